@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Set-up, build, start and test of ZQ Editor on Debian 12.
+#   scripts/zq.sh run    install what is missing, build, start the editor
+#   scripts/zq.sh test   install what is missing, build and run every test
+#                        (normal build, sanitizer build, fuzzers)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+jobs=$(nproc)
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zq-ccache}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+
+packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
+          qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
+          python3)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "== installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [cmake options...]
+build() {
+  local dir=$1; shift
+  cmake -S . -B "build/$dir" -G Ninja \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+  cmake --build "build/$dir" -j "$jobs"
+}
+
+run_ctest() {
+  local dir=$1
+  echo "== tests: $dir"
+  (cd "build/$dir" && ctest -j "$jobs" --output-on-failure --timeout 300)
+}
+
+run_fuzzers() {
+  local secs=${ZQ_FUZZ_SECONDS:-20}
+  local corpus
+  for f in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    corpus="build/fuzz/corpus/$(basename "$f")"
+    mkdir -p "$corpus"
+    echo "== fuzz: $(basename "$f") (${secs}s)"
+    "$f" -max_total_time="$secs" -print_final_stats=0 "$corpus" >"build/fuzz/$(basename "$f").log" 2>&1 || {
+      tail -50 "build/fuzz/$(basename "$f").log"; echo "fuzzer $(basename "$f") failed"; return 1; }
+  done
+}
+
+cmd=${1:-}
+case "$cmd" in
+  run)
+    install_missing
+    build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    exe=build/release/app/editor/ZQEditor
+    if [ ! -x "$exe" ]; then
+      echo "ZQ Editor is not built yet: the libraries are built, the editor program does not exist yet."
+      exit 0
+    fi
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+    fi
+    exec "$exe" "${@:2}"
+    ;;
+  test)
+    install_missing
+    build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF
+    build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
+          -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    status=0
+    run_ctest release || status=1
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest asan || status=1
+    run_fuzzers || status=1
+    exit $status
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
