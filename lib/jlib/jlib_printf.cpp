@@ -40,7 +40,7 @@ struct Sink {
     }
 };
 
-struct Spec {
+struct Conversion {
     bool zero;
     bool left;
     bool plus;
@@ -48,7 +48,7 @@ struct Spec {
 };
 
 template <typename C>
-void putNumber(Sink<C>& out, uint32_t magnitude, unsigned int base, bool upper, char sign, const Spec& spec)
+void putNumber(Sink<C>& out, uint32_t magnitude, unsigned int base, bool upper, char sign, const Conversion& conv)
 {
     static const char lower_digits[] = "0123456789abcdef";
     static const char upper_digits[] = "0123456789ABCDEF";
@@ -61,10 +61,10 @@ void putNumber(Sink<C>& out, uint32_t magnitude, unsigned int base, bool upper, 
         magnitude /= base;
     } while (magnitude != 0);
 
-    const unsigned int w = spec.width;
+    const unsigned int w = conv.width;
     const unsigned int signWidth = (sign != 0) ? 1u : 0u;
 
-    if (spec.zero) {
+    if (conv.zero) {
         if (sign != 0) {
             out.put(static_cast<C>(sign));
         }
@@ -74,7 +74,7 @@ void putNumber(Sink<C>& out, uint32_t magnitude, unsigned int base, bool upper, 
         while (n != 0) {
             out.put(static_cast<C>(digits[--n]));
         }
-    } else if (spec.left) {
+    } else if (conv.left) {
         if (sign != 0) {
             out.put(static_cast<C>(sign));
         }
@@ -102,17 +102,17 @@ void putNumber(Sink<C>& out, uint32_t magnitude, unsigned int base, bool upper, 
 }
 
 template <typename C>
-void putString(Sink<C>& out, const C* text, const Spec& spec)
+void putString(Sink<C>& out, const C* text, const Conversion& conv)
 {
     // Only the part of the length below the width matters for padding.
     unsigned int len = 0;
     if (text != nullptr) {
-        while (len < spec.width && text[len] != 0) {
+        while (len < conv.width && text[len] != 0) {
             ++len;
         }
     }
-    const unsigned int pad = (spec.width > len) ? spec.width - len : 0;
-    if (!spec.left) {
+    const unsigned int pad = (conv.width > len) ? conv.width - len : 0;
+    if (!conv.left) {
         out.fill(static_cast<C>(' '), pad);
     }
     if (text != nullptr) {
@@ -122,7 +122,7 @@ void putString(Sink<C>& out, const C* text, const Spec& spec)
         }
         out.putRun(text, n);
     }
-    if (spec.left) {
+    if (conv.left) {
         out.fill(static_cast<C>(' '), pad);
     }
 }
@@ -140,7 +140,7 @@ unsigned int format(C* buffer, unsigned int size, unsigned int* written, const C
     enum State { kText, kFlags, kWidth, kConversion };
 
     Sink<C> out = {buffer, size - 1, 0};
-    Spec spec = {false, false, false, 0};
+    Conversion conv = {false, false, false, 0};
     State state = kText;
     bool justIntroduced = false;
 
@@ -150,8 +150,8 @@ unsigned int format(C* buffer, unsigned int size, unsigned int* written, const C
         switch (state) {
         case kText:
             if (ch == static_cast<C>('%')) {
-                spec.zero = spec.left = spec.plus = false;
-                spec.width = 0;
+                conv.zero = conv.left = conv.plus = false;
+                conv.width = 0;
                 justIntroduced = true;
                 state = kFlags;
                 ++p;
@@ -171,13 +171,13 @@ unsigned int format(C* buffer, unsigned int size, unsigned int* written, const C
                 state = kText;
                 ++p;
             } else if (ch == static_cast<C>('+')) {
-                spec.plus = true;
+                conv.plus = true;
                 ++p;
             } else if (ch == static_cast<C>('-')) {
-                spec.left = true;
+                conv.left = true;
                 ++p;
             } else if (ch == static_cast<C>('0')) {
-                spec.zero = true;
+                conv.zero = true;
                 ++p;
             } else {
                 state = kWidth;
@@ -189,10 +189,10 @@ unsigned int format(C* buffer, unsigned int size, unsigned int* written, const C
             if (ch >= static_cast<C>('0') && ch <= static_cast<C>('9')) {
                 const unsigned int digit = static_cast<unsigned int>(ch - static_cast<C>('0'));
                 // Saturate rather than wrap; anything this wide is cut anyway.
-                if (spec.width > (0xFFFFFFFFu - digit) / 10u) {
-                    spec.width = 0xFFFFFFFFu;
+                if (conv.width > (0xFFFFFFFFu - digit) / 10u) {
+                    conv.width = 0xFFFFFFFFu;
                 } else {
-                    spec.width = spec.width * 10u + digit;
+                    conv.width = conv.width * 10u + digit;
                 }
                 ++p;
             } else {
@@ -210,23 +210,23 @@ unsigned int format(C* buffer, unsigned int size, unsigned int* written, const C
                 if (value < 0) {
                     sign = '-';
                     magnitude = 0u - magnitude;
-                } else if (value > 0 && spec.plus) {
+                } else if (value > 0 && conv.plus) {
                     sign = '+';
                 }
-                putNumber(out, magnitude, 10, false, sign, spec);
+                putNumber(out, magnitude, 10, false, sign, conv);
                 ++p;
                 break;
             }
             case static_cast<C>('u'):
-                putNumber(out, static_cast<uint32_t>(va_arg(args, unsigned int)), 10, false, 0, spec);
+                putNumber(out, static_cast<uint32_t>(va_arg(args, unsigned int)), 10, false, 0, conv);
                 ++p;
                 break;
             case static_cast<C>('x'):
-                putNumber(out, static_cast<uint32_t>(va_arg(args, unsigned int)), 16, false, 0, spec);
+                putNumber(out, static_cast<uint32_t>(va_arg(args, unsigned int)), 16, false, 0, conv);
                 ++p;
                 break;
             case static_cast<C>('X'):
-                putNumber(out, static_cast<uint32_t>(va_arg(args, unsigned int)), 16, true, 0, spec);
+                putNumber(out, static_cast<uint32_t>(va_arg(args, unsigned int)), 16, true, 0, conv);
                 ++p;
                 break;
             case static_cast<C>('c'):
@@ -234,7 +234,7 @@ unsigned int format(C* buffer, unsigned int size, unsigned int* written, const C
                 ++p;
                 break;
             case static_cast<C>('s'):
-                putString(out, va_arg(args, const C*), spec);
+                putString(out, va_arg(args, const C*), conv);
                 ++p;
                 break;
             default:
