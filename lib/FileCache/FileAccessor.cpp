@@ -1,0 +1,392 @@
+#include "FileCache/FileAccessor.h"
+
+namespace FILECACHE {
+
+namespace {
+
+const unsigned int ATTR_READONLY_BIT = 0x02;
+const unsigned int ATTR_HIDDEN_BIT = 0x08;
+const unsigned int ATTR_EXEC_BIT = 0x40;
+const unsigned int ATTR_DIR_BIT = 0x80;
+
+// Out-of-range fields of a time stamp get fixed values.
+void copyClamped(unsigned short year, unsigned char month, unsigned char day, unsigned char hour,
+                 unsigned char minute, unsigned char second, unsigned short& oy, unsigned char& omo,
+                 unsigned char& od, unsigned char& oh, unsigned char& omi, unsigned char& os)
+{
+    oy = (year < 2000 || year > 3000) ? 2000 : year;
+    omo = (month < 1 || month > 12) ? 1 : month;
+    od = (day < 1 || day > 31) ? 1 : day;
+    oh = hour > 23 ? 0 : hour;
+    omi = minute > 59 ? 0 : minute;
+    os = second > 61 ? 0 : second;
+}
+
+bool readAttributes(const char* path, unsigned int& attributes)
+{
+    attributes = 0;
+    return path != nullptr && fsw_getAttribute(&attributes, path) == FSW_OK;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// DateTime
+
+FileAccessor::DateTime::DateTime() : year(2000), month(1), day(1), hour(0), minute(0), second(0) {}
+
+unsigned int FileAccessor::DateTime::fromFSWDateTime(const T_FSW_DATETIME& source)
+{
+    copyClamped(source.year, source.month, source.day, source.hour, source.minute, source.second, year, month, day,
+                hour, minute, second);
+    return 0;
+}
+
+unsigned int FileAccessor::DateTime::toFSWDateTime(T_FSW_DATETIME& destination) const
+{
+    unsigned short y = 0;
+    unsigned char mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    copyClamped(year, month, day, hour, minute, second, y, mo, d, h, mi, s);
+    destination.year = y;
+    destination.month = mo;
+    destination.day = d;
+    destination.hour = h;
+    destination.minute = mi;
+    destination.second = s;
+    return 0;
+}
+
+bool FileAccessor::DateTime::operator==(const DateTime& other) const
+{
+    return year == other.year && month == other.month && day == other.day && hour == other.hour &&
+           minute == other.minute && second == other.second;
+}
+
+bool FileAccessor::DateTime::operator!=(const DateTime& other) const
+{
+    return !(*this == other);
+}
+
+bool FileAccessor::DateTime::operator>(const DateTime& other) const
+{
+    if (year != other.year) {
+        return year > other.year;
+    }
+    if (month != other.month) {
+        return month > other.month;
+    }
+    if (day != other.day) {
+        return day > other.day;
+    }
+    if (hour != other.hour) {
+        return hour > other.hour;
+    }
+    if (minute != other.minute) {
+        return minute > other.minute;
+    }
+    return second > other.second;
+}
+
+bool FileAccessor::DateTime::operator<(const DateTime& other) const
+{
+    return other > *this;
+}
+
+bool FileAccessor::DateTime::operator<=(const DateTime& other) const
+{
+    return !(*this > other);
+}
+
+bool FileAccessor::DateTime::operator>=(const DateTime& other) const
+{
+    return !(other > *this);
+}
+
+// ---------------------------------------------------------------------------
+// open file
+
+FileAccessor::FileAccessor() : m_Handle(nullptr) {}
+
+FileAccessor::FileAccessor(const FileAccessor& other) : m_Handle(other.m_Handle) {}
+
+FileAccessor& FileAccessor::operator=(const FileAccessor& other)
+{
+    m_Handle = other.m_Handle;
+    return *this;
+}
+
+FileAccessor::~FileAccessor()
+{
+    if (isOpened()) {
+        close();
+    }
+}
+
+unsigned int FileAccessor::open(const char* path, OpenMode mode)
+{
+    if (isOpened()) {
+        return RESULT_WRONG_STATE;
+    }
+    if (path == nullptr || mode > OPEN_READONLY) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    static const unsigned int flags[4] = {
+        FSW_OPEN_READ | FSW_OPEN_WRITE | FSW_OPEN_CREATE,
+        FSW_OPEN_READ | FSW_OPEN_WRITE | FSW_OPEN_APPEND,
+        FSW_OPEN_READ | FSW_OPEN_WRITE | FSW_OPEN_EXISTING,
+        FSW_OPEN_READ | FSW_OPEN_EXISTING,
+    };
+    T_FSW_HANDLE handle = nullptr;
+    const unsigned int rc = fsw_open(&handle, path, flags[mode]);
+    if (rc != FSW_OK) {
+        m_Handle = nullptr;
+        return rc;
+    }
+    m_Handle = handle;
+    return rc;
+}
+
+unsigned int FileAccessor::close()
+{
+    if (!isOpened()) {
+        return RESULT_WRONG_STATE;
+    }
+    const unsigned int rc = fsw_close(&m_Handle);
+    if (rc == FSW_OK) {
+        m_Handle = nullptr;
+    }
+    return rc;
+}
+
+unsigned int FileAccessor::read(void* buffer, unsigned int size, unsigned int* count) const
+{
+    if (!isOpened()) {
+        return RESULT_WRONG_STATE;
+    }
+    unsigned int got = 0;
+    const unsigned int rc = fsw_read(buffer, &got, size, &m_Handle);
+    if (count != nullptr) {
+        *count = got;
+    }
+    return rc;
+}
+
+unsigned int FileAccessor::write(const void* buffer, unsigned int size, unsigned int* count) const
+{
+    if (!isOpened()) {
+        return RESULT_WRONG_STATE;
+    }
+    unsigned int written = 0;
+    const unsigned int rc = fsw_write(buffer, &written, size, &m_Handle);
+    if (count != nullptr) {
+        *count = written;
+    }
+    return rc;
+}
+
+unsigned int FileAccessor::seek(SeekOrigin origin, int offset) const
+{
+    if (!isOpened()) {
+        return RESULT_WRONG_STATE;
+    }
+    if (origin > ORIGIN_END) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    return fsw_seek(offset, static_cast<int>(origin), &m_Handle);
+}
+
+unsigned int FileAccessor::tell() const
+{
+    if (!isOpened()) {
+        return 0;
+    }
+    unsigned int position = 0;
+    if (fsw_tell(&position, &m_Handle) != FSW_OK) {
+        return 0;
+    }
+    return position;
+}
+
+bool FileAccessor::isOpened() const
+{
+    return m_Handle != nullptr && m_Handle != FSW_INVALID_HANDLE;
+}
+
+// ---------------------------------------------------------------------------
+// paths
+
+bool FileAccessor::isExist(const char* path)
+{
+    unsigned int attributes = 0;
+    return readAttributes(path, attributes);
+}
+
+unsigned int FileAccessor::size(const char* path)
+{
+    if (path == nullptr) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    unsigned int size = 0;
+    if (fsw_getSize(&size, path) != FSW_OK) {
+        return 0;
+    }
+    return size;
+}
+
+bool FileAccessor::isDir(const char* path)
+{
+    if (path == nullptr) {
+        return true;
+    }
+    unsigned int attributes = 0;
+    return readAttributes(path, attributes) && (attributes & ATTR_DIR_BIT) != 0;
+}
+
+bool FileAccessor::isReadOnly(const char* path)
+{
+    if (path == nullptr) {
+        return true;
+    }
+    unsigned int attributes = 0;
+    return readAttributes(path, attributes) && (attributes & ATTR_READONLY_BIT) != 0;
+}
+
+bool FileAccessor::isHidden(const char* path)
+{
+    if (path == nullptr) {
+        return true;
+    }
+    unsigned int attributes = 0;
+    return readAttributes(path, attributes) && (attributes & ATTR_HIDDEN_BIT) != 0;
+}
+
+bool FileAccessor::isExecutable(const char* path)
+{
+    if (path == nullptr) {
+        return true;
+    }
+    unsigned int attributes = 0;
+    return readAttributes(path, attributes) && (attributes & ATTR_EXEC_BIT) != 0;
+}
+
+unsigned int FileAccessor::getAttribute(const char* path, bool* readOnly, bool* hidden, bool* executable,
+                                        bool* directory)
+{
+    bool* flags[4] = {readOnly, hidden, executable, directory};
+    for (bool* flag : flags) {
+        if (flag != nullptr) {
+            *flag = false;
+        }
+    }
+    if (path == nullptr) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    unsigned int attributes = 0;
+    const unsigned int rc = fsw_getAttribute(&attributes, path);
+    if (rc != FSW_OK) {
+        return rc;
+    }
+    static const unsigned int bits[4] = {ATTR_READONLY_BIT, ATTR_HIDDEN_BIT, ATTR_EXEC_BIT, ATTR_DIR_BIT};
+    for (int i = 0; i < 4; ++i) {
+        if (flags[i] != nullptr) {
+            *flags[i] = (attributes & bits[i]) != 0;
+        }
+    }
+    return rc;
+}
+
+unsigned int FileAccessor::setAttribute(const char* path, bool readOnly, bool hidden, bool executable)
+{
+    if (path == nullptr) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    const unsigned int attributes =
+        (readOnly ? ATTR_READONLY_BIT : 0) | (hidden ? ATTR_HIDDEN_BIT : 0) | (executable ? ATTR_EXEC_BIT : 0);
+    return fsw_setAttribute(attributes, path);
+}
+
+unsigned int FileAccessor::dateTime(const char* path, DateTimeType type, DateTime* out, bool toLocal)
+{
+    if (path == nullptr || out == nullptr || type > DATETIME_MODIFIED) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    T_FSW_DATETIME stamp = {2000, 1, 1, 0, 0, 0};
+    unsigned int rc = fsw_getDateTime(type == DATETIME_CHANGED ? &stamp : nullptr,
+                                      type == DATETIME_ACCESSED ? &stamp : nullptr,
+                                      type == DATETIME_MODIFIED ? &stamp : nullptr, path);
+    if (rc == FSW_OK && toLocal) {
+        T_FSW_DATETIME local = stamp;
+        rc = oswrap_UTCtoLocalTime(&local, &stamp);
+        stamp = local;
+    }
+    out->fromFSWDateTime(stamp);
+    return rc;
+}
+
+unsigned int FileAccessor::setDateTime(const char* path, DateTimeType type, const DateTime& value)
+{
+    if (path == nullptr || type > DATETIME_MODIFIED) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    T_FSW_DATETIME stamp;
+    value.toFSWDateTime(stamp);
+    return fsw_setDateTime(type == DATETIME_CHANGED ? &stamp : nullptr, type == DATETIME_ACCESSED ? &stamp : nullptr,
+                           type == DATETIME_MODIFIED ? &stamp : nullptr, path);
+}
+
+unsigned int FileAccessor::rename(const char* from, const char* to)
+{
+    if (from == nullptr || to == nullptr) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    return fsw_rename(from, to);
+}
+
+unsigned int FileAccessor::copy(const char* from, const char* to)
+{
+    if (from == nullptr || to == nullptr) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    return fsw_copy(from, to);
+}
+
+unsigned int FileAccessor::makeDir(const char* path)
+{
+    if (path == nullptr) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    return fsw_makeDir(path);
+}
+
+unsigned int FileAccessor::remove(const char* path, bool recursive)
+{
+    if (path == nullptr) {
+        return RESULT_INVALID_ARGUMENT;
+    }
+    if (isDir(path)) {
+        return fsw_removeDir(path, recursive);
+    }
+    return fsw_removeFile(path);
+}
+
+bool FileAccessor::isFileNameValid(const char* name)
+{
+    if (name == nullptr || name[0] == '\0') {
+        return false;
+    }
+    for (const char* p = name; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if ((c >= 0x01 && c <= 0x1F) || c == '"' || c == '*' || c == ':' || c == '<' || c == '>' || c == '?' ||
+            c == '|') {
+            return false;
+        }
+    }
+    return true;
+}
+
+unsigned int FileAccessor::sync()
+{
+    return fsw_sync();
+}
+
+} // namespace FILECACHE
