@@ -1,10 +1,7 @@
 #include "FileCache/FirmwareHolder.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <new>
-#include <vector>
 
 #include "FileCache/MBDF.h"
 #include "jlib/jlib_log.h"
@@ -16,20 +13,6 @@ namespace {
 
 const unsigned int RESULT_FAILURE = 0x80000000u;
 const unsigned int RESULT_NO_IMAGE = 0x80000004u;
-
-// The virtual directory normalises "." to an empty base, which it cannot list;
-// the current folder is named by its absolute path instead.
-std::string listingFolder(const char* folder)
-{
-    if (folder != nullptr && folder[0] != '\0' && std::string(folder) != ".") {
-        return folder;
-    }
-    std::vector<char> buffer(4096, '\0');
-    if (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        return ".";
-    }
-    return buffer.data();
-}
 
 } // namespace
 
@@ -88,7 +71,8 @@ unsigned int FirmwareHolder::versionFromName(const std::string& name, const std:
     } else {
         return 0;
     }
-    const int major = part[1] - '0';
+    // Character codes are taken as unsigned bytes: major may be up to 255.
+    const int major = static_cast<unsigned char>(part[1]) - '0';
     if (major < 0) {
         return 0;
     }
@@ -105,7 +89,7 @@ unsigned int FirmwareHolder::load(const char* folder, const char* prefix, const 
     if (prefix == nullptr) {
         return RESULT_FAILURE;
     }
-    const std::string base = listingFolder(folder);
+    const std::string base = folder != nullptr && folder[0] != '\0' ? folder : ".";
     std::string pattern = std::string(prefix) + "*";
     if (extension != nullptr) {
         pattern += std::string(".") + extension;

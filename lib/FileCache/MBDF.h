@@ -91,6 +91,8 @@ public:
     const unsigned char* option() const { return m_TopBlock.option(); }
     unsigned int optionSize() const { return m_TopBlock.optionSize(); }
 
+    // Reads the stored path again, headers and options only.
+    virtual unsigned int refresh();
     unsigned int readFile(const char* path, bool cacheData, volatile bool* stopFlag, IMBDFObserver* observer,
                           bool checkValidity);
     virtual unsigned int readAll(const char* path, bool cacheData, volatile bool* stopFlag,
@@ -99,7 +101,6 @@ public:
     // when complete; a failure or a stop leaves the old file as it was.
     unsigned int writeFile(const char* path, volatile bool* stopFlag, IMBDFObserver* observer);
     virtual unsigned int writeAll(const char* path, volatile bool* stopFlag, IMBDFObserver* observer);
-    virtual unsigned int refresh();
 
     unsigned int cacheBlock(iterator it, const FileAccessor* accessor);
     unsigned int uncacheBlock(iterator it);

@@ -42,6 +42,18 @@ std::string joinPath(const std::string& folder, const char* name)
     return out;
 }
 
+// Normalises a folder path. A relative path that comes to nothing (".",
+// "./", "a/..") names the current folder and becomes ".", which the file
+// layer understands, instead of the empty string, which it does not.
+void normaliseFolder(std::string& path)
+{
+    const bool relative = !path.empty() && path[0] != '/';
+    VDir::formatPath(path);
+    if (relative && path.empty()) {
+        path = ".";
+    }
+}
+
 // Position of the last "." that is not the first character, or npos.
 size_t extensionDot(const std::string& name)
 {
@@ -297,7 +309,7 @@ uint32_t VDir::setBasePath(const char* path, uint32_t maxItems)
         return kFail;
     }
     m_basePath = path != nullptr ? path : "";
-    formatPath(m_basePath);
+    normaliseFolder(m_basePath);
     m_itemLimit = maxItems > 0xFFFFFFFFu - 2 ? 0xFFFFFFFFu : maxItems + 2;
     fsw_makeDir(m_basePath.c_str());
     return chDir(nullptr, true);
@@ -306,7 +318,12 @@ uint32_t VDir::setBasePath(const char* path, uint32_t maxItems)
 bool VDir::isInsideBase(const std::string& path) const
 {
     if (m_basePath.empty()) {
-        return path != ".." && path.compare(0, 3, "../") != 0;
+        // No usable base (never set, or a lone "/"): nothing lies below it.
+        return path.empty();
+    }
+    if (m_basePath == ".") {
+        // The current folder: every relative path that does not climb out.
+        return !path.empty() && path[0] != '/' && path != ".." && path.compare(0, 3, "../") != 0;
     }
     if (path.size() < m_basePath.size() || path.compare(0, m_basePath.size(), m_basePath) != 0) {
         return false;
@@ -327,15 +344,20 @@ uint32_t VDir::chDir(const char* dir, bool force)
         }
         size_t slash = m_currentPath.rfind('/');
         if (slash == std::string::npos) {
-            return kFail;
+            // A relative folder one level down: its parent is the current folder.
+            if (m_currentPath.empty()) {
+                return kFail;
+            }
+            target = ".";
+        } else {
+            target = m_currentPath.substr(0, slash);
         }
-        target = m_currentPath.substr(0, slash);
     } else if (dir[0] == '/') {
         target = m_basePath + "/" + (dir + 1);
     } else {
         target = m_currentPath + "/" + dir;
     }
-    formatPath(target);
+    normaliseFolder(target);
     if (!isInsideBase(target)) {
         return kFail; // "..", however spelt, stops at the base
     }

@@ -132,7 +132,9 @@ public:
 
     uint32_t setName(const char* name);
     // maxItems 0 fails. The base is normalised and created, the limit
-    // becomes maxItems + 2, and the base is read as the current folder.
+    // becomes maxItems + 2, and the base is read as the current folder. A
+    // relative path that normalises to nothing (".", "a/..") is kept as ".",
+    // the process's current folder.
     uint32_t setBasePath(const char* path, uint32_t maxItems);
     // Never leaves the base folder.
     uint32_t chDir(const char* dir, bool force);

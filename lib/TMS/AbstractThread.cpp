@@ -405,8 +405,14 @@ int AbstractThread::sendMessage(const AbstractMessage& message)
         return err(0x80000000u);
     }
     if (isOwnTask()) {
-        // Nobody else would take it from the ring while this task is busy here.
-        return (type == MESSAGE_TYPE_SYSTEM) ? onReceiveSysMessage(message) : onReceiveMessage(message);
+        // Nobody else would take it from the ring while this task is busy
+        // here. As in the loop, the handler's result is not the sender's.
+        if (type == MESSAGE_TYPE_SYSTEM) {
+            (void)onReceiveSysMessage(message);
+        } else {
+            (void)onReceiveMessage(message);
+        }
+        return 0;
     }
     const int pushed = m_MessageQueue.push(message);
     if (pushed != 0) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kSource[] = "fsw_api_posix.cpp";
+const char kSource[] = "fsw_api_posix";
 const size_t kMakeDirBuffer = 1024;  // longest path fsw_makeDir walks
 const size_t kCopyBlock = 256;
 

@@ -175,8 +175,9 @@ int oswrap_SigSem(unsigned short id) {
     return pthread_mutex_unlock(&s.mutex) == 0 ? OSWRAP_E_OK : OSWRAP_E_SYS;
 }
 
-int oswrap_TwaiSem(unsigned short, int) { return OSWRAP_E_NOSPT; }
-int oswrap_SigSemFromISR(unsigned short) { return OSWRAP_E_NOSPT; }
+// Unsupported here; the id is still checked first, as for every object call.
+int oswrap_TwaiSem(unsigned short id, int) { return validObjId(id) ? OSWRAP_E_NOSPT : OSWRAP_E_ID; }
+int oswrap_SigSemFromISR(unsigned short id) { return validObjId(id) ? OSWRAP_E_NOSPT : OSWRAP_E_ID; }
 
 int oswrap_VinqSem(unsigned short* id, const char* name) { return findByName(g_sems, id, name, true); }
 
@@ -239,8 +240,8 @@ int oswrap_TwaiFlg(unsigned int* pattern, unsigned short id, unsigned int waitBi
     }
 }
 
-int oswrap_SetFlgFromISR(unsigned short, unsigned int) { return OSWRAP_E_NOSPT; }
-int oswrap_ClrFlgFromISR(unsigned short, unsigned int) { return OSWRAP_E_NOSPT; }
+int oswrap_SetFlgFromISR(unsigned short id, unsigned int) { return validObjId(id) ? OSWRAP_E_NOSPT : OSWRAP_E_ID; }
+int oswrap_ClrFlgFromISR(unsigned short id, unsigned int) { return validObjId(id) ? OSWRAP_E_NOSPT : OSWRAP_E_ID; }
 
 int oswrap_VinqFlg(unsigned short* id, const char* name) { return findByName(g_flags, id, name, false); }
 

@@ -91,6 +91,8 @@ TEST(FirmwareHolder, VersionFromName)
         {"ZQPN_V123b.bin", 0x56011701u}, {"ZQPN_R100.bin", 0x52010000u}, {"ZQPN_v200.bin", 0x56020000u},
         {"ZQPN_X123.bin", 0},            {"ZQPN_V12.bin", 0},             {"ZQPN_V123b", 0},
         {"ZQPN_V1x3.bin", 0},            {"ZQPN_V123!.bin", 0},
+        // Major is any character code minus that of "0", up to 255.
+        {"ZQPN_VA00.bin", 0x56110000u},  {"ZQPN_V\xC0" "00.bin", 0x56900000u}, {"ZQPN_V/00.bin", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.version, FirmwareHolder::versionFromName(c.name, "ZQPN_")) << c.name;

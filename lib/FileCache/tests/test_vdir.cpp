@@ -226,6 +226,54 @@ TEST_F(VDirTest, ChDirDotAndForceWithCallback)
     EXPECT_TRUE(dir.isWatching());
 }
 
+// "." as base is the process's current folder: listing, moving below it and
+// back, refusing to climb out, and making entries all work relative to it.
+TEST_F(VDirTest, CurrentFolderAsBase)
+{
+    ASSERT_EQ(mkdir(base.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((base + "/sub").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((base + "/sub/deeper").c_str(), 0755), 0);
+    writeFile(base + "/top.txt", "x");
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
+    ASSERT_EQ(chdir(base.c_str()), 0);
+
+    for (const char* spelling : {".", "./", "sub/..", "./sub/../."}) {
+        VDir dir(false);
+        EXPECT_EQ(dir.setBasePath(spelling, 10), 0u) << spelling;
+        EXPECT_STREQ(dir.basePath(), ".") << spelling;
+        EXPECT_STREQ(dir.currentDir(), ".") << spelling;
+        EXPECT_EQ(sortedNames(dir), (std::vector<std::string>{"sub", "top.txt"})) << spelling;
+    }
+
+    VDir dir(false);
+    ASSERT_EQ(dir.setBasePath(".", 10), 0u);
+    const struct {
+        const char* to;
+        uint32_t rc;
+        const char* current;
+    } steps[] = {
+        {"..", kFail, "."},         {"/..", kFail, "."},          {"sub/../..", kFail, "."},
+        {"sub", 0u, "sub"},         {"deeper", 0u, "sub/deeper"}, {"..", 0u, "sub"},
+        {"..", 0u, "."},            {"/sub/deeper", 0u, "sub/deeper"}, {"../../..", kFail, "sub/deeper"},
+        {"/", 0u, "."},             {"top.txt", kFail, "."},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(dir.chDir(step.to, false), step.rc) << step.to;
+        EXPECT_STREQ(dir.currentDir(), step.current) << step.to;
+    }
+
+    EXPECT_EQ(dir.makeFile("made.txt"), 0u);
+    writeFile("late.txt", "");
+    dir.handleFileAction(1, ".", "late.txt", FW::Actions::Add); // reports name the folder as watched
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_TRUE(exists(base + "/made.txt"));
+    EXPECT_EQ(sortedNames(dir), (std::vector<std::string>{"late.txt", "made.txt", "sub", "top.txt"}));
+    std::string full;
+    (*dir.find(VDir::FIND_FILE, "made.txt"))->pathAndName(full);
+    EXPECT_EQ(full, "./made.txt");
+}
+
 TEST_F(VDirTest, DotEntriesAndLiteralListing)
 {
     ASSERT_EQ(mkdir(base.c_str(), 0755), 0);
@@ -419,6 +467,20 @@ TEST_F(VDirTest, ItemNamesPathsAndAutoOpenCloser)
     EXPECT_FALSE(nested.isOpened());
     VDirTreeItemAutoOpenCloser none(nullptr, FileAccessor::OPEN_READONLY);
     EXPECT_EQ(none.errCode(), 0u);
+}
+
+TEST_F(VDirTest, DumpPrintsFoldersInBracketsAndSkipsNullItems)
+{
+    VDir dir(false);
+    ASSERT_EQ(dir.setBasePath(base.c_str(), 10), 0u);
+    ASSERT_EQ(dir.makeDir("sub"), 0u);
+    ASSERT_EQ(dir.makeFile("a.txt"), 0u);
+    ASSERT_EQ(dir.makeFile("bad?name"), 0u); // listed as a null item
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(dir.dump(), 0u);
+    const std::string hyphens(28, '-');
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              hyphens + "\nPATH: " + base + "\n  [sub]\n  a.txt\n" + hyphens + "\n");
 }
 
 TEST_F(VDirTest, HandleFileActionUpdatesListAndTellsOwner)

@@ -297,6 +297,34 @@ TEST(AbstractThread, ReleaseFromOwnTaskIsRefused)
     EXPECT_EQ(0, t.release());
 }
 
+TEST(AbstractThread, MessageFromOwnTaskIsHandledAtOnce)
+{
+    // The handler's own result is not handed to the sender.
+    struct FailingHandler : RecordingThread {
+        int onReceiveMessage(const AbstractMessage& message) override
+        {
+            (void)RecordingThread::onReceiveMessage(message);
+            return static_cast<int>(0x80000000u);
+        }
+    } t;
+    ASSERT_EQ(0, t.init("SelfSend"));
+    ASSERT_EQ(0, t.start(kNoData));
+    std::atomic<int> inner{-1};
+    std::atomic<size_t> seenDuringSend{0};
+    t.onMessage = [&](RecordingThread& self, const AbstractMessage& m) {
+        if (m.messageId() == 1) {
+            inner = self.sendMessage(userMessage(2));
+            seenDuringSend = self.messageCount();
+        }
+    };
+    ASSERT_EQ(0, t.sendMessage(userMessage(1)));
+    ASSERT_TRUE(waitUntil([&] { return inner.load() != -1; }));
+    EXPECT_EQ(0, inner.load());
+    EXPECT_EQ(2u, seenDuringSend.load());  // handled inside the send, not queued
+    t.onMessage = nullptr;
+    EXPECT_EQ(0, t.release());
+}
+
 TEST(AbstractThread, StartGivesUpOnThreadThatNeverRuns)
 {
     tmstest::ShortWaits waits(3, 5, 150);

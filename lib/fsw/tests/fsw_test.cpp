@@ -1,5 +1,8 @@
 #include "fsw/fsw.h"
 
+#include "dbgc/dbgc_DataLogger.h"
+#include "oswrap/oswrap.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -285,6 +288,24 @@ TEST_F(FswTest, MakeDirCreatesEveryLevel) {
     while (longPath.size() <= 1024) longPath += "/abcdefgh";
     EXPECT_EQ(fsw_makeDir(longPath.c_str()), FSW_E_DIRPART);
     EXPECT_FALSE(exists(path("abcdefgh")));
+}
+
+TEST_F(FswTest, OverlongMakeDirPathIsASoftAssertion) {
+    ASSERT_EQ(oswrap_init(), 0);
+    DBGC::DataLogger& logger = DBGC::DataLogger::getInstance();
+    ASSERT_EQ(logger.initialize(JLIB::HeapId(0), 4, 4), 0u);
+    std::string longPath = base;
+    while (longPath.size() <= 1024) longPath += "/abcdefgh";
+    EXPECT_EQ(fsw_makeDir(longPath.c_str()), FSW_E_DIRPART);
+    DBGC::LogRecord record;
+    ASSERT_EQ(logger.size(DBGC::LOG_CATEGORY_DEVICELOG), 1u);
+    ASSERT_EQ(logger.at(DBGC::LOG_CATEGORY_DEVICELOG, 0, record), 0u);
+    EXPECT_EQ(record.m_code, DBGC::LOG_CODE_DBGBRK);
+    EXPECT_EQ(record.m_source, "fsw_api_posix");
+    EXPECT_EQ(record.m_line, 1184u);
+    EXPECT_EQ(record.m_text, "J_DBGBRK fsw_api_posix:[1184]");
+    EXPECT_EQ(logger.finalize(), 0u);
+    EXPECT_EQ(oswrap_exit(), 0);
 }
 
 TEST_F(FswTest, FileOperations) {

@@ -62,6 +62,8 @@ TEST_F(OswrapSem, IdsNamesAndDeletion) {
 
     EXPECT_EQ(oswrap_TwaiSem(20, 10), OSWRAP_E_NOSPT);
     EXPECT_EQ(oswrap_SigSemFromISR(20), OSWRAP_E_NOSPT);
+    EXPECT_EQ(oswrap_TwaiSem(0, 10), OSWRAP_E_ID);
+    EXPECT_EQ(oswrap_SigSemFromISR(101), OSWRAP_E_ID);
     EXPECT_EQ(oswrap_WaiSem(0), OSWRAP_E_ID);
     EXPECT_EQ(oswrap_SigSem(101), OSWRAP_E_ID);
 }
@@ -154,6 +156,8 @@ TEST_F(OswrapFlg, SetClearIdsAndStates) {
     EXPECT_EQ(oswrap_SetFlg(101, 1), OSWRAP_E_ID);
     EXPECT_EQ(oswrap_SetFlgFromISR(100, 1), OSWRAP_E_NOSPT);
     EXPECT_EQ(oswrap_ClrFlgFromISR(100, 1), OSWRAP_E_NOSPT);
+    EXPECT_EQ(oswrap_SetFlgFromISR(0, 1), OSWRAP_E_ID);
+    EXPECT_EQ(oswrap_ClrFlgFromISR(101, 1), OSWRAP_E_ID);
     EXPECT_EQ(oswrap_DelFlg(100), OSWRAP_E_OK);
     EXPECT_EQ(oswrap_VinqFlg(&found, "Events"), OSWRAP_E_NONAME);
 }
