@@ -1,0 +1,273 @@
+// The parameter store through its locking field: set and get of one
+// parameter by fast and by text address (with the tree locks of the
+// device-control thread), and export and import of a root of 100 000
+// parameter elements. Baselines in the same run: a plain memory write or
+// read of the same bytes, and a memcpy of the exported bytes. The "ratio"
+// counter is our time over the baseline's, measured interleaved.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "MMS/Core/Field.h"
+#include "MMS/Core/Parameter.h"
+#include "devctrl/devctrl_MMSMutex.h"
+#include "oswrap/oswrap.h"
+
+namespace {
+
+const int kBatch = 64;
+
+template <typename F>
+double timePerRun(F&& body, int batch = kBatch)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < batch; ++i) body();
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(t1 - t0).count() / batch;
+}
+
+// Two fields behind the tree locks: a small one with a fader-like
+// parameter three levels down, and a large one of 1000 channels x 100
+// 16-bit parameters.
+class Fixture {
+public:
+    static Fixture& get()
+    {
+        static Fixture fixture;
+        return fixture;
+    }
+
+private:
+    // The OS layer is up before the lock makes its semaphores.
+    struct OsLayer {
+        OsLayer() { (void)oswrap_init(); }
+    } m_os;
+    DeviceControl::MMSMutex m_mutex;
+
+public:
+    MMS::Field small;
+    MMS::Field large;
+    unsigned int levelNodes[3] = {0, 0, 1};
+    unsigned int levelChannels[3] = {5, 0, 0};
+    const char* levelText = "/Mixing/Input/Fader/Level";
+    std::vector<unsigned char> exported;
+
+private:
+    Fixture()
+        : small(nullptr, &m_mutex, nullptr, nullptr, nullptr), large(nullptr, &m_mutex, nullptr, nullptr, nullptr)
+    {
+        unsigned int index = 0;
+        unsigned int top[] = {0}, input[] = {0}, fader[] = {0, 0};
+        small.startBuild();
+        small.createRoot("Mixing", "Mixing", 4, 4, 0);
+        small.addCollectionFast(&index, "Mixing", top, 0, "Input", 64);
+        small.addCollectionFast(&index, "Mixing", input, 1, "Fader", 1);
+        small.addPrmFast(&index, "Mixing", fader, 2, "On", 1, MMS::MMS_TYPE_BIT, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, 0, 0, 0);
+        JVariant minimum(-32768), maximum(1000);
+        small.addPrmFast(&index, "Mixing", fader, 2, "Level", 1, MMS::MMS_TYPE_INT16, &minimum, &maximum, nullptr,
+                         nullptr, nullptr, nullptr, 0, 0, 0);
+        small.finishBuild(0);
+        small.subscribe(0, 2, 1, false);
+        small.subscribe(0, 3, 1, false);
+
+        large.startBuild();
+        large.createRoot("Big", "Big", 2, 100, 0);
+        large.addCollectionFast(&index, "Big", top, 0, "Ch", 1000);
+        for (int p = 0; p < 100; ++p) {
+            char name[8];
+            std::snprintf(name, sizeof(name), "P%d", p);
+            large.addPrmFast(&index, "Big", input, 1, name, 1, MMS::MMS_TYPE_UINT16, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr, 0, 0, 0);
+        }
+        large.finishBuild(0);
+        large.subscribe(0, 2, 1, false);
+        unsigned int size = 0;
+        large.getExportDataSizeFast(&size, "Big", nullptr, 0, 1);
+        exported.resize(size);
+        unsigned int written = 0;
+        large.exportDataFast(exported.data(), &written, size, "Big", nullptr, nullptr, 0, 1, 0, 0, 0, 0, nullptr);
+    }
+};
+
+// ---- Set and get of one parameter ------------------------------------------
+
+volatile short g_plainLevel[64];
+
+void BM_SetPlainWrite_Baseline(benchmark::State& state)
+{
+    short value = 0;
+    for (auto _ : state) {
+        g_plainLevel[5] = ++value;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SetPlainWrite_Baseline);
+
+void BM_SetPrmFast(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    int value = 0;
+    for (auto _ : state) {
+        unsigned int result = f.small.setPrmFast(JVariant(++value & 0x1FF), "Mixing", f.levelNodes, f.levelChannels, 3,
+                                                 0, 0, 0, 1, nullptr);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SetPrmFast);
+
+void BM_SetPrmText(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    const unsigned int length = static_cast<unsigned int>(std::strlen(f.levelText)) + 1;
+    int value = 0;
+    for (auto _ : state) {
+        unsigned int result = f.small.setPrm(JVariant(++value & 0x1FF), "Mixing", f.levelText, length,
+                                             f.levelChannels, 3, 0, 0, 0, 1, nullptr);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SetPrmText);
+
+void BM_GetPrmFast(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    JVariant value;
+    for (auto _ : state) {
+        unsigned int result = f.small.getPrmFast(&value, nullptr, "Mixing", f.levelNodes, f.levelChannels, 3, 1, 2);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_GetPrmFast);
+
+void BM_GetPrmText(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    const unsigned int length = static_cast<unsigned int>(std::strlen(f.levelText)) + 1;
+    JVariant value;
+    for (auto _ : state) {
+        unsigned int result =
+            f.small.getPrm(&value, nullptr, "Mixing", f.levelText, length, f.levelChannels, 3, 1, 2);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_GetPrmText);
+
+void BM_SetPrmFast_Ratio(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    double oursNs = 0, baseNs = 0;
+    int value = 0;
+    short plain = 0;
+    for (auto _ : state) {
+        oursNs += timePerRun([&] {
+            benchmark::DoNotOptimize(f.small.setPrmFast(JVariant(++value & 0x1FF), "Mixing", f.levelNodes,
+                                                        f.levelChannels, 3, 0, 0, 0, 1, nullptr));
+        });
+        baseNs += timePerRun([&] {
+            g_plainLevel[5] = ++plain;
+            benchmark::ClobberMemory();
+        });
+    }
+    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+}
+BENCHMARK(BM_SetPrmFast_Ratio);
+
+void BM_GetPrmText_Ratio(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    const unsigned int length = static_cast<unsigned int>(std::strlen(f.levelText)) + 1;
+    double oursNs = 0, baseNs = 0;
+    JVariant value;
+    for (auto _ : state) {
+        oursNs += timePerRun([&] {
+            benchmark::DoNotOptimize(
+                f.small.getPrm(&value, nullptr, "Mixing", f.levelText, length, f.levelChannels, 3, 1, 2));
+        });
+        baseNs += timePerRun([&] {
+            short v = g_plainLevel[5];
+            benchmark::DoNotOptimize(v);
+        });
+    }
+    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+}
+BENCHMARK(BM_GetPrmText_Ratio);
+
+// ---- Export and import of 100 000 parameter elements ------------------------
+
+void BM_Memcpy_Baseline(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    std::vector<unsigned char> copy(f.exported.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), f.exported.data(), f.exported.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.exported.size()));
+}
+BENCHMARK(BM_Memcpy_Baseline);
+
+void BM_Export100k(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    std::vector<unsigned char> out(f.exported.size());
+    unsigned int written = 0;
+    for (auto _ : state) {
+        unsigned int result = f.large.exportDataFast(out.data(), &written, static_cast<unsigned int>(out.size()), "Big",
+                                                     nullptr, nullptr, 0, 1, 1, 0, 2, 0, nullptr);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(out.size()));
+}
+BENCHMARK(BM_Export100k);
+
+void BM_Import100k(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    std::vector<unsigned char> data = f.exported;
+    // Every element differs from the stored one on every other round.
+    const unsigned int valueStart = static_cast<unsigned int>(data.size()) - 200000u;
+    unsigned char fill = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(data.data(), f.exported.data(), valueStart);
+        std::memset(data.data() + valueStart, ++fill, 200000u);
+        state.ResumeTiming();
+        unsigned int result = f.large.importDataFast(data.data(), static_cast<unsigned int>(data.size()), nullptr, 0,
+                                                     "Big", nullptr, nullptr, 0, 0, 0, 0, 1, nullptr);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
+}
+BENCHMARK(BM_Import100k);
+
+void BM_Export100k_Ratio(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    std::vector<unsigned char> out(f.exported.size());
+    std::vector<unsigned char> copy(f.exported.size());
+    unsigned int written = 0;
+    double oursNs = 0, baseNs = 0;
+    for (auto _ : state) {
+        oursNs += timePerRun(
+            [&] {
+                benchmark::DoNotOptimize(f.large.exportDataFast(out.data(), &written,
+                                                                static_cast<unsigned int>(out.size()), "Big", nullptr,
+                                                                nullptr, 0, 1, 0, 0, 0, 0, nullptr));
+            },
+            4);
+        baseNs += timePerRun(
+            [&] {
+                std::memcpy(copy.data(), f.exported.data(), f.exported.size());
+                benchmark::ClobberMemory();
+            },
+            4);
+    }
+    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+}
+BENCHMARK(BM_Export100k_Ratio);
+
+}  // namespace

@@ -1,0 +1,829 @@
+// Collection node: export, import and defaults.
+//
+// Imported tags and values may come from a tree of another shape or from
+// outside the program: every position taken from them is checked against
+// the ends of the tag block and of the value block before it is used.
+#include "MMS/Core/Collection.h"
+#include "MMS/Core/CollectionTagInfo.h"
+#include "MMS/Core/ISetChecker.h"
+#include "MMS/Core/MMSCommon.h"
+#include "MMS/Core/Parameter.h"
+#include "MMS/Core/TaskItemList.h"
+
+namespace MMS {
+
+namespace {
+
+const T_COLLECTION_TAG* collectionTagAt(const unsigned char* block)
+{
+    return CollectionTagInfo::getCollectionTag(block, 0);
+}
+
+// Size of the tag block that starts with the given (host-order) tag.
+unsigned long long blockSize(const T_COLLECTION_TAG* tag)
+{
+    return static_cast<unsigned long long>(MMS_COL_TAG_SIZE) + tag->prmTagSize + tag->childSize;
+}
+
+// Reads the "COL" tag at data and the size of its whole block; false when
+// the tag is unreadable or its block does not fit in `length` bytes.
+bool readBlock(T_COLLECTION_TAG* tag, unsigned long long* size, const unsigned char* data, unsigned long long length)
+{
+    const unsigned int bounded = (length > 0xFFFFFFFFull) ? 0xFFFFFFFFu : static_cast<unsigned int>(length);
+    if (mmsFailed(CollectionTagInfo::readCollTagInfo(tag, data, bounded, false)) || tag->length == 0) {
+        return false;
+    }
+    *size = blockSize(tag);
+    return *size <= length;
+}
+
+// Bit parameters are the unsigned class with element size 0; any other
+// parameter starts on a whole byte.
+bool isBitTag(const T_PARAMETER_TAG& tag)
+{
+    return tag.type == MMS_CLASS_UNSIGNED && tag.elementSize == 0;
+}
+
+bool anyNonZero(const unsigned char* bytes, unsigned int count)
+{
+    for (unsigned int i = 0; i < count; ++i) {
+        if (bytes[i] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- Export ------------------------------------------------------------
+
+unsigned int Collection::getExportDataSize(unsigned int* size, const T_FAST_ADDRESS* address, unsigned int depth,
+                                           unsigned char all) const
+{
+    if (size == nullptr) {
+        return MMS_E_PARAM;
+    }
+    const Collection* coll = nullptr;
+    const unsigned int walked = walkToCollection(&coll, nullptr, nullptr, address, depth);
+    if (mmsFailed(walked)) {
+        return walked;
+    }
+    const unsigned int count = (coll == this || all == 0) ? 1 : coll->m_ArraySize;
+    const unsigned long long total = static_cast<unsigned long long>(coll->m_TagInfoMemAddr.stride) +
+                                     static_cast<unsigned long long>(coll->m_ParamMemAddr.stride) * count;
+    if (total > 0xFFFFFFFFull) {
+        return MMS_E_PARAM;
+    }
+    *size = static_cast<unsigned int>(total);
+    return MMS_OK;
+}
+
+unsigned int Collection::exportData(unsigned char* output, unsigned int* tagBytes, unsigned int* valueBytes,
+                                    unsigned char* setTagOut, unsigned int outputSize, const T_FAST_ADDRESS* address,
+                                    unsigned int depth, unsigned char all, unsigned char clearDirty,
+                                    unsigned char clearImport, unsigned char byteOrder, unsigned char* valueBase,
+                                    unsigned char* dirtyArea, unsigned int dirtyBase, unsigned char* importSearcher,
+                                    unsigned char* importFlag, unsigned int importBase, unsigned char* setTagBase,
+                                    unsigned char* tagArea)
+{
+    if (address == nullptr || depth >= address->depth) {
+        return exportDataLocal(output, tagBytes, valueBytes, setTagOut, outputSize, address, depth, all, clearDirty,
+                               clearImport, byteOrder, valueBase, dirtyArea, dirtyBase, importSearcher, importFlag,
+                               importBase, setTagBase, tagArea);
+    }
+    unsigned char* block = tagArea;
+    if (depth > 0) {
+        if (address->chIndex == nullptr || address->chIndex[depth - 1] >= m_ArraySize) {
+            return MMS_E_PARAM;
+        }
+        const unsigned int channel = address->chIndex[depth - 1];
+        if (valueBase != nullptr) {
+            valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
+        }
+        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
+        dirtyBase += dirtyOffset;
+        if (setTagBase != nullptr) {
+            setTagBase += dirtyOffset;
+        }
+        importBase += CommonFunction::offsetCalculation(m_ImportFlagMemAddr, channel);
+        if (block != nullptr) {
+            block += m_TagInfoMemAddr.offset;
+        }
+    }
+    if (address->nodeIndex == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    unsigned int kind = 0;
+    unsigned int position = 0;
+    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth])) || kind != kKindCollection) {
+        return MMS_E_NOTEXIST;
+    }
+    Collection* child = getCollItem(position);
+    if (child == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    unsigned int result =
+        child->exportData(output, tagBytes, valueBytes, setTagOut, outputSize, address, depth + 1, all, clearDirty,
+                          clearImport, byteOrder, valueBase, dirtyArea, dirtyBase, importSearcher, importFlag,
+                          importBase, setTagBase, block);
+    if (mmsFailed(result)) {
+        return result;
+    }
+    result = propagateDirty(result, dirtyArea, dirtyBase);
+    return propagateImport(result, MMS_R_ADJUSTED, importSearcher, importFlag, importBase);
+}
+
+unsigned int Collection::exportDataLocal(unsigned char* output, unsigned int* tagBytes, unsigned int* valueBytes,
+                                         unsigned char* setTagOut, unsigned int outputSize,
+                                         const T_FAST_ADDRESS* address, unsigned int depth, unsigned char all,
+                                         unsigned char clearDirty, unsigned char clearImport, unsigned char byteOrder,
+                                         unsigned char* valueBase, unsigned char* dirtyArea, unsigned int dirtyBase,
+                                         unsigned char* importSearcher, unsigned char* importFlag,
+                                         unsigned int importBase, unsigned char* setTagBase, unsigned char* tagArea)
+{
+    if (output == nullptr || tagBytes == nullptr || valueBytes == nullptr) {
+        return MMS_E_PARAM;
+    }
+    if (valueBase == nullptr || tagArea == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    unsigned int first = 0;
+    unsigned int count = 1;
+    unsigned char* block = tagArea;
+    if (depth > 0) {
+        if (all != 0) {
+            count = m_ArraySize;
+        } else {
+            if (address == nullptr || address->chIndex == nullptr || address->chIndex[depth - 1] >= m_ArraySize) {
+                return MMS_E_PARAM;
+            }
+            first = address->chIndex[depth - 1];
+        }
+        valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, first);
+        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, first);
+        dirtyBase += dirtyOffset;
+        if (setTagBase != nullptr) {
+            setTagBase += dirtyOffset;
+        }
+        importBase += CommonFunction::offsetCalculation(m_ImportFlagMemAddr, first);
+        block += m_TagInfoMemAddr.offset;
+    }
+    const unsigned int tagSize = m_TagInfoMemAddr.stride;
+    const unsigned long long values = static_cast<unsigned long long>(m_ParamMemAddr.stride) * count;
+    if (static_cast<unsigned long long>(tagSize) + values > outputSize) {
+        return MMS_E_PARAM;
+    }
+    // The exported node's tag says value offset 0 and, for one element of
+    // an array, array size 1.
+    const unsigned int copied =
+        CollectionTagInfo::getCollectionTags(output, block, 0, (depth == 0 || all == 0) ? 1 : 0);
+    if (mmsFailed(copied)) {
+        return copied;
+    }
+    mmsMemcpy(output + tagSize, valueBase, static_cast<unsigned int>(values));
+    const unsigned int converted = CollectionTagInfo::endianCnvOfExportData(
+        output, tagSize, output + tagSize, static_cast<unsigned int>(values), byteOrder);
+    if (mmsFailed(converted)) {
+        return converted;
+    }
+
+    unsigned int result = MMS_OK;
+    if (clearDirty != 0) {
+        const unsigned long long bits = static_cast<unsigned long long>(m_DirtyFlagMemAddr.stride) * count;
+        CommonFunction::dirtyFlagRengeController(dirtyArea, dirtyBase, static_cast<unsigned int>(bits), false);
+        result |= MMS_R_CHANGED;
+    }
+    if (clearImport != 0) {
+        const unsigned long long bits = static_cast<unsigned long long>(m_ImportFlagMemAddr.stride) * count;
+        CommonFunction::dirtyFlagRengeController(importFlag, importBase, static_cast<unsigned int>(bits), false);
+        CommonFunction::dirtyFlagRengeController(importSearcher, importBase, static_cast<unsigned int>(bits), false);
+        result |= MMS_R_ADJUSTED;
+    }
+    *tagBytes = tagSize;
+    *valueBytes = static_cast<unsigned int>(values);
+    if (setTagOut != nullptr) {
+        *setTagOut = (setTagBase != nullptr) ? setTagBase[0] : 0;
+    }
+    return result;
+}
+
+// ---- Import ------------------------------------------------------------
+
+bool Collection::isSameCollectionTag(const unsigned char* importTags, unsigned int tagBytes,
+                                     const unsigned char* ownBlock) const
+{
+    const T_COLLECTION_TAG* own = collectionTagAt(ownBlock);
+    if (own == nullptr || importTags == nullptr || tagBytes != m_TagInfoMemAddr.stride) {
+        return false;
+    }
+    T_COLLECTION_TAG import;
+    if (mmsFailed(CollectionTagInfo::readCollTagInfo(&import, importTags, tagBytes, false)) ||
+        import.valueSize != own->valueSize || import.prmTagSize != own->prmTagSize ||
+        import.childSize != own->childSize) {
+        return false;
+    }
+    return CollectionTagInfo::isChildTagMemcmp(ownBlock, 0, importTags, tagBytes);
+}
+
+unsigned int Collection::importData(unsigned char sameLayout, const T_FAST_ADDRESS* address, unsigned int depth,
+                                    unsigned char setTag, const unsigned char* importTags, unsigned int tagBytes,
+                                    const unsigned char* importValues, unsigned int valueBytes,
+                                    const ISetChecker* checker, unsigned char* valueBase,
+                                    const unsigned char* filter, IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                                    unsigned int importBase, unsigned char* setTagBase, const unsigned char* tagArea)
+{
+    if (valueBase == nullptr || setTagBase == nullptr || tagArea == nullptr || holder == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    unsigned int channel = 0;
+    const unsigned char* block = tagArea;
+    if (depth > 0) {
+        if (address == nullptr || address->chIndex == nullptr || address->chIndex[depth - 1] >= m_ArraySize) {
+            return MMS_E_PARAM;
+        }
+        channel = address->chIndex[depth - 1];
+        const unsigned int valueOffset = CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
+        valueBase += valueOffset;
+        if (filter != nullptr) {
+            filter += valueOffset;
+        }
+        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
+        dirtyBase += dirtyOffset;
+        setTagBase += dirtyOffset;
+        importBase += CommonFunction::offsetCalculation(m_ImportFlagMemAddr, channel);
+        block += m_TagInfoMemAddr.offset;
+    }
+
+    if (address != nullptr && depth < address->depth) {
+        if (address->nodeIndex == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        unsigned int kind = 0;
+        unsigned int position = 0;
+        if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth])) || kind != kKindCollection) {
+            return MMS_E_NOTEXIST;
+        }
+        Collection* child = getCollItem(position);
+        if (child == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        const unsigned int result =
+            child->importData(sameLayout, address, depth + 1, setTag, importTags, tagBytes, importValues, valueBytes,
+                              checker, valueBase, filter, holder, dirtyBase, importBase, setTagBase, block);
+        if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
+            holder->set(dirtyBase);
+            holder->setImportSearcher(importBase);
+        }
+        return result;
+    }
+
+    // Malformed data is refused before anything is written.
+    const unsigned int verified = CollectionTagInfo::verifyExportBlock(importTags, tagBytes, valueBytes, false);
+    if (mmsFailed(verified)) {
+        return verified;
+    }
+    if (checker != nullptr && checker->check(setTagBase[0], setTag)) {
+        return MMS_OK;
+    }
+    unsigned int result = MMS_OK;
+    // A header may claim the root's identity for tags that are not the
+    // root's: the whole-layout path is taken only when the tags match.
+    if (depth == 0 && sameLayout != 0 && isSameCollectionTag(importTags, tagBytes, block)) {
+        unsigned int tagUsed = 0, valueUsed = 0, dirtyUsed = 0, setTagUsed = 0;
+        result = importCollectionData(depth, setTag, importValues, valueBytes, valueBase, filter, holder, dirtyBase,
+                                      setTagBase, block, 1, &tagUsed, &valueUsed, &dirtyUsed, &setTagUsed);
+    } else {
+        result = importUnmatchedTags(depth, channel, setTag, importTags, tagBytes, importValues, valueBytes, valueBase,
+                                     filter, holder, dirtyBase, setTagBase, block);
+    }
+    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
+        holder->setImportFlag(importBase);
+        setTagBase[0] = setTag;
+    }
+    return result;
+}
+
+unsigned int Collection::importUnmatchedTags(unsigned int depth, unsigned int channel, unsigned char setTag,
+                                             const unsigned char* importTags, unsigned int tagBytes,
+                                             const unsigned char* importValues, unsigned long long valueBytes,
+                                             unsigned char* valueBase, const unsigned char* filter,
+                                             IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                                             unsigned char* setTagBase, const unsigned char* ownBlock)
+{
+    if (importTags == nullptr || tagBytes == 0 || importValues == nullptr || valueBytes == 0) {
+        return MMS_OK;
+    }
+    T_COLLECTION_TAG tag;
+    unsigned long long size = 0;
+    if (!readBlock(&tag, &size, importTags, tagBytes)) {
+        return MMS_E_PARAM;
+    }
+    const unsigned int elements = (depth == 0) ? 1 : m_ArraySize;
+    const unsigned int available = (channel < elements) ? elements - channel : 0;
+    const unsigned int count = (tag.arraySize < available) ? tag.arraySize : available;
+    if (count == 0) {
+        return MMS_OK;
+    }
+    if (isSameCollectionTag(importTags, tagBytes, ownBlock)) {
+        unsigned int tagUsed = 0, valueUsed = 0, dirtyUsed = 0, setTagUsed = 0;
+        return importCollectionData(depth, setTag, importValues, valueBytes, valueBase, filter, holder, dirtyBase,
+                                    setTagBase, ownBlock, count, &tagUsed, &valueUsed, &dirtyUsed, &setTagUsed);
+    }
+    const unsigned char* prmTags = importTags + MMS_COL_TAG_SIZE;
+    const unsigned long long tagsLeft = static_cast<unsigned long long>(tagBytes) - MMS_COL_TAG_SIZE;
+    if (tagBytes < MMS_COL_TAG_SIZE || tag.prmTagSize > tagsLeft ||
+        static_cast<unsigned long long>(tag.prmTagSize) + tag.childSize > tagsLeft) {
+        return MMS_E_PARAM;
+    }
+    unsigned int result = MMS_OK;
+    for (unsigned int e = 0; e < count; ++e) {
+        const unsigned long long from = static_cast<unsigned long long>(e) * tag.valueSize;
+        if (from + tag.valueSize > valueBytes) {
+            break;  // the import holds no further whole element
+        }
+        const unsigned int ownValue = e * m_ParamMemAddr.stride;
+        const unsigned int ownDirty = e * m_DirtyFlagMemAddr.stride;
+        const unsigned int imported =
+            importChildNodes(depth, setTag, prmTags, tag.prmTagSize, tag.childSize, importValues + from, tag.valueSize,
+                             valueBase + ownValue, (filter != nullptr) ? filter + ownValue : nullptr, holder,
+                             dirtyBase + ownDirty, setTagBase + ownDirty, ownBlock);
+        // A failing element of a differently shaped tree does not stop the others.
+        if (!mmsFailed(imported)) {
+            result |= imported;
+        }
+    }
+    return result;
+}
+
+unsigned int Collection::importDataEx(unsigned int depth, unsigned char setTag, const unsigned char* importTags,
+                                      unsigned int tagBytes, const unsigned char* importValues,
+                                      unsigned long long valueBytes, unsigned char* valueBase,
+                                      const unsigned char* filter, IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                                      unsigned char* setTagBase, const unsigned char* parentBlock)
+{
+    valueBase += m_ParamMemAddr.offset;
+    if (filter != nullptr) {
+        filter += m_ParamMemAddr.offset;
+    }
+    dirtyBase += m_DirtyFlagMemAddr.offset;
+    setTagBase += m_DirtyFlagMemAddr.offset;
+    return importUnmatchedTags(depth, 0, setTag, importTags, tagBytes, importValues, valueBytes, valueBase, filter,
+                               holder, dirtyBase, setTagBase, parentBlock + m_TagInfoMemAddr.offset);
+}
+
+unsigned int Collection::importChildNodes(unsigned int depth, unsigned char setTag, const unsigned char* importPrmTags,
+                                          unsigned int prmTagBytes, unsigned int childTagBytes,
+                                          const unsigned char* importElement, unsigned long long importElementSize,
+                                          unsigned char* valueBase, const unsigned char* filter,
+                                          IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                                          unsigned char* setTagBase, const unsigned char* ownBlock)
+{
+    if (importElement == nullptr || importElementSize == 0 || (prmTagBytes == 0 && childTagBytes == 0)) {
+        return MMS_OK;
+    }
+    unsigned int result = MMS_OK;
+    const unsigned int prms = importChildPrms(setTag, importPrmTags, prmTagBytes, importElement, importElementSize,
+                                              valueBase, filter, holder, dirtyBase, setTagBase, ownBlock);
+    if (!mmsFailed(prms)) {
+        result |= prms;
+    }
+
+    if (childTagBytes != 0) {
+        const T_COLLECTION_TAG* own = collectionTagAt(ownBlock);
+        if (own == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        const unsigned char* ownChildren = ownBlock + MMS_COL_TAG_SIZE + own->prmTagSize;
+        const unsigned int ownChildBytes = own->childSize;
+        const unsigned char* importChildren = importPrmTags + prmTagBytes;
+        const unsigned int shorter = (ownChildBytes < childTagBytes) ? ownChildBytes : childTagBytes;
+        const bool positional = mmsMemcmp(ownChildren, importChildren, shorter) == 0;
+
+        const unsigned int ownCount = m_CollList.getNum();
+        unsigned long long offset = 0;
+        for (unsigned int k = 0; offset < childTagBytes; ++k) {
+            T_COLLECTION_TAG tag;
+            unsigned long long size = 0;
+            if (!readBlock(&tag, &size, importChildren + offset, childTagBytes - offset)) {
+                break;  // malformed rest: nothing further can be located
+            }
+            const unsigned char* childTags = importChildren + offset;
+            offset += size;
+            const unsigned long long valueEnd =
+                static_cast<unsigned long long>(tag.valueOffset) +
+                static_cast<unsigned long long>(tag.valueSize) * tag.arraySize;
+            if (valueEnd > importElementSize) {
+                continue;
+            }
+            Collection* target = nullptr;
+            if (positional && k < ownCount) {
+                target = getCollItem(k);
+            } else {
+                unsigned int kind = 0;
+                unsigned int position = 0;
+                const unsigned int nameLength = mmsStrnlen(tag.name, kNameSize);
+                if (searchedChildNode(&kind, &position, tag.name, nameLength) == MMS_OK &&
+                    kind == kKindCollection) {
+                    target = getCollItem(position);
+                }
+            }
+            if (target == nullptr) {
+                continue;
+            }
+            const unsigned int imported = target->importDataEx(
+                depth + 1, setTag, childTags, static_cast<unsigned int>(size), importElement + tag.valueOffset,
+                valueEnd - tag.valueOffset, valueBase, filter, holder, dirtyBase, setTagBase, ownBlock);
+            if (!mmsFailed(imported)) {
+                result |= imported;
+            }
+        }
+    }
+    if ((result & MMS_R_CHANGED) != 0) {
+        holder->set(dirtyBase);
+    }
+    return result;
+}
+
+unsigned int Collection::importChildPrms(unsigned char setTag, const unsigned char* importPrmTags,
+                                         unsigned int prmTagBytes, const unsigned char* importElement,
+                                         unsigned long long importElementSize, unsigned char* valueBase,
+                                         const unsigned char* filter, IDirtyFlagHolder* holder,
+                                         unsigned int dirtyBase, unsigned char* setTagBase,
+                                         const unsigned char* ownBlock)
+{
+    const unsigned int ownPrms = m_PrmList.getNum();
+    if (importPrmTags == nullptr || prmTagBytes == 0 || importElement == nullptr || importElementSize == 0 ||
+        ownPrms == 0) {
+        return MMS_OK;
+    }
+    const T_COLLECTION_TAG* own = collectionTagAt(ownBlock);
+    if (own == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    const unsigned char* ownPrmTags = ownBlock + MMS_COL_TAG_SIZE;
+    unsigned int result = MMS_OK;
+
+    if (own->prmTagSize == prmTagBytes && mmsMemcmp(ownPrmTags, importPrmTags, prmTagBytes) == 0) {
+        // Same parameters: the import's element starts like the own one.
+        unsigned long long byte = 0;
+        unsigned int bit = 0;
+        unsigned int dirty = dirtyBase + 1;
+        for (unsigned int t = 0; t < ownPrms; ++t) {
+            const T_PARAMETER_TAG* prmTag = CollectionTagInfo::getParameterTag(ownPrmTags, t * MMS_PRM_TAG_SIZE);
+            if (prmTag == nullptr) {
+                return MMS_E_INTERNAL;
+            }
+            unsigned long long need = 0;
+            if (!isBitTag(*prmTag)) {
+                need = (bit != 0 ? 1u : 0u) + static_cast<unsigned long long>(prmTag->elementSize) * prmTag->arraySize;
+            } else {
+                need = (static_cast<unsigned long long>(bit) + prmTag->arraySize + 7) / 8;
+            }
+            if (byte + need > importElementSize) {
+                return MMS_E_PARAM;
+            }
+            unsigned int tagUsed = 0, bitsPerElement = 0, count = 0;
+            const unsigned int imported = importParameterData(
+                &tagUsed, &bitsPerElement, &count, setTag, importElement + byte, valueBase + byte,
+                (filter != nullptr) ? filter + byte : nullptr, holder, dirty, setTagBase + (dirty - dirtyBase), prmTag,
+                bit);
+            if (mmsFailed(imported)) {
+                return imported;
+            }
+            result |= imported;
+            if (!isBitTag(*prmTag)) {
+                byte += (bit != 0 ? 1u : 0u) + static_cast<unsigned long long>(prmTag->elementSize) * count;
+                bit = 0;
+            } else {
+                bit += count;
+                byte += bit / 8;
+                bit %= 8;
+            }
+            dirty += count;
+        }
+        return result;
+    }
+
+    // Parameters by name (an empty name: by position), each converting its
+    // own values; positions follow the import's packed layout.
+    unsigned long long byte = 0;
+    unsigned int bit = 0;
+    unsigned int index = 0;
+    for (unsigned long long offset = 0; offset < prmTagBytes; ++index) {
+        T_PARAMETER_TAG tag;
+        const unsigned long long left = prmTagBytes - offset;
+        const unsigned char* tagBytes = importPrmTags + offset;
+        if (mmsFailed(CollectionTagInfo::readPrmTagInfo(&tag, tagBytes, static_cast<unsigned int>(left), false)) ||
+            tag.length == 0 || tag.length > left) {
+            return MMS_E_PARAM;
+        }
+        offset += tag.length;
+
+        unsigned long long at = 0;
+        unsigned long long length = 0;
+        unsigned int bitPosition = 0;
+        if (!isBitTag(tag)) {
+            if (bit != 0) {
+                ++byte;
+                bit = 0;
+            }
+            length = static_cast<unsigned long long>(tag.elementSize) * tag.arraySize;
+            at = byte;
+            byte += length;
+        } else {
+            bitPosition = bit;
+            length = (static_cast<unsigned long long>(bit) + tag.arraySize + 7) / 8;
+            at = byte;
+            bit += tag.arraySize;
+            byte += bit / 8;
+            bit %= 8;
+        }
+        if (at + length > importElementSize) {
+            return MMS_E_PARAM;
+        }
+        const unsigned char* values = importElement + at;
+
+        const Parameter* target = nullptr;
+        const unsigned int nameLength = mmsStrnlen(tag.name, kNameSize);
+        if (nameLength == 0) {
+            target = getPrmItem(index);
+        } else {
+            unsigned int kind = 0;
+            unsigned int position = 0;
+            if (searchedChildNode(&kind, &position, tag.name, nameLength) == MMS_OK) {
+                if (kind != kKindParameter) {
+                    return MMS_E_PARAM;
+                }
+                target = getPrmItem(position);
+            }
+        }
+        if (target == nullptr) {
+            continue;
+        }
+        const unsigned int imported =
+            target->importDataEx(setTag, tagBytes, tag.length, values, static_cast<unsigned int>(length), valueBase,
+                                 filter, holder, dirtyBase, setTagBase, bitPosition);
+        if (mmsFailed(imported)) {
+            return imported;
+        }
+        result |= imported;
+    }
+    return result;
+}
+
+unsigned int Collection::importParameterData(unsigned int* tagUsed, unsigned int* bitsPerElement,
+                                             unsigned int* count, unsigned char setTag,
+                                             const unsigned char* importValues, unsigned char* ownValues,
+                                             const unsigned char* filter, IDirtyFlagHolder* holder,
+                                             unsigned int dirtyBase, unsigned char* setTagBase,
+                                             const T_PARAMETER_TAG* tag, unsigned int bitPosition)
+{
+    if (tagUsed == nullptr || bitsPerElement == nullptr || count == nullptr || importValues == nullptr ||
+        ownValues == nullptr || holder == nullptr || setTagBase == nullptr) {
+        return MMS_E_PARAM;
+    }
+    if (tag == nullptr || tag->arraySize == 0) {
+        return MMS_E_INTERNAL;
+    }
+    const unsigned int elements = tag->arraySize;
+    const unsigned int size = tag->elementSize;
+    unsigned int result = MMS_OK;
+    if (!isBitTag(*tag)) {
+        const unsigned int start = (bitPosition != 0) ? 1 : 0;
+        for (unsigned int e = 0; e < elements; ++e) {
+            const unsigned int at = start + e * size;
+            if (mmsMemcmp(importValues + at, ownValues + at, size) == 0) {
+                continue;
+            }
+            if (filter != nullptr && anyNonZero(filter + at, size)) {
+                continue;
+            }
+            mmsMemcpy(ownValues + at, importValues + at, size);
+            holder->set(dirtyBase + e);
+            setTagBase[e] = setTag;
+            result |= MMS_R_CHANGED;
+        }
+        *bitsPerElement = 8 * size;
+    } else {
+        for (unsigned int j = 0; j < elements; ++j) {
+            const unsigned int bit = bitPosition + j;
+            const unsigned int byte = bit / 8;
+            const unsigned char mask = static_cast<unsigned char>(1u << (bit % 8));
+            if (((importValues[byte] ^ ownValues[byte]) & mask) == 0) {
+                continue;
+            }
+            if (filter != nullptr && (filter[byte] & mask) != 0) {
+                continue;
+            }
+            ownValues[byte] = static_cast<unsigned char>((ownValues[byte] & ~mask) | (importValues[byte] & mask));
+            holder->set(dirtyBase + j);
+            setTagBase[j] = setTag;
+            result |= MMS_R_CHANGED;
+        }
+        *bitsPerElement = 1;
+    }
+    *tagUsed = (tag->length != 0) ? tag->length : MMS_PRM_TAG_SIZE;
+    *count = elements;
+    return result;
+}
+
+unsigned int Collection::importCollectionData(unsigned int depth, unsigned char setTag,
+                                              const unsigned char* importValues, unsigned long long valueBytes,
+                                              unsigned char* ownValues, const unsigned char* filter,
+                                              IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                                              unsigned char* setTagBase, const unsigned char* ownBlock,
+                                              unsigned int count, unsigned int* tagConsumed,
+                                              unsigned int* valueConsumed, unsigned int* dirtyConsumed,
+                                              unsigned int* setTagConsumed)
+{
+    if (importValues == nullptr) {
+        return MMS_E_PARAM;
+    }
+    const T_COLLECTION_TAG* own = collectionTagAt(ownBlock);
+    if (own == nullptr || ownValues == nullptr || holder == nullptr || setTagBase == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    if (count == 0) {
+        count = own->arraySize;
+    }
+    const unsigned int perElement = own->valueSize;
+    if (valueBytes < static_cast<unsigned long long>(perElement) * count) {
+        return MMS_E_PARAM;
+    }
+    const unsigned char* ownPrmTags = ownBlock + MMS_COL_TAG_SIZE;
+    const unsigned int prmTags = own->prmTagSize / MMS_PRM_TAG_SIZE;
+    const unsigned char* ownChildren = ownPrmTags + own->prmTagSize;
+
+    unsigned int result = MMS_OK;
+    unsigned int dirtyPerElement = 0;
+    for (unsigned int e = 0; e < count; ++e) {
+        const unsigned char* src = importValues + static_cast<unsigned long long>(e) * perElement;
+        unsigned char* dst = ownValues + static_cast<unsigned long long>(e) * perElement;
+        const unsigned char* mask = (filter != nullptr) ? filter + static_cast<unsigned long long>(e) * perElement
+                                                         : nullptr;
+        const unsigned int elementBit = dirtyBase + e * dirtyPerElement;
+        unsigned char* elementTags = setTagBase + e * dirtyPerElement;
+        if (e > 0 && mmsMemcmp(src, dst, perElement) == 0) {
+            continue;
+        }
+        unsigned int elementResult = MMS_OK;
+        unsigned int byte = 0;
+        unsigned int bit = 0;
+        unsigned int dirty = 1;  // past the element's summary bit
+        for (unsigned int t = 0; t < prmTags; ++t) {
+            const T_PARAMETER_TAG* prmTag = CollectionTagInfo::getParameterTag(ownPrmTags, t * MMS_PRM_TAG_SIZE);
+            if (prmTag == nullptr) {
+                return MMS_E_INTERNAL;
+            }
+            unsigned int tagUsed = 0, bitsPerElement = 0, elements = 0;
+            const unsigned int imported =
+                importParameterData(&tagUsed, &bitsPerElement, &elements, setTag, src + byte, dst + byte,
+                                    (mask != nullptr) ? mask + byte : nullptr, holder, elementBit + dirty,
+                                    elementTags + dirty, prmTag, bit);
+            if (mmsFailed(imported)) {
+                return imported;
+            }
+            elementResult |= imported;
+            if (!isBitTag(*prmTag)) {
+                byte += (bit != 0 ? 1u : 0u) + prmTag->elementSize * elements;
+                bit = 0;
+            } else {
+                bit += elements;
+                byte += bit / 8;
+                bit %= 8;
+            }
+            dirty += elements;
+        }
+        if (bit != 0) {
+            ++byte;
+        }
+        unsigned int offset = 0;
+        while (offset < own->childSize) {
+            const unsigned char* childBlock = ownChildren + offset;
+            unsigned int childTags = 0, childValues = 0, childDirty = 0, childSetTags = 0;
+            const unsigned int imported = importCollectionData(
+                depth + 1, setTag, src + byte, perElement - byte, dst + byte,
+                (mask != nullptr) ? mask + byte : nullptr, holder, elementBit + dirty, elementTags + dirty,
+                childBlock, 0, &childTags, &childValues, &childDirty, &childSetTags);
+            if (mmsFailed(imported)) {
+                return imported;
+            }
+            elementResult |= imported;
+            if (childTags == 0) {
+                return MMS_E_INTERNAL;
+            }
+            offset += childTags;
+            byte += childValues;
+            dirty += childDirty;
+        }
+        if (e == 0) {
+            dirtyPerElement = dirty;
+        }
+        if ((elementResult & MMS_R_CHANGED) != 0) {
+            holder->set(elementBit);
+        }
+        result |= elementResult;
+    }
+    *tagConsumed = static_cast<unsigned int>(blockSize(own));
+    *valueConsumed = perElement * count;
+    *dirtyConsumed = dirtyPerElement * count;
+    *setTagConsumed = dirtyPerElement * count;
+    return result;
+}
+
+// ---- Defaults ------------------------------------------------------------
+
+unsigned int Collection::setDefaultPrms(unsigned char* valueBase, const StringMemoryFactory* pool, unsigned int depth)
+{
+    return setDefaultPrms(valueBase, pool, depth, 0, nullptr, 0, nullptr, nullptr);
+}
+
+unsigned int Collection::setDefaultPrms(unsigned char* valueBase, const StringMemoryFactory* pool, unsigned int depth,
+                                        unsigned char setTag, IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                                        unsigned char* setTagBase, const unsigned char* tagArea)
+{
+    if (valueBase == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    const unsigned char* block = tagArea;
+    if (depth > 0) {
+        valueBase += m_ParamMemAddr.offset;
+        dirtyBase += m_DirtyFlagMemAddr.offset;
+        if (setTagBase != nullptr) {
+            setTagBase += m_DirtyFlagMemAddr.offset;
+        }
+        if (block != nullptr) {
+            block += m_TagInfoMemAddr.offset;
+        }
+    }
+    bool missing = false;
+    unsigned int changed = 0;
+    const unsigned int prms = m_PrmList.getNum();
+    for (unsigned int i = 0; i < prms; ++i) {
+        const Parameter* prm = getPrmItem(i);
+        if (prm == nullptr) {
+            continue;
+        }
+        const unsigned int written = prm->setDefaultPrms(valueBase, pool, setTag, holder, dirtyBase, setTagBase);
+        if ((written & 0xFFu) == 0x05u && mmsFailed(written)) {
+            missing = true;
+        } else if (!mmsFailed(written)) {
+            changed |= written & MMS_R_CHANGED;
+        }
+    }
+    const unsigned int colls = m_CollList.getNum();
+    for (unsigned int i = 0; i < colls; ++i) {
+        Collection* coll = getCollItem(i);
+        if (coll == nullptr) {
+            continue;
+        }
+        const unsigned int written =
+            coll->setDefaultPrms(valueBase, pool, depth + 1, setTag, holder, dirtyBase, setTagBase, block);
+        if ((written & 0xFFu) == 0x05u && mmsFailed(written)) {
+            missing = true;
+        }
+        changed |= written & MMS_R_CHANGED;
+    }
+    if (changed != 0 && holder != nullptr) {
+        holder->set(dirtyBase);
+    }
+    if (depth > 0 && m_ArraySize > 1) {
+        if (holder != nullptr && setTagBase != nullptr && block != nullptr) {
+            // Through the comparing import, so that only real differences mark.
+            for (unsigned int e = 1; e < m_ArraySize; ++e) {
+                unsigned int tagUsed = 0, valueUsed = 0, dirtyUsed = 0, setTagUsed = 0;
+                const unsigned int copied = importCollectionData(
+                    depth, setTag, valueBase, m_ParamMemAddr.stride, valueBase + e * m_ParamMemAddr.stride, nullptr,
+                    holder, dirtyBase + e * m_DirtyFlagMemAddr.stride, setTagBase + e * m_DirtyFlagMemAddr.stride,
+                    block, 1, &tagUsed, &valueUsed, &dirtyUsed, &setTagUsed);
+                if (!mmsFailed(copied)) {
+                    changed |= copied & MMS_R_CHANGED;
+                }
+            }
+        } else {
+            setLocalArrayCopy(valueBase, depth);
+        }
+    }
+    if (missing) {
+        return MMS_E_PARTIAL | changed;
+    }
+    return changed;
+}
+
+unsigned int Collection::setLocalArrayCopy(unsigned char* valueBase, unsigned int depth)
+{
+    if (valueBase == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    if (depth == 0) {
+        return MMS_OK;
+    }
+    const unsigned int size = m_ParamMemAddr.stride;
+    for (unsigned int e = 1; e < m_ArraySize; ++e) {
+        mmsMemcpy(valueBase + e * size, valueBase, size);
+    }
+    return MMS_OK;
+}
+
+}  // namespace MMS

@@ -1,0 +1,373 @@
+// Collection node: setting, getting and checking values along the element
+// path, link plug-in runs and summary dirty bits.
+#include "MMS/Core/Collection.h"
+#include "MMS/Core/MMSCommon.h"
+#include "MMS/Core/Parameter.h"
+#include "MMS/Core/TaskItemList.h"
+
+namespace MMS {
+
+namespace {
+
+// Number of range elements from `channel` to last[level] at `level` and
+// every full range below it, saturated to 32 bits.
+unsigned int skippedElements(const T_FAST_ADDRESS* address, const unsigned int* last, unsigned int level,
+                             unsigned int channel)
+{
+    unsigned long long count = (last[level] >= channel) ? (static_cast<unsigned long long>(last[level]) - channel + 1)
+                                                          : 0;
+    for (unsigned int k = level + 1; k < address->depth && count != 0; ++k) {
+        const unsigned long long span =
+            (last[k] >= address->chIndex[k]) ? (static_cast<unsigned long long>(last[k]) - address->chIndex[k] + 1)
+                                             : 0;
+        count *= span;
+        if (count > 0xFFFFFFFFull) {
+            return 0xFFFFFFFFu;
+        }
+    }
+    return static_cast<unsigned int>(count);
+}
+
+}  // namespace
+
+ProcessOption* Collection::pluginEntry(ProcessOption* parentEntry, unsigned int depth) const
+{
+    if (parentEntry == nullptr) {
+        return nullptr;
+    }
+    // The top collection's ordinal is 0.
+    return (depth > 0) ? parentEntry + m_CollNodeMemAddr.offset : parentEntry;
+}
+
+unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, const JVariant& value,
+                                const T_FAST_ADDRESS* address, unsigned int depth, unsigned char setTag,
+                                unsigned short options, const ISetChecker* checker, unsigned char* valueBase,
+                                IDirtyFlagHolder* holder, unsigned int dirtyBase, unsigned char* setTagBase,
+                                ProcessOption* pluginList, SetOrderNotifyWrapper* notify, unsigned int indexBase)
+{
+    if (address == nullptr || depth >= address->depth) {
+        return MMS_E_NOTEXIST;
+    }
+    if (address->nodeIndex == nullptr || address->chIndex == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    unsigned int channel = 0;
+    if (depth > 0) {
+        channel = address->chIndex[depth - 1];
+        // Checked before any plug-in runs, so that a plug-in never sees an
+        // element outside the array.
+        if (channel >= m_ArraySize) {
+            return MMS_E_PARAM;
+        }
+    }
+
+    ProcessOption* entry = pluginEntry(pluginList, depth);
+    if (entry != nullptr && entry->plugin != nullptr) {
+        if (pluginSeen != nullptr) {
+            *pluginSeen = 1;
+        } else {
+            MMS_PLUGIN_STRUCT context;
+            context.resultFlags = 0;
+            context.depth = depth;
+            context.setTag = setTag;
+            context.checker = checker;
+            context.valueBase = valueBase;
+            context.dirtyHolder = holder;
+            context.dirtyBase = dirtyBase;
+            context.setTagBase = setTagBase;
+            context.pluginEntry = entry;
+            context.notifyWrapper = notify;
+            context.indexBase = indexBase;
+            ILinkReason reason;
+            const unsigned int ran =
+                entry->plugin->execute(value, oldValue, channel, address->nodeIndex + depth, address->chIndex + depth,
+                                       address->depth - depth, reason, &context);
+            if (mmsFailed(ran)) {
+                return MMS_E_INTERNAL;
+            }
+            if (ran != 0) {
+                return MMS_R_PLUGIN;
+            }
+        }
+    }
+
+    if (depth > 0) {
+        if (valueBase != nullptr) {
+            valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
+        }
+        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
+        dirtyBase += dirtyOffset;
+        if (setTagBase != nullptr) {
+            setTagBase += dirtyOffset;
+        }
+        indexBase += CommonFunction::offsetCalculation(m_SerNumMemAddr, channel);
+    }
+    const unsigned int result = setPrmLocal(pluginSeen, oldValue, value, address, depth, setTag, options, checker,
+                                            valueBase, holder, dirtyBase, setTagBase, entry, notify, indexBase);
+    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && holder != nullptr) {
+        holder->set(dirtyBase);  // summary bit of this element
+    }
+    return result;
+}
+
+unsigned int Collection::setPrmLocal(unsigned char* pluginSeen, JVariant* oldValue, const JVariant& value,
+                                     const T_FAST_ADDRESS* address, unsigned int depth, unsigned char setTag,
+                                     unsigned short options, const ISetChecker* checker, unsigned char* valueBase,
+                                     IDirtyFlagHolder* holder, unsigned int dirtyBase, unsigned char* setTagBase,
+                                     ProcessOption* pluginEntry, SetOrderNotifyWrapper* notify,
+                                     unsigned int indexBase)
+{
+    if (address == nullptr || depth >= address->depth) {
+        return MMS_E_NOTEXIST;
+    }
+    if (address->nodeIndex == nullptr || address->chIndex == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    unsigned int kind = 0;
+    unsigned int position = 0;
+    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
+        return MMS_E_NOTEXIST;
+    }
+    if (kind == kKindCollection) {
+        Collection* child = getCollItem(position);
+        if (child == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        return child->setPrm(pluginSeen, oldValue, value, address, depth + 1, setTag, options, checker, valueBase,
+                             holder, dirtyBase, setTagBase, pluginEntry, notify, indexBase);
+    }
+    Parameter* prm = getPrmItem(position);
+    if (prm == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    // The old value is taken only in the pass that notes plug-ins; the
+    // plug-in pass hands the kept one to the plug-ins unchanged.
+    return prm->setPrm((pluginSeen != nullptr) ? oldValue : nullptr, value, address, depth + 1, setTag, options,
+                       checker, valueBase, holder, dirtyBase, setTagBase, notify, indexBase);
+}
+
+unsigned int Collection::setPrmArray(unsigned char* pluginSeen, unsigned int* position, JVariantArray* oldValues,
+                                     const JVariantArray& values, const T_FAST_ADDRESS* address,
+                                     const unsigned int* lastChannels, unsigned int depth, unsigned char setTag,
+                                     unsigned char oneValue, unsigned short options, const ISetChecker* checker,
+                                     unsigned char* valueBase, IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                                     unsigned char* setTagBase, ProcessOption* pluginList,
+                                     SetOrderNotifyWrapper* notify, unsigned int indexBase)
+{
+    if (address == nullptr || depth >= address->depth) {
+        return MMS_E_NOTEXIST;
+    }
+    if (address->nodeIndex == nullptr || position == nullptr ||
+        (depth > 0 && (address->chIndex == nullptr || lastChannels == nullptr))) {
+        return MMS_E_INTERNAL;
+    }
+    ProcessOption* entry = pluginEntry(pluginList, depth);
+    if (pluginSeen != nullptr && entry != nullptr && entry->plugin != nullptr) {
+        *pluginSeen = 1;
+    }
+
+    const unsigned int first = (depth > 0) ? address->chIndex[depth - 1] : 0;
+    const unsigned int last = (depth > 0) ? lastChannels[depth - 1] : 0;
+    unsigned int result = 0;
+    for (unsigned long long channel = first; channel <= last; ++channel) {
+        const unsigned int ch = static_cast<unsigned int>(channel);
+        if (depth > 0 && ch >= m_ArraySize) {
+            // Later elements keep the positions they have in the full range.
+            const unsigned int skipped = skippedElements(address, lastChannels, depth - 1, ch);
+            *position = (0xFFFFFFFFu - *position < skipped) ? 0xFFFFFFFFu : *position + skipped;
+            break;
+        }
+        unsigned int result1 =
+            setArrayLevel(pluginSeen, position, oldValues, values, address, lastChannels, depth, setTag, oneValue,
+                          options, checker, valueBase, holder, dirtyBase, setTagBase, entry, notify, indexBase, ch);
+        if (mmsFailed(result1)) {
+            return result1;
+        }
+        result |= result1;
+    }
+    return result;
+}
+
+unsigned int Collection::setArrayLevel(unsigned char* pluginSeen, unsigned int* position, JVariantArray* oldValues,
+                                       const JVariantArray& values, const T_FAST_ADDRESS* address,
+                                       const unsigned int* lastChannels, unsigned int depth, unsigned char setTag,
+                                       unsigned char oneValue, unsigned short options, const ISetChecker* checker,
+                                       unsigned char* valueBase, IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                                       unsigned char* setTagBase, ProcessOption* entry,
+                                       SetOrderNotifyWrapper* notify, unsigned int indexBase, unsigned int channel)
+{
+    if (depth > 0) {
+        if (valueBase != nullptr) {
+            valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
+        }
+        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
+        dirtyBase += dirtyOffset;
+        if (setTagBase != nullptr) {
+            setTagBase += dirtyOffset;
+        }
+        indexBase += CommonFunction::offsetCalculation(m_SerNumMemAddr, channel);
+    }
+    unsigned int kind = 0;
+    unsigned int child = 0;
+    if (mmsFailed(searchedChildNode(&kind, &child, address->nodeIndex[depth]))) {
+        return MMS_E_NOTEXIST;
+    }
+    unsigned int result = 0;
+    if (kind == kKindCollection) {
+        Collection* coll = getCollItem(child);
+        if (coll == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        result = coll->setPrmArray(pluginSeen, position, oldValues, values, address, lastChannels, depth + 1, setTag,
+                                   oneValue, options, checker, valueBase, holder, dirtyBase, setTagBase, entry,
+                                   notify, indexBase);
+    } else {
+        Parameter* prm = getPrmItem(child);
+        if (prm == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        result = prm->setPrmArray(position, oldValues, values, address, lastChannels, depth + 1, setTag, oneValue,
+                                  options, checker, valueBase, holder, dirtyBase, setTagBase, notify, indexBase);
+    }
+    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && holder != nullptr) {
+        holder->set(dirtyBase);
+    }
+    return result;
+}
+
+unsigned int Collection::checkPrm(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth,
+                                  unsigned short options) const
+{
+    const Parameter* prm = nullptr;
+    unsigned int prmDepth = 0;
+    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
+    if (mmsFailed(walked)) {
+        return walked;
+    }
+    return prm->checkPrm(value, address, prmDepth, options);
+}
+
+unsigned int Collection::getPrm(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS* address,
+                                unsigned int depth, unsigned char clear, unsigned char* valueBase,
+                                unsigned char* dirtyArea, unsigned int dirtyBase, unsigned char* setTagBase)
+{
+    if (address == nullptr || depth >= address->depth) {
+        return MMS_E_NOTEXIST;
+    }
+    if (address->nodeIndex == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    if (depth > 0) {
+        if (address->chIndex == nullptr) {
+            return MMS_E_PARAM;
+        }
+        const unsigned int channel = address->chIndex[depth - 1];
+        if (channel >= m_ArraySize) {
+            return MMS_E_PARAM;
+        }
+        if (valueBase != nullptr) {
+            valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
+        }
+        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
+        dirtyBase += dirtyOffset;
+        if (setTagBase != nullptr) {
+            setTagBase += dirtyOffset;
+        }
+    }
+    unsigned int kind = 0;
+    unsigned int position = 0;
+    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
+        return MMS_E_NOTEXIST;
+    }
+    unsigned int result = 0;
+    if (kind == kKindCollection) {
+        Collection* child = getCollItem(position);
+        if (child == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        result = child->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase, setTagBase);
+    } else {
+        const Parameter* prm = getPrmItem(position);
+        if (prm == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        result = prm->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase, setTagBase);
+    }
+    if (mmsFailed(result)) {
+        return result;
+    }
+    return propagateDirty(result, dirtyArea, dirtyBase);
+}
+
+unsigned int Collection::getPrmArray(unsigned int* position, JVariantArray* values, unsigned char* setTags,
+                                     const T_FAST_ADDRESS* address, const unsigned int* lastChannels,
+                                     unsigned int depth, unsigned char clear, unsigned char* valueBase,
+                                     unsigned char* dirtyArea, unsigned int dirtyBase, unsigned char* setTagBase)
+{
+    if (address == nullptr || depth >= address->depth) {
+        return MMS_E_NOTEXIST;
+    }
+    if (address->nodeIndex == nullptr || position == nullptr ||
+        (depth > 0 && (address->chIndex == nullptr || lastChannels == nullptr))) {
+        return MMS_E_INTERNAL;
+    }
+    const unsigned int first = (depth > 0) ? address->chIndex[depth - 1] : 0;
+    const unsigned int last = (depth > 0) ? lastChannels[depth - 1] : 0;
+    unsigned int result = 0;
+    for (unsigned long long channel = first; channel <= last; ++channel) {
+        const unsigned int ch = static_cast<unsigned int>(channel);
+        if (depth > 0 && ch >= m_ArraySize) {
+            const unsigned int skipped = skippedElements(address, lastChannels, depth - 1, ch);
+            *position = (0xFFFFFFFFu - *position < skipped) ? 0xFFFFFFFFu : *position + skipped;
+            break;
+        }
+        unsigned char* elementValues = valueBase;
+        unsigned int elementBit = dirtyBase;
+        unsigned char* elementTags = setTagBase;
+        if (depth > 0) {
+            if (elementValues != nullptr) {
+                elementValues += CommonFunction::offsetCalculation(m_ParamMemAddr, ch);
+            }
+            const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, ch);
+            elementBit += dirtyOffset;
+            if (elementTags != nullptr) {
+                elementTags += dirtyOffset;
+            }
+        }
+        const unsigned int read = getArrayLevel(position, values, setTags, address, lastChannels, depth, clear,
+                                                elementValues, dirtyArea, elementBit, elementTags);
+        if (mmsFailed(read)) {
+            return read;
+        }
+        result |= propagateDirty(read, dirtyArea, elementBit);
+    }
+    return result;
+}
+
+unsigned int Collection::getArrayLevel(unsigned int* position, JVariantArray* values, unsigned char* setTags,
+                                       const T_FAST_ADDRESS* address, const unsigned int* lastChannels,
+                                       unsigned int depth, unsigned char clear, unsigned char* valueBase,
+                                       unsigned char* dirtyArea, unsigned int dirtyBase, unsigned char* setTagBase)
+{
+    unsigned int kind = 0;
+    unsigned int child = 0;
+    if (mmsFailed(searchedChildNode(&kind, &child, address->nodeIndex[depth]))) {
+        return MMS_E_NOTEXIST;
+    }
+    if (kind == kKindCollection) {
+        Collection* coll = getCollItem(child);
+        if (coll == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        return coll->getPrmArray(position, values, setTags, address, lastChannels, depth + 1, clear, valueBase,
+                                 dirtyArea, dirtyBase, setTagBase);
+    }
+    const Parameter* prm = getPrmItem(child);
+    if (prm == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    return prm->getPrmArray(position, values, setTags, address, lastChannels, depth + 1, clear, valueBase, dirtyArea,
+                            dirtyBase, setTagBase);
+}
+
+}  // namespace MMS

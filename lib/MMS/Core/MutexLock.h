@@ -1,0 +1,32 @@
+// Scoped guard that takes the parts of a field's lock named by a kind mask.
+#ifndef MMS_CORE_MUTEXLOCK_H
+#define MMS_CORE_MUTEXLOCK_H
+
+#include "MMS/Core/IMutex.h"
+
+namespace MMS {
+
+class MutexLock {
+public:
+    // Kind bits.
+    static constexpr unsigned char kCtrl = 0x01;
+    static constexpr unsigned char kGet = 0x02;
+    static constexpr unsigned char kSet = 0x04;
+
+    // Takes control, then set, then get (always in this order, so that two
+    // guards cannot deadlock against each other).
+    MutexLock(IMutex* mutex, unsigned char kinds);
+    // Gives back get, then set, then control.
+    virtual ~MutexLock();
+
+    MutexLock(const MutexLock&) = delete;
+    MutexLock& operator=(const MutexLock&) = delete;
+
+private:
+    IMutex* m_pMutex;
+    unsigned char m_Kinds;
+};
+
+}  // namespace MMS
+
+#endif  // MMS_CORE_MUTEXLOCK_H

@@ -1,0 +1,240 @@
+// Leaf node of the parameter tree: one named, typed parameter with its
+// attributes and every rule about its values. A plain record without
+// virtual operations, so that it can be copied byte for byte into a node pool.
+#ifndef MMS_CORE_PARAMETER_H
+#define MMS_CORE_PARAMETER_H
+
+#include <cstddef>
+#include <new>
+
+#include "MMS/Core/CommonFunction.h"
+#include "MMS/Core/FastAddress.h"
+
+class JVariant;
+class JVariantArray;
+
+namespace MMS {
+
+class IDirtyFlagHolder;
+class ISetChecker;
+class SetOrderNotifyWrapper;
+class SharedMemWrapper;
+class StringMemoryFactory;
+
+// Parameter type codes: high byte the class, low byte the element size.
+constexpr unsigned int MMS_TYPE_INT8 = 0x001u;
+constexpr unsigned int MMS_TYPE_INT16 = 0x002u;
+constexpr unsigned int MMS_TYPE_INT32 = 0x004u;
+constexpr unsigned int MMS_TYPE_BIT = 0x100u;
+constexpr unsigned int MMS_TYPE_UINT8 = 0x101u;
+constexpr unsigned int MMS_TYPE_UINT16 = 0x102u;
+constexpr unsigned int MMS_TYPE_UINT32 = 0x104u;
+constexpr unsigned int MMS_TYPE_STRING = 0x201u;
+constexpr unsigned int MMS_TYPE_FLOAT = 0x304u;
+
+// Options of checked writes.
+constexpr unsigned short MMS_CHECK_REFUSE_MAX = 0x1u;
+constexpr unsigned short MMS_CHECK_REFUSE_MIN = 0x2u;
+constexpr unsigned short MMS_CHECK_REFUSE_STEP = 0x4u;
+
+class Parameter {
+public:
+    // One 32-bit attribute cell, read by the parameter's class.
+    struct PrmPrivate {
+        unsigned int bits;
+    };
+
+    // Attribute flags.
+    enum : unsigned char {
+        ATTR_MIN = 0x01,
+        ATTR_MAX = 0x02,
+        ATTR_DEF = 0x04,
+        ATTR_STEP = 0x08,
+        ATTR_NOMINAL = 0x10
+    };
+
+    Parameter(unsigned int* result, const char* name, unsigned int arraySize, unsigned int type,
+              const JVariant* minimum, const JVariant* maximum, const JVariant* def, const JVariant* step,
+              const JVariant* nominal, unsigned int unitOffset, unsigned int unitSize, unsigned int scaling,
+              unsigned int kind);
+    ~Parameter() = default;
+
+    static void* operator new(std::size_t size);
+    static void* operator new[](std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void* operator new[](std::size_t size, const std::nothrow_t&) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* block) noexcept;
+    static void operator delete[](void* block) noexcept;
+    static void operator delete(void* block, const std::nothrow_t&) noexcept;
+    static void operator delete[](void* block, const std::nothrow_t&) noexcept;
+    static void operator delete(void*, void*) noexcept {}
+
+    unsigned int release();
+    unsigned int releaseItems(SharedMemWrapper* wrapper);
+
+    // --- attributes -------------------------------------------------------
+    unsigned int setPrmMin(const JVariant* value);
+    unsigned int setPrmMax(const JVariant* value);
+    unsigned int setPrmDef(const JVariant* value);
+    unsigned int setPrmStep(const JVariant* value);
+    unsigned int setPrmNominal(const JVariant* value);
+
+    unsigned int getPrmMin(JVariant* out) const;
+    unsigned int getPrmMax(JVariant* out) const;
+    unsigned int getPrmStep(JVariant* out) const;
+    unsigned int getPrmDef(JVariant* out, const StringMemoryFactory* pool) const;
+    unsigned int getPrmNominal(JVariant* out, const StringMemoryFactory* pool) const;
+    unsigned int getPrmUnitSize(unsigned int* out) const;
+    unsigned int getPrmUnit(char* out, const StringMemoryFactory* pool) const;
+    unsigned int getPrmScaling(unsigned int* out) const;
+    unsigned int getPrmKind(unsigned int* out) const;
+    unsigned int getPrmType(unsigned int* out) const;
+
+    // --- node queries -----------------------------------------------------
+    unsigned int getNodeName(char* out) const;
+    unsigned int getNodeArraySize(unsigned int* out) const;
+    unsigned int getNodeCategory(unsigned char* out) const;
+    unsigned int getNodePrmNum(unsigned int* out) const;
+    unsigned int getNodeDirtyBitNum(unsigned int* out) const;
+    unsigned int getNodeDataSize(unsigned int* out) const;
+    unsigned int getNumOfChildNodes(unsigned int* out) const;
+    unsigned int getChildNodeName(char* out) const;
+
+    // Plain accessors for the collection walks.
+    const char* getName() const { return m_Name; }
+    unsigned int getArraySize() const { return m_ArraySize; }
+    unsigned int getType() const { return m_Type; }
+    unsigned int getElementSize() const;  // 0 for bit, the string size for strings
+    bool isBit() const { return m_Type == MMS_TYPE_BIT; }
+    unsigned int getBitOffset() const { return m_BitOffset; }
+    unsigned char getAttribFlags() const { return m_AttribFlags; }
+    const T_ADDR_INFO& getParamMemAddr() const { return m_ParamMemAddr; }
+    const T_ADDR_INFO& getSerNumMemAddr() const { return m_SerNumMemAddr; }
+    const T_ADDR_INFO& getDirtyFlagMemAddr() const { return m_DirtyFlagMemAddr; }
+    const T_ADDR_INFO& getTagInfoMemAddr() const { return m_TagInfoMemAddr; }
+    const T_ADDR_INFO& getScalarInfoMemAddr() const { return m_ScalarInfoMemAddr; }
+
+    // --- layout -----------------------------------------------------------
+    // Places the parameter at the running totals of its collection element
+    // and advances them.
+    unsigned int setMemAddrInfo(unsigned int* valueBytes, unsigned int* dirtyBits, unsigned int* prmIndices,
+                                unsigned int* tagBytes, unsigned int* scalars, unsigned int* bitPosition);
+    unsigned int setParamMemAddr(unsigned int* valueBytes, unsigned int* bitPosition);
+    unsigned int setDirtyFlagMemAddr(unsigned int* dirtyBits);
+    unsigned int setParamSerNumMemAddr(unsigned int* prmIndices);
+    unsigned int setTagInfoMemAddr(unsigned int* tagBytes);
+    unsigned int setScalarInfoMemAddr(unsigned int* scalars);
+    static unsigned int setAddrInfo(T_ADDR_INFO* record, unsigned int* total, unsigned int stride,
+                                    unsigned int count);
+    // Writes the "PR" tag at tagBlock + tag offset.
+    unsigned int setImportTags(unsigned char* tagBlock) const;
+
+    // --- address steps ----------------------------------------------------
+    unsigned int cnvFastToStrAddr(char* buffer, unsigned int size, const T_FAST_ADDRESS* address,
+                                  unsigned int depth) const;
+    unsigned int getStrAddrSize(unsigned int* count) const;
+    unsigned int cnvFastToScalarAddr(unsigned int* out, unsigned int accumulated, const T_FAST_ADDRESS* address,
+                                     unsigned int depth) const;
+    unsigned int isScalarRange(unsigned int number) const;
+    unsigned int cnvScalarToFastAddr(unsigned int* depthOut, unsigned int depth) const;
+    unsigned int cnvPrmIndexToFastAddr(unsigned int* nodeIndices, unsigned int* chIndices, unsigned int* depthOut,
+                                       unsigned int capacity, unsigned int index, unsigned int depth) const;
+    unsigned int isPrmIndexRange(unsigned int index) const;
+    unsigned int isChannelSize(unsigned int element) const;
+
+    // --- values (the element is the channel index at the last level) -------
+    unsigned int setPrm(JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
+                        unsigned int depth, unsigned char setTag, unsigned short options, const ISetChecker* checker,
+                        unsigned char* valueBase, IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                        unsigned char* setTagBase, SetOrderNotifyWrapper* notify, unsigned int indexBase);
+    unsigned int setPrmArray(unsigned int* counter, JVariantArray* oldValues, const JVariantArray& values,
+                             const T_FAST_ADDRESS* address, const unsigned int* lastIndices, unsigned int depth,
+                             unsigned char setTag, unsigned char fill, unsigned short options,
+                             const ISetChecker* checker, unsigned char* valueBase, IDirtyFlagHolder* holder,
+                             unsigned int dirtyBase, unsigned char* setTagBase, SetOrderNotifyWrapper* notify,
+                             unsigned int indexBase);
+    unsigned int checkPrm(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth,
+                          unsigned short options) const;
+    unsigned int getPrm(JVariant* out, unsigned char* setTagOut, const T_FAST_ADDRESS* address, unsigned int depth,
+                        unsigned char clear, const unsigned char* valueBase, unsigned char* dirtyArea,
+                        unsigned int dirtyBase, const unsigned char* setTagBase) const;
+    unsigned int getPrmArray(unsigned int* counter, JVariantArray* values, unsigned char* setTags,
+                             const T_FAST_ADDRESS* address, const unsigned int* lastIndices, unsigned int depth,
+                             unsigned char clear, const unsigned char* valueBase, unsigned char* dirtyArea,
+                             unsigned int dirtyBase, const unsigned char* setTagBase) const;
+
+    // Check steps. The value is a work copy that may be changed in place.
+    unsigned int setValueRangeCheck(JVariant* work, const JVariant& value, unsigned short options) const;
+    unsigned int limitChecker(JVariant* value, bool* atLimit, unsigned short options) const;
+    unsigned int roundChecker(JVariant* value, unsigned short options) const;
+    unsigned int dataRangeCheck(const JVariant& value) const;
+    unsigned int dataTypeCompare(int* result, const JVariant& value, const PrmPrivate& cell) const;
+    unsigned int getJVariant(PrmPrivate* cell, const JVariant& value) const;
+    unsigned int setJVariant(JVariant* out, const PrmPrivate& cell) const;
+    // Element e at position (for bits: the byte that holds bit 0 of the parameter).
+    unsigned int setPrmValue(unsigned char* position, const JVariant& value, unsigned int element) const;
+    unsigned int getPrmValue(JVariant* out, const unsigned char* position, unsigned int element) const;
+
+    // --- dirty flags ------------------------------------------------------
+    unsigned int isChanged(unsigned char* changed, const T_FAST_ADDRESS* address, unsigned int depth,
+                           unsigned char clear, unsigned char* dirtyArea, unsigned int dirtyBase) const;
+    unsigned int getChangedPrm(const unsigned char* dirtyArea, unsigned int dirtyBase) const;
+    unsigned int getChangedPrmAddr(unsigned int* nodeIndices, unsigned int* chIndices, unsigned int* depthOut,
+                                   unsigned int capacity, const T_FAST_ADDRESS* cursor, unsigned int depth,
+                                   unsigned char clear, unsigned char* dirtyArea, unsigned int dirtyBase) const;
+    unsigned int setDiffPrmDirty(unsigned int* rest, unsigned int position, unsigned char setTag,
+                                 IDirtyFlagHolder* holder, unsigned int dirtyBase, unsigned char* setTagBase) const;
+
+    // --- defaults and import ----------------------------------------------
+    unsigned int setDefaultPrms(unsigned char* valueBase, const StringMemoryFactory* pool, unsigned char setTag,
+                                IDirtyFlagHolder* holder, unsigned int dirtyBase, unsigned char* setTagBase) const;
+    // Takes over this parameter's values from export data (host order):
+    // tag/tagLength the "PR" tag, values/valueLength its values starting at
+    // bit bitPosition of the first byte; maskBase is the filter laid out
+    // like valueBase (or null).
+    unsigned int importDataEx(unsigned char setTag, const unsigned char* tag, unsigned int tagLength,
+                              const unsigned char* values, unsigned int valueLength, unsigned char* valueBase,
+                              const unsigned char* maskBase, IDirtyFlagHolder* holder, unsigned int dirtyBase,
+                              unsigned char* setTagBase, unsigned int bitPosition) const;
+    unsigned int sizeDiffCopyData(unsigned char setTag, unsigned int srcArraySize, unsigned int srcElementSize,
+                                  const unsigned char* src, unsigned int srcLength, unsigned int srcBitPosition,
+                                  unsigned char* current, const unsigned char* mask, IDirtyFlagHolder* holder,
+                                  unsigned int dirtyBase, unsigned char* setTagBase) const;
+    unsigned int searchedChangePrm(unsigned char setTag, const unsigned char* newBytes, unsigned int length,
+                                   const unsigned char* mask, unsigned char* current, IDirtyFlagHolder* holder,
+                                   unsigned int dirtyBase, unsigned char* setTagBase) const;
+
+    static bool isValidType(unsigned int type);
+
+private:
+    unsigned int checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth, unsigned int* element) const;
+    unsigned int readStringAttribute(JVariant* out, const PrmPrivate& cell, unsigned char flag,
+                                     const StringMemoryFactory* pool) const;
+    unsigned int classOf() const;  // 1 signed, 2 unsigned/bit, 3 float, 0 string
+    bool hasAttrib(unsigned char flag) const { return (m_AttribFlags & flag) != 0; }
+
+    char m_Name[24];
+    unsigned int m_ArraySize;
+    unsigned int m_Type;
+    PrmPrivate m_Min;
+    PrmPrivate m_Max;
+    PrmPrivate m_Def;
+    PrmPrivate m_Step;
+    PrmPrivate m_Nominal;
+    unsigned int m_UnitOffset;
+    unsigned int m_UnitSize;
+    unsigned int m_Scaling;
+    unsigned int m_Kind;
+    unsigned char m_AttribFlags;
+    T_ADDR_INFO m_ParamMemAddr;
+    T_ADDR_INFO m_SerNumMemAddr;
+    T_ADDR_INFO m_DirtyFlagMemAddr;
+    T_ADDR_INFO m_TagInfoMemAddr;
+    T_ADDR_INFO m_ScalarInfoMemAddr;
+    unsigned int m_BitOffset;
+};
+
+}  // namespace MMS
+
+#endif  // MMS_CORE_PARAMETER_H

@@ -1,0 +1,163 @@
+// Subscribers of one root: task items, rings of dirty areas, import-flag
+// and import-searcher memories, all linked by offsets in tree memory.
+#ifndef MMS_CORE_TASKITEMLIST_H
+#define MMS_CORE_TASKITEMLIST_H
+
+#include <cstdint>
+
+namespace MMS {
+
+class SharedMemWrapper;
+
+// Subscribers a change concerns: origin and offset of the first task item
+// from it (0: none). getTaskItem walks it.
+struct T_TASK_LIST {
+    unsigned char* origin;
+    int64_t offset;
+};
+
+// One subscriber's task item; next is an offset from the list origin.
+struct T_TASK_ITEM {
+    int64_t next;
+    unsigned int taskId;
+};
+
+// The item at the cursor, moving the cursor on; null at the end.
+T_TASK_ITEM* getTaskItem(T_TASK_LIST* list);
+
+class IDirtyFlagHolder {
+public:
+    virtual ~IDirtyFlagHolder() {}
+    virtual unsigned int set(unsigned int bit) = 0;
+    virtual unsigned int setImportFlag(unsigned int bit) = 0;
+    virtual unsigned int setImportSearcher(unsigned int bit) = 0;
+};
+
+class TaskItemList {
+public:
+    // Application record, one per subscriber (80 bytes, tree memory).
+    struct _T_APP_INFO {
+        int64_t prev;
+        int64_t next;
+        int64_t dirtyAreas;
+        unsigned int areaCount;
+        int64_t settingCursor;
+        int64_t gettingCursor;
+        int64_t taskItem;
+        unsigned int ignoreMask;
+        int16_t refCount;
+        int64_t importFlags;
+        int64_t importSearcher;
+    };
+
+    class IFlagSelector {
+    public:
+        virtual ~IFlagSelector() {}
+        // Offset (from the origin) of the chosen memory, 0 for none.
+        virtual int64_t selectMemory(const _T_APP_INFO* record) const = 0;
+        // Import memories are import-flag-size bytes, dirty areas dirty-size bytes.
+        virtual bool isImportMemory() const { return false; }
+    };
+    class ImportFlagSelector : public IFlagSelector {
+    public:
+        int64_t selectMemory(const _T_APP_INFO* record) const override { return record->importFlags; }
+        bool isImportMemory() const override { return true; }
+    };
+    class ImportSearcherSelector : public IFlagSelector {
+    public:
+        int64_t selectMemory(const _T_APP_INFO* record) const override { return record->importSearcher; }
+        bool isImportMemory() const override { return true; }
+    };
+
+    TaskItemList();
+    virtual ~TaskItemList();
+
+    unsigned int deleteDummyMemory();
+    unsigned int createMemoryArea(SharedMemWrapper* wrapper);
+    unsigned int clear(SharedMemWrapper* wrapper);
+    unsigned int setDirtySize(unsigned int size);
+    unsigned int setImportFlagSize(unsigned int size);
+    unsigned int joint(int64_t* origin);
+
+    unsigned int append(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
+                        unsigned int areaCount);
+    unsigned int erase(SharedMemWrapper* wrapper, unsigned int taskId);
+    _T_APP_INFO* find(unsigned int taskId) const;
+    _T_APP_INFO* front() const;
+    int64_t getFrontTaskItem() const;
+
+    unsigned char* getAbsolute(int64_t offset) const;
+    int64_t getRelative(const void* pointer) const;
+    int64_t* getListOrigin() const { return m_pOrigin; }
+    unsigned int getDirtyMemSize() const { return m_DirtySize; }
+    unsigned int getImportFlagMemSize() const { return m_ImportFlagSize; }
+    unsigned char* getDummyMemory() const { return m_pLocalMemory; }
+    int getReferenceCount(unsigned int taskId) const;
+
+    unsigned int exchangeSettingDirtyArea(unsigned int taskId);
+    unsigned int exchangeGettingDirtyArea(unsigned int taskId);
+
+    unsigned char* getTaskDirtyMem(unsigned int taskId) const;
+    unsigned char* getTaskImportFlagMem(unsigned int taskId) const;
+    unsigned char* getTaskImportSearcherMem(unsigned int taskId) const;
+    unsigned char* getTaskFlag(unsigned int taskId, const IFlagSelector& selector) const;
+    unsigned int getTransactionDirty(unsigned char* out, unsigned int taskId) const;
+
+    unsigned int setDirtyFlag(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
+                              bool local);
+    unsigned int setImportFlag(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf);
+    unsigned int setImportSearcher(unsigned int mode, unsigned int bit, unsigned int taskId,
+                                   unsigned char notifySelf);
+    unsigned int setTaskFlag(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
+                             bool local, const IFlagSelector& selector);
+
+    // Every bit of the subscriber's first dirty area set / cleared.
+    unsigned int setDirtyFlag(unsigned int taskId);
+    unsigned int resetDirtyFlag(unsigned int taskId);
+
+    unsigned int removeAppInfo(SharedMemWrapper* wrapper, _T_APP_INFO* record);
+
+    TaskItemList(const TaskItemList&) = delete;
+    TaskItemList& operator=(const TaskItemList&) = delete;
+
+private:
+    unsigned int appendItem(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
+                            unsigned int areaCount);
+    unsigned int eraseItem(SharedMemWrapper* wrapper, _T_APP_INFO* record);
+    unsigned int exchangeDirtyArea(int64_t* cursor, int64_t firstArea, unsigned int areaCount) const;
+    _T_APP_INFO* record(int64_t offset) const;
+    T_TASK_ITEM* taskItem(int64_t offset) const;
+
+    bool m_OwnsOrigin;
+    int64_t* m_pOrigin;
+    unsigned int m_DirtySize;
+    unsigned int m_ImportFlagSize;
+    unsigned char* m_pLocalMemory;
+};
+
+// Marks bits for every subscriber concerned by one operation.
+class DirtyFlagHolder : public IDirtyFlagHolder {
+public:
+    DirtyFlagHolder(TaskItemList* list, unsigned char notifySelf, unsigned int taskId);
+    DirtyFlagHolder(TaskItemList* list, unsigned int mode, unsigned char notifySelf, unsigned int taskId);
+    ~DirtyFlagHolder() override {}
+
+    unsigned int changeSubscribeMode(unsigned int mode);
+    unsigned int changeLocalFlagMode(bool on);
+    unsigned int getMode() const { return m_Mode; }
+
+    unsigned int set(unsigned int bit) override;
+    unsigned int setImportFlag(unsigned int bit) override;
+    unsigned int setImportSearcher(unsigned int bit) override;
+
+private:
+    TaskItemList* m_pList;
+    unsigned int m_Mode;
+    unsigned char m_NotifySelf;
+    unsigned int m_TaskId;
+    bool m_LocalMode;
+};
+
+}  // namespace MMS
+
+#endif  // MMS_CORE_TASKITEMLIST_H

@@ -1,0 +1,193 @@
+#include "MMSFunc/mmsf_FieldFactory.h"
+
+#include <cstring>
+#include <new>
+
+#include "MMS/Core/Field.h"
+#include "MMS/Parser/XmlParser/XmlParser.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "jlib/jlib_log.h"
+
+namespace MMSFUNC {
+
+namespace {
+
+const unsigned int kFailure = 0x80000000u;
+const char kTemplateRoot[] = "Template";
+// A root whose defaults could not all be written is ready all the same; its
+// values are copied from the template next.
+const unsigned int kDefaultsNotWritten = 0x80000005u;
+
+bool failed(unsigned int rc)
+{
+    return (rc & 0x80000000u) != 0;
+}
+
+unsigned int textSize(const char* text)
+{
+    return text != nullptr ? static_cast<unsigned int>(std::strlen(text)) + 1 : 0;
+}
+
+} // namespace
+
+FieldFactory::FieldFactory(MMS::IField* templateField)
+    : m_Template(templateField),
+      m_DescName(nullptr),
+      m_FileName(nullptr),
+      m_FolderFunction(nullptr),
+      m_Text(nullptr),
+      m_TextSize(0),
+      m_InstanceCount(0)
+{
+}
+
+FieldFactory::FieldFactory(const char* descName, const char* fileName, FolderFunction folder)
+    : m_Template(nullptr),
+      m_DescName(descName),
+      m_FileName(fileName),
+      m_FolderFunction(folder),
+      m_Text(nullptr),
+      m_TextSize(0),
+      m_InstanceCount(0)
+{
+}
+
+FieldFactory::FieldFactory(const char* descName, const char* text, unsigned int size)
+    : m_Template(nullptr),
+      m_DescName(descName),
+      m_FileName(nullptr),
+      m_FolderFunction(nullptr),
+      m_Text(text),
+      m_TextSize(size),
+      m_InstanceCount(0)
+{
+    if (m_Text != nullptr && m_TextSize == 0) {
+        m_TextSize = textSize(m_Text);
+    }
+}
+
+FieldFactory::~FieldFactory()
+{
+    if (isDescriptorMode()) {
+        if (m_InstanceCount != 0) {
+            // Instances are to be destroyed before their factory.
+            jlib_cfg_dbgbrk(__FILE__, __LINE__);
+        }
+        dropTemplate();
+    }
+}
+
+void FieldFactory::dropTemplate()
+{
+    delete m_Template;
+    m_Template = nullptr;
+}
+
+bool FieldFactory::loadTemplate()
+{
+    m_Template = new (std::nothrow) MMS::Field(nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (m_Template == nullptr) {
+        return false;
+    }
+    unsigned int rc = 0;
+    if (m_FileName != nullptr) {
+        const std::string folder = m_FolderFunction != nullptr
+                                       ? m_FolderFunction(m_FileName)
+                                       : TAVRIN::TavrinProductInfo::getInstance().descriptorPath();
+        rc = MMS::XmlParser::Parse(m_Template, m_DescName, textSize(m_DescName), kTemplateRoot, sizeof(kTemplateRoot),
+                                   folder.c_str(), static_cast<unsigned int>(folder.size()) + 1, m_FileName,
+                                   textSize(m_FileName), MMS::BUILD_OPTION_FINISH);
+    } else {
+        rc = MMS::XmlParser::Parse(m_Template, m_DescName, textSize(m_DescName), kTemplateRoot, sizeof(kTemplateRoot),
+                                   m_Text, m_TextSize, MMS::BUILD_OPTION_FINISH);
+    }
+    if (failed(rc)) {
+        dropTemplate();
+        jlib_cfg_dbgbrk(__FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+MMS::IField* FieldFactory::createInstance(const char* rootName, MMS::IEventFlagTrigger* trigger, bool share)
+{
+    if (isDescriptorMode()) {
+        if (m_Template == nullptr && !loadTemplate()) {
+            return nullptr;
+        }
+    } else if (m_Template == nullptr) {
+        jlib_cfg_dbgbrk(__FILE__, __LINE__);
+        return nullptr;
+    }
+
+    MMS::IField* instance = new (std::nothrow) MMS::Field(trigger, nullptr, nullptr, nullptr, nullptr);
+    bool ok = instance != nullptr;
+    MMS::sharedRootInfo info;
+    std::memset(&info, 0, sizeof(info));
+    if (ok) {
+        ok = !failed(m_Template->shareRootFast(&info, nullptr, nullptr, nullptr, 0));
+    }
+    if (ok && !share) {
+        // Without slots in the description the new root makes its own and
+        // frees them (with their plug-ins) when it goes, so they live exactly
+        // as long as the instance.
+        info.pluginOption = nullptr;
+    }
+    if (ok) {
+        ok = !failed(instance->startBuild());
+    }
+    if (ok) {
+        ok = !failed(instance->jointRoot(rootName, info, 0));
+    }
+    if (ok) {
+        const unsigned int rc = instance->finishBuild(1);
+        ok = !failed(rc) || rc == kDefaultsNotWritten;
+    }
+    if (ok) {
+        ok = !failed(m_Template->copyPrm(nullptr, instance, rootName, 0, 0));
+    }
+    if (!ok) {
+        delete instance;
+        // A loaded template lives only while an instance does.
+        if (isDescriptorMode() && m_InstanceCount == 0) {
+            dropTemplate();
+        }
+        return nullptr;
+    }
+    if (isDescriptorMode()) {
+        ++m_InstanceCount;
+    }
+    return instance;
+}
+
+unsigned int FieldFactory::destroyInstance(MMS::IField*& field)
+{
+    if (field == nullptr) {
+        return kFailure;
+    }
+    if (isDescriptorMode()) {
+        if (m_InstanceCount == 0) {
+            jlib_cfg_dbgbrk(__FILE__, __LINE__);
+            return kFailure;
+        }
+        delete field;
+        field = nullptr;
+        if (--m_InstanceCount == 0) {
+            dropTemplate();
+        }
+        return 0;
+    }
+    delete field;
+    field = nullptr;
+    return 0;
+}
+
+unsigned int FieldFactory::copyDefPrm(MMS::IField* target, const char* targetRoot, const char* templateRoot) const
+{
+    if (target == nullptr || m_Template == nullptr) {
+        return kFailure;
+    }
+    return failed(m_Template->copyPrm(templateRoot, target, targetRoot, 0, 0)) ? kFailure : 0;
+}
+
+} // namespace MMSFUNC

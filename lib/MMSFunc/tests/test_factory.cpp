@@ -1,0 +1,190 @@
+#include "MMSFuncTestSupport.h"
+
+#include "MMS/Core/LinkPlugin.h"
+#include "MMSFunc/mmsf_FieldFactory.h"
+
+using namespace mmsftest;
+using MMSFUNC::FieldFactory;
+
+namespace {
+
+std::string rootName(MMS::IField* field, unsigned int index = 0)
+{
+    char name[24] = {0};
+    if (failed(field->getRootIdentifier(name, index))) {
+        return std::string();
+    }
+    return std::string(name);
+}
+
+std::string g_DescriptorFolder;
+
+std::string descriptorFolder(const char*)
+{
+    return g_DescriptorFolder;
+}
+
+MMS::ILinkPlugin* pluginAt(MMS::IField* field, const char* address)
+{
+    MMSFUNC::MMSAddress a(field, nullptr, address);
+    MMS::ILinkPlugin* plugin = nullptr;
+    (void)field->getPluginFast(&plugin, nullptr, a.addrVector(), a.vectorLen());
+    return plugin;
+}
+
+} // namespace
+
+TEST(FieldFactory, DescriptorTextInstancesCopyTheTemplateAndOwnTheirValues)
+{
+    FieldFactory factory("SceneInfo", mixDescriptor(), 0u);
+    MMS::IField* a = factory.createInstance("Root", nullptr, true);
+    MMS::IField* b = factory.createInstance("Root", nullptr, true);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    unsigned int roots = 0;
+    ASSERT_EQ(a->getRootNum(&roots), 0u);
+    EXPECT_EQ(roots, 1u);
+    EXPECT_EQ(rootName(a), "Root");
+    unsigned char status = 0;
+    ASSERT_EQ(a->getStatus(&status), 0u);
+    EXPECT_EQ(status, 2u);
+
+    // Defaults of the template, values of their own.
+    EXPECT_EQ(getInt(a, "Version"), 7);
+    EXPECT_EQ(getInt(a, "Channel/Level", {2, 1}), -100);
+    EXPECT_EQ(getInt(a, "Channel/Eq/Gain", {1, 1, 0}), 3);
+    ASSERT_EQ(set(a, "Version", JVariant(42u)), 0x100u);
+    ASSERT_EQ(set(a, "Channel/Level", JVariant(-7), {3, 0}), 0x100u);
+    EXPECT_EQ(getInt(a, "Version"), 42);
+    EXPECT_EQ(getInt(b, "Version"), 7);
+    EXPECT_EQ(getInt(b, "Channel/Level", {3, 0}), -100);
+
+    // copyDefPrm puts the template's values back.
+    EXPECT_EQ(factory.copyDefPrm(a, nullptr, nullptr), 0u);
+    EXPECT_EQ(getInt(a, "Version"), 7);
+    EXPECT_EQ(getInt(a, "Channel/Level", {3, 0}), -100);
+    EXPECT_EQ(factory.copyDefPrm(nullptr, nullptr, nullptr), 0x80000000u);
+    EXPECT_EQ(factory.copyDefPrm(a, "NoSuchRoot", nullptr), 0x80000000u);
+
+    EXPECT_EQ(factory.destroyInstance(a), 0u);
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(factory.copyDefPrm(b, nullptr, nullptr), 0u) << "template kept while an instance lives";
+    EXPECT_EQ(factory.destroyInstance(b), 0u);
+    EXPECT_EQ(factory.copyDefPrm(b, nullptr, nullptr), 0x80000000u);
+
+    // The template is loaded again for the next instance.
+    MMS::IField* c = factory.createInstance("Root", nullptr, true);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(getInt(c, "Master/Level"), -5);
+    EXPECT_EQ(factory.destroyInstance(c), 0u);
+}
+
+TEST(FieldFactory, DestroyRefusesNullAndUncountedFields)
+{
+    FieldFactory factory("SceneInfo", mixDescriptor(), 0u);
+    MMS::IField* none = nullptr;
+    EXPECT_EQ(factory.destroyInstance(none), 0x80000000u);
+
+    MMS::IField* foreign = makeField(mixDescriptor(), "Mixing");
+    ASSERT_NE(foreign, nullptr);
+    MMS::IField* keep = foreign;
+    EXPECT_EQ(factory.destroyInstance(foreign), 0x80000000u);
+    EXPECT_EQ(foreign, keep) << "nothing destroyed without a live instance";
+    EXPECT_EQ(getInt(foreign, "Version"), 7);
+    delete foreign;
+}
+
+TEST(FieldFactory, DescriptorFileIsLoadedOnceAndAgainAfterTheLastInstance)
+{
+    TempDir dir;
+    ASSERT_TRUE(writeFile(dir.file("mms_Test.xml"), mixDescriptor()));
+    g_DescriptorFolder = dir.path();
+    FieldFactory factory("SceneInfo", "mms_Test.xml", &descriptorFolder);
+
+    MMS::IField* first = factory.createInstance("Root", nullptr, true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(std::remove(dir.file("mms_Test.xml").c_str()), 0);
+    MMS::IField* second = factory.createInstance("Root", nullptr, true);
+    ASSERT_NE(second, nullptr) << "the loaded template is reused";
+    EXPECT_EQ(getInt(second, "Version"), 7);
+
+    EXPECT_EQ(factory.destroyInstance(first), 0u);
+    EXPECT_EQ(factory.destroyInstance(second), 0u);
+    // The file is gone: a new load fails and leaves no template behind.
+    EXPECT_EQ(factory.createInstance("Root", nullptr, true), nullptr);
+    MMS::IField* target = makeField(mixDescriptor(), "Root");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(factory.copyDefPrm(target, nullptr, nullptr), 0x80000000u);
+    delete target;
+
+    FieldFactory missing("SceneInfo", "mms_NoSuchFile.xml", &descriptorFolder);
+    EXPECT_EQ(missing.createInstance("Root", nullptr, true), nullptr);
+}
+
+TEST(FieldFactory, TemplateModeCopiesTheCurrentValues)
+{
+    MMS::IField* live = makeField(mixDescriptor(), "Mixing");
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(set(live, "Channel/Eq/Gain", JVariant(-9), {2, 1, 0}), 0x100u);
+    {
+        FieldFactory factory(live);
+        MMS::IField* copy = factory.createInstance("Mixing", nullptr, false);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(rootName(copy), "Mixing");
+        EXPECT_EQ(getInt(copy, "Channel/Eq/Gain", {2, 1, 0}), -9);
+        ASSERT_EQ(set(copy, "Channel/Eq/Gain", JVariant(5), {2, 1, 0}), 0x100u);
+        EXPECT_EQ(getInt(live, "Channel/Eq/Gain", {2, 1, 0}), -9);
+
+        ASSERT_EQ(set(copy, "Version", JVariant(1u)), 0x100u);
+        EXPECT_EQ(factory.copyDefPrm(copy, nullptr, nullptr), 0u);
+        EXPECT_EQ(getInt(copy, "Version"), 7) << "the live field's values";
+        EXPECT_EQ(factory.destroyInstance(copy), 0u);
+        EXPECT_EQ(copy, nullptr);
+    }
+    EXPECT_EQ(getInt(live, "Version"), 7) << "a template is never destroyed by the factory";
+
+    FieldFactory empty(static_cast<MMS::IField*>(nullptr));
+    EXPECT_EQ(empty.createInstance("Root", nullptr, false), nullptr);
+    delete live;
+}
+
+TEST(FieldFactory, PluginSlotsOwnOrShared)
+{
+    CountingPlugin plugin;
+    MMS::IField* live = makeFieldWithPlugin(&plugin);
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(pluginAt(live, "Master"), &plugin);
+    {
+        FieldFactory factory(live);
+        MMS::IField* shared = factory.createInstance("Root", nullptr, true);
+        MMS::IField* own = factory.createInstance("Root", nullptr, false);
+        ASSERT_NE(shared, nullptr);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(pluginAt(shared, "Master"), &plugin) << "shared slots are the template's";
+        EXPECT_EQ(pluginAt(own, "Master"), nullptr) << "own slots start empty";
+        EXPECT_EQ(factory.destroyInstance(shared), 0u);
+        EXPECT_EQ(factory.destroyInstance(own), 0u);
+    }
+    EXPECT_EQ(pluginAt(live, "Master"), &plugin) << "the template keeps its plug-in";
+    EXPECT_NE(plugin.m_Wrapper, nullptr);
+    delete live;
+    EXPECT_EQ(plugin.m_Wrapper, nullptr);
+}
+
+TEST(FieldFactory, InstanceOutlivingATemplateModeFactoryStaysUsable)
+{
+    MMS::IField* live = makeField(mixDescriptor(), "Mixing");
+    ASSERT_NE(live, nullptr);
+    MMS::IField* preview = nullptr;
+    {
+        FieldFactory factory(live);
+        preview = factory.createInstance("Root", nullptr, false);
+        ASSERT_NE(preview, nullptr);
+    }
+    // Its plug-in slots were its own, not the factory's.
+    EXPECT_EQ(set(preview, "Channel/Level", JVariant(-3), {1, 1}), 0x100u);
+    EXPECT_EQ(getInt(preview, "Channel/Level", {1, 1}), -3);
+    EXPECT_EQ(pluginAt(preview, "Channel"), nullptr);
+    delete preview;
+    delete live;
+}

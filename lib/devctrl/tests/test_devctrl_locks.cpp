@@ -1,0 +1,187 @@
+// Tree locks: re-entry per task, shared reads, exclusive writes, and the
+// refusals of unlocking a hold one does not own.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "dbgc/dbgc_DataLogger.h"
+#include "dbgc/dbgc_stdapi.h"
+#include "devctrl/devctrl_MMSMutex.h"
+#include "devctrl/devctrl_PrmSemaphore.h"
+#include "oswrap/oswrap.h"
+
+namespace {
+
+const unsigned int kFail = 0x80000000u;
+
+class DevctrlEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        (void)dbgSetDbgMode(0);
+        (void)oswrap_init();
+        (void)DBGC::DataLogger::getInstance().initialize(0, 50, 200);
+    }
+    void TearDown() override {
+        (void)DBGC::DataLogger::getInstance().finalize();
+        (void)oswrap_exit();
+    }
+};
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new DevctrlEnvironment);
+
+// Line of the newest soft assertion logged from the lock's source, or 0.
+unsigned int lastAssertionLine() {
+    DBGC::DataLogger& logger = DBGC::DataLogger::getInstance();
+    unsigned int n = logger.size(DBGC::LOG_CATEGORY_DEVICELOG);
+    for (unsigned int i = n; i > 0; --i) {
+        DBGC::LogRecord rec;
+        if (logger.at(DBGC::LOG_CATEGORY_DEVICELOG, i - 1, rec) != 0) continue;
+        if (rec.m_code == DBGC::LOG_CODE_DBGBRK &&
+            rec.m_source.find("devctrl_PrmSemaphore") != std::string::npos)
+            return rec.m_line;
+    }
+    return 0;
+}
+
+unsigned int assertionCount() {
+    return DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
+}
+
+void waitFor(const std::atomic<int>& value, int expected) {
+    for (int i = 0; i < 5000 && value.load() != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(DevctrlLocks, CtrlIsReentrantAndRefusesAnExtraUnlock) {
+    DeviceControl::MMSMutex mutex;
+    EXPECT_EQ(0u, mutex.ctrlLock());
+    EXPECT_EQ(0u, mutex.ctrlLock());
+    EXPECT_EQ(0u, mutex.ctrlUnlock());
+    EXPECT_EQ(0u, mutex.ctrlUnlock());
+    EXPECT_EQ(kFail, mutex.ctrlUnlock());
+    EXPECT_EQ(232u, lastAssertionLine());
+
+    // The hold is really free again: another task gets it without waiting.
+    std::thread other([&] {
+        EXPECT_EQ(0u, mutex.ctrlLock());
+        EXPECT_EQ(0u, mutex.ctrlUnlock());
+    });
+    other.join();
+}
+
+TEST(DevctrlLocks, UnlockByAnotherTaskKeepsTheOwnersHold) {
+    DeviceControl::MMSMutex mutex;
+    ASSERT_EQ(0u, mutex.ctrlLock());
+    ASSERT_EQ(0u, mutex.setPrmLock());
+    std::thread intruder([&] {
+        EXPECT_EQ(kFail, mutex.ctrlUnlock());
+        EXPECT_EQ(239u, lastAssertionLine());
+        EXPECT_EQ(kFail, mutex.setPrmUnlock());
+    });
+    intruder.join();
+
+    // Still ours: re-entry works and a contender waits until we let go.
+    EXPECT_EQ(0u, mutex.ctrlLock());
+    EXPECT_EQ(0u, mutex.ctrlUnlock());
+    std::atomic<int> got(0);
+    std::thread contender([&] {
+        mutex.ctrlLock();
+        got = 1;
+        mutex.ctrlUnlock();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(0, got.load());
+    EXPECT_EQ(0u, mutex.setPrmUnlock());
+    EXPECT_EQ(0u, mutex.ctrlUnlock());
+    contender.join();
+    EXPECT_EQ(1, got.load());
+}
+
+TEST(DevctrlLocks, WriterMayReadWhileItWrites) {
+    DeviceControl::MMSMutex mutex;
+    EXPECT_EQ(0u, mutex.setPrmLock());
+    EXPECT_EQ(0u, mutex.getPrmLock());
+    EXPECT_EQ(0u, mutex.setPrmLock());  // nested set
+    EXPECT_EQ(0u, mutex.setPrmUnlock());
+    EXPECT_EQ(0u, mutex.getPrmUnlock());
+    EXPECT_EQ(0u, mutex.setPrmUnlock());
+    // Free: a reader of another task is not held up.
+    std::thread reader([&] {
+        EXPECT_EQ(0u, mutex.getPrmLock());
+        EXPECT_EQ(0u, mutex.getPrmUnlock());
+    });
+    reader.join();
+}
+
+TEST(DevctrlLocks, WriterWaitsForEveryReader) {
+    DeviceControl::MMSMutex mutex;
+    std::atomic<int> readers(0);
+    std::atomic<int> release(0);
+    std::atomic<int> written(0);
+    auto reader = [&] {
+        mutex.getPrmLock();
+        readers.fetch_add(1);
+        waitFor(release, 1);
+        mutex.getPrmUnlock();
+    };
+    std::thread r1(reader);
+    std::thread r2(reader);
+    waitFor(readers, 2);
+    ASSERT_EQ(2, readers.load());  // both read at once
+    std::thread writer([&] {
+        mutex.setPrmLock();
+        written = 1;
+        mutex.setPrmUnlock();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(0, written.load());
+    release = 1;
+    r1.join();
+    r2.join();
+    writer.join();
+    EXPECT_EQ(1, written.load());
+}
+
+TEST(DevctrlLocks, BadCategoryAndTryLocks) {
+    DeviceControl::PrmSemaphore sem(0, 0, nullptr, nullptr);
+    EXPECT_EQ(kFail, sem.lock(static_cast<DeviceControl::PrmSemaphore::CATEGORY_OF_SemType>(3)));
+    EXPECT_EQ(kFail, sem.unlock(static_cast<DeviceControl::PrmSemaphore::CATEGORY_OF_SemType>(3)));
+    EXPECT_EQ(0u, sem.getPrmTryLock());
+    EXPECT_EQ(0u, sem.setPrmTryLock());
+    EXPECT_EQ(0u, sem.ctrlTryLock());
+    // The try-locks took nothing: a set unlock is refused, silently (no
+    // semaphore id, so no assertion).
+    unsigned int before = assertionCount();
+    EXPECT_EQ(kFail, sem.setPrmUnlock());
+    EXPECT_EQ(before, assertionCount());
+    // Another task can write at once.
+    std::thread other([&] {
+        EXPECT_EQ(0u, sem.setPrmLock());
+        EXPECT_EQ(0u, sem.setPrmUnlock());
+    });
+    other.join();
+}
+
+TEST(DevctrlLocks, MutexCreatesTwoNamedSemaphores) {
+    DeviceControl::MMSMutex mutex;
+    unsigned short prm = 0;
+    unsigned short ctrl = 0;
+    EXPECT_EQ(0, oswrap_VinqSem(&prm, "MMSPrm"));
+    EXPECT_EQ(0, oswrap_VinqSem(&ctrl, "MMSCtrl"));
+    EXPECT_NE(prm, ctrl);
+}
+
+TEST(DevctrlLocks, ForceUnlockClearsTheRecords) {
+    DeviceControl::PrmSemaphore sem(0, 0, nullptr, nullptr);
+    ASSERT_EQ(0u, sem.setPrmLock());
+    ASSERT_EQ(0u, sem.getPrmLock());
+    EXPECT_EQ(0u, sem.forceUnlok());
+    std::thread other([&] {
+        EXPECT_EQ(0u, sem.setPrmLock());
+        EXPECT_EQ(0u, sem.setPrmUnlock());
+    });
+    other.join();
+}
+
+}  // namespace
