@@ -101,7 +101,9 @@ bool FieldFactory::loadTemplate()
         rc = MMS::XmlParser::Parse(m_Template, m_DescName, textSize(m_DescName), kTemplateRoot, sizeof(kTemplateRoot),
                                    m_Text, m_TextSize, MMS::BUILD_OPTION_FINISH);
     }
-    if (failed(rc)) {
+    // A descriptor with nodes left out still gives a finished tree (the
+    // loader logs each of them): instances are made from what was built.
+    if (failed(rc) && rc != MMS::MMSP_E_INVALID) {
         dropTemplate();
         jlib_cfg_dbgbrk(__FILE__, __LINE__);
         return false;

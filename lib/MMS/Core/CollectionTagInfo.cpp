@@ -168,8 +168,9 @@ void convertTagBlock(unsigned char* p, bool toHost, uint64_t* blockSize)
 }
 
 // Reverses the values of one host-order block whose elements start at base
-// (checked before).
-void convertBlockValues(const unsigned char* p, unsigned char* values, uint64_t base, uint64_t* blockSize)
+// (checked before, so every parameter lies inside valueSize).
+void convertBlockValues(const unsigned char* p, unsigned char* values, unsigned int valueSize, uint64_t base,
+                        uint64_t* blockSize)
 {
     T_COLLECTION_TAG col;
     std::memcpy(&col, p, MMS_COL_TAG_SIZE);
@@ -188,14 +189,12 @@ void convertBlockValues(const unsigned char* p, unsigned char* values, uint64_t 
             const bool isBit = tag.type == MMS_CLASS_UNSIGNED && tag.elementSize == 0;
             if (!isBit) {
                 run.close();
-                if (tag.type != MMS_CLASS_STRING &&
-                    (tag.elementSize == 2 || tag.elementSize == 4 || tag.elementSize == 8)) {
-                    unsigned char* v = values + element + run.bytes;
-                    for (uint32_t n = 0; n < tag.arraySize; ++n) {
-                        CommonFunction::swapEndian(v + static_cast<uint64_t>(n) * tag.elementSize,
-                                                   tag.elementSize);
-                    }
-                }
+                unsigned int tagLength = 0;
+                unsigned int valueBytes = 0;
+                (void)CollectionTagInfo::endianConversionOfPrm(&tagLength, &valueBytes, prmTags + k * MMS_PRM_TAG_SIZE,
+                                                               col.prmTagSize - k * MMS_PRM_TAG_SIZE, values,
+                                                               valueSize,
+                                                               static_cast<unsigned int>(element + run.bytes));
             }
             run.add(tag);
         }
@@ -203,7 +202,7 @@ void convertBlockValues(const unsigned char* p, unsigned char* values, uint64_t 
         uint64_t left = col.childSize;
         while (left > 0) {
             uint64_t childSize = 0;
-            convertBlockValues(child, values, element, &childSize);
+            convertBlockValues(child, values, valueSize, element, &childSize);
             child += childSize;
             left -= childSize;
         }
@@ -779,7 +778,8 @@ unsigned int CollectionTagInfo::endianCnvOfExportData(void* tags, unsigned int t
         return MMS_E_PARAM;
     }
     uint64_t done = 0;
-    convertBlockValues(static_cast<const unsigned char*>(tags), static_cast<unsigned char*>(values), 0, &done);
+    convertBlockValues(static_cast<const unsigned char*>(tags), static_cast<unsigned char*>(values), valueSize, 0,
+                       &done);
     convertTagBlock(static_cast<unsigned char*>(tags), false, &done);
     return MMS_OK;
 }
@@ -799,7 +799,8 @@ unsigned int CollectionTagInfo::endianCnvOfImportData(void* tags, unsigned int t
     }
     uint64_t done = 0;
     convertTagBlock(static_cast<unsigned char*>(tags), true, &done);
-    convertBlockValues(static_cast<const unsigned char*>(tags), static_cast<unsigned char*>(values), 0, &done);
+    convertBlockValues(static_cast<const unsigned char*>(tags), static_cast<unsigned char*>(values), valueSize, 0,
+                       &done);
     return MMS_OK;
 }
 
@@ -863,6 +864,10 @@ unsigned int CollectionTagInfo::endianConversionOfPrmData(unsigned int* done, co
     if (done == nullptr || tags == nullptr || values == nullptr) {
         return MMS_E_PARAM;
     }
+    T_COLLECTION_TAG col;
+    if (mmsFailed(readCollTagInfo(&col, tags, tagSize, false))) {
+        return MMS_E_INTERNAL;
+    }
     if (base > valueSize) {
         return MMS_E_PARAM;
     }
@@ -871,9 +876,40 @@ unsigned int CollectionTagInfo::endianConversionOfPrmData(unsigned int* done, co
                               &blockSize))) {
         return MMS_E_PARAM;
     }
-    convertBlockValues(static_cast<const unsigned char*>(tags), static_cast<unsigned char*>(values), base,
+    convertBlockValues(static_cast<const unsigned char*>(tags), static_cast<unsigned char*>(values), valueSize, base,
                        &blockSize);
     *done = static_cast<unsigned int>(blockSize);
+    return MMS_OK;
+}
+
+unsigned int CollectionTagInfo::endianConversionOfPrm(unsigned int* tagLength, unsigned int* valueBytes,
+                                                      const void* tag, unsigned int tagBytesLeft, void* values,
+                                                      unsigned int valueSize, unsigned int position)
+{
+    if (tagLength == nullptr || valueBytes == nullptr || values == nullptr) {
+        return MMS_E_PARAM;
+    }
+    T_PARAMETER_TAG t;
+    const unsigned int r = readPrmTagInfo(&t, tag, tagBytesLeft, false);
+    if (mmsFailed(r)) {
+        return r;
+    }
+    if (t.length == 0) {
+        return MMS_E_PARAM;  // would not move a walk on
+    }
+    const uint64_t bytes = static_cast<uint64_t>(t.elementSize) * t.arraySize;
+    if (static_cast<uint64_t>(position) + bytes > valueSize) {
+        return MMS_E_PARAM;
+    }
+    // Strings and bytes have no order; bit runs are moved on by the walk.
+    if (t.type != MMS_CLASS_STRING && (t.elementSize == 2 || t.elementSize == 4 || t.elementSize == 8)) {
+        unsigned char* v = static_cast<unsigned char*>(values) + position;
+        for (uint32_t n = 0; n < t.arraySize; ++n) {
+            CommonFunction::swapEndian(v + static_cast<uint64_t>(n) * t.elementSize, t.elementSize);
+        }
+    }
+    *tagLength = t.length;
+    *valueBytes = static_cast<unsigned int>(bytes);
     return MMS_OK;
 }
 

@@ -141,6 +141,11 @@ public:
     static unsigned int endianCnvOfPrmTag(unsigned int* length, void* tag, unsigned int size);
     static unsigned int endianConversionOfPrmData(unsigned int* done, const void* tags, unsigned int tagSize,
                                                   void* values, unsigned int valueSize, unsigned int base);
+    // One parameter of the value walk: reverses its values at position
+    // (host-order tag); *valueBytes = element size x array size.
+    static unsigned int endianConversionOfPrm(unsigned int* tagLength, unsigned int* valueBytes, const void* tag,
+                                              unsigned int tagBytesLeft, void* values, unsigned int valueSize,
+                                              unsigned int position);
 
     CollectionTagInfo(const CollectionTagInfo&) = delete;
     CollectionTagInfo& operator=(const CollectionTagInfo&) = delete;

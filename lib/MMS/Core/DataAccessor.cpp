@@ -113,6 +113,50 @@ unsigned int setJVariant<float>(unsigned char* element, const JVariant& value)
     return MMS_OK;
 }
 
+// Stored forms that carry their length: a byte block and a string.
+struct ByteBlockForm {};
+struct StringForm {};
+
+template <typename T>
+unsigned int getJVariant(JVariant* value, const unsigned char* element, unsigned int length);
+template <typename T>
+unsigned int setJVariant(unsigned char* element, unsigned int length, const JVariant& value);
+
+template <>
+unsigned int getJVariant<ByteBlockForm>(JVariant* value, const unsigned char* element, unsigned int length)
+{
+    return mmsFailed(value->setBinary(element, length)) ? MMS_E_INTERNAL : MMS_OK;
+}
+template <>
+unsigned int getJVariant<StringForm>(JVariant* value, const unsigned char* element, unsigned int length)
+{
+    return mmsFailed(value->setString(reinterpret_cast<const char*>(element), length)) ? MMS_E_INTERNAL : MMS_OK;
+}
+
+// Only the block's bytes are written; it must not be longer than the element.
+template <>
+unsigned int setJVariant<ByteBlockForm>(unsigned char* element, unsigned int length, const JVariant& value)
+{
+    bool ok = false;
+    const unsigned char* bytes = value.toBinary(&ok);
+    const unsigned int count = value.getBinaryLength();
+    if (!ok || bytes == nullptr || count > length) return MMS_E_INTERNAL;
+    std::memcpy(element, bytes, count);
+    return MMS_OK;
+}
+// The text and its terminator must fit; the rest of the element stays.
+template <>
+unsigned int setJVariant<StringForm>(unsigned char* element, unsigned int length, const JVariant& value)
+{
+    bool ok = false;
+    const char* text = value.toString(&ok);
+    const unsigned int withTerminator = value.getStringLength();
+    if (!ok || text == nullptr || withTerminator == 0 || withTerminator > length) return MMS_E_INTERNAL;
+    std::memcpy(element, text, withTerminator - 1);
+    element[withTerminator - 1] = 0;
+    return MMS_OK;
+}
+
 namespace {
 
 // Ranges larger than this are refused: no image holds that many elements
@@ -257,6 +301,22 @@ unsigned int walkLevel(const Block& b, const ColView& cur, const LevelKey& key, 
     return MMS_E_NOTEXIST;
 }
 
+// The walk in one collection by the child's name (text addresses).
+unsigned int readCollection(const Block& b, const ColView& cur, const char* name, unsigned int nameLength,
+                            bool lastLevel, bool channelsLeftOk, unsigned int channel, LevelFound* found)
+{
+    LevelKey key = {true, name, nameLength, 0};
+    return walkLevel(b, cur, key, lastLevel, channelsLeftOk, channel, found);
+}
+
+// The walk in one collection by the child's node index (fast addresses).
+unsigned int readCollectionFast(const Block& b, const ColView& cur, unsigned int nodeIndex, bool lastLevel,
+                                unsigned int channel, LevelFound* found)
+{
+    LevelKey key = {false, nullptr, 0, nodeIndex};
+    return walkLevel(b, cur, key, lastLevel, true, channel, found);
+}
+
 // Where a located node's element lies.
 struct Located {
     T_NODE_TAGINFO node;
@@ -276,7 +336,7 @@ unsigned int finishLocate(const Block& b, Located* out)
     return MMS_OK;
 }
 
-unsigned int locateText(const Block& b, const char* address, unsigned int addressLen, const unsigned int* chIndex,
+unsigned int readRoot(const Block& b, const char* address, unsigned int addressLen, const unsigned int* chIndex,
                         unsigned int chCount, Located* out)
 {
     const char* rootName = nullptr;
@@ -301,9 +361,8 @@ unsigned int locateText(const Block& b, const char* address, unsigned int addres
         if (nameLength == 0) return MMS_E_NOTEXIST;
         bool last = next >= restLength;
         unsigned int channel = (haveChannels && channelsLeft > 0) ? chIndex[channelPosition] : 0;
-        LevelKey key = {true, rest, nameLength, 0};
         LevelFound found;
-        result = walkLevel(b, cur, key, last, !haveChannels || channelsLeft <= 1, channel, &found);
+        result = readCollection(b, cur, rest, nameLength, last, !haveChannels || channelsLeft <= 1, channel, &found);
         if (mmsFailed(result)) return result;
         if (found.isParameter) {
             out->node.nodeKind = 1;
@@ -336,7 +395,7 @@ unsigned int locateText(const Block& b, const char* address, unsigned int addres
     return finishLocate(b, out);
 }
 
-unsigned int locateFast(const Block& b, const unsigned int* nodeIndex, const unsigned int* chIndex,
+unsigned int readFastRoot(const Block& b, const unsigned int* nodeIndex, const unsigned int* chIndex,
                         unsigned int depth, Located* out)
 {
     if (nodeIndex == nullptr && depth > 0) return MMS_E_PARAM;
@@ -345,9 +404,8 @@ unsigned int locateFast(const Block& b, const unsigned int* nodeIndex, const uns
     unsigned long long elementStart = 0;
     for (unsigned int level = 0; level < depth; ++level) {
         unsigned int channel = (chIndex != nullptr) ? chIndex[level] : 0;
-        LevelKey key = {false, nullptr, 0, nodeIndex[level]};
         LevelFound found;
-        unsigned int result = walkLevel(b, cur, key, level + 1 == depth, true, channel, &found);
+        unsigned int result = readCollectionFast(b, cur, nodeIndex[level], level + 1 == depth, channel, &found);
         if (mmsFailed(result)) return result;
         if (found.isParameter) {
             out->node.nodeKind = 1;
@@ -426,8 +484,8 @@ struct RangeRequest {
 unsigned int locateAt(const Block& b, const RangeRequest& req, const unsigned int* channels, unsigned int count,
                       Located* out)
 {
-    if (req.fast) return locateFast(b, req.nodeIndex, channels, count, out);
-    return locateText(b, req.address, req.addressLen, channels, count, out);
+    if (req.fast) return readFastRoot(b, req.nodeIndex, channels, count, out);
+    return readRoot(b, req.address, req.addressLen, channels, count, out);
 }
 
 unsigned int readRange(JVariantArray* values, const void* data, unsigned int size, const char* rootName,
@@ -573,13 +631,13 @@ unsigned int DataAccessor::getCore(JVariant* value, const unsigned char* element
         return getJVariant<int32_t>(value, element);
     case 0x101:
         if (size == 1) return getJVariant<uint8_t>(value, element);
-        return mmsFailed(value->setBinary(element, size)) ? MMS_E_INTERNAL : MMS_OK;
+        return getJVariant<ByteBlockForm>(value, element, size);
     case 0x102:
         return getJVariant<uint16_t>(value, element);
     case 0x104:
         return getJVariant<uint32_t>(value, element);
     case 0x201:
-        return mmsFailed(value->setString(reinterpret_cast<const char*>(element), size)) ? MMS_E_INTERNAL : MMS_OK;
+        return getJVariant<StringForm>(value, element, size);
     case 0x304:
         return getJVariant<float>(value, element);
     default:
@@ -619,27 +677,15 @@ unsigned int DataAccessor::setCore(unsigned char* element, unsigned int bit, con
         return setJVariant<int32_t>(element, value);
     case 0x101:
         if (length > 1 || value.getType() == JVariant::TYPE_BINARY) {
-            bool ok = false;
-            const unsigned char* bytes = value.toBinary(&ok);
-            unsigned int count = value.getBinaryLength();
-            if (!ok || bytes == nullptr || count > length) return MMS_E_INTERNAL;
-            std::memcpy(element, bytes, count);
-            return MMS_OK;
+            return setJVariant<ByteBlockForm>(element, length, value);
         }
         return setJVariant<uint8_t>(element, value);
     case 0x102:
         return setJVariant<uint16_t>(element, value);
     case 0x104:
         return setJVariant<uint32_t>(element, value);
-    case 0x201: {
-        bool ok = false;
-        const char* text = value.toString(&ok);
-        unsigned int withTerminator = value.getStringLength();
-        if (!ok || text == nullptr || withTerminator == 0 || withTerminator > length) return MMS_E_INTERNAL;
-        std::memcpy(element, text, withTerminator - 1);
-        element[withTerminator - 1] = 0;
-        return MMS_OK;
-    }
+    case 0x201:
+        return setJVariant<StringForm>(element, length, value);
     case 0x304:
         return setJVariant<float>(element, value);
     default:
@@ -724,7 +770,7 @@ unsigned int DataAccessor::getPrm(JVariant* value, const void* data, unsigned in
     unsigned int result = openBlock(data, size, rootName, &b);
     if (mmsFailed(result)) return result;
     Located at;
-    result = locateText(b, address, addressLen, chIndex, chCount, &at);
+    result = readRoot(b, address, addressLen, chIndex, chCount, &at);
     if (mmsFailed(result)) return result;
     return getCore(value, b.values + at.offset, at.bit, at.node);
 }
@@ -737,7 +783,7 @@ unsigned int DataAccessor::getPrmFast(JVariant* value, const void* data, unsigne
     unsigned int result = openBlock(data, size, rootName, &b);
     if (mmsFailed(result)) return result;
     Located at;
-    result = locateFast(b, nodeIndex, chIndex, depth, &at);
+    result = readFastRoot(b, nodeIndex, chIndex, depth, &at);
     if (mmsFailed(result)) return result;
     return getCore(value, b.values + at.offset, at.bit, at.node);
 }
@@ -750,7 +796,7 @@ unsigned int DataAccessor::setPrm(const JVariant& value, void* data, unsigned in
     unsigned int result = openBlock(data, size, rootName, &b);
     if (mmsFailed(result)) return result;
     Located at;
-    result = locateText(b, address, addressLen, chIndex, chCount, &at);
+    result = readRoot(b, address, addressLen, chIndex, chCount, &at);
     if (mmsFailed(result)) return result;
     unsigned char* writable = static_cast<unsigned char*>(data) + (b.values - static_cast<const unsigned char*>(data));
     return setCore(writable + at.offset, at.bit, value, at.node, type);
@@ -764,7 +810,7 @@ unsigned int DataAccessor::setPrmFast(const JVariant& value, void* data, unsigne
     unsigned int result = openBlock(data, size, rootName, &b);
     if (mmsFailed(result)) return result;
     Located at;
-    result = locateFast(b, nodeIndex, chIndex, depth, &at);
+    result = readFastRoot(b, nodeIndex, chIndex, depth, &at);
     if (mmsFailed(result)) return result;
     unsigned char* writable = static_cast<unsigned char*>(data) + (b.values - static_cast<const unsigned char*>(data));
     return setCore(writable + at.offset, at.bit, value, at.node, type);
@@ -817,7 +863,7 @@ unsigned int locateNode(Located* at, const void* data, unsigned int size, const 
     Block b;
     unsigned int result = openBlock(data, size, rootName, &b);
     if (mmsFailed(result)) return result;
-    return fast ? locateFast(b, nodeIndex, nullptr, depth, at) : locateText(b, address, addressLen, nullptr, 0, at);
+    return fast ? readFastRoot(b, nodeIndex, nullptr, depth, at) : readRoot(b, address, addressLen, nullptr, 0, at);
 }
 
 unsigned int typeOf(unsigned int* type, const Located& at)

@@ -50,6 +50,8 @@ unsigned int LinkBase::_importDataFast(void* data, unsigned int size, const void
     if (depth == 0) {
         // Imported values of a whole root run no link.
         (void)Base::clearDirtyFlag(root, LINK_ENGINE_TASK_ID);
+        // A link block that cannot be merged is reported: the values are in,
+        // but the links are not what the data hold.
         const unsigned int linked = _importLinkData(data, size, root, markOwn, taskId, convert);
         return mmsFailed(linked) ? linked : result;
     }

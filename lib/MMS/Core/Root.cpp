@@ -500,7 +500,12 @@ unsigned int Root::removePluginFast(const unsigned int* nodeIndex, unsigned int 
     if (nodeIndex == nullptr && depth > 0) return MMS_E_PARAM;
     if (m_pluginSlots == nullptr) return MMS_E_INTERNAL;
     T_FAST_ADDRESS address(nodeIndex, nullptr, depth);
-    unsigned int result = m_topCollection->removePlugin(&address, 0, m_pluginSlots);
+    ILinkPlugin* attached = nullptr;
+    unsigned int result = m_topCollection->getPlugin(&attached, &address, 0, m_pluginSlots);
+    if (mmsFailed(result)) return result;
+    // An empty slot: nothing to detach, and the count must not move.
+    if (attached == nullptr) return MMS_R_FOUND;
+    result = m_topCollection->removePlugin(&address, 0, m_pluginSlots);
     if (!mmsFailed(result) && m_pluginCount > 0) --m_pluginCount;
     return result;
 }

@@ -46,7 +46,8 @@ unsigned int Root::exportDataFast(void* buffer, unsigned int* size, unsigned cha
                                   unsigned char wholeArray, unsigned char clearDirty, unsigned char clearImport,
                                   unsigned char byteOrder, unsigned int taskId)
 {
-    if ((nodeIndex == nullptr && depth > 0) || buffer == nullptr || size == nullptr) return MMS_E_PARAM;
+    if (((nodeIndex == nullptr || chIndex == nullptr) && depth > 0) || buffer == nullptr || size == nullptr)
+        return MMS_E_PARAM;
     if (!readyWithTop()) return MMS_E_STATUS;
     unsigned char* dirty = m_taskList.getTaskDirtyMem(taskId);
     unsigned char* searcher = m_taskList.getTaskImportSearcherMem(taskId);

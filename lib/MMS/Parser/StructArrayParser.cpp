@@ -322,7 +322,7 @@ unsigned int StructArrayParser::validateNumericParameter(const JVariant& value, 
     case 0x002:
         isSigned = true;
         low = -32768;
-        high = 32767;
+        high = 32767;  // 32768 would not fit the parameter's 16 bits
         break;
     case 0x004:
         isSigned = true;

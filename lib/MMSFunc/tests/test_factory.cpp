@@ -121,6 +121,26 @@ TEST(FieldFactory, DescriptorFileIsLoadedOnceAndAgainAfterTheLastInstance)
     EXPECT_EQ(missing.createInstance("Root", nullptr, true), nullptr);
 }
 
+TEST(FieldFactory, DescriptorWithANodeLeftOutStillMakesInstances)
+{
+    // "Bad" has no type: the loader leaves it out and builds the rest.
+    const char* text = "<function name=\"Info\" collections=\"1\" parameters=\"4\" stringsize=\"0\">\n"
+                       "<collections>\n"
+                       " <parameter name=\"Bad\"><default>1</default></parameter>\n"
+                       " <parameter name=\"Good\" type=\"uint8_t\"><maximum>9</maximum><default>4</default>"
+                       "</parameter>\n"
+                       "</collections>\n"
+                       "</function>\n";
+    FieldFactory factory("Info", text, 0u);
+    MMS::IField* instance = factory.createInstance("Root", nullptr, true);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(getInt(instance, "Good"), 4);
+    unsigned int nodes[5] = {0};
+    unsigned int depth = 0;
+    EXPECT_TRUE(failed(instance->cnvStrToFastAddr(nodes, &depth, 5, nullptr, "Bad", 4)));
+    EXPECT_EQ(factory.destroyInstance(instance), 0u);
+}
+
 TEST(FieldFactory, TemplateModeCopiesTheCurrentValues)
 {
     MMS::IField* live = makeField(mixDescriptor(), "Mixing");

@@ -2,6 +2,7 @@
 // reader's checks, and the worked 325-byte example.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -310,6 +311,50 @@ TEST_F(ExportFormat, TagHelpers)
     EXPECT_EQ(0x80000002u, CollectionTagInfo::appendCollectionTag(tag.data(), "", 1, 2, 3, 4, 5));
     EXPECT_EQ(0, std::memcmp(tag.data(), "COL", 3));
     EXPECT_EQ(0x80000001u, CollectionTagInfo::appendParameterTag(nullptr, "A", 1, 1, 0x101));
+}
+
+TEST_F(ExportFormat, ValueWalkStepsOneParameterAtATime)
+{
+    // C (int16 at byte 3) is reversed; A (bytes) and a bit run are not.
+    struct Case {
+        unsigned int tagOffset, position;
+        unsigned int result, tagLength, valueBytes;
+        bool reversed;
+    } cases[] = {
+        {112, 3, 0u, 32, 2, true},           // C
+        {48, 0, 0u, 32, 2, false},           // A: 1-byte values have no order
+        {80, 2, 0u, 32, 0, false},           // B: a bit run moves the walk, not this step
+        {112, 12, 0x80000002u, 0, 0, false}, // would end beyond the values
+        {0, 0, 0x80000002u, 0, 0, false},    // not a "PR" tag
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tagOffset);
+        std::vector<unsigned char> values = example.values;
+        unsigned int tagLength = 0, valueBytes = 0;
+        EXPECT_EQ(c.result, CollectionTagInfo::endianConversionOfPrm(&tagLength, &valueBytes,
+                                                                     &example.tags[c.tagOffset], 224 - c.tagOffset,
+                                                                     values.data(), 13, c.position));
+        EXPECT_EQ(c.tagLength, tagLength);
+        EXPECT_EQ(c.valueBytes, valueBytes);
+        std::vector<unsigned char> expected = example.values;
+        if (c.reversed) std::swap(expected[3], expected[4]);
+        EXPECT_EQ(expected, values);
+    }
+
+    // The whole walk: only C and the two F values change their order.
+    std::vector<unsigned char> values = example.values;
+    unsigned int done = 0;
+    ASSERT_EQ(0u, CollectionTagInfo::endianConversionOfPrmData(&done, example.tags.data(), 224, values.data(), 13, 0));
+    EXPECT_EQ(224u, done);
+    std::vector<unsigned char> expected = example.values;
+    std::swap(expected[3], expected[4]);
+    std::reverse(expected.begin() + 5, expected.begin() + 9);
+    std::reverse(expected.begin() + 9, expected.begin() + 13);
+    EXPECT_EQ(expected, values);
+    EXPECT_EQ(0x80000001u, CollectionTagInfo::endianConversionOfPrmData(&done, &example.tags[48], 176,
+                                                                         values.data(), 13, 0));
+    EXPECT_EQ(0x80000002u, CollectionTagInfo::endianConversionOfPrmData(&done, example.tags.data(), 224,
+                                                                         values.data(), 12, 0));
 }
 
 TEST_F(ExportFormat, TagAreaOwnership)

@@ -192,6 +192,38 @@ TEST(FieldBase, JoinedRootIsRegisteredOnceAndUnsubscribedFully)
     EXPECT_EQ(MMS::MMS_E_PARAM, joined.isChangedFast(&changed, nullptr, nullptr, nullptr, 0, 0, 3));
 }
 
+TEST(FieldBase, WorkerOwnOperations)
+{
+    MMS::Base base(nullptr, nullptr, nullptr, nullptr);
+    buildExample(base);
+    ASSERT_EQ(0u, base.subscribe(0, 9, 1, true));  // every bit of task 9 raised
+
+    // The identity is the one a whole-root export in host order carries.
+    char uuid[36];
+    ASSERT_EQ(0u, base.getUuid(uuid, "Root"));
+    Bytes out(400);
+    unsigned int written = 0;
+    ASSERT_EQ(0u, base.exportDataFast(out.data(), &written, 400, nullptr, nullptr, nullptr, 0, 1, 0, 0, 9, 0, nullptr));
+    EXPECT_EQ(0, std::memcmp(uuid, out.data() + 44, 36));
+    EXPECT_EQ(MMS::MMS_E_NOTEXIST, base.getUuid(uuid, "Other"));
+
+    unsigned char changed = 0;
+    ASSERT_EQ(0u, base.isChangedFast(&changed, nullptr, nullptr, nullptr, 0, 0, 9));
+    EXPECT_EQ(1, changed);
+    EXPECT_EQ(0u, base.clearDirtyFlag(nullptr, 9));
+    ASSERT_EQ(0u, base.isChangedFast(&changed, nullptr, nullptr, nullptr, 0, 0, 9));
+    EXPECT_EQ(0, changed);
+    EXPECT_EQ(MMS::MMS_E_PARAM, base.clearDirtyFlag(nullptr, 10));
+
+    // Rebuilding roots is for the build phase only.
+    MMS::sharedRootInfo info;
+    ASSERT_EQ(0u, base.copyPrm(&info, nullptr));
+    EXPECT_EQ(152u, info.size);
+    EXPECT_EQ(MMS::MMS_E_STATUS, base.recoveryRoot("Again", info, 0));
+    ASSERT_EQ(0u, base.startBuild());
+    EXPECT_EQ(MMS::MMS_E_STATUS, base.getUuid(uuid, nullptr));  // ready only
+}
+
 TEST(FieldBase, ZeroAreaSubscriberStopsTheBuildOfALaterRoot)
 {
     MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -7,6 +7,8 @@
 
 #include "MMS/Core/BasedPlugin.h"
 #include "MMS/Core/CollectionWrapper.h"
+#include "MMS/Core/Root.h"
+#include "MMS/Core/SharedMemWrapper.h"
 #include "RootTestSupport.h"
 #include "TMS/OrderedNotify.h"
 
@@ -187,6 +189,74 @@ TEST_F(RootPlugin, BoxWriteRunsThePluginsOverChangedElements)
     EXPECT_EQ(MMS::MMS_R_CHANGED, result & MMS::MMS_R_CHANGED);
     EXPECT_EQ(1, plugin.runs);
     EXPECT_EQ(11, get(field, f(1)).toInt32());
+}
+
+// Straight on a root (the field hides the plug-in bits of an import): what
+// the import options do to subscribers of kind 0x02 and to the plug-in pass
+// over the imported changes.
+TEST(RootImport, OptionsMaskKindTwoAndRunThePluginPass)
+{
+    MirrorPlugin plugin;  // outlives the root, which detaches it
+    MMS::SharedMemWrapper memory;
+    unsigned int rc = 1;
+    MMS::Root root(&rc, &memory, &memory, &memory, "Top", 4, 8, 0);
+    ASSERT_EQ(0u, rc);
+    unsigned int index = 0;
+    unsigned int k[] = {1};
+    ASSERT_EQ(0u, root.addPrmFast(&index, nullptr, 0, "A", 2, MMS::MMS_TYPE_UINT8, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, 0, 0, 0));
+    ASSERT_EQ(0u, root.addCollectionFast(&index, nullptr, 0, "K", 2));
+    ASSERT_EQ(0u, root.addPrmFast(&index, k, 1, "F", 1, MMS::MMS_TYPE_INT32, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, 0, 0, 0));
+    ASSERT_EQ(0u, root.linkBuild(0));
+
+    ASSERT_EQ(0u, root.appendPluginFast(&plugin, k, 1));
+    ASSERT_EQ(0u, root.finishBuild(0));
+    ASSERT_EQ(0u, root.subscribe(0, 7, 1));
+    ASSERT_EQ(0u, root.subscribe(0x02, 9, 1));
+
+    unsigned int a[] = {0}, f[] = {1, 0}, ch0[] = {0, 0};
+    auto setBoth = [&](unsigned int level, int gain) {
+        ASSERT_FALSE(MMS::mmsFailed(root.setPrmFast(JVariant(level), a, ch0, 1, 0, 0, 0, 1, nullptr)));
+        ASSERT_FALSE(MMS::mmsFailed(root.setPrmFast(JVariant(gain), f, ch0, 2, 0, 0, 0, 1, nullptr)));
+    };
+    auto marked = [&](unsigned int task) {
+        unsigned char flag = 9;
+        EXPECT_FALSE(MMS::mmsFailed(root.isChangedFast(&flag, a, ch0, 1, 1, task)));
+        return flag;
+    };
+    setBoth(4, 5);
+    unsigned int size = 0;
+    ASSERT_EQ(0u, root.getExportDataSizeFast(&size, nullptr, 0, 1));
+    std::vector<unsigned char> snapshot(size);
+    unsigned int written = 0;
+    ASSERT_EQ(0u, root.exportDataFast(snapshot.data(), &written, nullptr, size, nullptr, nullptr, 0, 1, 0, 0, 0, 0));
+    // A node address needs its channel indices.
+    EXPECT_EQ(MMS::MMS_E_PARAM, root.exportDataFast(snapshot.data(), &written, nullptr, size, k, nullptr, 1, 1, 0, 0,
+                                                    0, 0));
+
+    struct Case {
+        unsigned char option;
+        unsigned char markedKind2;
+        bool pluginPass;
+    } cases[] = {{0x00, 1, false}, {0x01, 0, false}, {0x10, 1, true}};
+    plugin.answer = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.option));
+        setBoth(6, 7);
+        (void)marked(7);
+        (void)marked(9);
+        plugin.runs = 0;
+        std::vector<unsigned char> data = snapshot;
+        const unsigned int result = root.importDataFast(data.data(), written, nullptr, 0, nullptr, nullptr, 0, 0, 0,
+                                                        c.option, 1, nullptr);
+        ASSERT_FALSE(MMS::mmsFailed(result));
+        EXPECT_EQ(MMS::MMS_R_CHANGED, result & MMS::MMS_R_CHANGED);
+        EXPECT_EQ(c.pluginPass ? MMS::MMS_R_PLUGIN : 0u, result & MMS::MMS_R_PLUGIN);
+        EXPECT_EQ(c.pluginPass, plugin.runs > 0);
+        EXPECT_EQ(1, marked(7));
+        EXPECT_EQ(c.markedKind2, marked(9));
+    }
 }
 
 TEST(RootValues, BoxWritesAndReads)
