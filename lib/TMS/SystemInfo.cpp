@@ -13,6 +13,23 @@ namespace TMS {
 
 namespace {
 
+// The first checks of a keyed access, in the order that decides the code:
+// a loaded table, then the arguments, then a usable lock.
+template <typename Usable>
+jerr_t checkAccess(bool valid, bool argumentsOk, Usable usable)
+{
+    if (!valid) {
+        return err(0x80000000u);
+    }
+    if (!argumentsOk) {
+        return err(0x80000002u);
+    }
+    if (!usable()) {
+        return err(0x80000004u);
+    }
+    return 0;
+}
+
 bool sameText(const char* a, const char* b)
 {
     return jlib_strncmp(a != nullptr ? a : "", b != nullptr ? b : "", 0xFFFFFFFFu) == 0;
@@ -339,14 +356,9 @@ jerr_t SystemInfo::addParams(const SystemInfoNodeStruct* rows, unsigned int coun
 jerr_t SystemInfo::getParam(JVariant& out, const char* key, unsigned int index) const
 {
     out.invalid();
-    if (!m_Valid) {
-        return err(0x80000000u);
-    }
-    if (key == nullptr) {
-        return err(0x80000002u);
-    }
-    if (!usable()) {
-        return err(0x80000004u);
+    const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
+    if (refused != 0) {
+        return refused;
     }
     TMSMutexLocker lock(m_Mutex);
     const SystemInfoNode* node = find(key);
@@ -360,14 +372,9 @@ jerr_t SystemInfo::getParam(JVariant& out, const char* key, unsigned int index) 
 jerr_t SystemInfo::getParamAttr(SystemInfoParamAttr& out, const char* key) const
 {
     out.clear();
-    if (!m_Valid) {
-        return err(0x80000000u);
-    }
-    if (key == nullptr) {
-        return err(0x80000002u);
-    }
-    if (!usable()) {
-        return err(0x80000004u);
+    const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
+    if (refused != 0) {
+        return refused;
     }
     TMSMutexLocker lock(m_Mutex);
     const SystemInfoNode* node = find(key);
@@ -395,14 +402,9 @@ jerr_t SystemInfo::set(SystemInfoNode& entry, unsigned int index, const JVariant
 
 jerr_t SystemInfo::setParam(const char* key, unsigned int index, const JVariant& value)
 {
-    if (!m_Valid) {
-        return err(0x80000000u);
-    }
-    if (key == nullptr) {
-        return err(0x80000002u);
-    }
-    if (!usable()) {
-        return err(0x80000004u);
+    const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
+    if (refused != 0) {
+        return refused;
     }
     TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
@@ -421,14 +423,9 @@ jerr_t SystemInfo::setParam(const char* key, unsigned int index, const char* tex
 
 jerr_t SystemInfo::setParamArray(const char* key, unsigned int first, const JVariant* values, unsigned int n)
 {
-    if (!m_Valid) {
-        return err(0x80000000u);
-    }
-    if (key == nullptr || values == nullptr) {
-        return err(0x80000002u);
-    }
-    if (!usable()) {
-        return err(0x80000004u);
+    const jerr_t refused = checkAccess(m_Valid, key != nullptr && values != nullptr, [this] { return usable(); });
+    if (refused != 0) {
+        return refused;
     }
     TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
@@ -448,14 +445,9 @@ jerr_t SystemInfo::setParamArray(const char* key, unsigned int first, const JVar
 
 jerr_t SystemInfo::setParamArray(const char* key, unsigned int first, const JVariantArray& values)
 {
-    if (!m_Valid) {
-        return err(0x80000000u);
-    }
-    if (key == nullptr) {
-        return err(0x80000002u);
-    }
-    if (!usable()) {
-        return err(0x80000004u);
+    const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
+    if (refused != 0) {
+        return refused;
     }
     TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
@@ -501,11 +493,9 @@ bool SystemInfo::isChanged(JVariant& out, const char* key, unsigned int index, b
 
 jerr_t SystemInfo::clearDirty()
 {
-    if (!m_Valid) {
-        return err(0x80000000u);
-    }
-    if (!usable()) {
-        return err(0x80000004u);
+    const jerr_t refused = checkAccess(m_Valid, true, [this] { return usable(); });
+    if (refused != 0) {
+        return refused;
     }
     TMSMutexLocker lock(m_Mutex);
     for (NodeMap::iterator it = m_Entries.begin(); it != m_Entries.end(); ++it) {
@@ -518,11 +508,9 @@ jerr_t SystemInfo::clearDirty()
 
 jerr_t SystemInfo::clearDirty(const char* key)
 {
-    if (!m_Valid) {
-        return err(0x80000000u);
-    }
-    if (!usable()) {
-        return err(0x80000004u);
+    const jerr_t refused = checkAccess(m_Valid, true, [this] { return usable(); });
+    if (refused != 0) {
+        return refused;
     }
     TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
@@ -622,11 +610,9 @@ jerr_t SystemInfo::overwrite(const SystemInfoLocalData& changes)
 
 jerr_t SystemInfo::output(bool onlyChanged)
 {
-    if (!m_Valid) {
-        return err(0x80000000u);
-    }
-    if (!usable()) {
-        return err(0x80000004u);
+    const jerr_t refused = checkAccess(m_Valid, true, [this] { return usable(); });
+    if (refused != 0) {
+        return refused;
     }
     const unsigned int kLine = 128;
     std::vector<std::string> lines;

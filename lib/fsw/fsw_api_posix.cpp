@@ -87,6 +87,22 @@ void post(bool wanted, F hook, A... args) {
     }
 }
 
+// stat() of a path between its pre and post hooks; use() makes the result
+// from what stat found.
+template <typename Pre, typename Post, typename Use>
+uint32_t statHooked(const char* path, Pre preHook, Post postHook, Use use) {
+    bool p = pre(preHook, path);
+    struct stat st;
+    uint32_t result = stat(path, &st) != 0 ? fsw::mapErrno(errno) : use(st);
+    post(p, postHook, path);
+    return result;
+}
+
+uint32_t setFileTimes(const char* path, time_t accessed, time_t modified) {
+    struct timespec times[2] = {{accessed, 0}, {modified, 0}};
+    return utimensat(AT_FDCWD, path, times, 0) != 0 ? fsw::mapErrno(errno) : FSW_OK;
+}
+
 // Open directory listing behind a T_FSW_DIRHANDLE.
 struct DirCell {
     DIR* stream;
@@ -336,34 +352,21 @@ uint32_t fsw_getSize(unsigned int* size, const char* path) {
     if (size == nullptr || path == nullptr) {
         return FSW_E_PARAM;
     }
-    bool p = pre(g_hooks.hookPreGetSize, path);
-    struct stat st;
-    uint32_t result = FSW_OK;
-    if (stat(path, &st) != 0) {
-        result = fsw::mapErrno(errno);
-    } else if (static_cast<unsigned long long>(st.st_size) > 0xFFFFFFFFull) {
-        result = FSW_E_FBIG;
-    } else {
+    return statHooked(path, g_hooks.hookPreGetSize, g_hooks.hookPostGetSize, [size](const struct stat& st) {
+        if (static_cast<unsigned long long>(st.st_size) > 0xFFFFFFFFull) {
+            return FSW_E_FBIG;
+        }
         *size = static_cast<unsigned int>(st.st_size);
-    }
-    post(p, g_hooks.hookPostGetSize, path);
-    return result;
+        return FSW_OK;
+    });
 }
 
 uint32_t fsw_getTimeStamp(T_FSW_DATETIME* datetime, const char* path) {
     if (datetime == nullptr || path == nullptr) {
         return FSW_E_PARAM;
     }
-    bool p = pre(g_hooks.hookPreGetTimeStamp, path);
-    struct stat st;
-    uint32_t result;
-    if (stat(path, &st) != 0) {
-        result = fsw::mapErrno(errno);
-    } else {
-        result = fsw::recordFromUtc(datetime, st.st_mtim.tv_sec);
-    }
-    post(p, g_hooks.hookPostGetTimeStamp, path);
-    return result;
+    return statHooked(path, g_hooks.hookPreGetTimeStamp, g_hooks.hookPostGetTimeStamp,
+                      [datetime](const struct stat& st) { return fsw::recordFromUtc(datetime, st.st_mtim.tv_sec); });
 }
 
 uint32_t fsw_setTimeStamp(const T_FSW_DATETIME* datetime, const char* path) {
@@ -374,10 +377,7 @@ uint32_t fsw_setTimeStamp(const T_FSW_DATETIME* datetime, const char* path) {
     time_t t = 0;
     uint32_t result = fsw::localRecordToTime(datetime, &t);
     if (result == FSW_OK) {
-        struct timespec times[2] = {{t, 0}, {t, 0}};
-        if (utimensat(AT_FDCWD, path, times, 0) != 0) {
-            result = fsw::mapErrno(errno);
-        }
+        result = setFileTimes(path, t, t);
     }
     post(p, g_hooks.hookPostSetTimeStamp, path);
     return result;
@@ -388,12 +388,8 @@ uint32_t fsw_getDateTime(T_FSW_DATETIME* changed, T_FSW_DATETIME* accessed, T_FS
     if (path == nullptr) {
         return FSW_E_PARAM;
     }
-    bool p = pre(g_hooks.hookPreGetDateTime, path);
-    struct stat st;
-    uint32_t result = FSW_OK;
-    if (stat(path, &st) != 0) {
-        result = fsw::mapErrno(errno);
-    } else {
+    return statHooked(path, g_hooks.hookPreGetDateTime, g_hooks.hookPostGetDateTime, [&](const struct stat& st) {
+        uint32_t result = FSW_OK;
         if (changed != nullptr) {
             result |= fsw::recordFromUtc(changed, st.st_ctim.tv_sec);
         }
@@ -403,9 +399,8 @@ uint32_t fsw_getDateTime(T_FSW_DATETIME* changed, T_FSW_DATETIME* accessed, T_FS
         if (modified != nullptr) {
             result |= fsw::recordFromUtc(modified, st.st_mtim.tv_sec);
         }
-    }
-    post(p, g_hooks.hookPostGetDateTime, path);
-    return result;
+        return result;
+    });
 }
 
 uint32_t fsw_setDateTime(const T_FSW_DATETIME* changed, const T_FSW_DATETIME* accessed,
@@ -425,10 +420,7 @@ uint32_t fsw_setDateTime(const T_FSW_DATETIME* changed, const T_FSW_DATETIME* ac
         result = fsw::localRecordToTime(modified, &tm);
     }
     if (result == FSW_OK) {
-        struct timespec times[2] = {{ta, 0}, {tm, 0}};
-        if (utimensat(AT_FDCWD, path, times, 0) != 0) {
-            result = fsw::mapErrno(errno);
-        }
+        result = setFileTimes(path, ta, tm);
     }
     post(p, g_hooks.hookPostSetDateTime, path);
     return result;
@@ -441,12 +433,8 @@ uint32_t fsw_getAttribute(unsigned int* attributes, const char* path) {
     if (attributes == nullptr || path == nullptr) {
         return FSW_E_PARAM;
     }
-    bool p = pre(g_hooks.hookPreGetAttribute, path);
-    struct stat st;
-    uint32_t result = FSW_OK;
-    if (stat(path, &st) != 0) {
-        result = fsw::mapErrno(errno);
-    } else {
+    return statHooked(path, g_hooks.hookPreGetAttribute, g_hooks.hookPostGetAttribute,
+                      [attributes](const struct stat& st) {
         unsigned int a = 0;
         if (S_ISREG(st.st_mode)) a |= FSW_ATTR_FILE;
         if (S_ISDIR(st.st_mode)) a |= FSW_ATTR_DIR;
@@ -462,9 +450,8 @@ uint32_t fsw_getAttribute(unsigned int* attributes, const char* path) {
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) a |= FSW_ATTR_READONLY;
         if ((st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0) a |= FSW_ATTR_EXEC;
         *attributes = a;
-    }
-    post(p, g_hooks.hookPostGetAttribute, path);
-    return result;
+        return FSW_OK;
+    });
 }
 
 uint32_t fsw_setAttribute(unsigned int attributes, const char* path) {

@@ -405,40 +405,12 @@ public:
     // 0xFFFFFFFF reads up to the terminator.
     unsigned int fromAscii(const char* text, unsigned int length)
     {
-        if (text == nullptr) {
-            return kJStringNullArgument;
-        }
-        this->clear();
-        for (unsigned int i = 0; i < length; ++i) {
-            T c;
-            c.fromAscii(text[i]);
-            if (c.isNull()) {
-                break;
-            }
-            if (this->push_back(c) != kJContainerOk) {
-                return kJStringCut;
-            }
-        }
-        return kJStringOk;
+        return fill8(text, length, [](T& c, char b) { c.fromAscii(b); });
     }
 
     unsigned int fromLatin1(const char* text, unsigned int length)
     {
-        if (text == nullptr) {
-            return kJStringNullArgument;
-        }
-        this->clear();
-        for (unsigned int i = 0; i < length; ++i) {
-            T c;
-            c.fromLatin1(text[i]);
-            if (c.isNull()) {
-                break;
-            }
-            if (this->push_back(c) != kJContainerOk) {
-                return kJStringCut;
-            }
-        }
-        return kJStringOk;
+        return fill8(text, length, [](T& c, char b) { c.fromLatin1(b); });
     }
 
     unsigned int fromWChar(const wchar_t* text, unsigned int length)
@@ -505,59 +477,17 @@ public:
     // 0x80000002 when the text was cut.
     unsigned int toAscii(char* out, unsigned int space, unsigned int* written, char substitute) const
     {
-        if (out == nullptr || space == 0) {
-            return kJStringNullArgument;
-        }
-        unsigned int n = 0;
-        unsigned int result = kJStringOk;
-        for (const_iterator it = this->begin(); it != this->end(); ++it) {
-            if (n == space - 1) {
-                result = kJStringCut;
-                break;
-            }
-            it->toAscii(out[n++], substitute);
-        }
-        out[n] = '\0';
-        setCount(written, n + 1);
-        return result;
+        return extract(out, space, written, [substitute](const T& c, char& b) { c.toAscii(b, substitute); });
     }
 
     unsigned int toLatin1(char* out, unsigned int space, unsigned int* written, char substitute) const
     {
-        if (out == nullptr || space == 0) {
-            return kJStringNullArgument;
-        }
-        unsigned int n = 0;
-        unsigned int result = kJStringOk;
-        for (const_iterator it = this->begin(); it != this->end(); ++it) {
-            if (n == space - 1) {
-                result = kJStringCut;
-                break;
-            }
-            it->toLatin1(out[n++], substitute);
-        }
-        out[n] = '\0';
-        setCount(written, n + 1);
-        return result;
+        return extract(out, space, written, [substitute](const T& c, char& b) { c.toLatin1(b, substitute); });
     }
 
     unsigned int toWChar(wchar_t* out, unsigned int space, unsigned int* written) const
     {
-        if (out == nullptr || space == 0) {
-            return kJStringNullArgument;
-        }
-        unsigned int n = 0;
-        unsigned int result = kJStringOk;
-        for (const_iterator it = this->begin(); it != this->end(); ++it) {
-            if (n == space - 1) {
-                result = kJStringCut;
-                break;
-            }
-            it->toWChar(out[n++]);
-        }
-        out[n] = 0;
-        setCount(written, n + 1);
-        return result;
+        return extract(out, space, written, [](const T& c, wchar_t& w) { c.toWChar(w); });
     }
 
     unsigned int toUTF8(unsigned char* out, unsigned int space, unsigned int* written) const
@@ -697,6 +627,48 @@ private:
             return text.getLowerChar() == own.getLowerChar();
         }
         return text.get() == own.get();
+    }
+
+    // The fillers from 8-bit text and the extractors to one unit per
+    // character differ only in the conversion of one character.
+    template <typename Convert>
+    unsigned int fill8(const char* text, unsigned int length, Convert convert)
+    {
+        if (text == nullptr) {
+            return kJStringNullArgument;
+        }
+        this->clear();
+        for (unsigned int i = 0; i < length; ++i) {
+            T c;
+            convert(c, text[i]);
+            if (c.isNull()) {
+                break;
+            }
+            if (this->push_back(c) != kJContainerOk) {
+                return kJStringCut;
+            }
+        }
+        return kJStringOk;
+    }
+
+    template <typename Unit, typename Convert>
+    unsigned int extract(Unit* out, unsigned int space, unsigned int* written, Convert convert) const
+    {
+        if (out == nullptr || space == 0) {
+            return kJStringNullArgument;
+        }
+        unsigned int n = 0;
+        unsigned int result = kJStringOk;
+        for (const_iterator it = this->begin(); it != this->end(); ++it) {
+            if (n == space - 1) {
+                result = kJStringCut;
+                break;
+            }
+            convert(*it, out[n++]);
+        }
+        out[n] = 0;
+        setCount(written, n + 1);
+        return result;
     }
 
     unsigned int decode(const unsigned char* data, unsigned int length, Decoder decoder)

@@ -156,12 +156,13 @@ uint32_t jlib_fileTagFind(const uint8_t** next, const void* start, const void* e
     return JLIB_FILETAG_E_NOTFOUND;
 }
 
-uint32_t jlib_fileTagWriteData(void* start, const void* end, const char* name, uint32_t index,
-                               const void* source, uint32_t sourceSize)
+namespace {
+
+// The bytes of the named record's element (all of them for an index past the
+// count), cut to room: where they start and how many there are.
+uint32_t locateData(const void* start, const void* end, const char* name, uint32_t index, uint32_t room,
+                    const uint8_t** at, size_t* length)
 {
-    if (source == nullptr && sourceSize != 0) {
-        return JLIB_FILETAG_E_PARAM;
-    }
     const uint8_t* data = nullptr;
     jlib_FileTag rec;
     const uint32_t result = jlib_fileTagFind(&data, start, end, name, &rec);
@@ -169,17 +170,33 @@ uint32_t jlib_fileTagWriteData(void* start, const void* end, const char* name, u
         return result;
     }
     size_t offset = 0;
-    size_t length = 0;
-    if (!addressData(data, static_cast<const uint8_t*>(end), rec, index, &offset, &length)) {
+    size_t n = 0;
+    if (!addressData(data, static_cast<const uint8_t*>(end), rec, index, &offset, &n)) {
         return JLIB_FILETAG_E_NOTFOUND;
     }
-    if (length > sourceSize) {
-        length = sourceSize;
+    *at = data + offset;
+    *length = n > room ? room : n;
+    return 0;
+}
+
+} // namespace
+
+uint32_t jlib_fileTagWriteData(void* start, const void* end, const char* name, uint32_t index,
+                               const void* source, uint32_t sourceSize)
+{
+    if (source == nullptr && sourceSize != 0) {
+        return JLIB_FILETAG_E_PARAM;
+    }
+    const uint8_t* at = nullptr;
+    size_t length = 0;
+    const uint32_t result = locateData(start, end, name, index, sourceSize, &at, &length);
+    if (result != 0) {
+        return result;
     }
     if (length != 0) {
-        // data points into the caller's writable image
-        uint8_t* out = static_cast<uint8_t*>(start) + (data - static_cast<const uint8_t*>(start));
-        std::memcpy(out + offset, source, length);
+        // at points into the caller's writable image
+        uint8_t* out = static_cast<uint8_t*>(start) + (at - static_cast<const uint8_t*>(start));
+        std::memcpy(out, source, length);
     }
     return 0;
 }
@@ -190,22 +207,14 @@ uint32_t jlib_fileTagFindData(const void* start, const void* end, const char* na
     if (destination == nullptr && destinationSize != 0) {
         return JLIB_FILETAG_E_PARAM;
     }
-    const uint8_t* data = nullptr;
-    jlib_FileTag rec;
-    const uint32_t result = jlib_fileTagFind(&data, start, end, name, &rec);
+    const uint8_t* at = nullptr;
+    size_t length = 0;
+    const uint32_t result = locateData(start, end, name, index, destinationSize, &at, &length);
     if (result != 0) {
         return result;
     }
-    size_t offset = 0;
-    size_t length = 0;
-    if (!addressData(data, static_cast<const uint8_t*>(end), rec, index, &offset, &length)) {
-        return JLIB_FILETAG_E_NOTFOUND;
-    }
-    if (length > destinationSize) {
-        length = destinationSize;
-    }
     if (length != 0) {
-        std::memcpy(destination, data + offset, length);
+        std::memcpy(destination, at, length);
     }
     return 0;
 }

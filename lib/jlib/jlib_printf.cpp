@@ -252,6 +252,17 @@ unsigned int format(C* buffer, unsigned int size, unsigned int* written, const C
     return JLIB_PRINTF_OK;
 }
 
+// Formats from a copy of the list, so the caller's list stays usable.
+template <typename C>
+unsigned int formatCopy(C* buffer, unsigned int size, unsigned int* written, const C* format_, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const unsigned int result = format<C>(buffer, size, written, format_, copy);
+    va_end(copy);
+    return result;
+}
+
 }  // namespace
 
 extern "C" {
@@ -259,18 +270,14 @@ extern "C" {
 unsigned int jlib_vsnprintf(char* buffer, unsigned int size, unsigned int* written, const char* format_,
                             va_list args)
 {
-    va_list copy;
-    va_copy(copy, args);
-    const unsigned int result = format<char>(buffer, size, written, format_, copy);
-    va_end(copy);
-    return result;
+    return formatCopy(buffer, size, written, format_, args);
 }
 
 unsigned int jlib_snprintf(char* buffer, unsigned int size, unsigned int* written, const char* format_, ...)
 {
     va_list args;
     va_start(args, format_);
-    const unsigned int result = format<char>(buffer, size, written, format_, args);
+    const unsigned int result = jlib_vsnprintf(buffer, size, written, format_, args);
     va_end(args);
     return result;
 }
@@ -278,18 +285,14 @@ unsigned int jlib_snprintf(char* buffer, unsigned int size, unsigned int* writte
 unsigned int jlib_wvsnprintf(wchar_t* buffer, unsigned int size, unsigned int* written, const wchar_t* format_,
                              va_list args)
 {
-    va_list copy;
-    va_copy(copy, args);
-    const unsigned int result = format<wchar_t>(buffer, size, written, format_, copy);
-    va_end(copy);
-    return result;
+    return formatCopy(buffer, size, written, format_, args);
 }
 
 unsigned int jlib_wsnprintf(wchar_t* buffer, unsigned int size, unsigned int* written, const wchar_t* format_, ...)
 {
     va_list args;
     va_start(args, format_);
-    const unsigned int result = format<wchar_t>(buffer, size, written, format_, args);
+    const unsigned int result = jlib_wvsnprintf(buffer, size, written, format_, args);
     va_end(args);
     return result;
 }

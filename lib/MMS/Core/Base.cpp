@@ -61,6 +61,12 @@ unsigned int Base::readyRoot(const char* root, Root** out) const
     return (*out == nullptr) ? MMS_E_NOTEXIST : MMS_OK;
 }
 
+// Calls on a named root need it ready and present: this resolves it into
+// `r` or leaves the calling function with the reason it cannot be used.
+#define MMS_READY_ROOT(r, root)  \
+    Root* r = nullptr;           \
+    if (const unsigned int ready_ = readyRoot(root, &r); failed(ready_)) return ready_
+
 unsigned int Base::buildRoot(const char* root, Root** out) const
 {
     if (m_Status != kBuilding) return MMS_E_STATUS;
@@ -357,9 +363,7 @@ unsigned int Base::unsubscribe(unsigned int taskId)
 
 unsigned int Base::attachOrderedNotify(const char* root, void* table)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->attachOrderedNotify(table);
 }
 
@@ -389,17 +393,13 @@ unsigned int Base::exchangeGettingDirtyArea(unsigned int taskId)
 
 unsigned int Base::getTransactionDirty(unsigned char* dirty, const char* root, unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getTransactionDirty(dirty, taskId);
 }
 
 unsigned int Base::clearDirtyFlag(const char* root, unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->clearDirtyFlag(taskId);
 }
 
@@ -424,25 +424,19 @@ unsigned int Base::setDescVersion(const char* root, const char* version)
 
 unsigned int Base::getDescName(char* name, const char* root)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getDescName(name);
 }
 
 unsigned int Base::getDescVersion(char* version, const char* root)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getDescVersion(version);
 }
 
 unsigned int Base::getUuid(char* out, const char* root)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getUuid(out);
 }
 
@@ -528,9 +522,7 @@ unsigned int Base::copyPrm(const char*, const char*, unsigned char, unsigned int
 
 unsigned int Base::copyPrm(sharedRootInfo* info, const char* root)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     if (info == nullptr) return MMS_E_PARAM;
     std::memset(info, 0, sizeof(*info));
     return r->copySrcPrm(info);
@@ -538,10 +530,8 @@ unsigned int Base::copyPrm(sharedRootInfo* info, const char* root)
 
 unsigned int Base::copyDstPrm(const char* root, const sharedRootInfo& info, unsigned char mode, unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->copyDstPrm(info, mode);
+    MMS_READY_ROOT(r, root);
+    unsigned int result = r->copyDstPrm(info, mode);
     if (failed(result) || (result & MMS_R_CHANGED) == 0) return result;
     return notifyChange(r, 1, taskId);
 }
@@ -549,18 +539,14 @@ unsigned int Base::copyDstPrm(const char* root, const sharedRootInfo& info, unsi
 unsigned int Base::shareRootFast(sharedRootInfo* info, const char* root, const unsigned int* nodeIndex,
                                  const unsigned int* chIndex, unsigned int depth)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->shareRootFast(info, nodeIndex, chIndex, depth);
 }
 
 unsigned int Base::shareRoot(sharedRootInfo* info, const char* root, const char* address, unsigned int length,
                              const unsigned int* chIndex, unsigned int chCount)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->shareRoot(info, address, length, chIndex, chCount);
 }
 
@@ -570,45 +556,35 @@ unsigned int Base::shareRoot(sharedRootInfo* info, const char* root, const char*
 unsigned int Base::cnvStrToFastAddr(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
                                     const char* root, const char* address, unsigned int length)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->cnvStrToFastAddr(nodeIndex, depth, capacity, address, length);
 }
 
 unsigned int Base::cnvFastToStrAddr(char* out, unsigned int size, const char* root, const unsigned int* nodeIndex,
                                     unsigned int depth, unsigned char withRoot)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->cnvFastToStrAddr(out, size, nodeIndex, depth, withRoot);
 }
 
 unsigned int Base::cnvScalarToFastAddr(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
                                        const char* root, unsigned int scalar)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->cnvScalarToFastAddr(nodeIndex, depth, capacity, scalar);
 }
 
 unsigned int Base::cnvFastToScalarAddr(unsigned int* scalar, const char* root, const unsigned int* nodeIndex,
                                        unsigned int depth)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->cnvFastToScalarAddr(scalar, nodeIndex, depth);
 }
 
 unsigned int Base::cnvPrmIndexToFastAddr(unsigned int* nodeIndex, unsigned int* chIndex, unsigned int* depth,
                                          unsigned int capacity, const char* root, unsigned int prmIndex)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->cnvPrmIndexToFastAddr(nodeIndex, chIndex, depth, capacity, prmIndex);
 }
 
@@ -616,26 +592,20 @@ unsigned int Base::cnvPrmIndexToStrAddr(char* out, unsigned int size, unsigned i
                                         unsigned int capacity, const char* root, unsigned int prmIndex,
                                         unsigned char withRoot)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->cnvPrmIndexToStrAddr(out, size, chIndex, depth, capacity, prmIndex, withRoot);
 }
 
 unsigned int Base::getStrAddrMaxSize(unsigned int* size, const char* root, unsigned char withRoot)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getStrAddrMaxSize(size, withRoot);
 }
 
 unsigned int Base::getStrAddrSize(unsigned int* size, const char* root, const unsigned int* nodeIndex,
                                   unsigned int depth, unsigned char withRoot)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getStrAddrSize(size, nodeIndex, depth, withRoot);
 }
 
@@ -649,11 +619,10 @@ unsigned int Base::importDataUsingMuchMemoryFast(const void* data, unsigned int 
                                                  unsigned char option, unsigned int taskId,
                                                  const ISetChecker* checker)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->importDataUsingMuchMemoryFast(data, size, filter, filterSize, nodeIndex, chIndex, depth, setTag,
-                                              markOwn, option, taskId, checker);
+    MMS_READY_ROOT(r, root);
+    unsigned int result =
+        r->importDataUsingMuchMemoryFast(data, size, filter, filterSize, nodeIndex, chIndex, depth, setTag, markOwn,
+                                         option, taskId, checker);
     return afterImport(r, result, markOwn, option, taskId);
 }
 
@@ -663,11 +632,10 @@ unsigned int Base::importDataUsingMuchMemory(const void* data, unsigned int size
                                              unsigned char setTag, unsigned char markOwn, unsigned char option,
                                              unsigned int taskId, const ISetChecker* checker)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->importDataUsingMuchMemory(data, size, filter, filterSize, address, length, chIndex, chCount, setTag,
-                                          markOwn, option, taskId, checker);
+    MMS_READY_ROOT(r, root);
+    unsigned int result =
+        r->importDataUsingMuchMemory(data, size, filter, filterSize, address, length, chIndex, chCount, setTag, markOwn,
+                                     option, taskId, checker);
     return afterImport(r, result, markOwn, option, taskId);
 }
 
@@ -676,11 +644,10 @@ unsigned int Base::importDataFast(void* data, unsigned int size, const void* fil
                                   unsigned int depth, unsigned char setTag, unsigned char markOwn,
                                   unsigned char option, unsigned int taskId, const ISetChecker* checker)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->importDataFast(data, size, filter, filterSize, nodeIndex, chIndex, depth, setTag, markOwn, option,
-                               taskId, checker);
+    MMS_READY_ROOT(r, root);
+    unsigned int result =
+        r->importDataFast(data, size, filter, filterSize, nodeIndex, chIndex, depth, setTag, markOwn, option, taskId,
+                          checker);
     return afterImport(r, result, markOwn, option, taskId);
 }
 
@@ -689,11 +656,10 @@ unsigned int Base::importData(void* data, unsigned int size, const void* filter,
                               unsigned int chCount, unsigned char setTag, unsigned char markOwn, unsigned char option,
                               unsigned int taskId, const ISetChecker* checker)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->importData(data, size, filter, filterSize, address, length, chIndex, chCount, setTag, markOwn, option,
-                           taskId, checker);
+    MMS_READY_ROOT(r, root);
+    unsigned int result =
+        r->importData(data, size, filter, filterSize, address, length, chIndex, chCount, setTag, markOwn, option,
+                      taskId, checker);
     return afterImport(r, result, markOwn, option, taskId);
 }
 
@@ -859,10 +825,9 @@ unsigned int Base::setPrmFast(const JVariant& value, const char* root, const uns
                               unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
                               const ISetChecker* checker)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->setPrmFast(value, nodeIndex, chIndex, depth, setTag, markOwn, checkOption, taskId, checker);
+    MMS_READY_ROOT(r, root);
+    unsigned int result =
+        r->setPrmFast(value, nodeIndex, chIndex, depth, setTag, markOwn, checkOption, taskId, checker);
     return afterSet(r, result, markOwn, taskId);
 }
 
@@ -871,10 +836,9 @@ unsigned int Base::setPrm(const JVariant& value, const char* root, const char* a
                           unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
                           const ISetChecker* checker)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->setPrm(value, address, length, chIndex, chCount, setTag, markOwn, checkOption, taskId, checker);
+    MMS_READY_ROOT(r, root);
+    unsigned int result =
+        r->setPrm(value, address, length, chIndex, chCount, setTag, markOwn, checkOption, taskId, checker);
     return afterSet(r, result, markOwn, taskId);
 }
 
@@ -883,11 +847,10 @@ unsigned int Base::setPrmArrayFast(const JVariantArray& values, const char* root
                                    unsigned char setTag, unsigned char sameValue, unsigned char markOwn,
                                    unsigned short checkOption, unsigned int taskId, const ISetChecker* checker)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->setPrmArrayFast(values, nodeIndex, firstCh, lastCh, depth, setTag, sameValue, markOwn, checkOption,
-                                taskId, checker);
+    MMS_READY_ROOT(r, root);
+    unsigned int result =
+        r->setPrmArrayFast(values, nodeIndex, firstCh, lastCh, depth, setTag, sameValue, markOwn, checkOption, taskId,
+                           checker);
     return afterSet(r, result, markOwn, taskId);
 }
 
@@ -897,20 +860,17 @@ unsigned int Base::setPrmArray(const JVariantArray& values, const char* root, co
                                unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
                                const ISetChecker* checker)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->setPrmArray(values, address, length, firstCh, lastCh, chCount, setTag, sameValue, markOwn,
-                            checkOption, taskId, checker);
+    MMS_READY_ROOT(r, root);
+    unsigned int result =
+        r->setPrmArray(values, address, length, firstCh, lastCh, chCount, setTag, sameValue, markOwn, checkOption,
+                       taskId, checker);
     return afterSet(r, result, markOwn, taskId);
 }
 
 unsigned int Base::setDefaultPrms(const char* root, unsigned char setTag, unsigned char markOwn, unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
-    result = r->setDefaultPrms(setTag, markOwn, taskId);
+    MMS_READY_ROOT(r, root);
+    unsigned int result = r->setDefaultPrms(setTag, markOwn, taskId);
     // Defaults written only in part still count as done, and what they
     // changed still wakes the subscribers.
     bool partial = failed(result) && (result & 0xFF) == 5;
@@ -921,27 +881,21 @@ unsigned int Base::setDefaultPrms(const char* root, unsigned char setTag, unsign
 unsigned int Base::checkPrmFast(JVariant* value, const char* root, const unsigned int* nodeIndex, unsigned int depth,
                                 unsigned short checkOption)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->checkPrmFast(value, nodeIndex, depth, checkOption);
 }
 
 unsigned int Base::checkPrm(JVariant* value, const char* root, const char* address, unsigned int length,
                             unsigned short checkOption)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->checkPrm(value, address, length, checkOption);
 }
 
 unsigned int Base::getPrmFast(JVariant* value, unsigned char* setTag, const char* root, const unsigned int* nodeIndex,
                               const unsigned int* chIndex, unsigned int depth, unsigned char clear, unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getPrmFast(value, setTag, nodeIndex, chIndex, depth, clear, taskId);
 }
 
@@ -949,9 +903,7 @@ unsigned int Base::getPrm(JVariant* value, unsigned char* setTag, const char* ro
                           unsigned int length, const unsigned int* chIndex, unsigned int chCount, unsigned char clear,
                           unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getPrm(value, setTag, address, length, chIndex, chCount, clear, taskId);
 }
 
@@ -960,9 +912,7 @@ unsigned int Base::getPrmArrayFast(JVariantArray* values, unsigned char* setTags
                                    const unsigned int* lastCh, unsigned int depth, unsigned char clear,
                                    unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getPrmArrayFast(values, setTags, setTagCount, nodeIndex, firstCh, lastCh, depth, clear, taskId);
 }
 
@@ -971,9 +921,7 @@ unsigned int Base::getPrmArray(JVariantArray* values, unsigned char* setTags, un
                                const unsigned int* firstCh, const unsigned int* lastCh, unsigned int chCount,
                                unsigned char clear, unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getPrmArray(values, setTags, setTagCount, address, length, firstCh, lastCh, chCount, clear, taskId);
 }
 
@@ -984,9 +932,7 @@ unsigned int Base::isChangedFast(unsigned char* changed, const char* root, const
                                  const unsigned int* chIndex, unsigned int depth, unsigned char clear,
                                  unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->isChangedFast(changed, nodeIndex, chIndex, depth, clear, taskId);
 }
 
@@ -994,9 +940,7 @@ unsigned int Base::isChanged(unsigned char* changed, const char* root, const cha
                              const unsigned int* chIndex, unsigned int chCount, unsigned char clear,
                              unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->isChanged(changed, address, length, chIndex, chCount, clear, taskId);
 }
 
@@ -1004,9 +948,7 @@ unsigned int Base::isImportedFast(unsigned char* imported, const char* root, con
                                   const unsigned int* chIndex, unsigned int depth, unsigned char clear,
                                   unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->isImportedFast(imported, nodeIndex, chIndex, depth, clear, taskId);
 }
 
@@ -1014,9 +956,7 @@ unsigned int Base::isImported(unsigned char* imported, const char* root, const c
                               const unsigned int* chIndex, unsigned int chCount, unsigned char clear,
                               unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->isImported(imported, address, length, chIndex, chCount, clear, taskId);
 }
 
@@ -1025,9 +965,7 @@ unsigned int Base::getChangedPrmAddrFast(unsigned int* nodeOut, unsigned int* ch
                                          const unsigned int* startCh, unsigned int startDepth, unsigned char clear,
                                          unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getChangedPrmAddrFast(nodeOut, chOut, depthOut, capacity, startNode, startCh, startDepth, clear, taskId);
 }
 
@@ -1036,9 +974,7 @@ unsigned int Base::getChangedPrmAddr(char* out, unsigned int size, unsigned int*
                                      unsigned int length, const unsigned int* startCh, unsigned int chCount,
                                      unsigned char clear, unsigned int taskId, unsigned char withRoot)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getChangedPrmAddr(out, size, chOut, depthOut, capacity, address, length, startCh, chCount, clear,
                                 taskId, withRoot);
 }
@@ -1047,9 +983,7 @@ unsigned int Base::getChangedPrmChFast(unsigned int* chOut, unsigned int* depthO
                                        const char* root, const unsigned int* nodeIndex, const unsigned int* chIndex,
                                        unsigned int depth, unsigned char clear, unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     if (capacity < depth) return MMS_E_PARAM;
     return r->getChangedPrmChFast(chOut, depthOut, capacity, nodeIndex, chIndex, depth, clear, taskId);
 }
@@ -1059,9 +993,7 @@ unsigned int Base::getChangedPrmCh(unsigned int* chOut, unsigned int* depthOut, 
                                    const unsigned int* chIndex, unsigned int chCount, unsigned char clear,
                                    unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getChangedPrmCh(chOut, depthOut, capacity, address, length, chIndex, chCount, clear, taskId);
 }
 
@@ -1070,9 +1002,7 @@ unsigned int Base::getImportedCollectionAddrFast(unsigned int* nodeOut, unsigned
                                                  const unsigned int* startNode, const unsigned int* startCh,
                                                  unsigned int startDepth, unsigned char clear, unsigned int taskId)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getImportedCollectionAddrFast(nodeOut, chOut, depthOut, capacity, startNode, startCh, startDepth, clear,
                                             taskId);
 }
@@ -1083,9 +1013,7 @@ unsigned int Base::getImportedCollectionAddr(char* out, unsigned int size, unsig
                                              unsigned int chCount, unsigned char clear, unsigned int taskId,
                                              unsigned char withRoot)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getImportedCollectionAddr(out, size, chOut, depthOut, capacity, address, length, startCh, chCount,
                                         clear, taskId, withRoot);
 }
@@ -1185,9 +1113,7 @@ unsigned int Base::getRootIdentifier(char* name, unsigned int index)
 
 unsigned int Base::getNodeAddrNum(unsigned int* collections, unsigned int* parameters, const char* root)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getNodeAddrNum(collections, parameters);
 }
 
@@ -1203,35 +1129,27 @@ unsigned int Base::getPrmAddrNum(unsigned int* parameters, const char* root)
 
 unsigned int Base::getDepth(unsigned int* depth, const char* root)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getDepth(depth);
 }
 
 unsigned int Base::getPrmNum(unsigned int* count, const char* root)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getPrmNum(count);
 }
 
 unsigned int Base::getExportDataSizeFast(unsigned int* size, const char* root, const unsigned int* nodeIndex,
                                          unsigned int depth, unsigned char wholeArray)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getExportDataSizeFast(size, nodeIndex, depth, wholeArray);
 }
 
 unsigned int Base::getExportDataSize(unsigned int* size, const char* root, const char* address, unsigned int length,
                                      unsigned char wholeArray)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getExportDataSize(size, address, length, wholeArray);
 }
 
@@ -1240,9 +1158,7 @@ unsigned int Base::exportDataFast(void* buffer, unsigned int* size, unsigned int
                                   unsigned char wholeArray, unsigned char clearDirty, unsigned char byteOrder,
                                   unsigned int taskId, unsigned char clearImport, unsigned char* setTag)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->exportDataFast(buffer, size, setTag, capacity, nodeIndex, chIndex, depth, wholeArray, clearDirty,
                              clearImport, byteOrder, taskId);
 }
@@ -1253,9 +1169,7 @@ unsigned int Base::exportData(void* buffer, unsigned int* size, unsigned int cap
                               unsigned char byteOrder, unsigned int taskId, unsigned char clearImport,
                               unsigned char* setTag)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->exportData(buffer, size, setTag, capacity, address, length, chIndex, chCount, wholeArray, clearDirty,
                          clearImport, byteOrder, taskId);
 }
@@ -1266,17 +1180,13 @@ unsigned int Base::exportData(void* buffer, unsigned int* size, unsigned int cap
 #define MMS_BASE_QUERY(Name, OutType)                                                                    \
     unsigned int Base::Name(OutType out, const char* root, const unsigned int* nodeIndex, unsigned int depth) \
     {                                                                                                    \
-        Root* r = nullptr;                                                                               \
-        unsigned int result = readyRoot(root, &r);                                                       \
-        if (failed(result)) return result;                                                               \
+        MMS_READY_ROOT(r, root);                                                                         \
         return r->Name(out, nodeIndex, depth);                                                           \
     }
 #define MMS_BASE_TEXT_QUERY(Name, OutType)                                                                     \
     unsigned int Base::Name(OutType out, const char* root, const char* address, unsigned int length)         \
     {                                                                                                          \
-        Root* r = nullptr;                                                                                     \
-        unsigned int result = readyRoot(root, &r);                                                             \
-        if (failed(result)) return result;                                                                     \
+        MMS_READY_ROOT(r, root);                                                                               \
         return r->Name(out, address, length);                                                                  \
     }
 
@@ -1320,28 +1230,24 @@ MMS_BASE_TEXT_QUERY(getPrmKind, unsigned int*)
 unsigned int Base::getChildNodeName(char* name, const char* root, const char* address, unsigned int length,
                                     unsigned int child)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getChildNodeName(name, address, length, child);
 }
 
 unsigned int Base::getPrmDefFast(JVariant* value, const char* root, const unsigned int* nodeIndex,
                                  const unsigned int* chIndex, unsigned int depth)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getPrmDefFast(value, nodeIndex, chIndex, depth);
 }
 
 unsigned int Base::getPrmDef(JVariant* value, const char* root, const char* address, unsigned int length,
                              const unsigned int* chIndex, unsigned int chCount)
 {
-    Root* r = nullptr;
-    unsigned int result = readyRoot(root, &r);
-    if (failed(result)) return result;
+    MMS_READY_ROOT(r, root);
     return r->getPrmDef(value, address, length, chIndex, chCount);
 }
+
+#undef MMS_READY_ROOT
 
 }  // namespace MMS

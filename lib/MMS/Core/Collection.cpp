@@ -173,20 +173,10 @@ unsigned int Collection::addChild(unsigned int* index, SharedMemWrapper* wrapper
         if (address == nullptr || depth == address->depth) {
             break;
         }
-        if (address->nodeIndex == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        unsigned int kind = 0;
-        unsigned int position = 0;
-        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-            return MMS_E_NOTEXIST;
-        }
-        if (kind != kKindCollection) {
-            return MMS_E_NOTEXIST;
-        }
-        Collection* next = node->getCollItem(position);
-        if (next == nullptr) {
-            return MMS_E_INTERNAL;
+        Collection* next = nullptr;
+        const unsigned int found = node->childCollection(&next, address, depth);
+        if (mmsFailed(found)) {
+            return found;
         }
         node = next;
         ++depth;
@@ -542,17 +532,13 @@ unsigned int Collection::shareRoot(sharedRootInfo* info, const T_FAST_ADDRESS* a
         }
         return MMS_OK;
     }
-    if (depth >= kMaxAddressDepth || address->nodeIndex == nullptr) {
+    if (depth >= kMaxAddressDepth) {
         return MMS_E_INTERNAL;
     }
-    unsigned int kind = 0;
-    unsigned int position = 0;
-    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth])) || kind != kKindCollection) {
-        return MMS_E_NOTEXIST;
-    }
-    Collection* child = getCollItem(position);
-    if (child == nullptr) {
-        return MMS_E_INTERNAL;
+    Collection* child = nullptr;
+    const unsigned int found = childCollection(&child, address, depth);
+    if (mmsFailed(found)) {
+        return found;
     }
     return child->shareRoot(info, address, depth + 1);
 }

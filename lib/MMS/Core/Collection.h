@@ -17,6 +17,7 @@
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/FastAddress.h"
 #include "MMS/Core/LinkPlugin.h"
+#include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/NodeItemList.h"
 #include "MMS/Core/PrmAttrib.h"
 #include "jlib/JVariant.h"
@@ -292,6 +293,47 @@ private:
                            unsigned int depth) const;
     unsigned int walkToCollection(const Collection** collection, ProcessOption** entry, ProcessOption* list,
                                   const T_FAST_ADDRESS* address, unsigned int depth) const;
+    // Walks the address from this collection at `depth`: step(child) on every
+    // collection passed (a failure stops the walk), then atEnd(collection)
+    // where the address ends or atPrm(parameter, depth past it) where it
+    // reaches a parameter.
+    template <typename AtEnd, typename AtPrm, typename Step>
+    unsigned int walkAddress(const T_FAST_ADDRESS* address, unsigned int depth, AtEnd atEnd, AtPrm atPrm,
+                             Step step) const;
+    // Node query: `out` is mandatory; the parameter or the collection at the
+    // address answers.
+    template <typename Out, typename PrmStep, typename CollStep>
+    unsigned int queryNode(Out* out, const T_FAST_ADDRESS* address, unsigned int depth, PrmStep prmStep,
+                           CollStep collStep) const;
+    // step(parameter, depth past it) for the parameter at the address.
+    template <typename Step>
+    unsigned int queryPrm(const T_FAST_ADDRESS* address, unsigned int depth, Step step) const;
+    // collStep(collection) or prmStep(parameter) for the child `nodeIndex`.
+    template <typename CollStep, typename PrmStep>
+    unsigned int onChild(unsigned int nodeIndex, CollStep collStep, PrmStep prmStep) const;
+    // step(channel) for every element of this level of a range (first to
+    // last channel); elements past the array end the range and count into
+    // *position. A failed step stops it, the others' results combine.
+    template <typename Step>
+    unsigned int eachRangeElement(unsigned int* position, const T_FAST_ADDRESS* address,
+                                  const unsigned int* lastChannels, unsigned int depth, Step step) const;
+    // The child collection the address names at `depth`.
+    unsigned int childCollection(Collection** child, const T_FAST_ADDRESS* address, unsigned int depth) const;
+    // Moves the value, dirty-bit and set-tag bases of the parent element to
+    // element `channel` (null value and set-tag bases stay null).
+    void toElement(unsigned int channel, unsigned char** valueBase, unsigned int* dirtyBase,
+                   unsigned char** setTagBase) const
+    {
+        if (*valueBase != nullptr) {
+            *valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
+        }
+        // The dirty bit and the set-tag byte of an element share one number.
+        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
+        *dirtyBase += dirtyOffset;
+        if (*setTagBase != nullptr) {
+            *setTagBase += dirtyOffset;
+        }
+    }
     unsigned int childName(const char** name, unsigned int kind, unsigned int position) const;
     unsigned int addChild(unsigned int* index, SharedMemWrapper* wrapper, void* child, bool collection,
                           const T_FAST_ADDRESS* address, unsigned int depth);
@@ -380,6 +422,74 @@ private:
     NodeItemList m_CollList;
     NodeItemList m_PrmList;
 };
+
+template <typename AtEnd, typename AtPrm, typename Step>
+unsigned int Collection::walkAddress(const T_FAST_ADDRESS* address, unsigned int depth, AtEnd atEnd, AtPrm atPrm,
+                                     Step step) const
+{
+    const Collection* node = this;
+    for (;;) {
+        if (address == nullptr || depth >= address->depth) {
+            return atEnd(node);
+        }
+        if (address->nodeIndex == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        unsigned int kind = 0;
+        unsigned int position = 0;
+        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
+            return MMS_E_NOTEXIST;
+        }
+        if (kind == kKindParameter) {
+            const Parameter* prm = node->getPrmItem(position);
+            if (prm == nullptr) {
+                return MMS_E_INTERNAL;
+            }
+            return atPrm(prm, depth + 1);
+        }
+        const Collection* child = node->getCollItem(position);
+        if (child == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        const unsigned int stepped = step(child);
+        if (mmsFailed(stepped)) {
+            return stepped;
+        }
+        node = child;
+        ++depth;
+    }
+}
+
+template <typename Step>
+unsigned int Collection::queryPrm(const T_FAST_ADDRESS* address, unsigned int depth, Step step) const
+{
+    const Parameter* prm = nullptr;
+    unsigned int prmDepth = 0;
+    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
+    return mmsFailed(walked) ? walked : step(prm, prmDepth);
+}
+
+template <typename CollStep, typename PrmStep>
+unsigned int Collection::onChild(unsigned int nodeIndex, CollStep collStep, PrmStep prmStep) const
+{
+    unsigned int kind = 0;
+    unsigned int position = 0;
+    if (mmsFailed(searchedChildNode(&kind, &position, nodeIndex))) {
+        return MMS_E_NOTEXIST;
+    }
+    if (kind == kKindCollection) {
+        Collection* child = getCollItem(position);
+        if (child == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        return collStep(child);
+    }
+    Parameter* prm = getPrmItem(position);
+    if (prm == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    return prmStep(prm);
+}
 
 }  // namespace MMS
 

@@ -7,6 +7,46 @@
 
 namespace MMS {
 
+namespace {
+
+// Binary search of the child collections or parameters of `parent`, whose
+// ranges lie in order: where(child) is 1 below, 0 inside, 2 above.
+template <typename Where>
+unsigned int findChildRange(unsigned int* position, const Collection& parent, bool collections, Where where)
+{
+    unsigned int low = 0;
+    unsigned int high = collections ? parent.getCollCount() : parent.getPrmCount();
+    while (low < high) {
+        const unsigned int middle = low + (high - low) / 2;
+        unsigned int at = 0;
+        if (collections) {
+            const Collection* coll = parent.getCollItem(middle);
+            if (coll == nullptr) {
+                return MMS_E_INTERNAL;
+            }
+            at = where(coll);
+        } else {
+            const Parameter* prm = parent.getPrmItem(middle);
+            if (prm == nullptr) {
+                return MMS_E_INTERNAL;
+            }
+            at = where(prm);
+        }
+        if (at == 0) {
+            *position = middle;
+            return MMS_OK;
+        }
+        if (at == 1) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return MMS_E_NOTFOUND;
+}
+
+}  // namespace
+
 unsigned int Collection::stringAddressReader(unsigned int* kind, unsigned int* position, const char** rest,
                                              unsigned int* restLength, const char* text, unsigned int length) const
 {
@@ -84,37 +124,12 @@ unsigned int Collection::cnvFastToStrAddr(char* buffer, unsigned int size, const
             return appended;
         }
     }
-    const Collection* node = this;
-    for (;;) {
-        if (address == nullptr || depth >= address->depth) {
-            return MMS_OK;
-        }
-        if (address->nodeIndex == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        unsigned int kind = 0;
-        unsigned int position = 0;
-        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-            return MMS_E_NOTEXIST;
-        }
-        if (kind == kKindParameter) {
-            const Parameter* prm = node->getPrmItem(position);
-            if (prm == nullptr) {
-                return MMS_E_INTERNAL;
-            }
-            return prm->cnvFastToStrAddr(buffer, size, address, depth + 1);
-        }
-        const Collection* child = node->getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        const unsigned int appended = StringConverter::appendStringAddress(buffer, size, child->m_Name, false);
-        if (mmsFailed(appended)) {
-            return appended;
-        }
-        node = child;
-        ++depth;
-    }
+    return walkAddress(
+        address, depth, [](const Collection*) { return MMS_OK; },
+        [&](const Parameter* prm, unsigned int below) { return prm->cnvFastToStrAddr(buffer, size, address, below); },
+        [&](const Collection* child) {
+            return StringConverter::appendStringAddress(buffer, size, child->m_Name, false);
+        });
 }
 
 unsigned int Collection::getStrAddrSize(unsigned int* count, const T_FAST_ADDRESS* address, unsigned int depth,
@@ -129,38 +144,11 @@ unsigned int Collection::getStrAddrSize(unsigned int* count, const T_FAST_ADDRES
             return added;
         }
     }
-    const Collection* node = this;
-    for (;;) {
-        if (address == nullptr || depth >= address->depth) {
-            return MMS_OK;
-        }
-        if (address->nodeIndex == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        unsigned int kind = 0;
-        unsigned int position = 0;
-        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-            return MMS_E_NOTEXIST;
-        }
-        if (kind == kKindParameter) {
-            const Parameter* prm = node->getPrmItem(position);
-            if (prm == nullptr) {
-                return MMS_E_INTERNAL;
-            }
-            // The count stops at a parameter, whatever follows it.
-            return prm->getStrAddrSize(count);
-        }
-        const Collection* child = node->getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        const unsigned int added = StringConverter::getAddressSize(count, child->m_Name, false);
-        if (mmsFailed(added)) {
-            return added;
-        }
-        node = child;
-        ++depth;
-    }
+    return walkAddress(
+        address, depth, [](const Collection*) { return MMS_OK; },
+        // The count stops at a parameter, whatever follows it.
+        [&](const Parameter* prm, unsigned int) { return prm->getStrAddrSize(count); },
+        [&](const Collection* child) { return StringConverter::getAddressSize(count, child->m_Name, false); });
 }
 
 unsigned int Collection::cnvFastToScalarAddr(unsigned int* scalar, unsigned int accumulated,
@@ -169,37 +157,23 @@ unsigned int Collection::cnvFastToScalarAddr(unsigned int* scalar, unsigned int 
     if (scalar == nullptr) {
         return MMS_E_PARAM;
     }
-    const Collection* node = this;
-    for (;;) {
-        if (depth > 0) {
-            accumulated += node->m_ScalarInfoMemAddr.offset;
-        }
-        if (address == nullptr || depth >= address->depth) {
+    // Every collection below the top adds its own offset.
+    if (depth > 0) {
+        accumulated += m_ScalarInfoMemAddr.offset;
+    }
+    return walkAddress(
+        address, depth,
+        [&](const Collection*) {
             *scalar = accumulated;
             return MMS_OK;
-        }
-        if (address->nodeIndex == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        unsigned int kind = 0;
-        unsigned int position = 0;
-        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-            return MMS_E_NOTEXIST;
-        }
-        if (kind == kKindParameter) {
-            const Parameter* prm = node->getPrmItem(position);
-            if (prm == nullptr) {
-                return MMS_E_INTERNAL;
-            }
-            return prm->cnvFastToScalarAddr(scalar, accumulated, address, depth + 1);
-        }
-        const Collection* child = node->getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        node = child;
-        ++depth;
-    }
+        },
+        [&](const Parameter* prm, unsigned int below) {
+            return prm->cnvFastToScalarAddr(scalar, accumulated, address, below);
+        },
+        [&](const Collection* child) {
+            accumulated += child->m_ScalarInfoMemAddr.offset;
+            return MMS_OK;
+        });
 }
 
 unsigned int Collection::isScalarRange(unsigned int number) const
@@ -215,35 +189,8 @@ unsigned int Collection::isScalarRange(unsigned int number) const
 
 unsigned int Collection::findScalarAddr(unsigned int* position, unsigned int number, bool collections) const
 {
-    unsigned int low = 0;
-    unsigned int high = collections ? m_CollList.getNum() : m_PrmList.getNum();
-    while (low < high) {
-        const unsigned int middle = low + (high - low) / 2;
-        unsigned int where = 0;
-        if (collections) {
-            const Collection* coll = getCollItem(middle);
-            if (coll == nullptr) {
-                return MMS_E_INTERNAL;
-            }
-            where = coll->isScalarRange(number);
-        } else {
-            const Parameter* prm = getPrmItem(middle);
-            if (prm == nullptr) {
-                return MMS_E_INTERNAL;
-            }
-            where = prm->isScalarRange(number);
-        }
-        if (where == 0) {
-            *position = middle;
-            return MMS_OK;
-        }
-        if (where == 1) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    return MMS_E_NOTFOUND;
+    return findChildRange(position, *this, collections,
+                          [number](const auto* node) { return node->isScalarRange(number); });
 }
 
 unsigned int Collection::cnvScalarToFastAddr(unsigned int* nodeIndex, unsigned int* depthOut, unsigned int capacity,
@@ -305,35 +252,8 @@ unsigned int Collection::isChannelSize(unsigned int channel) const
 
 unsigned int Collection::findPrmIndex(unsigned int* position, unsigned int index, bool collections) const
 {
-    unsigned int low = 0;
-    unsigned int high = collections ? m_CollList.getNum() : m_PrmList.getNum();
-    while (low < high) {
-        const unsigned int middle = low + (high - low) / 2;
-        unsigned int where = 0;
-        if (collections) {
-            const Collection* coll = getCollItem(middle);
-            if (coll == nullptr) {
-                return MMS_E_INTERNAL;
-            }
-            where = coll->isPrmIndexRange(index);
-        } else {
-            const Parameter* prm = getPrmItem(middle);
-            if (prm == nullptr) {
-                return MMS_E_INTERNAL;
-            }
-            where = prm->isPrmIndexRange(index);
-        }
-        if (where == 0) {
-            *position = middle;
-            return MMS_OK;
-        }
-        if (where == 1) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    return MMS_E_NOTFOUND;
+    return findChildRange(position, *this, collections,
+                          [index](const auto* node) { return node->isPrmIndexRange(index); });
 }
 
 unsigned int Collection::cnvPrmIndexToFastAddr(unsigned int* nodeIndex, unsigned int* chIndex,

@@ -12,16 +12,37 @@ bool hasStart(const T_FAST_ADDRESS* start)
     return start != nullptr && start->nodeIndex != nullptr && start->chIndex != nullptr && start->depth > 0;
 }
 
-}  // namespace
-
-bool Collection::getChangedPrm(const unsigned char* dirtyArea, unsigned int parentBit) const
+// Whether the bit of any of `elements` elements laid out by `info` (from
+// the parent element's bit) is set in the area.
+bool anyElementBit(const unsigned char* area, unsigned int parentBit, const T_ADDR_INFO& info, unsigned int elements)
 {
-    for (unsigned int e = 0; e < m_ArraySize; ++e) {
-        if (CommonFunction::isDirty(dirtyArea, parentBit + CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, e))) {
+    for (unsigned int e = 0; e < elements; ++e) {
+        if (CommonFunction::isDirty(area, parentBit + CommonFunction::offsetCalculation(info, e))) {
             return true;
         }
     }
     return false;
+}
+
+// Moves `bit` from the parent element to the element the address names at
+// this level (below the top collection only).
+unsigned int toElementBit(unsigned int* bit, const T_ADDR_INFO& info, unsigned int arraySize,
+                          const T_FAST_ADDRESS* address, unsigned int depth)
+{
+    if (depth > 0) {
+        if (address == nullptr || address->chIndex == nullptr || address->chIndex[depth - 1] >= arraySize) {
+            return MMS_E_PARAM;
+        }
+        *bit += CommonFunction::offsetCalculation(info, address->chIndex[depth - 1]);
+    }
+    return MMS_OK;
+}
+
+}  // namespace
+
+bool Collection::getChangedPrm(const unsigned char* dirtyArea, unsigned int parentBit) const
+{
+    return anyElementBit(dirtyArea, parentBit, m_DirtyFlagMemAddr, m_ArraySize);
 }
 
 bool Collection::isChildDirty(const unsigned char* dirtyArea, unsigned int elementBit) const
@@ -48,14 +69,8 @@ bool Collection::getChildImportFlag(const unsigned char* area, unsigned int elem
     const unsigned int colls = m_CollList.getNum();
     for (unsigned int i = 0; i < colls; ++i) {
         const Collection* coll = getCollItem(i);
-        if (coll == nullptr) {
+        if (coll == nullptr || anyElementBit(area, elementBit, coll->m_ImportFlagMemAddr, coll->m_ArraySize)) {
             return true;
-        }
-        for (unsigned int e = 0; e < coll->m_ArraySize; ++e) {
-            if (CommonFunction::isDirty(area,
-                                        elementBit + CommonFunction::offsetCalculation(coll->m_ImportFlagMemAddr, e))) {
-                return true;
-            }
         }
     }
     return false;
@@ -85,11 +100,9 @@ unsigned int Collection::propagateImport(unsigned int result, unsigned int flag,
 unsigned int Collection::isChanged(unsigned char* changed, const T_FAST_ADDRESS* address, unsigned int depth,
                                    unsigned char clear, unsigned char* dirtyArea, unsigned int bitBase)
 {
-    if (depth > 0) {
-        if (address == nullptr || address->chIndex == nullptr || address->chIndex[depth - 1] >= m_ArraySize) {
-            return MMS_E_PARAM;
-        }
-        bitBase += CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, address->chIndex[depth - 1]);
+    const unsigned int moved = toElementBit(&bitBase, m_DirtyFlagMemAddr, m_ArraySize, address, depth);
+    if (mmsFailed(moved)) {
+        return moved;
     }
     if (address == nullptr || depth >= address->depth) {
         if (changed == nullptr) {
@@ -107,25 +120,10 @@ unsigned int Collection::isChanged(unsigned char* changed, const T_FAST_ADDRESS*
     if (address->nodeIndex == nullptr) {
         return MMS_E_INTERNAL;
     }
-    unsigned int kind = 0;
-    unsigned int position = 0;
-    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-        return MMS_E_NOTEXIST;
-    }
-    unsigned int result = 0;
-    if (kind == kKindCollection) {
-        Collection* child = getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        result = child->isChanged(changed, address, depth + 1, clear, dirtyArea, bitBase);
-    } else {
-        const Parameter* prm = getPrmItem(position);
-        if (prm == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        result = prm->isChanged(changed, address, depth + 1, clear, dirtyArea, bitBase);
-    }
+    const unsigned int result = onChild(
+        address->nodeIndex[depth],
+        [&](Collection* child) { return child->isChanged(changed, address, depth + 1, clear, dirtyArea, bitBase); },
+        [&](const Parameter* prm) { return prm->isChanged(changed, address, depth + 1, clear, dirtyArea, bitBase); });
     return propagateDirty(result, dirtyArea, bitBase);
 }
 
@@ -133,11 +131,9 @@ unsigned int Collection::isImported(unsigned char* imported, const T_FAST_ADDRES
                                     unsigned char clear, unsigned char* searcherArea, unsigned char* flagArea,
                                     unsigned int bitBase)
 {
-    if (depth > 0) {
-        if (address == nullptr || address->chIndex == nullptr || address->chIndex[depth - 1] >= m_ArraySize) {
-            return MMS_E_PARAM;
-        }
-        bitBase += CommonFunction::offsetCalculation(m_ImportFlagMemAddr, address->chIndex[depth - 1]);
+    const unsigned int moved = toElementBit(&bitBase, m_ImportFlagMemAddr, m_ArraySize, address, depth);
+    if (mmsFailed(moved)) {
+        return moved;
     }
     if (address == nullptr || depth >= address->depth) {
         if (imported == nullptr) {
@@ -150,17 +146,10 @@ unsigned int Collection::isImported(unsigned char* imported, const T_FAST_ADDRES
         }
         return MMS_OK;
     }
-    if (address->nodeIndex == nullptr) {
-        return MMS_E_INTERNAL;
-    }
-    unsigned int kind = 0;
-    unsigned int position = 0;
-    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth])) || kind != kKindCollection) {
-        return MMS_E_NOTEXIST;
-    }
-    Collection* child = getCollItem(position);
-    if (child == nullptr) {
-        return MMS_E_INTERNAL;
+    Collection* child = nullptr;
+    const unsigned int found = childCollection(&child, address, depth);
+    if (mmsFailed(found)) {
+        return found;
     }
     const unsigned int result = child->isImported(imported, address, depth + 1, clear, searcherArea, flagArea, bitBase);
     return propagateImport(result, MMS_R_CHANGED, searcherArea, flagArea, bitBase);
@@ -188,25 +177,17 @@ unsigned int Collection::getChangedPrmAddr(unsigned int* nodeIndex, unsigned int
             (depth == 0) ? bitBase : bitBase + CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, i);
         if (CommonFunction::isDirty(dirtyArea, element)) {
             for (unsigned int k = firstChild; k < children; ++k) {
-                unsigned int kind = 0;
-                unsigned int position = 0;
-                searchedChildNode(&kind, &position, k);
-                unsigned int result = 0;
-                if (kind == kKindCollection) {
-                    Collection* child = getCollItem(position);
-                    if (child == nullptr) {
-                        return MMS_E_INTERNAL;
-                    }
-                    result = child->getChangedPrmAddr(nodeIndex, chIndex, depthOut, capacity, below, depth + 1, clear,
-                                                      dirtyArea, element);
-                } else {
-                    const Parameter* prm = getPrmItem(position);
-                    if (prm == nullptr) {
-                        return MMS_E_INTERNAL;
-                    }
-                    result = prm->getChangedPrmAddr(nodeIndex, chIndex, depthOut, capacity, below, depth + 1, clear,
-                                                    dirtyArea, element);
-                }
+                // k < children: the child always exists.
+                const unsigned int result = onChild(
+                    k,
+                    [&](Collection* child) {
+                        return child->getChangedPrmAddr(nodeIndex, chIndex, depthOut, capacity, below, depth + 1,
+                                                        clear, dirtyArea, element);
+                    },
+                    [&](const Parameter* prm) {
+                        return prm->getChangedPrmAddr(nodeIndex, chIndex, depthOut, capacity, below, depth + 1,
+                                                      clear, dirtyArea, element);
+                    });
                 if (mmsFailed(result)) {
                     return result;
                 }

@@ -98,30 +98,16 @@ unsigned int Collection::exportData(unsigned char* output, unsigned int* tagByte
             return MMS_E_PARAM;
         }
         const unsigned int channel = address->chIndex[depth - 1];
-        if (valueBase != nullptr) {
-            valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
-        }
-        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
-        dirtyBase += dirtyOffset;
-        if (setTagBase != nullptr) {
-            setTagBase += dirtyOffset;
-        }
+        toElement(channel, &valueBase, &dirtyBase, &setTagBase);
         importBase += CommonFunction::offsetCalculation(m_ImportFlagMemAddr, channel);
         if (block != nullptr) {
             block += m_TagInfoMemAddr.offset;
         }
     }
-    if (address->nodeIndex == nullptr) {
-        return MMS_E_INTERNAL;
-    }
-    unsigned int kind = 0;
-    unsigned int position = 0;
-    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth])) || kind != kKindCollection) {
-        return MMS_E_NOTEXIST;
-    }
-    Collection* child = getCollItem(position);
-    if (child == nullptr) {
-        return MMS_E_INTERNAL;
+    Collection* child = nullptr;
+    const unsigned int found = childCollection(&child, address, depth);
+    if (mmsFailed(found)) {
+        return found;
     }
     unsigned int result =
         child->exportData(output, tagBytes, valueBytes, setTagOut, outputSize, address, depth + 1, all, clearDirty,
@@ -256,17 +242,10 @@ unsigned int Collection::importData(unsigned char sameLayout, const T_FAST_ADDRE
     }
 
     if (address != nullptr && depth < address->depth) {
-        if (address->nodeIndex == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        unsigned int kind = 0;
-        unsigned int position = 0;
-        if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth])) || kind != kKindCollection) {
-            return MMS_E_NOTEXIST;
-        }
-        Collection* child = getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
+        Collection* child = nullptr;
+        const unsigned int found = childCollection(&child, address, depth);
+        if (mmsFailed(found)) {
+            return found;
         }
         const unsigned int result =
             child->importData(sameLayout, address, depth + 1, setTag, importTags, tagBytes, importValues, valueBytes,

@@ -9,38 +9,20 @@ namespace MMS {
 unsigned int Collection::walkToNode(const Collection** collection, const Parameter** prm, unsigned int* prmDepth,
                                     const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    const Collection* node = this;
-    for (;;) {
-        if (address == nullptr || depth >= address->depth) {
+    return walkAddress(
+        address, depth,
+        [&](const Collection* node) {
             *collection = node;
             *prm = nullptr;
             return MMS_OK;
-        }
-        if (address->nodeIndex == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        unsigned int kind = 0;
-        unsigned int position = 0;
-        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-            return MMS_E_NOTEXIST;
-        }
-        if (kind == kKindParameter) {
-            const Parameter* found = node->getPrmItem(position);
-            if (found == nullptr) {
-                return MMS_E_INTERNAL;
-            }
+        },
+        [&](const Parameter* found, unsigned int below) {
             *collection = nullptr;
             *prm = found;
-            *prmDepth = depth + 1;
+            *prmDepth = below;
             return MMS_OK;
-        }
-        const Collection* child = node->getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        node = child;
-        ++depth;
-    }
+        },
+        [](const Collection*) { return MMS_OK; });
 }
 
 unsigned int Collection::walkToPrm(const Parameter** prm, unsigned int* prmDepth, const T_FAST_ADDRESS* address,
@@ -54,31 +36,30 @@ unsigned int Collection::walkToPrm(const Parameter** prm, unsigned int* prmDepth
     return (*prm == nullptr) ? MMS_E_NOTEXIST : MMS_OK;
 }
 
+unsigned int Collection::childCollection(Collection** child, const T_FAST_ADDRESS* address, unsigned int depth) const
+{
+    if (address->nodeIndex == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    unsigned int kind = 0;
+    unsigned int position = 0;
+    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth])) || kind != kKindCollection) {
+        return MMS_E_NOTEXIST;
+    }
+    *child = getCollItem(position);
+    return (*child == nullptr) ? MMS_E_INTERNAL : MMS_OK;
+}
+
 unsigned int Collection::walkToCollection(const Collection** collection, ProcessOption** entry, ProcessOption* list,
                                           const T_FAST_ADDRESS* address, unsigned int depth) const
 {
     const Collection* node = this;
     ProcessOption* at = list;
-    for (;;) {
-        if (address == nullptr || depth >= address->depth) {
-            *collection = node;
-            if (entry != nullptr) {
-                *entry = at;
-            }
-            return MMS_OK;
-        }
-        if (address->nodeIndex == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        unsigned int kind = 0;
-        unsigned int position = 0;
-        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth])) ||
-            kind != kKindCollection) {
-            return MMS_E_NOTEXIST;
-        }
-        const Collection* child = node->getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
+    while (address != nullptr && depth < address->depth) {
+        Collection* child = nullptr;
+        const unsigned int found = node->childCollection(&child, address, depth);
+        if (mmsFailed(found)) {
+            return found;
         }
         if (at != nullptr) {
             at += child->m_CollNodeMemAddr.offset;
@@ -86,6 +67,28 @@ unsigned int Collection::walkToCollection(const Collection** collection, Process
         node = child;
         ++depth;
     }
+    *collection = node;
+    if (entry != nullptr) {
+        *entry = at;
+    }
+    return MMS_OK;
+}
+
+template <typename Out, typename PrmStep, typename CollStep>
+unsigned int Collection::queryNode(Out* out, const T_FAST_ADDRESS* address, unsigned int depth, PrmStep prmStep,
+                                   CollStep collStep) const
+{
+    if (out == nullptr) {
+        return MMS_E_PARAM;
+    }
+    const Collection* coll = nullptr;
+    const Parameter* prm = nullptr;
+    unsigned int prmDepth = 0;
+    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
+    if (mmsFailed(walked)) {
+        return walked;
+    }
+    return (prm != nullptr) ? prmStep(prm) : collStep(coll);
 }
 
 // ---- Node queries --------------------------------------------------------
@@ -101,193 +104,113 @@ unsigned int Collection::getNodeName(char* name) const
 
 unsigned int Collection::getNodeNameFast(char* name, const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    if (name == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const Collection* coll = nullptr;
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    return (prm != nullptr) ? prm->getNodeName(name) : coll->getNodeName(name);
+    return queryNode(
+        name, address, depth, [&](const Parameter* prm) { return prm->getNodeName(name); },
+        [&](const Collection* coll) { return coll->getNodeName(name); });
 }
 
 unsigned int Collection::getChildNodeName(char* name, const T_FAST_ADDRESS* address, unsigned int depth,
                                           unsigned int child) const
 {
-    if (name == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const Collection* coll = nullptr;
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    if (prm != nullptr) {
-        return prm->getChildNodeName(name);
-    }
-    unsigned int kind = 0;
-    unsigned int position = 0;
-    if (mmsFailed(coll->searchedChildNode(&kind, &position, child))) {
-        return MMS_E_INTERNAL;
-    }
-    const char* childName = nullptr;
-    const unsigned int named = coll->childName(&childName, kind, position);
-    if (mmsFailed(named)) {
-        return named;
-    }
-    mmsMemcpy(name, childName, kNameSize);
-    return MMS_OK;
+    return queryNode(
+        name, address, depth, [&](const Parameter* prm) { return prm->getChildNodeName(name); },
+        [&](const Collection* coll) {
+            unsigned int kind = 0;
+            unsigned int position = 0;
+            if (mmsFailed(coll->searchedChildNode(&kind, &position, child))) {
+                return MMS_E_INTERNAL;
+            }
+            const char* childName = nullptr;
+            const unsigned int named = coll->childName(&childName, kind, position);
+            if (mmsFailed(named)) {
+                return named;
+            }
+            mmsMemcpy(name, childName, kNameSize);
+            return MMS_OK;
+        });
 }
 
 unsigned int Collection::getNumOfChildNodes(unsigned int* count, const T_FAST_ADDRESS* address,
                                             unsigned int depth) const
 {
-    if (count == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const Collection* coll = nullptr;
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    if (prm != nullptr) {
-        return prm->getNumOfChildNodes(count);
-    }
-    *count = coll->m_PrmList.getNum() + coll->m_CollList.getNum();
-    return MMS_OK;
+    return queryNode(
+        count, address, depth, [&](const Parameter* prm) { return prm->getNumOfChildNodes(count); },
+        [&](const Collection* coll) {
+            *count = coll->m_PrmList.getNum() + coll->m_CollList.getNum();
+            return MMS_OK;
+        });
 }
 
 unsigned int Collection::getNodeArraySize(unsigned int* size, const T_FAST_ADDRESS* address,
                                           unsigned int depth) const
 {
-    if (size == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const Collection* coll = nullptr;
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    if (prm != nullptr) {
-        return prm->getNodeArraySize(size);
-    }
-    // The collection where a walk starts counts as one element.
-    *size = (coll == this) ? 1 : coll->m_ArraySize;
-    return MMS_OK;
+    return queryNode(
+        size, address, depth, [&](const Parameter* prm) { return prm->getNodeArraySize(size); },
+        [&](const Collection* coll) {
+            // The collection where a walk starts counts as one element.
+            *size = (coll == this) ? 1 : coll->m_ArraySize;
+            return MMS_OK;
+        });
 }
 
 unsigned int Collection::getNodeCategory(unsigned char* category, const T_FAST_ADDRESS* address,
                                          unsigned int depth) const
 {
-    if (category == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const Collection* coll = nullptr;
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    if (prm != nullptr) {
-        return prm->getNodeCategory(category);
-    }
-    *category = kCategoryCollection;
-    return MMS_OK;
+    return queryNode(
+        category, address, depth, [&](const Parameter* prm) { return prm->getNodeCategory(category); },
+        [&](const Collection*) {
+            *category = kCategoryCollection;
+            return MMS_OK;
+        });
 }
 
 unsigned int Collection::getNodePrmNum(unsigned int* count, const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    if (count == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const Collection* coll = nullptr;
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    if (prm != nullptr) {
-        return prm->getNodePrmNum(count);
-    }
-    *count = coll->m_SerNumMemAddr.stride;
-    return MMS_OK;
+    return queryNode(
+        count, address, depth, [&](const Parameter* prm) { return prm->getNodePrmNum(count); },
+        [&](const Collection* coll) {
+            *count = coll->m_SerNumMemAddr.stride;
+            return MMS_OK;
+        });
 }
 
 unsigned int Collection::getNodeDirtyBitNum(unsigned int* count, const T_FAST_ADDRESS* address,
                                             unsigned int depth) const
 {
-    if (count == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const Collection* coll = nullptr;
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    if (prm != nullptr) {
-        return prm->getNodeDirtyBitNum(count);
-    }
-    *count = coll->m_DirtyFlagMemAddr.stride;
-    return MMS_OK;
+    return queryNode(
+        count, address, depth, [&](const Parameter* prm) { return prm->getNodeDirtyBitNum(count); },
+        [&](const Collection* coll) {
+            *count = coll->m_DirtyFlagMemAddr.stride;
+            return MMS_OK;
+        });
 }
 
 unsigned int Collection::getNodeDataSize(unsigned int* size, const T_FAST_ADDRESS* address,
                                          unsigned int depth) const
 {
-    if (size == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const Collection* coll = nullptr;
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToNode(&coll, &prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    if (prm != nullptr) {
-        return prm->getNodeDataSize(size);
-    }
-    *size = coll->m_ParamMemAddr.stride;
-    return MMS_OK;
+    return queryNode(
+        size, address, depth, [&](const Parameter* prm) { return prm->getNodeDataSize(size); },
+        [&](const Collection* coll) {
+            *size = coll->m_ParamMemAddr.stride;
+            return MMS_OK;
+        });
 }
 
 // ---- Parameter attributes -------------------------------------------------
 
 unsigned int Collection::getPrmType(unsigned int* type, const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmType(type);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int) { return prm->getPrmType(type); });
 }
 
 unsigned int Collection::getPrmMin(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmMin(value);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int) { return prm->getPrmMin(value); });
 }
 
 unsigned int Collection::getPrmMax(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmMax(value);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int) { return prm->getPrmMax(value); });
 }
 
 unsigned int Collection::getPrmDef(const MMS_PLUGIN_STRUCT* context, JVariant* value, const T_FAST_ADDRESS* address,
@@ -302,61 +225,42 @@ unsigned int Collection::getPrmDef(const MMS_PLUGIN_STRUCT* context, JVariant* v
 unsigned int Collection::getPrmDefLocal(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth,
                                         const StringMemoryFactory* pool) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmDef(value, pool);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int) { return prm->getPrmDef(value, pool); });
 }
 
 unsigned int Collection::getPrmStep(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmStep(value);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int) { return prm->getPrmStep(value); });
 }
 
 unsigned int Collection::getPrmNominal(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth,
                                        const StringMemoryFactory* pool) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmNominal(value, pool);
+    return queryPrm(address, depth,
+                    [&](const Parameter* prm, unsigned int) { return prm->getPrmNominal(value, pool); });
 }
 
 unsigned int Collection::getPrmUnitSize(unsigned int* size, const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmUnitSize(size);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int) { return prm->getPrmUnitSize(size); });
 }
 
 unsigned int Collection::getPrmUnit(char* unit, const T_FAST_ADDRESS* address, unsigned int depth,
                                     const StringMemoryFactory* pool) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmUnit(unit, pool);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int) { return prm->getPrmUnit(unit, pool); });
 }
 
 unsigned int Collection::getPrmScaling(unsigned int* scaling, const T_FAST_ADDRESS* address,
                                        unsigned int depth) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmScaling(scaling);
+    return queryPrm(address, depth,
+                    [&](const Parameter* prm, unsigned int) { return prm->getPrmScaling(scaling); });
 }
 
 unsigned int Collection::getPrmKind(unsigned int* kind, const T_FAST_ADDRESS* address, unsigned int depth) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    return mmsFailed(walked) ? walked : prm->getPrmKind(kind);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int) { return prm->getPrmKind(kind); });
 }
 
 namespace {

@@ -28,7 +28,45 @@ unsigned int skippedElements(const T_FAST_ADDRESS* address, const unsigned int* 
     return static_cast<unsigned int>(count);
 }
 
+// The address and outputs a range walk at `depth` needs.
+unsigned int checkRange(const unsigned int* position, const T_FAST_ADDRESS* address, const unsigned int* lastChannels,
+                        unsigned int depth)
+{
+    if (address == nullptr || depth >= address->depth) {
+        return MMS_E_NOTEXIST;
+    }
+    if (address->nodeIndex == nullptr || position == nullptr ||
+        (depth > 0 && (address->chIndex == nullptr || lastChannels == nullptr))) {
+        return MMS_E_INTERNAL;
+    }
+    return MMS_OK;
+}
+
 }  // namespace
+
+template <typename Step>
+unsigned int Collection::eachRangeElement(unsigned int* position, const T_FAST_ADDRESS* address,
+                                          const unsigned int* lastChannels, unsigned int depth, Step step) const
+{
+    const unsigned int first = (depth > 0) ? address->chIndex[depth - 1] : 0;
+    const unsigned int last = (depth > 0) ? lastChannels[depth - 1] : 0;
+    unsigned int result = 0;
+    for (unsigned long long channel = first; channel <= last; ++channel) {
+        const unsigned int ch = static_cast<unsigned int>(channel);
+        if (depth > 0 && ch >= m_ArraySize) {
+            // Later elements keep the positions they have in the full range.
+            const unsigned int skipped = skippedElements(address, lastChannels, depth - 1, ch);
+            *position = (0xFFFFFFFFu - *position < skipped) ? 0xFFFFFFFFu : *position + skipped;
+            break;
+        }
+        const unsigned int one = step(ch);
+        if (mmsFailed(one)) {
+            return one;
+        }
+        result |= one;
+    }
+    return result;
+}
 
 ProcessOption* Collection::pluginEntry(ProcessOption* parentEntry, unsigned int depth) const
 {
@@ -92,14 +130,7 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
     }
 
     if (depth > 0) {
-        if (valueBase != nullptr) {
-            valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
-        }
-        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
-        dirtyBase += dirtyOffset;
-        if (setTagBase != nullptr) {
-            setTagBase += dirtyOffset;
-        }
+        toElement(channel, &valueBase, &dirtyBase, &setTagBase);
         indexBase += CommonFunction::offsetCalculation(m_SerNumMemAddr, channel);
     }
     const unsigned int result = setPrmLocal(pluginSeen, oldValue, value, address, depth, setTag, options, checker,
@@ -123,27 +154,18 @@ unsigned int Collection::setPrmLocal(unsigned char* pluginSeen, JVariant* oldVal
     if (address->nodeIndex == nullptr || address->chIndex == nullptr) {
         return MMS_E_INTERNAL;
     }
-    unsigned int kind = 0;
-    unsigned int position = 0;
-    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-        return MMS_E_NOTEXIST;
-    }
-    if (kind == kKindCollection) {
-        Collection* child = getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        return child->setPrm(pluginSeen, oldValue, value, address, depth + 1, setTag, options, checker, valueBase,
-                             holder, dirtyBase, setTagBase, pluginEntry, notify, indexBase);
-    }
-    Parameter* prm = getPrmItem(position);
-    if (prm == nullptr) {
-        return MMS_E_INTERNAL;
-    }
-    // The old value is taken only in the pass that notes plug-ins; the
-    // plug-in pass hands the kept one to the plug-ins unchanged.
-    return prm->setPrm((pluginSeen != nullptr) ? oldValue : nullptr, value, address, depth + 1, setTag, options,
-                       checker, valueBase, holder, dirtyBase, setTagBase, notify, indexBase);
+    return onChild(
+        address->nodeIndex[depth],
+        [&](Collection* child) {
+            return child->setPrm(pluginSeen, oldValue, value, address, depth + 1, setTag, options, checker, valueBase,
+                                 holder, dirtyBase, setTagBase, pluginEntry, notify, indexBase);
+        },
+        [&](Parameter* prm) {
+            // The old value is taken only in the pass that notes plug-ins; the
+            // plug-in pass hands the kept one to the plug-ins unchanged.
+            return prm->setPrm((pluginSeen != nullptr) ? oldValue : nullptr, value, address, depth + 1, setTag,
+                               options, checker, valueBase, holder, dirtyBase, setTagBase, notify, indexBase);
+        });
 }
 
 unsigned int Collection::setPrmArray(unsigned char* pluginSeen, unsigned int* position, JVariantArray* oldValues,
@@ -154,38 +176,19 @@ unsigned int Collection::setPrmArray(unsigned char* pluginSeen, unsigned int* po
                                      unsigned char* setTagBase, ProcessOption* pluginList,
                                      SetOrderNotifyWrapper* notify, unsigned int indexBase)
 {
-    if (address == nullptr || depth >= address->depth) {
-        return MMS_E_NOTEXIST;
-    }
-    if (address->nodeIndex == nullptr || position == nullptr ||
-        (depth > 0 && (address->chIndex == nullptr || lastChannels == nullptr))) {
-        return MMS_E_INTERNAL;
+    const unsigned int checked = checkRange(position, address, lastChannels, depth);
+    if (mmsFailed(checked)) {
+        return checked;
     }
     ProcessOption* entry = pluginEntry(pluginList, depth);
     if (pluginSeen != nullptr && entry != nullptr && entry->plugin != nullptr) {
         *pluginSeen = 1;
     }
-
-    const unsigned int first = (depth > 0) ? address->chIndex[depth - 1] : 0;
-    const unsigned int last = (depth > 0) ? lastChannels[depth - 1] : 0;
-    unsigned int result = 0;
-    for (unsigned long long channel = first; channel <= last; ++channel) {
-        const unsigned int ch = static_cast<unsigned int>(channel);
-        if (depth > 0 && ch >= m_ArraySize) {
-            // Later elements keep the positions they have in the full range.
-            const unsigned int skipped = skippedElements(address, lastChannels, depth - 1, ch);
-            *position = (0xFFFFFFFFu - *position < skipped) ? 0xFFFFFFFFu : *position + skipped;
-            break;
-        }
-        unsigned int result1 =
-            setArrayLevel(pluginSeen, position, oldValues, values, address, lastChannels, depth, setTag, oneValue,
-                          options, checker, valueBase, holder, dirtyBase, setTagBase, entry, notify, indexBase, ch);
-        if (mmsFailed(result1)) {
-            return result1;
-        }
-        result |= result1;
-    }
-    return result;
+    return eachRangeElement(position, address, lastChannels, depth, [&](unsigned int ch) {
+        return setArrayLevel(pluginSeen, position, oldValues, values, address, lastChannels, depth, setTag, oneValue,
+                             options, checker, valueBase, holder, dirtyBase, setTagBase, entry, notify, indexBase,
+                             ch);
+    });
 }
 
 unsigned int Collection::setArrayLevel(unsigned char* pluginSeen, unsigned int* position, JVariantArray* oldValues,
@@ -197,38 +200,20 @@ unsigned int Collection::setArrayLevel(unsigned char* pluginSeen, unsigned int* 
                                        SetOrderNotifyWrapper* notify, unsigned int indexBase, unsigned int channel)
 {
     if (depth > 0) {
-        if (valueBase != nullptr) {
-            valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
-        }
-        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
-        dirtyBase += dirtyOffset;
-        if (setTagBase != nullptr) {
-            setTagBase += dirtyOffset;
-        }
+        toElement(channel, &valueBase, &dirtyBase, &setTagBase);
         indexBase += CommonFunction::offsetCalculation(m_SerNumMemAddr, channel);
     }
-    unsigned int kind = 0;
-    unsigned int child = 0;
-    if (mmsFailed(searchedChildNode(&kind, &child, address->nodeIndex[depth]))) {
-        return MMS_E_NOTEXIST;
-    }
-    unsigned int result = 0;
-    if (kind == kKindCollection) {
-        Collection* coll = getCollItem(child);
-        if (coll == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        result = coll->setPrmArray(pluginSeen, position, oldValues, values, address, lastChannels, depth + 1, setTag,
-                                   oneValue, options, checker, valueBase, holder, dirtyBase, setTagBase, entry,
-                                   notify, indexBase);
-    } else {
-        Parameter* prm = getPrmItem(child);
-        if (prm == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        result = prm->setPrmArray(position, oldValues, values, address, lastChannels, depth + 1, setTag, oneValue,
-                                  options, checker, valueBase, holder, dirtyBase, setTagBase, notify, indexBase);
-    }
+    const unsigned int result = onChild(
+        address->nodeIndex[depth],
+        [&](Collection* coll) {
+            return coll->setPrmArray(pluginSeen, position, oldValues, values, address, lastChannels, depth + 1,
+                                     setTag, oneValue, options, checker, valueBase, holder, dirtyBase, setTagBase,
+                                     entry, notify, indexBase);
+        },
+        [&](Parameter* prm) {
+            return prm->setPrmArray(position, oldValues, values, address, lastChannels, depth + 1, setTag, oneValue,
+                                    options, checker, valueBase, holder, dirtyBase, setTagBase, notify, indexBase);
+        });
     if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && holder != nullptr) {
         holder->set(dirtyBase);
     }
@@ -238,13 +223,9 @@ unsigned int Collection::setArrayLevel(unsigned char* pluginSeen, unsigned int* 
 unsigned int Collection::checkPrm(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth,
                                   unsigned short options) const
 {
-    const Parameter* prm = nullptr;
-    unsigned int prmDepth = 0;
-    const unsigned int walked = walkToPrm(&prm, &prmDepth, address, depth);
-    if (mmsFailed(walked)) {
-        return walked;
-    }
-    return prm->checkPrm(value, address, prmDepth, options);
+    return queryPrm(address, depth, [&](const Parameter* prm, unsigned int prmDepth) {
+        return prm->checkPrm(value, address, prmDepth, options);
+    });
 }
 
 unsigned int Collection::getPrm(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS* address,
@@ -265,34 +246,17 @@ unsigned int Collection::getPrm(JVariant* value, unsigned char* setTag, const T_
         if (channel >= m_ArraySize) {
             return MMS_E_PARAM;
         }
-        if (valueBase != nullptr) {
-            valueBase += CommonFunction::offsetCalculation(m_ParamMemAddr, channel);
-        }
-        const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, channel);
-        dirtyBase += dirtyOffset;
-        if (setTagBase != nullptr) {
-            setTagBase += dirtyOffset;
-        }
+        toElement(channel, &valueBase, &dirtyBase, &setTagBase);
     }
-    unsigned int kind = 0;
-    unsigned int position = 0;
-    if (mmsFailed(searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-        return MMS_E_NOTEXIST;
-    }
-    unsigned int result = 0;
-    if (kind == kKindCollection) {
-        Collection* child = getCollItem(position);
-        if (child == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        result = child->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase, setTagBase);
-    } else {
-        const Parameter* prm = getPrmItem(position);
-        if (prm == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        result = prm->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase, setTagBase);
-    }
+    const unsigned int result = onChild(
+        address->nodeIndex[depth],
+        [&](Collection* child) {
+            return child->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase,
+                                 setTagBase);
+        },
+        [&](const Parameter* prm) {
+            return prm->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase, setTagBase);
+        });
     if (mmsFailed(result)) {
         return result;
     }
@@ -304,44 +268,22 @@ unsigned int Collection::getPrmArray(unsigned int* position, JVariantArray* valu
                                      unsigned int depth, unsigned char clear, unsigned char* valueBase,
                                      unsigned char* dirtyArea, unsigned int dirtyBase, unsigned char* setTagBase)
 {
-    if (address == nullptr || depth >= address->depth) {
-        return MMS_E_NOTEXIST;
+    const unsigned int checked = checkRange(position, address, lastChannels, depth);
+    if (mmsFailed(checked)) {
+        return checked;
     }
-    if (address->nodeIndex == nullptr || position == nullptr ||
-        (depth > 0 && (address->chIndex == nullptr || lastChannels == nullptr))) {
-        return MMS_E_INTERNAL;
-    }
-    const unsigned int first = (depth > 0) ? address->chIndex[depth - 1] : 0;
-    const unsigned int last = (depth > 0) ? lastChannels[depth - 1] : 0;
-    unsigned int result = 0;
-    for (unsigned long long channel = first; channel <= last; ++channel) {
-        const unsigned int ch = static_cast<unsigned int>(channel);
-        if (depth > 0 && ch >= m_ArraySize) {
-            const unsigned int skipped = skippedElements(address, lastChannels, depth - 1, ch);
-            *position = (0xFFFFFFFFu - *position < skipped) ? 0xFFFFFFFFu : *position + skipped;
-            break;
-        }
+    return eachRangeElement(position, address, lastChannels, depth, [&](unsigned int ch) {
         unsigned char* elementValues = valueBase;
         unsigned int elementBit = dirtyBase;
         unsigned char* elementTags = setTagBase;
         if (depth > 0) {
-            if (elementValues != nullptr) {
-                elementValues += CommonFunction::offsetCalculation(m_ParamMemAddr, ch);
-            }
-            const unsigned int dirtyOffset = CommonFunction::offsetCalculation(m_DirtyFlagMemAddr, ch);
-            elementBit += dirtyOffset;
-            if (elementTags != nullptr) {
-                elementTags += dirtyOffset;
-            }
+            toElement(ch, &elementValues, &elementBit, &elementTags);
         }
         const unsigned int read = getArrayLevel(position, values, setTags, address, lastChannels, depth, clear,
                                                 elementValues, dirtyArea, elementBit, elementTags);
-        if (mmsFailed(read)) {
-            return read;
-        }
-        result |= propagateDirty(read, dirtyArea, elementBit);
-    }
-    return result;
+        // A failed read passes through unchanged and stops the range.
+        return propagateDirty(read, dirtyArea, elementBit);
+    });
 }
 
 unsigned int Collection::getArrayLevel(unsigned int* position, JVariantArray* values, unsigned char* setTags,
@@ -349,25 +291,16 @@ unsigned int Collection::getArrayLevel(unsigned int* position, JVariantArray* va
                                        unsigned int depth, unsigned char clear, unsigned char* valueBase,
                                        unsigned char* dirtyArea, unsigned int dirtyBase, unsigned char* setTagBase)
 {
-    unsigned int kind = 0;
-    unsigned int child = 0;
-    if (mmsFailed(searchedChildNode(&kind, &child, address->nodeIndex[depth]))) {
-        return MMS_E_NOTEXIST;
-    }
-    if (kind == kKindCollection) {
-        Collection* coll = getCollItem(child);
-        if (coll == nullptr) {
-            return MMS_E_INTERNAL;
-        }
-        return coll->getPrmArray(position, values, setTags, address, lastChannels, depth + 1, clear, valueBase,
-                                 dirtyArea, dirtyBase, setTagBase);
-    }
-    const Parameter* prm = getPrmItem(child);
-    if (prm == nullptr) {
-        return MMS_E_INTERNAL;
-    }
-    return prm->getPrmArray(position, values, setTags, address, lastChannels, depth + 1, clear, valueBase, dirtyArea,
-                            dirtyBase, setTagBase);
+    return onChild(
+        address->nodeIndex[depth],
+        [&](Collection* coll) {
+            return coll->getPrmArray(position, values, setTags, address, lastChannels, depth + 1, clear, valueBase,
+                                     dirtyArea, dirtyBase, setTagBase);
+        },
+        [&](const Parameter* prm) {
+            return prm->getPrmArray(position, values, setTags, address, lastChannels, depth + 1, clear, valueBase,
+                                    dirtyArea, dirtyBase, setTagBase);
+        });
 }
 
 }  // namespace MMS

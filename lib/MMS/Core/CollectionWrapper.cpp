@@ -77,8 +77,9 @@ CollectionWrapper::CollectionWrapper(Collection* collection, const StringMemoryF
 
 CollectionWrapper::~CollectionWrapper() {}
 
-unsigned int CollectionWrapper::setPrm(const JVariant& value, unsigned int channel, const unsigned int* nodeIndex,
-                                       const unsigned int* chIndex, unsigned int depth, MMS_PLUGIN_STRUCT* context)
+unsigned int CollectionWrapper::locate(unsigned char** valueBase, unsigned char** setTagBase, unsigned int* dirtyBase,
+                                       unsigned int* indexBase, unsigned int channel,
+                                       const MMS_PLUGIN_STRUCT* context) const
 {
     if (context == nullptr) {
         return MMS_E_PARAM;
@@ -86,12 +87,17 @@ unsigned int CollectionWrapper::setPrm(const JVariant& value, unsigned int chann
     if (m_pCollection == nullptr) {
         return MMS_E_STATUS;
     }
+    return m_pCollection->getOffsetPlugin(valueBase, setTagBase, dirtyBase, indexBase, channel, context);
+}
+
+unsigned int CollectionWrapper::setPrm(const JVariant& value, unsigned int channel, const unsigned int* nodeIndex,
+                                       const unsigned int* chIndex, unsigned int depth, MMS_PLUGIN_STRUCT* context)
+{
     unsigned char* valueBase = nullptr;
     unsigned char* setTagBase = nullptr;
     unsigned int dirtyBase = 0;
     unsigned int indexBase = 0;
-    const unsigned int located =
-        m_pCollection->getOffsetPlugin(&valueBase, &setTagBase, &dirtyBase, &indexBase, channel, context);
+    const unsigned int located = locate(&valueBase, &setTagBase, &dirtyBase, &indexBase, channel, context);
     if (mmsFailed(located)) {
         return located;
     }
@@ -117,18 +123,11 @@ unsigned int CollectionWrapper::setPrmArray(const JVariantArray& values, unsigne
                                             const unsigned int* lastChannels, unsigned int depth, bool oneValue,
                                             MMS_PLUGIN_STRUCT* context)
 {
-    if (context == nullptr) {
-        return MMS_E_PARAM;
-    }
-    if (m_pCollection == nullptr) {
-        return MMS_E_STATUS;
-    }
     unsigned char* valueBase = nullptr;
     unsigned char* setTagBase = nullptr;
     unsigned int dirtyBase = 0;
     unsigned int indexBase = 0;
-    const unsigned int located =
-        m_pCollection->getOffsetPlugin(&valueBase, &setTagBase, &dirtyBase, &indexBase, channel, context);
+    const unsigned int located = locate(&valueBase, &setTagBase, &dirtyBase, &indexBase, channel, context);
     if (mmsFailed(located)) {
         return located;
     }
@@ -148,17 +147,10 @@ unsigned int CollectionWrapper::setPrmArray(const JVariantArray& values, unsigne
 unsigned int CollectionWrapper::getPrm(JVariant* value, unsigned int channel, const unsigned int* nodeIndex,
                                        const unsigned int* chIndex, unsigned int depth, MMS_PLUGIN_STRUCT* context)
 {
-    if (context == nullptr) {
-        return MMS_E_PARAM;
-    }
-    if (m_pCollection == nullptr) {
-        return MMS_E_STATUS;
-    }
     unsigned char* valueBase = nullptr;
     unsigned char* setTagBase = nullptr;
     unsigned int dirtyBase = 0;
-    const unsigned int located =
-        m_pCollection->getOffsetPlugin(&valueBase, &setTagBase, &dirtyBase, nullptr, channel, context);
+    const unsigned int located = locate(&valueBase, &setTagBase, &dirtyBase, nullptr, channel, context);
     if (mmsFailed(located)) {
         return located;
     }
@@ -171,17 +163,10 @@ unsigned int CollectionWrapper::getPrmArray(JVariantArray* values, unsigned int 
                                             const unsigned int* lastChannels, unsigned int depth,
                                             MMS_PLUGIN_STRUCT* context)
 {
-    if (context == nullptr) {
-        return MMS_E_PARAM;
-    }
-    if (m_pCollection == nullptr) {
-        return MMS_E_STATUS;
-    }
     unsigned char* valueBase = nullptr;
     unsigned char* setTagBase = nullptr;
     unsigned int dirtyBase = 0;
-    const unsigned int located =
-        m_pCollection->getOffsetPlugin(&valueBase, &setTagBase, &dirtyBase, nullptr, channel, context);
+    const unsigned int located = locate(&valueBase, &setTagBase, &dirtyBase, nullptr, channel, context);
     if (mmsFailed(located)) {
         return located;
     }

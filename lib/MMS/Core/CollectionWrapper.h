@@ -79,6 +79,10 @@ public:
     CollectionWrapper& operator=(const CollectionWrapper&) = delete;
 
 private:
+    // Context and collection checks, then the bases of element `channel`.
+    unsigned int locate(unsigned char** valueBase, unsigned char** setTagBase, unsigned int* dirtyBase,
+                        unsigned int* indexBase, unsigned int channel, const MMS_PLUGIN_STRUCT* context) const;
+
     Collection* m_pCollection;
     const StringMemoryFactory* m_pStringPool;
 };

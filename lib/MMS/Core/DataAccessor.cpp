@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/DumpHeaderInfo.h"
@@ -10,105 +11,27 @@
 
 namespace MMS {
 
-// Stored forms of one element, read into and written from a tagged value.
+// Fixed-width stored forms of one element, read into and written from a
+// tagged value: signed forms travel as Int32, unsigned ones as UInt32.
 template <typename T>
-unsigned int getJVariant(JVariant* value, const unsigned char* element);
-template <typename T>
-unsigned int setJVariant(unsigned char* element, const JVariant& value);
-
-template <>
-unsigned int getJVariant<int8_t>(JVariant* value, const unsigned char* element)
+unsigned int getJVariant(JVariant* value, const unsigned char* element)
 {
-    int8_t v;
+    T v;
     std::memcpy(&v, element, sizeof(v));
-    return mmsFailed(value->setInt32(v)) ? MMS_E_INTERNAL : MMS_OK;
-}
-template <>
-unsigned int getJVariant<int16_t>(JVariant* value, const unsigned char* element)
-{
-    int16_t v;
-    std::memcpy(&v, element, sizeof(v));
-    return mmsFailed(value->setInt32(v)) ? MMS_E_INTERNAL : MMS_OK;
-}
-template <>
-unsigned int getJVariant<int32_t>(JVariant* value, const unsigned char* element)
-{
-    int32_t v;
-    std::memcpy(&v, element, sizeof(v));
-    return mmsFailed(value->setInt32(v)) ? MMS_E_INTERNAL : MMS_OK;
-}
-template <>
-unsigned int getJVariant<uint8_t>(JVariant* value, const unsigned char* element)
-{
-    return mmsFailed(value->setUInt32(element[0])) ? MMS_E_INTERNAL : MMS_OK;
-}
-template <>
-unsigned int getJVariant<uint16_t>(JVariant* value, const unsigned char* element)
-{
-    uint16_t v;
-    std::memcpy(&v, element, sizeof(v));
-    return mmsFailed(value->setUInt32(v)) ? MMS_E_INTERNAL : MMS_OK;
-}
-template <>
-unsigned int getJVariant<uint32_t>(JVariant* value, const unsigned char* element)
-{
-    uint32_t v;
-    std::memcpy(&v, element, sizeof(v));
-    return mmsFailed(value->setUInt32(v)) ? MMS_E_INTERNAL : MMS_OK;
-}
-template <>
-unsigned int getJVariant<float>(JVariant* value, const unsigned char* element)
-{
-    float v;
-    std::memcpy(&v, element, sizeof(v));
-    return mmsFailed(value->setFloat(v)) ? MMS_E_INTERNAL : MMS_OK;
+    unsigned int rc;
+    if constexpr (std::is_floating_point_v<T>) rc = value->setFloat(v);
+    else if constexpr (std::is_signed_v<T>) rc = value->setInt32(v);
+    else rc = value->setUInt32(v);
+    return mmsFailed(rc) ? MMS_E_INTERNAL : MMS_OK;
 }
 
-template <>
-unsigned int setJVariant<int8_t>(unsigned char* element, const JVariant& value)
+template <typename T>
+unsigned int setJVariant(unsigned char* element, const JVariant& value)
 {
-    int8_t v = static_cast<int8_t>(value.toInt32());
-    std::memcpy(element, &v, sizeof(v));
-    return MMS_OK;
-}
-template <>
-unsigned int setJVariant<int16_t>(unsigned char* element, const JVariant& value)
-{
-    int16_t v = static_cast<int16_t>(value.toInt32());
-    std::memcpy(element, &v, sizeof(v));
-    return MMS_OK;
-}
-template <>
-unsigned int setJVariant<int32_t>(unsigned char* element, const JVariant& value)
-{
-    int32_t v = value.toInt32();
-    std::memcpy(element, &v, sizeof(v));
-    return MMS_OK;
-}
-template <>
-unsigned int setJVariant<uint8_t>(unsigned char* element, const JVariant& value)
-{
-    element[0] = static_cast<uint8_t>(value.toUInt32());
-    return MMS_OK;
-}
-template <>
-unsigned int setJVariant<uint16_t>(unsigned char* element, const JVariant& value)
-{
-    uint16_t v = static_cast<uint16_t>(value.toUInt32());
-    std::memcpy(element, &v, sizeof(v));
-    return MMS_OK;
-}
-template <>
-unsigned int setJVariant<uint32_t>(unsigned char* element, const JVariant& value)
-{
-    uint32_t v = value.toUInt32();
-    std::memcpy(element, &v, sizeof(v));
-    return MMS_OK;
-}
-template <>
-unsigned int setJVariant<float>(unsigned char* element, const JVariant& value)
-{
-    float v = value.toFloat();
+    T v;
+    if constexpr (std::is_floating_point_v<T>) v = value.toFloat();
+    else if constexpr (std::is_signed_v<T>) v = static_cast<T>(value.toInt32());
+    else v = static_cast<T>(value.toUInt32());
     std::memcpy(element, &v, sizeof(v));
     return MMS_OK;
 }
@@ -336,6 +259,28 @@ unsigned int finishLocate(const Block& b, Located* out)
     return MMS_OK;
 }
 
+// A walk that ended on a parameter element, or on a collection element.
+unsigned int locateParameter(const Block& b, const LevelFound& found, unsigned long long elementStart, Located* out)
+{
+    out->node.nodeKind = 1;
+    std::memset(out->node.tag.bytes, 0, sizeof(out->node.tag.bytes));
+    out->node.tag.parameter = found.prm;
+    out->offset = elementStart + found.offset;
+    out->bit = found.bit;
+    return finishLocate(b, out);
+}
+
+unsigned int locateCollection(const Block& b, const T_COLLECTION_TAG& tag, unsigned long long elementStart,
+                              Located* out)
+{
+    out->node.nodeKind = 0;
+    std::memset(out->node.tag.bytes, 0, sizeof(out->node.tag.bytes));
+    out->node.tag.collection = tag;
+    out->offset = elementStart;
+    out->bit = 0;
+    return finishLocate(b, out);
+}
+
 unsigned int readRoot(const Block& b, const char* address, unsigned int addressLen, const unsigned int* chIndex,
                         unsigned int chCount, Located* out)
 {
@@ -364,14 +309,7 @@ unsigned int readRoot(const Block& b, const char* address, unsigned int addressL
         LevelFound found;
         result = readCollection(b, cur, rest, nameLength, last, !haveChannels || channelsLeft <= 1, channel, &found);
         if (mmsFailed(result)) return result;
-        if (found.isParameter) {
-            out->node.nodeKind = 1;
-            std::memset(out->node.tag.bytes, 0, sizeof(out->node.tag.bytes));
-            out->node.tag.parameter = found.prm;
-            out->offset = elementStart + found.offset;
-            out->bit = found.bit;
-            return finishLocate(b, out);
-        }
+        if (found.isParameter) return locateParameter(b, found, elementStart, out);
         elementStart += found.offset;
         cur = found.child;
         if (haveChannels && channelsLeft > 0) {
@@ -387,12 +325,7 @@ unsigned int readRoot(const Block& b, const char* address, unsigned int addressL
         }
     }
     if (haveChannels && channelsLeft > 0) return MMS_E_NOTEXIST;
-    out->node.nodeKind = 0;
-    std::memset(out->node.tag.bytes, 0, sizeof(out->node.tag.bytes));
-    out->node.tag.collection = cur.tag;
-    out->offset = elementStart;
-    out->bit = 0;
-    return finishLocate(b, out);
+    return locateCollection(b, cur.tag, elementStart, out);
 }
 
 unsigned int readFastRoot(const Block& b, const unsigned int* nodeIndex, const unsigned int* chIndex,
@@ -407,23 +340,11 @@ unsigned int readFastRoot(const Block& b, const unsigned int* nodeIndex, const u
         LevelFound found;
         unsigned int result = readCollectionFast(b, cur, nodeIndex[level], level + 1 == depth, channel, &found);
         if (mmsFailed(result)) return result;
-        if (found.isParameter) {
-            out->node.nodeKind = 1;
-            std::memset(out->node.tag.bytes, 0, sizeof(out->node.tag.bytes));
-            out->node.tag.parameter = found.prm;
-            out->offset = elementStart + found.offset;
-            out->bit = found.bit;
-            return finishLocate(b, out);
-        }
+        if (found.isParameter) return locateParameter(b, found, elementStart, out);
         elementStart += found.offset;
         cur = found.child;
     }
-    out->node.nodeKind = 0;
-    std::memset(out->node.tag.bytes, 0, sizeof(out->node.tag.bytes));
-    out->node.tag.collection = cur.tag;
-    out->offset = elementStart;
-    out->bit = 0;
-    return finishLocate(b, out);
+    return locateCollection(b, cur.tag, elementStart, out);
 }
 
 // Finds the root's block and makes it ready.

@@ -46,6 +46,17 @@ void clearCompatibility(T_LINK_COLLECTION* link)
     link->step.setBits(0);
 }
 
+// Reads one switch of a link; only links with members have one.
+unsigned int readLinkSetting(unsigned short* out, const T_LINK_COLLECTION* link,
+                             unsigned short T_LINK_COLLECTION::*setting)
+{
+    if (link == nullptr || link->items == nullptr) {
+        return MMS_E_PARAM;
+    }
+    *out = link->*setting;
+    return MMS_OK;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -899,12 +910,7 @@ unsigned int LinkBase::_getLinkOnOff(unsigned short* onOff, const char* root, un
     if (onOff == nullptr) {
         return MMS_E_PARAM;
     }
-    const T_LINK_COLLECTION* link = srchLinkCollection(root, linkId);
-    if (link == nullptr || link->items == nullptr) {
-        return MMS_E_PARAM;
-    }
-    *onOff = link->onOff;
-    return MMS_OK;
+    return readLinkSetting(onOff, srchLinkCollection(root, linkId), &T_LINK_COLLECTION::onOff);
 }
 
 unsigned int LinkBase::_setLinkType(const char* root, unsigned int linkId, unsigned short type, unsigned char own,
@@ -934,12 +940,7 @@ unsigned int LinkBase::_getLinkType(unsigned short* type, const char* root, unsi
     if (type == nullptr) {
         return MMS_E_PARAM;
     }
-    const T_LINK_COLLECTION* link = srchLinkCollection(root, linkId);
-    if (link == nullptr || link->items == nullptr) {
-        return MMS_E_PARAM;
-    }
-    *type = link->linkType;
-    return MMS_OK;
+    return readLinkSetting(type, srchLinkCollection(root, linkId), &T_LINK_COLLECTION::linkType);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,108 @@ bool rootNameMatch(const char* stored, const char* name)
     return a == b && std::memcmp(stored, name, a) == 0;
 }
 
+namespace {
+
+// Both lists keep named records doubly linked from a head pointer; the
+// linking is the same for either record type.
+
+void dropRecord(RootList::T_ROOT_INFO* record)
+{
+    delete record->root;
+    delete record;
+}
+
+void dropRecord(RootLinkList::T_LINK_ROOT_INFO* record)
+{
+    delete record->list;
+    delete record;
+}
+
+template <typename Rec>
+Rec* findNamed(Rec* head, const char* name)
+{
+    if (name == nullptr) {
+        return nullptr;
+    }
+    for (Rec* r = head; r != nullptr; r = r->next) {
+        if (rootNameMatch(r->name, name)) {
+            return r;
+        }
+    }
+    return nullptr;
+}
+
+// The caller has checked the name is not taken yet.
+template <typename Rec>
+unsigned int linkAtTail(Rec** head, Rec* record, const char* name)
+{
+    const unsigned int r = StringConverter::nodeNameCopy(record->name, name);
+    if (mmsFailed(r)) {
+        return r;
+    }
+    record->next = nullptr;
+    if (*head == nullptr) {
+        record->prev = nullptr;
+        *head = record;
+        return MMS_OK;
+    }
+    Rec* tail = *head;
+    while (tail->next != nullptr) {
+        tail = tail->next;
+    }
+    tail->next = record;
+    record->prev = tail;
+    return MMS_OK;
+}
+
+template <typename Rec>
+void unlinkAndDrop(Rec** head, Rec* record)
+{
+    if (record->prev != nullptr) {
+        record->prev->next = record->next;
+    } else {
+        *head = record->next;
+    }
+    if (record->next != nullptr) {
+        record->next->prev = record->prev;
+    }
+    dropRecord(record);
+}
+
+template <typename Rec>
+void dropAll(Rec** head)
+{
+    Rec* r = *head;
+    *head = nullptr;
+    while (r != nullptr) {
+        Rec* next = r->next;
+        dropRecord(r);
+        r = next;
+    }
+}
+
+template <typename Rec>
+unsigned int countRecords(const Rec* head)
+{
+    unsigned int n = 0;
+    for (const Rec* r = head; r != nullptr; r = r->next) {
+        ++n;
+    }
+    return n;
+}
+
+template <typename Rec>
+const Rec* nthRecord(const Rec* head, unsigned int index)
+{
+    const Rec* r = head;
+    for (unsigned int i = 0; r != nullptr && i < index; ++i) {
+        r = r->next;
+    }
+    return r;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // RootList
 
@@ -48,15 +150,7 @@ RootList::~RootList()
 
 RootList::T_ROOT_INFO* RootList::find(const char* name) const
 {
-    if (name == nullptr) {
-        return nullptr;
-    }
-    for (T_ROOT_INFO* r = m_pHead; r != nullptr; r = r->next) {
-        if (rootNameMatch(r->name, name)) {
-            return r;
-        }
-    }
-    return nullptr;
+    return findNamed(m_pHead, name);
 }
 
 unsigned int RootList::registerRoot(const char* name, Root* root, unsigned int rootResult)
@@ -112,23 +206,7 @@ unsigned int RootList::appendItem(const char* name, T_ROOT_INFO* record)
     if (find(name) != nullptr) {
         return MMS_E_EXIST;
     }
-    const unsigned int r = StringConverter::nodeNameCopy(record->name, name);
-    if (mmsFailed(r)) {
-        return r;
-    }
-    record->next = nullptr;
-    if (m_pHead == nullptr) {
-        record->prev = nullptr;
-        m_pHead = record;
-        return MMS_OK;
-    }
-    T_ROOT_INFO* tail = m_pHead;
-    while (tail->next != nullptr) {
-        tail = tail->next;
-    }
-    tail->next = record;
-    record->prev = tail;
-    return MMS_OK;
+    return linkAtTail(&m_pHead, record, name);
 }
 
 unsigned int RootList::destroy(const char* name)
@@ -140,39 +218,19 @@ unsigned int RootList::destroy(const char* name)
     if (r == nullptr) {
         return MMS_OK;
     }
-    if (r->prev != nullptr) {
-        r->prev->next = r->next;
-    } else {
-        m_pHead = r->next;
-    }
-    if (r->next != nullptr) {
-        r->next->prev = r->prev;
-    }
-    delete r->root;
-    delete r;
+    unlinkAndDrop(&m_pHead, r);
     return MMS_OK;
 }
 
 unsigned int RootList::clear()
 {
-    T_ROOT_INFO* r = m_pHead;
-    m_pHead = nullptr;
-    while (r != nullptr) {
-        T_ROOT_INFO* next = r->next;
-        delete r->root;
-        delete r;
-        r = next;
-    }
+    dropAll(&m_pHead);
     return MMS_OK;
 }
 
 unsigned int RootList::getNum() const
 {
-    unsigned int n = 0;
-    for (const T_ROOT_INFO* r = m_pHead; r != nullptr; r = r->next) {
-        ++n;
-    }
-    return n;
+    return countRecords(m_pHead);
 }
 
 Root* RootList::get(const char* name) const
@@ -183,10 +241,7 @@ Root* RootList::get(const char* name) const
 
 Root* RootList::get(unsigned int index) const
 {
-    const T_ROOT_INFO* r = m_pHead;
-    for (unsigned int i = 0; r != nullptr && i < index; ++i) {
-        r = r->next;
-    }
+    const T_ROOT_INFO* r = nthRecord(m_pHead, index);
     return r == nullptr ? nullptr : r->root;
 }
 
@@ -200,10 +255,7 @@ unsigned int RootList::getIdentifier(char* out, unsigned int index) const
     if (out == nullptr) {
         return MMS_E_PARAM;
     }
-    const T_ROOT_INFO* r = m_pHead;
-    for (unsigned int i = 0; r != nullptr && i < index; ++i) {
-        r = r->next;
-    }
+    const T_ROOT_INFO* r = nthRecord(m_pHead, index);
     if (r == nullptr) {
         return MMS_E_NOTEXIST;
     }
@@ -228,15 +280,7 @@ RootLinkList::~RootLinkList()
 
 RootLinkList::T_LINK_ROOT_INFO* RootLinkList::find(const char* name) const
 {
-    if (name == nullptr) {
-        return nullptr;
-    }
-    for (T_LINK_ROOT_INFO* r = m_pHead; r != nullptr; r = r->next) {
-        if (rootNameMatch(r->name, name)) {
-            return r;
-        }
-    }
-    return nullptr;
+    return findNamed(m_pHead, name);
 }
 
 unsigned int RootLinkList::append(const char* name)
@@ -267,23 +311,7 @@ unsigned int RootLinkList::appendItem(const char* name, T_LINK_ROOT_INFO* record
     if (find(name) != nullptr) {
         return MMS_E_EXIST;
     }
-    const unsigned int r = StringConverter::nodeNameCopy(record->name, name);
-    if (mmsFailed(r)) {
-        return r;
-    }
-    record->next = nullptr;
-    if (m_pHead == nullptr) {
-        record->prev = nullptr;
-        m_pHead = record;
-        return MMS_OK;
-    }
-    T_LINK_ROOT_INFO* tail = m_pHead;
-    while (tail->next != nullptr) {
-        tail = tail->next;
-    }
-    tail->next = record;
-    record->prev = tail;
-    return MMS_OK;
+    return linkAtTail(&m_pHead, record, name);
 }
 
 unsigned int RootLinkList::destroy(const char* name)
@@ -295,47 +323,24 @@ unsigned int RootLinkList::destroy(const char* name)
     if (r == nullptr) {
         return MMS_OK;
     }
-    if (r->prev != nullptr) {
-        r->prev->next = r->next;
-    } else {
-        m_pHead = r->next;
-    }
-    if (r->next != nullptr) {
-        r->next->prev = r->prev;
-    }
-    delete r->list;
-    delete r;
+    unlinkAndDrop(&m_pHead, r);
     return MMS_OK;
 }
 
 unsigned int RootLinkList::clear()
 {
-    T_LINK_ROOT_INFO* r = m_pHead;
-    m_pHead = nullptr;
-    while (r != nullptr) {
-        T_LINK_ROOT_INFO* next = r->next;
-        delete r->list;
-        delete r;
-        r = next;
-    }
+    dropAll(&m_pHead);
     return MMS_OK;
 }
 
 unsigned int RootLinkList::getLinkNum() const
 {
-    unsigned int n = 0;
-    for (const T_LINK_ROOT_INFO* r = m_pHead; r != nullptr; r = r->next) {
-        ++n;
-    }
-    return n;
+    return countRecords(m_pHead);
 }
 
 T_LINK_LIST* RootLinkList::getLinkIndex(unsigned int index) const
 {
-    const T_LINK_ROOT_INFO* r = m_pHead;
-    for (unsigned int i = 0; r != nullptr && i < index; ++i) {
-        r = r->next;
-    }
+    const T_LINK_ROOT_INFO* r = nthRecord(m_pHead, index);
     return r == nullptr ? nullptr : r->list;
 }
 

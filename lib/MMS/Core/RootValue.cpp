@@ -62,7 +62,23 @@ bool arrayFitsType(int elementType, unsigned int size, unsigned int prmType)
     }
 }
 
+// A search that ran but found nothing is reported as not found.
+unsigned int foundOrNotFound(unsigned int result)
+{
+    if (mmsFailed(result)) return result;
+    return (result & MMS_R_FOUND) != 0 ? MMS_OK : MMS_E_NOTFOUND;
+}
+
 }  // namespace
+
+// The text forms resolve their address into node indices and hand over to
+// their fast form; an address that does not resolve leaves with its code.
+#define MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount)                                \
+    unsigned int nodes[MMS_MAX_DEPTH] = {0};                                                        \
+    unsigned int depth = 0;                                                                         \
+    if (const unsigned int converted_ = convertAddress(nodes, &depth, address, length, chCount);    \
+        mmsFailed(converted_))                                                                      \
+    return converted_
 
 // ---------------------------------------------------------------------------
 // Writes
@@ -98,10 +114,7 @@ unsigned int Root::setPrm(const JVariant& value, const char* address, unsigned i
                           unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
                           const ISetChecker* checker)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
-    unsigned int depth = 0;
-    unsigned int result = convertAddress(nodes, &depth, address, length, chCount);
-    if (mmsFailed(result)) return result;
+    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
     return setPrmFast(value, nodes, chIndex, depth, setTag, markOwn, checkOption, taskId, checker);
 }
 
@@ -180,10 +193,7 @@ unsigned int Root::setPrmArray(const JVariantArray& values, const char* address,
                                unsigned char setTag, unsigned char sameValue, unsigned char markOwn,
                                unsigned short checkOption, unsigned int taskId, const ISetChecker* checker)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
-    unsigned int depth = 0;
-    unsigned int result = convertAddress(nodes, &depth, address, length, chCount);
-    if (mmsFailed(result)) return result;
+    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
     return setPrmArrayFast(values, nodes, firstCh, lastCh, depth, setTag, sameValue, markOwn, checkOption, taskId,
                            checker);
 }
@@ -323,10 +333,7 @@ unsigned int Root::getPrm(JVariant* value, unsigned char* setTag, const char* ad
                           const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
                           unsigned int taskId)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
-    unsigned int depth = 0;
-    unsigned int result = convertAddress(nodes, &depth, address, length, chCount);
-    if (mmsFailed(result)) return result;
+    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
     return getPrmFast(value, setTag, nodes, chIndex, depth, clearDirty, taskId);
 }
 
@@ -358,10 +365,7 @@ unsigned int Root::getPrmArray(JVariantArray* values, unsigned char* setTags, un
                                const unsigned int* lastCh, unsigned int chCount, unsigned char clearDirty,
                                unsigned int taskId)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
-    unsigned int depth = 0;
-    unsigned int result = convertAddress(nodes, &depth, address, length, chCount);
-    if (mmsFailed(result)) return result;
+    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
     return getPrmArrayFast(values, setTags, capacity, nodes, firstCh, lastCh, depth, clearDirty, taskId);
 }
 
@@ -383,10 +387,7 @@ unsigned int Root::isChanged(unsigned char* changed, const char* address, unsign
                              const unsigned int* chIndex, unsigned int chCount, unsigned char clear,
                              unsigned int taskId)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
-    unsigned int depth = 0;
-    unsigned int result = convertAddress(nodes, &depth, address, length, chCount);
-    if (mmsFailed(result)) return result;
+    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
     return isChangedFast(changed, nodes, chIndex, depth, clear, taskId);
 }
 
@@ -407,10 +408,7 @@ unsigned int Root::isImported(unsigned char* imported, const char* address, unsi
                               const unsigned int* chIndex, unsigned int chCount, unsigned char clear,
                               unsigned int taskId)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
-    unsigned int depth = 0;
-    unsigned int result = convertAddress(nodes, &depth, address, length, chCount);
-    if (mmsFailed(result)) return result;
+    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
     return isImportedFast(imported, nodes, chIndex, depth, clear, taskId);
 }
 
@@ -427,8 +425,7 @@ unsigned int Root::getChangedPrmAddrFast(unsigned int* nodeOut, unsigned int* ch
     T_FAST_ADDRESS start(startNode, startCh, startDepth);
     unsigned int result =
         m_topCollection->getChangedPrmAddr(nodeOut, chOut, depthOut, capacity, &start, 0, clear, area, 0);
-    if (mmsFailed(result)) return result;
-    return (result & MMS_R_FOUND) != 0 ? MMS_OK : MMS_E_NOTFOUND;
+    return foundOrNotFound(result);
 }
 
 unsigned int Root::getChangedPrmAddr(char* out, unsigned int size, unsigned int* chOut, unsigned int* depthOut,
@@ -436,13 +433,10 @@ unsigned int Root::getChangedPrmAddr(char* out, unsigned int size, unsigned int*
                                      const unsigned int* startCh, unsigned int chCount, unsigned char clear,
                                      unsigned int taskId, unsigned char withRoot)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
-    unsigned int depth = 0;
-    unsigned int result = convertAddress(nodes, &depth, address, length, chCount);
-    if (mmsFailed(result)) return result;
+    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
     unsigned int found[MMS_MAX_DEPTH] = {0};
     unsigned int room = capacity < MMS_MAX_DEPTH ? capacity : MMS_MAX_DEPTH;
-    result = getChangedPrmAddrFast(found, chOut, depthOut, room, nodes, startCh, depth, clear, taskId);
+    unsigned int result = getChangedPrmAddrFast(found, chOut, depthOut, room, nodes, startCh, depth, clear, taskId);
     if (mmsFailed(result)) return result;
     return cnvFastToStrAddr(out, size, found, *depthOut, withRoot);
 }
@@ -457,8 +451,7 @@ unsigned int Root::getChangedPrmChFast(unsigned int* chOut, unsigned int* depthO
     if (area == nullptr) return MMS_E_PARAM;
     T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
     unsigned int result = m_topCollection->getChangedPrmCh(chOut, depthOut, capacity, &address, 0, clear, area, 0);
-    if (mmsFailed(result)) return result;
-    return (result & MMS_R_FOUND) != 0 ? MMS_OK : MMS_E_NOTFOUND;
+    return foundOrNotFound(result);
 }
 
 unsigned int Root::getChangedPrmCh(unsigned int* chOut, unsigned int* depthOut, unsigned int capacity,
@@ -488,8 +481,7 @@ unsigned int Root::getImportedCollectionAddrFast(unsigned int* nodeOut, unsigned
     T_FAST_ADDRESS start(startNode, startCh, startDepth);
     unsigned int result = m_topCollection->getImportedCollectionAddr(nodeOut, chOut, depthOut, capacity, &start, 0,
                                                                      clear, searcher, flags, 0);
-    if (mmsFailed(result)) return result;
-    return (result & MMS_R_FOUND) != 0 ? MMS_OK : MMS_E_NOTFOUND;
+    return foundOrNotFound(result);
 }
 
 unsigned int Root::getImportedCollectionAddr(char* out, unsigned int size, unsigned int* chOut,
@@ -498,15 +490,14 @@ unsigned int Root::getImportedCollectionAddr(char* out, unsigned int size, unsig
                                              unsigned int chCount, unsigned char clear, unsigned int taskId,
                                              unsigned char withRoot)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
-    unsigned int depth = 0;
-    unsigned int result = convertAddress(nodes, &depth, address, length, chCount);
-    if (mmsFailed(result)) return result;
+    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
     unsigned int found[MMS_MAX_DEPTH] = {0};
     unsigned int room = capacity < MMS_MAX_DEPTH ? capacity : MMS_MAX_DEPTH;
-    result = getImportedCollectionAddrFast(found, chOut, depthOut, room, nodes, startCh, depth, clear, taskId);
+    unsigned int result = getImportedCollectionAddrFast(found, chOut, depthOut, room, nodes, startCh, depth, clear, taskId);
     if (mmsFailed(result)) return result;
     return cnvFastToStrAddr(out, size, found, *depthOut, withRoot);
 }
+
+#undef MMS_NODES_OR_RETURN
 
 }  // namespace MMS

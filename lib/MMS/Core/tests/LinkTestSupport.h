@@ -14,6 +14,8 @@
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/Parameter.h"
 
+#include "RecordingDoubles.h"
+
 namespace linktest {
 
 const unsigned int kEngine = 0xFFFFFFFFu;
@@ -24,41 +26,8 @@ struct TriggerCall {
     std::vector<unsigned int> tasks;
 };
 
-class RecordingTrigger : public MMS::IEventFlagTrigger {
-public:
-    unsigned int trigger(unsigned char own, unsigned int taskId, MMS::T_TASK_LIST list) override
-    {
-        TriggerCall call;
-        call.own = own;
-        call.writer = taskId;
-        while (MMS::T_TASK_ITEM* item = MMS::getTaskItem(&list)) call.tasks.push_back(item->taskId);
-        calls.push_back(call);
-        return 0;
-    }
-    std::vector<TriggerCall> calls;
-};
-
-// "c", "s", "g" for locks and "C", "S", "G" for unlocks.
-class RecordingMutex : public MMS::IMutex {
-public:
-    unsigned int getPrmLock() override { return note("g"); }
-    unsigned int getPrmUnlock() override { return note("G"); }
-    unsigned int getPrmTryLock() override { return note("?"); }
-    unsigned int setPrmLock() override { return note("s"); }
-    unsigned int setPrmUnlock() override { return note("S"); }
-    unsigned int setPrmTryLock() override { return note("?"); }
-    unsigned int ctrlLock() override { return note("c"); }
-    unsigned int ctrlUnlock() override { return note("C"); }
-    unsigned int ctrlTryLock() override { return note("?"); }
-    std::string log;
-
-private:
-    unsigned int note(const char* what)
-    {
-        log += what;
-        return 0;
-    }
-};
+using RecordingTrigger = mmstest::BasicRecordingTrigger<TriggerCall>;
+using mmstest::RecordingMutex;
 
 // A parameter element by node and channel indices.
 struct Addr {

@@ -14,6 +14,8 @@
 #include "MMS/Core/Parameter.h"
 #include "MMS/Core/TaskItemList.h"
 
+#include "RecordingDoubles.h"
+
 namespace roottest {
 
 const unsigned int kFail = 0x80000000u;
@@ -25,41 +27,8 @@ struct TriggerCall {
     std::vector<unsigned int> tasks;
 };
 
-class RecordingTrigger : public MMS::IEventFlagTrigger {
-public:
-    unsigned int trigger(unsigned char notifySelf, unsigned int taskId, MMS::T_TASK_LIST list) override
-    {
-        TriggerCall call;
-        call.notifySelf = notifySelf;
-        call.writer = taskId;
-        while (MMS::T_TASK_ITEM* item = MMS::getTaskItem(&list)) call.tasks.push_back(item->taskId);
-        calls.push_back(call);
-        return 0;
-    }
-    std::vector<TriggerCall> calls;
-};
-
-// Records "c", "s", "g" for locks and "C", "S", "G" for unlocks.
-class RecordingMutex : public MMS::IMutex {
-public:
-    unsigned int getPrmLock() override { return note("g"); }
-    unsigned int getPrmUnlock() override { return note("G"); }
-    unsigned int getPrmTryLock() override { return note("?"); }
-    unsigned int setPrmLock() override { return note("s"); }
-    unsigned int setPrmUnlock() override { return note("S"); }
-    unsigned int setPrmTryLock() override { return note("?"); }
-    unsigned int ctrlLock() override { return note("c"); }
-    unsigned int ctrlUnlock() override { return note("C"); }
-    unsigned int ctrlTryLock() override { return note("?"); }
-    std::string log;
-
-private:
-    unsigned int note(const char* what)
-    {
-        log += what;
-        return 0;
-    }
-};
+using RecordingTrigger = mmstest::BasicRecordingTrigger<TriggerCall>;
+using mmstest::RecordingMutex;
 
 inline unsigned int addPrm(MMS::IField& field, const char* root, std::vector<unsigned int> parent, const char* name,
                            unsigned int arraySize, unsigned int type, JVariant* minimum = nullptr,
