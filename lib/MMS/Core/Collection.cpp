@@ -104,31 +104,6 @@ unsigned int Collection::release(SharedMemWrapper* wrapper)
     return MMS_OK;
 }
 
-void* Collection::operator new(std::size_t size) noexcept
-{
-    return (size > 0xFFFFFFFFu) ? nullptr : mmsMalloc(static_cast<unsigned int>(size));
-}
-
-void* Collection::operator new[](std::size_t size) noexcept
-{
-    return (size > 0xFFFFFFFFu) ? nullptr : mmsMalloc(static_cast<unsigned int>(size));
-}
-
-void* Collection::operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return (size > 0xFFFFFFFFu) ? nullptr : mmsMalloc(static_cast<unsigned int>(size));
-}
-
-void* Collection::operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    return (size > 0xFFFFFFFFu) ? nullptr : mmsMalloc(static_cast<unsigned int>(size));
-}
-
-void Collection::operator delete(void* block) noexcept { mmsFree(block); }
-void Collection::operator delete[](void* block) noexcept { mmsFree(block); }
-void Collection::operator delete(void* block, const std::nothrow_t&) noexcept { mmsFree(block); }
-void Collection::operator delete[](void* block, const std::nothrow_t&) noexcept { mmsFree(block); }
-
 unsigned int Collection::releaseItems(SharedMemWrapper* wrapper)
 {
     const unsigned int prms = m_PrmList.getNum();

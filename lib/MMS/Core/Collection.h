@@ -33,7 +33,7 @@ class SetOrderNotifyWrapper;
 struct sharedRootInfo;
 struct T_PARAMETER_TAG;
 
-class Collection {
+class Collection : public MmsHeapObject {
 public:
     // Node kinds reported by searchedChildNode.
     static constexpr unsigned int kKindParameter = 0;
@@ -63,19 +63,6 @@ public:
     // wrapper on the way (a tree whose nodes came from the MMS heap).
     unsigned int release(SharedMemWrapper* wrapper);
 
-    // Allocation from the MMS heap. A failed allocation gives null (the
-    // plain forms do not throw either).
-    static void* operator new(std::size_t size) noexcept;
-    static void* operator new[](std::size_t size) noexcept;
-    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-    static void* operator new[](std::size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* block) noexcept;
-    static void operator delete[](void* block) noexcept;
-    static void operator delete(void* block, const std::nothrow_t&) noexcept;
-    static void operator delete[](void* block, const std::nothrow_t&) noexcept;
-    // Placement, for building a node inside a node pool.
-    static void* operator new(std::size_t, void* place) noexcept { return place; }
-    static void operator delete(void*, void*) noexcept {}
 
     // Frees the entry arrays of the whole subtree (nodes in a node pool).
     unsigned int releaseItems(SharedMemWrapper* wrapper);

@@ -18,22 +18,9 @@
 namespace MMS {
 
 template <class Worker, class Self>
-class FieldFacade : public IField {
+class FieldFacade : public IField, public MmsHeapObject {
 public:
     ~FieldFacade() override {}
-
-    // Every form answers null when memory is out; none throws.
-    static void* operator new(std::size_t size) noexcept { return operator new(size, std::nothrow); }
-    static void* operator new[](std::size_t size) noexcept { return operator new(size, std::nothrow); }
-    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-    {
-        return (size == 0 || size > 0xFFFFFFFFu) ? nullptr : mmsMalloc(static_cast<unsigned int>(size));
-    }
-    static void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-    static void operator delete(void* block) noexcept { mmsFree(block); }
-    static void operator delete[](void* block) noexcept { mmsFree(block); }
-    static void operator delete(void* block, const std::nothrow_t&) noexcept { mmsFree(block); }
-    static void operator delete[](void* block, const std::nothrow_t&) noexcept { mmsFree(block); }
 
     using IField::getPrmDef;
     using IField::getPrmDefFast;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace MMS {
 
@@ -42,6 +43,25 @@ struct T_MMS_FILE {
 // The MMS heap: heap 0, allocation tag "MMS Wrap". Size 0 or no heap manager: null.
 void* mmsMalloc(unsigned int size);
 void mmsFree(void* block);
+
+// Base of the tree's objects that live on the MMS heap: every form answers
+// null when memory is out and none throws. Placement forms build a node
+// inside a node pool. No data, so a plain record stays a plain record.
+struct MmsHeapObject {
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+    {
+        return (size == 0 || size > 0xFFFFFFFFu) ? nullptr : mmsMalloc(static_cast<unsigned int>(size));
+    }
+    static void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+    static void* operator new(std::size_t size) noexcept { return operator new(size, std::nothrow); }
+    static void* operator new[](std::size_t size) noexcept { return operator new(size, std::nothrow); }
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* block) noexcept { mmsFree(block); }
+    static void operator delete[](void* block) noexcept { mmsFree(block); }
+    static void operator delete(void* block, const std::nothrow_t&) noexcept { mmsFree(block); }
+    static void operator delete[](void* block, const std::nothrow_t&) noexcept { mmsFree(block); }
+    static void operator delete(void*, void*) noexcept {}
+};
 
 unsigned int mmsMemset(void* block, int byte, unsigned int size);
 unsigned int mmsMemcpy(void* dst, const void* src, unsigned int size);

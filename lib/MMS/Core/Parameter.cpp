@@ -163,46 +163,6 @@ Parameter::Parameter(unsigned int* result, const char* name, unsigned int arrayS
     *result = MMS_OK;
 }
 
-void* Parameter::operator new(std::size_t size)
-{
-    return mmsMalloc(static_cast<unsigned int>(size));
-}
-
-void* Parameter::operator new[](std::size_t size)
-{
-    return mmsMalloc(static_cast<unsigned int>(size));
-}
-
-void* Parameter::operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return mmsMalloc(static_cast<unsigned int>(size));
-}
-
-void* Parameter::operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    return mmsMalloc(static_cast<unsigned int>(size));
-}
-
-void Parameter::operator delete(void* block) noexcept
-{
-    mmsFree(block);
-}
-
-void Parameter::operator delete[](void* block) noexcept
-{
-    mmsFree(block);
-}
-
-void Parameter::operator delete(void* block, const std::nothrow_t&) noexcept
-{
-    mmsFree(block);
-}
-
-void Parameter::operator delete[](void* block, const std::nothrow_t&) noexcept
-{
-    mmsFree(block);
-}
-
 unsigned int Parameter::release()
 {
     delete this;

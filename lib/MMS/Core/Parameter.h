@@ -9,6 +9,7 @@
 
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/FastAddress.h"
+#include "MMS/Core/MMSCommon.h"
 
 class JVariant;
 class JVariantArray;
@@ -37,7 +38,7 @@ constexpr unsigned short MMS_CHECK_REFUSE_MAX = 0x1u;
 constexpr unsigned short MMS_CHECK_REFUSE_MIN = 0x2u;
 constexpr unsigned short MMS_CHECK_REFUSE_STEP = 0x4u;
 
-class Parameter {
+class Parameter : public MmsHeapObject {
 public:
     // One 32-bit attribute cell, read by the parameter's class.
     struct PrmPrivate {
@@ -59,16 +60,6 @@ public:
               unsigned int kind);
     ~Parameter() = default;
 
-    static void* operator new(std::size_t size);
-    static void* operator new[](std::size_t size);
-    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-    static void* operator new[](std::size_t size, const std::nothrow_t&) noexcept;
-    static void* operator new(std::size_t, void* place) noexcept { return place; }
-    static void operator delete(void* block) noexcept;
-    static void operator delete[](void* block) noexcept;
-    static void operator delete(void* block, const std::nothrow_t&) noexcept;
-    static void operator delete[](void* block, const std::nothrow_t&) noexcept;
-    static void operator delete(void*, void*) noexcept {}
 
     unsigned int release();
     unsigned int releaseItems(SharedMemWrapper* wrapper);

@@ -125,18 +125,6 @@ void Root::releaseTree()
     m_topCollection = nullptr;
 }
 
-void* Root::operator new(std::size_t size) noexcept { return operator new(size, std::nothrow); }
-void* Root::operator new[](std::size_t size) noexcept { return operator new(size, std::nothrow); }
-void* Root::operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return (size == 0 || size > 0xFFFFFFFFu) ? nullptr : mmsMalloc(static_cast<unsigned int>(size));
-}
-void* Root::operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void Root::operator delete(void* block) noexcept { mmsFree(block); }
-void Root::operator delete[](void* block) noexcept { mmsFree(block); }
-void Root::operator delete(void* block, const std::nothrow_t&) noexcept { mmsFree(block); }
-void Root::operator delete[](void* block, const std::nothrow_t&) noexcept { mmsFree(block); }
-
 // ---------------------------------------------------------------------------
 // Build states
 

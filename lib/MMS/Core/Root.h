@@ -10,6 +10,7 @@
 
 #include "MMS/Core/CollectionTagInfo.h"
 #include "MMS/Core/LinkPlugin.h"
+#include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/PrmAttrib.h"
 #include "MMS/Core/SetOrderNotifyWrapper.h"
 #include "MMS/Core/SharedRootInfo.h"
@@ -25,7 +26,7 @@ class Parameter;
 class ISetChecker;
 class SharedMemWrapper;
 
-class Root {
+class Root : public MmsHeapObject {
 public:
     // Build states.
     static constexpr unsigned char kNotBuilt = 0;
@@ -53,15 +54,6 @@ public:
          SharedMemWrapper* taskMemory, const sharedRootInfo& info, unsigned char mode, bool recovery);
     virtual ~Root();
 
-    // Every form answers null when memory is out; none throws.
-    static void* operator new(std::size_t size) noexcept;
-    static void* operator new[](std::size_t size) noexcept;
-    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-    static void* operator new[](std::size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* block) noexcept;
-    static void operator delete[](void* block) noexcept;
-    static void operator delete(void* block, const std::nothrow_t&) noexcept;
-    static void operator delete[](void* block, const std::nothrow_t&) noexcept;
 
     // ---- Build states (4.110) ----
     virtual unsigned int getStatus(unsigned char* status);
