@@ -1,12 +1,13 @@
 // Every parameter address written as a literal in the program's sources
 // resolves in the tree loaded from the descriptor files, with its numeric
 // indices inside the array sizes. A literal counts as an address when it is
-// made of node names with optional ":index" parts separated by "/", and its
-// first name is a root, or a top-level node of some root, or (with a leading
-// "/") a node right below a top-level collection (the channel suffixes that
-// code appends to "/Mixing/InputChannel:3"). Placeholders ("#SEL_CH",
-// "#TYPE", "%0", "*") match any name or index. Literals that only look like
-// addresses are listed in not_addresses.txt beside this file.
+// made of node names with optional ":index" parts separated by "/" and its
+// first name is a root or a collection of the tree. One that starts with a
+// root must resolve from it; any other must continue downwards from some
+// collection of that name (code appends such parts to the address of a
+// channel, a bank or a user). Placeholders ("#SEL_CH", "#TYPE", "%0", "*")
+// match any name or index. Literals that only look like addresses are listed
+// in not_addresses.txt beside this file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,7 +185,7 @@ bool resolve(const Node& at, const std::vector<Segment>& segs, std::size_t i, co
         }
         const std::string& index = segs[i].index;
         if (!index.empty() && !isPlaceholder(index) && std::stoul(index) >= child.arraySize) {
-            continue;
+            continue;  // beyond the array
         }
         if (resolve(child, segs, i + 1, path + "/" + child.name, near)) {
             return true;
@@ -195,23 +196,52 @@ bool resolve(const Node& at, const std::vector<Segment>& segs, std::size_t i, co
 
 class AddressLiterals : public ::testing::Test {
 protected:
+    struct Collection {
+        const Node* node;
+        std::string path;
+    };
+
     static void SetUpTestSuite()
     {
         trees_ = new std::vector<Tree>();
+        collections_ = new std::vector<Collection>();
         for (const desctest::RootFile& row : desctest::roots()) {
             desctest::FieldPtr field = desctest::loadRoot(row);
             if (field) {
                 trees_->push_back({row.root, desctest::copyTree(field.get(), row.root)});
             }
         }
+        for (const Tree& tree : *trees_) {
+            index(tree.top, "/" + tree.root);
+        }
     }
     static void TearDownTestSuite()
     {
         delete trees_;
         trees_ = nullptr;
+        delete collections_;
+        collections_ = nullptr;
+    }
+    static void index(const Node& at, const std::string& path)
+    {
+        for (const Node& child : at.children) {
+            if (!child.parameter) {
+                collections_->push_back({&child, path + "/" + child.name});
+                index(child, path + "/" + child.name);
+            }
+        }
     }
 
-    // "" when the text is no address or resolves; else why not.
+    static bool indexFits(const Segment& seg, const Node& node)
+    {
+        return seg.index.empty() || isPlaceholder(seg.index) || std::stoul(seg.index) < node.arraySize;
+    }
+
+    // "" when the text is no address or resolves; else why not. A text
+    // that starts with a root name is resolved from that root; any other
+    // text counts as an address when its first name is a collection of the
+    // tree, and resolves when it continues downwards from one of them (code
+    // often appends such a part to the address of a channel or a bank).
     static std::string check(const std::string& text)
     {
         bool absolute = false;
@@ -224,28 +254,18 @@ protected:
         bool resolved = false;
         const std::string& first = segs[0].name;
         for (const Tree& tree : *trees_) {
-            // "/Root/..." (also "Root/..." as field collections write it).
-            if (first == tree.root) {
+            if (first == tree.root && (segs[0].index.empty() || segs[0].index == "0")) {
                 candidate = true;
                 const std::vector<Segment> rest(segs.begin() + 1, segs.end());
                 resolved = resolved || resolve(tree.top, rest, 0, "/" + tree.root, near);
             }
-            // Relative to a root: its first name is a top-level node.
-            if (first.empty() || tree.top.child(first) != nullptr) {
-                candidate = candidate || !first.empty() || !absolute;
-                resolved = resolved || resolve(tree.top, segs, 0, "/" + tree.root, near);
-            }
         }
-        if (!candidate && absolute && !first.empty()) {
-            // A suffix below a top-level collection ("/Fader:0/Level:0").
-            for (const Tree& tree : *trees_) {
-                for (const Node& top : tree.top.children) {
-                    if (!top.parameter && top.child(first) != nullptr) {
-                        candidate = true;
-                        resolved = resolved || resolve(top, segs, 0, "/" + tree.root + "/" + top.name, near);
-                    }
-                }
+        for (const Collection& start : *collections_) {
+            if (resolved || (!first.empty() && start.node->name != first)) {
+                continue;
             }
+            candidate = true;
+            resolved = indexFits(segs[0], *start.node) && resolve(*start.node, segs, 1, start.path, near);
         }
         if (!candidate || resolved) {
             return "";
@@ -261,8 +281,10 @@ protected:
     }
 
     static std::vector<Tree>* trees_;
+    static std::vector<Collection>* collections_;
 };
 
+std::vector<AddressLiterals::Collection>* AddressLiterals::collections_ = nullptr;
 std::vector<Tree>* AddressLiterals::trees_ = nullptr;
 
 std::set<std::string> notAddresses()
@@ -354,6 +376,13 @@ TEST_F(AddressLiterals, TellsAddressesFromOtherTexts)
         {"PanelState/PNCOM", true},
         {"%s/%s", true},
         {"DD/MM/YYYY", true},
+        {":/Input/ipt_meter_bg", true},      // an image of the program's resources
+        {"Pan/BAL", true},                   // its first name is only a parameter
+        {"Bank:0/Band:1/Gain:0", true},      // a part appended below a channel's PEQ
+        {"Bank:0/Band:2/Gain:0", false},     // two middle bands
+        {"UserLevel:4/General:0/48V:0", true},
+        {"/Library/LastRecallPreset/Title", true},
+        {"Library/BankA", false},  // a folder name: listed in not_addresses.txt where code has one
     };
     for (const Case& c : cases) {
         EXPECT_EQ(check(c.text).empty(), c.accepted) << c.text << ": " << check(c.text);
