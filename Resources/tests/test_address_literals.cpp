@@ -205,6 +205,8 @@ protected:
     {
         trees_ = new std::vector<Tree>();
         collections_ = new std::vector<Collection>();
+        tops_ = new std::vector<Collection>();
+        names_ = new std::set<std::string>();
         for (const desctest::RootFile& row : desctest::roots()) {
             desctest::FieldPtr field = desctest::loadRoot(row);
             if (field) {
@@ -212,6 +214,7 @@ protected:
             }
         }
         for (const Tree& tree : *trees_) {
+            tops_->push_back({&tree.top, "/" + tree.root});
             index(tree.top, "/" + tree.root);
         }
     }
@@ -221,10 +224,15 @@ protected:
         trees_ = nullptr;
         delete collections_;
         collections_ = nullptr;
+        delete tops_;
+        tops_ = nullptr;
+        delete names_;
+        names_ = nullptr;
     }
     static void index(const Node& at, const std::string& path)
     {
         for (const Node& child : at.children) {
+            names_->insert(child.name);
             if (!child.parameter) {
                 collections_->push_back({&child, path + "/" + child.name});
                 index(child, path + "/" + child.name);
@@ -241,7 +249,9 @@ protected:
     // that starts with a root name is resolved from that root; any other
     // text counts as an address when its first name is a collection of the
     // tree, and resolves when it continues downwards from one of them (code
-    // often appends such a part to the address of a channel or a bank).
+    // often appends such a part to the address of a channel or a bank). A
+    // text that starts with a placeholder counts when its first real name
+    // is a node of the tree, and resolves from any root or collection.
     static std::string check(const std::string& text)
     {
         bool absolute = false;
@@ -260,8 +270,20 @@ protected:
                 resolved = resolved || resolve(tree.top, rest, 0, "/" + tree.root, near);
             }
         }
+        if (first.empty()) {
+            const auto named = std::find_if(segs.begin(), segs.end(), [](const Segment& s) { return !s.name.empty(); });
+            if (named == segs.end() || names_->count(named->name) == 0) {
+                return "";
+            }
+            candidate = true;
+            for (const std::vector<Collection>* starts : {tops_, collections_}) {
+                for (const Collection& start : *starts) {
+                    resolved = resolved || resolve(*start.node, segs, 1, start.path, near);
+                }
+            }
+        }
         for (const Collection& start : *collections_) {
-            if (resolved || (!first.empty() && start.node->name != first)) {
+            if (resolved || first.empty() || start.node->name != first) {
                 continue;
             }
             candidate = true;
@@ -282,9 +304,13 @@ protected:
 
     static std::vector<Tree>* trees_;
     static std::vector<Collection>* collections_;
+    static std::vector<Collection>* tops_;
+    static std::set<std::string>* names_;
 };
 
 std::vector<AddressLiterals::Collection>* AddressLiterals::collections_ = nullptr;
+std::vector<AddressLiterals::Collection>* AddressLiterals::tops_ = nullptr;
+std::set<std::string>* AddressLiterals::names_ = nullptr;
 std::vector<Tree>* AddressLiterals::trees_ = nullptr;
 
 std::set<std::string> notAddresses()
@@ -375,6 +401,9 @@ TEST_F(AddressLiterals, TellsAddressesFromOtherTexts)
         {"Descriptor/mms_Mixing.xml", true},  // not an address: first name is no node
         {"PanelState/PNCOM", true},
         {"%s/%s", true},
+        {"%s/MainLCD", true},                // a panel element: no node of that name
+        {"#SEL_CH/Fader:0/Level:0", true},
+        {"#SEL_CH/Fader:0/Levl:0", false},
         {"DD/MM/YYYY", true},
         {":/Input/ipt_meter_bg", true},      // an image of the program's resources
         {"Pan/BAL", true},                   // its first name is only a parameter
