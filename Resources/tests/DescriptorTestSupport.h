@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <new>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct RootFile {
     const char* root;
     const char* file;
 };
+
+inline void PrintTo(const RootFile& row, std::ostream* out) { *out << row.file; }
 
 // One row per parameter field, in field order.
 inline const std::vector<RootFile>& roots()
