@@ -14,7 +14,7 @@
 #include "DescriptorTestSupport.h"
 #include "FileCache/IniFile.h"
 #include "MMSFunc/mmsf_BackupFile.h"
-#include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/tests/MMSFuncTestSupport.h"
 #include "jlib/JVariant.h"
 
 namespace {
@@ -26,43 +26,6 @@ std::string readBytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
-
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/zq_resourcesXXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_Path = made != nullptr ? made : "";
-    }
-    ~TempDir()
-    {
-        if (!m_Path.empty()) {
-            (void)std::system(("rm -rf '" + m_Path + "'").c_str());
-        }
-    }
-    const std::string& path() const { return m_Path; }
-
-private:
-    std::string m_Path;
-};
-
-// One field at its index of the console's field table.
-class OneFieldCollection : public MMSFUNC::FieldCollection {
-public:
-    OneFieldCollection(MMS::IField* field, const MMSFUNC::FieldInfo& info) : m_Field(field), m_Info(info) {}
-    MMS::IField* field(unsigned int index) const override { return index == m_Info.index ? m_Field : nullptr; }
-    const MMSFUNC::FieldInfo* fieldInfo(unsigned int index) const override
-    {
-        return index == m_Info.index ? &m_Info : &m_NullInfo;
-    }
-    unsigned int fieldNum() const override { return m_Info.index + 1; }
-    unsigned int releaseAll() override { return 0; }
-
-private:
-    MMS::IField* m_Field;
-    MMSFUNC::FieldInfo m_Info;
-};
 
 TEST(SystemSetting, RunsAsTheEditorFromTheResourcesFolder)
 {
@@ -77,7 +40,7 @@ TEST(SystemSetting, RunsAsTheEditorFromTheResourcesFolder)
 // the backup reader takes.
 TEST(ResourceMaker, WritesTheCommittedSettingsAndAReadableCurrentList)
 {
-    TempDir out;
+    mmsftest::TempDir out;
     ASSERT_FALSE(out.path().empty());
     ASSERT_EQ(symlink(desctest::descriptorDir().c_str(), (out.path() + "/Descriptor").c_str()), 0);
     const std::string command = std::string("'") + ZQ_MAKE_RESOURCES + "' '" + out.path() + "'";
@@ -103,12 +66,19 @@ TEST(FactoryCurrentList, RestoresAnEmptySceneList)
     ASSERT_EQ(field->getPrm(&written, nullptr, "SceneList", fileName, sizeof(fileName), slot, 3, 0, 0), 0u);
     ASSERT_STREQ(written.toString(), text);
 
-    const MMSFUNC::FieldInfo row = {10, "SceneList", "SceneList", 0, 2};
-    OneFieldCollection collection(field.get(), row);
+    // The scene list is field 10 of the console's collection, kept in the
+    // current-list backup (mode 2).
+    mmsftest::TestCollection collection;
+    for (unsigned int i = 0; i < 10; ++i) {
+        collection.add(nullptr, "", "", 0);
+    }
+    collection.add(field.get(), "SceneList", "SceneList", 2);
     MMSFUNC::BackupFile backup;
     const std::string folder = resourcesDir() + "/FactoryPreset/CurrentList";
     ASSERT_EQ(backup.initialize(2, &collection, folder.c_str()), 0u);
-    ASSERT_EQ(backup.importFromFile("CurrentListBackupFile.bup"), 0u);
+    const unsigned int imported = backup.importFromFile("CurrentListBackupFile.bup");
+    (void)collection.take(10);  // the test owns the field
+    ASSERT_EQ(imported, 0u);
 
     JVariant value;
     ASSERT_EQ(field->getPrm(&value, nullptr, "SceneList", fileName, sizeof(fileName), slot, 3, 0, 0), 0u);
