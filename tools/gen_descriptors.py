@@ -3,7 +3,7 @@
 
 The table (tools/descriptors/tree.txt) is the only place where a node of the
 parameter tree is defined; every "mms_<Root>.xml" under
-Resources/Descriptor is generated from it.
+resources/Descriptor is generated from it.
 
     gen_descriptors.py            write the files
     gen_descriptors.py --check    exit 1 when a committed file differs
@@ -28,7 +28,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 TABLE = os.path.join(HERE, 'descriptors', 'tree.txt')
-OUT = os.path.join(REPO, 'Resources', 'Descriptor')
+OUT = os.path.join(REPO, 'resources', 'Descriptor')
 VERSION = '01.00.00'
 
 TYPES = {

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string resourcesDir() { return desctest::sourceDir() + "/Resources"; }
+std::string resourcesDir() { return desctest::sourceDir() + "/resources"; }
 
 std::string readBytes(const std::string& path)
 {
@@ -46,7 +46,7 @@ TEST(ResourceMaker, WritesTheCommittedSettingsAndAReadableCurrentList)
     const std::string command = std::string("'") + ZQ_MAKE_RESOURCES + "' '" + out.path() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readBytes(out.path() + "/SystemSetting.ini"), readBytes(resourcesDir() + "/SystemSetting.ini"))
-        << "run zq_make_resources on the Resources folder";
+        << "run zq_make_resources on the resources folder";
     EXPECT_FALSE(readBytes(out.path() + "/FactoryPreset/CurrentList/CurrentListBackupFile.bup").empty());
 }
 

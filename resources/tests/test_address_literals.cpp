@@ -316,7 +316,7 @@ std::vector<Tree>* AddressLiterals::trees_ = nullptr;
 std::set<std::string> notAddresses()
 {
     std::set<std::string> out;
-    std::ifstream in(desctest::sourceDir() + "/Resources/tests/not_addresses.txt");
+    std::ifstream in(desctest::sourceDir() + "/resources/tests/not_addresses.txt");
     std::string line;
     while (std::getline(in, line)) {
         const std::size_t end = line.find_first_of(" \t#");
@@ -374,7 +374,7 @@ TEST_F(AddressLiterals, EveryAddressInTheProgramResolves)
                                      << "\" is not in the descriptor tree; " << why
                                      << ". Add the node to tools/descriptors/tree.txt and run "
                                         "tools/gen_descriptors.py, or list the text in "
-                                        "Resources/tests/not_addresses.txt when it is no address.";
+                                        "resources/tests/not_addresses.txt when it is no address.";
         }
     }
     EXPECT_GT(files, 0u);

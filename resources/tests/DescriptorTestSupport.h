@@ -44,7 +44,7 @@ inline const std::vector<RootFile>& roots()
 }
 
 inline std::string sourceDir() { return ZQ_SOURCE_DIR; }
-inline std::string descriptorDir() { return sourceDir() + "/Resources/Descriptor"; }
+inline std::string descriptorDir() { return sourceDir() + "/resources/Descriptor"; }
 
 inline bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
