@@ -9,7 +9,9 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinSystemInfo.h"
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
@@ -29,6 +31,12 @@ inline bool waitUntil(const std::function<bool()>& condition, unsigned int timeo
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+// Gives messages that should not come a moment to arrive.
+inline void settle(unsigned int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 class Worker : public TMS::AbstractThread {
@@ -74,9 +82,12 @@ public:
     }
     int onReceiveMessage(const TMS::AbstractMessage& message) override
     {
-        if (holdMessages) {
+        {
             std::unique_lock<std::mutex> lock(m_Mutex);
-            m_Released.wait(lock, [this] { return !holdMessages; });
+            if (holdMessages) {
+                ++held;
+                m_Released.wait(lock, [this] { return !holdMessages; });
+            }
         }
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Messages.push_back(message);
@@ -88,6 +99,9 @@ public:
         holdMessages = on;
         m_Released.notify_all();
     }
+    // Handlers that have waited at the hold so far.
+    std::atomic<int> held{0};
+
     std::vector<TMS::AbstractMessage> messages()
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
