@@ -82,7 +82,7 @@ uint32_t TavrinVersionInfo::setVersion(VersionKind kind, const char* text)
     const uint32_t major = readDecimal(cursor);
     char* dot = nullptr;
     // A text without "." has no minor part: refused like a bad mark.
-    if (jlib_strnchr(cursor, '.', 32, &dot) != 0 || dot == nullptr) {
+    if (jlib_strnchr(text + 1, '.', 32, &dot) != 0 || dot == nullptr) {
         return kFail;
     }
     cursor = dot + 1;
