@@ -25,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)info.setVersion(kind, static_cast<uint8_t>(data[0]));
     (void)info.versionString(kind, shown);
 
-    // Cut at the first byte as a one-character separator: the pieces and
+    // Cut at the first byte as a one-character separator: the segments and
     // the separators between them give the text back.
     const std::string separator(1, static_cast<char>(data[0]));
-    std::vector<std::string> pieces;
-    (void)TAVRIN::splitString(pieces, text, separator, false);
+    std::vector<std::string> segments;
+    (void)TAVRIN::splitString(segments, text, separator, false);
     std::string joined;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        joined += (i > 0 ? separator : std::string()) + pieces[i];
+    for (size_t i = 0; i < segments.size(); ++i) {
+        joined += (i > 0 ? separator : std::string()) + segments[i];
     }
     if (joined != text) {
         std::abort();

@@ -364,7 +364,7 @@ uint32_t TavrinProductInfo::initSystemDataPath(ProductType type)
 uint32_t TavrinProductInfo::makeVersionString()
 {
     Guard guard(*this);
-    // The piece after "ZQ" is the version; for the kernel the one after that
+    // The segment after "ZQ" is the version; for the kernel the one after that
     // is the sheet version ("2.0" gives "02").
     std::vector<std::string> boot;
     (void)splitString(boot, kBootLoaderText, " ", true);

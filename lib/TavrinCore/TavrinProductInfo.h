@@ -159,9 +159,9 @@ private:
     bool m_UseCpuLoad;
 };
 
-// Appends the pieces of source between occurrences of separator to out
-// (not cleared); empty pieces only when skipEmpty is false. An empty
-// separator gives the whole source as one piece. Always 0.
+// Appends the segments of source between occurrences of separator to out
+// (not cleared); empty segments only when skipEmpty is false. An empty
+// separator gives the whole source as one segment. Always 0.
 uint32_t splitString(std::vector<std::string>& out, const std::string& source, const std::string& separator,
                      bool skipEmpty);
 

@@ -115,11 +115,11 @@ void TavrinStorageOperator::finished(int exitCode, QProcess::ExitStatus exitStat
         m_SizeValid = false;
         m_TotalSize = 0;
         m_FreeSize = 0;
-        const QList<QByteArray> pieces = output.split(',');
-        if (success && pieces.size() >= 2) {
+        const QList<QByteArray> segments = output.split(',');
+        if (success && segments.size() >= 2) {
             m_SizeValid = true;
-            m_TotalSize = pieces[0].trimmed().toUInt();
-            m_FreeSize = pieces[1].trimmed().toUInt();
+            m_TotalSize = segments[0].trimmed().toUInt();
+            m_FreeSize = segments[1].trimmed().toUInt();
         }
         closeFolder();
         emit onFinished(RESULT_SIZE, code, exitStatus);

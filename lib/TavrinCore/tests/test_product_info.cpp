@@ -295,13 +295,13 @@ TEST_F(ProductInfoTest, ThreadsShareTheLock)
     EXPECT_EQ(0, torn.load());
 }
 
-TEST(SplitString, PiecesAndEmptyPieces)
+TEST(SplitString, SegmentsAndEmptySegments)
 {
     struct Case {
         const char* source;
         const char* separator;
         bool skip;
-        std::vector<std::string> pieces;
+        std::vector<std::string> segments;
     } cases[] = {
         {"one  two", " ", false, {"one", "", "two"}},
         {"one  two", " ", true, {"one", "two"}},
@@ -316,7 +316,7 @@ TEST(SplitString, PiecesAndEmptyPieces)
         std::vector<std::string> out{"kept"};
         EXPECT_EQ(0u, splitString(out, c.source, c.separator, c.skip));
         std::vector<std::string> expected{"kept"};
-        expected.insert(expected.end(), c.pieces.begin(), c.pieces.end());
+        expected.insert(expected.end(), c.segments.begin(), c.segments.end());
         EXPECT_EQ(expected, out) << "[" << c.source << "] skip " << c.skip;
     }
 }
