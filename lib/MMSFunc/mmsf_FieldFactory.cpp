@@ -1,16 +1,18 @@
 #include "MMSFunc/mmsf_FieldFactory.h"
 
+#include <atomic>
 #include <cstring>
 #include <new>
 
 #include "MMS/Core/Field.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
-#include "TavrinCore/TavrinProductInfo.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
 
 namespace {
+
+std::atomic<FieldFactory::FolderFunction> g_DefaultFolder{nullptr};
 
 const unsigned int kFailure = 0x80000000u;
 const char kTemplateRoot[] = "Template";
@@ -77,6 +79,11 @@ FieldFactory::~FieldFactory()
     }
 }
 
+void FieldFactory::setDefaultFolderFunction(FolderFunction folder)
+{
+    g_DefaultFolder.store(folder);
+}
+
 void FieldFactory::dropTemplate()
 {
     delete m_Template;
@@ -91,9 +98,8 @@ bool FieldFactory::loadTemplate()
     }
     unsigned int rc = 0;
     if (m_FileName != nullptr) {
-        const std::string folder = m_FolderFunction != nullptr
-                                       ? m_FolderFunction(m_FileName)
-                                       : TAVRIN::TavrinProductInfo::getInstance().descriptorPath();
+        const FolderFunction function = m_FolderFunction != nullptr ? m_FolderFunction : g_DefaultFolder.load();
+        const std::string folder = function != nullptr ? function(m_FileName) : std::string();
         rc = MMS::XmlParser::Parse(m_Template, m_DescName, textSize(m_DescName), kTemplateRoot, sizeof(kTemplateRoot),
                                    folder.c_str(), static_cast<unsigned int>(folder.size()) + 1, m_FileName,
                                    textSize(m_FileName), MMS::BUILD_OPTION_FINISH);

@@ -23,7 +23,8 @@ public:
     // factory and its instances.
     explicit FieldFactory(MMS::IField* templateField);
     // Descriptor mode from a file; the folder is the function's answer, or
-    // the product's descriptor folder without one. Texts are not copied.
+    // the process-wide default's (the product's descriptor folder) without
+    // one. Texts are not copied.
     FieldFactory(const char* descName, const char* fileName, FolderFunction folder);
     // Descriptor mode from text; a size of 0 means the text's length plus one.
     FieldFactory(const char* descName, const char* text, unsigned int size);
@@ -39,6 +40,10 @@ public:
     // Copies a template root's values (null: its first root) into a root of
     // the target (null: its first root); 0 or 0x80000000.
     unsigned int copyDefPrm(MMS::IField* target, const char* targetRoot, const char* templateRoot) const;
+
+    // The folder of factories made without a folder function; the product
+    // information installs its own, so this library need not know it.
+    static void setDefaultFolderFunction(FolderFunction folder);
 
 private:
     FieldFactory(const FieldFactory&) = delete;

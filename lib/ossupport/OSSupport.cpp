@@ -42,4 +42,10 @@ int GetLocalDateTime(unsigned int* year, unsigned int* month, unsigned int* day,
     return 0;
 }
 
+int SetTimeZone(int minutes)
+{
+    (void)minutes;
+    return 0;
+}
+
 }  // namespace OSSUPPORT

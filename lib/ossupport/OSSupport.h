@@ -10,6 +10,10 @@ namespace OSSUPPORT {
 int GetLocalDateTime(unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
                      unsigned int* hour, unsigned int* minute, unsigned int* second);
 
+// Sets the console's time zone, given in minutes east of universal time.
+// The desktop keeps the computer's own zone: does nothing and returns 0.
+int SetTimeZone(int minutes);
+
 }  // namespace OSSUPPORT
 
 #endif  // OSSUPPORT_OSSUPPORT_H

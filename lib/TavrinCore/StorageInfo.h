@@ -1,0 +1,19 @@
+// One storage medium of the save and load views.
+#ifndef TAVRINCORE_STORAGEINFO_H
+#define TAVRINCORE_STORAGEINFO_H
+
+#include <string>
+
+namespace TAVRIN {
+
+struct StorageInfo {
+    std::string deviceName;
+    std::string mountPath;     // where the medium's files lie
+    std::string formatDevice;  // empty: cannot be formatted
+
+    bool isValid() const { return !deviceName.empty(); }
+};
+
+}  // namespace TAVRIN
+
+#endif

@@ -1,0 +1,99 @@
+// Shared helpers of the application-core tests.
+#ifndef TAVRINCORE_TESTS_TAVRINTESTSUPPORT_H
+#define TAVRINCORE_TESTS_TAVRINTESTSUPPORT_H
+
+#include "dbgc/dbgc_stdapi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tavrintest {
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempDir {
+public:
+    TempDir()
+    {
+        char pattern[] = "/tmp/tavrincore-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        m_Path = made != nullptr ? made : "";
+    }
+    ~TempDir()
+    {
+        if (!m_Path.empty()) {
+            const std::string command = "rm -rf '" + m_Path + "'";
+            (void)std::system(command.c_str());
+        }
+    }
+    const std::string& path() const { return m_Path; }
+    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
+
+private:
+    std::string m_Path;
+};
+
+inline void writeFile(const std::string& path, const std::string& contents, bool executable = false)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.close();
+    if (executable) {
+        (void)chmod(path.c_str(), 0755);
+    }
+}
+
+inline bool readFile(const std::string& path, std::string& contents)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    contents = text.str();
+    return true;
+}
+
+inline bool exists(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+// What the log printed while action ran.
+inline std::string captureLog(const std::function<void()>& action)
+{
+    const int mode = dbgGetDbgMode();
+    (void)dbgSetDbgMode(1);
+    testing::internal::CaptureStdout();
+    action();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    (void)dbgSetDbgMode(mode);
+    return printed;
+}
+
+// Runs the test in a folder of its own and goes back afterwards.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& folder)
+    {
+        char buffer[4096];
+        m_Saved = getcwd(buffer, sizeof(buffer)) != nullptr ? buffer : "/";
+        EXPECT_EQ(0, chdir(folder.c_str()));
+    }
+    ~WorkingFolder() { (void)chdir(m_Saved.c_str()); }
+
+private:
+    std::string m_Saved;
+};
+
+}  // namespace tavrintest
+
+#endif

@@ -1,0 +1,162 @@
+// Real threads of the thread system for the application-core tests: a
+// system thread that registers the application's keys, and workers that
+// record their messages and run test code on their own task.
+#ifndef TAVRINCORE_TESTS_TAVRINTESTTHREADS_H
+#define TAVRINCORE_TESTS_TAVRINTESTTHREADS_H
+
+#include "TMS/AbstractThread.h"
+#include "TMS/SystemThread.h"
+#include "TMS/ThreadRepository.h"
+#include "TavrinCore/TavrinSystemInfo.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tavrintest {
+
+inline bool waitUntil(const std::function<bool()>& condition, unsigned int timeoutMs = 10000)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Gives messages that should not come a moment to arrive.
+inline void settle(unsigned int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+class Worker : public TMS::AbstractThread {
+public:
+    explicit Worker(unsigned int ringSize = 5) : TMS::AbstractThread(ringSize) {}
+    ~Worker() override
+    {
+        if (getTaskId() != 0xFFFFu) {
+            release();
+        }
+    }
+    int init(const char* name, unsigned char order = 1)
+    {
+        return initialize(name, 0, order, 20000, 20000, 100, 0, TMS::AbstractMessage::getNullDataMap());
+    }
+
+    // Runs work on this thread's task and waits for it.
+    void run(const std::function<void()>& work)
+    {
+        std::packaged_task<void()> task(work);
+        std::future<void> done = task.get_future();
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Work.push_back(std::move(task));
+        }
+        (void)sendEvent(0);
+        done.wait();
+    }
+    int onReceiveEvent(unsigned int) override
+    {
+        for (;;) {
+            std::packaged_task<void()> task;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                if (m_Work.empty()) {
+                    return 0;
+                }
+                task = std::move(m_Work.front());
+                m_Work.pop_front();
+            }
+            task();
+        }
+    }
+    int onReceiveMessage(const TMS::AbstractMessage& message) override
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_Mutex);
+            if (holdMessages) {
+                ++held;
+                m_Released.wait(lock, [this] { return !holdMessages; });
+            }
+        }
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Messages.push_back(message);
+        return 0;
+    }
+    void hold(bool on)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        holdMessages = on;
+        m_Released.notify_all();
+    }
+    // Handlers that have waited at the hold so far.
+    std::atomic<int> held{0};
+
+    std::vector<TMS::AbstractMessage> messages()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Messages;
+    }
+    void clearMessages()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Messages.clear();
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Released;
+    bool holdMessages = false;
+    std::deque<std::packaged_task<void()>> m_Work;
+    std::vector<TMS::AbstractMessage> m_Messages;
+};
+
+// The "System" thread of the tests: registers the application's keys first,
+// as the program's own does, then takes its children.
+class TestSystem : public TMS::SystemThread {
+public:
+    TestSystem() : TMS::SystemThread(1) {}
+    ~TestSystem() override { release(); }
+    int onInitialize(const TMS::DataMap& dataMap) override
+    {
+        registered = TAVRIN::registSystemInfo(*this);
+        for (TMS::AbstractThread* child : children) {
+            (void)addThread(*child);
+        }
+        return TMS::SystemThread::onInitialize(dataMap);
+    }
+    // Starts the children and waits until each has the keys.
+    bool startAll(const char* name)
+    {
+        if (initialize(name, 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) != 0 ||
+            start(TMS::AbstractMessage::getNullDataMap()) != 0) {
+            return false;
+        }
+        return waitUntil([this] {
+            for (TMS::AbstractThread* child : children) {
+                JVariant value;
+                if (child->getSysParam(value, "UpdateState/CARD", 0) != 0) {
+                    return false;
+                }
+            }
+            return getPhase() == TMS::SystemThread::PHASE_STARTED;
+        });
+    }
+
+    int registered = -1;
+    std::vector<TMS::AbstractThread*> children;
+};
+
+}  // namespace tavrintest
+
+#endif
