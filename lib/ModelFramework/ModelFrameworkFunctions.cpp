@@ -1,9 +1,8 @@
 #include "ModelFramework/ModelFrameworkFunctions.h"
 
-#include <atomic>
-
-#include "ModelFramework/IUserLevelFacade.h"
-#include "ModelFramework/IUserLevelFilter.h"
+#include "MMSFunc/config/mmsf_ConfigFunctions.h"
+#include "MMSFunc/mmsf_IUserLevelAccess.h"
+#include "MMSFunc/mmsf_IUserLevelFilter.h"
 
 namespace ModelFramework {
 
@@ -27,10 +26,6 @@ unsigned int valueTypeMask(unsigned int treeType, bool* known)
         *known = false;
     }
     return 0;
-}
-
-namespace {
-std::atomic<IUserLevelFacade*> g_UserLevelFacade{nullptr};
 }
 
 unsigned int getChVector(const std::string& text, std::vector<unsigned int>& out)
@@ -68,18 +63,13 @@ std::string getRootString(const std::string& text)
     return text.substr(1, slash - 1);
 }
 
-void setUserLevelFacade(IUserLevelFacade* facade)
-{
-    g_UserLevelFacade.store(facade);
-}
-
 bool isUserLevelPermittedCore(const char* root, const std::vector<unsigned int>& number, uint8 tag)
 {
     if (root == nullptr) {
         return true;
     }
-    IUserLevelFacade* facade = g_UserLevelFacade.load();
-    const IUserLevelFilter* filter = facade != nullptr ? facade->filter() : nullptr;
+    MMSFUNC::IUserLevelAccess* access = MMSFUNC::userLevelAccess();
+    const MMSFUNC::IUserLevelFilter* filter = access != nullptr ? access->filter() : nullptr;
     if (filter == nullptr || number.empty()) {
         return true;
     }
@@ -90,8 +80,7 @@ bool isUserLevelPermittedCore(const char* root, const std::vector<unsigned int>&
 
 unsigned int sendUserLevelWarning()
 {
-    IUserLevelFacade* facade = g_UserLevelFacade.load();
-    return facade != nullptr ? facade->sendWarningMessage() : 0x80000000u;
+    return MMSFUNC::sendUserLevelWarning();
 }
 
 } // namespace ModelFramework

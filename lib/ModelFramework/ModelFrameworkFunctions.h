@@ -10,8 +10,6 @@
 
 namespace ModelFramework {
 
-class IUserLevelFacade;
-
 // Appends the channel indices of a text address ("/Mixing/InputChannel:3/
 // Fader:0/Level:0" appends 3, 0, 0); answers 0.
 unsigned int getChVector(const std::string& text, std::vector<unsigned int>& out);
@@ -20,16 +18,13 @@ unsigned int getChVector(const std::string& text, std::vector<unsigned int>& out
 // further "/" follows.
 std::string getRootString(const std::string& text);
 
-// Installs (or, with null, removes) the door to the user levels.
-void setUserLevelFacade(IUserLevelFacade* facade);
-
-// true for a null root or without a filter; otherwise the filter's answer
+// true for a null root or without a filter (the user levels registered
+// with MMSFUNC::setUserLevelAccess); otherwise the filter's answer
 // for the node indices (from word 1), channel indices (from word
 // (words - 1) / 2 + 1) and depth (word 0) of the numeric address.
 bool isUserLevelPermittedCore(const char* root, const std::vector<unsigned int>& number, uint8 tag);
 
-// Has the user levels raise "WMID_PERMISSION_DENIED"; the facade's answer,
-// 0x80000000 when none is installed.
+// Has the user levels raise "WMID_PERMISSION_DENIED".
 unsigned int sendUserLevelWarning();
 
 } // namespace ModelFramework

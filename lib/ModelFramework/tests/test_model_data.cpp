@@ -1,7 +1,8 @@
 // The data object on its own (over a recording model), the free functions
 // and the scoped handle.
-#include "ModelFramework/IUserLevelFacade.h"
-#include "ModelFramework/IUserLevelFilter.h"
+#include "MMSFunc/config/mmsf_ConfigFunctions.h"
+#include "MMSFunc/mmsf_IUserLevelAccess.h"
+#include "MMSFunc/mmsf_IUserLevelFilter.h"
 #include "ModelFramework/ModelFrameworkFunctions.h"
 #include "ModelFramework/Private_ModelData.h"
 #include "ModelFramework/TempModelData.h"
@@ -43,16 +44,19 @@ public:
 };
 
 // A user level that refuses every parameter of one root.
-class FakeUserLevels : public IUserLevelFacade, public IUserLevelFilter {
+class FakeUserLevels : public MMSFUNC::IUserLevelAccess, public MMSFUNC::IUserLevelFilter {
 public:
-    const IUserLevelFilter* filter() const override { return active ? this : nullptr; }
+    MMSFUNC::IUserLevelFilter* filter() override { return active ? this : nullptr; }
     unsigned int sendWarningMessage() override
     {
         ++warnings;
         return 0;
     }
+    unsigned int initialize(MMSFUNC::FieldCollection&) override { return 0; }
+    unsigned int refresh() override { return 0; }
+    bool isPermitted(const MMSFUNC::MMSAddress&, unsigned char) const override { return true; }
     bool isPermitted(const char* root, const unsigned int*, const unsigned int*, unsigned int depth,
-                     uint8) const override
+                     unsigned char) const override
     {
         lastDepth = depth;
         return std::strcmp(root, "Mixing") != 0;
@@ -189,7 +193,7 @@ TEST(PrivateModelData, UserLevelGuardsWrites)
 {
     FakeModel model;
     FakeUserLevels levels;
-    setUserLevelFacade(&levels);
+    MMSFUNC::setUserLevelAccess(&levels);
     Private_ModelData* data = make(model);
     EXPECT_FALSE(data->isUserLevelPermitted(0));
     EXPECT_EQ(2u, levels.lastDepth);
@@ -206,8 +210,7 @@ TEST(PrivateModelData, UserLevelGuardsWrites)
     EXPECT_EQ(9, model.lastTag);
     levels.active = false;
     EXPECT_EQ(0u, data->setValue(JVariant(6), 0));
-    setUserLevelFacade(nullptr);
-    EXPECT_EQ(0x80000000u, sendUserLevelWarning());
+    MMSFUNC::setUserLevelAccess(nullptr);
     data->release();
     rootless->release();
 }
