@@ -186,8 +186,10 @@ unsigned int DCAChList::setModelDataCollection(ModelFramework::IModelDataCollect
     if (bound != 0) {
         return kFailed;
     }
+    // Without a console model the ZQ8's custom bank is observed.
+    const TAVRIN::TavrinProductInfo& product = TAVRIN::TavrinProductInfo::getInstance();
     const std::string custom = std::string("/ConsoleSetup/FaderBank/CustomBank") +
-                               TAVRIN::TavrinProductInfo::getInstance().productName(0) + "/ChStrip/Source";
+                               (product.productType(0) == 0 ? "ZQ8" : product.productName(0)) + "/ChStrip/Source";
     const char* const nodes[] = {custom.c_str(), "/Mixing/InputChannel/DCAGroup/Assign",
                                  "/Mixing/FxRtnChannel/DCAGroup/Assign", "/Mixing/StInChannel/DCAGroup/Assign"};
     for (const char* text : nodes) {
