@@ -31,7 +31,7 @@ public:
         unsigned int num;
     };
     // The byte of the bank's own writes of the selected channel.
-    static const unsigned char OWN_WRITE_TAG = 17;
+    static constexpr unsigned char OWN_WRITE_TAG = 17;
 
     // records: one per model index (0 ZQ-RACK, 1 ZQ8 or none, 2 ZQ6, 3 ZQ4).
     AbstractFaderBank(KindOfFaderBank kind, const FaderBankChStripInfo* records, unsigned int recordNum,
