@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "FaderBank/faderbank_DCAChList.h"
 #include "FaderBank/faderbank_ILinkControl.h"
 #include "MMS/Core/Field.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
@@ -217,6 +218,17 @@ private:
     }
 
     std::unique_ptr<DeviceControl::MMSMutex> m_lock;
+};
+
+// Records the bank kinds a view is told.
+class View : public FaderBank::DCAChList::IFaderBankChangedCallback {
+public:
+    unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind) override
+    {
+        kinds.push_back(kind);
+        return 0;
+    }
+    std::vector<FaderBank::KindOfFaderBank> kinds;
 };
 
 // A thread that runs posted jobs one at a time, so that a test can act as
