@@ -203,6 +203,23 @@ private:
         models.installModel(*setupCore, "/ConsoleSetup");
     }
 
+public:
+    ~Console()
+    {
+        models.uninstallModel(*mixingCore);
+        models.uninstallModel(*setupCore);
+        mixingCore.reset();
+        setupCore.reset();
+        (void)MMSFUNC::FieldCollectionForZQ::finalize();
+        for (const char* name : {"Mixing", "ConsoleSetup"}) {
+            MMS::IField* field = nullptr;
+            (void)DeviceControl::MMSInstanceBroker::getInstance().unregisterMmsInstance(&field, name);
+            delete field;
+        }
+        FaderBank::setLinkControlFactory(nullptr);
+    }
+
+private:
     MMS::IField* build(const char* text, const char* root)
     {
         MMS::Field* field = new MMS::Field(nullptr, m_lock.get(), nullptr, nullptr, nullptr);
