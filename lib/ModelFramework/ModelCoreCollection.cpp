@@ -82,8 +82,8 @@ void ModelCoreCollection::dropModelLists(unsigned int index, ModelCore& core)
     while (it != m_NodeObservers.end() && it->first[0] == index) {
         (void)core.unregisterNodeObserver(*this, it->first.data() + 1, it->first.size() - 1);
         if (it->second.slots.walking()) {
+            // The walk drops the emptied list when it ends.
             it->second.slots.clear();
-            it->second.dropWhenDone = true;
             ++it;
         } else {
             it = m_NodeObservers.erase(it);
@@ -434,9 +434,8 @@ unsigned int ModelCoreCollection::unregisterNodeObserver(IModelNodeObserver& obs
     if (!it->second.slots.allFree()) {
         return 0;
     }
-    if (it->second.slots.walking()) {
-        it->second.dropWhenDone = true;
-    } else {
+    // A list under a walk is dropped by the walk when it ends.
+    if (!it->second.slots.walking()) {
         m_NodeObservers.erase(it);
     }
     if (!root && m_Models[number[0]].core != nullptr) {

@@ -72,7 +72,6 @@ private:
     };
     struct NodeList {
         ObserverSlots<IModelNodeObserver> slots;
-        bool dropWhenDone = false;
     };
 
     unsigned int modelCount() const { return static_cast<unsigned int>(m_Models.size()); }
