@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 
 #include "Expression/ExpressionMath.h"
 #include "Expression/Utilities.h"
@@ -10,6 +11,14 @@ namespace Expression {
 namespace ExpressionForms {
 
 using namespace ExpressionMath;
+
+unsigned checkText(const char* buffer, unsigned size, int64_t v, int64_t minimum, int64_t maximum)
+{
+    if (buffer == nullptr || size == 0) {
+        return RESULT_UNSUPPORTED;
+    }
+    return v < minimum || v > maximum ? RESULT_CANNOT_CONVERT : RESULT_OK;
+}
 
 unsigned tenthsText(char* buffer, unsigned size, unsigned& length, int64_t v, bool plusForPositive)
 {
@@ -95,6 +104,86 @@ unsigned wholeUnitIncDec(const IExpression& e, JVariant& out, const JVariant& cu
     }
     unsigned result = e.rounding(out, JVariant(static_cast<int>(clampInt32(moved))), attr, fineness);
     return result == RESULT_OUT_OF_RANGE ? RESULT_OK : result;
+}
+
+unsigned scaledFromText(const IExpression& e, JVariant& out, const char* text, unsigned textLength,
+                        const PrmAttribute& attr, double factor, int64_t lo, int64_t hi, bool asUnsigned)
+{
+    int64_t v = 0;
+    if (!parseScaled(text, textLength, factor, v)) {
+        return RESULT_CANNOT_CONVERT;
+    }
+    v = clamp(v, lo, hi);
+    JVariant candidate;
+    if (asUnsigned) {
+        candidate = static_cast<unsigned>(v);
+    } else {
+        candidate = static_cast<int>(v);
+    }
+    return e.rounding(out, candidate, attr, FINENESS_FINE);
+}
+
+unsigned ratioText(char* buffer, unsigned size, unsigned& length, int64_t v, const PrmAttribute& attr, bool classic)
+{
+    if (buffer == nullptr || size == 0) {
+        return RESULT_UNSUPPORTED;
+    }
+    int64_t max = attr.maximum.toUInt32();
+    if (v < int64_t(attr.minimum.toUInt32()) || v > max) {
+        return RESULT_CANNOT_CONVERT;
+    }
+    unsigned n;
+    double s = attr.scaling != 0 ? attr.scaling : 1;
+    if (v == max) {
+        n = print(buffer, size, "%s:1", ParameterProc::Utilities::kInfinity);
+    } else if (classic && v >= 1000) {
+        n = print(buffer, size, "%lld:1", static_cast<long long>(v / static_cast<int64_t>(s)));
+    } else if (!classic || v >= 400) {
+        n = print(buffer, size, "%3.1f:1", double(v) / s);
+    } else {
+        n = print(buffer, size, "%4.2f:1", double(v) / s);
+    }
+    if (n == 0) {
+        return RESULT_BUFFER;
+    }
+    length = n;
+    return RESULT_OK;
+}
+
+unsigned ratioFromText(const IExpression& e, JVariant& out, const char* text, unsigned textLength,
+                       const PrmAttribute& attr)
+{
+    if (text == nullptr || textLength == 0) {
+        return RESULT_CANNOT_CONVERT;
+    }
+    const char* start = ParameterProc::Utilities::removeHeadSpace(text, textLength);
+    if (start == nullptr) {
+        return RESULT_CANNOT_CONVERT;
+    }
+    unsigned rest = textLength - static_cast<unsigned>(start - text);
+    unsigned number = 0;
+    while (number < rest && start[number] != '\0' && start[number] != ':') {
+        ++number;
+    }
+    if (number == 0) {
+        return RESULT_CANNOT_CONVERT;
+    }
+    return scaledFromText(e, out, start, number, attr, attr.scaling, 0, 65535, true);
+}
+
+unsigned suffixedText(char* buffer, unsigned size, unsigned& length, unsigned written, const char* suffix)
+{
+    if (written == 0) {
+        return RESULT_BUFFER;
+    }
+    size_t extra = std::strlen(suffix);
+    if (written + extra > size) {
+        buffer[0] = '\0';
+        return RESULT_BUFFER;
+    }
+    std::memcpy(buffer + written - 1, suffix, extra + 1);
+    length = written + static_cast<unsigned>(extra);
+    return RESULT_OK;
 }
 
 }  // namespace ExpressionForms

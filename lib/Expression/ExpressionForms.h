@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "Expression/ExpressionMath.h"
 #include "Expression/IExpression.h"
+#include "Expression/Utilities.h"
 
 namespace Expression {
 namespace ExpressionForms {
@@ -34,6 +36,10 @@ unsigned signedText(char* buffer, unsigned size, unsigned& length, bool plus, F 
     length = n + sign;
     return RESULT_OK;
 }
+
+// The checks every own toText makes first: a missing buffer or no capacity
+// is unsupported, a value outside minimum..maximum cannot convert.
+unsigned checkText(const char* buffer, unsigned size, int64_t v, int64_t minimum, int64_t maximum);
 
 // v / 10 (truncating) with one decimal, "+" in front of positive values when
 // asked: hundredths of a decibel shown in decibels.
@@ -74,6 +80,22 @@ unsigned offZoneIncDec(JVariant& out, const JVariant& current, const PrmAttribut
     }
     return result;
 }
+
+// Parses a number with an optional prefix letter, times factor (the
+// scaling and any unit factor),
+// clamps it to lo..hi and hands it to the expression's fine rounding.
+unsigned scaledFromText(const IExpression& e, JVariant& out, const char* text, unsigned textLength,
+                        const PrmAttribute& attr, double factor, int64_t lo, int64_t hi, bool asUnsigned);
+
+// Ratio texts "n:1"; the maximum reads infinity. Classic: whole numbers
+// from 1000, one decimal from 400, two below; otherwise one decimal.
+unsigned ratioText(char* buffer, unsigned size, unsigned& length, int64_t v, const PrmAttribute& attr, bool classic);
+// Reads the part before ":" as the ratio.
+unsigned ratioFromText(const IExpression& e, JVariant& out, const char* text, unsigned textLength,
+                       const PrmAttribute& attr);
+
+// Text through the expression's number printer, then the given suffix.
+unsigned suffixedText(char* buffer, unsigned size, unsigned& length, unsigned written, const char* suffix);
 
 }  // namespace ExpressionForms
 }  // namespace Expression
