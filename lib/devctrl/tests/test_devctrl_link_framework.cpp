@@ -203,29 +203,28 @@ TEST_F(LinkFrameworkTest, TriggerMatching)
 
 TEST_F(LinkFrameworkTest, FacadesOfAUnitAskItsFrameworkFirst)
 {
-    DeviceControl::MMSMutex lock;
+    (void)devctrltest::brokerEnvironment();
     DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
-    ASSERT_EQ(broker.initialize(lock, nullptr), 0u);
     TestFramework fw;
     fw.links = {takingLevel};
     ASSERT_EQ(fw.setup(nullptr, "mms_Test", field.get(), &tree), 0u);
-    ASSERT_EQ(fw.prepareLink("Unit"), 0u);
-    ASSERT_EQ(broker.createVirtualUnit("Unit"), 0u);
-    ASSERT_EQ(broker.assignLinkFramework(&fw, "Unit"), 0u);
-    ASSERT_EQ(broker.registerMmsInstance(field.get(), "Unit/Mixing", DeviceControl::MMSInstanceBroker::PERMISSION_ALL,
+    ASSERT_EQ(fw.prepareLink("FwUnit"), 0u);
+    ASSERT_EQ(broker.createVirtualUnit("FwUnit"), 0u);
+    ASSERT_EQ(broker.assignLinkFramework(&fw, "FwUnit"), 0u);
+    ASSERT_EQ(broker.registerMmsInstance(field.get(), "FwUnit/Mixing", DeviceControl::MMSInstanceBroker::PERMISSION_ALL,
                                          0),
               0u);
     DeviceControl::IFacade* facade = nullptr;
-    ASSERT_EQ(broker.getFacade(&facade, "Unit/Mixing", false, 0, 0, 0), 0u);
+    ASSERT_EQ(broker.getFacade(&facade, "FwUnit/Mixing", false, 0, 0, 0), 0u);
     JVariant value;
     const unsigned int ch[2] = {3, 0};
     ASSERT_EQ(facade->getPrm(&value, nullptr, nullptr, "Channel/Level", 14, ch, 2, 0), 0u);
     EXPECT_EQ(value.toInt32(), 1003);  // answered by the link
     ASSERT_EQ(facade->getPrm(&value, nullptr, nullptr, "Channel/Name", 13, ch, 2, 0), 0u);
     EXPECT_STREQ(value.toString(), "Ch");  // no link there: the field
-    EXPECT_EQ(broker.releaseFacade(&facade, "Unit/Mixing"), 0u);
+    EXPECT_EQ(broker.releaseFacade(&facade, "FwUnit/Mixing"), 0u);
     ParameterProc::ILinkFramework* removed = nullptr;
-    EXPECT_EQ(broker.removeLinkFramework(&removed, "Unit"), 0u);
+    EXPECT_EQ(broker.removeLinkFramework(&removed, "FwUnit"), 0u);
     EXPECT_EQ(removed, &fw);
 }
 
