@@ -203,16 +203,22 @@ unsigned int LinkBase::search(unsigned int* index, const char* unit, const char*
     return kNoMatch;
 }
 
+unsigned int LinkBase::findTrigger(unsigned int* trigger, const char* unit, const char* field, const char* root,
+                                   const unsigned int* addr, unsigned int depth, bool missingChannels) const
+{
+    if (depth != 0 && (addr == nullptr || missingChannels)) {
+        return kBadArgument;
+    }
+    return search(trigger, unit, field, root, addr, depth);
+}
+
 unsigned int LinkBase::setPrmFast(const JVariant& value, const char* unit, const char* field, const char* root,
                                   const unsigned int* addr, const unsigned int* ch, unsigned int depth,
                                   unsigned char setTag, unsigned char markOwn, unsigned short checkOption,
                                   unsigned int subscriberId, const MMS::ISetChecker* checker)
 {
-    if (depth != 0 && (addr == nullptr || ch == nullptr)) {
-        return kBadArgument;
-    }
     unsigned int trigger = 0;
-    const unsigned int rc = search(&trigger, unit, field, root, addr, depth);
+    const unsigned int rc = findTrigger(&trigger, unit, field, root, addr, depth, ch == nullptr);
     if (failed(rc)) {
         return rc;
     }
@@ -223,11 +229,8 @@ unsigned int LinkBase::getPrmFast(JVariant* value, unsigned char* changed, const
                                   const char* root, const unsigned int* addr, const unsigned int* ch,
                                   unsigned int depth, unsigned char flag, unsigned int subscriberId)
 {
-    if (depth != 0 && (addr == nullptr || ch == nullptr)) {
-        return kBadArgument;
-    }
     unsigned int trigger = 0;
-    const unsigned int rc = search(&trigger, unit, field, root, addr, depth);
+    const unsigned int rc = findTrigger(&trigger, unit, field, root, addr, depth, ch == nullptr);
     if (failed(rc)) {
         return rc;
     }
@@ -237,11 +240,8 @@ unsigned int LinkBase::getPrmFast(JVariant* value, unsigned char* changed, const
 unsigned int LinkBase::getPrmMinMaxFast(JVariant* value, bool max, const char* unit, const char* field,
                                         const char* root, const unsigned int* addr, unsigned int depth)
 {
-    if (depth != 0 && addr == nullptr) {
-        return kBadArgument;
-    }
     unsigned int trigger = 0;
-    const unsigned int rc = search(&trigger, unit, field, root, addr, depth);
+    const unsigned int rc = findTrigger(&trigger, unit, field, root, addr, depth, false);
     if (failed(rc)) {
         return rc;
     }

@@ -82,6 +82,10 @@ public:
     LinkBase& operator=(const LinkBase&) = delete;
 
 private:
+    // The trigger of a call; 0x80000001 for a missing address or channels.
+    unsigned int findTrigger(unsigned int* trigger, const char* unit, const char* field, const char* root,
+                             const unsigned int* addr, unsigned int depth, bool missingChannels) const;
+
     LinkFramework* m_Framework;
 };
 
