@@ -137,6 +137,22 @@ unsigned int MMSInstanceBroker::findAvailable(const char* name, bool argumentsGi
     return (*leaf == nullptr || (*leaf)->state() != STATE_AVAILABLE) ? kNotAvailable : 0;
 }
 
+unsigned int MMSInstanceBroker::findUnit(const char* unit, BaseMmsItem** found) const
+{
+    if (m_Root == nullptr) {
+        return kNoObject;
+    }
+    BaseItem* item = (unit == nullptr || unit[0] == '\0') ? m_Root : m_Root->item(unit, 0);
+    if (item == nullptr) {
+        return kNotFound;
+    }
+    if (item->nodeType() != BaseItem::NODE_COMPOSITE) {
+        return kNotAvailable;
+    }
+    *found = asMmsItem(item);
+    return 0;
+}
+
 void MMSInstanceBroker::afterReturn(LeafMmsItem* leaf)
 {
     if (leaf->ref() == 0 && leaf->state() == STATE_REMOVING) {
@@ -484,36 +500,25 @@ unsigned int MMSInstanceBroker::_assignLinkFramework(ParameterProc::ILinkFramewo
     if (framework == nullptr) {
         return kNullArgument;
     }
-    if (m_Root == nullptr) {
-        return kNoObject;
+    BaseMmsItem* item = nullptr;
+    const unsigned int looked = findUnit(unit, &item);
+    if (looked != 0) {
+        return looked;
     }
-    BaseItem* item = (unit == nullptr || unit[0] == '\0') ? m_Root : m_Root->item(unit, 0);
-    if (item == nullptr) {
-        return kNotFound;
-    }
-    if (item->nodeType() != BaseItem::NODE_COMPOSITE) {
-        return kNotAvailable;
-    }
-    return failed(asMmsItem(item)->setLinkFramework(framework)) ? 0x80000001u : 0;
+    return failed(item->setLinkFramework(framework)) ? 0x80000001u : 0;
 }
 
 unsigned int MMSInstanceBroker::_removeLinkFramework(ParameterProc::ILinkFramework** out, const char* unit)
 {
-    if (m_Root == nullptr) {
-        return kNoObject;
+    BaseMmsItem* item = nullptr;
+    const unsigned int looked = findUnit(unit, &item);
+    if (looked != 0) {
+        return looked;
     }
-    BaseItem* item = (unit == nullptr || unit[0] == '\0') ? m_Root : m_Root->item(unit, 0);
-    if (item == nullptr) {
-        return kNotFound;
-    }
-    if (item->nodeType() != BaseItem::NODE_COMPOSITE) {
-        return kNotAvailable;
-    }
-    BaseMmsItem* composite = asMmsItem(item);
     if (out != nullptr) {
-        *out = composite->linkFramework();
+        *out = item->linkFramework();
     }
-    return composite->setLinkFramework(nullptr);
+    return item->setLinkFramework(nullptr);
 }
 
 unsigned int MMSInstanceBroker::_checkItem(CATEGORY_ITEM_TYPE* out, const char* name)

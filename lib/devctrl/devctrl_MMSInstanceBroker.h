@@ -25,6 +25,7 @@ class ILinkFramework;
 namespace DeviceControl {
 
 class BaseItem;
+class BaseMmsItem;
 class CompositeMmsItem;
 class IFacade;
 class LeafMmsItem;
@@ -91,6 +92,8 @@ private:
     unsigned int find(const char* name, bool argumentsGiven, BaseItem** found) const;
     // As find, and 0x80000004 for an item that is no available leaf.
     unsigned int findAvailable(const char* name, bool argumentsGiven, LeafMmsItem** leaf) const;
+    // A unit (null or empty: the root); 0x80000004 for a leaf.
+    unsigned int findUnit(const char* unit, BaseMmsItem** found) const;
     // Tells the owner when the last borrower of an item being removed left.
     void afterReturn(LeafMmsItem* leaf);
 
