@@ -350,6 +350,9 @@ int32_t closeSlot(vsock_sock_manage* mng, int id, void*)
     default:
         return VSOCK_E_OBJ;
     }
+    // A descriptor closed while the task polls it stays open in the kernel
+    // (no FIN, no release) until that poll returns: wake the task.
+    wake();
     // The descriptor is gone whatever close() answered, so the record is freed.
     sock->state = VSOCK_SOCK_FREE;
     sock->descIndex = -1;

@@ -131,10 +131,16 @@ TEST_F(TcpLoopback, PeerCloseIsAZeroByteReceive)
 {
     ASSERT_NO_FATAL_FAILURE(connectPair());
     uint8_t buffer[64];
+    uint8_t clientBuffer[64];
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_accepted, buffer, sizeof(buffer), -1));
+    // The client's descriptor is in the task's poll when it is closed.
+    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_client, clientBuffer, sizeof(clientBuffer), -1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(0, vsock_wrappedSocketDeleteSock(m_client));
-    m_client = -1;
     int32_t value = -1;
+    ASSERT_TRUE(EventLog::instance().take(m_client, NETC_SOCK_CB_RECV_TCP, &value, 0));
+    EXPECT_EQ(VSOCK_E_NOTEXIST, value);
+    m_client = -1;
     ASSERT_TRUE(EventLog::instance().take(m_accepted, NETC_SOCK_CB_RECV_TCP, &value));
     EXPECT_EQ(0, value);
 }
