@@ -190,24 +190,24 @@ TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
     ASSERT_NO_FATAL_FAILURE(connectClient(lonely, owner));
 }
 
-// Fills the mapper's free slots; released with the object.
+// Fills the mapper's free slots but leave of them; released with the
+// object. Unopened objects all carry socket id -1, so slots are freed by
+// that id and the objects outlive every slot that may name them.
 struct MapperFiller {
-    explicit MapperFiller(int leave)
+    explicit MapperFiller(int leave) : m_leave(leave)
     {
         for (;;) {
             std::unique_ptr<VComUdpSocket> o(new VComUdpSocket());
             if (static_cast<int>(getSocketMapper().addSocket(*o)) < 0) break;
             objects.push_back(std::move(o));
         }
-        for (int i = 0; i < leave && !objects.empty(); ++i) {
-            getSocketMapper().deleteSocket(-1);
-            objects.pop_back();
-        }
+        for (int i = 0; i < leave; ++i) getSocketMapper().deleteSocket(-1);
     }
     ~MapperFiller()
     {
-        for (size_t i = 0; i < objects.size(); ++i) getSocketMapper().deleteSocket(-1);
+        for (size_t i = static_cast<size_t>(m_leave); i < objects.size(); ++i) getSocketMapper().deleteSocket(-1);
     }
+    int m_leave;
     std::vector<std::unique_ptr<VComUdpSocket>> objects;
 };
 
