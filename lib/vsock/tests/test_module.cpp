@@ -31,6 +31,25 @@ TEST(VsockModule, EndedModuleRefusesEveryOperationAndStartsAgain)
     EXPECT_EQ(0, vsock_wrappedSocketDeleteSock(id));
 }
 
+void idleEntry(void*) {}
+
+TEST(VsockModule, StartReportsATaskThatCannotBeMade)
+{
+    vsock_wrappedSocketEndModule();
+    // Take every free task id so that the socket task cannot be created.
+    std::vector<unsigned short> taken;
+    T_OSF_CTSK ct{};
+    ct.task = idleEntry;
+    ct.name = "filler";
+    for (unsigned short id = 0; oswrap_AcreTsk(&id, &ct) == 0;) taken.push_back(id);
+    EXPECT_EQ(VSOCK_E_FAIL, vsock_wrappedSocketInitModule());
+    EXPECT_EQ(VSOCK_MODULE_STOPPED, vsock_moduleState());
+    EXPECT_EQ(VSOCK_E_OBJ, createSocket(NETC_SOCK_UDP, 0, ipv4(127, 0, 0, 1)));
+    for (unsigned short id : taken) oswrap_DelTsk(id);
+    ASSERT_EQ(0, vsock_wrappedSocketInitModule());
+    EXPECT_EQ(VSOCK_MODULE_RUNNING, vsock_moduleState());
+}
+
 TEST(VsockModule, CreationRefusesBadRecords)
 {
     netc_sock_cre_prm prm{};

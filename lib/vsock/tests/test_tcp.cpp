@@ -84,6 +84,39 @@ TEST_F(TcpLoopback, RefusedConnectIsReportedAsObjectError)
     }
 }
 
+TEST_F(TcpLoopback, ClosingAConnectingClientReportsTheConnect)
+{
+    // A listener that never accepts, with its queue full: further connects
+    // stay in progress.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof(sa);
+    ASSERT_EQ(0, bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)));
+    ASSERT_EQ(0, getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len));
+    ASSERT_EQ(0, listen(listener, 0));
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        (void)connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+        fillers.push_back(fd);
+    }
+    m_client = createSocket(NETC_SOCK_TCP_CLIENT, 0, ipv4(127, 0, 0, 1));
+    ASSERT_GE(m_client, 0);
+    const netc_endpoint remote = loopback(ntohs(sa.sin_port));
+    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketConnect(m_client, &remote, -1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(0u, EventLog::instance().count(m_client, NETC_SOCK_CB_CONNECT)) << "the connect did not stay pending";
+    ASSERT_EQ(0, vsock_wrappedSocketDeleteSock(m_client));
+    int32_t value = 0;
+    ASSERT_TRUE(EventLog::instance().take(m_client, NETC_SOCK_CB_CONNECT, &value, 0));
+    EXPECT_EQ(VSOCK_E_NOTEXIST, value);
+    m_client = -1;
+    for (int fd : fillers) close(fd);
+    close(listener);
+}
+
 TEST_F(TcpLoopback, AcceptedConnectionTakesTheHighestIdAndTheListenersCallback)
 {
     ASSERT_NO_FATAL_FAILURE(connectPair());
