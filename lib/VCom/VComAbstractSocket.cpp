@@ -118,11 +118,46 @@ unsigned int VComAbstractSocket::deliver(IVComCallback& callback, signed char se
     if (m_Handle < 0) {
         return kVComWrongState;
     }
+    VComSocketCallbackParam copy = takeEvents();
+    return runCallbackSub(callback, sessionId, copy);
+}
+
+VComAbstractSocket::VComSocketCallbackParam VComAbstractSocket::takeEvents()
+{
     enterCriticalSection();
     VComSocketCallbackParam copy = m_CallbackParam;
     m_CallbackParam.initialize();
     leaveCriticalSection();
-    return runCallbackSub(callback, sessionId, copy);
+    return copy;
+}
+
+void VComAbstractSocket::reportReceiveEnd(IVComCallback& callback, signed char sessionId, int result)
+{
+    (void)runDisconnect(false);
+    if (result == 0) {
+        VComDebugOutput("[%d][%d]OnDisconnected\n", m_UserId, sessionId);
+        (void)callback.onDisconnected(m_UserId, sessionId);
+        return;
+    }
+    if (result == VSOCK_E_OBJ) {
+        VComDebugOutput("[%d][%d]OnConnectionFailed - [errCode = VSOCK_E_OBJ]\n", m_UserId, sessionId);
+    } else {
+        VComDebugOutput("[%d][%d]OnConnectionFailed - [errCode = 0x%08X]\n", m_UserId, sessionId,
+                        static_cast<unsigned int>(result));
+    }
+    (void)callback.onConnectionFailed(m_UserId, sessionId, ConnectionError_Receive);
+}
+
+void VComAbstractSocket::reportSendFailure(IVComCallback& callback, signed char sessionId, int result)
+{
+    if (result == VSOCK_E_TIMEOUT) {
+        VComDebugOutput("[%d][%d]OnCommunicationFailed - [errCode = VSOCK_E_TIMEOUT]\n", m_UserId, sessionId);
+        (void)callback.onCommunicationFailed(m_UserId, sessionId, CommError_SendTimeout);
+    } else {
+        VComDebugOutput("[%d][%d]OnCommunicationFailed - [errCode = 0x%08X]\n", m_UserId, sessionId,
+                        static_cast<unsigned int>(result));
+        (void)callback.onCommunicationFailed(m_UserId, sessionId, CommError_SendFailed);
+    }
 }
 
 netc_sock_callback VComAbstractSocket::getVSockCallback() const { return &socketLayerCallback; }

@@ -95,6 +95,12 @@ protected:
     unsigned int raise(unsigned int flag, int* field = nullptr, int value = 0);
     // Copies and clears the event record, then delivers it with sessionId.
     unsigned int deliver(IVComCallback& callback, signed char sessionId);
+    // The event record, cleared under the shared lock.
+    VComSocketCallbackParam takeEvents();
+    // A receive that ended the connection (0: the peer closed): the socket
+    // is closed first, so that the owner may open it again from the callback.
+    void reportReceiveEnd(IVComCallback& callback, signed char sessionId, int result);
+    void reportSendFailure(IVComCallback& callback, signed char sessionId, int result);
     static unsigned int errorOccurred(SockErrType where, int code);
     // Creates a socket-layer socket of the kind and registers this object
     // under it. A socket the mapper refuses is deleted again.

@@ -158,20 +158,7 @@ bool VComAbstractTcpSocket::deliverReceived(IVComCallback& callback, signed char
         }
         return true;
     }
-    // Closed before the owner hears of it, so that it may connect again at once.
-    (void)runDisconnect(false);
-    if (result == 0) {
-        VComDebugOutput("[%d][%d]OnDisconnected\n", m_UserId, sessionId);
-        (void)callback.onDisconnected(m_UserId, sessionId);
-    } else {
-        if (result == VSOCK_E_OBJ) {
-            VComDebugOutput("[%d][%d]OnConnectionFailed - [errCode = VSOCK_E_OBJ]\n", m_UserId, sessionId);
-        } else {
-            VComDebugOutput("[%d][%d]OnConnectionFailed - [errCode = 0x%08X]\n", m_UserId, sessionId,
-                            static_cast<unsigned int>(result));
-        }
-        (void)callback.onConnectionFailed(m_UserId, sessionId, ConnectionError_Receive);
-    }
+    reportReceiveEnd(callback, sessionId, result);
     return false;
 }
 
@@ -199,14 +186,7 @@ void VComAbstractTcpSocket::deliverSent(IVComCallback& callback, signed char ses
     // queued bytes and later sends still go out.
     m_IsSending = false;
     m_SendRemain = 0;
-    if (result == VSOCK_E_TIMEOUT) {
-        VComDebugOutput("[%d][%d]OnCommunicationFailed - [errCode = VSOCK_E_TIMEOUT]\n", m_UserId, sessionId);
-        (void)callback.onCommunicationFailed(m_UserId, sessionId, CommError_SendTimeout);
-    } else {
-        VComDebugOutput("[%d][%d]OnCommunicationFailed - [errCode = 0x%08X]\n", m_UserId, sessionId,
-                        static_cast<unsigned int>(result));
-        (void)callback.onCommunicationFailed(m_UserId, sessionId, CommError_SendFailed);
-    }
+    reportSendFailure(callback, sessionId, result);
     if (m_State == kStateOpen) {
         (void)requestSend();
     }

@@ -200,11 +200,7 @@ unsigned int VComTcpServerSocket::runCallback(IVComCallback& callback)
     if (m_Handle < 0) {
         return kVComWrongState;
     }
-    enterCriticalSection();
-    VComSocketCallbackParam copy = m_CallbackParam;
-    m_CallbackParam.initialize();
-    leaveCriticalSection();
-
+    VComSocketCallbackParam copy = takeEvents();
     unsigned int result = 0;
     if (copy.checkFlag(VComSocketCallbackParam::kAccepted)) {
         m_State = kStateOpen;

@@ -149,20 +149,8 @@ unsigned int VComUdpSocket::runCallbackSub(IVComCallback& callback, signed char 
             (void)callback.onCommunicationFailed(m_UserId, sessionId, CommError_ReceiveOverrun);
             (void)callback.onReceived(m_UserId, sessionId);
         } else {
-            (void)runDisconnect(false);
+            reportReceiveEnd(callback, sessionId, n);
             param.initialize();
-            if (n == 0) {
-                VComDebugOutput("[%d][%d]OnDisconnected\n", m_UserId, sessionId);
-                (void)callback.onDisconnected(m_UserId, sessionId);
-            } else {
-                if (n == VSOCK_E_OBJ) {
-                    VComDebugOutput("[%d][%d]OnConnectionFailed - [errCode = VSOCK_E_OBJ]\n", m_UserId, sessionId);
-                } else {
-                    VComDebugOutput("[%d][%d]OnConnectionFailed - [errCode = 0x%08X]\n", m_UserId, sessionId,
-                                    static_cast<unsigned int>(n));
-                }
-                (void)callback.onConnectionFailed(m_UserId, sessionId, ConnectionError_Receive);
-            }
         }
     }
     if (param.checkFlag(VComSocketCallbackParam::kSent)) {
@@ -172,13 +160,8 @@ unsigned int VComUdpSocket::runCallbackSub(IVComCallback& callback, signed char 
         m_IsSending = false;
         if (s > 0) {
             (void)callback.onSent(m_UserId, sessionId);
-        } else if (s == VSOCK_E_TIMEOUT) {
-            VComDebugOutput("[%d][%d]OnCommunicationFailed - [errCode = VSOCK_E_TIMEOUT]\n", m_UserId, sessionId);
-            (void)callback.onCommunicationFailed(m_UserId, sessionId, CommError_SendTimeout);
         } else {
-            VComDebugOutput("[%d][%d]OnCommunicationFailed - [errCode = 0x%08X]\n", m_UserId, sessionId,
-                            static_cast<unsigned int>(s));
-            (void)callback.onCommunicationFailed(m_UserId, sessionId, CommError_SendFailed);
+            reportSendFailure(callback, sessionId, s);
         }
     }
     return 0;

@@ -6,7 +6,6 @@
 #include "VCom/VComTcpServerSocket.h"
 #include "VCom/VComUdpSocket.h"
 #include "vcom_test_support.h"
-#include "vsock/vsock_internal.h"
 
 #include <netinet/in.h>
 #include <string.h>
@@ -23,7 +22,7 @@ class TcpObjects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_port = freeTcpPort();
+        m_port = freePort(SOCK_STREAM);
         server.start(10, serverOwner);
         client.start(20, clientOwner);
         ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), m_port));
@@ -178,7 +177,7 @@ TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
     VComTcpClientSocket lonely;
     Owner owner;
     lonely.start(3, owner);
-    const unsigned int rc = lonely.connect(loopbackAddress(), loopbackAddress(), freeTcpPort());
+    const unsigned int rc = lonely.connect(loopbackAddress(), loopbackAddress(), freePort(SOCK_STREAM));
     if (rc == kVComInProgress) {
         EXPECT_EQ(kVComInProgress, lonely.connect(loopbackAddress(), loopbackAddress(), m_port));
         ASSERT_TRUE(owner.pumpUntil(lonely, "failed"));
@@ -252,13 +251,7 @@ TEST_F(TcpObjects, ChildThatCannotStartClosesItsConnection)
 
 TEST_F(TcpObjects, FailedAcceptArmsTheNextOne)
 {
-    vsock_sock_manage* mng = nullptr;
-    ASSERT_EQ(0, vsock_wrappedSocketGetSocketManage(&mng));
-    std::vector<int> reserved;
-    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 1));
-    for (int id = 0; vsock_sockManageGetFree(mng, &id) == 0;) reserved.push_back(id);
-    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 0));
-
+    std::unique_ptr<RecordReservation> reservation(new RecordReservation());
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
@@ -270,9 +263,7 @@ TEST_F(TcpObjects, FailedAcceptArmsTheNextOne)
     close(fd);
     serverOwner.pumpOnce(server, 50);
 
-    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 1));
-    for (int id : reserved) vsock_sockManageGetSocket(mng, id)->state = VSOCK_SOCK_FREE;
-    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 0));
+    reservation.reset();
     ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
     ASSERT_TRUE(serverSees("connected", 1));
 }

@@ -4,6 +4,7 @@
 #include "vcom_test_support.h"
 
 #include <string.h>
+#include <sys/socket.h>
 
 using namespace VCOM;
 
@@ -13,8 +14,8 @@ class UdpObject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_portA = freeUdpPort();
-        m_portB = freeUdpPort();
+        m_portA = freePort(SOCK_DGRAM);
+        m_portB = freePort(SOCK_DGRAM);
         a.start(1, ownerA);
         b.start(2, ownerB);
         ASSERT_EQ(0u, a.listen(loopbackAddress(), m_portA));

@@ -6,6 +6,7 @@
 
 #include "VCom/IVCom.h"
 #include "VCom/VComSocketAddress.h"
+#include "vsock_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +102,5 @@ private:
 };
 
 inline VCOM::VComSocketAddress loopbackAddress() { return VCOM::VComSocketAddress(NETC_AF_INET, "127.0.0.1"); }
-
-uint16_t freeTcpPort();
-uint16_t freeUdpPort();
 
 #endif  // VCOM_TEST_SUPPORT_H

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <sys/socket.h>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -198,13 +199,7 @@ TEST_F(TcpLoopback, AcceptWithNoFreeRecordClosesTheConnection)
     m_port = freePort(SOCK_STREAM);
     m_listener = createSocket(NETC_SOCK_TCP_SERVER, m_port, ipv4(127, 0, 0, 1));
     ASSERT_GE(m_listener, 0);
-    vsock_sock_manage* mng = nullptr;
-    ASSERT_EQ(0, vsock_wrappedSocketGetSocketManage(&mng));
-    // Reserve every other record so that an accepted connection finds none.
-    std::vector<int> reserved;
-    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 1));
-    for (int id = 0; vsock_sockManageGetFree(mng, &id) == 0;) reserved.push_back(id);
-    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 0));
+    std::unique_ptr<RecordReservation> reservation(new RecordReservation());
 
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketAccept(m_listener, &m_peer, -1));
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -220,9 +215,7 @@ TEST_F(TcpLoopback, AcceptWithNoFreeRecordClosesTheConnection)
     EXPECT_EQ(0, recv(fd, &byte, 1, 0)) << "the connection was closed";
     close(fd);
 
-    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 1));
-    for (int id : reserved) vsock_sockManageGetSocket(mng, id)->state = VSOCK_SOCK_FREE;
-    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 0));
+    reservation.reset();
     // No live connection is left behind: the listener closes.
     EXPECT_EQ(0, vsock_wrappedSocketDeleteSock(m_listener));
     m_listener = -1;

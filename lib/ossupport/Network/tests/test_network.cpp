@@ -3,7 +3,7 @@
 #include "ossupport/Network/IPAddressWatcher.h"
 #include "ossupport/Network/NetworkInterface.h"
 
-#include "../../../vsock/tests/NetNamespace.h"
+#include "NetNamespace.h"
 
 #include <gtest/gtest.h>
 
