@@ -160,6 +160,25 @@ TEST_F(TcpObjects, PeerDisconnectFreesTheSessionForTheNextClient)
     EXPECT_EQ(1, serverOwner.events[0].arg);
 }
 
+TEST_F(TcpObjects, DisconnectEndsThePassBeforeReceivedData)
+{
+    VComSocketAddress untouched(NETC_AF_INET, "9.9.9.9");
+    unsigned short port = 99;
+    EXPECT_EQ(kVComWrongState, client.getDestination(untouched, port));
+    EXPECT_EQ(99, port);
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    clientOwner.events.clear();
+    // What the socket task records for an arrived chunk, then a disconnect.
+    client.onReceived(5);
+    client.disconnect();
+    ASSERT_EQ(0u, client.runCallback(clientOwner));
+    ASSERT_EQ(1u, clientOwner.events.size());
+    EXPECT_EQ("disconnected", clientOwner.events[0].kind);
+    unsigned char out[8];
+    unsigned int got = 0;
+    EXPECT_EQ(kVComWrongState, client.receive(out, sizeof(out), got));
+}
+
 TEST_F(TcpObjects, ServerDisconnectClosesEverySession)
 {
     ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
