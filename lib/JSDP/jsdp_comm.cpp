@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "JSDP/jsdp_manage.h"
-#include "vsock/vsock_api.h"
+#include "vsock/vsock.h"
 
 namespace JSDP {
 
@@ -122,7 +122,7 @@ unsigned int T_JSDP_LINE_RX_INFO::action(int socket, const netc_addr& networkAdd
         if (got < 0) {
             memset(&source, 0, sizeof source);
             pending = 0;
-            return static_cast<unsigned int>(got) == VSOCK_E_NODATA ? 0 : JSDP_E_SOCKET;
+            return got == VSOCK_E_NODATA ? 0 : JSDP_E_SOCKET;
         }
         --pending;
         receivedLength = got;
@@ -193,7 +193,7 @@ unsigned int T_JSDP_LINE_TX_INFO::action(int socket, bool& first, bool& more)
             }
             state = WAITING;
             const int sent = vsock_wrappedSocketSendUdp(socket, tx->getData(), tx->getDataSize(), &tx->getEndPoint(), -1);
-            if (static_cast<unsigned int>(sent) != VSOCK_E_PENDING) {
+            if (sent != VSOCK_E_PENDING) {
                 complete(sent);
             }
             break;
@@ -201,7 +201,7 @@ unsigned int T_JSDP_LINE_TX_INFO::action(int socket, bool& first, bool& more)
         case WAITING:
             break;
         case COMPLETED: {
-            if (static_cast<unsigned int>(result) == VSOCK_E_PARAM) {
+            if (result == VSOCK_E_PARAM) {
                 return JSDP_E_SOCKET;
             }
             JsdpTxData* tx = queue->front();
@@ -278,7 +278,7 @@ unsigned int JsdpComm::doInterval(const netc_addr& address, unsigned short port,
     netc_sock_cre_prm create = {};
     create.kind = NETC_SOCK_UDP;
     create.port = port;
-    create.local_addr = address;
+    create.local = address;
     netc_sock_opt option = {};
     option.flags = NETC_SOCK_OPT_CALLBACK;
     option.callback = socketCallback;

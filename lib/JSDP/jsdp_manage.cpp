@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "jlib/jlib_log.h"
-#include "vsock/vsock_api.h"
+#include "vsock/vsock.h"
 
 namespace JSDP {
 

@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "vsock/netc_types.h"
+#include "vsock/vsock.h"
 
 #define JSDP_E_OK         0x00000000u
 #define JSDP_E_FAIL       0x80000000u /* list full or empty, record busy, no group */
