@@ -5,7 +5,7 @@
 
 namespace JMDP {
 
-enum MeterFormat {
+enum MeterFormat : int {
     METERFORMAT_LEVEL = 0,
     METERFORMAT_LEVEL_HOLD = 1,
     METERFORMAT_GR = 2,

@@ -11,7 +11,7 @@
 
 namespace METERPOOL {
 
-enum MeterType {
+enum MeterType : int {
     METERTYPE_NONE = 0,
     METERTYPE_LEVEL = 1,
     METERTYPE_LEVEL_M18dB = 2,
