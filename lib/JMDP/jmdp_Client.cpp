@@ -17,17 +17,9 @@ const unsigned int kAddressesPerInterface = 20;
 // buffer lets an oversized datagram leave the ring instead of blocking it.
 const unsigned int kSocketDatagramMax = 2048;
 
-SocketRegistry<JMDPClient>& registry()
-{
-    static SocketRegistry<JMDPClient> r("JMDPClient");
-    return r;
-}
+typedef SocketRegistry<JMDPClient> Registry;
 
-int socketCallback(int socketId, const netc_sock_cb_prm* event)
-{
-    registry().dispatch(socketId, event);
-    return 0;
-}
+Registry& registry() { return Registry::instance(); }
 
 }  // namespace
 
@@ -83,18 +75,8 @@ unsigned int JMDPClient::initialize(IClientMeterDataAccessor* accessor, IJMDPCli
     }
     m_accessor = accessor;
     m_callback = callback;
-    netc_addr local = netc_addr_any;
-    if (m_bufferSize == 0 || vsock_pton(NETC_AF_INET, localAddressText, &local) != 0) {
-        return kFail;
-    }
-    netc_sock_cre_prm create = {};
-    create.kind = NETC_SOCK_UDP;
-    create.port = m_port;
-    create.local = local;
-    netc_sock_opt option = {};
-    option.flags = NETC_SOCK_OPT_CALLBACK;
-    option.callback = socketCallback;
-    const int id = vsock_wrappedSocketCreateSock(&create, &option);
+    netc_addr local;
+    const int id = m_bufferSize == 0 ? VSOCK_E_NORESOURCE : Registry::openSocket(m_port, localAddressText, local);
     if (id < 0) {
         return kFail;
     }

@@ -23,6 +23,8 @@ class JMDPClient {
 public:
     static const unsigned int kReceiveBufferSize = 1400;
 
+    static constexpr const char* kSemaphoreName = "JMDPClient";
+
     JMDPClient(const char* groupText, unsigned short port);
     virtual ~JMDPClient();
 

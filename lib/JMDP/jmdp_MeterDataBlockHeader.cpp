@@ -34,13 +34,7 @@ unsigned int MeterDataBlockHeader::makeHeader(MeterFormat format, const MeterId&
 
 unsigned int MeterDataBlockHeader::setBinary(const unsigned char* bytes, unsigned int length, unsigned int& used)
 {
-    used = 0;
-    if (bytes == nullptr || length < kSize) {
-        return kFail;
-    }
-    memcpy(m_bytes, bytes, kSize);
-    used = kSize;
-    return 0;
+    return takeWireHeader(m_bytes, kSize, bytes, length, used);
 }
 
 MeterFormat MeterDataBlockHeader::getDataFormat() const

@@ -31,13 +31,7 @@ unsigned int MeterPacketHeader::initialize(const SendProductId& id, const char* 
 
 unsigned int MeterPacketHeader::setBinary(const unsigned char* bytes, unsigned int length, unsigned int& used)
 {
-    used = 0;
-    if (bytes == nullptr || length < kSize) {
-        return kFail;
-    }
-    memcpy(m_bytes, bytes, kSize);
-    used = kSize;
-    return 0;
+    return takeWireHeader(m_bytes, kSize, bytes, length, used);
 }
 
 unsigned int MeterPacketHeader::setSentTime(unsigned int ms)

@@ -3,7 +3,23 @@
 #ifndef JMDP_METERTYPES_H
 #define JMDP_METERTYPES_H
 
+#include <string.h>
+
 namespace JMDP {
+
+// Takes a fixed-size header from the front of bytes: used is its size, or 0
+// with 0x80000000 when there are not enough bytes.
+inline unsigned int takeWireHeader(unsigned char* header, unsigned int size, const unsigned char* bytes,
+                                   unsigned int length, unsigned int& used)
+{
+    used = 0;
+    if (bytes == nullptr || length < size) {
+        return 0x80000000u;
+    }
+    memcpy(header, bytes, size);
+    used = size;
+    return 0;
+}
 
 enum MeterFormat : int {
     METERFORMAT_LEVEL = 0,

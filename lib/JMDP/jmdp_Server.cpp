@@ -14,17 +14,9 @@ const unsigned int kEncodeFailed = 0x80000002u;
 const unsigned int kNeverFits = 0x80000008u;
 const unsigned int kInFlight = 4;
 
-SocketRegistry<JMDPServer>& registry()
-{
-    static SocketRegistry<JMDPServer> r("JMDPServer");
-    return r;
-}
+typedef SocketRegistry<JMDPServer> Registry;
 
-int socketCallback(int socketId, const netc_sock_cb_prm* event)
-{
-    registry().dispatch(socketId, event);
-    return 0;
-}
+Registry& registry() { return Registry::instance(); }
 
 unsigned int nowMs()
 {
@@ -78,18 +70,8 @@ unsigned int JMDPServer::initialize(IServerMeterDataAccessor* accessor, const ch
         finalize();
     }
     m_accessor = accessor;
-    netc_addr local = netc_addr_any;
-    if (vsock_pton(NETC_AF_INET, localAddressText, &local) != 0) {
-        return kFail;
-    }
-    netc_sock_cre_prm create = {};
-    create.kind = NETC_SOCK_UDP;
-    create.port = m_port;
-    create.local = local;
-    netc_sock_opt option = {};
-    option.flags = NETC_SOCK_OPT_CALLBACK;
-    option.callback = socketCallback;
-    const int socket = vsock_wrappedSocketCreateSock(&create, &option);
+    netc_addr local;
+    const int socket = Registry::openSocket(m_port, localAddressText, local);
     if (socket < 0) {
         return kFail;
     }

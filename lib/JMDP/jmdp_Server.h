@@ -33,6 +33,8 @@ public:
         unsigned int stop();
     };
 
+    static constexpr const char* kSemaphoreName = "JMDPServer";
+
     JMDPServer(const char* groupText, unsigned short port);
     virtual ~JMDPServer();
 

@@ -17,6 +17,38 @@ namespace JMDP {
 template <typename Owner>
 class SocketRegistry {
 public:
+    // One registry per owner class, guarded by the semaphore Owner::kSemaphoreName.
+    static SocketRegistry& instance()
+    {
+        static SocketRegistry registry(Owner::kSemaphoreName);
+        return registry;
+    }
+
+    // Registered with every socket of the owner class; runs on the socket task.
+    static int socketCallback(int socketId, const netc_sock_cb_prm* event)
+    {
+        instance().dispatch(socketId, event);
+        return 0;
+    }
+
+    // Opens a UDP socket on port with the local address given as text (into
+    // local); the socket id, or a negative code.
+    static int openSocket(unsigned short port, const char* localText, netc_addr& local)
+    {
+        local = netc_addr_any;
+        if (localText == nullptr || vsock_pton(NETC_AF_INET, localText, &local) != 0) {
+            return VSOCK_E_PARAM;
+        }
+        netc_sock_cre_prm create = {};
+        create.kind = NETC_SOCK_UDP;
+        create.port = port;
+        create.local = local;
+        netc_sock_opt option = {};
+        option.flags = NETC_SOCK_OPT_CALLBACK;
+        option.callback = socketCallback;
+        return vsock_wrappedSocketCreateSock(&create, &option);
+    }
+
     explicit SocketRegistry(const char* semaphoreName) : m_name(semaphoreName), m_semaphore(0) {}
 
     // Creates the semaphore on first use.

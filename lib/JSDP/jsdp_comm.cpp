@@ -68,21 +68,9 @@ void JsdpCallbackDataSet::initialize(JSDP_LOCK_FUNC lock, JSDP_LOCK_FUNC unlock,
     }
 }
 
-unsigned int JsdpCallbackDataSet::lock() const
-{
-    if (m_lock == nullptr || m_semaphore == 0) {
-        return 0;
-    }
-    return m_lock(m_semaphore) < 0 ? JSDP_E_LOCK : 0;
-}
+unsigned int JsdpCallbackDataSet::lock() const { return callLock(m_lock, m_semaphore, 0); }
 
-unsigned int JsdpCallbackDataSet::unlock() const
-{
-    if (m_unlock == nullptr || m_semaphore == 0) {
-        return 0;
-    }
-    return m_unlock(m_semaphore) < 0 ? JSDP_E_LOCK : 0;
-}
+unsigned int JsdpCallbackDataSet::unlock() const { return callLock(m_unlock, m_semaphore, 0); }
 
 void JsdpCallbackDataSet::copyWorks()
 {

@@ -144,21 +144,9 @@ unsigned int T_JSDP_MANAGE::finalize()
     return 0;
 }
 
-unsigned int T_JSDP_MANAGE::mainLock()
-{
-    if (m_lock == nullptr || m_mainSemaphore == 0) {
-        return JSDP_R_NOLOCK;
-    }
-    return m_lock(m_mainSemaphore) < 0 ? JSDP_E_LOCK : 0;
-}
+unsigned int T_JSDP_MANAGE::mainLock() { return callLock(m_lock, m_mainSemaphore, JSDP_R_NOLOCK); }
 
-unsigned int T_JSDP_MANAGE::mainUnlock()
-{
-    if (m_unlock == nullptr || m_mainSemaphore == 0) {
-        return JSDP_R_NOLOCK;
-    }
-    return m_unlock(m_mainSemaphore) < 0 ? JSDP_E_LOCK : 0;
-}
+unsigned int T_JSDP_MANAGE::mainUnlock() { return callLock(m_unlock, m_mainSemaphore, JSDP_R_NOLOCK); }
 
 // ---- configuration ---------------------------------------------------------------
 

@@ -162,6 +162,16 @@ private:
 
 const unsigned int kHostTimeoutMs = 7000;
 
+// Calls a lock or unlock function on a semaphore: noLock when there is no
+// function or semaphore, 0x80000001 when it fails, else 0.
+inline unsigned int callLock(JSDP_LOCK_FUNC function, unsigned short semaphore, unsigned int noLock)
+{
+    if (function == nullptr || semaphore == 0) {
+        return noLock;
+    }
+    return function(semaphore) < 0 ? JSDP_E_LOCK : 0;
+}
+
 }  // namespace JSDP
 
 #endif  // JSDP_JSDP_OBJECTS_H

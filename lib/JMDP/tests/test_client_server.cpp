@@ -14,28 +14,16 @@
 #include "JMDP/jmdp_MeterBuffer.h"
 #include "JMDP/jmdp_Server.h"
 #include "METERPOOL/MeterPool.h"
-#include "NetnsPair.h"
+#include "NetTestSupport.h"
 
 using namespace JMDP;
+
+using zqtest::freePort;
 
 namespace {
 
 const char* const kGroup = "239.192.0.164";
 const SendProductId kLoopbackConsole(127, 0, 0, 1, 0, 0, 0, 0);
-
-// A free UDP port on the loopback, so that parallel test programs do not meet.
-unsigned short freePort()
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    socklen_t len = sizeof sa;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
-    close(fd);
-    return ntohs(sa.sin_port);
-}
 
 void sendTo(unsigned short port, const std::vector<unsigned char>& datagram)
 {

@@ -2,6 +2,8 @@
 // requests that plain sockets on other loopback addresses send it.
 #include <gtest/gtest.h>
 
+#include "JMDP/tests/NetTestSupport.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -23,34 +25,13 @@
 #include "JSDP/jsdp_packet.h"
 
 using namespace JSDP;
+using zqtest::freePort;
+using zqtest::v4;
+using zqtest::waitFor;
 
 namespace {
 
 const unsigned char kMac[6] = {2, 0, 0, 0, 0, 1};
-
-netc_addr v4(unsigned char a, unsigned char b, unsigned char c, unsigned char d)
-{
-    netc_addr r = {};
-    r.family = NETC_AF_INET;
-    r.addr[0] = a;
-    r.addr[1] = b;
-    r.addr[2] = c;
-    r.addr[3] = d;
-    return r;
-}
-
-unsigned short freePort()
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    socklen_t len = sizeof sa;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
-    close(fd);
-    return ntohs(sa.sin_port);
-}
 
 // A peer on 127.0.0.<host> that sends discovery packets and reads answers.
 class Peer {
@@ -124,19 +105,6 @@ size_t noticeCount(unsigned char enabled)
         n += x.enabled == enabled ? 1 : 0;
     }
     return n;
-}
-
-template <typename Cond>
-bool waitFor(Cond cond, int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 std::string g_listing;

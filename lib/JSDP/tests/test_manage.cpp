@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "JMDP/tests/NetTestSupport.h"
+
 #include <string.h>
 
 #include "JSDP/jsdp_manage.h"
 
 using namespace JSDP;
+using zqtest::freePort;
+using zqtest::v4;
+using zqtest::waitFor;
 
 namespace {
 
@@ -16,17 +21,6 @@ uint32_t countNotices(uint32_t kind)
         ++g_setupNotices;
     }
     return 0;
-}
-
-netc_addr v4(unsigned char a, unsigned char b, unsigned char c, unsigned char d)
-{
-    netc_addr r = {};
-    r.family = NETC_AF_INET;
-    r.addr[0] = a;
-    r.addr[1] = b;
-    r.addr[2] = c;
-    r.addr[3] = d;
-    return r;
 }
 
 // A manager of its own (not the process-wide one), attached as the task would

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "JMDP/tests/NetTestSupport.h"
+
 #include <string.h>
 #include <vector>
 
@@ -8,6 +10,9 @@
 #include "JSDP/jsdp_packet.h"
 
 using namespace JSDP;
+using zqtest::freePort;
+using zqtest::v4;
+using zqtest::waitFor;
 
 namespace {
 
@@ -19,17 +24,6 @@ const unsigned char kGolden[65] = {
     '8',  0x0C, 'S',  't',  'u',  'd',  'i',  'o',  'M',  'a',  'c',  '-',  '0',  '1'};
 const unsigned char kMac[6] = {0x00, 0x1B, 0x67, 0x0A, 0x0B, 0x0C};
 const char kExt[] = "\x06Jolvar\x03ZQ8\x0CStudioMac-01";
-
-netc_addr v4(unsigned char a, unsigned char b, unsigned char c, unsigned char d)
-{
-    netc_addr r = {};
-    r.family = NETC_AF_INET;
-    r.addr[0] = a;
-    r.addr[1] = b;
-    r.addr[2] = c;
-    r.addr[3] = d;
-    return r;
-}
 
 _T_JSDP_NETWORK_SETUP_PROPERTY property(unsigned char role, const char* name)
 {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string.h>
 
-#include "JMDP/tests/NetnsPair.h"
+#include "JMDP/tests/NetTestSupport.h"
 #include "TavrinJSDP/TavrinJSDPListener.h"
 #include "TavrinJSDP/TavrinJSDPResponder.h"
 

@@ -1,10 +1,12 @@
-// A private two-host network for tests that need broadcast, multicast or two
-// processes bound to one port. The test program runs itself twice inside a
-// user and network namespace made for the test: side A at 10.77.0.1/24 and
-// side B at 10.77.0.2/24 in two network namespaces joined by a veth pair,
-// with multicast routed onto the pair. No packet leaves the namespaces.
-#ifndef ZQ_TESTS_NETNSPAIR_H
-#define ZQ_TESTS_NETNSPAIR_H
+// Network test support: one OS layer and socket task per test program,
+// loopback helpers, and a private two-host network for tests that need
+// broadcast, multicast or two processes bound to one port. For the latter the
+// test program runs itself twice inside a user and network namespace made
+// for the test: side A at 10.77.0.1/24 and side B at 10.77.0.2/24 in two
+// network namespaces joined by a veth pair, with multicast routed onto the
+// pair. No packet leaves the namespaces.
+#ifndef ZQ_TESTS_NETTESTSUPPORT_H
+#define ZQ_TESTS_NETTESTSUPPORT_H
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,7 +20,55 @@
 #include <string>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include "dbgc/dbgc_stdapi.h"
+#include "oswrap/oswrap.h"
+#include "vsock/vsock.h"
+
 namespace zqtest {
+
+class SocketEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        (void)dbgSetDbgMode(0);
+        ASSERT_EQ(0, oswrap_init());
+        ASSERT_EQ(0, vsock_wrappedSocketInitModule());
+    }
+};
+
+inline ::testing::Environment* const g_socketEnvironment =
+    ::testing::AddGlobalTestEnvironment(new SocketEnvironment);
+
+inline netc_addr v4(unsigned char a, unsigned char b, unsigned char c, unsigned char d)
+{
+    netc_addr r = {};
+    r.family = NETC_AF_INET;
+    r.addr[0] = a;
+    r.addr[1] = b;
+    r.addr[2] = c;
+    r.addr[3] = d;
+    return r;
+}
+
+// A free UDP port on the loopback, so that parallel test programs do not meet.
+inline unsigned short freePort()
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
+    socklen_t len = sizeof sa;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
+    close(fd);
+    return ntohs(sa.sin_port);
+}
 
 const char* const kSideA = "10.77.0.1";
 const char* const kSideB = "10.77.0.2";
@@ -127,4 +177,4 @@ inline PairResult runPair(const std::string& filterA, const std::string& filterB
 
 }  // namespace zqtest
 
-#endif  // ZQ_TESTS_NETNSPAIR_H
+#endif  // ZQ_TESTS_NETTESTSUPPORT_H
