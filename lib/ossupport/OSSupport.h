@@ -10,6 +10,19 @@ namespace OSSUPPORT {
 int GetLocalDateTime(unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
                      unsigned int* hour, unsigned int* minute, unsigned int* second);
 
+// The same fields in UTC.
+int GetUTCDateTime(unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
+                   unsigned int* hour, unsigned int* minute, unsigned int* second);
+
+// The editor never changes the computer's clock or time zone: the setters
+// succeed without effect and the zone reads as a fixed value, in the
+// minutes-from-UTC form that SetTimeZone takes.
+const int kFixedTimeZoneMinutes = 540;
+int GetTimeZone();
+unsigned int SetTimeZone(int minutes);
+unsigned int SetLocalDateTime(unsigned int year, unsigned int month, unsigned int day, unsigned int hour,
+                              unsigned int minute, unsigned int second);
+
 }  // namespace OSSUPPORT
 
 #endif  // OSSUPPORT_OSSUPPORT_H

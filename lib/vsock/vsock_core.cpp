@@ -43,6 +43,30 @@ bool isTcpConnection(const vsock_sock* sock)
     return sock->role == VSOCK_ROLE_TCP_CLIENT || sock->role == VSOCK_ROLE_TCP_ACCEPTED;
 }
 
+bool isTcpClient(const vsock_sock* sock) { return sock->role == VSOCK_ROLE_TCP_CLIENT; }
+
+bool isListener(const vsock_sock* sock)
+{
+    return sock->cre.kind == NETC_SOCK_TCP_SERVER && sock->role == VSOCK_ROLE_TCP_LISTEN;
+}
+
+bool isUdp(const vsock_sock* sock) { return sock->cre.kind == NETC_SOCK_UDP && sock->role == VSOCK_ROLE_UDP; }
+
+// The checks every operation on an open socket makes: a record (else
+// VSOCK_E_PARAM), active and with a descriptor (else VSOCK_E_NOTEXIST), of
+// the wanted kind (else VSOCK_E_OBJ).
+int32_t operableSock(vsock_sock_manage* mng, int id, bool (*wanted)(const vsock_sock*), vsock_sock** out)
+{
+    const int32_t check = activeSock(mng, id, out);
+    if (check < 0) {
+        return check;
+    }
+    if ((*out)->descIndex < 0) {
+        return VSOCK_E_NOTEXIST;
+    }
+    return wanted(*out) ? 0 : VSOCK_E_OBJ;
+}
+
 // ---- Send block (TCP, UDP and, for its timer, connect) ----
 
 void reportSend(vsock_sock* sock, int id, vsock_send_block* send, uint32_t event, int32_t value)
@@ -350,6 +374,9 @@ int32_t closeSlot(vsock_sock_manage* mng, int id, void*)
     default:
         return VSOCK_E_OBJ;
     }
+    // A descriptor closed while the task polls it stays open in the kernel
+    // (no FIN, no release) until that poll returns: wake the task.
+    wake();
     // The descriptor is gone whatever close() answered, so the record is freed.
     sock->state = VSOCK_SOCK_FREE;
     sock->descIndex = -1;
@@ -514,15 +541,9 @@ int32_t vsock_sock_core_connect(vsock_sock_manage* mng, int id, const netc_endpo
                                 const void* context)
 {
     vsock_sock* sock = nullptr;
-    const int32_t check = activeSock(mng, id, &sock);
+    const int32_t check = operableSock(mng, id, isTcpClient, &sock);
     if (check < 0) {
         return check;
-    }
-    if (sock->descIndex < 0) {
-        return VSOCK_E_NOTEXIST;
-    }
-    if (sock->role != VSOCK_ROLE_TCP_CLIENT) {
-        return VSOCK_E_OBJ;
     }
     switch (sock->u.tcp.connectState) {
     case VSOCK_CONNECT_IDLE: {
@@ -562,15 +583,9 @@ int32_t vsock_sock_core_accept(vsock_sock_manage* mng, int id, netc_endpoint* pe
                                const void* context)
 {
     vsock_sock* sock = nullptr;
-    const int32_t check = activeSock(mng, id, &sock);
+    const int32_t check = operableSock(mng, id, isListener, &sock);
     if (check < 0) {
         return check;
-    }
-    if (sock->descIndex < 0) {
-        return VSOCK_E_NOTEXIST;
-    }
-    if (sock->cre.kind != NETC_SOCK_TCP_SERVER || sock->role != VSOCK_ROLE_TCP_LISTEN) {
-        return VSOCK_E_OBJ;
     }
     vsock_accept_block* acc = &sock->u.listen.accept;
     switch (acc->state) {
@@ -610,15 +625,9 @@ int32_t vsock_sock_core_sendTcp(vsock_sock_manage* mng, int id, const void* data
                                 int32_t timeoutMs, const void* context)
 {
     vsock_sock* sock = nullptr;
-    const int32_t check = activeSock(mng, id, &sock);
+    const int32_t check = operableSock(mng, id, isTcpConnection, &sock);
     if (check < 0) {
         return check;
-    }
-    if (sock->descIndex < 0) {
-        return VSOCK_E_NOTEXIST;
-    }
-    if (!isTcpConnection(sock)) {
-        return VSOCK_E_OBJ;
     }
     vsock_send_block* send = &sock->u.tcp.send;
     int32_t rc = 0;
@@ -651,15 +660,9 @@ int32_t vsock_sock_core_recvTcp(vsock_sock_manage* mng, int id, void* buffer, ui
                                 int32_t timeoutMs, const void* context)
 {
     vsock_sock* sock = nullptr;
-    const int32_t check = activeSock(mng, id, &sock);
+    const int32_t check = operableSock(mng, id, isTcpConnection, &sock);
     if (check < 0) {
         return check;
-    }
-    if (sock->descIndex < 0) {
-        return VSOCK_E_NOTEXIST;
-    }
-    if (!isTcpConnection(sock)) {
-        return VSOCK_E_OBJ;
     }
     vsock_recv_block* recv = &sock->u.tcp.recv;
     if (recv->state == VSOCK_OP_IDLE) {
@@ -691,14 +694,7 @@ int32_t vsock_sock_core_recvTcp(vsock_sock_manage* mng, int id, void* buffer, ui
 
 static int32_t udpSock(vsock_sock_manage* mng, int id, vsock_sock** out)
 {
-    const int32_t check = activeSock(mng, id, out);
-    if (check < 0) {
-        return check;
-    }
-    if ((*out)->descIndex < 0) {
-        return VSOCK_E_NOTEXIST;
-    }
-    return (*out)->cre.kind == NETC_SOCK_UDP && (*out)->role == VSOCK_ROLE_UDP ? 0 : VSOCK_E_OBJ;
+    return operableSock(mng, id, isUdp, out);
 }
 
 static int32_t queueUdp(vsock_sock* sock, const void* data, uint32_t length, const netc_endpoint* dest,

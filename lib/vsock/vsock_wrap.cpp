@@ -638,9 +638,9 @@ static int32_t membership(int index, const netc_addr* local, const netc_addr* gr
     }
     ip_mreq mreq{};
     memcpy(&mreq.imr_multiaddr, group->addr, 4);
-    if (option == IP_ADD_MEMBERSHIP) {
-        memcpy(&mreq.imr_interface, local->addr, 4);
-    }
+    // Leaving names the interface that was joined: with 0.0.0.0 the kernel
+    // picks one by route, which may be another one or none at all.
+    memcpy(&mreq.imr_interface, local->addr, 4);
     if (setsockopt(fd, IPPROTO_IP, option, &mreq, sizeof(mreq)) < 0) {
         return mapErrno(kSockopt, errno);
     }

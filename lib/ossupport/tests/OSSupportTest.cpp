@@ -38,3 +38,42 @@ TEST(GetLocalDateTime, MatchesHostLocalTimeAndSkipsNullFields)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GetUTCDateTime, MatchesGmtimeOfTheSameSecond)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const time_t before = time(nullptr);
+        unsigned int y = 0, mo = 0, d = 0, wd = 9, h = 99, mi = 99, s = 99;
+        ASSERT_EQ(0, OSSUPPORT::GetUTCDateTime(&y, &mo, &d, &wd, &h, &mi, &s));
+        if (before != time(nullptr)) {
+            continue;
+        }
+        struct tm expected = {};
+        ASSERT_NE(nullptr, gmtime_r(&before, &expected));
+        const unsigned int want[] = {static_cast<unsigned int>(expected.tm_year + 1900),
+                                     static_cast<unsigned int>(expected.tm_mon + 1),
+                                     static_cast<unsigned int>(expected.tm_mday),
+                                     static_cast<unsigned int>(expected.tm_wday),
+                                     static_cast<unsigned int>(expected.tm_hour),
+                                     static_cast<unsigned int>(expected.tm_min),
+                                     static_cast<unsigned int>(expected.tm_sec)};
+        const unsigned int got[] = {y, mo, d, wd, h, mi, s};
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(want[i], got[i]) << "field " << i;
+        break;
+    }
+    EXPECT_EQ(0, OSSUPPORT::GetUTCDateTime(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+}
+
+TEST(TimeZone, SettersChangeNothingAndTheZoneStaysFixed)
+{
+    EXPECT_EQ(0u, OSSUPPORT::SetTimeZone(0));
+    EXPECT_EQ(540, OSSUPPORT::GetTimeZone());
+    EXPECT_EQ(0u, OSSUPPORT::SetLocalDateTime(2001, 2, 3, 4, 5, 6));
+    unsigned int year = 0;
+    OSSUPPORT::GetLocalDateTime(&year, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_GT(year, 2001u);
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 #ifndef VSOCK_TEST_SUPPORT_H
 #define VSOCK_TEST_SUPPORT_H
 
-#include "vsock/vsock.h"
+#include "vsock/vsock_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -112,5 +112,28 @@ inline int createSocket(uint32_t kind, uint16_t port, const netc_addr& local)
 
 // A free loopback port, found by binding port 0.
 uint16_t freePort(int type);
+
+// Takes every free socket record for as long as it lives, so that a
+// connection accepted meanwhile finds none.
+class RecordReservation {
+public:
+    RecordReservation()
+    {
+        (void)vsock_wrappedSocketGetSocketManage(&m_mng);
+        (void)vsock_sockManageLock(m_mng, 0, 1);
+        for (int id = 0; vsock_sockManageGetFree(m_mng, &id) == 0;) m_ids.push_back(id);
+        (void)vsock_sockManageLock(m_mng, 0, 0);
+    }
+    ~RecordReservation()
+    {
+        (void)vsock_sockManageLock(m_mng, 0, 1);
+        for (int id : m_ids) vsock_sockManageGetSocket(m_mng, id)->state = VSOCK_SOCK_FREE;
+        (void)vsock_sockManageLock(m_mng, 0, 0);
+    }
+
+private:
+    vsock_sock_manage* m_mng = nullptr;
+    std::vector<int> m_ids;
+};
 
 #endif  // VSOCK_TEST_SUPPORT_H

@@ -1,0 +1,40 @@
+// Process-wide table from socket-layer socket ids to socket objects; it
+// hands each socket-layer event to its object under the lock "SEM_SMAP".
+#ifndef VCOM_VCOMSOCKETMAPPER_H
+#define VCOM_VCOMSOCKETMAPPER_H
+
+#include "vsock/vsock.h"
+
+namespace VCOM {
+
+class VComAbstractSocket;
+
+class VComSocketMapper {
+public:
+    static const int kSlots = 64;
+
+    VComSocketMapper();
+    virtual ~VComSocketMapper();
+
+    // The slot number, or 0x80000000 when all are used.
+    unsigned int addSocket(VComAbstractSocket& socket);
+    int SocketIdToHandle(int socketId) const;
+    unsigned int deleteSocket(int socketId);
+    unsigned int runCallback(int socketId, const netc_sock_cb_prm& prm);
+    unsigned int enterCriticalSection() const;
+    unsigned int leaveCriticalSection() const;
+
+    VComSocketMapper(const VComSocketMapper&) = delete;
+    VComSocketMapper& operator=(const VComSocketMapper&) = delete;
+
+private:
+    VComAbstractSocket* m_Slots[kSlots];
+    unsigned short m_Sem;
+    bool m_SemCreated;
+};
+
+VComSocketMapper& getSocketMapper();
+
+}  // namespace VCOM
+
+#endif  // VCOM_VCOMSOCKETMAPPER_H

@@ -1,0 +1,222 @@
+#include "VCom/VComTcpServerSocket.h"
+
+#include "VCom/VComSupport.h"
+#include "jlib/JHeap.h"
+
+namespace VCOM {
+
+VComTcpServerSocket::VComTcpServerSocket(unsigned int capacityOfConnection)
+    : m_pChildren(JLIB::JNew<VComTcpServerChildSocket>(0, "VComTcpServerSocket::m_pChildren", capacityOfConnection)),
+      m_CapacityOfConnection(capacityOfConnection),
+      m_AcceptEndpoint()
+{
+    if (m_pChildren != nullptr) {
+        for (unsigned int i = 0; i < m_CapacityOfConnection; ++i) {
+            m_pChildren[i].setServer(*this);
+        }
+    }
+}
+
+VComTcpServerSocket::~VComTcpServerSocket()
+{
+    // Children first: the listener cannot close while connections live.
+    if (m_pChildren != nullptr) {
+        JLIB::JDelete(m_pChildren);
+        m_pChildren = nullptr;
+    }
+    (void)runDisconnect(true);
+}
+
+unsigned int VComTcpServerSocket::listen(const VComSocketAddress& local, unsigned short port)
+{
+    if (m_State != kStateClosed) {
+        return kVComWrongState;
+    }
+    const unsigned int opened = openSocket(NETC_SOCK_TCP_SERVER, local, port);
+    if (opened != 0) {
+        return opened;
+    }
+    m_SocketType = kTypeServerOrUdp;
+    m_State = kStateOpen;
+    return accept();
+}
+
+unsigned int VComTcpServerSocket::accept()
+{
+    if (m_State != kStateOpen) {
+        return kVComWrongState;
+    }
+    const int32_t rc = vsock_wrappedSocketAccept(m_SocketId, &m_AcceptEndpoint, -1);
+    if (rc == VSOCK_E_PENDING) {
+        m_State = kStateWaiting;
+        return kVComInProgress;
+    }
+    if (rc >= 0) {
+        (void)onAccepted(0, rc);
+        return 0;
+    }
+    return errorOccurred(Accept, rc);
+}
+
+unsigned int VComTcpServerSocket::onAccepted(int result, int socketId)
+{
+    // A failed accept is recorded too (with its negative code), so that the
+    // owner's next pass arms the next accept instead of leaving the server
+    // deaf for good.
+    enterCriticalSection();
+    m_CallbackParam.set(VComSocketCallbackParam::kAccepted);
+    m_CallbackParam.m_AcceptedEndpoint = m_AcceptEndpoint;
+    m_CallbackParam.m_AcceptedSocketId = result < 0 ? result : socketId;
+    (void)notify();
+    leaveCriticalSection();
+    return 0;
+}
+
+unsigned int VComTcpServerSocket::numOfConnection() const
+{
+    unsigned int n = 0;
+    if (m_pChildren != nullptr) {
+        for (unsigned int i = 0; i < m_CapacityOfConnection; ++i) {
+            n += m_pChildren[i].getSocketId() >= 0 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+unsigned int VComTcpServerSocket::SessionIdToChildId(signed char sessionId) const
+{
+    if (m_pChildren == nullptr || sessionId <= 0 || static_cast<unsigned int>(sessionId - 1) >= m_CapacityOfConnection) {
+        return 0xFFFFFFFFu;
+    }
+    return static_cast<unsigned int>(sessionId - 1);
+}
+
+VComTcpServerChildSocket* VComTcpServerSocket::openChild(signed char sessionId) const
+{
+    const unsigned int child = SessionIdToChildId(sessionId);
+    if (child == 0xFFFFFFFFu || m_pChildren[child].getSocketId() < 0) {
+        return nullptr;
+    }
+    return &m_pChildren[child];
+}
+
+IVCom* VComTcpServerSocket::getSession(signed char sessionId)
+{
+    if (sessionId == 0) {
+        return this;
+    }
+    return openChild(sessionId);
+}
+
+unsigned int VComTcpServerSocket::disconnect()
+{
+    if (m_pChildren == nullptr) {
+        return kVComNoBuffer;
+    }
+    for (unsigned int i = 0; i < m_CapacityOfConnection; ++i) {
+        if (m_pChildren[i].getSocketId() >= 0) {
+            (void)m_pChildren[i].disconnect();
+        }
+    }
+    return onDisconnected(0);
+}
+
+unsigned int VComTcpServerSocket::disconnect(signed char sessionId)
+{
+    if (m_pChildren == nullptr) {
+        return kVComNoBuffer;
+    }
+    if (sessionId == 0) {
+        return disconnect();
+    }
+    VComTcpServerChildSocket* child = openChild(sessionId);
+    return child == nullptr ? kVComInvalid : child->disconnect();
+}
+
+unsigned int VComTcpServerSocket::getChildDestination(signed char sessionId, VComSocketAddress& address,
+                                                      unsigned short& port) const
+{
+    address.initialize();
+    port = 0;
+    if (m_pChildren == nullptr) {
+        return kVComNoBuffer;
+    }
+    const VComTcpServerChildSocket* child = openChild(sessionId);
+    if (child == nullptr || child->getDestination(address, port) != 0) {
+        return kVComInvalid;
+    }
+    return 0;
+}
+
+void VComTcpServerSocket::closeAccepted(int socketId)
+{
+    (void)vsock_wrappedSocketShutdown(socketId, 2);
+    (void)vsock_wrappedSocketDeleteSock(socketId);
+}
+
+void VComTcpServerSocket::acceptChild(IVComCallback& callback, const VComSocketCallbackParam& copy)
+{
+    const int socketId = copy.m_AcceptedSocketId;
+    if (socketId < 0) {
+        return;
+    }
+    VComTcpServerChildSocket* free = nullptr;
+    unsigned int index = 0;
+    if (numOfConnection() < m_CapacityOfConnection) {
+        for (index = 0; index < m_CapacityOfConnection; ++index) {
+            if (m_pChildren[index].getSocketId() < 0) {
+                free = &m_pChildren[index];
+                break;
+            }
+        }
+    }
+    if (free == nullptr) {
+        closeAccepted(socketId);
+        VComDebugOutput("[%d][%d]OnRejected - [%d]\n", m_UserId, 0, m_CapacityOfConnection);
+        return;
+    }
+    const VComSocketAddress peer(copy.m_AcceptedEndpoint.addr);
+    const signed char session = ChildIdToSessionId(index);
+    if (m_pWakeupFunction == nullptr ||
+        free->startChild(m_UserId, *m_pWakeupFunction, socketId, peer, copy.m_AcceptedEndpoint.port) != 0) {
+        // A child that cannot start must not leave its connection open.
+        closeAccepted(socketId);
+        VComDebugOutput("[%d][%d]OnRejected - [%d]\n", m_UserId, 0, m_CapacityOfConnection);
+        return;
+    }
+    char text[51] = "";
+    _E_NETC_AF family = NETC_AF_NONE;
+    (void)peer.get(family, text, sizeof(text));
+    VComDebugOutput("[%d][%d]OnAccepted - [%d]\tIP = %s\tPort = %d\n", m_UserId, 0, session, text,
+                    copy.m_AcceptedEndpoint.port);
+    (void)callback.onAccepted(m_UserId, 0, session);
+}
+
+unsigned int VComTcpServerSocket::runCallback(IVComCallback& callback)
+{
+    if (m_pChildren == nullptr) {
+        return kVComNoBuffer;
+    }
+    if (m_Handle < 0) {
+        return kVComWrongState;
+    }
+    VComSocketCallbackParam copy = takeEvents();
+    unsigned int result = 0;
+    if (copy.checkFlag(VComSocketCallbackParam::kAccepted)) {
+        m_State = kStateOpen;
+        acceptChild(callback, copy);
+        (void)accept();
+    }
+    for (unsigned int i = 0; i < m_CapacityOfConnection; ++i) {
+        if (m_pChildren[i].getSocketId() >= 0 &&
+            static_cast<int>(m_pChildren[i].runCallbackChild(callback, ChildIdToSessionId(i))) < 0) {
+            result = kVComFail;
+        }
+    }
+    if (static_cast<int>(runCallbackSub(callback, 0, copy)) < 0) {
+        result = kVComFail;
+    }
+    return result;
+}
+
+}  // namespace VCOM

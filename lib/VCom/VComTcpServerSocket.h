@@ -1,0 +1,41 @@
+// TCP server: a listening socket and a fixed table of children, one per
+// accepted connection; child i is session i + 1.
+#ifndef VCOM_VCOMTCPSERVERSOCKET_H
+#define VCOM_VCOMTCPSERVERSOCKET_H
+
+#include "VCom/VComTcpServerChildSocket.h"
+
+namespace VCOM {
+
+class VComTcpServerSocket : public VComAbstractTcpSocket {
+public:
+    explicit VComTcpServerSocket(unsigned int capacityOfConnection);
+    ~VComTcpServerSocket() override;
+
+    unsigned int listen(const VComSocketAddress& local, unsigned short port);
+    unsigned int numOfConnection() const override;
+    unsigned int capacityOfConnection() const override { return m_CapacityOfConnection; }
+    IVCom* getSession(signed char sessionId) override;
+    unsigned int disconnect() override;
+    unsigned int disconnect(signed char sessionId);
+    unsigned int getChildDestination(signed char sessionId, VComSocketAddress& address, unsigned short& port) const;
+    unsigned int SessionIdToChildId(signed char sessionId) const;
+    signed char ChildIdToSessionId(unsigned int childId) const { return static_cast<signed char>(childId + 1); }
+    unsigned int runCallback(IVComCallback& callback) override;
+    unsigned int onAccepted(int result, int socketId) override;
+
+private:
+    unsigned int accept();
+    void acceptChild(IVComCallback& callback, const VComSocketCallbackParam& copy);
+    static void closeAccepted(int socketId);
+    // The child of an open session, or null.
+    VComTcpServerChildSocket* openChild(signed char sessionId) const;
+
+    VComTcpServerChildSocket* m_pChildren;
+    unsigned int m_CapacityOfConnection;
+    netc_endpoint m_AcceptEndpoint;
+};
+
+}  // namespace VCOM
+
+#endif  // VCOM_VCOMTCPSERVERSOCKET_H

@@ -1,0 +1,109 @@
+// The address value, the socket mapper's table and the collection's
+// membership, order and wake-ups.
+#include "VCom/VComCollection.h"
+#include "VCom/VComSocketMapper.h"
+#include "VCom/VComUdpSocket.h"
+#include "vcom_test_support.h"
+
+#include <string.h>
+
+#include <memory>
+
+using namespace VCOM;
+
+namespace {
+
+TEST(VComSocketAddress, TextBytesAndRefusals)
+{
+    VComSocketAddress addr(NETC_AF_INET, "192.168.1.20");
+    unsigned char bytes[16];
+    memset(bytes, 0xAA, sizeof(bytes));
+    EXPECT_EQ(0x80000000u, addr.get(bytes, 3));
+    EXPECT_EQ(0, bytes[0]);
+    EXPECT_EQ(0, bytes[2]);
+    EXPECT_EQ(0xAA, bytes[3]);
+    ASSERT_EQ(0u, addr.get(bytes, 4));
+    EXPECT_EQ(192, bytes[0]);
+    EXPECT_EQ(20, bytes[3]);
+
+    EXPECT_EQ(0x80000000u, addr.set(NETC_AF_INET, "1.2.3.4.5"));
+    char text[40];
+    _E_NETC_AF family = NETC_AF_NONE;
+    ASSERT_EQ(0u, addr.get(family, text, sizeof(text)));
+    EXPECT_STREQ("192.168.1.20", text);
+    EXPECT_EQ(NETC_AF_INET, family);
+    EXPECT_EQ(0x80000000u, addr.get(family, text, 5));
+
+    VComSocketAddress v6(NETC_AF_INET6, "fe80::1");
+    EXPECT_EQ(0x80000000u, v6.get(bytes, 15));
+    ASSERT_EQ(0u, v6.get(bytes, 16));
+    EXPECT_EQ(0xFE, bytes[0]);
+    EXPECT_EQ(1, bytes[15]);
+    VComSocketAddress none;
+    EXPECT_EQ(0x80000000u, none.get(bytes, 16));
+}
+
+TEST(VComSocketMapper, SixtyFourSlotsLowestFreeReused)
+{
+    VComSocketMapper& mapper = getSocketMapper();
+    std::vector<std::unique_ptr<VComUdpSocket>> objects;
+    std::vector<unsigned int> slots;
+    for (int i = 0; i < VComSocketMapper::kSlots; ++i) {
+        objects.emplace_back(new VComUdpSocket());
+        slots.push_back(mapper.addSocket(*objects.back()));
+        ASSERT_EQ(static_cast<unsigned int>(i), slots.back());
+    }
+    VComUdpSocket extra;
+    EXPECT_EQ(0x80000000u, mapper.addSocket(extra));
+    // Unopened objects all carry socket id -1: each delete frees the lowest.
+    EXPECT_EQ(0u, mapper.deleteSocket(-1));
+    EXPECT_EQ(0u, mapper.addSocket(extra));
+    const netc_sock_cb_prm unknown = {7, 0};
+    EXPECT_EQ(0u, mapper.runCallback(-1, unknown));
+    EXPECT_EQ(0x80000000u, mapper.runCallback(55, unknown));
+    for (int i = 0; i < VComSocketMapper::kSlots; ++i) EXPECT_EQ(0u, mapper.deleteSocket(-1));
+    EXPECT_EQ(0x80000000u, mapper.deleteSocket(-1));
+}
+
+TEST(VComCollection, MembersByUserIdInOrderAndWakeups)
+{
+    Owner owner;
+    VComUdpSocket a, b, c;  // outlive the collection, which stops its members
+    VComCollection collection;
+    collection.start(owner);
+    ASSERT_EQ(0u, collection.addInstance(7, a));
+    ASSERT_EQ(0u, collection.addInstance(9, b));
+    ASSERT_EQ(0u, collection.addInstance(7, c));
+    EXPECT_EQ(0x80000000u, collection.addInstance(7, a));
+    EXPECT_EQ(3u, collection.size());
+    EXPECT_EQ(2u, collection.getInstanceCountByUserId(7));
+    EXPECT_EQ(&c, collection.getInstanceByUserId(7, 1));
+    EXPECT_EQ(nullptr, collection.getInstanceByUserId(7, 2));
+    EXPECT_EQ(&b, collection.getInstance(1));
+    EXPECT_EQ(nullptr, collection.getInstance(3));
+    EXPECT_EQ(7u, a.getUserId());
+
+    VComUdpSocket stranger;
+    EXPECT_EQ(0x80000000u, collection.wakeup(0, stranger));
+    EXPECT_EQ(0u, collection.wakeup(0, b));
+
+    EXPECT_EQ(0u, collection.removeInstance(b));
+    EXPECT_EQ(0x80000000u, collection.removeInstance(b));
+    EXPECT_EQ(0u, b.getUserId()) << "removed members are stopped";
+    EXPECT_EQ(2u, collection.size());
+    EXPECT_EQ(&c, collection.getInstance(1));
+}
+
+TEST(VComCollection, RefusesASixtyFifthMember)
+{
+    std::vector<std::unique_ptr<VComUdpSocket>> objects;
+    VComCollection collection;
+    for (unsigned int i = 0; i < VComCollection::kCapacity; ++i) {
+        objects.emplace_back(new VComUdpSocket());
+        ASSERT_EQ(0u, collection.addInstance(i, *objects.back()));
+    }
+    VComUdpSocket extra;
+    EXPECT_EQ(0x80000000u, collection.addInstance(99, extra));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// TCP client and server objects on loopback, each served by its owner on
+// the test thread: sessions, queued sending, held-back receiving, capacity,
+// disconnects and the failure paths that must not leave sockets open.
+#include "VCom/VComSocketMapper.h"
+#include "VCom/VComTcpClientSocket.h"
+#include "VCom/VComTcpServerSocket.h"
+#include "VCom/VComUdpSocket.h"
+#include "vcom_test_support.h"
+
+#include <netinet/in.h>
+#include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+using namespace VCOM;
+
+namespace {
+
+class TcpObjects : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_port = freePort(SOCK_STREAM);
+        server.start(10, serverOwner);
+        client.start(20, clientOwner);
+        ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), m_port));
+    }
+
+    void connectClient(VComTcpClientSocket& c, Owner& owner)
+    {
+        const unsigned int rc = c.connect(loopbackAddress(), loopbackAddress(), m_port);
+        ASSERT_TRUE(rc == 0 || rc == kVComInProgress) << rc;
+        ASSERT_TRUE(owner.pumpUntil(c, "connected"));
+    }
+
+    // Serves both owners until the server has seen the event.
+    bool serverSees(const std::string& kind, int session)
+    {
+        return serverOwner.pumpUntil(server, kind, session);
+    }
+
+    std::vector<unsigned char> readAll(IVCom& session, size_t n)
+    {
+        std::vector<unsigned char> all;
+        unsigned char chunk[4096];
+        for (int spins = 0; all.size() < n && spins < 100000; ++spins) {
+            unsigned int got = 0;
+            session.receive(chunk, sizeof(chunk), got);
+            all.insert(all.end(), chunk, chunk + got);
+            if (got == 0) serverOwner.pumpOnce(server, 5);
+            clientOwner.pumpOnce(client, 0);
+        }
+        return all;
+    }
+
+    uint16_t m_port = 0;
+    Owner serverOwner;
+    Owner clientOwner;
+    VComTcpServerSocket server{1};
+    VComTcpClientSocket client;
+};
+
+TEST_F(TcpObjects, AcceptedSessionIsToldBeforeItConnects)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    EXPECT_EQ(kVComAlreadyConnected, client.connect(loopbackAddress(), loopbackAddress(), m_port));
+    ASSERT_TRUE(serverSees("connected", 1));
+    ASSERT_GE(serverOwner.events.size(), 2u);
+    EXPECT_EQ("accepted", serverOwner.events[0].kind);
+    EXPECT_EQ(1, serverOwner.events[0].arg);
+    EXPECT_EQ("connected", serverOwner.events[1].kind);
+    EXPECT_EQ(1u, server.numOfConnection());
+
+    VComSocketAddress peer;
+    unsigned short port = 0;
+    ASSERT_EQ(0u, server.getChildDestination(1, peer, port));
+    EXPECT_NE(0, port);
+    EXPECT_EQ(kVComInvalid, server.getChildDestination(2, peer, port));
+    ASSERT_EQ(0u, client.getDestination(peer, port));
+    EXPECT_EQ(m_port, port);
+}
+
+TEST_F(TcpObjects, SendQueueTakesWhatFitsAndEverythingArrivesInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    std::vector<unsigned char> data(20000);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i * 31 + 7);
+    unsigned int sent = 0;
+    EXPECT_EQ(kVComNotTaken, client.send(data.data(), 20000, sent));
+    EXPECT_EQ(15000u, sent);
+    EXPECT_EQ(10000u, client.getRemainSendBuff()) << "the first 10000 bytes went to the socket layer";
+
+    IVCom* session = server.getSession(1);
+    ASSERT_NE(nullptr, session);
+    std::vector<unsigned char> got = readAll(*session, 15000);
+    ASSERT_EQ(15000u, got.size());
+    unsigned int more = 0;
+    EXPECT_EQ(kVComInProgress == client.send(data.data() + 15000, 5000, more) ? 5000u : more, more);
+    std::vector<unsigned char> rest = readAll(*session, 5000);
+    got.insert(got.end(), rest.begin(), rest.end());
+    EXPECT_TRUE(got == data);
+}
+
+TEST_F(TcpObjects, SlowReaderHoldsChunksBackWithoutLosingBytes)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    IVCom* session = server.getSession(1);
+    ASSERT_NE(nullptr, session);
+    // The server does not read while 60000 bytes are sent.
+    std::vector<unsigned char> data(60000);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i ^ (i >> 8));
+    size_t offset = 0;
+    for (int spins = 0; offset < data.size() && spins < 2000; ++spins) {
+        unsigned int sent = 0;
+        client.send(data.data() + offset, static_cast<unsigned int>(data.size() - offset), sent);
+        offset += sent;
+        clientOwner.pumpOnce(client, 2);
+        serverOwner.pumpOnce(server, 2);
+    }
+    std::vector<unsigned char> got = readAll(*session, data.size());
+    EXPECT_EQ(data.size(), offset);
+    EXPECT_TRUE(got == data);
+}
+
+TEST_F(TcpObjects, SecondConnectionBeyondCapacityIsClosedSilently)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    Owner secondOwner;
+    VComTcpClientSocket second;
+    second.start(21, secondOwner);
+    ASSERT_NO_FATAL_FAILURE(connectClient(second, secondOwner));
+    for (int i = 0; i < 200 && !secondOwner.has("disconnected"); ++i) {
+        serverOwner.pumpOnce(server, 2);
+        secondOwner.pumpOnce(second, 2);
+    }
+    EXPECT_TRUE(secondOwner.has("disconnected"));
+    EXPECT_EQ(1u, serverOwner.count("accepted"));
+}
+
+TEST_F(TcpObjects, PeerDisconnectFreesTheSessionForTheNextClient)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    EXPECT_EQ(0u, client.disconnect());
+    ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+    EXPECT_FALSE(client.isConnected());
+    ASSERT_TRUE(serverSees("disconnected", 1));
+    EXPECT_EQ(0u, server.numOfConnection());
+    EXPECT_EQ(nullptr, server.getSession(1));
+
+    serverOwner.events.clear();
+    clientOwner.events.clear();
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    EXPECT_EQ(1, serverOwner.events[0].arg);
+}
+
+TEST_F(TcpObjects, ServerDisconnectClosesEverySession)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    EXPECT_EQ(kVComInvalid, server.disconnect(static_cast<signed char>(5)));
+    EXPECT_EQ(0u, server.disconnect(static_cast<signed char>(0)));
+    ASSERT_TRUE(serverSees("disconnected", 0));
+    EXPECT_TRUE(serverOwner.has("disconnected", 1));
+    ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+    EXPECT_EQ(kVComWrongState, server.runCallback(serverOwner));
+}
+
+TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
+{
+    VComTcpClientSocket lonely;
+    Owner owner;
+    lonely.start(3, owner);
+    const unsigned int rc = lonely.connect(loopbackAddress(), loopbackAddress(), freePort(SOCK_STREAM));
+    if (rc == kVComInProgress) {
+        EXPECT_EQ(kVComInProgress, lonely.connect(loopbackAddress(), loopbackAddress(), m_port));
+        ASSERT_TRUE(owner.pumpUntil(lonely, "failed"));
+        EXPECT_EQ(ConnectionError_Failed, owner.events.back().arg);
+    } else {
+        EXPECT_EQ(kVComObject, rc);
+    }
+    EXPECT_FALSE(lonely.isConnected());
+    ASSERT_NO_FATAL_FAILURE(connectClient(lonely, owner));
+}
+
+// Fills the mapper's free slots but leave of them; released with the
+// object. Unopened objects all carry socket id -1, so slots are freed by
+// that id and the objects outlive every slot that may name them.
+struct MapperFiller {
+    explicit MapperFiller(int leave) : m_leave(leave)
+    {
+        for (;;) {
+            std::unique_ptr<VComUdpSocket> o(new VComUdpSocket());
+            if (static_cast<int>(getSocketMapper().addSocket(*o)) < 0) break;
+            objects.push_back(std::move(o));
+        }
+        for (int i = 0; i < leave; ++i) getSocketMapper().deleteSocket(-1);
+    }
+    ~MapperFiller()
+    {
+        for (size_t i = static_cast<size_t>(m_leave); i < objects.size(); ++i) getSocketMapper().deleteSocket(-1);
+    }
+    int m_leave;
+    std::vector<std::unique_ptr<VComUdpSocket>> objects;
+};
+
+int lowestFreeSocketId()
+{
+    netc_sock_cre_prm prm{};
+    prm.kind = NETC_SOCK_TCP_CLIENT;
+    prm.local.family = NETC_AF_INET;
+    netc_sock_opt opt{};
+    opt.flags = NETC_SOCK_OPT_CALLBACK;
+    opt.callback = [](int, const netc_sock_cb_prm*) { return 0; };
+    const int id = vsock_wrappedSocketCreateSock(&prm, &opt);
+    vsock_wrappedSocketDeleteSock(id);
+    return id;
+}
+
+TEST_F(TcpObjects, SocketRefusedByTheMapperIsClosed)
+{
+    const int before = lowestFreeSocketId();
+    {
+        MapperFiller full(0);
+        VComTcpClientSocket refused;
+        Owner owner;
+        refused.start(4, owner);
+        EXPECT_EQ(kVComNoResource, refused.connect(loopbackAddress(), loopbackAddress(), m_port));
+    }
+    EXPECT_EQ(before, lowestFreeSocketId()) << "no socket-layer socket was left open";
+}
+
+TEST_F(TcpObjects, ChildThatCannotStartClosesItsConnection)
+{
+    MapperFiller full(1);  // one slot left, taken by the client
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    for (int i = 0; i < 200 && !clientOwner.has("disconnected"); ++i) {
+        serverOwner.pumpOnce(server, 2);
+        clientOwner.pumpOnce(client, 2);
+    }
+    EXPECT_TRUE(clientOwner.has("disconnected"));
+    EXPECT_FALSE(serverOwner.has("accepted"));
+    EXPECT_EQ(0u, server.numOfConnection());
+}
+
+TEST_F(TcpObjects, FailedAcceptArmsTheNextOne)
+{
+    std::unique_ptr<RecordReservation> reservation(new RecordReservation());
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(m_port);
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)));
+    char byte;
+    EXPECT_EQ(0, recv(fd, &byte, 1, 0)) << "no record: the connection is closed";
+    close(fd);
+    serverOwner.pumpOnce(server, 50);
+
+    reservation.reset();
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The owner of socket objects in the tests: the test thread itself. The
+// wake-up only counts; pump() runs the objects' delivery on this thread
+// and records every callback.
+#ifndef VCOM_TEST_SUPPORT_H
+#define VCOM_TEST_SUPPORT_H
+
+#include "VCom/IVCom.h"
+#include "VCom/VComSocketAddress.h"
+#include "vsock_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct OwnerEvent {
+    std::string kind;  // "connected", "failed", "disconnected", "accepted", "received", "sent", "comm"
+    int session;
+    int arg;
+};
+
+class Owner : public VCOM::IVComWakeupFunction, public VCOM::IVComCallback {
+public:
+    unsigned int wakeup(unsigned short, VCOM::IVCom&) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_wakes;
+        m_cond.notify_all();
+        return 0;
+    }
+
+    unsigned int onConnected(unsigned int, signed char s) override { return record("connected", s, 0); }
+    unsigned int onConnectionFailed(unsigned int, signed char s, VCOM::ConnectionError e) override
+    {
+        return record("failed", s, e);
+    }
+    unsigned int onDisconnected(unsigned int, signed char s) override { return record("disconnected", s, 0); }
+    unsigned int onAccepted(unsigned int, signed char s, signed char n) override { return record("accepted", s, n); }
+    unsigned int onReceived(unsigned int, signed char s) override { return record("received", s, 0); }
+    unsigned int onSent(unsigned int, signed char s) override { return record("sent", s, 0); }
+    unsigned int onCommunicationFailed(unsigned int, signed char s, VCOM::CommError e) override
+    {
+        return record("comm", s, e);
+    }
+
+    // Delivers com's events until an event of kind has been recorded.
+    bool pumpUntil(VCOM::IVCom& com, const std::string& kind, int session = -1, int boundMs = 10000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+        for (;;) {
+            (void)com.runCallback(*this);
+            if (has(kind, session)) return true;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_wakes == 0 && m_cond.wait_until(lock, end) == std::cv_status::timeout) return false;
+            m_wakes = 0;
+        }
+    }
+
+    // One pass after waiting briefly for a wake-up.
+    void pumpOnce(VCOM::IVCom& com, int waitMs = 20)
+    {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_wakes == 0) m_cond.wait_for(lock, std::chrono::milliseconds(waitMs));
+            m_wakes = 0;
+        }
+        (void)com.runCallback(*this);
+    }
+
+    bool has(const std::string& kind, int session = -1) const
+    {
+        for (const OwnerEvent& e : events)
+            if (e.kind == kind && (session < 0 || e.session == session)) return true;
+        return false;
+    }
+
+    size_t count(const std::string& kind) const
+    {
+        size_t n = 0;
+        for (const OwnerEvent& e : events) n += e.kind == kind ? 1 : 0;
+        return n;
+    }
+
+    std::vector<OwnerEvent> events;
+    std::function<void(const OwnerEvent&)> onEvent;
+
+private:
+    unsigned int record(const char* kind, int session, int arg)
+    {
+        events.push_back({kind, session, arg});
+        if (onEvent) onEvent(events.back());
+        return 0;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    int m_wakes = 0;
+};
+
+inline VCOM::VComSocketAddress loopbackAddress() { return VCOM::VComSocketAddress(NETC_AF_INET, "127.0.0.1"); }
+
+#endif  // VCOM_TEST_SUPPORT_H
