@@ -80,12 +80,14 @@ TEST(JmdpClient, InitializeReportsWhatCannotReceive)
     EXPECT_EQ(0x80000000u, notGroup.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"));
     EXPECT_FALSE(notGroup.isInitialized());
 
-    ASSERT_EQ(0u, client.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"));
-    EXPECT_EQ(0, client.interfaceIndex());
-    EXPECT_EQ(0u, client.receive());  // empty queue
+    // A port of its own: a port closed a moment ago may still be held by the socket task.
+    JMDPClient good(kGroup, freePort());
+    ASSERT_EQ(0u, good.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"));
+    EXPECT_EQ(0, good.interfaceIndex());
+    EXPECT_EQ(0u, good.receive());  // empty queue
     EXPECT_TRUE(c.ids.empty());
-    EXPECT_EQ(0u, client.finalize());
-    EXPECT_EQ(0x80000000u, client.finalize());
+    EXPECT_EQ(0u, good.finalize());
+    EXPECT_EQ(0x80000000u, good.finalize());
 }
 
 TEST(JmdpClient, ReceivesInOrderAndSkipsRefusedDatagrams)
@@ -145,6 +147,8 @@ TEST(JmdpServer, LifetimeCollectionAndBuffers)
     EXPECT_EQ(0x80000000u, server.run(2));
     EXPECT_EQ(0x80000000u, server.startMeter(MeterId(1, 0, 0), 100, 0, 4));
     EXPECT_EQ(0x80000000u, server.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 0));
+    ASSERT_EQ(0u, server.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 1));
+    // Each on a port of its own, taken while the first server holds its port.
     const struct {
         unsigned int seconds, ms;
     } lifetimes[] = {{4294967, 0xFFFFFFFFu}, {4294966, 4294966000u}, {0xFFFFFFFFu, 0xFFFFFFFFu}};
@@ -153,7 +157,6 @@ TEST(JmdpServer, LifetimeCollectionAndBuffers)
         ASSERT_EQ(0u, other.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", l.seconds));
         EXPECT_EQ(l.ms, other.meterLifetime());
     }
-    ASSERT_EQ(0u, server.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 1));
     EXPECT_EQ(0u, server.busy());
 
     // Collected at once, then not again before its interval.
