@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string.h>
 #include <vector>
@@ -21,6 +22,24 @@ using namespace JMDP;
 using zqtest::freePort;
 
 namespace {
+
+// Loopback ports are shared with every program on the host: a port found free
+// may be taken before the socket binds it, so a few are tried.
+template <typename Object, typename Init>
+std::unique_ptr<Object> onFreePort(const char* group, Init init, unsigned short* port = nullptr)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const unsigned short p = freePort();
+        std::unique_ptr<Object> object(new Object(group, p));
+        if (init(*object) == 0) {
+            if (port != nullptr) {
+                *port = p;
+            }
+            return object;
+        }
+    }
+    return nullptr;
+}
 
 const char* const kGroup = "239.192.0.164";
 const SendProductId kLoopbackConsole(127, 0, 0, 1, 0, 0, 0, 0);
@@ -81,21 +100,24 @@ TEST(JmdpClient, InitializeReportsWhatCannotReceive)
     EXPECT_FALSE(notGroup.isInitialized());
 
     // A port of its own: a port closed a moment ago may still be held by the socket task.
-    JMDPClient good(kGroup, freePort());
-    ASSERT_EQ(0u, good.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"));
-    EXPECT_EQ(0, good.interfaceIndex());
-    EXPECT_EQ(0u, good.receive());  // empty queue
+    std::unique_ptr<JMDPClient> good = onFreePort<JMDPClient>(
+        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); });
+    ASSERT_TRUE(good);
+    EXPECT_EQ(0, good->interfaceIndex());
+    EXPECT_EQ(0u, good->receive());  // empty queue
     EXPECT_TRUE(c.ids.empty());
-    EXPECT_EQ(0u, good.finalize());
-    EXPECT_EQ(0x80000000u, good.finalize());
+    EXPECT_EQ(0u, good->finalize());
+    EXPECT_EQ(0x80000000u, good->finalize());
 }
 
 TEST(JmdpClient, ReceivesInOrderAndSkipsRefusedDatagrams)
 {
-    const unsigned short port = freePort();
     Collector c;
-    JMDPClient client(kGroup, port);
-    ASSERT_EQ(0u, client.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"));
+    unsigned short port = 0;
+    std::unique_ptr<JMDPClient> opened = onFreePort<JMDPClient>(
+        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); }, &port);
+    ASSERT_TRUE(opened);
+    JMDPClient& client = *opened;
 
     std::vector<unsigned char> oversized = datagram(kLoopbackConsole, {std::vector<unsigned char>(1550, 7)});
     sendTo(port, datagram(kLoopbackConsole, {{1, 2}, {3}}));                // blocks 1 and 2
@@ -142,20 +164,25 @@ TEST(JmdpServer, LifetimeCollectionAndBuffers)
 {
     Source source;
     // Sends go to the loopback only.
-    JMDPServer server("127.0.0.1", freePort());
-    EXPECT_EQ(1u, server.busy());
-    EXPECT_EQ(0x80000000u, server.run(2));
-    EXPECT_EQ(0x80000000u, server.startMeter(MeterId(1, 0, 0), 100, 0, 4));
-    EXPECT_EQ(0x80000000u, server.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 0));
-    ASSERT_EQ(0u, server.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 1));
+    JMDPServer idle("127.0.0.1", freePort());
+    EXPECT_EQ(1u, idle.busy());
+    EXPECT_EQ(0x80000000u, idle.run(2));
+    EXPECT_EQ(0x80000000u, idle.startMeter(MeterId(1, 0, 0), 100, 0, 4));
+    EXPECT_EQ(0x80000000u, idle.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 0));
+    std::unique_ptr<JMDPServer> opened = onFreePort<JMDPServer>(
+        "127.0.0.1", [&](JMDPServer& o) { return o.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 1); });
+    ASSERT_TRUE(opened);
+    JMDPServer& server = *opened;
     // Each on a port of its own, taken while the first server holds its port.
     const struct {
         unsigned int seconds, ms;
     } lifetimes[] = {{4294967, 0xFFFFFFFFu}, {4294966, 4294966000u}, {0xFFFFFFFFu, 0xFFFFFFFFu}};
     for (const auto& l : lifetimes) {
-        JMDPServer other("127.0.0.1", freePort());
-        ASSERT_EQ(0u, other.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", l.seconds));
-        EXPECT_EQ(l.ms, other.meterLifetime());
+        std::unique_ptr<JMDPServer> other = onFreePort<JMDPServer>("127.0.0.1", [&](JMDPServer& o) {
+            return o.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", l.seconds);
+        });
+        ASSERT_TRUE(other);
+        EXPECT_EQ(l.ms, other->meterLifetime());
     }
     EXPECT_EQ(0u, server.busy());
 
@@ -198,8 +225,10 @@ TEST(JmdpServer, LifetimeCollectionAndBuffers)
 TEST(JmdpServer, FullBufferMovesToTheNextOne)
 {
     Source source;
-    JMDPServer server("127.0.0.1", freePort());
-    ASSERT_EQ(0u, server.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 10));
+    std::unique_ptr<JMDPServer> opened = onFreePort<JMDPServer>(
+        "127.0.0.1", [&](JMDPServer& o) { return o.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 10); });
+    ASSERT_TRUE(opened);
+    JMDPServer& server = *opened;
     source.blockSize = 600;  // two fit into one datagram, the third does not
     JMDPServer::MeterInfo m;
     m.start(MeterId(1, 0, 0), 10, 0, 1);
