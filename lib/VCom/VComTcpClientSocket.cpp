@@ -4,7 +4,11 @@ namespace VCOM {
 
 VComTcpClientSocket::VComTcpClientSocket() : m_RemoteEndpoint() {}
 
-VComTcpClientSocket::~VComTcpClientSocket() {}
+VComTcpClientSocket::~VComTcpClientSocket()
+{
+    // Unregistered while this class's handlers still exist.
+    (void)runDisconnect(true);
+}
 
 unsigned int VComTcpClientSocket::connect(const VComSocketAddress& local, const VComSocketAddress& remote,
                                           unsigned short port)

@@ -10,7 +10,7 @@ namespace VCOM {
 class VComTcpServerChildSocket : public VComAbstractTcpSocket {
 public:
     VComTcpServerChildSocket() {}
-    ~VComTcpServerChildSocket() override {}
+    ~VComTcpServerChildSocket() override { (void)runDisconnect(true); }
 
     unsigned int startChild(unsigned int userId, IVComWakeupFunction& wakeup, int socketId,
                             const VComSocketAddress& address, unsigned short port);

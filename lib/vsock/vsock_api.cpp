@@ -14,15 +14,26 @@ vsock_sock_manage* manager()
     return mng;
 }
 
+// The manager lock is not re-entrant: an owner's callback that calls a
+// locking operation finds it taken by its own thread. The lock then
+// refuses instead of hanging, and the operation answers VSOCK_E_SYSTEM
+// without touching any record.
 class ManagerLock {
 public:
-    explicit ManagerLock(vsock_sock_manage* mng) : m_mng(mng) { (void)vsock_sockManageLock(m_mng, 0, 1); }
-    ~ManagerLock() { (void)vsock_sockManageLock(m_mng, 0, 0); }
+    explicit ManagerLock(vsock_sock_manage* mng) : m_mng(mng), m_held(vsock_sockManageLock(mng, 0, 1) == 0) {}
+    ~ManagerLock()
+    {
+        if (m_held) {
+            (void)vsock_sockManageLock(m_mng, 0, 0);
+        }
+    }
+    bool held() const { return m_held; }
     ManagerLock(const ManagerLock&) = delete;
     ManagerLock& operator=(const ManagerLock&) = delete;
 
 private:
     vsock_sock_manage* m_mng;
+    bool m_held;
 };
 
 // running, then open; the caller holds the lock.
@@ -39,7 +50,7 @@ int32_t checkOnly(int id)
     }
     vsock_sock_manage* mng = manager();
     ManagerLock lock(mng);
-    return openCheckLocked(mng, id);
+    return lock.held() ? openCheckLocked(mng, id) : VSOCK_E_SYSTEM;
 }
 
 template <typename Op>
@@ -50,6 +61,9 @@ int32_t lockedOnOpen(int id, Op op)
     }
     vsock_sock_manage* mng = manager();
     ManagerLock lock(mng);
+    if (!lock.held()) {
+        return VSOCK_E_SYSTEM;
+    }
     const int32_t check = openCheckLocked(mng, id);
     return check < 0 ? check : op(mng);
 }
@@ -74,6 +88,9 @@ int32_t vsock_wrappedSocketCreateSock(const netc_sock_cre_prm* prm, const netc_s
     }
     vsock_sock_manage* mng = manager();
     ManagerLock lock(mng);
+    if (!lock.held()) {
+        return VSOCK_E_SYSTEM;
+    }
     int id = -1;
     int32_t rc = vsock_sockManageGetFree(mng, &id);
     if (rc < 0) {
@@ -170,7 +187,7 @@ int32_t vsock_wrappedSocketSendUdp(int socketId, const void* data, uint32_t leng
     }
     vsock_sock_manage* mng = manager();
     ManagerLock lock(mng);
-    return vsock_wrappedSocketSocketSendUdp(mng, socketId, data, length, dest, timeoutMs);
+    return lock.held() ? vsock_wrappedSocketSocketSendUdp(mng, socketId, data, length, dest, timeoutMs) : VSOCK_E_SYSTEM;
 }
 
 int32_t vsock_wrappedSocketRecvUdp(int socketId, void* buffer, uint32_t size, netc_endpoint* sender,
@@ -197,7 +214,7 @@ int32_t vsock_wrappedSocketAddMulticastAddr(int ifNumber, const netc_addr* group
     }
     vsock_sock_manage* mng = manager();
     ManagerLock lock(mng);
-    return vsock_sockMng_addMulticast(mng, ifNumber, group);
+    return lock.held() ? vsock_sockMng_addMulticast(mng, ifNumber, group) : VSOCK_E_SYSTEM;
 }
 
 int32_t vsock_wrappedSocketDelMulticastAddr(int ifNumber, const netc_addr* group)
@@ -207,7 +224,7 @@ int32_t vsock_wrappedSocketDelMulticastAddr(int ifNumber, const netc_addr* group
     }
     vsock_sock_manage* mng = manager();
     ManagerLock lock(mng);
-    return vsock_sockMng_delMulticast(mng, ifNumber, group);
+    return lock.held() ? vsock_sockMng_delMulticast(mng, ifNumber, group) : VSOCK_E_SYSTEM;
 }
 
 int32_t vsock_wrappedSocketSetLocalAddr(void*) { return runningOnly(); }

@@ -346,7 +346,9 @@ int32_t vsock_socketManageSocketProcess(vsock_sock_manage* mng, int id, const ui
         static_cast<uint32_t>(id) >= mng->count) {
         return VSOCK_E_PARAM;
     }
-    (void)vsock_sockManageLock(mng, 0, 1);
+    if (vsock_sockManageLock(mng, 0, 1) != 0) {
+        return VSOCK_E_SYSTEM;
+    }
     const int32_t rc = vsock_socketManageSocketProcessLocked(mng, id, rd, wr, ex);
     (void)vsock_sockManageLock(mng, 0, 0);
     return rc;
@@ -357,7 +359,9 @@ int32_t vsock_socketManageSocketClose(vsock_sock_manage* mng, int id, void* rese
     if (mng == nullptr || mng->ops == nullptr || mng->ops->close == nullptr) {
         return VSOCK_E_PARAM;
     }
-    (void)vsock_sockManageLock(mng, 0, 1);
+    if (vsock_sockManageLock(mng, 0, 1) != 0) {
+        return VSOCK_E_SYSTEM;  // taken by this thread: a close from an owner's callback
+    }
     const int32_t rc = mng->ops->close(mng, id, reserved);
     (void)vsock_sockManageLock(mng, 0, 0);
     return rc;

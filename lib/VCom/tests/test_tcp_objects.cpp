@@ -1,6 +1,7 @@
 // TCP client and server objects on loopback, each served by its owner on
 // the test thread: sessions, queued sending, held-back receiving, capacity,
 // disconnects and the failure paths that must not leave sockets open.
+#include "VCom/VComCollection.h"
 #include "VCom/VComSocketMapper.h"
 #include "VCom/VComTcpClientSocket.h"
 #include "VCom/VComTcpServerSocket.h"
@@ -160,6 +161,25 @@ TEST_F(TcpObjects, PeerDisconnectFreesTheSessionForTheNextClient)
     EXPECT_EQ(1, serverOwner.events[0].arg);
 }
 
+TEST_F(TcpObjects, DisconnectEndsThePassBeforeReceivedData)
+{
+    VComSocketAddress untouched(NETC_AF_INET, "9.9.9.9");
+    unsigned short port = 99;
+    EXPECT_EQ(kVComWrongState, client.getDestination(untouched, port));
+    EXPECT_EQ(99, port);
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    clientOwner.events.clear();
+    // What the socket task records for an arrived chunk, then a disconnect.
+    client.onReceived(5);
+    client.disconnect();
+    ASSERT_EQ(0u, client.runCallback(clientOwner));
+    ASSERT_EQ(1u, clientOwner.events.size());
+    EXPECT_EQ("disconnected", clientOwner.events[0].kind);
+    unsigned char out[8];
+    unsigned int got = 0;
+    EXPECT_EQ(kVComWrongState, client.receive(out, sizeof(out), got));
+}
+
 TEST_F(TcpObjects, ServerDisconnectClosesEverySession)
 {
     ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
@@ -187,6 +207,54 @@ TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
     }
     EXPECT_FALSE(lonely.isConnected());
     ASSERT_NO_FATAL_FAILURE(connectClient(lonely, owner));
+}
+
+TEST(TcpObjectsInCollection, ChildSessionsWakeTheCollectionThroughTheirServer)
+{
+    Owner owner;
+    VComTcpServerSocket collected(2);
+    VComTcpClientSocket peer;
+    VComCollection collection;
+    collection.start(owner);
+    ASSERT_EQ(0u, collection.addInstance(5, collected));
+    const uint16_t port = freePort(SOCK_STREAM);
+    ASSERT_EQ(kVComInProgress, collected.listen(loopbackAddress(), port));
+    Owner peerOwner;
+    peer.start(6, peerOwner);
+    const unsigned int rc = peer.connect(loopbackAddress(), loopbackAddress(), port);
+    ASSERT_TRUE(rc == 0 || rc == kVComInProgress);
+    ASSERT_TRUE(peerOwner.pumpUntil(peer, "connected"));
+    // The collection serves its members; the child's own events (its
+    // connect, then data) must reach it as events of the server.
+    const unsigned char hello[5] = {'h', 'e', 'l', 'l', 'o'};
+    unsigned int sent = 0;
+    peer.send(hello, 5, sent);
+    struct CollectionCom : IVCom {
+        VComCollection& c;
+        explicit CollectionCom(VComCollection& c) : c(c) {}
+        unsigned int start(unsigned int, IVComWakeupFunction&) override { return 0; }
+        unsigned int stop() override { return 0; }
+        unsigned int getUserId() const override { return 0; }
+        unsigned int numOfConnection() const override { return 0; }
+        unsigned int capacityOfConnection() const override { return 0; }
+        IVCom* getSession(signed char) override { return nullptr; }
+        unsigned int getRemainSendBuff() const override { return 0; }
+        bool isConnected() const override { return false; }
+        unsigned int receive(unsigned char*, unsigned int, unsigned int&) override { return 0; }
+        unsigned int send(const unsigned char*, unsigned int, unsigned int&) override { return 0; }
+        unsigned int disconnect() override { return 0; }
+        unsigned int runCallback(IVComCallback& cb) override { return c.runCallback(cb); }
+    } asCom(collection);
+    ASSERT_TRUE(owner.pumpUntil(asCom, "received", 1));
+    EXPECT_TRUE(owner.has("accepted", 0));
+    EXPECT_TRUE(owner.has("connected", 1));
+    unsigned char out[8];
+    unsigned int got = 0;
+    ASSERT_NE(nullptr, collected.getSession(1));
+    EXPECT_EQ(kVComMoreData, collected.getSession(1)->receive(out, sizeof(out), got));
+    EXPECT_EQ(5u, got);
+    peer.stop();
+    collection.removeInstance(collected);
 }
 
 // Fills the mapper's free slots but leave of them; released with the

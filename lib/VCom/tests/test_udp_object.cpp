@@ -4,6 +4,8 @@
 #include "vcom_test_support.h"
 
 #include <string.h>
+
+#include <thread>
 #include <sys/socket.h>
 
 using namespace VCOM;
@@ -70,6 +72,27 @@ TEST_F(UdpObject, DatagramsArriveInOrderWithTheirSender)
     EXPECT_EQ(0u, got);
     b.receiveFrom(from, port);
     EXPECT_EQ(0, port);
+}
+
+TEST_F(UdpObject, ArrivalsBeforeADeliveryPassMergeIntoOneEvent)
+{
+    const unsigned char one[1] = {1};
+    const unsigned char two[2] = {2, 2};
+    unsigned int sent = 0;
+    ASSERT_EQ(kVComInProgress, a.send(one, 1, sent));
+    ASSERT_TRUE(ownerA.pumpUntil(a, "sent"));
+    ASSERT_EQ(kVComInProgress, a.send(two, 2, sent));
+    ASSERT_TRUE(ownerA.pumpUntil(a, "sent"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // both are in the socket layer's ring
+
+    ASSERT_EQ(0u, b.runCallback(ownerB));
+    EXPECT_EQ(1u, ownerB.count("received"));
+    unsigned char out[8];
+    unsigned int got = 0;
+    ASSERT_EQ(0u, b.receive(out, sizeof(out), got));
+    EXPECT_EQ(1u, got);
+    ASSERT_EQ(0u, b.receive(out, sizeof(out), got));
+    EXPECT_EQ(2u, got);
 }
 
 TEST_F(UdpObject, FailedSendIsReportedAndTheNextOneGoesOut)

@@ -51,6 +51,9 @@ inline bool sh(std::initializer_list<const char*> commands)
     return true;
 }
 
+// The namespace tests configure their interfaces with iproute2's ip.
+inline bool haveIpTool() { return system("ip -V >/dev/null 2>&1") == 0; }
+
 // The child's exit status: 0 passed, kNoNamespace when namespaces are not
 // allowed here, anything else failed.
 inline int run(const std::function<int()>& body)
@@ -59,7 +62,7 @@ inline int run(const std::function<int()>& body)
     fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
-        if (!enterNamespace()) _exit(kNoNamespace);
+        if (!haveIpTool() || !enterNamespace()) _exit(kNoNamespace);
         const int rc = body();
         fflush(stdout);
         fflush(stderr);
@@ -77,7 +80,7 @@ inline int run(const std::function<int()>& body)
     do {                                                                                       \
         const int netnsStatus = netns::run(__VA_ARGS__);                                       \
         if (netnsStatus == netns::kNoNamespace) {                                              \
-            GTEST_SKIP() << "network namespaces are not allowed here (unshare failed)";        \
+            GTEST_SKIP() << "network namespaces are not allowed here (unshare failed) or ip is missing";        \
         }                                                                                      \
         ASSERT_EQ(0, netnsStatus) << "the check in the namespace failed (see its output)";     \
     } while (0)

@@ -13,10 +13,11 @@
 namespace {
 
 // Runs body on a new thread inside a new network namespace; false when
-// namespaces are not allowed here.
+// namespaces are not allowed here or ip is missing.
 bool onNamespaceThread(const std::function<void()>& body)
 {
     bool entered = false;
+    if (!netns::haveIpTool()) return false;
     std::thread t([&] {
         if (unshare(CLONE_NEWNET) != 0) return;
         entered = true;
@@ -90,7 +91,7 @@ TEST(VsockNamespace, BroadcastAndMulticastLeaveFromTheConfiguredAddress)
         EXPECT_EQ(0, vsock_wrappedSocketDeleteSock(a));
         EXPECT_EQ(0, vsock_wrappedSocketDeleteSock(b));
     });
-    if (!ran) GTEST_SKIP() << "network namespaces are not allowed here (unshare failed)";
+    if (!ran) GTEST_SKIP() << "network namespaces are not allowed here (unshare failed) or ip is missing";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -261,6 +263,51 @@ TEST(VsockInterfaces, InterfaceZeroIsTheLoopback)
     EXPECT_EQ(VSOCK_E_PARAM, vsock_wrappedSocketGetLocalAddr(-1, 0, ifs, 8));
     EXPECT_EQ(VSOCK_E_PARAM, vsock_wrappedSocketGetLocalAddr(0, 5, ifs, 8));
     EXPECT_EQ(VSOCK_E_PARAM, vsock_wrappedSocketGetLocalAddr(0, 0, ifs, 0));
+}
+
+}  // namespace
+
+namespace {
+
+std::atomic<int32_t> g_reentrantResult{0};
+
+// Breaks the rule that callbacks only record: takes a datagram from inside
+// the report, while the socket task holds the manager lock.
+int reentrantCallback(int socketId, const netc_sock_cb_prm* prm)
+{
+    if (prm->event == NETC_SOCK_CB_RECV_UDP && prm->value > 0) {
+        uint8_t buffer[64];
+        netc_endpoint from{};
+        g_reentrantResult = vsock_wrappedSocketRecvUdp(socketId, buffer, sizeof(buffer), &from, -1);
+    }
+    return 0;
+}
+
+TEST(VsockLocking, CallbackCallingALockingOperationIsRefusedNotDeadlocked)
+{
+    const uint16_t port = freePort(SOCK_DGRAM);
+    netc_sock_cre_prm prm{};
+    prm.kind = NETC_SOCK_UDP;
+    prm.port = port;
+    prm.local = ipv4(127, 0, 0, 1);
+    netc_sock_opt opt{};
+    opt.flags = NETC_SOCK_OPT_CALLBACK;
+    opt.callback = reentrantCallback;
+    const int id = vsock_wrappedSocketCreateSock(&prm, &opt);
+    ASSERT_GE(id, 0);
+    const int sender = createSocket(NETC_SOCK_UDP, 0, ipv4(127, 0, 0, 1));
+    ASSERT_GE(sender, 0);
+    const netc_endpoint dest = loopback(port);
+    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketSendUdp(sender, "abc", 3, &dest, -1));
+    for (int i = 0; i < 5000 && g_reentrantResult == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(VSOCK_E_SYSTEM, g_reentrantResult.load());
+
+    // The layer still serves, and the datagram is still there.
+    uint8_t buffer[64];
+    netc_endpoint from{};
+    EXPECT_EQ(3, vsock_wrappedSocketRecvUdp(id, buffer, sizeof(buffer), &from, -1));
+    EXPECT_EQ(0, vsock_wrappedSocketDeleteSock(sender));
+    EXPECT_EQ(0, vsock_wrappedSocketDeleteSock(id));
 }
 
 }  // namespace
