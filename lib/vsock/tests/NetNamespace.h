@@ -5,10 +5,13 @@
 #define VSOCK_TESTS_NETNAMESPACE_H
 
 #include <fcntl.h>
+#include <net/if.h>
 #include <sched.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +52,26 @@ inline bool sh(std::initializer_list<const char*> commands)
         }
     }
     return true;
+}
+
+// The kernel raises an interface's running flag a moment after the link is
+// set up; tests that look for running interfaces wait for it (up to 5 s).
+// (sysfs still shows the outer namespace, so the flag is asked directly.)
+inline bool waitForRunning(const char* interfaceName)
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) return false;
+    bool running = false;
+    for (int i = 0; i < 500 && !running; ++i) {
+        struct ifreq request;
+        memset(&request, 0, sizeof(request));
+        strncpy(request.ifr_name, interfaceName, IFNAMSIZ - 1);
+        running = ioctl(fd, SIOCGIFFLAGS, &request) == 0 && (request.ifr_flags & IFF_RUNNING) != 0;
+        if (!running) usleep(10000);
+    }
+    close(fd);
+    if (!running) fprintf(stderr, "%s is not running\n", interfaceName);
+    return running;
 }
 
 // The namespace tests configure their interfaces with iproute2's ip.

@@ -103,7 +103,8 @@ TEST(NetworkInterface, VethPairInANamespace)
                         "ip link add zqb0 type veth peer name zqb1",
                         "ip addr add 10.200.0.1/24 dev zqa0", "ip addr add 10.201.0.1/16 dev zqa0",
                         "ip addr add 10.202.0.1/24 dev zqb0", "ip link set zqa0 up", "ip link set zqa1 up",
-                        "ip link set lo up"})) {
+                        "ip link set lo up"}) ||
+            !netns::waitForRunning("zqa0")) {
             return 2;
         }
         std::vector<NetworkInterface> list;
