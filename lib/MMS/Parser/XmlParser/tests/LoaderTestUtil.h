@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -27,8 +28,13 @@ inline FieldPtr makeField()
     return FieldPtr(new (std::nothrow) MMS::Field(nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
+// CTest names the folder; a build with relative source paths cannot use __FILE__.
 inline std::string dataDir()
 {
+    const char* fromCTest = std::getenv("ZQ_TEST_DATA");
+    if (fromCTest != nullptr && *fromCTest != '\0') {
+        return fromCTest;
+    }
     std::string file = __FILE__;
     return file.substr(0, file.find_last_of('/')) + "/data";
 }
