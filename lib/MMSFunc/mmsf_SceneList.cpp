@@ -452,11 +452,12 @@ unsigned int SceneList::store(const char* number, const char* title, const char*
             undoOwners().erase(ownerKey(undoPath(FILEOPERATION_STORE)));
         }
         (void)m_LastStored.clear();
+        (void)writeSlot(m_Impl->cnvNumber2Index(number), replacedName);
         SceneItem* again = newItem();
-        if (again == nullptr) {
+        if (again == nullptr || failed(again->importFromFile(number, replacedName.c_str(), false))) {
+            delete again;  // the slot names it; the next refresh loads it
             return;
         }
-        (void)again->importFromFile(number, replacedName.c_str(), false);
         (void)addItem(again, ADDREASON_NEW);
         (void)notifyLibraryAction(replacedName.c_str(), LIBRARY_ACTION_LIST_CHANGED, 0);
     };
