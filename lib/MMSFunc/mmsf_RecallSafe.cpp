@@ -1,6 +1,5 @@
 #include "MMSFunc/mmsf_RecallSafe.h"
 
-#include "MMSFunc/mmsf_AbstractFilter.h"
 #include "MMSFunc/mmsf_ISceneFilterImpl.h"
 #include "MMSFunc/config/mmsf_RecallSafeImplForZQ.h"
 #include "MMSFunc/mmsf_ImplFactory.h"
@@ -9,15 +8,7 @@
 
 namespace MMSFUNC {
 
-namespace {
-AbstractFilter& emptyFilter()
-{
-    static AbstractFilter empty;
-    return empty;
-}
-} // namespace
-
-RecallSafe::RecallSafe() : SceneFilterHolder(emptyFilter()) {}
+RecallSafe::RecallSafe() : SceneFilterHolder(emptyFilterOf<RecallSafe>()) {}
 
 RecallSafe::~RecallSafe() {}
 
