@@ -223,7 +223,7 @@ TEST_F(SceneFixture, FocusRecallsOnlyTheChosenParts)
         (void)put(kMixing, "FxRtnChannel/Fader/Level", JVariant(-700), {1});
         (void)put(kMixing, "Group/Fader/Level", JVariant(-700), {1});
         (void)put(kFX, "FX/MixBalance", JVariant(30u), {0});
-        (void)put(kProcessing, "BuiltIn/InputPort/HeadAmp/Gain", JVariant(2000), {4});
+        (void)put(kProcessing, "BuiltIn/InputPort/HeadAmp/Gain", JVariant(2000), {0, 4});
         SceneItem item;
         ASSERT_EQ(item.initialize(collection, bankA.c_str()), 0u);
         ASSERT_EQ(item.store("F.zqs", "A01", "Focus", "", "", 0, 0, nullptr, nullptr), 0u);
@@ -238,7 +238,7 @@ TEST_F(SceneFixture, FocusRecallsOnlyTheChosenParts)
         EXPECT_EQ(getI(kMixing, "FxRtnChannel/Fader/Level", {1}) == -700, row.fxReturn) << row.target;
         EXPECT_EQ(getI(kMixing, "Group/Fader/Level", {1}) == -700, row.group) << row.target;
         EXPECT_EQ(getU(kFX, "FX/MixBalance", {0}) == 30u, row.fx) << row.target;
-        EXPECT_EQ(getI(kProcessing, "BuiltIn/InputPort/HeadAmp/Gain", {4}) == 2000, row.port) << row.target;
+        EXPECT_EQ(getI(kProcessing, "BuiltIn/InputPort/HeadAmp/Gain", {0, 4}) == 2000, row.port) << row.target;
     }
 }
 
