@@ -451,4 +451,87 @@ TEST_F(SceneFixture, FailuresKeepWhatWasThere)
     EXPECT_EQ(std::string(slotName.toString()), eight.fileName());
 }
 
+TEST_F(SceneFixture, EdgesOfTheBank)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    Recorder recorder;
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 2, &recorder), 0u);
+    ASSERT_EQ(list.store("A00", "Zero", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(list.store("A01", "One", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(list.store("A00", "Zero again", "", "", 0, 0, nullptr, nullptr), 0u);
+    EXPECT_TRUE(list.isExistUndoFile(MMSFUNC::FILEOPERATION_STORE));
+
+    // A full bank refuses a free number and has dropped the undo data.
+    EXPECT_EQ(list.store("A02", "Two", "", "", 0, 0, nullptr, nullptr), 0x80000001u);
+    EXPECT_FALSE(list.isExistUndoFile(MMSFUNC::FILEOPERATION_STORE));
+    EXPECT_EQ(list.undoForRecall(true, 0, 0), 0x80000000u);
+
+    // A handle whose slot holds another file no longer works.
+    ListItemHandle stale = list.find("A01");
+    ASSERT_EQ(list.remove(stale), 0u);
+    ASSERT_EQ(list.store("A01", "Again", "", "", 0, 0, nullptr, nullptr), 0u);
+    recorder.reports.clear();
+    EXPECT_EQ(list.recall(stale, 0, nullptr, nullptr), 0x8000000Au);
+    EXPECT_TRUE(recorder.reports.empty());
+
+    // A protected scene cannot be restored by the store undo.
+    ASSERT_EQ(list.store("A01", "Over", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(list.setInfoPrm(list.find("A01"), "Info/Protect", nullptr, 0, JVariant(1), 0), 0u);
+    EXPECT_EQ(list.undoForStore(true, 0), 0x80000000u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Protect", {0, 1}), 1u);
+    ASSERT_EQ(list.setInfoPrm(list.find("A01"), "Info/Protect", nullptr, 0, JVariant(0), 0), 0u);
+
+    // A move within the bank ends as a removal.
+    ASSERT_EQ(list.copy(list, "A01", "A00", true), 0u);
+    EXPECT_EQ(list.lastFileOperation(), 1u);
+    EXPECT_TRUE(list.find("A00").isValid());
+    EXPECT_FALSE(list.find("A01").isValid());
+
+    // The fade settings of each scene reach the bank's status.
+    ASSERT_EQ(list.setInfoPrm(list.find("A00"), "Fading/FadeTime", nullptr, 0, JVariant(50u), 0), 0u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Fading/FadeTime", {0, 0}), 50u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Fading/FadeTime", {0, 1}), 0u);
+
+    // The folder read again is told without a name.
+    recorder.reports.clear();
+    (void)list.onDirStatusChanged(FILECACHE::IVDirTreeCallback::REASON_REFRESHED, nullptr);
+    ASSERT_EQ(recorder.reports.size(), 1u);
+    EXPECT_EQ(recorder.reports[0].action, 6u);
+    EXPECT_FALSE(recorder.reports[0].valid);
+}
+
+// Files that appear in and vanish from the folder, seen by the watcher.
+TEST_F(SceneFixture, WatcherFollowsTheFolder)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    const std::string elsewhere = dir.path() + "/elsewhere";
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    {
+        SceneItem item;
+        ASSERT_EQ(item.initialize(collection, elsewhere.c_str()), 0u);
+        ASSERT_EQ(item.store("OUTSIDE.zqs", "A09", "Out", "", "", 0, 0, nullptr, nullptr), 0u);
+    }
+    Recorder recorder;
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
+    auto waitFor = [&list](unsigned int count) {
+        for (int i = 0; i < 100 && list.itemNum() != count; ++i) {
+            (void)list.cyclicCheck(0);
+            usleep(10000);
+        }
+        return list.itemNum() == count;
+    };
+    ASSERT_EQ(rename((elsewhere + "/OUTSIDE.zqs").c_str(), (bankA + "/OUTSIDE.zqs").c_str()), 0);
+    ASSERT_TRUE(waitFor(1));
+    EXPECT_EQ(list.numberString(list.item(0)), "");  // no slot names it
+    ASSERT_EQ(unlink((bankA + "/OUTSIDE.zqs").c_str()), 0);
+    ASSERT_TRUE(waitFor(0));
+    bool removedReported = false;
+    for (const Report& r : recorder.reports) {
+        removedReported = removedReported || r.action == 5;
+    }
+    EXPECT_TRUE(removedReported);
+}
+
 } // namespace
