@@ -10,6 +10,7 @@
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
 #include "devctrl/devctrl_MMSMutex.h"
+#include "oswrap/oswrap.h"
 
 namespace scenetest {
 
@@ -29,6 +30,7 @@ inline std::string descriptorText(const char* name)
 inline bool consoleFields()
 {
     static const bool ready = [] {
+        (void)oswrap_init();
         MMSFUNC::FieldFactory::setDefaultFolderFunction(descriptorFolder);
         static DeviceControl::MMSMutex lock;
         DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
