@@ -85,17 +85,18 @@ unsigned int SceneList::initialize(const char* name, FieldCollection& collection
         return kFailure;
     }
     (void)m_Impl->initializeBank(&m_Bank, name);
-    typedef unsigned int (ISceneListImpl::*Setup)(MMSAddress&, unsigned int, FieldCollection&) const;
-    const Setup setups[ADDRESS_NUM] = {
-        &ISceneListImpl::initializeAddressFileName, &ISceneListImpl::initializeAddressDataType,
-        &ISceneListImpl::initializeAddressProtect,  &ISceneListImpl::initializeAddressTitle,
-        &ISceneListImpl::initializeAddressComment,  &ISceneListImpl::initializeAddressYear,
-        &ISceneListImpl::initializeAddressMonth,    &ISceneListImpl::initializeAddressDay,
-        &ISceneListImpl::initializeAddressHour,     &ISceneListImpl::initializeAddressMinute,
-        &ISceneListImpl::initializeAddressSecond};
-    for (unsigned int i = 0; i < ADDRESS_NUM; ++i) {
-        (void)(m_Impl->*setups[i])(m_Addresses[i], m_Bank, collection);
-    }
+    ISceneListImpl& impl = *m_Impl;
+    (void)impl.initializeAddressFileName(m_Addresses[ADDR_FILENAME], m_Bank, collection);
+    (void)impl.initializeAddressDataType(m_Addresses[ADDR_DATATYPE], m_Bank, collection);
+    (void)impl.initializeAddressProtect(m_Addresses[ADDR_PROTECT], m_Bank, collection);
+    (void)impl.initializeAddressTitle(m_Addresses[ADDR_TITLE], m_Bank, collection);
+    (void)impl.initializeAddressComment(m_Addresses[ADDR_COMMENT], m_Bank, collection);
+    (void)impl.initializeAddressYear(m_Addresses[ADDR_YEAR], m_Bank, collection);
+    (void)impl.initializeAddressMonth(m_Addresses[ADDR_MONTH], m_Bank, collection);
+    (void)impl.initializeAddressDay(m_Addresses[ADDR_DAY], m_Bank, collection);
+    (void)impl.initializeAddressHour(m_Addresses[ADDR_HOUR], m_Bank, collection);
+    (void)impl.initializeAddressMinute(m_Addresses[ADDR_MINUTE], m_Bank, collection);
+    (void)impl.initializeAddressSecond(m_Addresses[ADDR_SECOND], m_Bank, collection);
     (void)m_Impl->initializeAddresses(m_Bank, collection);
     m_Collection = &collection;
     m_Capacity = capacity;

@@ -26,6 +26,19 @@ inline std::string descriptorText(const char* name)
     return std::string(bytes.begin(), bytes.end());
 }
 
+// Hands the fields back and deletes them when the process ends.
+inline void releaseConsoleFields()
+{
+    (void)MMSFUNC::FieldCollectionForZQ::finalize();
+    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+    for (const MMSFUNC::FieldInfo& info : MMSFUNC::FieldCollectionForZQ::m_FieldInfo) {
+        MMS::IField* field = nullptr;
+        if (broker.unregisterMmsInstance(&field, info.name) == 0) {
+            delete field;
+        }
+    }
+}
+
 // Registers the eighteen fields once and fills the family's collection.
 inline bool consoleFields()
 {
@@ -44,6 +57,7 @@ inline bool consoleFields()
                 return false;
             }
         }
+        (void)std::atexit(releaseConsoleFields);
         return MMSFUNC::FieldCollectionForZQ::initialize() == 0;
     }();
     return ready;
