@@ -5,6 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
+#include "MMSFunc/mmsf_RecursiveMutex.h"
+
 #include "MMSFunc/config/mmsf_FocusRecallImplForZQ.h"
 #include "MMSFunc/config/mmsf_SceneItemImplForZQ.h"
 #include "MMSFunc/config/mmsf_SceneListImplForZQ.h"
@@ -532,6 +536,64 @@ TEST_F(SceneFixture, WatcherFollowsTheFolder)
         removedReported = removedReported || r.action == 5;
     }
     EXPECT_TRUE(removedReported);
+}
+
+TEST(FieldCollectionForZQ, FinalizeKeepsFieldsStillBorrowedElsewhere)
+{
+    ASSERT_TRUE(scenetest::consoleFields());
+    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+    MMS::IField* extra = nullptr;
+    ASSERT_EQ(broker.getField(&extra, "SceneInfo"), 0u);
+    ASSERT_EQ(FieldCollectionForZQ::finalize(), 0u);
+    FieldCollectionForZQ collection;
+    EXPECT_EQ(collection.field(12), extra);
+    EXPECT_EQ(collection.field(0), nullptr);
+    ASSERT_EQ(broker.releaseField(&extra, "SceneInfo"), 0u);
+    EXPECT_EQ(extra, nullptr);  // the last borrower gave it back
+    ASSERT_EQ(FieldCollectionForZQ::initialize(), 0u);  // again, on the same semaphore
+    EXPECT_NE(collection.field(0), nullptr);
+    EXPECT_NE(collection.field(12), nullptr);
+}
+
+// Both banks worked from two threads under the one "SceneList" mutex, as
+// the lists' decorators hold it: every store and recall lands whole.
+TEST_F(SceneFixture, TwoThreadsOnBothBanksUnderOneMutex)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(bankB.c_str(), 0755), 0);
+    MMSFUNC::RecursiveMutex mutex("SceneList");
+    Recorder recorderA;
+    Recorder recorderB;
+    SceneList a;
+    SceneList b;
+    ASSERT_EQ(a.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorderA), 0u);
+    ASSERT_EQ(b.initialize("BankB", collection, nullptr, nullptr, bankB.c_str(), 100, &recorderB), 0u);
+    std::atomic<int> failures(0);
+    auto work = [&](SceneList& list, char bank) {
+        for (int i = 0; i < 15; ++i) {
+            char number[8];
+            std::snprintf(number, sizeof(number), "%c%02d", bank, i % 5);
+            MMSFUNC::RecursiveMutexHold hold(&mutex);
+            char next[8];
+            std::snprintf(next, sizeof(next), "%c%02d", bank, (i + 1) % 5);
+            if (list.store(number, "t", "", "", 0, 0, nullptr, nullptr) != 0 ||
+                list.recall(list.find(number), 0, nullptr, nullptr) != 0 ||
+                (i % 3 == 0 && i > 4 && list.copy(list, number, next, false) != 0)) {
+                ++failures;
+            }
+        }
+    };
+    std::thread first(work, std::ref(a), 'A');
+    std::thread second(work, std::ref(b), 'B');
+    first.join();
+    second.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(a.itemNum(), 5u);
+    EXPECT_EQ(b.itemNum(), 5u);
+    for (unsigned int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(a.isValid(a.find(a.numberString(a.item(i)).c_str())));
+        EXPECT_EQ(getU(kSceneStatus, "Bank/Info/DataType", {1, i}), 1u);
+    }
 }
 
 } // namespace
