@@ -111,7 +111,8 @@ unsigned int SceneList::initialize(const char* name, FieldCollection& collection
     (void)m_GlobalPaste.initialize(collection, first, nullptr);
     (void)m_RecallUndo.initialize(&collection);
     (void)clearAllUndo();
-    const unsigned int rc = refresh() | clearGarbageFiles();
+    unsigned int rc = refresh();
+    rc |= clearGarbageFiles();  // after the items are read from the slots
     (void)makeBackupFolder(m_Folder.currentDir());
     for (FILECACHE::VDir::iterator it = m_Folder.begin(); it != m_Folder.end(); ++it) {
         if ((*it)->isFile()) {
