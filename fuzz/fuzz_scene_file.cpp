@@ -10,23 +10,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <new>
 #include <string>
 #include <vector>
 
-#include "MMS/Core/Field.h"
-#include "MMS/Parser/XmlParser/XmlParser.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_FieldCache.h"
-#include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_SceneItem.h"
-#include "devctrl/devctrl_MMSInstanceBroker.h"
-#include "devctrl/devctrl_MMSMutex.h"
-#include "oswrap/oswrap.h"
+#include "MMSFunc/tests/ConsoleFields.h"
 
 namespace {
 
@@ -34,7 +27,7 @@ namespace fs = std::filesystem;
 
 std::string descriptorFolder(const char*)
 {
-    return (fs::path(__FILE__).parent_path().parent_path() / "resources" / "Descriptor").string();
+    return std::string(ZQ_SOURCE_DIR) + "/resources/Descriptor";
 }
 
 std::vector<unsigned char> readBytes(const std::string& path)
@@ -47,26 +40,7 @@ class Harness {
 public:
     Harness()
     {
-        (void)oswrap_init();
-        MMSFUNC::FieldFactory::setDefaultFolderFunction(descriptorFolder);
-        DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
-        static DeviceControl::MMSMutex lock;  // made once the OS layer runs
-        (void)broker.initialize(lock, nullptr);
-        for (const MMSFUNC::FieldInfo& info : MMSFUNC::FieldCollectionForZQ::m_FieldInfo) {
-            const std::vector<unsigned char> text = readBytes(descriptorFolder(nullptr) + "/mms_" + info.name + ".xml");
-            MMS::Field* field = new (std::nothrow) MMS::Field(nullptr, nullptr, nullptr, nullptr, nullptr);
-            std::string body(text.begin(), text.end());
-            if (field == nullptr ||
-                (MMS::XmlParser::Parse(field, "mms_Fuzz", 9, info.name,
-                                       static_cast<unsigned int>(std::strlen(info.name) + 1), body.c_str(),
-                                       static_cast<unsigned int>(body.size() + 1), MMS::BUILD_OPTION_FINISH) &
-                 0x80000000u) != 0 ||
-                broker.registerMmsInstance(field, info.name, DeviceControl::MMSInstanceBroker::PERMISSION_ALL, 0) !=
-                    0) {
-                delete field;
-            }
-        }
-        (void)MMSFUNC::FieldCollectionForZQ::initialize();
+        (void)consolefields::build(descriptorFolder);
         m_Folder = (fs::temp_directory_path() / ("zq_fuzz_scene_" + std::to_string(::getpid()))).string();
         fs::create_directories(m_Folder);
         MMSFUNC::SceneItem item;
@@ -81,14 +55,6 @@ public:
     {
         std::error_code ignored;
         fs::remove_all(m_Folder, ignored);
-        (void)MMSFUNC::FieldCollectionForZQ::finalize();
-        DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
-        for (const MMSFUNC::FieldInfo& info : MMSFUNC::FieldCollectionForZQ::m_FieldInfo) {
-            MMS::IField* field = nullptr;
-            if (broker.unregisterMmsInstance(&field, info.name) == 0) {
-                delete field;
-            }
-        }
     }
 
     void run(const uint8_t* data, size_t size)
