@@ -6,6 +6,8 @@
 #include "MMSFuncTestSupport.h"
 
 #include "ConsoleFields.h"
+#include "MMSFunc/mmsf_ISceneFilterImpl.h"
+#include "MMSFunc/mmsf_ImplFactory.h"
 
 namespace scenetest {
 
@@ -17,6 +19,13 @@ inline std::string descriptorFolder(const char*)
 inline bool consoleFields()
 {
     return consolefields::build(descriptorFolder);
+}
+
+// Scene items register the family's focus maker; a test that made some
+// leaves the process as it found it.
+inline void forgetFocusMaker()
+{
+    MMSFUNC::ImplFactory<MMSFUNC::ISceneFilterImpl, MMSFUNC::IMPL_FOCUS_RECALL>::set(nullptr);
 }
 
 inline MMS::IField* field(unsigned int index)

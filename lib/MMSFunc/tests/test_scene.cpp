@@ -90,6 +90,7 @@ protected:
         bankA = dir.path() + "/BankA";
         bankB = dir.path() + "/BankB";
     }
+    void TearDown() override { scenetest::forgetFocusMaker(); }
     unsigned int level(unsigned int ch) { return static_cast<unsigned int>(getI(kMixing, "InputChannel/Fader/Level", {ch})); }
 
     mmsftest::TempDir dir;
