@@ -4,6 +4,7 @@
 #include "HUITestConsole.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "TavrinHUI/TavrinHUIChStripCollectionFactory.h"
+#include "TavrinHUI/TavrinHUIFaderBankFirstChannel.h"
 #include "TavrinHUI/TavrinHUIFaderBankCustom.h"
 #include "TavrinHUI/TavrinHUIFaderBankFixed.h"
 #include "TavrinHUI/TavrinHUIFaderBankGroup.h"
@@ -283,4 +284,31 @@ TEST(ChStripCollection, StripFactorsAndUnregisteredKinds)
     EXPECT_TRUE(rollOut);
     EXPECT_FALSE(empty.isRollOut(FaderBank::Group, 3));
     EXPECT_EQ(0u, empty.constractStripChList());
+}
+
+TEST_F(PanelBanks, FirstRealChannelOfEachBank)
+{
+    Model rack(RACK);
+    TAVRIN::TavrinHUIFaderBankFirstChannel layouts;
+    struct Case {
+        unsigned int bank;
+        unsigned int result;
+        TavrinChInfo channel;
+    };
+    const Case cases[] = {{0, 0, ch(3, 0)},           {1, 0x80000000u, kEmpty}, {2, 0, ch(9, 0)},
+                          {3, 0, ch(7, 0)},           {4, 0, ch(13, 0)},       {5, 0x80000000u, kEmpty}};
+    for (const Case& c : cases) {
+        TavrinChInfo found(TavrinChInfo::CHCAT_NONE, -1, false);
+        EXPECT_EQ(c.result, layouts.getFirstChannel(c.bank, found)) << c.bank;
+        EXPECT_EQ(c.channel, found) << c.bank;
+    }
+    // A custom source ahead of the stereo master becomes the first channel;
+    // placeholders and markers are passed over.
+    customSource("ZQ-RACK", 0, kRollOutWord);
+    customSource("ZQ-RACK", 1, ch(5, 2).toData());
+    TavrinChInfo found(TavrinChInfo::CHCAT_NONE, -1, false);
+    EXPECT_EQ(0u, layouts.getFirstChannel(4, found));
+    EXPECT_EQ(ch(5, 2), found);
+    customSource("ZQ-RACK", 0, 0);
+    customSource("ZQ-RACK", 1, 0);
 }
