@@ -25,6 +25,15 @@
 
 namespace tavrintest {
 
+// Every field the application-core tests use, built once per program.
+inline const std::vector<std::string>& allRoots()
+{
+    static const std::vector<std::string> roots = {
+        "Mixing",    "Processing", "FX",          "Setup",        "StaticSetup",   "Security", "Volatile",
+        "Calibration", "SceneList", "SceneInfo", "ConsoleSetup", "ConsoleStatus", "Fading"};
+    return roots;
+}
+
 class Console {
 public:
     // Builds the named fields on first use (later calls add none).

@@ -16,8 +16,6 @@ using tavrintest::Model;
 
 namespace {
 
-const std::vector<std::string> kRoots = {"Mixing",   "Processing", "FX",        "Setup",       "StaticSetup",
-                                         "Security", "Volatile",   "Calibration", "SceneList", "ConsoleSetup"};
 const unsigned int kAny = MMSFUNC::MMSAddress::CH_ANY;
 
 // Parameter types of a few effects, as the effect tables would give them.
@@ -47,7 +45,7 @@ class DefaultData : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        (void)tavrintest::Console::get(kRoots);
+        (void)tavrintest::Console::get(tavrintest::allRoots());
         TavrinDefaultData::setFxAddressInfoSource(fakeFxInfo);
     }
     static void TearDownTestSuite() { TavrinDefaultData::setFxAddressInfoSource(nullptr); }
@@ -77,7 +75,7 @@ protected:
         return t != nullptr ? t : "(none)";
     }
 
-    tavrintest::Console& console = tavrintest::Console::get(kRoots);
+    tavrintest::Console& console = tavrintest::Console::get(tavrintest::allRoots());
     MMSFUNC::FieldCollectionForZQ m_Fields;
 };
 
