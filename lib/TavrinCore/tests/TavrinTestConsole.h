@@ -39,9 +39,14 @@ public:
     // Builds the named fields on first use (later calls add none).
     static Console& get(const std::vector<std::string>& roots)
     {
-        static Console console(roots);
-        return console;
+        if (!instance()) {
+            instance().reset(new Console(roots));
+        }
+        return *instance();
     }
+    // Hands the fields back while the OS layer still runs (a test program
+    // with a thread system calls it before ending that).
+    static void release() { instance().reset(); }
 
     MMS::IField* field(const std::string& root) const
     {
@@ -81,6 +86,13 @@ public:
     }
 
 private:
+    static std::unique_ptr<Console>& instance()
+    {
+        // The broker must outlive the console that hands fields back to it.
+        (void)DeviceControl::MMSInstanceBroker::getInstance();
+        static std::unique_ptr<Console> console;
+        return console;
+    }
     explicit Console(const std::vector<std::string>& roots)
     {
         (void)oswrap_init();
