@@ -14,20 +14,12 @@ const unsigned int kRackNum = 2;
 
 unsigned int FxStrategyForChDefault::getDefaultBypass(JVariant& value, const MMSFUNC::MMSAddress& address)
 {
-    if (address.field() == nullptr) {
-        value = JVariant(0);
-        return 0;
-    }
-    return TavrinDefaultData::getDefaultValueFromDescriptor(value, address);
+    return TavrinDefaultData::descriptorDefaultOr(value, address, 0);
 }
 
 unsigned int FxStrategyForChDefault::getDefaultMixBalance(JVariant& value, const MMSFUNC::MMSAddress& address)
 {
-    if (address.field() == nullptr) {
-        value = JVariant(100);
-        return 0;
-    }
-    return TavrinDefaultData::getDefaultValueFromDescriptor(value, address);
+    return TavrinDefaultData::descriptorDefaultOr(value, address, 100);
 }
 
 unsigned int FxStrategyForChDefault::getDefaultPluginName(JVariant& value, const MMSFUNC::MMSAddress& address)

@@ -18,11 +18,7 @@ const char* factoryType(unsigned int unit)
 
 unsigned int InsFxStrategyForChDefault::getDefaultBypass(JVariant& value, const MMSFUNC::MMSAddress& address)
 {
-    if (address.field() == nullptr) {
-        value = JVariant(1);
-        return 0;
-    }
-    return TavrinDefaultData::getDefaultValueFromDescriptor(value, address);
+    return TavrinDefaultData::descriptorDefaultOr(value, address, 1);
 }
 
 unsigned int InsFxStrategyForChDefault::getDefaultMixBalance(JVariant& value, const MMSFUNC::MMSAddress& address)

@@ -591,16 +591,4 @@ void TavrinChInfo::dump() const
     std::printf("%s\n", text.c_str());
 }
 
-NullChInfo& NullChInfo::getInstance()
-{
-    static NullChInfo instance;
-    return instance;
-}
-
-TransparentChInfo& TransparentChInfo::getInstance()
-{
-    static TransparentChInfo instance;
-    return instance;
-}
-
 } // namespace TAVRIN

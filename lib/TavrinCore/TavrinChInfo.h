@@ -181,11 +181,17 @@ private:
     static int m_ProductType;
 };
 
-// The shared "no channel" identity (category 0); its mutators change nothing.
-class NullChInfo : public TavrinChInfo {
+// A shared identity that never changes: every mutator answers "nothing to
+// do". One process-wide instance per kind, made on first use.
+template <class Derived, int Category>
+class ImmutableChInfo : public TavrinChInfo {
 public:
-    static NullChInfo& getInstance();
-    static NullChInfo* getInstancePtr() { return &getInstance(); }
+    static Derived& getInstance()
+    {
+        static Derived instance;
+        return instance;
+    }
+    static Derived* getInstancePtr() { return &getInstance(); }
     unsigned int clear() override { return RESULT_NOTHING_TO_DO; }
     unsigned int set(int, int, int) override { return RESULT_NOTHING_TO_DO; }
     unsigned int setCategory(int) override { return RESULT_NOTHING_TO_DO; }
@@ -193,24 +199,20 @@ public:
     unsigned int setParam(int) override { return RESULT_NOTHING_TO_DO; }
     unsigned int fromData(unsigned int) override { return RESULT_NOTHING_TO_DO; }
 
-private:
-    NullChInfo() : TavrinChInfo(CHCAT_NONE, -1, -1) {}
+protected:
+    ImmutableChInfo() : TavrinChInfo(Category, -1, -1) {}
 };
 
-// The shared transparent-strip marker (category 1); immutable as above.
-class TransparentChInfo : public TavrinChInfo {
-public:
-    static TransparentChInfo& getInstance();
-    static TransparentChInfo* getInstancePtr() { return &getInstance(); }
-    unsigned int clear() override { return RESULT_NOTHING_TO_DO; }
-    unsigned int set(int, int, int) override { return RESULT_NOTHING_TO_DO; }
-    unsigned int setCategory(int) override { return RESULT_NOTHING_TO_DO; }
-    unsigned int setId(int) override { return RESULT_NOTHING_TO_DO; }
-    unsigned int setParam(int) override { return RESULT_NOTHING_TO_DO; }
-    unsigned int fromData(unsigned int) override { return RESULT_NOTHING_TO_DO; }
+// No channel (category 0).
+class NullChInfo : public ImmutableChInfo<NullChInfo, TavrinChInfo::CHCAT_NONE> {
+    friend class ImmutableChInfo<NullChInfo, TavrinChInfo::CHCAT_NONE>;
+    NullChInfo() {}
+};
 
-private:
-    TransparentChInfo() : TavrinChInfo(CHCAT_TRANSPARENT, -1, -1) {}
+// The transparent-strip marker (category 1).
+class TransparentChInfo : public ImmutableChInfo<TransparentChInfo, TavrinChInfo::CHCAT_TRANSPARENT> {
+    friend class ImmutableChInfo<TransparentChInfo, TavrinChInfo::CHCAT_TRANSPARENT>;
+    TransparentChInfo() {}
 };
 
 } // namespace TAVRIN

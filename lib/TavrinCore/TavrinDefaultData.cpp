@@ -555,46 +555,49 @@ unsigned int TavrinDefaultData::getDefaultValues(std::vector<JVariant>& values, 
     return getAllDefault(values, address, 0, defaultValueInfoMap().find(address));
 }
 
-unsigned int TavrinDefaultData::getAllDefault(std::vector<JVariant>& values, const MMSFUNC::MMSAddress& address,
-                                              unsigned int level, const DefaultValueInfo* row)
+namespace {
+
+// Visits every channel instance of the address from a level on (the first
+// level changing slowest) with the default of each.
+template <class Leaf>
+void walkDefaults(const MMSFUNC::MMSAddress& address, unsigned int level,
+                  const TavrinDefaultData::DefaultValueInfo* row, Leaf leaf)
 {
     MMSFUNC::MMSAddress copy(address);
     if (level < copy.vectorLen()) {
         for (unsigned int c = 0; c < copy.getChNum(level); ++c) {
             (void)copy.setCh(level, c);
-            (void)getAllDefault(values, copy, level + 1, row);
+            walkDefaults(copy, level + 1, row, leaf);
         }
-        return 0;
+        return;
     }
     JVariant value;
     if (row != nullptr && row->rule != nullptr) {
         (void)row->rule(value, copy);
     } else {
-        (void)getDefaultValueFromDescriptor(value, copy);
+        (void)TavrinDefaultData::getDefaultValueFromDescriptor(value, copy);
     }
-    values.push_back(value);
+    leaf(copy, value);
+}
+
+} // namespace
+
+unsigned int TavrinDefaultData::getAllDefault(std::vector<JVariant>& values, const MMSFUNC::MMSAddress& address,
+                                              unsigned int level, const DefaultValueInfo* row)
+{
+    walkDefaults(address, level, row,
+                 [&values](const MMSFUNC::MMSAddress&, const JVariant& value) { values.push_back(value); });
     return 0;
 }
 
 unsigned int TavrinDefaultData::setAllDefault(const MMSFUNC::MMSAddress& address, unsigned int level,
                                               const DefaultValueInfo* row)
 {
-    MMSFUNC::MMSAddress copy(address);
-    if (level < copy.vectorLen()) {
-        for (unsigned int c = 0; c < copy.getChNum(level); ++c) {
-            (void)copy.setCh(level, c);
-            (void)setAllDefault(copy, level + 1, row);
-        }
-        return 0;
-    }
-    JVariant value;
-    if (row != nullptr && row->rule != nullptr) {
-        (void)row->rule(value, copy);
-    } else {
-        (void)getDefaultValueFromDescriptor(value, copy);
-    }
-    (void)copy.ignoreUserLevelRestriction();
-    (void)copy.setValue(value, 0, 1, 0, 0);
+    walkDefaults(address, level, row, [](const MMSFUNC::MMSAddress& leaf, const JVariant& value) {
+        MMSFUNC::MMSAddress target(leaf);
+        (void)target.ignoreUserLevelRestriction();
+        (void)target.setValue(value, 0, 1, 0, 0);
+    });
     return 0;
 }
 
@@ -699,6 +702,15 @@ void TavrinDefaultData::setFaderBankLayoutSource(ITavrinFaderBankLayoutSource* s
 ITavrinFaderBankLayoutSource* TavrinDefaultData::faderBankLayoutSource()
 {
     return g_LayoutSource.load();
+}
+
+unsigned int TavrinDefaultData::descriptorDefaultOr(JVariant& value, const MMSFUNC::MMSAddress& address, int fallback)
+{
+    if (address.field() == nullptr) {
+        value = JVariant(fallback);
+        return 0;
+    }
+    return getDefaultValueFromDescriptor(value, address);
 }
 
 unsigned int TavrinDefaultData::textOf(JVariant& value, const char* t)

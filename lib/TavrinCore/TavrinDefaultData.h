@@ -87,6 +87,9 @@ public:
     static void setFaderBankLayoutSource(ITavrinFaderBankLayoutSource* source);
     static ITavrinFaderBankLayoutSource* faderBankLayoutSource();
 
+    // The descriptor default, or the fallback (signed) for an address that
+    // names no field.
+    static unsigned int descriptorDefaultOr(JVariant& value, const MMSFUNC::MMSAddress& address, int fallback);
     // A text value of a default (0), or "???" and 0x80000000 for none.
     static unsigned int textOf(JVariant& value, const char* text);
 };
