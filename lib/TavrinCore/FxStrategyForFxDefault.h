@@ -8,14 +8,7 @@ namespace TAVRIN {
 
 class FxStrategyForFxDefault : public IFxDefaultStrategy {
 public:
-    unsigned int getDefaultBypass(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultMixBalance(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultPluginName(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultLibraryName(JVariant& value, const MMSFUNC::MMSAddress& address) override
-    {
-        return getDefaultPluginName(value, address);
-    }
-    unsigned int getDefaultBankValue(JVariant& value, const MMSFUNC::MMSAddress& address) override;
+    TAVRIN_FX_DEFAULT_STRATEGY_OVERRIDES
 };
 
 } // namespace TAVRIN

@@ -22,6 +22,18 @@ public:
     virtual unsigned int getDefaultBankValue(JVariant& value, const MMSFUNC::MMSAddress& address) = 0;
 };
 
+// The five operations every strategy class overrides; the library name
+// is made exactly as the plugin name.
+#define TAVRIN_FX_DEFAULT_STRATEGY_OVERRIDES                                                                       \
+    unsigned int getDefaultBypass(JVariant& value, const MMSFUNC::MMSAddress& address) override;                   \
+    unsigned int getDefaultMixBalance(JVariant& value, const MMSFUNC::MMSAddress& address) override;               \
+    unsigned int getDefaultPluginName(JVariant& value, const MMSFUNC::MMSAddress& address) override;               \
+    unsigned int getDefaultLibraryName(JVariant& value, const MMSFUNC::MMSAddress& address) override               \
+    {                                                                                                              \
+        return getDefaultPluginName(value, address);                                                               \
+    }                                                                                                              \
+    unsigned int getDefaultBankValue(JVariant& value, const MMSFUNC::MMSAddress& address) override;
+
 } // namespace TAVRIN
 
 #endif

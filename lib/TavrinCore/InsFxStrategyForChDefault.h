@@ -2,20 +2,14 @@
 #ifndef TAVRINCORE_INSFXSTRATEGYFORCHDEFAULT_H
 #define TAVRINCORE_INSFXSTRATEGYFORCHDEFAULT_H
 
+#include "TavrinCore/IFxDefaultStrategy.h"
 #include "TavrinCore/IInsFxDefaultStrategy.h"
 
 namespace TAVRIN {
 
 class InsFxStrategyForChDefault : public IInsFxDefaultStrategy {
 public:
-    unsigned int getDefaultBypass(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultMixBalance(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultPluginName(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultLibraryName(JVariant& value, const MMSFUNC::MMSAddress& address) override
-    {
-        return getDefaultPluginName(value, address);
-    }
-    unsigned int getDefaultBankValue(JVariant& value, const MMSFUNC::MMSAddress& address) override;
+    TAVRIN_FX_DEFAULT_STRATEGY_OVERRIDES
 };
 
 } // namespace TAVRIN

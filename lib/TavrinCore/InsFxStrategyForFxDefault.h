@@ -2,6 +2,7 @@
 #ifndef TAVRINCORE_INSFXSTRATEGYFORFXDEFAULT_H
 #define TAVRINCORE_INSFXSTRATEGYFORFXDEFAULT_H
 
+#include "TavrinCore/IFxDefaultStrategy.h"
 #include "TavrinCore/IInsFxDefaultStrategy.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 
@@ -9,14 +10,7 @@ namespace TAVRIN {
 
 class InsFxStrategyForFxDefault : public IInsFxDefaultStrategy {
 public:
-    unsigned int getDefaultBypass(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultMixBalance(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultPluginName(JVariant& value, const MMSFUNC::MMSAddress& address) override;
-    unsigned int getDefaultLibraryName(JVariant& value, const MMSFUNC::MMSAddress& address) override
-    {
-        return getDefaultPluginName(value, address);
-    }
-    unsigned int getDefaultBankValue(JVariant& value, const MMSFUNC::MMSAddress& address) override;
+    TAVRIN_FX_DEFAULT_STRATEGY_OVERRIDES
     // "InsFX/Param/PluginName" of the FX field for one insert unit.
     MMSFUNC::MMSAddress getNameAddress(unsigned int unit) const;
 };
