@@ -395,3 +395,35 @@ TEST(ChInfoText, DebugTexts)
     EXPECT_EQ(0u, TavrinChInfo(0x40000000u).toDumpString(text));
     EXPECT_EQ("(UnknownCategory) [Invalid]", text);
 }
+
+TEST(ChInfoPacking, EveryCategoryAndIdRoundTrips)
+{
+    Model zq8(TavrinProductInfo::PRODUCT_ZQ8);
+    for (unsigned int high = 0; high < 4; ++high) {
+        for (unsigned int category = 0; category < 16; ++category) {
+            for (unsigned int id = 0; id < 64; ++id) {
+                for (unsigned int module : {0u, 0x12345u, 0xFFFFFu}) {
+                    const unsigned int word = high << 30 | category << 26 | id << 20 | module;
+                    TavrinChInfo channel(0x40000000u);
+                    const unsigned int result = channel.fromData(word);
+                    const bool valid = high == 0 && category < 15;
+                    ASSERT_EQ(valid ? 0u : 0x80000002u, result) << std::hex << word;
+                    ASSERT_EQ(valid, TavrinChInfo::isValid(word)) << std::hex << word;
+                    ASSERT_EQ(valid, channel.isValid()) << std::hex << word;
+                    if (!valid) {
+                        continue;
+                    }
+                    // The word packs back with the ids and modules its category has.
+                    const TavrinChInfo again(channel.toData());
+                    ASSERT_EQ(channel, again) << std::hex << word;
+                    ASSERT_EQ(channel.getParam(), again.getParam());
+                    ASSERT_EQ(category >= 3 ? (word & 0x3FF00000u) : (word & 0x3C000000u),
+                              channel.toData() & 0x3FF00000u)
+                        << std::hex << word;
+                    ASSERT_FALSE(channel.toString(TavrinChInfo::STR_DUMP).empty());
+                    ASSERT_FALSE(channel.toString(TavrinChInfo::STR_NAME_ID_WITH_SIDE).empty());
+                }
+            }
+        }
+    }
+}
