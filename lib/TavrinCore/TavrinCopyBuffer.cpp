@@ -1,5 +1,12 @@
 #include "TavrinCore/TavrinCopyBuffer.h"
 
+#include "MMSFunc/mmsf_IUserLevel.h"
+#include "TavrinCore/CopyBuffer.h"
+#include "TavrinCore/ITavrinUserLevelRights.h"
+
+#include <atomic>
+#include <new>
+
 #include "jlib/jlib_log.h"
 
 #include <cstdio>
@@ -355,6 +362,187 @@ void TavrinCopyBuffer::setInputPortPattern(ReplaceMap& map, unsigned int portKin
     // A node name that matches nothing: the head-amp templates carry no values.
     map["#DEST"] = portKind == 1 ? "BuiltIn" : portKind == 5 ? "Slot" : "!!!!";
     map["#PORT"] = std::to_string(portNumber);
+}
+
+// ---------------------------------------------------------------- the buffer
+
+CopyBuffer* TavrinCopyBuffer::m_pBuffer = nullptr;
+
+namespace {
+
+const unsigned int kFailed = 0x80000000u;
+const unsigned int kMaxUser = 4;
+const unsigned int kTemplateSlots[] = {4, 3, 2};
+const char* const kTemplateFile = "Template.zqu";
+const unsigned int kRightsPart = 1;
+enum : unsigned int { LEVEL_FX_GEQ = 3, LEVEL_PROCESSING = 4, LEVEL_WITH_SEND = 9, LEVEL_ALL = 10 };
+
+std::atomic<ITavrinUserLevelRights*> g_Rights{nullptr};
+
+bool permitted(const TavrinChInfo& channel, unsigned int level)
+{
+    ITavrinUserLevelRights* rights = g_Rights.load();
+    return rights == nullptr || rights->isPermitted(channel, level);
+}
+
+MMSFUNC::IUserLevel* userLevelData()
+{
+    ITavrinUserLevelRights* rights = g_Rights.load();
+    return rights != nullptr ? rights->userLevel() : nullptr;
+}
+
+} // namespace
+
+void TavrinCopyBuffer::setUserLevelRights(ITavrinUserLevelRights* rights)
+{
+    g_Rights.store(rights);
+}
+
+unsigned int TavrinCopyBuffer::initialize()
+{
+    if (m_pBuffer != nullptr) {
+        return kFailed;
+    }
+    m_pBuffer = new (std::nothrow) CopyBuffer();
+    return m_pBuffer != nullptr ? 0 : kFailed;
+}
+
+unsigned int TavrinCopyBuffer::finalize()
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    m_pBuffer->clear();
+    delete m_pBuffer;
+    m_pBuffer = nullptr;
+    return 0;
+}
+
+unsigned int TavrinCopyBuffer::clear()
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    m_pBuffer->clear();
+    return 0;
+}
+
+TavrinCopyBuffer::CopyType TavrinCopyBuffer::bufferedType(const TavrinChInfo** source)
+{
+    if (m_pBuffer == nullptr) {
+        return COPY_NONE;
+    }
+    const CopyType type = m_pBuffer->m_Type;
+    if (source != nullptr) {
+        *source = (type == COPY_CH || type == COPY_CH_WITH_SEND) ? &m_pBuffer->m_ChStrip.m_ChInfo
+                  : (type >= COPY_LABEL && type <= COPY_DELAY)    ? &m_pBuffer->m_Param.m_ChInfo
+                                                                  : nullptr;
+    }
+    return type;
+}
+
+bool TavrinCopyBuffer::canCopyCh(CopyType type, const TavrinChInfo& channel)
+{
+    return m_pBuffer != nullptr && isCopyable(type, channel);
+}
+
+bool TavrinCopyBuffer::canPasteCh(const TavrinChInfo& channel)
+{
+    if (m_pBuffer == nullptr) {
+        return false;
+    }
+    const CopyType type = m_pBuffer->m_Type;
+    const TavrinChInfo& source = (type == COPY_CH || type == COPY_CH_WITH_SEND) ? m_pBuffer->m_ChStrip.m_ChInfo
+                                                                                : m_pBuffer->m_Param.m_ChInfo;
+    return isPastable(type, source, channel) && isPermittedType(type, channel);
+}
+
+bool TavrinCopyBuffer::isPermittedType(CopyType type, const TavrinChInfo& channel)
+{
+    switch (type) {
+    case COPY_CH:
+        return permitted(channel, LEVEL_ALL);
+    case COPY_CH_WITH_SEND:
+        return permitted(channel, LEVEL_ALL) && permitted(channel, LEVEL_WITH_SEND);
+    case COPY_EQ:
+    case COPY_GATE:
+    case COPY_COMP:
+    case COPY_DELAY:
+        return permitted(channel, LEVEL_PROCESSING);
+    case COPY_FX:
+    case COPY_GEQ:
+        return permitted(channel, LEVEL_FX_GEQ);
+    case COPY_SEND_FROM:
+        return permitted(channel, LEVEL_WITH_SEND);
+    default:
+        // Types without a right of their own are not expected here.
+        J_DBGBRK();
+        return true;
+    }
+}
+
+unsigned int TavrinCopyBuffer::copyUserLevel(unsigned int user)
+{
+    if (m_pBuffer == nullptr || user > kMaxUser) {
+        return kFailed;
+    }
+    if (m_pBuffer->m_Type != COPY_USER_LEVEL) {
+        m_pBuffer->clear();
+    }
+    MMSFUNC::IUserLevel* data = userLevelData();
+    unsigned int size = 0;
+    if (data == nullptr || (data->getExportDataSize(&size) & kFailed) != 0) {
+        return kFailed;
+    }
+    std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[size > 0 ? size : 1]);
+    if (block == nullptr || (data->exportData(block.get(), size, user) & kFailed) != 0) {
+        return kFailed;
+    }
+    m_pBuffer->m_UserLevel.m_Data = std::move(block);
+    m_pBuffer->m_UserLevel.m_Size = size;
+    m_pBuffer->m_UserLevel.m_User = user;
+    m_pBuffer->m_Type = COPY_USER_LEVEL;
+    return 0;
+}
+
+unsigned int TavrinCopyBuffer::pasteUserLevel(unsigned int user)
+{
+    if (m_pBuffer == nullptr || user > kMaxUser || m_pBuffer->m_UserLevel.m_Data == nullptr) {
+        return kFailed;
+    }
+    MMSFUNC::IUserLevel* data = userLevelData();
+    if (data == nullptr) {
+        return kFailed;
+    }
+    // The block stays buffered for further users.
+    const CopyBuffer::UserLevel& buffered = m_pBuffer->m_UserLevel;
+    return (data->importData(buffered.m_Data.get(), buffered.m_Size, user) & kFailed) != 0 ? kFailed : 0;
+}
+
+bool TavrinCopyBuffer::canPasteUserLevel(unsigned int user, unsigned int* reason)
+{
+    if (m_pBuffer == nullptr) {
+        return false;
+    }
+    const bool can = user <= kMaxUser && m_pBuffer->m_Type == COPY_USER_LEVEL;
+    if (reason != nullptr) {
+        *reason = can ? 0 : (kFailed | RTN_CANNOT_PASTE);
+    }
+    return can;
+}
+
+unsigned int TavrinCopyBuffer::recallUserLevelTemplate(unsigned int templateIndex, unsigned int user)
+{
+    if (templateIndex >= sizeof(kTemplateSlots) / sizeof(kTemplateSlots[0]) || user > kMaxUser) {
+        return kFailed;
+    }
+    MMSFUNC::IUserLevel* data = userLevelData();
+    if (data == nullptr) {
+        return kFailed;
+    }
+    return (data->importFromFile(kTemplateFile, kRightsPart, kTemplateSlots[templateIndex], user) & kFailed) != 0
+               ? kFailed
+               : 0;
 }
 
 } // namespace TAVRIN

@@ -12,6 +12,9 @@
 
 namespace TAVRIN {
 
+class CopyBuffer;
+class ITavrinUserLevelRights;
+
 class TavrinCopyBuffer {
 public:
     typedef unsigned int CopyType;
@@ -85,8 +88,30 @@ public:
     // built-in, 5 slot; any other kind names no port).
     static void setInputPortPattern(ReplaceMap& map, unsigned int portKind, unsigned int portNumber);
 
+    // The one buffer of the process (GUI thread only).
+    static unsigned int initialize();
+    static unsigned int finalize();
+    static unsigned int clear();
+    static CopyType bufferedType(const TavrinChInfo** source);
+    static bool canCopyCh(CopyType type, const TavrinChInfo& channel);
+    static bool canPasteCh(const TavrinChInfo& channel);
+    static bool canCompareCh(const TavrinChInfo& channel) { return canPasteCh(channel); }
+    // The right a paste, compare or default recall of the type needs on
+    // the channel.
+    static bool isPermittedType(CopyType type, const TavrinChInfo& channel);
+
+    // One user's rights (users 0 to 4) copied onto others; the factory
+    // templates (0 to 2) of "Template.zqu".
+    static unsigned int copyUserLevel(unsigned int user);
+    static unsigned int pasteUserLevel(unsigned int user);
+    static bool canPasteUserLevel(unsigned int user, unsigned int* reason);
+    static unsigned int recallUserLevelTemplate(unsigned int templateIndex, unsigned int user);
+
+    static void setUserLevelRights(ITavrinUserLevelRights* rights);
+
 private:
     static bool checkRow(CopyType type);
+    static CopyBuffer* m_pBuffer;
 };
 
 } // namespace TAVRIN
