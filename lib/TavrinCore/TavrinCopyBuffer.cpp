@@ -1,6 +1,11 @@
 #include "TavrinCore/TavrinCopyBuffer.h"
 
+#include "MMS/Core/IField.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_IUserLevel.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinDefaultData.h"
 #include "TavrinCore/CopyBuffer.h"
 #include "TavrinCore/ITavrinUserLevelRights.h"
 
@@ -543,6 +548,237 @@ unsigned int TavrinCopyBuffer::recallUserLevelTemplate(unsigned int templateInde
     return (data->importFromFile(kTemplateFile, kRightsPart, kTemplateSlots[templateIndex], user) & kFailed) != 0
                ? kFailed
                : 0;
+}
+
+// ---------------------------------------------------------------- block pastes
+
+namespace {
+
+std::atomic<TavrinCopyBuffer::PairFunction> g_Pair{nullptr};
+
+const unsigned int kMixingField = 0;
+const char* const kGEQOn = "/Mixing/#TYPE:#CH/GEQ:0/On:0";
+const char* const kGEQGain = "/Mixing/#TYPE:#CH/GEQ:0/Band:*/Gain:0";
+const char* const kDelayOn = "/Mixing/#TYPE:#CH/Delay:0/On:0";
+const char* const kDelayTime = "/Mixing/#TYPE:#CH/Delay:0/Time:0";
+
+// A private copy of the live Mixing root, made for one paste.
+class TemporaryMixing {
+public:
+    explicit TemporaryMixing(MMS::IField* live) : m_Factory(live), m_Field(nullptr)
+    {
+        if (live != nullptr) {
+            m_Field = m_Factory.createInstance("Mixing", nullptr, false);
+        }
+    }
+    ~TemporaryMixing()
+    {
+        if (m_Field != nullptr) {
+            (void)m_Factory.destroyInstance(m_Field);
+        }
+    }
+    MMS::IField* field() const { return m_Field; }
+
+    // Writes one value at the address's node and channels in the copy.
+    unsigned int set(const MMSFUNC::MMSAddress& address, const JVariant& value) const
+    {
+        return m_Field->setPrmFast(value, nullptr, address.addrVector(), address.chVector(), address.vectorLen(), 0, 1,
+                                   0, 0, nullptr);
+    }
+    // Exports the node at `from` (channel vector) and imports it into the
+    // live field at `to`.
+    unsigned int copyNode(MMS::IField* live, const MMSFUNC::MMSAddress& node, const unsigned int* from,
+                          const unsigned int* to) const
+    {
+        unsigned int size = 0;
+        if (failed(m_Field->getExportDataSizeFast(&size, nullptr, node.addrVector(), node.vectorLen(), 0)) ||
+            size == 0) {
+            return kFailed;
+        }
+        std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[size]);
+        unsigned int written = 0;
+        if (block == nullptr ||
+            failed(m_Field->exportDataFast(block.get(), &written, size, nullptr, node.addrVector(), from,
+                                           node.vectorLen(), 0, 0, 0, 0, 0, nullptr)) ||
+            failed(live->importDataFast(block.get(), written, nullptr, 0, nullptr, node.addrVector(), to,
+                                        node.vectorLen(), 0, 1, 0, 0, nullptr))) {
+            return kFailed;
+        }
+        return 0;
+    }
+
+private:
+    static bool failed(unsigned int rc) { return (rc & kFailed) != 0; }
+    MMSFUNC::FieldFactory m_Factory;
+    MMS::IField* m_Field;
+};
+
+// Addresses under one channel's node of the Mixing field.
+struct BusAddresses {
+    MMSFUNC::FieldCollectionForZQ fields;
+    std::vector<MMSFUNC::MMSAddress> list;
+    bool valid = true;
+
+    BusAddresses(const std::string& bus, std::initializer_list<const char*> tails, int id)
+    {
+        for (const char* tail : tails) {
+            MMSFUNC::MMSAddress address(&fields, kMixingField, "Mixing", (bus + tail).c_str());
+            valid = valid && address.isValid() && (address.setCh(0, static_cast<unsigned int>(id)) & kFailed) == 0;
+            list.push_back(address);
+        }
+    }
+};
+
+bool isLinked(const MMSFUNC::MMSAddress& link)
+{
+    JVariant value;
+    return (link.getValue(value) & kFailed) == 0 && value.toUInt32() != 0;
+}
+
+// The partner's id, or -1 when it cannot be found.
+int partnerOf(const TavrinChInfo& channel)
+{
+    TavrinCopyBuffer::PairFunction pair = g_Pair.load();
+    TavrinChInfo partner(0x40000000u);
+    if (pair == nullptr || (pair(channel, partner) & kFailed) != 0 || !partner.isValid()) {
+        return -1;
+    }
+    return partner.getId();
+}
+
+std::vector<unsigned int> channelsOf(const MMSFUNC::MMSAddress& address, int id)
+{
+    std::vector<unsigned int> channels(address.chVector(), address.chVector() + address.vectorLen());
+    channels.resize(5, 0);
+    channels[0] = static_cast<unsigned int>(id);
+    return channels;
+}
+
+} // namespace
+
+void TavrinCopyBuffer::setPairSource(PairFunction function)
+{
+    g_Pair.store(function);
+}
+
+unsigned int TavrinCopyBuffer::pasteGEQ(const ValueMap& values, const TavrinChInfo& target)
+{
+    const int category = target.getCategory();
+    if (category != TavrinChInfo::CHCAT_AUX && category != TavrinChInfo::CHCAT_STEREO) {
+        return kFailed;
+    }
+    const BusAddresses bus(category == TavrinChInfo::CHCAT_AUX ? "Mix" : "Stereo",
+                           {"/GEQ", "/GEQ/On", "/GEQ/LRLink", "/GEQ/Band/Gain"}, target.getId());
+    if (!bus.valid) {
+        return kFailed;
+    }
+    const MMSFUNC::MMSAddress& node = bus.list[0];
+    const int partner = isLinked(bus.list[2]) ? partnerOf(target) : -1;
+    TemporaryMixing temporary(node.field());
+    if (temporary.field() == nullptr) {
+        return kFailed;
+    }
+    unsigned int result = 0;
+    const auto on = values.find(kGEQOn);
+    if (on != values.end()) {
+        result |= on->second.empty() ? kFailed : temporary.set(bus.list[1], on->second.front());
+    }
+    const auto gains = values.find(kGEQGain);
+    if (gains != values.end()) {
+        for (unsigned int band = 0; band < gains->second.size(); ++band) {
+            MMSFUNC::MMSAddress gain(bus.list[3]);
+            result |= (gain.setCh(2, band) & kFailed) | temporary.set(gain, gains->second[band]);
+        }
+    }
+    JVariant link;
+    result |= bus.list[2].getValue(link) | temporary.set(bus.list[2], link);
+    if ((result & kFailed) != 0) {
+        return kFailed;
+    }
+    const std::vector<unsigned int> at = channelsOf(node, target.getId());
+    result |= temporary.copyNode(node.field(), node, at.data(), at.data());
+    if (partner >= 0) {
+        const std::vector<unsigned int> side = channelsOf(node, partner);
+        result |= temporary.copyNode(node.field(), node, at.data(), side.data());
+    }
+    return (result & kFailed) != 0 ? kFailed : 0;
+}
+
+unsigned int TavrinCopyBuffer::pasteDelay(const ValueMap& values, const TavrinChInfo& target)
+{
+    const int category = target.getCategory();
+    if (category != TavrinChInfo::CHCAT_ST_IN && category != TavrinChInfo::CHCAT_MATRIX) {
+        return kFailed;
+    }
+    const std::string kind = category == TavrinChInfo::CHCAT_ST_IN ? "StInChannel" : "Matrix";
+    const BusAddresses own(kind, {"/Delay", "/Delay/On", "/Delay/Time", "/Delay/TimeOffset", "/Delay/LRLink"},
+                           target.getId());
+    if (!own.valid) {
+        return kFailed;
+    }
+    int partner = -1;
+    if (isLinked(own.list[4])) {
+        partner = partnerOf(target);
+        if (partner < 0) {
+            return kFailed; // a linked pair is pasted whole or not at all
+        }
+    }
+    const MMSFUNC::MMSAddress& node = own.list[0];
+    TemporaryMixing temporary(node.field());
+    if (temporary.field() == nullptr) {
+        return kFailed;
+    }
+    std::vector<int> sides{target.getId()};
+    if (partner >= 0) {
+        sides.push_back(partner);
+    }
+    unsigned int result = 0;
+    const std::pair<const char*, unsigned int> writes[] = {{kDelayOn, 1}, {kDelayTime, 2}};
+    for (const auto& w : writes) {
+        const auto found = values.find(w.first);
+        if (found == values.end()) {
+            continue;
+        }
+        for (int side : sides) {
+            MMSFUNC::MMSAddress address(own.list[w.second]);
+            result |= found->second.empty() ? kFailed
+                                            : ((address.setCh(0, static_cast<unsigned int>(side)) & kFailed) |
+                                               temporary.set(address, found->second.front()));
+        }
+    }
+    if (partner >= 0) {
+        for (int side : sides) {
+            MMSFUNC::MMSAddress offset(own.list[3]);
+            result |= (offset.setCh(0, static_cast<unsigned int>(side)) & kFailed) | temporary.set(offset, JVariant(0));
+        }
+    }
+    if ((result & kFailed) != 0) {
+        return kFailed;
+    }
+    for (int side : sides) {
+        const std::vector<unsigned int> at = channelsOf(node, side);
+        result |= temporary.copyNode(node.field(), node, at.data(), at.data());
+    }
+    return (result & kFailed) != 0 ? kFailed : 0;
+}
+
+unsigned int TavrinCopyBuffer::recallBusFaderDefault(const TavrinChInfo& channel)
+{
+    const char* bus = channel.getCategory() == TavrinChInfo::CHCAT_SUB      ? "Mono"
+                      : channel.getCategory() == TavrinChInfo::CHCAT_STEREO ? "Stereo"
+                                                                            : nullptr;
+    if (bus == nullptr) {
+        return 0;
+    }
+    const BusAddresses fader(bus, {"/Fader/Level", "/Fader/On"}, channel.getId());
+    for (const MMSFUNC::MMSAddress& address : fader.list) {
+        JVariant value;
+        MMSFUNC::MMSAddress target(address);
+        if (target.isValid() && (TavrinDefaultData::getDefaultValue(value, target) & kFailed) == 0) {
+            (void)target.setValue(value, 0, 1, 0, 0);
+        }
+    }
+    return 0;
 }
 
 } // namespace TAVRIN

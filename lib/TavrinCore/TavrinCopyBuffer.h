@@ -7,8 +7,11 @@
 
 #include "TavrinCore/TavrinChInfo.h"
 
+#include "jlib/JVariant.h"
+
 #include <map>
 #include <string>
+#include <vector>
 
 namespace TAVRIN {
 
@@ -108,6 +111,23 @@ public:
     static unsigned int recallUserLevelTemplate(unsigned int templateIndex, unsigned int user);
 
     static void setUserLevelRights(ITavrinUserLevelRights* rights);
+
+    // The stereo-link partner of a channel: 0 and the partner, or a
+    // failure when the channel is not linked.
+    typedef unsigned int (*PairFunction)(const TavrinChInfo& channel, TavrinChInfo& pair);
+    static void setPairSource(PairFunction function);
+
+    // Module values by unresolved address template.
+    typedef std::map<std::string, std::vector<JVariant>> ValueMap;
+    // A graphic EQ onto an AUX or the stereo bus, and a delay onto a ST IN
+    // or matrix channel: written into a copy of the Mixing root first and
+    // brought into the live field as one block per bus, on both sides of a
+    // linked pair. A failed step leaves the live values as they were.
+    static unsigned int pasteGEQ(const ValueMap& values, const TavrinChInfo& target);
+    static unsigned int pasteDelay(const ValueMap& values, const TavrinChInfo& target);
+    // The Mono or stereo bus fader back to its default through ordinary
+    // writes (so its links follow), before a whole-channel default.
+    static unsigned int recallBusFaderDefault(const TavrinChInfo& channel);
 
 private:
     static bool checkRow(CopyType type);
