@@ -68,18 +68,54 @@ unsigned int TavrinSceneListRouting::isOnlineClient(bool& online)
     }
 }
 
+namespace {
+
+// Runs the operation here when this is "DeviceControl", else sends it the
+// command. A recall marks itself so that none starts inside it.
+unsigned int onDeviceControl(const TavrinSceneListRouting::LocalOperation& local,
+                             const TMS::AbstractMessage& command, bool recall)
+{
+    TMS::AbstractThread* control = TMS::getThreadByName("DeviceControl");
+    if (control->isNull() || (recall && g_RecallInProgress.load())) {
+        return kFailed;
+    }
+    if (TMS::getCurrentThread() != control) {
+        return post(*control, command);
+    }
+    if (recall) {
+        g_RecallInProgress.store(true);
+    }
+    const unsigned int result = local();
+    if (recall) {
+        g_RecallInProgress.store(false);
+    }
+    return result;
+}
+
+// A recall or recall undo: asked of the console while connected, done on
+// "DeviceControl" otherwise, refused while connecting.
+unsigned int recallKind(const TavrinSceneListRouting::LocalOperation& local, const TMS::AbstractMessage& toConsole,
+                        const TMS::AbstractMessage& toControl, bool recall)
+{
+    bool online = false;
+    if ((TavrinSceneListRouting::isOnlineClient(online) & kFailed) != 0) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_BUSY");
+        return kFailed;
+    }
+    if (!online) {
+        return onDeviceControl(local, toControl, recall);
+    }
+    TMS::AbstractThread* sync = TMS::getThreadByName("Sync");
+    return sync->isNull() ? kFailed : post(*sync, toConsole);
+}
+
+} // namespace
+
 unsigned int TavrinSceneListRouting::store(const char* number, const char* title, const char* comment,
                                            const char* owner, unsigned int subscribedId, unsigned int factor,
                                            const LocalOperation& local) const
 {
     if (isEditor()) {
-        return local();
-    }
-    TMS::AbstractThread* control = TMS::getThreadByName("DeviceControl");
-    if (control->isNull()) {
-        return kFailed;
-    }
-    if (TMS::getCurrentThread() == control) {
         return local();
     }
     TMS::AbstractMessage message = sceneCommand("Store", "Do");
@@ -90,71 +126,30 @@ unsigned int TavrinSceneListRouting::store(const char* number, const char* title
     (void)message.addData("SubscribedID", subscribedId);
     (void)message.addData("Factor", factor);
     (void)message.addData("Category", m_Category);
-    return post(*control, message);
+    return onDeviceControl(local, message, false);
 }
 
 unsigned int TavrinSceneListRouting::recall(const MMSFUNC::ListItemHandle& item, const std::string& numberString,
                                             unsigned int factor, const LocalOperation& local) const
 {
-    bool online = false;
-    if ((isOnlineClient(online) & kFailed) != 0) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_BUSY");
-        return kFailed;
-    }
-    if (online) {
-        TMS::AbstractThread* sync = TMS::getThreadByName("Sync");
-        if (sync->isNull()) {
-            return kFailed;
-        }
-        TMS::AbstractMessage message = sceneCommand("Recall", "Start");
-        (void)message.addData("NumberString", numberString.c_str());
-        return post(*sync, message);
-    }
-    TMS::AbstractThread* control = TMS::getThreadByName("DeviceControl");
-    if (control->isNull() || g_RecallInProgress.load()) {
-        return kFailed;
-    }
-    if (TMS::getCurrentThread() == control) {
-        g_RecallInProgress.store(true);
-        const unsigned int result = local();
-        g_RecallInProgress.store(false);
-        return result;
-    }
-    TMS::AbstractMessage message = sceneCommand("Recall", "Do");
-    (void)message.addData("Factor", factor);
-    (void)message.addData("Category", m_Category);
-    (void)message.addData("ListIndex", item.index());
-    (void)message.addData("FileName", item.fileName().c_str());
-    return post(*control, message);
+    TMS::AbstractMessage toConsole = sceneCommand("Recall", "Start");
+    (void)toConsole.addData("NumberString", numberString.c_str());
+    TMS::AbstractMessage toControl = sceneCommand("Recall", "Do");
+    (void)toControl.addData("Factor", factor);
+    (void)toControl.addData("Category", m_Category);
+    (void)toControl.addData("ListIndex", item.index());
+    (void)toControl.addData("FileName", item.fileName().c_str());
+    return recallKind(local, toConsole, toControl, true);
 }
 
 unsigned int TavrinSceneListRouting::undoForRecall(unsigned int factor, unsigned int subscribeId,
                                                    const LocalOperation& local) const
 {
-    bool online = false;
-    if ((isOnlineClient(online) & kFailed) != 0) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_BUSY");
-        return kFailed;
-    }
-    if (online) {
-        TMS::AbstractThread* sync = TMS::getThreadByName("Sync");
-        if (sync->isNull()) {
-            return kFailed;
-        }
-        return post(*sync, sceneCommand("RecallUndo", "Start"));
-    }
-    TMS::AbstractThread* control = TMS::getThreadByName("DeviceControl");
-    if (control->isNull()) {
-        return kFailed;
-    }
-    if (TMS::getCurrentThread() == control) {
-        return local();
-    }
-    TMS::AbstractMessage message = sceneCommand("RecallUndo", "Do");
-    (void)message.addData("Factor", factor);
-    (void)message.addData("SubscribeId", subscribeId);
-    (void)message.addData("Category", m_Category);
-    return post(*control, message);
+    TMS::AbstractMessage toControl = sceneCommand("RecallUndo", "Do");
+    (void)toControl.addData("Factor", factor);
+    (void)toControl.addData("SubscribeId", subscribeId);
+    (void)toControl.addData("Category", m_Category);
+    return recallKind(local, sceneCommand("RecallUndo", "Start"), toControl, false);
 }
 
 bool TavrinSceneListRouting::isOperatable()
