@@ -1,6 +1,7 @@
 // One thread system and one Qt core application for the whole test program,
 // with debug printing off.
 #include "TMS/ThreadRepository.h"
+#include "TavrinTestConsole.h"
 #include "dbgc/dbgc_stdapi.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ public:
     }
     void TearDown() override
     {
+        tavrintest::Console::release();
         delete m_Application;
         m_Application = nullptr;
         delete m_System;

@@ -1,0 +1,53 @@
+// The content of the console's clipboard: the buffered type and one
+// sub-buffer per kind of content, of which the buffered type names the one
+// in use.
+#ifndef TAVRINCORE_COPYBUFFER_H
+#define TAVRINCORE_COPYBUFFER_H
+
+#include "TavrinCore/TavrinChInfo.h"
+#include "jlib/JVariant.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TAVRIN {
+
+class CopyBuffer {
+public:
+    // A whole channel (its identity; the stored channel is the channel
+    // library's).
+    struct ChStrip {
+        TavrinChInfo m_ChInfo{-1, -1, -1};
+    };
+    // Module values by unresolved address template.
+    struct Param {
+        TavrinChInfo m_ChInfo{-1, -1, -1};
+        std::map<std::string, std::vector<JVariant>> m_Values;
+    };
+    // One user's exported rights.
+    struct UserLevel {
+        std::unique_ptr<unsigned char[]> m_Data;
+        unsigned int m_Size = 0;
+        unsigned int m_User = kNoUser;
+    };
+    static const unsigned int kNoUser = 0xFFFF;
+
+    unsigned int m_Type = 0;
+    ChStrip m_ChStrip;
+    Param m_Param;
+    UserLevel m_UserLevel;
+
+    void clear()
+    {
+        m_Type = 0;
+        m_ChStrip = ChStrip();
+        m_Param = Param();
+        m_UserLevel = UserLevel();
+    }
+};
+
+} // namespace TAVRIN
+
+#endif

@@ -1,0 +1,39 @@
+// How the defaults of an effect rack are made: by channel (the factory
+// effect type with its defaults) or by effect (the type in use stays, its
+// parameters return to their defaults).
+#ifndef TAVRINCORE_IFXDEFAULTSTRATEGY_H
+#define TAVRINCORE_IFXDEFAULTSTRATEGY_H
+
+#include "jlib/JVariant.h"
+
+namespace MMSFUNC {
+class MMSAddress;
+}
+
+namespace TAVRIN {
+
+class IFxDefaultStrategy {
+public:
+    virtual ~IFxDefaultStrategy() {}
+    virtual unsigned int getDefaultBypass(JVariant& value, const MMSFUNC::MMSAddress& address) = 0;
+    virtual unsigned int getDefaultMixBalance(JVariant& value, const MMSFUNC::MMSAddress& address) = 0;
+    virtual unsigned int getDefaultPluginName(JVariant& value, const MMSFUNC::MMSAddress& address) = 0;
+    virtual unsigned int getDefaultLibraryName(JVariant& value, const MMSFUNC::MMSAddress& address) = 0;
+    virtual unsigned int getDefaultBankValue(JVariant& value, const MMSFUNC::MMSAddress& address) = 0;
+};
+
+// The five operations every strategy class overrides; the library name
+// is made exactly as the plugin name.
+#define TAVRIN_FX_DEFAULT_STRATEGY_OVERRIDES                                                                       \
+    unsigned int getDefaultBypass(JVariant& value, const MMSFUNC::MMSAddress& address) override;                   \
+    unsigned int getDefaultMixBalance(JVariant& value, const MMSFUNC::MMSAddress& address) override;               \
+    unsigned int getDefaultPluginName(JVariant& value, const MMSFUNC::MMSAddress& address) override;               \
+    unsigned int getDefaultLibraryName(JVariant& value, const MMSFUNC::MMSAddress& address) override               \
+    {                                                                                                              \
+        return getDefaultPluginName(value, address);                                                               \
+    }                                                                                                              \
+    unsigned int getDefaultBankValue(JVariant& value, const MMSFUNC::MMSAddress& address) override;
+
+} // namespace TAVRIN
+
+#endif

@@ -1,0 +1,784 @@
+#include "TavrinCore/TavrinCopyBuffer.h"
+
+#include "MMS/Core/IField.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_IUserLevel.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinDefaultData.h"
+#include "TavrinCore/CopyBuffer.h"
+#include "TavrinCore/ITavrinUserLevelRights.h"
+
+#include <atomic>
+#include <new>
+
+#include "jlib/jlib_log.h"
+
+#include <cstdio>
+
+namespace TAVRIN {
+
+namespace {
+
+// Address templates of the module copies, in the order of storing and
+// writing.
+const char* const kLabelAddresses[] = {
+    "/Mixing/#TYPE:#CH/Label:0/Category:0",
+    "/Mixing/#TYPE:#CH/Label:0/Name:0",
+    "/Mixing/#TYPE:#CH/Label:0/Color:0",
+    "/Mixing/#TYPE:#CH/Label:0/Icon:0",
+};
+const char* const kInputAddresses[] = {
+    "/Mixing/#TYPE:#CH/Input:0/Phase:0",
+    "/Mixing/#TYPE:#CH/Input:0/Gain:0",
+    "/Processing/#DEST:0/InputPort:#PORT/HeadAmp:0/48V:0",
+    "/Processing/#DEST:0/InputPort:#PORT/HeadAmp:0/Gain:0",
+};
+const char* const kEQAddresses[] = {
+    "/Mixing/#TYPE:#CH/PEQ:0/On:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/Type:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/OneKnob:0/On:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/OneKnob:0/Mode:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/HPF:0/On:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/HPF:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/HPF:0/Slope:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/LPF:0/On:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/LPF:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/LPF:0/Slope:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandL:0/Type:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandL:0/HPFOn:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandL:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandL:0/Gain:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandL:0/Q:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/Band:*/Type:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/Band:*/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/Band:*/Gain:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/Band:*/Q:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandH:0/Type:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandH:0/LPFOn:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandH:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandH:0/Gain:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/BandH:0/Q:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/HPF:0/On:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/HPF:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/HPF:0/Slope:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/LPF:0/On:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/LPF:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/LPF:0/Slope:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandL:0/Type:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandL:0/HPFOn:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandL:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandL:0/Gain:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandL:0/Q:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/Band:*/Type:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/Band:*/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/Band:*/Gain:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/Band:*/Q:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandH:0/Type:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandH:0/LPFOn:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandH:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandH:0/Gain:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/OneKnobBackup:0/BandH:0/Q:0",
+    "/Mixing/#TYPE:#CH/PEQ:0/Bank:0/OneKnob:0/Depth:0",
+};
+const char* const kGateAddresses[] = {
+    "/Mixing/#TYPE:#CH/Gate:0/On:0",
+    "/Mixing/#TYPE:#CH/Gate:0/Bank:0/Type:0",
+    "/Mixing/#TYPE:#CH/Gate:0/Bank:0/Gate:0/Threshold:0",
+    "/Mixing/#TYPE:#CH/Gate:0/Bank:0/Gate:0/Attack:0",
+    "/Mixing/#TYPE:#CH/Gate:0/Bank:0/Gate:0/Range:0",
+    "/Mixing/#TYPE:#CH/Gate:0/Bank:0/Gate:0/Hold:0",
+    "/Mixing/#TYPE:#CH/Gate:0/Bank:0/Gate:0/Decay:0",
+};
+const char* const kCompAddresses[] = {
+    "/Mixing/#TYPE:#CH/Comp:0/On:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/Type:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/OneKnob:0/On:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/OneKnob:0/Depth:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/Compressor:0/Threshold:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/Compressor:0/Attack:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/Compressor:0/Release:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/Compressor:0/Ratio:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/Compressor:0/Knee:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/Compressor:0/Gain:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/DeEsser:0/Threshold:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/DeEsser:0/Frequency:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/DeEsser:0/Q:0",
+    "/Mixing/#TYPE:#CH/Comp:0/Bank:0/DeEsser:0/Type:0",
+};
+const char* const kLevelerAddresses[] = {
+    "/Mixing/#TYPE:#CH/Leveler:0/On:0",
+    "/Mixing/#TYPE:#CH/Leveler:0/Threshold:0",
+    "/Mixing/#TYPE:#CH/Leveler:0/Gain:0",
+};
+const char* const kDuckerAddresses[] = {
+    "/Mixing/#TYPE:#CH/Ducker:0/On:0",
+    "/Mixing/#TYPE:#CH/Ducker:0/Threshold:0",
+    "/Mixing/#TYPE:#CH/Ducker:0/Range:0",
+    "/Mixing/#TYPE:#CH/Ducker:0/Release:0",
+    "/Mixing/#TYPE:#CH/Ducker:0/Gain:0",
+};
+const char* const kFXAddresses[] = {
+    "/FX/#FXCAT:#FXID/Bypass:0",
+    "/FX/#FXCAT:#FXID/MixBalance:0",
+    "/FX/#FXCAT:#FXID/Param:0/PluginName:0",
+    "/FX/#FXCAT:#FXID/Param:0/LibraryName:0",
+    "/FX/#FXCAT:#FXID/Param:0/Bank:0/Value:*",
+};
+const char* const kGEQAddresses[] = {
+    "/Mixing/#TYPE:#CH/GEQ:0/On:0",
+    "/Mixing/#TYPE:#CH/GEQ:0/Band:*/Gain:0",
+};
+const char* const kSendToAddresses[] = {
+    "/Mixing/#TYPE:#CH/ToMix:*/Level:0",
+    "/Mixing/#TYPE:#CH/ToMix:*/Pan:0",
+    "/Mixing/#TYPE:#CH/ToMix:*/On:0",
+    "/Mixing/#TYPE:#CH/ToMix:*/Pre:0",
+    "/Mixing/#TYPE:#CH/ToStMix:*/Level:0",
+    "/Mixing/#TYPE:#CH/ToStMix:*/Pan:0",
+    "/Mixing/#TYPE:#CH/ToStMix:*/On:0",
+    "/Mixing/#TYPE:#CH/ToStMix:*/Pre:0",
+    "/Mixing/#TYPE:#CH/ToFX:*/Level:0",
+    "/Mixing/#TYPE:#CH/ToFX:*/On:0",
+    "/Mixing/#TYPE:#CH/ToFX:*/Pre:0",
+    "/Mixing/#TYPE:#CH/ToMono:*/Level:0",
+    "/Mixing/#TYPE:#CH/ToMono:*/On:0",
+    "/Mixing/#TYPE:#CH/ToMatrix:*/Level:0",
+    "/Mixing/#TYPE:#CH/ToMatrix:*/Pan:0",
+    "/Mixing/#TYPE:#CH/ToMatrix:*/On:0",
+};
+const char* const kSendFromAddresses[] = {
+    "/Mixing/InputChannel:*/To#SEND:#SNDCH/Level:0",
+    "/Mixing/InputChannel:*/To#SEND:#SNDCH/Pan:0",
+    "/Mixing/InputChannel:*/To#SEND:#SNDCH/On:0",
+    "/Mixing/InputChannel:*/To#SEND:#SNDCH/Pre:0",
+    "/Mixing/StInChannel:*/To#SEND:#SNDCH/Level:0",
+    "/Mixing/StInChannel:*/To#SEND:#SNDCH/Pan:0",
+    "/Mixing/StInChannel:*/To#SEND:#SNDCH/On:0",
+    "/Mixing/StInChannel:*/To#SEND:#SNDCH/Pre:0",
+    "/Mixing/FxRtnChannel:*/To#SEND:#SNDCH/Level:0",
+    "/Mixing/FxRtnChannel:*/To#SEND:#SNDCH/Pan:0",
+    "/Mixing/FxRtnChannel:*/To#SEND:#SNDCH/On:0",
+    "/Mixing/FxRtnChannel:*/To#SEND:#SNDCH/Pre:0",
+    "/Mixing/Group:*/To#SEND:#SNDCH/Level:0",
+    "/Mixing/Group:*/To#SEND:#SNDCH/Pan:0",
+    "/Mixing/Group:*/To#SEND:#SNDCH/On:0",
+    "/Mixing/Group:*/To#SEND:#SNDCH/Pre:0",
+    "/Mixing/Mix:*/To#SEND:#SNDCH/Level:0",
+    "/Mixing/Mix:*/To#SEND:#SNDCH/Pan:0",
+    "/Mixing/Mix:*/To#SEND:#SNDCH/On:0",
+    "/Mixing/StMix:*/To#SEND:#SNDCH/Level:0",
+    "/Mixing/StMix:*/To#SEND:#SNDCH/Pan:0",
+    "/Mixing/StMix:*/To#SEND:#SNDCH/On:0",
+    "/Mixing/Stereo:*/To#SEND:#SNDCH/Level:0",
+    "/Mixing/Stereo:*/To#SEND:#SNDCH/Pan:0",
+    "/Mixing/Stereo:*/To#SEND:#SNDCH/On:0",
+    "/Mixing/Mono:*/To#SEND:#SNDCH/Level:0",
+    "/Mixing/Mono:*/To#SEND:#SNDCH/Pan:0",
+    "/Mixing/Mono:*/To#SEND:#SNDCH/On:0",
+};
+const char* const kAssignAddresses[] = {
+    "/Mixing/#TYPE:#CH/ToMono:0/Level:0",
+    "/Mixing/#TYPE:#CH/ToMono:0/On:0",
+    "/Mixing/#TYPE:#CH/ToStereo:0/Pan:0",
+    "/Mixing/#TYPE:#CH/ToStereo:0/Assign:0",
+    "/Mixing/#TYPE:#CH/SubGroup:*/Assign:0",
+    "/Mixing/#TYPE:#CH/DCAGroup:*/Assign:0",
+};
+const char* const kOutputAddresses[] = {
+    "/Mixing/#TYPE:#CH/ToStereo:0/Assign:0",
+    "/Mixing/#TYPE:#CH/Output:0/Balance:0",
+    "/Mixing/#TYPE:#CH/Output:0/Phase:0",
+    "/Mixing/#TYPE:#CH/Output:0/Gain:0",
+};
+const char* const kDCAAssignAddresses[] = {
+    "/Mixing/InputChannel:*/DCAGroup:#CH/Assign:0",
+    "/Mixing/FxRtnChannel:*/DCAGroup:#CH/Assign:0",
+};
+const char* const kDelayAddresses[] = {
+    "/Mixing/#TYPE:#CH/Delay:0/On:0",
+    "/Mixing/#TYPE:#CH/Delay:0/Time:0",
+};
+
+#define ADDRESSES(list) list, static_cast<unsigned int>(sizeof(list) / sizeof(list[0]))
+
+} // namespace
+
+const TavrinCopyBuffer::CopyCategory TavrinCopyBuffer::m_CopyCategoryTable[kColumnNum] = {
+    {TavrinChInfo::CHCAT_INPUT, "InputChannel"}, {TavrinChInfo::CHCAT_INPUT_EXT, "InputChannel"},
+    {TavrinChInfo::CHCAT_ST_IN, "StInChannel"},  {TavrinChInfo::CHCAT_FX_RTN, "FxRtnChannel"},
+    {TavrinChInfo::CHCAT_GROUP, "Group"},        {TavrinChInfo::CHCAT_AUX, "Mix"},
+    {TavrinChInfo::CHCAT_AUX_EXT, "StMix"},      {TavrinChInfo::CHCAT_MATRIX, "Matrix"},
+    {TavrinChInfo::CHCAT_STEREO, "Stereo"},      {TavrinChInfo::CHCAT_SUB, "Mono"},
+    {TavrinChInfo::CHCAT_DCA, "DCA"},
+};
+
+const TavrinCopyBuffer::CopyTypeInfo TavrinCopyBuffer::m_CopyTypeTable[COPY_TYPE_NUM] = {
+    {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
+    {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, nullptr, 0},
+    {2, {0, 0, 0, 16, 0, 17, 18, 19, 0, 20, 0}, nullptr, 0},
+    {3, {33, 33, 33, 33, 34, 38, 38, 38, 38, 38, 33}, ADDRESSES(kLabelAddresses)},
+    {4, {49, 49, 49, 0, 0, 0, 0, 0, 0, 0, 0}, ADDRESSES(kInputAddresses)},
+    {5, {65, 66, 67, 67, 68, 70, 70, 70, 70, 71, 0}, ADDRESSES(kEQAddresses)},
+    {6, {81, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ADDRESSES(kGateAddresses)},
+    {7, {97, 0, 0, 0, 98, 102, 102, 0, 102, 102, 0}, ADDRESSES(kCompAddresses)},
+    {8, {0, 0, 113, 0, 0, 0, 0, 0, 0, 0, 0}, ADDRESSES(kLevelerAddresses)},
+    {9, {0, 0, 129, 0, 0, 0, 0, 0, 0, 0, 0}, ADDRESSES(kDuckerAddresses)},
+    {10, {0, 0, 0, 149, 146, 0, 149, 0, 0, 0, 0}, ADDRESSES(kFXAddresses)},
+    {11, {0, 0, 0, 0, 0, 166, 0, 0, 166, 0, 0}, ADDRESSES(kGEQAddresses)},
+    {12, {177, 177, 177, 177, 177, 182, 182, 0, 0, 0, 0}, ADDRESSES(kSendToAddresses)},
+    {13, {0, 0, 0, 192, 0, 193, 193, 194, 0, 195, 0}, ADDRESSES(kSendFromAddresses)},
+    {14, {209, 209, 209, 209, 209, 0, 0, 0, 0, 0, 0}, ADDRESSES(kAssignAddresses)},
+    {15, {0, 0, 0, 0, 0, 230, 230, 230, 230, 230, 0}, ADDRESSES(kOutputAddresses)},
+    {16, {241, 241, 0, 241, 0, 0, 0, 0, 0, 0, 0}, ADDRESSES(kDCAAssignAddresses)},
+    {17, {0, 0, 256, 0, 0, 0, 0, 256, 0, 0, 0}, ADDRESSES(kDelayAddresses)},
+    {18, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
+    {19, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
+    {20, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
+    {21, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
+};
+bool TavrinCopyBuffer::checkRow(CopyType type)
+{
+    if (type >= COPY_TYPE_NUM || m_CopyTypeTable[type].type != type) {
+        J_DBGBRK();
+        return false;
+    }
+    return true;
+}
+
+int TavrinCopyBuffer::getCategoryColumn(const TavrinChInfo& channel)
+{
+    for (unsigned int column = 0; column < kColumnNum; ++column) {
+        if (m_CopyCategoryTable[column].category == channel.getCategory()) {
+            return static_cast<int>(column);
+        }
+    }
+    return -1;
+}
+
+bool TavrinCopyBuffer::isCopyable(CopyType type, const TavrinChInfo& channel)
+{
+    if (!checkRow(type)) {
+        return false;
+    }
+    const int column = getCategoryColumn(channel);
+    return column >= 0 && m_CopyTypeTable[type].group[column] != 0;
+}
+
+bool TavrinCopyBuffer::isPastable(CopyType type, const TavrinChInfo& source, const TavrinChInfo& target)
+{
+    if (!checkRow(type)) {
+        return false;
+    }
+    const int from = getCategoryColumn(source);
+    const int to = getCategoryColumn(target);
+    if (from < 0 || to < 0) {
+        return false;
+    }
+    const int group = m_CopyTypeTable[type].group[to];
+    return group != 0 && m_CopyTypeTable[type].group[from] == group;
+}
+
+unsigned int TavrinCopyBuffer::getChPattern(const TavrinChInfo& channel, std::string& node, int& index)
+{
+    const int column = getCategoryColumn(channel);
+    if (column < 0) {
+        return 0x80000000u;
+    }
+    node = m_CopyCategoryTable[column].node;
+    index = channel.getId();
+    if (channel.getCategory() == TavrinChInfo::CHCAT_INPUT_EXT) {
+        index += static_cast<int>(TavrinChInfo::getInputChNum(false));
+    }
+    return 0;
+}
+
+unsigned int TavrinCopyBuffer::setChPattern(ReplaceMap& map, const TavrinChInfo& channel)
+{
+    std::string node;
+    int index = 0;
+    if (getChPattern(channel, node, index) != 0) {
+        return 0x80000000u;
+    }
+    map["#TYPE"] = node;
+    map["#CH"] = std::to_string(index);
+    return 0;
+}
+
+unsigned int TavrinCopyBuffer::setFXPattern(ReplaceMap& map, const TavrinChInfo& channel)
+{
+    switch (channel.getCategory()) {
+    case TavrinChInfo::CHCAT_FX_RTN:
+        map["#FXCAT"] = "FX";
+        break;
+    case TavrinChInfo::CHCAT_GROUP:
+    case TavrinChInfo::CHCAT_AUX_EXT:
+        map["#FXCAT"] = "InsFX";
+        break;
+    default:
+        return 0x80000000u;
+    }
+    // The two channels of a pair share one effect.
+    map["#FXID"] = std::to_string(channel.getId() / 2);
+    return 0;
+}
+
+void TavrinCopyBuffer::getSendPattern(const TavrinChInfo& channel, std::string& name, int& index)
+{
+    index = channel.getId();
+    switch (channel.getCategory()) {
+    case TavrinChInfo::CHCAT_FX_RTN:
+        name = "FX";
+        index = channel.getId() >> 1;
+        break;
+    case TavrinChInfo::CHCAT_AUX:
+        name = "Mix";
+        break;
+    case TavrinChInfo::CHCAT_AUX_EXT:
+        name = "StMix";
+        break;
+    case TavrinChInfo::CHCAT_SUB:
+        name = "Mono";
+        break;
+    case TavrinChInfo::CHCAT_STEREO:
+        name = "Stereo";
+        break;
+    case TavrinChInfo::CHCAT_MATRIX:
+        name = "Matrix";
+        break;
+    default:
+        name.clear();
+        index = 0;
+        break;
+    }
+}
+
+void TavrinCopyBuffer::setSendPattern(ReplaceMap& map, const TavrinChInfo& channel)
+{
+    std::string name;
+    int index = 0;
+    getSendPattern(channel, name, index);
+    map["#SEND"] = name;
+    map["#SNDCH"] = std::to_string(index);
+}
+
+void TavrinCopyBuffer::setInputPortPattern(ReplaceMap& map, unsigned int portKind, unsigned int portNumber)
+{
+    // A node name that matches nothing: the head-amp templates carry no values.
+    map["#DEST"] = portKind == 1 ? "BuiltIn" : portKind == 5 ? "Slot" : "!!!!";
+    map["#PORT"] = std::to_string(portNumber);
+}
+
+// ---------------------------------------------------------------- the buffer
+
+CopyBuffer* TavrinCopyBuffer::m_pBuffer = nullptr;
+
+namespace {
+
+const unsigned int kFailed = 0x80000000u;
+const unsigned int kMaxUser = 4;
+const unsigned int kTemplateSlots[] = {4, 3, 2};
+const char* const kTemplateFile = "Template.zqu";
+const unsigned int kRightsPart = 1;
+enum : unsigned int { LEVEL_FX_GEQ = 3, LEVEL_PROCESSING = 4, LEVEL_WITH_SEND = 9, LEVEL_ALL = 10 };
+
+std::atomic<ITavrinUserLevelRights*> g_Rights{nullptr};
+
+bool permitted(const TavrinChInfo& channel, unsigned int level)
+{
+    ITavrinUserLevelRights* rights = g_Rights.load();
+    return rights == nullptr || rights->isPermitted(channel, level);
+}
+
+MMSFUNC::IUserLevel* userLevelData()
+{
+    ITavrinUserLevelRights* rights = g_Rights.load();
+    return rights != nullptr ? rights->userLevel() : nullptr;
+}
+
+} // namespace
+
+void TavrinCopyBuffer::setUserLevelRights(ITavrinUserLevelRights* rights)
+{
+    g_Rights.store(rights);
+}
+
+unsigned int TavrinCopyBuffer::initialize()
+{
+    if (m_pBuffer != nullptr) {
+        return kFailed;
+    }
+    m_pBuffer = new (std::nothrow) CopyBuffer();
+    return m_pBuffer != nullptr ? 0 : kFailed;
+}
+
+unsigned int TavrinCopyBuffer::finalize()
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    m_pBuffer->clear();
+    delete m_pBuffer;
+    m_pBuffer = nullptr;
+    return 0;
+}
+
+unsigned int TavrinCopyBuffer::clear()
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    m_pBuffer->clear();
+    return 0;
+}
+
+TavrinCopyBuffer::CopyType TavrinCopyBuffer::bufferedType(const TavrinChInfo** source)
+{
+    if (m_pBuffer == nullptr) {
+        return COPY_NONE;
+    }
+    const CopyType type = m_pBuffer->m_Type;
+    if (source != nullptr) {
+        *source = (type == COPY_CH || type == COPY_CH_WITH_SEND) ? &m_pBuffer->m_ChStrip.m_ChInfo
+                  : (type >= COPY_LABEL && type <= COPY_DELAY)    ? &m_pBuffer->m_Param.m_ChInfo
+                                                                  : nullptr;
+    }
+    return type;
+}
+
+bool TavrinCopyBuffer::canCopyCh(CopyType type, const TavrinChInfo& channel)
+{
+    return m_pBuffer != nullptr && isCopyable(type, channel);
+}
+
+bool TavrinCopyBuffer::canPasteCh(const TavrinChInfo& channel)
+{
+    if (m_pBuffer == nullptr) {
+        return false;
+    }
+    const CopyType type = m_pBuffer->m_Type;
+    const TavrinChInfo& source = (type == COPY_CH || type == COPY_CH_WITH_SEND) ? m_pBuffer->m_ChStrip.m_ChInfo
+                                                                                : m_pBuffer->m_Param.m_ChInfo;
+    return isPastable(type, source, channel) && isPermittedType(type, channel);
+}
+
+bool TavrinCopyBuffer::isPermittedType(CopyType type, const TavrinChInfo& channel)
+{
+    switch (type) {
+    case COPY_CH:
+        return permitted(channel, LEVEL_ALL);
+    case COPY_CH_WITH_SEND:
+        return permitted(channel, LEVEL_ALL) && permitted(channel, LEVEL_WITH_SEND);
+    case COPY_EQ:
+    case COPY_GATE:
+    case COPY_COMP:
+    case COPY_DELAY:
+        return permitted(channel, LEVEL_PROCESSING);
+    case COPY_FX:
+    case COPY_GEQ:
+        return permitted(channel, LEVEL_FX_GEQ);
+    case COPY_SEND_FROM:
+        return permitted(channel, LEVEL_WITH_SEND);
+    default:
+        // Types without a right of their own are not expected here.
+        J_DBGBRK();
+        return true;
+    }
+}
+
+unsigned int TavrinCopyBuffer::copyUserLevel(unsigned int user)
+{
+    if (m_pBuffer == nullptr || user > kMaxUser) {
+        return kFailed;
+    }
+    if (m_pBuffer->m_Type != COPY_USER_LEVEL) {
+        m_pBuffer->clear();
+    }
+    MMSFUNC::IUserLevel* data = userLevelData();
+    unsigned int size = 0;
+    if (data == nullptr || (data->getExportDataSize(&size) & kFailed) != 0) {
+        return kFailed;
+    }
+    std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[size > 0 ? size : 1]);
+    if (block == nullptr || (data->exportData(block.get(), size, user) & kFailed) != 0) {
+        return kFailed;
+    }
+    m_pBuffer->m_UserLevel.m_Data = std::move(block);
+    m_pBuffer->m_UserLevel.m_Size = size;
+    m_pBuffer->m_UserLevel.m_User = user;
+    m_pBuffer->m_Type = COPY_USER_LEVEL;
+    return 0;
+}
+
+unsigned int TavrinCopyBuffer::pasteUserLevel(unsigned int user)
+{
+    if (m_pBuffer == nullptr || user > kMaxUser || m_pBuffer->m_UserLevel.m_Data == nullptr) {
+        return kFailed;
+    }
+    MMSFUNC::IUserLevel* data = userLevelData();
+    if (data == nullptr) {
+        return kFailed;
+    }
+    // The block stays buffered for further users.
+    const CopyBuffer::UserLevel& buffered = m_pBuffer->m_UserLevel;
+    return (data->importData(buffered.m_Data.get(), buffered.m_Size, user) & kFailed) != 0 ? kFailed : 0;
+}
+
+bool TavrinCopyBuffer::canPasteUserLevel(unsigned int user, unsigned int* reason)
+{
+    if (m_pBuffer == nullptr) {
+        return false;
+    }
+    const bool can = user <= kMaxUser && m_pBuffer->m_Type == COPY_USER_LEVEL;
+    if (reason != nullptr) {
+        *reason = can ? 0 : (kFailed | RTN_CANNOT_PASTE);
+    }
+    return can;
+}
+
+unsigned int TavrinCopyBuffer::recallUserLevelTemplate(unsigned int templateIndex, unsigned int user)
+{
+    if (templateIndex >= sizeof(kTemplateSlots) / sizeof(kTemplateSlots[0]) || user > kMaxUser) {
+        return kFailed;
+    }
+    MMSFUNC::IUserLevel* data = userLevelData();
+    if (data == nullptr) {
+        return kFailed;
+    }
+    return (data->importFromFile(kTemplateFile, kRightsPart, kTemplateSlots[templateIndex], user) & kFailed) != 0
+               ? kFailed
+               : 0;
+}
+
+// ---------------------------------------------------------------- block pastes
+
+namespace {
+
+std::atomic<TavrinCopyBuffer::PairFunction> g_Pair{nullptr};
+
+const unsigned int kMixingField = 0;
+const char* const kGEQOn = "/Mixing/#TYPE:#CH/GEQ:0/On:0";
+const char* const kGEQGain = "/Mixing/#TYPE:#CH/GEQ:0/Band:*/Gain:0";
+const char* const kDelayOn = "/Mixing/#TYPE:#CH/Delay:0/On:0";
+const char* const kDelayTime = "/Mixing/#TYPE:#CH/Delay:0/Time:0";
+
+// A private copy of the live Mixing root, made for one paste.
+class TemporaryMixing {
+public:
+    explicit TemporaryMixing(MMS::IField* live) : m_Factory(live), m_Field(nullptr)
+    {
+        if (live != nullptr) {
+            m_Field = m_Factory.createInstance("Mixing", nullptr, false);
+        }
+    }
+    ~TemporaryMixing()
+    {
+        if (m_Field != nullptr) {
+            (void)m_Factory.destroyInstance(m_Field);
+        }
+    }
+    MMS::IField* field() const { return m_Field; }
+
+    // Writes one value at the address's node and channels in the copy.
+    unsigned int set(const MMSFUNC::MMSAddress& address, const JVariant& value) const
+    {
+        return m_Field->setPrmFast(value, nullptr, address.addrVector(), address.chVector(), address.vectorLen(), 0, 1,
+                                   0, 0, nullptr);
+    }
+    // Exports the node at `from` (channel vector) and imports it into the
+    // live field at `to`.
+    unsigned int copyNode(MMS::IField* live, const MMSFUNC::MMSAddress& node, const unsigned int* from,
+                          const unsigned int* to) const
+    {
+        unsigned int size = 0;
+        if (failed(m_Field->getExportDataSizeFast(&size, nullptr, node.addrVector(), node.vectorLen(), 0)) ||
+            size == 0) {
+            return kFailed;
+        }
+        std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[size]);
+        unsigned int written = 0;
+        if (block == nullptr ||
+            failed(m_Field->exportDataFast(block.get(), &written, size, nullptr, node.addrVector(), from,
+                                           node.vectorLen(), 0, 0, 0, 0, 0, nullptr)) ||
+            failed(live->importDataFast(block.get(), written, nullptr, 0, nullptr, node.addrVector(), to,
+                                        node.vectorLen(), 0, 1, 0, 0, nullptr))) {
+            return kFailed;
+        }
+        return 0;
+    }
+
+private:
+    static bool failed(unsigned int rc) { return (rc & kFailed) != 0; }
+    MMSFUNC::FieldFactory m_Factory;
+    MMS::IField* m_Field;
+};
+
+// Addresses under one channel's node of the Mixing field.
+struct BusAddresses {
+    MMSFUNC::FieldCollectionForZQ fields;
+    std::vector<MMSFUNC::MMSAddress> list;
+    bool valid = true;
+
+    BusAddresses(const std::string& bus, std::initializer_list<const char*> tails, int id)
+    {
+        for (const char* tail : tails) {
+            MMSFUNC::MMSAddress address(&fields, kMixingField, "Mixing", (bus + tail).c_str());
+            valid = valid && address.isValid() && (address.setCh(0, static_cast<unsigned int>(id)) & kFailed) == 0;
+            list.push_back(address);
+        }
+    }
+};
+
+bool isLinked(const MMSFUNC::MMSAddress& link)
+{
+    JVariant value;
+    return (link.getValue(value) & kFailed) == 0 && value.toUInt32() != 0;
+}
+
+// The partner's id, or -1 when it cannot be found.
+int partnerOf(const TavrinChInfo& channel)
+{
+    TavrinCopyBuffer::PairFunction pair = g_Pair.load();
+    TavrinChInfo partner(0x40000000u);
+    if (pair == nullptr || (pair(channel, partner) & kFailed) != 0 || !partner.isValid()) {
+        return -1;
+    }
+    return partner.getId();
+}
+
+std::vector<unsigned int> channelsOf(const MMSFUNC::MMSAddress& address, int id)
+{
+    std::vector<unsigned int> channels(address.chVector(), address.chVector() + address.vectorLen());
+    channels.resize(5, 0);
+    channels[0] = static_cast<unsigned int>(id);
+    return channels;
+}
+
+} // namespace
+
+void TavrinCopyBuffer::setPairSource(PairFunction function)
+{
+    g_Pair.store(function);
+}
+
+unsigned int TavrinCopyBuffer::pasteGEQ(const ValueMap& values, const TavrinChInfo& target)
+{
+    const int category = target.getCategory();
+    if (category != TavrinChInfo::CHCAT_AUX && category != TavrinChInfo::CHCAT_STEREO) {
+        return kFailed;
+    }
+    const BusAddresses bus(category == TavrinChInfo::CHCAT_AUX ? "Mix" : "Stereo",
+                           {"/GEQ", "/GEQ/On", "/GEQ/LRLink", "/GEQ/Band/Gain"}, target.getId());
+    if (!bus.valid) {
+        return kFailed;
+    }
+    const MMSFUNC::MMSAddress& node = bus.list[0];
+    const int partner = isLinked(bus.list[2]) ? partnerOf(target) : -1;
+    TemporaryMixing temporary(node.field());
+    if (temporary.field() == nullptr) {
+        return kFailed;
+    }
+    unsigned int result = 0;
+    const auto on = values.find(kGEQOn);
+    if (on != values.end()) {
+        result |= on->second.empty() ? kFailed : temporary.set(bus.list[1], on->second.front());
+    }
+    const auto gains = values.find(kGEQGain);
+    if (gains != values.end()) {
+        for (unsigned int band = 0; band < gains->second.size(); ++band) {
+            MMSFUNC::MMSAddress gain(bus.list[3]);
+            result |= (gain.setCh(2, band) & kFailed) | temporary.set(gain, gains->second[band]);
+        }
+    }
+    JVariant link;
+    result |= bus.list[2].getValue(link) | temporary.set(bus.list[2], link);
+    if ((result & kFailed) != 0) {
+        return kFailed;
+    }
+    const std::vector<unsigned int> at = channelsOf(node, target.getId());
+    result |= temporary.copyNode(node.field(), node, at.data(), at.data());
+    if (partner >= 0) {
+        const std::vector<unsigned int> side = channelsOf(node, partner);
+        result |= temporary.copyNode(node.field(), node, at.data(), side.data());
+    }
+    return (result & kFailed) != 0 ? kFailed : 0;
+}
+
+unsigned int TavrinCopyBuffer::pasteDelay(const ValueMap& values, const TavrinChInfo& target)
+{
+    const int category = target.getCategory();
+    if (category != TavrinChInfo::CHCAT_ST_IN && category != TavrinChInfo::CHCAT_MATRIX) {
+        return kFailed;
+    }
+    const std::string kind = category == TavrinChInfo::CHCAT_ST_IN ? "StInChannel" : "Matrix";
+    const BusAddresses own(kind, {"/Delay", "/Delay/On", "/Delay/Time", "/Delay/TimeOffset", "/Delay/LRLink"},
+                           target.getId());
+    if (!own.valid) {
+        return kFailed;
+    }
+    int partner = -1;
+    if (isLinked(own.list[4])) {
+        partner = partnerOf(target);
+        if (partner < 0) {
+            return kFailed; // a linked pair is pasted whole or not at all
+        }
+    }
+    const MMSFUNC::MMSAddress& node = own.list[0];
+    TemporaryMixing temporary(node.field());
+    if (temporary.field() == nullptr) {
+        return kFailed;
+    }
+    std::vector<int> sides{target.getId()};
+    if (partner >= 0) {
+        sides.push_back(partner);
+    }
+    unsigned int result = 0;
+    const std::pair<const char*, unsigned int> writes[] = {{kDelayOn, 1}, {kDelayTime, 2}};
+    for (const auto& w : writes) {
+        const auto found = values.find(w.first);
+        if (found == values.end()) {
+            continue;
+        }
+        for (int side : sides) {
+            MMSFUNC::MMSAddress address(own.list[w.second]);
+            result |= found->second.empty() ? kFailed
+                                            : ((address.setCh(0, static_cast<unsigned int>(side)) & kFailed) |
+                                               temporary.set(address, found->second.front()));
+        }
+    }
+    if (partner >= 0) {
+        for (int side : sides) {
+            MMSFUNC::MMSAddress offset(own.list[3]);
+            result |= (offset.setCh(0, static_cast<unsigned int>(side)) & kFailed) | temporary.set(offset, JVariant(0));
+        }
+    }
+    if ((result & kFailed) != 0) {
+        return kFailed;
+    }
+    for (int side : sides) {
+        const std::vector<unsigned int> at = channelsOf(node, side);
+        result |= temporary.copyNode(node.field(), node, at.data(), at.data());
+    }
+    return (result & kFailed) != 0 ? kFailed : 0;
+}
+
+unsigned int TavrinCopyBuffer::recallBusFaderDefault(const TavrinChInfo& channel)
+{
+    const char* bus = channel.getCategory() == TavrinChInfo::CHCAT_SUB      ? "Mono"
+                      : channel.getCategory() == TavrinChInfo::CHCAT_STEREO ? "Stereo"
+                                                                            : nullptr;
+    if (bus == nullptr) {
+        return 0;
+    }
+    const BusAddresses fader(bus, {"/Fader/Level", "/Fader/On"}, channel.getId());
+    for (const MMSFUNC::MMSAddress& address : fader.list) {
+        JVariant value;
+        MMSFUNC::MMSAddress target(address);
+        if (target.isValid() && (TavrinDefaultData::getDefaultValue(value, target) & kFailed) == 0) {
+            (void)target.setValue(value, 0, 1, 0, 0);
+        }
+    }
+    return 0;
+}
+
+} // namespace TAVRIN
