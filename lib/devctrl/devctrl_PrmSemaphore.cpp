@@ -8,6 +8,9 @@ namespace DeviceControl {
 namespace {
 const unsigned int kFail = 0x80000000u;
 const char* const kSourcePath = "lib/devctrl/devctrl_PrmSemaphore.cpp";
+// The records are only compared with the caller's own id (which only the
+// caller stores) and are guarded by the hold itself: no ordering needed.
+const std::memory_order kRelaxed = std::memory_order_relaxed;
 
 // The caller's id, or kNoOwner when it cannot be read; returns the read's
 // result. A thread keeps its id for life, so it is read once per thread
@@ -64,8 +67,10 @@ unsigned int PrmSemaphore::waitHold(unsigned int category, uint64_t taskId) {
 
 void PrmSemaphore::releaseHold(unsigned int category, uint64_t taskId) {
     // Records first: once the hold is given back another task may record itself.
-    m_Owner[category].store(kNoOwner);
-    m_Nesting[category].store(0);
+    // Readers share the get records: they are written only when they change,
+    // so that parallel readers do not fight over their cache line.
+    if (m_Owner[category].load(kRelaxed) != kNoOwner) m_Owner[category].store(kNoOwner, kRelaxed);
+    if (m_Nesting[category].load(kRelaxed) != 0) m_Nesting[category].store(0, kRelaxed);
     if (category == SEM_GET) {
         (void)m_Lock.ReadUnlock(taskId);
     } else if (category == SEM_SET) {
@@ -82,22 +87,22 @@ unsigned int PrmSemaphore::lock(CATEGORY_OF_SemType category) {
     unsigned int result = readTaskId(&self);
     if (c == SEM_GET) {
         (void)waitHold(c, self);
-        m_Owner[c].store(self);
-        m_Nesting[c].store(0);
+        if (m_Owner[c].load(kRelaxed) != self) m_Owner[c].store(self, kRelaxed);
+        if (m_Nesting[c].load(kRelaxed) != 0) m_Nesting[c].store(0, kRelaxed);
         return result;
     }
-    uint64_t owner = m_Owner[c].load();
+    uint64_t owner = m_Owner[c].load(kRelaxed);
     if (owner != self) {
         (void)waitHold(c, self);
-        m_Owner[c].store(self);
-        m_Nesting[c].store(0);
+        m_Owner[c].store(self, kRelaxed);
+        m_Nesting[c].store(0, kRelaxed);
     } else if (self == kNoOwner) {
         // Our id is unknown and nobody holds it: take it under the unknown mark.
         (void)waitHold(c, self);
-        m_Owner[c].store(kUnknownOwner);
-        m_Nesting[c].store(0);
+        m_Owner[c].store(kUnknownOwner, kRelaxed);
+        m_Nesting[c].store(0, kRelaxed);
     } else {
-        m_Nesting[c].fetch_add(1);
+        m_Nesting[c].store(static_cast<short>(m_Nesting[c].load(kRelaxed) + 1), kRelaxed);
     }
     return result;
 }
@@ -111,10 +116,11 @@ unsigned int PrmSemaphore::unlock(CATEGORY_OF_SemType category) {
         releaseHold(c, self);
         return result;
     }
-    uint64_t owner = m_Owner[c].load();
+    uint64_t owner = m_Owner[c].load(kRelaxed);
     if (self != kNoOwner && owner == self) {
-        if (m_Nesting[c].load() > 0) {
-            m_Nesting[c].fetch_sub(1);
+        const short nesting = m_Nesting[c].load(kRelaxed);
+        if (nesting > 0) {
+            m_Nesting[c].store(static_cast<short>(nesting - 1), kRelaxed);
             return result;
         }
         releaseHold(c, self);
