@@ -434,22 +434,54 @@ unsigned int TaskItemList::setTaskFlag(unsigned int mode, unsigned int bit, unsi
     return MMS_OK;
 }
 
+template <int64_t TaskItemList::_T_APP_INFO::*Memory>
+inline unsigned int TaskItemList::markSubscribers(unsigned int mode, unsigned int bit, unsigned int taskId,
+                                                  unsigned char notifySelf, unsigned int limit)
+{
+    // A bit beyond the memory is never written.
+    const unsigned int byte = bit / 8u;
+    if (byte >= limit || m_pOrigin == nullptr) {
+        return MMS_OK;
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    const unsigned char mask = static_cast<unsigned char>(0x80u >> (bit % 8u));
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        const int64_t offset = r->*Memory;
+        if (offset != 0) {
+            origin[offset + byte] |= mask;
+        }
+    }
+    return MMS_OK;
+}
+
 unsigned int TaskItemList::setDirtyFlag(unsigned int mode, unsigned int bit, unsigned int taskId,
                                         unsigned char notifySelf, bool local)
 {
-    return setTaskFlag(mode, bit, taskId, notifySelf, local, SetFlagSelector());
+    if (local && m_pLocalMemory != nullptr && bit / 8u < m_DirtySize) {
+        CommonFunction::dirtyFlagController(m_pLocalMemory, bit, true);
+    }
+    return markSubscribers<&_T_APP_INFO::settingCursor>(mode, bit, taskId, notifySelf, m_DirtySize);
 }
 
 unsigned int TaskItemList::setImportFlag(unsigned int mode, unsigned int bit, unsigned int taskId,
                                          unsigned char notifySelf)
 {
-    return setTaskFlag(mode, bit, taskId, notifySelf, false, ImportFlagSelector());
+    return markSubscribers<&_T_APP_INFO::importFlags>(mode, bit, taskId, notifySelf, m_ImportFlagSize);
 }
 
 unsigned int TaskItemList::setImportSearcher(unsigned int mode, unsigned int bit, unsigned int taskId,
                                              unsigned char notifySelf)
 {
-    return setTaskFlag(mode, bit, taskId, notifySelf, false, ImportSearcherSelector());
+    return markSubscribers<&_T_APP_INFO::importSearcher>(mode, bit, taskId, notifySelf, m_ImportFlagSize);
 }
 
 unsigned int TaskItemList::setDirtyFlag(unsigned int taskId)

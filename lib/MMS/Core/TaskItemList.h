@@ -121,6 +121,11 @@ public:
     TaskItemList& operator=(const TaskItemList&) = delete;
 
 private:
+    // Sets the bit in the memory `Memory` of every subscriber the change
+    // concerns: one walk over the subscribers, no calls per record.
+    template <int64_t _T_APP_INFO::*Memory>
+    unsigned int markSubscribers(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
+                                 unsigned int limit);
     unsigned int appendItem(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
                             unsigned int areaCount);
     unsigned int eraseItem(SharedMemWrapper* wrapper, _T_APP_INFO* record);
