@@ -14,9 +14,16 @@ bool rootNameMatch(const char* stored, const char* name)
     if (stored == nullptr || name == nullptr) {
         return false;
     }
-    const unsigned int a = mmsStrnlen(stored, MMS_NAME_SIZE);
-    const unsigned int b = mmsStrnlen(name, MMS_NAME_SIZE);
-    return a == b && std::memcmp(stored, name, a) == 0;
+    // Equal up to the first terminator, or over the whole name field.
+    for (unsigned int i = 0; i < MMS_NAME_SIZE; ++i) {
+        if (stored[i] != name[i]) {
+            return false;
+        }
+        if (stored[i] == '\0') {
+            return true;
+        }
+    }
+    return true;
 }
 
 namespace {
