@@ -161,10 +161,12 @@ unsigned int Collection::setPrmLocal(unsigned char* pluginSeen, JVariant* oldVal
                                  holder, dirtyBase, setTagBase, pluginEntry, notify, indexBase);
         },
         [&](Parameter* prm) {
-            // The old value is taken only in the pass that notes plug-ins; the
-            // plug-in pass hands the kept one to the plug-ins unchanged.
-            return prm->setPrm((pluginSeen != nullptr) ? oldValue : nullptr, value, address, depth + 1, setTag,
-                               options, checker, valueBase, holder, dirtyBase, setTagBase, notify, indexBase);
+            // The old value is taken only in the pass that notes plug-ins, and
+            // only when a plug-in on the path will want it; the plug-in pass
+            // hands the kept one to the plug-ins unchanged.
+            return prm->setPrm((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value, address,
+                               depth + 1, setTag, options, checker, valueBase, holder, dirtyBase, setTagBase, notify,
+                               indexBase);
         });
 }
 
