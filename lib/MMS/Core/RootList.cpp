@@ -15,15 +15,7 @@ bool rootNameMatch(const char* stored, const char* name)
         return false;
     }
     // Equal up to the first terminator, or over the whole name field.
-    for (unsigned int i = 0; i < MMS_NAME_SIZE; ++i) {
-        if (stored[i] != name[i]) {
-            return false;
-        }
-        if (stored[i] == '\0') {
-            return true;
-        }
-    }
-    return true;
+    return std::strncmp(stored, name, MMS_NAME_SIZE) == 0;
 }
 
 namespace {
