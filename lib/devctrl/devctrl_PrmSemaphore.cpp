@@ -49,23 +49,13 @@ PrmSemaphore::PrmSemaphore(unsigned short prmSemId, unsigned short ctrlSemId, JL
 
 PrmSemaphore::~PrmSemaphore() {}
 
-unsigned int PrmSemaphore::getPrmLock() { return lock(SEM_GET); }
-unsigned int PrmSemaphore::getPrmUnlock() { return unlock(SEM_GET); }
-unsigned int PrmSemaphore::getPrmTryLock() { return 0; }
-unsigned int PrmSemaphore::setPrmLock() { return lock(SEM_SET); }
-unsigned int PrmSemaphore::setPrmUnlock() { return unlock(SEM_SET); }
-unsigned int PrmSemaphore::setPrmTryLock() { return 0; }
-unsigned int PrmSemaphore::ctrlLock() { return lock(SEM_CTRL); }
-unsigned int PrmSemaphore::ctrlUnlock() { return unlock(SEM_CTRL); }
-unsigned int PrmSemaphore::ctrlTryLock() { return 0; }
-
-unsigned int PrmSemaphore::waitHold(unsigned int category, uint64_t taskId) {
+inline unsigned int PrmSemaphore::waitHold(unsigned int category, uint64_t taskId) {
     if (category == SEM_GET) return m_Lock.ReadLock(taskId);
     if (category == SEM_SET) return m_Lock.WriteLock(taskId);
     return static_cast<unsigned int>(oswrap_WaiSem(m_SemId[SEM_CTRL]));
 }
 
-void PrmSemaphore::releaseHold(unsigned int category, uint64_t taskId) {
+inline void PrmSemaphore::releaseHold(unsigned int category, uint64_t taskId) {
     // Records first: once the hold is given back another task may record itself.
     // Readers share the get records: they are written only when they change,
     // so that parallel readers do not fight over their cache line.
@@ -80,9 +70,8 @@ void PrmSemaphore::releaseHold(unsigned int category, uint64_t taskId) {
     }
 }
 
-unsigned int PrmSemaphore::lock(CATEGORY_OF_SemType category) {
-    unsigned int c = static_cast<unsigned int>(category);
-    if (c >= 3) return kFail;
+template <unsigned int c>
+inline unsigned int PrmSemaphore::lockKind() {
     uint64_t self = kNoOwner;
     unsigned int result = readTaskId(&self);
     if (c == SEM_GET) {
@@ -107,9 +96,8 @@ unsigned int PrmSemaphore::lock(CATEGORY_OF_SemType category) {
     return result;
 }
 
-unsigned int PrmSemaphore::unlock(CATEGORY_OF_SemType category) {
-    unsigned int c = static_cast<unsigned int>(category);
-    if (c >= 3) return kFail;
+template <unsigned int c>
+inline unsigned int PrmSemaphore::unlockKind() {
     uint64_t self = kNoOwner;
     unsigned int result = readTaskId(&self);
     if (c == SEM_GET) {
@@ -136,6 +124,42 @@ unsigned int PrmSemaphore::unlock(CATEGORY_OF_SemType category) {
     }
     return kFail;
 }
+
+unsigned int PrmSemaphore::lock(CATEGORY_OF_SemType category) {
+    switch (category) {
+    case SEM_GET:
+        return lockKind<SEM_GET>();
+    case SEM_SET:
+        return lockKind<SEM_SET>();
+    case SEM_CTRL:
+        return lockKind<SEM_CTRL>();
+    default:
+        return kFail;
+    }
+}
+
+unsigned int PrmSemaphore::unlock(CATEGORY_OF_SemType category) {
+    switch (category) {
+    case SEM_GET:
+        return unlockKind<SEM_GET>();
+    case SEM_SET:
+        return unlockKind<SEM_SET>();
+    case SEM_CTRL:
+        return unlockKind<SEM_CTRL>();
+    default:
+        return kFail;
+    }
+}
+
+unsigned int PrmSemaphore::getPrmLock() { return lockKind<SEM_GET>(); }
+unsigned int PrmSemaphore::getPrmUnlock() { return unlockKind<SEM_GET>(); }
+unsigned int PrmSemaphore::getPrmTryLock() { return 0; }
+unsigned int PrmSemaphore::setPrmLock() { return lockKind<SEM_SET>(); }
+unsigned int PrmSemaphore::setPrmUnlock() { return unlockKind<SEM_SET>(); }
+unsigned int PrmSemaphore::setPrmTryLock() { return 0; }
+unsigned int PrmSemaphore::ctrlLock() { return lockKind<SEM_CTRL>(); }
+unsigned int PrmSemaphore::ctrlUnlock() { return unlockKind<SEM_CTRL>(); }
+unsigned int PrmSemaphore::ctrlTryLock() { return 0; }
 
 unsigned int PrmSemaphore::forceUnlok() {
     (void)m_Lock.forceUnlok();
