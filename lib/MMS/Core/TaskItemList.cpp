@@ -21,20 +21,6 @@ T_TASK_ITEM* getTaskItem(T_TASK_LIST* list)
     return item;
 }
 
-namespace {
-
-class GetFlagSelector : public TaskItemList::IFlagSelector {
-public:
-    int64_t selectMemory(const TaskItemList::_T_APP_INFO* record) const override { return record->gettingCursor; }
-};
-
-class SetFlagSelector : public TaskItemList::IFlagSelector {
-public:
-    int64_t selectMemory(const TaskItemList::_T_APP_INFO* record) const override { return record->settingCursor; }
-};
-
-}  // namespace
-
 TaskItemList::TaskItemList()
     : m_OwnsOrigin(false), m_pOrigin(nullptr), m_DirtySize(0), m_ImportFlagSize(0), m_pLocalMemory(nullptr)
 {
@@ -371,19 +357,30 @@ unsigned char* TaskItemList::getTaskFlag(unsigned int taskId, const IFlagSelecto
     return offset == 0 ? nullptr : getAbsolute(offset);
 }
 
+template <int64_t TaskItemList::_T_APP_INFO::*Memory>
+inline unsigned char* TaskItemList::memoryOf(unsigned int taskId) const
+{
+    const _T_APP_INFO* r = find(taskId);
+    if (r == nullptr) {
+        return nullptr;
+    }
+    const int64_t offset = r->*Memory;
+    return offset == 0 ? nullptr : getAbsolute(offset);
+}
+
 unsigned char* TaskItemList::getTaskDirtyMem(unsigned int taskId) const
 {
-    return getTaskFlag(taskId, GetFlagSelector());
+    return memoryOf<&_T_APP_INFO::gettingCursor>(taskId);
 }
 
 unsigned char* TaskItemList::getTaskImportFlagMem(unsigned int taskId) const
 {
-    return getTaskFlag(taskId, ImportFlagSelector());
+    return memoryOf<&_T_APP_INFO::importFlags>(taskId);
 }
 
 unsigned char* TaskItemList::getTaskImportSearcherMem(unsigned int taskId) const
 {
-    return getTaskFlag(taskId, ImportSearcherSelector());
+    return memoryOf<&_T_APP_INFO::importSearcher>(taskId);
 }
 
 unsigned int TaskItemList::getTransactionDirty(unsigned char* out, unsigned int taskId) const

@@ -123,6 +123,9 @@ public:
 private:
     // Sets the bit in the memory `Memory` of every subscriber the change
     // concerns: one walk over the subscribers, no calls per record.
+    // The memory `Memory` of subscriber taskId, or null.
+    template <int64_t _T_APP_INFO::*Memory>
+    unsigned char* memoryOf(unsigned int taskId) const;
     template <int64_t _T_APP_INFO::*Memory>
     unsigned int markSubscribers(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
                                  unsigned int limit);
