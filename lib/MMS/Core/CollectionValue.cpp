@@ -183,10 +183,14 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
                              indexBase);
         break;
     }
-    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && holder != nullptr) {
-        while (levels > 0) {
-            holder->set(summaryBits[--levels]);
+    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && holder != nullptr && levels > 0) {
+        // Deepest first, as the returning calls of a recursive walk would.
+        for (unsigned int i = 0, j = levels - 1; i < j; ++i, --j) {
+            const unsigned int deeper = summaryBits[j];
+            summaryBits[j] = summaryBits[i];
+            summaryBits[i] = deeper;
         }
+        holder->setBits(summaryBits, levels);
     }
     return result;
 }

@@ -469,6 +469,41 @@ unsigned int TaskItemList::setDirtyFlag(unsigned int mode, unsigned int bit, uns
     return markSubscribers<&_T_APP_INFO::settingCursor>(mode, bit, taskId, notifySelf, m_DirtySize);
 }
 
+unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count,
+                                         unsigned int taskId, unsigned char notifySelf, bool local)
+{
+    if (bits == nullptr || m_pOrigin == nullptr) {
+        return MMS_OK;
+    }
+    if (local && m_pLocalMemory != nullptr) {
+        for (unsigned int i = 0; i < count; ++i) {
+            if (bits[i] / 8u < m_DirtySize) {
+                CommonFunction::dirtyFlagController(m_pLocalMemory, bits[i], true);
+            }
+        }
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        unsigned char* const area = origin + r->settingCursor;
+        for (unsigned int i = 0; i < count; ++i) {
+            // A bit beyond the memory is never written.
+            if (bits[i] / 8u < m_DirtySize) {
+                area[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
+            }
+        }
+    }
+    return MMS_OK;
+}
+
 unsigned int TaskItemList::setImportFlag(unsigned int mode, unsigned int bit, unsigned int taskId,
                                          unsigned char notifySelf)
 {
@@ -530,6 +565,14 @@ unsigned int DirtyFlagHolder::set(unsigned int bit)
         return MMS_E_PARAM;
     }
     return m_pList->setDirtyFlag(m_Mode, bit, m_TaskId, m_NotifySelf, m_LocalMode);
+}
+
+unsigned int DirtyFlagHolder::setBits(const unsigned int* bits, unsigned int count)
+{
+    if (m_pList == nullptr) {
+        return MMS_E_PARAM;
+    }
+    return m_pList->setDirtyFlags(m_Mode, bits, count, m_TaskId, m_NotifySelf, m_LocalMode);
 }
 
 unsigned int DirtyFlagHolder::setImportFlag(unsigned int bit)

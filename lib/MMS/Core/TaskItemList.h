@@ -31,6 +31,16 @@ public:
     virtual unsigned int set(unsigned int bit) = 0;
     virtual unsigned int setImportFlag(unsigned int bit) = 0;
     virtual unsigned int setImportSearcher(unsigned int bit) = 0;
+    // The dirty bits of one change, in order; one by one unless a holder
+    // can mark them in one go.
+    virtual unsigned int setBits(const unsigned int* bits, unsigned int count)
+    {
+        unsigned int result = 0;
+        for (unsigned int i = 0; i < count; ++i) {
+            result |= set(bits[i]);
+        }
+        return result;
+    }
 };
 
 class TaskItemList {
@@ -110,6 +120,9 @@ public:
                                    unsigned char notifySelf);
     unsigned int setTaskFlag(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
                              bool local, const IFlagSelector& selector);
+    // setDirtyFlag for several bits with one walk over the subscribers.
+    unsigned int setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count, unsigned int taskId,
+                               unsigned char notifySelf, bool local);
 
     // Every bit of the subscriber's first dirty area set / cleared.
     unsigned int setDirtyFlag(unsigned int taskId);
@@ -157,6 +170,7 @@ public:
     unsigned int set(unsigned int bit) override;
     unsigned int setImportFlag(unsigned int bit) override;
     unsigned int setImportSearcher(unsigned int bit) override;
+    unsigned int setBits(const unsigned int* bits, unsigned int count) override;
 
 private:
     TaskItemList* m_pList;
