@@ -58,6 +58,9 @@ bool isFloatNaN(const JVariant& value)
     return std::isnan(value.toFloat());
 }
 
+static_assert(MMS_CLASS_SIGNED == 1 && MMS_CLASS_UNSIGNED == 2 && MMS_CLASS_FLOAT == 3 && MMS_CLASS_STRING == 0,
+              "classOf answers the class codes of the tag information");
+
 bool isIntegerVariant(const JVariant& value)
 {
     return value.getType() == JVariant::TYPE_INT32 || value.getType() == JVariant::TYPE_UINT32;
@@ -177,20 +180,6 @@ unsigned int Parameter::release()
 unsigned int Parameter::releaseItems(SharedMemWrapper* /*wrapper*/)
 {
     return MMS_OK;
-}
-
-unsigned int Parameter::classOf() const
-{
-    switch (m_Type >> 8) {
-    case 0:
-        return MMS_CLASS_SIGNED;
-    case 1:
-        return MMS_CLASS_UNSIGNED;
-    case 3:
-        return MMS_CLASS_FLOAT;
-    default:
-        return MMS_CLASS_STRING;
-    }
 }
 
 unsigned int Parameter::getElementSize() const

@@ -202,7 +202,21 @@ private:
     unsigned int checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth, unsigned int* element) const;
     unsigned int readStringAttribute(JVariant* out, const PrmPrivate& cell, unsigned char flag,
                                      const StringMemoryFactory* pool) const;
-    unsigned int classOf() const;  // 1 signed, 2 unsigned/bit, 3 float, 0 string
+    // 1 signed, 2 unsigned/bit, 3 float, 0 string (the class codes of the
+    // tag information); inline: every check and conversion asks it.
+    unsigned int classOf() const
+    {
+        switch (m_Type >> 8) {
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 3:
+            return 3;
+        default:
+            return 0;
+        }
+    }
 
     // The check steps on integer values held in 64 bits, shared by the
     // variant forms above and the set and get paths of integer parameters.
