@@ -1387,6 +1387,14 @@ unsigned int Parameter::setPrm(JVariant* oldValue, const JVariant& value, const 
     const unsigned int dirtyBit = dirtyBase + m_DirtyFlagMemAddr.offset + e;
     const unsigned int tagIndex = m_DirtyFlagMemAddr.offset + e;
 
+    // After the check: the old value when it is asked for, and whether the
+    // set checker keeps the stored value.
+    const auto keepsStored = [&]() {
+        if (oldValue != nullptr) {
+            getPrmValue(oldValue, position, e);
+        }
+        return checker != nullptr && setTagBase != nullptr && checker->check(setTagBase[tagIndex], setTag);
+    };
     unsigned int check = MMS_OK;
     unsigned int write = MMS_OK;
     if (isWholeNumber() && isIntegerVariant(value)) {
@@ -1394,26 +1402,14 @@ unsigned int Parameter::setPrm(JVariant* oldValue, const JVariant& value, const 
         // work variant, by the same steps.
         int64_t v = 0;
         check = integerRangeCheck(&v, value, options);
-        if (mmsFailed(check)) {
-            return check;
-        }
-        if (oldValue != nullptr) {
-            getPrmValue(oldValue, position, e);
-        }
-        if (checker != nullptr && setTagBase != nullptr && checker->check(setTagBase[tagIndex], setTag)) {
+        if (mmsFailed(check) || keepsStored()) {
             return check;
         }
         write = storeInteger(position, static_cast<uint32_t>(v));
     } else {
         JVariant work;
         check = setValueRangeCheck(&work, value, options);
-        if (mmsFailed(check)) {
-            return check;
-        }
-        if (oldValue != nullptr) {
-            getPrmValue(oldValue, position, e);
-        }
-        if (checker != nullptr && setTagBase != nullptr && checker->check(setTagBase[tagIndex], setTag)) {
+        if (mmsFailed(check) || keepsStored()) {
             return check;
         }
         write = setPrmValue(position, work, e);
