@@ -478,7 +478,7 @@ unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* 
     if (local && m_pLocalMemory != nullptr) {
         for (unsigned int i = 0; i < count; ++i) {
             if (bits[i] / 8u < m_DirtySize) {
-                CommonFunction::dirtyFlagController(m_pLocalMemory, bits[i], true);
+                m_pLocalMemory[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
             }
         }
     }
