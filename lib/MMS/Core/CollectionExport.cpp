@@ -602,7 +602,7 @@ unsigned int Collection::importChildPrms(unsigned char setTag, const unsigned ch
     return result;
 }
 
-unsigned int Collection::importParameterData(unsigned int* tagUsed, unsigned int* bitsPerElement,
+inline unsigned int Collection::importParameterData(unsigned int* tagUsed, unsigned int* bitsPerElement,
                                              unsigned int* count, unsigned char setTag,
                                              const unsigned char* importValues, unsigned char* ownValues,
                                              const unsigned char* filter, IDirtyFlagHolder* holder,
