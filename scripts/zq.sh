@@ -86,7 +86,10 @@ case "$cmd" in
     ;;
   bench)
     install_missing
-    build bench -DCMAKE_BUILD_TYPE=Release -DZQ_TESTS=OFF
+    mkdir -p build
+    if ! build bench -DCMAKE_BUILD_TYPE=Release -DZQ_TESTS=OFF >build/bench-build.log 2>&1; then
+      tail -40 build/bench-build.log; exit 1
+    fi
     # Three short runs each; the median of each ratio is printed.
     out=build/bench/ratios.txt
     : >"$out"
