@@ -29,7 +29,7 @@ JFastLock::~JFastLock() {}
 // whether it writes already. The owner is cleared before its last write hold
 // goes, so no later writer's id can be overwritten.
 
-unsigned int JFastLock::tryReadLock(uint64_t taskId) {
+inline unsigned int JFastLock::tryRead(uint64_t taskId) {
     const bool guarded = hooked();
     if (guarded) enterCriticalSection();
     unsigned int result = 0;
@@ -57,8 +57,10 @@ unsigned int JFastLock::tryReadLock(uint64_t taskId) {
     return result;
 }
 
+unsigned int JFastLock::tryReadLock(uint64_t taskId) { return tryRead(taskId); }
+
 unsigned int JFastLock::ReadLock(uint64_t taskId) {
-    while (tryReadLock(taskId) != 0) oswrap_WaiTsk(1);
+    while (tryRead(taskId) != 0) oswrap_WaiTsk(1);
     return 0;
 }
 
@@ -81,7 +83,7 @@ unsigned int JFastLock::ReadUnlock(uint64_t taskId) {
     return result;
 }
 
-unsigned int JFastLock::tryWriteLock(uint64_t taskId) {
+inline unsigned int JFastLock::tryWrite(uint64_t taskId) {
     const bool guarded = hooked();
     if (guarded) enterCriticalSection();
     unsigned int result = 0;
@@ -102,8 +104,10 @@ unsigned int JFastLock::tryWriteLock(uint64_t taskId) {
     return result;
 }
 
+unsigned int JFastLock::tryWriteLock(uint64_t taskId) { return tryWrite(taskId); }
+
 unsigned int JFastLock::WriteLock(uint64_t taskId) {
-    while (tryWriteLock(taskId) != 0) oswrap_WaiTsk(1);
+    while (tryWrite(taskId) != 0) oswrap_WaiTsk(1);
     return 0;
 }
 

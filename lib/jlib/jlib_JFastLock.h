@@ -46,6 +46,10 @@ public:
 
 private:
     bool hooked() const { return m_AcquireHook != nullptr || m_ReleaseHook != nullptr; }
+    // The bodies of tryReadLock and tryWriteLock, compiled into the blocking
+    // forms too.
+    unsigned int tryRead(uint64_t taskId);
+    unsigned int tryWrite(uint64_t taskId);
 
     // Readers in the low half, the owner's write holds in the high half: one
     // word, so that a hold is one compare-and-swap without the guard. The
