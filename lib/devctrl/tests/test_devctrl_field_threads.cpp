@@ -1,7 +1,13 @@
 // One field behind the tree lock, used from several threads at once: sets,
-// reads that clear dirty bits, and imports of whole roots. Also meant for a
-// ThreadSanitizer build (see the README of the report): every access to the
-// field's memory must be ordered by the lock.
+// reads that clear dirty bits, and imports of whole roots. Also meant to run
+// in a ThreadSanitizer build, where every access to the field's memory must
+// be ordered by the lock:
+//   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_BENCH=OFF \
+//         -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+//         -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+//   cmake --build build/tsan --target devctrl_tests
+//   TSAN_OPTIONS=halt_on_error=1 build/tsan/lib/devctrl/devctrl_tests --gtest_filter='FieldThreads*'
+
 #include <gtest/gtest.h>
 
 #include <atomic>
