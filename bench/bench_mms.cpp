@@ -1,14 +1,20 @@
 // The parameter store through its locking field: set and get of one
 // parameter by fast and by text address (with the tree locks of the
 // device-control thread), and export and import of a root of 100 000
-// parameter elements. Baselines in the same run: a plain memory write or
-// read of the same bytes, and a memcpy of the exported bytes. The "ratio"
-// counter is our time over the baseline's, measured interleaved.
+// parameter elements. Baselines in the same run: a set is a std::mutex
+// taken around a 16-bit store and the OR of its dirty bit; a get is a
+// shared hold of a std::shared_mutex around a 16-bit load; an import is a
+// plain loop that range-checks and stores each element and sets its dirty
+// bit; an export is a memcpy of the exported bytes. The "ratio" counter is
+// our time over the baseline's, measured interleaved.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 #include "MMS/Core/Field.h"
@@ -97,6 +103,30 @@ private:
 
 volatile short g_plainLevel[64];
 
+// What a set and a get through a plain lock cost: the floor for ours.
+struct PlainStore {
+    std::mutex setLock;
+    std::shared_mutex getLock;
+    int16_t values[64] = {};
+    uint8_t dirty[8] = {};
+
+    void set(int16_t value, unsigned int index)
+    {
+        std::lock_guard<std::mutex> hold(setLock);
+        values[index] = value;
+        dirty[index / 8] |= static_cast<uint8_t>(1u << (index % 8));
+        benchmark::ClobberMemory();
+    }
+    int16_t get(unsigned int index)
+    {
+        std::shared_lock<std::shared_mutex> hold(getLock);
+        benchmark::ClobberMemory();
+        return values[index];
+    }
+};
+
+PlainStore g_plain;
+
 void BM_SetPlainWrite_Baseline(benchmark::State& state)
 {
     short value = 0;
@@ -161,20 +191,33 @@ void BM_SetPrmFast_Ratio(benchmark::State& state)
     Fixture& f = Fixture::get();
     double oursNs = 0, baseNs = 0;
     int value = 0;
-    short plain = 0;
+    int16_t plain = 0;
     for (auto _ : state) {
         oursNs += timePerRun([&] {
             benchmark::DoNotOptimize(f.small.setPrmFast(JVariant(++value & 0x1FF), "Mixing", f.levelNodes,
                                                         f.levelChannels, 3, 0, 0, 0, 1, nullptr));
         });
-        baseNs += timePerRun([&] {
-            g_plainLevel[5] = ++plain;
-            benchmark::ClobberMemory();
-        });
+        baseNs += timePerRun([&] { g_plain.set(++plain, 5); });
     }
     state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
 }
 BENCHMARK(BM_SetPrmFast_Ratio);
+
+void BM_GetPrmFast_Ratio(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    double oursNs = 0, baseNs = 0;
+    JVariant value;
+    for (auto _ : state) {
+        oursNs += timePerRun([&] {
+            benchmark::DoNotOptimize(
+                f.small.getPrmFast(&value, nullptr, "Mixing", f.levelNodes, f.levelChannels, 3, 1, 2));
+        });
+        baseNs += timePerRun([&] { benchmark::DoNotOptimize(g_plain.get(5)); });
+    }
+    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+}
+BENCHMARK(BM_GetPrmFast_Ratio);
 
 void BM_GetPrmText_Ratio(benchmark::State& state)
 {
@@ -187,10 +230,7 @@ void BM_GetPrmText_Ratio(benchmark::State& state)
             benchmark::DoNotOptimize(
                 f.small.getPrm(&value, nullptr, "Mixing", f.levelText, length, f.levelChannels, 3, 1, 2));
         });
-        baseNs += timePerRun([&] {
-            short v = g_plainLevel[5];
-            benchmark::DoNotOptimize(v);
-        });
+        baseNs += timePerRun([&] { benchmark::DoNotOptimize(g_plain.get(5)); });
     }
     state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
 }
@@ -269,5 +309,63 @@ void BM_Export100k_Ratio(benchmark::State& state)
     state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
 }
 BENCHMARK(BM_Export100k_Ratio);
+
+// A plain import of the same elements: each 16-bit value range-checked,
+// stored when it differs, and its dirty bit set.
+unsigned int plainImport(const unsigned char* data, unsigned int count, uint16_t* values, uint8_t* dirty,
+                         uint16_t maximum)
+{
+    unsigned int changed = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        uint16_t v;
+        std::memcpy(&v, data + 2u * i, 2);
+        if (v > maximum) {
+            return 0x80000008u;
+        }
+        if (values[i] != v) {
+            values[i] = v;
+            dirty[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
+            changed = 0x100;
+        }
+    }
+    return changed;
+}
+
+// Read at run time, so that the loop really compares.
+volatile uint16_t g_plainMaximum = 0xFFFF;
+
+void BM_Import100k_Ratio(benchmark::State& state)
+{
+    Fixture& f = Fixture::get();
+    std::vector<unsigned char> data = f.exported;
+    const unsigned int kElements = 100000u;
+    const unsigned int valueStart = static_cast<unsigned int>(data.size()) - 2u * kElements;
+    std::vector<uint16_t> plainValues(kElements);
+    std::vector<uint8_t> plainDirty(kElements / 8 + 1);
+    double oursNs = 0, baseNs = 0;
+    unsigned char fill = 0;
+    for (auto _ : state) {
+        // Every element differs from the stored one in both stores.
+        ++fill;
+        std::memcpy(data.data(), f.exported.data(), valueStart);
+        std::memset(data.data() + valueStart, fill, 2u * kElements);
+        oursNs += timePerRun(
+            [&] {
+                benchmark::DoNotOptimize(f.large.importDataFast(data.data(), static_cast<unsigned int>(data.size()),
+                                                                nullptr, 0, "Big", nullptr, nullptr, 0, 0, 0, 0, 1,
+                                                                nullptr));
+            },
+            1);
+        baseNs += timePerRun(
+            [&] {
+                benchmark::DoNotOptimize(
+                    plainImport(data.data() + valueStart, kElements, plainValues.data(), plainDirty.data(), g_plainMaximum));
+                benchmark::ClobberMemory();
+            },
+            1);
+    }
+    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+}
+BENCHMARK(BM_Import100k_Ratio);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #   scripts/zq.sh run    install what is missing, build, start the editor
 #   scripts/zq.sh test   install what is missing, build and run every test
 #                        (normal build, sanitizer build, fuzzers)
+#   scripts/zq.sh bench  build Release, run every benchmark briefly and print
+#                        one line per ratio counter: "name ratio"
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -82,8 +84,29 @@ case "$cmd" in
     run_fuzzers || status=1
     exit $status
     ;;
+  bench)
+    install_missing
+    mkdir -p build
+    if ! build bench -DCMAKE_BUILD_TYPE=Release -DZQ_TESTS=OFF >build/bench-build.log 2>&1; then
+      tail -40 build/bench-build.log; exit 1
+    fi
+    # Three short runs each; the median of each ratio is printed.
+    out=build/bench/ratios.txt
+    : >"$out"
+    for b in build/bench/bench/bench_*; do
+      [ -x "$b" ] || continue
+      "$b" --benchmark_min_time=0.1 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+           --benchmark_format=json --benchmark_out_format=console --benchmark_out=/dev/null 2>/dev/null |
+        python3 -c '
+import json, sys
+for b in json.load(sys.stdin).get("benchmarks", []):
+    if b.get("aggregate_name") == "median" and "ratio" in b:
+        print("%s %.2f" % (b["run_name"], b["ratio"]))
+' | tee -a "$out"
+    done
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac

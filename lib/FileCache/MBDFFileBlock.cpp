@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "FileCache/BinaryAccessor.h"
 #include "FileCache/FileAccessor.h"
@@ -38,6 +39,25 @@ struct StreamHandle {
 namespace {
 
 const unsigned int CHUNK = MBDFFileBlock::STREAM_BUFFER_SIZE;
+// Pieces for streaming whole files in and out: large enough that the
+// inflater stays in its fast loop and the files see few calls.
+const unsigned int kPiece = 64u * 1024u;
+
+// A work buffer of kPiece bytes, or of CHUNK bytes in place when the heap
+// cannot give the large one: only the speed depends on its size.
+class PieceBuffer {
+public:
+    PieceBuffer() : m_pLarge(new (std::nothrow) unsigned char[kPiece]) {}
+    ~PieceBuffer() { delete[] m_pLarge; }
+    PieceBuffer(const PieceBuffer&) = delete;
+    PieceBuffer& operator=(const PieceBuffer&) = delete;
+    unsigned char* data() { return m_pLarge != nullptr ? m_pLarge : m_Small; }
+    unsigned int size() const { return m_pLarge != nullptr ? kPiece : CHUNK; }
+
+private:
+    unsigned char* m_pLarge;
+    unsigned char m_Small[CHUNK];
+};
 
 bool isFailure(unsigned int rc)
 {
@@ -140,7 +160,7 @@ private:
     unsigned int m_Left;
 };
 
-// Reads exactly `size` bytes from an open file in 1024-byte pieces.
+// Reads exactly `size` bytes from an open file, a piece at a time.
 class AccessorSource : public ByteSource {
 public:
     AccessorSource(const FileAccessor& accessor, unsigned long long size)
@@ -149,13 +169,14 @@ public:
     }
     bool next(const unsigned char*& bytes, unsigned int& n) override
     {
-        n = m_Left < CHUNK ? static_cast<unsigned int>(m_Left) : CHUNK;
-        bytes = m_Buffer;
+        const unsigned int piece = m_Buffer.size();
+        n = m_Left < piece ? static_cast<unsigned int>(m_Left) : piece;
+        bytes = m_Buffer.data();
         if (n == 0) {
             return true;
         }
         unsigned int count = 0;
-        if (isFailure(m_Accessor.read(m_Buffer, n, &count)) || count != n) {
+        if (isFailure(m_Accessor.read(m_Buffer.data(), n, &count)) || count != n) {
             n = 0;
             return false;
         }
@@ -169,13 +190,15 @@ private:
     const FileAccessor& m_Accessor;
     unsigned long long m_Left;
     unsigned long long m_Consumed;
-    unsigned char m_Buffer[CHUNK];
+    PieceBuffer m_Buffer;
 };
 
 // Masks the bytes of `source` and hands them on unchanged in size.
 StreamOutcome copyMasked(ByteSource& source, unsigned char mask, ByteSink& sink)
 {
-    unsigned char piece[CHUNK];
+    PieceBuffer buffer;
+    unsigned char* const piece = buffer.data();
+    const unsigned int pieceSize = buffer.size();
     for (;;) {
         const unsigned char* bytes = nullptr;
         unsigned int n = 0;
@@ -186,7 +209,7 @@ StreamOutcome copyMasked(ByteSource& source, unsigned char mask, ByteSink& sink)
             return STREAM_OK;
         }
         while (n > 0) {
-            const unsigned int part = n < CHUNK ? n : CHUNK;
+            const unsigned int part = n < pieceSize ? n : pieceSize;
             std::memcpy(piece, bytes, part);
             BinaryAccessor::scrambleData(piece, part, mask);
             if (!sink.put(piece, part)) {
@@ -258,7 +281,9 @@ StreamOutcome inflateMasked(ByteSource& source, unsigned char mask, ByteSink& si
     if (inflateInit(&zs) != Z_OK) {
         return STREAM_CORRUPT;
     }
-    unsigned char out[CHUNK];
+    PieceBuffer buffer;
+    unsigned char* const out = buffer.data();
+    const unsigned int outSize = buffer.size();
     StreamOutcome outcome = STREAM_OK;
     bool inputDone = false;
     for (;;) {
@@ -277,9 +302,9 @@ StreamOutcome inflateMasked(ByteSource& source, unsigned char mask, ByteSink& si
             }
         }
         zs.next_out = out;
-        zs.avail_out = CHUNK;
+        zs.avail_out = outSize;
         const int ret = inflate(&zs, Z_SYNC_FLUSH);
-        const unsigned int produced = CHUNK - zs.avail_out;
+        const unsigned int produced = outSize - zs.avail_out;
         if (produced > 0) {
             BinaryAccessor::scrambleData(out, produced, mask);
             if (!sink.put(out, produced)) {

@@ -8,6 +8,9 @@ namespace DeviceControl {
 namespace {
 const unsigned int kFail = 0x80000000u;
 const char* const kSourcePath = "lib/devctrl/devctrl_PrmSemaphore.cpp";
+// The records are only compared with the caller's own id (which only the
+// caller stores) and are guarded by the hold itself: no ordering needed.
+const std::memory_order kRelaxed = std::memory_order_relaxed;
 
 // The caller's id, or kNoOwner when it cannot be read; returns the read's
 // result. A thread keeps its id for life, so it is read once per thread
@@ -46,26 +49,18 @@ PrmSemaphore::PrmSemaphore(unsigned short prmSemId, unsigned short ctrlSemId, JL
 
 PrmSemaphore::~PrmSemaphore() {}
 
-unsigned int PrmSemaphore::getPrmLock() { return lock(SEM_GET); }
-unsigned int PrmSemaphore::getPrmUnlock() { return unlock(SEM_GET); }
-unsigned int PrmSemaphore::getPrmTryLock() { return 0; }
-unsigned int PrmSemaphore::setPrmLock() { return lock(SEM_SET); }
-unsigned int PrmSemaphore::setPrmUnlock() { return unlock(SEM_SET); }
-unsigned int PrmSemaphore::setPrmTryLock() { return 0; }
-unsigned int PrmSemaphore::ctrlLock() { return lock(SEM_CTRL); }
-unsigned int PrmSemaphore::ctrlUnlock() { return unlock(SEM_CTRL); }
-unsigned int PrmSemaphore::ctrlTryLock() { return 0; }
-
-unsigned int PrmSemaphore::waitHold(unsigned int category, uint64_t taskId) {
+inline unsigned int PrmSemaphore::waitHold(unsigned int category, uint64_t taskId) {
     if (category == SEM_GET) return m_Lock.ReadLock(taskId);
     if (category == SEM_SET) return m_Lock.WriteLock(taskId);
     return static_cast<unsigned int>(oswrap_WaiSem(m_SemId[SEM_CTRL]));
 }
 
-void PrmSemaphore::releaseHold(unsigned int category, uint64_t taskId) {
+inline void PrmSemaphore::releaseHold(unsigned int category, uint64_t taskId) {
     // Records first: once the hold is given back another task may record itself.
-    m_Owner[category].store(kNoOwner);
-    m_Nesting[category].store(0);
+    // Readers share the get records: they are written only when they change,
+    // so that parallel readers do not fight over their cache line.
+    if (m_Owner[category].load(kRelaxed) != kNoOwner) m_Owner[category].store(kNoOwner, kRelaxed);
+    if (m_Nesting[category].load(kRelaxed) != 0) m_Nesting[category].store(0, kRelaxed);
     if (category == SEM_GET) {
         (void)m_Lock.ReadUnlock(taskId);
     } else if (category == SEM_SET) {
@@ -75,46 +70,45 @@ void PrmSemaphore::releaseHold(unsigned int category, uint64_t taskId) {
     }
 }
 
-unsigned int PrmSemaphore::lock(CATEGORY_OF_SemType category) {
-    unsigned int c = static_cast<unsigned int>(category);
-    if (c >= 3) return kFail;
+template <unsigned int c>
+inline unsigned int PrmSemaphore::lockKind() {
     uint64_t self = kNoOwner;
     unsigned int result = readTaskId(&self);
     if (c == SEM_GET) {
         (void)waitHold(c, self);
-        m_Owner[c].store(self);
-        m_Nesting[c].store(0);
+        if (m_Owner[c].load(kRelaxed) != self) m_Owner[c].store(self, kRelaxed);
+        if (m_Nesting[c].load(kRelaxed) != 0) m_Nesting[c].store(0, kRelaxed);
         return result;
     }
-    uint64_t owner = m_Owner[c].load();
+    uint64_t owner = m_Owner[c].load(kRelaxed);
     if (owner != self) {
         (void)waitHold(c, self);
-        m_Owner[c].store(self);
-        m_Nesting[c].store(0);
+        m_Owner[c].store(self, kRelaxed);
+        m_Nesting[c].store(0, kRelaxed);
     } else if (self == kNoOwner) {
         // Our id is unknown and nobody holds it: take it under the unknown mark.
         (void)waitHold(c, self);
-        m_Owner[c].store(kUnknownOwner);
-        m_Nesting[c].store(0);
+        m_Owner[c].store(kUnknownOwner, kRelaxed);
+        m_Nesting[c].store(0, kRelaxed);
     } else {
-        m_Nesting[c].fetch_add(1);
+        m_Nesting[c].store(static_cast<short>(m_Nesting[c].load(kRelaxed) + 1), kRelaxed);
     }
     return result;
 }
 
-unsigned int PrmSemaphore::unlock(CATEGORY_OF_SemType category) {
-    unsigned int c = static_cast<unsigned int>(category);
-    if (c >= 3) return kFail;
+template <unsigned int c>
+inline unsigned int PrmSemaphore::unlockKind() {
     uint64_t self = kNoOwner;
     unsigned int result = readTaskId(&self);
     if (c == SEM_GET) {
         releaseHold(c, self);
         return result;
     }
-    uint64_t owner = m_Owner[c].load();
+    uint64_t owner = m_Owner[c].load(kRelaxed);
     if (self != kNoOwner && owner == self) {
-        if (m_Nesting[c].load() > 0) {
-            m_Nesting[c].fetch_sub(1);
+        const short nesting = m_Nesting[c].load(kRelaxed);
+        if (nesting > 0) {
+            m_Nesting[c].store(static_cast<short>(nesting - 1), kRelaxed);
             return result;
         }
         releaseHold(c, self);
@@ -130,6 +124,42 @@ unsigned int PrmSemaphore::unlock(CATEGORY_OF_SemType category) {
     }
     return kFail;
 }
+
+unsigned int PrmSemaphore::lock(CATEGORY_OF_SemType category) {
+    switch (category) {
+    case SEM_GET:
+        return lockKind<SEM_GET>();
+    case SEM_SET:
+        return lockKind<SEM_SET>();
+    case SEM_CTRL:
+        return lockKind<SEM_CTRL>();
+    default:
+        return kFail;
+    }
+}
+
+unsigned int PrmSemaphore::unlock(CATEGORY_OF_SemType category) {
+    switch (category) {
+    case SEM_GET:
+        return unlockKind<SEM_GET>();
+    case SEM_SET:
+        return unlockKind<SEM_SET>();
+    case SEM_CTRL:
+        return unlockKind<SEM_CTRL>();
+    default:
+        return kFail;
+    }
+}
+
+unsigned int PrmSemaphore::getPrmLock() { return lockKind<SEM_GET>(); }
+unsigned int PrmSemaphore::getPrmUnlock() { return unlockKind<SEM_GET>(); }
+unsigned int PrmSemaphore::getPrmTryLock() { return 0; }
+unsigned int PrmSemaphore::setPrmLock() { return lockKind<SEM_SET>(); }
+unsigned int PrmSemaphore::setPrmUnlock() { return unlockKind<SEM_SET>(); }
+unsigned int PrmSemaphore::setPrmTryLock() { return 0; }
+unsigned int PrmSemaphore::ctrlLock() { return lockKind<SEM_CTRL>(); }
+unsigned int PrmSemaphore::ctrlUnlock() { return unlockKind<SEM_CTRL>(); }
+unsigned int PrmSemaphore::ctrlTryLock() { return 0; }
 
 unsigned int PrmSemaphore::forceUnlok() {
     (void)m_Lock.forceUnlok();

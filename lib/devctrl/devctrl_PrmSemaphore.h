@@ -50,6 +50,12 @@ public:
     PrmSemaphore& operator=(const PrmSemaphore&) = delete;
 
 private:
+    // lock and unlock for one category known at compile time: the hold
+    // operations call these straight, without the category tests.
+    template <unsigned int Category>
+    unsigned int lockKind();
+    template <unsigned int Category>
+    unsigned int unlockKind();
     unsigned int waitHold(unsigned int category, uint64_t taskId);
     void releaseHold(unsigned int category, uint64_t taskId);
 

@@ -107,15 +107,13 @@ bool JVariant::operator!=(const JVariant& other) const
     return !equal(other);
 }
 
-void JVariant::invalid()
+void JVariant::releaseMemory()
 {
     if (m_Type == TYPE_STRING && m_Value.m_pString != nullptr) {
         JLIB::JDelete(m_Value.m_pString);
     } else if (m_Type == TYPE_BINARY && m_Value.m_pBinary != nullptr) {
         JLIB::JDelete(m_Value.m_pBinary);
     }
-    m_Value.m_pString = nullptr;
-    m_Type = TYPE_INVALID;
 }
 
 unsigned int JVariant::setInt32(int value)

@@ -62,7 +62,16 @@ public:
     unsigned int setFloat(float value);
     unsigned int setString(const char* text, unsigned int maxLength);
     unsigned int setBinary(const unsigned char* data, unsigned int length);
-    void invalid();
+    // Inline: every setter and the destructor pass here, and only strings
+    // and binaries hold memory to give back.
+    void invalid()
+    {
+        if (m_Type == TYPE_STRING || m_Type == TYPE_BINARY) {
+            releaseMemory();
+        }
+        m_Value.m_pString = nullptr;
+        m_Type = TYPE_INVALID;
+    }
 
     int getType() const { return m_Type; }
     bool isValid() const { return m_Type != TYPE_INVALID; }
@@ -82,6 +91,7 @@ public:
 
 private:
     void copyFrom(const JVariant& other);
+    void releaseMemory();
 
     union Value {
         int32_t m_Int32;

@@ -11,69 +11,103 @@ namespace JLIB {
 namespace {
 const unsigned int kFail = 0x80000000u;
 const std::memory_order kRelaxed = std::memory_order_relaxed;
+const uint64_t kReader = 1;
+const uint64_t kWriter = static_cast<uint64_t>(1) << 32;
+
+uint32_t readersOf(uint64_t state) { return static_cast<uint32_t>(state); }
+uint32_t writersOf(uint64_t state) { return static_cast<uint32_t>(state >> 32); }
 }  // namespace
 
 JFastLock::JFastLock(JFastLockHook acquireHook, JFastLockHook releaseHook)
-    : m_Readers(0), m_Writers(0), m_Owner(NO_OWNER), m_AcquireHook(acquireHook), m_ReleaseHook(releaseHook) {
+    : m_State(0), m_Owner(NO_OWNER), m_AcquireHook(acquireHook), m_ReleaseHook(releaseHook) {
     pthread_mutex_init(&m_Guard, nullptr);
 }
 
 JFastLock::~JFastLock() {}
 
-unsigned int JFastLock::tryReadLock(uint64_t taskId) {
+// Only the owner itself ever stores its id, so a relaxed look tells a task
+// whether it writes already. The owner is cleared before its last write hold
+// goes, so no later writer's id can be overwritten.
+
+inline unsigned int JFastLock::tryRead(uint64_t taskId) {
+    const bool guarded = hooked();
+    if (guarded) enterCriticalSection();
     unsigned int result = 0;
-    enterCriticalSection();
     if (m_Owner.load(kRelaxed) == taskId) {
         // The writer reads too; no hook for that.
-        m_Readers.fetch_add(1, kRelaxed);
-    } else if (m_Writers.load(kRelaxed) != 0) {
-        result = m_Writers.load(kRelaxed);
+        m_State.fetch_add(kReader, std::memory_order_acquire);
     } else {
-        if (m_AcquireHook != nullptr) m_AcquireHook(taskId);
-        m_Readers.fetch_add(1, kRelaxed);
+        uint64_t state = m_State.load(kRelaxed);
+        for (;;) {
+            if (writersOf(state) != 0) {
+                result = writersOf(state);
+                break;
+            }
+            if (guarded && m_AcquireHook != nullptr) {
+                // Under the guard nothing but the owner's own reads and
+                // forceUnlok change the word; the hook runs before the grant.
+                m_AcquireHook(taskId);
+                m_State.fetch_add(kReader, std::memory_order_acquire);
+                break;
+            }
+            if (m_State.compare_exchange_weak(state, state + kReader, std::memory_order_acquire, kRelaxed)) break;
+        }
     }
-    leaveCriticalSection();
+    if (guarded) leaveCriticalSection();
     return result;
 }
 
+unsigned int JFastLock::tryReadLock(uint64_t taskId) { return tryRead(taskId); }
+
 unsigned int JFastLock::ReadLock(uint64_t taskId) {
-    while (tryReadLock(taskId) != 0) oswrap_WaiTsk(1);
+    while (tryRead(taskId) != 0) oswrap_WaiTsk(1);
     return 0;
 }
 
 unsigned int JFastLock::ReadUnlock(uint64_t taskId) {
+    const bool guarded = hooked();
+    if (guarded) enterCriticalSection();
     unsigned int result = 0;
-    enterCriticalSection();
-    if (m_Readers.load(kRelaxed) == 0) {
-        result = kFail;
-    } else {
-        m_Readers.fetch_sub(1, kRelaxed);
-        if (m_ReleaseHook != nullptr) m_ReleaseHook(taskId);
+    uint64_t state = m_State.load(kRelaxed);
+    for (;;) {
+        if (readersOf(state) == 0) {
+            result = kFail;
+            break;
+        }
+        if (m_State.compare_exchange_weak(state, state - kReader, std::memory_order_release, kRelaxed)) {
+            if (m_ReleaseHook != nullptr) m_ReleaseHook(taskId);
+            break;
+        }
     }
-    leaveCriticalSection();
+    if (guarded) leaveCriticalSection();
     return result;
 }
 
-unsigned int JFastLock::tryWriteLock(uint64_t taskId) {
+inline unsigned int JFastLock::tryWrite(uint64_t taskId) {
+    const bool guarded = hooked();
+    if (guarded) enterCriticalSection();
     unsigned int result = 0;
-    enterCriticalSection();
     if (m_Owner.load(kRelaxed) == taskId) {
-        m_Writers.fetch_add(1, kRelaxed);
-    } else if (m_Readers.load(kRelaxed) == 0 && m_Writers.load(kRelaxed) == 0) {
-        if (m_AcquireHook != nullptr) m_AcquireHook(taskId);
-        m_Writers.fetch_add(1, kRelaxed);
-        m_Owner.store(taskId, kRelaxed);
+        m_State.fetch_add(kWriter, kRelaxed);
     } else {
-        // Read holds are not tied to a task: a reader must give them back
-        // before it asks to write.
-        result = m_Readers.load(kRelaxed) + m_Writers.load(kRelaxed);
+        uint64_t state = 0;
+        if (m_State.compare_exchange_strong(state, kWriter, std::memory_order_acquire, kRelaxed)) {
+            m_Owner.store(taskId, kRelaxed);
+            if (m_AcquireHook != nullptr) m_AcquireHook(taskId);
+        } else {
+            // Read holds are not tied to a task: a reader must give them back
+            // before it asks to write.
+            result = readersOf(state) + writersOf(state);
+        }
     }
-    leaveCriticalSection();
+    if (guarded) leaveCriticalSection();
     return result;
 }
+
+unsigned int JFastLock::tryWriteLock(uint64_t taskId) { return tryWrite(taskId); }
 
 unsigned int JFastLock::WriteLock(uint64_t taskId) {
-    while (tryWriteLock(taskId) != 0) oswrap_WaiTsk(1);
+    while (tryWrite(taskId) != 0) oswrap_WaiTsk(1);
     return 0;
 }
 
@@ -82,23 +116,28 @@ unsigned int JFastLock::WriteUnlock(uint64_t taskId) {
         jlib_cfg_dbgbrk("lib/jlib/jlib_JFastLock", 97);
         return kFail;
     }
+    const bool guarded = hooked();
+    if (guarded) enterCriticalSection();
     unsigned int result = 0;
-    enterCriticalSection();
-    if (m_Owner.load(kRelaxed) != taskId || m_Writers.load(kRelaxed) == 0) {
+    const uint64_t state = m_State.load(kRelaxed);
+    if (m_Owner.load(kRelaxed) != taskId || writersOf(state) == 0) {
         result = kFail;
     } else {
-        m_Writers.fetch_sub(1, kRelaxed);
         if (m_ReleaseHook != nullptr) m_ReleaseHook(taskId);
-        if (m_Writers.load(kRelaxed) == 0) m_Owner.store(NO_OWNER, kRelaxed);
+        if (writersOf(state) == 1) {
+            m_Owner.store(NO_OWNER, kRelaxed);
+            m_State.fetch_sub(kWriter, std::memory_order_release);
+        } else {
+            m_State.fetch_sub(kWriter, kRelaxed);
+        }
     }
-    leaveCriticalSection();
+    if (guarded) leaveCriticalSection();
     return result;
 }
 
 unsigned int JFastLock::forceUnlok() {
-    m_Readers.store(0, kRelaxed);
-    m_Writers.store(0, kRelaxed);
     m_Owner.store(NO_OWNER, kRelaxed);
+    m_State.store(0, std::memory_order_release);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Reader/writer lock keyed by task ids: many readers or one writer; the
 // writer may take it again and may read while it writes. Blocking calls poll
 // every millisecond. Optional hooks hear about every hold given and returned.
+// Without hooks every step is a single atomic operation on the lock word.
 #ifndef JLIB_JFASTLOCK_H
 #define JLIB_JFASTLOCK_H
 
@@ -44,9 +45,16 @@ public:
     static unsigned int getTaskId(uint64_t* out);
 
 private:
-    // Atomic so that forceUnlok may clear them without the guard.
-    std::atomic<uint32_t> m_Readers;
-    std::atomic<uint32_t> m_Writers;
+    bool hooked() const { return m_AcquireHook != nullptr || m_ReleaseHook != nullptr; }
+    // The bodies of tryReadLock and tryWriteLock, compiled into the blocking
+    // forms too.
+    unsigned int tryRead(uint64_t taskId);
+    unsigned int tryWrite(uint64_t taskId);
+
+    // Readers in the low half, the owner's write holds in the high half: one
+    // word, so that a hold is one compare-and-swap without the guard. The
+    // guard serialises the steps only when hooks must hear about them.
+    std::atomic<uint64_t> m_State;
     std::atomic<uint64_t> m_Owner;
     JFastLockHook m_AcquireHook;
     JFastLockHook m_ReleaseHook;

@@ -23,6 +23,9 @@ namespace {
 std::atomic<int> g_lockState{0};
 pthread_rwlock_t g_moduleLock;
 std::atomic<bool> g_initialised{false};
+// The object tables stand (set after init fills them, cleared before exit
+// tears them down); read by the calls that take no module lock.
+std::atomic<bool> g_objectsUp{false};
 bool g_tablesReady = false;  // under the module lock
 
 // The wrapper's critical-section hooks; nothing to do on this platform.
@@ -79,6 +82,14 @@ bool moduleLock(bool write) {
 }
 
 void moduleUnlock() { pthread_rwlock_unlock(&g_moduleLock); }
+
+bool wrapperUp() { return g_objectsUp.load(std::memory_order_acquire); }
+
+void bindThread(TaskRecord& t, pthread_t thread, bool hasThread) {
+    t.thread = thread;
+    t.hasThread = hasThread;
+    t.binding.fetch_add(1, std::memory_order_release);
+}
 
 unsigned int now1ms() { return static_cast<unsigned int>(monotonicMs64()); }
 
@@ -224,8 +235,7 @@ void resetTaskTable() {
         t.state = 0;
         copyName(t.name, nullptr);
         t.argument = nullptr;
-        t.thread = pthread_t{};
-        t.hasThread = false;
+        bindThread(t, pthread_t{}, false);
     }
 }
 
@@ -273,6 +283,7 @@ int oswrap_init(void) {
     resetTaskTable();
     resetObjectTables(true);
     g_tablesReady = true;
+    g_objectsUp.store(true, std::memory_order_release);
     pthread_rwlock_unlock(&g_moduleLock);
     g_initialised.store(true);
     return OSWRAP_E_OK;
@@ -291,6 +302,7 @@ int oswrap_exit(void) {
     }
     pthread_rwlock_wrlock(&g_moduleLock);
     g_tablesReady = false;
+    g_objectsUp.store(false, std::memory_order_release);
     resetTaskTable();
     resetObjectTables(false);
     pthread_rwlock_unlock(&g_moduleLock);

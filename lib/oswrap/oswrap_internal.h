@@ -40,6 +40,9 @@ int flagOpen(FlagRecord& f, unsigned int attribute, unsigned int pattern, const 
 int flagClose(FlagRecord& f);
 
 struct TaskRecord {
+    // Counts every change of the thread bound to the record, so that a
+    // thread can trust the task id it cached while the count stands.
+    std::atomic<unsigned int> binding{0};
     unsigned short created = 0;
     unsigned short terminateRequested = 0;
     T_OSF_CTSK record = {};
@@ -76,6 +79,11 @@ extern MbxRecord g_mbxs[OSWRAP_MAX_OBJ + 1];
 // Module lock. lock() fails (false) while the wrapper is not initialised or
 // its tables are being torn down.
 bool moduleLock(bool write);
+// True while the wrapper is up: the object tables stand and every
+// semaphore's mutex exists (read without the module lock).
+bool wrapperUp();
+// Binds a thread (or none) to a task record; under the module lock.
+void bindThread(TaskRecord& t, pthread_t thread, bool hasThread);
 void moduleUnlock();
 
 class ModuleLock {

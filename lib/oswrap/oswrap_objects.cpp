@@ -154,21 +154,21 @@ int oswrap_DelSem(unsigned short id) {
     return OSWRAP_E_OK;
 }
 
+// A semaphore's mutex exists for as long as the wrapper is up, whether the
+// semaphore is created or not: waiting and signalling touch that mutex
+// only, so they take no module lock.
 int oswrap_WaiSem(unsigned short id) {
     if (!validObjId(id)) return OSWRAP_E_ID;
-    ModuleLock lock(true);
-    if (!lock.held()) return OSWRAP_E_OBJ;
+    if (!wrapperUp()) return OSWRAP_E_OBJ;
     SemRecord& s = g_sems[id];
     if (!s.mutexReady) return OSWRAP_E_SYS;
-    lock.release();
     // Fails (instead of hanging for ever) when the caller already holds it.
     return pthread_mutex_lock(&s.mutex) == 0 ? OSWRAP_E_OK : OSWRAP_E_SYS;
 }
 
 int oswrap_SigSem(unsigned short id) {
     if (!validObjId(id)) return OSWRAP_E_ID;
-    ModuleLock lock(true);
-    if (!lock.held()) return OSWRAP_E_OBJ;
+    if (!wrapperUp()) return OSWRAP_E_OBJ;
     SemRecord& s = g_sems[id];
     if (!s.mutexReady) return OSWRAP_E_SYS;
     // Fails when the caller does not hold it.

@@ -94,8 +94,7 @@ void* taskThreadBody(void* param) {
     // its thread is gone, so its handle must not identify a later thread.
     ModuleLock lock(true);
     if (lock.held() && isOwnThread(g_tasks[id])) {
-        g_tasks[id].hasThread = false;
-        g_tasks[id].thread = pthread_t{};
+        bindThread(g_tasks[id], pthread_t{}, false);
         g_tasks[id].terminateRequested = 0;
     }
     return nullptr;
@@ -112,8 +111,7 @@ int createTask(unsigned short id, const T_OSF_CTSK* record) {
     t.record.name = t.name;
     t.state = OSWRAP_TTS_DMT;
     t.argument = nullptr;
-    t.thread = pthread_t{};
-    t.hasThread = false;
+    bindThread(t, pthread_t{}, false);
     return OSWRAP_E_OK;
 }
 
@@ -186,8 +184,7 @@ int oswrap_StaTsk(unsigned short id, void* argument) {
     const int rc = pthread_create(&thread, &attr, taskThreadBody, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
     pthread_attr_destroy(&attr);
     if (rc != 0) return OSWRAP_E_SYS;
-    t.thread = thread;
-    t.hasThread = true;
+    bindThread(t, thread, true);
     t.state = OSWRAP_TTS_RUN;
     return OSWRAP_E_OK;
 }
@@ -237,8 +234,7 @@ int oswrap_DelTsk(unsigned short id) {
     t.state = 0;
     copyName(t.name, nullptr);
     t.argument = nullptr;
-    t.thread = pthread_t{};
-    t.hasThread = false;
+    bindThread(t, pthread_t{}, false);
     return rc;
 }
 
@@ -249,8 +245,7 @@ int oswrap_ExtTsk(void) {
     if (id == 0) return OSWRAP_E_NOEXS;
     TaskRecord& t = g_tasks[id];
     t.state = OSWRAP_TTS_DMT;
-    t.thread = pthread_t{};
-    t.hasThread = false;
+    bindThread(t, pthread_t{}, false);
     t.terminateRequested = 0;
     lock.release();
     pthread_exit(nullptr);
@@ -258,15 +253,32 @@ int oswrap_ExtTsk(void) {
 
 int oswrap_GetTskId(unsigned short* id) {
     if (id == nullptr) return OSWRAP_E_ID;
-    {
+    // A task thread keeps its id while its record stays bound to it: the id
+    // found once is kept per thread with the record's binding count, and
+    // used again without the module lock and the scan while the count stands.
+    // A thread that no record binds is never bound later (a record binds
+    // only the thread made for it), so it keeps its foreign id.
+    thread_local unsigned short cachedTask = 0;
+    thread_local unsigned int cachedBinding = 0;
+    thread_local bool foreign = false;
+    if (!foreign) {
+        if (cachedTask != 0 && wrapperUp() &&
+            g_tasks[cachedTask].binding.load(std::memory_order_acquire) == cachedBinding) {
+            *id = cachedTask;
+            return OSWRAP_E_OK;
+        }
         ModuleLock lock(false);
         if (lock.held()) {
             const unsigned short task = findCallingTask();
             if (task != 0) {
+                cachedTask = task;
+                cachedBinding = g_tasks[task].binding.load(std::memory_order_relaxed);
                 *id = task;
                 return OSWRAP_E_OK;
             }
+            foreign = true;
         }
+        cachedTask = 0;
     }
     *id = foreignThreadId();
     return (*id != 0) ? OSWRAP_E_OK : OSWRAP_NO_TASK_ID;

@@ -125,16 +125,6 @@ unsigned int Collection::releaseItems(SharedMemWrapper* wrapper)
     return MMS_OK;
 }
 
-Parameter* Collection::getPrmItem(unsigned int position) const
-{
-    return static_cast<Parameter*>(m_PrmList.get(position));
-}
-
-Collection* Collection::getCollItem(unsigned int position) const
-{
-    return static_cast<Collection*>(m_CollList.get(position));
-}
-
 // ---- Building ----------------------------------------------------------
 
 unsigned int Collection::addChild(unsigned int* index, SharedMemWrapper* wrapper, void* child, bool collection,
@@ -190,26 +180,6 @@ unsigned int Collection::addPrm(unsigned int* index, SharedMemWrapper* wrapper, 
 unsigned int Collection::delCollection(const T_FAST_ADDRESS*, unsigned int) { return MMS_E_NOTSUPPORT; }
 
 unsigned int Collection::delPrm(const T_FAST_ADDRESS*, unsigned int) { return MMS_E_NOTSUPPORT; }
-
-unsigned int Collection::searchedChildNode(unsigned int* kind, unsigned int* position, unsigned int nodeIndex) const
-{
-    if (kind == nullptr || position == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const unsigned int prms = m_PrmList.getNum();
-    const unsigned int colls = m_CollList.getNum();
-    if (nodeIndex < prms) {
-        *kind = kKindParameter;
-        *position = nodeIndex;
-        return MMS_OK;
-    }
-    if (nodeIndex - prms < colls) {
-        *kind = kKindCollection;
-        *position = nodeIndex - prms;
-        return MMS_OK;
-    }
-    return MMS_E_NOTEXIST;
-}
 
 unsigned int Collection::searchedChildNode(unsigned int* kind, unsigned int* position, const char* name,
                                            unsigned int length) const

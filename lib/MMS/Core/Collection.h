@@ -456,6 +456,37 @@ unsigned int Collection::queryPrm(const T_FAST_ADDRESS* address, unsigned int de
     return mmsFailed(walked) ? walked : step(prm, prmDepth);
 }
 
+// Inline: the value paths find one child per level.
+inline Parameter* Collection::getPrmItem(unsigned int position) const
+{
+    return static_cast<Parameter*>(m_PrmList.get(position));
+}
+
+inline Collection* Collection::getCollItem(unsigned int position) const
+{
+    return static_cast<Collection*>(m_CollList.get(position));
+}
+
+inline unsigned int Collection::searchedChildNode(unsigned int* kind, unsigned int* position, unsigned int nodeIndex) const
+{
+    if (kind == nullptr || position == nullptr) {
+        return MMS_E_PARAM;
+    }
+    const unsigned int prms = m_PrmList.getNum();
+    const unsigned int colls = m_CollList.getNum();
+    if (nodeIndex < prms) {
+        *kind = kKindParameter;
+        *position = nodeIndex;
+        return MMS_OK;
+    }
+    if (nodeIndex - prms < colls) {
+        *kind = kKindCollection;
+        *position = nodeIndex - prms;
+        return MMS_OK;
+    }
+    return MMS_E_NOTEXIST;
+}
+
 template <typename CollStep, typename PrmStep>
 unsigned int Collection::onChild(unsigned int nodeIndex, CollStep collStep, PrmStep prmStep) const
 {

@@ -3,6 +3,9 @@
 // Imported tags and values may come from a tree of another shape or from
 // outside the program: every position taken from them is checked against
 // the ends of the tag block and of the value block before it is used.
+#include <cstdint>
+#include <cstring>
+
 #include "MMS/Core/Collection.h"
 #include "MMS/Core/CollectionTagInfo.h"
 #include "MMS/Core/ISetChecker.h"
@@ -42,6 +45,54 @@ bool readBlock(T_COLLECTION_TAG* tag, unsigned long long* size, const unsigned c
 bool isBitTag(const T_PARAMETER_TAG& tag)
 {
     return tag.type == MMS_CLASS_UNSIGNED && tag.elementSize == 0;
+}
+
+// Element compare and copy for the import loops (both sides are checked
+// before): the common element sizes without a call.
+bool sameBytes(const unsigned char* a, const unsigned char* b, unsigned int size)
+{
+    switch (size) {
+    case 1:
+        return *a == *b;
+    case 2: {
+        uint16_t x, y;
+        std::memcpy(&x, a, 2);
+        std::memcpy(&y, b, 2);
+        return x == y;
+    }
+    case 4: {
+        uint32_t x, y;
+        std::memcpy(&x, a, 4);
+        std::memcpy(&y, b, 4);
+        return x == y;
+    }
+    default:
+        return std::memcmp(a, b, size) == 0;
+    }
+}
+
+void copyBytes(unsigned char* to, const unsigned char* from, unsigned int size)
+{
+    switch (size) {
+    case 1:
+        *to = *from;
+        break;
+    case 2: {
+        uint16_t v;
+        std::memcpy(&v, from, 2);
+        std::memcpy(to, &v, 2);
+        break;
+    }
+    case 4: {
+        uint32_t v;
+        std::memcpy(&v, from, 4);
+        std::memcpy(to, &v, 4);
+        break;
+    }
+    default:
+        std::memmove(to, from, size);
+        break;
+    }
 }
 
 bool anyNonZero(const unsigned char* bytes, unsigned int count)
@@ -551,7 +602,7 @@ unsigned int Collection::importChildPrms(unsigned char setTag, const unsigned ch
     return result;
 }
 
-unsigned int Collection::importParameterData(unsigned int* tagUsed, unsigned int* bitsPerElement,
+inline unsigned int Collection::importParameterData(unsigned int* tagUsed, unsigned int* bitsPerElement,
                                              unsigned int* count, unsigned char setTag,
                                              const unsigned char* importValues, unsigned char* ownValues,
                                              const unsigned char* filter, IDirtyFlagHolder* holder,
@@ -572,13 +623,13 @@ unsigned int Collection::importParameterData(unsigned int* tagUsed, unsigned int
         const unsigned int start = (bitPosition != 0) ? 1 : 0;
         for (unsigned int e = 0; e < elements; ++e) {
             const unsigned int at = start + e * size;
-            if (mmsMemcmp(importValues + at, ownValues + at, size) == 0) {
+            if (sameBytes(importValues + at, ownValues + at, size)) {
                 continue;
             }
             if (filter != nullptr && anyNonZero(filter + at, size)) {
                 continue;
             }
-            mmsMemcpy(ownValues + at, importValues + at, size);
+            copyBytes(ownValues + at, importValues + at, size);
             holder->set(dirtyBase + e);
             setTagBase[e] = setTag;
             result |= MMS_R_CHANGED;
@@ -643,7 +694,7 @@ unsigned int Collection::importCollectionData(unsigned int depth, unsigned char 
                                                          : nullptr;
         const unsigned int elementBit = dirtyBase + e * dirtyPerElement;
         unsigned char* elementTags = setTagBase + e * dirtyPerElement;
-        if (e > 0 && mmsMemcmp(src, dst, perElement) == 0) {
+        if (e > 0 && std::memcmp(src, dst, perElement) == 0) {
             continue;
         }
         unsigned int elementResult = MMS_OK;

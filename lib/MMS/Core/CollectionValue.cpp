@@ -83,60 +83,114 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
                                 IDirtyFlagHolder* holder, unsigned int dirtyBase, unsigned char* setTagBase,
                                 ProcessOption* pluginList, SetOrderNotifyWrapper* notify, unsigned int indexBase)
 {
-    if (address == nullptr || depth >= address->depth) {
-        return MMS_E_NOTEXIST;
-    }
-    if (address->nodeIndex == nullptr || address->chIndex == nullptr) {
-        return MMS_E_INTERNAL;
-    }
-    unsigned int channel = 0;
-    if (depth > 0) {
-        channel = address->chIndex[depth - 1];
-        // Checked before any plug-in runs, so that a plug-in never sees an
-        // element outside the array.
-        if (channel >= m_ArraySize) {
-            return MMS_E_PARAM;
+    // One element per level, walked down in a loop; once the value changed,
+    // the summary bits of the elements on the path are set from the deepest
+    // up, as the levels return.
+    const unsigned int kMaxLevels = 8;
+    unsigned int summaryBits[kMaxLevels];
+    unsigned int levels = 0;
+    Collection* node = this;
+    unsigned int result = MMS_OK;
+    for (;;) {
+        if (address == nullptr || depth >= address->depth) {
+            result = MMS_E_NOTEXIST;
+            break;
         }
-    }
-
-    ProcessOption* entry = pluginEntry(pluginList, depth);
-    if (entry != nullptr && entry->plugin != nullptr) {
-        if (pluginSeen != nullptr) {
-            *pluginSeen = 1;
-        } else {
-            MMS_PLUGIN_STRUCT context;
-            context.resultFlags = 0;
-            context.depth = depth;
-            context.setTag = setTag;
-            context.checker = checker;
-            context.valueBase = valueBase;
-            context.dirtyHolder = holder;
-            context.dirtyBase = dirtyBase;
-            context.setTagBase = setTagBase;
-            context.pluginEntry = entry;
-            context.notifyWrapper = notify;
-            context.indexBase = indexBase;
-            ILinkReason reason;
-            const unsigned int ran =
-                entry->plugin->execute(value, oldValue, channel, address->nodeIndex + depth, address->chIndex + depth,
-                                       address->depth - depth, reason, &context);
-            if (mmsFailed(ran)) {
-                return MMS_E_INTERNAL;
-            }
-            if (ran != 0) {
-                return MMS_R_PLUGIN;
+        if (address->nodeIndex == nullptr || address->chIndex == nullptr) {
+            result = MMS_E_INTERNAL;
+            break;
+        }
+        unsigned int channel = 0;
+        if (depth > 0) {
+            channel = address->chIndex[depth - 1];
+            // Checked before any plug-in runs, so that a plug-in never sees an
+            // element outside the array.
+            if (channel >= node->m_ArraySize) {
+                result = MMS_E_PARAM;
+                break;
             }
         }
-    }
 
-    if (depth > 0) {
-        toElement(channel, &valueBase, &dirtyBase, &setTagBase);
-        indexBase += CommonFunction::offsetCalculation(m_SerNumMemAddr, channel);
+        ProcessOption* entry = node->pluginEntry(pluginList, depth);
+        if (entry != nullptr && entry->plugin != nullptr) {
+            if (pluginSeen != nullptr) {
+                *pluginSeen = 1;
+            } else {
+                MMS_PLUGIN_STRUCT context;
+                context.resultFlags = 0;
+                context.depth = depth;
+                context.setTag = setTag;
+                context.checker = checker;
+                context.valueBase = valueBase;
+                context.dirtyHolder = holder;
+                context.dirtyBase = dirtyBase;
+                context.setTagBase = setTagBase;
+                context.pluginEntry = entry;
+                context.notifyWrapper = notify;
+                context.indexBase = indexBase;
+                ILinkReason reason;
+                const unsigned int ran = entry->plugin->execute(value, oldValue, channel, address->nodeIndex + depth,
+                                                                address->chIndex + depth, address->depth - depth,
+                                                                reason, &context);
+                if (mmsFailed(ran)) {
+                    result = MMS_E_INTERNAL;
+                    break;
+                }
+                if (ran != 0) {
+                    result = MMS_R_PLUGIN;
+                    break;
+                }
+            }
+        }
+
+        if (depth > 0) {
+            node->toElement(channel, &valueBase, &dirtyBase, &setTagBase);
+            indexBase += CommonFunction::offsetCalculation(node->m_SerNumMemAddr, channel);
+        }
+        if (levels == kMaxLevels) {
+            result = MMS_E_INTERNAL;
+            break;
+        }
+        summaryBits[levels++] = dirtyBase;
+
+        unsigned int kind = 0;
+        unsigned int position = 0;
+        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
+            result = MMS_E_NOTEXIST;
+            break;
+        }
+        if (kind == kKindCollection) {
+            Collection* child = node->getCollItem(position);
+            if (child == nullptr) {
+                result = MMS_E_INTERNAL;
+                break;
+            }
+            node = child;
+            pluginList = entry;
+            ++depth;
+            continue;
+        }
+        Parameter* prm = node->getPrmItem(position);
+        if (prm == nullptr) {
+            result = MMS_E_INTERNAL;
+            break;
+        }
+        // The old value is taken only in the pass that notes plug-ins, and
+        // only when a plug-in on the path will want it; the plug-in pass
+        // hands the kept one to the plug-ins unchanged.
+        result = prm->setPrm((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value, address,
+                             depth + 1, setTag, options, checker, valueBase, holder, dirtyBase, setTagBase, notify,
+                             indexBase);
+        break;
     }
-    const unsigned int result = setPrmLocal(pluginSeen, oldValue, value, address, depth, setTag, options, checker,
-                                            valueBase, holder, dirtyBase, setTagBase, entry, notify, indexBase);
-    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && holder != nullptr) {
-        holder->set(dirtyBase);  // summary bit of this element
+    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && holder != nullptr && levels > 0) {
+        // Deepest first, as the returning calls of a recursive walk would.
+        for (unsigned int i = 0, j = levels - 1; i < j; ++i, --j) {
+            const unsigned int deeper = summaryBits[j];
+            summaryBits[j] = summaryBits[i];
+            summaryBits[i] = deeper;
+        }
+        holder->setBits(summaryBits, levels);
     }
     return result;
 }
@@ -161,10 +215,12 @@ unsigned int Collection::setPrmLocal(unsigned char* pluginSeen, JVariant* oldVal
                                  holder, dirtyBase, setTagBase, pluginEntry, notify, indexBase);
         },
         [&](Parameter* prm) {
-            // The old value is taken only in the pass that notes plug-ins; the
-            // plug-in pass hands the kept one to the plug-ins unchanged.
-            return prm->setPrm((pluginSeen != nullptr) ? oldValue : nullptr, value, address, depth + 1, setTag,
-                               options, checker, valueBase, holder, dirtyBase, setTagBase, notify, indexBase);
+            // The old value is taken only in the pass that notes plug-ins, and
+            // only when a plug-in on the path will want it; the plug-in pass
+            // hands the kept one to the plug-ins unchanged.
+            return prm->setPrm((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value, address,
+                               depth + 1, setTag, options, checker, valueBase, holder, dirtyBase, setTagBase, notify,
+                               indexBase);
         });
 }
 

@@ -14,10 +14,39 @@ public:
     static constexpr unsigned char kSet = 0x04;
 
     // Takes control, then set, then get (always in this order, so that two
-    // guards cannot deadlock against each other).
-    MutexLock(IMutex* mutex, unsigned char kinds);
+    // guards cannot deadlock against each other). Inline: every field call
+    // makes one, with its kinds known where it is made.
+    MutexLock(IMutex* mutex, unsigned char kinds) : m_pMutex(mutex), m_Kinds(kinds)
+    {
+        if (m_pMutex == nullptr) {
+            return;
+        }
+        if (m_Kinds & kCtrl) {
+            m_pMutex->ctrlLock();
+        }
+        if (m_Kinds & kSet) {
+            m_pMutex->setPrmLock();
+        }
+        if (m_Kinds & kGet) {
+            m_pMutex->getPrmLock();
+        }
+    }
     // Gives back get, then set, then control.
-    virtual ~MutexLock();
+    virtual ~MutexLock()
+    {
+        if (m_pMutex == nullptr) {
+            return;
+        }
+        if (m_Kinds & kGet) {
+            m_pMutex->getPrmUnlock();
+        }
+        if (m_Kinds & kSet) {
+            m_pMutex->setPrmUnlock();
+        }
+        if (m_Kinds & kCtrl) {
+            m_pMutex->ctrlUnlock();
+        }
+    }
 
     MutexLock(const MutexLock&) = delete;
     MutexLock& operator=(const MutexLock&) = delete;

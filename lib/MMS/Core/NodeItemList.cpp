@@ -16,22 +16,9 @@ int64_t distance(const void* from, const void* to)
     return static_cast<int64_t>(reinterpret_cast<uintptr_t>(to) - reinterpret_cast<uintptr_t>(from));
 }
 
-void* advance(const void* from, int64_t offset)
-{
-    return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(from) + static_cast<uintptr_t>(offset));
-}
-
 }  // namespace
 
 NodeItemList::NodeItemList() : m_Count(0), m_ArrayOffset(0) {}
-
-int64_t* NodeItemList::entries() const
-{
-    if (m_ArrayOffset == 0) {
-        return nullptr;
-    }
-    return static_cast<int64_t*>(advance(this, m_ArrayOffset));
-}
 
 unsigned int NodeItemList::append(SharedMemWrapper* wrapper, const void* node)
 {
@@ -54,18 +41,6 @@ unsigned int NodeItemList::append(SharedMemWrapper* wrapper, const void* node)
     m_ArrayOffset = distance(this, array);
     ++m_Count;
     return MMS_OK;
-}
-
-void* NodeItemList::get(unsigned int n) const
-{
-    if (m_Count == 0 || n >= m_Count) {
-        return nullptr;
-    }
-    const int64_t* array = entries();
-    if (array == nullptr) {
-        return nullptr;
-    }
-    return advance(this, array[n]);
 }
 
 unsigned int NodeItemList::clear(SharedMemWrapper* wrapper)

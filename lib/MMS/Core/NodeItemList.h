@@ -25,11 +25,30 @@ public:
     unsigned int clear(SharedMemWrapper* wrapper);
 
 private:
-    int64_t* entries() const;
+    int64_t* entries() const
+    {
+        if (m_ArrayOffset == 0) {
+            return nullptr;
+        }
+        return reinterpret_cast<int64_t*>(reinterpret_cast<uintptr_t>(this) + static_cast<uintptr_t>(m_ArrayOffset));
+    }
 
     uint32_t m_Count;
     int64_t m_ArrayOffset;
 };
+
+// Inline: every value access walks one list per level.
+inline void* NodeItemList::get(unsigned int n) const
+{
+    if (n >= m_Count) {
+        return nullptr;
+    }
+    const int64_t* array = entries();
+    if (array == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(this) + static_cast<uintptr_t>(array[n]));
+}
 
 }  // namespace MMS
 

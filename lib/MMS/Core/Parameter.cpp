@@ -58,6 +58,14 @@ bool isFloatNaN(const JVariant& value)
     return std::isnan(value.toFloat());
 }
 
+static_assert(MMS_CLASS_SIGNED == 1 && MMS_CLASS_UNSIGNED == 2 && MMS_CLASS_FLOAT == 3 && MMS_CLASS_STRING == 0,
+              "classOf answers the class codes of the tag information");
+
+bool isIntegerVariant(const JVariant& value)
+{
+    return value.getType() == JVariant::TYPE_INT32 || value.getType() == JVariant::TYPE_UINT32;
+}
+
 // Limits of a type when its attribute is not set (the step mend keeps
 // rounded values inside them).
 int64_t typeMinimum(unsigned int type)
@@ -172,20 +180,6 @@ unsigned int Parameter::release()
 unsigned int Parameter::releaseItems(SharedMemWrapper* /*wrapper*/)
 {
     return MMS_OK;
-}
-
-unsigned int Parameter::classOf() const
-{
-    switch (m_Type >> 8) {
-    case 0:
-        return MMS_CLASS_SIGNED;
-    case 1:
-        return MMS_CLASS_UNSIGNED;
-    case 3:
-        return MMS_CLASS_FLOAT;
-    default:
-        return MMS_CLASS_STRING;
-    }
 }
 
 unsigned int Parameter::getElementSize() const
@@ -836,91 +830,37 @@ unsigned int Parameter::limitChecker(JVariant* value, bool* atLimit, unsigned sh
     unsigned int result = MMS_OK;
     bool ok = false;
     switch (classOf()) {
-    case MMS_CLASS_SIGNED: {
-        if (value->getType() == JVariant::TYPE_UINT32 && value->toUInt32() > 0x7FFFFFFFu) {
-            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
-                return MMS_E_RANGE;
-            }
-            value->setInt32(0x7FFFFFFF);
-            result |= MMS_R_ADJUSTED;
-            limit = true;
-        }
-        int v = value->toInt32(&ok);
-        if (!ok) {
-            break;
-        }
-        const int oldV = v;
-        if (hasAttrib(ATTR_MAX)) {
-            const int max = static_cast<int>(m_Max.bits);
-            if (v > max) {
-                if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
-                    return MMS_E_RANGE;
-                }
-                v = max;
-                result |= MMS_R_ADJUSTED;
-                limit = true;
-            } else if (v == max) {
-                limit = true;
-            }
-        }
-        if (hasAttrib(ATTR_MIN)) {
-            const int min = static_cast<int>(m_Min.bits);
-            if (v < min) {
-                if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
-                    return MMS_E_RANGE;
-                }
-                v = min;
-                result |= MMS_R_ADJUSTED;
-                limit = true;
-            } else if (v == min) {
-                limit = true;
-            }
-        }
-        if (v != oldV) {
-            value->setInt32(v);
-        }
-        break;
-    }
+    case MMS_CLASS_SIGNED:
     case MMS_CLASS_UNSIGNED: {
-        if (value->getType() == JVariant::TYPE_INT32 && value->toInt32() < 0) {
-            if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
-                return MMS_E_RANGE;
-            }
-            value->setUInt32(0);
-            result |= MMS_R_ADJUSTED;
-            limit = true;
-        }
-        unsigned int v = value->toUInt32(&ok);
-        if (!ok) {
+        if (!isIntegerVariant(*value)) {
             break;
         }
-        const unsigned int oldV = v;
-        if (hasAttrib(ATTR_MAX)) {
-            if (v > m_Max.bits) {
-                if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
-                    return MMS_E_RANGE;
-                }
-                v = m_Max.bits;
-                result |= MMS_R_ADJUSTED;
-                limit = true;
-            } else if (v == m_Max.bits) {
-                limit = true;
+        const bool isSigned = classOf() == MMS_CLASS_SIGNED;
+        int64_t v = 0;
+        const unsigned int crossed = integerOf(&v, &limit, *value, options);
+        if (mmsFailed(crossed)) {
+            return crossed;
+        }
+        if (crossed != MMS_OK) {
+            result |= crossed;
+            if (isSigned) {
+                value->setInt32(static_cast<int>(v));
+            } else {
+                value->setUInt32(static_cast<unsigned int>(v));
             }
         }
-        if (hasAttrib(ATTR_MIN)) {
-            if (v < m_Min.bits) {
-                if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
-                    return MMS_E_RANGE;
-                }
-                v = m_Min.bits;
-                result |= MMS_R_ADJUSTED;
-                limit = true;
-            } else if (v == m_Min.bits) {
-                limit = true;
-            }
+        const int64_t oldV = v;
+        const unsigned int clipped = clipInteger(&v, &limit, options);
+        if (mmsFailed(clipped)) {
+            return clipped;
         }
+        result |= clipped;
         if (v != oldV) {
-            value->setUInt32(v);
+            if (isSigned) {
+                value->setInt32(static_cast<int>(v));
+            } else {
+                value->setUInt32(static_cast<unsigned int>(v));
+            }
         }
         break;
     }
@@ -990,60 +930,20 @@ unsigned int Parameter::roundChecker(JVariant* value, unsigned short options) co
     switch (classOf()) {
     case MMS_CLASS_SIGNED:
     case MMS_CLASS_UNSIGNED: {
+        if (!isIntegerVariant(*value)) {
+            return MMS_OK;
+        }
         const bool isSigned = classOf() == MMS_CLASS_SIGNED;
-        int64_t v = 0;
-        int64_t a = 0;
-        if (isSigned) {
-            v = value->toInt32(&ok);
-            a = static_cast<int>(anchor->bits);
-        } else {
-            v = value->toUInt32(&ok);
-            a = anchor->bits;
-        }
-        if (!ok) {
-            return MMS_OK;
-        }
-        const uint32_t s = m_Step.bits;
-        if (s == 0) {
-            return MMS_OK;
-        }
-        // Differences and remainders in 32-bit unsigned arithmetic.
-        uint32_t r = 0;
-        if (v > a) {
-            r = static_cast<uint32_t>(static_cast<uint32_t>(v) - static_cast<uint32_t>(a)) % s;
-        } else {
-            r = static_cast<uint32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(v)) % s;
-            if (r != 0) {
-                r = s - r;
+        int64_t v = isSigned ? static_cast<int64_t>(value->toInt32()) : static_cast<int64_t>(value->toUInt32());
+        const unsigned int r = roundInteger(&v, options);
+        if (r == MMS_R_ADJUSTED) {
+            if (isSigned) {
+                value->setInt32(static_cast<int>(v));
+            } else {
+                value->setUInt32(static_cast<unsigned int>(v));
             }
         }
-        if (r == 0) {
-            return MMS_OK;
-        }
-        if (refuse) {
-            return MMS_E_RANGE;
-        }
-        // Round down; a grid value below the range moves up one step, and
-        // without a grid value inside the range the value stays as it is.
-        const int64_t lo = hasAttrib(ATTR_MIN)
-                               ? (isSigned ? static_cast<int64_t>(static_cast<int>(m_Min.bits)) : m_Min.bits)
-                               : typeMinimum(m_Type);
-        const int64_t hi = hasAttrib(ATTR_MAX)
-                               ? (isSigned ? static_cast<int64_t>(static_cast<int>(m_Max.bits)) : m_Max.bits)
-                               : typeMaximum(m_Type);
-        int64_t rounded = v - static_cast<int64_t>(r);
-        if (rounded < lo || rounded < typeMinimum(m_Type)) {
-            rounded += s;
-            if (rounded > hi || rounded > typeMaximum(m_Type)) {
-                return MMS_OK;
-            }
-        }
-        if (isSigned) {
-            value->setInt32(static_cast<int>(rounded));
-        } else {
-            value->setUInt32(static_cast<unsigned int>(rounded));
-        }
-        return MMS_R_ADJUSTED;
+        return r;
     }
     case MMS_CLASS_FLOAT: {
         const float v = value->toFloat(&ok);
@@ -1084,6 +984,171 @@ unsigned int Parameter::roundChecker(JVariant* value, unsigned short options) co
     }
     default:
         return MMS_OK;
+    }
+}
+
+unsigned int Parameter::integerOf(int64_t* v, bool* atLimit, const JVariant& value, unsigned short options) const
+{
+    if (classOf() == MMS_CLASS_SIGNED) {
+        if (value.getType() == JVariant::TYPE_UINT32 && value.toUInt32() > 0x7FFFFFFFu) {
+            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = 0x7FFFFFFF;
+            *atLimit = true;
+            return MMS_R_ADJUSTED;
+        }
+        *v = value.toInt32();
+        return MMS_OK;
+    }
+    if (value.getType() == JVariant::TYPE_INT32 && value.toInt32() < 0) {
+        if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
+            return MMS_E_RANGE;
+        }
+        *v = 0;
+        *atLimit = true;
+        return MMS_R_ADJUSTED;
+    }
+    *v = value.toUInt32();
+    return MMS_OK;
+}
+
+unsigned int Parameter::clipInteger(int64_t* v, bool* atLimit, unsigned short options) const
+{
+    const bool isSigned = classOf() == MMS_CLASS_SIGNED;
+    unsigned int result = MMS_OK;
+    if (hasAttrib(ATTR_MAX)) {
+        const int64_t max = isSigned ? static_cast<int64_t>(static_cast<int>(m_Max.bits)) : m_Max.bits;
+        if (*v > max) {
+            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = max;
+            result |= MMS_R_ADJUSTED;
+            *atLimit = true;
+        } else if (*v == max) {
+            *atLimit = true;
+        }
+    }
+    if (hasAttrib(ATTR_MIN)) {
+        const int64_t min = isSigned ? static_cast<int64_t>(static_cast<int>(m_Min.bits)) : m_Min.bits;
+        if (*v < min) {
+            if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = min;
+            result |= MMS_R_ADJUSTED;
+            *atLimit = true;
+        } else if (*v == min) {
+            *atLimit = true;
+        }
+    }
+    return result;
+}
+
+unsigned int Parameter::roundInteger(int64_t* value, unsigned short options) const
+{
+    if (!hasAttrib(ATTR_STEP) || m_Type == MMS_TYPE_STRING || m_Type == MMS_TYPE_BIT) {
+        return MMS_OK;
+    }
+    const PrmPrivate* anchor = hasAttrib(ATTR_NOMINAL) ? &m_Nominal : (hasAttrib(ATTR_DEF) ? &m_Def : nullptr);
+    if (anchor == nullptr) {
+        return MMS_OK;
+    }
+    const bool isSigned = classOf() == MMS_CLASS_SIGNED;
+    const int64_t v = *value;
+    const int64_t a = isSigned ? static_cast<int64_t>(static_cast<int>(anchor->bits)) : anchor->bits;
+    const uint32_t s = m_Step.bits;
+    if (s == 0) {
+        return MMS_OK;
+    }
+    // Differences and remainders in 32-bit unsigned arithmetic.
+    uint32_t r = 0;
+    if (v > a) {
+        r = static_cast<uint32_t>(static_cast<uint32_t>(v) - static_cast<uint32_t>(a)) % s;
+    } else {
+        r = static_cast<uint32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(v)) % s;
+        if (r != 0) {
+            r = s - r;
+        }
+    }
+    if (r == 0) {
+        return MMS_OK;
+    }
+    if ((options & MMS_CHECK_REFUSE_STEP) != 0) {
+        return MMS_E_RANGE;
+    }
+    // Round down; a grid value below the range moves up one step, and
+    // without a grid value inside the range the value stays as it is.
+    const int64_t lo = hasAttrib(ATTR_MIN)
+                           ? (isSigned ? static_cast<int64_t>(static_cast<int>(m_Min.bits)) : m_Min.bits)
+                           : typeMinimum(m_Type);
+    const int64_t hi = hasAttrib(ATTR_MAX)
+                           ? (isSigned ? static_cast<int64_t>(static_cast<int>(m_Max.bits)) : m_Max.bits)
+                           : typeMaximum(m_Type);
+    int64_t rounded = v - static_cast<int64_t>(r);
+    if (rounded < lo || rounded < typeMinimum(m_Type)) {
+        rounded += s;
+        if (rounded > hi || rounded > typeMaximum(m_Type)) {
+            return MMS_OK;
+        }
+    }
+    *value = rounded;
+    return MMS_R_ADJUSTED;
+}
+
+unsigned int Parameter::integerRangeCheck(int64_t* v, const JVariant& value, unsigned short options) const
+{
+    bool atLimit = false;
+    unsigned int r1 = integerOf(v, &atLimit, value, options);
+    if (mmsFailed(r1)) {
+        return r1;
+    }
+    const unsigned int clipped = clipInteger(v, &atLimit, options);
+    if (mmsFailed(clipped)) {
+        return clipped;
+    }
+    r1 |= clipped;
+    if (atLimit) {
+        return r1;
+    }
+    const unsigned int r2 = roundInteger(v, options);
+    if (mmsFailed(r2)) {
+        return r2;
+    }
+    return r1 | r2;
+}
+
+unsigned int Parameter::storeInteger(unsigned char* position, uint32_t bits) const
+{
+    switch (m_Type & 0xFFu) {
+    case 1: {
+        const uint8_t v = static_cast<uint8_t>(bits);
+        if (*position == v) {
+            return MMS_OK;
+        }
+        *position = v;
+        return MMS_R_CHANGED;
+    }
+    case 2: {
+        const uint16_t v = static_cast<uint16_t>(bits);
+        uint16_t stored;
+        std::memcpy(&stored, position, 2);
+        if (stored == v) {
+            return MMS_OK;
+        }
+        std::memcpy(position, &v, 2);
+        return MMS_R_CHANGED;
+    }
+    default: {
+        uint32_t stored;
+        std::memcpy(&stored, position, 4);
+        if (stored == bits) {
+            return MMS_OK;
+        }
+        std::memcpy(position, &bits, 4);
+        return MMS_R_CHANGED;
+    }
     }
 }
 
@@ -1136,22 +1201,7 @@ unsigned int Parameter::setPrmValue(unsigned char* position, const JVariant& val
         if (!ok) {
             return MMS_E_PARAM;
         }
-        unsigned char bytes[4];
-        const unsigned int size = m_Type & 0xFFu;
-        if (size == 1) {
-            const uint8_t v = static_cast<uint8_t>(bits);
-            std::memcpy(bytes, &v, 1);
-        } else if (size == 2) {
-            const uint16_t v = static_cast<uint16_t>(bits);
-            std::memcpy(bytes, &v, 2);
-        } else {
-            std::memcpy(bytes, &bits, 4);
-        }
-        if (std::memcmp(position, bytes, size) == 0) {
-            return MMS_OK;
-        }
-        std::memcpy(position, bytes, size);
-        return MMS_R_CHANGED;
+        return storeInteger(position, bits);
     }
     case MMS_TYPE_FLOAT: {
         const float f = value.toFloat(&ok);
@@ -1264,6 +1314,25 @@ unsigned int Parameter::getPrmValue(JVariant* out, const unsigned char* position
     }
     // A stored value outside the limits reads as the default, else the
     // nominal, else clipped.
+    if (classOf() == MMS_CLASS_SIGNED || classOf() == MMS_CLASS_UNSIGNED) {
+        // Integers read as an INT32 or UINT32 of their class: the limit
+        // check needs no variant.
+        int64_t v = (classOf() == MMS_CLASS_SIGNED) ? static_cast<int64_t>(out->toInt32())
+                                                     : static_cast<int64_t>(out->toUInt32());
+        bool atLimit = false;
+        if ((clipInteger(&v, &atLimit, 0) & MMS_R_ADJUSTED) != 0) {
+            if (hasAttrib(ATTR_DEF)) {
+                setJVariant(out, m_Def);
+            } else if (hasAttrib(ATTR_NOMINAL)) {
+                setJVariant(out, m_Nominal);
+            } else if (classOf() == MMS_CLASS_SIGNED) {
+                out->setInt32(static_cast<int>(v));
+            } else {
+                out->setUInt32(static_cast<unsigned int>(v));
+            }
+        }
+        return result;
+    }
     JVariant checked(*out);
     bool atLimit = false;
     const unsigned int lr = limitChecker(&checked, &atLimit, 0);
@@ -1318,20 +1387,35 @@ unsigned int Parameter::setPrm(JVariant* oldValue, const JVariant& value, const 
     const unsigned int dirtyBit = dirtyBase + m_DirtyFlagMemAddr.offset + e;
     const unsigned int tagIndex = m_DirtyFlagMemAddr.offset + e;
 
-    JVariant work;
-    const unsigned int check = setValueRangeCheck(&work, value, options);
-    if (mmsFailed(check)) {
-        return check;
-    }
-    if (oldValue != nullptr) {
-        getPrmValue(oldValue, position, e);
-    }
-    if (checker != nullptr && setTagBase != nullptr && checker->check(setTagBase[tagIndex], setTag)) {
-        return check;
-    }
-    const unsigned int write = setPrmValue(position, work, e);
-    if (mmsFailed(write)) {
-        return write;
+    // After the check: the old value when it is asked for, and whether the
+    // set checker keeps the stored value.
+    const auto keepsStored = [&]() {
+        if (oldValue != nullptr) {
+            getPrmValue(oldValue, position, e);
+        }
+        return checker != nullptr && setTagBase != nullptr && checker->check(setTagBase[tagIndex], setTag);
+    };
+    unsigned int check = MMS_OK;
+    unsigned int write = MMS_OK;
+    if (isWholeNumber() && isIntegerVariant(value)) {
+        // Integers into integer parameters: checked and stored without a
+        // work variant, by the same steps.
+        int64_t v = 0;
+        check = integerRangeCheck(&v, value, options);
+        if (mmsFailed(check) || keepsStored()) {
+            return check;
+        }
+        write = storeInteger(position, static_cast<uint32_t>(v));
+    } else {
+        JVariant work;
+        check = setValueRangeCheck(&work, value, options);
+        if (mmsFailed(check) || keepsStored()) {
+            return check;
+        }
+        write = setPrmValue(position, work, e);
+        if (mmsFailed(write)) {
+            return write;
+        }
     }
     if ((write & MMS_R_CHANGED) != 0) {
         if (holder != nullptr) {

@@ -202,7 +202,42 @@ private:
     unsigned int checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth, unsigned int* element) const;
     unsigned int readStringAttribute(JVariant* out, const PrmPrivate& cell, unsigned char flag,
                                      const StringMemoryFactory* pool) const;
-    unsigned int classOf() const;  // 1 signed, 2 unsigned/bit, 3 float, 0 string
+    // 1 signed, 2 unsigned/bit, 3 float, 0 string (the class codes of the
+    // tag information); inline: every check and conversion asks it.
+    unsigned int classOf() const
+    {
+        switch (m_Type >> 8) {
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 3:
+            return 3;
+        default:
+            return 0;
+        }
+    }
+
+    // The check steps on integer values held in 64 bits, shared by the
+    // variant forms above and the set and get paths of integer parameters.
+    // integerOf: an INT32 or UINT32 variant in this parameter's class (a
+    // UINT32 above INT32_MAX for a signed class, a negative INT32 for an
+    // unsigned one is clipped or refused first).
+    unsigned int integerOf(int64_t* v, bool* atLimit, const JVariant& value, unsigned short options) const;
+    // Minimum and maximum: clipped or refused; atLimit when on or past one.
+    unsigned int clipInteger(int64_t* v, bool* atLimit, unsigned short options) const;
+    // The step grid around the nominal (else the default) value.
+    unsigned int roundInteger(int64_t* v, unsigned short options) const;
+    // setValueRangeCheck for an INT32 or UINT32 variant on an integer type.
+    unsigned int integerRangeCheck(int64_t* v, const JVariant& value, unsigned short options) const;
+    // Stores the low bytes of `bits` as the element; 0x100 when they differ.
+    unsigned int storeInteger(unsigned char* position, uint32_t bits) const;
+    // Plain integer types (bits excluded): the ones with the fast paths.
+    bool isWholeNumber() const
+    {
+        return m_Type == MMS_TYPE_INT8 || m_Type == MMS_TYPE_INT16 || m_Type == MMS_TYPE_INT32 ||
+               m_Type == MMS_TYPE_UINT8 || m_Type == MMS_TYPE_UINT16 || m_Type == MMS_TYPE_UINT32;
+    }
     bool hasAttrib(unsigned char flag) const { return (m_AttribFlags & flag) != 0; }
 
     char m_Name[24];

@@ -7,11 +7,47 @@
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/Root.h"
 #include "MMS/Core/SharedMemWrapper.h"
+#include "MMS/Core/TaskItemList.h"
 
 namespace MMS {
 
 namespace {
 const unsigned int kHeaderSize = MMS_EXPORT_HEADER_SIZE;
+
+// Collects the dirty bits an import raises and has them marked a batch at a
+// time: one walk over the subscribers per batch instead of per bit. Nothing
+// reads the dirty areas while an import runs.
+class BatchedDirtyBits : public IDirtyFlagHolder {
+public:
+    explicit BatchedDirtyBits(IDirtyFlagHolder* target) : m_pTarget(target), m_Count(0) {}
+    ~BatchedDirtyBits() override { flush(); }
+    BatchedDirtyBits(const BatchedDirtyBits&) = delete;
+    BatchedDirtyBits& operator=(const BatchedDirtyBits&) = delete;
+
+    unsigned int set(unsigned int bit) override
+    {
+        if (m_Count == kBatch) {
+            flush();
+        }
+        m_Bits[m_Count++] = bit;
+        return MMS_OK;
+    }
+    unsigned int setImportFlag(unsigned int bit) override { return m_pTarget->setImportFlag(bit); }
+    unsigned int setImportSearcher(unsigned int bit) override { return m_pTarget->setImportSearcher(bit); }
+    void flush()
+    {
+        if (m_Count != 0) {
+            (void)m_pTarget->setBits(m_Bits, m_Count);
+            m_Count = 0;
+        }
+    }
+
+private:
+    static const unsigned int kBatch = 256;
+    IDirtyFlagHolder* m_pTarget;
+    unsigned int m_Count;
+    unsigned int m_Bits[kBatch];
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -125,8 +161,11 @@ unsigned int Root::importDataFast(void* data, unsigned int size, const void* fil
     DirtyFlagHolder holder(&m_taskList, mode, markOwn, taskId);
     (void)holder.changeLocalFlagMode(true);
     T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
+    BatchedDirtyBits batch(&holder);
     result = m_topCollection->importData(sameLayout ? 1 : 0, &address, 0, setTag, tags, tagSize, values, valueSize,
-                                         checker, m_valueMem, filterValues, &holder, 0, 0, m_setCategoryMem, tagArea);
+                                         checker, m_valueMem, filterValues, &batch, 0, 0, m_setCategoryMem, tagArea);
+    // Every bit is marked before the plug-ins look at the local memory.
+    batch.flush();
     if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && (option & 0x10) != 0) {
         (void)holder.changeSubscribeMode(mode | 1u);
         (void)holder.changeLocalFlagMode(false);

@@ -14,9 +14,8 @@ bool rootNameMatch(const char* stored, const char* name)
     if (stored == nullptr || name == nullptr) {
         return false;
     }
-    const unsigned int a = mmsStrnlen(stored, MMS_NAME_SIZE);
-    const unsigned int b = mmsStrnlen(name, MMS_NAME_SIZE);
-    return a == b && std::memcmp(stored, name, a) == 0;
+    // Equal up to the first terminator, or over the whole name field.
+    return std::strncmp(stored, name, MMS_NAME_SIZE) == 0;
 }
 
 namespace {

@@ -21,20 +21,6 @@ T_TASK_ITEM* getTaskItem(T_TASK_LIST* list)
     return item;
 }
 
-namespace {
-
-class GetFlagSelector : public TaskItemList::IFlagSelector {
-public:
-    int64_t selectMemory(const TaskItemList::_T_APP_INFO* record) const override { return record->gettingCursor; }
-};
-
-class SetFlagSelector : public TaskItemList::IFlagSelector {
-public:
-    int64_t selectMemory(const TaskItemList::_T_APP_INFO* record) const override { return record->settingCursor; }
-};
-
-}  // namespace
-
 TaskItemList::TaskItemList()
     : m_OwnsOrigin(false), m_pOrigin(nullptr), m_DirtySize(0), m_ImportFlagSize(0), m_pLocalMemory(nullptr)
 {
@@ -371,19 +357,30 @@ unsigned char* TaskItemList::getTaskFlag(unsigned int taskId, const IFlagSelecto
     return offset == 0 ? nullptr : getAbsolute(offset);
 }
 
+template <int64_t TaskItemList::_T_APP_INFO::*Memory>
+inline unsigned char* TaskItemList::memoryOf(unsigned int taskId) const
+{
+    const _T_APP_INFO* r = find(taskId);
+    if (r == nullptr) {
+        return nullptr;
+    }
+    const int64_t offset = r->*Memory;
+    return offset == 0 ? nullptr : getAbsolute(offset);
+}
+
 unsigned char* TaskItemList::getTaskDirtyMem(unsigned int taskId) const
 {
-    return getTaskFlag(taskId, GetFlagSelector());
+    return memoryOf<&_T_APP_INFO::gettingCursor>(taskId);
 }
 
 unsigned char* TaskItemList::getTaskImportFlagMem(unsigned int taskId) const
 {
-    return getTaskFlag(taskId, ImportFlagSelector());
+    return memoryOf<&_T_APP_INFO::importFlags>(taskId);
 }
 
 unsigned char* TaskItemList::getTaskImportSearcherMem(unsigned int taskId) const
 {
-    return getTaskFlag(taskId, ImportSearcherSelector());
+    return memoryOf<&_T_APP_INFO::importSearcher>(taskId);
 }
 
 unsigned int TaskItemList::getTransactionDirty(unsigned char* out, unsigned int taskId) const
@@ -434,22 +431,89 @@ unsigned int TaskItemList::setTaskFlag(unsigned int mode, unsigned int bit, unsi
     return MMS_OK;
 }
 
+template <int64_t TaskItemList::_T_APP_INFO::*Memory>
+inline unsigned int TaskItemList::markSubscribers(unsigned int mode, unsigned int bit, unsigned int taskId,
+                                                  unsigned char notifySelf, unsigned int limit)
+{
+    // A bit beyond the memory is never written.
+    const unsigned int byte = bit / 8u;
+    if (byte >= limit || m_pOrigin == nullptr) {
+        return MMS_OK;
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    const unsigned char mask = static_cast<unsigned char>(0x80u >> (bit % 8u));
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        const int64_t offset = r->*Memory;
+        if (offset != 0) {
+            origin[offset + byte] |= mask;
+        }
+    }
+    return MMS_OK;
+}
+
 unsigned int TaskItemList::setDirtyFlag(unsigned int mode, unsigned int bit, unsigned int taskId,
                                         unsigned char notifySelf, bool local)
 {
-    return setTaskFlag(mode, bit, taskId, notifySelf, local, SetFlagSelector());
+    if (local && m_pLocalMemory != nullptr && bit / 8u < m_DirtySize) {
+        CommonFunction::dirtyFlagController(m_pLocalMemory, bit, true);
+    }
+    return markSubscribers<&_T_APP_INFO::settingCursor>(mode, bit, taskId, notifySelf, m_DirtySize);
+}
+
+unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count,
+                                         unsigned int taskId, unsigned char notifySelf, bool local)
+{
+    if (bits == nullptr || m_pOrigin == nullptr) {
+        return MMS_OK;
+    }
+    if (local && m_pLocalMemory != nullptr) {
+        for (unsigned int i = 0; i < count; ++i) {
+            if (bits[i] / 8u < m_DirtySize) {
+                m_pLocalMemory[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
+            }
+        }
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        unsigned char* const area = origin + r->settingCursor;
+        for (unsigned int i = 0; i < count; ++i) {
+            // A bit beyond the memory is never written.
+            if (bits[i] / 8u < m_DirtySize) {
+                area[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
+            }
+        }
+    }
+    return MMS_OK;
 }
 
 unsigned int TaskItemList::setImportFlag(unsigned int mode, unsigned int bit, unsigned int taskId,
                                          unsigned char notifySelf)
 {
-    return setTaskFlag(mode, bit, taskId, notifySelf, false, ImportFlagSelector());
+    return markSubscribers<&_T_APP_INFO::importFlags>(mode, bit, taskId, notifySelf, m_ImportFlagSize);
 }
 
 unsigned int TaskItemList::setImportSearcher(unsigned int mode, unsigned int bit, unsigned int taskId,
                                              unsigned char notifySelf)
 {
-    return setTaskFlag(mode, bit, taskId, notifySelf, false, ImportSearcherSelector());
+    return markSubscribers<&_T_APP_INFO::importSearcher>(mode, bit, taskId, notifySelf, m_ImportFlagSize);
 }
 
 unsigned int TaskItemList::setDirtyFlag(unsigned int taskId)
@@ -501,6 +565,14 @@ unsigned int DirtyFlagHolder::set(unsigned int bit)
         return MMS_E_PARAM;
     }
     return m_pList->setDirtyFlag(m_Mode, bit, m_TaskId, m_NotifySelf, m_LocalMode);
+}
+
+unsigned int DirtyFlagHolder::setBits(const unsigned int* bits, unsigned int count)
+{
+    if (m_pList == nullptr) {
+        return MMS_E_PARAM;
+    }
+    return m_pList->setDirtyFlags(m_Mode, bits, count, m_TaskId, m_NotifySelf, m_LocalMode);
 }
 
 unsigned int DirtyFlagHolder::setImportFlag(unsigned int bit)

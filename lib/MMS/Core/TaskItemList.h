@@ -31,6 +31,16 @@ public:
     virtual unsigned int set(unsigned int bit) = 0;
     virtual unsigned int setImportFlag(unsigned int bit) = 0;
     virtual unsigned int setImportSearcher(unsigned int bit) = 0;
+    // The dirty bits of one change, in order; one by one unless a holder
+    // can mark them in one go.
+    virtual unsigned int setBits(const unsigned int* bits, unsigned int count)
+    {
+        unsigned int result = 0;
+        for (unsigned int i = 0; i < count; ++i) {
+            result |= set(bits[i]);
+        }
+        return result;
+    }
 };
 
 class TaskItemList {
@@ -110,6 +120,9 @@ public:
                                    unsigned char notifySelf);
     unsigned int setTaskFlag(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
                              bool local, const IFlagSelector& selector);
+    // setDirtyFlag for several bits with one walk over the subscribers.
+    unsigned int setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count, unsigned int taskId,
+                               unsigned char notifySelf, bool local);
 
     // Every bit of the subscriber's first dirty area set / cleared.
     unsigned int setDirtyFlag(unsigned int taskId);
@@ -121,6 +134,14 @@ public:
     TaskItemList& operator=(const TaskItemList&) = delete;
 
 private:
+    // Sets the bit in the memory `Memory` of every subscriber the change
+    // concerns: one walk over the subscribers, no calls per record.
+    // The memory `Memory` of subscriber taskId, or null.
+    template <int64_t _T_APP_INFO::*Memory>
+    unsigned char* memoryOf(unsigned int taskId) const;
+    template <int64_t _T_APP_INFO::*Memory>
+    unsigned int markSubscribers(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
+                                 unsigned int limit);
     unsigned int appendItem(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
                             unsigned int areaCount);
     unsigned int eraseItem(SharedMemWrapper* wrapper, _T_APP_INFO* record);
@@ -149,6 +170,7 @@ public:
     unsigned int set(unsigned int bit) override;
     unsigned int setImportFlag(unsigned int bit) override;
     unsigned int setImportSearcher(unsigned int bit) override;
+    unsigned int setBits(const unsigned int* bits, unsigned int count) override;
 
 private:
     TaskItemList* m_pList;

@@ -382,3 +382,41 @@ TEST_F(OswrapTask, ForeignThreadIds) {
     }
     EXPECT_EQ(failures, 0);
 }
+
+namespace {
+
+// Asks for its id, waits, asks again once its record is gone.
+struct IdProbe {
+    std::atomic<int> step{0};
+    unsigned short first = 0;
+    unsigned short second = 0;
+};
+
+void idProbeEntry(void* arg) {
+    auto* probe = static_cast<IdProbe*>(arg);
+    oswrap_GetTskId(&probe->first);
+    oswrap_GetTskId(&probe->first);  // the kept id
+    probe->step = 1;
+    while (probe->step.load() != 2) oswrap_WaiTsk(1);
+    oswrap_GetTskId(&probe->second);
+    probe->step = 3;
+}
+
+}  // namespace
+
+// A task thread keeps the id it found only while its record binds it: once
+// the record is deleted under it, the thread is a foreign one.
+TEST_F(OswrapTask, KeptIdEndsWithTheRecord) {
+    IdProbe probe;
+    const T_OSF_CTSK ct = taskRecord(idProbeEntry, "IdProbe");
+    unsigned short id = 0;
+    ASSERT_EQ(oswrap_AcreTsk(&id, &ct), OSWRAP_E_OK);
+    ASSERT_EQ(oswrap_StaTsk(id, &probe), OSWRAP_E_OK);
+    ASSERT_TRUE(waitUntil([&] { return probe.step.load() == 1; }));
+    EXPECT_EQ(probe.first, id);
+    ASSERT_EQ(oswrap_DelTsk(id), OSWRAP_E_OK);
+    probe.step = 2;
+    ASSERT_TRUE(waitUntil([&] { return probe.step.load() == 3; }));
+    EXPECT_NE(probe.second, id);
+    EXPECT_GE(probe.second, 0x8000);
+}

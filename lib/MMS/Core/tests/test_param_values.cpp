@@ -548,3 +548,79 @@ TEST(ParamLayout, PackedBitsAndAddressSteps)
     EXPECT_EQ(0u, u8.isChannelSize(1));
     EXPECT_EQ(0x80000002u, u8.isChannelSize(2));
 }
+
+// Integer sets take a path without a work variant; it must agree with the
+// checked write through setValueRangeCheck and setPrmValue on every type,
+// attribute set, option and edge value, and reads must clip the same way.
+TEST(ParameterIntegerPath, AgreesWithTheVariantChecks)
+{
+    const unsigned int types[] = {MMS_TYPE_INT8,  MMS_TYPE_INT16,  MMS_TYPE_INT32,
+                                  MMS_TYPE_UINT8, MMS_TYPE_UINT16, MMS_TYPE_UINT32};
+    const JVariant minus(-40), plus(90), step(7), nominal(3), bigMax(0x7FFFFFF0u), zero(0);
+    const Attr attrs[] = {Attr(),
+                          {&minus, &plus, nullptr, nullptr, nullptr},
+                          {&minus, &plus, &zero, &step, nullptr},
+                          {nullptr, &plus, nullptr, &step, &nominal},
+                          {&zero, &bigMax, nullptr, &step, &nominal},
+                          {&plus, &minus, nullptr, nullptr, nullptr}};
+    std::vector<JVariant> inputs;
+    for (int v : {-2147483647 - 1, -129, -41, -40, -39, -1, 0, 1, 2, 3, 4, 10, 89, 90, 91, 255, 256, 32768, 65536}) {
+        inputs.emplace_back(v);
+    }
+    for (unsigned int v : {0u, 5u, 90u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        inputs.emplace_back(v);
+    }
+    const unsigned short options[] = {0, MMS_CHECK_REFUSE_MAX, MMS_CHECK_REFUSE_MIN, MMS_CHECK_REFUSE_STEP, 7};
+    for (unsigned int type : types) {
+        for (const Attr& a : attrs) {
+            for (unsigned short option : options) {
+                for (const JVariant& input : inputs) {
+                    Fixture fast(type, 1, a);
+                    Fixture reference(type, 1, a);
+                    const unsigned int got = fast.set(input, 0, option);
+                    JVariant work;
+                    unsigned int want = reference.prm.setValueRangeCheck(&work, input, option);
+                    if (!mmsFailed(want)) {
+                        want |= reference.prm.setPrmValue(reference.values.data(), work, 0);
+                    }
+                    SCOPED_TRACE(::testing::Message() << "type " << type << " option " << option << " input "
+                                                      << input.toInt32());
+                    EXPECT_EQ(want, got);
+                    EXPECT_EQ(reference.values, fast.values);
+                }
+                // Any stored value reads as the variant limit check says: as
+                // it is, or out of range as the default, nominal or clipped.
+                for (const JVariant& input : inputs) {
+                    Fixture f(type, 1, a);
+                    const uint32_t bits = input.toUInt32();
+                    std::memcpy(f.values.data(), &bits, type & 0xFFu);
+                    const JVariant read = f.get(0);
+                    ASSERT_EQ(0u, f.lastGet);
+                    int32_t raw = 0;
+                    std::memcpy(&raw, f.values.data(), type & 0xFFu);
+                    const int shift = 32 - 8 * static_cast<int>(type & 0xFFu);
+                    JVariant expected;
+                    if (type & 0x100u) {
+                        expected.setUInt32(static_cast<uint32_t>(raw) & (0xFFFFFFFFu >> shift));
+                    } else {
+                        expected.setInt32(static_cast<int32_t>(static_cast<uint32_t>(raw) << shift) >> shift);
+                    }
+                    JVariant checked(expected);
+                    bool atLimit = false;
+                    if ((f.prm.limitChecker(&checked, &atLimit, 0) & 0x200u) != 0) {
+                        // The attributes the parameter kept (a refused one is absent).
+                        JVariant def, nominal;
+                        if (f.prm.getPrmDef(&def, nullptr) == 0) {
+                            expected = def;
+                        } else if (f.prm.getPrmNominal(&nominal, nullptr) == 0) {
+                            expected = nominal;
+                        } else {
+                            expected = checked;
+                        }
+                    }
+                    EXPECT_EQ(expected.toUInt32(), read.toUInt32()) << "type " << type << " stored " << bits;
+                }
+            }
+        }
+    }
+}

@@ -242,3 +242,45 @@ TEST(TaskItemsShared, TaskListIterator)
     EXPECT_EQ(b, getTaskItem(&list));
     EXPECT_EQ(nullptr, getTaskItem(&list));
 }
+
+// Several bits at once mark exactly what marking them one by one marks, for
+// every mode and notify-self choice, local memory and bits past the area.
+TEST_F(TaskItems, ManyBitsMarkLikeOneByOne)
+{
+    ASSERT_EQ(0u, list.append(&wrapper, 0, 1, 1));
+    ASSERT_EQ(0u, list.append(&wrapper, 2, 2, 1));
+    ASSERT_EQ(0u, list.append(&wrapper, 1, 3, 1));
+    const unsigned int bits[] = {15, 0, 7, 8, 16, 200};  // 16 and 200 lie past the two bytes
+    for (unsigned int mode : {0u, 1u, 2u}) {
+        for (unsigned char notifySelf : {0, 1}) {
+            for (bool local : {false, true}) {
+                for (unsigned int id : {1u, 2u, 3u}) {
+                    list.resetDirtyFlag(id);
+                }
+                std::memset(list.getDummyMemory(), 0, list.getDirtyMemSize());
+                for (unsigned int bit : bits) {
+                    list.setDirtyFlag(mode, bit, 2, notifySelf, local);
+                }
+                std::vector<std::vector<unsigned char>> one;
+                for (unsigned int id : {1u, 2u, 3u}) {
+                    one.emplace_back(list.getTaskDirtyMem(id), list.getTaskDirtyMem(id) + 2);
+                }
+                one.emplace_back(list.getDummyMemory(), list.getDummyMemory() + 2);
+
+                for (unsigned int id : {1u, 2u, 3u}) {
+                    list.resetDirtyFlag(id);
+                }
+                std::memset(list.getDummyMemory(), 0, list.getDirtyMemSize());
+                DirtyFlagHolder holder(&list, mode, notifySelf, 2);
+                holder.changeLocalFlagMode(local);
+                EXPECT_EQ(0u, holder.setBits(bits, 6));
+                std::vector<std::vector<unsigned char>> many;
+                for (unsigned int id : {1u, 2u, 3u}) {
+                    many.emplace_back(list.getTaskDirtyMem(id), list.getTaskDirtyMem(id) + 2);
+                }
+                many.emplace_back(list.getDummyMemory(), list.getDummyMemory() + 2);
+                EXPECT_EQ(one, many) << "mode " << mode << " self " << int(notifySelf) << " local " << local;
+            }
+        }
+    }
+}
