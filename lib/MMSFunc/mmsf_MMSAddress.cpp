@@ -3,13 +3,82 @@
 #include <cstring>
 
 #include "MMS/Core/IField.h"
+#include "MMSFunc/config/mmsf_ConfigFunctions.h"
+#include "MMSFunc/mmsf_FieldCollection.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
 
 namespace {
 const unsigned int kFailure = 0x80000000u;
+
+bool failed(unsigned int rc)
+{
+    return (rc & 0x80000000u) != 0;
 }
+
+// Holds the parts of the field's lock a whole multi-element call needs, so
+// that others see the call whole; a field without a lock is not held.
+class Hold {
+public:
+    Hold(MMS::IField* field, bool write) : m_Lock(field->getMutex()), m_Write(write)
+    {
+        if (m_Lock != nullptr) {
+            (void)m_Lock->ctrlLock();
+            (void)(m_Write ? m_Lock->setPrmLock() : m_Lock->getPrmLock());
+        }
+    }
+    ~Hold()
+    {
+        if (m_Lock != nullptr) {
+            (void)(m_Write ? m_Lock->setPrmUnlock() : m_Lock->getPrmUnlock());
+            (void)m_Lock->ctrlUnlock();
+        }
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+private:
+    MMS::IMutex* m_Lock;
+    bool m_Write;
+};
+
+// The value a reference-form read leaves, with its code through `code`.
+template <class T, class Read>
+T withCode(unsigned int* code, T value, Read read)
+{
+    const unsigned int rc = read(value);
+    if (code != nullptr) {
+        *code = rc;
+    }
+    return value;
+}
+
+MMS::IField* fieldOf(const FieldCollection* collection, unsigned int index)
+{
+    return collection != nullptr ? collection->field(index) : nullptr;
+}
+} // namespace
+
+// The state of one expanded read or write, shared by all its leaves.
+struct MMSAddress::Expansion {
+    bool write;
+    // Read.
+    unsigned int opeType;
+    std::vector<JVariant>* out;
+    unsigned char* changed;
+    unsigned char clearMark;
+    // Write.
+    const std::vector<JVariant>* in;
+    std::size_t next;
+    unsigned char origin;
+    unsigned char notifySelf;
+    unsigned short checkOption;
+    unsigned int subscriber;
+    // Outcome.
+    bool expanded;
+    unsigned int firstFailure;
+};
 
 MMSAddress::MMSAddress() : m_Field(nullptr), m_RootId(nullptr), m_Depth(0), m_Exempt(false)
 {
@@ -28,6 +97,22 @@ MMSAddress::MMSAddress(MMS::IField* field, const char* rootId, const unsigned in
 {
     resetVectors();
     (void)setAddress(field, rootId, nodes, count);
+}
+
+MMSAddress::MMSAddress(const FieldCollection* collection, unsigned int fieldIndex, const char* rootId,
+                       const char* text)
+    : m_Field(nullptr), m_RootId(nullptr), m_Depth(0), m_Exempt(false)
+{
+    resetVectors();
+    (void)setAddress(collection, fieldIndex, rootId, text);
+}
+
+MMSAddress::MMSAddress(const FieldCollection* collection, unsigned int fieldIndex, const char* rootId,
+                       const unsigned int* nodes, unsigned int count)
+    : m_Field(nullptr), m_RootId(nullptr), m_Depth(0), m_Exempt(false)
+{
+    resetVectors();
+    (void)setAddress(collection, fieldIndex, rootId, nodes, count);
 }
 
 MMSAddress::MMSAddress(const MMSAddress& other)
@@ -114,6 +199,24 @@ unsigned int MMSAddress::setAddress(const unsigned int* nodes, unsigned int coun
         return kFailure;
     }
     return setAddress(m_Field, m_RootId, nodes, count);
+}
+
+unsigned int MMSAddress::setAddress(const FieldCollection* collection, unsigned int fieldIndex, const char* rootId,
+                                    const char* text)
+{
+    if (collection == nullptr) {
+        return kFailure;
+    }
+    return setAddress(fieldOf(collection, fieldIndex), rootId, text);
+}
+
+unsigned int MMSAddress::setAddress(const FieldCollection* collection, unsigned int fieldIndex, const char* rootId,
+                                    const unsigned int* nodes, unsigned int count)
+{
+    if (collection == nullptr) {
+        return kFailure;
+    }
+    return setAddress(fieldOf(collection, fieldIndex), rootId, nodes, count);
 }
 
 unsigned int MMSAddress::clear()
@@ -278,24 +381,295 @@ MMSAddress MMSAddress::getChildAddress(unsigned int index) const
     return child;
 }
 
-unsigned int MMSAddress::getDefault(JVariant& value) const
+unsigned int MMSAddress::getAddressBuffSize() const
 {
-    if (m_Field == nullptr || m_Depth == 0) {
+    unsigned int size = 0;
+    if (m_Field == nullptr || failed(m_Field->getStrAddrSize(&size, m_RootId, m_Nodes, m_Depth, 0))) {
+        return 0;
+    }
+    return size;
+}
+
+unsigned int MMSAddress::getAddress(char* buffer, unsigned int size) const
+{
+    if (m_Field == nullptr || buffer == nullptr || size == 0) {
         return kFailure;
     }
-    const unsigned int rc = m_Field->getPrmDefFast(&value, m_RootId, m_Nodes, m_Channels, m_Depth);
-    return (rc & 0x80000000u) != 0 ? kFailure : 0;
+    return failed(m_Field->cnvFastToStrAddr(buffer, size, m_RootId, m_Nodes, m_Depth, 0)) ? kFailure : 0;
+}
+
+unsigned int MMSAddress::readAttribute(unsigned int (MMS::IField::*read)(JVariant*, const char*, const unsigned int*,
+                                                                         unsigned int),
+                                       JVariant& value) const
+{
+    if (!ready()) {
+        return kFailure;
+    }
+    return failed((m_Field->*read)(&value, m_RootId, m_Nodes, m_Depth)) ? kFailure : 0;
+}
+
+unsigned int MMSAddress::getType(unsigned int& type) const
+{
+    type = 0;
+    if (!ready() || failed(m_Field->getPrmTypeFast(&type, m_RootId, m_Nodes, m_Depth))) {
+        type = 0;
+        return kFailure;
+    }
+    return 0;
+}
+
+unsigned int MMSAddress::getMinimum(JVariant& value) const
+{
+    return readAttribute(&MMS::IField::getPrmMinFast, value);
+}
+
+unsigned int MMSAddress::getMaximum(JVariant& value) const
+{
+    return readAttribute(&MMS::IField::getPrmMaxFast, value);
+}
+
+unsigned int MMSAddress::getNominal(JVariant& value) const
+{
+    return readAttribute(&MMS::IField::getPrmNominalFast, value);
+}
+
+unsigned int MMSAddress::getStep(JVariant& value) const
+{
+    return readAttribute(&MMS::IField::getPrmStepFast, value);
+}
+
+unsigned int MMSAddress::getDefault(JVariant& value) const
+{
+    if (!ready()) {
+        return kFailure;
+    }
+    return failed(getMMSValueDeligate(GET_DEFAULT, value, *this, nullptr, 0, 0)) ? kFailure : 0;
+}
+
+unsigned int MMSAddress::getScale(unsigned int& scale) const
+{
+    if (!ready() || failed(m_Field->getPrmScalingFast(&scale, m_RootId, m_Nodes, m_Depth))) {
+        scale = 1;
+        return kFailure;
+    }
+    return 0;
+}
+
+unsigned int MMSAddress::getKind(unsigned int& kind) const
+{
+    if (!ready() || failed(m_Field->getPrmKindFast(&kind, m_RootId, m_Nodes, m_Depth))) {
+        kind = 0;
+        return kFailure;
+    }
+    return kind;
+}
+
+unsigned int MMSAddress::getValue(JVariant& value, unsigned char* changed, unsigned char clearMark,
+                                  unsigned int subscriber) const
+{
+    if (!ready() || isAnyCh()) {
+        return kFailure;
+    }
+    return failed(getMMSValueDeligate(GET_VALUE, value, *this, changed, clearMark, subscriber)) ? kFailure : 0;
+}
+
+unsigned int MMSAddress::expand(Expansion& work, unsigned int level) const
+{
+    for (unsigned int k = level; k < m_Depth; ++k) {
+        if (m_Channels[k] != CH_ANY) {
+            continue;
+        }
+        work.expanded = true;
+        const unsigned int count = getChNum(k);
+        MMSAddress copy(*this);
+        for (unsigned int c = 0; c < count; ++c) {
+            copy.m_Channels[k] = c;
+            (void)copy.expand(work, k + 1);
+        }
+        return 0;
+    }
+    unsigned int rc = kFailure;
+    if (!work.write) {
+        JVariant value;
+        rc = getMMSValueDeligate(work.opeType, value, *this, work.changed, work.clearMark, work.subscriber);
+        if (!failed(rc)) {
+            work.out->push_back(value);
+        }
+    } else if (work.next < work.in->size()) {
+        const JVariant& value = (*work.in)[work.next++];
+        rc = m_Field->setPrmFast(value, m_RootId, m_Nodes, m_Channels, m_Depth, work.origin, work.notifySelf,
+                                 work.checkOption, work.subscriber, nullptr);
+    }
+    if (failed(rc)) {
+        if (work.firstFailure == 0) {
+            work.firstFailure = rc;
+        }
+    }
+    return rc;
+}
+
+unsigned int MMSAddress::getValues(unsigned int opeType, std::vector<JVariant>& values, unsigned char* changed,
+                                   unsigned char clearMark, unsigned int subscriber) const
+{
+    values.clear();
+    if (!ready()) {
+        return kFailure;
+    }
+    Expansion work = {};
+    work.write = false;
+    work.opeType = opeType;
+    work.out = &values;
+    work.changed = changed;
+    work.clearMark = clearMark;
+    work.subscriber = subscriber;
+    {
+        Hold hold(m_Field, false);
+        (void)expand(work, 0);
+    }
+    if (work.firstFailure == 0) {
+        return 0;
+    }
+    // A single element reports the general failure; an expanded read names
+    // the first element that failed instead of hiding it.
+    return work.expanded ? work.firstFailure : kFailure;
+}
+
+bool MMSAddress::isChanged(unsigned char clearMark, unsigned int subscriber) const
+{
+    if (m_Field == nullptr) {
+        return false;
+    }
+    if (isAnyCh()) {
+        jlib_cfg_dbgbrk(__FILE__, __LINE__);
+        return false;
+    }
+    if (subscriber == 0) {
+        subscriber = getLocalSubscribeId();
+    }
+    unsigned char changed = 0;
+    if (failed(m_Field->isChangedFast(&changed, m_RootId, m_Nodes, m_Channels, m_Depth, clearMark, subscriber))) {
+        return false;
+    }
+    return changed != 0;
+}
+
+bool MMSAddress::isUserLevelPermitted(unsigned char origin) const
+{
+    return m_Exempt || isUserLevelPermittedCore(*this, origin);
+}
+
+unsigned int MMSAddress::write(const std::vector<JVariant>& values, unsigned char origin, unsigned char notifySelf,
+                               unsigned short checkOption, unsigned int subscriber)
+{
+    Expansion work = {};
+    work.write = true;
+    work.in = &values;
+    work.origin = origin;
+    work.notifySelf = notifySelf;
+    work.checkOption = checkOption;
+    work.subscriber = subscriber;
+    {
+        Hold hold(m_Field, true);
+        (void)expand(work, 0);
+    }
+    if (work.firstFailure == 0) {
+        return 0;
+    }
+    // An expanded write still writes every element it can, and names the
+    // first one it could not write rather than reporting success.
+    return work.expanded ? work.firstFailure : kFailure;
+}
+
+unsigned int MMSAddress::setValue(const JVariant& value, unsigned char origin, unsigned char notifySelf,
+                                  unsigned short checkOption, unsigned int subscriber)
+{
+    if (!ready()) {
+        return kFailure;
+    }
+    if (!isUserLevelPermitted(origin)) {
+        JVariant current;
+        (void)getValue(current);
+        if (value != current) {
+            (void)sendUserLevelWarning();
+        }
+        return USER_LEVEL_REFUSED;
+    }
+    return write(std::vector<JVariant>(1, value), origin, notifySelf, checkOption, subscriber);
+}
+
+unsigned int MMSAddress::setValueStr(const char* text, unsigned char origin, unsigned char notifySelf,
+                                     unsigned short checkOption, unsigned int subscriber)
+{
+    if (text == nullptr) {
+        return kFailure;
+    }
+    JVariant value;
+    (void)value.setString(text, static_cast<unsigned int>(std::strlen(text)) + 1);
+    return setValue(value, origin, notifySelf, checkOption, subscriber);
+}
+
+unsigned int MMSAddress::setValues(const std::vector<JVariant>& values, unsigned char origin,
+                                   unsigned char notifySelf, unsigned short checkOption, unsigned int subscriber)
+{
+    if (!ready()) {
+        return kFailure;
+    }
+    if (!isUserLevelPermitted(origin)) {
+        std::vector<JVariant> current;
+        (void)getValues(GET_VALUE, current);
+        if (values != current) {
+            (void)sendUserLevelWarning();
+        }
+        return USER_LEVEL_REFUSED;
+    }
+    return write(values, origin, notifySelf, checkOption, subscriber);
+}
+
+unsigned int MMSAddress::getType(unsigned int* code) const
+{
+    return withCode(code, 0u, [this](unsigned int& v) { return getType(v); });
+}
+
+JVariant MMSAddress::getMinimum(unsigned int* code) const
+{
+    return withCode(code, JVariant(), [this](JVariant& v) { return getMinimum(v); });
+}
+
+JVariant MMSAddress::getMaximum(unsigned int* code) const
+{
+    return withCode(code, JVariant(), [this](JVariant& v) { return getMaximum(v); });
 }
 
 JVariant MMSAddress::getDefault(unsigned int* code) const
 {
-    JVariant value;
-    const unsigned int rc = getDefault(value);
-    if (code != nullptr) {
-        *code = rc;
-    }
-    return value;
+    return withCode(code, JVariant(), [this](JVariant& v) { return getDefault(v); });
+}
+
+JVariant MMSAddress::getNominal(unsigned int* code) const
+{
+    return withCode(code, JVariant(), [this](JVariant& v) { return getNominal(v); });
+}
+
+unsigned int MMSAddress::getScale(unsigned int* code) const
+{
+    return withCode(code, 1u, [this](unsigned int& v) { return getScale(v); });
+}
+
+JVariant MMSAddress::getStep(unsigned int* code) const
+{
+    return withCode(code, JVariant(), [this](JVariant& v) { return getStep(v); });
+}
+
+unsigned int MMSAddress::getKind(unsigned int* code) const
+{
+    return withCode(code, 0u, [this](unsigned int& v) { return getKind(v); });
+}
+
+JVariant MMSAddress::getValue(unsigned int* code, unsigned char* changed, unsigned char clearMark,
+                              unsigned int subscriber) const
+{
+    return withCode(code, JVariant(),
+                    [&](JVariant& v) { return getValue(v, changed, clearMark, subscriber); });
 }
 
 } // namespace MMSFUNC
-

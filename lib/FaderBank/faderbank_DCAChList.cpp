@@ -1,0 +1,360 @@
+#include "FaderBank/faderbank_DCAChList.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_RecursiveMutex.h"
+#include "ModelFramework/IModelDataCollection.h"
+#include "oswrap/oswrap.h"
+
+namespace FaderBank {
+
+namespace {
+
+const unsigned int kFailed = 0x80000000u;
+const unsigned int kMixing = 0;
+const unsigned int kConsoleSetup = 15;
+const unsigned int kNodeAddressWords = 16;
+
+bool taskId(unsigned short& id)
+{
+    return oswrap_GetTskId(&id) >= 0;
+}
+
+} // namespace
+
+DCAChList& DCAChList::getInstance()
+{
+    static DCAChList instance;
+    return instance;
+}
+
+DCAChList::DCAChList()
+    : m_updateRequested(false), m_pModelDataCollection(nullptr), m_pMutex(nullptr), m_closed(false)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    (void)m_inputChAssignAddress.setAddress(&fields, kMixing, "Mixing", "InputChannel/DCAGroup/Assign");
+    (void)m_stInChAssignAddress.setAddress(&fields, kMixing, "Mixing", "StInChannel/DCAGroup/Assign");
+    (void)m_fxRtnChAssignAddress.setAddress(&fields, kMixing, "Mixing", "FxRtnChannel/DCAGroup/Assign");
+    (void)m_selectedBankAddress.setAddress(&fields, kConsoleSetup, "ConsoleSetup", "FaderBank/SelectedBank");
+    const int dcas = TAVRIN::TavrinChInfo::getDCAChNum();
+    m_dcaStripChLists.resize(dcas > 0 ? static_cast<size_t>(dcas) : 0);
+    (void)initialize();
+}
+
+DCAChList::~DCAChList()
+{
+    delete m_pMutex.load();
+    for (MMSFUNC::RecursiveMutex* m : m_retired) {
+        delete m;
+    }
+}
+
+unsigned int DCAChList::initialize()
+{
+    std::lock_guard<std::mutex> hold(m_creation);
+    MMSFUNC::RecursiveMutex* mutex = m_pMutex.load();
+    // A mutex whose semaphore could not be made (the OS layer was not up)
+    // is replaced; nobody can hold it.
+    if (mutex != nullptr && mutex->begin() == 0x80000002u) {
+        m_retired.push_back(mutex);
+        m_pMutex.store(nullptr);
+        mutex = nullptr;
+    } else if (mutex != nullptr) {
+        (void)mutex->end();
+    }
+    if (mutex == nullptr) {
+        m_pMutex.store(new (std::nothrow) MMSFUNC::RecursiveMutex("DCAChList"));
+    }
+    m_closed.store(false);
+    return 0;
+}
+
+unsigned int DCAChList::finalize()
+{
+    MMSFUNC::RecursiveMutex* mutex = m_pMutex.load();
+    if (mutex == nullptr || mutex->begin() != 0) {
+        m_closed.store(true);
+        return 0;
+    }
+    m_closed.store(true);
+    (void)mutex->end();
+    return 0;
+}
+
+unsigned int DCAChList::beginMutex()
+{
+    MMSFUNC::RecursiveMutex* mutex = m_pMutex.load();
+    if (mutex == nullptr || mutex->begin() != 0) {
+        return kFailed;
+    }
+    if (m_closed.load()) {
+        (void)mutex->end();
+        return kFailed;
+    }
+    return 0;
+}
+
+unsigned int DCAChList::endMutex()
+{
+    MMSFUNC::RecursiveMutex* mutex = m_pMutex.load();
+    return mutex != nullptr && mutex->end() == 0 ? 0 : kFailed;
+}
+
+template <typename F>
+unsigned int DCAChList::locked(F f)
+{
+    if (beginMutex() != 0) {
+        return kFailed;
+    }
+    const unsigned int result = f();
+    (void)endMutex();
+    return result;
+}
+
+unsigned int DCAChList::registerDataChangeCallBack(IDataChangeCallback* callback)
+{
+    return locked([&]() {
+        if (callback == nullptr) {
+            return kFailed;
+        }
+        for (IDataChangeCallback* c : m_dataChangeCallbacks) {
+            if (c == callback) {
+                return kFailed;
+            }
+        }
+        m_dataChangeCallbacks.push_back(callback);
+        return 0u;
+    });
+}
+
+unsigned int DCAChList::unregisterDataChangeCallBack(IDataChangeCallback* callback)
+{
+    return locked([&]() {
+        for (auto it = m_dataChangeCallbacks.begin(); callback != nullptr && it != m_dataChangeCallbacks.end(); ++it) {
+            if (*it == callback) {
+                m_dataChangeCallbacks.erase(it);
+                return 0u;
+            }
+        }
+        return kFailed;
+    });
+}
+
+unsigned int DCAChList::registerFaderBankChangedCallBack(IFaderBankChangedCallback* callback)
+{
+    return locked([&]() {
+        unsigned short task = 0;
+        if (callback == nullptr || !taskId(task)) {
+            return kFailed;
+        }
+        for (const auto& entry : m_faderBankChangedCallbacks) {
+            if (entry.second.callback == callback) {
+                return kFailed;
+            }
+        }
+        m_faderBankChangedCallbacks.insert({task, FaderBankChangedCallbackInfo{false, callback}});
+        return 0u;
+    });
+}
+
+unsigned int DCAChList::unregisterFaderBankChangedCallBack(IFaderBankChangedCallback* callback)
+{
+    return locked([&]() {
+        for (auto it = m_faderBankChangedCallbacks.begin(); callback != nullptr && it != m_faderBankChangedCallbacks.end();
+             ++it) {
+            if (it->second.callback == callback) {
+                m_faderBankChangedCallbacks.erase(it);
+                return 0u;
+            }
+        }
+        return kFailed;
+    });
+}
+
+unsigned int DCAChList::setModelDataCollection(ModelFramework::IModelDataCollection* model)
+{
+    const unsigned int bound = locked([&]() {
+        if (model == nullptr || m_pModelDataCollection != nullptr) {
+            return kFailed;
+        }
+        m_pModelDataCollection = model;
+        return 0u;
+    });
+    if (bound != 0) {
+        return kFailed;
+    }
+    // Without a console model the ZQ8's custom bank is observed.
+    const TAVRIN::TavrinProductInfo& product = TAVRIN::TavrinProductInfo::getInstance();
+    const std::string custom = std::string("/ConsoleSetup/FaderBank/CustomBank") +
+                               (product.productType(0) == 0 ? "ZQ8" : product.productName(0)) + "/ChStrip/Source";
+    const char* const nodes[] = {custom.c_str(), "/Mixing/InputChannel/DCAGroup/Assign",
+                                 "/Mixing/FxRtnChannel/DCAGroup/Assign", "/Mixing/StInChannel/DCAGroup/Assign"};
+    for (const char* text : nodes) {
+        unsigned int number[kNodeAddressWords] = {};
+        (void)model->stringToNumber(number, kNodeAddressWords, text, std::strlen(text));
+        (void)model->registerNodeObserver(*this, number, kNodeAddressWords);
+    }
+    (void)requestUpdate();
+    (void)update();
+    return 0;
+}
+
+unsigned int DCAChList::dataChanged(const ModelFramework::IModelDataCollection&, const unsigned int*, size_t,
+                                    unsigned int)
+{
+    return requestUpdate();
+}
+
+unsigned int DCAChList::requestUpdate()
+{
+    m_updateRequested.store(true);
+    return 0;
+}
+
+bool DCAChList::readAssign(MMSFUNC::MMSAddress& address, unsigned int channel, unsigned int dca)
+{
+    (void)address.setChVector(channel, dca, 0, 0, 0);
+    JVariant value;
+    return address.getValue(value) == 0 && value.toUInt32() != 0;
+}
+
+unsigned int DCAChList::updateDCAStripChList(unsigned int dca)
+{
+    return locked([&]() {
+        if (dca >= m_dcaStripChLists.size()) {
+            return kFailed;
+        }
+        using TAVRIN::TavrinChInfo;
+        std::vector<TavrinChInfo>& list = m_dcaStripChLists[dca];
+        list.clear();
+        const int inputs = TavrinChInfo::getInputChNum();
+        for (int c = 0; c < inputs; ++c) {
+            if (readAssign(m_inputChAssignAddress, static_cast<unsigned int>(c), dca)) {
+                list.push_back(TavrinChInfo(TavrinChInfo::CAT_INPUT, c, false));
+            }
+        }
+        for (int j = 0; j < TavrinChInfo::getInputExtChNum(); ++j) {
+            if (readAssign(m_inputChAssignAddress, static_cast<unsigned int>(inputs + j), dca)) {
+                list.push_back(TavrinChInfo(TavrinChInfo::CAT_INPUT_EXT, j, false));
+            }
+        }
+        // Stereo pairs are listed by their left (even) channel only.
+        for (int k = 0; k < TavrinChInfo::getStInChNum() / 2; ++k) {
+            if (readAssign(m_stInChAssignAddress, static_cast<unsigned int>(2 * k), dca)) {
+                list.push_back(TavrinChInfo(TavrinChInfo::CAT_STIN, 2 * k, false));
+            }
+        }
+        for (int m = 0; m < TavrinChInfo::getFXChNum() / 2; ++m) {
+            if (readAssign(m_fxRtnChAssignAddress, static_cast<unsigned int>(2 * m), dca)) {
+                list.push_back(TavrinChInfo(TavrinChInfo::CAT_FXRTN, 2 * m, false));
+            }
+        }
+        return 0u;
+    });
+}
+
+std::vector<TAVRIN::TavrinChInfo> DCAChList::getDCAStripChList(unsigned int dca)
+{
+    std::vector<TAVRIN::TavrinChInfo> copy;
+    (void)locked([&]() {
+        if (dca < m_dcaStripChLists.size()) {
+            copy = m_dcaStripChLists[dca];
+        }
+        return 0u;
+    });
+    return copy;
+}
+
+unsigned int DCAChList::requestFaderBankChanged(unsigned short task)
+{
+    return locked([&]() {
+        auto range = m_faderBankChangedCallbacks.equal_range(task);
+        for (auto it = range.first; it != range.second; ++it) {
+            it->second.requested = true;
+        }
+        return 0u;
+    });
+}
+
+unsigned int DCAChList::requestFaderBankChanged()
+{
+    return locked([&]() {
+        for (auto& entry : m_faderBankChangedCallbacks) {
+            entry.second.requested = true;
+        }
+        return 0u;
+    });
+}
+
+unsigned int DCAChList::update()
+{
+    std::vector<IDataChangeCallback*> rebuilt;
+    const unsigned int rebuild = locked([&]() {
+        if (m_updateRequested.exchange(false)) {
+            for (unsigned int dca = 0; dca < m_dcaStripChLists.size(); ++dca) {
+                (void)updateDCAStripChList(dca);
+            }
+            rebuilt = m_dataChangeCallbacks;
+            (void)requestFaderBankChanged();
+        }
+        return 0u;
+    });
+    if (rebuild != 0) {
+        return kFailed;
+    }
+    // Called without the list's mutex; one that left meanwhile is skipped.
+    for (IDataChangeCallback* callback : rebuilt) {
+        bool registered = false;
+        (void)locked([&]() {
+            for (IDataChangeCallback* c : m_dataChangeCallbacks) {
+                registered = registered || c == callback;
+            }
+            return 0u;
+        });
+        if (registered) {
+            (void)callback->notifyDataChange();
+        }
+    }
+
+    unsigned short task = 0;
+    if (!taskId(task)) {
+        return kFailed;
+    }
+    JVariant value;
+    (void)m_selectedBankAddress.getValue(value);
+    const KindOfFaderBank kind = exchangeBankSelect(value.toUInt32());
+
+    std::vector<IFaderBankChangedCallback*> marked;
+    const unsigned int collected = locked([&]() {
+        auto range = m_faderBankChangedCallbacks.equal_range(task);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second.requested) {
+                it->second.requested = false;
+                marked.push_back(it->second.callback);
+            }
+        }
+        return 0u;
+    });
+    if (collected != 0) {
+        return kFailed;
+    }
+    for (IFaderBankChangedCallback* callback : marked) {
+        bool registered = false;
+        (void)locked([&]() {
+            auto range = m_faderBankChangedCallbacks.equal_range(task);
+            for (auto it = range.first; it != range.second; ++it) {
+                registered = registered || it->second.callback == callback;
+            }
+            return 0u;
+        });
+        if (registered) {
+            (void)callback->faderBankChanged(kind);
+        }
+    }
+    return 0;
+}
+
+} // namespace FaderBank

@@ -1,0 +1,214 @@
+// The DCA strip lists over real console fields: the rebuild from the
+// assignments, binding to the model, callbacks per task, and the lock's
+// life around initialize and finalize.
+#include <atomic>
+#include <chrono>
+#include <future>
+
+#include "FaderBank/faderbank_DCAChList.h"
+#include "FaderBankTestSupport.h"
+
+using FaderBank::DCAChList;
+using FaderBank::KindOfFaderBank;
+using TAVRIN::TavrinChInfo;
+
+namespace {
+
+class DataCallback : public DCAChList::IDataChangeCallback {
+public:
+    unsigned int notifyDataChange() override
+    {
+        ++calls;
+        if (action) {
+            action();
+        }
+        return 0;
+    }
+    int calls = 0;
+    std::function<void()> action;
+};
+
+class ViewCallback : public DCAChList::IFaderBankChangedCallback {
+public:
+    unsigned int faderBankChanged(KindOfFaderBank kind) override
+    {
+        kinds.push_back(kind);
+        return 0;
+    }
+    std::vector<KindOfFaderBank> kinds;
+};
+
+class DCAListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        console.reset();
+        list.reset(new DCAChList());
+    }
+    fbtest::Console& console = fbtest::Console::get();
+    std::unique_ptr<DCAChList> list;
+};
+
+TEST_F(DCAListTest, ListsFollowTheAssignments)
+{
+    ASSERT_EQ(8u, list->dcaNum());
+    console.assign("InputChannel", 5, 0, 1);
+    console.assign("InputChannel", 1, 0, 1);
+    console.assign("InputChannel", 32 + 2, 0, 1); // extended input 2
+    console.assign("StInChannel", 3, 1, 1);       // right side of a pair: not read
+    console.assign("StInChannel", 2, 2, 1);
+    console.assign("FxRtnChannel", 0, 0, 1);
+    for (unsigned int dca = 0; dca < list->dcaNum(); ++dca) {
+        ASSERT_EQ(0u, list->updateDCAStripChList(dca));
+    }
+    struct Case {
+        unsigned int dca;
+        std::vector<TavrinChInfo> channels;
+    };
+    const Case cases[] = {
+        {0,
+         {TavrinChInfo(3, 1, false), TavrinChInfo(3, 5, false), TavrinChInfo(4, 2, false), TavrinChInfo(6, 0, false)}},
+        {1, {}},
+        {2, {TavrinChInfo(5, 2, false)}},
+        {7, {}},
+        {8, {}}, // beyond the last DCA
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.channels, list->getDCAStripChList(c.dca)) << c.dca;
+    }
+    EXPECT_EQ(0x80000000u, list->updateDCAStripChList(8));
+}
+
+TEST_F(DCAListTest, BindingObservesTheAssignmentsAndRebuildsOncePerUpdate)
+{
+    DataCallback callback;
+    ASSERT_EQ(0u, list->registerDataChangeCallBack(&callback));
+    ASSERT_EQ(0u, list->setModelDataCollection(&console.models));
+    EXPECT_EQ(1, callback.calls); // built at once
+    EXPECT_EQ(0x80000000u, list->setModelDataCollection(&console.models));
+    EXPECT_EQ(0x80000000u, list->setModelDataCollection(nullptr));
+
+    console.assign("InputChannel", 7, 3, 1);
+    console.assign("FxRtnChannel", 2, 3, 1);
+    console.notify();
+    EXPECT_EQ(1, callback.calls); // nothing until update
+    EXPECT_TRUE(list->getDCAStripChList(3).empty());
+    EXPECT_EQ(0u, list->update());
+    EXPECT_EQ(2, callback.calls);
+    EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(3, 7, false), TavrinChInfo(6, 2, false)}),
+              list->getDCAStripChList(3));
+    EXPECT_EQ(0u, list->update());
+    EXPECT_EQ(2, callback.calls);
+
+    // A custom-bank source is observed too.
+    console.setSetup("FaderBank/CustomBankZQ8/ChStrip/Source", 9, {0, 0, 2});
+    console.notify();
+    list->update();
+    EXPECT_EQ(3, callback.calls);
+    ASSERT_EQ(0u, list->unregisterDataChangeCallBack(&callback));
+    console.unobserve(*list);
+}
+
+TEST_F(DCAListTest, RegistrationRefusals)
+{
+    DataCallback data;
+    ViewCallback view;
+    EXPECT_EQ(0x80000000u, list->registerDataChangeCallBack(nullptr));
+    EXPECT_EQ(0u, list->registerDataChangeCallBack(&data));
+    EXPECT_EQ(0x80000000u, list->registerDataChangeCallBack(&data));
+    EXPECT_EQ(0u, list->unregisterDataChangeCallBack(&data));
+    EXPECT_EQ(0x80000000u, list->unregisterDataChangeCallBack(&data));
+
+    EXPECT_EQ(0u, list->registerFaderBankChangedCallBack(&view));
+    fbtest::TaskThread other;
+    unsigned int fromOther = 0;
+    other.run([&] { fromOther = list->registerFaderBankChangedCallBack(&view); });
+    EXPECT_EQ(0x80000000u, fromOther);
+    EXPECT_EQ(0x80000000u, list->registerFaderBankChangedCallBack(nullptr));
+    EXPECT_EQ(0u, list->unregisterFaderBankChangedCallBack(&view));
+    EXPECT_EQ(0x80000000u, list->unregisterFaderBankChangedCallBack(&view));
+}
+
+TEST_F(DCAListTest, ViewsAreToldOnTheTaskThatRegisteredThem)
+{
+    ViewCallback mine, theirs;
+    fbtest::TaskThread other;
+    ASSERT_EQ(0u, list->registerFaderBankChangedCallBack(&mine));
+    other.run([&] { EXPECT_EQ(0u, list->registerFaderBankChangedCallBack(&theirs)); });
+
+    ASSERT_EQ(0u, list->requestFaderBankChanged());
+    console.setSetup("FaderBank/SelectedBank", 2);
+    ASSERT_EQ(0u, list->update());
+    EXPECT_EQ((std::vector<KindOfFaderBank>{FaderBank::Output}), mine.kinds);
+    EXPECT_TRUE(theirs.kinds.empty());
+
+    // Told at its own task's next update, with the bank read then.
+    console.setSetup("FaderBank/SelectedBank", 9 - 5); // Custom
+    other.run([&] { EXPECT_EQ(0u, list->update()); });
+    EXPECT_EQ((std::vector<KindOfFaderBank>{FaderBank::Custom}), theirs.kinds);
+    other.run([&] { list->update(); });
+    EXPECT_EQ(1u, theirs.kinds.size());
+    EXPECT_EQ(1u, mine.kinds.size());
+
+    list->unregisterFaderBankChangedCallBack(&mine);
+    other.run([&] { list->unregisterFaderBankChangedCallBack(&theirs); });
+    EXPECT_EQ(FaderBank::Input1, DCAChList::exchangeBankSelect(6));
+}
+
+TEST_F(DCAListTest, ClosedListRefusesInsteadOfRunningUnlocked)
+{
+    DataCallback data;
+    ASSERT_EQ(0u, list->finalize());
+    EXPECT_EQ(0x80000000u, list->beginMutex());
+    EXPECT_EQ(0x80000000u, list->registerDataChangeCallBack(&data));
+    EXPECT_EQ(0x80000000u, list->updateDCAStripChList(0));
+    list->requestUpdate();
+    EXPECT_EQ(0x80000000u, list->update());
+    // Opened again, the pending request is still there.
+    ASSERT_EQ(0u, list->initialize());
+    ASSERT_EQ(0u, list->registerDataChangeCallBack(&data));
+    EXPECT_EQ(0u, list->update());
+    EXPECT_EQ(1, data.calls);
+    list->unregisterDataChangeCallBack(&data);
+}
+
+TEST_F(DCAListTest, FinalizeWaitsForTheTaskThatHoldsTheLock)
+{
+    fbtest::TaskThread holder;
+    holder.run([&] { ASSERT_EQ(0u, list->beginMutex()); });
+    std::atomic<bool> finished{false};
+    std::thread closer([&] {
+        list->finalize();
+        finished = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(finished.load());
+    holder.run([&] { EXPECT_EQ(0u, list->endMutex()); });
+    closer.join();
+    EXPECT_TRUE(finished.load());
+    EXPECT_EQ(0x80000000u, list->beginMutex());
+}
+
+TEST_F(DCAListTest, CallbacksRunWithTheLockReleased)
+{
+    DataCallback data;
+    bool otherTaskGotIn = false;
+    // Another task may take the list while a callback runs: the callback
+    // holds no lock of the list.
+    data.action = [&] {
+        auto other = std::async(std::launch::async, [&] { return list->getDCAStripChList(0).size(); });
+        if (other.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
+            otherTaskGotIn = true;
+        } else {
+            ADD_FAILURE() << "another task could not take the list during a callback";
+            std::thread([f = std::move(other)]() mutable { f.wait(); }).detach();
+        }
+    };
+    ASSERT_EQ(0u, list->registerDataChangeCallBack(&data));
+    list->requestUpdate();
+    ASSERT_EQ(0u, list->update());
+    EXPECT_TRUE(otherTaskGotIn);
+    list->unregisterDataChangeCallBack(&data);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#include "MMSFunc/mmsf_RecallSafe.h"
+
+#include "MMSFunc/mmsf_AbstractFilter.h"
+#include "MMSFunc/mmsf_ISceneFilterImpl.h"
+#include "MMSFunc/mmsf_ImplFactory.h"
+
+namespace MMSFUNC {
+
+namespace {
+AbstractFilter& emptyFilter()
+{
+    static AbstractFilter empty;
+    return empty;
+}
+} // namespace
+
+RecallSafe::RecallSafe() : SceneFilterHolder(emptyFilter()) {}
+
+RecallSafe::~RecallSafe() {}
+
+unsigned int RecallSafe::initialize(unsigned int type, FieldCollection& collection, MMS::IField* field,
+                                    MMS::IField* sceneField)
+{
+    ISceneFilterImpl* impl = nullptr;
+    if (type == RECALL_SAFE) {
+        impl = ImplFactory<ISceneFilterImpl, IMPL_RECALL_SAFE>::create();
+    } else if (type == LIBRARY_FILTER) {
+        impl = ImplFactory<ISceneFilterImpl, IMPL_LIBRARY_FILTER>::create();
+    }
+    return adopt(impl, true, collection, field, sceneField);
+}
+
+unsigned int RecallSafe::refresh()
+{
+    return refreshImpl(nullptr);
+}
+
+} // namespace MMSFUNC

@@ -1,0 +1,49 @@
+#ifndef MODELFRAMEWORK_IMODELDATACOLLECTION_H
+#define MODELFRAMEWORK_IMODELDATACOLLECTION_H
+
+#include <cstddef>
+
+#include "ModelFramework/ModelFrameworkTypes.h"
+#include "jlib/JVariant.h"
+
+namespace ModelFramework {
+
+class IModelData;
+class IModelNodeObserver;
+
+// One model: data objects by text or numeric address, values, address
+// conversion, child nodes and node observers.
+class IModelDataCollection {
+public:
+    virtual const char* name() const = 0;
+    virtual bool isNodeAddress(const char* text, size_t length) const = 0;
+    virtual unsigned int getModelData(IModelData*& out, const char* text, size_t length) = 0;
+    virtual unsigned int getModelData(IModelData*& out, const unsigned int* number, size_t words) = 0;
+    virtual unsigned int setValue(const unsigned int* number, size_t words, const JVariant& value, uint8 tag) = 0;
+    virtual JVariant value(const unsigned int* number, size_t words, bool clearChanged, uint8* tagOut,
+                           unsigned int* err) const = 0;
+    virtual unsigned int depthOfNumberAddress(const unsigned int* number, size_t words) const = 0;
+    virtual unsigned int sizeOfAddressNumber(const unsigned int* number, size_t words, unsigned int level,
+                                             unsigned int* err) const = 0;
+    virtual unsigned int setAddressNumber(unsigned int* number, size_t words, unsigned int level,
+                                          unsigned int value) const = 0;
+    virtual unsigned int addressNumber(const unsigned int* number, size_t words, unsigned int level,
+                                       unsigned int* err) const = 0;
+    virtual size_t numberAddressSize(unsigned int* err) const = 0;
+    virtual unsigned int stringToNumber(unsigned int* number, size_t words, const char* text, size_t bound) const = 0;
+    virtual unsigned int sizeOfChildNodes(const char* text, size_t bound, unsigned int* err) const = 0;
+    virtual const char* childNodeName(const char* text, size_t length, unsigned int index, size_t* nameSize,
+                                      unsigned int* err) const = 0;
+    virtual unsigned int childNodeNumberSize(const char* text, size_t length, unsigned int index,
+                                             unsigned int* err) const = 0;
+    virtual bool isEqualNode(const unsigned int* a, const unsigned int* b) const = 0;
+    virtual unsigned int registerNodeObserver(IModelNodeObserver& observer, const unsigned int* number,
+                                              size_t words) = 0;
+    virtual unsigned int unregisterNodeObserver(IModelNodeObserver& observer, const unsigned int* number,
+                                                size_t words) = 0;
+    virtual ~IModelDataCollection() {}
+};
+
+} // namespace ModelFramework
+
+#endif

@@ -1,0 +1,111 @@
+// The observer array shared by data objects, model cores and the core
+// collection: free entries are null, a walk arms every entry first and
+// calls only armed ones, so observers that join during a walk wait for the
+// next one and observers that leave are not called again.
+#ifndef MODELFRAMEWORK_OBSERVERSLOTS_H
+#define MODELFRAMEWORK_OBSERVERSLOTS_H
+
+#include <cstddef>
+#include <vector>
+
+namespace ModelFramework {
+
+template <typename Observer>
+class ObserverSlots {
+public:
+    explicit ObserverSlots(size_t initialFree = 0) : m_Entries(initialFree), m_Walks(0) {}
+
+    bool contains(const Observer* observer) const
+    {
+        for (const Entry& e : m_Entries) {
+            if (e.observer == observer) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // false when the observer is already present. A new observer takes the
+    // last free entry; when none is free the array doubles (to 4 from
+    // empty) and it takes the first new entry. It is stored unarmed.
+    bool add(Observer* observer)
+    {
+        if (contains(observer)) {
+            return false;
+        }
+        for (size_t i = m_Entries.size(); i > 0; --i) {
+            if (m_Entries[i - 1].observer == nullptr) {
+                m_Entries[i - 1] = Entry{observer, false};
+                return true;
+            }
+        }
+        const size_t first = m_Entries.size();
+        m_Entries.resize(first == 0 ? 4 : first * 2);
+        m_Entries[first] = Entry{observer, false};
+        return true;
+    }
+
+    // Frees the first entry holding the observer; false when none does.
+    bool remove(const Observer* observer)
+    {
+        for (Entry& e : m_Entries) {
+            if (e.observer == observer) {
+                e = Entry{};
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Frees every entry; a running walk skips them.
+    void clear()
+    {
+        for (Entry& e : m_Entries) {
+            e = Entry{};
+        }
+    }
+
+    bool allFree() const
+    {
+        for (const Entry& e : m_Entries) {
+            if (e.observer != nullptr) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool walking() const { return m_Walks != 0; }
+    size_t size() const { return m_Entries.size(); }
+
+    // Calls call(observer) for every armed entry. The size is read again at
+    // every step, since observers may join or leave from inside the call.
+    template <typename Call>
+    void walk(Call call)
+    {
+        ++m_Walks;
+        for (Entry& e : m_Entries) {
+            e.armed = true;
+        }
+        for (size_t i = 0; i < m_Entries.size(); ++i) {
+            Observer* observer = m_Entries[i].observer;
+            if (observer != nullptr && m_Entries[i].armed) {
+                m_Entries[i].armed = false;
+                call(observer);
+            }
+        }
+        --m_Walks;
+    }
+
+private:
+    struct Entry {
+        Observer* observer = nullptr;
+        bool armed = false;
+    };
+    std::vector<Entry> m_Entries;
+    unsigned int m_Walks;
+};
+
+} // namespace ModelFramework
+
+#endif
