@@ -1,0 +1,38 @@
+#include "Expression/DynamicsDeEsserFrequencyExpression.h"
+
+#include "Expression/ExpressionForms.h"
+#include "Expression/ExpressionTables.h"
+
+namespace Expression {
+
+DynamicsDeEsserFrequencyExpression::DynamicsDeEsserFrequencyExpression()
+    : NumericTableExpressionT<unsigned int>(kDeEsserFrequencyTable, kDeEsserFrequencyTableCount,
+                                            kDeEsserFrequencyTable, kDeEsserFrequencyTableCount, 30, 330)
+{
+}
+
+unsigned DynamicsDeEsserFrequencyExpression::toText(char* buffer, unsigned& length, unsigned size,
+                                                    const JVariant& value, const PrmAttribute& attr,
+                                                    unsigned short) const
+{
+    int64_t v = value.toUInt32();
+    unsigned result = ExpressionForms::checkText(buffer, size, v, minimum(attr), maximum(attr));
+    if (result != RESULT_OK) {
+        return result;
+    }
+    double s = attr.scaling != 0 ? attr.scaling : 1;
+    unsigned n = ParameterProc::Utilities::doubleToText(buffer, size, double(v) / s);
+    if (n == 0) {
+        return RESULT_BUFFER;
+    }
+    length = n;
+    return RESULT_OK;
+}
+
+unsigned DynamicsDeEsserFrequencyExpression::fromText(JVariant& out, const char* text, unsigned textLength,
+                                                      const PrmAttribute& attr) const
+{
+    return ExpressionForms::scaledFromText(*this, out, text, textLength, attr, attr.scaling, 0, UINT32_MAX, true);
+}
+
+}  // namespace Expression

@@ -1,0 +1,41 @@
+#include "Expression/DynamicsThresholdExpression.h"
+
+#include "Expression/ExpressionForms.h"
+
+namespace Expression {
+
+DynamicsThresholdExpression::DynamicsThresholdExpression()
+    : NumericTableExpressionT<short>(nullptr, 0, nullptr, 0, 30, 330)
+{
+}
+
+unsigned DynamicsThresholdExpression::toText(char* buffer, unsigned& length, unsigned size, const JVariant& value,
+                                             const PrmAttribute& attr, unsigned short) const
+{
+    int32_t v = value.toInt32();
+    unsigned result = ExpressionForms::checkText(buffer, size, v, attr.minimum.toInt32(), attr.maximum.toInt32());
+    if (result != RESULT_OK) {
+        return result;
+    }
+    unsigned n = ExpressionMath::print(buffer, size, "%d", v / 100);
+    if (n == 0) {
+        return RESULT_BUFFER;
+    }
+    length = n;
+    return RESULT_OK;
+}
+
+unsigned DynamicsThresholdExpression::fromText(JVariant& out, const char* text, unsigned textLength,
+                                               const PrmAttribute& attr) const
+{
+    return ExpressionForms::scaledFromText(*this, out, text, textLength, attr, attr.scaling, INT16_MIN, INT16_MAX,
+                                           false);
+}
+
+unsigned DynamicsThresholdExpression::fromDegree(JVariant& out, const unsigned& degree, const PrmAttribute& attr) const
+{
+    return ExpressionForms::linearFromDegree(*this, out, degree, m_degreeMin, m_degreeMax, attr.minimum.toInt32(),
+                                             attr.maximum.toInt32(), attr, false);
+}
+
+}  // namespace Expression
