@@ -109,6 +109,7 @@ protected:
         }
         window->show();
     }
+    guitest::AppFirst appFirst;
     guitest::Model model;
     Hub hub{*model.core, model.expressions};
     std::unique_ptr<Window> window;

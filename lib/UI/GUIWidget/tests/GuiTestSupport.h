@@ -34,6 +34,11 @@ inline QApplication& app()
     return *instance;
 }
 
+// A fixture's first member: the application exists before any widget member.
+struct AppFirst {
+    AppFirst() { (void)app(); }
+};
+
 // A clock the test moves by hand.
 struct FakeClock {
     static unsigned& now()
