@@ -84,7 +84,8 @@ struct Model {
     Expression::DefaultExpression linear{30, 330};
     Expression::ExpressionCollection expressions;
 
-    Model()
+    // With a root name the model checks writes against the user levels in force.
+    explicit Model(const char* rootName = nullptr)
     {
         field.reset(new (std::nothrow) MMS::Field(nullptr, nullptr, nullptr, nullptr, nullptr));
         const char* text = descriptor();
@@ -93,7 +94,7 @@ struct Model {
                                             unsigned(std::strlen(text) + 1), MMS::BUILD_OPTION_FINISH) &
                           0x80000000u);
         EXPECT_EQ(0u, field->subscribe(0, kSubscriber, 1, false) & 0x80000000u);
-        core.reset(new ModelFramework::ModelCore(*field, true, nullptr, kSubscriber));
+        core.reset(new ModelFramework::ModelCore(*field, true, rootName, kSubscriber));
         (void)expressions.add(kLevelKind, linear);
     }
     // Delivers the changes made since the last call to the observers.
