@@ -168,6 +168,7 @@ void PADial::touchBeginEvent(QTouchEvent* event)
         if (points[i].state() == Qt::TouchPointPressed) {
             m_TouchId = points[i].id();
             beginDrag(points[i].pos().toPoint(), TouchDrag, event->modifiers());
+            event->accept();
             return;
         }
     }
@@ -182,6 +183,7 @@ void PADial::touchUpdateEvent(QTouchEvent* event)
         if (point.id() == m_TouchId) {
             operate(point.pos().toPoint(), finenessOf(event->modifiers()));
             update();
+            event->accept();
             return;
         }
     }
@@ -197,6 +199,7 @@ void PADial::touchEndEvent(QTouchEvent* event)
             m_TouchId = -1;
             m_DragBits &= ~TouchDrag;
             update();
+            event->accept();
             return;
         }
     }

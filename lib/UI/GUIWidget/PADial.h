@@ -18,8 +18,7 @@ public:
     enum OperationMode { Linear = 0, Vertical = 1, Horizontal = 2, Angular = 3, Circular = 4 };
     Q_ENUM(OperationMode)
     static const double PI;
-    static const uint32_t MouseDrag = 0x1;
-    static const uint32_t TouchDrag = 0x2;
+    enum DragBit : uint32_t { MouseDrag = 0x1, TouchDrag = 0x2 };
 
     explicit PADial(QWidget* parent);
 

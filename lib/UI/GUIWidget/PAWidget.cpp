@@ -4,6 +4,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTouchEvent>
 
 #include "Expression/IExpressionCollection.h"
 #include "ModelFramework/IModelData.h"
@@ -530,21 +531,29 @@ bool PAWidget::event(QEvent* e)
     if (consumed) {
         return true;
     }
-    switch (t) {
-    case QEvent::Paint:
+    if (t == QEvent::Paint) {
         paintEvent(static_cast<QPaintEvent*>(e));
         return true;
-    case QEvent::TouchBegin:
-        touchBeginEvent(static_cast<QTouchEvent*>(e));
-        break;
-    case QEvent::TouchUpdate:
-        touchUpdateEvent(static_cast<QTouchEvent*>(e));
-        break;
-    case QEvent::TouchEnd:
-        touchEndEvent(static_cast<QTouchEvent*>(e));
-        break;
-    default:
-        break;
+    }
+    if (t == QEvent::TouchBegin || t == QEvent::TouchUpdate || t == QEvent::TouchEnd) {
+        // A handler accepts the touch it follows; without that Qt would drop
+        // the rest of the touch and turn it into mouse events.
+        e->ignore();
+        QTouchEvent* touch = static_cast<QTouchEvent*>(e);
+        if (t == QEvent::TouchBegin) {
+            touchBeginEvent(touch);
+        } else if (t == QEvent::TouchUpdate) {
+            touchUpdateEvent(touch);
+        } else {
+            touchEndEvent(touch);
+        }
+        const bool taken = e->isAccepted();
+        const bool handled = QWidget::event(e);
+        if (taken) {
+            e->accept();
+            return true;
+        }
+        return handled;
     }
     return QWidget::event(e);
 }
