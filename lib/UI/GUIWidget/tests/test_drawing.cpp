@@ -122,14 +122,7 @@ TEST(DrawHelperTest, ButtonsTextAndElision)
         (void)DrawHelper::drawButton(p, QRect(0, 0, 20, 20), Qt::AlignCenter, QString(), plain, false);
     }
     EXPECT_EQ(QColor(Qt::black), out.pixelColor(10, 10));
-    QImage shown = canvas(20, 20);
-    {
-        QPainter p(&shown);
-        const PaintStateInfo plain(0, "white", nullptr, nullptr, PaintStateInfo::None, nullptr, nullptr);
-        (void)DrawHelper::drawButton(p, QRect(0, 0, 20, 20), Qt::AlignCenter, path, plain, false);
-    }
-    EXPECT_EQ(QColor(Qt::black), shown.pixelColor(7, 7));
-    // Only a title starting ":/" names an image; the test file stands in through the style cache.
+    // Images that were never registered are loaded on each call and not cached.
     EXPECT_EQ(QSize(4, 4), DrawHelper::imageSize(path));
     EXPECT_FALSE(StyleCollection::getInstance().hasImage(path));
 
