@@ -13,6 +13,8 @@
 #include <new>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include "Expression/DefaultExpression.h"
 #include "Expression/ExpressionCollection.h"
@@ -32,6 +34,23 @@ inline QApplication& app()
     }
     static QApplication* instance = new QApplication(argc, argv);
     return *instance;
+}
+
+// The console's text face (the M+ 1c family as Debian's fonts-mplus installs
+// it), so that text measures are those of the console's own font.
+inline QFont consoleFont(int pixelSize, bool bold = false)
+{
+    (void)app();
+    QFont font(QStringLiteral("M PLUS 1"));
+    font.setPixelSize(pixelSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Medium);
+    return font;
+}
+
+inline bool consoleFontInstalled()
+{
+    (void)app();
+    return QFontDatabase().families().contains(QStringLiteral("M PLUS 1"));
 }
 
 // A fixture's first member: the application exists before any widget member.

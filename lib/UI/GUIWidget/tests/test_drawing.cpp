@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 
 #include "UI/GUIWidget/DrawHelper.h"
+#include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAMeter.h"
 #include "UI/GUIWidget/PaintStateCollection.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "ZQImages.h"
 
 using namespace UIWidgets;
 
@@ -126,21 +128,30 @@ TEST(DrawHelperTest, ButtonsTextAndElision)
     EXPECT_EQ(QSize(4, 4), DrawHelper::imageSize(path));
     EXPECT_FALSE(StyleCollection::getInstance().hasImage(path));
 
+    // Text is measured in the console's face, registered as a style font.
+    ASSERT_TRUE(guitest::consoleFontInstalled());
+    const QFont face = guitest::consoleFont(18);
+    (void)StyleCollection::getInstance().addFont(13, face);
+    EXPECT_EQ(QString("M PLUS 1"), QFontInfo(StyleCollection::getInstance().getFont(13)).family());
+    const QFontMetrics metrics(face);
     const QString text("ABC");
-    const int two = QFontMetrics(QFont()).horizontalAdvance("AB");
-    const int dots = QFontMetrics(QFont()).horizontalAdvance("..");
-    EXPECT_EQ(QString("A.."), DrawHelper::elidedText(text, 999, two + dots, ".."));
-    EXPECT_EQ(QString("ABC"), DrawHelper::elidedText(text, 999, 1000, ".."));
-    EXPECT_EQ(QString(".."), DrawHelper::elidedText(text, 999, 1, ".."));
-    EXPECT_TRUE(DrawHelper::isInWidth(text, 999, 1000));
+    const int two = metrics.horizontalAdvance("AB");
+    const int dots = metrics.horizontalAdvance("..");
+    EXPECT_EQ(QString("A.."), DrawHelper::elidedText(text, 13, two + dots, ".."));
+    EXPECT_EQ(QString("ABC"), DrawHelper::elidedText(text, 13, 1000, ".."));
+    EXPECT_EQ(QString(".."), DrawHelper::elidedText(text, 13, 1, ".."));
+    EXPECT_EQ(QString("Chann.."), DrawHelper::elidedText("Channel 1", 13, metrics.horizontalAdvance("Chann.."), ".."));
+    EXPECT_TRUE(DrawHelper::isInWidth(text, 13, metrics.horizontalAdvance(text)));
+    EXPECT_FALSE(DrawHelper::isInWidth(text, 13, metrics.horizontalAdvance(text) - 1));
 
     QImage lines = canvas(60, 60);
     QRect used;
     {
         QPainter p(&lines);
-        (void)DrawHelper::drawText(p, QRect(0, 0, 60, 60), "A\nA", 999, kWhite, Qt::AlignLeft, 0, &used);
+        (void)DrawHelper::drawText(p, QRect(0, 0, 60, 60), "A\nA", 13, kWhite, Qt::AlignLeft, 0, &used);
     }
-    EXPECT_EQ(QFontMetrics(QFont()).height(), used.height());
+    // Line spacing 0 draws every line on the first.
+    EXPECT_EQ(metrics.height(), used.height());
 }
 
 TEST(StyleTest, CollectionsKeepTheirFirstEntries)
@@ -293,4 +304,41 @@ TEST_F(MeterTest, HoldMarkDefaultLookAndTimer)
     EXPECT_EQ(0u, meter.startMeter());
     EXPECT_TRUE(meter.isTimerRunning());
     EXPECT_EQ(0x80000000u, meter.setInterval(PAMeter::IntervalDisable));
+}
+
+TEST(ResourceImages, TitlesNamingImagesDrawThemCentred)
+{
+    guitest::app();
+    zqInitImages();
+    const QColor on("#f0a020");
+    // A button title naming an image shows it centred, without text.
+    QImage out = canvas(100, 80);
+    {
+        QPainter p(&out);
+        const PaintStateInfo plain(0, "white", nullptr, nullptr, PaintStateInfo::None, nullptr, nullptr);
+        (void)DrawHelper::drawButton(p, QRect(0, 0, 100, 80), Qt::AlignCenter, ":/Common/Button/bt_on", plain, false);
+    }
+    EXPECT_EQ(on, out.pixelColor(50, 40));
+    EXPECT_EQ(QColor(Qt::black), out.pixelColor(15, 40)); // 60 wide, centred: starts at 20
+    EXPECT_EQ(on, out.pixelColor(25, 40));
+
+    // A nine-part background stretches the face over any size.
+    QImage wide = canvas(200, 60);
+    {
+        QPainter p(&wide);
+        (void)DrawHelper::drawBackground(p, QRect(0, 0, 200, 60), PaintStateInfo::Image9Parts,
+                                         ":/Common/Button/bt_on");
+    }
+    EXPECT_EQ(on, wide.pixelColor(100, 30));
+    EXPECT_EQ(on, wide.pixelColor(190, 30));
+
+    // So does a label; the same characters later in a title are text.
+    PALabel label(nullptr);
+    label.setDebuggable(false);
+    label.resize(100, 100);
+    (void)label.addState(JVariant(int(0)), PaintStateInfo::Color, "black");
+    label.setTitle(":/Common/Slider/sld_knob_dot");
+    const QImage shot = label.grab().toImage();
+    EXPECT_EQ(QColor("#d8d8d8"), shot.pixelColor(50, 40));
+    EXPECT_EQ(QColor(Qt::black), shot.pixelColor(10, 50)); // 44 wide, centred: starts at 28
 }
