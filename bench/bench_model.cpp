@@ -22,9 +22,11 @@ public:
                              unsigned int) override
     {
         sum += number[0];
+        ++calls;
         return 0;
     }
     unsigned long long sum = 0;
+    unsigned long long calls = 0;
 };
 
 struct Fixture {
@@ -91,6 +93,8 @@ void BM_ModelCoreNotify_Ratio(benchmark::State& state)
     }
     benchmark::DoNotOptimize(counter.sum);
     state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+    // Changes delivered per notify: kChannels when every change arrived.
+    state.counters["delivered"] = state.iterations() > 0 ? static_cast<double>(counter.calls) / state.iterations() : 0;
     core.unregisterNodeObserver(counter, node, 5);
 }
 BENCHMARK(BM_ModelCoreNotify_Ratio)->Unit(benchmark::kMillisecond);

@@ -114,6 +114,23 @@ unsigned int DCAChList::locked(F f)
     return result;
 }
 
+template <typename Callback, typename Registered, typename Call>
+void DCAChList::callOutsideLock(const std::vector<Callback*>& callbacks, Registered registered, Call call)
+{
+    // Called without the list's mutex, so a callback may take its own
+    // locks in any order; one that left meanwhile is skipped.
+    for (Callback* callback : callbacks) {
+        bool present = false;
+        (void)locked([&]() {
+            present = registered(callback);
+            return 0u;
+        });
+        if (present) {
+            call(callback);
+        }
+    }
+}
+
 unsigned int DCAChList::registerDataChangeCallBack(IDataChangeCallback* callback)
 {
     return locked([&]() {
@@ -305,19 +322,17 @@ unsigned int DCAChList::update()
     if (rebuild != 0) {
         return kFailed;
     }
-    // Called without the list's mutex; one that left meanwhile is skipped.
-    for (IDataChangeCallback* callback : rebuilt) {
-        bool registered = false;
-        (void)locked([&]() {
+    callOutsideLock(
+        rebuilt,
+        [&](IDataChangeCallback* callback) {
             for (IDataChangeCallback* c : m_dataChangeCallbacks) {
-                registered = registered || c == callback;
+                if (c == callback) {
+                    return true;
+                }
             }
-            return 0u;
-        });
-        if (registered) {
-            (void)callback->notifyDataChange();
-        }
-    }
+            return false;
+        },
+        [](IDataChangeCallback* callback) { (void)callback->notifyDataChange(); });
 
     unsigned short task = 0;
     if (!taskId(task)) {
@@ -341,19 +356,18 @@ unsigned int DCAChList::update()
     if (collected != 0) {
         return kFailed;
     }
-    for (IFaderBankChangedCallback* callback : marked) {
-        bool registered = false;
-        (void)locked([&]() {
+    callOutsideLock(
+        marked,
+        [&](IFaderBankChangedCallback* callback) {
             auto range = m_faderBankChangedCallbacks.equal_range(task);
             for (auto it = range.first; it != range.second; ++it) {
-                registered = registered || it->second.callback == callback;
+                if (it->second.callback == callback) {
+                    return true;
+                }
             }
-            return 0u;
-        });
-        if (registered) {
-            (void)callback->faderBankChanged(kind);
-        }
-    }
+            return false;
+        },
+        [&](IFaderBankChangedCallback* callback) { (void)callback->faderBankChanged(kind); });
     return 0;
 }
 

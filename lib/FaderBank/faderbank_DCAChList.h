@@ -90,6 +90,8 @@ private:
     // Runs f under the mutex; 0x80000000 when the mutex cannot be taken.
     template <typename F>
     unsigned int locked(F f);
+    template <typename Callback, typename Registered, typename Call>
+    void callOutsideLock(const std::vector<Callback*>& callbacks, Registered registered, Call call);
     bool readAssign(MMSFUNC::MMSAddress& address, unsigned int channel, unsigned int dca);
 
     std::vector<IDataChangeCallback*> m_dataChangeCallbacks;

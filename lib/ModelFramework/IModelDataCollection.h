@@ -15,6 +15,16 @@ class IModelNodeObserver;
 // conversion, child nodes and node observers.
 class IModelDataCollection {
 public:
+    // The framework's result codes, also reachable through the interface.
+    static constexpr unsigned int ERR_INVALIDARG = ModelFramework::ERR_INVALIDARG;
+    static constexpr unsigned int ERR_NOTPARAMETER = ModelFramework::ERR_NOTPARAMETER;
+    static constexpr unsigned int ERR_SHORTOFBUFF = ModelFramework::ERR_SHORTOFBUFF;
+    static constexpr unsigned int ERR_NOMEMORY = ModelFramework::ERR_NOMEMORY;
+    static constexpr unsigned int ERR_NULLPOINTER = ModelFramework::ERR_NULLPOINTER;
+    static constexpr unsigned int ERR_NOMODEL = ModelFramework::ERR_NOMODEL;
+    static constexpr unsigned int ERR_OUTOFRANGE = ModelFramework::ERR_OUTOFRANGE;
+    static constexpr unsigned int ERR_FILEOPEN = ModelFramework::ERR_FILEOPEN;
+
     virtual const char* name() const = 0;
     virtual bool isNodeAddress(const char* text, size_t length) const = 0;
     virtual unsigned int getModelData(IModelData*& out, const char* text, size_t length) = 0;

@@ -570,12 +570,9 @@ unsigned int ModelCore::unregisterNodeObserver(IModelNodeObserver& observer, con
         return 0;
     }
     (void)it->second.slots.remove(&observer);
-    if (it->second.slots.allFree()) {
-        if (it->second.slots.walking()) {
-            it->second.dropWhenDone = true;
-        } else {
-            m_NodeObservers.erase(it);
-        }
+    // A list under a walk is dropped by the walk when it ends.
+    if (it->second.slots.allFree() && !it->second.slots.walking()) {
+        m_NodeObservers.erase(it);
     }
     return 0;
 }

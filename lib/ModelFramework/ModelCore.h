@@ -99,7 +99,6 @@ private:
     typedef std::vector<unsigned int> Words;
     struct NodeList {
         ObserverSlots<IModelNodeObserver> slots;
-        bool dropWhenDone = false;
     };
 
     const char* root() const { return m_RootName[0] != '\0' ? m_RootName : nullptr; }

@@ -82,8 +82,8 @@ void ModelCoreCollection::dropModelLists(unsigned int index, ModelCore& core)
     while (it != m_NodeObservers.end() && it->first[0] == index) {
         (void)core.unregisterNodeObserver(*this, it->first.data() + 1, it->first.size() - 1);
         if (it->second.slots.walking()) {
+            // The walk drops the emptied list when it ends.
             it->second.slots.clear();
-            it->second.dropWhenDone = true;
             ++it;
         } else {
             it = m_NodeObservers.erase(it);
@@ -126,6 +126,26 @@ ModelCore* ModelCoreCollection::coreOf(const unsigned int* number, size_t words,
     }
     *code = 0;
     return m_Models[number[0]].core;
+}
+
+ModelCore* ModelCoreCollection::routedCore(const unsigned int* number, size_t words, unsigned int rootCode,
+                                           bool depthNeeded, unsigned int* code) const
+{
+    *code = 0;
+    if (number == nullptr) {
+        *code = ERR_NULLPOINTER;
+    } else if (words <= 1) {
+        *code = ERR_NOMODEL;
+    } else if (depthNeeded && number[1] == 0) {
+        *code = ERR_NOTPARAMETER;
+    } else if (number[0] == ROOT_INDEX) {
+        *code = rootCode;
+    } else if (number[0] >= modelCount()) {
+        *code = ERR_OUTOFRANGE;
+    } else if (m_Models[number[0]].core == nullptr) {
+        *code = ERR_NOMODEL;
+    }
+    return *code == 0 ? m_Models[number[0]].core : nullptr;
 }
 
 ModelCore* ModelCoreCollection::coreOfText(const char* text, size_t length, bool withSlash, const char** rest,
@@ -172,41 +192,16 @@ unsigned int ModelCoreCollection::getModelData(IModelData*& out, const char* tex
 
 unsigned int ModelCoreCollection::getModelData(IModelData*& out, const unsigned int* number, size_t words)
 {
-    if (number == nullptr) {
-        return ERR_NULLPOINTER;
-    }
-    if (words <= 1) {
-        return ERR_NOMODEL;
-    }
-    if (number[0] == ROOT_INDEX) {
-        return ERR_NOTPARAMETER;
-    }
-    if (number[0] >= modelCount()) {
-        return ERR_OUTOFRANGE;
-    }
-    ModelCore* core = m_Models[number[0]].core;
-    if (core == nullptr) {
-        return ERR_NOMODEL;
-    }
-    return core->getModelData(out, number + 1, words - 1);
+    unsigned int code = 0;
+    ModelCore* core = routedCore(number, words, ERR_NOTPARAMETER, false, &code);
+    return core == nullptr ? code : core->getModelData(out, number + 1, words - 1);
 }
 
 unsigned int ModelCoreCollection::setValue(const unsigned int* number, size_t words, const JVariant& value, uint8 tag)
 {
-    if (number == nullptr) {
-        return ERR_NULLPOINTER;
-    }
-    if (words <= 1) {
-        return ERR_NOMODEL;
-    }
-    if (number[0] >= modelCount()) {
-        return ERR_OUTOFRANGE;
-    }
-    ModelCore* core = m_Models[number[0]].core;
-    if (core == nullptr) {
-        return ERR_NOMODEL;
-    }
-    return core->setValue(number + 1, words - 1, value, tag);
+    unsigned int code = 0;
+    ModelCore* core = routedCore(number, words, ERR_OUTOFRANGE, false, &code);
+    return core == nullptr ? code : core->setValue(number + 1, words - 1, value, tag);
 }
 
 JVariant ModelCoreCollection::value(const unsigned int* number, size_t words, bool clearChanged, uint8* tagOut,
@@ -243,23 +238,9 @@ unsigned int ModelCoreCollection::sizeOfAddressNumber(const unsigned int* number
 unsigned int ModelCoreCollection::setAddressNumber(unsigned int* number, size_t words, unsigned int level,
                                                    unsigned int value) const
 {
-    if (number == nullptr) {
-        return ERR_NULLPOINTER;
-    }
-    if (words <= 1) {
-        return ERR_NOMODEL;
-    }
-    if (number[1] == 0) {
-        return ERR_NOTPARAMETER;
-    }
-    if (number[0] >= modelCount()) {
-        return ERR_OUTOFRANGE;
-    }
-    ModelCore* core = m_Models[number[0]].core;
-    if (core == nullptr) {
-        return ERR_NOMODEL;
-    }
-    return core->setAddressNumber(number + 1, words - 1, level, value);
+    unsigned int code = 0;
+    ModelCore* core = routedCore(number, words, ERR_OUTOFRANGE, true, &code);
+    return core == nullptr ? code : core->setAddressNumber(number + 1, words - 1, level, value);
 }
 
 unsigned int ModelCoreCollection::addressNumber(const unsigned int* number, size_t words, unsigned int level,
@@ -453,9 +434,8 @@ unsigned int ModelCoreCollection::unregisterNodeObserver(IModelNodeObserver& obs
     if (!it->second.slots.allFree()) {
         return 0;
     }
-    if (it->second.slots.walking()) {
-        it->second.dropWhenDone = true;
-    } else {
+    // A list under a walk is dropped by the walk when it ends.
+    if (!it->second.slots.walking()) {
         m_NodeObservers.erase(it);
     }
     if (!root && m_Models[number[0]].core != nullptr) {

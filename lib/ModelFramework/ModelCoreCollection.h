@@ -72,13 +72,17 @@ private:
     };
     struct NodeList {
         ObserverSlots<IModelNodeObserver> slots;
-        bool dropWhenDone = false;
     };
 
     unsigned int modelCount() const { return static_cast<unsigned int>(m_Models.size()); }
     // The core of a numeric address after the common checks, null with
     // *code set (null address, 1 word or fewer, index too large, no core).
     ModelCore* coreOf(const unsigned int* number, size_t words, unsigned int* code) const;
+    // The core that a data call or write goes to, after the refusals in
+    // their order (rootCode answers the collection's root; depthNeeded
+    // refuses an address of depth 0).
+    ModelCore* routedCore(const unsigned int* number, size_t words, unsigned int rootCode, bool depthNeeded,
+                          unsigned int* code) const;
     // The core of a text address and the text that the core reads.
     ModelCore* coreOfText(const char* text, size_t length, bool withSlash, const char** rest, size_t* restLength,
                           unsigned int* code) const;

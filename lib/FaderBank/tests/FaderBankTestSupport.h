@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "FaderBank/faderbank_DCAChList.h"
 #include "FaderBank/faderbank_ILinkControl.h"
 #include "MMS/Core/Field.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
@@ -202,6 +203,23 @@ private:
         models.installModel(*setupCore, "/ConsoleSetup");
     }
 
+public:
+    ~Console()
+    {
+        models.uninstallModel(*mixingCore);
+        models.uninstallModel(*setupCore);
+        mixingCore.reset();
+        setupCore.reset();
+        (void)MMSFUNC::FieldCollectionForZQ::finalize();
+        for (const char* name : {"Mixing", "ConsoleSetup"}) {
+            MMS::IField* field = nullptr;
+            (void)DeviceControl::MMSInstanceBroker::getInstance().unregisterMmsInstance(&field, name);
+            delete field;
+        }
+        FaderBank::setLinkControlFactory(nullptr);
+    }
+
+private:
     MMS::IField* build(const char* text, const char* root)
     {
         MMS::Field* field = new MMS::Field(nullptr, m_lock.get(), nullptr, nullptr, nullptr);
@@ -217,6 +235,17 @@ private:
     }
 
     std::unique_ptr<DeviceControl::MMSMutex> m_lock;
+};
+
+// Records the bank kinds a view is told.
+class View : public FaderBank::DCAChList::IFaderBankChangedCallback {
+public:
+    unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind) override
+    {
+        kinds.push_back(kind);
+        return 0;
+    }
+    std::vector<FaderBank::KindOfFaderBank> kinds;
 };
 
 // A thread that runs posted jobs one at a time, so that a test can act as

@@ -28,16 +28,6 @@ public:
     std::function<void()> action;
 };
 
-class ViewCallback : public DCAChList::IFaderBankChangedCallback {
-public:
-    unsigned int faderBankChanged(KindOfFaderBank kind) override
-    {
-        kinds.push_back(kind);
-        return 0;
-    }
-    std::vector<KindOfFaderBank> kinds;
-};
-
 class DCAListTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -112,7 +102,7 @@ TEST_F(DCAListTest, BindingObservesTheAssignmentsAndRebuildsOncePerUpdate)
 TEST_F(DCAListTest, RegistrationRefusals)
 {
     DataCallback data;
-    ViewCallback view;
+    fbtest::View view;
     EXPECT_EQ(0x80000000u, list->registerDataChangeCallBack(nullptr));
     EXPECT_EQ(0u, list->registerDataChangeCallBack(&data));
     EXPECT_EQ(0x80000000u, list->registerDataChangeCallBack(&data));
@@ -131,7 +121,7 @@ TEST_F(DCAListTest, RegistrationRefusals)
 
 TEST_F(DCAListTest, ViewsAreToldOnTheTaskThatRegisteredThem)
 {
-    ViewCallback mine, theirs;
+    fbtest::View mine, theirs;
     fbtest::TaskThread other;
     ASSERT_EQ(0u, list->registerFaderBankChangedCallBack(&mine));
     other.run([&] { EXPECT_EQ(0u, list->registerFaderBankChangedCallBack(&theirs)); });

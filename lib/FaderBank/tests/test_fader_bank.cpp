@@ -48,16 +48,6 @@ public:
     int builds = 0;
 };
 
-class View : public DCAChList::IFaderBankChangedCallback {
-public:
-    unsigned int faderBankChanged(KindOfFaderBank kind) override
-    {
-        kinds.push_back(kind);
-        return 0;
-    }
-    std::vector<KindOfFaderBank> kinds;
-};
-
 class ProductType {
 public:
     explicit ProductType(int type) { TAVRIN::TavrinProductInfo::getInstance().setProductType(type); }
@@ -178,7 +168,7 @@ TEST_F(FaderBankTest, WithoutMemorisingTheSelectionStays)
 
 TEST_F(FaderBankTest, SelectedRightSideReplacesItsPairOnTheSelectedBank)
 {
-    View view;
+    fbtest::View view;
     ASSERT_EQ(0u, DCAChList::getInstance().registerFaderBankChangedCallBack(&view));
     const TavrinChInfo right(5, 1, false);
     select(right);

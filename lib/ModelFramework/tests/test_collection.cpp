@@ -153,6 +153,24 @@ TEST_F(CollectionTest, NodeObserversHearEveryChannelInCollectionForm)
     EXPECT_EQ(0u, mixingCore->nodeListCount());
 }
 
+TEST_F(CollectionTest, LastObserverLeavingDuringTheFanOut)
+{
+    // The collection's list and the core's list of the collection both
+    // empty while both are being walked.
+    NodeRecorder leaving;
+    const std::vector<unsigned int> node = number("/Mixing/Version");
+    leaving.action = [&] { models.unregisterNodeObserver(leaving, node.data(), node.size()); };
+    ASSERT_EQ(0u, models.registerNodeObserver(leaving, node.data(), node.size()));
+    ASSERT_FALSE(mftest::failed(mftest::treeSet(*mixing, "Version", {}, JVariant(3u))));
+    mixingCore->notify();
+    EXPECT_EQ(1u, leaving.calls.size());
+    EXPECT_EQ(0u, models.nodeListCount());
+    EXPECT_EQ(0u, mixingCore->nodeListCount());
+    ASSERT_FALSE(mftest::failed(mftest::treeSet(*mixing, "Version", {}, JVariant(4u))));
+    mixingCore->notify();
+    EXPECT_EQ(1u, leaving.calls.size());
+}
+
 TEST_F(CollectionTest, InstallAndUninstallTellTheModelRoot)
 {
     NodeRecorder rootWatcher, levelWatcher;

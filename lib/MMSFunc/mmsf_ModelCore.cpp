@@ -1,0 +1,149 @@
+#include "MMSFunc/mmsf_ModelCore.h"
+
+#include <cstdlib>
+
+#include "MMS/Core/IField.h"
+#include "MMSFunc/mmsf_FieldCollection.h"
+
+namespace MMSFUNC {
+
+namespace {
+
+const unsigned int kFailed = 0x80000000u;
+const unsigned int kMaxLevels = 5;
+const size_t kMaxIndexDigits = 12;
+
+unsigned int readIndex(const std::string& digits)
+{
+    return static_cast<unsigned int>(std::strtoul(digits.substr(0, kMaxIndexDigits).c_str(), nullptr, 10));
+}
+
+} // namespace
+
+ModelCore::ModelCore() : m_Field(nullptr), m_RootId(nullptr), m_ClearMarks(false) {}
+
+ModelCore::~ModelCore()
+{
+    (void)finalize();
+}
+
+unsigned int ModelCore::initialize(const char* name, const FieldCollection& collection, unsigned int fieldIndex,
+                                   const char* rootId, bool clearMarks)
+{
+    (void)finalize();
+    m_Name = name != nullptr ? name : "";
+    m_Field = collection.field(fieldIndex);
+    m_RootId = rootId;
+    m_ClearMarks = clearMarks;
+    if (m_Field == nullptr) {
+        return kFailed;
+    }
+    return m_Tree.initialize(m_Field, m_RootId);
+}
+
+unsigned int ModelCore::finalize()
+{
+    return m_Tree.clear();
+}
+
+void ModelCore::parseModelAddress(const char* text, std::string& names, std::vector<unsigned int>& channels)
+{
+    enum { START, NAME, INDEX } state = START;
+    std::string index;
+    names.clear();
+    channels.clear();
+    for (const char* p = text; *p != '\0'; ++p) {
+        const char c = *p;
+        if (state == START) {
+            if (c != '/') {
+                names.push_back(c);
+                state = NAME;
+            }
+        } else if (state == NAME) {
+            if (c == ':') {
+                state = INDEX;
+            } else {
+                names.push_back(c);
+                if (c == '/') {
+                    channels.push_back(MMSAddress::CH_ANY);
+                }
+            }
+        } else if (c >= '0' && c <= '9') {
+            index.push_back(c);
+        } else if (c == '/') {
+            channels.push_back(readIndex(index));
+            index.clear();
+            names.push_back('/');
+            state = NAME;
+        }
+    }
+    if (state == NAME) {
+        channels.push_back(MMSAddress::CH_ANY);
+    } else if (state == INDEX) {
+        channels.push_back(readIndex(index));
+    }
+    if (channels.size() > kMaxLevels) {
+        channels.resize(kMaxLevels);
+    }
+}
+
+unsigned int ModelCore::getModelAddress(MMSAddress& address, const char* text)
+{
+    (void)address.clear();
+    if (text == nullptr) {
+        return kFailed;
+    }
+    std::string names;
+    std::vector<unsigned int> channels;
+    parseModelAddress(text, names, channels);
+    if (address.setAddress(m_Field, m_RootId, names.c_str()) != 0) {
+        return kFailed;
+    }
+    return address.setChVector(channels.data(), static_cast<unsigned int>(channels.size())) != 0 ? kFailed : 0;
+}
+
+bool ModelCore::owns(const MMSAddress& address) const
+{
+    // The very root text that getModelAddress sets, not an equal copy.
+    return m_Field != nullptr && address.field() == m_Field && address.rootId() == m_RootId;
+}
+
+unsigned int ModelCore::registerObserver(IModelObserver* observer, const MMSAddress& address)
+{
+    return owns(address) ? m_Tree.registerObserver(observer, address) : kFailed;
+}
+
+unsigned int ModelCore::unregisterObserver(IModelObserver* observer, const MMSAddress& address)
+{
+    return owns(address) ? m_Tree.unregisterObserver(observer, address) : kFailed;
+}
+
+unsigned int ModelCore::notify(unsigned int subscriber)
+{
+    if (m_Field == nullptr) {
+        return kFailed;
+    }
+    unsigned char changed = 0;
+    if ((m_Field->isChangedFast(&changed, m_RootId, nullptr, nullptr, 0, 0, subscriber) & kFailed) != 0 ||
+        changed == 0) {
+        return 0;
+    }
+    unsigned int nodes[2][kMaxLevels] = {};
+    unsigned int channels[2][kMaxLevels] = {};
+    unsigned int depth[2] = {0, 0};
+    int cursor = 0;
+    for (;;) {
+        const int found = 1 - cursor;
+        if ((m_Field->getChangedPrmAddrFast(nodes[found], channels[found], &depth[found], kMaxLevels, m_RootId,
+                                            nodes[cursor], channels[cursor], depth[cursor], m_ClearMarks ? 1 : 0,
+                                            subscriber) &
+             kFailed) != 0) {
+            break;
+        }
+        (void)m_Tree.notify(nodes[found], channels[found], depth[found]);
+        cursor = found;
+    }
+    return 0;
+}
+
+} // namespace MMSFUNC

@@ -1,0 +1,93 @@
+#include "MMSFunc/mmsf_ModelCoreCollection.h"
+
+#include <cstring>
+
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "jlib/jlib_log.h"
+
+namespace MMSFUNC {
+
+namespace {
+const unsigned int kFailed = 0x80000000u;
+}
+
+unsigned int ModelCoreCollection::initialize(const char* name)
+{
+    m_Models.clear();
+    m_Name = name != nullptr ? name : "";
+    return 0;
+}
+
+unsigned int ModelCoreCollection::addModelCore(const char* name, IModelCore* core)
+{
+    const std::string key = name != nullptr ? name : "";
+    if (m_Models.count(key) != 0) {
+        J_DBGBRK();
+        return kFailed;
+    }
+    m_Models[key] = core;
+    return 0;
+}
+
+unsigned int ModelCoreCollection::removeModelCore(const char* name)
+{
+    return m_Models.erase(name != nullptr ? name : "") != 0 ? 0 : kFailed;
+}
+
+unsigned int ModelCoreCollection::getModelAddress(MMSAddress& address, const char* text)
+{
+    if (text == nullptr) {
+        return kFailed;
+    }
+    while (*text == '/') {
+        ++text;
+    }
+    const char* slash = std::strchr(text, '/');
+    if (slash == nullptr) {
+        return kFailed;
+    }
+    auto it = m_Models.find(std::string(text, slash));
+    if (it == m_Models.end() || it->second == nullptr) {
+        return kFailed;
+    }
+    return it->second->getModelAddress(address, slash);
+}
+
+unsigned int ModelCoreCollection::registerObserver(IModelObserver* observer, const MMSAddress& address)
+{
+    if (observer == nullptr) {
+        return kFailed;
+    }
+    for (auto& model : m_Models) {
+        if (model.second != nullptr && model.second->registerObserver(observer, address) == 0) {
+            return 0;
+        }
+    }
+    return kFailed;
+}
+
+unsigned int ModelCoreCollection::unregisterObserver(IModelObserver* observer, const MMSAddress& address)
+{
+    if (observer == nullptr) {
+        return kFailed;
+    }
+    for (auto& model : m_Models) {
+        if (model.second != nullptr && model.second->unregisterObserver(observer, address) == 0) {
+            return 0;
+        }
+    }
+    return kFailed;
+}
+
+unsigned int ModelCoreCollection::notify(unsigned int subscriber)
+{
+    unsigned int result = 0;
+    for (auto& model : m_Models) {
+        if (model.second == nullptr || model.second->notify(subscriber) != 0) {
+            result = kFailed;
+        }
+    }
+    return result;
+}
+
+} // namespace MMSFUNC
