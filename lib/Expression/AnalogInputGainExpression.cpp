@@ -32,13 +32,10 @@ unsigned AnalogInputGainExpression::toDegree(unsigned& degree, const JVariant& v
 
 unsigned AnalogInputGainExpression::fromDegree(JVariant& out, const unsigned& degree, const PrmAttribute& attr) const
 {
-    if (m_degreeMax == m_degreeMin) {
+    int64_t v = 0;
+    if (!ExpressionForms::integerFromDegree(v, degree, m_degreeMin, m_degreeMax, attr)) {
         return RESULT_CANNOT_CONVERT;
     }
-    int64_t min = attr.minimum.toInt32();
-    int64_t max = attr.maximum.toInt32();
-    int64_t d = clamp(degree, m_degreeMin, m_degreeMax);
-    int64_t v = (max - min) * (d - m_degreeMin) / (int64_t(m_degreeMax) - m_degreeMin) + min;
     return rounding(out, JVariant(static_cast<short>(v)), attr, FINENESS_FINE);
 }
 

@@ -1,4 +1,4 @@
-// Channel gain: whole decibels, knob in two linear pieces meeting at 0 dB.
+// Channel gain: whole decibels, knob in two linear segments meeting at 0 dB.
 #ifndef EXPRESSION_CHANNELGAINEXPRESSION_H
 #define EXPRESSION_CHANNELGAINEXPRESSION_H
 

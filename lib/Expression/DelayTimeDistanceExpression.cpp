@@ -57,16 +57,7 @@ unsigned DelayTimeDistanceExpression::fromText(JVariant& out, const char* text, 
         return RESULT_CANNOT_CONVERT;
     }
     double x = m_toMicroseconds(leadingNumber(text, textLength));
-    unsigned result = RESULT_OK;
-    double min = attr.minimum.toInt32();
-    double max = attr.maximum.toInt32();
-    if (x < min) {
-        x = min;
-        result = RESULT_OUT_OF_RANGE;
-    } else if (x > max) {
-        x = max;
-        result = RESULT_OUT_OF_RANGE;
-    }
+    unsigned result = ExpressionForms::limitToRange(x, attr);
     out = static_cast<int>(clampInt32(truncate(x)));
     return result;
 }

@@ -48,14 +48,8 @@ unsigned DelayTimeExpression::fromText(JVariant& out, const char* text, unsigned
     if (status & 0x80000000u) {
         return RESULT_CANNOT_CONVERT;
     }
-    int32_t min = attr.minimum.toInt32();
-    int32_t max = attr.maximum.toInt32();
-    if (x < min) {
-        out = min;
-        return RESULT_OUT_OF_RANGE;
-    }
-    if (x > max) {
-        out = max;
+    if (ExpressionForms::limitToRange(x, attr) != RESULT_OK) {
+        out = static_cast<int>(x);
         return RESULT_OUT_OF_RANGE;
     }
     return rounding(out, JVariant(static_cast<int>(clampInt32(roundHalfAway(x)))), attr, FINENESS_FINE);

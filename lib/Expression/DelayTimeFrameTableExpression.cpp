@@ -69,16 +69,7 @@ unsigned DelayTimeFrameTableExpression::fromText(JVariant& out, const char* text
         return RESULT_CANNOT_CONVERT;
     }
     double x = DelayTimeConversion::framesToMicroseconds(leadingNumber(text, textLength), m_framesPerSecond);
-    unsigned result = RESULT_OK;
-    double min = attr.minimum.toInt32();
-    double max = attr.maximum.toInt32();
-    if (x < min) {
-        x = min;
-        result = RESULT_OUT_OF_RANGE;
-    } else if (x > max) {
-        x = max;
-        result = RESULT_OUT_OF_RANGE;
-    }
+    unsigned result = ExpressionForms::limitToRange(x, attr);
     unsigned us = static_cast<unsigned>(clamp(truncate(x), 0, UINT32_MAX));
     out = DelayTimeConversion::roundToStep(us, attr.step.toUInt32());
     return result;

@@ -1,18 +1,14 @@
-// Classic compressor ratio texts such as 4.0:1; the maximum is infinity.
+// Classic compressor ratio: classic and fine ratio tables.
 #ifndef EXPRESSION_DYNAMICSCLASSICCOMPRATIOEXPRESSION_H
 #define EXPRESSION_DYNAMICSCLASSICCOMPRATIOEXPRESSION_H
 
-#include "Expression/NumericTableExpressionT.h"
+#include "Expression/DynamicsRatioExpression.h"
 
 namespace Expression {
 
-class DynamicsClassicCompRatioExpression : public NumericTableExpressionT<unsigned short> {
+class DynamicsClassicCompRatioExpression : public DynamicsRatioExpression {
 public:
     DynamicsClassicCompRatioExpression();
-
-    unsigned toText(char* buffer, unsigned& length, unsigned size, const JVariant& value, const PrmAttribute& attr,
-                    unsigned short textType) const override;
-    unsigned fromText(JVariant& out, const char* text, unsigned textLength, const PrmAttribute& attr) const override;
 };
 
 }  // namespace Expression

@@ -21,12 +21,7 @@ unsigned DynamicsDeEsserFrequencyExpression::toText(char* buffer, unsigned& leng
         return result;
     }
     double s = attr.scaling != 0 ? attr.scaling : 1;
-    unsigned n = ParameterProc::Utilities::doubleToText(buffer, size, double(v) / s);
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, ParameterProc::Utilities::doubleToText(buffer, size, double(v) / s));
 }
 
 unsigned DynamicsDeEsserFrequencyExpression::fromText(JVariant& out, const char* text, unsigned textLength,

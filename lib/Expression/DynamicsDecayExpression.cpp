@@ -19,12 +19,7 @@ unsigned DynamicsDecayExpression::toText(char* buffer, unsigned& length, unsigne
         return result;
     }
     double s = attr.scaling != 0 ? attr.scaling : 1;
-    unsigned n = ParameterProc::Utilities::doubleToText(buffer, size, double(v) / (s * 1000.0));
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, ParameterProc::Utilities::doubleToText(buffer, size, double(v) / (s * 1000.0)));
 }
 
 unsigned DynamicsDecayExpression::fromText(JVariant& out, const char* text, unsigned textLength,

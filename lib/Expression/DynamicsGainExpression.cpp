@@ -15,12 +15,7 @@ unsigned DynamicsGainExpression::incDec(JVariant& out, const JVariant& current, 
 unsigned DynamicsGainExpression::toText(char* buffer, unsigned& length, unsigned size, const JVariant& value,
                                         const PrmAttribute& attr, unsigned short) const
 {
-    int32_t v = value.toInt32();
-    unsigned result = ExpressionForms::checkText(buffer, size, v, attr.minimum.toInt32(), attr.maximum.toInt32());
-    if (result != RESULT_OK) {
-        return result;
-    }
-    return ExpressionForms::tenthsText(buffer, size, length, v, true);
+    return ExpressionForms::checkedTenthsText(buffer, size, length, value, attr);
 }
 
 unsigned DynamicsGainExpression::fromText(JVariant& out, const char* text, unsigned textLength,

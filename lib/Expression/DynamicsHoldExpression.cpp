@@ -31,11 +31,7 @@ unsigned DynamicsHoldExpression::toText(char* buffer, unsigned& length, unsigned
     } else {
         n = ExpressionMath::print(buffer, size, "%4.2f", double(v) / (s * 1000.0));
     }
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, n);
 }
 
 unsigned DynamicsHoldExpression::fromText(JVariant& out, const char* text, unsigned textLength,

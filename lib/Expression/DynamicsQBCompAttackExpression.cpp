@@ -17,12 +17,7 @@ unsigned DynamicsQBCompAttackExpression::toText(char* buffer, unsigned& length, 
     if (result != RESULT_OK) {
         return result;
     }
-    unsigned n = ExpressionMath::print(buffer, size, "%dm", v);
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, ExpressionMath::print(buffer, size, "%dm", v));
 }
 
 unsigned DynamicsQBCompAttackExpression::fromText(JVariant& out, const char* text, unsigned textLength,

@@ -1,18 +1,14 @@
-// QB compressor ratio texts with one decimal; the maximum is infinity.
+// QB compressor ratio: one decimal over the QB ratio table.
 #ifndef EXPRESSION_DYNAMICSQBCOMPRATIOEXPRESSION_H
 #define EXPRESSION_DYNAMICSQBCOMPRATIOEXPRESSION_H
 
-#include "Expression/NumericTableExpressionT.h"
+#include "Expression/DynamicsRatioExpression.h"
 
 namespace Expression {
 
-class DynamicsQBCompRatioExpression : public NumericTableExpressionT<unsigned short> {
+class DynamicsQBCompRatioExpression : public DynamicsRatioExpression {
 public:
     DynamicsQBCompRatioExpression();
-
-    unsigned toText(char* buffer, unsigned& length, unsigned size, const JVariant& value, const PrmAttribute& attr,
-                    unsigned short textType) const override;
-    unsigned fromText(JVariant& out, const char* text, unsigned textLength, const PrmAttribute& attr) const override;
 };
 
 }  // namespace Expression

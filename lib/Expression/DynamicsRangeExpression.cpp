@@ -56,12 +56,7 @@ unsigned DynamicsRangeExpression::toText(char* buffer, unsigned& length, unsigne
     if (v == attr.minimum.toInt32()) {
         return ExpressionForms::fixedText(buffer, size, length, "-\xE2\x88\x9E");
     }
-    unsigned n = print(buffer, size, "%d", v / 100);
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, print(buffer, size, "%d", v / 100));
 }
 
 unsigned DynamicsRangeExpression::fromText(JVariant& out, const char* text, unsigned textLength,

@@ -17,12 +17,7 @@ unsigned DynamicsThresholdExpression::toText(char* buffer, unsigned& length, uns
     if (result != RESULT_OK) {
         return result;
     }
-    unsigned n = ExpressionMath::print(buffer, size, "%d", v / 100);
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, ExpressionMath::print(buffer, size, "%d", v / 100));
 }
 
 unsigned DynamicsThresholdExpression::fromText(JVariant& out, const char* text, unsigned textLength,

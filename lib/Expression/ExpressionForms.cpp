@@ -20,6 +20,36 @@ unsigned checkText(const char* buffer, unsigned size, int64_t v, int64_t minimum
     return v < minimum || v > maximum ? RESULT_CANNOT_CONVERT : RESULT_OK;
 }
 
+const char* skipBlanks(const char* text, unsigned textLength, unsigned& rest)
+{
+    const char* start = ParameterProc::Utilities::removeHeadSpace(text, textLength);
+    rest = start != nullptr ? textLength - static_cast<unsigned>(start - text) : 0;
+    return start;
+}
+
+unsigned limitToRange(double& x, const PrmAttribute& attr)
+{
+    double min = attr.minimum.toInt32();
+    double max = attr.maximum.toInt32();
+    if (x < min) {
+        x = min;
+        return RESULT_OUT_OF_RANGE;
+    }
+    if (x > max) {
+        x = max;
+        return RESULT_OUT_OF_RANGE;
+    }
+    return RESULT_OK;
+}
+
+unsigned checkedTenthsText(char* buffer, unsigned size, unsigned& length, const JVariant& value,
+                           const PrmAttribute& attr)
+{
+    int32_t v = value.toInt32();
+    unsigned result = checkText(buffer, size, v, attr.minimum.toInt32(), attr.maximum.toInt32());
+    return result != RESULT_OK ? result : tenthsText(buffer, size, length, v, true);
+}
+
 unsigned tenthsText(char* buffer, unsigned size, unsigned& length, int64_t v, bool plusForPositive)
 {
     int16_t tenths = static_cast<int16_t>(clamp(v / 10, -32767, 32766));
@@ -63,6 +93,18 @@ unsigned linearFromDegree(const IExpression& e, JVariant& out, unsigned degree, 
         candidate = static_cast<int>(clampInt32(v));
     }
     return e.rounding(out, candidate, attr, FINENESS_FINE);
+}
+
+bool integerFromDegree(int64_t& v, unsigned degree, unsigned lo, unsigned hi, const PrmAttribute& attr)
+{
+    if (lo == hi) {
+        return false;
+    }
+    int64_t min = attr.minimum.toInt32();
+    int64_t max = attr.maximum.toInt32();
+    int64_t d = clamp(degree, lo, hi);
+    v = (max - min) * (d - lo) / (int64_t(hi) - lo) + min;
+    return true;
 }
 
 unsigned detentToDegree(int64_t v, int64_t minimum, int64_t maximum)
@@ -143,11 +185,7 @@ unsigned ratioText(char* buffer, unsigned size, unsigned& length, int64_t v, con
     } else {
         n = print(buffer, size, "%4.2f:1", double(v) / s);
     }
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return finishText(length, n);
 }
 
 unsigned ratioFromText(const IExpression& e, JVariant& out, const char* text, unsigned textLength,
@@ -156,11 +194,11 @@ unsigned ratioFromText(const IExpression& e, JVariant& out, const char* text, un
     if (text == nullptr || textLength == 0) {
         return RESULT_CANNOT_CONVERT;
     }
-    const char* start = ParameterProc::Utilities::removeHeadSpace(text, textLength);
+    unsigned rest = 0;
+    const char* start = skipBlanks(text, textLength, rest);
     if (start == nullptr) {
         return RESULT_CANNOT_CONVERT;
     }
-    unsigned rest = textLength - static_cast<unsigned>(start - text);
     unsigned number = 0;
     while (number < rest && start[number] != '\0' && start[number] != ':') {
         ++number;

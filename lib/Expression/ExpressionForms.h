@@ -41,6 +41,29 @@ unsigned signedText(char* buffer, unsigned size, unsigned& length, bool plus, F 
 // is unsupported, a value outside minimum..maximum cannot convert.
 unsigned checkText(const char* buffer, unsigned size, int64_t v, int64_t minimum, int64_t maximum);
 
+// The end of an own toText: the bytes written (with the zero) become the
+// length; nothing written means the buffer was too small.
+inline unsigned finishText(unsigned& length, unsigned written)
+{
+    if (written == 0) {
+        return RESULT_BUFFER;
+    }
+    length = written;
+    return RESULT_OK;
+}
+
+// The blank-free start of a typed text and the characters left after it;
+// null when there is nothing but blanks.
+const char* skipBlanks(const char* text, unsigned textLength, unsigned& rest);
+
+// A typed delay limited to minimum..maximum (read as signed); out of range
+// is reported but the limited value is still used.
+unsigned limitToRange(double& x, const PrmAttribute& attr);
+
+// checkText, then v / 10 with one decimal and "+" for positive values.
+unsigned checkedTenthsText(char* buffer, unsigned size, unsigned& length, const JVariant& value,
+                           const PrmAttribute& attr);
+
 // v / 10 (truncating) with one decimal, "+" in front of positive values when
 // asked: hundredths of a decibel shown in decibels.
 unsigned tenthsText(char* buffer, unsigned size, unsigned& length, int64_t v, bool plusForPositive);
@@ -52,6 +75,10 @@ unsigned fixedText(char* buffer, unsigned size, unsigned& length, const char* te
 // expression's own rounding (fine). An empty degree range cannot convert.
 unsigned linearFromDegree(const IExpression& e, JVariant& out, unsigned degree, unsigned lo, unsigned hi,
                           int64_t minimum, int64_t maximum, const PrmAttribute& attr, bool asUnsigned);
+
+// Degree (limited to lo..hi) to minimum..maximum in integer arithmetic,
+// truncating; false for an empty degree range.
+bool integerFromDegree(int64_t& v, unsigned degree, unsigned lo, unsigned hi, const PrmAttribute& attr);
 
 // Centre detent at 180 degrees; 150 degrees each way to minimum / maximum.
 unsigned detentToDegree(int64_t v, int64_t minimum, int64_t maximum);

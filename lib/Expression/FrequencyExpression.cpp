@@ -29,12 +29,7 @@ unsigned FrequencyExpression::toText(char* buffer, unsigned& length, unsigned si
         return RESULT_UNSUPPORTED;
     }
     double s = attr.scaling != 0 ? attr.scaling : 1;
-    unsigned n = ParameterProc::Utilities::doubleToText(buffer, size, double(value.toUInt32()) / s);
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, ParameterProc::Utilities::doubleToText(buffer, size, double(value.toUInt32()) / s));
 }
 
 }  // namespace Expression

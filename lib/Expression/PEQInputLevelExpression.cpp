@@ -17,12 +17,7 @@ PEQInputLevelExpression::PEQInputLevelExpression()
 unsigned PEQInputLevelExpression::toText(char* buffer, unsigned& length, unsigned size, const JVariant& value,
                                          const PrmAttribute& attr, unsigned short) const
 {
-    int32_t v = value.toInt32();
-    unsigned result = ExpressionForms::checkText(buffer, size, v, attr.minimum.toInt32(), attr.maximum.toInt32());
-    if (result != RESULT_OK) {
-        return result;
-    }
-    return ExpressionForms::tenthsText(buffer, size, length, v, true);
+    return ExpressionForms::checkedTenthsText(buffer, size, length, value, attr);
 }
 
 unsigned PEQInputLevelExpression::fromText(JVariant& out, const char* text, unsigned textLength,

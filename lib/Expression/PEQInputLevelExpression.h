@@ -1,4 +1,4 @@
-// EQ input level: signed decibels with one decimal, knob in two pieces meeting at 0 dB.
+// EQ input level: signed decibels with one decimal, knob in two segments meeting at 0 dB.
 #ifndef EXPRESSION_PEQINPUTLEVELEXPRESSION_H
 #define EXPRESSION_PEQINPUTLEVELEXPRESSION_H
 

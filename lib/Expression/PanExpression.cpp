@@ -28,13 +28,8 @@ unsigned PanExpression::toText(char* buffer, unsigned& length, unsigned size, co
     if (v < attr.minimum.toInt32() || v > attr.maximum.toInt32()) {
         return RESULT_OUT_OF_RANGE;
     }
-    unsigned n = v == 0 ? print(buffer, size, "C")
-                        : print(buffer, size, v < 0 ? "L%lld" : "R%lld", static_cast<long long>(v < 0 ? -int64_t(v) : v));
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, v == 0 ? print(buffer, size, "C")
+                        : print(buffer, size, v < 0 ? "L%lld" : "R%lld", static_cast<long long>(v < 0 ? -int64_t(v) : v)));
 }
 
 unsigned PanExpression::fromText(JVariant& out, const char* text, unsigned textLength, const PrmAttribute& attr) const
@@ -42,11 +37,11 @@ unsigned PanExpression::fromText(JVariant& out, const char* text, unsigned textL
     if (text == nullptr || textLength == 0) {
         return RESULT_CANNOT_CONVERT;
     }
-    const char* start = ParameterProc::Utilities::removeHeadSpace(text, textLength);
+    unsigned rest = 0;
+    const char* start = ExpressionForms::skipBlanks(text, textLength, rest);
     if (start == nullptr) {
         return RESULT_CANNOT_CONVERT;
     }
-    unsigned rest = textLength - static_cast<unsigned>(start - text);
     auto at = [&](unsigned i) { return i < rest ? start[i] : '\0'; };
     int64_t v = 0;
     if (equalsIgnoreCase(start, rest, "CENTER") || equalsIgnoreCase(start, rest, "C") ||

@@ -39,11 +39,11 @@ unsigned PatchPointExpression::fromText(JVariant& out, const char* text, unsigne
     if (text == nullptr || textLength == 0) {
         return RESULT_CANNOT_CONVERT;
     }
-    const char* start = ParameterProc::Utilities::removeHeadSpace(text, textLength);
+    unsigned rest = 0;
+    const char* start = ExpressionForms::skipBlanks(text, textLength, rest);
     if (start == nullptr) {
         return RESULT_CANNOT_CONVERT;
     }
-    unsigned rest = textLength - static_cast<unsigned>(start - text);
     for (unsigned i = 0; i < kPatchPointTableCount; ++i) {
         if (ExpressionMath::equalsIgnoreCase(start, rest, kNames[i])) {
             out = static_cast<unsigned short>(kPatchPointTable[i]);

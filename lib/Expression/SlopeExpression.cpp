@@ -27,12 +27,7 @@ unsigned SlopeExpression::toText(char* buffer, unsigned& length, unsigned size, 
     if (result != RESULT_OK) {
         return result;
     }
-    unsigned n = print(buffer, size, "-%u", static_cast<unsigned>(v));
-    if (n == 0) {
-        return RESULT_BUFFER;
-    }
-    length = n;
-    return RESULT_OK;
+    return ExpressionForms::finishText(length, print(buffer, size, "-%u", static_cast<unsigned>(v)));
 }
 
 unsigned SlopeExpression::fromText(JVariant& out, const char* text, unsigned textLength, const PrmAttribute& attr) const
@@ -56,13 +51,10 @@ unsigned SlopeExpression::toDegree(unsigned& degree, const JVariant& value, cons
 
 unsigned SlopeExpression::fromDegree(JVariant& out, const unsigned& degree, const PrmAttribute& attr) const
 {
-    if (m_degreeMax == m_degreeMin) {
+    int64_t v = 0;
+    if (!ExpressionForms::integerFromDegree(v, degree, m_degreeMin, m_degreeMax, attr)) {
         return RESULT_CANNOT_CONVERT;
     }
-    int64_t min = attr.minimum.toInt32();
-    int64_t max = attr.maximum.toInt32();
-    int64_t d = clamp(degree, m_degreeMin, m_degreeMax);
-    int64_t v = min + (max - min) * (d - m_degreeMin) / (int64_t(m_degreeMax) - m_degreeMin);
     return rounding(out, JVariant(static_cast<unsigned>(clamp(v, 0, 65535))), attr, FINENESS_FINE);
 }
 

@@ -45,10 +45,10 @@ unsigned compose(const WarningMessage& row, const WarningArguments& arguments, c
     copyCut(pattern, sizeof pattern, row.text);
     ReplaceFunc replace = row.replaceFunc != nullptr ? row.replaceFunc : defaultReplaceFunc;
 
-    struct Piece {
+    struct Slot {
         size_t at;
         char text[WarningManager::kTextSize];
-    } pieces[kMaxArguments];
+    } slots[kMaxArguments];
     int count = 0;
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == nullptr) {
@@ -57,23 +57,23 @@ unsigned compose(const WarningMessage& row, const WarningArguments& arguments, c
         if (i >= static_cast<size_t>(kMaxArguments)) {
             return kFailure;
         }
-        Piece& piece = pieces[count];
-        std::snprintf(piece.text, sizeof piece.text, "%%%d", static_cast<int>(i + 1));
-        const char* at = std::strstr(pattern, piece.text);
+        Slot& slot = slots[count];
+        std::snprintf(slot.text, sizeof slot.text, "%%%d", static_cast<int>(i + 1));
+        const char* at = std::strstr(pattern, slot.text);
         if (at == nullptr) {
             return kFailure;
         }
-        piece.at = static_cast<size_t>(at - pattern);
-        if (replace(piece.text, WarningManager::kTextSize, static_cast<int>(i + 1), *arguments[i]) != 0) {
+        slot.at = static_cast<size_t>(at - pattern);
+        if (replace(slot.text, WarningManager::kTextSize, static_cast<int>(i + 1), *arguments[i]) != 0) {
             return kFailure;
         }
-        piece.text[WarningManager::kTextSize - 1] = '\0';
+        slot.text[WarningManager::kTextSize - 1] = '\0';
         ++count;
     }
-    // At most four pieces: put them in text order by insertion.
+    // At most four slots: put them in text order by insertion.
     for (int k = 1; k < count; ++k) {
-        for (int j = k; j > 0 && pieces[j].at < pieces[j - 1].at; --j) {
-            std::swap(pieces[j], pieces[j - 1]);
+        for (int j = k; j > 0 && slots[j].at < slots[j - 1].at; --j) {
+            std::swap(slots[j], slots[j - 1]);
         }
     }
     size_t length = 0;
@@ -87,10 +87,10 @@ unsigned compose(const WarningMessage& row, const WarningArguments& arguments, c
         return true;
     };
     for (int k = 0; k < count; ++k) {
-        if (!put(pattern + from, pieces[k].at - from) || !put(pieces[k].text, std::strlen(pieces[k].text))) {
+        if (!put(pattern + from, slots[k].at - from) || !put(slots[k].text, std::strlen(slots[k].text))) {
             return kFailure;
         }
-        from = pieces[k].at + 2;  // "%1" .. "%4"
+        from = slots[k].at + 2;  // "%1" .. "%4"
     }
     if (!put(pattern + from, std::strlen(pattern + from))) {
         return kFailure;

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,11 +55,15 @@ struct Event {
     std::string text;
 };
 
+// Callbacks run on the raising threads, unserialised: the record is locked.
 class RecordingCallback : public IWarningMessageCallback {
 public:
     unsigned onSetMessage(const char* id, unsigned, unsigned, const char* text) override
     {
-        events.push_back({false, id, text});
+        {
+            std::lock_guard<std::mutex> guard(mutex);
+            events.push_back({false, id, text});
+        }
         if (onSet) {
             onSet();
         }
@@ -65,11 +71,13 @@ public:
     }
     unsigned onTimeout(const char* id, unsigned, unsigned, const char* text) override
     {
+        std::lock_guard<std::mutex> guard(mutex);
         events.push_back({true, id, text});
         return 0;
     }
+    std::mutex mutex;
     std::vector<Event> events;
-    std::function<void()> onSet;
+    std::function<void()> onSet;  // set only by single-threaded tests
 };
 
 class WarningManagerTest : public ::testing::Test {
