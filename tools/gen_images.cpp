@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -67,8 +66,7 @@ bool draw(const Entry& e, QImage& image)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Raster painting on QImage without text needs no application object.
     if (argc != 3) {
         std::fprintf(stderr, "usage: zq_gen_images <images.txt> <output folder>\n");
         return 2;

@@ -11,19 +11,29 @@ namespace UIWidgets {
 
 namespace {
 
-// "$name" resolves on the local model without the "$"; anything else on the window's model.
-void chooseCollections(const PAWidget& widget, const QString& address, QByteArray& text,
-                       ModelFramework::IModelDataCollection*& models, Expression::IExpressionCollection*& expressions)
+struct Target {
+    QByteArray text;
+    ModelFramework::IModelDataCollection* models = nullptr;
+    Expression::IExpressionCollection* expressions = nullptr;
+};
+
+// "$name" resolves on the local model without the "$"; anything else on the
+// window's model. False for an empty address or when there is no model.
+bool chooseCollections(const PAWidget& widget, const QString& address, Target& out)
 {
-    if (address.startsWith(QLatin1Char('$'))) {
-        text = address.mid(1).toUtf8();
-        models = widget.localModelDataCollection();
-        expressions = widget.localExpressionCollection();
-    } else {
-        text = address.toUtf8();
-        models = widget.modelDataCollection();
-        expressions = widget.expressionCollection();
+    if (address.isEmpty()) {
+        return false;
     }
+    if (address.startsWith(QLatin1Char('$'))) {
+        out.text = address.mid(1).toUtf8();
+        out.models = widget.localModelDataCollection();
+        out.expressions = widget.localExpressionCollection();
+    } else {
+        out.text = address.toUtf8();
+        out.models = widget.modelDataCollection();
+        out.expressions = widget.expressionCollection();
+    }
+    return out.models != nullptr;
 }
 
 } // namespace
@@ -97,16 +107,12 @@ unsigned ParameterAddressCache::refresh(PAWidget& widget)
 unsigned ParameterAddressCache::refreshCache(PAWidget& widget, const QString& address)
 {
     clearCache(widget, true);
-    if (address.isEmpty()) {
+    Target target;
+    if (!chooseCollections(widget, address, target)) {
         return 0x80000000u;
     }
-    QByteArray text;
-    ModelFramework::IModelDataCollection* models = nullptr;
-    Expression::IExpressionCollection* expressions = nullptr;
-    chooseCollections(widget, address, text, models, expressions);
-    if (!models) {
-        return 0x80000000u;
-    }
+    ModelFramework::IModelDataCollection* models = target.models;
+    const QByteArray& text = target.text;
     m_Collection = models;
     unsigned kind = 0;
     if (models->isNodeAddress(text.constData(), size_t(text.size()))) {
@@ -131,7 +137,7 @@ unsigned ParameterAddressCache::refreshCache(PAWidget& widget, const QString& ad
             (void)data->registerObserver(widget);
         }
     }
-    m_Expression = expressions ? expressions->get(kind) : nullptr;
+    m_Expression = target.expressions ? target.expressions->get(kind) : nullptr;
     return 0;
 }
 
@@ -156,16 +162,12 @@ void ParameterAddressCache::clearCache(PAWidget& widget, bool keepName)
 unsigned ParameterAddressCache::tempModelData(ModelFramework::TempModelData& out, const PAWidget& widget,
                                               const QString& address)
 {
-    if (address.isEmpty()) {
+    Target target;
+    if (!chooseCollections(widget, address, target)) {
         return 0x80000000u;
     }
-    QByteArray text;
-    ModelFramework::IModelDataCollection* models = nullptr;
-    Expression::IExpressionCollection* expressions = nullptr;
-    chooseCollections(widget, address, text, models, expressions);
-    if (!models) {
-        return 0x80000000u;
-    }
+    ModelFramework::IModelDataCollection* models = target.models;
+    const QByteArray& text = target.text;
     ModelFramework::IModelData* data = nullptr;
     if (models->isNodeAddress(text.constData(), size_t(text.size()))) {
         J_DBGBRK();
