@@ -4,7 +4,11 @@
 #include "../../GUIWidget/tests/GuiTestSupport.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -328,4 +332,31 @@ TEST(LocalPopupTest, BackdropDarkensAndAPressHidesOnce)
     clear.setDebuggable(false);
     clear.show();
     EXPECT_EQ(QColor(Qt::white), view.grab().toImage().pixelColor(90, 70));
+}
+
+TEST(WindowTest, TheQuitQuestionDecidesWhetherTheWindowCloses)
+{
+    guitest::app();
+    guitest::Model model;
+    GUISystem system(*model.core, model.expressions);
+    Window window(320, 200, system);
+    EXPECT_EQ(QSize(320, 200), window.getRootWidget()->size());
+    EXPECT_EQ(model.core.get(), window.getRootWidget()->modelDataCollection());
+    window.show();
+    QString asked;
+    auto answer = [&asked](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&asked, button] {
+            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, box);
+            asked = box->text();
+            box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(QString("Quit this program?"), asked);
+    EXPECT_TRUE(window.isVisible());
+    answer(QMessageBox::Ok);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
 }
