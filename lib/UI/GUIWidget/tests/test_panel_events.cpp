@@ -39,7 +39,7 @@ public:
     std::vector<std::map<unsigned char, HUITouchPoint>> batches;
 };
 
-class CoreTest : public ::testing::Test {
+class PanelSenderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,6 +48,7 @@ protected:
         ASSERT_EQ(0u, HUIEventSenderCore::getInstance().initialize(&receiver, 30));
     }
     void TearDown() override { HUIEventSenderCore::getInstance().reset(); }
+    guitest::AppFirst appFirst;
     guitest::FakeClock clock;
     Receiver receiver;
     HUIEventSender sender;
@@ -80,7 +81,7 @@ TEST(PanelId, PacksAndRefusesOutOfRangeFields)
     EXPECT_TRUE(PanelId(0, 0, 0, 0, 1).lessThan(id));
 }
 
-TEST_F(CoreTest, HeldEncoderTicksAreNeverLost)
+TEST_F(PanelSenderTest, HeldEncoderTicksAreNeverLost)
 {
     EXPECT_EQ(0u, sender.sendEncoderEvent(id, 1, 1, false, false)); // first: posted at once
     clock.advance(10);
@@ -104,7 +105,7 @@ TEST_F(CoreTest, HeldEncoderTicksAreNeverLost)
     EXPECT_EQ((std::vector<bool>{false, false, true}), receiver.pressed);
 }
 
-TEST_F(CoreTest, PotentiometerTouchSenseAndButtons)
+TEST_F(PanelSenderTest, PotentiometerTouchSenseAndButtons)
 {
     EXPECT_EQ(0x80000000u, sender.sendPotentiometerEvent(id, 128, 128, false));
     EXPECT_EQ(0u, sender.sendPotentiometerEvent(id, 10, 128, false));
@@ -124,7 +125,7 @@ TEST_F(CoreTest, PotentiometerTouchSenseAndButtons)
     EXPECT_EQ(0x80000000u, HUIEventSenderCore::getInstance().initialize(nullptr, 30));
 }
 
-TEST_F(CoreTest, TouchPanelHoldsEarlyMovesAndForgetsReleasedPoints)
+TEST_F(PanelSenderTest, TouchPanelHoldsEarlyMovesAndForgetsReleasedPoints)
 {
     HUITouchPanelEventSender touch;
     EXPECT_EQ(0x80000000u, touch.setTouchPoint(4, HUITouchPoint::Pressed, 0, 0, 0, 0));
