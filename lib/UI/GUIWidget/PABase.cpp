@@ -14,8 +14,7 @@ PABase::PABase(QWidget* parent) : PAWidget(parent)
 unsigned PABase::addState(const JVariant& value, PaintStateInfo::ImageType type, const char* background)
 {
     m_State.value = value;
-    m_State.info.imageType = type;
-    m_State.info.background = background;
+    m_State.info.setBackground(type, background);
     return 0;
 }
 

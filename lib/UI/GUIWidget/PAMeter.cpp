@@ -19,14 +19,12 @@ PAMeter::~PAMeter()
 
 void PAMeter::setStateBar(PaintStateInfo::ImageType type, const char* image)
 {
-    m_BarState.imageType = type;
-    m_BarState.background = image;
+    m_BarState.setBackground(type, image);
 }
 
 void PAMeter::setBackground(PaintStateInfo::ImageType type, const char* image)
 {
-    m_BackgroundState.imageType = type;
-    m_BackgroundState.background = image;
+    m_BackgroundState.setBackground(type, image);
 }
 
 void PAMeter::stopTimer()

@@ -122,14 +122,12 @@ void PASlider2::setStateKnob(unsigned fontId, const char* textColor, const char*
 
 void PASlider2::setStateBar(PaintStateInfo::ImageType type, const char* image)
 {
-    m_BarState.imageType = type;
-    m_BarState.background = image;
+    m_BarState.setBackground(type, image);
 }
 
 void PASlider2::setStateBackground(PaintStateInfo::ImageType type, const char* image)
 {
-    m_BackgroundState.imageType = type;
-    m_BackgroundState.background = image;
+    m_BackgroundState.setBackground(type, image);
 }
 
 void PASlider2::setDrawMode(DrawModeEnum mode)

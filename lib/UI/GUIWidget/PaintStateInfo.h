@@ -22,6 +22,11 @@ public:
     PaintStateInfo(unsigned fontId, const char* textColor, const char* image, const char* imageHandled, ImageType type,
                    const char* background, const char* backgroundHandled);
 
+    void setBackground(ImageType type, const char* name)
+    {
+        imageType = type;
+        background = name;
+    }
     void drawImage(QPainter& painter, const QRect& rect, bool highlight) const;
     unsigned drawImageHorizontalBar(QPainter& painter, const QRect& rect, float ratio, int margin, bool) const;
     unsigned drawImageVerticalBar(QPainter& painter, const QRect& rect, float ratio, int margin, bool) const;
