@@ -1,0 +1,48 @@
+#include "UI/GUIWidget/StyleCollection.h"
+
+namespace UIWidgets {
+
+StyleCollection& StyleCollection::getInstance()
+{
+    static StyleCollection instance;
+    return instance;
+}
+
+unsigned StyleCollection::addFont(unsigned id, const QFont& font)
+{
+    if (m_Fonts.contains(id)) {
+        return 0x80000000u;
+    }
+    m_Fonts.insert(id, font);
+    return 0;
+}
+
+QFont StyleCollection::getFont(unsigned id) const
+{
+    return m_Fonts.value(id, QFont());
+}
+
+unsigned StyleCollection::addImage(const QString& name, bool load)
+{
+    if (m_Images.contains(name)) {
+        return 0x80000000u;
+    }
+    QPixmap& pixmap = m_Images[name];
+    if (load) {
+        (void)pixmap.load(name);
+    }
+    return 0;
+}
+
+const QPixmap& StyleCollection::getImage(QPixmap& buffer, const QString& name) const
+{
+    auto found = m_Images.constFind(name);
+    if (found != m_Images.constEnd()) {
+        return found.value();
+    }
+    buffer = QPixmap();
+    (void)buffer.load(name);
+    return buffer;
+}
+
+} // namespace UIWidgets

@@ -1,0 +1,79 @@
+// Every listed image is in the resources at its size, and every resource
+// path the code names is in the list.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include "ZQImages.h"
+
+namespace {
+
+QGuiApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "images_tests";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* instance = new QGuiApplication(argc, argv);
+    zqInitImages();
+    return *instance;
+}
+
+} // namespace
+
+TEST(Images, EveryListedImageIsCompiledInAtItsSize)
+{
+    app();
+    QFile list(QStringLiteral(ZQ_SOURCE_DIR "/tools/images.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&list);
+    int count = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        const QStringList f = line.split(QRegularExpression("\\s+"));
+        ASSERT_EQ(5, f.size()) << line.toStdString();
+        const QImage image(":/" + f[0]);
+        ASSERT_FALSE(image.isNull()) << f[0].toStdString();
+        EXPECT_EQ(QSize(f[1].toInt(), f[2].toInt()), image.size()) << f[0].toStdString();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST(Images, EveryResourcePathInTheCodeExists)
+{
+    app();
+    // Tests may name missing images on purpose; the program's code may not.
+    const QRegularExpression literal(QStringLiteral("\":/([A-Za-z][A-Za-z0-9_]*/[^\"]+)\""));
+    QStringList missing;
+    for (const char* root : {"/lib", "/app"}) {
+        QDirIterator it(QStringLiteral(ZQ_SOURCE_DIR) + root, {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains("/tests/")) {
+                continue;
+            }
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            auto matches = literal.globalMatch(QString::fromUtf8(file.readAll()));
+            while (matches.hasNext()) {
+                const QString resource = ":/" + matches.next().captured(1);
+                if (!QFile::exists(resource)) {
+                    missing << path.mid(int(sizeof(ZQ_SOURCE_DIR))) + ": " + resource;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
+}

@@ -1,0 +1,123 @@
+// Draws the program's compiled-in images from tools/images.txt, in one flat
+// console look, and writes the resource file that lists them under their
+// resource paths.
+//   zq_gen_images <images.txt> <output folder>
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+struct Entry {
+    QString path;
+    int width = 0;
+    int height = 0;
+    QString look;
+    QColor colour;
+};
+
+const QColor kOutline(0x12, 0x13, 0x15);
+const QColor kAccent(0xff, 0xff, 0xff, 0x60);
+
+void drawFace(QPainter& p, const QRectF& r, const QColor& fill, bool pressed)
+{
+    p.setPen(QPen(pressed ? fill.lighter(160) : kOutline, 2));
+    p.setBrush(pressed ? fill.darker(140) : fill);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+    // A thin highlight under the top edge: the only depth cue of the flat look.
+    p.setPen(QPen(kAccent, 1));
+    p.drawLine(QPointF(r.left() + 7, r.top() + 3), QPointF(r.right() - 7, r.top() + 3));
+}
+
+bool draw(const Entry& e, QImage& image)
+{
+    image = QImage(e.width, e.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(0, 0, e.width, e.height);
+    if (e.look == "button" || e.look == "button-pressed") {
+        drawFace(p, r, e.colour, e.look == "button-pressed");
+    } else if (e.look == "knob" || e.look == "knob-pressed") {
+        drawFace(p, r, e.colour, e.look == "knob-pressed");
+        p.setPen(QPen(kOutline, 2));
+        p.drawLine(QPointF(4, e.height / 2.0), QPointF(e.width - 4, e.height / 2.0));
+    } else if (e.look == "track-v" || e.look == "fill-v") {
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawRoundedRect(QRectF(e.width / 2.0 - 3, 0, 6, e.height), 3, 3);
+    } else if (e.look == "track-h" || e.look == "fill-h") {
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawRoundedRect(QRectF(0, e.height / 2.0 - 3, e.width, 6), 3, 3);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Raster painting on QImage without text needs no application object.
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: zq_gen_images <images.txt> <output folder>\n");
+        return 2;
+    }
+    QFile list(QString::fromLocal8Bit(argv[1]));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    QString qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    QTextStream in(&list);
+    int line = 0;
+    QStringList seen;
+    while (!in.atEnd()) {
+        const QString text = in.readLine().trimmed();
+        ++line;
+        if (text.isEmpty() || text.startsWith('#')) {
+            continue;
+        }
+        const QStringList f = text.split(QRegularExpression("\\s+"));
+        Entry e;
+        bool wOk = false, hOk = false;
+        if (f.size() == 5) {
+            e.path = f[0];
+            e.width = f[1].toInt(&wOk);
+            e.height = f[2].toInt(&hOk);
+            e.look = f[3];
+            e.colour = QColor(f[4]);
+        }
+        // Paths stay inside the output folder.
+        const bool safePath = !e.path.isEmpty() && !e.path.startsWith('/') && !e.path.contains("..");
+        QImage image;
+        if (!wOk || !hOk || e.width <= 0 || e.height <= 0 || !e.colour.isValid() || !safePath ||
+            seen.contains(e.path) || !draw(e, image)) {
+            std::fprintf(stderr, "%s:%d: bad image line: %s\n", argv[1], line, qPrintable(text));
+            return 1;
+        }
+        seen << e.path;
+        const QString file = e.path + ".png";
+        if (!out.mkpath(QFileInfo(out.filePath(file)).path()) || !image.save(out.filePath(file), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(file)));
+            return 1;
+        }
+        qrc += QString("  <file alias=\"%1\">%2</file>\n").arg(e.path, file);
+    }
+    qrc += "</qresource>\n</RCC>\n";
+    QFile rc(out.filePath("images.qrc"));
+    if (!rc.open(QIODevice::WriteOnly | QIODevice::Text) || rc.write(qrc.toUtf8()) < 0) {
+        std::fprintf(stderr, "cannot write the resource file\n");
+        return 1;
+    }
+    return 0;
+}
