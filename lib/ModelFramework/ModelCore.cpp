@@ -556,7 +556,7 @@ unsigned int ModelCore::registerNodeObserver(IModelNodeObserver& observer, const
     if (number == nullptr) {
         return ERR_INVALIDARG;
     }
-    (void)m_NodeObservers[nodePart(number)].slots.add(&observer);
+    (void)m_NodeObservers[nodePart(number)].observers.add(&observer);
     return 0;
 }
 
@@ -569,9 +569,9 @@ unsigned int ModelCore::unregisterNodeObserver(IModelNodeObserver& observer, con
     if (it == m_NodeObservers.end()) {
         return 0;
     }
-    (void)it->second.slots.remove(&observer);
+    (void)it->second.observers.remove(&observer);
     // A list under a walk is dropped by the walk when it ends.
-    if (it->second.slots.allFree() && !it->second.slots.walking()) {
+    if (it->second.observers.allFree() && !it->second.observers.walking()) {
         m_NodeObservers.erase(it);
     }
     return 0;
@@ -591,8 +591,8 @@ unsigned int ModelCore::notifyNodeObservers(const unsigned int* address, unsigne
     // only dropped below once no walk is on it.
     NodeList& list = it->second;
     const size_t words = numberAddressSize(nullptr);
-    list.slots.walk([&](IModelNodeObserver* observer) { (void)observer->dataChanged(*this, address, words, reason); });
-    if (!list.slots.walking() && list.slots.allFree()) {
+    list.observers.walk([&](IModelNodeObserver* observer) { (void)observer->dataChanged(*this, address, words, reason); });
+    if (!list.observers.walking() && list.observers.allFree()) {
         m_NodeObservers.erase(part);
     }
     return 0;

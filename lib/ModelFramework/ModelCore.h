@@ -98,7 +98,7 @@ private:
 
     typedef std::vector<unsigned int> Words;
     struct NodeList {
-        ObserverSlots<IModelNodeObserver> slots;
+        ObserverSlots<IModelNodeObserver> observers;
     };
 
     const char* root() const { return m_RootName[0] != '\0' ? m_RootName : nullptr; }

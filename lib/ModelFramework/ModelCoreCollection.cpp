@@ -81,9 +81,9 @@ void ModelCoreCollection::dropModelLists(unsigned int index, ModelCore& core)
     auto it = m_NodeObservers.lower_bound(Words{index});
     while (it != m_NodeObservers.end() && it->first[0] == index) {
         (void)core.unregisterNodeObserver(*this, it->first.data() + 1, it->first.size() - 1);
-        if (it->second.slots.walking()) {
+        if (it->second.observers.walking()) {
             // The walk drops the emptied list when it ends.
-            it->second.slots.clear();
+            it->second.observers.clear();
             ++it;
         } else {
             it = m_NodeObservers.erase(it);
@@ -407,7 +407,7 @@ unsigned int ModelCoreCollection::registerNodeObserver(IModelNodeObserver& obser
     } else if (number[1] != 0) {
         return ERR_OUTOFRANGE;
     }
-    (void)m_NodeObservers[nodePart(number)].slots.add(&observer);
+    (void)m_NodeObservers[nodePart(number)].observers.add(&observer);
     return 0;
 }
 
@@ -430,12 +430,12 @@ unsigned int ModelCoreCollection::unregisterNodeObserver(IModelNodeObserver& obs
     if (it == m_NodeObservers.end()) {
         return 0;
     }
-    (void)it->second.slots.remove(&observer);
-    if (!it->second.slots.allFree()) {
+    (void)it->second.observers.remove(&observer);
+    if (!it->second.observers.allFree()) {
         return 0;
     }
     // A list under a walk is dropped by the walk when it ends.
-    if (!it->second.slots.walking()) {
+    if (!it->second.observers.walking()) {
         m_NodeObservers.erase(it);
     }
     if (!root && m_Models[number[0]].core != nullptr) {
@@ -451,8 +451,8 @@ void ModelCoreCollection::walkList(const Words& part, const unsigned int* number
         return;
     }
     NodeList& list = it->second;
-    list.slots.walk([&](IModelNodeObserver* observer) { (void)observer->dataChanged(*this, number, words, reason); });
-    if (!list.slots.walking() && list.slots.allFree()) {
+    list.observers.walk([&](IModelNodeObserver* observer) { (void)observer->dataChanged(*this, number, words, reason); });
+    if (!list.observers.walking() && list.observers.allFree()) {
         m_NodeObservers.erase(part);
     }
 }

@@ -71,7 +71,7 @@ private:
         std::string name;
     };
     struct NodeList {
-        ObserverSlots<IModelNodeObserver> slots;
+        ObserverSlots<IModelNodeObserver> observers;
     };
 
     unsigned int modelCount() const { return static_cast<unsigned int>(m_Models.size()); }

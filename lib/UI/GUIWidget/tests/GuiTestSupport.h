@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-// Before any Qt header: the model core has a member named like Qt's "slots" keyword.
-#include "ModelFramework/ModelCore.h"
-
 #include <cstring>
 #include <memory>
 #include <new>
@@ -16,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include "ModelFramework/ModelCore.h"
 #include "Expression/DefaultExpression.h"
 #include "Expression/ExpressionCollection.h"
 #include "MMS/Core/Field.h"
