@@ -1,0 +1,140 @@
+#include "TavrinMMS/TavrinMMSLinkPluginManager.h"
+
+#include <cstring>
+#include <new>
+
+#include "MMS/Core/IField.h"
+#include "MMSFunc/mmsf_FieldCollection.h"
+#include "TavrinMMS/TavrinMMSLinkPlugin.h"
+#include "TavrinMMS/TavrinMMSStLinkInfo.h"
+#include "TavrinMMS/TavrinStLink.h"
+#include "TavrinMMS/TavrinStLinkOtherField.h"
+
+namespace TAVRIN {
+
+namespace {
+
+struct LinkedRoot {
+    MMSFIELDID id;
+    const char* root;
+    const char* attach;
+};
+
+// The roots that carry a link plug-in, in the order their nodes are made.
+const LinkedRoot kRoots[] = {
+    {MMSFIELD_MIXING, "Mixing", "/Mixing"},       {MMSFIELD_PROCESSING, "Processing", "/Processing"},
+    {MMSFIELD_VOLATILE, "Volatile", "/Volatile"}, {MMSFIELD_SETUP, "Setup", "/Setup"},
+    {MMSFIELD_SECURITY, "Security", "/Security"}, {MMSFIELD_SCENEINFO, "SceneInfo", "/SceneInfo"},
+};
+
+const LinkedRoot* rootOf(unsigned int fieldId)
+{
+    for (const LinkedRoot& r : kRoots) {
+        if (static_cast<unsigned int>(r.id) == fieldId) return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TavrinMMSLinkPluginManager::TavrinMMSLinkPluginManager()
+    : m_stLink(nullptr), m_info(new (std::nothrow) TavrinMMSStLinkInfo()), m_collection(nullptr)
+{
+    m_nodes.reserve(15);
+}
+
+TavrinMMSLinkPluginManager::~TavrinMMSLinkPluginManager()
+{
+    for (TavrinMMSPluginNode* node : m_nodes) delete node;
+    m_nodes.clear();
+    for (auto& entry : m_plugins) delete entry.second;
+    m_plugins.clear();
+    delete m_info;
+}
+
+unsigned int TavrinMMSLinkPluginManager::appendPlugin(MMS::IField* field, unsigned int fieldId)
+{
+    if (field == nullptr) return kLinkFailure;
+    const LinkedRoot* root = rootOf(fieldId);
+    if (root == nullptr) return 0;
+    TavrinMMSLinkPlugin* plugin = new (std::nothrow) TavrinMMSLinkPlugin();
+    if (plugin == nullptr) return kLinkFailure;
+    if (linkFailed(field->appendPlugin(plugin, root->root, root->attach,
+                                       static_cast<unsigned int>(std::strlen(root->attach))))) {
+        delete plugin;
+        return kLinkFailure;
+    }
+    if (!m_plugins.insert(std::make_pair(fieldId, plugin)).second) {
+        // The field holds it now; only the first plug-in of an id is ours
+        // to run.
+        return 0;
+    }
+    return 0;
+}
+
+TavrinMMSLinkPlugin* TavrinMMSLinkPluginManager::getPlugin(MMSFIELDID id) const
+{
+    auto it = m_plugins.find(static_cast<unsigned int>(id));
+    return (it == m_plugins.end()) ? nullptr : it->second;
+}
+
+TavrinMMSLinkPlugin* TavrinMMSLinkPluginManager::rootPlugin(MMSFIELDID id) const
+{
+    if (id != MMSFIELD_MIXING && (m_collection == nullptr || m_collection->field(id) == nullptr)) return nullptr;
+    return getPlugin(id);
+}
+
+void TavrinMMSLinkPluginManager::adopt(TavrinMMSLinkPlugin* plugin, TavrinMMSPluginNode* node)
+{
+    if (node == nullptr) return;
+    (void)plugin->registNode(node);
+    m_nodes.push_back(node);
+}
+
+void TavrinMMSLinkPluginManager::adoptOtherField(TavrinMMSLinkPlugin* plugin, TavrinStLinkOtherField* node)
+{
+    adopt(plugin, node);
+    if (node != nullptr && m_stLink != nullptr) (void)m_stLink->addStLinkOtherField(node);
+}
+
+unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& collection)
+{
+    m_collection = &collection;
+    for (const LinkedRoot& root : kRoots) {
+        TavrinMMSLinkPlugin* plugin = rootPlugin(root.id);
+        if (plugin == nullptr) return kLinkFailure;
+        if (root.id == MMSFIELD_MIXING) {
+            m_stLink = new (std::nothrow) TavrinStLink(m_collection, m_info);
+            adopt(plugin, m_stLink);
+        }
+        const unsigned int initialized = plugin->initialize();
+        if (linkFailed(initialized)) return initialized;
+    }
+    return 0;
+}
+
+JVariant TavrinMMSLinkPluginManager::getCueMode() const
+{
+    MMS::IField* setup = (m_collection != nullptr) ? m_collection->field(MMSFIELD_SETUP) : nullptr;
+    JVariant mode;
+    const unsigned int ch[2] = {0, 0};
+    if (setup == nullptr || linkFailed(setup->getPrm(&mode, nullptr, "Setup", "Cue/Mode", 9, ch, 2, 0, 0))) {
+        return JVariant(0x80000000u);
+    }
+    return mode;
+}
+
+unsigned int TavrinMMSLinkPluginManager::onSynchronized()
+{
+    if (m_stLink != nullptr && linkFailed(m_stLink->updateStLinkInfo())) return kLinkFailure;
+    return 0;
+}
+
+unsigned int TavrinMMSLinkPluginManager::onRecalled()
+{
+    if (m_stLink != nullptr && linkFailed(m_stLink->updateStLinkInfo())) return kLinkFailure;
+    // Refreshing the cue mode needs the cue stack, which is not made here.
+    return kLinkFailure;
+}
+
+}  // namespace TAVRIN
