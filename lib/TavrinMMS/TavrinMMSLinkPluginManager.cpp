@@ -7,6 +7,8 @@
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "TavrinMMS/TavrinMMSLinkPlugin.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
+#include "TavrinMMS/TavrinPanLink.h"
+#include "TavrinMMS/TavrinSendPointLink.h"
 #include "TavrinMMS/TavrinStLink.h"
 #include "TavrinMMS/TavrinStLinkOtherField.h"
 
@@ -106,6 +108,8 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
         if (root.id == MMSFIELD_MIXING) {
             m_stLink = new (std::nothrow) TavrinStLink(m_collection, m_info);
             adopt(plugin, m_stLink);
+            adopt(plugin, new (std::nothrow) TavrinPanLink());
+            adopt(plugin, new (std::nothrow) TavrinSendPointLink(m_collection));
         }
         const unsigned int initialized = plugin->initialize();
         if (linkFailed(initialized)) return initialized;

@@ -50,8 +50,10 @@ inline DeviceControl::MMSMutex& treeLock()
 
 class Console {
 public:
-    // `plugins` false builds the same tree without link plug-ins.
-    explicit Console(bool plugins = true, const std::vector<LinkedRoot>& roots = linkedRoots())
+    // `plugins` false builds the same tree without link plug-ins; `start`
+    // false leaves the manager uninitialised, as while backups are restored
+    // (plug-ins run with no nodes) until start() is called.
+    explicit Console(bool plugins = true, const std::vector<LinkedRoot>& roots = linkedRoots(), bool begin = true)
     {
         DeviceControl::MMSMutex& lock = treeLock();
         manager.reset(new TAVRIN::TavrinMMSLinkPluginManager());
@@ -73,8 +75,10 @@ public:
             fields[r.id] = field;
         }
         (void)MMSFUNC::FieldCollectionForZQ::initialize();
-        if (plugins) initializeResult = manager->initialize(collection);
+        if (plugins && begin) start();
     }
+
+    void start() { initializeResult = manager->initialize(collection); }
 
     ~Console()
     {

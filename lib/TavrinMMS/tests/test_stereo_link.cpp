@@ -128,12 +128,25 @@ TEST(StereoLink, RelationWithoutPartnerInRangeBecomesUnlinked)
     EXPECT_EQ(0, console.mixGet("InputChannel/Signal/Relation", {38}));
     EXPECT_FALSE(console.manager->stLinkInfo()->isLink(STLINK_INPUT, 39));
 
-    // The same values arriving without the links (a file or a peer) are
-    // read back as unlinked by the refresh.
-    console.mixing()->setPrm(JVariant(static_cast<unsigned char>(128)), "Mixing", "InputChannel/Signal/Relation",
-                             29, std::vector<unsigned int>{39, 0, 0, 0, 0}.data(), 1, 0, 1, 0x0800, 0, nullptr);
+}
+
+// Half pairs restored from a backup, before the links run, are read back as
+// unlinked by the refresh.
+TEST(StereoLink, RestoredHalfPairsRefreshAsUnlinked)
+{
+    Console console(true, linktest::linkedRoots(), false);
+    console.mix("InputChannel/Signal/Relation", {39}, 128);
+    console.mix("InputChannel/Signal/Relation", {0}, 1);
+    console.mix("InputChannel/Signal/Relation", {20}, 128);
+    console.mix("InputChannel/Signal/Relation", {21}, 1);
+    console.start();
+    ASSERT_EQ(0u, console.initializeResult);
+    TAVRIN::TavrinMMSStLinkInfo* info = console.manager->stLinkInfo();
+    EXPECT_FALSE(info->isLink(STLINK_INPUT, 39));
+    EXPECT_FALSE(info->isLink(STLINK_INPUT, 0));
+    EXPECT_EQ(21u, info->getPairId(STLINK_INPUT, 20));
     EXPECT_EQ(0u, console.manager->onSynchronized());
-    EXPECT_FALSE(console.manager->stLinkInfo()->isLink(STLINK_INPUT, 39));
+    EXPECT_FALSE(info->isLink(STLINK_INPUT, 39));
 }
 
 TEST(StereoLink, InputGainFollowsWithTheKeptOffset)
