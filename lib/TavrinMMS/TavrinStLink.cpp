@@ -102,6 +102,10 @@ unsigned int TavrinStLink::getPairChannelId(const TavrinMMSPluginAddressSet* set
 {
     const unsigned int p =
         TavrinMMSLinkUtility::getPairChannelId(set, S::SLOT_RELATION, channel, m_wrapper, context);
+    // Mix and matrix buses pair only 0-1, 2-3, ...: a Relation pointing
+    // elsewhere names no partner.
+    const unsigned int k = set->getCategory();
+    if ((k == MMS_CATEGORY_MIX || k == MMS_CATEGORY_MATRIX) && p != ((channel & 1u) ? channel - 1 : channel + 1)) return channel;
     return (p != channel && p < getMaxChannel(set, context)) ? p : channel;
 }
 
@@ -115,8 +119,9 @@ TavrinStLink::STLINK_STATE TavrinStLink::isStateChange(const TavrinMMSPluginAddr
 {
     if (!set->isEqualAddress(S::SLOT_RELATION, address.nodeIndex, address.depth)) return STLINK_STATE_NONE;
     if (newValue == K(LINK_RELATION_FIRST) || newValue == K(LINK_RELATION_SECOND)) return STLINK_STATE_MAKE;
-    if (newValue == K(LINK_RELATION_NONE)) return STLINK_STATE_BREAK;
-    return STLINK_STATE_NONE;
+    // Any other value (from a file or a peer) means no pair; execute
+    // stores it as 0.
+    return STLINK_STATE_BREAK;
 }
 
 // ---------------------------------------------------------------------------
@@ -166,6 +171,7 @@ unsigned int TavrinStLink::execute(const JVariant& newValue, const JVariant&, un
         return count;
     }
     if (state == STLINK_STATE_BREAK) {
+        if (newValue != K(LINK_RELATION_NONE)) writeSlot(set, S::SLOT_RELATION, channel, 0, K(LINK_RELATION_NONE), context, &count);
         (void)breakPair(set, channel, context, &count);
         return count;
     }
@@ -427,9 +433,11 @@ unsigned int TavrinStLink::updateStLinkInfo()
                 continue;
             }
             STLINK_TYPE type = STLINK_TYPE_NONE;
-            // A half pair whose partner is out of range counts as unlinked.
-            if (value == K(LINK_RELATION_FIRST) && i + 1 < count) type = STLINK_TYPE_FIRST;
-            if (value == K(LINK_RELATION_SECOND) && i > 0) type = STLINK_TYPE_SECOND;
+            // A half pair whose partner is out of range, or for buses not
+            // its fixed partner, counts as unlinked.
+            const bool fixed = kind.category != MMS_CATEGORY_INPUT;
+            if (value == K(LINK_RELATION_FIRST) && i + 1 < count && !(fixed && (i & 1u))) type = STLINK_TYPE_FIRST;
+            if (value == K(LINK_RELATION_SECOND) && i > 0 && !(fixed && !(i & 1u))) type = STLINK_TYPE_SECOND;
             (void)m_info->setType(categoryMMS2STLINK(kind.category), i, type);
         }
     }

@@ -100,8 +100,16 @@ unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeInd
     if (mmsFailed(result) || (result & MMS_R_CHANGED) == 0 || pluginSeen == 0) return result;
 
     // Second pass: the plug-ins on the path see the old and the new value.
+    // A clipped or rounded value reaches them as it was stored, not as asked.
+    JVariant stored;
+    const JVariant* newValue = &value;
+    if ((result & MMS_R_ADJUSTED) != 0 &&
+        !mmsFailed(m_topCollection->getPrm(&stored, nullptr, &address, 0, 0, m_valueMem, nullptr, 0,
+                                           m_setCategoryMem))) {
+        newValue = &stored;
+    }
     (void)holder.changeSubscribeMode(1);
-    unsigned int second = m_topCollection->setPrm(nullptr, &oldValue, value, &address, 0, setTag, checkOption, checker,
+    unsigned int second = m_topCollection->setPrm(nullptr, &oldValue, *newValue, &address, 0, setTag, checkOption, checker,
                                                   m_valueMem, &holder, 0, m_setCategoryMem, m_pluginSlots, nullptr, 0);
     if (mmsFailed(second)) {
         // The value is stored but what links to it is not: the writer must

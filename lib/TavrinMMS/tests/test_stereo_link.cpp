@@ -119,6 +119,9 @@ TEST(StereoLink, RelationWithoutPartnerInRangeBecomesUnlinked)
         {"InputChannel/Signal/Relation", 0, 1},
         {"Mix/Signal/Relation", 7, 128},
         {"Matrix/Signal/Relation", 0, 1},
+        {"Mix/Signal/Relation", 1, 128},  // buses pair 0-1, 2-3, ... only
+        {"Matrix/Signal/Relation", 2, 1},
+        {"InputChannel/Signal/Relation", 12, 2},  // no Relation value at all
     };
     for (const Row& row : rows) {
         console.mix(row.path, {row.channel}, row.value);
@@ -127,7 +130,13 @@ TEST(StereoLink, RelationWithoutPartnerInRangeBecomesUnlinked)
     EXPECT_EQ(-32768, console.mixGet("InputChannel/Fader/Level", {38}));
     EXPECT_EQ(0, console.mixGet("InputChannel/Signal/Relation", {38}));
     EXPECT_FALSE(console.manager->stLinkInfo()->isLink(STLINK_INPUT, 39));
+    EXPECT_FALSE(console.manager->stLinkInfo()->isLink(TAVRIN::STLINK_MIX, 1));
 
+    // A value the tree clips reaches the links as stored: 255 is 128.
+    console.mix("InputChannel/Signal/Relation", {16}, 255);
+    EXPECT_EQ(128, console.mixGet("InputChannel/Signal/Relation", {16}));
+    EXPECT_EQ(1, console.mixGet("InputChannel/Signal/Relation", {17}));
+    EXPECT_TRUE(console.manager->stLinkInfo()->isLink(STLINK_INPUT, 17));
 }
 
 // Half pairs restored from a backup, before the links run, are read back as
