@@ -7,6 +7,7 @@
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "TavrinMMS/TavrinMMSLinkPlugin.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
+#include "TavrinMMS/TavrinMuteLink.h"
 #include "TavrinMMS/TavrinPanLink.h"
 #include "TavrinMMS/TavrinSendPointLink.h"
 #include "TavrinMMS/TavrinStLink.h"
@@ -110,6 +111,9 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
             adopt(plugin, m_stLink);
             adopt(plugin, new (std::nothrow) TavrinPanLink());
             adopt(plugin, new (std::nothrow) TavrinSendPointLink(m_collection));
+            adopt(plugin, new (std::nothrow) TavrinMuteLinkMixing(m_collection));
+        } else if (root.id == MMSFIELD_SETUP) {
+            adopt(plugin, new (std::nothrow) TavrinMuteLinkSetup(m_collection));
         }
         const unsigned int initialized = plugin->initialize();
         if (linkFailed(initialized)) return initialized;
