@@ -1,5 +1,5 @@
 // The modules the device-control thread drives that live outside this
-// library's present build: default data, link plug-ins, the scene, library
+// library's present build: link plug-ins, the scene, library
 // and show-file lists and the user levels. Each call returns a result code;
 // the default set does nothing and succeeds.
 #ifndef TAVRINCORE_ITAVRINDEVICECONTROLMODULES_H
@@ -18,8 +18,6 @@ class ITavrinDeviceControlModules {
 public:
     virtual ~ITavrinDeviceControlModules() {}
 
-    // Every start, before the backups are restored.
-    virtual unsigned int initializeUserData(bool) { return 0; }
     virtual unsigned int appendLinkPlugin(MMS::IField*, unsigned int) { return 0; }
     virtual unsigned int initializeLinkPlugins(MMSFUNC::FieldCollection&) { return 0; }
     virtual unsigned int onLinkRecalled() { return 0; }

@@ -5,6 +5,7 @@
 #include "MMS/Parser/XmlParser/XmlParser.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/MMSWakeupFunction.h"
+#include "TavrinCore/TavrinDefaultData.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinCore/TavrinStorageMountChecker.h"
 #include "TavrinCore/TavrinTimeZone.h"
@@ -310,7 +311,8 @@ unsigned int TavrinDeviceControlThread::startUp()
         (void)fsw_sync();
     }
 
-    (void)modules().initializeUserData(true);
+    TavrinDefaultData::installAsDefaultSource();
+    (void)TavrinDefaultData::initializeUserData(true);
     (void)restoreBackups();
     (void)modules().initializeLinkPlugins(m_fieldCollection);
 
