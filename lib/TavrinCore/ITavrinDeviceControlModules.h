@@ -1,6 +1,6 @@
 // The modules the device-control thread drives that live outside this
-// library's present build: link plug-ins, the scene, library
-// and show-file lists and the user levels. Each call returns a result code;
+// library's present build: link plug-ins and the scene, library and
+// show-file lists. Each call returns a result code;
 // the default set does nothing and succeeds.
 #ifndef TAVRINCORE_ITAVRINDEVICECONTROLMODULES_H
 #define TAVRINCORE_ITAVRINDEVICECONTROLMODULES_H
@@ -22,7 +22,7 @@ public:
     virtual unsigned int initializeLinkPlugins(MMSFUNC::FieldCollection&) { return 0; }
     virtual unsigned int onLinkRecalled() { return 0; }
     virtual unsigned int onLinkSynchronized() { return 0; }
-    // Scene, library and show-file lists and the user levels, in that order.
+    // Scene, library and show-file lists, in that order.
     virtual unsigned int initializeLists() { return 0; }
     virtual unsigned int finalizeLists() { return 0; }
     // The 1000 ms check of the lists' folders.

@@ -2,6 +2,7 @@
 
 #include "MMS/Core/Field.h"
 #include "MMS/Core/IField.h"
+#include "MMSFunc/mmsf_IUserLevelFilter.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/MMSWakeupFunction.h"
@@ -9,6 +10,7 @@
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinCore/TavrinStorageMountChecker.h"
 #include "TavrinCore/TavrinTimeZone.h"
+#include "TavrinCore/TavrinUserLevel.h"
 #include "devctrl/devctrl_IFacade.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
 #include "fsw/fsw.h"
@@ -323,6 +325,7 @@ unsigned int TavrinDeviceControlThread::startUp()
 
     (void)applyTimeZone();
     (void)modules().initializeLists();
+    (void)initializeUserLevel();
 
     MMSFUNC::MMSAddress lowVoltage(&m_fieldCollection, 7, nullptr, "BatteryStatus/LowVoltage");
     (void)lowVoltage.setValue(JVariant(static_cast<unsigned int>(m_lowBattery ? 1 : 0)));
@@ -676,6 +679,12 @@ unsigned int TavrinDeviceControlThread::onSceneListChanged()
     return m_currentListBackup.setDirty();
 }
 
+unsigned int TavrinDeviceControlThread::onUserLevelChanged()
+{
+    MMSFUNC::IUserLevelFilter* filter = TavrinUserLevelFacade().filter();
+    return filter != nullptr ? filter->refresh() : 0;
+}
+
 unsigned int TavrinDeviceControlThread::onMemoryInitialized()
 {
     return resetEditFlag();
@@ -730,6 +739,7 @@ unsigned int TavrinDeviceControlThread::shutdown()
     (void)timers().deleteTimer(TIMER_BACKUP, false);
     (void)timers().deleteTimer(TIMER_LISTS, false);
     if (m_collectionReady) {
+        (void)finalizeUserLevel();
         (void)modules().finalizeLists();
         (void)m_currentBackup.backupMMS();
         (void)m_unloadableBackup.backupMMS();

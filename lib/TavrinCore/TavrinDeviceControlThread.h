@@ -71,6 +71,7 @@ public:
     unsigned int onRecalled() override;
     unsigned int onSceneListChanged() override;
     unsigned int onMemoryInitialized() override;
+    unsigned int onUserLevelChanged() override;
 
     unsigned int wakeup(unsigned short owner, CATEGORY_WAKEUP_EVENT event) override;
 
