@@ -14,7 +14,6 @@ unsigned int ExclusiveUserLevel::initialize(FieldCollection& collection, Recursi
         return 0x80000002u;
     }
     m_Mutex = mutex;
-    RecursiveMutexHold hold(m_Mutex);
     return UserLevel::initialize(collection);
 }
 

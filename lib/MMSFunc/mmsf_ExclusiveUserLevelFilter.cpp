@@ -14,7 +14,6 @@ unsigned int ExclusiveUserLevelFilter::initialize(FieldCollection& collection, R
         return 0x80000002u;
     }
     m_Mutex = mutex;
-    RecursiveMutexHold hold(m_Mutex);
     return UserLevelFilter::initialize(collection);
 }
 

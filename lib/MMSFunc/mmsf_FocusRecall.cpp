@@ -1,20 +1,11 @@
 #include "MMSFunc/mmsf_FocusRecall.h"
 
-#include "MMSFunc/mmsf_AbstractFilter.h"
 #include "MMSFunc/mmsf_ISceneFilterImpl.h"
 #include "MMSFunc/mmsf_ImplFactory.h"
 
 namespace MMSFUNC {
 
-namespace {
-AbstractFilter& emptyFilter()
-{
-    static AbstractFilter empty;
-    return empty;
-}
-} // namespace
-
-FocusRecall::FocusRecall() : SceneFilterHolder(emptyFilter()) {}
+FocusRecall::FocusRecall() : SceneFilterHolder(emptyFilterOf<FocusRecall>()) {}
 
 FocusRecall::~FocusRecall() {}
 

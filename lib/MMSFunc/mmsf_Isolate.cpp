@@ -3,20 +3,11 @@
 #include <new>
 
 #include "MMSFunc/config/mmsf_IsolateImplForZQ.h"
-#include "MMSFunc/mmsf_AbstractFilter.h"
 #include "MMSFunc/mmsf_ImplFactory.h"
 
 namespace MMSFUNC {
 
-namespace {
-AbstractFilter& emptyFilter()
-{
-    static AbstractFilter empty;
-    return empty;
-}
-} // namespace
-
-Isolate::Isolate() : SceneFilterHolder(emptyFilter()) {}
+Isolate::Isolate() : SceneFilterHolder(emptyFilterOf<Isolate>()) {}
 
 Isolate::~Isolate() {}
 

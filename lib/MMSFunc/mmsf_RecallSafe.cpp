@@ -1,20 +1,11 @@
 #include "MMSFunc/mmsf_RecallSafe.h"
 
-#include "MMSFunc/mmsf_AbstractFilter.h"
 #include "MMSFunc/mmsf_ISceneFilterImpl.h"
 #include "MMSFunc/mmsf_ImplFactory.h"
 
 namespace MMSFUNC {
 
-namespace {
-AbstractFilter& emptyFilter()
-{
-    static AbstractFilter empty;
-    return empty;
-}
-} // namespace
-
-RecallSafe::RecallSafe() : SceneFilterHolder(emptyFilter()) {}
+RecallSafe::RecallSafe() : SceneFilterHolder(emptyFilterOf<RecallSafe>()) {}
 
 RecallSafe::~RecallSafe() {}
 

@@ -5,13 +5,14 @@
 #ifndef MMSFUNC_MMSF_SCENEFILTERHOLDER_H
 #define MMSFUNC_MMSF_SCENEFILTERHOLDER_H
 
+#include "MMSFunc/mmsf_AbstractFilter.h"
+
 namespace MMS {
 class IField;
 }
 
 namespace MMSFUNC {
 
-class AbstractFilter;
 class ExternalInput;
 class FieldCollection;
 class ISceneFilterImpl;
@@ -33,6 +34,14 @@ public:
 
 protected:
     explicit SceneFilterHolder(AbstractFilter& empty);
+
+    // One process-wide empty filter per kind of holder.
+    template <class Holder>
+    static AbstractFilter& emptyFilterOf()
+    {
+        static AbstractFilter empty;
+        return empty;
+    }
 
     // Keeps `impl` (null: none, with a soft assertion when `assertNone`),
     // initialises it and refreshes it once; 0 or 0x80000000. A failed

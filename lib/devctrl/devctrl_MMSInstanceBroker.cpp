@@ -114,6 +114,52 @@ void MMSInstanceBroker::notify(unsigned short owner, IBrokerNotifier::CATEGORY_W
     }
 }
 
+unsigned int MMSInstanceBroker::find(const char* name, bool argumentsGiven, BaseItem** found) const
+{
+    if (!argumentsGiven || name == nullptr) {
+        return kNullArgument;
+    }
+    if (m_Root == nullptr) {
+        return kNoObject;
+    }
+    *found = m_Root->item(name, 0);
+    return *found == nullptr ? kNotFound : 0;
+}
+
+unsigned int MMSInstanceBroker::findAvailable(const char* name, bool argumentsGiven, LeafMmsItem** leaf) const
+{
+    BaseItem* found = nullptr;
+    const unsigned int rc = find(name, argumentsGiven, &found);
+    if (rc != 0) {
+        return rc;
+    }
+    *leaf = asLeaf(found);
+    return (*leaf == nullptr || (*leaf)->state() != STATE_AVAILABLE) ? kNotAvailable : 0;
+}
+
+unsigned int MMSInstanceBroker::findUnit(const char* unit, BaseMmsItem** found) const
+{
+    if (m_Root == nullptr) {
+        return kNoObject;
+    }
+    BaseItem* item = (unit == nullptr || unit[0] == '\0') ? m_Root : m_Root->item(unit, 0);
+    if (item == nullptr) {
+        return kNotFound;
+    }
+    if (item->nodeType() != BaseItem::NODE_COMPOSITE) {
+        return kNotAvailable;
+    }
+    *found = asMmsItem(item);
+    return 0;
+}
+
+void MMSInstanceBroker::afterReturn(LeafMmsItem* leaf)
+{
+    if (leaf->ref() == 0 && leaf->state() == STATE_REMOVING) {
+        notify(leaf->owner(), IBrokerNotifier::WAKEUP_LAST_RELEASED);
+    }
+}
+
 unsigned int MMSInstanceBroker::registerMmsInstance(MMS::IField* field, const char* name,
                                                     CATEGORY_MMS_PERMISSION permission, unsigned short setter)
 {
@@ -247,15 +293,10 @@ unsigned int MMSInstanceBroker::_createItem(void* object, CATEGORY_ITEM_TYPE typ
 
 unsigned int MMSInstanceBroker::_deleteItem(void** out, CATEGORY_ITEM_TYPE type, const char* name)
 {
-    if (name == nullptr) {
-        return kNullArgument;
-    }
-    if (m_Root == nullptr) {
-        return kNoObject;
-    }
-    BaseItem* found = m_Root->item(name, 0);
-    if (found == nullptr) {
-        return kNotFound;
+    BaseItem* found = nullptr;
+    const unsigned int looked = find(name, true, &found);
+    if (looked != 0) {
+        return looked;
     }
     unsigned short task = 0;
     if (!callerTask(&task)) {
@@ -297,19 +338,10 @@ unsigned int MMSInstanceBroker::_deleteItem(void** out, CATEGORY_ITEM_TYPE type,
 
 unsigned int MMSInstanceBroker::_getField(MMS::IField** out, const char* name)
 {
-    if (out == nullptr || name == nullptr) {
-        return kNullArgument;
-    }
-    if (m_Root == nullptr) {
-        return kNoObject;
-    }
-    BaseItem* found = m_Root->item(name, 0);
-    if (found == nullptr) {
-        return kNotFound;
-    }
-    LeafMmsItem* leaf = asLeaf(found);
-    if (leaf == nullptr || leaf->state() != STATE_AVAILABLE) {
-        return kNotAvailable;
+    LeafMmsItem* leaf = nullptr;
+    const unsigned int rc = findAvailable(name, out != nullptr, &leaf);
+    if (rc != 0) {
+        return rc;
     }
     *out = leaf->field();
     if (*out == nullptr) {
@@ -322,15 +354,11 @@ unsigned int MMSInstanceBroker::_getField(MMS::IField** out, const char* name)
 
 unsigned int MMSInstanceBroker::_releaseField(MMS::IField** inout, const char* name)
 {
-    if (name == nullptr || inout == nullptr || *inout == nullptr) {
-        return kNullArgument;
-    }
-    if (m_Root == nullptr) {
-        return kNoObject;
-    }
-    LeafMmsItem* leaf = asLeaf(m_Root->item(name, 0));
-    if (leaf == nullptr) {
-        return kNotFound;
+    BaseItem* found = nullptr;
+    const unsigned int looked = find(name, inout != nullptr && *inout != nullptr, &found);
+    LeafMmsItem* leaf = asLeaf(found);
+    if (looked != 0 || leaf == nullptr) {
+        return looked != 0 ? looked : kNotFound;
     }
     unsigned short task = 0;
     (void)callerTask(&task);
@@ -344,29 +372,18 @@ unsigned int MMSInstanceBroker::_releaseField(MMS::IField** inout, const char* n
     }
     if (leaf->ref() == 0) {
         *inout = nullptr;
-        if (leaf->state() == STATE_REMOVING) {
-            notify(leaf->owner(), IBrokerNotifier::WAKEUP_LAST_RELEASED);
-        }
     }
+    afterReturn(leaf);
     return 0;
 }
 
 unsigned int MMSInstanceBroker::_getObject(void** out, CATEGORY_OBJECT_TYPE type, const char* name, bool subscribe,
                                            unsigned int mode, unsigned int areas, unsigned int subscriberId)
 {
-    if (name == nullptr || out == nullptr) {
-        return kNullArgument;
-    }
-    if (m_Root == nullptr) {
-        return kNoObject;
-    }
-    BaseItem* found = m_Root->item(name, 0);
-    if (found == nullptr) {
-        return kNotFound;
-    }
-    LeafMmsItem* leaf = asLeaf(found);
-    if (leaf == nullptr || leaf->state() != STATE_AVAILABLE) {
-        return kNotAvailable;
+    LeafMmsItem* leaf = nullptr;
+    const unsigned int looked = findAvailable(name, out != nullptr, &leaf);
+    if (looked != 0) {
+        return looked;
     }
     unsigned short task = 0;
     if (!callerTask(&task)) {
@@ -443,15 +460,11 @@ unsigned int MMSInstanceBroker::_getObject(void** out, CATEGORY_OBJECT_TYPE type
 
 unsigned int MMSInstanceBroker::_releaseObject(void** inout, CATEGORY_OBJECT_TYPE type, const char* name)
 {
-    if (name == nullptr || inout == nullptr || *inout == nullptr) {
-        return kNullArgument;
-    }
-    if (m_Root == nullptr) {
-        return kNoObject;
-    }
-    LeafMmsItem* leaf = asLeaf(m_Root->item(name, 0));
-    if (leaf == nullptr) {
-        return kNotFound;
+    BaseItem* found = nullptr;
+    const unsigned int looked = find(name, inout != nullptr && *inout != nullptr, &found);
+    LeafMmsItem* leaf = asLeaf(found);
+    if (looked != 0 || leaf == nullptr) {
+        return looked != 0 ? looked : kNotFound;
     }
     unsigned short task = 0;
     if (!callerTask(&task)) {
@@ -478,9 +491,7 @@ unsigned int MMSInstanceBroker::_releaseObject(void** inout, CATEGORY_OBJECT_TYP
         }
         *inout = nullptr;
     }
-    if (leaf->ref() == 0 && leaf->state() == STATE_REMOVING) {
-        notify(leaf->owner(), IBrokerNotifier::WAKEUP_LAST_RELEASED);
-    }
+    afterReturn(leaf);
     return 0;
 }
 
@@ -489,49 +500,33 @@ unsigned int MMSInstanceBroker::_assignLinkFramework(ParameterProc::ILinkFramewo
     if (framework == nullptr) {
         return kNullArgument;
     }
-    if (m_Root == nullptr) {
-        return kNoObject;
+    BaseMmsItem* item = nullptr;
+    const unsigned int looked = findUnit(unit, &item);
+    if (looked != 0) {
+        return looked;
     }
-    BaseItem* item = (unit == nullptr || unit[0] == '\0') ? m_Root : m_Root->item(unit, 0);
-    if (item == nullptr) {
-        return kNotFound;
-    }
-    if (item->nodeType() != BaseItem::NODE_COMPOSITE) {
-        return kNotAvailable;
-    }
-    return failed(asMmsItem(item)->setLinkFramework(framework)) ? 0x80000001u : 0;
+    return failed(item->setLinkFramework(framework)) ? 0x80000001u : 0;
 }
 
 unsigned int MMSInstanceBroker::_removeLinkFramework(ParameterProc::ILinkFramework** out, const char* unit)
 {
-    if (m_Root == nullptr) {
-        return kNoObject;
+    BaseMmsItem* item = nullptr;
+    const unsigned int looked = findUnit(unit, &item);
+    if (looked != 0) {
+        return looked;
     }
-    BaseItem* item = (unit == nullptr || unit[0] == '\0') ? m_Root : m_Root->item(unit, 0);
-    if (item == nullptr) {
-        return kNotFound;
-    }
-    if (item->nodeType() != BaseItem::NODE_COMPOSITE) {
-        return kNotAvailable;
-    }
-    BaseMmsItem* composite = asMmsItem(item);
     if (out != nullptr) {
-        *out = composite->linkFramework();
+        *out = item->linkFramework();
     }
-    return composite->setLinkFramework(nullptr);
+    return item->setLinkFramework(nullptr);
 }
 
 unsigned int MMSInstanceBroker::_checkItem(CATEGORY_ITEM_TYPE* out, const char* name)
 {
-    if (name == nullptr) {
-        return kNullArgument;
-    }
-    if (m_Root == nullptr) {
-        return kNoObject;
-    }
-    BaseItem* found = m_Root->item(name, 0);
-    if (found == nullptr) {
-        return 6;
+    BaseItem* found = nullptr;
+    const unsigned int rc = find(name, true, &found);
+    if (rc != 0) {
+        return rc == kNotFound ? 6 : rc;
     }
     if (out != nullptr) {
         const BaseMmsItem* item = asMmsItem(found);
@@ -550,15 +545,10 @@ unsigned int MMSInstanceBroker::_checkItem(CATEGORY_ITEM_TYPE* out, const char* 
 
 unsigned int MMSInstanceBroker::_getState(CATEGORY_ITEM_STATE* out, const char* name)
 {
-    if (out == nullptr || name == nullptr) {
-        return kNullArgument;
-    }
-    if (m_Root == nullptr) {
-        return kNoObject;
-    }
-    BaseItem* found = m_Root->item(name, 0);
-    if (found == nullptr) {
-        return kNotFound;
+    BaseItem* found = nullptr;
+    const unsigned int rc = find(name, out != nullptr, &found);
+    if (rc != 0) {
+        return rc;
     }
     *out = static_cast<CATEGORY_ITEM_STATE>(asMmsItem(found)->state());
     return 0;

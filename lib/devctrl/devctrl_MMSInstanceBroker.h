@@ -24,8 +24,11 @@ class ILinkFramework;
 
 namespace DeviceControl {
 
+class BaseItem;
+class BaseMmsItem;
 class CompositeMmsItem;
 class IFacade;
+class LeafMmsItem;
 
 class MMSInstanceBroker {
 public:
@@ -84,6 +87,15 @@ private:
     unsigned int _getState(CATEGORY_ITEM_STATE* out, const char* name);
 
     void notify(unsigned short owner, IBrokerNotifier::CATEGORY_WAKEUP_EVENT event);
+    // The item of a name: 0x80000002 without the arguments, 0x80000005
+    // without root, 0x80000006 when there is none.
+    unsigned int find(const char* name, bool argumentsGiven, BaseItem** found) const;
+    // As find, and 0x80000004 for an item that is no available leaf.
+    unsigned int findAvailable(const char* name, bool argumentsGiven, LeafMmsItem** leaf) const;
+    // A unit (null or empty: the root); 0x80000004 for a leaf.
+    unsigned int findUnit(const char* unit, BaseMmsItem** found) const;
+    // Tells the owner when the last borrower of an item being removed left.
+    void afterReturn(LeafMmsItem* leaf);
 
     CompositeMmsItem* m_Root;
     MMS::IMutex* m_Lock;

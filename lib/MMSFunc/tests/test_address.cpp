@@ -2,6 +2,8 @@
 // writes by expansion, the user-level check before the holds, and a reader
 // that must never see half of a multi-channel write.
 #include <atomic>
+#include <chrono>
+#include <string>
 #include <memory>
 #include <thread>
 
@@ -11,6 +13,9 @@
 #include "MMSFunc/mmsf_IUserLevelAccess.h"
 #include "MMSFunc/mmsf_IUserLevelFilter.h"
 #include "devctrl/devctrl_MMSMutex.h"
+#include "TMS/AbstractMessage.h"
+#include "TMS/AbstractThread.h"
+#include "TMS/ThreadRepository.h"
 #include "oswrap/oswrap.h"
 
 namespace {
@@ -18,12 +23,20 @@ namespace {
 using MMSFUNC::MMSAddress;
 using mmsftest::failed;
 
-class OswrapEnvironment : public ::testing::Environment {
+// One thread system (with the OS layer under it) for the whole program.
+class TmsEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { (void)oswrap_init(); }
-    void TearDown() override { (void)oswrap_exit(); }
+    void SetUp() override { m_System = new TMS::TMSystem(); }
+    void TearDown() override
+    {
+        delete m_System;
+        m_System = nullptr;
+    }
+
+private:
+    TMS::TMSystem* m_System = nullptr;
 };
-::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new OswrapEnvironment);
+::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new TmsEnvironment);
 
 // Refuses every address whose first node is `refusedNode`; counts warnings.
 class RefusingRights : public MMSFUNC::IUserLevelAccess, public MMSFUNC::IUserLevelFilter {
@@ -311,6 +324,35 @@ TEST(AddressLocking, ReaderNeverSeesHalfAWrite)
     stop = true;
     reader.join();
     EXPECT_EQ(torn.load(), 0);
+}
+
+// Stands for the device-control thread: records the commands it gets.
+class CommandThread : public TMS::AbstractThread {
+public:
+    CommandThread() : TMS::AbstractThread(5) {}
+    ~CommandThread() override { (void)release(); }
+    int onReceiveMessage(const TMS::AbstractMessage& message) override
+    {
+        const char* name = message.data("CommandName").toString();
+        if (name != nullptr && std::string(name) == "FlushStorage") {
+            ++flushes;
+        }
+        return 0;
+    }
+    std::atomic<int> flushes{0};
+};
+
+TEST(ConfigFunctions, FlushStorageReachesTheDeviceControlThread)
+{
+    CommandThread thread;
+    ASSERT_EQ(thread.initialize("DeviceControl", 0, 0, 20000, 20000, 100, 0, TMS::AbstractMessage::getNullDataMap()),
+              0);
+    ASSERT_EQ(thread.start(TMS::AbstractMessage::getNullDataMap()), 0);
+    EXPECT_EQ(MMSFUNC::flushStorage(), 0u);
+    for (int i = 0; i < 1000 && thread.flushes.load() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(thread.flushes.load(), 1);
 }
 
 TEST(ConfigFunctions, NoFilterPermitsAndSubscriberIsTheTask)

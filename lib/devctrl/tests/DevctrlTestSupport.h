@@ -12,6 +12,8 @@
 #include "MMS/Core/Field.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
 #include "devctrl/devctrl_IBrokerNotifier.h"
+#include "devctrl/devctrl_MMSInstanceBroker.h"
+#include "devctrl/devctrl_MMSMutex.h"
 
 namespace devctrltest {
 
@@ -60,6 +62,21 @@ public:
 private:
     std::mutex m_Mutex;
 };
+
+// The broker is one per process: every test shares one lock and one
+// notifier, made on first use and kept to the end, and names its items
+// apart from the other tests'.
+struct BrokerEnvironment {
+    DeviceControl::MMSMutex lock;
+    RecordingNotifier notifier;
+};
+
+inline BrokerEnvironment& brokerEnvironment()
+{
+    static BrokerEnvironment* environment = new BrokerEnvironment;
+    (void)DeviceControl::MMSInstanceBroker::getInstance().initialize(environment->lock, &environment->notifier);
+    return *environment;
+}
 
 }  // namespace devctrltest
 

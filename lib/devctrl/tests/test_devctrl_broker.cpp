@@ -38,7 +38,7 @@ protected:
     {
         field.reset(devctrltest::makeField(&lock));
         ASSERT_NE(field, nullptr);
-        ASSERT_EQ(broker().initialize(lock, &notifier), 0u);
+        notifier.events.clear();
         ASSERT_GE(oswrap_GetTskId(&task), 0);
     }
     static MMSInstanceBroker& broker() { return MMSInstanceBroker::getInstance(); }
@@ -52,8 +52,9 @@ protected:
         return rc;
     }
 
-    DeviceControl::MMSMutex lock;
-    devctrltest::RecordingNotifier notifier;
+    devctrltest::BrokerEnvironment& environment = devctrltest::brokerEnvironment();
+    DeviceControl::MMSMutex& lock = environment.lock;
+    devctrltest::RecordingNotifier& notifier = environment.notifier;
     std::unique_ptr<MMS::Field> field;
     unsigned short task = 0;
 };
@@ -62,6 +63,9 @@ TEST(BrokerUninitialised, EveryOperationAnswersNotInitialised)
 {
     MMSInstanceBroker& b = MMSInstanceBroker::getInstance();
     MMS::IField* f = nullptr;
+    if (b.getField(&f, "Mixing") != 0x80000009u) {
+        GTEST_SKIP() << "the broker of this process is initialised already";
+    }
     IFacade* facade = nullptr;
     MMSInstanceBroker::CATEGORY_ITEM_TYPE type;
     MMSInstanceBroker::CATEGORY_ITEM_STATE state;
@@ -169,78 +173,78 @@ TEST_F(BrokerTest, PermissionDecidesTheFacadeKind)
 
 TEST_F(BrokerTest, OnlyTheOwnerRemoves)
 {
-    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Mixing", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
+    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Owned", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
     MMS::IField* out = nullptr;
-    EXPECT_EQ(onOtherTask([&] { return broker().unregisterMmsInstance(&out, "Mixing"); }), 0x8000000Au);
+    EXPECT_EQ(onOtherTask([&] { return broker().unregisterMmsInstance(&out, "Owned"); }), 0x8000000Au);
     MMSInstanceBroker::CATEGORY_ITEM_STATE state;
-    ASSERT_EQ(broker().getState(&state, "Mixing"), 0u);
+    ASSERT_EQ(broker().getState(&state, "Owned"), 0u);
     EXPECT_EQ(state, MMSInstanceBroker::STATE_AVAILABLE);
     // Asking for a repository removes nothing of another kind.
     TCM::CommandRepository* repository = nullptr;
-    EXPECT_EQ(broker().unregisterCommandRepository(&repository, "Mixing"), 0x80000006u);
+    EXPECT_EQ(broker().unregisterCommandRepository(&repository, "Owned"), 0x80000006u);
 }
 
 TEST_F(BrokerTest, FieldBorrowersAndUnmatchedReturns)
 {
-    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Mixing", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
+    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Borrowed", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
     MMS::IField* first = nullptr;
     MMS::IField* second = nullptr;
-    ASSERT_EQ(broker().getField(&first, "Mixing"), 0u);
-    ASSERT_EQ(broker().getField(&second, "Mixing"), 0u);
+    ASSERT_EQ(broker().getField(&first, "Borrowed"), 0u);
+    ASSERT_EQ(broker().getField(&second, "Borrowed"), 0u);
     EXPECT_EQ(first, field.get());
 
     // A task that borrowed nothing cannot give anything back.
     MMS::IField* stranger = field.get();
-    EXPECT_EQ(onOtherTask([&] { return broker().releaseField(&stranger, "Mixing"); }), 0x80000007u);
+    EXPECT_EQ(onOtherTask([&] { return broker().releaseField(&stranger, "Borrowed"); }), 0x80000007u);
     EXPECT_EQ(stranger, field.get());
 
-    ASSERT_EQ(broker().releaseField(&first, "Mixing"), 0u);
+    ASSERT_EQ(broker().releaseField(&first, "Borrowed"), 0u);
     EXPECT_EQ(first, field.get());  // another borrower remains
 
     // Removal now waits; an extra return cannot end the wait early.
     MMS::IField* out = nullptr;
-    EXPECT_EQ(broker().unregisterMmsInstance(&out, "Mixing"), 0x80000004u);
+    EXPECT_EQ(broker().unregisterMmsInstance(&out, "Borrowed"), 0x80000004u);
     notifier.events.clear();
-    EXPECT_EQ(onOtherTask([&] { return broker().releaseField(&stranger, "Mixing"); }), 0x80000007u);
+    EXPECT_EQ(onOtherTask([&] { return broker().releaseField(&stranger, "Borrowed"); }), 0x80000007u);
     EXPECT_TRUE(notifier.events.empty());
 
-    ASSERT_EQ(broker().releaseField(&second, "Mixing"), 0u);
+    ASSERT_EQ(broker().releaseField(&second, "Borrowed"), 0u);
     EXPECT_EQ(second, nullptr);
     ASSERT_EQ(notifier.events.size(), 1u);
     EXPECT_EQ(notifier.events[0].second, 2);
     MMS::IField* again = field.get();
-    EXPECT_EQ(broker().releaseField(&again, "Mixing"), 0x80000007u);
+    EXPECT_EQ(broker().releaseField(&again, "Borrowed"), 0x80000007u);
 }
 
 TEST_F(BrokerTest, AForeignFacadeIsNeitherTakenNorDeleted)
 {
-    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Mixing", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
+    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Foreign", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
     IFacade* real = nullptr;
-    ASSERT_EQ(broker().getFacade(&real, "Mixing", false, 0, 0, 0), 0u);
+    ASSERT_EQ(broker().getFacade(&real, "Foreign", false, 0, 0, 0), 0u);
     DeviceControl::ReadwriteFacade foreign(field.get(), 9);
     IFacade* pointer = &foreign;
-    EXPECT_EQ(broker().releaseFacade(&pointer, "Mixing"), 0x80000007u);
+    EXPECT_EQ(broker().releaseFacade(&pointer, "Foreign"), 0x80000007u);
     EXPECT_EQ(pointer, &foreign);
     MMS::IField* out = nullptr;
-    EXPECT_EQ(broker().unregisterMmsInstance(&out, "Mixing"), 0x80000004u);  // the real one is still out
-    EXPECT_EQ(broker().releaseFacade(&real, "Mixing"), 0u);
-    EXPECT_EQ(broker().releaseFacade(&real, "Mixing"), 0x80000002u);
+    EXPECT_EQ(broker().unregisterMmsInstance(&out, "Foreign"), 0x80000004u);  // the real one is still out
+    EXPECT_EQ(broker().releaseFacade(&real, "Foreign"), 0u);
+    EXPECT_EQ(broker().releaseFacade(&real, "Foreign"), 0x80000002u);
 }
 
 TEST_F(BrokerTest, LinkFrameworksPerUnit)
 {
     NullFramework a;
     NullFramework b;
-    ASSERT_EQ(broker().createVirtualUnit("Unit"), 0u);
-    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Unit/Mixing", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
-    EXPECT_EQ(broker().assignLinkFramework(&a, "Unit"), 0u);
-    EXPECT_EQ(broker().assignLinkFramework(&b, "Unit"), 0x80000001u);
-    EXPECT_EQ(broker().assignLinkFramework(&a, "Unit/Mixing"), 0x80000004u);
+    ASSERT_EQ(broker().createVirtualUnit("LinkUnit"), 0u);
+    ASSERT_EQ(broker().registerMmsInstance(field.get(), "LinkUnit/Mixing", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
+    EXPECT_EQ(broker().assignLinkFramework(&a, "LinkUnit"), 0u);
+    EXPECT_EQ(broker().assignLinkFramework(&b, "LinkUnit"), 0x80000001u);
+    EXPECT_EQ(broker().assignLinkFramework(&a, "LinkUnit/Mixing"), 0x80000004u);
     EXPECT_EQ(broker().assignLinkFramework(&a, "Nowhere"), 0x80000006u);
     ParameterProc::ILinkFramework* out = nullptr;
-    EXPECT_EQ(broker().removeLinkFramework(&out, "Unit"), 0u);
+    EXPECT_EQ(broker().removeLinkFramework(&out, "LinkUnit"), 0u);
     EXPECT_EQ(out, &a);
-    EXPECT_EQ(broker().assignLinkFramework(&b, "Unit"), 0u);
+    EXPECT_EQ(broker().assignLinkFramework(&b, "LinkUnit"), 0u);
     EXPECT_EQ(broker().assignLinkFramework(&a, nullptr), 0u);  // the root
 }
 
