@@ -4,13 +4,16 @@
 
 namespace OSSUPPORT {
 
-int GetLocalDateTime(unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
+namespace {
+
+// One clock reading broken down by `breakDown` (local or universal time).
+int BrokenDownDateTime(struct tm* (*breakDown)(const time_t*, struct tm*), unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
                      unsigned int* hour, unsigned int* minute, unsigned int* second)
 {
     const time_t now = time(nullptr);
     struct tm local = {};
-    // localtime_r: the plain form shares a static buffer between threads.
-    if (now == static_cast<time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+    // The _r forms: the plain ones share a static buffer between threads.
+    if (now == static_cast<time_t>(-1) || breakDown(&now, &local) == nullptr) {
         // No usable clock: report 2000-01-01 00:00:00 (a Saturday) rather
         // than leave the caller's fields unset.
         local = tm();
@@ -40,6 +43,20 @@ int GetLocalDateTime(unsigned int* year, unsigned int* month, unsigned int* day,
         *second = static_cast<unsigned int>(local.tm_sec);
     }
     return 0;
+}
+
+} // namespace
+
+int GetLocalDateTime(unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
+                     unsigned int* hour, unsigned int* minute, unsigned int* second)
+{
+    return BrokenDownDateTime(localtime_r, year, month, day, weekday, hour, minute, second);
+}
+
+int GetUTCDateTime(unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
+                   unsigned int* hour, unsigned int* minute, unsigned int* second)
+{
+    return BrokenDownDateTime(gmtime_r, year, month, day, weekday, hour, minute, second);
 }
 
 int SetTimeZone(int minutes)

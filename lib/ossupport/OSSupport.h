@@ -9,6 +9,9 @@ namespace OSSUPPORT {
 // Sunday, hour 0-23, minute 0-59, second 0-60. Always returns 0.
 int GetLocalDateTime(unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
                      unsigned int* hour, unsigned int* minute, unsigned int* second);
+// The same in universal time.
+int GetUTCDateTime(unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
+                   unsigned int* hour, unsigned int* minute, unsigned int* second);
 
 // Sets the console's time zone, given in minutes east of universal time.
 // The desktop keeps the computer's own zone: does nothing and returns 0.
