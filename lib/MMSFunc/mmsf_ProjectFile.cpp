@@ -81,6 +81,11 @@ FieldFactory& ProjectFile::infoFactory()
     return factory;
 }
 
+bool ProjectFile::resetInfo()
+{
+    return infoFactory().copyDefPrm(m_InfoField, nullptr, nullptr) == 0;
+}
+
 ProjectFile::ProjectFile() : m_Collection(nullptr), m_InfoField(nullptr), m_Dirty(false)
 {
     (void)FILECACHE::MBDFTopBlock::useThisBlock();
@@ -164,7 +169,7 @@ unsigned int ProjectFile::importInfo(const std::string& path, const FILECACHE::F
         (void)m_Container.clear();
         return kWrongFile;
     }
-    bool ok = infoFactory().copyDefPrm(m_InfoField, nullptr, nullptr) == 0;
+    bool ok = resetInfo();
     ok = ok && m_Container.cacheBlock(it, &accessor) == 0;
     if (ok) {
         FILECACHE::MBDFAbstractBlock& block = m_Container.block(it);
@@ -361,7 +366,7 @@ unsigned int ProjectFile::pack(const char* name, const char* comment, const char
 unsigned int ProjectFile::packCore(const char* name, const char* comment, const char* owner, volatile bool* stop,
                                    FILECACHE::IMBDFObserver* observer, unsigned int writeTag, unsigned int factor)
 {
-    bool ok = infoFactory().copyDefPrm(m_InfoField, nullptr, nullptr) == 0;
+    bool ok = resetInfo();
     unsigned int stamp[6] = {0, 0, 0, 0, 0, 0};
     (void)OSSUPPORT::GetUTCDateTime(&stamp[0], &stamp[1], &stamp[2], nullptr, &stamp[3], &stamp[4], &stamp[5]);
     const std::string model = productName();

@@ -91,6 +91,7 @@ private:
     static FieldFactory& infoFactory();
     static unsigned int listFolder(const std::string& path, std::vector<Entry>& entries);
     std::string fullPath(const char* name) const;
+    bool resetInfo();
     unsigned int packCore(const char* name, const char* comment, const char* owner, volatile bool* stop,
                           FILECACHE::IMBDFObserver* observer, unsigned int writeTag, unsigned int factor);
     unsigned int checkContainer(const std::string& path, FILECACHE::IMBDFObserver& observer);

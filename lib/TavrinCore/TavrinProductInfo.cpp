@@ -105,7 +105,7 @@ TavrinProductInfo::TavrinProductInfo() : m_Lock(nullptr), m_PhysicalCard(0)
     MMSFUNC::FieldFactory::setDefaultFolderFunction(
         [](const char*) { return TavrinProductInfo::getInstance().descriptorPath(); });
     MMSFUNC::setUserDataFolderFunction(
-        [](unsigned int id) { return TavrinProductInfo::getInstance().dataPath(id, false); });
+        [](unsigned int id, bool factory) { return TavrinProductInfo::getInstance().dataPath(id, factory); });
 }
 
 TavrinProductInfo::~TavrinProductInfo()

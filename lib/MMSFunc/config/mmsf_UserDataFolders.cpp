@@ -30,10 +30,10 @@ void setUserDataFolderFunction(UserDataFolderFunction function)
     g_Function.store(function);
 }
 
-std::string userDataFolder(unsigned int id)
+std::string userDataFolder(unsigned int id, bool factory)
 {
     UserDataFolderFunction function = g_Function.load();
-    return function != nullptr ? function(id) : std::string();
+    return function != nullptr ? function(id, factory) : std::string();
 }
 
 unsigned int addUnpackPatternsToProjectFile()

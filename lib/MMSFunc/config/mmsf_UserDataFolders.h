@@ -19,11 +19,12 @@ enum : unsigned int {
     DATAFOLDER_SYSTEM = 7
 };
 
-typedef std::string (*UserDataFolderFunction)(unsigned int id);
+// With `factory` the factory preset form of the folder.
+typedef std::string (*UserDataFolderFunction)(unsigned int id, bool factory);
 
 void setUserDataFolderFunction(UserDataFolderFunction function);
 // The folder of an id (user data folder plus its sub-folder).
-std::string userDataFolder(unsigned int id);
+std::string userDataFolder(unsigned int id, bool factory = false);
 
 // Registers the six folders a project file carries with ProjectFile; 0.
 unsigned int addUnpackPatternsToProjectFile();

@@ -27,7 +27,7 @@ const std::string& dataRoot()
     return root.path();
 }
 
-std::string dataFolder(unsigned int id)
+std::string dataFolder(unsigned int id, bool)
 {
     static const char* const kSub[] = {"", "/Current", "/CurrentList", "/CurrentUnloadable",
                                        "/SceneList", "/Library", "/UserAccount", "/System"};
