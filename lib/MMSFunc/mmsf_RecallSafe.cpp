@@ -1,7 +1,10 @@
 #include "MMSFunc/mmsf_RecallSafe.h"
 
 #include "MMSFunc/mmsf_ISceneFilterImpl.h"
+#include "MMSFunc/config/mmsf_RecallSafeImplForZQ.h"
 #include "MMSFunc/mmsf_ImplFactory.h"
+
+#include <new>
 
 namespace MMSFUNC {
 
@@ -14,7 +17,7 @@ unsigned int RecallSafe::initialize(unsigned int type, FieldCollection& collecti
 {
     ISceneFilterImpl* impl = nullptr;
     if (type == RECALL_SAFE) {
-        impl = ImplFactory<ISceneFilterImpl, IMPL_RECALL_SAFE>::create();
+        impl = new (std::nothrow) RecallSafeImplForZQ;
     } else if (type == LIBRARY_FILTER) {
         impl = ImplFactory<ISceneFilterImpl, IMPL_LIBRARY_FILTER>::create();
     }
