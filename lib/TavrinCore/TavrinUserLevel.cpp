@@ -2,6 +2,9 @@
 
 #include "MMSFunc/config/mmsf_ConfigFunctions.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/config/mmsf_UserLevelFilterImplForZQ.h"
+#include "MMSFunc/config/mmsf_UserLevelImplForZQ.h"
+#include "MMSFunc/mmsf_ImplFactory.h"
 #include "MMSFunc/mmsf_ExclusiveUserLevel.h"
 #include "MMSFunc/mmsf_ExclusiveUserLevelFilter.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -10,6 +13,7 @@
 #include "WMSG/WarningRequest.h"
 #include "jlib/jlib_log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -76,7 +80,7 @@ struct Module {
     MMSFUNC::MMSAddress target[kUserLevelKindNum];
     MMSFUNC::MMSAddress withSend[kUserLevelKindNum];
     MMSFUNC::MMSAddress general[kGeneralUserLevelNum];
-    bool loginPending = false;
+    std::atomic<bool> loginPending{false};
 };
 
 // Questions share the module; initialisation and finalisation take it whole.
@@ -171,6 +175,9 @@ unsigned int initializeUserLevel()
     if (g_module != nullptr) {
         return kFailed;
     }
+    // The console family's user levels and filter behind the shared owners.
+    MMSFUNC::ImplFactory<MMSFUNC::IUserLevelImpl>::set(&MMSFUNC::UserLevelImplForZQ::make);
+    MMSFUNC::ImplFactory<MMSFUNC::IUserLevelFilterImpl>::set(&MMSFUNC::UserLevelFilterImplForZQ::make);
     std::unique_ptr<Module> module(new (std::nothrow) Module());
     if (module == nullptr || (module->userLevel.initialize(module->collection, &module->lock) & kFailed) != 0 ||
         (module->filter.initialize(module->collection, &module->lock) & kFailed) != 0) {
@@ -228,14 +235,19 @@ bool needStartupLogin()
 
 unsigned int executeStartupLogin()
 {
-    std::unique_lock<std::shared_timed_mutex> hold(g_state);
-    if (g_module == nullptr) {
-        return kFailed;
+    MMSFUNC::MMSAddress lock;
+    {
+        std::shared_lock<std::shared_timed_mutex> hold(g_state);
+        if (g_module == nullptr) {
+            return kFailed;
+        }
+        if (!g_module->loginPending.exchange(false)) {
+            return 0;
+        }
+        lock = g_module->consoleLock;
     }
-    if (g_module->loginPending) {
-        (void)g_module->consoleLock.setValue(JVariant(0u));
-        g_module->loginPending = false;
-    }
+    // Written outside the hold: the write asks this module's filter.
+    (void)lock.setValue(JVariant(0u));
     return 0;
 }
 
