@@ -422,3 +422,199 @@ TEST_F(ProjectFileTest, ArgumentsAndPatterns)
     EXPECT_EQ("", file->fileName());
     EXPECT_TRUE(snapshot(storage()).empty());
 }
+
+// ---- the show-file list over the same storage -------------------------------
+
+#include "MMSFunc/mmsf_FileList.h"
+#include "MMSFunc/mmsf_ILibraryListObserver.h"
+
+namespace {
+
+struct ListReports : MMSFUNC::ILibraryListObserver {
+    unsigned int onSceneListOperated(MMSFUNC::ISceneList*, const MMSFUNC::ListItemHandle&, MMSFUNC::LIBRARY_ACTION,
+                                     unsigned int) override
+    {
+        return 0;
+    }
+    unsigned int onLibraryListOperated(MMSFUNC::ILibraryList*, const MMSFUNC::ListItemHandle&,
+                                       MMSFUNC::LIBRARY_ACTION, unsigned int) override
+    {
+        return 0;
+    }
+    unsigned int onFileListOperated(MMSFUNC::IFileList*, const MMSFUNC::ListItemHandle& handle,
+                                    MMSFUNC::LIBRARY_ACTION action, unsigned int) override
+    {
+        actions.push_back(action);
+        names.push_back(handle.isValid() ? handle.fileName() : "");
+        return 0;
+    }
+    std::vector<unsigned int> actions;
+    std::vector<std::string> names;
+};
+
+class FileListTest : public ProjectFileTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFileTest::SetUp();
+        ASSERT_EQ(0u, m_List.initialize("FileList", m_Collection, storage().c_str(), 500, false, &m_Reports));
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (unsigned int i = 0; i < m_List.size(); ++i) {
+            const MMSFUNC::ListItemHandle h = m_List.item(i);
+            out.push_back(h.isValid() ? h.fileName() : "-");
+        }
+        return out;
+    }
+    MMSFUNC::FileList m_List;
+    ListReports m_Reports;
+};
+
+} // namespace
+
+TEST(FileListNames, UniqueNameCorrection)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Show", "Show (2)"}, {"Show (2)", "Show (3)"}, {"Show (9)", "Show (10)"},
+        {"Show ()", "Show (1)"}, {"Show (x)", "Show (x) (2)"}, {"(2)", "(2) (2)"},
+    };
+    for (const auto& c : cases) {
+        std::string base = c.first;
+        EXPECT_EQ(0u, MMSFUNC::FileList::correctFileNameSub(base));
+        EXPECT_EQ(c.second, base);
+    }
+    std::string empty;
+    EXPECT_EQ(0x80000000u, MMSFUNC::FileList::correctFileNameSub(empty));
+}
+
+TEST_F(FileListTest, SaveListAndLoad)
+{
+    MMSFUNC::ListItemHandle saved;
+    ASSERT_EQ(0u, m_List.saveProject(&saved, nullptr, "Show", "first", "me", nullptr, nullptr, 0, 0));
+    EXPECT_EQ("Show.zqf", saved.fileName());
+    EXPECT_EQ((std::vector<unsigned int>{3, 4}), m_Reports.actions);
+    EXPECT_EQ((std::vector<std::string>{"", "Show.zqf"}), m_Reports.names);
+    for (const char* expected : {"Show (2).zqf", "Show (3).zqf"}) {
+        ASSERT_EQ(0u, m_List.saveProject(&saved, nullptr, "Show", "again", "me", nullptr, nullptr, 0, 0));
+        EXPECT_EQ(expected, saved.fileName());
+    }
+    EXPECT_EQ(saved, m_List.lastFileItem());
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_PROJECT, m_List.itemType(m_List.item("Show.zqf")));
+    JVariant comment;
+    ASSERT_EQ(0u, m_List.getInfoPrm(m_List.item("Show.zqf"), ProjectFile::ADDR_COMMENT, nullptr, 0, comment, 0));
+    EXPECT_STREQ("first", comment.toString(nullptr));
+
+    // Files made by others are followed; a capital extension still names a project.
+    ASSERT_EQ(0, std::system(("cp '" + storage() + "/Show.zqf' '" + storage() + "/COPY.ZQF'").c_str()));
+    ASSERT_TRUE(writeFile(storage() + "/notes.txt", "x"));
+    ASSERT_EQ(0, mkdir((storage() + "/Old").c_str(), 0700));
+    for (int i = 0; i < 50 && m_List.itemNum() < 6; ++i) {
+        usleep(20000);
+        ASSERT_EQ(0u, m_List.cyclicCheck(0));
+    }
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_PROJECT, m_List.itemType(m_List.item("COPY.ZQF")));
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_FILE, m_List.itemType(m_List.item("notes.txt")));
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_FOLDER, m_List.itemType(m_List.item("Old")));
+    EXPECT_TRUE(m_List.isValid(m_List.item("Old")));
+    EXPECT_FALSE(m_List.isValid(m_List.item("notes.txt")));
+
+    // Loading by handle brings the saved show back and reports 1 and 2.
+    const Tree before = snapshot(dataRoot() + "/SceneList");
+    ASSERT_EQ(0, std::system(("rm -rf '" + folderOf("Scene:A") + "'/*").c_str()));
+    m_Reports.actions.clear();
+    ASSERT_EQ(0u, m_List.load(m_List.item("Show.zqf"), nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ((std::vector<unsigned int>{1, 2}), m_Reports.actions);
+    EXPECT_EQ(before, snapshot(dataRoot() + "/SceneList"));
+    EXPECT_EQ("Show.zqf", m_List.lastFileItem().fileName());
+
+    // Editing the information of a folder fails and still reports.
+    m_Reports.actions.clear();
+    EXPECT_EQ(0x80000000u, m_List.setInfoStringPrm(m_List.item("Old"), ProjectFile::ADDR_COMMENT, nullptr, 0, "x", 0));
+    EXPECT_EQ((std::vector<unsigned int>{0}), m_Reports.actions);
+    ASSERT_EQ(0u, m_List.setInfoStringPrm(m_List.item("Show.zqf"), ProjectFile::ADDR_COMMENT, nullptr, 0, "edited", 0));
+    EXPECT_TRUE(m_List.isDirty(m_List.item("Show.zqf"), 0, false));
+    ASSERT_EQ(0u, m_List.endEditPrm(m_List.item("Show.zqf"), nullptr));
+    std::unique_ptr<ProjectFile> reread = project();
+    ASSERT_EQ(0u, reread->importFromFile("Show.zqf"));
+    EXPECT_EQ("edited", info(*reread, ProjectFile::ADDR_COMMENT));
+
+    // Removing frees the slot, which the next save takes.
+    const MMSFUNC::ListItemHandle first = m_List.item("Show.zqf");
+    ASSERT_EQ(0u, m_List.remove(first));
+    EXPECT_FALSE(m_List.item(first.index()).isValid());
+    ASSERT_EQ(0u, m_List.saveProject(&saved, nullptr, "Next", "", "", nullptr, nullptr, 0, 0));
+    EXPECT_EQ(first.index(), saved.index());
+}
+
+TEST_F(FileListTest, OverwritingKeepsTheOldFileUntilTheNewOneIsComplete)
+{
+    MMSFUNC::ListItemHandle saved;
+    ASSERT_EQ(0u, m_List.saveProject(&saved, nullptr, "Show", "old", "", nullptr, nullptr, 0, 0));
+    const std::vector<unsigned char> old = readFile(storage() + "/Show.zqf");
+    const std::vector<std::string> listed = names();
+
+    // A save that fails (a folder inside a bank) or is stopped changes nothing.
+    const std::string sub = folderOf("Scene:B") + "/Nested";
+    ASSERT_EQ(0, mkdir(sub.c_str(), 0700));
+    EXPECT_EQ(0x80000000u, m_List.saveProject(&saved, &saved, "Show", "new", "", nullptr, nullptr, 0, 0));
+    ASSERT_EQ(0, rmdir(sub.c_str()));
+    volatile bool stop = true;
+    EXPECT_EQ(0x80000000u, m_List.saveProject(&saved, &saved, "Show", "new", "", &stop, nullptr, 0, 0));
+    EXPECT_EQ(0x80000000u, m_List.saveProject(storage().c_str(), "Show", "new", "", &stop, nullptr, 0, 0));
+    EXPECT_EQ(old, readFile(storage() + "/Show.zqf"));
+    EXPECT_EQ(listed, names());
+    JVariant comment;
+    ASSERT_EQ(0u, m_List.getInfoPrm(saved, ProjectFile::ADDR_COMMENT, nullptr, 0, comment, 0));
+    EXPECT_STREQ("old", comment.toString(nullptr));
+
+    // A complete save under the replaced name takes its place.
+    ASSERT_EQ(0u, m_List.saveProject(&saved, &saved, "Show", "new", "", nullptr, nullptr, 0, 0));
+    EXPECT_EQ("Show.zqf", saved.fileName());
+    EXPECT_EQ(1u, m_List.itemNum());
+    ASSERT_EQ(0u, m_List.getInfoPrm(saved, ProjectFile::ADDR_COMMENT, nullptr, 0, comment, 0));
+    EXPECT_STREQ("new", comment.toString(nullptr));
+
+    // Copies go through a temporary file: a failed copy keeps the target.
+    TempDir elsewhere;
+    ASSERT_TRUE(writeFile(elsewhere.file("Show.zqf"), "not a project"));
+    const std::vector<unsigned char> current = readFile(storage() + "/Show.zqf");
+    const std::string blocker = storage() + "/.Show.zqf.copying";
+    ASSERT_EQ(0, mkdir(blocker.c_str(), 0700));
+    ASSERT_EQ(0, mkdir((blocker + "/x").c_str(), 0700));
+    MMSFUNC::ListItemHandle copied;
+    EXPECT_EQ(0x80000000u, m_List.copy(elsewhere.path().c_str(), "Show.zqf", copied, false));
+    EXPECT_EQ(current, readFile(storage() + "/Show.zqf"));
+    EXPECT_TRUE(m_List.item("Show.zqf").isValid());
+    ASSERT_EQ(0, std::system(("rm -rf '" + blocker + "'").c_str()));
+
+    // Moving replaces the target and empties the source; within the folder it is refused.
+    ASSERT_EQ(0u, m_List.copy(elsewhere.path().c_str(), "Show.zqf", copied, true));
+    EXPECT_EQ("Show.zqf", copied.fileName());
+    EXPECT_FALSE(FILECACHE::FileAccessor::isExist(elsewhere.file("Show.zqf").c_str()));
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_PROJECT, m_List.itemType(copied));
+    EXPECT_EQ(1u, m_List.itemNum());
+    EXPECT_EQ(0x80000000u, m_List.copy(nullptr, "Show.zqf", copied, true));
+    ASSERT_EQ(0u, m_List.copy(nullptr, "Show.zqf", copied, false));
+    EXPECT_EQ("Show (2).zqf", copied.fileName());
+}
+
+TEST_F(FileListTest, FullList)
+{
+    MMSFUNC::FileList small;
+    ASSERT_EQ(0u, small.initialize("Small", m_Collection, storage().c_str(), 2, false, nullptr));
+    MMSFUNC::ListItemHandle saved;
+    ASSERT_EQ(0u, small.saveProject(&saved, nullptr, "A", "", "", nullptr, nullptr, 0, 0));
+    ASSERT_EQ(0u, small.makeDir("Folder"));
+    for (int i = 0; i < 50 && small.itemNum() < 2; ++i) {
+        usleep(20000);
+        ASSERT_EQ(0u, small.cyclicCheck(0));
+    }
+    ASSERT_EQ(2u, small.itemNum());
+    EXPECT_EQ(0x80000001u, small.saveProject(nullptr, nullptr, "B", "", "", nullptr, nullptr, 0, 0));
+    EXPECT_EQ(0x80000001u, small.makeDir("Other"));
+    MMSFUNC::ListItemHandle copied;
+    EXPECT_EQ(0x80000001u, small.copy(nullptr, "A.zqf", copied, false));
+    EXPECT_EQ(0u, small.saveProject(&saved, &saved, "A", "", "", nullptr, nullptr, 0, 0));
+}
