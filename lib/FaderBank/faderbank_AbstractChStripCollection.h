@@ -9,13 +9,13 @@ namespace FaderBank {
 
 class AbstractChStripCollection : public IChStripCollection {
 public:
-    TAVRIN::TavrinChInfo getChInfo(unsigned int) override { return TAVRIN::TavrinChInfo(); }
+    TAVRIN::TavrinChInfo getChInfo(unsigned int) override { return TAVRIN::TavrinChInfo(TAVRIN::TavrinChInfo::CHCAT_NONE, -1, false); }
     bool isRollOut(unsigned int) override { return false; }
     unsigned int getChStripNum() const override { return 0; }
     unsigned int setFaderBankMode(KindOfFaderBank) override { return 0; }
     KindOfFaderBank getFaderBankMode() override { return Input1; }
     unsigned int setModelDataCollection(ModelFramework::IModelDataCollection*) override { return 0; }
-    virtual TAVRIN::TavrinChInfo getChInfo(KindOfFaderBank, unsigned int) { return TAVRIN::TavrinChInfo(); }
+    virtual TAVRIN::TavrinChInfo getChInfo(KindOfFaderBank, unsigned int) { return TAVRIN::TavrinChInfo(TAVRIN::TavrinChInfo::CHCAT_NONE, -1, false); }
 };
 
 } // namespace FaderBank

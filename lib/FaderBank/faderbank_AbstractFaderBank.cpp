@@ -8,6 +8,7 @@
 #include "ModelFramework/TempModelData.h"
 #include "jlib/jlib_log.h"
 #include "oswrap/oswrap.h"
+#include "TavrinCore/TavrinProductInfo.h"
 
 namespace FaderBank {
 
@@ -83,14 +84,14 @@ TavrinChInfo AbstractFaderBank::getChStripInfo(unsigned int strip) const
 {
     const FaderBankChStripInfo* info = getFaderBankChStripInfo();
     if (info == nullptr || info->strips == nullptr || strip >= info->num) {
-        return TavrinChInfo();
+        return TavrinChInfo(TavrinChInfo::CHCAT_NONE, -1, false);
     }
     return info->strips[strip];
 }
 
 TavrinChInfo AbstractFaderBank::getChInfo(unsigned int strip)
 {
-    return strip < m_stripChList.size() ? m_stripChList[strip] : TavrinChInfo();
+    return strip < m_stripChList.size() ? m_stripChList[strip] : TavrinChInfo(TavrinChInfo::CHCAT_NONE, -1, false);
 }
 
 unsigned int AbstractFaderBank::constractStripChList()
@@ -139,13 +140,13 @@ void AbstractFaderBank::setStereoChForOverView(int bus, std::vector<TavrinChInfo
     if (list.empty()) {
         return;
     }
-    TavrinChInfo last;
+    TavrinChInfo last(TavrinChInfo::CHCAT_NONE, -1, false);
     if (bus == 0) {
-        last = TavrinChInfo(TavrinChInfo::CAT_STEREO, 0, false);
+        last = TavrinChInfo(TavrinChInfo::CHCAT_STEREO, 0, false);
     } else if (bus >= 1 && bus <= 8) {
-        last = TavrinChInfo(TavrinChInfo::CAT_MIX, bus - 1, false);
+        last = TavrinChInfo(TavrinChInfo::CHCAT_AUX, bus - 1, false);
     } else if (bus >= 9 && bus <= 14) {
-        last = TavrinChInfo(TavrinChInfo::CAT_STMIX, 2 * (bus - 9), false);
+        last = TavrinChInfo(TavrinChInfo::CHCAT_AUX_EXT, 2 * (bus - 9), false);
     }
     list.back() = last;
 }
@@ -153,7 +154,7 @@ void AbstractFaderBank::setStereoChForOverView(int bus, std::vector<TavrinChInfo
 TavrinChInfo AbstractFaderBank::getCurrentSelectedCh() const
 {
     if (m_pSelectedCh == nullptr) {
-        return TavrinChInfo();
+        return TavrinChInfo(TavrinChInfo::CHCAT_NONE, -1, false);
     }
     return TavrinChInfo(m_pSelectedCh->value(false, nullptr, nullptr).toUInt32());
 }
@@ -267,7 +268,7 @@ unsigned int AbstractFaderBank::dataChanged(const ModelFramework::IModelData& da
         (void)setBankSelCh(value, m_kind);
         const TavrinChInfo channel(value.toUInt32());
         bool changed = false;
-        if (channel.getCategory() == TavrinChInfo::CAT_DCA) {
+        if (channel.getCategory() == TavrinChInfo::CHCAT_DCA) {
             if (m_kind == Group || m_kind == Custom) {
                 (void)constractStripChList();
                 changed = true;

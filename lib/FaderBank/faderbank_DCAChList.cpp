@@ -8,6 +8,7 @@
 #include "MMSFunc/mmsf_RecursiveMutex.h"
 #include "ModelFramework/IModelDataCollection.h"
 #include "oswrap/oswrap.h"
+#include "TavrinCore/TavrinProductInfo.h"
 
 namespace FaderBank {
 
@@ -39,8 +40,7 @@ DCAChList::DCAChList()
     (void)m_stInChAssignAddress.setAddress(&fields, kMixing, "Mixing", "StInChannel/DCAGroup/Assign");
     (void)m_fxRtnChAssignAddress.setAddress(&fields, kMixing, "Mixing", "FxRtnChannel/DCAGroup/Assign");
     (void)m_selectedBankAddress.setAddress(&fields, kConsoleSetup, "ConsoleSetup", "FaderBank/SelectedBank");
-    const int dcas = TAVRIN::TavrinChInfo::getDCAChNum();
-    m_dcaStripChLists.resize(dcas > 0 ? static_cast<size_t>(dcas) : 0);
+    m_dcaStripChLists.resize(TAVRIN::TavrinChInfo::getDCAChNum());
     (void)initialize();
 }
 
@@ -247,26 +247,26 @@ unsigned int DCAChList::updateDCAStripChList(unsigned int dca)
         using TAVRIN::TavrinChInfo;
         std::vector<TavrinChInfo>& list = m_dcaStripChLists[dca];
         list.clear();
-        const int inputs = TavrinChInfo::getInputChNum();
+        const int inputs = static_cast<int>(TavrinChInfo::getInputChNum());
         for (int c = 0; c < inputs; ++c) {
             if (readAssign(m_inputChAssignAddress, static_cast<unsigned int>(c), dca)) {
-                list.push_back(TavrinChInfo(TavrinChInfo::CAT_INPUT, c, false));
+                list.push_back(TavrinChInfo(TavrinChInfo::CHCAT_INPUT, c, false));
             }
         }
-        for (int j = 0; j < TavrinChInfo::getInputExtChNum(); ++j) {
+        for (int j = 0; j < static_cast<int>(TavrinChInfo::getInputExtChNum()); ++j) {
             if (readAssign(m_inputChAssignAddress, static_cast<unsigned int>(inputs + j), dca)) {
-                list.push_back(TavrinChInfo(TavrinChInfo::CAT_INPUT_EXT, j, false));
+                list.push_back(TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, j, false));
             }
         }
         // Stereo pairs are listed by their left (even) channel only.
-        for (int k = 0; k < TavrinChInfo::getStInChNum() / 2; ++k) {
+        for (int k = 0; k < static_cast<int>(TavrinChInfo::getStInChNum(true)); ++k) {
             if (readAssign(m_stInChAssignAddress, static_cast<unsigned int>(2 * k), dca)) {
-                list.push_back(TavrinChInfo(TavrinChInfo::CAT_STIN, 2 * k, false));
+                list.push_back(TavrinChInfo(TavrinChInfo::CHCAT_ST_IN, 2 * k, false));
             }
         }
-        for (int m = 0; m < TavrinChInfo::getFXChNum() / 2; ++m) {
+        for (int m = 0; m < static_cast<int>(TavrinChInfo::getFXChNum(true)); ++m) {
             if (readAssign(m_fxRtnChAssignAddress, static_cast<unsigned int>(2 * m), dca)) {
-                list.push_back(TavrinChInfo(TavrinChInfo::CAT_FXRTN, 2 * m, false));
+                list.push_back(TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 2 * m, false));
             }
         }
         return 0u;

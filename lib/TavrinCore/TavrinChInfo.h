@@ -1,116 +1,216 @@
-// A channel identity: category, id within the category and the module
-// parameter that follows from them, with its packed 32-bit form and the
-// channel counts of the console model in use.
+// The identity of one console channel: its category (the kind of strip),
+// its id within the category and the module word (the processing modules
+// that channels of the category carry). Passed by value, kept in ordered
+// maps, packed into one 32-bit word for parameters, events and files, and
+// stepped through in strip order. Channel counts follow the console model.
 #ifndef TAVRINCORE_TAVRINCHINFO_H
 #define TAVRINCORE_TAVRINCHINFO_H
 
-#include "TavrinCore/TavrinProductInfo.h"
+#include <string>
 
 namespace TAVRIN {
 
 class TavrinChInfo {
 public:
-    enum Category {
-        CAT_NONE = 0,
-        CAT_INPUT = 3,
-        CAT_INPUT_EXT = 4,
-        CAT_STIN = 5,
-        CAT_FXRTN = 6,
-        CAT_DCA = 7,
-        CAT_GROUP = 8,
-        CAT_MIX = 9,
-        CAT_STMIX = 10,
-        CAT_MONITOR = 11,
-        CAT_MONO = 12,
-        CAT_STEREO = 13,
-        CAT_MATRIX = 14
+    enum ChCategory : int {
+        CHCAT_NONE = 0,
+        CHCAT_TRANSPARENT = 1,
+        CHCAT_ROLL_OUT = 2,
+        CHCAT_INPUT = 3,
+        CHCAT_INPUT_EXT = 4,
+        CHCAT_ST_IN = 5,
+        CHCAT_FX_RTN = 6,
+        CHCAT_DCA = 7,
+        CHCAT_GROUP = 8,
+        CHCAT_AUX = 9,
+        CHCAT_AUX_EXT = 10,
+        CHCAT_MONITOR = 11,
+        CHCAT_SUB = 12,
+        CHCAT_STEREO = 13,
+        CHCAT_MATRIX = 14,
+        CHCAT_NUM = 15
     };
-    // Module parameter of the channels that always come as a left/right pair.
-    enum : int { PARAM_NONE = 0, PARAM_LR_BUNDLE = 1 };
-
-    // Channel counts of one console model.
-    struct Counts {
-        int input;
-        int inputExt;
-        int stIn;
-        int fx;
-        int dca;
+    // Module word bits.
+    enum : unsigned int {
+        MODULE_INPUT = 0x1,
+        MODULE_MEMBER = 0x2,
+        MODULE_SEND_FROM = 0x4,
+        MODULE_EQ = 0x8,
+        MODULE_GEQ = 0x10,
+        MODULE_FBS = 0x20,
+        MODULE_GATE = 0x40,
+        MODULE_COMP = 0x80,
+        MODULE_FX = 0x100,
+        MODULE_FX1_SEND = 0x200,
+        MODULE_FX2_SEND = 0x400,
+        MODULE_INS_FX = 0x800,
+        MODULE_AUX = 0x1000,
+        MODULE_LEVELER = 0x2000,
+        MODULE_DUCKER = 0x4000,
+        MODULE_OUTPUT = 0x8000,
+        MODULE_ASSIGN = 0x10000,
+        MODULE_CH_VIEW = 0x20000,
+        MODULE_DELAY = 0x40000,
+        MODULE_LR_BUNDLE = 0x80000
     };
-    // By product type: none (as ZQ8), ZQ8, ZQ6, ZQ4, ZQ-RACK.
-    static const Counts& counts()
-    {
-        static const Counts table[5] = {
-            {32, 8, 4, 4, 8}, {32, 8, 4, 4, 8}, {32, 8, 4, 4, 8}, {32, 0, 4, 4, 8}, {32, 0, 4, 4, 8},
-        };
-        const int type = TavrinProductInfo::getInstance().productType(0);
-        return table[type >= 0 && type <= 4 ? type : 0];
-    }
+    // Results of the mutators.
+    enum : unsigned int { RESULT_NOTHING_TO_DO = 1, RESULT_INVALID_ARG = 0x80000001u, RESULT_INVALID_DATA = 0x80000002u };
+    // Word of an invalid identity.
+    static constexpr unsigned int INVALID_DATA = 0x40000000u;
 
-    TavrinChInfo() : m_Category(CAT_NONE), m_Id(-1), m_Param(PARAM_NONE) {}
-    TavrinChInfo(int category, int id, bool /*flag*/)
-        : m_Category(category), m_Id(id), m_Param(paramOf(category, id))
-    {
-    }
-    // Bits 31..24 the category, 23..12 the id, 11..0 the parameter, each
-    // signed in its width.
-    explicit TavrinChInfo(unsigned int packed)
-        : m_Category(signExtend(packed >> 24, 8)), m_Id(signExtend(packed >> 12, 12)),
-          m_Param(signExtend(packed, 12))
-    {
-    }
+    // Text forms of toString.
+    enum StringKind : int {
+        STR_ADDRESS_WITH_ROOT = 0,
+        STR_ADDRESS = 1,
+        STR_LONG_NAME = 2,
+        STR_SHORT_NAME = 3,
+        STR_DUMP = 4,
+        STR_NAME_ID_WITH_SIDE = 5,
+        STR_NAME_ID = 6
+    };
 
-    unsigned int toData() const
-    {
-        return (static_cast<unsigned int>(m_Category) & 0xFFu) << 24 | (static_cast<unsigned int>(m_Id) & 0xFFFu) << 12 |
-               (static_cast<unsigned int>(m_Param) & 0xFFFu);
-    }
-    bool operator==(const TavrinChInfo& o) const
-    {
-        return m_Category == o.m_Category && m_Id == o.m_Id && m_Param == o.m_Param;
-    }
-    bool operator!=(const TavrinChInfo& o) const { return !(*this == o); }
+    TavrinChInfo(int category, int id, int param);
+    // The module word follows from the category; the flag changes nothing.
+    TavrinChInfo(int category, int id, bool flag);
+    explicit TavrinChInfo(unsigned int packed);
+    TavrinChInfo(const TavrinChInfo& other) = default;
+    TavrinChInfo& operator=(const TavrinChInfo& other) = default;
+    virtual ~TavrinChInfo() {}
 
-    int getCategory() const { return isValid() ? m_Category : -1; }
+    virtual unsigned int clear();
+    virtual unsigned int set(int category, int id, int param);
+    virtual unsigned int setCategory(int category);
+    virtual unsigned int setId(int id);
+    virtual unsigned int setParam(int param);
+    virtual unsigned int fromData(unsigned int packed);
+
+    int getCategory() const { return m_Category; }
     int getId() const { return m_Id; }
-    bool isValid() const { return m_Category >= CAT_NONE && m_Category <= CAT_MATRIX && m_Id >= -1; }
-    bool isLRBundleModule() const { return isValid() && m_Param == PARAM_LR_BUNDLE; }
+    int getParam() const { return m_Param; }
+    int getIdNum() const;
+    bool isValid() const { return isValid(m_Category, m_Id, m_Param); }
+    bool isValidForProduct() const { return isValid() && m_Id < getIdNum(); }
+    static bool isValid(int category, int id, int param);
+    static bool isValid(unsigned int packed);
+    unsigned int toData() const;
 
-    static int getInputChNum() { return counts().input; }
-    static int getInputExtChNum() { return counts().inputExt; }
-    static int getStInChNum() { return counts().stIn; }
-    static int getFXChNum() { return counts().fx; }
-    static int getDCAChNum() { return counts().dca; }
+    static int getHaveModuleParam(int category, int id);
+    static int setLRBundleBit(int category, int param);
+    static bool isForceLRBundle(int category);
+
+    bool hasInputModule() const { return hasModule(MODULE_INPUT); }
+    bool hasMemberModule() const { return hasModule(MODULE_MEMBER); }
+    bool hasSendFromModule() const { return hasModule(MODULE_SEND_FROM); }
+    bool hasEQModule() const { return hasModule(MODULE_EQ); }
+    bool hasGEQModule() const { return hasModule(MODULE_GEQ); }
+    bool hasFBSModule() const { return hasModule(MODULE_FBS); }
+    bool hasGateModule() const { return hasModule(MODULE_GATE); }
+    bool hasCompModule() const { return hasModule(MODULE_COMP); }
+    bool hasFXModule() const { return hasModule(MODULE_FX); }
+    bool hasFX1SendModule() const { return hasModule(MODULE_FX1_SEND); }
+    bool hasFX2SendModule() const { return hasModule(MODULE_FX2_SEND); }
+    bool hasInsFXModule() const { return hasModule(MODULE_INS_FX); }
+    bool hasAUXModule() const { return hasModule(MODULE_AUX); }
+    bool hasLevelerModule() const { return hasModule(MODULE_LEVELER); }
+    bool hasDuckerModule() const { return hasModule(MODULE_DUCKER); }
+    bool hasOutputModule() const { return hasModule(MODULE_OUTPUT); }
+    bool hasAssignModule() const { return hasModule(MODULE_ASSIGN); }
+    bool hasChViewModule() const { return hasModule(MODULE_CH_VIEW); }
+    bool hasDelayModule() const { return hasModule(MODULE_DELAY); }
+    bool isLRBundleModule() const { return hasModule(MODULE_LR_BUNDLE); }
+    bool hasAutoMixer() const { return isValid() && m_Category == CHCAT_INPUT && m_Id >= 0 && m_Id <= 7; }
+    bool IsInputChannel() const { return m_Category >= CHCAT_INPUT && m_Category <= CHCAT_GROUP; }
+    bool IsOutputChannel() const { return m_Category >= CHCAT_AUX && m_Category <= CHCAT_MATRIX; }
+
+    // Stepping in strip order; the ids or categories reached are returned.
+    int incId();
+    int decId();
+    int incCategory();
+    int decCategory();
+
+    bool operator==(const TavrinChInfo& other) const;
+    bool operator!=(const TavrinChInfo& other) const { return !(*this == other); }
+    bool operator<(const TavrinChInfo& other) const;
+    bool operator>(const TavrinChInfo& other) const { return other < *this; }
+    bool operator<=(const TavrinChInfo& other) const { return !(other < *this); }
+    bool operator>=(const TavrinChInfo& other) const { return !(*this < other); }
+
+    // The console model (asked of the product information until known).
+    static int getProductType();
+    // Forgets the model so the next question asks again (the model is
+    // chosen once per run; tests switch it).
+    static void resetProductType() { m_ProductType = 0; }
+    static unsigned int getProductTableIndex();
+    static unsigned int getInputChNum(bool pair = false);
+    static unsigned int getInputExtChNum(bool pair = false);
+    static unsigned int getInputAllChNum(bool pair = false);
+    static unsigned int getStInChNum(bool pair = false);
+    static unsigned int getFXChNum(bool pair = false);
+    static unsigned int getDCAChNum(bool pair = false);
+    static unsigned int getGRPChNum(bool pair = false);
+    static unsigned int getAUXChNum(bool pair = false);
+    static unsigned int getAUXExtChNum(bool pair = false);
+    static unsigned int getMonitorChNum(bool pair = false);
+    static unsigned int getSUBChNum(bool pair = false);
+    static unsigned int getStereoChNum(bool pair = false);
+    static unsigned int getMatrixChNum(bool pair = false);
+    static unsigned int getOmniOutNum();
+    static unsigned int getSlotInNum();
+
+    // Text forms.
+    static const char* getCategoryString(int category, bool shortName);
+    std::string toString(int kind) const;
+    unsigned int toChAddressString(std::string& text, bool withRoot) const;
+    unsigned int toNameIDString(std::string& text, bool withSide) const;
+    unsigned int toDumpString(std::string& text) const;
+    unsigned int getStringAddressAndCh(std::string& name, unsigned int& channel) const;
+    void dump() const;
 
 private:
-    static int signExtend(unsigned int bits, unsigned int width)
+    bool hasModule(unsigned int bit) const
     {
-        const unsigned int mask = (1u << width) - 1;
-        bits &= mask;
-        return (bits & (1u << (width - 1))) != 0 ? static_cast<int>(bits | ~mask) : static_cast<int>(bits);
+        return isValid() && m_Param >= 0 && (static_cast<unsigned int>(m_Param) & bit) != 0;
     }
-    // ST IN, FX RTN, GROUP, stereo mix, monitor and stereo channels are
-    // always stereo pairs.
-    static int paramOf(int category, int id)
-    {
-        if (id < 0) {
-            return PARAM_NONE;
-        }
-        switch (category) {
-        case CAT_STIN:
-        case CAT_FXRTN:
-        case CAT_GROUP:
-        case CAT_STMIX:
-        case CAT_MONITOR:
-        case CAT_STEREO:
-            return PARAM_LR_BUNDLE;
-        default:
-            return PARAM_NONE;
-        }
-    }
+    void storeDerived();
+    static int stepCategory(int category, bool forward);
 
     int m_Category;
     int m_Id;
     int m_Param;
+
+    static int m_ProductType;
+};
+
+// The shared "no channel" identity (category 0); its mutators change nothing.
+class NullChInfo : public TavrinChInfo {
+public:
+    static NullChInfo& getInstance();
+    static NullChInfo* getInstancePtr() { return &getInstance(); }
+    unsigned int clear() override { return RESULT_NOTHING_TO_DO; }
+    unsigned int set(int, int, int) override { return RESULT_NOTHING_TO_DO; }
+    unsigned int setCategory(int) override { return RESULT_NOTHING_TO_DO; }
+    unsigned int setId(int) override { return RESULT_NOTHING_TO_DO; }
+    unsigned int setParam(int) override { return RESULT_NOTHING_TO_DO; }
+    unsigned int fromData(unsigned int) override { return RESULT_NOTHING_TO_DO; }
+
+private:
+    NullChInfo() : TavrinChInfo(CHCAT_NONE, -1, -1) {}
+};
+
+// The shared transparent-strip marker (category 1); immutable as above.
+class TransparentChInfo : public TavrinChInfo {
+public:
+    static TransparentChInfo& getInstance();
+    static TransparentChInfo* getInstancePtr() { return &getInstance(); }
+    unsigned int clear() override { return RESULT_NOTHING_TO_DO; }
+    unsigned int set(int, int, int) override { return RESULT_NOTHING_TO_DO; }
+    unsigned int setCategory(int) override { return RESULT_NOTHING_TO_DO; }
+    unsigned int setId(int) override { return RESULT_NOTHING_TO_DO; }
+    unsigned int setParam(int) override { return RESULT_NOTHING_TO_DO; }
+    unsigned int fromData(unsigned int) override { return RESULT_NOTHING_TO_DO; }
+
+private:
+    TransparentChInfo() : TavrinChInfo(CHCAT_TRANSPARENT, -1, -1) {}
 };
 
 } // namespace TAVRIN

@@ -3,6 +3,7 @@
 // selections, stereo sides and DCA selections.
 #include "FaderBank/faderbank_AbstractFaderBank.h"
 #include "FaderBankTestSupport.h"
+#include "TavrinCore/TavrinProductInfo.h"
 
 using FaderBank::AbstractFaderBank;
 using FaderBank::DCAChList;
@@ -11,6 +12,7 @@ using TAVRIN::TavrinChInfo;
 
 namespace {
 
+const TavrinChInfo kEmpty(TavrinChInfo::CHCAT_NONE, -1, false);
 const TavrinChInfo kRack[] = {TavrinChInfo(3, 0, false), TavrinChInfo(13, 0, false)};
 const TavrinChInfo kZQ8[] = {TavrinChInfo(3, 0, false), TavrinChInfo(3, 1, false), TavrinChInfo(5, 0, false),
                              TavrinChInfo(6, 2, false), TavrinChInfo(13, 0, false)};
@@ -50,8 +52,16 @@ public:
 
 class ProductType {
 public:
-    explicit ProductType(int type) { TAVRIN::TavrinProductInfo::getInstance().setProductType(type, false); }
-    ~ProductType() { TAVRIN::TavrinProductInfo::getInstance().setProductType(0, false); }
+    explicit ProductType(int type)
+    {
+        TAVRIN::TavrinProductInfo::getInstance().setProductType(type, false);
+        TavrinChInfo::resetProductType();
+    }
+    ~ProductType()
+    {
+        TAVRIN::TavrinProductInfo::getInstance().setProductType(0, false);
+        TavrinChInfo::resetProductType();
+    }
 };
 
 TEST(FaderBankTables, StripsOfTheCurrentModel)
@@ -65,8 +75,8 @@ TEST(FaderBankTables, StripsOfTheCurrentModel)
         ProductType product(c.productType);
         TestBank bank(FaderBank::Input1);
         EXPECT_EQ(c.strips, bank.getChStripNum()) << c.productType;
-        EXPECT_EQ(TavrinChInfo(), bank.getChInfo(c.strips)) << c.productType;
-        EXPECT_EQ(TavrinChInfo(), bank.getChStripInfo(c.strips)) << c.productType;
+        EXPECT_EQ(kEmpty, bank.getChInfo(c.strips)) << c.productType;
+        EXPECT_EQ(kEmpty, bank.getChStripInfo(c.strips)) << c.productType;
     }
     AbstractFaderBank none(FaderBank::Input1, nullptr, 0, false);
     EXPECT_EQ(0u, none.getChStripNum());
@@ -84,7 +94,7 @@ TEST(FaderBankTables, TargetBusShowsOnTheLastStrip)
     const Case cases[] = {
         {0, TavrinChInfo(13, 0, false)},  {1, TavrinChInfo(9, 0, false)},   {3, TavrinChInfo(9, 2, false)},
         {8, TavrinChInfo(9, 7, false)},   {9, TavrinChInfo(10, 0, false)},  {12, TavrinChInfo(10, 6, false)},
-        {14, TavrinChInfo(10, 10, false)}, {15, TavrinChInfo()}, {16, TavrinChInfo()}, {-1, TavrinChInfo()},
+        {14, TavrinChInfo(10, 10, false)}, {15, kEmpty}, {16, kEmpty}, {-1, kEmpty},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(0u, bank.setSendsOnFaderTargetBus(c.bus));

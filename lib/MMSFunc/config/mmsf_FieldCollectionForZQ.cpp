@@ -30,6 +30,20 @@ const FieldInfo FieldCollectionForZQ::m_FieldInfo[FIELD_NUM] = {
 MMS::IField* FieldCollectionForZQ::m_FieldCacheTable[FIELD_NUM] = {};
 unsigned short FieldCollectionForZQ::m_SemaphoreId = 0;
 
+FieldCollectionForZQ::FieldCollectionForZQ() {}
+
+FieldCollectionForZQ::~FieldCollectionForZQ() {}
+
+void FieldCollectionForZQ::beginMutex()
+{
+    (void)oswrap_WaiSem(m_SemaphoreId);
+}
+
+void FieldCollectionForZQ::endMutex()
+{
+    (void)oswrap_SigSem(m_SemaphoreId);
+}
+
 unsigned int FieldCollectionForZQ::initialize()
 {
     DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
@@ -42,44 +56,50 @@ unsigned int FieldCollectionForZQ::initialize()
             m_SemaphoreId = id;
         }
     }
-    const bool locked = m_SemaphoreId != 0 && oswrap_WaiSem(m_SemaphoreId) >= 0;
+    if (m_SemaphoreId == 0) {
+        // Without the semaphore the table stays empty and field() answers null.
+        return 0;
+    }
+    beginMutex();
     for (unsigned int i = 0; i < FIELD_NUM; ++i) {
         if (m_FieldInfo[i].index != i) {
             J_DBGBRK();
         }
-        MMS::IField* field = nullptr;
-        (void)broker.getField(&field, m_FieldInfo[i].name);
-        m_FieldCacheTable[i] = field;
+        MMS::IField* borrowed = nullptr;
+        (void)broker.getField(&borrowed, m_FieldInfo[i].name);
+        m_FieldCacheTable[i] = borrowed;
     }
-    if (locked) {
-        (void)oswrap_SigSem(m_SemaphoreId);
-    }
+    endMutex();
     return 0;
 }
 
 unsigned int FieldCollectionForZQ::finalize()
 {
-    if (m_SemaphoreId == 0 || oswrap_WaiSem(m_SemaphoreId) < 0) {
+    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+    if (m_SemaphoreId == 0) {
         return 0x80000000u;
     }
-    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+    beginMutex();
     for (unsigned int i = 0; i < FIELD_NUM; ++i) {
         if (m_FieldCacheTable[i] != nullptr) {
-            (void)broker.releaseField(&m_FieldCacheTable[i], m_FieldInfo[i].name);
+            MMS::IField* held = m_FieldCacheTable[i];
+            (void)broker.releaseField(&held, m_FieldInfo[i].name);
+            m_FieldCacheTable[i] = held;
         }
     }
-    (void)oswrap_SigSem(m_SemaphoreId);
+    endMutex();
     return 0;
 }
 
 MMS::IField* FieldCollectionForZQ::field(unsigned int index) const
 {
-    if (m_SemaphoreId == 0 || index >= FIELD_NUM || oswrap_WaiSem(m_SemaphoreId) < 0) {
+    if (m_SemaphoreId == 0 || index >= FIELD_NUM) {
         return nullptr;
     }
-    MMS::IField* field = m_FieldCacheTable[index];
-    (void)oswrap_SigSem(m_SemaphoreId);
-    return field;
+    beginMutex();
+    MMS::IField* found = m_FieldCacheTable[index];
+    endMutex();
+    return found;
 }
 
 const FieldInfo* FieldCollectionForZQ::fieldInfo(unsigned int index) const
@@ -91,6 +111,16 @@ const FieldInfo* FieldCollectionForZQ::fieldInfo(unsigned int index) const
         J_DBGBRK();
     }
     return &m_FieldInfo[index];
+}
+
+unsigned int FieldCollectionForZQ::fieldNum() const
+{
+    return FIELD_NUM;
+}
+
+unsigned int FieldCollectionForZQ::releaseAll()
+{
+    return 0;
 }
 
 } // namespace MMSFUNC

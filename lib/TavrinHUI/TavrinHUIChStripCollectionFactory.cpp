@@ -1,0 +1,10 @@
+#include "TavrinHUI/TavrinHUIChStripCollectionFactory.h"
+
+namespace TAVRIN {
+
+TavrinChStripCollection* TavrinHUIChStripCollectionFactory::create()
+{
+    return TavrinChStripCollectionFactory::create();
+}
+
+} // namespace TAVRIN

@@ -1,0 +1,80 @@
+// The fader-bank tests' console: real "Mixing" and "ConsoleSetup" fields
+// from the program's descriptor files, with DCA assignment helpers.
+#ifndef TAVRINHUI_TESTS_HUITESTCONSOLE_H
+#define TAVRINHUI_TESTS_HUITESTCONSOLE_H
+
+#include "../../TavrinCore/tests/TavrinTestConsole.h"
+#include "FaderBank/faderbank_DCAChList.h"
+
+namespace huitest {
+
+using tavrintest::Model;
+
+class Console {
+public:
+    static Console& get()
+    {
+        static Console console;
+        return console;
+    }
+
+    unsigned int setSetup(const char* path, unsigned int value, std::vector<unsigned int> channels = {})
+    {
+        return m_Fields.set("ConsoleSetup", path, channels, JVariant(value));
+    }
+    unsigned int getSetup(const char* path, std::vector<unsigned int> channels = {})
+    {
+        return m_Fields.get("ConsoleSetup", path, channels).toUInt32();
+    }
+    unsigned int setAssign(const char* module, unsigned int channel, unsigned int dca, unsigned int on)
+    {
+        const std::string path = std::string(module) + "/DCAGroup/Assign";
+        return m_Fields.set("Mixing", path.c_str(), {channel, dca, 0}, JVariant(static_cast<unsigned char>(on)));
+    }
+    // DCA membership of an input ("InputChannel"), ST IN or FX return,
+    // followed by a rebuild of the DCA lists.
+    void assign(const char* module, unsigned int channel, unsigned int dca, unsigned int on)
+    {
+        ASSERT_EQ(0u, setAssign(module, channel, dca, on) & 0x80000000u);
+        rebuildDCALists();
+    }
+    void rebuildDCALists()
+    {
+        FaderBank::DCAChList& list = FaderBank::DCAChList::getInstance();
+        for (unsigned int dca = 0; dca < list.dcaNum(); ++dca) {
+            (void)list.updateDCAStripChList(dca);
+        }
+    }
+    // Every DCA assignment off, the fader-bank parameters at their defaults.
+    void reset()
+    {
+        for (unsigned int c = 0; c < 40; ++c) {
+            for (unsigned int d = 0; d < 8; ++d) {
+                (void)setAssign("InputChannel", c, d, 0);
+                if (c < 4) {
+                    (void)setAssign("StInChannel", c, d, 0);
+                    (void)setAssign("FxRtnChannel", c, d, 0);
+                }
+            }
+        }
+        rebuildDCALists();
+        (void)setSetup("FaderBank/SelectedBank", 0);
+        (void)setSetup("Preference/FaderBank/MemorizeSel", 0);
+        for (unsigned int b = 0; b < 5; ++b) {
+            (void)setSetup("FaderBank/Bank/SelectedCH", 0, {0, b, 0});
+        }
+    }
+
+private:
+    Console() : m_Fields(tavrintest::Console::get({"Mixing", "ConsoleSetup"}))
+    {
+        // The DCA lists bind their addresses on first use, after the fields.
+        (void)FaderBank::DCAChList::getInstance();
+    }
+
+    tavrintest::Console& m_Fields;
+};
+
+} // namespace huitest
+
+#endif
