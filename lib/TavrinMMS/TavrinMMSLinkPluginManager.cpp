@@ -11,6 +11,7 @@
 #include "TavrinMMS/TavrinPanLink.h"
 #include "TavrinMMS/TavrinSendPointLink.h"
 #include "TavrinMMS/TavrinStLink.h"
+#include "TavrinMMS/TavrinStLinkProcessing.h"
 #include "TavrinMMS/TavrinStLinkOtherField.h"
 
 namespace TAVRIN {
@@ -112,6 +113,9 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
             adopt(plugin, new (std::nothrow) TavrinPanLink());
             adopt(plugin, new (std::nothrow) TavrinSendPointLink(m_collection));
             adopt(plugin, new (std::nothrow) TavrinMuteLinkMixing(m_collection));
+        } else if (root.id == MMSFIELD_PROCESSING) {
+            adoptOtherField(plugin, new (std::nothrow) TavrinStLinkProcessing(
+                                        m_collection, m_collection->field(MMSFIELD_PROCESSING), m_info));
         } else if (root.id == MMSFIELD_SETUP) {
             adopt(plugin, new (std::nothrow) TavrinMuteLinkSetup(m_collection));
         }
