@@ -11,6 +11,7 @@
 #include "TavrinMMS/TavrinPanLink.h"
 #include "TavrinMMS/TavrinSendPointLink.h"
 #include "TavrinMMS/TavrinStLink.h"
+#include "TavrinMMS/TavrinStLinkFlags.h"
 #include "TavrinMMS/TavrinStLinkProcessing.h"
 #include "TavrinMMS/TavrinStLinkOtherField.h"
 
@@ -101,6 +102,11 @@ void TavrinMMSLinkPluginManager::adoptOtherField(TavrinMMSLinkPlugin* plugin, Ta
     if (node != nullptr && m_stLink != nullptr) (void)m_stLink->addStLinkOtherField(node);
 }
 
+void TavrinMMSLinkPluginManager::adoptFlags(TavrinMMSLinkPlugin* plugin, const StLinkFlagTable& table)
+{
+    adoptOtherField(plugin, new (std::nothrow) TavrinStLinkFlags(table, m_collection->field(table.fieldId), m_info));
+}
+
 unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& collection)
 {
     m_collection = &collection;
@@ -116,8 +122,15 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
         } else if (root.id == MMSFIELD_PROCESSING) {
             adoptOtherField(plugin, new (std::nothrow) TavrinStLinkProcessing(
                                         m_collection, m_collection->field(MMSFIELD_PROCESSING), m_info));
+        } else if (root.id == MMSFIELD_VOLATILE) {
+            adoptFlags(plugin, stLinkVolatileTable());
         } else if (root.id == MMSFIELD_SETUP) {
+            adoptFlags(plugin, stLinkSetupTable());
             adopt(plugin, new (std::nothrow) TavrinMuteLinkSetup(m_collection));
+        } else if (root.id == MMSFIELD_SECURITY) {
+            adoptFlags(plugin, stLinkSecurityTable());
+        } else if (root.id == MMSFIELD_SCENEINFO) {
+            adoptFlags(plugin, stLinkSceneInfoTable());
         }
         const unsigned int initialized = plugin->initialize();
         if (linkFailed(initialized)) return initialized;

@@ -24,6 +24,7 @@ class TavrinMMSPluginNode;
 class TavrinMMSStLinkInfo;
 class TavrinStLink;
 class TavrinStLinkOtherField;
+struct StLinkFlagTable;
 
 class TavrinMMSLinkPluginManager {
 public:
@@ -47,6 +48,7 @@ private:
     // Registers a created node with the root's plug-in and keeps it.
     void adopt(TavrinMMSLinkPlugin* plugin, TavrinMMSPluginNode* node);
     void adoptOtherField(TavrinMMSLinkPlugin* plugin, TavrinStLinkOtherField* node);
+    void adoptFlags(TavrinMMSLinkPlugin* plugin, const StLinkFlagTable& table);
     // The plug-in of a root whose field the collection holds, or null.
     TavrinMMSLinkPlugin* rootPlugin(MMSFIELDID id) const;
 

@@ -68,7 +68,9 @@ public:
                 static_cast<unsigned int>(folder.size() + 1), file.c_str(),
                 static_cast<unsigned int>(file.size() + 1), MMS::BUILD_OPTION_LINK);
             EXPECT_EQ(0u, parsed & 0x80000000u) << r.root;
-            if (plugins) EXPECT_EQ(0u, manager->appendPlugin(field, r.id)) << r.root;
+            if (plugins) {
+                EXPECT_EQ(0u, manager->appendPlugin(field, r.id)) << r.root;
+            }
             EXPECT_EQ(0u, field->finishBuild(1) & 0x80000000u) << r.root;
             (void)DeviceControl::MMSInstanceBroker::getInstance().registerMmsInstance(
                 field, r.root, DeviceControl::MMSInstanceBroker::PERMISSION_ALL, 0);
