@@ -13,6 +13,8 @@
 #include "TavrinMMS/TavrinStLink.h"
 #include "TavrinMMS/TavrinStLinkFlags.h"
 #include "TavrinMMS/TavrinStLinkProcessing.h"
+#include "TavrinMMS/TavrinStereoSubLink.h"
+#include "TavrinMMS/TavrinUserAccountLink.h"
 #include "TavrinMMS/TavrinStLinkOtherField.h"
 
 namespace TAVRIN {
@@ -117,6 +119,7 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
             m_stLink = new (std::nothrow) TavrinStLink(m_collection, m_info);
             adopt(plugin, m_stLink);
             adopt(plugin, new (std::nothrow) TavrinPanLink());
+            adopt(plugin, new (std::nothrow) TavrinStereoSubLink(m_collection));
             adopt(plugin, new (std::nothrow) TavrinSendPointLink(m_collection));
             adopt(plugin, new (std::nothrow) TavrinMuteLinkMixing(m_collection));
         } else if (root.id == MMSFIELD_PROCESSING) {
@@ -129,6 +132,7 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
             adopt(plugin, new (std::nothrow) TavrinMuteLinkSetup(m_collection));
         } else if (root.id == MMSFIELD_SECURITY) {
             adoptFlags(plugin, stLinkSecurityTable());
+            adopt(plugin, new (std::nothrow) TavrinUserAccountLink(m_collection));
         } else if (root.id == MMSFIELD_SCENEINFO) {
             adoptFlags(plugin, stLinkSceneInfoTable());
         }

@@ -32,8 +32,10 @@ struct LinkedRoot {
 
 inline const std::vector<LinkedRoot>& linkedRoots()
 {
+    // The six linked roots and "Property", where a password copy lands.
     static const std::vector<LinkedRoot> roots = {{0, "Mixing"},   {1, "Processing"}, {3, "Setup"},
-                                                  {5, "Security"}, {6, "Volatile"},   {12, "SceneInfo"}};
+                                                  {5, "Security"}, {6, "Volatile"},   {12, "SceneInfo"},
+                                                  {9, "Property"}};
     return roots;
 }
 
