@@ -7,6 +7,7 @@
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "TavrinMMS/TavrinMMSLinkPlugin.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
+#include "TavrinMMS/TavrinDelayLink.h"
 #include "TavrinMMS/TavrinMuteLink.h"
 #include "TavrinMMS/TavrinPanLink.h"
 #include "TavrinMMS/TavrinSendPointLink.h"
@@ -118,8 +119,10 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
         if (root.id == MMSFIELD_MIXING) {
             m_stLink = new (std::nothrow) TavrinStLink(m_collection, m_info);
             adopt(plugin, m_stLink);
+            adopt(plugin, new (std::nothrow) TavrinGEQLink());
             adopt(plugin, new (std::nothrow) TavrinPanLink());
             adopt(plugin, new (std::nothrow) TavrinStereoSubLink(m_collection));
+            adopt(plugin, new (std::nothrow) TavrinDelayLink());
             adopt(plugin, new (std::nothrow) TavrinSendPointLink(m_collection));
             adopt(plugin, new (std::nothrow) TavrinMuteLinkMixing(m_collection));
         } else if (root.id == MMSFIELD_PROCESSING) {
