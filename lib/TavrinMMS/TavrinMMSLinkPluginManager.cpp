@@ -4,9 +4,12 @@
 #include <new>
 
 #include "MMS/Core/IField.h"
+#include "MMS/Core/IMutex.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "TavrinMMS/TavrinMMSLinkPlugin.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
+#include "TavrinMMS/TavrinCueMode.h"
+#include "TavrinMMS/TavrinCueStack.h"
 #include "TavrinMMS/TavrinDelayLink.h"
 #include "TavrinMMS/TavrinMuteLink.h"
 #include "TavrinMMS/TavrinPanLink.h"
@@ -46,7 +49,7 @@ const LinkedRoot* rootOf(unsigned int fieldId)
 }  // namespace
 
 TavrinMMSLinkPluginManager::TavrinMMSLinkPluginManager()
-    : m_stLink(nullptr), m_info(new (std::nothrow) TavrinMMSStLinkInfo()), m_collection(nullptr)
+    : m_stLink(nullptr), m_info(new (std::nothrow) TavrinMMSStLinkInfo()), m_cueStack(nullptr), m_collection(nullptr)
 {
     m_nodes.reserve(15);
 }
@@ -129,8 +132,13 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
             adoptOtherField(plugin, new (std::nothrow) TavrinStLinkProcessing(
                                         m_collection, m_collection->field(MMSFIELD_PROCESSING), m_info));
         } else if (root.id == MMSFIELD_VOLATILE) {
+            m_cueStack = new (std::nothrow) TavrinCueStack(m_collection->field(MMSFIELD_VOLATILE), m_info);
+            adoptOtherField(plugin, m_cueStack);
             adoptFlags(plugin, stLinkVolatileTable());
         } else if (root.id == MMSFIELD_SETUP) {
+            TavrinCueMode* mode = new (std::nothrow) TavrinCueMode();
+            adopt(plugin, mode);
+            if (mode != nullptr && m_cueStack != nullptr) (void)mode->attach(m_cueStack);
             adoptFlags(plugin, stLinkSetupTable());
             adopt(plugin, new (std::nothrow) TavrinMuteLinkSetup(m_collection));
         } else if (root.id == MMSFIELD_SECURITY) {
@@ -141,9 +149,49 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
         }
         const unsigned int initialized = plugin->initialize();
         if (linkFailed(initialized)) return initialized;
+        if (root.id == MMSFIELD_SETUP) {
+            if (linkFailed(updateCueMode(m_cueStack))) return kLinkFailure;
+            (void)m_cueStack->clearCue();
+        }
     }
     return 0;
 }
+
+unsigned int TavrinMMSLinkPluginManager::updateCueMode(TavrinCueStack* stack)
+{
+    if (stack == nullptr) return kLinkFailure;
+    const MMS_FAST_ADDR none;
+    return linkFailed(stack->update(getCueMode(), "Cue/Mode", 8, none)) ? kLinkFailure : 0;
+}
+
+namespace {
+
+// The tree's control and set locks, as a write holds them: the cue stack's
+// state is otherwise changed only inside writes.
+class TreeHold {
+public:
+    explicit TreeHold(MMS::IField* field) : m_lock(field != nullptr ? field->getMutex() : nullptr)
+    {
+        if (m_lock != nullptr) {
+            (void)m_lock->ctrlLock();
+            (void)m_lock->setPrmLock();
+        }
+    }
+    ~TreeHold()
+    {
+        if (m_lock != nullptr) {
+            (void)m_lock->setPrmUnlock();
+            (void)m_lock->ctrlUnlock();
+        }
+    }
+    TreeHold(const TreeHold&) = delete;
+    TreeHold& operator=(const TreeHold&) = delete;
+
+private:
+    MMS::IMutex* m_lock;
+};
+
+}  // namespace
 
 JVariant TavrinMMSLinkPluginManager::getCueMode() const
 {
@@ -156,17 +204,24 @@ JVariant TavrinMMSLinkPluginManager::getCueMode() const
     return mode;
 }
 
+MMS::IField* TavrinMMSLinkPluginManager::volatileField() const
+{
+    return (m_collection != nullptr) ? m_collection->field(MMSFIELD_VOLATILE) : nullptr;
+}
+
 unsigned int TavrinMMSLinkPluginManager::onSynchronized()
 {
     if (m_stLink != nullptr && linkFailed(m_stLink->updateStLinkInfo())) return kLinkFailure;
-    return 0;
+    if (m_cueStack == nullptr) return 0;
+    TreeHold hold(volatileField());
+    return linkFailed(m_cueStack->buildCueCacheFromCurrentMMS(getCueMode())) ? kLinkFailure : 0;
 }
 
 unsigned int TavrinMMSLinkPluginManager::onRecalled()
 {
     if (m_stLink != nullptr && linkFailed(m_stLink->updateStLinkInfo())) return kLinkFailure;
-    // Refreshing the cue mode needs the cue stack, which is not made here.
-    return kLinkFailure;
+    TreeHold hold(volatileField());
+    return updateCueMode(m_cueStack);
 }
 
 }  // namespace TAVRIN

@@ -23,6 +23,7 @@ class TavrinMMSLinkPlugin;
 class TavrinMMSPluginNode;
 class TavrinMMSStLinkInfo;
 class TavrinStLink;
+class TavrinCueStack;
 class TavrinStLinkOtherField;
 struct StLinkFlagTable;
 
@@ -37,6 +38,8 @@ public:
     unsigned int onSynchronized();
     unsigned int onRecalled();
     JVariant getCueMode() const;
+    unsigned int updateCueMode(TavrinCueStack* stack);
+    TavrinCueStack* cueStack() const { return m_cueStack; }
 
     TavrinStLink* stLink() const { return m_stLink; }
     TavrinMMSStLinkInfo* stLinkInfo() const { return m_info; }
@@ -51,11 +54,13 @@ private:
     void adoptFlags(TavrinMMSLinkPlugin* plugin, const StLinkFlagTable& table);
     // The plug-in of a root whose field the collection holds, or null.
     TavrinMMSLinkPlugin* rootPlugin(MMSFIELDID id) const;
+    MMS::IField* volatileField() const;
 
     std::map<unsigned int, TavrinMMSLinkPlugin*> m_plugins;
     std::vector<TavrinMMSPluginNode*> m_nodes;
     TavrinStLink* m_stLink;
     TavrinMMSStLinkInfo* m_info;
+    TavrinCueStack* m_cueStack;
     MMSFUNC::FieldCollection* m_collection;
 };
 

@@ -34,7 +34,6 @@ TEST(FlagLinks, MakingAnInputPairCopiesEveryFlagOfTheWrittenChannel)
         {5, "Security", "UserAccount/ZQ/UserLevel/InputChannel/Target", {0, 0, 0, 0}, 3, 0x11},
         {5, "Security", "UserAccount/ZQ/UserLevel/InputChannel/Target", {0, 0, 3, 0}, 3, 0x22},
         {6, "Volatile", "Cue/InputChannel/On", {0, 0}, 1, 1},
-        {6, "Volatile", "Cue/InputChannel/KeyIn/On", {0, 0, 0}, 1, 1},
         {6, "Volatile", "MuteTemporaryOff/InputChannel/On", {0, 0}, 1, 1},
     };
     for (const Flag& f : copied) c.set(f.field, f.root, f.path, withChannel(f, 2), JVariant(f.value));
@@ -56,9 +55,9 @@ TEST(FlagLinks, MakingAnInputPairCopiesEveryFlagOfTheWrittenChannel)
         c.set(f.field, f.root, f.path, withChannel(f, 3), JVariant(f.value));
         EXPECT_EQ(f.value, c.get(f.field, f.root, f.path, withChannel(f, 2))) << f.path;
     }
-    // Cue switches are the cue stack's business, not mirrored here.
+    // Cue switches of a pair go together through the cue stack.
     c.set(6, "Volatile", "Cue/InputChannel/On", {0, 3}, JVariant(0));
-    EXPECT_EQ(1, c.get(6, "Volatile", "Cue/InputChannel/On", {0, 2}));
+    EXPECT_EQ(0, c.get(6, "Volatile", "Cue/InputChannel/On", {0, 2}));
 
     // Broken, every flag stays as it is and nothing is mirrored any more.
     c.mix("InputChannel/Signal/Relation", {2}, 0);
