@@ -34,14 +34,8 @@ void buildSets(std::map<unsigned int, TavrinMMSPluginAddressSet*>& sets, MMS::Co
                const SlotTable& a, const SlotTable& b)
 {
     for (const SlotTable* t : {&a, &b}) {
-        TavrinMMSPluginAddressSet* set = new (std::nothrow) TavrinSlotAddressSet(t->category, t);
-        const MMS::PLUGIN_ADDR_INFO* channel = nullptr;
-        if (set == nullptr || linkFailed(set->initialize(wrapper)) || (channel = set->getAddr(0)) == nullptr ||
-            !channel->valid || sets.count(channel->nodeIndex[0]) != 0) {
-            delete set;
-            continue;
-        }
-        sets[channel->nodeIndex[0]] = set;
+        (void)TavrinMMSPluginAddressSet::enterBySlot0(sets, new (std::nothrow) TavrinSlotAddressSet(t->category, t),
+                                                      wrapper);
     }
 }
 

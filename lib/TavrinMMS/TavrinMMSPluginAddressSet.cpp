@@ -47,6 +47,32 @@ bool TavrinMMSPluginAddressSet::inAddrMap(int index, const MMS_FAST_ADDR& addres
     return map.find(MMS_FAST_ADDR(address.nodeIndex, nullptr, address.depth)) != map.end();
 }
 
+unsigned int TavrinMMSPluginAddressSet::channelCount(MMS::CollectionWrapper* wrapper,
+                                                     MMS::MMS_PLUGIN_STRUCT* context) const
+{
+    const MMS::PLUGIN_ADDR_INFO* channel = getAddr(0);
+    unsigned int n = 0;
+    if (channel == nullptr || wrapper == nullptr ||
+        linkFailed(wrapper->getNodeArraySize(&n, channel->nodeIndex, channel->depth, context))) {
+        return 0;
+    }
+    return n;
+}
+
+bool TavrinMMSPluginAddressSet::enterBySlot0(std::map<unsigned int, TavrinMMSPluginAddressSet*>& sets,
+                                             TavrinMMSPluginAddressSet* set, MMS::CollectionWrapper* wrapper)
+{
+    if (set == nullptr) return false;
+    const MMS::PLUGIN_ADDR_INFO* channel = nullptr;
+    if (linkFailed(set->initialize(wrapper)) || (channel = set->getAddr(0)) == nullptr || !channel->valid ||
+        channel->depth == 0 || sets.count(channel->nodeIndex[0]) != 0) {
+        delete set;
+        return false;
+    }
+    sets[channel->nodeIndex[0]] = set;
+    return true;
+}
+
 unsigned int TavrinMMSPluginAddressSet::setAddrListResource(MMS::PLUGIN_ADDR_INFO** slots, unsigned int count)
 {
     m_slots = slots;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "MMS/Core/BasedPlugin.h"
+#include "MMS/Core/LinkPlugin.h"
 #include "TavrinMMS/TavrinMMSLinkTypes.h"
 
 namespace MMS {
@@ -31,6 +32,15 @@ public:
     bool isEqualAddress(int slot, const unsigned int* nodeIndex, unsigned int count) const;
     // Whether the address (its node indices) is a key of map `index`.
     bool inAddrMap(int index, const MMS_FAST_ADDR& address) const;
+    // The array size of the slot-0 collection (the channel count); 0 when
+    // it cannot be asked.
+    unsigned int channelCount(MMS::CollectionWrapper* wrapper, MMS::MMS_PLUGIN_STRUCT* context) const;
+
+    // Initialises `set` on the wrapper and enters it under the first node
+    // index of its slot 0; a set that fails, or whose node is taken, is
+    // deleted. True when it was entered.
+    static bool enterBySlot0(std::map<unsigned int, TavrinMMSPluginAddressSet*>& sets,
+                             TavrinMMSPluginAddressSet* set, MMS::CollectionWrapper* wrapper);
 
     TavrinMMSPluginAddressSet(const TavrinMMSPluginAddressSet&) = delete;
     TavrinMMSPluginAddressSet& operator=(const TavrinMMSPluginAddressSet&) = delete;

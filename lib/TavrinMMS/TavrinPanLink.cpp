@@ -45,15 +45,7 @@ unsigned int TavrinPanLink::initialize()
     if (m_wrapper == nullptr) return kLinkFailure;
     for (MMS_CATEGORY c : {MMS_CATEGORY_INPUT, MMS_CATEGORY_MIX, MMS_CATEGORY_STMIX}) {
         TavrinMMSPluginAddressSet* set = createSet(c);
-        if (set == nullptr) continue;
-        const MMS::PLUGIN_ADDR_INFO* channel = nullptr;
-        if (linkFailed(set->initialize(m_wrapper)) || (channel = set->getAddr(SLOT_CHANNEL)) == nullptr ||
-            !channel->valid || m_byNode.count(channel->nodeIndex[0]) != 0) {
-            delete set;
-            continue;
-        }
-        m_byNode[channel->nodeIndex[0]] = set;
-        m_byCategory[c] = set;
+        if (TavrinMMSPluginAddressSet::enterBySlot0(m_byNode, set, m_wrapper)) m_byCategory[c] = set;
     }
     return 0;
 }
@@ -66,13 +58,7 @@ TavrinMMSPluginAddressSet* TavrinPanLink::setOf(MMS_CATEGORY category) const
 
 unsigned int TavrinPanLink::getMaxChannel(const TavrinMMSPluginAddressSet* set, Ctx* context) const
 {
-    const MMS::PLUGIN_ADDR_INFO* channel = set ? set->getAddr(SLOT_CHANNEL) : nullptr;
-    unsigned int n = 0;
-    if (channel == nullptr || m_wrapper == nullptr ||
-        linkFailed(m_wrapper->getNodeArraySize(&n, channel->nodeIndex, channel->depth, context))) {
-        return 0;
-    }
-    return n;
+    return set ? set->channelCount(m_wrapper, context) : 0;
 }
 
 unsigned int TavrinPanLink::getMixPairChannelId(const TavrinMMSPluginAddressSet* set, unsigned int bus,

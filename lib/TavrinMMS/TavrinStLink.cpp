@@ -51,15 +51,7 @@ unsigned int TavrinStLink::initialize()
     const TavrinStLinkAddressSetFactory factory;
     for (unsigned int c = MMS_CATEGORY_INPUT; c <= MMS_CATEGORY_MONO; ++c) {
         TavrinMMSPluginAddressSet* set = factory.create(static_cast<MMS_CATEGORY>(c));
-        if (set == nullptr) continue;
-        const MMS::PLUGIN_ADDR_INFO* channel = nullptr;
-        if (linkFailed(set->initialize(m_wrapper)) || (channel = set->getAddr(S::SLOT_CHANNEL)) == nullptr ||
-            !channel->valid || m_byNode.count(channel->nodeIndex[0]) != 0) {
-            delete set;
-            continue;
-        }
-        m_byNode[channel->nodeIndex[0]] = set;
-        m_byCategory[c] = set;
+        if (TavrinMMSPluginAddressSet::enterBySlot0(m_byNode, set, m_wrapper)) m_byCategory[c] = set;
     }
     (void)updateStLinkInfo();
     if (linkFailed(m_inputGainUnlink.setAddress(m_collection, MMSFIELD_VOLATILE, "Volatile", "InputChannel/GainUnlink")) ||
@@ -88,13 +80,7 @@ TavrinMMSPluginAddressSet* TavrinStLink::getLinkAddressSet(const MMS_FAST_ADDR& 
 
 unsigned int TavrinStLink::getMaxChannel(const TavrinMMSPluginAddressSet* set, Ctx* context) const
 {
-    const MMS::PLUGIN_ADDR_INFO* channel = set ? set->getAddr(S::SLOT_CHANNEL) : nullptr;
-    unsigned int n = 0;
-    if (channel == nullptr || m_wrapper == nullptr ||
-        linkFailed(m_wrapper->getNodeArraySize(&n, channel->nodeIndex, channel->depth, context))) {
-        return 0;
-    }
-    return n;
+    return set ? set->channelCount(m_wrapper, context) : 0;
 }
 
 unsigned int TavrinStLink::getPairChannelId(const TavrinMMSPluginAddressSet* set, unsigned int channel,
