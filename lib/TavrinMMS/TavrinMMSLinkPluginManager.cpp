@@ -12,6 +12,7 @@
 #include "TavrinMMS/TavrinCueStack.h"
 #include "TavrinMMS/TavrinDelayLink.h"
 #include "TavrinMMS/TavrinMuteLink.h"
+#include "TavrinMMS/TavrinOneKnobComp.h"
 #include "TavrinMMS/TavrinPanLink.h"
 #include "TavrinMMS/TavrinSendPointLink.h"
 #include "TavrinMMS/TavrinStLink.h"
@@ -124,6 +125,7 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
             adopt(plugin, m_stLink);
             adopt(plugin, new (std::nothrow) TavrinGEQLink());
             adopt(plugin, new (std::nothrow) TavrinPanLink());
+            adopt(plugin, new (std::nothrow) TavrinOneKnobComp());
             adopt(plugin, new (std::nothrow) TavrinStereoSubLink(m_collection));
             adopt(plugin, new (std::nothrow) TavrinDelayLink());
             adopt(plugin, new (std::nothrow) TavrinSendPointLink(m_collection));
