@@ -13,6 +13,7 @@
 #include "TavrinMMS/TavrinDelayLink.h"
 #include "TavrinMMS/TavrinMuteLink.h"
 #include "TavrinMMS/TavrinOneKnobComp.h"
+#include "TavrinMMS/TavrinOneKnobEQ.h"
 #include "TavrinMMS/TavrinPanLink.h"
 #include "TavrinMMS/TavrinSendPointLink.h"
 #include "TavrinMMS/TavrinStLink.h"
@@ -125,6 +126,7 @@ unsigned int TavrinMMSLinkPluginManager::initialize(MMSFUNC::FieldCollection& co
             adopt(plugin, m_stLink);
             adopt(plugin, new (std::nothrow) TavrinGEQLink());
             adopt(plugin, new (std::nothrow) TavrinPanLink());
+            adopt(plugin, new (std::nothrow) TavrinOneKnobEQ());
             adopt(plugin, new (std::nothrow) TavrinOneKnobComp());
             adopt(plugin, new (std::nothrow) TavrinStereoSubLink(m_collection));
             adopt(plugin, new (std::nothrow) TavrinDelayLink());

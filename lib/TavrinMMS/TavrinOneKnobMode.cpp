@@ -23,19 +23,19 @@ unsigned int TavrinOneKnobMode::Arguments::setPrm(unsigned int collectionIndex) 
     return wrapper->setPrm(*value, collectionIndex, address->nodeIndex, address->chIndex, address->depth, context);
 }
 
-unsigned int TavrinOneKnobMode::Arguments::write(int entry, const JVariant& v) const
+unsigned int TavrinOneKnobMode::Arguments::write(int entry, const JVariant& v, unsigned int element) const
 {
     const MMS::PLUGIN_ADDR_INFO* r = isValid() ? set->getAddr(entry) : nullptr;
     if (r == nullptr || !r->valid) return kLinkFailure;
-    const unsigned int ch[5] = {channel(), 0, 0, 0, 0};
+    const unsigned int ch[5] = {channel(), 0, 0, element, 0};
     return wrapper->setPrm(v, 0, r->nodeIndex, ch, r->depth, context);
 }
 
-bool TavrinOneKnobMode::Arguments::read(int entry, JVariant* v) const
+bool TavrinOneKnobMode::Arguments::read(int entry, JVariant* v, unsigned int element) const
 {
     const MMS::PLUGIN_ADDR_INFO* r = isValid() ? set->getAddr(entry) : nullptr;
     if (r == nullptr || !r->valid) return false;
-    const unsigned int ch[5] = {channel(), 0, 0, 0, 0};
+    const unsigned int ch[5] = {channel(), 0, 0, element, 0};
     return !linkFailed(wrapper->getPrm(v, 0, r->nodeIndex, ch, r->depth, context));
 }
 

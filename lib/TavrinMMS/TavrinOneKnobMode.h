@@ -30,9 +30,9 @@ public:
         // Stores the written value again: the write counts as the node's.
         unsigned int setPrm(unsigned int collectionIndex) const;
         unsigned int channel() const { return address->chIndex[0]; }
-        // One entry of the written channel (channel, 0, 0, 0, 0).
-        unsigned int write(int entry, const JVariant& value) const;
-        bool read(int entry, JVariant* value) const;
+        // One entry of the written channel: (channel, 0, 0, element, 0).
+        unsigned int write(int entry, const JVariant& value, unsigned int element = 0) const;
+        bool read(int entry, JVariant* value, unsigned int element = 0) const;
     };
 
     virtual ~TavrinOneKnobMode() {}

@@ -99,3 +99,97 @@ TEST(OneKnobComp, DepthMorphsAndHandEditsSwitchItOff)
 }
 
 }  // namespace
+
+namespace {
+
+class EQ : public linktest::Console {
+public:
+    unsigned int eq(const char* tail, std::vector<unsigned int> at, const JVariant& v)
+    {
+        return set(0, "Mixing", (std::string("InputChannel/PEQ/") + tail).c_str(), at, v);
+    }
+    int eq(const char* tail, std::vector<unsigned int> at)
+    {
+        return get(0, "Mixing", (std::string("InputChannel/PEQ/") + tail).c_str(), at);
+    }
+    std::vector<int> gains(unsigned int ch)
+    {
+        return {eq("Bank/BandL/Gain", {ch}), eq("Bank/Band/Gain", {ch, 0, 0, 0}), eq("Bank/Band/Gain", {ch, 0, 0, 1}),
+                eq("Bank/BandH/Gain", {ch})};
+    }
+    void setGains(unsigned int ch, std::vector<int> g)
+    {
+        eq("Bank/BandL/Gain", {ch}, JVariant(g[0]));
+        eq("Bank/Band/Gain", {ch, 0, 0, 0}, JVariant(g[1]));
+        eq("Bank/Band/Gain", {ch, 0, 0, 1}, JVariant(g[2]));
+        eq("Bank/BandH/Gain", {ch}, JVariant(g[3]));
+    }
+};
+
+TEST(OneKnobEQ, IntensityScalesTheGainsAroundTheBackup)
+{
+    EQ c;
+    c.setGains(3, {300, 200, -400, 600});
+    c.eq("Bank/OneKnob/Mode", {3}, JVariant("Vocal", 6));
+    c.eq("Bank/OneKnob/On", {3}, JVariant(1));
+    EXPECT_STREQ("Intensity", [&] {
+        MMSFUNC::MMSAddress a(c.mixing(), "Mixing", "InputChannel/PEQ/Bank/OneKnob/Mode");
+        a.setCh(0, 3);
+        static JVariant v;
+        (void)a.getValue(v);
+        return v.toString();
+    }());
+    EXPECT_EQ(50, c.eq("Bank/OneKnob/Depth", {3}));
+    EXPECT_EQ(600, c.eq("OneKnobBackup/BandH/Gain", {3}));
+    const struct {
+        int depth;
+        std::vector<int> gains;
+    } rows[] = {{100, {600, 400, -800, 1200}}, {0, {0, 0, 0, 0}}, {25, {150, 100, -200, 300}}, {30, {180, 120, -240, 360}}};
+    for (const auto& r : rows) {
+        c.eq("Bank/OneKnob/Depth", {3}, JVariant(r.depth));
+        EXPECT_EQ(r.gains, c.gains(3)) << r.depth;
+    }
+    // A backup gain written while on rescales at the current depth.
+    c.eq("OneKnobBackup/BandL/Gain", {3}, JVariant(1000));
+    EXPECT_EQ(600, c.eq("Bank/BandL/Gain", {3}));
+    // Switched off at depth 100: the doubled gains stay and become the backup.
+    c.eq("Bank/OneKnob/Depth", {3}, JVariant(100));
+    c.eq("Bank/OneKnob/On", {3}, JVariant(0));
+    EXPECT_EQ(50, c.eq("Bank/OneKnob/Depth", {3}));
+    EXPECT_EQ(1200, c.eq("OneKnobBackup/BandH/Gain", {3}));
+    EXPECT_EQ(1200, c.eq("Bank/BandH/Gain", {3}));
+}
+
+TEST(OneKnobEQ, VocalAndLoudnessMorphAndValidityPerMode)
+{
+    EQ c;
+    c.eq("Bank/OneKnob/On", {5}, JVariant(1));
+    c.eq("Bank/OneKnob/Mode", {5}, JVariant("Vocal", 6));
+    EXPECT_EQ(0, c.eq("Bank/OneKnob/Depth", {5}));
+    EXPECT_EQ(3350, c.eq("Bank/BandL/Frequency", {5}));
+    c.eq("On", {5}, JVariant(1));
+    c.eq("Bank/OneKnob/Depth", {5}, JVariant(50));
+    EXPECT_EQ(-420, c.eq("Bank/BandL/Gain", {5}));  // -416 on the descriptor's 10-step grid
+    EXPECT_EQ(30, c.eq("Bank/Band/Gain", {5, 0, 0, 1}));
+    EXPECT_EQ(1259, c.eq("Bank/HPF/Frequency", {5}));
+    EXPECT_EQ(1, c.eq("Bank/HPF/On", {5}));  // follows the PEQ switch above knob 0
+
+    // Vocal is for input channels 0 to 31 only: nothing follows on input 35.
+    c.eq("Bank/OneKnob/Mode", {35}, JVariant("Vocal", 6));
+    c.eq("Bank/OneKnob/On", {35}, JVariant(1));
+    EXPECT_EQ(50, c.eq("Bank/OneKnob/Depth", {35}));  // the descriptor's default, untouched
+
+    // Loudness on a mix bus.
+    c.set(0, "Mixing", "Mix/PEQ/Bank/OneKnob/On", {2}, JVariant(1));
+    c.set(0, "Mixing", "Mix/PEQ/Bank/OneKnob/Mode", {2}, JVariant("Loudness", 9));
+    EXPECT_EQ(900, c.get(0, "Mixing", "Mix/PEQ/Bank/BandL/Frequency", {2}));
+    EXPECT_EQ(1, c.get(0, "Mixing", "Mix/PEQ/Bank/BandH/Type", {2}));
+    c.set(0, "Mixing", "Mix/PEQ/Bank/OneKnob/Depth", {2}, JVariant(100));
+    // The table's 2000 and -2000 lie beyond the descriptor's EQ gain range.
+    EXPECT_EQ(1800, c.get(0, "Mixing", "Mix/PEQ/Bank/BandL/Gain", {2}));
+    EXPECT_EQ(-1800, c.get(0, "Mixing", "Mix/PEQ/Bank/Band/Gain", {2, 0, 0, 0}));
+    EXPECT_EQ(200, c.get(0, "Mixing", "Mix/PEQ/Bank/Band/Gain", {2, 0, 0, 1}));
+    EXPECT_EQ(1000, c.get(0, "Mixing", "Mix/PEQ/Bank/BandH/Gain", {2}));
+}
+
+}  // namespace
