@@ -6,7 +6,6 @@
 
 #include "MMS/Core/CollectionWrapper.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
-#include "TavrinMMS/TavrinMMSLinkUtility.h"
 #include "TavrinMMS/TavrinOneKnobEQMode.h"
 #include "TavrinMMS/TavrinSlotAddressSet.h"
 
@@ -166,17 +165,9 @@ unsigned int TavrinOneKnobEQ::execute(const JVariant& newValue, const JVariant&,
     unsigned int counter = 0;
     (void)executeCore(object, state, arguments, &counter);
 
-    unsigned int partner = channel;
-    if (TavrinMMSLinkUtility::isStereo(set, M::ENTRY_RELATION, channel, m_wrapper, context)) {
-        const unsigned int p =
-            TavrinMMSLinkUtility::getPairChannelId(set, M::ENTRY_RELATION, channel, m_wrapper, context);
-        if (p != channel && p < set->channelCount(m_wrapper, context)) partner = p;
-    }
-    if (partner != channel) {
-        unsigned int indices[5] = {0, 0, 0, 0, 0};
-        (void)copyVector(indices, address.depth < 5 ? address.depth : 5, address.chIndex);
-        indices[0] = partner;
-        const MMS_FAST_ADDR partnerAddress(address.nodeIndex, indices, address.depth);
+    unsigned int indices[5];
+    MMS_FAST_ADDR partnerAddress;
+    if (arguments.partnerAddress(M::ENTRY_RELATION, indices, &partnerAddress)) {
         TavrinOneKnobMode::Arguments forPartner(m_wrapper, set, &newValue, &partnerAddress, context);
         (void)executeCore(object, state, forPartner, &counter);
     }

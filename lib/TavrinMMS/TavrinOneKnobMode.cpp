@@ -2,6 +2,7 @@
 
 #include "MMS/Core/CollectionWrapper.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
+#include "TavrinMMS/TavrinMMSLinkUtility.h"
 #include "TavrinMMS/TavrinMMSPluginAddressSet.h"
 
 namespace TAVRIN {
@@ -37,6 +38,20 @@ bool TavrinOneKnobMode::Arguments::read(int entry, JVariant* v, unsigned int ele
     if (r == nullptr || !r->valid) return false;
     const unsigned int ch[5] = {channel(), 0, 0, element, 0};
     return !linkFailed(wrapper->getPrm(v, 0, r->nodeIndex, ch, r->depth, context));
+}
+
+bool TavrinOneKnobMode::Arguments::partnerAddress(int relationEntry, unsigned int (&indices)[5],
+                                                 MMS_FAST_ADDR* partner) const
+{
+    if (!isValid() || partner == nullptr) return false;
+    const unsigned int c = channel();
+    if (!TavrinMMSLinkUtility::isStereo(set, relationEntry, c, wrapper, context)) return false;
+    const unsigned int p = TavrinMMSLinkUtility::getPairChannelId(set, relationEntry, c, wrapper, context);
+    if (p == c || p >= set->channelCount(wrapper, context)) return false;
+    for (unsigned int k = 0; k < 5; ++k) indices[k] = (k < address->depth) ? address->chIndex[k] : 0;
+    indices[0] = p;
+    *partner = MMS_FAST_ADDR(address->nodeIndex, indices, address->depth);
+    return true;
 }
 
 unsigned int TavrinOneKnobMode::clearDepth(const Arguments& arguments, int entry, unsigned char value) const

@@ -33,6 +33,10 @@ public:
         // One entry of the written channel: (channel, 0, 0, element, 0).
         unsigned int write(int entry, const JVariant& value, unsigned int element = 0) const;
         bool read(int entry, JVariant* value, unsigned int element = 0) const;
+        // The written address moved to the channel's stereo partner (by the
+        // relation entry, in range of the channel collection); false when
+        // the channel has none.
+        bool partnerAddress(int relationEntry, unsigned int (&indices)[5], MMS_FAST_ADDR* partner) const;
     };
 
     virtual ~TavrinOneKnobMode() {}
