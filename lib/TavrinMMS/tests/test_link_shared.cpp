@@ -268,3 +268,51 @@ TEST(PluginNode, FixedPairsAndCopies)
 }
 
 }  // namespace
+
+namespace {
+
+// Nodes of the test's own on the real Mixing plug-in, counting their runs.
+class CountingNode : public TAVRIN::TavrinMMSPluginNode {
+public:
+    explicit CountingNode(unsigned int answer) : m_answer(answer) {}
+    unsigned int initialize() override
+    {
+        ++initialized;
+        return 0;
+    }
+    unsigned int execute(const JVariant&, const JVariant&, unsigned int, const TAVRIN::MMS_FAST_ADDR&,
+                         MMS::MMS_PLUGIN_STRUCT*) override
+    {
+        ++runs;
+        return m_answer;
+    }
+    int initialized = 0;
+    int runs = 0;
+
+private:
+    unsigned int m_answer;
+};
+
+TEST(LinkPlugin, EveryNodeRunsAndAFailingNodeFailsTheWrite)
+{
+    linktest::Console c;
+    TAVRIN::TavrinMMSLinkPlugin* plugin = c.manager->getPlugin(TAVRIN::MMSFIELD_MIXING);
+    CountingNode failing(0x80000000u), writing(2);
+    EXPECT_EQ(0x80000000u, plugin->registNode(nullptr));
+    ASSERT_EQ(0u, plugin->registNode(&failing));
+    ASSERT_EQ(0u, plugin->registNode(&writing));
+    // Already initialised: the new nodes are not initialised again.
+    EXPECT_EQ(0u, plugin->initialize());
+    EXPECT_EQ(0, failing.initialized);
+
+    const unsigned int written = c.set(0, "Mixing", "Mix/Label/Color", {3}, JVariant("Red", 4));
+    EXPECT_NE(0u, written & 0x80000000u);
+    EXPECT_EQ(1, failing.runs);
+    EXPECT_EQ(1, writing.runs);
+    // The value itself is stored; an unchanged write runs no node.
+    const unsigned int again = c.set(0, "Mixing", "Mix/Label/Color", {3}, JVariant("Red", 4));
+    EXPECT_EQ(0u, again & 0x80000000u);
+    EXPECT_EQ(1, writing.runs);
+}
+
+}  // namespace
