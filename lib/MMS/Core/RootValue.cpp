@@ -5,6 +5,7 @@
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/Root.h"
+#include "jlib/jlib_log.h"
 
 namespace MMS {
 
@@ -99,10 +100,24 @@ unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeInd
     if (mmsFailed(result) || (result & MMS_R_CHANGED) == 0 || pluginSeen == 0) return result;
 
     // Second pass: the plug-ins on the path see the old and the new value.
+    // A clipped or rounded value reaches them as it was stored, not as asked.
+    JVariant stored;
+    const JVariant* newValue = &value;
+    if ((result & MMS_R_ADJUSTED) != 0 &&
+        !mmsFailed(m_topCollection->getPrm(&stored, nullptr, &address, 0, 0, m_valueMem, nullptr, 0,
+                                           m_setCategoryMem))) {
+        newValue = &stored;
+    }
     (void)holder.changeSubscribeMode(1);
-    unsigned int second = m_topCollection->setPrm(nullptr, &oldValue, value, &address, 0, setTag, checkOption, checker,
+    unsigned int second = m_topCollection->setPrm(nullptr, &oldValue, *newValue, &address, 0, setTag, checkOption, checker,
                                                   m_valueMem, &holder, 0, m_setCategoryMem, m_pluginSlots, nullptr, 0);
-    if (!mmsFailed(second) && (second & MMS_R_PLUGIN) != 0) {
+    if (mmsFailed(second)) {
+        // The value is stored but what links to it is not: the writer must
+        // not take this for a complete write.
+        J_DEVICELOG("[E] Root::setPrmFast - link plug-in failed (0x%08X)", second);
+        return second;
+    }
+    if ((second & MMS_R_PLUGIN) != 0) {
         result |= MMS_R_PLUGIN;
         if ((second & MMS_R_CHANGED) != 0) result |= MMS_R_FOLLOWUP;
     }
@@ -182,7 +197,12 @@ unsigned int Root::setPrmArrayFast(const JVariantArray& values, const unsigned i
         (void)holder.changeLocalFlagMode(false);
         unsigned int second = pluginDriver(&holder, oldValues, values, nodeIndex, firstCh, lastCh, depth, setTag,
                                            sameValue, checkOption, checker);
-        if (!mmsFailed(second)) result |= second;
+        if (mmsFailed(second)) {
+            J_DEVICELOG("[E] Root::setPrmArrayFast - link plug-in failed (0x%08X)", second);
+            result = second;
+        } else {
+            result |= second;
+        }
     }
     delete oldValues;
     return result;
@@ -213,6 +233,7 @@ unsigned int Root::pluginDriver(IDirtyFlagHolder* holder, const JVariantArray* o
     for (unsigned int level = 0; level < depth; ++level) cursor[level] = firstCh[level];
     T_FAST_ADDRESS address(nodeIndex, cursor, depth);
     unsigned int collected = 0;
+    unsigned int failure = MMS_OK;  // the first failing element's; the others still run
     for (unsigned int k = 0;; ++k) {
         JVariant newValue;
         if (mmsFailed(values.getValue(&newValue, sameValue != 0 ? 0 : k))) break;
@@ -236,11 +257,15 @@ unsigned int Root::pluginDriver(IDirtyFlagHolder* holder, const JVariantArray* o
             unsigned int result = m_topCollection->setPrm(nullptr, oldPtr, newValue, &address, 0, setTag, checkOption,
                                                           checker, m_valueMem, holder, 0, m_setCategoryMem,
                                                           m_pluginSlots, &m_orderedNotify, 0);
-            if (!mmsFailed(result)) collected |= result;
+            if (!mmsFailed(result)) {
+                collected |= result;
+            } else if (failure == MMS_OK) {
+                failure = result;
+            }
         }
         if (CommonFunction::incrementVector(cursor, firstCh, lastCh, depth) != 0) break;
     }
-    return collected;
+    return (failure != MMS_OK) ? failure : collected;
 }
 
 unsigned int Root::pluginDriver(IDirtyFlagHolder* holder, unsigned char setTag, void* changes)

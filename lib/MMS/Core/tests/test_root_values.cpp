@@ -180,6 +180,20 @@ TEST_F(RootPlugin, SecondPassRunsThePluginOnAChangeOnly)
     EXPECT_EQ(9, get(field, f(0)).toInt32());
 }
 
+// A plug-in that fails leaves the value stored but the write reports the
+// failure, in single and box writes alike.
+TEST_F(RootPlugin, FailingPluginMakesTheWriteFail)
+{
+    plugin.answer = 0x80000000u;
+    EXPECT_EQ(MMS::MMS_E_INTERNAL, set(field, f(0), JVariant(6), 1));
+    EXPECT_EQ(6, get(field, f(0)).toInt32());
+    JVariantArray values(JVariant::TYPE_INT32, 4, 1);
+    ASSERT_FALSE(MMS::mmsFailed(values.setValue(0, JVariant(12))));
+    unsigned int node[] = {1, 0}, first[] = {0, 0}, last[] = {0, 0};
+    EXPECT_TRUE(MMS::mmsFailed(field.setPrmArrayFast(values, nullptr, node, first, last, 2, 0, 0, 0, 0, 1, nullptr)));
+    EXPECT_EQ(12, get(field, f(1)).toInt32());
+}
+
 TEST_F(RootPlugin, BoxWriteRunsThePluginsOverChangedElements)
 {
     JVariantArray values(JVariant::TYPE_INT32, 4, 1);

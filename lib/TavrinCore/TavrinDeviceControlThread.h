@@ -1,0 +1,151 @@
+// The "DeviceControl" thread: owns the parameter tree. It builds the
+// nineteen fields from their descriptors when started, fills the user data
+// folders on the first run, restores the last state from the backups,
+// publishes "MMSState" 1, writes the backups on a timer, turns parameter
+// changes into backup marks and memory events, and takes the tree down
+// when it ends.
+#ifndef TAVRINCORE_TAVRINDEVICECONTROLTHREAD_H
+#define TAVRINCORE_TAVRINDEVICECONTROLTHREAD_H
+
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/ITavrinDeviceControlModules.h"
+#include "TavrinCore/TavrinAppThread.h"
+#include "TavrinCore/TavrinBackupFunc.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "devctrl/devctrl_IBrokerNotifier.h"
+#include "devctrl/devctrl_MMSMutex.h"
+
+#include <string>
+
+namespace MMS {
+class IField;
+}
+
+namespace TAVRIN {
+
+class TavrinDeviceControlThread : public TavrinAppThread, public DeviceControl::IBrokerNotifier {
+public:
+    enum : unsigned int { FIELD_NUM = 19, WATCHED_NUM = 17 };
+    enum : unsigned int { TIMER_BACKUP = 0, TIMER_LISTS = 1, TIMER_DIAG = 2 };
+    // Indices of the watched addresses.
+    enum : unsigned int {
+        ADDR_EDIT_FLAG,
+        ADDR_USB_STORAGE,
+        ADDR_RECALL_SAFE,
+        ADDR_HA_CONTROL,
+        ADDR_LIBRARY,
+        ADDR_BANK_INFO,
+        ADDR_BANK_TITLE,
+        ADDR_BANK_COMMENT,
+        ADDR_LAST_SCENE,
+        ADDR_USER_ACCOUNT,
+        ADDR_USER_LEVEL,
+        ADDR_PASSWORD,
+        ADDR_INPUT_PATCH,
+        ADDR_ST_INPUT_PATCH,
+        ADDR_CLIENT_TYPE,
+        ADDR_RECALL_STATUS,
+        ADDR_RECALL_COUNT
+    };
+    struct WatchedAddress {
+        unsigned int field;
+        const char* address;
+    };
+    static const WatchedAddress kWatchedAddresses[WATCHED_NUM];
+    static const char* const kPresetCopiedMarker;  // "/preset_copied"
+
+    TavrinDeviceControlThread();
+    ~TavrinDeviceControlThread() override;
+
+    // Not owned; null restores the set that does nothing. Set before start.
+    static void setModules(ITavrinDeviceControlModules* modules);
+
+    int onInitialize(const TMS::DataMap& dataMap) override;
+    int onChangeStatus(TMS::ThreadStatus status, const TMS::DataMap& dataMap) override;
+    int onChangeSystemInfo() override;
+    int onTimer(unsigned int timerId, unsigned int count) override;
+    int onFinalize() override;
+
+    unsigned int onChangeMMSParam() override;
+    unsigned int onRecalled() override;
+    unsigned int onSceneListChanged() override;
+    unsigned int onMemoryInitialized() override;
+    unsigned int onUserLevelChanged() override;
+
+    unsigned int wakeup(unsigned short owner, CATEGORY_WAKEUP_EVENT event) override;
+
+    // Re-fills one user data folder from its factory preset.
+    unsigned int initializeDataDir(TavrinProductInfo::DataDirId id, const char* subFolder);
+    unsigned int sendMemoryEvent(unsigned int event);
+    unsigned int resetEditFlag();
+    bool isClient() const;
+
+    MMS::IField* field(unsigned int index) const { return index < FIELD_NUM ? m_fields[index] : nullptr; }
+    MMSFUNC::FieldCollectionForZQ& fieldCollection() { return m_fieldCollection; }
+    TavrinBackupFunc& currentBackup() { return m_currentBackup; }
+    TavrinBackupFunc& currentListBackup() { return m_currentListBackup; }
+    TavrinBackupFunc& unloadableBackup() { return m_unloadableBackup; }
+    TavrinBackupFunc& systemBackup() { return m_systemBackup; }
+    // The result of the last start-up (0 before any); bit 31 a failure.
+    unsigned int startupResult() const { return m_startupResult; }
+    // Backups of the last start-up that had nothing readable (bit per
+    // backup mode - 1).
+    unsigned int unrestoredBackups() const { return m_unrestoredBackups; }
+
+    // Bounds the wait at shutdown for fields whose facades are still held.
+    static void setShutdownWaitLimitMs(unsigned int ms);
+
+    // The list flags: bit 0 changed, bit 1 read the folder again.
+    void flagSceneList(unsigned int bank, unsigned char bits);
+    void flagLibraryList(unsigned int bank, unsigned char bits);
+    void flagFileList(unsigned char bits);
+
+private:
+    unsigned int startUp();
+    unsigned int buildFields();
+    bool userDataPathUsable(std::string& root) const;
+    unsigned int restoreBackups();
+    unsigned int applyTimeZone();
+    unsigned int publishMMSState(unsigned int state);
+    unsigned int onChangeMMSParamSub(unsigned int field, const unsigned int* nodes, const unsigned int* channels,
+                                     unsigned int depth);
+    unsigned int onChangeMMSField(unsigned int field);
+    bool lies(unsigned int watched, const unsigned int* nodes, unsigned int depth) const;
+    void runListFlags(unsigned char& flags, unsigned int kind, unsigned int bank, unsigned int event);
+    unsigned int shutdown();
+
+    MMS::IField* m_fields[FIELD_NUM];
+    DeviceControl::MMSMutex m_mutex;
+    MMSFUNC::FieldCollectionForZQ m_fieldCollection;
+    TavrinBackupFunc m_currentBackup;
+    TavrinBackupFunc m_currentListBackup;
+    TavrinBackupFunc m_unloadableBackup;
+    TavrinBackupFunc m_systemBackup;
+    MMSFUNC::MMSAddress m_watched[WATCHED_NUM];
+
+    unsigned char m_sceneListFlags[2];
+    unsigned char m_libraryListFlags[2];
+    unsigned char m_fileListFlags;
+    unsigned char m_recallSafeChanged;
+    unsigned char m_libraryFilterChanged;
+    unsigned char m_lastSceneChanged;
+    unsigned char m_sceneEdited;
+    unsigned char m_sceneEditEndPending;
+    unsigned char m_unloadableBackupNow;
+    unsigned char m_userLevelChanged;
+    unsigned char m_currentBackupNow;
+    bool m_lowBattery;
+    unsigned int m_syncingUnits;
+    int m_diagCommandId;
+    unsigned int m_diagSequenceNo;
+    unsigned char m_diagProgress;
+    unsigned int m_editorState;
+    unsigned int m_startupResult;
+    unsigned int m_unrestoredBackups;
+    bool m_collectionReady;
+};
+
+}  // namespace TAVRIN
+
+#endif

@@ -1,0 +1,151 @@
+// The link plug-ins inside a running console core: the real device-control
+// thread builds the nineteen fields from the descriptor files, appends a
+// link plug-in to the six linked roots and starts the links through its
+// module interface; views' writes from the test thread then run the links,
+// and the link control makes, breaks and asks about links under the user
+// levels the core set up.
+#include <QCoreApplication>
+
+#include "DeviceControlTestSupport.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "TMS/ThreadRepository.h"
+#include "TavrinMMS/TavrinMMSLinkControl.h"
+#include "TavrinMMS/TavrinMMSLinkModules.h"
+#include "TavrinMMS/TavrinMMSLinkPlugin.h"
+#include "TavrinMMS/TavrinMMSStLinkInfo.h"
+#include "dbgc/dbgc_stdapi.h"
+
+namespace {
+
+using TAVRIN::TavrinChInfo;
+using TAVRIN::TavrinMMSLinkControl;
+
+class CoreWithLinks {
+public:
+    CoreWithLinks()
+    {
+        (void)dbgSetDbgMode(0);
+        TAVRIN::TavrinDeviceControlThread::setModules(&modules);
+        core.reset(new tavrintest::RunningCore());
+    }
+    ~CoreWithLinks()
+    {
+        core.reset();
+        TAVRIN::TavrinDeviceControlThread::setModules(nullptr);
+    }
+    MMSFUNC::FieldCollection& fields() { return core->control.fieldCollection(); }
+    int read(const char* path, unsigned int ch, unsigned int level1 = 0)
+    {
+        MMSFUNC::MMSAddress at(&fields(), 0, nullptr, path);
+        (void)at.setCh(0, ch);
+        (void)at.setCh(1, level1);
+        JVariant value;
+        EXPECT_EQ(0u, at.getValue(value) & 0x80000000u) << path;
+        return value.toInt32();
+    }
+    unsigned int write(const char* path, unsigned int ch, int value)
+    {
+        MMSFUNC::MMSAddress at(&fields(), 0, nullptr, path);
+        (void)at.setCh(0, ch);
+        return at.setValue(JVariant(value));
+    }
+
+    TMS::TMSystem system;
+    tavrintest::CoreFolder folder;
+    TAVRIN::TavrinMMSLinkModules modules;
+    std::unique_ptr<tavrintest::RunningCore> core;
+};
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "TavrinMMS_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    return *app;
+}
+
+TEST(LinkCore, TheDeviceControlThreadRunsTheLinksAndViewsUseTheLinkControl)
+{
+    (void)application();
+    CoreWithLinks c;
+    ASSERT_TRUE(c.core->started);
+    ASSERT_EQ(1u, c.core->mmsState());
+    for (TAVRIN::MMSFIELDID id : {TAVRIN::MMSFIELD_MIXING, TAVRIN::MMSFIELD_PROCESSING, TAVRIN::MMSFIELD_SETUP,
+                                  TAVRIN::MMSFIELD_SECURITY, TAVRIN::MMSFIELD_VOLATILE, TAVRIN::MMSFIELD_SCENEINFO}) {
+        ASSERT_NE(nullptr, c.modules.manager().getPlugin(id)) << id;
+    }
+    EXPECT_EQ(nullptr, c.modules.manager().getPlugin(TAVRIN::MMSFIELD_FX));
+
+    // A plain view write of a Relation makes the pair.
+    EXPECT_EQ(0u, c.write("InputChannel/Fader/Level", 10, -1500) & 0x80000000u);
+    EXPECT_EQ(0u, c.write("InputChannel/Signal/Relation", 10, 128) & 0x80000000u);
+    EXPECT_EQ(1, c.read("InputChannel/Signal/Relation", 11));
+    EXPECT_EQ(-1500, c.read("InputChannel/Fader/Level", 11));
+
+    TavrinMMSLinkControl control;
+    ASSERT_EQ(0u, control.initialize(c.fields()));
+    const TavrinChInfo in2(TavrinChInfo::CHCAT_INPUT, 2, false), in3(TavrinChInfo::CHCAT_INPUT, 3, false),
+        in4(TavrinChInfo::CHCAT_INPUT, 4, false), in6(TavrinChInfo::CHCAT_INPUT, 6, false);
+    // Input 3 linked with 4, then 2 with 3: 4 is released before 2 is written.
+    ASSERT_EQ(0u, control.makeStereoLink(in3, in4));
+    EXPECT_TRUE(control.isStereoLink(in4));
+    ASSERT_EQ(0u, control.makeStereoLink(in2, in3));
+    EXPECT_EQ(128, c.read("InputChannel/Signal/Relation", 2));
+    EXPECT_EQ(1, c.read("InputChannel/Signal/Relation", 3));
+    EXPECT_EQ(0, c.read("InputChannel/Signal/Relation", 4));
+    TavrinChInfo partner(TavrinChInfo::CHCAT_NONE, -1, false);
+    ASSERT_EQ(0u, control.getStereoLinkPair(in3, partner));
+    EXPECT_EQ(2, partner.getId());
+    EXPECT_EQ(0x80000000u, control.makeStereoLink(in4, in6));
+    // Breaking writes both sides; the pair records follow.
+    ASSERT_EQ(0u, control.breakStereoLink(in2));
+    EXPECT_EQ(0, c.read("InputChannel/Signal/Relation", 3));
+    EXPECT_FALSE(c.modules.manager().stLinkInfo()->isLink(TAVRIN::STLINK_INPUT, 3));
+    EXPECT_EQ(0x80000000u, control.breakStereoLink(in2));
+
+    // Buses: fixed partners only, pan links only on linked pairs.
+    const TavrinChInfo mix1(TavrinChInfo::CHCAT_AUX, 1, false), mix2(TavrinChInfo::CHCAT_AUX, 2, false),
+        mix4(TavrinChInfo::CHCAT_AUX, 4, false), mix5(TavrinChInfo::CHCAT_AUX, 5, false),
+        stMix0(TavrinChInfo::CHCAT_AUX_EXT, 0, false), stereo(TavrinChInfo::CHCAT_STEREO, 0, false),
+        mono(TavrinChInfo::CHCAT_SUB, 0, false), dca(TavrinChInfo::CHCAT_DCA, 0, false);
+    EXPECT_EQ(0x80000000u, control.makeStereoLink(mix1, mix2));
+    EXPECT_EQ(0x80000000u, control.makePanLink(mix4));
+    ASSERT_EQ(0u, control.makeStereoLink(mix5, mix4));
+    EXPECT_EQ(128, c.read("Mix/Signal/Relation", 4));
+    EXPECT_TRUE(control.isPanLink(mix4));  // the stereo link switched it on
+    ASSERT_EQ(0u, control.breakPanLink(mix5));
+    EXPECT_FALSE(control.isPanLink(mix4));
+    EXPECT_EQ(0u, control.makePanLink(stMix0));
+    EXPECT_TRUE(control.isStereoLink(stereo));
+    EXPECT_FALSE(control.isStereoLink(mono));
+    EXPECT_FALSE(control.isStereoLink(dca));
+
+    // L/R link of a stereo bus GEQ; bands in use.
+    EXPECT_TRUE(control.isLRLink(stereo, TavrinMMSLinkControl::MODULE_TYPE_GEQ));
+    ASSERT_EQ(0u, control.breakLRLink(stereo, TavrinMMSLinkControl::MODULE_TYPE_GEQ));
+    EXPECT_EQ(0x80000000u, control.breakLRLink(stereo, TavrinMMSLinkControl::MODULE_TYPE_GEQ));
+    unsigned int available = 99;
+    ASSERT_EQ(0u, control.getAvailableBands(mix4, &available));
+    EXPECT_EQ(12u, available);
+    MMSFUNC::MMSAddress band(&c.fields(), 0, nullptr, "Mix/GEQ/Band/Gain");
+    for (unsigned int j = 0; j < 13; ++j) {
+        (void)band.setChVector(4, 0, j, 0, 0);
+        (void)band.setValue(JVariant(100));
+    }
+    ASSERT_EQ(0u, control.getAvailableBands(mix4, &available));
+    EXPECT_EQ(0u, available);
+    EXPECT_EQ(0x80000000u, control.getAvailableBands(mono, &available));
+
+    // Fader banks make their link controls through the registered factory.
+    TavrinMMSLinkControl::registerWithFaderBanks();
+    std::unique_ptr<FaderBank::ILinkControl> bank(FaderBank::createLinkControl());
+    FaderBank::setLinkControlFactory(nullptr);
+    ASSERT_NE(nullptr, bank);
+    ASSERT_EQ(0u, bank->initialize(c.fields()));
+    ASSERT_EQ(0u, bank->getStereoLinkPair(TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 10, false), partner));
+    EXPECT_EQ(11, partner.getId());
+    EXPECT_EQ(0x80000000u, bank->getStereoLinkPair(in6, partner));
+}
+
+}  // namespace
