@@ -1,4 +1,4 @@
-#include "MMSFuncTestSupport.h"
+#include "ConsoleFields.h"
 
 #include <memory>
 
@@ -11,42 +11,6 @@ using MMSFUNC::UserLevelFilterImplForZQ;
 namespace {
 
 const unsigned int ANY = MMSAddress::CH_ANY;
-
-// The console family's fields that the filter reads or guards, built from
-// the program's own descriptors; the other indices stay empty.
-class ConsoleFields {
-public:
-    ConsoleFields()
-    {
-        const char* const names[16] = {"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security",
-                                       "Volatile", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, "ConsoleSetup"};
-        for (unsigned int i = 0; i < 16; ++i) {
-            MMS::IField* field = nullptr;
-            if (names[i] != nullptr) {
-                const std::vector<unsigned char> bytes = readFile(std::string(ZQ_RESOURCES_DIR) + "/Descriptor/mms_" +
-                                                                  names[i] + ".xml");
-                m_Texts.emplace_back(bytes.begin(), bytes.end());
-                field = makeField(m_Texts.back().c_str(), names[i]);
-                EXPECT_NE(nullptr, field) << names[i];
-            }
-            collection.add(field, names[i] != nullptr ? names[i] : "None", names[i] != nullptr ? names[i] : "None",
-                           0);
-        }
-    }
-    MMS::IField* field(unsigned int index) { return collection.field(index); }
-
-    TestCollection collection;
-
-private:
-    std::vector<std::string> m_Texts;
-};
-
-ConsoleFields& fields()
-{
-    static ConsoleFields shared;
-    return shared;
-}
 
 struct Query {
     unsigned int field;

@@ -1,0 +1,47 @@
+// The console family's fields that the filters read or guard, built once
+// per process from the program's own descriptors; the other indices of the
+// collection stay empty.
+#ifndef MMSFUNC_TESTS_CONSOLEFIELDS_H
+#define MMSFUNC_TESTS_CONSOLEFIELDS_H
+
+#include "MMSFuncTestSupport.h"
+
+namespace mmsftest {
+
+class ConsoleFields {
+public:
+    ConsoleFields()
+    {
+        const char* const names[16] = {"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security",
+                                       "Volatile", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, "ConsoleSetup"};
+        for (unsigned int i = 0; i < 16; ++i) {
+            MMS::IField* field = nullptr;
+            if (names[i] != nullptr) {
+                const std::vector<unsigned char> bytes = readFile(std::string(ZQ_RESOURCES_DIR) + "/Descriptor/mms_" +
+                                                                  names[i] + ".xml");
+                m_Texts.emplace_back(bytes.begin(), bytes.end());
+                field = makeField(m_Texts.back().c_str(), names[i]);
+                EXPECT_NE(nullptr, field) << names[i];
+            }
+            collection.add(field, names[i] != nullptr ? names[i] : "None", names[i] != nullptr ? names[i] : "None",
+                           0);
+        }
+    }
+    MMS::IField* field(unsigned int index) { return collection.field(index); }
+
+    TestCollection collection;
+
+private:
+    std::vector<std::string> m_Texts;
+};
+
+inline ConsoleFields& fields()
+{
+    static ConsoleFields shared;
+    return shared;
+}
+
+} // namespace mmsftest
+
+#endif
