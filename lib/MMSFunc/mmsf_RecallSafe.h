@@ -14,9 +14,14 @@ public:
     RecallSafe();
     ~RecallSafe() override;
 
-    // Another type: soft assertion, no implementation, 0x80000000.
+    // Another type: soft assertion, no implementation, 0x80000000. Once
+    // initialised (either form), a further initialize fails and keeps the
+    // first implementation.
     unsigned int initialize(unsigned int type, FieldCollection& collection, MMS::IField* field,
                             MMS::IField* sceneField);
+    // Uses a caller's implementation without owning it (it must outlive the
+    // holder) and refreshes it once; 0 or 0x80000000.
+    unsigned int initialize(ISceneFilterImpl* borrowed);
     unsigned int refresh();
 };
 

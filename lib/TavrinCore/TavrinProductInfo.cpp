@@ -1,6 +1,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 
 #include "FileCache/FileAccessor.h"
+#include "MMSFunc/config/mmsf_IProductInfoSource.h"
 #include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "TMS/TMSMutex.h"
@@ -93,6 +94,19 @@ private:
     TMS::TMSMutex* m_Lock;
 };
 
+namespace {
+// The memories' view of the product: model, name and the program's version.
+class MemoryProductSource : public MMSFUNC::IProductInfoSource {
+public:
+    unsigned int productType() const override
+    {
+        return static_cast<unsigned int>(TavrinProductInfo::getInstance().productType());
+    }
+    std::string productName() const override { return TavrinProductInfo::getInstance().productName(); }
+    unsigned int version() const override { return TavrinProductInfo::getInstance().version(VERSION_MAIN); }
+};
+} // namespace
+
 TavrinProductInfo& TavrinProductInfo::getInstance()
 {
     static TavrinProductInfo instance;
@@ -106,6 +120,8 @@ TavrinProductInfo::TavrinProductInfo() : m_Lock(nullptr), m_PhysicalCard(0)
         [](const char*) { return TavrinProductInfo::getInstance().descriptorPath(); });
     MMSFUNC::setUserDataFolderFunction(
         [](unsigned int id, bool factory) { return TavrinProductInfo::getInstance().dataPath(id, factory); });
+    static MemoryProductSource memories;
+    MMSFUNC::setProductInfoSource(&memories);
 }
 
 TavrinProductInfo::~TavrinProductInfo()

@@ -1,5 +1,6 @@
 // Product information: "SystemSetting.ini", the model file, folders,
 // versions, and the lock shared by every thread.
+#include "MMSFunc/config/mmsf_IProductInfoSource.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestSupport.h"
 
@@ -319,4 +320,16 @@ TEST(SplitString, SegmentsAndEmptySegments)
         expected.insert(expected.end(), c.segments.begin(), c.segments.end());
         EXPECT_EQ(expected, out) << "[" << c.source << "] skip " << c.skip;
     }
+}
+
+// The memories (scene files and the others) read the model, its name and
+// the program's version from the product information.
+TEST_F(ProductInfoTest, MemoriesFollowTheProduct)
+{
+    load("");
+    ASSERT_EQ(0u, info().setProductType(PI::PRODUCT_ZQ6, false));
+    EXPECT_EQ(static_cast<unsigned int>(PI::PRODUCT_ZQ6), MMSFUNC::productType());
+    EXPECT_EQ("ZQ6", MMSFUNC::productName());
+    EXPECT_EQ(info().version(TAVRIN::VERSION_MAIN), MMSFUNC::productVersion());
+    EXPECT_STREQ("ZQ", MMSFUNC::productSeriesName());
 }

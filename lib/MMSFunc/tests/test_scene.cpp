@@ -1,0 +1,599 @@
+// Scene memory on the console's real fields: the family's field
+// collection, scene files, recall through focus and recall safe, pair
+// repair, the two banks with their undo, and the mended failure paths.
+#include "SceneTestSupport.h"
+
+#include <sys/stat.h>
+
+#include <thread>
+
+#include "MMSFunc/mmsf_RecursiveMutex.h"
+
+#include "MMSFunc/config/mmsf_FocusRecallImplForZQ.h"
+#include "MMSFunc/config/mmsf_SceneItemImplForZQ.h"
+#include "MMSFunc/config/mmsf_SceneListImplForZQ.h"
+#include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/mmsf_ILibraryListObserver.h"
+#include "MMSFunc/mmsf_SceneItem.h"
+#include "MMSFunc/mmsf_SceneList.h"
+
+namespace {
+
+using MMSFUNC::FieldCollectionForZQ;
+using MMSFUNC::ListItemHandle;
+using MMSFUNC::SceneItem;
+using MMSFUNC::SceneList;
+using scenetest::getI;
+using scenetest::getU;
+using scenetest::put;
+
+const unsigned int kMixing = 0, kProcessing = 1, kFX = 2, kSetup = 3, kSceneList = 10, kSceneStatus = 11;
+
+struct Report {
+    std::string name;
+    unsigned int action;
+    bool valid;
+};
+
+class Recorder : public MMSFUNC::ILibraryListObserver {
+public:
+    unsigned int onSceneListOperated(MMSFUNC::ISceneList*, const ListItemHandle& item, MMSFUNC::LIBRARY_ACTION action,
+                                     unsigned int) override
+    {
+        reports.push_back({item.fileName(), action, item.isValid()});
+        return 0;
+    }
+    unsigned int onLibraryListOperated(MMSFUNC::ILibraryList*, const ListItemHandle&, MMSFUNC::LIBRARY_ACTION,
+                                       unsigned int) override
+    {
+        return 0;
+    }
+    unsigned int onFileListOperated(MMSFUNC::IFileList*, const ListItemHandle&, MMSFUNC::LIBRARY_ACTION,
+                                    unsigned int) override
+    {
+        return 0;
+    }
+    std::vector<unsigned int> actions() const
+    {
+        std::vector<unsigned int> out;
+        for (const Report& r : reports) {
+            out.push_back(r.action);
+        }
+        return out;
+    }
+    std::vector<Report> reports;
+};
+
+// The family's collection with one field that can be made to vanish: a
+// scene field that cannot be read makes every store fail.
+class FailingCollection : public MMSFUNC::FieldCollection {
+public:
+    MMS::IField* field(unsigned int index) const override
+    {
+        return index == hidden ? nullptr : m_Real.field(index);
+    }
+    const MMSFUNC::FieldInfo* fieldInfo(unsigned int index) const override { return m_Real.fieldInfo(index); }
+    unsigned int fieldNum() const override { return m_Real.fieldNum(); }
+    unsigned int releaseAll() override { return 0; }
+    unsigned int hidden = 0xFFFFFFFFu;
+
+private:
+    FieldCollectionForZQ m_Real;
+};
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scenetest::consoleFields());
+        scenetest::resetFields();
+        bankA = dir.path() + "/BankA";
+        bankB = dir.path() + "/BankB";
+    }
+    unsigned int level(unsigned int ch) { return static_cast<unsigned int>(getI(kMixing, "InputChannel/Fader/Level", {ch})); }
+
+    mmsftest::TempDir dir;
+    std::string bankA;
+    std::string bankB;
+    FailingCollection collection;
+};
+
+TEST(FieldCollectionForZQ, TableAndSharedSlots)
+{
+    ASSERT_TRUE(scenetest::consoleFields());
+    FieldCollectionForZQ first;
+    const char* const shortNames[] = {"Mixing", "Process", "FX", "Setup", "Static", "Security", "Volatile", "Status",
+                                      "Calib", "Property", "SceneList", "SceneStatus", "Scene", "Preset", "Project",
+                                      "CnsSetup", "Diag", "CnsStatus"};
+    ASSERT_EQ(first.fieldNum(), 18u);
+    for (unsigned int i = 0; i < 18; ++i) {
+        EXPECT_EQ(first.fieldInfo(i)->index, i);
+        EXPECT_STREQ(first.fieldInfo(i)->shortName, shortNames[i]);
+        EXPECT_EQ(first.fieldInfo(i)->sceneData, i < 3 ? 1u : 0u);
+        EXPECT_NE(first.field(i), nullptr);
+    }
+    EXPECT_EQ(first.fieldInfo(4)->backupKind, 3u);
+    EXPECT_EQ(first.fieldInfo(18)->index, 0xFFFFFFFFu);
+    EXPECT_EQ(first.fieldInfo(18)->name, nullptr);
+    EXPECT_EQ(first.field(18), nullptr);
+    FieldCollectionForZQ second;
+    EXPECT_EQ(second.field(17), first.field(17));
+    EXPECT_EQ(first.releaseAll(), 0u);
+}
+
+TEST(SceneNumbers, ConvertBothWays)
+{
+    MMSFUNC::SceneListImplForZQ impl;
+    const struct {
+        const char* number;
+        unsigned int index;
+    } toIndex[] = {{"A05", 5}, {"B123", 12}, {"A", 0}, {"", 0x80000000u}, {"B99", 99}};
+    for (const auto& row : toIndex) {
+        EXPECT_EQ(impl.cnvNumber2Index(row.number), row.index) << row.number;
+    }
+    EXPECT_EQ(impl.cnvIndex2Number(7, 1), "B07");
+    EXPECT_EQ(impl.cnvIndex2Number(5, 0), "A05");
+    EXPECT_EQ(impl.cnvIndex2Number(100, 0), "A100");
+    unsigned int bank = 9;
+    const struct {
+        const char* name;
+        unsigned int bank;
+    } banks[] = {{"BankA", 0}, {"BankB", 1}, {"bankA", 1}, {"", 1}};
+    for (const auto& row : banks) {
+        EXPECT_EQ(impl.initializeBank(&bank, row.name), 0u);
+        EXPECT_EQ(bank, row.bank) << row.name;
+    }
+    EXPECT_EQ(impl.initializeBank(nullptr, "BankA"), 0x80000000u);
+    EXPECT_EQ(MMSFUNC::getBackupFilename(MMSFUNC::FILEOPERATION_NONE), "");
+    EXPECT_EQ(MMSFUNC::getBackupFilename(MMSFUNC::FILEOPERATION_COPY), "../copyUndo");
+}
+
+TEST(InputPorts, PatchValueByModel)
+{
+    using MMSFUNC::TavrinAddressSupport;
+    using MMSFUNC::TavrinModuleInfo;
+    // Without product information the model is none: column 0 (ZQ8).
+    const struct {
+        unsigned int type, id, patch, kind, port;
+    } rows[] = {{1, 33, 0, 1, 1}, {1, 5, 1, 3, 5}, {1, 39, 2, 5, 39}, {2, 0, 1, 4, 0},
+                {2, 2, 1, 3, 32}, {2, 3, 2, 5, 63}, {2, 0, 2, 0, 0},  {1, 2, 3, 0, 0}};
+    for (const auto& row : rows) {
+        const MMSFUNC::TavrinInputPortData port =
+            TavrinAddressSupport::patchValueToInputPort(JVariant(row.patch), TavrinModuleInfo(row.type, row.id));
+        EXPECT_EQ(port.kind, row.kind) << row.type << "/" << row.id << "/" << row.patch;
+        EXPECT_EQ(port.port, row.port) << row.type << "/" << row.id << "/" << row.patch;
+    }
+    TavrinModuleInfo module(2, 1);
+    EXPECT_EQ(module.set(2, 99), 0x80000000u);
+    EXPECT_EQ(module, TavrinModuleInfo(2, 1));
+    EXPECT_EQ(module.set(0, 5), 0u);
+    EXPECT_FALSE(module.isValid());
+    EXPECT_EQ(TavrinModuleInfo::getTypeTag(15), nullptr);
+    EXPECT_STREQ(TavrinModuleInfo::getTypeTag(6), "MXst");
+}
+
+TEST_F(SceneFixture, SceneFileRoundTripAndChecks)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    SceneItem item;
+    ASSERT_EQ(item.initialize(collection, bankA.c_str()), 0u);
+    ASSERT_EQ(put(kMixing, "InputChannel/Fader/Level", JVariant(-500), {3}) & 0x80000000u, 0u);
+    ASSERT_EQ(put(kFX, "FX/MixBalance", JVariant(40u), {1}) & 0x80000000u, 0u);
+    ASSERT_EQ(item.store("S1.zqs", "A01", "First", "c", "me", 0, 0, nullptr, nullptr), 0u);
+    EXPECT_FALSE(item.isDirty(0, false));
+    JVariant title;
+    ASSERT_EQ(item.getInfoPrm("Info/Title", nullptr, 0, title, 0), 0u);
+    EXPECT_STREQ(title.toString(), "First");
+
+    (void)put(kMixing, "InputChannel/Fader/Level", JVariant(0), {3});
+    (void)put(kFX, "FX/MixBalance", JVariant(100u), {1});
+    SceneItem reader;
+    ASSERT_EQ(reader.initialize(collection, bankA.c_str()), 0u);
+    ASSERT_EQ(reader.importFromFile("A01", "S1.zqs", false), 0u);
+    EXPECT_FALSE(reader.isCurrentDataCached());
+    ASSERT_EQ(reader.recall(nullptr, nullptr, nullptr, 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(getI(kMixing, "InputChannel/Fader/Level", {3}), -500);
+    EXPECT_EQ(getU(kFX, "FX/MixBalance", {1}), 40u);
+
+    // A stale hash refuses the recall and writes nothing.
+    MMSFUNC::DataHash stale;
+    const unsigned char other[16] = {1, 2, 3};
+    ASSERT_EQ(stale.initialize(other, 16), 0u);
+    (void)put(kMixing, "InputChannel/Fader/Level", JVariant(0), {3});
+    EXPECT_EQ(reader.recall(nullptr, nullptr, &stale, 0, nullptr, nullptr), 6u);
+    EXPECT_EQ(getI(kMixing, "InputChannel/Fader/Level", {3}), 0);
+
+    // A file that is no scene container leaves the reader as it was.
+    ASSERT_TRUE(mmsftest::writeFile(bankA + "/junk.zqs", "not a container"));
+    EXPECT_EQ(reader.importFromFile("A02", "junk.zqs", false), 0x80000000u);
+    EXPECT_EQ(reader.fileName(), "S1.zqs");
+    EXPECT_EQ(reader.numberString(), "A01");
+}
+
+// Focus targets: which parts of the console a recall writes.
+TEST_F(SceneFixture, FocusRecallsOnlyTheChosenParts)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    const struct {
+        unsigned int target;
+        bool input, fxReturn, group, fx, port;
+    } rows[] = {{0x1, false, false, false, true, false},
+                {0x12, false, true, true, false, true},
+                {0x16, true, true, true, false, true},
+                {0x0, true, true, true, true, true}};
+    for (const auto& row : rows) {
+        scenetest::resetFields();
+        (void)put(kMixing, "InputChannel/Fader/Level", JVariant(-700), {2});
+        (void)put(kMixing, "FxRtnChannel/Fader/Level", JVariant(-700), {1});
+        (void)put(kMixing, "Group/Fader/Level", JVariant(-700), {1});
+        (void)put(kFX, "FX/MixBalance", JVariant(30u), {0});
+        (void)put(kProcessing, "BuiltIn/InputPort/HeadAmp/Gain", JVariant(2000), {0, 4});
+        SceneItem item;
+        ASSERT_EQ(item.initialize(collection, bankA.c_str()), 0u);
+        ASSERT_EQ(item.store("F.zqs", "A01", "Focus", "", "", 0, 0, nullptr, nullptr), 0u);
+        ASSERT_EQ(item.setInfoPrm("Focus/ZQ/Target", nullptr, 0, JVariant(row.target), 0), 0u);
+        ASSERT_EQ(item.flushToFile(0), 0u);
+        scenetest::resetFields();
+        SceneItem reader;
+        ASSERT_EQ(reader.initialize(collection, bankA.c_str()), 0u);
+        ASSERT_EQ(reader.importFromFile("A01", "F.zqs", false), 0u);
+        ASSERT_EQ(reader.recall(nullptr, nullptr, nullptr, 0, nullptr, nullptr), 0u);
+        EXPECT_EQ(getI(kMixing, "InputChannel/Fader/Level", {2}) == -700, row.input) << row.target;
+        EXPECT_EQ(getI(kMixing, "FxRtnChannel/Fader/Level", {1}) == -700, row.fxReturn) << row.target;
+        EXPECT_EQ(getI(kMixing, "Group/Fader/Level", {1}) == -700, row.group) << row.target;
+        EXPECT_EQ(getU(kFX, "FX/MixBalance", {0}) == 30u, row.fx) << row.target;
+        EXPECT_EQ(getI(kProcessing, "BuiltIn/InputPort/HeadAmp/Gain", {0, 4}) == 2000, row.port) << row.target;
+    }
+}
+
+// Recall safe together with focus: either one keeps a parameter out.
+TEST_F(SceneFixture, RecallSafeKeepsSendsOfAnFxReturn)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    (void)put(kMixing, "InputChannel/ToFX/Level", JVariant(-900), {5, 1});
+    (void)put(kMixing, "Group/Fader/Level", JVariant(-900), {0});
+    SceneItem item;
+    ASSERT_EQ(item.initialize(collection, bankA.c_str()), 0u);
+    ASSERT_EQ(item.store("R.zqs", "A01", "Safe", "", "", 0, 0, nullptr, nullptr), 0u);
+    scenetest::resetFields();
+    (void)put(kSetup, "RecallSafe/ZQ/FxRtnChannel/SafeOn", JVariant(1u), {0, 0, 3});
+    (void)put(kSetup, "RecallSafe/ZQ/FxRtnChannel/Target", JVariant(0x40u), {0, 0, 3});
+    (void)put(kSetup, "RecallSafe/ZQ/FxRtnChannel/WithSend", JVariant(1u), {0, 0, 3});
+    MMSFUNC::RecallSafe safe;
+    ASSERT_EQ(safe.initialize(MMSFUNC::RecallSafe::RECALL_SAFE, collection, nullptr, nullptr), 0u);
+    ASSERT_TRUE(safe.isUsed());
+    ASSERT_EQ(item.recall(&safe, nullptr, nullptr, 0, nullptr, nullptr), 0u);
+    EXPECT_NE(getI(kMixing, "InputChannel/ToFX/Level", {5, 1}), -900);  // kept: FX return 3 sends to rack 1
+    EXPECT_EQ(getI(kMixing, "Group/Fader/Level", {0}), -900);
+}
+
+TEST_F(SceneFixture, BrokenPairsAreRepaired)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    SceneItem item;
+    ASSERT_EQ(item.initialize(collection, bankA.c_str()), 0u);
+    const unsigned int relations[] = {128, 1, 0, 1, 128};  // channel 3 and 4 broken
+    for (unsigned int c = 0; c < 5; ++c) {
+        (void)put(kMixing, "Mix/Signal/Relation", JVariant(relations[c]), {c});
+        (void)put(kMixing, "Mix/Signal/PanLink", JVariant(1u), {c});
+    }
+    ASSERT_EQ(item.store("P.zqs", "A01", "Pairs", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(item.recall(nullptr, nullptr, nullptr, 0, nullptr, nullptr), 0u);
+    const unsigned int expected[] = {128, 1, 0, 0, 0};
+    const unsigned int pan[] = {1, 1, 1, 0, 0};
+    for (unsigned int c = 0; c < 5; ++c) {
+        EXPECT_EQ(getU(kMixing, "Mix/Signal/Relation", {c}), expected[c]) << c;
+        EXPECT_EQ(getU(kMixing, "Mix/Signal/PanLink", {c}), pan[c]) << c;
+    }
+}
+
+TEST_F(SceneFixture, BankFollowsItsSlotsAndFolder)
+{
+    // A scene named in slot 3 and a stray file.
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    {
+        SceneItem item;
+        ASSERT_EQ(item.initialize(collection, bankA.c_str()), 0u);
+        ASSERT_EQ(item.store("KEEP.zqs", "A03", "Three", "", "", 0, 0, nullptr, nullptr), 0u);
+    }
+    ASSERT_TRUE(mmsftest::writeFile(bankA + "/stray.zqs", "x"));
+    (void)put(kSceneList, "Bank/Info/FileName", JVariant(), {0, 3});
+    MMSFUNC::MMSAddress slot = mmsftest::address(scenetest::field(kSceneList), "Bank/Info/FileName", {0, 3});
+    ASSERT_EQ(slot.setValueStr("KEEP.zqs") & 0x80000000u, 0u);
+    Recorder recorder;
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
+    EXPECT_EQ(list.itemNum(), 1u);
+    EXPECT_TRUE(list.find("A03").isValid());
+    EXPECT_FALSE(mmsftest::readFile(bankA + "/KEEP.zqs").empty());
+    EXPECT_TRUE(mmsftest::readFile(bankA + "/stray.zqs").empty());
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/DataType", {0, 3}), 1u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/DataType", {0, 4}), 0u);
+
+    // Store over A03: the old scene becomes the store undo file.
+    recorder.reports.clear();
+    ASSERT_EQ(list.store("A03", "New", "", "", 0, 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(recorder.actions(), (std::vector<unsigned int>{5, 3, 4}));
+    EXPECT_FALSE(recorder.reports[1].valid);
+    EXPECT_TRUE(recorder.reports[2].valid);
+    const std::string stored = list.fileName(list.find("A03"));
+    EXPECT_EQ(stored.size(), 36u);
+    EXPECT_EQ(list.undoForStore(true, 0), 0u);
+    ASSERT_EQ(list.undoForStore(false, 0), 0u);
+    JVariant title;
+    (void)list.getInfoPrm(list.find("A03"), "Info/Title", nullptr, 0, title, 0);
+    EXPECT_EQ(list.undoForStore(true, 0), 0x80000000u);
+
+    // Recall and its undo, twice.
+    (void)put(kMixing, "InputChannel/Fader/Level", JVariant(-300), {0});
+    ASSERT_EQ(list.store("A07", "Seven", "", "", 0, 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(list.undoForRecall(true, 0, 0), 0x80000000u);
+    (void)put(kMixing, "InputChannel/Fader/Level", JVariant(-100), {0});
+    ASSERT_EQ(list.recall(list.find("A07"), 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(getI(kMixing, "InputChannel/Fader/Level", {0}), -300);
+    ASSERT_EQ(list.undoForRecall(false, 0, 0), 0u);
+    EXPECT_EQ(getI(kMixing, "InputChannel/Fader/Level", {0}), -100);
+    ASSERT_EQ(list.undoForRecall(false, 0, 0), 0u);
+    EXPECT_EQ(getI(kMixing, "InputChannel/Fader/Level", {0}), -300);
+
+    // Remove and its undo: back under its number with a new name.
+    const std::string seven = list.fileName(list.find("A07"));
+    recorder.reports.clear();
+    ASSERT_EQ(list.remove(list.find("A07")), 0u);
+    EXPECT_EQ(recorder.actions(), (std::vector<unsigned int>{5, 5}));
+    EXPECT_FALSE(list.find("A07").isValid());
+    ASSERT_EQ(list.undoForRemove(false, 0), 0u);
+    ASSERT_TRUE(list.find("A07").isValid());
+    EXPECT_NE(list.fileName(list.find("A07")), seven);
+    MMSFUNC::MMSAddress slot7 = mmsftest::address(scenetest::field(kSceneList), "Bank/Info/FileName", {0, 7});
+    JVariant name7;
+    (void)slot7.getValue(name7);
+    EXPECT_EQ(std::string(name7.toString()), list.fileName(list.find("A07")));
+
+    // Copy to another bank with move; the source keeps it as remove undo.
+    SceneList other;
+    ASSERT_EQ(mkdir(bankB.c_str(), 0755), 0);
+    ASSERT_EQ(other.initialize("BankB", collection, nullptr, nullptr, bankB.c_str(), 100, nullptr), 0u);
+    EXPECT_EQ(list.copy(list, "A07", "A07", false), 0x80000000u);
+    ASSERT_EQ(other.copy(list, "A07", "B11", true), 0u);
+    EXPECT_TRUE(other.find("B11").isValid());
+    EXPECT_FALSE(list.find("A07").isValid());
+    EXPECT_EQ(other.lastFileOperation(), 2u);
+    EXPECT_EQ(list.lastFileOperation(), 1u);
+    EXPECT_EQ(list.undoForRemove(true, 0), 0u);
+
+    // A "zqs" file that no slot names joins without a number; others not.
+    ASSERT_TRUE(mmsftest::writeFile(bankA + "/note.txt", "x"));
+    const unsigned int before = list.itemNum();
+    for (int i = 0; i < 20 && list.itemNum() == before; ++i) {
+        (void)list.cyclicCheck(0);
+        usleep(20000);
+    }
+    EXPECT_EQ(list.itemNum(), before);
+    EXPECT_EQ(list.clearGarbageFiles(), 0u);
+    EXPECT_TRUE(mmsftest::readFile(bankA + "/note.txt").empty());
+}
+
+TEST_F(SceneFixture, FileNamesAreMadeUnique)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, nullptr), 0u);
+    ASSERT_EQ(list.store("A00", "Zero", "", "", 0, 0, nullptr, nullptr), 0u);
+    std::string taken = list.fileName(list.find("A00"));
+    const std::string stem = taken.substr(0, taken.size() - 4);
+    EXPECT_EQ(list.correctFileName(taken), 0u);
+    EXPECT_EQ(taken, stem + " (2).zqs");
+    std::string free = "free.zqs";
+    EXPECT_EQ(list.correctFileName(free), 0u);
+    EXPECT_EQ(free, "free.zqs");
+    std::string seven = "x (7)";
+    EXPECT_EQ(list.correctFileNameSub(seven), 0u);
+    EXPECT_EQ(seven, "x (8)");
+}
+
+// Mended failure paths, injected through a collection that loses a scene
+// field and through paths that cannot be written.
+TEST_F(SceneFixture, FailuresKeepWhatWasThere)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(bankB.c_str(), 0755), 0);
+    SceneList a;
+    SceneList b;
+    ASSERT_EQ(a.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, nullptr), 0u);
+    ASSERT_EQ(b.initialize("BankB", collection, nullptr, nullptr, bankB.c_str(), 100, nullptr), 0u);
+    ASSERT_EQ(a.store("A05", "Old", "", "", 0, 0, nullptr, nullptr), 0u);
+    const std::string old = a.fileName(a.find("A05"));
+
+    // Store over A05 that cannot write: the old scene is back in its slot.
+    collection.hidden = kFX;
+    EXPECT_TRUE((a.store("A05", "New", "", "", 0, 0, nullptr, nullptr) & 0x80000000u) != 0);
+    collection.hidden = 0xFFFFFFFFu;
+    JVariant slot5 = mmsftest::get(scenetest::field(kSceneList), "Bank/Info/FileName", {0, 5});
+    EXPECT_EQ(std::string(slot5.toString()), old);
+    ASSERT_EQ(a.refresh(), 0u);  // the lost field also kept the reload from reading it
+    ASSERT_TRUE(a.find("A05").isValid());
+    EXPECT_EQ(a.fileName(a.find("A05")), old);
+    EXPECT_FALSE(mmsftest::readFile(bankA + "/" + old).empty());
+    EXPECT_EQ(a.undoForStore(true, 0), 0x80000000u);
+
+    // A write that fails keeps the file and the dirty mark.
+    SceneItem* item = a.item(a.find("A05"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->setInfoStringPrm("Info/Comment", nullptr, 0, "edited", 0), 0u);
+    const std::vector<unsigned char> before = mmsftest::readFile(bankA + "/" + old);
+    EXPECT_TRUE((item->flushToFile(0) & 0x80000000u) != 0);  // data not cached: nothing complete to write
+    EXPECT_TRUE(item->isDirty(0, false));
+    EXPECT_EQ(mmsftest::readFile(bankA + "/" + old), before);
+
+    // Undo files are shared on disk; an undo never takes the other bank's.
+    ASSERT_EQ(a.store("A05", "A again", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(b.store("B05", "B", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(b.store("B05", "B again", "", "", 0, 0, nullptr, nullptr), 0u);
+    EXPECT_EQ(a.undoForStore(true, 0), 0x80000000u);
+    EXPECT_EQ(a.undoForStore(false, 0), 0x80000000u);
+    EXPECT_EQ(b.undoForStore(true, 0), 0u);
+
+    // A recall whose scene file vanished reports it and writes nothing.
+    (void)put(kMixing, "InputChannel/Fader/Level", JVariant(-1200), {9});
+    ASSERT_EQ(b.store("B06", "gone", "", "", 0, 0, nullptr, nullptr), 0u);
+    const ListItemHandle gone = b.find("B06");
+    ASSERT_EQ(b.uncacheCurrentData(gone), 0u);
+    ASSERT_EQ(unlink((bankB + "/" + gone.fileName()).c_str()), 0);
+    (void)put(kMixing, "InputChannel/Fader/Level", JVariant(0), {9});
+    EXPECT_EQ(b.recall(gone, 0, nullptr, nullptr), 0x80000000u);
+    EXPECT_EQ(getI(kMixing, "InputChannel/Fader/Level", {9}), 0);
+
+    // A remove whose file cannot become the undo file leaves the scene and
+    // its slot in place.
+    ASSERT_EQ(b.store("B08", "eight", "", "", 0, 0, nullptr, nullptr), 0u);
+    const ListItemHandle eight = b.find("B08");
+    ASSERT_EQ(unlink((bankB + "/" + eight.fileName()).c_str()), 0);
+    EXPECT_TRUE((b.remove(eight) & 0x80000000u) != 0);
+    EXPECT_TRUE(b.find("B08").isValid());
+    JVariant slotName = mmsftest::get(scenetest::field(kSceneList), "Bank/Info/FileName", {1, 8});
+    EXPECT_EQ(std::string(slotName.toString()), eight.fileName());
+}
+
+TEST_F(SceneFixture, EdgesOfTheBank)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    Recorder recorder;
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 2, &recorder), 0u);
+    ASSERT_EQ(list.store("A00", "Zero", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(list.store("A01", "One", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(list.store("A00", "Zero again", "", "", 0, 0, nullptr, nullptr), 0u);
+    EXPECT_TRUE(list.isExistUndoFile(MMSFUNC::FILEOPERATION_STORE));
+
+    // A full bank refuses a free number and has dropped the undo data.
+    EXPECT_EQ(list.store("A02", "Two", "", "", 0, 0, nullptr, nullptr), 0x80000001u);
+    EXPECT_FALSE(list.isExistUndoFile(MMSFUNC::FILEOPERATION_STORE));
+    EXPECT_EQ(list.undoForRecall(true, 0, 0), 0x80000000u);
+
+    // A handle whose slot holds another file no longer works.
+    ListItemHandle stale = list.find("A01");
+    ASSERT_EQ(list.remove(stale), 0u);
+    ASSERT_EQ(list.store("A01", "Again", "", "", 0, 0, nullptr, nullptr), 0u);
+    recorder.reports.clear();
+    EXPECT_EQ(list.recall(stale, 0, nullptr, nullptr), 0x8000000Au);
+    EXPECT_TRUE(recorder.reports.empty());
+
+    // A protected scene cannot be restored by the store undo.
+    ASSERT_EQ(list.store("A01", "Over", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(list.setInfoPrm(list.find("A01"), "Info/Protect", nullptr, 0, JVariant(1), 0), 0u);
+    EXPECT_EQ(list.undoForStore(true, 0), 0x80000000u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Protect", {0, 1}), 1u);
+    ASSERT_EQ(list.setInfoPrm(list.find("A01"), "Info/Protect", nullptr, 0, JVariant(0), 0), 0u);
+
+    // A move within the bank ends as a removal.
+    ASSERT_EQ(list.copy(list, "A01", "A00", true), 0u);
+    EXPECT_EQ(list.lastFileOperation(), 1u);
+    EXPECT_TRUE(list.find("A00").isValid());
+    EXPECT_FALSE(list.find("A01").isValid());
+
+    // The fade settings of each scene reach the bank's status.
+    ASSERT_EQ(list.setInfoPrm(list.find("A00"), "Fading/FadeTime", nullptr, 0, JVariant(50u), 0), 0u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Fading/FadeTime", {0, 0}), 50u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Fading/FadeTime", {0, 1}), 0u);
+
+    // The folder read again is told without a name.
+    recorder.reports.clear();
+    (void)list.onDirStatusChanged(FILECACHE::IVDirTreeCallback::REASON_REFRESHED, nullptr);
+    ASSERT_EQ(recorder.reports.size(), 1u);
+    EXPECT_EQ(recorder.reports[0].action, 6u);
+    EXPECT_FALSE(recorder.reports[0].valid);
+}
+
+// Files that appear in and vanish from the folder, seen by the watcher.
+TEST_F(SceneFixture, WatcherFollowsTheFolder)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    const std::string elsewhere = dir.path() + "/elsewhere";
+    ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+    {
+        SceneItem item;
+        ASSERT_EQ(item.initialize(collection, elsewhere.c_str()), 0u);
+        ASSERT_EQ(item.store("OUTSIDE.zqs", "A09", "Out", "", "", 0, 0, nullptr, nullptr), 0u);
+    }
+    Recorder recorder;
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
+    auto waitFor = [&list](unsigned int count) {
+        for (int i = 0; i < 100 && list.itemNum() != count; ++i) {
+            (void)list.cyclicCheck(0);
+            usleep(10000);
+        }
+        return list.itemNum() == count;
+    };
+    ASSERT_EQ(rename((elsewhere + "/OUTSIDE.zqs").c_str(), (bankA + "/OUTSIDE.zqs").c_str()), 0);
+    ASSERT_TRUE(waitFor(1));
+    EXPECT_EQ(list.numberString(list.item(0)), "");  // no slot names it
+    ASSERT_EQ(unlink((bankA + "/OUTSIDE.zqs").c_str()), 0);
+    ASSERT_TRUE(waitFor(0));
+    bool removedReported = false;
+    for (const Report& r : recorder.reports) {
+        removedReported = removedReported || r.action == 5;
+    }
+    EXPECT_TRUE(removedReported);
+}
+
+TEST(FieldCollectionForZQ, FinalizeKeepsFieldsStillBorrowedElsewhere)
+{
+    ASSERT_TRUE(scenetest::consoleFields());
+    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+    MMS::IField* extra = nullptr;
+    ASSERT_EQ(broker.getField(&extra, "SceneInfo"), 0u);
+    ASSERT_EQ(FieldCollectionForZQ::finalize(), 0u);
+    FieldCollectionForZQ collection;
+    EXPECT_EQ(collection.field(12), extra);
+    EXPECT_EQ(collection.field(0), nullptr);
+    ASSERT_EQ(broker.releaseField(&extra, "SceneInfo"), 0u);
+    EXPECT_EQ(extra, nullptr);  // the last borrower gave it back
+    ASSERT_EQ(FieldCollectionForZQ::initialize(), 0u);  // again, on the same semaphore
+    EXPECT_NE(collection.field(0), nullptr);
+    EXPECT_NE(collection.field(12), nullptr);
+}
+
+// Both banks worked from two threads under the one "SceneList" mutex, as
+// the lists' decorators hold it: every store and recall lands whole.
+TEST_F(SceneFixture, TwoThreadsOnBothBanksUnderOneMutex)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(bankB.c_str(), 0755), 0);
+    MMSFUNC::RecursiveMutex mutex("SceneList");
+    Recorder recorderA;
+    Recorder recorderB;
+    SceneList a;
+    SceneList b;
+    ASSERT_EQ(a.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorderA), 0u);
+    ASSERT_EQ(b.initialize("BankB", collection, nullptr, nullptr, bankB.c_str(), 100, &recorderB), 0u);
+    std::atomic<int> failures(0);
+    auto work = [&](SceneList& list, char bank) {
+        for (int i = 0; i < 15; ++i) {
+            char number[8];
+            std::snprintf(number, sizeof(number), "%c%02d", bank, i % 5);
+            MMSFUNC::RecursiveMutexHold hold(&mutex);
+            char next[8];
+            std::snprintf(next, sizeof(next), "%c%02d", bank, (i + 1) % 5);
+            if (list.store(number, "t", "", "", 0, 0, nullptr, nullptr) != 0 ||
+                list.recall(list.find(number), 0, nullptr, nullptr) != 0 ||
+                (i % 3 == 0 && i > 4 && list.copy(list, number, next, false) != 0)) {
+                ++failures;
+            }
+        }
+    };
+    std::thread first(work, std::ref(a), 'A');
+    std::thread second(work, std::ref(b), 'B');
+    first.join();
+    second.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(a.itemNum(), 5u);
+    EXPECT_EQ(b.itemNum(), 5u);
+    for (unsigned int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(a.isValid(a.find(a.numberString(a.item(i)).c_str())));
+        EXPECT_EQ(getU(kSceneStatus, "Bank/Info/DataType", {1, i}), 1u);
+    }
+}
+
+} // namespace
