@@ -5,6 +5,7 @@
 #define MMSFUNC_TESTS_CONSOLEFIELDS_H
 
 #include "MMSFuncTestSupport.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 
 namespace mmsftest {
 
@@ -24,8 +25,12 @@ public:
                 field = makeField(m_Texts.back().c_str(), names[i]);
                 EXPECT_NE(nullptr, field) << names[i];
             }
-            collection.add(field, names[i] != nullptr ? names[i] : "None", names[i] != nullptr ? names[i] : "None",
-                           0);
+            const MMSFUNC::FieldInfo& info = MMSFUNC::FieldCollectionForZQ::m_FieldInfo[i];
+            collection.add(field, info.name, info.shortName, info.backupKind);
+        }
+        for (unsigned int i = 16; i < MMSFUNC::FieldCollectionForZQ::FIELD_NUM; ++i) {
+            const MMSFUNC::FieldInfo& info = MMSFUNC::FieldCollectionForZQ::m_FieldInfo[i];
+            collection.add(nullptr, info.name, info.shortName, info.backupKind);
         }
     }
     MMS::IField* field(unsigned int index) { return collection.field(index); }
