@@ -7,6 +7,7 @@
 #include "FileCache/MBDFFileBlock.h"
 #include "MMS/Core/IField.h"
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
+#include "MMSFunc/config/mmsf_SelectedItemLoaderForZQ.h"
 #include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
@@ -94,6 +95,7 @@ ProjectFile::ProjectFile() : m_Collection(nullptr), m_InfoField(nullptr), m_Dirt
     (void)MBDFMMSFieldBlock::useThisBlock();
     m_InfoField = infoFactory().createInstance("Root", nullptr, false);
     (void)addUnpackPatternsToProjectFile();
+    (void)addLoadItemSelector();
 }
 
 ProjectFile::~ProjectFile()

@@ -14,8 +14,8 @@ public:
     ConsoleFields()
     {
         const char* const names[16] = {"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security",
-                                       "Volatile", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, "ConsoleSetup"};
+                                       "Volatile", nullptr, nullptr, nullptr, "SceneList", "SceneStatus", nullptr,
+                                       nullptr, nullptr, "ConsoleSetup"};
         for (unsigned int i = 0; i < 16; ++i) {
             MMS::IField* field = nullptr;
             if (names[i] != nullptr) {
