@@ -95,9 +95,7 @@ unsigned int LibraryFilterImplForZQ::refresh(const ExternalInput*)
         return kFailure;
     }
     clearFilters();
-    for (const FilterSettingAddress* row = m_FilterSettingAlways; row->address != nullptr; ++row) {
-        (void)setFilter(*row);
-    }
+    setFilters(m_FilterSettingAlways);
     for (unsigned int i = 0; i < SETTING_NUM; ++i) {
         char text[64] = {0};
         (void)m_SettingAddresses[i].getAddress(text, sizeof(text));
@@ -108,26 +106,8 @@ unsigned int LibraryFilterImplForZQ::refresh(const ExternalInput*)
         if (inverted ? number != 0 : number == 0) {
             continue;
         }
-        for (unsigned int r = 1; r < GROUP_ROWS && m_FilterSetting[i][r].address != nullptr; ++r) {
-            (void)setFilter(m_FilterSetting[i][r]);
-        }
+        setFilters(&m_FilterSetting[i][1]);
     }
-    return 0;
-}
-
-unsigned int LibraryFilterImplForZQ::setFilter(const FilterSettingAddress& row)
-{
-    if (row.fieldIndex >= SCENE_FIELD_NUM || m_Collection == nullptr) {
-        return kFailure;
-    }
-    MMSAddress address(m_Collection, row.fieldIndex, nullptr, row.address);
-    (void)address.setChVector(MMSAddress::CH_ANY, MMSAddress::CH_ANY, MMSAddress::CH_ANY, MMSAddress::CH_ANY,
-                              MMSAddress::CH_ANY);
-    if (!address.isValid()) {
-        return kFailure;
-    }
-    (void)m_Filters[row.fieldIndex].set(address);
-    m_Used = true;
     return 0;
 }
 

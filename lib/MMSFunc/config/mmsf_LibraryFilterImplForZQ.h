@@ -4,19 +4,14 @@
 #ifndef MMSFUNC_CONFIG_MMSF_LIBRARYFILTERIMPLFORZQ_H
 #define MMSFUNC_CONFIG_MMSF_LIBRARYFILTERIMPLFORZQ_H
 
-#include "MMSFunc/config/mmsf_SceneFilterSetForZQ.h"
+#include "MMSFunc/config/mmsf_RowFilterSetForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 
 namespace MMSFUNC {
 
-class LibraryFilterImplForZQ : public SceneFilterSetForZQ {
+class LibraryFilterImplForZQ : public RowFilterSetForZQ {
 public:
     enum : unsigned int { SETTING_NUM = 7, GROUP_ROWS = 12 };
-
-    struct FilterSettingAddress {
-        unsigned int fieldIndex;
-        const char* address;
-    };
 
     // Marked at every refresh; ended by a row without address.
     static const FilterSettingAddress m_FilterSettingAlways[];
@@ -31,8 +26,6 @@ public:
 
     unsigned int initialize(FieldCollection& collection, MMS::IField* field, MMS::IField* settingsField) override;
     unsigned int refresh(const ExternalInput* input) override;
-
-    unsigned int setFilter(const FilterSettingAddress& row);
 
     static ISceneFilterImpl* make();
 

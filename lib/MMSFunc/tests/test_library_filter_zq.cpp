@@ -17,7 +17,7 @@ struct Probe {
 
 // Recalls the three preset fields through the filter after changing the
 // probes: a probe that keeps its changed value was marked.
-std::vector<bool> kept(const LibraryFilterImplForZQ& filter, const std::vector<Probe>& probes)
+std::vector<bool> kept(const MMSFUNC::ISceneFilterImpl& filter, const std::vector<Probe>& probes)
 {
     MMSFUNC::FieldCache caches[3];
     for (unsigned int f = 0; f < 3; ++f) {
@@ -128,4 +128,53 @@ TEST(LibraryFilterZQ, StatesAndImports)
     for (unsigned int i = 0; i < LibraryFilterImplForZQ::SETTING_NUM; ++i) {
         EXPECT_EQ(i, LibraryFilterImplForZQ::m_FilterSetting[i][0].fieldIndex);
     }
+}
+
+#include "MMSFunc/config/mmsf_CopyPasteFilterImplForZQ.h"
+#include "MMSFunc/config/mmsf_DataConverterImplForZQ.h"
+#include "MMSFunc/mmsf_DataContainer.h"
+
+TEST(CopyPasteFilterZQ, PasteKeepsNamesDefaultsKeepBusFaders)
+{
+    struct Case {
+        bool defaultMode;
+        std::vector<bool> kept;  // name of input 2, stereo fader level, mono fader on, input PEQ
+    };
+    const std::vector<Probe> probes = {
+        {0, "InputChannel/Label/Name", {2}, JVariant("Vox", 64)},
+        {0, "Stereo/Fader/Level", {1}, JVariant(-500)},
+        {0, "Mono/Fader/On", {}, JVariant(0u)},
+        {0, "InputChannel/PEQ/On", {2}, JVariant(0u)},
+    };
+    for (const Case& c : std::vector<Case>{{false, {true, false, false, false}}, {true, {false, true, true, false}}}) {
+        SCOPED_TRACE(c.defaultMode);
+        MMSFUNC::CopyPasteFilterImplForZQ filter(c.defaultMode);
+        ASSERT_EQ(0u, filter.initialize(fields().collection, nullptr, nullptr));
+        EXPECT_EQ(0x80000000u, filter.initialize(fields().collection, nullptr, nullptr));
+        EXPECT_TRUE(filter.isUsed());
+        EXPECT_TRUE(filter.isUsedFor(0));
+        EXPECT_FALSE(filter.isUsedFor(1));
+        EXPECT_EQ(&filter.filter(0), &filter.filter(3));
+        EXPECT_EQ(c.kept, kept(filter, probes));
+    }
+}
+
+TEST(DataConverterZQ, RecallSafeTargetsOfOlderData)
+{
+    MMS::IField* setup = fields().field(3);
+    ASSERT_FALSE(failed(setup->setDefaultPrms(nullptr, 0, 1, 0)));
+    const char target[] = "RecallSafe/ZQ/InputChannel/Target";
+    ASSERT_FALSE(failed(set(setup, target, JVariant(0x41u), {0, 0, 5})));
+    ASSERT_FALSE(failed(set(setup, target, JVariant(0x300u), {0, 0, 6})));
+    MMSFUNC::DataConverterImplForZQ converter;
+    MMSFUNC::DataContainer none(18, nullptr, 0);
+    EXPECT_EQ(0u, converter.convert(0, 3, setup, 0, nullptr, none));
+    EXPECT_EQ(0x41, getInt(setup, target, {0, 0, 5}));
+    EXPECT_EQ(1u, converter.convert(0x100000, 3, setup, 0, nullptr, none));
+    EXPECT_EQ(0x301, getInt(setup, target, {0, 0, 5}));
+    EXPECT_EQ(0x300, getInt(setup, target, {0, 0, 6}));
+    EXPECT_EQ(0u, converter.convert(0x100000, 3, setup, 0, nullptr, none));
+    EXPECT_EQ(0u, converter.convert(0x100000, 2, setup, 0, nullptr, none));
+    EXPECT_EQ(0u, converter.convert(0x100000, 3, setup, 0x56050000u, nullptr, none));
+    ASSERT_FALSE(failed(setup->setDefaultPrms(nullptr, 0, 1, 0)));
 }
