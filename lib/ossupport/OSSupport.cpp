@@ -7,8 +7,9 @@ namespace OSSUPPORT {
 namespace {
 
 // One clock reading broken down by `breakDown` (local or universal time).
-int BrokenDownDateTime(struct tm* (*breakDown)(const time_t*, struct tm*), unsigned int* year, unsigned int* month, unsigned int* day, unsigned int* weekday,
-                     unsigned int* hour, unsigned int* minute, unsigned int* second)
+int BrokenDownDateTime(struct tm* (*breakDown)(const time_t*, struct tm*), unsigned int* year, unsigned int* month,
+                       unsigned int* day, unsigned int* weekday, unsigned int* hour, unsigned int* minute,
+                       unsigned int* second)
 {
     const time_t now = time(nullptr);
     struct tm local = {};
