@@ -9,10 +9,10 @@
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_InfoTimeStamp.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "fsw/fsw.h"
 #include "jlib/jlib_log.h"
-#include "ossupport/OSSupport.h"
 #include "oswrap/oswrap.h"
 
 namespace MMSFUNC {
@@ -31,9 +31,7 @@ const char* const LibraryItemImplForZQ::ADDR_NAME = "Info/Name";
 const char* const LibraryItemImplForZQ::ADDR_COLOR = "Info/Color";
 const char* const LibraryItemImplForZQ::ADDR_ICON = "Info/Icon";
 const char* const LibraryItemImplForZQ::ADDR_RATING = "Info/Rating";
-const char* const LibraryItemImplForZQ::ADDR_TIMESTAMP[6] = {
-    "Info/TimeStamp/Year", "Info/TimeStamp/Month",  "Info/TimeStamp/Day",
-    "Info/TimeStamp/Hour", "Info/TimeStamp/Minute", "Info/TimeStamp/Second"};
+
 
 namespace {
 
@@ -209,8 +207,8 @@ unsigned int LibraryItemImplForZQ::storeCore(const char* chTypeName, unsigned in
         return rc;
     }
     rc |= infoFactory().copyDefPrm(m_InfoField, nullptr, nullptr);
-    unsigned int stamp[6] = {0, 0, 0, 0, 0, 0};
-    (void)OSSUPPORT::GetUTCDateTime(&stamp[0], &stamp[1], &stamp[2], nullptr, &stamp[3], &stamp[4], &stamp[5]);
+    unsigned int stamp[InfoTimeStamp::PART_NUM];
+    InfoTimeStamp::now(stamp);
     JVariant label[4];
     for (unsigned int i = category != nullptr ? 1 : 0; i < 4; ++i) {
         MMSAddress at(m_FieldCollection, kMixing, nullptr, (std::string(row->node) + kLabelSuffixes[i]).c_str());
@@ -244,8 +242,8 @@ unsigned int LibraryItemImplForZQ::storeCore(const char* chTypeName, unsigned in
     rc |= setInfoStringPrm(ADDR_COLOR, nullptr, 0, labelText(2), subscriber);
     rc |= setInfoStringPrm(ADDR_ICON, nullptr, 0, labelText(3), subscriber);
     rc |= setInfoPrm(ADDR_RATING, nullptr, 0, unsignedValue(0), subscriber);
-    for (unsigned int i = 0; i < 6; ++i) {
-        rc |= setInfoPrm(ADDR_TIMESTAMP[i], nullptr, 0, unsignedValue(stamp[i]), subscriber);
+    for (unsigned int i = 0; i < InfoTimeStamp::PART_NUM; ++i) {
+        rc |= setInfoPrm(InfoTimeStamp::ADDRESSES[i], nullptr, 0, unsignedValue(stamp[i]), subscriber);
     }
     if (!failed(rc)) {
         rc |= writeFile(fileName);
@@ -527,30 +525,7 @@ unsigned int LibraryItemImplForZQ::importFromFile(const char* fileName, bool kee
 
 unsigned int LibraryItemImplForZQ::dateTime(FILECACHE::FileAccessor::DateTime& out, bool local) const
 {
-    if (m_InfoField == nullptr) {
-        return kNoInfoField;
-    }
-    unsigned int values[6] = {0, 0, 0, 0, 0, 0};
-    for (unsigned int i = 0; i < 6; ++i) {
-        JVariant value;
-        if (!failed(getInfoPrm(ADDR_TIMESTAMP[i], nullptr, 0, value, 0))) {
-            values[i] = value.toUInt32(nullptr);
-        }
-    }
-    T_FSW_DATETIME stamp;
-    stamp.year = static_cast<unsigned short>(values[0]);
-    stamp.month = static_cast<unsigned char>(values[1]);
-    stamp.day = static_cast<unsigned char>(values[2]);
-    stamp.hour = static_cast<unsigned char>(values[3]);
-    stamp.minute = static_cast<unsigned char>(values[4]);
-    stamp.second = static_cast<unsigned char>(values[5]);
-    if (local) {
-        T_FSW_DATETIME converted = stamp;
-        (void)oswrap_UTCtoLocalTime(&converted, &stamp);
-        stamp = converted;
-    }
-    (void)out.fromFSWDateTime(stamp);
-    return 0;
+    return m_InfoField != nullptr ? InfoTimeStamp::read(m_InfoField, out, local) : kNoInfoField;
 }
 
 unsigned int LibraryItemImplForZQ::flushToFile(unsigned int)

@@ -28,7 +28,6 @@ public:
     static const char* const ADDR_COLOR;
     static const char* const ADDR_ICON;
     static const char* const ADDR_RATING;
-    static const char* const ADDR_TIMESTAMP[6];
     enum : unsigned int { BLOCK_OPTION_SIZE = 8, FLUSH_ATTEMPTS = 5, FLUSH_RETRY_MS = 100 };
 
     LibraryItemImplForZQ();
