@@ -438,8 +438,8 @@ unsigned int SelectedItemLoaderForZQ::prepareLoad()
         (void)deleteLibraries(0);
         rc = deleteLibraries(1);
     }
-    m_SceneFiles[0].clear();
-    m_SceneFiles[1].clear();
+    // The scene files found in the file were gathered by the extraction
+    // before this step and stay.
     return rc;
 }
 

@@ -850,3 +850,43 @@ TEST_F(LoaderTest, PreCheckLimitPerBank)
     }
     MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
 }
+
+TEST_F(LoaderTest, SceneBankSelection)
+{
+    MMS::IField* list = fields().field(10);
+    MMS::IField* status = fields().field(11);
+    // The project's scene list names A00 and A01 of bank A.
+    ASSERT_FALSE(failed(set(list, "Bank/Info/FileName", JVariant("A00.zqs", 40), {0, 0})));
+    ASSERT_FALSE(failed(set(list, "Bank/Info/FileName", JVariant("A01.zqs", 40), {0, 1})));
+    {
+        MBDF container;
+        const unsigned char uuid[16] = {6};
+        ASSERT_EQ(0u, container.initialize("Backup", "ZQ", 0, uuid, 16));
+        MMSFUNC::MBDFMMSFieldBlock block;
+        ASSERT_EQ(0u, block.initialize("SceneList", list, nullptr));
+        ASSERT_EQ(0u, container.addBlock<MMSFUNC::MBDFMMSFieldBlock>(block));
+        ASSERT_EQ(0u, container.writeFile((folderOf("SceneList") + "/CurrentListBackupFile.bup").c_str(), nullptr,
+                                          nullptr));
+        std::unique_ptr<ProjectFile> file = project();
+        ASSERT_EQ(0u, file->pack("Show.zqf", "", "", nullptr, nullptr, 0, 0));
+    }
+    // The running show: scene 0 is another file, scene 1 is protected and edited.
+    ASSERT_EQ(0, std::system(("rm -f '" + folderOf("Scene:A") + "'/*").c_str()));
+    ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/Other.zqs", "other"));
+    ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/A01.zqs", "edited"));
+    ASSERT_FALSE(failed(set(list, "Bank/Info/FileName", JVariant("Other.zqs", 40), {0, 0})));
+    ASSERT_FALSE(failed(set(status, "Bank/Info/Protect", JVariant(1u), {0, 1})));
+    const Tree bankB = snapshot(folderOf("Scene:B"));
+
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setSelector(LoadItemSelectorForZQ::ITEM_SCENE_A, true));
+    ASSERT_EQ(0u, selector.setOverwriteProtectedItems(false));
+    ASSERT_EQ(0u, load(selector, nullptr));
+    EXPECT_EQ((std::vector<std::string>{"A00.zqs", "A01.zqs"}), names("Scene:A"));
+    EXPECT_EQ(std::string(5000, 's'), snapshot(folderOf("Scene:A")).at("./A00.zqs"));
+    EXPECT_EQ("edited", snapshot(folderOf("Scene:A")).at("./A01.zqs"));
+    EXPECT_EQ("A00.zqs", text(10, "Bank/Info/FileName", {0, 0}));
+    EXPECT_EQ("A01.zqs", text(10, "Bank/Info/FileName", {0, 1}));
+    EXPECT_EQ("1", text(11, "Bank/Info/Protect", {0, 1}));
+    EXPECT_EQ(bankB, snapshot(folderOf("Scene:B")));
+}
