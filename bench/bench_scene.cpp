@@ -6,23 +6,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <new>
 #include <string>
 #include <vector>
 
-#include "MMS/Core/Field.h"
-#include "MMS/Parser/XmlParser/XmlParser.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
-#include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_SceneItem.h"
-#include "devctrl/devctrl_MMSInstanceBroker.h"
-#include "devctrl/devctrl_MMSMutex.h"
-#include "oswrap/oswrap.h"
+#include "MMSFunc/tests/ConsoleFields.h"
 
 namespace {
 
@@ -30,34 +20,12 @@ namespace fs = std::filesystem;
 
 std::string descriptorFolder(const char*)
 {
-    return (fs::path(__FILE__).parent_path().parent_path() / "resources" / "Descriptor").string();
+    return std::string(ZQ_SOURCE_DIR) + "/resources/Descriptor";
 }
 
 bool registerFields()
 {
-    static const bool ready = [] {
-        (void)oswrap_init();
-        MMSFUNC::FieldFactory::setDefaultFolderFunction(descriptorFolder);
-        static DeviceControl::MMSMutex lock;
-        DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
-        (void)broker.initialize(lock, nullptr);
-        for (const MMSFUNC::FieldInfo& info : MMSFUNC::FieldCollectionForZQ::m_FieldInfo) {
-            std::ifstream in(descriptorFolder(nullptr) + "/mms_" + info.name + ".xml", std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            MMS::Field* field = new (std::nothrow) MMS::Field(nullptr, &lock, nullptr, nullptr, nullptr);
-            if (field == nullptr ||
-                (MMS::XmlParser::Parse(field, "mms_Bench", 10, info.name,
-                                       static_cast<unsigned int>(std::strlen(info.name) + 1), text.c_str(),
-                                       static_cast<unsigned int>(text.size() + 1), MMS::BUILD_OPTION_FINISH) &
-                 0x80000000u) != 0 ||
-                broker.registerMmsInstance(field, info.name, DeviceControl::MMSInstanceBroker::PERMISSION_ALL,
-                                           0) != 0) {
-                return false;
-            }
-        }
-        return MMSFUNC::FieldCollectionForZQ::initialize() == 0;
-    }();
-    return ready;
+    return consolefields::build(descriptorFolder);
 }
 
 // The family's fields with Mixing as the only scene field.

@@ -1,6 +1,9 @@
 #include "MMSFunc/config/TavrinAddressSupport.h"
 
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
+#include "MMSFunc/config/mmsf_ITavrinStereoLink.h"
+
+#include <atomic>
 #include "MMSFunc/mmsf_MMSAddress.h"
 
 namespace MMSFUNC {
@@ -111,6 +114,71 @@ unsigned int TavrinAddressSupport::getPatchedInputPort(FieldCollection& collecti
     (void)address.getValue(value);
     port = patchValueToInputPort(JVariant(value.toUInt32(nullptr)), module);
     return 0;
+}
+
+namespace {
+std::atomic<const ITavrinStereoLink*> g_StereoLink{nullptr};
+} // namespace
+
+void setStereoLink(const ITavrinStereoLink* link)
+{
+    g_StereoLink.store(link);
+}
+
+const ITavrinStereoLink* stereoLink()
+{
+    return g_StereoLink.load();
+}
+
+unsigned int TavrinAddressSupport::getPairCh(FieldCollection& collection, TavrinModuleInfo& pair,
+                                             const TavrinModuleInfo& module)
+{
+    (void)pair.clear();
+    if (!module.isValid()) {
+        return 0x80000000u;
+    }
+    int category = 0;
+    int id = 0;
+    module.getChInfo(category, id);
+    const ITavrinStereoLink* link = stereoLink();
+    if (category == TavrinModuleInfo::CATEGORY_NONE || link == nullptr || !link->isStereoLink(collection, module)) {
+        return 0;
+    }
+    TavrinModuleInfo partner;
+    if (link->getStereoLinkPair(collection, module, partner) && partner.isValid()) {
+        pair = partner;
+    }
+    return 0;
+}
+
+unsigned int TavrinAddressSupport::getStoreChTable(FieldCollection& collection, std::vector<TavrinModuleInfo>& table,
+                                                   const TavrinModuleInfo& module)
+{
+    table.clear();
+    if (!module.isValid()) {
+        return 0x80000000u;
+    }
+    TavrinModuleInfo partner;
+    (void)getPairCh(collection, partner, module);
+    table.push_back(module);
+    if (partner.isValid()) {
+        table.push_back(partner);
+    }
+    if (module.getType() == TavrinModuleInfo::TYPE_GRP) {
+        MMSAddress assign(&collection, 0, nullptr, "InputChannel/SubGroup/Assign");
+        const unsigned int channels = assign.getChNum(0);
+        unsigned int errors = assign.isValid() ? 0 : 0x80000000u;
+        for (unsigned int c = 0; c < channels && errors == 0; ++c) {
+            errors |= assign.setCh(0, c) | assign.setCh(1, module.getId());
+            JVariant value;
+            errors |= assign.getValue(value);
+            if ((errors & 0x80000000u) == 0 && value.toUInt32() != 0) {
+                table.emplace_back(TavrinModuleInfo::TYPE_CH, c);
+            }
+            errors &= 0x80000000u;
+        }
+    }
+    return table.empty() ? 0x80000000u : 0;
 }
 
 std::string getBackupFilename(CATEGORY_OF_FILEOPERATION category)

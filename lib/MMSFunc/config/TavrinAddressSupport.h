@@ -4,6 +4,7 @@
 #define MMSFUNC_CONFIG_TAVRINADDRESSSUPPORT_H
 
 #include <string>
+#include <vector>
 
 #include "MMSFunc/config/mmsf_TavrinInputPortData.h"
 #include "MMSFunc/config/mmsf_TavrinModuleInfo.h"
@@ -22,6 +23,15 @@ public:
     // the patch names no port (then `port` stays invalid).
     static unsigned int getPatchedInputPort(FieldCollection& collection, TavrinInputPortData& port,
                                             const TavrinModuleInfo& module);
+    // The stereo partner of a module, or an invalid one; 0 whether or not
+    // there is one, 0x80000000 for an invalid module.
+    static unsigned int getPairCh(FieldCollection& collection, TavrinModuleInfo& pair,
+                                  const TavrinModuleInfo& module);
+    // The modules one channel-library entry of `module` stores: the module,
+    // its partner, and for a group the input channels assigned to it.
+    // 0x80000000 for an empty table.
+    static unsigned int getStoreChTable(FieldCollection& collection, std::vector<TavrinModuleInfo>& table,
+                                        const TavrinModuleInfo& module);
     // Patch value 0 built-in (by model), 1 USB, 2 slot; anything else none.
     static TavrinInputPortData patchValueToInputPort(const JVariant& patchValue, const TavrinModuleInfo& module);
 

@@ -18,6 +18,30 @@ unsigned int inputAllChannels()
     const unsigned int model = productType();
     return (model == 3 || model == 4) ? 32u : 40u;
 }
+
+const unsigned int kInputChannels = 32;
+
+// Module type of each console channel category (0: none).
+const unsigned int kTypeOfCategory[TavrinModuleInfo::CATEGORY_NUM] = {
+    0, 0, 0, TavrinModuleInfo::TYPE_CH, TavrinModuleInfo::TYPE_CH, TavrinModuleInfo::TYPE_STIN,
+    TavrinModuleInfo::TYPE_FXRN, TavrinModuleInfo::TYPE_DCA, TavrinModuleInfo::TYPE_GRP, TavrinModuleInfo::TYPE_MX,
+    TavrinModuleInfo::TYPE_MXST, 0, TavrinModuleInfo::TYPE_MONO, TavrinModuleInfo::TYPE_ST, TavrinModuleInfo::TYPE_MTX};
+
+unsigned int channelCount(int category)
+{
+    switch (category) {
+    case TavrinModuleInfo::CATEGORY_INPUT:
+        return kInputChannels;
+    case TavrinModuleInfo::CATEGORY_INPUT_EXT:
+        return inputAllChannels() - kInputChannels;
+    case 11:
+        return 2;  // monitors
+    default:
+        return category > TavrinModuleInfo::CATEGORY_INPUT_EXT && category < TavrinModuleInfo::CATEGORY_NUM
+                   ? TavrinModuleInfo::count(kTypeOfCategory[category])
+                   : 0;
+    }
+}
 } // namespace
 
 TavrinModuleInfo::TavrinModuleInfo(unsigned int type, unsigned int id) : m_Type(0), m_Id(0)
@@ -84,6 +108,45 @@ unsigned int TavrinModuleInfo::clear()
     m_Type = 0;
     m_Id = 0;
     return 0;
+}
+
+bool TavrinModuleInfo::isValidChannel(int category, int id)
+{
+    return id >= 0 && static_cast<unsigned int>(id) < channelCount(category);
+}
+
+unsigned int TavrinModuleInfo::setChInfo(int category, int id)
+{
+    (void)clear();
+    if (!isValidChannel(category, id)) {
+        return 0;
+    }
+    const unsigned int type = kTypeOfCategory[category];
+    if (type == TYPE_NONE) {
+        return 0x80000000u;
+    }
+    const unsigned int offset = category == CATEGORY_INPUT_EXT ? kInputChannels : 0;
+    return set(type, static_cast<unsigned int>(id) + offset);
+}
+
+void TavrinModuleInfo::getChInfo(int& category, int& id) const
+{
+    category = CATEGORY_NONE;
+    id = 0;
+    if (!isValid()) {
+        return;
+    }
+    for (int c = CATEGORY_INPUT; c < CATEGORY_NUM; ++c) {
+        if (kTypeOfCategory[c] == m_Type) {
+            category = c;
+            break;
+        }
+    }
+    id = static_cast<int>(m_Id);
+    if (m_Type == TYPE_CH && m_Id >= kInputChannels) {
+        category = CATEGORY_INPUT_EXT;
+        id -= static_cast<int>(kInputChannels);
+    }
 }
 
 const char* TavrinModuleInfo::getTypeTag(unsigned int type)

@@ -51,6 +51,19 @@ public:
     // How many modules of a type the model in use has (0 for none).
     static unsigned int count(unsigned int type);
 
+    // Console channel categories: 3 input, 4 extended input (counted from 0
+    // after the regular ones), 5 ST IN, 6 FX return, 7 DCA, 8 group, 9 AUX,
+    // 10 stereo AUX, 11 monitor, 12 SUB, 13 stereo, 14 matrix.
+    enum : int { CATEGORY_NONE = 0, CATEGORY_INPUT = 3, CATEGORY_INPUT_EXT = 4, CATEGORY_NUM = 15 };
+    // Clears first; an invalid channel (category or id out of range, a
+    // negative id) stays cleared (0); a valid channel of a category without
+    // module (the monitors) stays cleared with 0x80000000.
+    unsigned int setChInfo(int category, int id);
+    // The channel of the module; category 0 for the types without one.
+    void getChInfo(int& category, int& id) const;
+    // Whether a console channel exists on the model in use.
+    static bool isValidChannel(int category, int id);
+
     bool operator==(const TavrinModuleInfo& other) const { return m_Type == other.m_Type && m_Id == other.m_Id; }
     bool operator!=(const TavrinModuleInfo& other) const { return !(*this == other); }
 

@@ -1,16 +1,13 @@
-// The console's real fields for the scene tests: every field of the family
-// built once per process from the descriptors, lent by the broker and
-// shared through the family's field collection.
+// The console's real fields for the scene tests (ConsoleFields.h) and
+// small helpers to read and write them.
 #ifndef MMSFUNC_TESTS_SCENETESTSUPPORT_H
 #define MMSFUNC_TESTS_SCENETESTSUPPORT_H
 
 #include "MMSFuncTestSupport.h"
 
-#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
-#include "MMSFunc/mmsf_FieldFactory.h"
-#include "devctrl/devctrl_MMSInstanceBroker.h"
-#include "devctrl/devctrl_MMSMutex.h"
-#include "oswrap/oswrap.h"
+#include "ConsoleFields.h"
+#include "MMSFunc/mmsf_ISceneFilterImpl.h"
+#include "MMSFunc/mmsf_ImplFactory.h"
 
 namespace scenetest {
 
@@ -19,48 +16,16 @@ inline std::string descriptorFolder(const char*)
     return ZQ_DESCRIPTOR_DIR;
 }
 
-inline std::string descriptorText(const char* name)
-{
-    const std::vector<unsigned char> bytes =
-        mmsftest::readFile(std::string(ZQ_DESCRIPTOR_DIR) + "/mms_" + name + ".xml");
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// Hands the fields back and deletes them when the process ends.
-inline void releaseConsoleFields()
-{
-    (void)MMSFUNC::FieldCollectionForZQ::finalize();
-    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
-    for (const MMSFUNC::FieldInfo& info : MMSFUNC::FieldCollectionForZQ::m_FieldInfo) {
-        MMS::IField* field = nullptr;
-        if (broker.unregisterMmsInstance(&field, info.name) == 0) {
-            delete field;
-        }
-    }
-}
-
-// Registers the eighteen fields once and fills the family's collection.
 inline bool consoleFields()
 {
-    static const bool ready = [] {
-        (void)oswrap_init();
-        MMSFUNC::FieldFactory::setDefaultFolderFunction(descriptorFolder);
-        static DeviceControl::MMSMutex lock;
-        DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
-        (void)broker.initialize(lock, nullptr);
-        for (const MMSFUNC::FieldInfo& info : MMSFUNC::FieldCollectionForZQ::m_FieldInfo) {
-            const std::string text = descriptorText(info.name);
-            MMS::IField* field = mmsftest::makeField(text.c_str(), info.name);
-            if (field == nullptr || broker.registerMmsInstance(field, info.name,
-                                                               DeviceControl::MMSInstanceBroker::PERMISSION_ALL,
-                                                               0) != 0) {
-                return false;
-            }
-        }
-        (void)std::atexit(releaseConsoleFields);
-        return MMSFUNC::FieldCollectionForZQ::initialize() == 0;
-    }();
-    return ready;
+    return consolefields::build(descriptorFolder);
+}
+
+// Scene items register the family's focus maker; a test that made some
+// leaves the process as it found it.
+inline void forgetFocusMaker()
+{
+    MMSFUNC::ImplFactory<MMSFUNC::ISceneFilterImpl, MMSFUNC::IMPL_FOCUS_RECALL>::set(nullptr);
 }
 
 inline MMS::IField* field(unsigned int index)

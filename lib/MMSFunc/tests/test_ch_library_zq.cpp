@@ -1,4 +1,4 @@
-#include "ConsoleFields.h"
+#include "ConsoleFieldSet.h"
 
 #include "MMSFunc/config/mmsf_ChLibraryContentsImplForZQ.h"
 #include "MMSFunc/config/mmsf_LibraryFilterImplForZQ.h"

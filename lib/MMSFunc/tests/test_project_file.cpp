@@ -621,7 +621,7 @@ TEST_F(FileListTest, FullList)
 
 // ---- the selective load over a packed show ----------------------------------
 
-#include "ConsoleFields.h"
+#include "ConsoleFieldSet.h"
 #include "MMSFunc/config/mmsf_LibraryItemImplForZQ.h"
 #include "MMSFunc/config/mmsf_SelectedItemLoaderForZQ.h"
 

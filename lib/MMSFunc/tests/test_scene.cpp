@@ -90,6 +90,7 @@ protected:
         bankA = dir.path() + "/BankA";
         bankB = dir.path() + "/BankB";
     }
+    void TearDown() override { scenetest::forgetFocusMaker(); }
     unsigned int level(unsigned int ch) { return static_cast<unsigned int>(getI(kMixing, "InputChannel/Fader/Level", {ch})); }
 
     mmsftest::TempDir dir;
@@ -594,6 +595,37 @@ TEST_F(SceneFixture, TwoThreadsOnBothBanksUnderOneMutex)
         EXPECT_TRUE(a.isValid(a.find(a.numberString(a.item(i)).c_str())));
         EXPECT_EQ(getU(kSceneStatus, "Bank/Info/DataType", {1, i}), 1u);
     }
+}
+
+// A scene whose fade settings cannot be read publishes 0, not an empty
+// value that would leave the slot's old status standing.
+std::string g_ShortInfoFolder;
+
+TEST_F(SceneFixture, UnreadableFadeSettingsPublishZero)
+{
+    MMSFUNC::SceneListImplForZQ impl;
+    ASSERT_EQ(impl.initializeAddresses(0, collection), 0u);
+    (void)put(kSceneStatus, "Bank/Info/Fading/FadeTime", JVariant(77u), {0, 3});
+    (void)put(kSceneStatus, "Bank/Info/Fading/On", JVariant(1u), {0, 3});
+    // An information layout without fade settings.
+    g_ShortInfoFolder = dir.path();
+    ASSERT_TRUE(mmsftest::writeFile(
+        dir.file("mms_SceneInfo.xml"),
+        "<function name=\"SceneInfo\" collections=\"1\" parameters=\"1\" datasize=\"0\" stringsize=\"16\">\n"
+        "<collections>\n <collection name=\"Info\">\n"
+        "  <parameter name=\"Protect\" type=\"uint8_t\"><maximum>1</maximum><default>0</default></parameter>\n"
+        " </collection>\n</collections>\n</function>\n"));
+    MMSFUNC::FieldFactory::setDefaultFolderFunction([](const char*) { return g_ShortInfoFolder; });
+    SceneItem item;
+    const unsigned int made = item.initialize(collection, dir.path().c_str());
+    MMSFUNC::FieldFactory::setDefaultFolderFunction(scenetest::descriptorFolder);
+    ASSERT_EQ(made, 0u);
+    ASSERT_EQ(item.changeNumber("A03"), 0u);
+    JVariant probe;
+    ASSERT_TRUE((item.getInfoPrm("Fading/FadeTime", nullptr, 0, probe, 0) & 0x80000000u) != 0);
+    ASSERT_EQ(impl.refreshSceneStatus(100, std::vector<SceneItem*>{&item}), 0u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Fading/FadeTime", {0, 3}), 0u);
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Fading/On", {0, 3}), 0u);
 }
 
 } // namespace

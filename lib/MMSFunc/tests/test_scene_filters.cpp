@@ -46,6 +46,7 @@ struct SafeCase {
 class RecallSafeCases : public ::testing::TestWithParam<SafeCase> {
 protected:
     void SetUp() override { ASSERT_TRUE(scenetest::consoleFields()); }
+    void TearDown() override { scenetest::forgetFocusMaker(); }
     mmsftest::TempDir dir;
     MMSFUNC::FieldCollectionForZQ collection;
 };
@@ -209,6 +210,7 @@ protected:
         scenetest::resetFields();
         ASSERT_EQ(item.initialize(collection, dir.path().c_str()), 0u);
     }
+    void TearDown() override { scenetest::forgetFocusMaker(); }
     size_t filterBlocks(const std::string& name)
     {
         FILECACHE::MBDF container;

@@ -1,4 +1,4 @@
-#include "ConsoleFields.h"
+#include "ConsoleFieldSet.h"
 
 #include <memory>
 
