@@ -312,9 +312,10 @@ unsigned int LibraryItemImplForZQ::recall(const char* chTypeName, unsigned int i
     return rc;
 }
 
-unsigned int LibraryItemImplForZQ::copyInfoToMMS(unsigned int fieldIndex, const char* address,
-                                                 const unsigned int* channels, unsigned int count,
-                                                 const char* infoAddr)
+template <class Write>
+unsigned int LibraryItemImplForZQ::copyInfo(unsigned int fieldIndex, const char* address,
+                                            const unsigned int* channels, unsigned int count, const char* infoAddr,
+                                            Write write)
 {
     JVariant value;
     if (address == nullptr || infoAddr == nullptr || failed(getInfoPrm(infoAddr, nullptr, 0, value, 0))) {
@@ -322,22 +323,24 @@ unsigned int LibraryItemImplForZQ::copyInfoToMMS(unsigned int fieldIndex, const 
     }
     MMSAddress at(m_FieldCollection, fieldIndex, nullptr, address);
     unsigned int rc = at.setChVector(channels, count);
-    rc |= at.setValue(value, 0, 1, 0, 0);
+    rc |= write(at, value);
     return failed(rc) ? kFailure : 0;
+}
+
+unsigned int LibraryItemImplForZQ::copyInfoToMMS(unsigned int fieldIndex, const char* address,
+                                                 const unsigned int* channels, unsigned int count,
+                                                 const char* infoAddr)
+{
+    return copyInfo(fieldIndex, address, channels, count, infoAddr,
+                    [](MMSAddress& at, const JVariant& value) { return at.setValue(value, 0, 1, 0, 0); });
 }
 
 unsigned int LibraryItemImplForZQ::copyInfoToCache(FieldCache& cache, unsigned int fieldIndex, const char* address,
                                                    const unsigned int* channels, unsigned int count,
                                                    const char* infoAddr)
 {
-    JVariant value;
-    if (address == nullptr || infoAddr == nullptr || failed(getInfoPrm(infoAddr, nullptr, 0, value, 0))) {
-        return kFailure;
-    }
-    MMSAddress at(m_FieldCollection, fieldIndex, nullptr, address);
-    unsigned int rc = at.setChVector(channels, count);
-    rc |= cache.setValue(at, value);
-    return failed(rc) ? kFailure : 0;
+    return copyInfo(fieldIndex, address, channels, count, infoAddr,
+                    [&cache](MMSAddress& at, const JVariant& value) { return cache.setValue(at, value); });
 }
 
 unsigned int LibraryItemImplForZQ::targetChToBlockOption(unsigned char* buffer, unsigned int size,

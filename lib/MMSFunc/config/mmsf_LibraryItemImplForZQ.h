@@ -78,6 +78,9 @@ private:
     unsigned int storeCore(const char* chTypeName, unsigned int id, const char* fileName, const char* title,
                            const char* comment, const char* category, const char* ownerName,
                            unsigned int subscriber);
+    template <class Write>
+    unsigned int copyInfo(unsigned int fieldIndex, const char* address, const unsigned int* channels,
+                          unsigned int count, const char* infoAddr, Write write);
     unsigned int copyInfoToMMS(unsigned int fieldIndex, const char* address, const unsigned int* channels,
                                unsigned int count, const char* infoAddr);
     unsigned int copyInfoToCache(FieldCache& cache, unsigned int fieldIndex, const char* address,
