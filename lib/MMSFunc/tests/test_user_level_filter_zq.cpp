@@ -225,3 +225,37 @@ TEST_F(UserLevelFilterZQTest, UnknownUserAndWrongFormat)
     UserLevelFilterImplForZQ none;
     EXPECT_EQ(0x80000000u, none.initialize(empty));
 }
+
+#include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/config/mmsf_TavrinModuleInfo.h"
+
+TEST_F(UserLevelFilterZQTest, HeadAmpFollowsThePatch)
+{
+    const MMSFUNC::TavrinModuleInfo channel(MMSFUNC::TavrinModuleInfo::TYPE_CH, 7);
+    right("UserAccount/ZQ/UserLevel/InputChannel/Target", {0, 0, 1, 7}, 0x1FF & ~(1u << 1));
+    struct Case {
+        unsigned int patch;
+        unsigned int kind;  // the port kind the patch selects
+        const char* refused;
+        const char* permitted;
+    };
+    const std::vector<Case> cases = {
+        {2, MMSFUNC::TavrinInputPortData::KIND_SLOT, "Slot/InputPort/HeadAmp/Gain", "BuiltIn/InputPort/HeadAmp/Gain"},
+        {0, MMSFUNC::TavrinInputPortData::KIND_BUILTIN, "BuiltIn/InputPort/HeadAmp/Gain",
+         "Slot/InputPort/HeadAmp/Gain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.patch);
+        ASSERT_FALSE(failed(set(fields().field(0), "InputChannel/Patch/Select", JVariant(c.patch), {7})));
+        const MMSFUNC::TavrinInputPortData port =
+            MMSFUNC::TavrinAddressSupport::patchValueToInputPort(JVariant(c.patch), channel);
+        ASSERT_EQ(c.kind, port.kind);
+        UserLevelFilterImplForZQ filter;
+        ASSERT_EQ(0u, filter.initialize(fields().collection));
+        expect(filter, {{1, c.refused, {0, port.port}, false},
+                        {1, c.permitted, {0, port.port}, true},
+                        {0, "InputChannel/Input/Gain", {7}, false},
+                        {6, "InputChannel", {7}, false},
+                        {0, "InputChannel/Input/Gain", {6}, true}});
+    }
+}
