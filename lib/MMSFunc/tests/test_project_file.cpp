@@ -890,3 +890,45 @@ TEST_F(LoaderTest, SceneBankSelection)
     EXPECT_EQ("1", text(11, "Bank/Info/Protect", {0, 1}));
     EXPECT_EQ(bankB, snapshot(folderOf("Scene:B")));
 }
+
+TEST_F(LoaderTest, ProjectFileHandsSelectiveLoadsToTheLoader)
+{
+    // A project with 1001 presets for bank A: the selection is refused before
+    // anything changes.
+    {
+        MBDF container;
+        const unsigned char uuid[16] = {7};
+        ASSERT_EQ(0u, container.initialize("ProjectFile", "ZQ", 0, uuid, 16));
+        MMSFUNC::MBDFMMSFieldBlock info;
+        std::unique_ptr<ProjectFile> source = project();
+        MMS::IField* field = makeField(setupDescriptor(), "Root");
+        ASSERT_EQ(0u, info.initialize("Project", field, nullptr));
+        delete field;
+        ASSERT_EQ(0u, container.addBlock<MMSFUNC::MBDFMMSFieldBlock>(info));
+        ASSERT_TRUE(writeFile(m_Temp.file("p.zqp"), "x"));
+        for (unsigned int i = 0; i < 1001; ++i) {
+            MBDFFileBlock block;
+            const std::string name = "p" + std::to_string(i) + ".zqp";
+            ASSERT_EQ(0u, block.initialize("Library:A", false, m_Temp.path().c_str(), "p.zqp", true, 6, 0, nullptr));
+            std::vector<unsigned char> option(block.option(), block.option() + 8);
+            option[0] = static_cast<unsigned char>(name.size() >> 8);
+            option[1] = static_cast<unsigned char>(name.size());
+            option.insert(option.end(), name.begin(), name.end());
+            ASSERT_EQ(0u, block.setOption(option.data(), static_cast<unsigned int>(option.size())));
+            ASSERT_EQ(0u, container.addBlock<MBDFFileBlock>(block));
+        }
+        ASSERT_EQ(0u, container.writeFile((storage() + "/Big.zqf").c_str(), nullptr, nullptr));
+        ASSERT_EQ(0, std::remove(m_Temp.file("p.zqp").c_str()));
+    }
+    const Tree before = snapshot(dataRoot() + "/Library");
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setSelector(LoadItemSelectorForZQ::ITEM_LIBRARY_A, true));
+    std::unique_ptr<ProjectFile> file = project();
+    EXPECT_EQ(0x80000004u, file->readProjectFile("Big.zqf", true, nullptr, nullptr, &selector, 0));
+    EXPECT_EQ(0u, file->container().blockNum());
+    EXPECT_EQ(0x80000000u, file->unpack("Big.zqf", nullptr, nullptr, &selector, 0));
+    EXPECT_EQ(before, snapshot(dataRoot() + "/Library"));
+    // Without a selection the same file loads whole.
+    EXPECT_EQ(0u, file->unpack("Big.zqf", nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ(1001u, names("Library:A").size());
+}
