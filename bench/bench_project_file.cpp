@@ -170,63 +170,56 @@ void report(benchmark::State& state, double ours, double base, size_t bytes)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
-void BM_ProjectSave_vs_zlib(benchmark::State& state)
+// Times `ours` and `base` alternately in every iteration.
+template <class Ours, class Base>
+void compare(benchmark::State& state, Ours ours, Base base)
 {
     Show& s = show();
     MMSFUNC::FieldCollectionForZQ collection;
-    double ours = 0;
-    double base = 0;
+    double oursTime = 0;
+    double baseTime = 0;
     for (auto _ : state) {
         MMSFUNC::ProjectFile file;
         (void)file.initialize(collection, s.storage.c_str());
         auto start = std::chrono::steady_clock::now();
-        if (file.pack("Show.zqf", "bench", "bench", nullptr, nullptr, 0, 0) != 0) {
-            state.SkipWithError("pack failed");
+        if (!ours(file)) {
+            state.SkipWithError("project file failed");
             return;
         }
-        ours += seconds(start);
+        oursTime += seconds(start);
         start = std::chrono::steady_clock::now();
-        if (!zlibPack(s)) {
+        if (!base(s)) {
             state.SkipWithError("zlib failed");
             return;
         }
-        base += seconds(start);
+        baseTime += seconds(start);
     }
-    report(state, ours, base, s.bytes());
+    report(state, oursTime, baseTime, s.bytes());
+}
+
+bool save(MMSFUNC::ProjectFile& file)
+{
+    return file.pack("Show.zqf", "bench", "bench", nullptr, nullptr, 0, 0) == 0;
+}
+
+void BM_ProjectSave_vs_zlib(benchmark::State& state)
+{
+    compare(state, save, zlibPack);
 }
 BENCHMARK(BM_ProjectSave_vs_zlib)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ProjectLoad_vs_zlib(benchmark::State& state)
 {
-    Show& s = show();
     MMSFUNC::FieldCollectionForZQ collection;
-    {
-        MMSFUNC::ProjectFile file;
-        (void)file.initialize(collection, s.storage.c_str());
-        if (file.pack("Show.zqf", "bench", "bench", nullptr, nullptr, 0, 0) != 0 || !zlibPack(s)) {
-            state.SkipWithError("preparing failed");
-            return;
-        }
+    MMSFUNC::ProjectFile first;
+    (void)first.initialize(collection, show().storage.c_str());
+    if (!save(first) || !zlibPack(show())) {
+        state.SkipWithError("preparing failed");
+        return;
     }
-    double ours = 0;
-    double base = 0;
-    for (auto _ : state) {
-        MMSFUNC::ProjectFile file;
-        (void)file.initialize(collection, s.storage.c_str());
-        auto start = std::chrono::steady_clock::now();
-        if (file.unpack("Show.zqf", nullptr, nullptr, nullptr, 0) != 0) {
-            state.SkipWithError("unpack failed");
-            return;
-        }
-        ours += seconds(start);
-        start = std::chrono::steady_clock::now();
-        if (!zlibUnpack(s)) {
-            state.SkipWithError("zlib failed");
-            return;
-        }
-        base += seconds(start);
-    }
-    report(state, ours, base, s.bytes());
+    compare(
+        state, [](MMSFUNC::ProjectFile& file) { return file.unpack("Show.zqf", nullptr, nullptr, nullptr, 0) == 0; },
+        zlibUnpack);
 }
 BENCHMARK(BM_ProjectLoad_vs_zlib)->Unit(benchmark::kMillisecond)->Iterations(5);
 

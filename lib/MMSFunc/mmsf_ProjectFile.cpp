@@ -7,15 +7,16 @@
 #include "FileCache/MBDFFileBlock.h"
 #include "MMS/Core/IField.h"
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
+#include "MMSFunc/config/mmsf_SelectedItemLoaderForZQ.h"
 #include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_InfoTimeStamp.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/mmsf_SelectedItemLoader.h"
 #include "fsw/fsw.h"
 #include "jlib/jlib_log.h"
-#include "ossupport/OSSupport.h"
 
 namespace MMSFUNC {
 
@@ -81,6 +82,15 @@ FieldFactory& ProjectFile::infoFactory()
     return factory;
 }
 
+// Reading and writing need the collection, the info field and a name.
+unsigned int ProjectFile::checkReady(const char* name) const
+{
+    if (m_Collection == nullptr || name == nullptr || name[0] == '\0') {
+        return kBadArgument;
+    }
+    return m_InfoField == nullptr ? kNoInfoField : 0;
+}
+
 bool ProjectFile::resetInfo()
 {
     return infoFactory().copyDefPrm(m_InfoField, nullptr, nullptr) == 0;
@@ -94,6 +104,7 @@ ProjectFile::ProjectFile() : m_Collection(nullptr), m_InfoField(nullptr), m_Dirt
     (void)MBDFMMSFieldBlock::useThisBlock();
     m_InfoField = infoFactory().createInstance("Root", nullptr, false);
     (void)addUnpackPatternsToProjectFile();
+    (void)addLoadItemSelector();
 }
 
 ProjectFile::~ProjectFile()
@@ -191,14 +202,9 @@ unsigned int ProjectFile::readProjectFile(const char* name, bool unpack, volatil
                                           FILECACHE::IMBDFObserver* observer, const LoadItemSelector* selector,
                                           unsigned int factor)
 {
-    if (m_Collection == nullptr) {
-        return kBadArgument;
-    }
-    if (m_InfoField == nullptr) {
-        return kNoInfoField;
-    }
-    if (name == nullptr || name[0] == '\0') {
-        return kBadArgument;
+    const unsigned int ready = checkReady(name);
+    if (ready != 0) {
+        return ready;
     }
     FILECACHE::DummyMBDFObserver dummy;
     FILECACHE::IMBDFObserver& report = observer != nullptr ? *observer : dummy;
@@ -367,21 +373,19 @@ unsigned int ProjectFile::packCore(const char* name, const char* comment, const 
                                    FILECACHE::IMBDFObserver* observer, unsigned int writeTag, unsigned int factor)
 {
     bool ok = resetInfo();
-    unsigned int stamp[6] = {0, 0, 0, 0, 0, 0};
-    (void)OSSUPPORT::GetUTCDateTime(&stamp[0], &stamp[1], &stamp[2], nullptr, &stamp[3], &stamp[4], &stamp[5]);
+    unsigned int stamp[InfoTimeStamp::PART_NUM];
+    InfoTimeStamp::now(stamp);
     const std::string model = productName();
     const char* texts[4] = {productSeriesName(), model.c_str(), comment, owner};
     const char* const textAddresses[4] = {ADDR_PRODUCTSERIESNAME, ADDR_PRODUCTSUBNAME, ADDR_COMMENT,
                                           ADDR_OWNERNAME};
-    const char* const stampAddresses[6] = {ADDR_TIMESTAMP_YEAR, ADDR_TIMESTAMP_MONTH,  ADDR_TIMESTAMP_DAY,
-                                           ADDR_TIMESTAMP_HOUR, ADDR_TIMESTAMP_MINUTE, ADDR_TIMESTAMP_SECOND};
     for (unsigned int i = 0; i < 4; ++i) {
         ok = setInfoStringPrm(textAddresses[i], nullptr, 0, texts[i], writeTag) == 0 && ok;
     }
-    for (unsigned int i = 0; i < 6; ++i) {
+    for (unsigned int i = 0; i < InfoTimeStamp::PART_NUM; ++i) {
         JVariant value;
         value.setUInt32(stamp[i]);
-        ok = setInfoPrm(stampAddresses[i], nullptr, 0, value, writeTag) == 0 && ok;
+        ok = setInfoPrm(InfoTimeStamp::ADDRESSES[i], nullptr, 0, value, writeTag) == 0 && ok;
     }
     ok = ok && writeProjectFile(name, stop, observer) == 0;
     if (!ok) {
@@ -412,31 +416,7 @@ unsigned int ProjectFile::unpack(const char* name, volatile bool* stop, FILECACH
 
 unsigned int ProjectFile::dateTime(FILECACHE::FileAccessor::DateTime& out, bool local)
 {
-    if (m_InfoField == nullptr) {
-        return kNoInfoField;
-    }
-    const char* const addresses[6] = {ADDR_TIMESTAMP_YEAR, ADDR_TIMESTAMP_MONTH,  ADDR_TIMESTAMP_DAY,
-                                      ADDR_TIMESTAMP_HOUR, ADDR_TIMESTAMP_MINUTE, ADDR_TIMESTAMP_SECOND};
-    unsigned int values[6] = {0, 0, 0, 0, 0, 0};
-    for (unsigned int i = 0; i < 6; ++i) {
-        JVariant value;
-        (void)getInfoPrm(addresses[i], nullptr, 0, value, 0);
-        values[i] = value.toUInt32(nullptr);
-    }
-    T_FSW_DATETIME stamp;
-    stamp.year = static_cast<unsigned short>(values[0]);
-    stamp.month = static_cast<unsigned char>(values[1]);
-    stamp.day = static_cast<unsigned char>(values[2]);
-    stamp.hour = static_cast<unsigned char>(values[3]);
-    stamp.minute = static_cast<unsigned char>(values[4]);
-    stamp.second = static_cast<unsigned char>(values[5]);
-    if (local) {
-        T_FSW_DATETIME converted = stamp;
-        (void)oswrap_UTCtoLocalTime(&converted, &stamp);
-        stamp = converted;
-    }
-    (void)out.fromFSWDateTime(stamp);
-    return 0;
+    return m_InfoField != nullptr ? InfoTimeStamp::read(m_InfoField, out, local) : kNoInfoField;
 }
 
 unsigned int ProjectFile::getInfoPrm(const char* address, const unsigned int* channels, unsigned int channelCount,
@@ -673,14 +653,9 @@ unsigned int ProjectFile::listFolder(const std::string& path, std::vector<Entry>
 
 unsigned int ProjectFile::writeProjectFile(const char* name, volatile bool* stop, FILECACHE::IMBDFObserver* observer)
 {
-    if (m_Collection == nullptr) {
-        return kBadArgument;
-    }
-    if (m_InfoField == nullptr) {
-        return kNoInfoField;
-    }
-    if (name == nullptr || name[0] == '\0') {
-        return kBadArgument;
+    const unsigned int ready = checkReady(name);
+    if (ready != 0) {
+        return ready;
     }
     FILECACHE::DummyMBDFObserver dummy;
     FILECACHE::IMBDFObserver& report = observer != nullptr ? *observer : dummy;

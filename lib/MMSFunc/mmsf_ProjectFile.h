@@ -92,6 +92,7 @@ private:
     static unsigned int listFolder(const std::string& path, std::vector<Entry>& entries);
     std::string fullPath(const char* name) const;
     bool resetInfo();
+    unsigned int checkReady(const char* name) const;
     unsigned int packCore(const char* name, const char* comment, const char* owner, volatile bool* stop,
                           FILECACHE::IMBDFObserver* observer, unsigned int writeTag, unsigned int factor);
     unsigned int checkContainer(const std::string& path, FILECACHE::IMBDFObserver& observer);

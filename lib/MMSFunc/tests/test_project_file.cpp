@@ -618,3 +618,317 @@ TEST_F(FileListTest, FullList)
     EXPECT_EQ(0x80000001u, small.copy(nullptr, "A.zqf", copied, false));
     EXPECT_EQ(0u, small.saveProject(&saved, &saved, "A", "", "", nullptr, nullptr, 0, 0));
 }
+
+// ---- the selective load over a packed show ----------------------------------
+
+#include "ConsoleFieldSet.h"
+#include "MMSFunc/config/mmsf_LibraryItemImplForZQ.h"
+#include "MMSFunc/config/mmsf_SelectedItemLoaderForZQ.h"
+
+namespace {
+
+using MMSFUNC::LoadItemSelectorForZQ;
+using MMSFUNC::SelectedItemLoaderForZQ;
+
+MMSFUNC::LoadPreCheckResult g_Notified = {0, 0};
+
+class LoaderTest : public ProjectFileTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFileTest::SetUp();
+        ASSERT_EQ(0, setenv("TMPDIR", m_Temp.path().c_str(), 1));
+        for (unsigned int f : {0u, 1u, 3u, 5u, 10u, 11u, 15u}) {
+            ASSERT_FALSE(failed(fields().field(f)->setDefaultPrms(nullptr, 0, 1, 0)));
+        }
+        preset("Library:A", "Kick.zqp", false);
+        preset("Library:A", "Locked.zqp", true);
+        preset("Library:B", "Bass.zqp", false);
+        // The current state: Setup and Security as the backup holds them.
+        ASSERT_FALSE(failed(set(fields().field(3), "RecallSafe/DataFormat", JVariant("ZQ", 8))));
+        ASSERT_FALSE(failed(set(fields().field(3), "Oscillator/Level", JVariant(-3000))));
+        ASSERT_FALSE(failed(set(fields().field(5), "UserAccount/ZQ/Account/UserName", JVariant("Ann", 32),
+                                {0, 0, 1, 0})));
+        ASSERT_FALSE(failed(set(fields().field(5), "UserAccount/ZQ/Account/UserName", JVariant("Root", 32),
+                                {0, 0, 0, 0})));
+        backup();
+        std::unique_ptr<ProjectFile> file = project();
+        ASSERT_EQ(0u, file->pack("Show.zqf", "", "", nullptr, nullptr, 0, 0));
+        m_Path = storage() + "/Show.zqf";
+    }
+    void TearDown() override { (void)unsetenv("TMPDIR"); }
+
+    void preset(const char* pattern, const char* name, bool locked)
+    {
+        MMSFUNC::LibraryItemImplForZQ item;
+        const std::string folder = folderOf(pattern);
+        ASSERT_EQ(0u, item.initialize(fields().collection, folder.c_str()));
+        ASSERT_EQ(0u, item.store("MX", 1, name, name, "", nullptr, "", 0, 0));
+        if (locked) {
+            ASSERT_EQ(0u, item.setInfoPrm(MMSFUNC::LibraryItemImplForZQ::ADDR_PROTECT, nullptr, 0, JVariant(1u), 0));
+            ASSERT_EQ(0u, item.flushToFile(0));
+        }
+    }
+    void backup()
+    {
+        MBDF container;
+        const unsigned char uuid[16] = {4};
+        ASSERT_EQ(0u, container.initialize("Backup", "ZQ", 0, uuid, 16));
+        for (const auto& f : std::vector<std::pair<const char*, unsigned int>>{{"Setup", 3}, {"Security", 5}}) {
+            MMSFUNC::MBDFMMSFieldBlock block;
+            ASSERT_EQ(0u, block.initialize(f.first, fields().field(f.second), nullptr));
+            ASSERT_EQ(0u, container.addBlock<MMSFUNC::MBDFMMSFieldBlock>(block));
+        }
+        ASSERT_EQ(0u, container.writeFile((folderOf("Current") + "/CurrentBackupFile.bup").c_str(), nullptr, nullptr));
+    }
+    unsigned int load(LoadItemSelectorForZQ& selector, Progress* progress, volatile bool* stop = nullptr,
+                      const std::string* path = nullptr)
+    {
+        const std::string file = path != nullptr ? *path : m_Path;
+        MBDF container;
+        FILECACHE::FileAccessor accessor;
+        EXPECT_EQ(0u, container.readAll(file.c_str(), false, nullptr, nullptr));
+        EXPECT_EQ(0u, accessor.open(file.c_str(), FILECACHE::FileAccessor::OPEN_READONLY));
+        (void)MMSFUNC::SelectedItemLoader::setUnpackPattern(ProjectFile::unpackPatterns());
+        SelectedItemLoaderForZQ loader(&fields().collection);
+        if (!loader.checkForExecutable(container, progress, &selector, stop)) {
+            return 0x80000004u;
+        }
+        std::string p = file;
+        return loader.loadProject(p, accessor, container, stop, progress, &selector, 0);
+    }
+    std::vector<std::string> names(const char* pattern) const
+    {
+        std::vector<std::string> out;
+        for (const auto& e : snapshot(folderOf(pattern))) {
+            out.push_back(e.first.substr(2));
+        }
+        return out;
+    }
+    std::string text(unsigned int field, const char* address, std::vector<unsigned int> channels = {})
+    {
+        const JVariant value = get(fields().field(field), address, channels);
+        const char* t = value.toString(nullptr);
+        return t != nullptr ? t : std::to_string(value.toInt32());
+    }
+
+    TempDir m_Temp;
+    std::string m_Path;
+};
+
+} // namespace
+
+TEST_F(LoaderTest, LibraryBankSelection)
+{
+    preset("Library:A", "New.zqp", false);
+    preset("Library:B", "Extra.zqp", false);
+    ASSERT_EQ(0, std::remove((folderOf("Library:A") + "/Kick.zqp").c_str()));
+    const Tree scenes = snapshot(dataRoot() + "/SceneList");
+
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setSelector(LoadItemSelectorForZQ::ITEM_LIBRARY_A, true));
+    ASSERT_EQ(0u, selector.setOverwriteProtectedItems(false));
+    Progress progress;
+    ASSERT_EQ(0u, load(selector, &progress));
+    // Bank A is the file's, the protected preset stays; bank B and the scenes are untouched.
+    EXPECT_EQ((std::vector<std::string>{"Kick.zqp", "Locked.zqp"}), names("Library:A"));
+    EXPECT_EQ((std::vector<std::string>{"Bass.zqp", "Extra.zqp"}), names("Library:B"));
+    EXPECT_EQ(scenes, snapshot(dataRoot() + "/SceneList"));
+    // Progress phases in their ranges, ending at 500 of 500.
+    std::vector<std::string> texts;
+    for (const auto& r : progress.reports) {
+        EXPECT_LE(r.current, 500u);
+        EXPECT_EQ(500u, r.total);
+        if (texts.empty() || texts.back() != r.text) {
+            texts.push_back(r.text);
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"pre checking", "Extracting files...", "clean libraries ...",
+                                        "scene loading...", "Finshed."}),
+              texts);
+    EXPECT_EQ(500u, progress.reports.back().current);
+    EXPECT_TRUE(progress.reports.back().finished);
+    EXPECT_TRUE(progress.errors.empty());
+    // The private mirror is gone.
+    EXPECT_TRUE(snapshot(m_Temp.path()).empty());
+}
+
+TEST_F(LoaderTest, CurrentSettingsThroughFilters)
+{
+    ASSERT_FALSE(failed(set(fields().field(3), "RecallSafe/DataFormat", JVariant("XX", 8))));
+    ASSERT_FALSE(failed(set(fields().field(3), "Oscillator/Level", JVariant(-1000))));
+    ASSERT_FALSE(failed(set(fields().field(5), "UserAccount/ZQ/Account/UserName", JVariant("Bob", 32),
+                            {0, 0, 1, 0})));
+    ASSERT_FALSE(failed(set(fields().field(5), "UserAccount/ZQ/Account/UserName", JVariant("Admin", 32),
+                            {0, 0, 0, 0})));
+    const std::vector<std::string> libraries = names("Library:A");
+
+    // Only the recall safe: taken from the file, the rest of Setup stays.
+    LoadItemSelectorForZQ recallSafe;
+    ASSERT_EQ(0u, recallSafe.setSelector(LoadItemSelectorForZQ::ITEM_RECALL_SAFE, true));
+    ASSERT_EQ(0u, load(recallSafe, nullptr));
+    EXPECT_EQ("ZQ", text(3, "RecallSafe/DataFormat"));
+    EXPECT_EQ("-1000", text(3, "Oscillator/Level"));
+    EXPECT_EQ("Bob", text(5, "UserAccount/ZQ/Account/UserName", {0, 0, 1, 0}));
+    EXPECT_EQ(libraries, names("Library:A"));
+
+    // Everything with user accounts: accounts 1 to 4 from the file, account 0 never.
+    LoadItemSelectorForZQ all;
+    ASSERT_EQ(0u, all.setSelector(LoadItemSelectorForZQ::ITEM_ALL, true));
+    ASSERT_EQ(0u, all.setSelector(LoadItemSelectorForZQ::ITEM_USER_ACCOUNT, true));
+    ASSERT_EQ(0u, load(all, nullptr));
+    EXPECT_EQ("-3000", text(3, "Oscillator/Level"));
+    EXPECT_EQ("Ann", text(5, "UserAccount/ZQ/Account/UserName", {0, 0, 1, 0}));
+    EXPECT_EQ("Admin", text(5, "UserAccount/ZQ/Account/UserName", {0, 0, 0, 0}));
+}
+
+TEST_F(LoaderTest, RefusedAndStoppedLoadsDeleteNothing)
+{
+    const Tree before = snapshot(dataRoot() + "/Library");
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setAll(true));
+
+    volatile bool stop = false;
+    Progress progress;
+    // Stopped during the extraction (the pre-check has passed).
+    struct StopAtExtraction : Progress {
+        volatile bool* flag = nullptr;
+        unsigned int onMBDFProgressChanged(ProgressType type, unsigned int current, unsigned int total,
+                                           const char* path, const char* text, bool finished) override
+        {
+            if (std::string(text) == "Extracting files...") {
+                *flag = true;
+            }
+            return Progress::onMBDFProgressChanged(type, current, total, path, text, finished);
+        }
+    } stopping;
+    stopping.flag = &stop;
+    EXPECT_EQ(0x80000000u, load(selector, &stopping, &stop));
+    EXPECT_EQ("Aborted", stopping.reports.back().text);
+    EXPECT_EQ(before, snapshot(dataRoot() + "/Library"));
+    EXPECT_TRUE(snapshot(m_Temp.path()).empty());
+
+    // A preset named outside its folder.
+    writeHostile(storage() + "/Hostile.zqf", {{"Library:A", "Kick.zqp", "x"}, {"Library:A", "../../x.zqp", "x"}});
+    const std::string hostile = storage() + "/Hostile.zqf";
+    EXPECT_EQ(0x80000005u, load(selector, &progress, nullptr, &hostile));
+    EXPECT_EQ(before, snapshot(dataRoot() + "/Library"));
+    EXPECT_TRUE(snapshot(m_Temp.path()).empty());
+}
+
+TEST_F(LoaderTest, PreCheckLimitPerBank)
+{
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(
+        [](const MMSFUNC::LoadPreCheckResult& result) { g_Notified = result; });
+    (void)MMSFUNC::SelectedItemLoader::setUnpackPattern(ProjectFile::unpackPatterns());
+    ASSERT_TRUE(writeFile(storage() + "/p.zqp", "x"));
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setSelector(LoadItemSelectorForZQ::ITEM_LIBRARY_A, true));
+    for (unsigned int count : {1000u, 1001u}) {
+        SCOPED_TRACE(count);
+        MBDF container;
+        const unsigned char uuid[16] = {5};
+        ASSERT_EQ(0u, container.initialize("ProjectFile", "ZQ", 0, uuid, 16));
+        for (unsigned int i = 0; i < count; ++i) {
+            MBDFFileBlock block;
+            ASSERT_EQ(0u, block.initialize("Library:A", false, storage().c_str(), "p.zqp", false, 6, 0, nullptr));
+            ASSERT_EQ(0u, container.addBlock<MBDFFileBlock>(block));
+        }
+        g_Notified = {0, 0};
+        SelectedItemLoaderForZQ loader(&fields().collection);
+        EXPECT_EQ(count == 1000u, loader.checkForExecutable(container, nullptr, &selector, nullptr));
+        // Overwriting: bank A holds the file's presets; bank B keeps its own.
+        if (count == 1001u) {
+            EXPECT_EQ(count, g_Notified.libraryA);
+            EXPECT_EQ(1u, g_Notified.libraryB);
+        }
+        // Keeping protected presets adds the one protected preset of bank A.
+        ASSERT_EQ(0u, selector.setOverwriteProtectedItems(false));
+        EXPECT_FALSE(loader.checkForExecutable(container, nullptr, &selector, nullptr));
+        EXPECT_EQ(count + 1, g_Notified.libraryA);
+        ASSERT_EQ(0u, selector.setOverwriteProtectedItems(true));
+    }
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
+}
+
+TEST_F(LoaderTest, SceneBankSelection)
+{
+    MMS::IField* list = fields().field(10);
+    MMS::IField* status = fields().field(11);
+    // The project's scene list names A00 and A01 of bank A.
+    ASSERT_FALSE(failed(set(list, "Bank/Info/FileName", JVariant("A00.zqs", 40), {0, 0})));
+    ASSERT_FALSE(failed(set(list, "Bank/Info/FileName", JVariant("A01.zqs", 40), {0, 1})));
+    {
+        MBDF container;
+        const unsigned char uuid[16] = {6};
+        ASSERT_EQ(0u, container.initialize("Backup", "ZQ", 0, uuid, 16));
+        MMSFUNC::MBDFMMSFieldBlock block;
+        ASSERT_EQ(0u, block.initialize("SceneList", list, nullptr));
+        ASSERT_EQ(0u, container.addBlock<MMSFUNC::MBDFMMSFieldBlock>(block));
+        ASSERT_EQ(0u, container.writeFile((folderOf("SceneList") + "/CurrentListBackupFile.bup").c_str(), nullptr,
+                                          nullptr));
+        std::unique_ptr<ProjectFile> file = project();
+        ASSERT_EQ(0u, file->pack("Show.zqf", "", "", nullptr, nullptr, 0, 0));
+    }
+    // The running show: scene 0 is another file, scene 1 is protected and edited.
+    ASSERT_EQ(0, std::system(("rm -f '" + folderOf("Scene:A") + "'/*").c_str()));
+    ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/Other.zqs", "other"));
+    ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/A01.zqs", "edited"));
+    ASSERT_FALSE(failed(set(list, "Bank/Info/FileName", JVariant("Other.zqs", 40), {0, 0})));
+    ASSERT_FALSE(failed(set(status, "Bank/Info/Protect", JVariant(1u), {0, 1})));
+    const Tree bankB = snapshot(folderOf("Scene:B"));
+
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setSelector(LoadItemSelectorForZQ::ITEM_SCENE_A, true));
+    ASSERT_EQ(0u, selector.setOverwriteProtectedItems(false));
+    ASSERT_EQ(0u, load(selector, nullptr));
+    EXPECT_EQ((std::vector<std::string>{"A00.zqs", "A01.zqs"}), names("Scene:A"));
+    EXPECT_EQ(std::string(5000, 's'), snapshot(folderOf("Scene:A")).at("./A00.zqs"));
+    EXPECT_EQ("edited", snapshot(folderOf("Scene:A")).at("./A01.zqs"));
+    EXPECT_EQ("A00.zqs", text(10, "Bank/Info/FileName", {0, 0}));
+    EXPECT_EQ("A01.zqs", text(10, "Bank/Info/FileName", {0, 1}));
+    EXPECT_EQ("1", text(11, "Bank/Info/Protect", {0, 1}));
+    EXPECT_EQ(bankB, snapshot(folderOf("Scene:B")));
+}
+
+TEST_F(LoaderTest, ProjectFileHandsSelectiveLoadsToTheLoader)
+{
+    // A project with 1001 presets for bank A: the selection is refused before
+    // anything changes.
+    {
+        MBDF container;
+        const unsigned char uuid[16] = {7};
+        ASSERT_EQ(0u, container.initialize("ProjectFile", "ZQ", 0, uuid, 16));
+        MMSFUNC::MBDFMMSFieldBlock info;
+        std::unique_ptr<ProjectFile> source = project();
+        MMS::IField* field = makeField(setupDescriptor(), "Root");
+        ASSERT_EQ(0u, info.initialize("Project", field, nullptr));
+        delete field;
+        ASSERT_EQ(0u, container.addBlock<MMSFUNC::MBDFMMSFieldBlock>(info));
+        ASSERT_TRUE(writeFile(m_Temp.file("p.zqp"), "x"));
+        for (unsigned int i = 0; i < 1001; ++i) {
+            MBDFFileBlock block;
+            const std::string name = "p" + std::to_string(i) + ".zqp";
+            ASSERT_EQ(0u, block.initialize("Library:A", false, m_Temp.path().c_str(), "p.zqp", true, 6, 0, nullptr));
+            std::vector<unsigned char> option(block.option(), block.option() + 8);
+            option[0] = static_cast<unsigned char>(name.size() >> 8);
+            option[1] = static_cast<unsigned char>(name.size());
+            option.insert(option.end(), name.begin(), name.end());
+            ASSERT_EQ(0u, block.setOption(option.data(), static_cast<unsigned int>(option.size())));
+            ASSERT_EQ(0u, container.addBlock<MBDFFileBlock>(block));
+        }
+        ASSERT_EQ(0u, container.writeFile((storage() + "/Big.zqf").c_str(), nullptr, nullptr));
+        ASSERT_EQ(0, std::remove(m_Temp.file("p.zqp").c_str()));
+    }
+    const Tree before = snapshot(dataRoot() + "/Library");
+    LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setSelector(LoadItemSelectorForZQ::ITEM_LIBRARY_A, true));
+    std::unique_ptr<ProjectFile> file = project();
+    EXPECT_EQ(0x80000004u, file->readProjectFile("Big.zqf", true, nullptr, nullptr, &selector, 0));
+    EXPECT_EQ(0u, file->container().blockNum());
+    EXPECT_EQ(0x80000000u, file->unpack("Big.zqf", nullptr, nullptr, &selector, 0));
+    EXPECT_EQ(before, snapshot(dataRoot() + "/Library"));
+    // Without a selection the same file loads whole.
+    EXPECT_EQ(0u, file->unpack("Big.zqf", nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ(1001u, names("Library:A").size());
+}

@@ -1,4 +1,4 @@
-#include "MMSFuncTestSupport.h"
+#include "ConsoleFieldSet.h"
 
 #include <memory>
 
@@ -11,42 +11,6 @@ using MMSFUNC::UserLevelFilterImplForZQ;
 namespace {
 
 const unsigned int ANY = MMSAddress::CH_ANY;
-
-// The console family's fields that the filter reads or guards, built from
-// the program's own descriptors; the other indices stay empty.
-class ConsoleFields {
-public:
-    ConsoleFields()
-    {
-        const char* const names[16] = {"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security",
-                                       "Volatile", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, "ConsoleSetup"};
-        for (unsigned int i = 0; i < 16; ++i) {
-            MMS::IField* field = nullptr;
-            if (names[i] != nullptr) {
-                const std::vector<unsigned char> bytes = readFile(std::string(ZQ_RESOURCES_DIR) + "/Descriptor/mms_" +
-                                                                  names[i] + ".xml");
-                m_Texts.emplace_back(bytes.begin(), bytes.end());
-                field = makeField(m_Texts.back().c_str(), names[i]);
-                EXPECT_NE(nullptr, field) << names[i];
-            }
-            collection.add(field, names[i] != nullptr ? names[i] : "None", names[i] != nullptr ? names[i] : "None",
-                           0);
-        }
-    }
-    MMS::IField* field(unsigned int index) { return collection.field(index); }
-
-    TestCollection collection;
-
-private:
-    std::vector<std::string> m_Texts;
-};
-
-ConsoleFields& fields()
-{
-    static ConsoleFields shared;
-    return shared;
-}
 
 struct Query {
     unsigned int field;
@@ -260,4 +224,38 @@ TEST_F(UserLevelFilterZQTest, UnknownUserAndWrongFormat)
     TestCollection empty;
     UserLevelFilterImplForZQ none;
     EXPECT_EQ(0x80000000u, none.initialize(empty));
+}
+
+#include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/config/mmsf_TavrinModuleInfo.h"
+
+TEST_F(UserLevelFilterZQTest, HeadAmpFollowsThePatch)
+{
+    const MMSFUNC::TavrinModuleInfo channel(MMSFUNC::TavrinModuleInfo::TYPE_CH, 7);
+    right("UserAccount/ZQ/UserLevel/InputChannel/Target", {0, 0, 1, 7}, 0x1FF & ~(1u << 1));
+    struct Case {
+        unsigned int patch;
+        unsigned int kind;  // the port kind the patch selects
+        const char* refused;
+        const char* permitted;
+    };
+    const std::vector<Case> cases = {
+        {2, MMSFUNC::TavrinInputPortData::KIND_SLOT, "Slot/InputPort/HeadAmp/Gain", "BuiltIn/InputPort/HeadAmp/Gain"},
+        {0, MMSFUNC::TavrinInputPortData::KIND_BUILTIN, "BuiltIn/InputPort/HeadAmp/Gain",
+         "Slot/InputPort/HeadAmp/Gain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.patch);
+        ASSERT_FALSE(failed(set(fields().field(0), "InputChannel/Patch/Select", JVariant(c.patch), {7})));
+        const MMSFUNC::TavrinInputPortData port =
+            MMSFUNC::TavrinAddressSupport::patchValueToInputPort(JVariant(c.patch), channel);
+        ASSERT_EQ(c.kind, port.kind);
+        UserLevelFilterImplForZQ filter;
+        ASSERT_EQ(0u, filter.initialize(fields().collection));
+        expect(filter, {{1, c.refused, {0, port.port}, false},
+                        {1, c.permitted, {0, port.port}, true},
+                        {0, "InputChannel/Input/Gain", {7}, false},
+                        {6, "InputChannel", {7}, false},
+                        {0, "InputChannel/Input/Gain", {6}, true}});
+    }
 }

@@ -8,25 +8,34 @@ namespace {
 
 TEST(GetLocalDateTime, MatchesHostLocalTimeAndSkipsNullFields)
 {
-    // Retry across a second boundary so both readings name the same second.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const time_t before = time(nullptr);
-        unsigned int y = 0, mo = 0, d = 0, wd = 9, h = 99, mi = 99, s = 99;
-        ASSERT_EQ(0, OSSUPPORT::GetLocalDateTime(&y, &mo, &d, &wd, &h, &mi, &s));
-        const time_t after = time(nullptr);
-        if (before != after) {
-            continue;
+    typedef int (*Reader)(unsigned int*, unsigned int*, unsigned int*, unsigned int*, unsigned int*, unsigned int*,
+                          unsigned int*);
+    struct Case {
+        Reader read;
+        struct tm* (*breakDown)(const time_t*, struct tm*);
+    };
+    // Local and universal time.
+    for (const Case& c : {Case{OSSUPPORT::GetLocalDateTime, localtime_r}, Case{OSSUPPORT::GetUTCDateTime, gmtime_r}}) {
+        // Retry across a second boundary so both readings name the same second.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const time_t before = time(nullptr);
+            unsigned int y = 0, mo = 0, d = 0, wd = 9, h = 99, mi = 99, s = 99;
+            ASSERT_EQ(0, c.read(&y, &mo, &d, &wd, &h, &mi, &s));
+            const time_t after = time(nullptr);
+            if (before != after) {
+                continue;
+            }
+            struct tm expected = {};
+            ASSERT_NE(nullptr, c.breakDown(&before, &expected));
+            EXPECT_EQ(static_cast<unsigned int>(expected.tm_year + 1900), y);
+            EXPECT_EQ(static_cast<unsigned int>(expected.tm_mon + 1), mo);
+            EXPECT_EQ(static_cast<unsigned int>(expected.tm_mday), d);
+            EXPECT_EQ(static_cast<unsigned int>(expected.tm_wday), wd);
+            EXPECT_EQ(static_cast<unsigned int>(expected.tm_hour), h);
+            EXPECT_EQ(static_cast<unsigned int>(expected.tm_min), mi);
+            EXPECT_EQ(static_cast<unsigned int>(expected.tm_sec), s);
+            break;
         }
-        struct tm expected = {};
-        ASSERT_NE(nullptr, localtime_r(&before, &expected));
-        EXPECT_EQ(static_cast<unsigned int>(expected.tm_year + 1900), y);
-        EXPECT_EQ(static_cast<unsigned int>(expected.tm_mon + 1), mo);
-        EXPECT_EQ(static_cast<unsigned int>(expected.tm_mday), d);
-        EXPECT_EQ(static_cast<unsigned int>(expected.tm_wday), wd);
-        EXPECT_EQ(static_cast<unsigned int>(expected.tm_hour), h);
-        EXPECT_EQ(static_cast<unsigned int>(expected.tm_min), mi);
-        EXPECT_EQ(static_cast<unsigned int>(expected.tm_sec), s);
-        break;
     }
 
     // Null pointers are skipped; the others are still filled.
