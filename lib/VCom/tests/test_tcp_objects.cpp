@@ -194,8 +194,8 @@ TEST_F(TcpObjects, ServerDisconnectClosesEverySession)
 
 TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
 {
+    Owner owner;  // outlives the socket it serves
     VComTcpClientSocket lonely;
-    Owner owner;
     lonely.start(3, owner);
     const unsigned int rc = lonely.connect(loopbackAddress(), loopbackAddress(), freePort(SOCK_STREAM));
     if (rc == kVComInProgress) {
@@ -212,6 +212,7 @@ TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
 TEST(TcpObjectsInCollection, ChildSessionsWakeTheCollectionThroughTheirServer)
 {
     Owner owner;
+    Owner peerOwner;
     VComTcpServerSocket collected(2);
     VComTcpClientSocket peer;
     VComCollection collection;
@@ -219,7 +220,6 @@ TEST(TcpObjectsInCollection, ChildSessionsWakeTheCollectionThroughTheirServer)
     ASSERT_EQ(0u, collection.addInstance(5, collected));
     const uint16_t port = freePort(SOCK_STREAM);
     ASSERT_EQ(kVComInProgress, collected.listen(loopbackAddress(), port));
-    Owner peerOwner;
     peer.start(6, peerOwner);
     const unsigned int rc = peer.connect(loopbackAddress(), loopbackAddress(), port);
     ASSERT_TRUE(rc == 0 || rc == kVComInProgress);
@@ -255,6 +255,32 @@ TEST(TcpObjectsInCollection, ChildSessionsWakeTheCollectionThroughTheirServer)
     EXPECT_EQ(5u, got);
     peer.stop();
     collection.removeInstance(collected);
+}
+
+// A stopped server keeps its sessions open, but their traffic must not
+// reach the owner that stopped it (which may be gone); a new start hands
+// them to the new owner with what arrived meanwhile.
+TEST_F(TcpObjects, SessionsOfAStoppedServerWakeOnlyItsNextOwner)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    EXPECT_EQ(0u, server.stop());
+    const unsigned int wakesWhenStopped = serverOwner.wakeCalls;
+    const unsigned char data[3] = {1, 2, 3};
+    unsigned int sent = 0;
+    client.send(data, 3, sent);
+
+    Owner next;
+    server.start(11, next);
+    ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), freePort(SOCK_STREAM)));
+    ASSERT_TRUE(next.pumpUntil(server, "received", 1));
+    EXPECT_EQ(wakesWhenStopped, serverOwner.wakeCalls.load());
+    unsigned char out[8];
+    unsigned int got = 0;
+    EXPECT_EQ(kVComMoreData, server.getSession(1)->receive(out, sizeof(out), got));
+    EXPECT_EQ(3u, got);
+    EXPECT_EQ(11u, server.getSession(1)->getUserId());
+    server.stop();  // next goes before the fixture's objects
 }
 
 // Fills the mapper's free slots but leave of them; released with the
@@ -296,8 +322,8 @@ TEST_F(TcpObjects, SocketRefusedByTheMapperIsClosed)
     const int before = lowestFreeSocketId();
     {
         MapperFiller full(0);
-        VComTcpClientSocket refused;
         Owner owner;
+        VComTcpClientSocket refused;
         refused.start(4, owner);
         EXPECT_EQ(kVComNoResource, refused.connect(loopbackAddress(), loopbackAddress(), m_port));
     }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -27,6 +28,7 @@ class Owner : public VCOM::IVComWakeupFunction, public VCOM::IVComCallback {
 public:
     unsigned int wakeup(unsigned short, VCOM::IVCom&) override
     {
+        ++wakeCalls;
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_wakes;
         m_cond.notify_all();
@@ -86,6 +88,7 @@ public:
     }
 
     std::vector<OwnerEvent> events;
+    std::atomic<unsigned int> wakeCalls{0};  // every call, from any thread
     std::function<void(const OwnerEvent&)> onEvent;
 
 private:
