@@ -5,9 +5,14 @@
 #include "VCom/VComUdpSocket.h"
 #include "vcom_test_support.h"
 
+#include <netinet/in.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace VCOM;
 
@@ -104,6 +109,70 @@ TEST(VComCollection, RefusesASixtyFifthMember)
     }
     VComUdpSocket extra;
     EXPECT_EQ(0x80000000u, collection.addInstance(99, extra));
+}
+
+// Takes its time over each wake-up, so that a stop() that does not wait
+// for a running call returns in the middle of one.
+struct SlowWakeup : IVComWakeupFunction {
+    unsigned int wakeup(unsigned short, IVCom&) override
+    {
+        ++entered;
+        for (int i = 0; i < 3; ++i) std::this_thread::yield();
+        ++left;
+        return 0;
+    }
+    std::atomic<int> entered{0};
+    std::atomic<int> left{0};
+};
+
+// Sends datagrams to a loopback port from a thread of its own until it
+// goes (or a bounded count is reached).
+class DatagramStream {
+public:
+    explicit DatagramStream(uint16_t port) : m_thread([this, port] { run(port); }) {}
+    ~DatagramStream()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    void run(uint16_t port)
+    {
+        const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(port);
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < 2000000 && !m_done; ++i) {
+            (void)sendto(fd, "tick", 4, 0, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+            if (i % 16 == 0) std::this_thread::yield();
+        }
+        close(fd);
+    }
+
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// Datagrams from another thread keep a member waking the collection while
+// owners come and go: once stop() returns, the owner is neither being
+// called nor called again, and is deleted at once.
+TEST(VComCollection, OwnerThatStoppedIsNoLongerCalledWhileTrafficFlows)
+{
+    const uint16_t port = freePort(SOCK_DGRAM);
+    VComUdpSocket member;  // outlives the collection
+    VComCollection collection;
+    ASSERT_EQ(0u, collection.addInstance(1, member));
+    ASSERT_EQ(0u, member.listen(loopbackAddress(), port));
+    DatagramStream traffic(port);
+    for (int round = 0; round < 300; ++round) {
+        std::unique_ptr<SlowWakeup> owner(new SlowWakeup());
+        collection.start(*owner);
+        for (int spin = 0; spin < 1000000 && owner->entered == 0; ++spin) std::this_thread::yield();
+        collection.stop();
+        EXPECT_EQ(owner->entered.load(), owner->left.load()) << "still called after stop, round " << round;
+    }
 }
 
 }  // namespace
