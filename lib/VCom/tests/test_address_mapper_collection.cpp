@@ -111,20 +111,6 @@ TEST(VComCollection, RefusesASixtyFifthMember)
     EXPECT_EQ(0x80000000u, collection.addInstance(99, extra));
 }
 
-// Takes its time over each wake-up, so that a stop() that does not wait
-// for a running call returns in the middle of one.
-struct SlowWakeup : IVComWakeupFunction {
-    unsigned int wakeup(unsigned short, IVCom&) override
-    {
-        ++entered;
-        for (int i = 0; i < 3; ++i) std::this_thread::yield();
-        ++left;
-        return 0;
-    }
-    std::atomic<int> entered{0};
-    std::atomic<int> left{0};
-};
-
 // Sends datagrams to a loopback port from a thread of its own until it
 // goes (or a bounded count is reached).
 class DatagramStream {
@@ -167,11 +153,11 @@ TEST(VComCollection, OwnerThatStoppedIsNoLongerCalledWhileTrafficFlows)
     ASSERT_EQ(0u, member.listen(loopbackAddress(), port));
     DatagramStream traffic(port);
     for (int round = 0; round < 300; ++round) {
-        std::unique_ptr<SlowWakeup> owner(new SlowWakeup());
+        std::unique_ptr<SlowOwner> owner(new SlowOwner());
         collection.start(*owner);
         for (int spin = 0; spin < 1000000 && owner->entered == 0; ++spin) std::this_thread::yield();
         collection.stop();
-        EXPECT_EQ(owner->entered.load(), owner->left.load()) << "still called after stop, round " << round;
+        EXPECT_FALSE(owner->inWakeup()) << "still called after stop, round " << round;
     }
 }
 

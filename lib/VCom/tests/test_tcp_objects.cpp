@@ -13,7 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace VCOM;
 
@@ -281,6 +283,73 @@ TEST_F(TcpObjects, SessionsOfAStoppedServerWakeOnlyItsNextOwner)
     EXPECT_EQ(3u, got);
     EXPECT_EQ(11u, server.getSession(1)->getUserId());
     server.stop();  // next goes before the fixture's objects
+}
+
+// A plain TCP connection to a loopback port that a thread of its own
+// keeps writing to until it goes (or a bounded count is reached).
+class ByteStream {
+public:
+    explicit ByteStream(uint16_t port) : m_fd(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(port);
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
+        m_thread = std::thread([this] {
+            for (int i = 0; i < 2000000 && !m_done; ++i) {
+                (void)::send(m_fd, "tick", 4, MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (i % 16 == 0) std::this_thread::yield();
+            }
+        });
+    }
+    ~ByteStream()
+    {
+        m_done = true;
+        m_thread.join();
+        close(m_fd);
+    }
+
+    bool connected = false;
+
+private:
+    int m_fd;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// Owners come and go on a server whose session keeps receiving: once
+// stop() returns, the owner is neither being called nor called again, and
+// is deleted at once.
+TEST(TcpObjectsStress, OwnerOfAStoppedServerIsNoLongerCalledWhileItsSessionReceives)
+{
+    VComTcpServerSocket server(1);
+    std::unique_ptr<SlowOwner> owner(new SlowOwner());
+    server.start(1, *owner);
+    const uint16_t port = freePort(SOCK_STREAM);
+    ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), port));
+    ByteStream traffic(port);
+    ASSERT_TRUE(traffic.connected);
+    ASSERT_TRUE(owner->pumpUntil(server, "connected", 1));
+    for (int round = 0; round < 100; ++round) {
+        if (round != 0) {
+            owner.reset(new SlowOwner());
+            server.start(static_cast<unsigned int>(round), *owner);
+            ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), freePort(SOCK_STREAM)));
+        }
+        // Delivering keeps the session's receive armed; reading makes room.
+        for (int pass = 0; pass < 3; ++pass) {
+            owner->pumpOnce(server, 2);
+            unsigned char out[4096];
+            unsigned int got = 0;
+            IVCom* session = server.getSession(1);
+            ASSERT_NE(nullptr, session);
+            while (session->receive(out, sizeof(out), got) == kVComMoreData) {
+            }
+        }
+        server.stop();
+        EXPECT_FALSE(owner->inWakeup()) << "still called after stop, round " << round;
+    }
 }
 
 // Fills the mapper's free slots but leave of them; released with the

@@ -16,6 +16,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct OwnerEvent {
@@ -102,6 +103,24 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cond;
     int m_wakes = 0;
+};
+
+// An owner that takes its time over each wake-up, so that a stop() which
+// does not wait for a running call returns in the middle of one.
+class SlowOwner : public Owner {
+public:
+    unsigned int wakeup(unsigned short taskId, VCOM::IVCom& com) override
+    {
+        ++entered;
+        for (int i = 0; i < 3; ++i) std::this_thread::yield();
+        (void)Owner::wakeup(taskId, com);
+        ++left;
+        return 0;
+    }
+    bool inWakeup() const { return entered != left; }
+
+    std::atomic<int> entered{0};
+    std::atomic<int> left{0};
 };
 
 inline VCOM::VComSocketAddress loopbackAddress() { return VCOM::VComSocketAddress(NETC_AF_INET, "127.0.0.1"); }
