@@ -61,6 +61,7 @@ protected:
     uint16_t m_port = 0;
     Owner serverOwner;
     Owner clientOwner;
+    Owner nextOwner;  // the server's after a restart
     VComTcpServerSocket server{1};
     VComTcpClientSocket client;
 };
@@ -272,17 +273,15 @@ TEST_F(TcpObjects, SessionsOfAStoppedServerWakeOnlyItsNextOwner)
     unsigned int sent = 0;
     client.send(data, 3, sent);
 
-    Owner next;
-    server.start(11, next);
+    server.start(11, nextOwner);
     ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), freePort(SOCK_STREAM)));
-    ASSERT_TRUE(next.pumpUntil(server, "received", 1));
+    ASSERT_TRUE(nextOwner.pumpUntil(server, "received", 1));
     EXPECT_EQ(wakesWhenStopped, serverOwner.wakeCalls.load());
     unsigned char out[8];
     unsigned int got = 0;
     EXPECT_EQ(kVComMoreData, server.getSession(1)->receive(out, sizeof(out), got));
     EXPECT_EQ(3u, got);
     EXPECT_EQ(11u, server.getSession(1)->getUserId());
-    server.stop();  // next goes before the fixture's objects
 }
 
 // A plain TCP connection to a loopback port that a thread of its own
@@ -323,8 +322,8 @@ private:
 // is deleted at once.
 TEST(TcpObjectsStress, OwnerOfAStoppedServerIsNoLongerCalledWhileItsSessionReceives)
 {
+    std::unique_ptr<SlowOwner> owner(new SlowOwner());  // outlives the server
     VComTcpServerSocket server(1);
-    std::unique_ptr<SlowOwner> owner(new SlowOwner());
     server.start(1, *owner);
     const uint16_t port = freePort(SOCK_STREAM);
     ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), port));
