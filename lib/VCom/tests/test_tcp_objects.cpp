@@ -274,7 +274,8 @@ TEST_F(TcpObjects, SessionsOfAStoppedServerWakeOnlyItsNextOwner)
     client.send(data, 3, sent);
 
     server.start(11, nextOwner);
-    ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), freePort(SOCK_STREAM)));
+    // Any port: the listener only has to be open for the server to deliver.
+    ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), 0));
     ASSERT_TRUE(nextOwner.pumpUntil(server, "received", 1));
     EXPECT_EQ(wakesWhenStopped, serverOwner.wakeCalls.load());
     unsigned char out[8];
@@ -334,7 +335,7 @@ TEST(TcpObjectsStress, OwnerOfAStoppedServerIsNoLongerCalledWhileItsSessionRecei
         if (round != 0) {
             owner.reset(new SlowOwner());
             server.start(static_cast<unsigned int>(round), *owner);
-            ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), freePort(SOCK_STREAM)));
+            ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), 0));
         }
         // Delivering keeps the session's receive armed; reading makes room.
         for (int pass = 0; pass < 3; ++pass) {
