@@ -146,11 +146,11 @@ private:
 // called nor called again, and is deleted at once.
 TEST(VComCollection, OwnerThatStoppedIsNoLongerCalledWhileTrafficFlows)
 {
-    const uint16_t port = freePort(SOCK_DGRAM);
     VComUdpSocket member;  // outlives the collection
     VComCollection collection;
     ASSERT_EQ(0u, collection.addInstance(1, member));
-    ASSERT_EQ(0u, member.listen(loopbackAddress(), port));
+    uint16_t port = 0;
+    ASSERT_EQ(0u, listenOnFreePort(member, SOCK_DGRAM, port));
     DatagramStream traffic(port);
     for (int round = 0; round < 300; ++round) {
         std::unique_ptr<SlowOwner> owner(new SlowOwner());

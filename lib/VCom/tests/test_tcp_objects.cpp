@@ -25,10 +25,9 @@ class TcpObjects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_port = freePort(SOCK_STREAM);
         server.start(10, serverOwner);
         client.start(20, clientOwner);
-        ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), m_port));
+        ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, m_port));
     }
 
     void connectClient(VComTcpClientSocket& c, Owner& owner)
@@ -221,8 +220,8 @@ TEST(TcpObjectsInCollection, ChildSessionsWakeTheCollectionThroughTheirServer)
     VComCollection collection;
     collection.start(owner);
     ASSERT_EQ(0u, collection.addInstance(5, collected));
-    const uint16_t port = freePort(SOCK_STREAM);
-    ASSERT_EQ(kVComInProgress, collected.listen(loopbackAddress(), port));
+    uint16_t port = 0;
+    ASSERT_EQ(kVComInProgress, listenOnFreePort(collected, SOCK_STREAM, port));
     peer.start(6, peerOwner);
     const unsigned int rc = peer.connect(loopbackAddress(), loopbackAddress(), port);
     ASSERT_TRUE(rc == 0 || rc == kVComInProgress);
@@ -326,8 +325,8 @@ TEST(TcpObjectsStress, OwnerOfAStoppedServerIsNoLongerCalledWhileItsSessionRecei
     std::unique_ptr<SlowOwner> owner(new SlowOwner());  // outlives the server
     VComTcpServerSocket server(1);
     server.start(1, *owner);
-    const uint16_t port = freePort(SOCK_STREAM);
-    ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), port));
+    uint16_t port = 0;
+    ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
     ByteStream traffic(port);
     ASSERT_TRUE(traffic.connected);
     ASSERT_TRUE(owner->pumpUntil(server, "connected", 1));

@@ -125,4 +125,17 @@ public:
 
 inline VCOM::VComSocketAddress loopbackAddress() { return VCOM::VComSocketAddress(NETC_AF_INET, "127.0.0.1"); }
 
+// Listens on a free loopback port; tries another while the one found was
+// taken by some other program before it could be bound.
+template <class Socket>
+unsigned int listenOnFreePort(Socket& socket, int type, uint16_t& port)
+{
+    unsigned int rc = VCOM::kVComObject;
+    for (int i = 0; i < 20 && rc == VCOM::kVComObject; ++i) {
+        port = freePort(type);
+        rc = socket.listen(loopbackAddress(), port);
+    }
+    return rc;
+}
+
 #endif  // VCOM_TEST_SUPPORT_H
