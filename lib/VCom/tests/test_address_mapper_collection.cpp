@@ -5,12 +5,8 @@
 #include "VCom/VComUdpSocket.h"
 #include "vcom_test_support.h"
 
-#include <netinet/in.h>
 #include <string.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -111,36 +107,6 @@ TEST(VComCollection, RefusesASixtyFifthMember)
     EXPECT_EQ(0x80000000u, collection.addInstance(99, extra));
 }
 
-// Sends datagrams to a loopback port from a thread of its own until it
-// goes (or a bounded count is reached).
-class DatagramStream {
-public:
-    explicit DatagramStream(uint16_t port) : m_thread([this, port] { run(port); }) {}
-    ~DatagramStream()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    void run(uint16_t port)
-    {
-        const int fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(port);
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (int i = 0; i < 2000000 && !m_done; ++i) {
-            (void)sendto(fd, "tick", 4, 0, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-            if (i % 16 == 0) std::this_thread::yield();
-        }
-        close(fd);
-    }
-
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
-
 // Datagrams from another thread keep a member waking the collection while
 // owners come and go: once stop() returns, the owner is neither being
 // called nor called again, and is deleted at once.
@@ -151,7 +117,7 @@ TEST(VComCollection, OwnerThatStoppedIsNoLongerCalledWhileTrafficFlows)
     ASSERT_EQ(0u, collection.addInstance(1, member));
     uint16_t port = 0;
     ASSERT_EQ(0u, listenOnFreePort(member, SOCK_DGRAM, port));
-    DatagramStream traffic(port);
+    LoopbackStream traffic(SOCK_DGRAM, port);
     for (int round = 0; round < 300; ++round) {
         std::unique_ptr<SlowOwner> owner(new SlowOwner());
         collection.start(*owner);

@@ -284,39 +284,6 @@ TEST_F(TcpObjects, SessionsOfAStoppedServerWakeOnlyItsNextOwner)
     EXPECT_EQ(11u, server.getSession(1)->getUserId());
 }
 
-// A plain TCP connection to a loopback port that a thread of its own
-// keeps writing to until it goes (or a bounded count is reached).
-class ByteStream {
-public:
-    explicit ByteStream(uint16_t port) : m_fd(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(port);
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
-        m_thread = std::thread([this] {
-            for (int i = 0; i < 2000000 && !m_done; ++i) {
-                (void)::send(m_fd, "tick", 4, MSG_DONTWAIT | MSG_NOSIGNAL);
-                if (i % 16 == 0) std::this_thread::yield();
-            }
-        });
-    }
-    ~ByteStream()
-    {
-        m_done = true;
-        m_thread.join();
-        close(m_fd);
-    }
-
-    bool connected = false;
-
-private:
-    int m_fd;
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
-
 // Owners come and go on a server whose session keeps receiving: once
 // stop() returns, the owner is neither being called nor called again, and
 // is deleted at once.
@@ -327,7 +294,7 @@ TEST(TcpObjectsStress, OwnerOfAStoppedServerIsNoLongerCalledWhileItsSessionRecei
     server.start(1, *owner);
     uint16_t port = 0;
     ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
-    ByteStream traffic(port);
+    LoopbackStream traffic(SOCK_STREAM, port);
     ASSERT_TRUE(traffic.connected);
     ASSERT_TRUE(owner->pumpUntil(server, "connected", 1));
     for (int round = 0; round < 100; ++round) {

@@ -9,6 +9,9 @@
 #include "vsock_test_support.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -103,6 +106,39 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cond;
     int m_wakes = 0;
+};
+
+// A loopback connection (TCP or UDP) to port that a thread of its own
+// keeps writing to until it goes, or a bounded count is reached.
+class LoopbackStream {
+public:
+    LoopbackStream(int type, uint16_t port) : m_fd(socket(AF_INET, type, 0))
+    {
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(port);
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
+        m_thread = std::thread([this] {
+            for (int i = 0; i < 2000000 && !m_done; ++i) {
+                (void)::send(m_fd, "tick", 4, MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (i % 16 == 0) std::this_thread::yield();
+            }
+        });
+    }
+    ~LoopbackStream()
+    {
+        m_done = true;
+        m_thread.join();
+        close(m_fd);
+    }
+
+    bool connected = false;
+
+private:
+    int m_fd;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
 };
 
 // An owner that takes its time over each wake-up, so that a stop() which
