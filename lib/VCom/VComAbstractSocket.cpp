@@ -78,7 +78,7 @@ unsigned int VComAbstractSocket::start(unsigned int userId, IVComWakeupFunction&
 {
     reset();
     m_UserId = userId;
-    m_pWakeupFunction = &wakeup;
+    setWakeup(&wakeup);
     return 0;
 }
 
@@ -87,8 +87,15 @@ unsigned int VComAbstractSocket::stop()
     (void)runDisconnect(true);
     reset();
     m_UserId = 0;
-    m_pWakeupFunction = nullptr;
+    setWakeup(nullptr);
     return 0;
+}
+
+void VComAbstractSocket::setWakeup(IVComWakeupFunction* wakeup)
+{
+    enterCriticalSection();
+    m_pWakeupFunction = wakeup;
+    leaveCriticalSection();
 }
 
 IVCom* VComAbstractSocket::getSession(signed char sessionId)

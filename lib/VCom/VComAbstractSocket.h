@@ -89,6 +89,10 @@ protected:
 
     unsigned int runDisconnect(bool unregisterFirst);
     unsigned int reset();
+    // Replaces the wake-up function under the shared lock. notify() calls it
+    // with that lock held, so once this returns the old one is neither
+    // running nor called again, and its owner may go.
+    void setWakeup(IVComWakeupFunction* wakeup);
     // Runs with the shared lock held.
     unsigned int notify();
     // Sets the event bit and result under the shared lock and wakes the owner.

@@ -1,7 +1,8 @@
 // Members are started and stopped outside "SEM_VCC": start and stop take
 // "SEM_SOCK" and "SEM_SMAP", while a member's event holds "SEM_SOCK" when
-// it reaches wakeup and takes "SEM_VCC"; the owner's wake-up function is
-// likewise called after "SEM_VCC" is released.
+// it reaches wakeup and takes "SEM_VCC". The owner's wake-up function is
+// called with "SEM_VCC" held, so that stop() returns only when no call to
+// it is running; like every wake-up it only posts, and never calls back.
 #include "VCom/VComCollection.h"
 
 #include "VCom/VComSupport.h"
@@ -167,11 +168,10 @@ unsigned int VComCollection::wakeup(unsigned short taskId, IVCom& com)
         return kVComFail;
     }
     it->second = true;
-    IVComWakeupFunction* owner = m_pWakeup;
-    unlock();
-    if (owner != nullptr) {
-        (void)owner->wakeup(taskId, com);
+    if (m_pWakeup != nullptr) {
+        (void)m_pWakeup->wakeup(taskId, com);
     }
+    unlock();
     return 0;
 }
 

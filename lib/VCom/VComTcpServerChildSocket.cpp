@@ -7,7 +7,7 @@ namespace VCOM {
 unsigned int VComTcpServerChildSocket::startChild(unsigned int userId, IVComWakeupFunction& wakeup, int socketId,
                                                   const VComSocketAddress& address, unsigned short port)
 {
-    m_pWakeupFunction = &wakeup;
+    setWakeup(&wakeup);
     if (m_State != kStateClosed) {
         return kVComWrongState;
     }

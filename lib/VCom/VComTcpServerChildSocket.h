@@ -17,6 +17,12 @@ public:
     unsigned int runCallbackChild(IVComCallback& callback, signed char sessionId);
     // The server named to the wake-up function for the child's events.
     void setServer(IVCom& server) { m_pWakeupObject = &server; }
+    // The server's owner, or none while the server is stopped.
+    void setOwner(unsigned int userId, IVComWakeupFunction* wakeup)
+    {
+        m_UserId = userId;
+        setWakeup(wakeup);
+    }
 };
 
 }  // namespace VCOM

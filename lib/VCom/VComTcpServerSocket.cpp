@@ -27,6 +27,29 @@ VComTcpServerSocket::~VComTcpServerSocket()
     (void)runDisconnect(true);
 }
 
+unsigned int VComTcpServerSocket::start(unsigned int userId, IVComWakeupFunction& wakeup)
+{
+    (void)VComAbstractTcpSocket::start(userId, wakeup);
+    setChildOwners(userId, &wakeup);
+    return 0;
+}
+
+unsigned int VComTcpServerSocket::stop()
+{
+    (void)VComAbstractTcpSocket::stop();
+    setChildOwners(0, nullptr);
+    return 0;
+}
+
+void VComTcpServerSocket::setChildOwners(unsigned int userId, IVComWakeupFunction* wakeup)
+{
+    if (m_pChildren != nullptr) {
+        for (unsigned int i = 0; i < m_CapacityOfConnection; ++i) {
+            m_pChildren[i].setOwner(userId, wakeup);
+        }
+    }
+}
+
 unsigned int VComTcpServerSocket::listen(const VComSocketAddress& local, unsigned short port)
 {
     if (m_State != kStateClosed) {

@@ -12,6 +12,10 @@ public:
     explicit VComTcpServerSocket(unsigned int capacityOfConnection);
     ~VComTcpServerSocket() override;
 
+    // Open children stay open across stop and start, but wake only the
+    // server's current owner: none after stop returns.
+    unsigned int start(unsigned int userId, IVComWakeupFunction& wakeup) override;
+    unsigned int stop() override;
     unsigned int listen(const VComSocketAddress& local, unsigned short port);
     unsigned int numOfConnection() const override;
     unsigned int capacityOfConnection() const override { return m_CapacityOfConnection; }
@@ -28,6 +32,7 @@ private:
     unsigned int accept();
     void acceptChild(IVComCallback& callback, const VComSocketCallbackParam& copy);
     static void closeAccepted(int socketId);
+    void setChildOwners(unsigned int userId, IVComWakeupFunction* wakeup);
     // The child of an open session, or null.
     VComTcpServerChildSocket* openChild(signed char sessionId) const;
 

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <memory>
+#include <thread>
 
 using namespace VCOM;
 
@@ -104,6 +105,26 @@ TEST(VComCollection, RefusesASixtyFifthMember)
     }
     VComUdpSocket extra;
     EXPECT_EQ(0x80000000u, collection.addInstance(99, extra));
+}
+
+// Datagrams from another thread keep a member waking the collection while
+// owners come and go: once stop() returns, the owner is neither being
+// called nor called again, and is deleted at once.
+TEST(VComCollection, OwnerThatStoppedIsNoLongerCalledWhileTrafficFlows)
+{
+    VComUdpSocket member;  // outlives the collection
+    VComCollection collection;
+    ASSERT_EQ(0u, collection.addInstance(1, member));
+    uint16_t port = 0;
+    ASSERT_EQ(0u, listenOnFreePort(member, SOCK_DGRAM, port));
+    LoopbackStream traffic(SOCK_DGRAM, port);
+    for (int round = 0; round < 300; ++round) {
+        std::unique_ptr<SlowOwner> owner(new SlowOwner());
+        collection.start(*owner);
+        for (int spin = 0; spin < 1000000 && owner->entered == 0; ++spin) std::this_thread::yield();
+        collection.stop();
+        EXPECT_FALSE(owner->inWakeup()) << "still called after stop, round " << round;
+    }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace VCOM;
 
@@ -23,10 +25,9 @@ class TcpObjects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_port = freePort(SOCK_STREAM);
         server.start(10, serverOwner);
         client.start(20, clientOwner);
-        ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), m_port));
+        ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, m_port));
     }
 
     void connectClient(VComTcpClientSocket& c, Owner& owner)
@@ -59,6 +60,7 @@ protected:
     uint16_t m_port = 0;
     Owner serverOwner;
     Owner clientOwner;
+    Owner nextOwner;  // the server's after a restart
     VComTcpServerSocket server{1};
     VComTcpClientSocket client;
 };
@@ -194,8 +196,8 @@ TEST_F(TcpObjects, ServerDisconnectClosesEverySession)
 
 TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
 {
+    Owner owner;  // outlives the socket it serves
     VComTcpClientSocket lonely;
-    Owner owner;
     lonely.start(3, owner);
     const unsigned int rc = lonely.connect(loopbackAddress(), loopbackAddress(), freePort(SOCK_STREAM));
     if (rc == kVComInProgress) {
@@ -212,14 +214,14 @@ TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
 TEST(TcpObjectsInCollection, ChildSessionsWakeTheCollectionThroughTheirServer)
 {
     Owner owner;
+    Owner peerOwner;
     VComTcpServerSocket collected(2);
     VComTcpClientSocket peer;
     VComCollection collection;
     collection.start(owner);
     ASSERT_EQ(0u, collection.addInstance(5, collected));
-    const uint16_t port = freePort(SOCK_STREAM);
-    ASSERT_EQ(kVComInProgress, collected.listen(loopbackAddress(), port));
-    Owner peerOwner;
+    uint16_t port = 0;
+    ASSERT_EQ(kVComInProgress, listenOnFreePort(collected, SOCK_STREAM, port));
     peer.start(6, peerOwner);
     const unsigned int rc = peer.connect(loopbackAddress(), loopbackAddress(), port);
     ASSERT_TRUE(rc == 0 || rc == kVComInProgress);
@@ -255,6 +257,65 @@ TEST(TcpObjectsInCollection, ChildSessionsWakeTheCollectionThroughTheirServer)
     EXPECT_EQ(5u, got);
     peer.stop();
     collection.removeInstance(collected);
+}
+
+// A stopped server keeps its sessions open, but their traffic must not
+// reach the owner that stopped it (which may be gone); a new start hands
+// them to the new owner with what arrived meanwhile.
+TEST_F(TcpObjects, SessionsOfAStoppedServerWakeOnlyItsNextOwner)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    EXPECT_EQ(0u, server.stop());
+    const unsigned int wakesWhenStopped = serverOwner.wakeCalls;
+    const unsigned char data[3] = {1, 2, 3};
+    unsigned int sent = 0;
+    client.send(data, 3, sent);
+
+    server.start(11, nextOwner);
+    // Any port: the listener only has to be open for the server to deliver.
+    ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), 0));
+    ASSERT_TRUE(nextOwner.pumpUntil(server, "received", 1));
+    EXPECT_EQ(wakesWhenStopped, serverOwner.wakeCalls.load());
+    unsigned char out[8];
+    unsigned int got = 0;
+    EXPECT_EQ(kVComMoreData, server.getSession(1)->receive(out, sizeof(out), got));
+    EXPECT_EQ(3u, got);
+    EXPECT_EQ(11u, server.getSession(1)->getUserId());
+}
+
+// Owners come and go on a server whose session keeps receiving: once
+// stop() returns, the owner is neither being called nor called again, and
+// is deleted at once.
+TEST(TcpObjectsStress, OwnerOfAStoppedServerIsNoLongerCalledWhileItsSessionReceives)
+{
+    std::unique_ptr<SlowOwner> owner(new SlowOwner());  // outlives the server
+    VComTcpServerSocket server(1);
+    server.start(1, *owner);
+    uint16_t port = 0;
+    ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
+    LoopbackStream traffic(SOCK_STREAM, port);
+    ASSERT_TRUE(traffic.connected);
+    ASSERT_TRUE(owner->pumpUntil(server, "connected", 1));
+    for (int round = 0; round < 100; ++round) {
+        if (round != 0) {
+            owner.reset(new SlowOwner());
+            server.start(static_cast<unsigned int>(round), *owner);
+            ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), 0));
+        }
+        // Delivering keeps the session's receive armed; reading makes room.
+        for (int pass = 0; pass < 3; ++pass) {
+            owner->pumpOnce(server, 2);
+            unsigned char out[4096];
+            unsigned int got = 0;
+            IVCom* session = server.getSession(1);
+            ASSERT_NE(nullptr, session);
+            while (session->receive(out, sizeof(out), got) == kVComMoreData) {
+            }
+        }
+        server.stop();
+        EXPECT_FALSE(owner->inWakeup()) << "still called after stop, round " << round;
+    }
 }
 
 // Fills the mapper's free slots but leave of them; released with the
@@ -296,8 +357,8 @@ TEST_F(TcpObjects, SocketRefusedByTheMapperIsClosed)
     const int before = lowestFreeSocketId();
     {
         MapperFiller full(0);
-        VComTcpClientSocket refused;
         Owner owner;
+        VComTcpClientSocket refused;
         refused.start(4, owner);
         EXPECT_EQ(kVComNoResource, refused.connect(loopbackAddress(), loopbackAddress(), m_port));
     }

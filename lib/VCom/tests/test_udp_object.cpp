@@ -16,12 +16,10 @@ class UdpObject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_portA = freePort(SOCK_DGRAM);
-        m_portB = freePort(SOCK_DGRAM);
         a.start(1, ownerA);
         b.start(2, ownerB);
-        ASSERT_EQ(0u, a.listen(loopbackAddress(), m_portA));
-        ASSERT_EQ(0u, b.listen(loopbackAddress(), m_portB));
+        ASSERT_EQ(0u, listenOnFreePort(a, SOCK_DGRAM, m_portA));
+        ASSERT_EQ(0u, listenOnFreePort(b, SOCK_DGRAM, m_portB));
         ASSERT_EQ(0u, a.sendTo(loopbackAddress(), m_portB));
     }
 

@@ -9,12 +9,17 @@
 #include "vsock_test_support.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct OwnerEvent {
@@ -27,6 +32,7 @@ class Owner : public VCOM::IVComWakeupFunction, public VCOM::IVComCallback {
 public:
     unsigned int wakeup(unsigned short, VCOM::IVCom&) override
     {
+        ++wakeCalls;
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_wakes;
         m_cond.notify_all();
@@ -86,6 +92,7 @@ public:
     }
 
     std::vector<OwnerEvent> events;
+    std::atomic<unsigned int> wakeCalls{0};  // every call, from any thread
     std::function<void(const OwnerEvent&)> onEvent;
 
 private:
@@ -101,6 +108,70 @@ private:
     int m_wakes = 0;
 };
 
+// A loopback connection (TCP or UDP) to port that a thread of its own
+// keeps writing to until it goes, or a bounded count is reached.
+class LoopbackStream {
+public:
+    LoopbackStream(int type, uint16_t port) : m_fd(socket(AF_INET, type, 0))
+    {
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(port);
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
+        m_thread = std::thread([this] {
+            for (int i = 0; i < 2000000 && !m_done; ++i) {
+                (void)::send(m_fd, "tick", 4, MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (i % 16 == 0) std::this_thread::yield();
+            }
+        });
+    }
+    ~LoopbackStream()
+    {
+        m_done = true;
+        m_thread.join();
+        close(m_fd);
+    }
+
+    bool connected = false;
+
+private:
+    int m_fd;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// An owner that takes its time over each wake-up, so that a stop() which
+// does not wait for a running call returns in the middle of one.
+class SlowOwner : public Owner {
+public:
+    unsigned int wakeup(unsigned short taskId, VCOM::IVCom& com) override
+    {
+        ++entered;
+        for (int i = 0; i < 3; ++i) std::this_thread::yield();
+        (void)Owner::wakeup(taskId, com);
+        ++left;
+        return 0;
+    }
+    bool inWakeup() const { return entered != left; }
+
+    std::atomic<int> entered{0};
+    std::atomic<int> left{0};
+};
+
 inline VCOM::VComSocketAddress loopbackAddress() { return VCOM::VComSocketAddress(NETC_AF_INET, "127.0.0.1"); }
+
+// Listens on a free loopback port; tries another while the one found was
+// taken by some other program before it could be bound.
+template <class Socket>
+unsigned int listenOnFreePort(Socket& socket, int type, uint16_t& port)
+{
+    unsigned int rc = VCOM::kVComObject;
+    for (int i = 0; i < 20 && rc == VCOM::kVComObject; ++i) {
+        port = freePort(type);
+        rc = socket.listen(loopbackAddress(), port);
+    }
+    return rc;
+}
 
 #endif  // VCOM_TEST_SUPPORT_H

@@ -49,15 +49,14 @@ protected:
     std::vector<uint8_t> receive(int id, size_t n)
     {
         std::vector<uint8_t> all;
-        std::vector<uint8_t> chunk(65536);
         while (all.size() < n) {
-            EXPECT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(id, chunk.data(), chunk.size(), -1));
+            EXPECT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(id, m_chunk.data(), m_chunk.size(), -1));
             int32_t got = 0;
             if (!EventLog::instance().take(id, NETC_SOCK_CB_RECV_TCP, &got) || got <= 0) {
                 ADD_FAILURE() << "receive ended with " << got;
                 break;
             }
-            all.insert(all.end(), chunk.begin(), chunk.begin() + got);
+            all.insert(all.end(), m_chunk.begin(), m_chunk.begin() + got);
         }
         return all;
     }
@@ -68,6 +67,11 @@ protected:
     int m_accepted = -1;
     netc_endpoint m_peer{};
     netc_endpoint m_remote{};
+    // Buffers of armed receives outlive the sockets (TearDown closes them),
+    // so that a test that stops early leaves the socket task no dead
+    // memory to write to.
+    std::vector<uint8_t> m_chunk = std::vector<uint8_t>(65536);
+    uint8_t m_buffers[2][64] = {};
 };
 
 TEST_F(TcpLoopback, RefusedConnectIsReportedAsObjectError)
@@ -157,18 +161,16 @@ TEST_F(TcpLoopback, ZeroTimeOutEndsASendThatCannotFinish)
     std::vector<uint8_t> big(32u << 20);
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketSendTcp(m_accepted, big.data(), big.size(), 0));
     EXPECT_EQ(VSOCK_E_TIMEOUT, vsock_wrappedSocketSendTcp(m_accepted, big.data(), big.size(), 0));
-    const uint8_t small[2] = {7, 8};
+    static const uint8_t small[2] = {7, 8};  // still queued when the test ends
     EXPECT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketSendTcp(m_accepted, small, 2, -1));
 }
 
 TEST_F(TcpLoopback, PeerCloseIsAZeroByteReceive)
 {
     ASSERT_NO_FATAL_FAILURE(connectPair());
-    uint8_t buffer[64];
-    uint8_t clientBuffer[64];
-    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_accepted, buffer, sizeof(buffer), -1));
+    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_accepted, m_buffers[0], sizeof(m_buffers[0]), -1));
     // The client's descriptor is in the task's poll when it is closed.
-    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_client, clientBuffer, sizeof(clientBuffer), -1));
+    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_client, m_buffers[1], sizeof(m_buffers[1]), -1));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(0, vsock_wrappedSocketDeleteSock(m_client));
     int32_t value = -1;
@@ -183,8 +185,7 @@ TEST_F(TcpLoopback, ListenerWithALiveConnectionCannotBeClosed)
 {
     ASSERT_NO_FATAL_FAILURE(connectPair());
     EXPECT_EQ(VSOCK_E_OBJ, vsock_wrappedSocketDeleteSock(m_listener));
-    uint8_t buffer[16];
-    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_accepted, buffer, sizeof(buffer), -1));
+    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_accepted, m_buffers[0], 16, -1));
     ASSERT_EQ(0, vsock_wrappedSocketDeleteSock(m_accepted));
     int32_t value = 0;
     ASSERT_TRUE(EventLog::instance().take(m_accepted, NETC_SOCK_CB_RECV_TCP, &value, 0));
@@ -231,12 +232,12 @@ TEST_F(TcpLoopback, ReceiveWithoutCallbackKeepsTheReceivedBytes)
     ASSERT_EQ(0, vsock_sock_setOption(mng, m_accepted, &none));
     ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 0));
 
-    uint8_t buffer[32] = {0};
-    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_accepted, buffer, sizeof(buffer), -1));
+    uint8_t* buffer = m_buffers[0];
+    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_accepted, buffer, 32, -1));
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketSendTcp(m_client, "hello", 5, -1));
     int32_t rc = VSOCK_E_PENDING;
     for (int i = 0; i < 10000 && rc == VSOCK_E_PENDING; ++i) {
-        rc = vsock_wrappedSocketRecvTcp(m_accepted, buffer, sizeof(buffer), -1);
+        rc = vsock_wrappedSocketRecvTcp(m_accepted, buffer, 32, -1);
         if (rc == VSOCK_E_PENDING) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(5, rc);

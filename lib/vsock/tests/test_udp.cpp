@@ -216,7 +216,7 @@ TEST_F(UdpLoopback, DescriptorLostBehindTheLayerIsReportedNotPolledForEver)
     const int fd = vsock_wrapGetDescriptor(vsock_sockManageGetSocket(mng, m_b)->descIndex);
     ASSERT_EQ(0, close(fd));
     ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 0));
-    uint8_t byte = 0;
+    static const uint8_t byte = 0;  // its send is not waited for
     const netc_endpoint dest = loopback(m_portB);
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketSendUdp(m_a, &byte, 1, &dest, -1));  // wakes the task
     int32_t value = 0;
