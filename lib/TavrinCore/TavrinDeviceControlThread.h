@@ -7,7 +7,9 @@
 #ifndef TAVRINCORE_TAVRINDEVICECONTROLTHREAD_H
 #define TAVRINCORE_TAVRINDEVICECONTROLTHREAD_H
 
+#include "FileCache/MBDF.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_ILibraryListObserver.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/ITavrinDeviceControlModules.h"
 #include "TavrinCore/TavrinAppThread.h"
@@ -24,7 +26,10 @@ class IField;
 
 namespace TAVRIN {
 
-class TavrinDeviceControlThread : public TavrinAppThread, public DeviceControl::IBrokerNotifier {
+class TavrinDeviceControlThread : public TavrinAppThread,
+                                  public DeviceControl::IBrokerNotifier,
+                                  public MMSFUNC::ILibraryListObserver,
+                                  public FILECACHE::IMBDFObserver {
 public:
     enum : unsigned int { FIELD_NUM = 19, WATCHED_NUM = 17 };
     enum : unsigned int { TIMER_BACKUP = 0, TIMER_LISTS = 1, TIMER_DIAG = 2 };
@@ -73,7 +78,25 @@ public:
     unsigned int onMemoryInitialized() override;
     unsigned int onUserLevelChanged() override;
 
+    int onReceiveMessage(const TMS::AbstractMessage& message) override;
+
     unsigned int wakeup(unsigned short owner, CATEGORY_WAKEUP_EVENT event) override;
+
+    unsigned int onSceneListOperated(MMSFUNC::ISceneList* list, const MMSFUNC::ListItemHandle& item,
+                                     MMSFUNC::LIBRARY_ACTION action, unsigned int factor) override;
+    unsigned int onLibraryListOperated(MMSFUNC::ILibraryList* list, const MMSFUNC::ListItemHandle& item,
+                                       MMSFUNC::LIBRARY_ACTION action, unsigned int factor) override;
+    unsigned int onFileListOperated(MMSFUNC::IFileList* list, const MMSFUNC::ListItemHandle& item,
+                                    MMSFUNC::LIBRARY_ACTION action, unsigned int factor) override;
+    unsigned int onMBDFProgressChanged(ProgressType type, unsigned int current, unsigned int total, const char* path,
+                                       const char* message, bool finished) override;
+    unsigned int onMBDFErrorOccurred(ProgressType type, const char* path, unsigned int result) override;
+
+    unsigned int setRecallStatus(unsigned int status);
+    unsigned int incrementRecallCount(unsigned int factor);
+    bool isOnlineClient() const;
+    unsigned int refreshRecallSafeCache();
+    unsigned int refreshLibraryFilterCache();
 
     // Re-fills one user data folder from its factory preset.
     unsigned int initializeDataDir(TavrinProductInfo::DataDirId id, const char* subFolder);
@@ -114,6 +137,20 @@ private:
     bool lies(unsigned int watched, const unsigned int* nodes, unsigned int depth) const;
     void runListFlags(unsigned char& flags, unsigned int kind, unsigned int bank, unsigned int event);
     unsigned int shutdown();
+    unsigned int commandInitialize(const TMS::AbstractMessage& message);
+    unsigned int commandBackup(const TMS::AbstractMessage& message);
+    unsigned int commandChangeDir(const TMS::AbstractMessage& message);
+    unsigned int commandSaveProject(const TMS::AbstractMessage& message);
+    unsigned int commandLoadProject(const TMS::AbstractMessage& message);
+    unsigned int commandScene(const TMS::AbstractMessage& message);
+    unsigned int commandPrepareToSync(const TMS::AbstractMessage& message);
+    unsigned int commandSynchronize(const TMS::AbstractMessage& message);
+    unsigned int sendSceneRecallNotice();
+    void sendNotice(const char* thread, const char* operation, const char* status, unsigned int factor,
+                    const std::string& number);
+    unsigned int initializeAll();
+    unsigned int initializeCurrent();
+    unsigned int initializeSystem();
 
     MMS::IField* m_fields[FIELD_NUM];
     DeviceControl::MMSMutex m_mutex;
