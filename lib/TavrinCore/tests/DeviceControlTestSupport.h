@@ -10,6 +10,7 @@
 #include "TavrinTestSupport.h"
 #include "TavrinTestThreads.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,9 @@ public:
     {
         EXPECT_EQ(0, control.initialize("DeviceControl", 0, 2, 20000, 20000, 200, 10,
                                         TMS::AbstractMessage::getNullDataMap()));
-        system.children.push_back(&control);
+        EXPECT_EQ(0, gui.init("GUIBridge", 3));
+        EXPECT_EQ(0, sync.init("Sync", 3));
+        system.children = {&control, &gui, &sync};
         started = system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) ==
                       0 &&
                   system.start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
@@ -52,7 +55,41 @@ public:
         (void)system.getSysParam(value, "MMSState", 0);
         return value.toUInt32();
     }
+    // Sends a command to the device-control thread; a "Backup" after it
+    // answers "GUIBridge" once everything before it was handled.
+    void command(TMS::AbstractMessage message) { EXPECT_EQ(0, message.sendWithWaiting("DeviceControl")); }
+    void barrier()
+    {
+        const size_t before = gui.messages().size();
+        command(message({{"CommandName", "Backup"}, {"Target", "System"}, {"Reason", "barrier"}}));
+        EXPECT_TRUE(waitUntil([&] { return gui.messages().size() > before; }));
+    }
+    // One named value of a message: a text or a number.
+    struct Arg {
+        Arg(const char* key, const char* text) : key(key), text(text), number(0), isText(true) {}
+        Arg(const char* key, unsigned int number) : key(key), number(number), isText(false) {}
+        const char* key;
+        std::string text;
+        unsigned int number;
+        bool isText;
+    };
+    static TMS::AbstractMessage message(std::initializer_list<Arg> values)
+    {
+        TMS::AbstractMessage made;
+        (void)made.initialize(TMS::MESSAGE_TYPE_USER, 0);
+        for (const Arg& value : values) {
+            if (value.isText) {
+                (void)made.addData(value.key, value.text.c_str());
+            } else {
+                (void)made.addData(value.key, value.number);
+            }
+        }
+        return made;
+    }
+
     DeviceControl control;
+    Worker gui;
+    Worker sync;
     TestSystem system;
     bool started = false;
     bool stopped = false;
@@ -61,11 +98,12 @@ public:
 class CoreFolder {
 public:
     CoreFolder(bool allDescriptors = true)
-        : resources(work / "Resources"), user(work / "User"), cwd(work.path())
+        : resources(work / "Resources"), user(work / "User"), storage(work / "Storage"), cwd(work.path())
     {
         const std::string source = ZQ_RESOURCES_DIR;
         EXPECT_EQ(0, mkdir(resources.c_str(), 0755));
         EXPECT_EQ(0, mkdir(user.c_str(), 0755));
+        EXPECT_EQ(0, mkdir(storage.c_str(), 0755));
         std::string command = "mkdir -p '" + resources + "/Descriptor' && cp -r '" + source + "/FactoryPreset' '" +
                               resources + "/'";
         for (const char* name : {"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security", "Volatile",
@@ -88,8 +126,8 @@ public:
     void writeSettings(const std::string& userDataPath)
     {
         writeFile(resources + "/SystemSetting.ini", "[ProductInfo]\nApplicationType = EDITOR\n[Setting]\n"
-                                                    "SystemDataPath = .\nUserDataPath = " +
-                                                        userDataPath + "\n");
+                                                    "SystemDataPath = .\nStoragePath = " +
+                                                        storage + "\nUserDataPath = " + userDataPath + "\n");
         TAVRIN::TavrinProductInfo::setResourcesFolder(resources);
         (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
         EXPECT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
@@ -98,6 +136,7 @@ public:
     TempDir work;
     std::string resources;
     std::string user;
+    std::string storage;
     WorkingFolder cwd;
 };
 
