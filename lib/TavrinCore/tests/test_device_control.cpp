@@ -263,3 +263,41 @@ TEST(DeviceControlChanges, ChangesMarkTheirBackupAndAPasswordIsWrittenAtOnce)
         return now != 0 && now != was && !core.control.currentBackup().isDirty();
     }));
 }
+
+TEST(FacadeCollection, BuildsEveryFacadeAndTheConsoleSetupFilterOnlyWhenAsked)
+{
+    CoreFolder folder;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    TAVRIN::TavrinFacadeCollection facades;
+    EXPECT_EQ(0x80000000u, facades.buildFacade(true, 1, 0x80000001u, true));  // no owner yet
+    ASSERT_EQ(0u, facades.initialize("Test", nullptr));
+
+    ASSERT_EQ(0u, facades.buildFacade(true, 1, 0x80000001u, true));
+    for (unsigned int i = 0; i < facades.getFacadeNum(); ++i) {
+        EXPECT_NE(nullptr, facades.getFacade(i)) << i;
+        EXPECT_EQ(i == 15, facades.getCommFilter(i) != nullptr) << i;
+        EXPECT_EQ(i == 15, facades.getCommFilterSize(i) != 0) << i;
+    }
+    // Everything of ConsoleSetup is selected but the listed local settings.
+    const unsigned char* filter = facades.getCommFilter(15);
+    unsigned int selected = 0;
+    for (unsigned int b = 0; b < facades.getCommFilterSize(15); ++b) {
+        selected += filter[b] != 0 ? 1 : 0;
+    }
+    EXPECT_GT(selected, 0u);
+    EXPECT_LT(selected, facades.getCommFilterSize(15));
+
+    // A change reaches this subscriber's dirty flags.
+    ASSERT_EQ(0u, facades.clearAllDirty());
+    MMSFUNC::MMSAddress mode(&core.control.fieldCollection(), 3, nullptr, "MixerConfiguration/Mode");
+    ASSERT_EQ(0u, mode.setValue(JVariant(0u)));
+    EXPECT_TRUE(facades.isFacadeChanged(3, true));
+    EXPECT_FALSE(facades.isFacadeChanged(3, false));
+
+    ASSERT_EQ(0u, facades.buildFacade(true, 1, 0x80000001u, false));
+    EXPECT_EQ(nullptr, facades.getCommFilter(15));
+    EXPECT_NE(nullptr, facades.getFacade(0));
+    ASSERT_EQ(0u, facades.releaseFacade());
+    EXPECT_EQ(nullptr, facades.getFacade(0));
+}
