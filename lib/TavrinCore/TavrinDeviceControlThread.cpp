@@ -184,6 +184,11 @@ void TavrinDeviceControlThread::setModules(ITavrinDeviceControlModules* set)
     g_modules.store(set);
 }
 
+MMSFUNC::ISceneList* TavrinDeviceControlThread::sceneList(unsigned int bank)
+{
+    return modules().sceneList(bank);
+}
+
 void TavrinDeviceControlThread::setShutdownWaitLimitMs(unsigned int ms)
 {
     g_shutdownWaitLimitMs.store(ms);

@@ -65,6 +65,8 @@ public:
 
     // Not owned; null restores the set that does nothing. Set before start.
     static void setModules(ITavrinDeviceControlModules* modules);
+    // The scene bank of the modules, null when it does not exist.
+    static MMSFUNC::ISceneList* sceneList(unsigned int bank);
 
     int onInitialize(const TMS::DataMap& dataMap) override;
     int onChangeStatus(TMS::ThreadStatus status, const TMS::DataMap& dataMap) override;

@@ -1,7 +1,7 @@
 #include "TavrinCore/TavrinLibraryListFacade.h"
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
-#include "MMSFunc/mmsf_ExclusiveLibraryList.h"
+#include "TavrinCore/TavrinLibraryList.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
 #include "fsw/fsw.h"
 
@@ -20,7 +20,7 @@ const unsigned int kBankNum = 2;
 struct Lists {
     MMSFUNC::FieldCollectionForZQ collection;
     MMSFUNC::RecursiveMutex lock{"LibraryList"};
-    MMSFUNC::ExclusiveLibraryList banks[kBankNum];
+    TavrinLibraryList banks[kBankNum];
 };
 
 // Written only by the device-control thread at start-up and shutdown.
@@ -68,7 +68,7 @@ unsigned int cyclicCheckLibraryLists()
     if (lists == nullptr) {
         return kFailed;
     }
-    for (MMSFUNC::ExclusiveLibraryList& bank : lists->banks) {
+    for (TavrinLibraryList& bank : lists->banks) {
         (void)bank.cyclicCheck(0);
     }
     return 0;
