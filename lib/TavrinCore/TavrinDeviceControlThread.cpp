@@ -11,6 +11,7 @@
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "MMSFunc/mmsf_LoadItemSelector.h"
+#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinDefaultData.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinLibraryListFacade.h"
@@ -350,6 +351,7 @@ unsigned int TavrinDeviceControlThread::startUp()
         (void)m_watched[i].setAddress(&m_fieldCollection, kWatchedAddresses[i].field, nullptr,
                                       kWatchedAddresses[i].address);
     }
+    (void)correctSelectedChannel();
     return publishMMSState(MMSSTAT_READY);
 }
 
@@ -572,6 +574,84 @@ int TavrinDeviceControlThread::onTimer(unsigned int timerId, unsigned int count)
         runListFlags(m_fileListFlags, 2, 0, EVENT_FILE_LIST);
     }
     return result;
+}
+
+namespace {
+
+bool existsOnModel(unsigned int packed)
+{
+    return TavrinChInfo::isValid(packed) && TavrinChInfo(packed).isValidForProduct();
+}
+
+unsigned int firstOf(int category)
+{
+    return TavrinChInfo(category, 0, false).toData();
+}
+
+}  // namespace
+
+unsigned int TavrinDeviceControlThread::correctSelectedChannel()
+{
+    const TavrinProductInfo::ProductType model = TavrinProductInfo::getInstance().productType(0);
+    if (model != TavrinProductInfo::PRODUCT_ZQ4 && model != TavrinProductInfo::PRODUCT_ZQRACK) {
+        return 0;
+    }
+    static const int kBankCategories[] = {TavrinChInfo::CHCAT_INPUT, TavrinChInfo::CHCAT_INPUT_EXT,
+                                          TavrinChInfo::CHCAT_AUX, TavrinChInfo::CHCAT_DCA};
+    MMSFUNC::MMSAddress banks(&m_fieldCollection, 15, nullptr, "FaderBank/Bank/SelectedCH");
+    const unsigned int bankNum = banks.getChNum(1);
+    for (unsigned int b = 0; b < bankNum; ++b) {
+        MMSFUNC::MMSAddress entry(banks);
+        (void)entry.setCh(1, b);
+        JVariant value;
+        (void)entry.getValue(value);
+        if (existsOnModel(value.toUInt32())) {
+            continue;
+        }
+        unsigned int replacement = firstOf(b < 4 ? kBankCategories[b] : TavrinChInfo::CHCAT_INPUT);
+        if (b == 4) {
+            MMSFUNC::MMSAddress sources(&m_fieldCollection, 15, nullptr,
+                                        model == TavrinProductInfo::PRODUCT_ZQ4
+                                            ? "FaderBank/CustomBankZQ4/ChStrip/Source"
+                                            : "FaderBank/CustomBankZQ-RACK/ChStrip/Source");
+            replacement = 0;
+            for (unsigned int strip = 0; strip < sources.getChNum(2) && replacement == 0; ++strip) {
+                MMSFUNC::MMSAddress source(sources);
+                (void)source.setCh(2, strip);
+                JVariant packed;
+                if (source.getValue(packed) == 0 && existsOnModel(packed.toUInt32())) {
+                    replacement = packed.toUInt32();
+                }
+            }
+            if (replacement == 0) {
+                replacement = firstOf(TavrinChInfo::CHCAT_ST_IN);
+            }
+        }
+        (void)entry.setValue(JVariant(replacement));
+    }
+    MMSFUNC::MMSAddress selected(&m_fieldCollection, 15, nullptr, "Common/SelectedCH");
+    JVariant current;
+    (void)selected.getValue(current);
+    if (existsOnModel(current.toUInt32())) {
+        return 0;
+    }
+    unsigned int replacement = firstOf(TavrinChInfo::CHCAT_INPUT);
+    MMSFUNC::MMSAddress memorize(&m_fieldCollection, 15, nullptr, "Preference/FaderBank/MemorizeSel");
+    JVariant follows;
+    if (memorize.getValue(follows) == 0 && follows.toUInt32() != 0) {
+        MMSFUNC::MMSAddress shown(&m_fieldCollection, 15, nullptr, "FaderBank/SelectedBank");
+        JVariant bank;
+        if (shown.getValue(bank) == 0 && bank.toUInt32() < bankNum) {
+            MMSFUNC::MMSAddress entry(banks);
+            (void)entry.setCh(1, bank.toUInt32());
+            JVariant packed;
+            if (entry.getValue(packed) == 0) {
+                replacement = packed.toUInt32();
+            }
+        }
+    }
+    (void)selected.setValue(JVariant(replacement));
+    return 0;
 }
 
 bool TavrinDeviceControlThread::lies(unsigned int watched, const unsigned int* nodes, unsigned int depth) const

@@ -94,6 +94,8 @@ public:
                                        const char* message, bool finished) override;
     unsigned int onMBDFErrorOccurred(ProgressType type, const char* path, unsigned int result) override;
 
+    // Replaces selected channels the model does not have (ZQ4, ZQ-RACK).
+    unsigned int correctSelectedChannel();
     unsigned int setRecallStatus(unsigned int status);
     unsigned int incrementRecallCount(unsigned int factor);
     bool isOnlineClient() const;

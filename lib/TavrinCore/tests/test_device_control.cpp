@@ -4,6 +4,7 @@
 #include "DeviceControlTestSupport.h"
 
 #include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
 
@@ -300,4 +301,54 @@ TEST(FacadeCollection, BuildsEveryFacadeAndTheConsoleSetupFilterOnlyWhenAsked)
     EXPECT_NE(nullptr, facades.getFacade(0));
     ASSERT_EQ(0u, facades.releaseFacade());
     EXPECT_EQ(nullptr, facades.getFacade(0));
+}
+
+TEST(DeviceControlStart, SelectedChannelsTheSmallModelsLackAreReplaced)
+{
+    typedef TAVRIN::TavrinChInfo Ch;
+    CoreFolder folder;
+    const unsigned int missingAux = Ch(Ch::CHCAT_AUX, 60, false).toData();
+    const unsigned int secondInput = Ch(Ch::CHCAT_INPUT, 1, false).toData();
+    const unsigned int missingInput = Ch(Ch::CHCAT_INPUT, 63, false).toData();
+    auto bankEntry = [](RunningCore& core, unsigned int bank) {
+        MMSFUNC::MMSAddress entry(&core.control.fieldCollection(), 15, nullptr, "FaderBank/Bank/SelectedCH");
+        (void)entry.setCh(1, bank);
+        return entry;
+    };
+    for (TavrinProductInfo::ProductType model : {TavrinProductInfo::PRODUCT_ZQ8, TavrinProductInfo::PRODUCT_ZQ4}) {
+        SCOPED_TRACE(model);
+        ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false));
+        {
+            RunningCore first;
+            ASSERT_EQ(1u, first.mmsState());
+            ASSERT_EQ(0u, bankEntry(first, 0).setValue(JVariant(secondInput)));
+            ASSERT_EQ(0u, bankEntry(first, 2).setValue(JVariant(missingAux)));
+            ASSERT_EQ(0u, bankEntry(first, 4).setValue(JVariant(missingInput)));
+            ASSERT_EQ(0u, writeUInt(first, 15, "Common/SelectedCH", missingInput));
+            ASSERT_EQ(0u, writeUInt(first, 15, "Preference/FaderBank/MemorizeSel", 1));
+            ASSERT_EQ(0u, writeUInt(first, 15, "FaderBank/SelectedBank", 2));
+            // No strip of the custom bank holds a channel the model has.
+            MMSFUNC::MMSAddress sources(&first.control.fieldCollection(), 15, nullptr,
+                                        "FaderBank/CustomBankZQ4/ChStrip/Source");
+            for (unsigned int strip = 0; strip < sources.getChNum(2); ++strip) {
+                MMSFUNC::MMSAddress source(sources);
+                (void)source.setCh(2, strip);
+                ASSERT_EQ(0u, source.setValue(JVariant(missingInput)));
+            }
+        }
+        ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(model, false));
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        JVariant value;
+        const bool small = model == TavrinProductInfo::PRODUCT_ZQ4;
+        ASSERT_EQ(0u, bankEntry(core, 0).getValue(value));
+        EXPECT_EQ(secondInput, value.toUInt32());
+        ASSERT_EQ(0u, bankEntry(core, 2).getValue(value));
+        EXPECT_EQ(small ? Ch(Ch::CHCAT_AUX, 0, false).toData() : missingAux, value.toUInt32());
+        ASSERT_EQ(0u, bankEntry(core, 4).getValue(value));
+        EXPECT_EQ(small ? Ch(Ch::CHCAT_ST_IN, 0, false).toData() : missingInput, value.toUInt32());
+        EXPECT_EQ(small ? Ch(Ch::CHCAT_AUX, 0, false).toData() : missingInput,
+                  readUInt(core, 15, "Common/SelectedCH"));
+    }
+    ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false));
 }
