@@ -13,6 +13,8 @@
 #include "MMSFunc/mmsf_LoadItemSelector.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinDefaultData.h"
+#include "TavrinCore/TavrinDriverAPI.h"
+#include "TavrinCore/TavrinNetworkSettings.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinLibraryListFacade.h"
 #include "WMSG/WarningRequest.h"
@@ -198,8 +200,7 @@ void TavrinDeviceControlThread::setShutdownWaitLimitMs(unsigned int ms)
 int TavrinDeviceControlThread::onInitialize(const TMS::DataMap& dataMap)
 {
     const int result = TavrinAppThread::onInitialize(dataMap);
-    // No battery driver on a desktop: never low.
-    m_lowBattery = false;
+    m_lowBattery = BatteryDriverAPI::isLowBattery();
     return result;
 }
 
@@ -351,6 +352,10 @@ unsigned int TavrinDeviceControlThread::startUp()
         (void)m_watched[i].setAddress(&m_fieldCollection, kWatchedAddresses[i].field, nullptr,
                                       kWatchedAddresses[i].address);
     }
+    if (product.applicationType() == TavrinProductInfo::APP_NONE) {
+        onStorageStatusChanged(1);
+    }
+    (void)TavrinNetworkSettings::getInstance().setObserver(*this);
     (void)correctSelectedChannel();
     return publishMMSState(MMSSTAT_READY);
 }
@@ -906,6 +911,7 @@ unsigned int TavrinDeviceControlThread::shutdown()
         (void)m_systemBackup.backupMMS();
         (void)TavrinStorageMountChecker::getInstance().finalize();
     }
+    (void)TavrinNetworkSettings::getInstance().clearObserver(*this);
     for (MMSFUNC::MMSAddress& address : m_watched) {
         (void)address.clear();
     }
@@ -1152,6 +1158,32 @@ unsigned int TavrinDeviceControlThread::onMBDFErrorOccurred(ProgressType, const 
                                       : code == 4 ? "WMID_FILE_ACCESS_ERROR"
                                                   : "WMID_FILE_OTHER_ERROR");
     return 0;
+}
+
+void TavrinDeviceControlThread::onStorageStatusChanged(MountCheckerEvent event)
+{
+    // The published status per event, and whether the show-file list changes.
+    static const struct {
+        unsigned int status;
+        bool listChanged;
+    } kEvents[] = {{1, true}, {2, true}, {0, true}, {3, false}, {2, false}};
+    if (event >= sizeof(kEvents) / sizeof(kEvents[0])) {
+        return;
+    }
+    (void)m_watched[ADDR_USB_STORAGE].setValue(JVariant(static_cast<int>(kEvents[event].status)));
+    if (event == 1) {
+        if (MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList()) {
+            (void)list->chDir(nullptr, true);
+        }
+    }
+    if (kEvents[event].listChanged) {
+        m_fileListFlags |= 1u;
+    }
+}
+
+unsigned int TavrinDeviceControlThread::onChangeIPAddress(const char*)
+{
+    return sendMemoryEvent(EVENT_IP_ADDRESS);
 }
 
 // ---------------------------------------------------------------- commands

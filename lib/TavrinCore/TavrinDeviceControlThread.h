@@ -12,6 +12,8 @@
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/ITavrinDeviceControlModules.h"
+#include "TavrinCore/ITavrinNetworkSettingsObserver.h"
+#include "TavrinCore/ITavrinStorageMountCallback.h"
 #include "TavrinCore/TavrinAppThread.h"
 #include "TavrinCore/TavrinBackupFunc.h"
 #include "TavrinCore/TavrinProductInfo.h"
@@ -29,7 +31,9 @@ namespace TAVRIN {
 class TavrinDeviceControlThread : public TavrinAppThread,
                                   public DeviceControl::IBrokerNotifier,
                                   public MMSFUNC::ILibraryListObserver,
-                                  public FILECACHE::IMBDFObserver {
+                                  public FILECACHE::IMBDFObserver,
+                                  public ITavrinStorageMountCallback,
+                                  public ITavrinNetworkSettingsObserver {
 public:
     enum : unsigned int { FIELD_NUM = 19, WATCHED_NUM = 17 };
     enum : unsigned int { TIMER_BACKUP = 0, TIMER_LISTS = 1, TIMER_DIAG = 2 };
@@ -93,6 +97,8 @@ public:
     unsigned int onMBDFProgressChanged(ProgressType type, unsigned int current, unsigned int total, const char* path,
                                        const char* message, bool finished) override;
     unsigned int onMBDFErrorOccurred(ProgressType type, const char* path, unsigned int result) override;
+    void onStorageStatusChanged(MountCheckerEvent event) override;
+    unsigned int onChangeIPAddress(const char* interfaceName) override;
 
     // Replaces selected channels the model does not have (ZQ4, ZQ-RACK).
     unsigned int correctSelectedChannel();
