@@ -306,21 +306,7 @@ unsigned int TavrinDeviceControlThread::startUp()
     m_collectionReady = true;
 
     if (!exists(userRoot + kPresetCopiedMarker)) {
-        struct Folder {
-            TavrinProductInfo::DataDirId id;
-            const char* sub;
-        };
-        static const Folder kFirstRun[] = {{TavrinProductInfo::DATADIR_CURRENT, nullptr},
-                                           {TavrinProductInfo::DATADIR_CURRENT_LIST, nullptr},
-                                           {TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr},
-                                           {TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"},
-                                           {TavrinProductInfo::DATADIR_SCENE_LIST, "BankB"},
-                                           {TavrinProductInfo::DATADIR_LIBRARY, "BankA"},
-                                           {TavrinProductInfo::DATADIR_LIBRARY, "BankB"},
-                                           {TavrinProductInfo::DATADIR_USER_ACCOUNT, nullptr}};
-        for (const Folder& folder : kFirstRun) {
-            (void)initializeDataDir(folder.id, folder.sub);
-        }
+        (void)initializeUserFolders();
         T_FSW_HANDLE handle;
         const std::string marker = userRoot + kPresetCopiedMarker;
         if (fsw_open(&handle, marker.c_str(), FSW_OPEN_WRITE | FSW_OPEN_CREATE) == 0) {
@@ -1247,24 +1233,31 @@ int TavrinDeviceControlThread::onReceiveMessage(const TMS::AbstractMessage& mess
     return base;
 }
 
+unsigned int TavrinDeviceControlThread::initializeUserFolders()
+{
+    // Every user folder but "/System", which no factory preset replaces.
+    static const struct {
+        TavrinProductInfo::DataDirId id;
+        const char* sub;
+    } kFolders[] = {{TavrinProductInfo::DATADIR_CURRENT, nullptr},
+                    {TavrinProductInfo::DATADIR_CURRENT_LIST, nullptr},
+                    {TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr},
+                    {TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"},
+                    {TavrinProductInfo::DATADIR_SCENE_LIST, "BankB"},
+                    {TavrinProductInfo::DATADIR_LIBRARY, "BankA"},
+                    {TavrinProductInfo::DATADIR_LIBRARY, "BankB"},
+                    {TavrinProductInfo::DATADIR_USER_ACCOUNT, nullptr}};
+    unsigned int result = 0;
+    for (const auto& folder : kFolders) {
+        result |= initializeDataDir(folder.id, folder.sub);
+    }
+    return result;
+}
+
 unsigned int TavrinDeviceControlThread::initializeAll()
 {
     unsigned int result = 0;
-    struct Folder {
-        TavrinProductInfo::DataDirId id;
-        const char* sub;
-    };
-    static const Folder kFolders[] = {{TavrinProductInfo::DATADIR_CURRENT, nullptr},
-                                      {TavrinProductInfo::DATADIR_CURRENT_LIST, nullptr},
-                                      {TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr},
-                                      {TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"},
-                                      {TavrinProductInfo::DATADIR_SCENE_LIST, "BankB"},
-                                      {TavrinProductInfo::DATADIR_LIBRARY, "BankA"},
-                                      {TavrinProductInfo::DATADIR_LIBRARY, "BankB"},
-                                      {TavrinProductInfo::DATADIR_USER_ACCOUNT, nullptr}};
-    for (const Folder& folder : kFolders) {
-        result |= initializeDataDir(folder.id, folder.sub);
-    }
+    result |= initializeUserFolders();
     result |= TavrinDefaultData::initializeUserData(true);
     result |= m_currentBackup.backupMMSForcely();
     result |= m_unloadableBackup.backupMMSForcely();

@@ -158,6 +158,7 @@ private:
     unsigned int sendSceneRecallNotice();
     void sendNotice(const char* thread, const char* operation, const char* status, unsigned int factor,
                     const std::string& number);
+    unsigned int initializeUserFolders();
     unsigned int initializeAll();
     unsigned int initializeCurrent();
     unsigned int initializeSystem();

@@ -68,6 +68,35 @@ bool isProtected(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& handl
     return list.getInfoPrm(handle, "Info/Protect", nullptr, 0, value, 0) == 0 && value.toUInt32() != 0;
 }
 
+// The bank's list when it exists and the item (when given) is not
+// protected; otherwise the refusal goes to the unit and the answer is null.
+MMSFUNC::ISceneList* writableList(unsigned int unitId, unsigned int bank, const MMSFUNC::ListItemHandle* handle,
+                                  const std::string& number, const char* missingId, const char* missingText)
+{
+    MMSFUNC::ISceneList* list = TavrinDeviceControlThread::sceneList(bank);
+    if (list == nullptr) {
+        sendWarningToRemote(unitId, missingId, missingText);
+        return nullptr;
+    }
+    if (handle != nullptr && isProtected(*list, *handle)) {
+        sendWarningToRemote(unitId, "WMID_READONLY_SCENE", sceneText("SCENE #%s is Read Only!", number));
+        return nullptr;
+    }
+    return list;
+}
+
+// Tells the unit how an operation ended and passes its result on.
+unsigned int reportOutcome(unsigned int unitId, unsigned int result, const char* failId, const char* failText,
+                           const char* doneId, const char* doneText)
+{
+    if ((result & kFailed) != 0) {
+        sendWarningToRemote(unitId, failId, failText);
+    } else {
+        sendWarningToRemote(unitId, doneId, doneText);
+    }
+    return result;
+}
+
 const char* const kRemoteWarnings[] = {"WMID_RECALLED_SCENE",        "WMID_WRONG_WC",
                                        "WMID_SYNC_ERROR",            "WMID_USB_MISMATCH_WC_44100",
                                        "WMID_USB_MISMATCH_WC_48000", "WMID_DANTE_SYNC_WORDCLOCK_SUM"};
@@ -285,23 +314,13 @@ unsigned int TavrinEventExecutor::storeScene(unsigned int unitId, const char* ar
     MMSFUNC::ListItemHandle handle;
     bool notFound = false;
     const bool exists = resolveSceneNumber(number, bank, handle, notFound);
-    MMSFUNC::ISceneList* list = TavrinDeviceControlThread::sceneList(bank);
+    MMSFUNC::ISceneList* list =
+        writableList(unitId, bank, exists ? &handle : nullptr, number, "WMID_CANNOT_STORE", "Cannot Store!");
     if (list == nullptr) {
-        sendWarningToRemote(unitId, "WMID_CANNOT_STORE", "Cannot Store!");
         return kFailed;
     }
-    if (exists && isProtected(*list, handle)) {
-        sendWarningToRemote(unitId, "WMID_READONLY_SCENE", sceneText("SCENE #%s is Read Only!", number));
-        return kFailed;
-    }
-    const unsigned int result =
-        list->store(number.c_str(), title.c_str(), comment.c_str(), "", 0, unitId, nullptr, nullptr);
-    if ((result & kFailed) != 0) {
-        sendWarningToRemote(unitId, "WMID_CANNOT_STORE", "Cannot Store!");
-    } else {
-        sendWarningToRemote(unitId, "WMID_STORED_SCENE", "SCENE Stored");
-    }
-    return result;
+    return reportOutcome(unitId, list->store(number.c_str(), title.c_str(), comment.c_str(), "", 0, unitId, nullptr, nullptr),
+                         "WMID_CANNOT_STORE", "Cannot Store!", "WMID_STORED_SCENE", "SCENE Stored");
 }
 
 unsigned int TavrinEventExecutor::removeScene(unsigned int unitId, const char* args)
@@ -313,22 +332,13 @@ unsigned int TavrinEventExecutor::removeScene(unsigned int unitId, const char* a
     if (!resolveSceneNumber(number, bank, handle, notFound)) {
         return unresolved(unitId, notFound, number, "WMID_OPERATION_FAILED", "Operation Failed!");
     }
-    MMSFUNC::ISceneList* list = TavrinDeviceControlThread::sceneList(bank);
+    MMSFUNC::ISceneList* list =
+        writableList(unitId, bank, &handle, number, "WMID_OPERATION_FAILED", "Operation Failed!");
     if (list == nullptr) {
-        sendWarningToRemote(unitId, "WMID_OPERATION_FAILED", "Operation Failed!");
         return kFailed;
     }
-    if (isProtected(*list, handle)) {
-        sendWarningToRemote(unitId, "WMID_READONLY_SCENE", sceneText("SCENE #%s is Read Only!", number));
-        return kFailed;
-    }
-    const unsigned int result = list->remove(handle);
-    if ((result & kFailed) != 0) {
-        sendWarningToRemote(unitId, "WMID_OPERATION_FAILED", "Operation Failed!");
-    } else {
-        sendWarningToRemote(unitId, "WMID_MENU_GENERIC_DELETE", "Deleted");
-    }
-    return result;
+    return reportOutcome(unitId, list->remove(handle), "WMID_OPERATION_FAILED", "Operation Failed!",
+                         "WMID_MENU_GENERIC_DELETE", "Deleted");
 }
 
 unsigned int TavrinEventExecutor::editScene(unsigned int unitId, const char* args)
@@ -347,13 +357,9 @@ unsigned int TavrinEventExecutor::editScene(unsigned int unitId, const char* arg
         sendWarningToRemote(unitId, "WMID_INVALID_NAME", "Invalid Name!");
         return kFailed;
     }
-    MMSFUNC::ISceneList* list = TavrinDeviceControlThread::sceneList(bank);
+    MMSFUNC::ISceneList* list =
+        writableList(unitId, bank, &handle, number, "WMID_OPERATION_FAILED", "Operation Failed!");
     if (list == nullptr) {
-        sendWarningToRemote(unitId, "WMID_OPERATION_FAILED", "Operation Failed!");
-        return kFailed;
-    }
-    if (isProtected(*list, handle)) {
-        sendWarningToRemote(unitId, "WMID_READONLY_SCENE", sceneText("SCENE #%s is Read Only!", number));
         return kFailed;
     }
     unsigned int result = list->beginEditPrm(handle);
@@ -362,12 +368,7 @@ unsigned int TavrinEventExecutor::editScene(unsigned int unitId, const char* arg
         result |= list->setInfoStringPrm(handle, "Info/Comment", nullptr, 0, comment.c_str(), 0);
         result |= list->endEditPrm(handle);
     }
-    if ((result & kFailed) != 0) {
-        sendWarningToRemote(unitId, "WMID_OPERATION_FAILED", "Operation Failed!");
-    } else {
-        sendWarningToRemote(unitId, "WMID_GENERIC_DONE", "Done");
-    }
-    return result;
+    return reportOutcome(unitId, result, "WMID_OPERATION_FAILED", "Operation Failed!", "WMID_GENERIC_DONE", "Done");
 }
 
 unsigned int TavrinEventExecutor::transport(unsigned int, const char* args)
