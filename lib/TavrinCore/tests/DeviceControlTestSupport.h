@@ -37,7 +37,8 @@ public:
                                         TMS::AbstractMessage::getNullDataMap()));
         EXPECT_EQ(0, gui.init("GUIBridge", 3));
         EXPECT_EQ(0, sync.init("Sync", 3));
-        system.children = {&control, &gui, &sync};
+        EXPECT_EQ(0, diag.init("Diag", 3));
+        system.children = {&control, &gui, &sync, &diag};
         started = system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) ==
                       0 &&
                   system.start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
@@ -92,6 +93,7 @@ public:
     DeviceControl control;
     Worker gui;
     Worker sync;
+    Worker diag;
     TestSystem system;
     bool started = false;
     bool stopped = false;
@@ -155,7 +157,7 @@ public:
     void writeSettings(const std::string& userDataPath)
     {
         writeFile(resources + "/SystemSetting.ini", "[ProductInfo]\nApplicationType = EDITOR\n[Setting]\n"
-                                                    "SystemDataPath = .\nStoragePath = " +
+                                                    "SystemDataPath = .\nEtherPort = zqnone0\nStoragePath = " +
                                                         storage + "\nUserDataPath = " + userDataPath + "\n");
         TAVRIN::TavrinProductInfo::setResourcesFolder(resources);
         (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
