@@ -1392,13 +1392,17 @@ unsigned int TavrinDeviceControlThread::commandSaveProject(const TMS::AbstractMe
         }
         saved = list->saveProject(nullptr, &replaced, name.c_str(), comment.c_str(), "", abort, this, 0, 0);
     }
-    // The outcome reaches the user through the progress reports; the log
-    // keeps a failed save too.
+    // Besides the progress reports, the outcome is logged and answered, so
+    // that a save that never started is not taken for a success.
     if (failed(saved)) {
         (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - save project file failed (%08X)!\n",
                         saved);
     }
     result |= saved;
+    TMS::AbstractMessage reply = userMessage("Re:SaveProject");
+    (void)reply.addData("FileNameWithoutExtention", name.c_str());
+    (void)reply.addData("Result", result);
+    (void)reply.sendWithWaiting("GUIBridge");
     return result;
 }
 

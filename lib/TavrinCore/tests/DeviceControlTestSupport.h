@@ -63,9 +63,18 @@ public:
     void command(TMS::AbstractMessage message) { EXPECT_EQ(0, message.sendWithWaiting("DeviceControl")); }
     void barrier()
     {
-        const size_t before = gui.messages().size();
+        const size_t before = barriers();
         command(message({{"CommandName", "Backup"}, {"Target", "System"}, {"Reason", "barrier"}}));
-        EXPECT_TRUE(waitUntil([&] { return gui.messages().size() > before; }));
+        EXPECT_TRUE(waitUntil([&] { return barriers() > before; }));
+    }
+    size_t barriers()
+    {
+        size_t count = 0;
+        for (const TMS::AbstractMessage& reply : gui.messages()) {
+            const char* reason = reply.data("Reason").toString();
+            count += reason != nullptr && std::string(reason) == "barrier" ? 1 : 0;
+        }
+        return count;
     }
     // One named value of a message: a text or a number.
     struct Arg {
