@@ -1,7 +1,6 @@
 // The modules the device-control thread drives that live outside this
-// library's present build: link plug-ins and the scene, library and
-// show-file lists. Each call returns a result code;
-// the default set does nothing and succeeds.
+// library's present build: the link plug-ins and the scene banks. Each call
+// returns a result code; the default set does nothing and has no banks.
 #ifndef TAVRINCORE_ITAVRINDEVICECONTROLMODULES_H
 #define TAVRINCORE_ITAVRINDEVICECONTROLMODULES_H
 
@@ -10,6 +9,8 @@ class IField;
 }
 namespace MMSFUNC {
 class FieldCollection;
+class ILibraryListObserver;
+class ISceneList;
 }
 
 namespace TAVRIN {
@@ -22,14 +23,12 @@ public:
     virtual unsigned int initializeLinkPlugins(MMSFUNC::FieldCollection&) { return 0; }
     virtual unsigned int onLinkRecalled() { return 0; }
     virtual unsigned int onLinkSynchronized() { return 0; }
-    // Scene, library and show-file lists, in that order.
-    virtual unsigned int initializeLists() { return 0; }
-    virtual unsigned int finalizeLists() { return 0; }
-    // The 1000 ms check of the lists' folders.
-    virtual unsigned int cyclicCheckLists() { return 0; }
-    // Bit 1 of a list flag: read the list again from its folder. kind 0
-    // scene banks, 1 library banks, 2 the show-file list.
-    virtual unsigned int refreshList(unsigned int, unsigned int) { return 0; }
+    // The two scene banks, over the user's scene folder, reporting to observer.
+    virtual unsigned int initializeSceneLists(const char*, MMSFUNC::ILibraryListObserver*) { return 0; }
+    virtual unsigned int finalizeSceneLists() { return 0; }
+    virtual unsigned int cyclicCheckSceneLists() { return 0; }
+    // Null for a bank that does not exist.
+    virtual MMSFUNC::ISceneList* sceneList(unsigned int) { return nullptr; }
 };
 
 }  // namespace TAVRIN

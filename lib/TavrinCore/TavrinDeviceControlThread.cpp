@@ -6,7 +6,19 @@
 #include "MMS/Parser/XmlParser/XmlParser.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/MMSWakeupFunction.h"
+#include "MMSFunc/mmsf_ExclusiveFileList.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ListItemHandle.h"
+#include "MMSFunc/mmsf_LoadItemSelector.h"
+#include "TavrinCore/DiagAccessor.h"
+#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinDefaultData.h"
+#include "TavrinCore/TavrinDriverAPI.h"
+#include "TavrinCore/TavrinNetworkSettings.h"
+#include "TavrinCore/TavrinFileListFacade.h"
+#include "TavrinCore/TavrinLibraryListFacade.h"
+#include "WMSG/WarningRequest.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinCore/TavrinStorageMountChecker.h"
 #include "TavrinCore/TavrinTimeZone.h"
@@ -14,13 +26,18 @@
 #include "devctrl/devctrl_IFacade.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
 #include "fsw/fsw.h"
+#include "ossupport/Network/NetworkInterface.h"
+#include "ossupport/OSSupport.h"
 #include "jlib/jlib_log.h"
 
+#include <array>
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <new>
 #include <thread>
+#include <mutex>
 #include <vector>
 
 namespace TAVRIN {
@@ -175,6 +192,11 @@ void TavrinDeviceControlThread::setModules(ITavrinDeviceControlModules* set)
     g_modules.store(set);
 }
 
+MMSFUNC::ISceneList* TavrinDeviceControlThread::sceneList(unsigned int bank)
+{
+    return modules().sceneList(bank);
+}
+
 void TavrinDeviceControlThread::setShutdownWaitLimitMs(unsigned int ms)
 {
     g_shutdownWaitLimitMs.store(ms);
@@ -183,8 +205,7 @@ void TavrinDeviceControlThread::setShutdownWaitLimitMs(unsigned int ms)
 int TavrinDeviceControlThread::onInitialize(const TMS::DataMap& dataMap)
 {
     const int result = TavrinAppThread::onInitialize(dataMap);
-    // No battery driver on a desktop: never low.
-    m_lowBattery = false;
+    m_lowBattery = BatteryDriverAPI::isLowBattery();
     return result;
 }
 
@@ -290,21 +311,7 @@ unsigned int TavrinDeviceControlThread::startUp()
     m_collectionReady = true;
 
     if (!exists(userRoot + kPresetCopiedMarker)) {
-        struct Folder {
-            TavrinProductInfo::DataDirId id;
-            const char* sub;
-        };
-        static const Folder kFirstRun[] = {{TavrinProductInfo::DATADIR_CURRENT, nullptr},
-                                           {TavrinProductInfo::DATADIR_CURRENT_LIST, nullptr},
-                                           {TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr},
-                                           {TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"},
-                                           {TavrinProductInfo::DATADIR_SCENE_LIST, "BankB"},
-                                           {TavrinProductInfo::DATADIR_LIBRARY, "BankA"},
-                                           {TavrinProductInfo::DATADIR_LIBRARY, "BankB"},
-                                           {TavrinProductInfo::DATADIR_USER_ACCOUNT, nullptr}};
-        for (const Folder& folder : kFirstRun) {
-            (void)initializeDataDir(folder.id, folder.sub);
-        }
+        (void)initializeUserFolders();
         T_FSW_HANDLE handle;
         const std::string marker = userRoot + kPresetCopiedMarker;
         if (fsw_open(&handle, marker.c_str(), FSW_OPEN_WRITE | FSW_OPEN_CREATE) == 0) {
@@ -324,7 +331,10 @@ unsigned int TavrinDeviceControlThread::startUp()
     (void)timers().getTimer(TIMER_LISTS).start();
 
     (void)applyTimeZone();
-    (void)modules().initializeLists();
+    (void)modules().initializeSceneLists(product.dataPath(TavrinProductInfo::DATADIR_SCENE_LIST, false).c_str(),
+                                         this);
+    (void)initializeLibraryLists(product.dataPath(TavrinProductInfo::DATADIR_LIBRARY, false).c_str(), this);
+    (void)initializeFileLists(product.storagePath().c_str(), this);
     (void)initializeUserLevel();
 
     MMSFUNC::MMSAddress lowVoltage(&m_fieldCollection, 7, nullptr, "BatteryStatus/LowVoltage");
@@ -333,7 +343,11 @@ unsigned int TavrinDeviceControlThread::startUp()
         (void)m_watched[i].setAddress(&m_fieldCollection, kWatchedAddresses[i].field, nullptr,
                                       kWatchedAddresses[i].address);
     }
-    (void)product;
+    if (product.applicationType() == TavrinProductInfo::APP_NONE) {
+        onStorageStatusChanged(1);
+    }
+    (void)TavrinNetworkSettings::getInstance().setObserver(*this);
+    (void)correctSelectedChannel();
     return publishMMSState(MMSSTAT_READY);
 }
 
@@ -498,7 +512,13 @@ void TavrinDeviceControlThread::runListFlags(unsigned char& flags, unsigned int 
         return;
     }
     if ((flags & 2u) != 0) {
-        (void)modules().refreshList(kind, bank);
+        if (kind == 0 && modules().sceneList(bank) != nullptr) {
+            (void)modules().sceneList(bank)->refresh();
+        } else if (kind == 1 && TavrinLibraryListFacade::libraryList(bank) != nullptr) {
+            (void)TavrinLibraryListFacade::libraryList(bank)->refresh();
+        } else if (kind == 2 && TavrinFileListFacade::fileList() != nullptr) {
+            (void)TavrinFileListFacade::fileList()->refresh();
+        }
     }
     flags = 0;
     (void)sendMemoryEvent(event);
@@ -513,8 +533,12 @@ int TavrinDeviceControlThread::onTimer(unsigned int timerId, unsigned int count)
                 result = static_cast<int>(backup->backupMMS());
             }
         }
+    } else if (timerId == TIMER_DIAG) {
+        result = static_cast<int>(diagCyclicProcess());
     } else if (timerId == TIMER_LISTS) {
-        (void)modules().cyclicCheckLists();
+        (void)modules().cyclicCheckSceneLists();
+        (void)cyclicCheckLibraryLists();
+        (void)cyclicCheckFileLists();
         for (unsigned int bank = 0; bank < 2; ++bank) {
             runListFlags(m_sceneListFlags[bank], 0, bank, EVENT_SCENE_LIST);
         }
@@ -548,6 +572,84 @@ int TavrinDeviceControlThread::onTimer(unsigned int timerId, unsigned int count)
         runListFlags(m_fileListFlags, 2, 0, EVENT_FILE_LIST);
     }
     return result;
+}
+
+namespace {
+
+bool existsOnModel(unsigned int packed)
+{
+    return TavrinChInfo::isValid(packed) && TavrinChInfo(packed).isValidForProduct();
+}
+
+unsigned int firstOf(int category)
+{
+    return TavrinChInfo(category, 0, false).toData();
+}
+
+}  // namespace
+
+unsigned int TavrinDeviceControlThread::correctSelectedChannel()
+{
+    const TavrinProductInfo::ProductType model = TavrinProductInfo::getInstance().productType(0);
+    if (model != TavrinProductInfo::PRODUCT_ZQ4 && model != TavrinProductInfo::PRODUCT_ZQRACK) {
+        return 0;
+    }
+    static const int kBankCategories[] = {TavrinChInfo::CHCAT_INPUT, TavrinChInfo::CHCAT_INPUT_EXT,
+                                          TavrinChInfo::CHCAT_AUX, TavrinChInfo::CHCAT_DCA};
+    MMSFUNC::MMSAddress banks(&m_fieldCollection, 15, nullptr, "FaderBank/Bank/SelectedCH");
+    const unsigned int bankNum = banks.getChNum(1);
+    for (unsigned int b = 0; b < bankNum; ++b) {
+        MMSFUNC::MMSAddress entry(banks);
+        (void)entry.setCh(1, b);
+        JVariant value;
+        (void)entry.getValue(value);
+        if (existsOnModel(value.toUInt32())) {
+            continue;
+        }
+        unsigned int replacement = firstOf(b < 4 ? kBankCategories[b] : TavrinChInfo::CHCAT_INPUT);
+        if (b == 4) {
+            MMSFUNC::MMSAddress sources(&m_fieldCollection, 15, nullptr,
+                                        model == TavrinProductInfo::PRODUCT_ZQ4
+                                            ? "FaderBank/CustomBankZQ4/ChStrip/Source"
+                                            : "FaderBank/CustomBankZQ-RACK/ChStrip/Source");
+            replacement = 0;
+            for (unsigned int strip = 0; strip < sources.getChNum(2) && replacement == 0; ++strip) {
+                MMSFUNC::MMSAddress source(sources);
+                (void)source.setCh(2, strip);
+                JVariant packed;
+                if (source.getValue(packed) == 0 && existsOnModel(packed.toUInt32())) {
+                    replacement = packed.toUInt32();
+                }
+            }
+            if (replacement == 0) {
+                replacement = firstOf(TavrinChInfo::CHCAT_ST_IN);
+            }
+        }
+        (void)entry.setValue(JVariant(replacement));
+    }
+    MMSFUNC::MMSAddress selected(&m_fieldCollection, 15, nullptr, "Common/SelectedCH");
+    JVariant current;
+    (void)selected.getValue(current);
+    if (existsOnModel(current.toUInt32())) {
+        return 0;
+    }
+    unsigned int replacement = firstOf(TavrinChInfo::CHCAT_INPUT);
+    MMSFUNC::MMSAddress memorize(&m_fieldCollection, 15, nullptr, "Preference/FaderBank/MemorizeSel");
+    JVariant follows;
+    if (memorize.getValue(follows) == 0 && follows.toUInt32() != 0) {
+        MMSFUNC::MMSAddress shown(&m_fieldCollection, 15, nullptr, "FaderBank/SelectedBank");
+        JVariant bank;
+        if (shown.getValue(bank) == 0 && bank.toUInt32() < bankNum) {
+            MMSFUNC::MMSAddress entry(banks);
+            (void)entry.setCh(1, bank.toUInt32());
+            JVariant packed;
+            if (entry.getValue(packed) == 0) {
+                replacement = packed.toUInt32();
+            }
+        }
+    }
+    (void)selected.setValue(JVariant(replacement));
+    return 0;
 }
 
 bool TavrinDeviceControlThread::lies(unsigned int watched, const unsigned int* nodes, unsigned int depth) const
@@ -605,6 +707,15 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParam()
             }
         }
     }
+    if (m_recallSafeChanged != 0) {
+        (void)refreshRecallSafeCache();
+    }
+    if (m_libraryFilterChanged != 0) {
+        (void)refreshLibraryFilterCache();
+    }
+    if (m_lastSceneChanged != 0 && !isClient()) {
+        (void)sendSceneRecallNotice();
+    }
     if (m_userLevelChanged != 0) {
         (void)sendMemoryEvent(EVENT_USER_LEVEL);
     }
@@ -618,7 +729,7 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParam()
 }
 
 unsigned int TavrinDeviceControlThread::onChangeMMSParamSub(unsigned int field, const unsigned int* nodes,
-                                                            const unsigned int*, unsigned int depth)
+                                                            const unsigned int* channels, unsigned int depth)
 {
     struct Rule {
         unsigned int field;
@@ -641,6 +752,51 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParamSub(unsigned int field, 
     for (const Rule& rule : kRules) {
         if (rule.field == field && lies(rule.watched, nodes, depth)) {
             this->*rule.flag = 1;
+        }
+    }
+    if (field == 10 && depth > 2 && lies(ADDR_BANK_INFO, nodes, depth) && channels[0] < 2) {
+        MMSFUNC::ISceneList* list = modules().sceneList(channels[0]);
+        if (list != nullptr) {
+            (void)list->compensateSceneItem(channels[1]);
+        }
+    }
+    if (field == 11 && !isClient() && (lies(ADDR_BANK_TITLE, nodes, depth) || lies(ADDR_BANK_COMMENT, nodes, depth))) {
+        char number[16];
+        (void)std::snprintf(number, sizeof(number), "%c%02u", 'A' + static_cast<char>(channels[0]), channels[1]);
+        JVariant last;
+        (void)m_watched[ADDR_LAST_SCENE].getValue(last);
+        if (textOf(last) == number) {
+            m_sceneEdited = 1;
+        }
+    }
+    if (field == 9 && !isClient() && lies(ADDR_CLIENT_TYPE, nodes, depth)) {
+        MMSFUNC::MMSAddress clientType(m_watched[ADDR_CLIENT_TYPE]);
+        (void)clientType.setCh(1, channels[1]);
+        JVariant value;
+        JVariant initial;
+        if (clientType.getValue(value) == 0 && clientType.getDefault(initial) == 0 &&
+            value.toUInt32() == initial.toUInt32()) {
+            m_syncingUnits &= ~(1u << (channels[1] % 32));
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::refreshRecallSafeCache()
+{
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            (void)list->refreshFilterCache(nullptr);
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::refreshLibraryFilterCache()
+{
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+            (void)list->refreshRecallSafeCache();
         }
     }
     return 0;
@@ -740,12 +896,15 @@ unsigned int TavrinDeviceControlThread::shutdown()
     (void)timers().deleteTimer(TIMER_LISTS, false);
     if (m_collectionReady) {
         (void)finalizeUserLevel();
-        (void)modules().finalizeLists();
+        (void)modules().finalizeSceneLists();
+        (void)finalizeLibraryLists();
+        (void)finalizeFileLists();
         (void)m_currentBackup.backupMMS();
         (void)m_unloadableBackup.backupMMS();
         (void)m_systemBackup.backupMMS();
         (void)TavrinStorageMountChecker::getInstance().finalize();
     }
+    (void)TavrinNetworkSettings::getInstance().clearObserver(*this);
     for (MMSFUNC::MMSAddress& address : m_watched) {
         (void)address.clear();
     }
@@ -812,6 +971,835 @@ unsigned int TavrinDeviceControlThread::shutdown()
         (void)publishMMSState(MMSSTAT_NONE);
     }
     return last;
+}
+
+// ---------------------------------------------------------------- list observers
+
+bool TavrinDeviceControlThread::isOnlineClient() const
+{
+    if (!isClient()) {
+        return false;
+    }
+    JVariant state;
+    return TMS::getThreadByName("Sync")->getSysParam(state, "EditorState", 0) == 0 && state.toUInt32() == 6;
+}
+
+unsigned int TavrinDeviceControlThread::setRecallStatus(unsigned int status)
+{
+    return m_watched[ADDR_RECALL_STATUS].setValue(JVariant(status));
+}
+
+unsigned int TavrinDeviceControlThread::incrementRecallCount(unsigned int factor)
+{
+    JVariant count;
+    (void)m_watched[ADDR_RECALL_COUNT].getValue(count);
+    return m_watched[ADDR_RECALL_COUNT].setValue(JVariant(count.toUInt32() + 1), static_cast<unsigned char>(factor));
+}
+
+void TavrinDeviceControlThread::sendNotice(const char* thread, const char* operation, const char* status,
+                                           unsigned int factor, const std::string& number)
+{
+    TMS::AbstractThread* target = TMS::getThreadByName(thread);
+    if (target == nullptr || !target->isValid()) {
+        return;
+    }
+    TMS::AbstractMessage message;
+    (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
+    (void)message.addData("CommandName", "Scene");
+    (void)message.addData("Operation", operation);
+    (void)message.addData("Status", status);
+    (void)message.addData("Factor", factor);
+    (void)message.addData("NumberString", number.c_str());
+    (void)target->sendMessageWithWaiting(message);
+}
+
+unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList* list,
+                                                            const MMSFUNC::ListItemHandle& item,
+                                                            MMSFUNC::LIBRARY_ACTION action, unsigned int factor)
+{
+    if (list == nullptr) {
+        return kFailed;
+    }
+    const unsigned int bank = list == modules().sceneList(0) ? 0 : 1;
+    const std::string number = list->numberString(item);
+    switch (action) {
+    case MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN:
+        // The fade of a recall belongs to the console; the editor has none.
+        if (!isClient()) {
+            sendNotice("Sync", "Recall", "Start", factor, number);
+            sendNotice("SCPServer", "Recall", "Start", factor, number);
+        }
+        break;
+    case MMSFUNC::LIBRARY_ACTION_RECALL_END: {
+        (void)incrementRecallCount(factor);
+        (void)setRecallStatus(2);
+        bool lastChanged = false;
+        if (!isOnlineClient()) {
+            JVariant last;
+            (void)m_watched[ADDR_LAST_SCENE].getValue(last);
+            lastChanged = textOf(last).substr(0, 20) != number.substr(0, 20);
+            (void)m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str());
+            (void)WMSG::requestWarningMessage("WMID_RECALLED_SCENE", JVariant(number.c_str(), 64));
+        }
+        if (!isClient()) {
+            sendNotice("Sync", "Recall", "End", factor, number);
+            if (!lastChanged) {
+                sendNotice("SCPServer", "Recall", "End", factor, number);
+            }
+        }
+        (void)resetEditFlag();
+        (void)sendMemoryEvent(EVENT_RECALLED);
+        break;
+    }
+    case MMSFUNC::LIBRARY_ACTION_STORE_BEGIN:
+        if (!isClient()) {
+            sendNotice("Sync", "Store", "Start", factor, number);
+        }
+        break;
+    case MMSFUNC::LIBRARY_ACTION_STORE_END:
+        if (!isClient()) {
+            sendNotice("Sync", "Store", "End", factor, number);
+        }
+        (void)m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str());
+        (void)resetEditFlag();
+        m_sceneListFlags[bank] |= 1u;
+        break;
+    case MMSFUNC::LIBRARY_ACTION_RELOAD:
+        m_sceneListFlags[bank] |= 2u;
+        break;
+    case MMSFUNC::LIBRARY_ACTION_INFO_CHANGED:
+    case MMSFUNC::LIBRARY_ACTION_LIST_CHANGED:
+        m_sceneListFlags[bank] |= 1u;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onLibraryListOperated(MMSFUNC::ILibraryList* list,
+                                                              const MMSFUNC::ListItemHandle& item,
+                                                              MMSFUNC::LIBRARY_ACTION action, unsigned int)
+{
+    if (list == nullptr) {
+        return kFailed;
+    }
+    const unsigned int bank = list == TavrinLibraryListFacade::libraryList(0) ? 0 : 1;
+    MMSFUNC::MMSAddress lastFile(&m_fieldCollection, 15, nullptr, "Library/LastFileName");
+    switch (action) {
+    case MMSFUNC::LIBRARY_ACTION_INFO_CHANGED:
+    case MMSFUNC::LIBRARY_ACTION_LIST_CHANGED:
+        m_libraryListFlags[bank] |= 1u;
+        break;
+    case MMSFUNC::LIBRARY_ACTION_RECALL_END:
+        (void)lastFile.setValueStr(list->fileName(item).c_str());
+        (void)sendMemoryEvent(EVENT_RECALLED);
+        break;
+    case MMSFUNC::LIBRARY_ACTION_STORE_END:
+        (void)lastFile.setValueStr(list->fileName(item).c_str());
+        m_libraryListFlags[bank] |= 1u;
+        break;
+    case MMSFUNC::LIBRARY_ACTION_RELOAD:
+        m_libraryListFlags[bank] |= 2u;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onFileListOperated(MMSFUNC::IFileList* list, const MMSFUNC::ListItemHandle&,
+                                                           MMSFUNC::LIBRARY_ACTION action, unsigned int)
+{
+    if (list == nullptr) {
+        return kFailed;
+    }
+    if (action == MMSFUNC::LIBRARY_ACTION_INFO_CHANGED || action == MMSFUNC::LIBRARY_ACTION_STORE_END ||
+        action == MMSFUNC::LIBRARY_ACTION_LIST_CHANGED) {
+        m_fileListFlags |= 1u;
+    } else if (action == MMSFUNC::LIBRARY_ACTION_RELOAD) {
+        m_fileListFlags |= 2u;
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onMBDFProgressChanged(ProgressType type, unsigned int current,
+                                                              unsigned int total, const char*, const char*,
+                                                              bool finished)
+{
+    if (!finished) {
+        return 0;
+    }
+    const bool load = type == PROGRESS_READ;
+    if (current == total) {
+        (void)WMSG::requestWarningMessage(load ? "WMID_FILE_LOAD_FINISH" : "WMID_FILE_SAVE_FINISH");
+    } else {
+        (void)outputLog(load ? "[E] TavrinDeviceControlThread::onMBDFProgressChanged - load project file failed!\n"
+                             : "[E] TavrinDeviceControlThread::onMBDFProgressChanged - save project file failed!\n");
+        (void)WMSG::requestWarningMessage(load ? "WMID_FILE_LOAD_ABORT" : "WMID_FILE_SAVE_ABORT");
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onMBDFErrorOccurred(ProgressType, const char*, unsigned int result)
+{
+    if (!failed(result)) {
+        return 0;
+    }
+    const unsigned int code = result & 0xFFFFu;
+    (void)WMSG::requestWarningMessage(code == 3   ? "WMID_FILE_FORMAT_ERROR"
+                                      : code == 4 ? "WMID_FILE_ACCESS_ERROR"
+                                                  : "WMID_FILE_OTHER_ERROR");
+    return 0;
+}
+
+void TavrinDeviceControlThread::onStorageStatusChanged(MountCheckerEvent event)
+{
+    // The published status per event, and whether the show-file list changes.
+    static const struct {
+        unsigned int status;
+        bool listChanged;
+    } kEvents[] = {{1, true}, {2, true}, {0, true}, {3, false}, {2, false}};
+    if (event >= sizeof(kEvents) / sizeof(kEvents[0])) {
+        return;
+    }
+    (void)m_watched[ADDR_USB_STORAGE].setValue(JVariant(static_cast<int>(kEvents[event].status)));
+    if (event == 1) {
+        if (MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList()) {
+            (void)list->chDir(nullptr, true);
+        }
+    }
+    if (kEvents[event].listChanged) {
+        m_fileListFlags |= 1u;
+    }
+}
+
+unsigned int TavrinDeviceControlThread::onChangeIPAddress(const char*)
+{
+    return sendMemoryEvent(EVENT_IP_ADDRESS);
+}
+
+// ---------------------------------------------------------------- commands
+
+namespace {
+
+std::string textKey(const TMS::AbstractMessage& message, const char* key)
+{
+    bool ok = false;
+    const char* text = message.data(key).toString(&ok);
+    return ok && text != nullptr ? std::string(text) : std::string();
+}
+
+unsigned int numberKey(const TMS::AbstractMessage& message, const char* key)
+{
+    return message.data(key).toUInt32();
+}
+
+bool hasKey(const TMS::AbstractMessage& message, const char* key)
+{
+    return message.arguments().find(key) != message.arguments().end();
+}
+
+TMS::AbstractMessage userMessage(const char* command)
+{
+    TMS::AbstractMessage message;
+    (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
+    (void)message.addData("CommandName", command);
+    return message;
+}
+
+}  // namespace
+
+int TavrinDeviceControlThread::onReceiveMessage(const TMS::AbstractMessage& message)
+{
+    const int base = TavrinAppThread::onReceiveMessage(message);
+    if (message.messageType() != TMS::MESSAGE_TYPE_USER) {
+        return base;
+    }
+    if (message.messageId() == DiagFramework::DiagAccessor::REQUEST_ID) {
+        return static_cast<int>(diagRequest(message));
+    }
+    if (message.messageId() == DiagFramework::DiagAccessor::RESULT_ID) {
+        return static_cast<int>(diagResult(message));
+    }
+    if (message.messageId() != 0) {
+        return base;
+    }
+    typedef unsigned int (TavrinDeviceControlThread::*Command)(const TMS::AbstractMessage&);
+    static const struct {
+        const char* name;
+        Command run;
+    } kCommands[] = {
+        {"Initialize", &TavrinDeviceControlThread::commandInitialize},
+        {"Backup", &TavrinDeviceControlThread::commandBackup},
+        {"ChangeDir", &TavrinDeviceControlThread::commandChangeDir},
+        {"FlushStorage", nullptr},
+        {"SaveProject", &TavrinDeviceControlThread::commandSaveProject},
+        {"LoadProject", &TavrinDeviceControlThread::commandLoadProject},
+        {"Scene", &TavrinDeviceControlThread::commandScene},
+        {"PrepareToSync", &TavrinDeviceControlThread::commandPrepareToSync},
+        {"Synchronize", &TavrinDeviceControlThread::commandSynchronize},
+    };
+    const std::string name = textKey(message, "CommandName");
+    for (const auto& command : kCommands) {
+        if (name == command.name) {
+            return static_cast<int>(command.run != nullptr ? (this->*command.run)(message) : fsw_sync());
+        }
+    }
+    return base;
+}
+
+unsigned int TavrinDeviceControlThread::initializeUserFolders()
+{
+    // Every user folder but "/System", which no factory preset replaces.
+    static const struct {
+        TavrinProductInfo::DataDirId id;
+        const char* sub;
+    } kFolders[] = {{TavrinProductInfo::DATADIR_CURRENT, nullptr},
+                    {TavrinProductInfo::DATADIR_CURRENT_LIST, nullptr},
+                    {TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr},
+                    {TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"},
+                    {TavrinProductInfo::DATADIR_SCENE_LIST, "BankB"},
+                    {TavrinProductInfo::DATADIR_LIBRARY, "BankA"},
+                    {TavrinProductInfo::DATADIR_LIBRARY, "BankB"},
+                    {TavrinProductInfo::DATADIR_USER_ACCOUNT, nullptr}};
+    unsigned int result = 0;
+    for (const auto& folder : kFolders) {
+        result |= initializeDataDir(folder.id, folder.sub);
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::initializeAll()
+{
+    unsigned int result = 0;
+    result |= initializeUserFolders();
+    result |= TavrinDefaultData::initializeUserData(true);
+    result |= m_currentBackup.backupMMSForcely();
+    result |= m_unloadableBackup.backupMMSForcely();
+    result |= m_currentListBackup.restoreMMS() & kFailed;
+    for (unsigned int event : {EVENT_RECALLED, EVENT_PROJECT, EVENT_USER_LEVEL}) {
+        (void)sendMemoryEvent(event);
+    }
+    (void)fsw_sync();
+    (void)modules().cyclicCheckSceneLists();
+    (void)cyclicCheckLibraryLists();
+    m_sceneListFlags[0] = m_sceneListFlags[1] = 0;
+    m_libraryListFlags[0] = m_libraryListFlags[1] = 0;
+    m_fileListFlags = 0;
+    for (unsigned int event : {EVENT_SCENE_LIST, EVENT_LIBRARY_LIST, EVENT_MEMORY_INITIALIZED}) {
+        (void)sendMemoryEvent(event);
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::initializeCurrent()
+{
+    unsigned int result = initializeDataDir(TavrinProductInfo::DATADIR_CURRENT, nullptr);
+    result |= initializeDataDir(TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr);
+    result |= TavrinDefaultData::initializeUserData(false);
+    result |= m_currentBackup.backupMMSForcely();
+    result |= m_unloadableBackup.backupMMSForcely();
+    (void)sendMemoryEvent(EVENT_RECALLED);
+    (void)sendMemoryEvent(EVENT_USER_LEVEL);
+    (void)fsw_sync();
+    (void)sendMemoryEvent(EVENT_MEMORY_INITIALIZED);
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::initializeSystem()
+{
+    unsigned int result = initializeDataDir(TavrinProductInfo::DATADIR_SYSTEM, nullptr);
+    result |= TavrinDefaultData::initializeSystemData();
+    result |= m_systemBackup.backupMMSForcely();
+    (void)sendMemoryEvent(EVENT_RECALLED);
+    (void)fsw_sync();
+    (void)sendMemoryEvent(EVENT_MEMORY_INITIALIZED);
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandInitialize(const TMS::AbstractMessage& message)
+{
+    const std::string target = textKey(message, "Target");
+    unsigned int result = kFailed;
+    if (target == "All") {
+        result = initializeAll();
+    } else if (target == "Current") {
+        result = initializeCurrent();
+    } else if (target == "System") {
+        result = initializeSystem();
+    }
+    if (failed(result)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - initialize failed!\n");
+    }
+    TMS::AbstractMessage reply = userMessage("Re:Initialize");
+    (void)reply.addData("Target", target.c_str());
+    (void)reply.addData("Result", result);
+    (void)reply.sendWithWaiting("GUIBridge");
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandBackup(const TMS::AbstractMessage& message)
+{
+    const std::string target = textKey(message, "Target");
+    unsigned int result = kFailed;
+    if (target == "System") {
+        result = m_systemBackup.backupMMS();
+        (void)fsw_sync();
+    }
+    if (failed(result)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - backup failed!\n");
+    }
+    TMS::AbstractMessage reply = userMessage("Re:Backup");
+    (void)reply.addData("Target", target.c_str());
+    (void)reply.addData("Reason", textKey(message, "Reason").c_str());
+    (void)reply.addData("Result", result);
+    (void)reply.sendWithWaiting("GUIBridge");
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandChangeDir(const TMS::AbstractMessage& message)
+{
+    MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList();
+    if (list == nullptr) {
+        return 0;
+    }
+    const unsigned int result = list->chDir(textKey(message, "Path").c_str(), false);
+    if (failed(result)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - change directory failed!\n");
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandSaveProject(const TMS::AbstractMessage& message)
+{
+    MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList();
+    if (list == nullptr) {
+        return 0;
+    }
+    unsigned int result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
+    volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
+    const std::string name = textKey(message, "FileNameWithoutExtention");
+    const std::string comment = textKey(message, "Comment");
+    unsigned int saved = 0;
+    if (hasKey(message, "Path")) {
+        saved = list->saveProject(textKey(message, "Path").c_str(), name.c_str(), comment.c_str(), "", abort, this,
+                                  0, 0);
+    } else {
+        MMSFUNC::ListItemHandle replaced;
+        if (hasKey(message, "OldFileName")) {
+            replaced = list->item(textKey(message, "OldFileName").c_str());
+        }
+        saved = list->saveProject(nullptr, &replaced, name.c_str(), comment.c_str(), "", abort, this, 0, 0);
+    }
+    // Besides the progress reports, the outcome is logged and answered, so
+    // that a save that never started is not taken for a success.
+    if (failed(saved)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - save project file failed (%08X)!\n",
+                        saved);
+    }
+    result |= saved;
+    TMS::AbstractMessage reply = userMessage("Re:SaveProject");
+    (void)reply.addData("FileNameWithoutExtention", name.c_str());
+    (void)reply.addData("Result", result);
+    (void)reply.sendWithWaiting("GUIBridge");
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMessage& message)
+{
+    (void)userMessage("Disconnect").sendWithWaiting("Sync");
+    unsigned int result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            (void)list->stopCheck();
+        }
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+            (void)list->stopCheck();
+        }
+    }
+    MMSFUNC::LoadItemSelector selector(message);
+    MMSFUNC::LoadItemSelector* filter = selector.isValid() ? &selector : nullptr;
+    volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
+    if (MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList()) {
+        const std::string name = textKey(message, "FileName");
+        if (hasKey(message, "Path")) {
+            result |= list->load(textKey(message, "Path").c_str(), name.c_str(), abort, filter, this, 0);
+        } else {
+            result |= list->load(list->item(name.c_str()), abort, filter, this, 0);
+        }
+    } else {
+        result |= kFailed;
+    }
+    (void)refreshRecallSafeCache();
+    if (filter == nullptr) {
+        result |= m_currentBackup.restoreMMS() | m_currentListBackup.restoreMMS();
+    }
+    for (unsigned int event : {EVENT_RECALLED, EVENT_PROJECT, EVENT_USER_LEVEL}) {
+        (void)sendMemoryEvent(event);
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            (void)list->startCheck();
+        }
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+            (void)list->startCheck();
+        }
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            (void)list->refresh();
+        }
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+            (void)list->refresh();
+        }
+    }
+    (void)sendMemoryEvent(EVENT_SCENE_LIST);
+    (void)sendMemoryEvent(EVENT_LIBRARY_LIST);
+    if (failed(result)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - load project file failed!\n");
+    }
+    (void)sendSceneRecallNotice();
+    (void)userMessage("Connect").sendWithWaiting("Sync");
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::sendSceneRecallNotice()
+{
+    TMS::AbstractThread* scp = TMS::getThreadByName("SCPServer");
+    if (scp == nullptr || !scp->isValid()) {
+        return 0;
+    }
+    const MMSFUNC::MMSAddress& address = m_watched[ADDR_LAST_SCENE];
+    JVariant last;
+    unsigned char factor = 0;
+    if (address.field() != nullptr) {
+        (void)address.field()->getPrmFast(&last, &factor, address.rootId(), address.addrVector(), address.chVector(),
+                                          address.vectorLen(), 0, 0);
+    }
+    TMS::AbstractMessage message = userMessage("Scene");
+    (void)message.addData("Operation", "Recall");
+    (void)message.addData("Status", "End");
+    (void)message.addData("Factor", static_cast<int>(factor));
+    (void)message.addData("NumberString", textOf(last).c_str());
+    return static_cast<unsigned int>(scp->sendMessageWithWaiting(message));
+}
+
+unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage& message)
+{
+    MMSFUNC::ISceneList* list = modules().sceneList(static_cast<unsigned int>(message.data("Category").toInt32()));
+    if (list == nullptr) {
+        return 0;
+    }
+    const std::string operation = textKey(message, "Operation");
+    const std::string status = textKey(message, "Status");
+    const unsigned int factor = numberKey(message, "Factor");
+    unsigned int result = 0;
+    if (operation == "Store") {
+        if (status == "Do") {
+            result = list->store(textKey(message, "Number").c_str(), textKey(message, "Title").c_str(),
+                                 textKey(message, "Comment").c_str(), textKey(message, "Owner").c_str(),
+                                 numberKey(message, "SubscribedID"), factor, nullptr, nullptr);
+            if (failed(result)) {
+                (void)WMSG::requestWarningMessage("WMID_CANNOT_STORE");
+            }
+        }
+    } else if (operation == "Recall") {
+        MMSFUNC::ListItemHandle handle;
+        (void)handle.set(numberKey(message, "ListIndex"), textKey(message, "FileName"));
+        if (status == "Do") {
+            (void)setRecallStatus(1);
+            result = list->recall(handle, factor, nullptr, nullptr);
+            if (failed(result)) {
+                (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
+            }
+            (void)setRecallStatus(0);
+        } else if (status == "Start") {
+            result = onSceneListOperated(list, handle, MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN, factor);
+        } else if (status == "End") {
+            result = onSceneListOperated(list, handle, MMSFUNC::LIBRARY_ACTION_RECALL_END, factor);
+        }
+    } else if (operation == "RecallUndo") {
+        if (status == "Do") {
+            (void)setRecallStatus(1);
+            result = list->undoForRecall(false, factor, numberKey(message, "SubscribeId"));
+            (void)setRecallStatus(0);
+            (void)WMSG::requestWarningMessage(failed(result) ? "WMID_CANNOT_RECALLUNDO" : "WMID_UNDORECALLED_SCENE");
+        }
+    } else if (operation == "ListCompensation" || operation == "ClearGarbageFiles") {
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            if (MMSFUNC::ISceneList* each = modules().sceneList(bank)) {
+                result |= operation == "ListCompensation" ? each->compensateMMS() : each->clearGarbageFiles();
+            }
+        }
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandPrepareToSync(const TMS::AbstractMessage& message)
+{
+    const std::string direction = textKey(message, "SyncDirection");
+    const unsigned int unit = numberKey(message, "UnitId");
+    if (direction == (isClient() ? "ServerToClient" : "ClientToServer")) {
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+                (void)list->clearAllItems(true);
+            }
+            if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+                (void)list->clearAllItems();
+            }
+        }
+        m_syncingUnits |= 1u << (unit % 32);
+        (void)waitMs(1000);
+        (void)sendMemoryEvent(EVENT_SCENE_LIST);
+        (void)sendMemoryEvent(EVENT_LIBRARY_LIST);
+        (void)outputLog("[i] ------ request to delete [%d]ms\n", static_cast<int>(get1msCount()));
+    }
+    TMS::AbstractThread* sender = message.fromWhere() != nullptr ? TMS::getThreadByName(message.fromWhere()) : nullptr;
+    if (sender != nullptr && sender->isValid()) {
+        TMS::AbstractMessage reply = userMessage("Re:PrepareToSync");
+        (void)reply.addData("UnitId", unit);
+        (void)sender->sendMessageWithWaiting(reply);
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::commandSynchronize(const TMS::AbstractMessage& message)
+{
+    const std::string status = textKey(message, "Status");
+    TMS::AbstractMessage state;
+    (void)state.initialize(TMS::MESSAGE_TYPE_USER, 0);
+    (void)state.addData("CommandName", "SyncState");
+    TMS::AbstractThread* slot = TMS::getThreadByName("SlotControl");
+    if (status == "Synchronizing") {
+        (void)state.addData("Status", "Synchronizing");
+        if (slot->isValid()) {
+            (void)slot->sendMessageWithWaiting(state);
+        }
+    } else if (status == "Synchronized" && !isClient()) {
+        const unsigned int unit = numberKey(message, "UnitId");
+        (void)state.addData("Status", "Synchronized");
+        MMSFUNC::MMSAddress direction(&m_fieldCollection, 9, nullptr, "Status/CommSession/SyncDirection");
+        (void)direction.setCh(1, unit);
+        JVariant value;
+        (void)direction.getValue(value);
+        const bool towardsConsole = value.toUInt32() == 1;
+        (void)state.addData("Direction", towardsConsole ? "ClientToServer" : "ServerToClient");
+        if (slot->isValid()) {
+            (void)slot->sendMessageWithWaiting(state);
+        }
+        m_syncingUnits &= ~(1u << (unit % 32));
+        (void)modules().onLinkSynchronized();
+        if (towardsConsole) {
+            (void)sendSceneRecallNotice();
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- diagnosis
+
+namespace {
+
+std::mutex g_macLock;
+std::vector<std::array<unsigned char, 3>> g_macPrefixes;
+
+using DiagFramework::DiagAccessor;
+using DiagFramework::DiagResult;
+
+const int kDiagCpuUvlo = 15;
+const int kDiagVbusOn = 16;
+const int kDiagVbusOff = 17;
+// System driver writes of a diagnosis sequence.
+const unsigned int kDriverDiagStart = 0;
+const unsigned int kDriverDiagEnd = 1;
+const unsigned int kDriverVbusOn = 2;
+const unsigned int kDriverVbusOff = 3;
+
+bool macPasses(const unsigned char* mac)
+{
+    std::lock_guard<std::mutex> hold(g_macLock);
+    for (const auto& prefix : g_macPrefixes) {
+        if (std::memcmp(prefix.data(), mac, 3) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The real-time clock set to a known moment and read back, then put back.
+bool rtcTest()
+{
+    unsigned int saved[6] = {};
+    bool ok = OSSUPPORT::GetLocalDateTime(&saved[0], &saved[1], &saved[2], nullptr, &saved[3], &saved[4], &saved[5]) == 0;
+    ok = OSSUPPORT::SetLocalDateTime(2000, 1, 2, 3, 4, 5) == 0 && ok;
+    unsigned int now[6] = {};
+    ok = OSSUPPORT::GetLocalDateTime(&now[0], &now[1], &now[2], nullptr, &now[3], &now[4], &now[5]) == 0 && ok;
+    ok = ok && now[0] == 2000 && now[1] == 1 && now[2] == 2 && now[3] == 3 && now[4] == 4 && now[5] >= 5 &&
+         now[5] <= 10;
+    // Only a clock that was changed needs putting back.
+    if (ok) {
+        ok = OSSUPPORT::SetLocalDateTime(saved[0], saved[1], saved[2], saved[3], saved[4], saved[5]) == 0;
+    }
+    return ok;
+}
+
+}  // namespace
+
+void TavrinDeviceControlThread::setDiagMacPrefixes(const unsigned char (*prefixes)[3], unsigned int count)
+{
+    std::lock_guard<std::mutex> hold(g_macLock);
+    g_macPrefixes.clear();
+    for (unsigned int i = 0; i < count; ++i) {
+        g_macPrefixes.push_back({prefixes[i][0], prefixes[i][1], prefixes[i][2]});
+    }
+}
+
+void TavrinDeviceControlThread::clearDiagCommand()
+{
+    m_diagCommandId = -1;
+    m_diagSequenceNo = 0;
+}
+
+unsigned int TavrinDeviceControlThread::diagCyclicProcess()
+{
+    if (m_diagCommandId != kDiagCpuUvlo) {
+        return 0;
+    }
+    uint8_t value = 0;
+    if (SystemDriverAPI::read(0, value) != 0) {
+        return kFailed;
+    }
+    m_diagProgress |= value == 0 ? 1u : 2u;
+    if (m_diagProgress == 3) {
+        (void)DiagAccessor::replyDiagResult(m_diagCommandId, m_diagSequenceNo, DiagFramework::DIAG_PASS, nullptr);
+        clearDiagCommand();
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::diagRequest(const TMS::AbstractMessage& message)
+{
+    const std::string name = textKey(message, "CommandName");
+    const int id = DiagAccessor::getCommandId(name.c_str());
+    const unsigned int sequence = numberKey(message, "SequenceNo");
+    TavrinProductInfo& product = TavrinProductInfo::getInstance();
+    auto reply = [&](DiagResult result, const char* text) {
+        (void)DiagAccessor::replyDiagResult(id, sequence, result, text);
+    };
+    auto replyText = [&](const std::string& text) {
+        reply(DiagFramework::DIAG_PASS, text.c_str());
+        (void)DiagAccessor::outputMessage((name + " " + text).c_str());
+    };
+    auto version = [&](VersionKind kind) {
+        std::string text;
+        (void)product.versionString(kind, text);
+        return text;
+    };
+    // Version kinds by command id 0 to 7 (5 chooses between two kinds).
+    static const unsigned int kVersionKinds[] = {1, 2, 0, 0, 18, 12, 11, 17};
+    switch (id) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+        replyText(version(kVersionKinds[id]));
+        break;
+    case 3:
+        replyText(product.sheetVersionString());
+        break;
+    case 5:
+        replyText(version(product.version(12) != 0 ? 12 : 13));
+        break;
+    case 9:
+        replyText(product.productName(TavrinProductInfo::GET_SUGGESTED));
+        break;
+    case 8: {
+        unsigned char mac[6] = {};
+        if (OSSUPPORT::GetMacAddress(product.etherPort().c_str(), mac, sizeof(mac)) != 0 ||
+            (mac[0] | mac[1] | mac[2] | mac[3] | mac[4] | mac[5]) == 0) {
+            reply(DiagFramework::DIAG_FAIL, "??:??:??:??:??:??");
+            break;
+        }
+        char text[30];
+        (void)std::snprintf(text, sizeof(text), "%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3],
+                            mac[4], mac[5]);
+        reply(macPasses(mac) ? DiagFramework::DIAG_PASS : DiagFramework::DIAG_FAIL, text);
+        break;
+    }
+    case 10:
+        reply(rtcTest() ? DiagFramework::DIAG_PASS : DiagFramework::DIAG_FAIL, nullptr);
+        break;
+    case kDiagCpuUvlo:
+        m_diagProgress = 0;
+        m_diagCommandId = id;
+        m_diagSequenceNo = sequence;
+        break;
+    case kDiagVbusOn:
+    case kDiagVbusOff:
+        if (SystemDriverAPI::write(id == kDiagVbusOn ? kDriverVbusOn : kDriverVbusOff) != 0) {
+            reply(DiagFramework::DIAG_FAIL, nullptr);
+        } else {
+            m_diagCommandId = id;
+            m_diagSequenceNo = sequence;
+        }
+        break;
+    case 18:  // ETHER: another thread answers
+    case DiagAccessor::UNKNOWN:
+        break;
+    case 19:
+        reply(m_lowBattery ? DiagFramework::DIAG_FAIL : DiagFramework::DIAG_PASS, nullptr);
+        break;
+    case DiagAccessor::DIAG_INIT:
+        reply(DiagFramework::DIAG_PASS, nullptr);
+        break;
+    case DiagAccessor::DIAG_START:
+        clearDiagCommand();
+        (void)SystemDriverAPI::write(kDriverDiagStart);
+        reply(DiagFramework::DIAG_PASS, nullptr);
+        (void)timers().addTimer(TIMER_DIAG, 1000, false, *this);
+        (void)timers().getTimer(TIMER_DIAG).start();
+        break;
+    case DiagAccessor::DIAG_END:
+        (void)timers().deleteTimer(TIMER_DIAG, false);
+        (void)SystemDriverAPI::write(kDriverVbusOn);
+        (void)SystemDriverAPI::write(kDriverDiagEnd);
+        reply(DiagFramework::DIAG_PASS, nullptr);
+        break;
+    case DiagAccessor::ABORT:
+        if (m_diagCommandId == kDiagVbusOn || m_diagCommandId == kDiagVbusOff) {
+            (void)SystemDriverAPI::write(kDriverVbusOn);
+        } else if (m_diagCommandId == kDiagCpuUvlo) {
+            (void)timers().deleteTimer(TIMER_DIAG, false);
+        } else {
+            break;
+        }
+        (void)DiagAccessor::replyDiagResult(m_diagCommandId, m_diagSequenceNo, DiagFramework::DIAG_FAIL, nullptr);
+        clearDiagCommand();
+        break;
+    default:
+        reply(DiagFramework::DIAG_FAIL, nullptr);
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::diagResult(const TMS::AbstractMessage& message)
+{
+    const int id = DiagAccessor::getCommandId(textKey(message, "CommandName").c_str());
+    if (id == kDiagVbusOn || id == kDiagVbusOff) {
+        (void)SystemDriverAPI::write(kDriverVbusOn);
+        clearDiagCommand();
+    }
+    return 0;
 }
 
 }  // namespace TAVRIN

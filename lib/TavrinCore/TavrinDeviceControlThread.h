@@ -7,9 +7,13 @@
 #ifndef TAVRINCORE_TAVRINDEVICECONTROLTHREAD_H
 #define TAVRINCORE_TAVRINDEVICECONTROLTHREAD_H
 
+#include "FileCache/MBDF.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_ILibraryListObserver.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/ITavrinDeviceControlModules.h"
+#include "TavrinCore/ITavrinNetworkSettingsObserver.h"
+#include "TavrinCore/ITavrinStorageMountCallback.h"
 #include "TavrinCore/TavrinAppThread.h"
 #include "TavrinCore/TavrinBackupFunc.h"
 #include "TavrinCore/TavrinProductInfo.h"
@@ -24,7 +28,12 @@ class IField;
 
 namespace TAVRIN {
 
-class TavrinDeviceControlThread : public TavrinAppThread, public DeviceControl::IBrokerNotifier {
+class TavrinDeviceControlThread : public TavrinAppThread,
+                                  public DeviceControl::IBrokerNotifier,
+                                  public MMSFUNC::ILibraryListObserver,
+                                  public FILECACHE::IMBDFObserver,
+                                  public ITavrinStorageMountCallback,
+                                  public ITavrinNetworkSettingsObserver {
 public:
     enum : unsigned int { FIELD_NUM = 19, WATCHED_NUM = 17 };
     enum : unsigned int { TIMER_BACKUP = 0, TIMER_LISTS = 1, TIMER_DIAG = 2 };
@@ -60,6 +69,8 @@ public:
 
     // Not owned; null restores the set that does nothing. Set before start.
     static void setModules(ITavrinDeviceControlModules* modules);
+    // The scene bank of the modules, null when it does not exist.
+    static MMSFUNC::ISceneList* sceneList(unsigned int bank);
 
     int onInitialize(const TMS::DataMap& dataMap) override;
     int onChangeStatus(TMS::ThreadStatus status, const TMS::DataMap& dataMap) override;
@@ -73,7 +84,29 @@ public:
     unsigned int onMemoryInitialized() override;
     unsigned int onUserLevelChanged() override;
 
+    int onReceiveMessage(const TMS::AbstractMessage& message) override;
+
     unsigned int wakeup(unsigned short owner, CATEGORY_WAKEUP_EVENT event) override;
+
+    unsigned int onSceneListOperated(MMSFUNC::ISceneList* list, const MMSFUNC::ListItemHandle& item,
+                                     MMSFUNC::LIBRARY_ACTION action, unsigned int factor) override;
+    unsigned int onLibraryListOperated(MMSFUNC::ILibraryList* list, const MMSFUNC::ListItemHandle& item,
+                                       MMSFUNC::LIBRARY_ACTION action, unsigned int factor) override;
+    unsigned int onFileListOperated(MMSFUNC::IFileList* list, const MMSFUNC::ListItemHandle& item,
+                                    MMSFUNC::LIBRARY_ACTION action, unsigned int factor) override;
+    unsigned int onMBDFProgressChanged(ProgressType type, unsigned int current, unsigned int total, const char* path,
+                                       const char* message, bool finished) override;
+    unsigned int onMBDFErrorOccurred(ProgressType type, const char* path, unsigned int result) override;
+    void onStorageStatusChanged(MountCheckerEvent event) override;
+    unsigned int onChangeIPAddress(const char* interfaceName) override;
+
+    // Replaces selected channels the model does not have (ZQ4, ZQ-RACK).
+    unsigned int correctSelectedChannel();
+    unsigned int setRecallStatus(unsigned int status);
+    unsigned int incrementRecallCount(unsigned int factor);
+    bool isOnlineClient() const;
+    unsigned int refreshRecallSafeCache();
+    unsigned int refreshLibraryFilterCache();
 
     // Re-fills one user data folder from its factory preset.
     unsigned int initializeDataDir(TavrinProductInfo::DataDirId id, const char* subFolder);
@@ -92,6 +125,12 @@ public:
     // Backups of the last start-up that had nothing readable (bit per
     // backup mode - 1).
     unsigned int unrestoredBackups() const { return m_unrestoredBackups; }
+
+    // The maker's identifiers (first three MAC bytes) that pass the MAC
+    // address test; a product setting, none by default.
+    static void setDiagMacPrefixes(const unsigned char (*prefixes)[3], unsigned int count);
+    // The step of diagnosis timer 2: the pending under-voltage test.
+    unsigned int diagCyclicProcess();
 
     // Bounds the wait at shutdown for fields whose facades are still held.
     static void setShutdownWaitLimitMs(unsigned int ms);
@@ -114,6 +153,24 @@ private:
     bool lies(unsigned int watched, const unsigned int* nodes, unsigned int depth) const;
     void runListFlags(unsigned char& flags, unsigned int kind, unsigned int bank, unsigned int event);
     unsigned int shutdown();
+    unsigned int diagRequest(const TMS::AbstractMessage& message);
+    unsigned int diagResult(const TMS::AbstractMessage& message);
+    void clearDiagCommand();
+    unsigned int commandInitialize(const TMS::AbstractMessage& message);
+    unsigned int commandBackup(const TMS::AbstractMessage& message);
+    unsigned int commandChangeDir(const TMS::AbstractMessage& message);
+    unsigned int commandSaveProject(const TMS::AbstractMessage& message);
+    unsigned int commandLoadProject(const TMS::AbstractMessage& message);
+    unsigned int commandScene(const TMS::AbstractMessage& message);
+    unsigned int commandPrepareToSync(const TMS::AbstractMessage& message);
+    unsigned int commandSynchronize(const TMS::AbstractMessage& message);
+    unsigned int sendSceneRecallNotice();
+    void sendNotice(const char* thread, const char* operation, const char* status, unsigned int factor,
+                    const std::string& number);
+    unsigned int initializeUserFolders();
+    unsigned int initializeAll();
+    unsigned int initializeCurrent();
+    unsigned int initializeSystem();
 
     MMS::IField* m_fields[FIELD_NUM];
     DeviceControl::MMSMutex m_mutex;

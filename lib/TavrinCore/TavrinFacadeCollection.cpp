@@ -23,15 +23,6 @@ bool failed(unsigned int result)
     return (result & kFailed) != 0;
 }
 
-// The row of an index, or null; a row whose index is not its row number is
-// reported through wrong.
-const TavrinMMSConfig* configRow(unsigned int index, bool& wrong)
-{
-    const TavrinMMSConfig* row = getMMSConfig(index);
-    wrong = row != nullptr && row->index != index;
-    return row;
-}
-
 }  // namespace
 
 TavrinFacadeCollection::TavrinFacadeCollection() : m_ownerName(nullptr), m_logger(nullptr)
@@ -61,18 +52,7 @@ unsigned int TavrinFacadeCollection::buildFacade(bool subscribe, unsigned int ev
         return kFailed;
     }
     (void)releaseFacade();
-    unsigned int result = 0;
-    for (unsigned int i = 0; i < FACADE_NUM; ++i) {
-        bool wrong = false;
-        const TavrinMMSConfig* row = configRow(i, wrong);
-        if (row == nullptr) {
-            continue;
-        }
-        if (wrong) {
-            outputLog("[E] TavrinFacadeCollection[%s]::buildFacade - MMS configuration is wrong!.\n", m_ownerName);
-            result |= kFailed;
-            continue;
-        }
+    const unsigned int result = forEachRow("buildFacade", [&](unsigned int i, const TavrinMMSConfig* row) {
         if (m_facades[i] == nullptr) {
             const unsigned int got =
                 getMMSBroker().getFacade(&m_facades[i], row->name, subscribe, eventBits, 1, subscriberId);
@@ -80,14 +60,14 @@ unsigned int TavrinFacadeCollection::buildFacade(bool subscribe, unsigned int ev
                 m_facades[i] = nullptr;
                 outputLog("[E] TavrinFacadeCollection[%s]::buildFacade - Cannot get 'MMS Facade[%s]'!\n",
                           m_ownerName, row->name);
-                result |= kFailed;
-                continue;
+                return kFailed;
             }
         }
         if (withFilters && m_commFilters[i] == nullptr && row->filterAddressNum != 0) {
-            result |= makeFilter(i);
+            return makeFilter(i);
         }
-    }
+        return 0u;
+    });
     if (!failed(result)) {
         outputLog("[i] TavrinFacadeCollection[%s]::buildFacade - got all MMS Facade [subscribeID = %08X].\n",
                   m_ownerName, subscriberId);
@@ -121,18 +101,8 @@ unsigned int TavrinFacadeCollection::releaseFacade()
     if (m_ownerName == nullptr) {
         return kFailed;
     }
-    unsigned int result = 0;
-    for (unsigned int i = 0; i < FACADE_NUM; ++i) {
-        bool wrong = false;
-        const TavrinMMSConfig* row = configRow(i, wrong);
-        if (row == nullptr) {
-            continue;
-        }
-        if (wrong) {
-            outputLog("[E] TavrinFacadeCollection[%s]::releaseFacade - MMS configuration is wrong!.\n", m_ownerName);
-            result |= kFailed;
-            continue;
-        }
+    return forEachRow("releaseFacade", [&](unsigned int i, const TavrinMMSConfig* row) {
+        unsigned int result = 0;
         if (m_facades[i] != nullptr) {
             if (failed(getMMSBroker().releaseFacade(&m_facades[i], row->name))) {
                 outputLog("[E] TavrinFacadeCollection[%s]::releaseFacade - Cannot release 'MMS Facade[%s]'!\n",
@@ -146,6 +116,25 @@ unsigned int TavrinFacadeCollection::releaseFacade()
         }
         delete m_commFilters[i];
         m_commFilters[i] = nullptr;
+        return result;
+    });
+}
+
+template <class Op>
+unsigned int TavrinFacadeCollection::forEachRow(const char* operation, Op op)
+{
+    unsigned int result = 0;
+    for (unsigned int i = 0; i < FACADE_NUM; ++i) {
+        const TavrinMMSConfig* row = getMMSConfig(i);
+        if (row == nullptr) {
+            continue;
+        }
+        if (row->index != i) {
+            outputLog("[E] TavrinFacadeCollection[%s]::%s - MMS configuration is wrong!.\n", m_ownerName, operation);
+            result |= kFailed;
+            continue;
+        }
+        result |= op(i, row);
     }
     return result;
 }

@@ -50,6 +50,10 @@ private:
 #endif
         ;
     unsigned int makeFilter(unsigned int index);
+    // Runs op(index, row) for every row of the field table that fits its
+    // index; a row that does not is logged and counts as a failure.
+    template <class Op>
+    unsigned int forEachRow(const char* operation, Op op);
 
     const char* m_ownerName;
     TMS::ThreadLogger* m_logger;

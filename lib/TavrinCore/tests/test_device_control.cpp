@@ -4,6 +4,7 @@
 #include "DeviceControlTestSupport.h"
 
 #include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
 
@@ -262,4 +263,92 @@ TEST(DeviceControlChanges, ChangesMarkTheirBackupAndAPasswordIsWrittenAtOnce)
         const time_t now = modified(current);
         return now != 0 && now != was && !core.control.currentBackup().isDirty();
     }));
+}
+
+TEST(FacadeCollection, BuildsEveryFacadeAndTheConsoleSetupFilterOnlyWhenAsked)
+{
+    CoreFolder folder;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    TAVRIN::TavrinFacadeCollection facades;
+    EXPECT_EQ(0x80000000u, facades.buildFacade(true, 1, 0x80000001u, true));  // no owner yet
+    ASSERT_EQ(0u, facades.initialize("Test", nullptr));
+
+    ASSERT_EQ(0u, facades.buildFacade(true, 1, 0x80000001u, true));
+    for (unsigned int i = 0; i < facades.getFacadeNum(); ++i) {
+        EXPECT_NE(nullptr, facades.getFacade(i)) << i;
+        EXPECT_EQ(i == 15, facades.getCommFilter(i) != nullptr) << i;
+        EXPECT_EQ(i == 15, facades.getCommFilterSize(i) != 0) << i;
+    }
+    // Everything of ConsoleSetup is selected but the listed local settings.
+    const unsigned char* filter = facades.getCommFilter(15);
+    unsigned int selected = 0;
+    for (unsigned int b = 0; b < facades.getCommFilterSize(15); ++b) {
+        selected += filter[b] != 0 ? 1 : 0;
+    }
+    EXPECT_GT(selected, 0u);
+    EXPECT_LT(selected, facades.getCommFilterSize(15));
+
+    // A change reaches this subscriber's dirty flags.
+    ASSERT_EQ(0u, facades.clearAllDirty());
+    MMSFUNC::MMSAddress mode(&core.control.fieldCollection(), 3, nullptr, "MixerConfiguration/Mode");
+    ASSERT_EQ(0u, mode.setValue(JVariant(0u)));
+    EXPECT_TRUE(facades.isFacadeChanged(3, true));
+    EXPECT_FALSE(facades.isFacadeChanged(3, false));
+
+    ASSERT_EQ(0u, facades.buildFacade(true, 1, 0x80000001u, false));
+    EXPECT_EQ(nullptr, facades.getCommFilter(15));
+    EXPECT_NE(nullptr, facades.getFacade(0));
+    ASSERT_EQ(0u, facades.releaseFacade());
+    EXPECT_EQ(nullptr, facades.getFacade(0));
+}
+
+TEST(DeviceControlStart, SelectedChannelsTheSmallModelsLackAreReplaced)
+{
+    typedef TAVRIN::TavrinChInfo Ch;
+    CoreFolder folder;
+    const unsigned int missingAux = Ch(Ch::CHCAT_AUX, 60, false).toData();
+    const unsigned int secondInput = Ch(Ch::CHCAT_INPUT, 1, false).toData();
+    const unsigned int missingInput = Ch(Ch::CHCAT_INPUT, 63, false).toData();
+    auto bankEntry = [](RunningCore& core, unsigned int bank) {
+        MMSFUNC::MMSAddress entry(&core.control.fieldCollection(), 15, nullptr, "FaderBank/Bank/SelectedCH");
+        (void)entry.setCh(1, bank);
+        return entry;
+    };
+    for (TavrinProductInfo::ProductType model : {TavrinProductInfo::PRODUCT_ZQ8, TavrinProductInfo::PRODUCT_ZQ4}) {
+        SCOPED_TRACE(model);
+        ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false));
+        {
+            RunningCore first;
+            ASSERT_EQ(1u, first.mmsState());
+            ASSERT_EQ(0u, bankEntry(first, 0).setValue(JVariant(secondInput)));
+            ASSERT_EQ(0u, bankEntry(first, 2).setValue(JVariant(missingAux)));
+            ASSERT_EQ(0u, bankEntry(first, 4).setValue(JVariant(missingInput)));
+            ASSERT_EQ(0u, writeUInt(first, 15, "Common/SelectedCH", missingInput));
+            ASSERT_EQ(0u, writeUInt(first, 15, "Preference/FaderBank/MemorizeSel", 1));
+            ASSERT_EQ(0u, writeUInt(first, 15, "FaderBank/SelectedBank", 2));
+            // No strip of the custom bank holds a channel the model has.
+            MMSFUNC::MMSAddress sources(&first.control.fieldCollection(), 15, nullptr,
+                                        "FaderBank/CustomBankZQ4/ChStrip/Source");
+            for (unsigned int strip = 0; strip < sources.getChNum(2); ++strip) {
+                MMSFUNC::MMSAddress source(sources);
+                (void)source.setCh(2, strip);
+                ASSERT_EQ(0u, source.setValue(JVariant(missingInput)));
+            }
+        }
+        ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(model, false));
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        JVariant value;
+        const bool small = model == TavrinProductInfo::PRODUCT_ZQ4;
+        ASSERT_EQ(0u, bankEntry(core, 0).getValue(value));
+        EXPECT_EQ(secondInput, value.toUInt32());
+        ASSERT_EQ(0u, bankEntry(core, 2).getValue(value));
+        EXPECT_EQ(small ? Ch(Ch::CHCAT_AUX, 0, false).toData() : missingAux, value.toUInt32());
+        ASSERT_EQ(0u, bankEntry(core, 4).getValue(value));
+        EXPECT_EQ(small ? Ch(Ch::CHCAT_ST_IN, 0, false).toData() : missingInput, value.toUInt32());
+        EXPECT_EQ(small ? Ch(Ch::CHCAT_AUX, 0, false).toData() : missingInput,
+                  readUInt(core, 15, "Common/SelectedCH"));
+    }
+    ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false));
 }
