@@ -124,6 +124,7 @@ TEST_F(DefaultData, TextRulesByChannel)
         {15, "ConsoleSetup", "FootSwitch/Bank/Port/Parameter1", {0, 0, 0}, "FX", 0},
         {15, "ConsoleSetup", "FootSwitch/Bank/Port/Function", {0, 0, kAny}, "", 0x80000000u},
         {5, "Security", "UserAccount/ZQ/Account/UserName", {0, 0, 2}, "User1", 0},
+        {5, "Security", "UserAccount/ZQ/Account/UserType", {0, 0, 0}, "Administrator", 0},
         {5, "Security", "UserAccount/ZQ/Account/UserType", {0, 0, 1}, "Guest", 0},
         {5, "Security", "UserAccount/ZQ/Account/UserType", {0, 0, 4}, "User", 0},
         {5, "Security", "UserAccount/ZQ/Account/UserName", {0, 0, kAny}, "???", 0x80000000u},
@@ -337,6 +338,9 @@ TEST_F(DefaultData, InitialisationKeepsOrResetsByTarget)
     dirty();
     EXPECT_EQ(0u, TavrinDefaultData::initializeUserData(true));
     EXPECT_EQ("User1", textOf(console.get("Security", "UserAccount/ZQ/Account/UserName", {0, 0, 2})));
+    // The descriptor's one default is "User": the table makes account 0 the
+    // administrator, the only account that may change rights.
+    EXPECT_EQ("Administrator", textOf(console.get("Security", "UserAccount/ZQ/Account/UserType", {0, 0, 0})));
     EXPECT_EQ(10u, console.get("StaticSetup", "Brightness/Bank/ScreenBrightness", {}).toUInt32());
     EXPECT_EQ("", textOf(console.get("SceneList", "Bank/Info/FileName", {1, 7})));
     EXPECT_EQ(TavrinChInfo(3, 0, false).toData(), console.get("ConsoleSetup", "Common/SelectedCH", {}).toUInt32());
