@@ -2,7 +2,7 @@
 // its own or by command, the console through "Sync" while connected, and
 // nothing while the editor is still connecting. Real threads under a
 // system thread; the bank's own list is a recording stand-in.
-#include "TavrinCore/TavrinSceneList.h"
+#include "TavrinCore/TavrinSceneListOn.h"
 #include "TavrinTestSupport.h"
 #include "TavrinTestThreads.h"
 #include "TavrinCore/TavrinProductInfo.h"
@@ -48,7 +48,7 @@ public:
     RecordingList* self = nullptr;
 };
 
-typedef TAVRIN::TavrinSceneList<RecordingList> Bank;
+typedef TAVRIN::TavrinSceneListOn<RecordingList> Bank;
 
 std::string text(const TMS::AbstractMessage& message, const char* key)
 {
