@@ -453,6 +453,40 @@ Items& collect(CopyBuffer& buffer, Items CopyBuffer::*items, unsigned int type, 
     return sub;
 }
 
+unsigned int addScene(CopyBuffer* buffer, unsigned int category, const char* number, bool append, bool cut)
+{
+    if (buffer == nullptr || number == nullptr) {
+        return kFailed;
+    }
+    collect(*buffer, &CopyBuffer::m_Scene, TavrinCopyBuffer::COPY_SCENE, cut, append, &CopyBuffer::Scene::m_Category,
+            category)
+        .m_Numbers.push_back(number);
+    return 0;
+}
+
+unsigned int addPreset(CopyBuffer* buffer, unsigned int category, const MMSFUNC::ListItemHandle& item, bool append,
+                       bool cut)
+{
+    if (buffer == nullptr || !item.isValid()) {
+        return kFailed;
+    }
+    collect(*buffer, &CopyBuffer::m_Library, TavrinCopyBuffer::COPY_PRESET, cut, append,
+            &CopyBuffer::Library::m_Category, category)
+        .m_Items.push_back(item);
+    return 0;
+}
+
+unsigned int addFile(CopyBuffer* buffer, const char* directory, const char* name, bool append, bool cut)
+{
+    if (buffer == nullptr || name == nullptr) {
+        return kFailed;
+    }
+    collect(*buffer, &CopyBuffer::m_FileList, TavrinCopyBuffer::COPY_FILE, cut, append, &CopyBuffer::FileList::m_Dir,
+            std::string(directory != nullptr ? directory : ""))
+        .m_Names.push_back(name);
+    return 0;
+}
+
 } // namespace
 
 void TavrinCopyBuffer::setListSource(ITavrinListSource* source)
@@ -463,25 +497,13 @@ void TavrinCopyBuffer::setListSource(ITavrinListSource* source)
 unsigned int TavrinCopyBuffer::copyScene(TavrinSceneListFacade::SceneListCategory category, const char* number,
                                          bool append)
 {
-    if (m_pBuffer == nullptr || number == nullptr) {
-        return kFailed;
-    }
-    collect(*m_pBuffer, &CopyBuffer::m_Scene, COPY_SCENE, false, append, &CopyBuffer::Scene::m_Category,
-            static_cast<unsigned int>(category))
-        .m_Numbers.push_back(number);
-    return 0;
+    return addScene(m_pBuffer, category, number, append, false);
 }
 
 unsigned int TavrinCopyBuffer::cutScene(TavrinSceneListFacade::SceneListCategory category, const char* number,
                                         bool append)
 {
-    if (m_pBuffer == nullptr || number == nullptr) {
-        return kFailed;
-    }
-    collect(*m_pBuffer, &CopyBuffer::m_Scene, COPY_SCENE, true, append, &CopyBuffer::Scene::m_Category,
-            static_cast<unsigned int>(category))
-        .m_Numbers.push_back(number);
-    return 0;
+    return addScene(m_pBuffer, category, number, append, true);
 }
 
 unsigned int TavrinCopyBuffer::pasteScene(TavrinSceneListFacade::SceneListCategory category, const char* number)
@@ -546,24 +568,12 @@ bool TavrinCopyBuffer::canPasteScene(TavrinSceneListFacade::SceneListCategory ca
 
 unsigned int TavrinCopyBuffer::copyPreset(unsigned int category, const MMSFUNC::ListItemHandle& item, bool append)
 {
-    if (m_pBuffer == nullptr || !item.isValid()) {
-        return kFailed;
-    }
-    collect(*m_pBuffer, &CopyBuffer::m_Library, COPY_PRESET, false, append, &CopyBuffer::Library::m_Category,
-            category)
-        .m_Items.push_back(item);
-    return 0;
+    return addPreset(m_pBuffer, category, item, append, false);
 }
 
 unsigned int TavrinCopyBuffer::cutPreset(unsigned int category, const MMSFUNC::ListItemHandle& item, bool append)
 {
-    if (m_pBuffer == nullptr || !item.isValid()) {
-        return kFailed;
-    }
-    collect(*m_pBuffer, &CopyBuffer::m_Library, COPY_PRESET, true, append, &CopyBuffer::Library::m_Category,
-            category)
-        .m_Items.push_back(item);
-    return 0;
+    return addPreset(m_pBuffer, category, item, append, true);
 }
 
 unsigned int TavrinCopyBuffer::pastePreset(unsigned int category)
@@ -617,24 +627,12 @@ bool TavrinCopyBuffer::canPastePreset(unsigned int category, unsigned int* reaso
 
 unsigned int TavrinCopyBuffer::copyFile(const char* directory, const char* name, bool append)
 {
-    if (m_pBuffer == nullptr || name == nullptr) {
-        return kFailed;
-    }
-    collect(*m_pBuffer, &CopyBuffer::m_FileList, COPY_FILE, false, append, &CopyBuffer::FileList::m_Dir,
-            std::string(directory != nullptr ? directory : ""))
-        .m_Names.push_back(name);
-    return 0;
+    return addFile(m_pBuffer, directory, name, append, false);
 }
 
 unsigned int TavrinCopyBuffer::cutFile(const char* directory, const char* name, bool append)
 {
-    if (m_pBuffer == nullptr || name == nullptr) {
-        return kFailed;
-    }
-    collect(*m_pBuffer, &CopyBuffer::m_FileList, COPY_FILE, true, append, &CopyBuffer::FileList::m_Dir,
-            std::string(directory != nullptr ? directory : ""))
-        .m_Names.push_back(name);
-    return 0;
+    return addFile(m_pBuffer, directory, name, append, true);
 }
 
 unsigned int TavrinCopyBuffer::pasteFile()

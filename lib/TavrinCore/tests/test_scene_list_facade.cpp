@@ -49,20 +49,14 @@ protected:
     {
         (void)tavrintest::Console::get(tavrintest::allRoots());
         // The editor stores on the calling thread.
-        const std::string resources = folder / "Resources";
-        ASSERT_EQ(0, mkdir(resources.c_str(), 0755));
-        tavrintest::writeFile(resources + "/SystemSetting.ini", "[ProductInfo]\nApplicationType = EDITOR\n");
-        TavrinProductInfo::setResourcesFolder(resources);
-        (void)TavrinProductInfo::getInstance().finalize();
-        ASSERT_EQ(0u, TavrinProductInfo::getInstance().initialize());
+        ASSERT_EQ(0u, tavrintest::loadProductSettings(folder / "Resources",
+                                                      "[ProductInfo]\nApplicationType = EDITOR\n"));
     }
     void TearDown() override
     {
         EXPECT_EQ(0u, TAVRIN::finalizeSceneLists());
         // Back to no application type for the tests that follow.
-        tavrintest::writeFile(folder / "Resources/SystemSetting.ini", "[ProductInfo]\n");
-        (void)TavrinProductInfo::getInstance().finalize();
-        (void)TavrinProductInfo::getInstance().initialize();
+        (void)tavrintest::loadProductSettings(folder / "Resources", "[ProductInfo]\n");
         (void)TavrinProductInfo::getInstance().finalize();
         TavrinProductInfo::setResourcesFolder("");
     }

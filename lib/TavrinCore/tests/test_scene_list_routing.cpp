@@ -82,12 +82,8 @@ protected:
     }
     void runAsEditor()
     {
-        const std::string resources = folder / "Resources";
-        ASSERT_EQ(0, mkdir(resources.c_str(), 0755));
-        tavrintest::writeFile(resources + "/SystemSetting.ini", "[ProductInfo]\nApplicationType = EDITOR\n");
-        TavrinProductInfo::setResourcesFolder(resources);
-        (void)TavrinProductInfo::getInstance().finalize();
-        ASSERT_EQ(0u, TavrinProductInfo::getInstance().initialize());
+        ASSERT_EQ(0u, tavrintest::loadProductSettings(folder / "Resources",
+                                                      "[ProductInfo]\nApplicationType = EDITOR\n"));
         ASSERT_EQ(TavrinProductInfo::APP_EDITOR, TavrinProductInfo::getInstance().applicationType());
     }
     void editorState(unsigned int state)
