@@ -1,35 +1,19 @@
 #include "MMSFunc/mmsf_ExclusiveLibraryList.h"
 
-#include "MMSFunc/mmsf_RecursiveMutex.h"
 
 namespace MMSFUNC {
 
-namespace {
-const unsigned int kNotInitialized = 0x80000002u;
-}
-
-ExclusiveLibraryList::ExclusiveLibraryList() : m_Mutex(nullptr), m_OuterObserver(nullptr) {}
+ExclusiveLibraryList::ExclusiveLibraryList() : m_OuterObserver(nullptr) {}
 
 ExclusiveLibraryList::~ExclusiveLibraryList() {}
-
-template <class T, class Op>
-T ExclusiveLibraryList::guarded(T idle, Op op) const
-{
-    if (m_Mutex == nullptr) {
-        return idle;
-    }
-    RecursiveMutexHold hold(m_Mutex);
-    return op();
-}
 
 unsigned int ExclusiveLibraryList::initialize(const char* name, RecursiveMutex* mutex, FieldCollection* collection,
                                               const char* basePath, unsigned int itemLimit,
                                               ILibraryListObserver* observer)
 {
-    if (m_Mutex != nullptr) {
-        return kNotInitialized;
+    if (m_Guard.set(mutex) != 0) {
+        return ExclusiveGuard::kNotInitialized;
     }
-    m_Mutex = mutex;
     const unsigned int rc = LibraryList::initialize(name, collection, basePath, itemLimit, this);
     if ((rc & 0x80000000u) == 0) {
         m_OuterObserver = observer;
@@ -42,7 +26,7 @@ unsigned int ExclusiveLibraryList::store(ListItemHandle* outHandle, const ListIt
                                          const char* comment, const char* category, const char* ownerName,
                                          unsigned int option, unsigned int factor)
 {
-    return guarded(kNotInitialized, [&] {
+    return m_Guard.run([&] {
         return LibraryList::store(outHandle, overwriteHandle, chType, chIndex, title, comment, category, ownerName,
                                   option, factor);
     });
@@ -51,42 +35,29 @@ unsigned int ExclusiveLibraryList::store(ListItemHandle* outHandle, const ListIt
 unsigned int ExclusiveLibraryList::recall(const ListItemHandle& handle, const char* chType, unsigned int chIndex,
                                           const char* part, unsigned int factor)
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::recall(handle, chType, chIndex, part, factor); });
+    return m_Guard.run([&] { return LibraryList::recall(handle, chType, chIndex, part, factor); });
 }
 
 unsigned int ExclusiveLibraryList::refreshRecallSafeCache()
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::refreshRecallSafeCache(); });
+    return m_Guard.run([&] { return LibraryList::refreshRecallSafeCache(); });
 }
 
 unsigned int ExclusiveLibraryList::beginEditPrm(const ListItemHandle& handle)
 {
-    if (m_Mutex == nullptr) {
-        return kNotInitialized;
-    }
-    (void)m_Mutex->begin();
-    const unsigned int rc = LibraryList::beginEditPrm(handle);
-    if ((rc & 0x80000000u) != 0) {
-        (void)m_Mutex->end();
-    }
-    return rc;
+    return m_Guard.beginEdit([&] { return LibraryList::beginEditPrm(handle); });
 }
 
 unsigned int ExclusiveLibraryList::endEditPrm(const ListItemHandle& handle)
 {
-    if (m_Mutex == nullptr) {
-        return kNotInitialized;
-    }
-    const unsigned int rc = LibraryList::endEditPrm(handle);
-    (void)m_Mutex->end();
-    return rc;
+    return m_Guard.endEdit([&] { return LibraryList::endEditPrm(handle); });
 }
 
 unsigned int ExclusiveLibraryList::setInfoPrm(const ListItemHandle& handle, const char* address,
                                               const unsigned int* chIndices, unsigned int chCount,
                                               const JVariant& value, unsigned int option)
 {
-    return guarded(kNotInitialized,
+    return m_Guard.run(
                    [&] { return LibraryList::setInfoPrm(handle, address, chIndices, chCount, value, option); });
 }
 
@@ -94,98 +65,98 @@ unsigned int ExclusiveLibraryList::setInfoStringPrm(const ListItemHandle& handle
                                                     const unsigned int* chIndices, unsigned int chCount,
                                                     const char* text, unsigned int option)
 {
-    return guarded(kNotInitialized,
+    return m_Guard.run(
                    [&] { return LibraryList::setInfoStringPrm(handle, address, chIndices, chCount, text, option); });
 }
 
 unsigned int ExclusiveLibraryList::copy(ILibraryList& sourceList, const ListItemHandle& sourceHandle,
                                         ListItemHandle& outHandle, bool move)
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::copy(sourceList, sourceHandle, outHandle, move); });
+    return m_Guard.run([&] { return LibraryList::copy(sourceList, sourceHandle, outHandle, move); });
 }
 
 unsigned int ExclusiveLibraryList::remove(const ListItemHandle& handle)
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::remove(handle); });
+    return m_Guard.run([&] { return LibraryList::remove(handle); });
 }
 
 std::string ExclusiveLibraryList::fileName(const ListItemHandle& handle) const
 {
-    return guarded(std::string(), [&] { return LibraryList::fileName(handle); });
+    return m_Guard.run(std::string(), [&] { return LibraryList::fileName(handle); });
 }
 
 unsigned int ExclusiveLibraryList::dateTime(const ListItemHandle& handle, FILECACHE::FileAccessor::DateTime& out,
                                             bool local) const
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::dateTime(handle, out, local); });
+    return m_Guard.run([&] { return LibraryList::dateTime(handle, out, local); });
 }
 
 unsigned int ExclusiveLibraryList::getInfoPrm(const ListItemHandle& handle, const char* address,
                                               const unsigned int* chIndices, unsigned int chCount, JVariant& out,
                                               unsigned int option) const
 {
-    return guarded(kNotInitialized,
+    return m_Guard.run(
                    [&] { return LibraryList::getInfoPrm(handle, address, chIndices, chCount, out, option); });
 }
 
 bool ExclusiveLibraryList::isDirty(const ListItemHandle& handle, unsigned int option, bool clear)
 {
-    return guarded(false, [&] { return LibraryList::isDirty(handle, option, clear); });
+    return m_Guard.run(false, [&] { return LibraryList::isDirty(handle, option, clear); });
 }
 
 bool ExclusiveLibraryList::isValid(const ListItemHandle& handle) const
 {
-    return guarded(false, [&] { return LibraryList::isValid(handle); });
+    return m_Guard.run(false, [&] { return LibraryList::isValid(handle); });
 }
 
 std::string ExclusiveLibraryList::currentDir() const
 {
-    return guarded(std::string(), [&] { return LibraryList::currentDir(); });
+    return m_Guard.run(std::string(), [&] { return LibraryList::currentDir(); });
 }
 
 ListItemHandle ExclusiveLibraryList::item(unsigned int index) const
 {
-    return guarded(ListItemHandle(), [&] { return LibraryList::item(index); });
+    return m_Guard.run(ListItemHandle(), [&] { return LibraryList::item(index); });
 }
 
 unsigned int ExclusiveLibraryList::size() const
 {
-    return guarded(0u, [&] { return LibraryList::size(); });
+    return m_Guard.run(0u, [&] { return LibraryList::size(); });
 }
 
 unsigned int ExclusiveLibraryList::itemNum() const
 {
-    return guarded(0u, [&] { return LibraryList::itemNum(); });
+    return m_Guard.run(0u, [&] { return LibraryList::itemNum(); });
 }
 
 ListItemHandle ExclusiveLibraryList::lastLibraryItem() const
 {
-    return guarded(ListItemHandle(), [&] { return LibraryList::lastLibraryItem(); });
+    return m_Guard.run(ListItemHandle(), [&] { return LibraryList::lastLibraryItem(); });
 }
 
 unsigned int ExclusiveLibraryList::refresh()
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::refresh(); });
+    return m_Guard.run([&] { return LibraryList::refresh(); });
 }
 
 unsigned int ExclusiveLibraryList::cyclicCheck(unsigned int option)
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::cyclicCheck(option); });
+    return m_Guard.run([&] { return LibraryList::cyclicCheck(option); });
 }
 
 unsigned int ExclusiveLibraryList::startCheck()
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::startCheck(); });
+    return m_Guard.run([&] { return LibraryList::startCheck(); });
 }
 
 unsigned int ExclusiveLibraryList::stopCheck()
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::stopCheck(); });
+    return m_Guard.run([&] { return LibraryList::stopCheck(); });
 }
 
 unsigned int ExclusiveLibraryList::clearAllItems()
 {
-    return guarded(kNotInitialized, [&] { return LibraryList::clearAllItems(); });
+    return m_Guard.run([&] { return LibraryList::clearAllItems(); });
 }
 
 unsigned int ExclusiveLibraryList::onSceneListOperated(ISceneList*, const ListItemHandle&, LIBRARY_ACTION,

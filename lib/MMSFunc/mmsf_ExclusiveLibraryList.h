@@ -6,12 +6,11 @@
 #ifndef MMSFUNC_MMSF_EXCLUSIVELIBRARYLIST_H
 #define MMSFUNC_MMSF_EXCLUSIVELIBRARYLIST_H
 
+#include "MMSFunc/mmsf_ExclusiveGuard.h"
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
 #include "MMSFunc/mmsf_LibraryList.h"
 
 namespace MMSFUNC {
-
-class RecursiveMutex;
 
 class ExclusiveLibraryList : public LibraryList, public ILibraryListObserver {
 public:
@@ -66,11 +65,7 @@ public:
     using LibraryList::item;
 
 private:
-    // The operation under the mutex, or `idle` before initialisation.
-    template <class T, class Op>
-    T guarded(T idle, Op op) const;
-
-    RecursiveMutex* m_Mutex;
+    ExclusiveGuard m_Guard;
     ILibraryListObserver* m_OuterObserver;
 };
 

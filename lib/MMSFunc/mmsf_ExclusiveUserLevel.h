@@ -3,6 +3,7 @@
 #ifndef MMSFUNC_MMSF_EXCLUSIVEUSERLEVEL_H
 #define MMSFUNC_MMSF_EXCLUSIVEUSERLEVEL_H
 
+#include "MMSFunc/mmsf_ExclusiveGuard.h"
 #include "MMSFunc/mmsf_UserLevel.h"
 
 namespace MMSFUNC {
@@ -26,10 +27,7 @@ public:
     unsigned int exportToFile(const char* path, unsigned int part, unsigned int user) override;
 
 private:
-    template <class Op>
-    unsigned int guarded(Op op) const;
-
-    RecursiveMutex* m_Mutex;
+    ExclusiveGuard m_Guard;
 };
 
 } // namespace MMSFUNC

@@ -4,16 +4,15 @@
 
 namespace MMSFUNC {
 
-ExclusiveUserLevelFilter::ExclusiveUserLevelFilter() : m_Mutex(nullptr) {}
+ExclusiveUserLevelFilter::ExclusiveUserLevelFilter() {}
 
 ExclusiveUserLevelFilter::~ExclusiveUserLevelFilter() {}
 
 unsigned int ExclusiveUserLevelFilter::initialize(FieldCollection& collection, RecursiveMutex* mutex)
 {
-    if (m_Mutex != nullptr) {
-        return 0x80000002u;
+    if (m_Guard.set(mutex) != 0) {
+        return ExclusiveGuard::kNotInitialized;
     }
-    m_Mutex = mutex;
     return UserLevelFilter::initialize(collection);
 }
 
@@ -24,16 +23,12 @@ unsigned int ExclusiveUserLevelFilter::initialize(FieldCollection& collection)
 
 unsigned int ExclusiveUserLevelFilter::refresh()
 {
-    if (m_Mutex == nullptr) {
-        return 0x80000002u;
-    }
-    RecursiveMutexHold hold(m_Mutex);
-    return UserLevelFilter::refresh();
+    return m_Guard.run([&] { return UserLevelFilter::refresh(); });
 }
 
 bool ExclusiveUserLevelFilter::isPermitted(const MMSAddress& address, unsigned char origin) const
 {
-    RecursiveMutexHold hold(m_Mutex);
+    RecursiveMutexHold hold(m_Guard.mutex());
     return UserLevelFilter::isPermitted(address, origin);
 }
 
@@ -41,7 +36,7 @@ bool ExclusiveUserLevelFilter::isPermitted(const char* rootId, const unsigned in
                                            const unsigned int* channels, unsigned int depth,
                                            unsigned char origin) const
 {
-    RecursiveMutexHold hold(m_Mutex);
+    RecursiveMutexHold hold(m_Guard.mutex());
     return UserLevelFilter::isPermitted(rootId, nodes, channels, depth, origin);
 }
 

@@ -5,6 +5,7 @@
 #ifndef MMSFUNC_MMSF_EXCLUSIVEUSERLEVELFILTER_H
 #define MMSFUNC_MMSF_EXCLUSIVEUSERLEVELFILTER_H
 
+#include "MMSFunc/mmsf_ExclusiveGuard.h"
 #include "MMSFunc/mmsf_UserLevelFilter.h"
 
 namespace MMSFUNC {
@@ -26,7 +27,7 @@ public:
                      unsigned int depth, unsigned char origin) const override;
 
 private:
-    RecursiveMutex* m_Mutex;
+    ExclusiveGuard m_Guard;
 };
 
 } // namespace MMSFUNC

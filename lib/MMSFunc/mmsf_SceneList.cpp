@@ -494,17 +494,29 @@ unsigned int SceneList::recall(const ListItemHandle& handle, unsigned int factor
         return kNoItem;
     }
     const std::string name = found->fileName();
-    (void)m_RecallUndo.willRecall();
+    willRecall();
     (void)notifyLibraryAction(name.c_str(), LIBRARY_ACTION_RECALL_BEGIN, factor);
-    (void)found->exportScene(m_RecallUndo.fieldCache(), factor);
+    const unsigned int rc = recallItem(handle, *found, factor, output, input);
+    (void)notifyLibraryAction(name.c_str(), LIBRARY_ACTION_RECALL_END, factor);
+    return rc;
+}
+
+void SceneList::willRecall()
+{
+    (void)m_RecallUndo.willRecall();
+}
+
+unsigned int SceneList::recallItem(const ListItemHandle& handle, SceneItem& found, unsigned int factor,
+                                   ExternalOutput* output, const ExternalInput* input)
+{
+    (void)found.exportScene(m_RecallUndo.fieldCache(), factor);
     const bool filtered = m_RecallSafe.isUsed() || m_Isolate.isUsed();
-    const unsigned int rc = found->recall(filtered ? &m_RecallSafe : nullptr, filtered ? &m_Isolate : nullptr,
-                                          nullptr, factor, output, input);
+    const unsigned int rc = found.recall(filtered ? &m_RecallSafe : nullptr, filtered ? &m_Isolate : nullptr,
+                                         nullptr, factor, output, input);
     if (!failed(rc)) {
         m_LastRecalled = handle;
         m_LastOperation = 1;
     }
-    (void)notifyLibraryAction(name.c_str(), LIBRARY_ACTION_RECALL_END, factor);
     return rc;
 }
 

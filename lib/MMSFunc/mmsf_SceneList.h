@@ -115,6 +115,15 @@ public:
     SceneList(const SceneList&) = delete;
     SceneList& operator=(const SceneList&) = delete;
 
+protected:
+    // The two steps of a recall without its notifications, for a list
+    // that tells its observer itself: the undo cache is told a recall is
+    // coming, then the current state goes into it and the scene is
+    // recalled through the filters in use.
+    void willRecall();
+    unsigned int recallItem(const ListItemHandle& handle, SceneItem& found, unsigned int factor,
+                            ExternalOutput* output, const ExternalInput* input);
+
 private:
     enum AddressIndex : unsigned int {
         ADDR_FILENAME, ADDR_DATATYPE, ADDR_PROTECT, ADDR_TITLE, ADDR_COMMENT,

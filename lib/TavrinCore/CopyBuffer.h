@@ -4,6 +4,7 @@
 #ifndef TAVRINCORE_COPYBUFFER_H
 #define TAVRINCORE_COPYBUFFER_H
 
+#include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "jlib/JVariant.h"
 
@@ -33,10 +34,30 @@ public:
         unsigned int m_User = kNoUser;
     };
     static const unsigned int kNoUser = 0xFFFF;
+    // Scenes by number, presets by handle, files by name, each with where
+    // they come from and whether they were cut.
+    struct Scene {
+        bool m_IsCut = false;
+        unsigned int m_Category = 0;
+        std::vector<std::string> m_Numbers;
+    };
+    struct Library {
+        bool m_IsCut = false;
+        unsigned int m_Category = 0;
+        std::vector<MMSFUNC::ListItemHandle> m_Items;
+    };
+    struct FileList {
+        bool m_IsCut = false;
+        std::string m_Dir;
+        std::vector<std::string> m_Names;
+    };
 
     unsigned int m_Type = 0;
     ChStrip m_ChStrip;
     Param m_Param;
+    Scene m_Scene;
+    Library m_Library;
+    FileList m_FileList;
     UserLevel m_UserLevel;
 
     void clear()
@@ -44,6 +65,9 @@ public:
         m_Type = 0;
         m_ChStrip = ChStrip();
         m_Param = Param();
+        m_Scene = Scene();
+        m_Library = Library();
+        m_FileList = FileList();
         m_UserLevel = UserLevel();
     }
 };

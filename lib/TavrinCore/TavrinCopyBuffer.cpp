@@ -7,7 +7,12 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/TavrinDefaultData.h"
 #include "TavrinCore/CopyBuffer.h"
+#include "TavrinCore/ITavrinListSource.h"
 #include "TavrinCore/ITavrinUserLevelRights.h"
+#include "MMSFunc/mmsf_IFileList.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "fsw/fsw.h"
 
 #include <atomic>
 #include <new>
@@ -383,6 +388,11 @@ const unsigned int kRightsPart = 1;
 enum : unsigned int { LEVEL_FX_GEQ = 3, LEVEL_PROCESSING = 4, LEVEL_WITH_SEND = 9, LEVEL_ALL = 10 };
 
 std::atomic<ITavrinUserLevelRights*> g_Rights{nullptr};
+std::atomic<ITavrinListSource*> g_Lists{nullptr};
+// General rights of the lists (GeneralUserLevel).
+enum : unsigned int { GENERAL_SCENE_EDIT = 0, GENERAL_LIBRARY_EDIT = 2 };
+const unsigned int kCannotPaste = 0x80000000u | 2u;
+const unsigned int kRestricted = 0x80000000u | 6u;
 
 bool permitted(const TavrinChInfo& channel, unsigned int level)
 {
@@ -396,7 +406,273 @@ MMSFUNC::IUserLevel* userLevelData()
     return rights != nullptr ? rights->userLevel() : nullptr;
 }
 
+bool permittedGeneral(unsigned int level, unsigned int category)
+{
+    ITavrinUserLevelRights* rights = g_Rights.load();
+    return rights == nullptr || rights->isPermitted(level, category);
+}
+
+MMSFUNC::ILibraryList* libraryList(unsigned int category)
+{
+    ITavrinListSource* source = g_Lists.load();
+    return source != nullptr ? source->libraryList(category) : nullptr;
+}
+
+MMSFUNC::IFileList* fileList()
+{
+    ITavrinListSource* source = g_Lists.load();
+    return source != nullptr ? source->fileList() : nullptr;
+}
+
+MMSFUNC::ISceneList* sceneList(unsigned int category)
+{
+    return TavrinSceneListFacade().sceneList(static_cast<TavrinSceneListFacade::SceneListCategory>(category));
+}
+
+bool answer(unsigned int* reason, bool can, unsigned int why)
+{
+    if (reason != nullptr) {
+        *reason = why;
+    }
+    return can;
+}
+
+// Starts the sub-buffer afresh unless the item joins what is there: the
+// same kind, taken the same way, from the same place.
+template <class Items, class Origin>
+Items& collect(CopyBuffer& buffer, Items CopyBuffer::*items, unsigned int type, bool cut, bool append,
+               Origin Items::*origin, const Origin& from)
+{
+    Items& sub = buffer.*items;
+    if (!append || buffer.m_Type != type || sub.m_IsCut != cut || !(sub.*origin == from)) {
+        buffer.clear();
+    }
+    buffer.m_Type = type;
+    sub.m_IsCut = cut;
+    sub.*origin = from;
+    return sub;
+}
+
+unsigned int addScene(CopyBuffer* buffer, unsigned int category, const char* number, bool append, bool cut)
+{
+    if (buffer == nullptr || number == nullptr) {
+        return kFailed;
+    }
+    collect(*buffer, &CopyBuffer::m_Scene, TavrinCopyBuffer::COPY_SCENE, cut, append, &CopyBuffer::Scene::m_Category,
+            category)
+        .m_Numbers.push_back(number);
+    return 0;
+}
+
+unsigned int addPreset(CopyBuffer* buffer, unsigned int category, const MMSFUNC::ListItemHandle& item, bool append,
+                       bool cut)
+{
+    if (buffer == nullptr || !item.isValid()) {
+        return kFailed;
+    }
+    collect(*buffer, &CopyBuffer::m_Library, TavrinCopyBuffer::COPY_PRESET, cut, append,
+            &CopyBuffer::Library::m_Category, category)
+        .m_Items.push_back(item);
+    return 0;
+}
+
+unsigned int addFile(CopyBuffer* buffer, const char* directory, const char* name, bool append, bool cut)
+{
+    if (buffer == nullptr || name == nullptr) {
+        return kFailed;
+    }
+    collect(*buffer, &CopyBuffer::m_FileList, TavrinCopyBuffer::COPY_FILE, cut, append, &CopyBuffer::FileList::m_Dir,
+            std::string(directory != nullptr ? directory : ""))
+        .m_Names.push_back(name);
+    return 0;
+}
+
 } // namespace
+
+void TavrinCopyBuffer::setListSource(ITavrinListSource* source)
+{
+    g_Lists.store(source);
+}
+
+unsigned int TavrinCopyBuffer::copyScene(TavrinSceneListFacade::SceneListCategory category, const char* number,
+                                         bool append)
+{
+    return addScene(m_pBuffer, category, number, append, false);
+}
+
+unsigned int TavrinCopyBuffer::cutScene(TavrinSceneListFacade::SceneListCategory category, const char* number,
+                                        bool append)
+{
+    return addScene(m_pBuffer, category, number, append, true);
+}
+
+unsigned int TavrinCopyBuffer::pasteScene(TavrinSceneListFacade::SceneListCategory category, const char* number)
+{
+    if (m_pBuffer == nullptr || number == nullptr) {
+        return kFailed;
+    }
+    if (!permittedGeneral(GENERAL_SCENE_EDIT, category)) {
+        return kRestricted;
+    }
+    const CopyBuffer::Scene buffered = m_pBuffer->m_Scene;
+    MMSFUNC::ISceneList* source = sceneList(buffered.m_Category);
+    MMSFUNC::ISceneList* target = sceneList(category);
+    unsigned int next = 0;
+    if (number[0] == '\0' || std::sscanf(number + 1, "%u", &next) != 1) {
+        return kFailed;
+    }
+    unsigned int rc = 0;
+    for (const std::string& from : buffered.m_Numbers) {
+        char to[12];
+        (void)std::snprintf(to, sizeof(to), "%c%02u", number[0], next++);
+        if (source != nullptr && target != nullptr &&
+            (target->copy(*source, from.c_str(), to, buffered.m_IsCut) & kFailed) != 0) {
+            rc = kFailed;
+        }
+    }
+    if (buffered.m_IsCut) {
+        (void)clear();
+    }
+    return rc;
+}
+
+bool TavrinCopyBuffer::canPasteScene(TavrinSceneListFacade::SceneListCategory category, const char* number,
+                                     unsigned int* reason)
+{
+    if (m_pBuffer == nullptr) {
+        return false;
+    }
+    const CopyBuffer::Scene& buffered = m_pBuffer->m_Scene;
+    MMSFUNC::ISceneList* source = sceneList(buffered.m_Category);
+    if (source == nullptr || m_pBuffer->m_Type != COPY_SCENE) {
+        return answer(reason, false, kCannotPaste);
+    }
+    if (!permittedGeneral(GENERAL_SCENE_EDIT, category)) {
+        return answer(reason, false, kRestricted);
+    }
+    for (const std::string& from : buffered.m_Numbers) {
+        if (!source->find(from.c_str()).isValid()) {
+            return answer(reason, false, kCannotPaste);
+        }
+    }
+    if (buffered.m_Category == static_cast<unsigned int>(category) && number != nullptr) {
+        for (const std::string& from : buffered.m_Numbers) {
+            if (from == number) {
+                return answer(reason, false,
+                              buffered.m_IsCut ? RTN_SAME_CATEGORY_CUTPASTE : RTN_SAME_CATEGORY_COPYPASTE);
+            }
+        }
+    }
+    return answer(reason, true, 0);
+}
+
+unsigned int TavrinCopyBuffer::copyPreset(unsigned int category, const MMSFUNC::ListItemHandle& item, bool append)
+{
+    return addPreset(m_pBuffer, category, item, append, false);
+}
+
+unsigned int TavrinCopyBuffer::cutPreset(unsigned int category, const MMSFUNC::ListItemHandle& item, bool append)
+{
+    return addPreset(m_pBuffer, category, item, append, true);
+}
+
+unsigned int TavrinCopyBuffer::pastePreset(unsigned int category)
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    if (!permittedGeneral(GENERAL_LIBRARY_EDIT, category)) {
+        return kRestricted;
+    }
+    const CopyBuffer::Library buffered = m_pBuffer->m_Library;
+    MMSFUNC::ILibraryList* source = libraryList(buffered.m_Category);
+    MMSFUNC::ILibraryList* target = libraryList(category);
+    unsigned int rc = 0;
+    for (const MMSFUNC::ListItemHandle& item : buffered.m_Items) {
+        MMSFUNC::ListItemHandle copied;
+        if (source != nullptr && target != nullptr &&
+            (target->copy(*source, item, copied, buffered.m_IsCut) & kFailed) != 0) {
+            rc = kFailed;
+        }
+    }
+    if (buffered.m_IsCut) {
+        (void)clear();
+    }
+    return rc;
+}
+
+bool TavrinCopyBuffer::canPastePreset(unsigned int category, unsigned int* reason)
+{
+    if (m_pBuffer == nullptr) {
+        return false;
+    }
+    const CopyBuffer::Library& buffered = m_pBuffer->m_Library;
+    MMSFUNC::ILibraryList* source = libraryList(buffered.m_Category);
+    if (source == nullptr || m_pBuffer->m_Type != COPY_PRESET) {
+        return answer(reason, false, kCannotPaste);
+    }
+    if (!permittedGeneral(GENERAL_LIBRARY_EDIT, category)) {
+        return answer(reason, false, kRestricted);
+    }
+    for (const MMSFUNC::ListItemHandle& item : buffered.m_Items) {
+        if (!source->isValid(item)) {
+            return answer(reason, false, kCannotPaste);
+        }
+    }
+    if (buffered.m_IsCut && buffered.m_Category == category) {
+        return answer(reason, false, RTN_SAME_CATEGORY_CUTPASTE);
+    }
+    return answer(reason, true, 0);
+}
+
+unsigned int TavrinCopyBuffer::copyFile(const char* directory, const char* name, bool append)
+{
+    return addFile(m_pBuffer, directory, name, append, false);
+}
+
+unsigned int TavrinCopyBuffer::cutFile(const char* directory, const char* name, bool append)
+{
+    return addFile(m_pBuffer, directory, name, append, true);
+}
+
+unsigned int TavrinCopyBuffer::pasteFile()
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    const CopyBuffer::FileList buffered = m_pBuffer->m_FileList;
+    MMSFUNC::IFileList* files = fileList();
+    unsigned int rc = 0;
+    for (const std::string& name : buffered.m_Names) {
+        MMSFUNC::ListItemHandle copied;
+        if (files != nullptr && (files->copy(buffered.m_Dir.c_str(), name.c_str(), copied, false) & kFailed) != 0) {
+            rc = kFailed;
+        }
+    }
+    if (buffered.m_IsCut) {
+        (void)clear();
+    }
+    return rc;
+}
+
+bool TavrinCopyBuffer::canPasteFile(unsigned int* reason)
+{
+    if (m_pBuffer == nullptr) {
+        return false;
+    }
+    if (m_pBuffer->m_Type != COPY_FILE) {
+        return answer(reason, false, kCannotPaste);
+    }
+    const CopyBuffer::FileList& buffered = m_pBuffer->m_FileList;
+    for (const std::string& name : buffered.m_Names) {
+        const std::string path = buffered.m_Dir.empty() ? name : buffered.m_Dir + "/" + name;
+        unsigned int attributes = 0;
+        if ((fsw_getAttribute(&attributes, path.c_str()) & kFailed) != 0) {
+            return answer(reason, false, kCannotPaste);
+        }
+    }
+    return answer(reason, true, 0);
+}
 
 void TavrinCopyBuffer::setUserLevelRights(ITavrinUserLevelRights* rights)
 {

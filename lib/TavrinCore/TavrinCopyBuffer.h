@@ -5,7 +5,9 @@
 #ifndef TAVRINCORE_TAVRINCOPYBUFFER_H
 #define TAVRINCORE_TAVRINCOPYBUFFER_H
 
+#include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
 
 #include "jlib/JVariant.h"
 
@@ -16,6 +18,7 @@
 namespace TAVRIN {
 
 class CopyBuffer;
+class ITavrinListSource;
 class ITavrinUserLevelRights;
 
 class TavrinCopyBuffer {
@@ -102,6 +105,27 @@ public:
     // The right a paste, compare or default recall of the type needs on
     // the channel.
     static bool isPermittedType(CopyType type, const TavrinChInfo& channel);
+
+    // Scenes, presets and files collected for one paste: `append` adds to
+    // what is buffered when it is of the same kind, taken the same way
+    // from the same place; anything else starts afresh. A paste of cut
+    // items empties the buffer.
+    static unsigned int copyScene(TavrinSceneListFacade::SceneListCategory category, const char* number, bool append);
+    static unsigned int cutScene(TavrinSceneListFacade::SceneListCategory category, const char* number, bool append);
+    // `number` is the first target scene; the next ones follow it.
+    static unsigned int pasteScene(TavrinSceneListFacade::SceneListCategory category, const char* number);
+    static bool canPasteScene(TavrinSceneListFacade::SceneListCategory category, const char* number, unsigned int* reason);
+    static unsigned int copyPreset(unsigned int category, const MMSFUNC::ListItemHandle& item, bool append);
+    static unsigned int cutPreset(unsigned int category, const MMSFUNC::ListItemHandle& item, bool append);
+    static unsigned int pastePreset(unsigned int category);
+    static bool canPastePreset(unsigned int category, unsigned int* reason);
+    static unsigned int copyFile(const char* directory, const char* name, bool append);
+    static unsigned int cutFile(const char* directory, const char* name, bool append);
+    // Into the file list's current directory.
+    static unsigned int pasteFile();
+    static bool canPasteFile(unsigned int* reason);
+
+    static void setListSource(ITavrinListSource* source);
 
     // One user's rights (users 0 to 4) copied onto others; the factory
     // templates (0 to 2) of "Template.zqu".

@@ -1,54 +1,16 @@
-// The scene list of one bank as the application has it: its base list's
-// store, recall and recall undo moved to the right thread, and scene
-// operations held back while the banks are still being synchronised.
+// The scene list of one bank as the application creates it: the exclusive
+// scene list of the scene memory with the bank's operations routed.
 #ifndef TAVRINCORE_TAVRINSCENELIST_H
 #define TAVRINCORE_TAVRINSCENELIST_H
 
-#include "TavrinCore/TavrinSceneListRouting.h"
-
-namespace MMSFUNC {
-class ExternalInput;
-class ExternalOutput;
-}
+#include "MMSFunc/mmsf_ExclusiveSceneList.h"
+#include "TavrinCore/TavrinSceneListOn.h"
 
 namespace TAVRIN {
 
-// BaseList: the exclusive scene list of the scene memory (store, recall,
-// undoForRecall, isOperatable and numberString as it has them).
-template <class BaseList>
-class TavrinSceneList : public BaseList {
+class TavrinSceneList : public TavrinSceneListOn<MMSFUNC::ExclusiveSceneList> {
 public:
-    explicit TavrinSceneList(unsigned int category) : m_Routing(category) {}
-
-    unsigned int store(const char* number, const char* title, const char* comment, const char* owner,
-                       unsigned int subscribedId, unsigned int factor, MMSFUNC::ExternalOutput* output,
-                       const MMSFUNC::ExternalInput* input) override
-    {
-        return m_Routing.store(number, title, comment, owner, subscribedId, factor, [&]() {
-            return BaseList::store(number, title, comment, owner, subscribedId, factor, output, input);
-        });
-    }
-    unsigned int recall(const MMSFUNC::ListItemHandle& item, unsigned int factor, MMSFUNC::ExternalOutput* output,
-                        const MMSFUNC::ExternalInput* input) override
-    {
-        return m_Routing.recall(item, this->numberString(item), factor,
-                                [&]() { return BaseList::recall(item, factor, output, input); });
-    }
-    unsigned int undoForRecall(bool queryOnly, unsigned int factor, unsigned int subscribeId) override
-    {
-        // A query changes nothing: the list answers it wherever it is asked.
-        if (queryOnly) {
-            return BaseList::undoForRecall(true, factor, subscribeId);
-        }
-        return m_Routing.undoForRecall(factor, subscribeId,
-                                       [&]() { return BaseList::undoForRecall(false, factor, subscribeId); });
-    }
-    bool isOperatable() const override { return TavrinSceneListRouting::isOperatable(); }
-    unsigned int isOnlineClient(bool& online) const { return TavrinSceneListRouting::isOnlineClient(online); }
-    unsigned int category() const { return m_Routing.category(); }
-
-private:
-    TavrinSceneListRouting m_Routing;
+    explicit TavrinSceneList(unsigned int category) : TavrinSceneListOn<MMSFUNC::ExclusiveSceneList>(category) {}
 };
 
 } // namespace TAVRIN

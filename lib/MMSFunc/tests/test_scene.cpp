@@ -5,8 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <thread>
 
+#include "MMSFunc/mmsf_ExclusiveSceneList.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
 
 #include "MMSFunc/config/mmsf_FocusRecallImplForZQ.h"
@@ -33,14 +35,18 @@ struct Report {
     std::string name;
     unsigned int action;
     bool valid;
+    MMSFUNC::ISceneList* list;
 };
 
 class Recorder : public MMSFUNC::ILibraryListObserver {
 public:
-    unsigned int onSceneListOperated(MMSFUNC::ISceneList*, const ListItemHandle& item, MMSFUNC::LIBRARY_ACTION action,
-                                     unsigned int) override
+    unsigned int onSceneListOperated(MMSFUNC::ISceneList* list, const ListItemHandle& item,
+                                     MMSFUNC::LIBRARY_ACTION action, unsigned int) override
     {
-        reports.push_back({item.fileName(), action, item.isValid()});
+        reports.push_back({item.fileName(), action, item.isValid(), list});
+        if (hook) {
+            hook(action);
+        }
         return 0;
     }
     unsigned int onLibraryListOperated(MMSFUNC::ILibraryList*, const ListItemHandle&, MMSFUNC::LIBRARY_ACTION,
@@ -62,6 +68,7 @@ public:
         return out;
     }
     std::vector<Report> reports;
+    std::function<void(unsigned int)> hook;
 };
 
 // The family's collection with one field that can be made to vanish: a
@@ -627,5 +634,99 @@ TEST_F(SceneFixture, UnreadableFadeSettingsPublishZero)
     EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Fading/FadeTime", {0, 3}), 0u);
     EXPECT_EQ(getU(kSceneStatus, "Bank/Info/Fading/On", {0, 3}), 0u);
 }
+
+
+// Runs a call of the other bank on another thread and waits for it: it
+// hangs when this thread holds the group's mutex.
+unsigned int sizeFromAnotherThread(const MMSFUNC::ISceneList& list)
+{
+    unsigned int size = 0xFFFFFFFFu;
+    std::thread([&] { size = list.size(); }).join();
+    return size;
+}
+
+TEST_F(SceneFixture, ExclusiveBanksGuardRecallAndRelay)
+{
+    MMSFUNC::ExclusiveSceneList idle;
+    ListItemHandle h;
+    EXPECT_EQ(idle.store("A01", "", "", "", 0, 0, nullptr, nullptr), 0x80000002u);
+    EXPECT_EQ(idle.recall(h, 0, nullptr, nullptr), 0x80000002u);
+    EXPECT_EQ(idle.beginEditPrm(h), 0x80000002u);
+    EXPECT_EQ(idle.lastOperation(), 3u);
+    EXPECT_EQ(idle.lastFileOperation(), 3u);
+    EXPECT_EQ(idle.size(), 0u);
+    EXPECT_EQ(idle.numberString(h), "");
+    EXPECT_FALSE(idle.find("A01").isValid());
+    EXPECT_FALSE(idle.isValid(h));
+    EXPECT_TRUE(idle.isOperatable());
+
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(bankB.c_str(), 0755), 0);
+    MMSFUNC::RecursiveMutex mutex("SceneList");
+    Recorder recorder;
+    MMSFUNC::ExclusiveSceneList a;
+    MMSFUNC::ExclusiveSceneList b;
+    ASSERT_EQ(a.initialize("BankA", &mutex, collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
+    ASSERT_EQ(b.initialize("BankB", &mutex, collection, nullptr, nullptr, bankB.c_str(), 100, &recorder), 0u);
+    EXPECT_EQ(a.initialize("BankA", &mutex, collection, nullptr, nullptr, bankA.c_str(), 100, nullptr), 0x80000002u);
+
+    // Reports from inside a store carry the exclusive bank.
+    ASSERT_EQ(a.store("A04", "Four", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_FALSE(recorder.reports.empty());
+    for (const Report& r : recorder.reports) {
+        EXPECT_EQ(r.list, static_cast<MMSFUNC::ISceneList*>(&a));
+    }
+    // A copy into the other bank asks the source bank through its lock.
+    ASSERT_EQ(b.copy(a, "A04", "B02", false), 0u);
+    EXPECT_TRUE(b.find("B02").isValid());
+
+    // A recall reports begin and end with the caller's handle and becomes
+    // the last operation.
+    recorder.reports.clear();
+    (void)put(kMixing, "InputChannel/Fader/Level", JVariant(-200), {0});
+    const ListItemHandle four = a.find("A04");
+    ASSERT_EQ(a.recall(four, 7, nullptr, nullptr), 0u);
+    EXPECT_EQ(recorder.actions(), (std::vector<unsigned int>{1, 2}));
+    EXPECT_EQ(recorder.reports[0].list, static_cast<MMSFUNC::ISceneList*>(&a));
+    EXPECT_EQ(recorder.reports[0].name, four.fileName());
+    EXPECT_EQ(a.lastOperation(), 1u);
+    EXPECT_EQ(a.lastSceneItem().fileName(), four.fileName());
+    EXPECT_NE(getI(kMixing, "InputChannel/Fader/Level", {0}), -200);
+    ASSERT_EQ(a.undoForRecall(false, 0, 0), 0u);
+    EXPECT_EQ(getI(kMixing, "InputChannel/Fader/Level", {0}), -200);
+
+    // No scene: nothing reported. A scene removed by another thread while
+    // the observer hears of the recall (which it can, the mutex being
+    // free): no end report either.
+    recorder.reports.clear();
+    EXPECT_EQ(a.recall(ListItemHandle(), 0, nullptr, nullptr), 0x8000000Au);
+    EXPECT_TRUE(recorder.reports.empty());
+    const ListItemHandle two = b.find("B02");
+    recorder.hook = [&](unsigned int action) {
+        if (action == 1) {
+            std::thread([&] { EXPECT_EQ(b.remove(two), 0u); }).join();
+        }
+    };
+    EXPECT_EQ(b.recall(two, 0, nullptr, nullptr), 0x8000000Au);
+    EXPECT_EQ(recorder.actions(), (std::vector<unsigned int>{1, 5, 5}));
+    recorder.hook = nullptr;
+
+    // A failed edit leaves the mutex free; a successful one keeps it until
+    // its end.
+    EXPECT_EQ(a.beginEditPrm(ListItemHandle()) & 0x80000000u, 0x80000000u);
+    EXPECT_EQ(sizeFromAnotherThread(b), b.size());
+    ASSERT_EQ(a.beginEditPrm(four), 0u);
+    std::atomic<bool> done(false);
+    std::thread other([&] {
+        (void)b.size();
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(done.load());
+    EXPECT_EQ(a.endEditPrm(four), 0u);
+    other.join();
+    EXPECT_TRUE(done.load());
+}
+
 
 } // namespace

@@ -2,6 +2,7 @@
 #ifndef TAVRINCORE_TESTS_TAVRINTESTSUPPORT_H
 #define TAVRINCORE_TESTS_TAVRINTESTSUPPORT_H
 
+#include "TavrinCore/TavrinProductInfo.h"
 #include "dbgc/dbgc_stdapi.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,17 @@ public:
 private:
     std::string m_Saved;
 };
+
+// Loads the product information again from a "SystemSetting.ini" with
+// these contents in `resources` (made when missing); its result.
+inline uint32_t loadProductSettings(const std::string& resources, const std::string& ini)
+{
+    (void)mkdir(resources.c_str(), 0755);
+    writeFile(resources + "/SystemSetting.ini", ini);
+    TAVRIN::TavrinProductInfo::setResourcesFolder(resources);
+    (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
+    return TAVRIN::TavrinProductInfo::getInstance().initialize();
+}
 
 }  // namespace tavrintest
 

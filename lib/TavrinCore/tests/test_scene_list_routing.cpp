@@ -2,7 +2,7 @@
 // its own or by command, the console through "Sync" while connected, and
 // nothing while the editor is still connecting. Real threads under a
 // system thread; the bank's own list is a recording stand-in.
-#include "TavrinCore/TavrinSceneList.h"
+#include "TavrinCore/TavrinSceneListOn.h"
 #include "TavrinTestSupport.h"
 #include "TavrinTestThreads.h"
 #include "TavrinCore/TavrinProductInfo.h"
@@ -48,7 +48,7 @@ public:
     RecordingList* self = nullptr;
 };
 
-typedef TAVRIN::TavrinSceneList<RecordingList> Bank;
+typedef TAVRIN::TavrinSceneListOn<RecordingList> Bank;
 
 std::string text(const TMS::AbstractMessage& message, const char* key)
 {
@@ -82,12 +82,8 @@ protected:
     }
     void runAsEditor()
     {
-        const std::string resources = folder / "Resources";
-        ASSERT_EQ(0, mkdir(resources.c_str(), 0755));
-        tavrintest::writeFile(resources + "/SystemSetting.ini", "[ProductInfo]\nApplicationType = EDITOR\n");
-        TavrinProductInfo::setResourcesFolder(resources);
-        (void)TavrinProductInfo::getInstance().finalize();
-        ASSERT_EQ(0u, TavrinProductInfo::getInstance().initialize());
+        ASSERT_EQ(0u, tavrintest::loadProductSettings(folder / "Resources",
+                                                      "[ProductInfo]\nApplicationType = EDITOR\n"));
         ASSERT_EQ(TavrinProductInfo::APP_EDITOR, TavrinProductInfo::getInstance().applicationType());
     }
     void editorState(unsigned int state)
