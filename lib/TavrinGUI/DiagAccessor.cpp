@@ -28,6 +28,7 @@ const CommandRow kCommands[] = {
     {7, "VER_SUB_HA1"},
     {8, "MAC_ADDRESS"},
     {9, "PRODUCT_TYPE"},
+    {10, "RTC"},
     {48, "LCD"},
     {49, "BACKLIGHT"},
     {50, "TOUCH"},

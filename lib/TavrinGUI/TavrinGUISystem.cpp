@@ -156,28 +156,28 @@ unsigned int TavrinGUISystem::triggerEventFlag(unsigned int eventNumber)
 unsigned int TavrinGUISystem::onReceiveEvent(unsigned int eventNumber)
 {
     switch (eventNumber) {
-    case EVENT_PARAM_CHANGED:
+    case EVENT_MMS_PARAM:
         (void)onChangeMMSParam();
         break;
     case EVENT_RECALLED:
         (void)onRecalled();
         break;
-    case EVENT_SCENE_LIST_CHANGED:
+    case EVENT_SCENE_LIST:
         (void)onSceneListChanged();
         break;
-    case EVENT_LIBRARY_LIST_CHANGED:
+    case EVENT_LIBRARY_LIST:
         (void)onLibraryListChanged();
         break;
-    case EVENT_FILE_LIST_CHANGED:
+    case EVENT_FILE_LIST:
         (void)onFileListChanged();
         break;
-    case EVENT_PROJECT_CHANGED:
+    case EVENT_PROJECT:
         (void)onProjectChanged();
         break;
     case EVENT_MEMORY_INITIALIZED:
         (void)onMemoryInitialized();
         break;
-    case EVENT_IP_ADDRESS_CHANGED:
+    case EVENT_IP_ADDRESS:
         (void)onIPAddressChanged();
         break;
     default:

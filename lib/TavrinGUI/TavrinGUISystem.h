@@ -17,6 +17,7 @@
 #include "ModelFramework/IModelDataObserver.h"
 #include "ModelFramework/ModelCoreCollection.h"
 #include "TMS/AbstractMessage.h"
+#include "TavrinCore/TavrinAppThread.h"
 #include "TavrinCore/TavrinFacadeCollection.h"
 #include "UI/GUISystem/GUISystem.h"
 #include "WMSG/IWarningMessageCallback.h"
@@ -41,9 +42,6 @@ namespace TAVRIN {
 class TavrinChStripCollection;
 class TavrinUDKeyManager;
 
-// "MMSState": the state of the parameter tree.
-enum MMSSTAT : unsigned int { MMSSTAT_NOT_READY = 0, MMSSTAT_READY = 1, MMSSTAT_RELEASING = 2 };
-
 class TavrinGUISystem : public UIWidgets::GUISystem,
                         public ModelFramework::IModelDataObserver,
                         public WMSG::IWarningMessageCallback {
@@ -57,16 +55,8 @@ public:
         GUIMODE_OTHER = 4
     };
     enum : unsigned int {
-        EVENT_PARAM_CHANGED = 0,
-        EVENT_RECALLED = 1,
-        EVENT_SCENE_LIST_CHANGED = 2,
-        EVENT_LIBRARY_LIST_CHANGED = 3,
-        EVENT_FILE_LIST_CHANGED = 4,
-        EVENT_PROJECT_CHANGED = 5,
-        EVENT_MEMORY_INITIALIZED = 6,
-        EVENT_IP_ADDRESS_CHANGED = 7,
+        // Events 0 to 7 reach the GUI (the shared numbers of TavrinAppThread.h).
         EVENT_GUI_NUM = 8,
-        EVENT_LOCAL_FIRST = 16,
         MODEL_CORE_NUM = 18,
         CATEGORY_NUM = 15,
         MODULE_NONE = 0x7FFFFFFF
