@@ -17,6 +17,7 @@
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/TavrinExpressionTable.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinSceneFacade.h"
 #include "TavrinGUI/TavrinUDKeyManager.h"
 #include "TavrinGUI/TavrinWarningMessageTable.h"
@@ -79,6 +80,8 @@ TavrinGUISystem::TavrinGUISystem()
             connect(qApp, &QGuiApplication::lastWindowClosed, this, &TavrinGUISystem::onCloseLastWindow);
         }
     }
+
+    (void)TavrinGUIHelper::installFontStyles();
 
     m_warningTable = new (std::nothrow) WMSG::WarningMessageTableStatic();
     if (m_warningTable != nullptr) {

@@ -19,6 +19,7 @@
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUISystem/Window.h"
+#include "ZQImages.h"
 
 namespace hubtest {
 
@@ -30,7 +31,11 @@ inline QApplication& app()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    static QApplication* instance = new QApplication(argc, argv);
+    static QApplication* instance = [] {
+        QApplication* made = new QApplication(argc, argv);
+        zqInitImages();
+        return made;
+    }();
     return *instance;
 }
 
