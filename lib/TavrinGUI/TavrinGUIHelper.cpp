@@ -261,7 +261,7 @@ unsigned int TavrinGUIHelper::encodeBookmarkInfo(QString& bookmark, const QStrin
     QString text = title + QLatin1Char(':') + viewName;
     for (auto it = options.constBegin(); it != options.constEnd() && !refused; ++it) {
         const QString value = it.value().toString();
-        refused = it.key().isEmpty() || holdsSeparator(it.key()) || holdsSeparator(value);
+        refused = holdsSeparator(it.key()) || holdsSeparator(value);
         text += QLatin1Char('&') + it.key() + QLatin1Char('=') + value;
     }
     if (refused) {

@@ -20,6 +20,7 @@
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinSceneFacade.h"
 #include "TavrinGUI/TavrinUDKeyManager.h"
+#include "TavrinGUI/TavrinView.h"
 #include "TavrinGUI/TavrinWarningMessageTable.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -73,6 +74,7 @@ TavrinGUISystem::TavrinGUISystem()
       m_chStripCollection(nullptr),
       m_warningTable(nullptr),
       m_warningTimerId(0),
+      m_focusView(nullptr),
       m_captureEnabled(false)
 {
     if (QCoreApplication* application = QCoreApplication::instance()) {
@@ -591,33 +593,55 @@ unsigned int TavrinGUISystem::UDKeyRefreshAllKeys()
 
 // ---- views on layers
 
+namespace {
+
+QStringList layers(std::initializer_list<const char*> shortNames)
+{
+    QStringList names;
+    for (const char* name : shortNames) {
+        names << QStringLiteral("Layer") + QLatin1String(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+QWidget* TavrinGUISystem::getFocusedWidget() const
+{
+    return QApplication::focusWidget();
+}
+
+TavrinView* TavrinGUISystem::tavrinViewOf(const QString& viewName) const
+{
+    UIWidgets::ViewHolder* holder = viewHolder(viewName);
+    return holder != nullptr ? qobject_cast<TavrinView*>(holder->view()) : nullptr;
+}
+
 bool TavrinGUISystem::findCurrentView(const QString& layerName, QString& out) const
 {
-    UIWidgets::ViewLayer& layer = viewLayer(layerName);
-    if (layer.isNull() || !layer.isUsed() || viewHolder(layer.currentViewName()) == nullptr) {
+    const QString name = viewLayer(layerName).currentViewName();
+    UIWidgets::ViewHolder* holder = viewHolder(name);
+    if (holder == nullptr) {
         return false;
     }
-    out = layer.currentViewName();
+    out = holder->view() != nullptr ? name : QString();
     return true;
 }
 
 bool TavrinGUISystem::findCurrentTavrinView(const QString& layerName, QString& out) const
 {
-    UIWidgets::ViewLayer& layer = viewLayer(layerName);
-    if (layer.isNull() || !layer.isUsed()) {
-        return false;
-    }
-    UIWidgets::ViewHolder* holder = viewHolder(layer.currentViewName());
+    const QString name = viewLayer(layerName).currentViewName();
+    UIWidgets::ViewHolder* holder = viewHolder(name);
     if (holder == nullptr) {
         return false;
     }
-    UIWidgets::View* view = holder->view();
-    out = view != nullptr && view->inherits("TAVRIN::TavrinView") ? layer.currentViewName() : QString();
+    out = qobject_cast<TavrinView*>(holder->view()) != nullptr ? name : QString();
     return true;
 }
 
 bool TavrinGUISystem::findCurrentViewFromLayerList(const QStringList& layerNames, QString& out) const
 {
+    // The topmost layer that shows a registered view decides alone.
     for (const QString& name : layerNames) {
         QString found;
         if (findCurrentView(name, found)) {
@@ -640,11 +664,166 @@ bool TavrinGUISystem::findCurrentTavrinViewFromLayerList(const QStringList& laye
     return false;
 }
 
+bool TavrinGUISystem::findCurrentBookmarkView(QString& out) const
+{
+    return findCurrentTavrinViewFromLayerList(layers({"Login", "Confirmation", "ContextMenu", "Help", "LibrarySub",
+                                                      "Library", "Incoming", "Service", "ChView", "Main"}),
+                                              out);
+}
+
+bool TavrinGUISystem::findCurrentContextView(QString& out) const
+{
+    return findCurrentTavrinViewFromLayerList(
+        layers({"Login", "Confirmation", "Help", "LibrarySub", "Library", "Incoming", "Service", "ChView", "Main"}),
+        out);
+}
+
+bool TavrinGUISystem::findCurrentFocusView(QString& out) const
+{
+    return findCurrentContextView(out);
+}
+
+bool TavrinGUISystem::findActiveView(QString& out) const
+{
+    return findCurrentContextView(out);
+}
+
+bool TavrinGUISystem::findPreviousFxEDITView(QString& out) const
+{
+    return findCurrentTavrinViewFromLayerList(layers({"ChView", "Main"}), out);
+}
+
+bool TavrinGUISystem::findCurrentLibraryView(QString& out) const
+{
+    QString modal;
+    if (findCurrentTavrinViewFromLayerList(layers({"Login", "Confirmation", "Help"}), modal)) {
+        out.clear();
+        return false;
+    }
+    return findCurrentTavrinViewFromLayerList(layers({"ChView", "Main"}), out);
+}
+
+unsigned int TavrinGUISystem::currentTopViewName(QString& out) const
+{
+    if (findCurrentTavrinViewFromLayerList(layers({"Login", "Confirmation", "ContextMenu", "Help", "LibrarySub",
+                                                   "Library", "Incoming", "Service", "ChView"}),
+                                           out) &&
+        !out.isEmpty()) {
+        return 0;
+    }
+    out.clear();
+    return kFail;
+}
+
+unsigned int TavrinGUISystem::closeViewByName(const QString& viewName)
+{
+    UIWidgets::ViewHolder* holder = viewName.isEmpty() ? nullptr : viewHolder(viewName);
+    if (holder == nullptr || !holder->canClose()) {
+        return kFail;
+    }
+    (void)sendCloseViewEvent(holder->viewInfo().getLayerName(), QString(), true);
+    return 0;
+}
+
+unsigned int TavrinGUISystem::closeTavrinViewByName(const QString& viewName)
+{
+    UIWidgets::ViewHolder* holder = viewName.isEmpty() ? nullptr : viewHolder(viewName);
+    if (holder == nullptr || !holder->canClose()) {
+        return kFail;
+    }
+    TavrinView* view = qobject_cast<TavrinView*>(holder->view());
+    if (view == nullptr || !view->isClosable()) {
+        return kFail;
+    }
+    (void)sendCloseViewEvent(holder->viewInfo().getLayerName(), QString(), true);
+    return 0;
+}
+
+unsigned int TavrinGUISystem::closeCurrentTopView()
+{
+    QString name;
+    if (findCurrentTavrinViewFromLayerList(layers({"Login", "Confirmation"}), name)) {
+        return closeTavrinViewByName(name);
+    }
+    if (findCurrentViewFromLayerList(layers({"ContextMenu"}), name)) {
+        return closeViewByName(name);
+    }
+    if (findCurrentTavrinViewFromLayerList(
+            layers({"Help", "LibrarySub", "Library", "Incoming", "Service", "ChView"}), name)) {
+        return closeTavrinViewByName(name);
+    }
+    return 0;
+}
+
+unsigned int TavrinGUISystem::makeBookmark(QString& out, const QString& viewName,
+                                           const QMap<QString, QVariant>& options) const
+{
+    QString name = viewName;
+    if (name.isEmpty() && (!findCurrentBookmarkView(name) || name.isEmpty())) {
+        return kFail;
+    }
+    TavrinView* view = tavrinViewOf(name);
+    if (view == nullptr || !view->isBookmarkable()) {
+        return kFail;
+    }
+    QString title;
+    (void)view->getBookmarkTitle(title);
+    QMap<QString, QVariant> copy = options;
+    (void)view->getBookmarkOptions(copy);
+    return TavrinGUIHelper::encodeBookmarkInfo(out, title, name, copy);
+}
+
 unsigned int TavrinGUISystem::refreshViews()
 {
     dbgPrintf("*** TavrinGUISystem::refreshViews\n");
-    (void)sendRefreshViewEvent(QString(), true);
+    (void)FaderBank::DCAChList::getInstance().requestUpdate();
+    (void)FaderBank::DCAChList::getInstance().update();
+    (void)UDKeyRefreshAllKeys();
+    (void)sendRefreshViewEvent(QString(), false);
     (void)updateFocus();
+    return 0;
+}
+
+UIWidgets::View* TavrinGUISystem::findAncestorView(QWidget* widget)
+{
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (UIWidgets::View* view = qobject_cast<UIWidgets::View*>(w)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+unsigned int TavrinGUISystem::updateFocus()
+{
+    QString name;
+    if (!findCurrentFocusView(name)) {
+        return kFail;
+    }
+    TavrinView* view = tavrinViewOf(name);
+    if (view == nullptr) {
+        return kFail;
+    }
+    if (view == m_focusView) {
+        return 0;
+    }
+    m_focusView = view;
+    if (QWidget* focused = getFocusedWidget()) {
+        if (UIWidgets::View* holder = findAncestorView(focused)) {
+            (void)holder->viewInfo().setLastFocusedWidgetName(focused->objectName());
+        }
+        if (QWidget* window = focused->window()) {
+            window->clearFocus();
+        }
+        focused->clearFocus();
+    }
+    const QString last = view->viewInfo().getLastFocusedWidgetName();
+    QWidget* target = last.isEmpty() ? nullptr : view->findChild<QWidget*>(last);
+    const unsigned int result = target != nullptr ? view->updateFocus(*target) : view->setDefaultFocus();
+    if (result == kFail) {
+        m_focusView = nullptr;
+        return kFail;
+    }
     return 0;
 }
 
@@ -794,7 +973,7 @@ unsigned int TavrinGUISystem::hideMainLayerViewTemporarily()
     }
     UIWidgets::ViewHolder* holder = viewOnLayer(QStringLiteral("LayerMain"));
     UIWidgets::View* mainView = holder != nullptr ? holder->view() : nullptr;
-    if (mainView == nullptr || !mainView->inherits("TAVRIN::TavrinView")) {
+    if (qobject_cast<TavrinView*>(mainView) == nullptr) {
         return kFail;
     }
     static const QStringList kFullScreen = {QStringLiteral("LayerHelp"),     QStringLiteral("LayerLibrarySub"),

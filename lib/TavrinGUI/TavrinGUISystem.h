@@ -24,6 +24,11 @@
 #include "jlib/JVariant.h"
 
 class QTimerEvent;
+class QWidget;
+
+namespace UIWidgets {
+class View;
+}
 
 namespace ModelFramework {
 class IModelData;
@@ -41,6 +46,7 @@ namespace TAVRIN {
 
 class TavrinChStripCollection;
 class TavrinUDKeyManager;
+class TavrinView;
 
 class TavrinGUISystem : public UIWidgets::GUISystem,
                         public ModelFramework::IModelDataObserver,
@@ -122,13 +128,29 @@ public:
         return index < MODEL_CORE_NUM ? m_modelCores[index] : nullptr;
     }
 
-    // Views on layers.
+    // Views on layers, bookmarks and focus.
+    virtual TavrinView* getFocusedView() const { return m_focusView; }
+    virtual QWidget* getFocusedWidget() const;
+    virtual unsigned int refreshContextMenu() { return 0; }
     bool findCurrentView(const QString& layerName, QString& out) const;
     bool findCurrentTavrinView(const QString& layerName, QString& out) const;
     bool findCurrentViewFromLayerList(const QStringList& layerNames, QString& out) const;
     bool findCurrentTavrinViewFromLayerList(const QStringList& layerNames, QString& out) const;
+    bool findCurrentBookmarkView(QString& out) const;
+    bool findCurrentContextView(QString& out) const;
+    bool findCurrentFocusView(QString& out) const;
+    bool findActiveView(QString& out) const;
+    bool findPreviousFxEDITView(QString& out) const;
+    bool findCurrentLibraryView(QString& out) const;
+    unsigned int currentTopViewName(QString& out) const;
+    unsigned int closeViewByName(const QString& viewName);
+    unsigned int closeTavrinViewByName(const QString& viewName);
+    unsigned int closeCurrentTopView();
+    unsigned int makeBookmark(QString& out, const QString& viewName, const QMap<QString, QVariant>& options) const;
     unsigned int refreshViews();
-    virtual unsigned int updateFocus() { return 0; }
+    unsigned int updateFocus();
+    // The console view that holds the widget, or null.
+    static UIWidgets::View* findAncestorView(QWidget* widget);
     virtual bool isLibraryAvailable(QMap<QString, QVariant>&) const { return false; }
     virtual bool isContextMenuAvailable() const { return false; }
     // 0 none, 1 or 2: the effect rack whose view is current.
@@ -183,11 +205,13 @@ protected:
     TavrinChStripCollection* m_chStripCollection;
     WMSG::WarningMessageTableStatic* m_warningTable;
     int m_warningTimerId;
+    TavrinView* m_focusView;
     QString m_fxEditReturnBookmark;
     bool m_captureEnabled;
     QString m_lastHomeViewName;
 
 private:
+    TavrinView* tavrinViewOf(const QString& viewName) const;
     unsigned int postMessageEvent(const char* event, const char* layer, const char* view);
     unsigned int releaseObserved(ModelFramework::IModelData*& data);
 };
