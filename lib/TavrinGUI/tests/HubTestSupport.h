@@ -135,8 +135,9 @@ protected:
         hub.setParent(qApp);
         window.reset(new UIWidgets::Window(800, 480, hub));
         ASSERT_EQ(0u, course.initialize("MainCourse", window->getRootWidget()));
-        const char* names[] = {"LayerMain", "LayerService", "LayerConfirmation", "LayerHelp"};
-        for (int i = 0; i < 4; ++i) {
+        const char* names[] = {"LayerMain", "LayerService",     "LayerConfirmation", "LayerHelp",
+                               "LayerLibrary", "LayerContextMenu", "LayerLogin"};
+        for (int i = 0; i < kLayers; ++i) {
             layers[i].reset(new UIWidgets::ViewLayer());
             (void)layers[i]->initialize(names[i], "", 0, 0, 800, 480);
             ASSERT_EQ(0u, course.addLayer(*layers[i]));
@@ -154,7 +155,8 @@ protected:
     Hub hub;
     std::unique_ptr<UIWidgets::Window> window;
     UIWidgets::ViewCourse course;
-    std::unique_ptr<UIWidgets::ViewLayer> layers[4];
+    static const int kLayers = 7;
+    std::unique_ptr<UIWidgets::ViewLayer> layers[kLayers];
     Holder overview{nullptr, "LayerMain", "View_Overview", true};
     Holder chView{nullptr, "LayerMain", "View_ChView", true};
     Holder service{nullptr, "LayerService", "View_ServiceScene", true};
