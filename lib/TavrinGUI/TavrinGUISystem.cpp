@@ -15,7 +15,9 @@
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
+#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "TavrinGUI/TavrinExpressionTable.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinSceneFacade.h"
@@ -824,6 +826,217 @@ unsigned int TavrinGUISystem::updateFocus()
         m_focusView = nullptr;
         return kFail;
     }
+    return 0;
+}
+
+// ---- Home, Menu, Library and Shift keys
+
+namespace {
+
+const char* const kOverview = "View_Overview";
+const char* const kSelCh = "View_SelChView";
+
+// Outcomes of the Home key table.
+enum HomeTarget { HT_NONE, HT_OVERVIEW, HT_SELCH, HT_LAST_HOME, HT_OVERVIEW_IF_1, HT_OVERVIEW_IF_0 };
+
+struct HomeRow {
+    HomeTarget closed;     // something above the main layer was closed
+    HomeTarget notClosed;  // nothing was
+};
+
+// By mode 0..6, then 7 for every mode above; one table per shown view.
+const HomeRow kHomeFromOverview[8] = {
+    {HT_OVERVIEW_IF_1, HT_OVERVIEW}, {HT_OVERVIEW_IF_0, HT_OVERVIEW}, {HT_NONE, HT_OVERVIEW},
+    {HT_SELCH, HT_SELCH},            {HT_NONE, HT_SELCH},             {HT_NONE, HT_SELCH},
+    {HT_NONE, HT_OVERVIEW},          {HT_OVERVIEW_IF_1, HT_NONE},
+};
+const HomeRow kHomeFromSelCh[8] = {
+    {HT_OVERVIEW, HT_OVERVIEW}, {HT_OVERVIEW, HT_OVERVIEW}, {HT_OVERVIEW, HT_OVERVIEW}, {HT_NONE, HT_NONE},
+    {HT_NONE, HT_OVERVIEW},     {HT_NONE, HT_OVERVIEW},     {HT_NONE, HT_OVERVIEW},     {HT_NONE, HT_NONE},
+};
+const HomeRow kHomeFromOther[8] = {
+    {HT_OVERVIEW, HT_OVERVIEW},   {HT_OVERVIEW, HT_OVERVIEW},   {HT_OVERVIEW, HT_OVERVIEW},
+    {HT_SELCH, HT_SELCH},         {HT_LAST_HOME, HT_LAST_HOME}, {HT_LAST_HOME, HT_LAST_HOME},
+    {HT_LAST_HOME, HT_LAST_HOME}, {HT_OVERVIEW, HT_OVERVIEW},
+};
+
+bool isPress(const UIWidgets::HUIButtonEvent& event)
+{
+    return event.type() == UIWidgets::HUIButtonEvent::ButtonPress;
+}
+
+}  // namespace
+
+QString TavrinGUISystem::homeKeyTarget(const QString& currentView, unsigned int mode, bool closedAbove,
+                                       unsigned int overviewMode, const QString& lastHomeView)
+{
+    const HomeRow* table = currentView == QLatin1String(kOverview)
+                               ? kHomeFromOverview
+                               : (currentView == QLatin1String(kSelCh) ? kHomeFromSelCh : kHomeFromOther);
+    const HomeRow& row = table[mode > 7 ? 7 : mode];
+    switch (closedAbove ? row.closed : row.notClosed) {
+    case HT_OVERVIEW:
+        return QLatin1String(kOverview);
+    case HT_SELCH:
+        return QLatin1String(kSelCh);
+    case HT_LAST_HOME:
+        return lastHomeView;
+    case HT_OVERVIEW_IF_1:
+        return overviewMode == 1 ? QLatin1String(kOverview) : QString();
+    case HT_OVERVIEW_IF_0:
+        return overviewMode == 0 ? QLatin1String(kOverview) : QString();
+    default:
+        return QString();
+    }
+}
+
+bool TavrinGUISystem::invokeHome(UIWidgets::HUIButtonEvent& event)
+{
+    if (!isPress(event)) {
+        return true;
+    }
+    bool closed = false;
+    for (const char* layer : {"LayerHelp", "LayerIncoming", "LayerChView", "LayerLibrary", "LayerLibrarySub",
+                              "LayerService"}) {
+        if (!viewLayer(QLatin1String(layer)).currentViewName().isEmpty()) {
+            (void)sendCloseViewEvent(QLatin1String(layer), QString(), false);
+            closed = true;
+        }
+    }
+    UIWidgets::ViewLayer& main = viewLayer(QStringLiteral("LayerMain"));
+    if (main.isNull()) {
+        return true;
+    }
+    const QString current = main.currentViewName();
+    const unsigned int mode = getModelValue(QStringLiteral("/StaticSetup/Preference:0/HomeKey:0/Mode:0")).toUInt32();
+    unsigned int overviewMode = 0;
+    UIWidgets::ViewHolder* overview = viewHolder(QLatin1String(kOverview));
+    if (current == QLatin1String(kOverview) && overview != nullptr) {
+        bool ok = false;
+        const unsigned int stored = overview->viewInfo().getViewMemory(QStringLiteral("_OverviewMode")).toUInt(&ok);
+        overviewMode = ok ? stored : 0;
+    }
+    const QString target = homeKeyTarget(current, mode, closed, overviewMode, m_lastHomeViewName);
+    bool result = true;
+    if (!target.isEmpty()) {
+        if (target == current) {
+            UIWidgets::ViewHolder* holder = viewHolder(current);
+            TavrinView* view = holder != nullptr && holder->canClose() ? qobject_cast<TavrinView*>(holder->view()) : nullptr;
+            if (view == nullptr) {
+                return true;
+            }
+            result = QCoreApplication::sendEvent(view, &event);
+            if (target == QLatin1String(kOverview)) {
+                return result;
+            }
+        } else {
+            QMap<QString, QVariant> options;
+            if (target == QLatin1String(kOverview) && overview != nullptr) {
+                options.insert(QStringLiteral("_ScrollVertical"),
+                               overview->viewInfo().getViewMemory(QStringLiteral("_ChBarScroll")));
+                options.insert(QStringLiteral("_ChInfo"), overview->viewInfo().getViewMemory(QStringLiteral("_ChInfo")));
+            }
+            (void)sendOpenViewEvent(target, options, true);
+        }
+    }
+    (void)setModelValue(QStringLiteral("/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0"), JVariant(0));
+    return result;
+}
+
+bool TavrinGUISystem::invokeMenu(UIWidgets::HUIButtonEvent& event)
+{
+    if (!isPress(event)) {
+        return true;
+    }
+    UIWidgets::ViewLayer& layer = viewLayer(QStringLiteral("LayerContextMenu"));
+    if (layer.isNull()) {
+        return true;
+    }
+    if (layer.currentViewName() != QLatin1String("View_ContextMenu")) {
+        QString context;
+        if (findCurrentContextView(context)) {
+            QMap<QString, QVariant> options;
+            options.insert(QStringLiteral("_CurrentView"), context);
+            (void)sendOpenViewEvent(QStringLiteral("View_ContextMenu"), options, true);
+        }
+    } else {
+        (void)sendCloseViewEvent(QStringLiteral("LayerContextMenu"), QString(), true);
+    }
+    return true;
+}
+
+bool TavrinGUISystem::invokeLibrary(UIWidgets::HUIButtonEvent& event)
+{
+    if (!isPress(event)) {
+        return true;
+    }
+    if (viewLayer(QStringLiteral("LayerLibrary")).currentViewName() == QLatin1String("View_ServiceLibrary")) {
+        (void)sendCloseViewEvent(QStringLiteral("LayerLibrary"), QString(), true);
+        return true;
+    }
+    QMap<QString, QVariant> options;
+    if (isLibraryAvailable(options)) {
+        (void)sendOpenViewEvent(QStringLiteral("View_ServiceLibrary"), options, false);
+        (void)sendCloseViewEvent(QStringLiteral("LayerService"), QString(), true);
+    }
+    return true;
+}
+
+bool TavrinGUISystem::invokeShift(UIWidgets::HUIButtonEvent& event)
+{
+    QString context;
+    if (findCurrentContextView(context)) {
+        UIWidgets::ViewHolder* holder = viewHolder(context);
+        if (holder != nullptr && holder->view() != nullptr) {
+            return QCoreApplication::sendEvent(holder->view(), &event);
+        }
+    }
+    return true;
+}
+
+bool TavrinGUISystem::isLibraryAvailable(QMap<QString, QVariant>& options) const
+{
+    QString name;
+    if (!findCurrentLibraryView(name)) {
+        return false;
+    }
+    UIWidgets::ViewHolder* library = viewHolder(QStringLiteral("View_ServiceLibrary"));
+    if (library == nullptr) {
+        return false;
+    }
+    if (name == QLatin1String("View_SelChFx") && exchangeChInfoToFx(options) == kFail) {
+        return false;
+    }
+    options.insert(QStringLiteral("_CurrentView"), name);
+    return library->canOpen(options);
+}
+
+unsigned int TavrinGUISystem::exchangeChInfoToFx(QMap<QString, QVariant>& options) const
+{
+    const TavrinChInfo channel(getModelValue(QStringLiteral("/ConsoleSetup/Common:0/SelectedCH:0")).toUInt32());
+    if (!channel.isValid()) {
+        return kFail;
+    }
+    const int category = channel.getCategory();
+    if (category < 3 || category > 5) {
+        return 0;
+    }
+    TavrinView* view = tavrinViewOf(QStringLiteral("View_SelChFx"));
+    if (view == nullptr) {
+        return kFail;
+    }
+    int id = 0;
+    switch (view->getModuleType()) {
+    case MODULE_TYPE_FX1_SEND:
+        id = 0;
+        break;
+    case MODULE_TYPE_FX2_SEND:
+        id = 2;
+        break;
+    default:
+        return kFail;
+    }
+    options.insert(QStringLiteral("_SelectedChannel"), TavrinChInfo(6, id, false).toData());
     return 0;
 }
 

@@ -27,6 +27,7 @@ class QTimerEvent;
 class QWidget;
 
 namespace UIWidgets {
+class HUIButtonEvent;
 class View;
 }
 
@@ -151,7 +152,17 @@ public:
     unsigned int updateFocus();
     // The console view that holds the widget, or null.
     static UIWidgets::View* findAncestorView(QWidget* widget);
-    virtual bool isLibraryAvailable(QMap<QString, QVariant>&) const { return false; }
+    // The navigation keys; true when the event is consumed.
+    virtual bool invokeHome(UIWidgets::HUIButtonEvent& event);
+    virtual bool invokeMenu(UIWidgets::HUIButtonEvent& event);
+    virtual bool invokeLibrary(UIWidgets::HUIButtonEvent& event);
+    virtual bool invokeShift(UIWidgets::HUIButtonEvent& event);
+    // Where the Home key leads from the view on "LayerMain" in a home-key
+    // mode; empty: nowhere.
+    static QString homeKeyTarget(const QString& currentView, unsigned int mode, bool closedAbove,
+                                 unsigned int overviewMode, const QString& lastHomeView);
+    virtual bool isLibraryAvailable(QMap<QString, QVariant>& options) const;
+    unsigned int exchangeChInfoToFx(QMap<QString, QVariant>& options) const;
     virtual bool isContextMenuAvailable() const { return false; }
     // 0 none, 1 or 2: the effect rack whose view is current.
     virtual unsigned int getFxEDITStatus() const { return 0; }

@@ -7,6 +7,7 @@
 
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinView.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PASlider2.h"
 #include "WMSG/WarningManager.h"
 
@@ -254,6 +255,66 @@ TEST_F(ViewsFixture, FullScreenPagesHideTheHomePageUntilTheyClose)
     (void)hub.openView("View_ChView", none);
     EXPECT_EQ(0x80000000u, hub.hideMainLayerViewTemporarily());
     EXPECT_FALSE(console(other)->isHidden());
+}
+
+TEST(HomeKey, TargetsByViewModeAndClosing)
+{
+    using Hub = TAVRIN::TavrinGUISystem;
+    const QString ov("View_Overview"), sel("View_SelChView"), other("View_ChView"), none;
+    const struct {
+        QString current;
+        unsigned int mode;
+        bool closed;
+        unsigned int overviewMode;
+        QString last;
+        QString target;
+    } cases[] = {
+        {ov, 0, true, 1, none, ov},     {ov, 0, true, 0, none, none},   {ov, 0, false, 0, none, ov},
+        {ov, 1, true, 0, none, ov},     {ov, 1, true, 1, none, none},   {ov, 2, true, 0, none, none},
+        {ov, 2, false, 0, none, ov},    {ov, 3, true, 0, none, sel},    {ov, 4, true, 0, none, none},
+        {ov, 5, false, 0, none, sel},   {ov, 6, false, 0, none, ov},    {ov, 9, true, 1, none, ov},
+        {ov, 9, false, 1, none, none},  {sel, 0, false, 0, none, ov},   {sel, 3, true, 0, none, none},
+        {sel, 3, false, 0, none, none}, {sel, 4, true, 0, none, none},  {sel, 6, false, 0, none, ov},
+        {sel, 8, false, 0, none, none}, {other, 2, true, 0, none, ov},  {other, 3, false, 0, none, sel},
+        {other, 4, false, 0, sel, sel}, {other, 5, true, 0, none, none}, {none, 7, false, 0, none, ov},
+        {none, 6, true, 0, ov, ov},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.target, Hub::homeKeyTarget(c.current, c.mode, c.closed, c.overviewMode, c.last))
+            << c.current.toStdString() << " mode " << c.mode << " closed " << c.closed;
+    }
+}
+
+TEST_F(ViewsFixture, HomeClosesUpperLayersAndMenuToggles)
+{
+    ConsoleHolder home{nullptr, "LayerMain", "View_Overview", true};
+    ASSERT_EQ(0u, hub.addViewHolder(&home));
+    (void)hub.openView("View_ChView", none);  // not registered: nothing on the main layer
+    (void)hub.openView("View_ServiceSetup", none);
+    (void)hub.openView("View_Library", none);
+    UIWidgets::HUIButtonEvent press(UIWidgets::PanelId(2, 0, 4, 0, 0), UIWidgets::HUIButtonEvent::ButtonPress);
+    EXPECT_TRUE(hub.invokeHome(press));
+    EXPECT_TRUE(layerView("LayerService").isEmpty());
+    EXPECT_TRUE(layerView("LayerLibrary").isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QString("View_Overview"), layerView("LayerMain"));  // mode 0 without a tree
+
+    UIWidgets::HUIButtonEvent menu(UIWidgets::PanelId(2, 0, 6, 0, 0), UIWidgets::HUIButtonEvent::ButtonPress);
+    EXPECT_TRUE(hub.invokeMenu(menu));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QString("View_ContextMenu"), layerView("LayerContextMenu"));
+    EXPECT_TRUE(hub.invokeMenu(menu));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(layerView("LayerContextMenu").isEmpty());
+
+    // A modal view blocks the library: nothing opens.
+    UIWidgets::HUIButtonEvent library(UIWidgets::PanelId(2, 0, 5, 0, 0), UIWidgets::HUIButtonEvent::ButtonPress);
+    (void)hub.openView("View_Lock", none);
+    QMap<QString, QVariant> options;
+    EXPECT_FALSE(hub.isLibraryAvailable(options));
+    EXPECT_TRUE(hub.invokeLibrary(library));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(layerView("LayerLibrary").isEmpty());
 }
 
 #include "test_views.moc"
