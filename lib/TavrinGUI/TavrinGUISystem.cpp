@@ -1,6 +1,11 @@
 #include "TavrinGUI/TavrinGUISystem.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QTimerEvent>
 #include <QWidget>
 
@@ -18,6 +23,7 @@
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "UI/GUIWidget/HUIEvent.h"
+#include "TavrinGUI/TavrinDebugConsoleWindow.h"
 #include "TavrinGUI/TavrinExpressionTable.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinSceneFacade.h"
@@ -31,6 +37,8 @@
 #include "WMSG/WarningMessageTableStatic.h"
 #include "WMSG/WarningRequest.h"
 #include "dbgc/dbgc_stdapi.h"
+#include "fsw/fsw.h"
+#include "UI/GUISystem/ViewCourse.h"
 #include "jlib/jlib_log.h"
 
 namespace TAVRIN {
@@ -86,6 +94,14 @@ TavrinGUISystem::TavrinGUISystem()
     }
 
     (void)TavrinGUIHelper::installFontStyles();
+    if (TavrinProductInfo::getInstance().useDebugConsole()) {
+        // Deletes itself when closed; the guarded pointer forgets it then.
+        m_debugConsoleWindow = new (std::nothrow) TavrinDebugConsoleWindow(nullptr);
+        if (m_debugConsoleWindow != nullptr) {
+            m_debugConsoleWindow->setAttribute(Qt::WA_DeleteOnClose);
+            m_debugConsoleWindow->show();
+        }
+    }
 
     m_warningTable = new (std::nothrow) WMSG::WarningMessageTableStatic();
     if (m_warningTable != nullptr) {
@@ -127,6 +143,12 @@ TavrinGUISystem::~TavrinGUISystem()
     delete m_udKeyManager;
     delete m_chStripCollection;
     delete m_warningTable;
+    delete m_debugConsoleWindow.data();
+}
+
+TavrinDebugConsoleWindow* TavrinGUISystem::getDebugConsoleWindow() const
+{
+    return m_debugConsoleWindow.data();
 }
 
 unsigned int TavrinGUISystem::initialize(TMS::SystemThread& systemThread, TMS::ThreadLogger* logger)
@@ -426,6 +448,13 @@ void TavrinGUISystem::onCloseLastWindow()
     (void)releaseObserved(m_selectedChData);
     (void)releaseObserved(m_delayFrameData);
     (void)TavrinSceneFacade::getInstance()->finalize();
+    if (m_debugConsoleWindow != nullptr) {
+        TavrinDebugConsoleWindow* window = m_debugConsoleWindow;
+        m_debugConsoleWindow = nullptr;
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        (void)window->close();
+        delete window;
+    }
 }
 
 // ---- model cores and parameter access
@@ -1038,6 +1067,58 @@ unsigned int TavrinGUISystem::exchangeChInfoToFx(QMap<QString, QVariant>& option
     }
     options.insert(QStringLiteral("_SelectedChannel"), TavrinChInfo(6, id, false).toData());
     return 0;
+}
+
+// ---- screen capture
+
+QString TavrinGUISystem::captureFilePath(const QString& folder, const QString& time)
+{
+    const QString base = QStringLiteral("%1/screen_%2").arg(folder, time);
+    QString path = base + QStringLiteral(".png");
+    for (int n = 1; QFileInfo::exists(path); ++n) {
+        path = QStringLiteral("%1_%2.png").arg(base).arg(n);
+    }
+    return path;
+}
+
+unsigned int TavrinGUISystem::captureCurrentScreen()
+{
+    if (getModelValue(QStringLiteral("/Status/USBStorage:0/ConnectStatus:0")).toInt32() < 2) {
+        (void)WMSG::requestWarningMessage("WMID_FILE_NO_STORAGE_ERROR");
+        return kFail;
+    }
+    const QString path =
+        captureFilePath(QString::fromStdString(TavrinProductInfo::getInstance().storagePath()),
+                        QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmss")));
+    const QByteArray name = QFile::encodeName(path);
+    T_FSW_HANDLE handle;
+    const uint32_t opened = fsw_open(&handle, name.constData(), FSW_OPEN_WRITE | FSW_OPEN_CREATE);
+    if ((opened & kFail) != 0) {
+        (void)WMSG::requestWarningMessage("WMID_FILE_WRITE_ERROR");
+        return opened;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    bool encoded = false;
+    QWidget* root = viewCourse(QStringLiteral("MainCourse")).rootWidget();
+    if (root != nullptr && buffer.open(QIODevice::WriteOnly)) {
+        encoded = root->grab().save(&buffer, "PNG");
+    }
+    unsigned int written = 0;
+    const uint32_t wrote = encoded && !png.isEmpty()
+                               ? fsw_write(png.constData(), &written, static_cast<unsigned int>(png.size()), &handle)
+                               : kFail;
+    const uint32_t closed = fsw_close(&handle);
+    // A missing screen, a short write or a failed close is a failed capture.
+    const bool complete = (wrote & kFail) == 0 && written == static_cast<unsigned int>(png.size()) && (closed & kFail) == 0;
+    (void)WMSG::requestWarningMessage(complete ? "WMID_SCREEN_CAPTURED" : "WMID_FILE_WRITE_ERROR");
+    TMS::AbstractMessage flush;
+    (void)flush.initialize(TMS::MESSAGE_TYPE_USER, 0);
+    (void)flush.addData("CommandName", "FlushStorage");
+    if (TMS::AbstractThread* control = TMS::getThreadByName("DeviceControl")) {
+        (void)control->sendMessageWithWaiting(flush);
+    }
+    return complete ? 0 : kFail;
 }
 
 // ---- timers, warnings and pages

@@ -6,6 +6,7 @@
 #define TAVRINGUI_TAVRINGUISYSTEM_H
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -48,6 +49,7 @@ namespace TAVRIN {
 class TavrinChStripCollection;
 class TavrinUDKeyManager;
 class TavrinView;
+class TavrinDebugConsoleWindow;
 
 class TavrinGUISystem : public UIWidgets::GUISystem,
                         public ModelFramework::IModelDataObserver,
@@ -106,6 +108,7 @@ public:
     virtual TavrinChStripCollection* createChStripCollection() { return nullptr; }
 
     TavrinChStripCollection* getChStripCollection() const { return m_chStripCollection; }
+    TavrinDebugConsoleWindow* getDebugConsoleWindow() const;
     TavrinFacadeCollection& facadeCollection() { return m_facadeCollection; }
 
     // Events: set from the "GUIBridge" thread, drained every 30 ms here.
@@ -181,6 +184,11 @@ public:
     unsigned int getLastModule(unsigned int category) const;
     static int level2type(unsigned int level);
     bool isCaptureEnabled() const { return m_captureEnabled; }
+    // Writes the console screen as PNG to a new file on the storage medium.
+    unsigned int captureCurrentScreen();
+    // "<folder>/screen_<time>.png", or with "_1", "_2" ... before ".png"
+    // when that file exists: a capture never overwrites or appends.
+    static QString captureFilePath(const QString& folder, const QString& time);
 
     bool event(QEvent* event) override;
 
@@ -218,6 +226,7 @@ protected:
     int m_warningTimerId;
     TavrinView* m_focusView;
     QString m_fxEditReturnBookmark;
+    QPointer<TavrinDebugConsoleWindow> m_debugConsoleWindow;
     bool m_captureEnabled;
     QString m_lastHomeViewName;
 

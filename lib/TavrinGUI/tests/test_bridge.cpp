@@ -2,7 +2,12 @@
 // device-control thread on the real descriptors and the GUI thread.
 #include "HubTestSupport.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include "../../TavrinCore/tests/DeviceControlTestSupport.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -154,6 +159,51 @@ TEST_F(BridgeFixture, EventsMessagesAndSystemInformationCrossIntoTheGuiThread)
     ASSERT_EQ(0, system.setSysParam("ProductState", 0, JVariant(1u)));
     (void)system.flushSysParam();
     QTRY_VERIFY_WITH_TIMEOUT(log().contains("mode 2"), 5000);
+}
+
+TEST_F(BridgeFixture, ScreenCapturesGoToNewFilesOnTheStorage)
+{
+    // No medium: nothing is written.
+    EXPECT_EQ(0x80000000u, hub.captureCurrentScreen());
+    QDir storage(QString::fromStdString(folder.storage));
+    EXPECT_TRUE(storage.entryList({"screen_*"}, QDir::Files).isEmpty());
+
+    ASSERT_EQ(0u, hub.setModelValuePrivilege(7, nullptr, "USBStorage/ConnectStatus", JVariant(2)));
+    EXPECT_EQ(0u, hub.captureCurrentScreen());
+    EXPECT_EQ(0u, hub.captureCurrentScreen());
+    const QStringList files = storage.entryList({"screen_*.png"}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 2);  // two captures, never one file appended to
+    for (const QString& name : files) {
+        QImage image;
+        EXPECT_TRUE(image.load(storage.filePath(name))) << name.toStdString();
+        EXPECT_EQ(QSize(800, 480), image.size());
+    }
+    char id[40] = {0};
+    (void)WMSG::WarningManager::getInstance()->getPriorMessageId(id, sizeof(id));
+    EXPECT_STREQ("WMID_SCREEN_CAPTURED", id);
+
+    // A storage path that is no folder reports the failure.
+    const std::string moved = folder.storage + ".away";
+    ASSERT_EQ(0, rename(folder.storage.c_str(), moved.c_str()));
+    tavrintest::writeFile(folder.storage, "not a folder");
+    EXPECT_NE(0u, hub.captureCurrentScreen());
+    (void)WMSG::WarningManager::getInstance()->getPriorMessageId(id, sizeof(id));
+    EXPECT_STREQ("WMID_FILE_WRITE_ERROR", id);
+    ASSERT_EQ(0, unlink(folder.storage.c_str()));
+    ASSERT_EQ(0, rename(moved.c_str(), folder.storage.c_str()));
+}
+
+TEST(CaptureFile, NamesAreNeverReused)
+{
+    QTemporaryDir dir;
+    const QString first = TAVRIN::TavrinGUISystem::captureFilePath(dir.path(), "261217000000");
+    EXPECT_EQ(dir.path() + "/screen_261217000000.png", first);
+    QFile(first).open(QIODevice::WriteOnly);
+    const QString second = TAVRIN::TavrinGUISystem::captureFilePath(dir.path(), "261217000000");
+    EXPECT_EQ(dir.path() + "/screen_261217000000_1.png", second);
+    QFile(second).open(QIODevice::WriteOnly);
+    EXPECT_EQ(dir.path() + "/screen_261217000000_2.png",
+              TAVRIN::TavrinGUISystem::captureFilePath(dir.path(), "261217000000"));
 }
 
 TEST_F(BridgeFixture, DiagnosisRequestsOpenViewsOrAreAnswered)
