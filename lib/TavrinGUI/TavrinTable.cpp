@@ -261,7 +261,8 @@ unsigned int TavrinTable::getCurrentSelectedInfo(QString& name, double& timeLine
     timeLine = 0.0;
     for (TavrinTableCell* cell : m_cells) {
         if (cell->isSelected() && cell->itemCache() != nullptr) {
-            const char* text = cell->itemCache()->name().toString();
+            const JVariant cached = cell->itemCache()->name();  // the text lives in it
+            const char* text = cached.toString();
             name = QString::fromUtf8(text != nullptr ? text : "");
             timeLine = cell->getTimeLineValue();
             break;
@@ -277,7 +278,8 @@ unsigned int TavrinTable::setCurrentSelectedInfo(const QString& name, double tim
         if (cache == nullptr || !cache->isSelected()) {
             continue;
         }
-        const char* text = cache->name().toString();
+        const JVariant cached = cache->name();
+        const char* text = cached.toString();
         if (QString::fromUtf8(text != nullptr ? text : "") != name) {
             timeLine = 0.0;
         }
