@@ -56,6 +56,19 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawRoundedRect(QRectF(0, e.height / 2.0 - 3, e.width, 6), 3, 3);
+    } else if (e.look == "frame") {
+        // A focus ring: only the outline, the text box shows through.
+        p.setPen(QPen(e.colour, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+    } else if (e.look == "icon") {
+        // Only the alpha counts: the channel colour is put in by the GUI.
+        p.setPen(QPen(e.colour, e.width / 10.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(e.width / 8.0, e.height / 8.0, -e.width / 8.0, -e.height / 8.0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawEllipse(r.center(), e.width / 8.0, e.height / 8.0);
     } else {
         return false;
     }

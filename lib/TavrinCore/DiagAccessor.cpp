@@ -9,36 +9,44 @@ namespace DiagFramework {
 namespace {
 
 // The rows this program runs; rows without a name here belong to threads it
-// does not have.
-const char* const kCommands[] = {"VER_BOOT",    "VER_KERNEL",  "VER_MAIN",   "VER_MAINCOM", "VER_SUB_PIC",
-                                 "VER_SUB_PNC", "VER_SUB_PNFD1", "VER_SUB_HA1", "MAC_ADDRESS", "PRODUCT_TYPE",
-                                 "RTC",         "USB_CONNECT", nullptr,      nullptr,       nullptr,
-                                 "CPU_UVLO",    "USB_VBUS_ON", "USB_VBUS_OFF", "ETHER",     "BATT"};
-const unsigned int kCommandNum = sizeof(kCommands) / sizeof(kCommands[0]);
-
-const struct {
-    const char* name;
+// does not have. Control ids follow the rows.
+const struct CommandRow {
     int id;
-} kControls[] = {{"DIAG_INIT", DiagAccessor::DIAG_INIT},
-                 {"DIAG_START", DiagAccessor::DIAG_START},
-                 {"ABORT", DiagAccessor::ABORT},
-                 {"DIAG_END", DiagAccessor::DIAG_END}};
+    const char* name;
+} kCommands[] = {{0, "VER_BOOT"},
+                 {1, "VER_KERNEL"},
+                 {2, "VER_MAIN"},
+                 {3, "VER_MAINCOM"},
+                 {4, "VER_SUB_PIC"},
+                 {5, "VER_SUB_PNC"},
+                 {6, "VER_SUB_PNFD1"},
+                 {7, "VER_SUB_HA1"},
+                 {8, "MAC_ADDRESS"},
+                 {9, "PRODUCT_TYPE"},
+                 {10, "RTC"},
+                 {11, "USB_CONNECT"},
+                 {15, "CPU_UVLO"},
+                 {16, "USB_VBUS_ON"},
+                 {17, "USB_VBUS_OFF"},
+                 {18, "ETHER"},
+                 {19, "BATT"},
+                 {DiagAccessor::LCD, "LCD"},
+                 {49, "BACKLIGHT"},
+                 {DiagAccessor::TOUCH, "TOUCH"},
+                 {DiagAccessor::DIAG_INIT, "DIAG_INIT"},
+                 {DiagAccessor::DIAG_START, "DIAG_START"},
+                 {DiagAccessor::ABORT, "ABORT"},
+                 {DiagAccessor::DIAG_END, "DIAG_END"}};
 
 }  // namespace
 
-int DiagAccessor::getCommandId(const char* name)
-{
+int DiagAccessor::getCommandId(const char* name) {
     if (name == nullptr) {
         return UNKNOWN;
     }
-    for (unsigned int i = 0; i < kCommandNum; ++i) {
-        if (kCommands[i] != nullptr && std::strcmp(kCommands[i], name) == 0) {
-            return static_cast<int>(i);
-        }
-    }
-    for (const auto& control : kControls) {
-        if (std::strcmp(control.name, name) == 0) {
-            return control.id;
+    for (const CommandRow& row : kCommands) {
+        if (std::strcmp(row.name, name) == 0) {
+            return row.id;
         }
     }
     return UNKNOWN;
@@ -46,12 +54,9 @@ int DiagAccessor::getCommandId(const char* name)
 
 const char* DiagAccessor::getCommandName(int commandId)
 {
-    if (commandId >= 0 && static_cast<unsigned int>(commandId) < kCommandNum) {
-        return kCommands[commandId];
-    }
-    for (const auto& control : kControls) {
-        if (control.id == commandId) {
-            return control.name;
+    for (const CommandRow& row : kCommands) {
+        if (row.id == commandId) {
+            return row.name;
         }
     }
     return nullptr;

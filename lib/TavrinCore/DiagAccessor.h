@@ -14,7 +14,10 @@ public:
         DIAG_START = 0x7FFFFFFE,
         ABORT = 0x7FFFFFFD,
         DIAG_END = 0x7FFFFFFB,
-        UNKNOWN = -1
+        UNKNOWN = -1,
+        // Rows the GUI answers by opening a test page.
+        LCD = 48,
+        TOUCH = 50
     };
     static constexpr unsigned int REQUEST_ID = 0x10000000u;
     static constexpr unsigned int OUTPUT_ID = 0x10000001u;

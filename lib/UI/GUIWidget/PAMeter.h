@@ -42,6 +42,8 @@ public:
     void setHoldOn(bool on) { m_HoldOn = on; }
     void setOverflowOn(bool on) { m_OverflowOn = on; }
     void setStateBar(PaintStateInfo::ImageType type, const char* image);
+    // The bar image given to setStateBar, or null.
+    const char* barImage() const { return m_BarState.background; }
     void setBackground(PaintStateInfo::ImageType type, const char* image);
     unsigned setInterval(unsigned ms);
     unsigned interval() const { return m_Interval; }

@@ -103,6 +103,13 @@ signals:
     void positionChanged();
 
 protected:
+    // For sliders that paint their own knob and background.
+    const PaintStateInfo& knobState() const { return m_KnobState; }
+    const PaintStateInfo& backgroundState() const { return m_BackgroundState; }
+    const QString& knobText() const { return m_KnobText; }
+    unsigned knobTextAlign() const { return m_KnobTextAlignment; }
+    bool isKnobEnabled() const { return m_KnobEnabled; }
+    void drawImageRect(QPainter& painter, PaintStateInfo::ImageType type, const char* background);
     virtual void paintBackground(QPainter& painter);
     virtual void paintBar(QPainter& painter, const QRect& rect);
     virtual void paintKnob(QPainter& painter, const QRect& rect);
@@ -123,7 +130,6 @@ private:
     void startDrag();
     void setNominalArea(int pressPosition);
     void setParameterFromPosition(const QPoint& pointer);
-    void drawImageRect(QPainter& painter, PaintStateInfo::ImageType type, const char* background);
     void stopHoldTimer();
     QRect knobRect();
 

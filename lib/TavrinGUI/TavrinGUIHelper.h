@@ -1,0 +1,80 @@
+// What the console views share: channel colours and icons, the help and
+// opening pages of the model in use, bookmark texts, the GUI's fonts and the
+// view of each processing module.
+#ifndef TAVRINGUI_TAVRINGUIHELPER_H
+#define TAVRINGUI_TAVRINGUIHELPER_H
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QMap>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace TAVRIN {
+
+class TavrinChInfo;
+
+// The processing module a selected-channel view shows.
+enum ModuleType : unsigned int {
+    MODULE_TYPE_INPUT = 0,
+    MODULE_TYPE_MEMBER = 1,
+    MODULE_TYPE_SEND_FROM = 2,
+    MODULE_TYPE_EQ = 3,
+    MODULE_TYPE_GEQ = 4,
+    MODULE_TYPE_FBS = 5,
+    MODULE_TYPE_GATE = 6,
+    MODULE_TYPE_COMP = 7,
+    MODULE_TYPE_FX = 8,
+    MODULE_TYPE_FX1_SEND = 9,
+    MODULE_TYPE_FX2_SEND = 10,
+    MODULE_TYPE_INS_FX = 11,
+    MODULE_TYPE_AUX = 12,
+    MODULE_TYPE_LEVELER = 13,
+    MODULE_TYPE_DUCKER = 14,
+    MODULE_TYPE_OUTPUT = 15,
+    MODULE_TYPE_ASSIGN = 16,
+    MODULE_TYPE_CH_VIEW = 17,
+    MODULE_TYPE_DELAY = 18,
+    MODULE_TYPE_NUM = 22,
+    MODULE_TYPE_NONE = 0x7FFFFFFF
+};
+
+class TavrinGUIHelper {
+public:
+    enum ChColorType : unsigned int { CH_COLOR_STRONG = 0, CH_COLOR_PALE = 1 };
+    enum ChIconType : unsigned int { CH_ICON_SMALL = 0, CH_ICON_NORMAL = 1, CH_ICON_LARGE = 2 };
+
+    static unsigned int getChColor(QColor& color, const QString& name, unsigned int type);
+    static unsigned int getChIcon(QPixmap& pixmap, const QString& name, unsigned int size);
+    static unsigned int getChIcon(QImage& image, const QString& name, unsigned int size);
+    static unsigned int getColoredChIcon(QPixmap& pixmap, const QString& name, unsigned int size, const QColor& color);
+    static unsigned int getChIconNames(QStringList& names);
+    // The resource path of an icon; empty for an unknown name or size.
+    static QString chIconPath(const QString& name, unsigned int size);
+
+    static unsigned int getHelpLanguages(QStringList& languages);
+    static unsigned int getHelpContents(QStringList& pages, const QString& language);
+    static unsigned int getOpeningSplashContents(QStringList& pages);
+
+    // Refuses (0x80000000, "WMID_CANNOT_BOOKMARK") a title, key or value
+    // that holds a separator, since the text could not be read back.
+    static unsigned int encodeBookmarkInfo(QString& bookmark, const QString& title, const QString& viewName,
+                                           const QMap<QString, QVariant>& options);
+    static unsigned int decodeBookmarkInfo(QString& title, QString& viewName, QMap<QString, QVariant>& options,
+                                           const QString& bookmark);
+
+    static unsigned int installFontStyles();
+    // A copy: callers never share one font object.
+    static QFont MPlusFont(int pointSize);
+
+    static bool hasModule(const TavrinChInfo& channel, unsigned int moduleType);
+    static unsigned int getModuleType(const QString& viewName, const QMap<QString, QVariant>& options);
+    static unsigned int getViewName(QString& viewName, QMap<QString, QVariant>& options, unsigned int moduleType);
+};
+
+}  // namespace TAVRIN
+
+#endif

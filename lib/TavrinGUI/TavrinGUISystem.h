@@ -1,0 +1,241 @@
+// The console GUI's hub: the application's GUI system, bound to the
+// parameter tree through its model cores, fed by the "GUIBridge" thread
+// (pending events, queued messages and system information) and the warning
+// manager's callback.
+#ifndef TAVRINGUI_TAVRINGUISYSTEM_H
+#define TAVRINGUI_TAVRINGUISYSTEM_H
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <atomic>
+#include <map>
+
+#include "Expression/ExpressionCollection.h"
+#include "ModelFramework/IModelDataObserver.h"
+#include "ModelFramework/ModelCoreCollection.h"
+#include "TMS/AbstractMessage.h"
+#include "TavrinCore/TavrinAppThread.h"
+#include "TavrinCore/TavrinFacadeCollection.h"
+#include "UI/GUISystem/GUISystem.h"
+#include "WMSG/IWarningMessageCallback.h"
+#include "jlib/JVariant.h"
+
+class QTimerEvent;
+class QWidget;
+
+namespace UIWidgets {
+class HUIButtonEvent;
+class View;
+}
+
+namespace ModelFramework {
+class IModelData;
+class ModelCore;
+}  // namespace ModelFramework
+namespace TMS {
+class SystemThread;
+class ThreadLogger;
+}  // namespace TMS
+namespace WMSG {
+class WarningMessageTableStatic;
+}
+
+namespace TAVRIN {
+
+class TavrinChStripCollection;
+class TavrinUDKeyManager;
+class TavrinView;
+class TavrinDebugConsoleWindow;
+
+class TavrinGUISystem : public UIWidgets::GUISystem,
+                        public ModelFramework::IModelDataObserver,
+                        public WMSG::IWarningMessageCallback {
+    Q_OBJECT
+public:
+    enum GUIMode : unsigned int {
+        GUIMODE_OPENING = 0,
+        GUIMODE_NORMAL = 1,
+        GUIMODE_MAINTENANCE = 2,
+        GUIMODE_DIAGNOSIS = 3,
+        GUIMODE_OTHER = 4
+    };
+    enum : unsigned int {
+        // Events 0 to 7 reach the GUI (the shared numbers of TavrinAppThread.h).
+        EVENT_GUI_NUM = 8,
+        MODEL_CORE_NUM = 18,
+        CATEGORY_NUM = 15,
+        MODULE_NONE = 0x7FFFFFFF
+    };
+    // The owner id under which the tree marks changes for the GUI.
+    static const unsigned int kGUISubscriber = 0x80000000u;
+
+    TavrinGUISystem();
+    ~TavrinGUISystem() override;
+
+    virtual unsigned int initialize(TMS::SystemThread& systemThread, TMS::ThreadLogger* logger);
+    virtual unsigned int notifySaveLoadStatus(unsigned int type, unsigned int current, unsigned int maximum,
+                                              const char* fileName, const char* message, bool isStopped,
+                                              unsigned int result);
+    virtual unsigned int startDragEvent(const QString&, const QString&) { return 0; }
+    virtual QString getOpenLogFilePath(const QString&) const { return QString(); }
+    virtual unsigned int setOpenLogFilePath(const QString&) { return 0; }
+    virtual unsigned int onReceiveLocalEvent(unsigned int) { return 0; }
+    virtual unsigned int onChangeMMSStatus(MMSSTAT state);
+    virtual unsigned int onChangeMMSParam();
+    virtual unsigned int onRecalled();
+    virtual unsigned int onSceneListChanged();
+    virtual unsigned int onLibraryListChanged();
+    virtual unsigned int onFileListChanged();
+    virtual unsigned int onProjectChanged();
+    virtual unsigned int onMemoryInitialized() { return 0; }
+    virtual unsigned int onIPAddressChanged();
+    unsigned int onSetMessage(const char* id, unsigned int level, unsigned int displayTime,
+                              const char* message) override;
+    unsigned int onTimeout(const char*, unsigned int, unsigned int, const char*) override { return 0; }
+    virtual unsigned int buildGUIContents() { return 0; }
+    virtual unsigned int transitionViews(GUIMode) { return 0; }
+    virtual unsigned int buildModelCore();
+    virtual unsigned int releaseModelCore();
+    unsigned int dataChanged(const ModelFramework::IModelData& data, unsigned int reason) override;
+    virtual unsigned int setLibraryLED(bool) { return 0; }
+    virtual unsigned int setHomeLED(bool) { return 0; }
+    virtual unsigned int setMenuLED(bool) { return 0; }
+    virtual unsigned int setFxEDITLED(unsigned char, bool) { return 0; }
+    virtual TavrinChStripCollection* createChStripCollection() { return nullptr; }
+
+    TavrinChStripCollection* getChStripCollection() const { return m_chStripCollection; }
+    TavrinDebugConsoleWindow* getDebugConsoleWindow() const;
+    TavrinFacadeCollection& facadeCollection() { return m_facadeCollection; }
+
+    // Events: set from the "GUIBridge" thread, drained every 30 ms here.
+    unsigned int triggerEventFlag(unsigned int eventNumber);
+    unsigned int onReceiveEvent(unsigned int eventNumber);
+    unsigned int propagateRecalled();
+    unsigned int propagateProjectChanged();
+
+    // Parameter access by address text.
+    unsigned int observeAddress(const QString& address, ModelFramework::IModelData*& data);
+    JVariant getModelValue(const QString& address) const;
+    unsigned int setModelValue(const QString& address, const JVariant& value);
+    unsigned int setModelValuePrivilege(unsigned int fieldIndex, const char* root, const char* address,
+                                        const JVariant& value);
+    unsigned int updateLED();
+    unsigned int updateFxEDITLED();
+    unsigned int updateFrameRate();
+    unsigned int UDKeyRefreshAllKeys();
+    ModelFramework::ModelCore* modelCore(unsigned int index) const
+    {
+        return index < MODEL_CORE_NUM ? m_modelCores[index] : nullptr;
+    }
+
+    // Views on layers, bookmarks and focus.
+    virtual TavrinView* getFocusedView() const { return m_focusView; }
+    virtual QWidget* getFocusedWidget() const;
+    virtual unsigned int refreshContextMenu() { return 0; }
+    bool findCurrentView(const QString& layerName, QString& out) const;
+    bool findCurrentTavrinView(const QString& layerName, QString& out) const;
+    bool findCurrentViewFromLayerList(const QStringList& layerNames, QString& out) const;
+    bool findCurrentTavrinViewFromLayerList(const QStringList& layerNames, QString& out) const;
+    bool findCurrentBookmarkView(QString& out) const;
+    bool findCurrentContextView(QString& out) const;
+    bool findCurrentFocusView(QString& out) const;
+    bool findActiveView(QString& out) const;
+    bool findPreviousFxEDITView(QString& out) const;
+    bool findCurrentLibraryView(QString& out) const;
+    unsigned int currentTopViewName(QString& out) const;
+    unsigned int closeViewByName(const QString& viewName);
+    unsigned int closeTavrinViewByName(const QString& viewName);
+    unsigned int closeCurrentTopView();
+    unsigned int makeBookmark(QString& out, const QString& viewName, const QMap<QString, QVariant>& options) const;
+    unsigned int refreshViews();
+    unsigned int updateFocus();
+    // The console view that holds the widget, or null.
+    static UIWidgets::View* findAncestorView(QWidget* widget);
+    // The navigation keys; true when the event is consumed.
+    virtual bool invokeHome(UIWidgets::HUIButtonEvent& event);
+    virtual bool invokeMenu(UIWidgets::HUIButtonEvent& event);
+    virtual bool invokeLibrary(UIWidgets::HUIButtonEvent& event);
+    virtual bool invokeShift(UIWidgets::HUIButtonEvent& event);
+    // Where the Home key leads from the view on "LayerMain" in a home-key
+    // mode; empty: nowhere.
+    static QString homeKeyTarget(const QString& currentView, unsigned int mode, bool closedAbove,
+                                 unsigned int overviewMode, const QString& lastHomeView);
+    virtual bool isLibraryAvailable(QMap<QString, QVariant>& options) const;
+    unsigned int exchangeChInfoToFx(QMap<QString, QVariant>& options) const;
+    virtual bool isContextMenuAvailable() const { return false; }
+    // 0 none, 1 or 2: the effect rack whose view is current.
+    virtual unsigned int getFxEDITStatus() const { return 0; }
+
+    // Timers, warnings, pages.
+    unsigned int updateWarningMessage();
+    jerr_t viewOpened(const QString& layerName, const QString& viewName) override;
+    jerr_t viewClosed(const QString& layerName, const QString& viewName) override;
+    unsigned int setLastHomeViewName(const QString& name);
+    const QString& lastHomeViewName() const { return m_lastHomeViewName; }
+    const QString& mainLayerViewName() const { return m_mainLayerViewName; }
+    unsigned int propagatePageChanged(const QString& openClose, const QString& layerName, const QString& viewName);
+    unsigned int hidePopupMenuOnLowerLayers(const QString& layerName);
+    unsigned int hideMainLayerViewTemporarily();
+    unsigned int setLastModule(unsigned int category, unsigned int moduleType);
+    unsigned int getLastModule(unsigned int category) const;
+    static int level2type(unsigned int level);
+    bool isCaptureEnabled() const { return m_captureEnabled; }
+    // Writes the console screen as PNG to a new file on the storage medium.
+    unsigned int captureCurrentScreen();
+    // "<folder>/screen_<time>.png", or with "_1", "_2" ... before ".png"
+    // when that file exists: a capture never overwrites or appends.
+    static QString captureFilePath(const QString& folder, const QString& time);
+
+    bool event(QEvent* event) override;
+
+signals:
+    void notifyWarningMessage();
+    void emptiedWarningMessage();
+
+public slots:
+    virtual void onReceiveMessage(TMS::AbstractMessage message);
+    virtual void onChangeSystemInfo();
+    virtual void onCloseLastWindow();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+    unsigned int m_productState;
+    unsigned int m_runMode;
+    unsigned int m_mmsState;
+    int m_lastModule[CATEGORY_NUM];
+    QString m_mainLayerViewName;
+    TMS::SystemThread* m_systemThread;
+    std::map<unsigned int, std::atomic<bool>> m_pendingEvents;
+    int m_eventTimerId;
+    TavrinFacadeCollection m_facadeCollection;
+    ModelFramework::ModelCoreCollection m_modelCoreCollection;
+    ModelFramework::ModelCore* m_modelCores[MODEL_CORE_NUM];
+    Expression::ExpressionCollection m_expressionCollection;
+    ModelFramework::IModelData* m_selectedChData;
+    ModelFramework::IModelData* m_delayFrameData;
+    TavrinUDKeyManager* m_udKeyManager;
+    int m_ledTimerId;
+    int m_dcaTimerId;
+    TavrinChStripCollection* m_chStripCollection;
+    WMSG::WarningMessageTableStatic* m_warningTable;
+    int m_warningTimerId;
+    TavrinView* m_focusView;
+    QString m_fxEditReturnBookmark;
+    QPointer<TavrinDebugConsoleWindow> m_debugConsoleWindow;
+    bool m_captureEnabled;
+    QString m_lastHomeViewName;
+
+private:
+    TavrinView* tavrinViewOf(const QString& viewName) const;
+    unsigned int postMessageEvent(const char* event, const char* layer, const char* view);
+    unsigned int releaseObserved(ModelFramework::IModelData*& data);
+};
+
+}  // namespace TAVRIN
+
+#endif

@@ -1,0 +1,1 @@
+#include "TavrinGUI/TavrinTableCell.h"

@@ -1,0 +1,261 @@
+// The GUI helper's tables: colours, icons, bookmarks, pages, fonts and the
+// module views.
+#include "HubTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../../TavrinCore/tests/TavrinTestSupport.h"
+#include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
+#include "UI/GUIWidget/StyleCollection.h"
+#include "WMSG/WarningManager.h"
+#include "WMSG/WarningMessageTableStatic.h"
+#include "TavrinGUI/TavrinWarningMessageTable.h"
+
+using TAVRIN::TavrinGUIHelper;
+using namespace hubtest;
+
+TEST(GuiHelper, ChannelColoursByExactName)
+{
+    const struct {
+        const char* name;
+        unsigned int type;
+        const char* color;
+    } cases[] = {{"SkyBlue", 1, "#96c5e3"}, {"SkyBlue", 0, "#009aff"}, {"skyblue", 0, "#4f4f4f"},
+                 {"", 1, "#7b7b7b"},        {"Yellow", 0, "#ceba00"},  {"Pink", 1, "#eca3c4"},
+                 {"Nothing", 1, "#7b7b7b"}};
+    for (const auto& c : cases) {
+        QColor color;
+        EXPECT_EQ(0u, TavrinGUIHelper::getChColor(color, c.name, c.type)) << c.name;
+        EXPECT_EQ(QString(c.color), color.name()) << c.name << " " << c.type;
+    }
+    QColor kept(Qt::red);
+    EXPECT_EQ(0x80000000u, TavrinGUIHelper::getChColor(kept, "Blue", 2));
+    EXPECT_EQ(QColor(Qt::red), kept);
+}
+
+TEST(GuiHelper, ChannelIconsLoadAndRecolour)
+{
+    (void)app();
+    QStringList names;
+    ASSERT_EQ(0u, TavrinGUIHelper::getChIconNames(names));
+    ASSERT_EQ(56, names.size());
+    EXPECT_EQ(QString("Kick"), names.first());
+    EXPECT_EQ(QString("Blank"), names.last());
+    EXPECT_EQ(QString(":/Common/ChIcon/ch_icon_large_hihat"), TavrinGUIHelper::chIconPath("Hi-Hat", 2));
+    for (const QString& name : names) {
+        for (unsigned int size = 0; size < 3; ++size) {
+            QImage image;
+            EXPECT_EQ(0u, TavrinGUIHelper::getChIcon(image, name, size)) << name.toStdString() << size;
+        }
+    }
+    QPixmap pixmap;
+    EXPECT_EQ(0x80000000u, TavrinGUIHelper::getChIcon(pixmap, "Kick", 3));
+    EXPECT_EQ(0x80000000u, TavrinGUIHelper::getChIcon(pixmap, "kick", 0));
+    EXPECT_EQ(0u, TavrinGUIHelper::getChIcon(pixmap, "Kick", 1));
+
+    // Recoloured: every pixel takes the colour, the alpha stays.
+    QImage mask;
+    ASSERT_EQ(0u, TavrinGUIHelper::getChIcon(mask, "Star1", 2));
+    mask = mask.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(0u, TavrinGUIHelper::getColoredChIcon(pixmap, "Star1", 2, QColor("#e70000")));
+    const QImage colored = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(mask.size(), colored.size());
+    int opaque = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            const QRgb m = mask.pixel(x, y);
+            const QRgb c = colored.pixel(x, y);
+            EXPECT_EQ(qAlpha(m), qAlpha(c));
+            if (qAlpha(c) == 255) {
+                ++opaque;
+                EXPECT_EQ(qRgb(0xe7, 0, 0), qRgb(qRed(c), qGreen(c), qBlue(c)));
+            }
+        }
+    }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(0x80000000u, TavrinGUIHelper::getColoredChIcon(pixmap, "None", 0, Qt::red));
+}
+
+TEST(GuiHelper, BookmarkTextsDecode)
+{
+    QMap<QString, QVariant> fx{{"_FxKind", 2u}};
+    QString text;
+    ASSERT_EQ(0u, TavrinGUIHelper::encodeBookmarkInfo(text, "Input 1", "View_SelChFx", fx));
+    EXPECT_EQ(QString("Input 1:View_SelChFx&_FxKind=2"), text);
+    const struct {
+        const char* text;
+        unsigned int result;
+        const char* title;
+        const char* view;
+        QMap<QString, QVariant> options;
+    } cases[] = {
+        {"Input 1:View_SelChFx&_FxKind=2", 0, "Input 1", "View_SelChFx", {{"_FxKind", 2}}},
+        {"Mix 1:View_Overview&Mode", 0, "Mix 1", "View_Overview", {}},
+        {"T:V&a=007&b=x1&c=&d=1=2", 0, "T", "V", {{"a", 7}, {"b", "x1"}, {"c", ""}}},
+        {":V&&a=-3", 0, "", "V", {{"a", -3}}},
+        {"A:B:C", 0x80000000u, "", "", {}},
+        {"A:", 0x80000000u, "A", "", {}},
+        {"A:&&", 0x80000000u, "A", "", {}},
+        {"no separator", 0x80000000u, "", "", {}},
+    };
+    for (const auto& c : cases) {
+        QString title, view;
+        QMap<QString, QVariant> options;
+        EXPECT_EQ(c.result, TavrinGUIHelper::decodeBookmarkInfo(title, view, options, c.text)) << c.text;
+        EXPECT_EQ(QString(c.title), title) << c.text;
+        EXPECT_EQ(QString(c.view), view) << c.text;
+        EXPECT_EQ(c.options, options) << c.text;
+    }
+    // Integers come back as int, texts as text.
+    QString title, view;
+    QMap<QString, QVariant> options;
+    ASSERT_EQ(0u, TavrinGUIHelper::decodeBookmarkInfo(title, view, options, text));
+    EXPECT_EQ(QVariant::Int, options.value("_FxKind").type());
+}
+
+TEST(GuiHelper, BookmarksWithSeparatorsAreRefusedAtCreation)
+{
+    unsigned int count = 0;
+    const WMSG::WarningMessage* rows = TAVRIN::getWarningMessageTable(count);
+    WMSG::WarningMessageTableStatic table;
+    ASSERT_EQ(0u, table.initialize("JPN", rows, count));
+    ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->initialize(&table));
+    const struct {
+        const char* title;
+        const char* view;
+        QMap<QString, QVariant> options;
+    } refused[] = {
+        {"A:B", "View_Overview", {}},
+        {"A&B", "View_Overview", {}},
+        {"A", "View_Overview", {{"k", "x:y"}}},
+        {"A", "View_Overview", {{"k", "x&y"}}},
+        {"A", "View_Overview", {{"k", "x=y"}}},
+        {"A", "View_Overview", {{"k=1", 1}}},
+        {"A", "", {}},
+    };
+    for (const auto& c : refused) {
+        QString text("unchanged");
+        EXPECT_EQ(0x80000000u, TavrinGUIHelper::encodeBookmarkInfo(text, c.title, c.view, c.options)) << c.title;
+        EXPECT_EQ(QString("unchanged"), text);
+        char id[40] = {0};
+        ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->getPriorMessageId(id, sizeof(id)));
+        EXPECT_STREQ("WMID_CANNOT_BOOKMARK", id);
+    }
+    (void)WMSG::WarningManager::getInstance()->finalize();
+}
+
+TEST(GuiHelper, ModuleTypesAndViews)
+{
+    const struct {
+        const char* view;
+        QMap<QString, QVariant> options;
+        unsigned int type;
+    } cases[] = {
+        {"View_SelChFx", {{"_FxKind", 2}}, 11}, {"View_SelChFx", {{"_FxKind", 0}}, 9},
+        {"View_SelChFx", {{"_FxKind", 3}}, 8},  {"View_SelChFx", {{"_FxKind", 1}}, 10},
+        {"View_SelChFx", {}, 0x7FFFFFFF},       {"View_SelChFx", {{"_FxKind", 4}}, 0x7FFFFFFF},
+        {"View_SelChEmpty", {}, 0x7FFFFFFF},    {"View_SelChEQ", {}, 3},
+        {"View_ChView", {}, 17},                {"View_Unknown", {}, 0x7FFFFFFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.type, TavrinGUIHelper::getModuleType(c.view, c.options)) << c.view;
+    }
+    for (unsigned int type : {8u, 9u, 10u, 11u, 0u, 18u}) {
+        QString view;
+        QMap<QString, QVariant> options;
+        ASSERT_EQ(0u, TavrinGUIHelper::getViewName(view, options, type));
+        EXPECT_EQ(type, TavrinGUIHelper::getModuleType(view, options)) << type;
+    }
+    QString view("kept");
+    QMap<QString, QVariant> options;
+    EXPECT_EQ(0u, TavrinGUIHelper::getViewName(view, options, 20));
+    EXPECT_EQ(QString("kept"), view);
+
+    typedef TAVRIN::TavrinChInfo Ch;
+    const Ch input(Ch::CHCAT_INPUT, 0, false);
+    EXPECT_TRUE(TavrinGUIHelper::hasModule(input, 3));
+    for (unsigned int type : {5u, 13u, 14u, 19u, 20u, 21u, 0x7FFFFFFFu}) {
+        EXPECT_FALSE(TavrinGUIHelper::hasModule(input, type)) << type;
+    }
+}
+
+TEST(GuiHelper, HelpAndOpeningPagesOfTheModel)
+{
+    tavrintest::TempDir work;
+    const std::string resources = work / "Resources";
+    const std::string data = resources + "/data";
+    for (const std::string& d : {resources, data, data + "/Help", data + "/Help/en", data + "/Help/de",
+                                 data + "/Opening"}) {
+        ASSERT_EQ(0, mkdir(d.c_str(), 0755)) << d;
+    }
+    for (const char* f : {"/Help/en/001.png", "/Help/en/002_ZQ.png", "/Help/en/003_DOVavu.png",
+                          "/Help/en/notes.txt", "/Opening/01.png", "/Opening/02_ZQ6.png", "/Opening/03_ZQ8.png",
+                          "/Opening/04_DOVAVU.png", "/Opening/5.png"}) {
+        tavrintest::writeFile(data + f, "x");
+    }
+    tavrintest::writeFile(resources + "/SystemSetting.ini",
+                          "[ProductInfo]\nApplicationType = EDITOR\n[Setting]\nSystemDataPath = data\n");
+    TAVRIN::TavrinProductInfo::setResourcesFolder(resources);
+    TAVRIN::TavrinProductInfo& product = TAVRIN::TavrinProductInfo::getInstance();
+    (void)product.finalize();
+    ASSERT_EQ(0u, product.initialize());
+    const QString help = QString::fromStdString(data) + "/Help/en/";
+    const QString opening = QString::fromStdString(data) + "/Opening/";
+    auto names = [](const QStringList& paths) {
+        QStringList out;
+        for (const QString& p : paths) {
+            out << QFileInfo(p).fileName();
+        }
+        return out;
+    };
+    const struct {
+        TAVRIN::TavrinProductInfo::ProductType type;
+        QStringList help;
+        QStringList opening;
+    } cases[] = {
+        {TAVRIN::TavrinProductInfo::PRODUCT_ZQ6, {"001.png", "002_ZQ.png"}, {"01.png", "02_ZQ6.png"}},
+        {TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK, {"001.png", "003_DOVavu.png"}, {"04_DOVAVU.png"}},
+    };
+    for (const auto& c : cases) {
+        (void)product.setProductType(c.type, false);
+        QStringList languages;
+        ASSERT_EQ(0u, TavrinGUIHelper::getHelpLanguages(languages));
+        EXPECT_EQ(QStringList{"en"}, languages);
+        QStringList pages;
+        ASSERT_EQ(0u, TavrinGUIHelper::getHelpContents(pages, "en"));
+        EXPECT_EQ(c.help, names(pages));
+        QStringList splash{"kept"};
+        ASSERT_EQ(0u, TavrinGUIHelper::getOpeningSplashContents(splash));
+        EXPECT_EQ(QStringList{"kept"} + c.opening, QStringList{"kept"} + names(splash.mid(1)));
+    }
+    QStringList pages{"old"};
+    EXPECT_EQ(0x80000000u, TavrinGUIHelper::getHelpContents(pages, "fr"));
+    EXPECT_TRUE(pages.isEmpty());
+    (void)product.finalize();
+    TAVRIN::TavrinProductInfo::setResourcesFolder("");
+}
+
+TEST(GuiHelper, FontsAreRegisteredAndHandedOutAsCopies)
+{
+    (void)app();
+    ASSERT_EQ(0u, TavrinGUIHelper::installFontStyles());
+    const struct {
+        unsigned int id;
+        int pixelSize;
+        bool bold;
+    } cases[] = {{0, 10, false}, {3, 12, true}, {14, 24, true}, {15, 36, false}};
+    for (const auto& c : cases) {
+        const QFont font = UIWidgets::StyleCollection::getInstance().getFont(c.id);
+        EXPECT_EQ(c.pixelSize, font.pixelSize()) << c.id;
+    }
+    QFont first = TavrinGUIHelper::MPlusFont(12);
+    const QFont second = TavrinGUIHelper::MPlusFont(20);
+    EXPECT_EQ(12, first.pointSize());
+    EXPECT_EQ(20, second.pointSize());
+    first.setPointSize(30);  // changes the caller's copy only
+    EXPECT_EQ(20, TavrinGUIHelper::MPlusFont(20).pointSize());
+}
