@@ -1,0 +1,154 @@
+// Channels and their modules through the clipboard on real fields: copy,
+// paste, compare and default recall, what each leaves on the target and in
+// the buffer, and the linked bus level after a whole-channel paste.
+#include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinTestConsole.h"
+
+#include <string>
+
+using TAVRIN::TavrinChInfo;
+using TAVRIN::TavrinCopyBuffer;
+typedef TavrinCopyBuffer CB;
+
+namespace {
+
+const unsigned int kIn = TavrinChInfo::CHCAT_INPUT;
+const unsigned int kStIn = TavrinChInfo::CHCAT_ST_IN;
+const unsigned int kFxRtn = TavrinChInfo::CHCAT_FX_RTN;
+
+class CopyChannels : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(0u, CB::initialize()); }
+    void TearDown() override
+    {
+        (void)CB::finalize();
+        CB::setFaderRounding(nullptr);
+    }
+    void set(const char* path, std::vector<unsigned int> channels, const JVariant& value)
+    {
+        ASSERT_EQ(0u, console.set("Mixing", path, channels, value) & 0x80000000u) << path;
+    }
+    int get(const char* path, std::vector<unsigned int> channels)
+    {
+        return console.get("Mixing", path, channels).toInt32(nullptr);
+    }
+    std::string text(const char* path, unsigned int id)
+    {
+        return console.get("Mixing", path, {id}).toString();
+    }
+    // A recognisable EQ on one channel of a node.
+    void setEQ(const std::string& node, unsigned int id, unsigned int on, unsigned int hpf)
+    {
+        set((node + "/PEQ/On").c_str(), {id}, JVariant(static_cast<unsigned char>(on)));
+        set((node + "/PEQ/Bank/HPF/Frequency").c_str(), {id}, JVariant(hpf));
+    }
+    void expectEQ(const std::string& node, unsigned int id, int on, int hpf)
+    {
+        EXPECT_EQ(on, get((node + "/PEQ/On").c_str(), {id})) << node << id;
+        EXPECT_EQ(hpf, get((node + "/PEQ/Bank/HPF/Frequency").c_str(), {id})) << node << id;
+    }
+
+    tavrintest::Console& console = tavrintest::Console::get(tavrintest::allRoots());
+};
+
+} // namespace
+
+TEST_F(CopyChannels, ModulePastesOntoCompatibleChannelsOnly)
+{
+    const TavrinChInfo target(kIn, 11, false);
+    setEQ("InputChannel", 11, 1, 900);
+    EXPECT_EQ(0x80000000u, CB::pasteCH(target)); // nothing buffered
+    expectEQ("InputChannel", 11, 1, 900);
+
+    setEQ("InputChannel", 10, 0, 4000);
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_EQ, TavrinChInfo(kIn, 10, false)));
+    const TavrinChInfo* source = nullptr;
+    EXPECT_EQ(CB::COPY_EQ, CB::bufferedType(&source));
+    ASSERT_NE(nullptr, source);
+    EXPECT_EQ(10, source->getId());
+    setEQ("InputChannel", 10, 1, 800); // the buffer keeps what was copied
+
+    EXPECT_TRUE(CB::canPasteCh(target));
+    EXPECT_EQ(0u, CB::pasteCH(target));
+    expectEQ("InputChannel", 11, 0, 4000);
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kIn, 12, false))); // pasted again from the same buffer
+    expectEQ("InputChannel", 12, 0, 4000);
+
+    // Input EQs do not go onto extended inputs or ST IN channels.
+    setEQ("StInChannel", 1, 1, 900);
+    for (const TavrinChInfo& other : {TavrinChInfo(kStIn, 1, false), TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, 0, false)}) {
+        EXPECT_FALSE(CB::canPasteCh(other)) << other.getCategory();
+        EXPECT_EQ(0x80000002u, CB::pasteCH(other)) << other.getCategory();
+    }
+    expectEQ("StInChannel", 1, 1, 900);
+
+    // ST IN and FX return channels exchange EQs.
+    setEQ("FxRtnChannel", 2, 0, 2500);
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_EQ, TavrinChInfo(kFxRtn, 2, false)));
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kStIn, 1, false)));
+    expectEQ("StInChannel", 1, 0, 2500);
+}
+
+TEST_F(CopyChannels, FailedCopyEmptiesTheBuffer)
+{
+    ASSERT_EQ(0u, CB::copyScene(TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_A, "A05", false));
+    EXPECT_EQ(0x80000001u, CB::copyCH(CB::COPY_GATE, TavrinChInfo(kStIn, 0, false)));
+    const TavrinChInfo* source = nullptr;
+    EXPECT_EQ(CB::COPY_NONE, CB::bufferedType(&source));
+    EXPECT_EQ(nullptr, source);
+    EXPECT_EQ(0x80000000u, CB::copyCH(CB::COPY_SCENE, TavrinChInfo(kIn, 0, false)));
+    EXPECT_EQ(0x80000000u, CB::copyCH(CB::COPY_FX, TavrinChInfo(kIn, 0, false)));
+    EXPECT_EQ(CB::COPY_NONE, CB::bufferedType(nullptr));
+}
+
+TEST_F(CopyChannels, CompareSwapsAndASecondCompareRestores)
+{
+    setEQ("InputChannel", 20, 1, 1000);
+    setEQ("InputChannel", 21, 0, 3000);
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_EQ, TavrinChInfo(kIn, 20, false)));
+    const TavrinChInfo target(kIn, 21, false);
+    ASSERT_EQ(0u, CB::compareCH(target));
+    expectEQ("InputChannel", 21, 1, 1000);
+    const TavrinChInfo* source = nullptr;
+    EXPECT_EQ(CB::COPY_EQ, CB::bufferedType(&source));
+    EXPECT_EQ(21, source->getId()); // the buffer now holds the target's former EQ
+    ASSERT_EQ(0u, CB::compareCH(target));
+    expectEQ("InputChannel", 21, 0, 3000);
+    ASSERT_EQ(0u, CB::pasteCH(TavrinChInfo(kIn, 22, false)));
+    expectEQ("InputChannel", 22, 1, 1000); // the first source's values again
+
+    // A refused compare leaves both alone.
+    EXPECT_EQ(0x80000002u, CB::compareCH(TavrinChInfo(kStIn, 0, false)));
+    EXPECT_EQ(CB::COPY_EQ, CB::bufferedType(&source));
+}
+
+TEST_F(CopyChannels, WholeChannelKeepsTheTargetName)
+{
+    set("InputChannel/Label/Name", {30}, JVariant("Kick", 64));
+    set("InputChannel/Label/Name", {31}, JVariant("Snare", 64));
+    set("InputChannel/Fader/Level", {30}, JVariant(static_cast<short>(-1200)));
+    setEQ("InputChannel", 30, 1, 1200);
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_CH, TavrinChInfo(kIn, 30, false)) & 0x80000000u);
+    EXPECT_EQ(CB::COPY_CH, CB::bufferedType(nullptr));
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kIn, 31, false)) & 0x80000000u);
+    EXPECT_EQ(-1200, get("InputChannel/Fader/Level", {31}));
+    expectEQ("InputChannel", 31, 1, 1200);
+    EXPECT_EQ("Snare", text("InputChannel/Label/Name", 31));
+    // A whole input channel has no place on a ST IN channel.
+    EXPECT_EQ(0x80000002u, CB::pasteCH(TavrinChInfo(kStIn, 0, false)));
+}
+
+TEST_F(CopyChannels, DefaultRecallLeavesTheBufferAlone)
+{
+    setEQ("InputChannel", 5, 0, 1500);
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_EQ, TavrinChInfo(kIn, 5, false)));
+    setEQ("InputChannel", 6, 0, 1500);
+    EXPECT_EQ(0u, CB::recallCHDefault(CB::COPY_EQ, TavrinChInfo(kIn, 6, false)));
+    expectEQ("InputChannel", 6, 1, 800);
+    EXPECT_EQ(0x80000001u, CB::recallCHDefault(CB::COPY_GATE, TavrinChInfo(kStIn, 0, false)));
+    const TavrinChInfo* source = nullptr;
+    EXPECT_EQ(CB::COPY_EQ, CB::bufferedType(&source));
+    EXPECT_EQ(5, source->getId());
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kIn, 6, false)));
+    expectEQ("InputChannel", 6, 0, 1500);
+}
