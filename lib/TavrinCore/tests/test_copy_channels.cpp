@@ -152,3 +152,67 @@ TEST_F(CopyChannels, DefaultRecallLeavesTheBufferAlone)
     EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kIn, 6, false)));
     expectEQ("InputChannel", 6, 0, 1500);
 }
+
+namespace {
+
+// A partner one past the channel: the last bus's partner does not exist.
+unsigned int nextPair(const TavrinChInfo& channel, TavrinChInfo& pair)
+{
+    pair = TavrinChInfo(channel.getCategory(), channel.getId() + 1, false);
+    return 0;
+}
+
+int plainSum(int level, int offset)
+{
+    return level + offset;
+}
+
+} // namespace
+
+TEST_F(CopyChannels, FailedPasteOrComparePutsTheTargetBack)
+{
+    const unsigned int kMix = TavrinChInfo::CHCAT_AUX;
+    set("Mix/GEQ/On", {2}, JVariant(static_cast<unsigned char>(1)));
+    set("Mix/GEQ/Band/Gain", {2, 0, 4}, JVariant(static_cast<short>(600)));
+    set("Mix/GEQ/On", {7}, JVariant(static_cast<unsigned char>(0)));
+    set("Mix/GEQ/Band/Gain", {7, 0, 4}, JVariant(static_cast<short>(-300)));
+    set("Mix/GEQ/LRLink", {7}, JVariant(static_cast<unsigned char>(1)));
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_GEQ, TavrinChInfo(kMix, 2, false)));
+    // The target's block goes in before the partner's, which has no bus.
+    CB::setPairSource(nextPair);
+    EXPECT_EQ(0x80000000u, CB::pasteCH(TavrinChInfo(kMix, 7, false)));
+    EXPECT_EQ(0, get("Mix/GEQ/On", {7}));
+    EXPECT_EQ(-300, get("Mix/GEQ/Band/Gain", {7, 0, 4}));
+    EXPECT_EQ(0x80000000u, CB::compareCH(TavrinChInfo(kMix, 7, false)));
+    EXPECT_EQ(0, get("Mix/GEQ/On", {7}));
+    EXPECT_EQ(-300, get("Mix/GEQ/Band/Gain", {7, 0, 4}));
+    const TavrinChInfo* source = nullptr;
+    EXPECT_EQ(CB::COPY_GEQ, CB::bufferedType(&source));
+    EXPECT_EQ(2, source->getId());
+    CB::setPairSource(nullptr);
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kMix, 7, false)));
+    EXPECT_EQ(600, get("Mix/GEQ/Band/Gain", {7, 0, 4}));
+}
+
+TEST_F(CopyChannels, StereoFollowsTheMonoLevelOnlyAfterAPaste)
+{
+    const TavrinChInfo mono(TavrinChInfo::CHCAT_SUB, 0, false);
+    CB::setFaderRounding(plainSum);
+    set("Mono/Fader/LevelLinkWithSt", {0}, JVariant(static_cast<unsigned char>(1)));
+    set("Mono/Fader/LevelOffset", {0}, JVariant(static_cast<short>(200)));
+    set("Mono/Fader/Level", {0}, JVariant(static_cast<short>(-1000)));
+    for (unsigned int side : {0u, 1u}) {
+        set("Stereo/Fader/Level", {side}, JVariant(static_cast<short>(0)));
+    }
+    // A refused paste changes neither bus.
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_CH, TavrinChInfo(kIn, 0, false)) & 0x80000000u);
+    EXPECT_EQ(0x80000002u, CB::pasteCH(mono));
+    EXPECT_EQ(0, get("Stereo/Fader/Level", {0}));
+
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_CH, mono) & 0x80000000u);
+    EXPECT_EQ(0u, CB::pasteCH(mono) & 0x80000000u);
+    for (unsigned int side : {0u, 1u}) {
+        EXPECT_EQ(-1200, get("Stereo/Fader/Level", {side})) << side;
+    }
+    set("Mono/Fader/LevelLinkWithSt", {0}, JVariant(static_cast<unsigned char>(0)));
+}
