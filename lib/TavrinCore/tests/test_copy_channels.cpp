@@ -216,3 +216,40 @@ TEST_F(CopyChannels, StereoFollowsTheMonoLevelOnlyAfterAPaste)
     }
     set("Mono/Fader/LevelLinkWithSt", {0}, JVariant(static_cast<unsigned char>(0)));
 }
+
+TEST_F(CopyChannels, ColumnsOfOtherChannelsMoveToTheTargetsIndex)
+{
+    const unsigned int kMix = TavrinChInfo::CHCAT_AUX;
+    const unsigned int kStMix = TavrinChInfo::CHCAT_AUX_EXT;
+    // The DCA column of an input channel's index onto an FX return's index.
+    for (unsigned int ch : {0u, 3u}) {
+        set("InputChannel/DCAGroup/Assign", {ch, 2}, JVariant(static_cast<unsigned char>(1)));
+        set("InputChannel/DCAGroup/Assign", {ch, 5}, JVariant(static_cast<unsigned char>(ch == 3 ? 1 : 0)));
+    }
+    set("FxRtnChannel/DCAGroup/Assign", {1, 5}, JVariant(static_cast<unsigned char>(1)));
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_DCA_ASSIGN, TavrinChInfo(kIn, 5, false)));
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kFxRtn, 2, false)));
+    EXPECT_EQ(1, get("InputChannel/DCAGroup/Assign", {3, 2}));
+    EXPECT_EQ(0, get("InputChannel/DCAGroup/Assign", {0, 2}));
+    EXPECT_EQ(1, get("FxRtnChannel/DCAGroup/Assign", {1, 2}));
+
+    // The sends into a Mix bus become the sends into a StMix bus.
+    set("InputChannel/ToMix/Level", {7, 1}, JVariant(static_cast<short>(-700)));
+    set("InputChannel/ToStMix/Level", {7, 4}, JVariant(static_cast<short>(0)));
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_SEND_FROM, TavrinChInfo(kMix, 1, false)));
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kStMix, 4, false)));
+    EXPECT_EQ(-700, get("InputChannel/ToStMix/Level", {7, 4}));
+}
+
+TEST_F(CopyChannels, WholeStereoDefaultResetsItsFaderThroughOrdinaryWrites)
+{
+    const TavrinChInfo stereo(TavrinChInfo::CHCAT_STEREO, 0, false);
+    set("Stereo/Fader/Level", {0}, JVariant(static_cast<short>(-500)));
+    set("Stereo/Fader/On", {0}, JVariant(static_cast<unsigned char>(0)));
+    set("Stereo/PEQ/On", {0}, JVariant(static_cast<unsigned char>(0)));
+    EXPECT_EQ(0u, CB::recallCHDefault(CB::COPY_CH, stereo) & 0x80000000u);
+    EXPECT_EQ(-32768, get("Stereo/Fader/Level", {0}));
+    EXPECT_EQ(1, get("Stereo/Fader/On", {0}));
+    EXPECT_EQ(1, get("Stereo/PEQ/On", {0}));
+    EXPECT_EQ(CB::COPY_NONE, CB::bufferedType(nullptr));
+}
