@@ -2,6 +2,8 @@
 // paste, compare and default recall, what each leaves on the target and in
 // the buffer, and the linked bus level after a whole-channel paste.
 #include "TavrinCore/TavrinCopyBuffer.h"
+#include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinTestConsole.h"
 
 #include <string>
@@ -252,4 +254,33 @@ TEST_F(CopyChannels, WholeStereoDefaultResetsItsFaderThroughOrdinaryWrites)
     EXPECT_EQ(1, get("Stereo/Fader/On", {0}));
     EXPECT_EQ(1, get("Stereo/PEQ/On", {0}));
     EXPECT_EQ(CB::COPY_NONE, CB::bufferedType(nullptr));
+}
+
+TEST_F(CopyChannels, HeadAmpGoesToThePortPatchedToTheTarget)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    auto portOf = [&fields](unsigned int ch) {
+        MMSFUNC::TavrinInputPortData port;
+        (void)MMSFUNC::TavrinAddressSupport::getPatchedInputPort(
+            fields, port, MMSFUNC::TavrinModuleInfo(MMSFUNC::TavrinModuleInfo::TYPE_CH, ch));
+        return port;
+    };
+    set("InputChannel/Patch/Select", {16}, JVariant(0u));
+    set("InputChannel/Patch/Select", {17}, JVariant(2u)); // slot
+    const MMSFUNC::TavrinInputPortData from = portOf(16);
+    const MMSFUNC::TavrinInputPortData to = portOf(17);
+    ASSERT_EQ(MMSFUNC::TavrinInputPortData::KIND_BUILTIN, from.kind);
+    ASSERT_EQ(MMSFUNC::TavrinInputPortData::KIND_SLOT, to.kind);
+    ASSERT_EQ(0u, console.set("Processing", "BuiltIn/InputPort/HeadAmp/Gain", {0, from.port},
+                              JVariant(static_cast<short>(3000))) & 0x80000000u);
+    ASSERT_EQ(0u, console.set("Processing", "Slot/InputPort/HeadAmp/Gain", {0, to.port},
+                              JVariant(static_cast<short>(-600))) & 0x80000000u);
+    set("InputChannel/Input/Phase", {16}, JVariant(static_cast<unsigned char>(1)));
+    set("InputChannel/Input/Phase", {17}, JVariant(static_cast<unsigned char>(0)));
+
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_INPUT, TavrinChInfo(kIn, 16, false)));
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kIn, 17, false)));
+    EXPECT_EQ(1, get("InputChannel/Input/Phase", {17}));
+    EXPECT_EQ(3000, console.get("Processing", "Slot/InputPort/HeadAmp/Gain", {0, to.port}).toInt32(nullptr));
+    set("InputChannel/Patch/Select", {17}, JVariant(0u));
 }
