@@ -1298,13 +1298,14 @@ unsigned int processCH(CopyOperation operation, TCB::CopyType type, CopyBuffer& 
 
 // Writes the buffer onto the channel after keeping the channel's own
 // content of the type in `before`; a write that fails part-way is undone
-// from there. A target the buffer does not fit is refused before anything
-// is read or written.
+// from there. With `refuseFirst` a target the buffer does not fit is
+// refused before anything is read (a paste answers why it cannot paste,
+// not why the target cannot be copied).
 unsigned int recallKeepingTarget(CopyBuffer& buffer, CopyBuffer& before, MMSFUNC::FieldCollectionForZQ& fields,
-                                 const TavrinChInfo& channel)
+                                 const TavrinChInfo& channel, bool refuseFirst)
 {
     const TCB::CopyType type = buffer.m_Type;
-    if (!TCB::isPastable(type, sourceOf(buffer), channel)) {
+    if (refuseFirst && !TCB::isPastable(type, sourceOf(buffer), channel)) {
         return processCH(RECALL, type, buffer, fields, channel);
     }
     const unsigned int saved = processCH(STORE, type, before, fields, channel);
@@ -1340,7 +1341,7 @@ unsigned int TavrinCopyBuffer::pasteCH(const TavrinChInfo& channel)
     }
     MMSFUNC::FieldCollectionForZQ fields;
     CopyBuffer before;
-    const unsigned int rc = recallKeepingTarget(*m_pBuffer, before, fields, channel);
+    const unsigned int rc = recallKeepingTarget(*m_pBuffer, before, fields, channel, true);
     // The target is as it was after a failure: its linked bus stays too.
     if (!failedRc(rc) && isWholeChannel(type)) {
         (void)adjustLinkedBusLevel(channel);
@@ -1358,7 +1359,7 @@ unsigned int TavrinCopyBuffer::compareCH(const TavrinChInfo& channel)
     }
     MMSFUNC::FieldCollectionForZQ fields;
     CopyBuffer before;
-    const unsigned int rc = recallKeepingTarget(*m_pBuffer, before, fields, channel);
+    const unsigned int rc = recallKeepingTarget(*m_pBuffer, before, fields, channel, false);
     if (failedRc(rc)) {
         return rc;
     }

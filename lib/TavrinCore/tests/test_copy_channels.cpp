@@ -119,9 +119,14 @@ TEST_F(CopyChannels, CompareSwapsAndASecondCompareRestores)
     ASSERT_EQ(0u, CB::pasteCH(TavrinChInfo(kIn, 22, false)));
     expectEQ("InputChannel", 22, 1, 1000); // the first source's values again
 
-    // A refused compare leaves both alone.
+    // A refused compare leaves both alone; a target without that module
+    // cannot even be read.
+    setEQ("StInChannel", 0, 1, 700);
     EXPECT_EQ(0x80000002u, CB::compareCH(TavrinChInfo(kStIn, 0, false)));
+    expectEQ("StInChannel", 0, 1, 700);
+    EXPECT_EQ(0x80000001u, CB::compareCH(TavrinChInfo(TavrinChInfo::CHCAT_DCA, 0, false)));
     EXPECT_EQ(CB::COPY_EQ, CB::bufferedType(&source));
+    EXPECT_EQ(21, source->getId());
 }
 
 TEST_F(CopyChannels, WholeChannelKeepsTheTargetName)
