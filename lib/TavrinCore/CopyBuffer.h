@@ -4,6 +4,7 @@
 #ifndef TAVRINCORE_COPYBUFFER_H
 #define TAVRINCORE_COPYBUFFER_H
 
+#include "MMSFunc/config/mmsf_ChLibraryContentsImplForZQ.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "jlib/JVariant.h"
@@ -17,10 +18,10 @@ namespace TAVRIN {
 
 class CopyBuffer {
 public:
-    // A whole channel (its identity; the stored channel is the channel
-    // library's).
+    // A whole channel, stored the way a channel library entry holds it.
     struct ChStrip {
         TavrinChInfo m_ChInfo{-1, -1, -1};
+        MMSFUNC::ChLibraryContentsImplForZQ m_Contents;
     };
     // Module values by unresolved address template.
     struct Param {

@@ -1,7 +1,11 @@
 #include "TavrinCore/TavrinCopyBuffer.h"
 
 #include "MMS/Core/IField.h"
+#include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/config/mmsf_CopyPasteFilterImplForZQ.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_LibraryItemContents.h"
+#include "MMSFunc/mmsf_RecallSafe.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_IUserLevel.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -16,6 +20,7 @@
 
 #include <atomic>
 #include <new>
+#include <utility>
 
 #include "jlib/jlib_log.h"
 
@@ -1055,6 +1060,379 @@ unsigned int TavrinCopyBuffer::recallBusFaderDefault(const TavrinChInfo& channel
         }
     }
     return 0;
+}
+
+// ---------------------------------------------------------------- channels
+
+namespace {
+
+std::atomic<TavrinCopyBuffer::FaderRounding> g_Rounding{nullptr};
+
+typedef TavrinCopyBuffer TCB;
+enum CopyOperation : unsigned int { STORE = 0, RECALL = 1, STORE_DEFAULT = 2, RECALL_DEFAULT = 3 };
+const unsigned int kCannotCopy = 0x80000000u | 1u;
+
+bool failedRc(unsigned int rc)
+{
+    return (rc & kFailed) != 0;
+}
+
+bool isStore(CopyOperation operation)
+{
+    return operation == STORE || operation == STORE_DEFAULT;
+}
+
+bool isWholeChannel(TCB::CopyType type)
+{
+    return type == TCB::COPY_CH || type == TCB::COPY_CH_WITH_SEND;
+}
+
+const TavrinChInfo& sourceOf(const CopyBuffer& buffer)
+{
+    return isWholeChannel(buffer.m_Type) ? buffer.m_ChStrip.m_ChInfo : buffer.m_Param.m_ChInfo;
+}
+
+// Channel-library channel types, by column of the copy-category table.
+const char* const* const kChTypes[TCB::kColumnNum] = {
+    &MMSFUNC::CHTYPE_CH,    &MMSFUNC::CHTYPE_CH,     &MMSFUNC::CHTYPE_STIN,   &MMSFUNC::CHTYPE_FXRTN,
+    &MMSFUNC::CHTYPE_GROUP, &MMSFUNC::CHTYPE_MIX,    &MMSFUNC::CHTYPE_STMIX,  &MMSFUNC::CHTYPE_MATRIX,
+    &MMSFUNC::CHTYPE_STEREO, &MMSFUNC::CHTYPE_MONO, &MMSFUNC::CHTYPE_DCA,
+};
+
+unsigned int processParam(CopyOperation operation, TCB::CopyType type, CopyBuffer::Param& param,
+                          MMSFUNC::FieldCollectionForZQ& fields, const TavrinChInfo& channel,
+                          const TCB::ReplaceMap& map)
+{
+    if (isStore(operation)) {
+        if (!TCB::isCopyable(type, channel)) {
+            param = CopyBuffer::Param();
+            return kCannotCopy;
+        }
+        const TCB::CopyTypeInfo& row = TCB::m_CopyTypeTable[type];
+        MMSFUNC::LibraryItemContents contents;
+        TCB::ValueMap values;
+        unsigned int rc = contents.initialize(&fields, nullptr, row.addressList, row.addressNum);
+        if (!failedRc(rc)) {
+            rc |= operation == STORE_DEFAULT ? contents.makeDefault(values, map) : contents.store(values, map);
+        }
+        if (failedRc(rc)) {
+            param = CopyBuffer::Param();
+            return kFailed;
+        }
+        param.m_Values.swap(values);
+        param.m_ChInfo = channel;
+        return 0;
+    }
+    if (!TCB::isPastable(type, param.m_ChInfo, channel)) {
+        return kCannotPaste;
+    }
+    const TCB::ValueMap values = param.m_Values;
+    if (values.empty()) {
+        return kCannotPaste;
+    }
+    unsigned int rc = 0;
+    if (type == TCB::COPY_GEQ) {
+        rc = TCB::pasteGEQ(values, channel);
+    } else if (type == TCB::COPY_DELAY) {
+        rc = TCB::pasteDelay(values, channel);
+    } else {
+        const TCB::CopyTypeInfo& row = TCB::m_CopyTypeTable[type];
+        MMSFUNC::LibraryItemContents contents;
+        rc = contents.initialize(&fields, nullptr, row.addressList, row.addressNum);
+        if (!failedRc(rc)) {
+            rc |= contents.recall(values, map);
+        }
+    }
+    return failedRc(rc) ? kFailed : 0;
+}
+
+unsigned int processModule(CopyOperation operation, TCB::CopyType type, CopyBuffer::Param& param,
+                           MMSFUNC::FieldCollectionForZQ& fields, const TavrinChInfo& channel)
+{
+    TCB::ReplaceMap map;
+    const unsigned int rc = TCB::setChPattern(map, channel);
+    return rc | processParam(operation, type, param, fields, channel, map);
+}
+
+unsigned int processInput(CopyOperation operation, CopyBuffer::Param& param, MMSFUNC::FieldCollectionForZQ& fields,
+                          const TavrinChInfo& channel)
+{
+    std::string node;
+    int index = 0;
+    unsigned int rc = TCB::getChPattern(channel, node, index);
+    const unsigned int moduleType = channel.getCategory() == TavrinChInfo::CHCAT_ST_IN
+                                        ? MMSFUNC::TavrinModuleInfo::TYPE_STIN
+                                        : MMSFUNC::TavrinModuleInfo::TYPE_CH;
+    MMSFUNC::TavrinInputPortData port;
+    rc |= MMSFUNC::TavrinAddressSupport::getPatchedInputPort(
+        fields, port, MMSFUNC::TavrinModuleInfo(moduleType, static_cast<unsigned int>(index)));
+    TCB::ReplaceMap map;
+    TCB::setInputPortPattern(map, port.kind, port.port);
+    rc |= TCB::setChPattern(map, channel);
+    return rc | processParam(operation, TCB::COPY_INPUT, param, fields, channel, map);
+}
+
+unsigned int processFX(CopyOperation operation, CopyBuffer::Param& param, MMSFUNC::FieldCollectionForZQ& fields,
+                       const TavrinChInfo& channel)
+{
+    TCB::ReplaceMap map;
+    if (failedRc(TCB::setFXPattern(map, channel))) {
+        return kFailed;
+    }
+    return processParam(operation, TCB::COPY_FX, param, fields, channel, map);
+}
+
+unsigned int processSendFrom(CopyOperation operation, CopyBuffer::Param& param,
+                             MMSFUNC::FieldCollectionForZQ& fields, const TavrinChInfo& channel)
+{
+    TCB::ReplaceMap map;
+    TCB::setSendPattern(map, channel);
+    return processParam(operation, TCB::COPY_SEND_FROM, param, fields, channel, map);
+}
+
+unsigned int processChStrip(CopyOperation operation, CopyBuffer::ChStrip& strip,
+                            MMSFUNC::FieldCollectionForZQ& fields, const TavrinChInfo& channel)
+{
+    std::string node;
+    int index = 0;
+    const int column = TCB::getCategoryColumn(channel);
+    if (column < 0 || failedRc(TCB::getChPattern(channel, node, index))) {
+        return kFailed;
+    }
+    const char* chType = *kChTypes[column];
+    const unsigned int id = static_cast<unsigned int>(index);
+    if (isStore(operation)) {
+        if (!TCB::isCopyable(TCB::COPY_CH, channel)) {
+            return kCannotCopy;
+        }
+        const unsigned int rc =
+            strip.m_Contents.initialize(fields) | strip.m_Contents.store(nullptr, chType, id, operation == STORE_DEFAULT);
+        if (failedRc(rc)) {
+            strip = CopyBuffer::ChStrip();
+            return kFailed;
+        }
+        strip.m_ChInfo = channel;
+        return rc;
+    }
+    if (!TCB::isPastable(TCB::COPY_CH, strip.m_ChInfo, channel)) {
+        return kCannotPaste;
+    }
+    // A paste keeps the target's name; a default recall keeps the bus
+    // faders, which are reset beforehand through their links.
+    MMSFUNC::CopyPasteFilterImplForZQ filter(operation == RECALL_DEFAULT);
+    MMSFUNC::RecallSafe safe;
+    unsigned int rc = filter.initialize(fields, nullptr, nullptr);
+    rc |= safe.initialize(&filter);
+    if (failedRc(rc)) {
+        return kFailed;
+    }
+    rc |= strip.m_Contents.initialize(fields);
+    if (!failedRc(rc)) {
+        rc |= strip.m_Contents.recall(nullptr, chType, id, MMSFUNC::LIBTYPE_CHALL, &safe, 0);
+    }
+    return failedRc(rc) ? kFailed : rc;
+}
+
+unsigned int processChStripWithSend(CopyOperation operation, CopyBuffer& buffer,
+                                    MMSFUNC::FieldCollectionForZQ& fields, const TavrinChInfo& channel)
+{
+    if (!TCB::isCopyable(TCB::COPY_CH_WITH_SEND, channel)) {
+        return kCannotCopy;
+    }
+    const unsigned int rc = processChStrip(operation, buffer.m_ChStrip, fields, channel);
+    if (failedRc(rc)) {
+        return rc;
+    }
+    return processSendFrom(operation, buffer.m_Param, fields, channel);
+}
+
+unsigned int processCH(CopyOperation operation, TCB::CopyType type, CopyBuffer& buffer,
+                       MMSFUNC::FieldCollectionForZQ& fields, const TavrinChInfo& channel)
+{
+    if (isStore(operation)) {
+        buffer.clear();
+    }
+    unsigned int rc = kFailed;
+    switch (type) {
+    case TCB::COPY_CH:
+        rc = processChStrip(operation, buffer.m_ChStrip, fields, channel);
+        break;
+    case TCB::COPY_CH_WITH_SEND:
+        rc = processChStripWithSend(operation, buffer, fields, channel);
+        break;
+    case TCB::COPY_INPUT:
+        rc = processInput(operation, buffer.m_Param, fields, channel);
+        break;
+    case TCB::COPY_FX:
+        rc = processFX(operation, buffer.m_Param, fields, channel);
+        break;
+    case TCB::COPY_SEND_FROM:
+        rc = processSendFrom(operation, buffer.m_Param, fields, channel);
+        break;
+    case TCB::COPY_LABEL:
+    case TCB::COPY_EQ:
+    case TCB::COPY_GATE:
+    case TCB::COPY_COMP:
+    case TCB::COPY_LEVELER:
+    case TCB::COPY_DUCKER:
+    case TCB::COPY_GEQ:
+    case TCB::COPY_SEND_TO:
+    case TCB::COPY_ASSIGN:
+    case TCB::COPY_OUTPUT:
+    case TCB::COPY_DCA_ASSIGN:
+    case TCB::COPY_DELAY:
+        rc = processModule(operation, type, buffer.m_Param, fields, channel);
+        break;
+    default:
+        break;
+    }
+    if (isStore(operation)) {
+        if (failedRc(rc)) {
+            buffer.clear();
+        } else {
+            buffer.m_Type = type;
+        }
+    }
+    return rc;
+}
+
+// Writes the buffer onto the channel after keeping the channel's own
+// content of the type in `before`; a write that fails part-way is undone
+// from there. With `refuseFirst` a target the buffer does not fit is
+// refused before anything is read (a paste answers why it cannot paste,
+// not why the target cannot be copied).
+unsigned int recallKeepingTarget(CopyBuffer& buffer, CopyBuffer& before, MMSFUNC::FieldCollectionForZQ& fields,
+                                 const TavrinChInfo& channel, bool refuseFirst)
+{
+    const TCB::CopyType type = buffer.m_Type;
+    if (refuseFirst && !TCB::isPastable(type, sourceOf(buffer), channel)) {
+        return processCH(RECALL, type, buffer, fields, channel);
+    }
+    const unsigned int saved = processCH(STORE, type, before, fields, channel);
+    if (failedRc(saved)) {
+        return saved;
+    }
+    const unsigned int rc = processCH(RECALL, type, buffer, fields, channel);
+    if (failedRc(rc)) {
+        (void)processCH(RECALL, type, before, fields, channel);
+    }
+    return rc;
+}
+
+} // namespace
+
+unsigned int TavrinCopyBuffer::copyCH(CopyType type, const TavrinChInfo& channel)
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    MMSFUNC::FieldCollectionForZQ fields;
+    return processCH(STORE, type, *m_pBuffer, fields, channel);
+}
+
+unsigned int TavrinCopyBuffer::pasteCH(const TavrinChInfo& channel)
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    const CopyType type = m_pBuffer->m_Type;
+    if (!isPermittedType(type, channel)) {
+        return kRestricted;
+    }
+    MMSFUNC::FieldCollectionForZQ fields;
+    CopyBuffer before;
+    const unsigned int rc = recallKeepingTarget(*m_pBuffer, before, fields, channel, true);
+    // The target is as it was after a failure: its linked bus stays too.
+    if (!failedRc(rc) && isWholeChannel(type)) {
+        (void)adjustLinkedBusLevel(channel);
+    }
+    return rc;
+}
+
+unsigned int TavrinCopyBuffer::compareCH(const TavrinChInfo& channel)
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    if (!isPermittedType(m_pBuffer->m_Type, channel)) {
+        return kRestricted;
+    }
+    MMSFUNC::FieldCollectionForZQ fields;
+    CopyBuffer before;
+    const unsigned int rc = recallKeepingTarget(*m_pBuffer, before, fields, channel, false);
+    if (failedRc(rc)) {
+        return rc;
+    }
+    *m_pBuffer = std::move(before);
+    return rc;
+}
+
+unsigned int TavrinCopyBuffer::recallCHDefault(CopyType type, const TavrinChInfo& channel)
+{
+    if (m_pBuffer == nullptr) {
+        return kFailed;
+    }
+    if (!isPermittedType(type, channel)) {
+        return kRestricted;
+    }
+    const TavrinDefaultData::FxDefaultMode mode = isWholeChannel(type) ? TavrinDefaultData::FX_DEFAULT_MODE_CH : TavrinDefaultData::FX_DEFAULT_MODE_FX;
+    (void)TavrinDefaultData::setFxDefaultMode(mode);
+    (void)TavrinDefaultData::setInsFxDefaultMode(mode);
+    MMSFUNC::FieldCollectionForZQ fields;
+    CopyBuffer defaults;
+    const unsigned int rc = processCH(STORE_DEFAULT, type, defaults, fields, channel);
+    if (failedRc(rc)) {
+        return rc;
+    }
+    if (isWholeChannel(type)) {
+        (void)recallBusFaderDefault(channel);
+    }
+    return processCH(RECALL_DEFAULT, type, defaults, fields, channel);
+}
+
+void TavrinCopyBuffer::setFaderRounding(FaderRounding function)
+{
+    g_Rounding.store(function);
+}
+
+unsigned int TavrinCopyBuffer::adjustLinkedBusLevel(const TavrinChInfo& channel)
+{
+    const bool mono = channel.getCategory() == TavrinChInfo::CHCAT_SUB;
+    const FaderRounding rounding = g_Rounding.load();
+    if ((!mono && channel.getCategory() != TavrinChInfo::CHCAT_STEREO) || rounding == nullptr) {
+        return 0;
+    }
+    const BusAddresses monoBus("Mono", {"/Fader", "/Fader/Level", "/Fader/LevelOffset", "/Fader/LevelLinkWithSt"}, 0);
+    const BusAddresses stereoBus("Stereo", {"/Fader", "/Fader/Level"}, 0);
+    if (!monoBus.valid || !stereoBus.valid || !isLinked(monoBus.list[3])) {
+        return 0;
+    }
+    JVariant monoLevel;
+    JVariant stereoLevel;
+    JVariant offset;
+    if (failedRc(monoBus.list[1].getValue(monoLevel) | stereoBus.list[1].getValue(stereoLevel) |
+                 monoBus.list[2].getValue(offset))) {
+        return kFailed;
+    }
+    MMS::IField* live = monoBus.list[0].field();
+    TemporaryMixing temporary(live);
+    if (temporary.field() == nullptr) {
+        return kFailed;
+    }
+    const int shift = offset.toInt32(nullptr);
+    const BusAddresses& other = mono ? stereoBus : monoBus;
+    const int level = mono ? rounding(monoLevel.toInt32(nullptr), -shift) : rounding(stereoLevel.toInt32(nullptr), shift);
+    if (failedRc(temporary.set(other.list[1], JVariant(static_cast<short>(level))))) {
+        return kFailed;
+    }
+    const MMSFUNC::MMSAddress& node = other.list[0];
+    const std::vector<unsigned int> first = channelsOf(node, 0);
+    unsigned int rc = temporary.copyNode(live, node, first.data(), first.data());
+    if (mono) {
+        const std::vector<unsigned int> second = channelsOf(node, 1);
+        rc |= temporary.copyNode(live, node, first.data(), second.data());
+    }
+    return failedRc(rc) ? kFailed : 0;
 }
 
 } // namespace TAVRIN

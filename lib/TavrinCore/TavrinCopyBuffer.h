@@ -102,6 +102,16 @@ public:
     static bool canCopyCh(CopyType type, const TavrinChInfo& channel);
     static bool canPasteCh(const TavrinChInfo& channel);
     static bool canCompareCh(const TavrinChInfo& channel) { return canPasteCh(channel); }
+    // A channel or one of its modules into the buffer (no right needed),
+    // the buffer onto a channel, the buffer swapped with a channel, and a
+    // channel's content of a type back to its defaults (the buffer is left
+    // alone). A paste or compare that fails part-way puts the target back
+    // as it was.
+    static unsigned int copyCH(CopyType type, const TavrinChInfo& channel);
+    static unsigned int pasteCH(const TavrinChInfo& channel);
+    static unsigned int compareCH(const TavrinChInfo& channel);
+    static unsigned int recallCHDefault(CopyType type, const TavrinChInfo& channel);
+
     // The right a paste, compare or default recall of the type needs on
     // the channel.
     static bool isPermittedType(CopyType type, const TavrinChInfo& channel);
@@ -140,6 +150,15 @@ public:
     // failure when the channel is not linked.
     typedef unsigned int (*PairFunction)(const TavrinChInfo& channel, TavrinChInfo& pair);
     static void setPairSource(PairFunction function);
+
+    // The fader scale of the links: a level plus an offset brought onto
+    // the scale. Installed by the layer that owns the links; without it a
+    // paste leaves the linked bus levels alone.
+    typedef int (*FaderRounding)(int level, int offset);
+    static void setFaderRounding(FaderRounding function);
+    // After a whole-channel paste onto the Mono or stereo bus with their
+    // levels linked: the other bus follows, on both stereo sides.
+    static unsigned int adjustLinkedBusLevel(const TavrinChInfo& channel);
 
     // Module values by unresolved address template.
     typedef std::map<std::string, std::vector<JVariant>> ValueMap;
