@@ -1,6 +1,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 
 #include "FileCache/FileAccessor.h"
+#include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "TMS/TMSMutex.h"
@@ -117,6 +118,8 @@ TavrinProductInfo::TavrinProductInfo() : m_Lock(nullptr), m_PhysicalCard(0)
     resetFields();
     MMSFUNC::FieldFactory::setDefaultFolderFunction(
         [](const char*) { return TavrinProductInfo::getInstance().descriptorPath(); });
+    MMSFUNC::setUserDataFolderFunction(
+        [](unsigned int id, bool factory) { return TavrinProductInfo::getInstance().dataPath(id, factory); });
     static MemoryProductSource memories;
     MMSFUNC::setProductInfoSource(&memories);
 }

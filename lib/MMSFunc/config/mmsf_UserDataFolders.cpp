@@ -1,0 +1,51 @@
+#include "MMSFunc/config/mmsf_UserDataFolders.h"
+
+#include <atomic>
+
+#include "MMSFunc/mmsf_ProjectFile.h"
+
+namespace MMSFUNC {
+
+namespace {
+
+std::atomic<UserDataFolderFunction> g_Function{nullptr};
+
+struct UnpackPattern {
+    const char* name;
+    unsigned int folder;
+    const char* bank;
+};
+
+// Registration order; the map orders them by name anyway.
+const UnpackPattern kUnpackPatterns[] = {
+    {"Current", DATAFOLDER_CURRENT, nullptr},      {"SceneList", DATAFOLDER_CURRENT_LIST, nullptr},
+    {"Scene:A", DATAFOLDER_SCENE_LIST, "/BankA"},  {"Scene:B", DATAFOLDER_SCENE_LIST, "/BankB"},
+    {"Library:A", DATAFOLDER_LIBRARY, "/BankA"},   {"Library:B", DATAFOLDER_LIBRARY, "/BankB"},
+};
+
+} // namespace
+
+void setUserDataFolderFunction(UserDataFolderFunction function)
+{
+    g_Function.store(function);
+}
+
+std::string userDataFolder(unsigned int id, bool factory)
+{
+    UserDataFolderFunction function = g_Function.load();
+    return function != nullptr ? function(id, factory) : std::string();
+}
+
+unsigned int addUnpackPatternsToProjectFile()
+{
+    for (const UnpackPattern& pattern : kUnpackPatterns) {
+        std::string folder = userDataFolder(pattern.folder);
+        if (pattern.bank != nullptr) {
+            folder += pattern.bank;
+        }
+        (void)ProjectFile::addUnpackPattern(pattern.name, folder);
+    }
+    return 0;
+}
+
+} // namespace MMSFUNC

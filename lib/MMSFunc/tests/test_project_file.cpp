@@ -1,0 +1,620 @@
+#include "MMSFuncTestSupport.h"
+
+#include <sys/stat.h>
+
+#include <map>
+
+#include "FileCache/MBDF.h"
+#include "FileCache/MBDFFileBlock.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/config/mmsf_UserDataFolders.h"
+#include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
+#include "MMSFunc/mmsf_ProjectFile.h"
+
+using namespace mmsftest;
+using FILECACHE::MBDF;
+using FILECACHE::MBDFFileBlock;
+using MMSFUNC::ProjectFile;
+
+namespace {
+
+// One user data tree for the whole process: the unpack patterns are
+// registered once, by the first project file made.
+const std::string& dataRoot()
+{
+    static TempDir root;
+    return root.path();
+}
+
+std::string dataFolder(unsigned int id, bool)
+{
+    static const char* const kSub[] = {"", "/Current", "/CurrentList", "/CurrentUnloadable",
+                                       "/SceneList", "/Library", "/UserAccount", "/System"};
+    return id < 8 ? dataRoot() + kSub[id] : std::string();
+}
+
+// Pattern folders by pattern name, relative to the data root.
+const std::map<std::string, std::string> kFolders = {
+    {"Current", "/Current"},           {"SceneList", "/CurrentList"},  {"Scene:A", "/SceneList/BankA"},
+    {"Scene:B", "/SceneList/BankB"},   {"Library:A", "/Library/BankA"}, {"Library:B", "/Library/BankB"},
+};
+
+std::string folderOf(const char* pattern)
+{
+    return dataRoot() + kFolders.at(pattern);
+}
+
+typedef std::map<std::string, std::string> Tree;  // relative path -> contents
+
+// Every file below the six folders and the storage folder's neighbours.
+Tree snapshot(const std::string& base)
+{
+    Tree tree;
+    const std::string command = "cd '" + base + "' && find . -type f | sort";
+    FILE* pipe = popen(command.c_str(), "r");
+    char line[1024];
+    while (pipe != nullptr && fgets(line, sizeof(line), pipe) != nullptr) {
+        std::string name(line);
+        name.erase(name.find_last_not_of('\n') + 1);
+        const std::vector<unsigned char> bytes = readFile(base + "/" + name);
+        tree[name] = std::string(bytes.begin(), bytes.end());
+    }
+    if (pipe != nullptr) {
+        pclose(pipe);
+    }
+    return tree;
+}
+
+struct Progress : FILECACHE::IMBDFObserver {
+    unsigned int onMBDFProgressChanged(ProgressType type, unsigned int current, unsigned int total, const char*,
+                                       const char* text, bool finished) override
+    {
+        reports.push_back({type, current, total, text != nullptr ? text : "", finished});
+        return 0;
+    }
+    unsigned int onMBDFErrorOccurred(ProgressType, const char* path, unsigned int code) override
+    {
+        errors.push_back(code);
+        errorPaths.push_back(path != nullptr ? path : "");
+        return 0;
+    }
+    struct Report {
+        unsigned int type, current, total;
+        std::string text;
+        bool finished;
+    };
+    std::vector<Report> reports;
+    std::vector<unsigned int> errors;
+    std::vector<std::string> errorPaths;
+};
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MMSFUNC::FieldFactory::setDefaultFolderFunction([](const char*) {
+            return std::string(ZQ_RESOURCES_DIR) + "/Descriptor";
+        });
+        MMSFUNC::setUserDataFolderFunction(dataFolder);
+        ASSERT_FALSE(dataRoot().empty());
+        ASSERT_EQ(0, std::system(("rm -rf '" + dataRoot() + "'/*").c_str()));
+        for (const auto& f : kFolders) {
+            ASSERT_EQ(0, std::system(("mkdir -p '" + dataRoot() + f.second + "'").c_str()));
+        }
+        ASSERT_EQ(0, mkdir(storage().c_str(), 0700));
+        show();
+    }
+
+    std::string storage() const { return dataRoot() + "/Storage"; }
+
+    // A small show: files in every folder but Library:B.
+    void show()
+    {
+        ASSERT_TRUE(writeFile(folderOf("Current") + "/CurrentBackupFile.bup", "current state"));
+        ASSERT_TRUE(writeFile(folderOf("SceneList") + "/CurrentListBackupFile.bup", "list state"));
+        ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/A00.zqs", std::string(5000, 's')));
+        ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/A01.zqs", "scene one"));
+        ASSERT_TRUE(writeFile(folderOf("Scene:B") + "/B07.zqs", "scene b"));
+        ASSERT_TRUE(writeFile(folderOf("Library:A") + "/Kick.zqp", "preset"));
+    }
+
+    std::unique_ptr<ProjectFile> project()
+    {
+        std::unique_ptr<ProjectFile> file(new ProjectFile());
+        EXPECT_EQ(0u, file->initialize(m_Collection, storage().c_str()));
+        return file;
+    }
+
+    std::string info(ProjectFile& file, const char* address)
+    {
+        JVariant value;
+        EXPECT_EQ(0u, file.getInfoPrm(address, nullptr, 0, value, 0));
+        const char* text = value.toString(nullptr);
+        return text != nullptr ? text : "";
+    }
+
+    MMSFUNC::FieldCollectionForZQ m_Collection;
+};
+
+// A container of type "ProjectFile" for "ZQ" with a valid information block
+// and the given file blocks (sub-tag, name, contents), written as is.
+void writeHostile(const std::string& path, const std::vector<std::vector<std::string>>& files)
+{
+    ProjectFile source;  // registers the block kinds
+    TempDir scratch;
+    MBDF container;
+    const unsigned char uuid[16] = {1};
+    ASSERT_EQ(0u, container.initialize("ProjectFile", "ZQ", 0, uuid, 16));
+    MMSFUNC::MBDFMMSFieldBlock info;
+    MMS::IField* field = makeField(setupDescriptor(), "Root");
+    ASSERT_EQ(0u, info.initialize("Project", field, nullptr));
+    delete field;
+    ASSERT_EQ(0u, container.addBlock<MMSFUNC::MBDFMMSFieldBlock>(info));
+    for (const auto& f : files) {
+        ASSERT_TRUE(writeFile(scratch.file("x"), f[2]));
+        MBDFFileBlock block;
+        ASSERT_EQ(0u, block.initialize(f[0].c_str(), false, scratch.path().c_str(), "x", true, 6, 0, nullptr));
+        // Rewrite the stored name behind the block's back, as a hostile writer would.
+        std::vector<unsigned char> option(block.option(), block.option() + block.optionSize(false));
+        option.resize(8);
+        option[0] = static_cast<unsigned char>(f[1].size() >> 8);
+        option[1] = static_cast<unsigned char>(f[1].size());
+        option.insert(option.end(), f[1].begin(), f[1].end());
+        ASSERT_EQ(0u, block.setOption(option.data(), static_cast<unsigned int>(option.size())));
+        ASSERT_EQ(f[1], block.fileName());
+        ASSERT_EQ(0u, container.addBlock<MBDFFileBlock>(block));
+    }
+    ASSERT_EQ(0u, container.writeFile(path.c_str(), nullptr, nullptr));
+}
+
+} // namespace
+
+TEST_F(ProjectFileTest, PackAndUnpackRoundTrip)
+{
+    Tree before = snapshot(dataRoot());
+    ASSERT_EQ(6u, before.size());
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("Show.zqf", "Sunday service", "FOH", nullptr, nullptr, 0, 0));
+    EXPECT_EQ("Show.zqf", file->fileName());
+    EXPECT_FALSE(file->isDirty(0, false));
+
+    // Information block first, then the folders in pattern-name order.
+    const MBDF& container = file->container();
+    std::vector<std::string> tags;
+    for (MBDF::const_iterator it = container.begin(); it != container.end(); ++it) {
+        tags.push_back(container.block(it).blockSubTag());
+    }
+    const std::vector<std::string> expected = {"Project", "Current", "Library:A", "Scene:A",
+                                               "Scene:A", "Scene:B",  "SceneList"};
+    EXPECT_EQ(expected, tags);
+
+    // A fresh object reads only the information.
+    std::unique_ptr<ProjectFile> listed = project();
+    ASSERT_EQ(0u, listed->importFromFile("Show.zqf"));
+    EXPECT_EQ("Sunday service", info(*listed, ProjectFile::ADDR_COMMENT));
+    EXPECT_EQ("FOH", info(*listed, ProjectFile::ADDR_OWNERNAME));
+    EXPECT_EQ("ZQ", info(*listed, ProjectFile::ADDR_PRODUCTSERIESNAME));
+    EXPECT_EQ("---", info(*listed, ProjectFile::ADDR_PRODUCTSUBNAME));
+    FILECACHE::FileAccessor::DateTime stamp;
+    ASSERT_EQ(0u, listed->dateTime(stamp, false));
+    EXPECT_GE(stamp.year, 2024);
+
+    // The show changes, then the project is loaded back whole.
+    ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/A01.zqs", "edited"));
+    ASSERT_TRUE(writeFile(folderOf("Library:B") + "/New.zqp", "new"));
+    ASSERT_EQ(0, std::remove((folderOf("Scene:B") + "/B07.zqs").c_str()));
+    Progress progress;
+    ASSERT_EQ(0u, listed->unpack("Show.zqf", nullptr, &progress, nullptr, 0));
+    Tree after = snapshot(dataRoot());
+    after.erase("./Storage/Show.zqf");
+    EXPECT_EQ(before, after);
+    ASSERT_FALSE(progress.reports.empty());
+    EXPECT_EQ("Finshed.", progress.reports.back().text);
+    EXPECT_EQ(progress.reports.back().total, progress.reports.back().current);
+    EXPECT_EQ(7u, progress.reports.back().total);
+    EXPECT_EQ(1u, progress.reports.front().current);  // the information block counted first
+    EXPECT_EQ("Extracting files...", progress.reports.front().text);
+    EXPECT_TRUE(progress.errors.empty());
+}
+
+TEST_F(ProjectFileTest, SavesDifferOnlyInIdentityAndMovingRemovesTheOldFile)
+{
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("A.zqf", "c", "o", nullptr, nullptr, 0, 0));
+    const std::vector<unsigned char> a = readFile(storage() + "/A.zqf");
+    ASSERT_EQ(0u, file->pack("B.zqf", "c", "o", nullptr, nullptr, 0, 0));
+    const std::vector<unsigned char> b = readFile(storage() + "/B.zqf");
+    EXPECT_FALSE(FILECACHE::FileAccessor::isExist((storage() + "/A.zqf").c_str()));
+    ASSERT_EQ(a.size(), b.size());
+    // Top block option (after its 36-byte header): product 16 bytes, version 4, UUID 16.
+    EXPECT_NE(std::vector<unsigned char>(a.begin() + 56, a.begin() + 72),
+              std::vector<unsigned char>(b.begin() + 56, b.begin() + 72));
+    EXPECT_TRUE(std::equal(a.begin(), a.begin() + 56, b.begin()));
+    // The time stamps sit in the information block; the file blocks after it are equal.
+    const unsigned int files = file->container().offset(file->container().blockIt(1));
+    ASSERT_GT(files, 72u);
+    EXPECT_TRUE(std::equal(a.begin() + files, a.end(), b.begin() + files));
+}
+
+TEST_F(ProjectFileTest, FailedSavesKeepTheOldFile)
+{
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("Show.zqf", "old", "o", nullptr, nullptr, 0, 0));
+    const std::vector<unsigned char> old = readFile(storage() + "/Show.zqf");
+
+    struct Case {
+        const char* what;
+        std::function<void()> inject;
+        std::function<void()> undo;
+        bool stop;
+    };
+    const std::string sub = folderOf("Scene:A") + "/Nested";
+    const std::string bank = folderOf("Library:A");
+    const std::vector<Case> cases = {
+        {"subfolder in a bank", [&] { mkdir(sub.c_str(), 0700); }, [&] { rmdir(sub.c_str()); }, false},
+        {"missing bank folder", [&] { std::rename(bank.c_str(), (bank + ".away").c_str()); },
+         [&] { std::rename((bank + ".away").c_str(), bank.c_str()); }, false},
+        {"stopped", [] {}, [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.inject();
+        volatile bool stop = c.stop;
+        // Into the same name and, from an object standing for it, into another.
+        EXPECT_EQ(0x80000000u, file->pack("Show.zqf", "new", "o", &stop, nullptr, 0, 0));
+        EXPECT_EQ(old, readFile(storage() + "/Show.zqf"));
+        EXPECT_EQ("old", info(*file, ProjectFile::ADDR_COMMENT));
+        EXPECT_EQ(0x80000000u, file->pack("Other.zqf", "new", "o", &stop, nullptr, 0, 0));
+        EXPECT_FALSE(FILECACHE::FileAccessor::isExist((storage() + "/Other.zqf").c_str()));
+        EXPECT_EQ(old, readFile(storage() + "/Show.zqf"));
+        EXPECT_EQ("Show.zqf", file->fileName());
+        c.undo();
+    }
+    // Nothing but the one project file remains in the storage folder.
+    EXPECT_EQ(1u, snapshot(storage()).size());
+}
+
+TEST_F(ProjectFileTest, InformationRewrite)
+{
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("Show.zqf", "old", "o", nullptr, nullptr, 0, 0));
+    const std::vector<unsigned char> old = readFile(storage() + "/Show.zqf");
+    ASSERT_EQ(0u, file->setInfoStringPrm(ProjectFile::ADDR_COMMENT, nullptr, 0, "rewritten", 0));
+    EXPECT_TRUE(file->isDirty(0, false));
+
+    // A folder where the temporary file must go: the rewrite fails, the file stays.
+    const std::string blocker = storage() + "/Show.zqf.tmp";
+    ASSERT_EQ(0, mkdir(blocker.c_str(), 0700));
+    EXPECT_EQ(0x80000000u, file->flushToFile(nullptr, 0));
+    EXPECT_EQ(old, readFile(storage() + "/Show.zqf"));
+    ASSERT_EQ(0, rmdir(blocker.c_str()));
+
+    ASSERT_EQ(0u, file->flushToFile(nullptr, 0));
+    EXPECT_FALSE(file->isDirty(0, false));
+    EXPECT_EQ(1u, snapshot(storage()).size());
+    std::unique_ptr<ProjectFile> listed = project();
+    ASSERT_EQ(0u, listed->importFromFile("Show.zqf"));
+    EXPECT_EQ("rewritten", info(*listed, ProjectFile::ADDR_COMMENT));
+    // File blocks were copied as stored: the show still unpacks whole.
+    const Tree before = snapshot(dataRoot() + "/SceneList");
+    ASSERT_EQ(0, std::system(("rm -rf '" + folderOf("Scene:A") + "'/*").c_str()));
+    ASSERT_EQ(0u, listed->unpack("Show.zqf", nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ(before, snapshot(dataRoot() + "/SceneList"));
+
+    // Under a new name: the old file goes, the object keeps its name.
+    ASSERT_EQ(0u, file->flushToFile("Renamed.zqf", 0));
+    EXPECT_TRUE(FILECACHE::FileAccessor::isExist((storage() + "/Renamed.zqf").c_str()));
+    EXPECT_FALSE(FILECACHE::FileAccessor::isExist((storage() + "/Show.zqf").c_str()));
+    EXPECT_EQ(1u, snapshot(storage()).size());
+}
+
+TEST_F(ProjectFileTest, HostileFilesAreRefusedWithNothingWritten)
+{
+    const Tree before = snapshot(dataRoot());
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> files;
+        unsigned int result;
+    };
+    const std::vector<Case> cases = {
+        {"absolute name", {{"Scene:A", "/tmp/zq_escape_probe", "x"}}, 0x80000000u},
+        {"parent name", {{"Scene:A", "A00.zqs", "ok"}, {"Scene:A", "../../escape", "x"}}, 0x80000000u},
+        {"nested name", {{"Library:A", "sub/escape", "x"}}, 0x80000000u},
+        {"control character", {{"Current", "bad\x01name", "x"}}, 0x80000000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeHostile(storage() + "/Hostile.zqf", c.files);
+        std::unique_ptr<ProjectFile> file = project();
+        Progress progress;
+        EXPECT_EQ(c.result, file->unpack("Hostile.zqf", nullptr, &progress, nullptr, 0));
+        EXPECT_EQ(std::vector<unsigned int>{0x80000003u}, progress.errors);
+        Tree now = snapshot(dataRoot());
+        now.erase("./Storage/Hostile.zqf");
+        EXPECT_EQ(before, now);
+        EXPECT_FALSE(FILECACHE::FileAccessor::isExist("/tmp/zq_escape_probe"));
+    }
+
+    // Damaged containers: cut short, a block beyond the reader's limit, another product.
+    std::unique_ptr<ProjectFile> good = project();
+    ASSERT_EQ(0u, good->pack("Good.zqf", "", "", nullptr, nullptr, 0, 0));
+    std::vector<unsigned char> bytes = readFile(storage() + "/Good.zqf");
+    const std::string cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() - 40));
+    std::string huge(bytes.begin(), bytes.end());
+    // Data size of the first data block (after the top block of 36 + 36 bytes) set to 0x00B00000.
+    huge[72 + 28] = 0x00;
+    huge[72 + 29] = static_cast<char>(0xB0);
+    std::string other(bytes.begin(), bytes.end());
+    other[36] = 'Q';
+    struct Damaged {
+        const char* what;
+        std::string contents;
+        unsigned int result;
+        unsigned int error;
+    };
+    const std::vector<Damaged> damaged = {
+        {"truncated", cut, 0x8000000Bu, 0x80000004u},
+        {"oversize block", huge, 0x8000000Bu, 0x80000004u},
+        {"other product", other, 0x80000009u, 0x80000003u},
+    };
+    for (const Damaged& d : damaged) {
+        SCOPED_TRACE(d.what);
+        ASSERT_TRUE(writeFile(storage() + "/Bad.zqf", d.contents));
+        std::unique_ptr<ProjectFile> file = project();
+        Progress progress;
+        EXPECT_EQ(d.result, file->readProjectFile("Bad.zqf", true, nullptr, &progress, nullptr, 0));
+        EXPECT_EQ(std::vector<unsigned int>{d.error}, progress.errors);
+        Tree now = snapshot(dataRoot());
+        now.erase("./Storage/Bad.zqf");
+        now.erase("./Storage/Good.zqf");
+        now.erase("./Storage/Hostile.zqf");
+        EXPECT_EQ(before, now);
+    }
+}
+
+TEST_F(ProjectFileTest, StoppedOrFailedUnpackChangesNothing)
+{
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("Show.zqf", "", "", nullptr, nullptr, 0, 0));
+    ASSERT_TRUE(writeFile(folderOf("Scene:A") + "/A01.zqs", "edited"));
+    const Tree before = snapshot(dataRoot());
+
+    volatile bool stop = true;
+    Progress progress;
+    EXPECT_EQ(0x80000000u, file->unpack("Show.zqf", &stop, &progress, nullptr, 0));
+    ASSERT_EQ(1u, progress.reports.size());
+    EXPECT_EQ("Aborted.", progress.reports[0].text);
+    EXPECT_EQ(1u, progress.reports[0].current);
+    EXPECT_EQ(before, snapshot(dataRoot()));
+}
+
+TEST_F(ProjectFileTest, ArgumentsAndPatterns)
+{
+    ProjectFile bare;
+    EXPECT_EQ(0x80000001u, bare.pack("x.zqf", "", "", nullptr, nullptr, 0, 0));
+    EXPECT_EQ(0x80000001u, bare.readProjectFile("x.zqf", false, nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ(0x80000000u, bare.importFromFile(nullptr));
+    EXPECT_EQ(0x80000000u, bare.flushToFile(nullptr, 0));
+    EXPECT_FALSE(bare.isValid());
+    // The information works without a collection.
+    EXPECT_EQ(0u, bare.setInfoStringPrm(ProjectFile::ADDR_OWNERNAME, nullptr, 0, nullptr, 0));
+    EXPECT_TRUE(bare.isDirty(0, true));
+    EXPECT_FALSE(bare.isDirty(0, false));
+
+    std::unique_ptr<ProjectFile> file = project();
+    EXPECT_EQ(0x80000001u, file->initialize(m_Collection, "/elsewhere"));
+    EXPECT_EQ(0x80000001u, file->readProjectFile("", false, nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ(0x80000001u, file->removeProjectFile(""));
+
+    EXPECT_EQ(0x80000000u, ProjectFile::addUnpackPattern("", "/x"));
+    EXPECT_EQ(0u, ProjectFile::addUnpackPattern("Current", "/somewhere/else"));
+    EXPECT_EQ(folderOf("Current"), ProjectFile::unpackPatterns().at("Current"));
+    EXPECT_EQ(folderOf("SceneList"), ProjectFile::unpackPatterns().at("SceneList"));
+
+    // Rename and remove.
+    ASSERT_EQ(0u, file->pack("Show.zqf", "", "", nullptr, nullptr, 0, 0));
+    EXPECT_EQ(0x80000000u, file->renameFile("Missing/x.zqf"));
+    EXPECT_EQ("Show.zqf", file->fileName());
+    ASSERT_EQ(0u, file->renameFile("Other.zqf"));
+    EXPECT_EQ("Other.zqf", file->fileName());
+    ASSERT_EQ(0u, file->removeFile());
+    EXPECT_EQ("", file->fileName());
+    EXPECT_TRUE(snapshot(storage()).empty());
+}
+
+// ---- the show-file list over the same storage -------------------------------
+
+#include "MMSFunc/mmsf_FileList.h"
+#include "MMSFunc/mmsf_ILibraryListObserver.h"
+
+namespace {
+
+struct ListReports : MMSFUNC::ILibraryListObserver {
+    unsigned int onSceneListOperated(MMSFUNC::ISceneList*, const MMSFUNC::ListItemHandle&, MMSFUNC::LIBRARY_ACTION,
+                                     unsigned int) override
+    {
+        return 0;
+    }
+    unsigned int onLibraryListOperated(MMSFUNC::ILibraryList*, const MMSFUNC::ListItemHandle&,
+                                       MMSFUNC::LIBRARY_ACTION, unsigned int) override
+    {
+        return 0;
+    }
+    unsigned int onFileListOperated(MMSFUNC::IFileList*, const MMSFUNC::ListItemHandle& handle,
+                                    MMSFUNC::LIBRARY_ACTION action, unsigned int) override
+    {
+        actions.push_back(action);
+        names.push_back(handle.isValid() ? handle.fileName() : "");
+        return 0;
+    }
+    std::vector<unsigned int> actions;
+    std::vector<std::string> names;
+};
+
+class FileListTest : public ProjectFileTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFileTest::SetUp();
+        ASSERT_EQ(0u, m_List.initialize("FileList", m_Collection, storage().c_str(), 500, false, &m_Reports));
+    }
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (unsigned int i = 0; i < m_List.size(); ++i) {
+            const MMSFUNC::ListItemHandle h = m_List.item(i);
+            out.push_back(h.isValid() ? h.fileName() : "-");
+        }
+        return out;
+    }
+    MMSFUNC::FileList m_List;
+    ListReports m_Reports;
+};
+
+} // namespace
+
+TEST(FileListNames, UniqueNameCorrection)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Show", "Show (2)"}, {"Show (2)", "Show (3)"}, {"Show (9)", "Show (10)"},
+        {"Show ()", "Show (1)"}, {"Show (x)", "Show (x) (2)"}, {"(2)", "(2) (2)"},
+    };
+    for (const auto& c : cases) {
+        std::string base = c.first;
+        EXPECT_EQ(0u, MMSFUNC::FileList::correctFileNameSub(base));
+        EXPECT_EQ(c.second, base);
+    }
+    std::string empty;
+    EXPECT_EQ(0x80000000u, MMSFUNC::FileList::correctFileNameSub(empty));
+}
+
+TEST_F(FileListTest, SaveListAndLoad)
+{
+    MMSFUNC::ListItemHandle saved;
+    ASSERT_EQ(0u, m_List.saveProject(&saved, nullptr, "Show", "first", "me", nullptr, nullptr, 0, 0));
+    EXPECT_EQ("Show.zqf", saved.fileName());
+    EXPECT_EQ((std::vector<unsigned int>{3, 4}), m_Reports.actions);
+    EXPECT_EQ((std::vector<std::string>{"", "Show.zqf"}), m_Reports.names);
+    for (const char* expected : {"Show (2).zqf", "Show (3).zqf"}) {
+        ASSERT_EQ(0u, m_List.saveProject(&saved, nullptr, "Show", "again", "me", nullptr, nullptr, 0, 0));
+        EXPECT_EQ(expected, saved.fileName());
+    }
+    EXPECT_EQ(saved, m_List.lastFileItem());
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_PROJECT, m_List.itemType(m_List.item("Show.zqf")));
+    JVariant comment;
+    ASSERT_EQ(0u, m_List.getInfoPrm(m_List.item("Show.zqf"), ProjectFile::ADDR_COMMENT, nullptr, 0, comment, 0));
+    EXPECT_STREQ("first", comment.toString(nullptr));
+
+    // Files made by others are followed; a capital extension still names a project.
+    ASSERT_EQ(0, std::system(("cp '" + storage() + "/Show.zqf' '" + storage() + "/COPY.ZQF'").c_str()));
+    ASSERT_TRUE(writeFile(storage() + "/notes.txt", "x"));
+    ASSERT_EQ(0, mkdir((storage() + "/Old").c_str(), 0700));
+    for (int i = 0; i < 50 && m_List.itemNum() < 6; ++i) {
+        usleep(20000);
+        ASSERT_EQ(0u, m_List.cyclicCheck(0));
+    }
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_PROJECT, m_List.itemType(m_List.item("COPY.ZQF")));
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_FILE, m_List.itemType(m_List.item("notes.txt")));
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_FOLDER, m_List.itemType(m_List.item("Old")));
+    EXPECT_TRUE(m_List.isValid(m_List.item("Old")));
+    EXPECT_FALSE(m_List.isValid(m_List.item("notes.txt")));
+
+    // Loading by handle brings the saved show back and reports 1 and 2.
+    const Tree before = snapshot(dataRoot() + "/SceneList");
+    ASSERT_EQ(0, std::system(("rm -rf '" + folderOf("Scene:A") + "'/*").c_str()));
+    m_Reports.actions.clear();
+    ASSERT_EQ(0u, m_List.load(m_List.item("Show.zqf"), nullptr, nullptr, nullptr, 0));
+    EXPECT_EQ((std::vector<unsigned int>{1, 2}), m_Reports.actions);
+    EXPECT_EQ(before, snapshot(dataRoot() + "/SceneList"));
+    EXPECT_EQ("Show.zqf", m_List.lastFileItem().fileName());
+
+    // Editing the information of a folder fails and still reports.
+    m_Reports.actions.clear();
+    EXPECT_EQ(0x80000000u, m_List.setInfoStringPrm(m_List.item("Old"), ProjectFile::ADDR_COMMENT, nullptr, 0, "x", 0));
+    EXPECT_EQ((std::vector<unsigned int>{0}), m_Reports.actions);
+    ASSERT_EQ(0u, m_List.setInfoStringPrm(m_List.item("Show.zqf"), ProjectFile::ADDR_COMMENT, nullptr, 0, "edited", 0));
+    EXPECT_TRUE(m_List.isDirty(m_List.item("Show.zqf"), 0, false));
+    ASSERT_EQ(0u, m_List.endEditPrm(m_List.item("Show.zqf"), nullptr));
+    std::unique_ptr<ProjectFile> reread = project();
+    ASSERT_EQ(0u, reread->importFromFile("Show.zqf"));
+    EXPECT_EQ("edited", info(*reread, ProjectFile::ADDR_COMMENT));
+
+    // Removing frees the slot, which the next save takes.
+    const MMSFUNC::ListItemHandle first = m_List.item("Show.zqf");
+    ASSERT_EQ(0u, m_List.remove(first));
+    EXPECT_FALSE(m_List.item(first.index()).isValid());
+    ASSERT_EQ(0u, m_List.saveProject(&saved, nullptr, "Next", "", "", nullptr, nullptr, 0, 0));
+    EXPECT_EQ(first.index(), saved.index());
+}
+
+TEST_F(FileListTest, OverwritingKeepsTheOldFileUntilTheNewOneIsComplete)
+{
+    MMSFUNC::ListItemHandle saved;
+    ASSERT_EQ(0u, m_List.saveProject(&saved, nullptr, "Show", "old", "", nullptr, nullptr, 0, 0));
+    const std::vector<unsigned char> old = readFile(storage() + "/Show.zqf");
+    const std::vector<std::string> listed = names();
+
+    // A save that fails (a folder inside a bank) or is stopped changes nothing.
+    const std::string sub = folderOf("Scene:B") + "/Nested";
+    ASSERT_EQ(0, mkdir(sub.c_str(), 0700));
+    EXPECT_EQ(0x80000000u, m_List.saveProject(&saved, &saved, "Show", "new", "", nullptr, nullptr, 0, 0));
+    ASSERT_EQ(0, rmdir(sub.c_str()));
+    volatile bool stop = true;
+    EXPECT_EQ(0x80000000u, m_List.saveProject(&saved, &saved, "Show", "new", "", &stop, nullptr, 0, 0));
+    EXPECT_EQ(0x80000000u, m_List.saveProject(storage().c_str(), "Show", "new", "", &stop, nullptr, 0, 0));
+    EXPECT_EQ(old, readFile(storage() + "/Show.zqf"));
+    EXPECT_EQ(listed, names());
+    JVariant comment;
+    ASSERT_EQ(0u, m_List.getInfoPrm(saved, ProjectFile::ADDR_COMMENT, nullptr, 0, comment, 0));
+    EXPECT_STREQ("old", comment.toString(nullptr));
+
+    // A complete save under the replaced name takes its place.
+    ASSERT_EQ(0u, m_List.saveProject(&saved, &saved, "Show", "new", "", nullptr, nullptr, 0, 0));
+    EXPECT_EQ("Show.zqf", saved.fileName());
+    EXPECT_EQ(1u, m_List.itemNum());
+    ASSERT_EQ(0u, m_List.getInfoPrm(saved, ProjectFile::ADDR_COMMENT, nullptr, 0, comment, 0));
+    EXPECT_STREQ("new", comment.toString(nullptr));
+
+    // Copies go through a temporary file: a failed copy keeps the target.
+    TempDir elsewhere;
+    ASSERT_TRUE(writeFile(elsewhere.file("Show.zqf"), "not a project"));
+    const std::vector<unsigned char> current = readFile(storage() + "/Show.zqf");
+    const std::string blocker = storage() + "/.Show.zqf.copying";
+    ASSERT_EQ(0, mkdir(blocker.c_str(), 0700));
+    ASSERT_EQ(0, mkdir((blocker + "/x").c_str(), 0700));
+    MMSFUNC::ListItemHandle copied;
+    EXPECT_EQ(0x80000000u, m_List.copy(elsewhere.path().c_str(), "Show.zqf", copied, false));
+    EXPECT_EQ(current, readFile(storage() + "/Show.zqf"));
+    EXPECT_TRUE(m_List.item("Show.zqf").isValid());
+    ASSERT_EQ(0, std::system(("rm -rf '" + blocker + "'").c_str()));
+
+    // Moving replaces the target and empties the source; within the folder it is refused.
+    ASSERT_EQ(0u, m_List.copy(elsewhere.path().c_str(), "Show.zqf", copied, true));
+    EXPECT_EQ("Show.zqf", copied.fileName());
+    EXPECT_FALSE(FILECACHE::FileAccessor::isExist(elsewhere.file("Show.zqf").c_str()));
+    EXPECT_EQ(MMSFUNC::FileList::ITEM_PROJECT, m_List.itemType(copied));
+    EXPECT_EQ(1u, m_List.itemNum());
+    EXPECT_EQ(0x80000000u, m_List.copy(nullptr, "Show.zqf", copied, true));
+    ASSERT_EQ(0u, m_List.copy(nullptr, "Show.zqf", copied, false));
+    EXPECT_EQ("Show (2).zqf", copied.fileName());
+}
+
+TEST_F(FileListTest, FullList)
+{
+    MMSFUNC::FileList small;
+    ASSERT_EQ(0u, small.initialize("Small", m_Collection, storage().c_str(), 2, false, nullptr));
+    MMSFUNC::ListItemHandle saved;
+    ASSERT_EQ(0u, small.saveProject(&saved, nullptr, "A", "", "", nullptr, nullptr, 0, 0));
+    ASSERT_EQ(0u, small.makeDir("Folder"));
+    for (int i = 0; i < 50 && small.itemNum() < 2; ++i) {
+        usleep(20000);
+        ASSERT_EQ(0u, small.cyclicCheck(0));
+    }
+    ASSERT_EQ(2u, small.itemNum());
+    EXPECT_EQ(0x80000001u, small.saveProject(nullptr, nullptr, "B", "", "", nullptr, nullptr, 0, 0));
+    EXPECT_EQ(0x80000001u, small.makeDir("Other"));
+    MMSFUNC::ListItemHandle copied;
+    EXPECT_EQ(0x80000001u, small.copy(nullptr, "A.zqf", copied, false));
+    EXPECT_EQ(0u, small.saveProject(&saved, &saved, "A", "", "", nullptr, nullptr, 0, 0));
+}

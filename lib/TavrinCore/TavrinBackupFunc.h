@@ -1,0 +1,50 @@
+// One backup file of the tree: the fields of one backup mode, restored at
+// start-up with a fall-back to the previous copy (".old"), and written with
+// that copy rotated.
+#ifndef TAVRINCORE_TAVRINBACKUPFUNC_H
+#define TAVRINCORE_TAVRINBACKUPFUNC_H
+
+#include "MMSFunc/mmsf_BackupFile.h"
+
+#include <atomic>
+#include <string>
+
+namespace TAVRIN {
+
+class TavrinBackupFunc {
+public:
+    // restoreMMS found neither the file nor its ".old" copy readable; what
+    // existed of them was moved aside and the fields kept their values.
+    static const unsigned int RESTORE_NOTHING = 2;
+
+    TavrinBackupFunc();
+
+    unsigned int initialize(MMSFUNC::BackupMode mode, MMSFUNC::FieldCollection* collection, const char* folder,
+                            const char* fileName);
+    unsigned int restoreMMS();
+    unsigned int backupMMS();
+    unsigned int backupMMSForcely();
+    bool isDirty() const { return m_dirty; }
+    unsigned int setDirty()
+    {
+        m_dirty = true;
+        return 0;
+    }
+
+    std::string path() const { return m_directory + "/" + m_fileName; }
+
+private:
+    // Keeps an unreadable file under a free ".damaged" name; true when moved.
+    static bool moveAside(const std::string& path);
+
+    MMSFUNC::FieldCollection* m_collection;
+    MMSFUNC::BackupFile m_backupFile;
+    std::string m_directory;
+    std::string m_fileName;
+    // Read by other threads for status; written on the owner's only.
+    std::atomic<bool> m_dirty;
+};
+
+}  // namespace TAVRIN
+
+#endif

@@ -1,0 +1,1586 @@
+#include "TavrinCore/TavrinDeviceControlThread.h"
+
+#include "MMS/Core/Field.h"
+#include "MMS/Core/IField.h"
+#include "MMSFunc/mmsf_IUserLevelFilter.h"
+#include "MMS/Parser/XmlParser/XmlParser.h"
+#include "TMS/ThreadRepository.h"
+#include "TavrinCore/MMSWakeupFunction.h"
+#include "MMSFunc/mmsf_ExclusiveFileList.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ListItemHandle.h"
+#include "MMSFunc/mmsf_LoadItemSelector.h"
+#include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinDefaultData.h"
+#include "TavrinCore/TavrinDriverAPI.h"
+#include "TavrinCore/TavrinNetworkSettings.h"
+#include "TavrinCore/TavrinFileListFacade.h"
+#include "TavrinCore/TavrinLibraryListFacade.h"
+#include "WMSG/WarningRequest.h"
+#include "TavrinCore/TavrinMMSConfig.h"
+#include "TavrinCore/TavrinStorageMountChecker.h"
+#include "TavrinCore/TavrinTimeZone.h"
+#include "TavrinCore/TavrinUserLevel.h"
+#include "devctrl/devctrl_IFacade.h"
+#include "devctrl/devctrl_MMSInstanceBroker.h"
+#include "fsw/fsw.h"
+#include "jlib/jlib_log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <chrono>
+#include <cstring>
+#include <new>
+#include <thread>
+#include <vector>
+
+namespace TAVRIN {
+
+namespace {
+
+const unsigned int kFailed = 0x80000000u;
+
+bool failed(unsigned int result)
+{
+    return (result & kFailed) != 0;
+}
+
+ITavrinDeviceControlModules& defaultModules()
+{
+    static ITavrinDeviceControlModules modules;
+    return modules;
+}
+
+std::atomic<ITavrinDeviceControlModules*> g_modules{nullptr};
+std::atomic<unsigned int> g_shutdownWaitLimitMs{10000};
+
+ITavrinDeviceControlModules& modules()
+{
+    ITavrinDeviceControlModules* set = g_modules.load();
+    return set != nullptr ? *set : defaultModules();
+}
+
+// The broker takes its lock and notifier once per process, while a
+// device-control thread may be made again (a restarted core, the tests):
+// the lock is the process's one tree lock and the notifier forwards to the
+// thread that holds the tree now.
+class BrokerNotifier : public DeviceControl::IBrokerNotifier {
+public:
+    unsigned int wakeup(unsigned short owner, CATEGORY_WAKEUP_EVENT event) override
+    {
+        DeviceControl::IBrokerNotifier* target = current.load();
+        return target != nullptr ? target->wakeup(owner, event) : 0;
+    }
+    std::atomic<DeviceControl::IBrokerNotifier*> current{nullptr};
+};
+
+BrokerNotifier& brokerNotifier()
+{
+    static BrokerNotifier notifier;
+    return notifier;
+}
+
+DeviceControl::MMSMutex& treeLock()
+{
+    static DeviceControl::MMSMutex lock;
+    return lock;
+}
+
+unsigned int initializeBroker()
+{
+    static std::atomic<bool> done{false};
+    if (done.load()) {
+        return 0;
+    }
+    const unsigned int result = DeviceControl::MMSInstanceBroker::getInstance().initialize(treeLock(), &brokerNotifier());
+    if (!failed(result)) {
+        done.store(true);
+    }
+    return result;
+}
+
+bool exists(const std::string& path)
+{
+    unsigned int size = 0;
+    return fsw_getSize(&size, path.c_str()) == 0;
+}
+
+// A value as text: a text value itself, a number in decimal.
+std::string textOf(const JVariant& value)
+{
+    const char* text = value.toString();
+    return text != nullptr ? std::string(text) : std::to_string(value.toUInt32());
+}
+
+bool isDirectory(const std::string& path)
+{
+    unsigned int attributes = 0;
+    return fsw_getAttribute(&attributes, path.c_str()) == 0 && (attributes & 0x80u) != 0;
+}
+
+}  // namespace
+
+const TavrinDeviceControlThread::WatchedAddress
+    TavrinDeviceControlThread::kWatchedAddresses[TavrinDeviceControlThread::WATCHED_NUM] = {
+        {3, "Scene/EditFlag"},
+        {7, "USBStorage/ConnectStatus"},
+        {3, "RecallSafe"},
+        {3, "HAControl/On"},
+        {3, "Library"},
+        {10, "Bank/Info"},
+        {11, "Bank/Info/Title"},
+        {11, "Bank/Info/Comment"},
+        {3, "Scene/LastScene"},
+        {4, "UserAccount"},
+        {5, "UserAccount/ZQ/UserLevel"},
+        {5, "UserAccount/ZQ/Account/Password"},
+        {0, "InputChannel/Patch/Select"},
+        {0, "StInChannel/Patch/Select"},
+        {9, "Status/CommSession/ClientType"},
+        {17, "Scene/RecallStatus"},
+        {17, "Scene/RecallCount"},
+};
+
+const char* const TavrinDeviceControlThread::kPresetCopiedMarker = "/preset_copied";
+
+TavrinDeviceControlThread::TavrinDeviceControlThread()
+    : TavrinAppThread(5),
+      m_fileListFlags(0),
+      m_recallSafeChanged(0),
+      m_libraryFilterChanged(0),
+      m_lastSceneChanged(0),
+      m_sceneEdited(0),
+      m_sceneEditEndPending(0),
+      m_unloadableBackupNow(0),
+      m_userLevelChanged(0),
+      m_currentBackupNow(0),
+      m_lowBattery(false),
+      m_syncingUnits(0),
+      m_diagCommandId(-1),
+      m_diagSequenceNo(0),
+      m_diagProgress(0),
+      m_editorState(0),
+      m_startupResult(0),
+      m_unrestoredBackups(0),
+      m_collectionReady(false)
+{
+    for (unsigned int i = 0; i < FIELD_NUM; ++i) {
+        m_fields[i] = nullptr;
+    }
+    m_sceneListFlags[0] = m_sceneListFlags[1] = 0;
+    m_libraryListFlags[0] = m_libraryListFlags[1] = 0;
+}
+
+TavrinDeviceControlThread::~TavrinDeviceControlThread()
+{
+    DeviceControl::IBrokerNotifier* self = this;
+    (void)brokerNotifier().current.compare_exchange_strong(self, nullptr);
+    for (unsigned int i = 0; i < FIELD_NUM; ++i) {
+        delete m_fields[i];
+        m_fields[i] = nullptr;
+    }
+}
+
+void TavrinDeviceControlThread::setModules(ITavrinDeviceControlModules* set)
+{
+    g_modules.store(set);
+}
+
+MMSFUNC::ISceneList* TavrinDeviceControlThread::sceneList(unsigned int bank)
+{
+    return modules().sceneList(bank);
+}
+
+void TavrinDeviceControlThread::setShutdownWaitLimitMs(unsigned int ms)
+{
+    g_shutdownWaitLimitMs.store(ms);
+}
+
+int TavrinDeviceControlThread::onInitialize(const TMS::DataMap& dataMap)
+{
+    const int result = TavrinAppThread::onInitialize(dataMap);
+    m_lowBattery = BatteryDriverAPI::isLowBattery();
+    return result;
+}
+
+int TavrinDeviceControlThread::onChangeStatus(TMS::ThreadStatus status, const TMS::DataMap& dataMap)
+{
+    const int result = TavrinAppThread::onChangeStatus(status, dataMap);
+    if (getStatus() == TMS::STOP && status == TMS::RUN) {
+        m_startupResult = startUp();
+        return static_cast<int>(m_startupResult);
+    }
+    return result;
+}
+
+bool TavrinDeviceControlThread::isClient() const
+{
+    return TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR;
+}
+
+unsigned int TavrinDeviceControlThread::publishMMSState(unsigned int state)
+{
+    (void)setSysParam("MMSState", 0, JVariant(state));
+    return static_cast<unsigned int>(flushSysParam());
+}
+
+unsigned int TavrinDeviceControlThread::buildFields()
+{
+    for (unsigned int i = 0; i < FIELD_NUM; ++i) {
+        m_fields[i] = new (std::nothrow)
+            MMS::Field(&MMSWakeupFunction::getInstance(), &treeLock(), nullptr, nullptr, nullptr);
+        if (m_fields[i] == nullptr) {
+            (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - Cannot make 'MMS Field[%d]'!\n",
+                            static_cast<int>(i));
+            return kFailed;
+        }
+    }
+    const std::string folder = TavrinProductInfo::getInstance().descriptorPath();
+    const unsigned int folderSize = static_cast<unsigned int>(folder.size() + 1);
+    unsigned int result = 0;
+    for (unsigned int i = 0; i < FIELD_NUM; ++i) {
+        const TavrinMMSConfig* row = getMMSConfig(i);
+        if (row == nullptr) {
+            result |= kFailed;
+            continue;
+        }
+        MMS::IField* field = m_fields[i];
+        (void)treeLock().ctrlLock();
+        (void)treeLock().setPrmLock();
+        for (unsigned int r = 0; r < row->rootNum; ++r) {
+            const TavrinMMSRootConfig& root = row->roots[r];
+            (void)field->startBuild();
+            const unsigned int parsed = MMS::XmlParser::Parse(
+                field, row->name, static_cast<unsigned int>(std::strlen(row->name) + 1), root.rootName,
+                static_cast<unsigned int>(std::strlen(root.rootName) + 1), folder.c_str(), folderSize,
+                root.fileName, static_cast<unsigned int>(std::strlen(root.fileName) + 1), MMS::BUILD_OPTION_NONE);
+            if (failed(parsed)) {
+                (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - Cannot build 'MMS Field[%s]:[%s]' by "
+                                "[%s] !\n",
+                                row->name, root.rootName, root.fileName);
+                result |= kFailed;
+            } else {
+                (void)field->linkBuild(1);
+                (void)modules().appendLinkPlugin(field, i);
+            }
+            (void)field->finishBuild(1);
+        }
+        if (failed(DeviceControl::MMSInstanceBroker::getInstance().registerMmsInstance(
+                field, row->name, DeviceControl::MMSInstanceBroker::PERMISSION_ALL, 0))) {
+            (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - Cannot regist 'MMS Field[%s]'!\n",
+                            row->name);
+            result |= kFailed;
+        }
+        (void)treeLock().setPrmUnlock();
+        (void)treeLock().ctrlUnlock();
+    }
+    return result;
+}
+
+bool TavrinDeviceControlThread::userDataPathUsable(std::string& root) const
+{
+    root = TavrinProductInfo::getInstance().dataPath(TavrinProductInfo::DATADIR_ROOT, false);
+    // An empty path would make every user folder a folder of "/".
+    return !root.empty() && root != "/" && isDirectory(root);
+}
+
+unsigned int TavrinDeviceControlThread::startUp()
+{
+    TavrinProductInfo& product = TavrinProductInfo::getInstance();
+    brokerNotifier().current.store(this);
+    if (failed(initializeBroker())) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - Cannot initialize 'MMS Broker'!\n");
+        return kFailed;
+    }
+    std::string userRoot;
+    if (!userDataPathUsable(userRoot)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - User data folder '%s' cannot be used!\n",
+                        userRoot.c_str());
+        return kFailed;
+    }
+    if (failed(buildFields())) {
+        return kFailed;
+    }
+    (void)MMSFUNC::FieldCollectionForZQ::initialize();
+    m_collectionReady = true;
+
+    if (!exists(userRoot + kPresetCopiedMarker)) {
+        (void)initializeUserFolders();
+        T_FSW_HANDLE handle;
+        const std::string marker = userRoot + kPresetCopiedMarker;
+        if (fsw_open(&handle, marker.c_str(), FSW_OPEN_WRITE | FSW_OPEN_CREATE) == 0) {
+            (void)fsw_close(&handle);
+        }
+        (void)fsw_sync();
+    }
+
+    TavrinDefaultData::installAsDefaultSource();
+    (void)TavrinDefaultData::initializeUserData(true);
+    (void)restoreBackups();
+    (void)modules().initializeLinkPlugins(m_fieldCollection);
+
+    (void)timers().addTimer(TIMER_BACKUP, 10000, false, *this);
+    (void)timers().getTimer(TIMER_BACKUP).start();
+    (void)timers().addTimer(TIMER_LISTS, 1000, false, *this);
+    (void)timers().getTimer(TIMER_LISTS).start();
+
+    (void)applyTimeZone();
+    (void)modules().initializeSceneLists(product.dataPath(TavrinProductInfo::DATADIR_SCENE_LIST, false).c_str(),
+                                         this);
+    (void)initializeLibraryLists(product.dataPath(TavrinProductInfo::DATADIR_LIBRARY, false).c_str(), this);
+    (void)initializeFileLists(product.storagePath().c_str(), this);
+    (void)initializeUserLevel();
+
+    MMSFUNC::MMSAddress lowVoltage(&m_fieldCollection, 7, nullptr, "BatteryStatus/LowVoltage");
+    (void)lowVoltage.setValue(JVariant(static_cast<unsigned int>(m_lowBattery ? 1 : 0)));
+    for (unsigned int i = 0; i < WATCHED_NUM; ++i) {
+        (void)m_watched[i].setAddress(&m_fieldCollection, kWatchedAddresses[i].field, nullptr,
+                                      kWatchedAddresses[i].address);
+    }
+    if (product.applicationType() == TavrinProductInfo::APP_NONE) {
+        onStorageStatusChanged(1);
+    }
+    (void)TavrinNetworkSettings::getInstance().setObserver(*this);
+    (void)correctSelectedChannel();
+    return publishMMSState(MMSSTAT_READY);
+}
+
+unsigned int TavrinDeviceControlThread::restoreBackups()
+{
+    TavrinProductInfo& product = TavrinProductInfo::getInstance();
+    struct Backup {
+        TavrinBackupFunc* backup;
+        MMSFUNC::BackupMode mode;
+        TavrinProductInfo::DataDirId folder;
+        const char* name;
+    };
+    const Backup backups[] = {
+        {&m_currentBackup, 1, TavrinProductInfo::DATADIR_CURRENT, "CurrentBackupFile.bup"},
+        {&m_currentListBackup, 2, TavrinProductInfo::DATADIR_CURRENT_LIST, "CurrentListBackupFile.bup"},
+        {&m_unloadableBackup, 3, TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, "CurrentUnloadableBackupFile.bup"},
+        {&m_systemBackup, 4, TavrinProductInfo::DATADIR_SYSTEM, "SystemBackupFile.bup"}};
+    m_unrestoredBackups = 0;
+    unsigned int result = 0;
+    for (const Backup& b : backups) {
+        const std::string folder = product.dataPath(b.folder, false);
+        unsigned int restored = b.backup->initialize(b.mode, &m_fieldCollection, folder.c_str(), b.name);
+        if (!failed(restored)) {
+            restored = b.backup->restoreMMS();
+        }
+        if (restored != 0) {
+            m_unrestoredBackups |= 1u << (b.mode - 1);
+            (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - '%s' was not restored (%08X); the "
+                            "fields start from their defaults.\n",
+                            b.name, restored);
+        }
+        result |= restored & kFailed;
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::applyTimeZone()
+{
+    MMSFUNC::MMSAddress city(&m_fieldCollection, 4, nullptr, "DateTime/CityName");
+    MMSFUNC::MMSAddress summer(&m_fieldCollection, 4, nullptr, "DateTime/SummerTime");
+    JVariant name;
+    (void)city.getValue(name);
+    bool isText = false;
+    const char* stored = name.toString(&isText);
+    std::string text = isText && stored != nullptr ? stored : "";
+    if (TavrinTimeZone::getTimeZoneIndex(text.c_str()) == 0xFFFFFFFFu) {
+        text = "Tokyo";
+        (void)city.setValueStr(text.c_str());
+        (void)summer.setValue(JVariant(0u));
+    }
+    JVariant summerTime;
+    (void)summer.getValue(summerTime);
+    return TavrinTimeZone::setTimeZone(text.c_str(), summerTime.toUInt32() != 0);
+}
+
+unsigned int TavrinDeviceControlThread::initializeDataDir(TavrinProductInfo::DataDirId id, const char* subFolder)
+{
+    TavrinProductInfo& product = TavrinProductInfo::getInstance();
+    std::string target = product.dataPath(id, false);
+    std::string source = product.dataPath(id, true);
+    if (target.empty() || source.empty()) {
+        return kFailed;
+    }
+    if (subFolder != nullptr) {
+        target += std::string("/") + subFolder;
+        source += std::string("/") + subFolder;
+    }
+    // The preset goes into a fresh folder first; only a complete copy
+    // replaces the user's data.
+    const std::string fresh = target + ".new";
+    const std::string previous = target + ".prev";
+    (void)fsw_removeDir(fresh.c_str(), true);
+    (void)fsw_removeDir(previous.c_str(), true);
+    unsigned int result = 0;
+    if (isDirectory(source)) {
+        result = fsw_copyDir(source.c_str(), fresh.c_str());
+    } else {
+        result = fsw_makeDir(fresh.c_str());
+    }
+    if (failed(result)) {
+        (void)fsw_removeDir(fresh.c_str(), true);
+        (void)outputLog("[E] TavrinDeviceControlThread::initializeDataDir - Cannot copy '%s'; '%s' was kept.\n",
+                        source.c_str(), target.c_str());
+        return kFailed;
+    }
+    const bool hadTarget = exists(target);
+    if (hadTarget && fsw_rename(target.c_str(), previous.c_str()) != 0) {
+        (void)fsw_removeDir(fresh.c_str(), true);
+        (void)outputLog("[E] TavrinDeviceControlThread::initializeDataDir - Cannot replace '%s'.\n", target.c_str());
+        return kFailed;
+    }
+    if (fsw_rename(fresh.c_str(), target.c_str()) != 0) {
+        if (hadTarget) {
+            (void)fsw_rename(previous.c_str(), target.c_str());
+        }
+        (void)fsw_removeDir(fresh.c_str(), true);
+        (void)outputLog("[E] TavrinDeviceControlThread::initializeDataDir - Cannot replace '%s'.\n", target.c_str());
+        return kFailed;
+    }
+    if (hadTarget) {
+        (void)fsw_removeDir(previous.c_str(), true);
+    }
+    return 0;
+}
+
+int TavrinDeviceControlThread::onChangeSystemInfo()
+{
+    int result = TavrinAppThread::onChangeSystemInfo();
+    if (failed(static_cast<unsigned int>(result))) {
+        return result;
+    }
+    if (isSysParamChanged("EditorState", 0, true)) {
+        JVariant value;
+        (void)getSysParam(value, "EditorState", 0);
+        const unsigned int state = value.toUInt32();
+        if (state != m_editorState) {
+            m_editorState = state;
+            if (state == 6) {
+                result = static_cast<int>(modules().onLinkSynchronized());
+            }
+            if (state == 6 || state == 0) {
+                m_syncingUnits = 0;
+            }
+        }
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::wakeup(unsigned short, CATEGORY_WAKEUP_EVENT event)
+{
+    // A field whose last facade came back is taken out by the shutdown's
+    // wait on this thread's own task; the broker still refers to it here.
+    if (event == WAKEUP_REMOVE_PENDING) {
+        (void)publishMMSState(MMSSTAT_RELEASING);
+    }
+    return 0;
+}
+
+void TavrinDeviceControlThread::flagSceneList(unsigned int bank, unsigned char bits)
+{
+    if (bank < 2) {
+        m_sceneListFlags[bank] |= bits;
+    }
+}
+
+void TavrinDeviceControlThread::flagLibraryList(unsigned int bank, unsigned char bits)
+{
+    if (bank < 2) {
+        m_libraryListFlags[bank] |= bits;
+    }
+}
+
+void TavrinDeviceControlThread::flagFileList(unsigned char bits)
+{
+    m_fileListFlags |= bits;
+}
+
+void TavrinDeviceControlThread::runListFlags(unsigned char& flags, unsigned int kind, unsigned int bank,
+                                             unsigned int event)
+{
+    if (flags == 0) {
+        return;
+    }
+    if ((flags & 2u) != 0) {
+        if (kind == 0 && modules().sceneList(bank) != nullptr) {
+            (void)modules().sceneList(bank)->refresh();
+        } else if (kind == 1 && TavrinLibraryListFacade::libraryList(bank) != nullptr) {
+            (void)TavrinLibraryListFacade::libraryList(bank)->refresh();
+        } else if (kind == 2 && TavrinFileListFacade::fileList() != nullptr) {
+            (void)TavrinFileListFacade::fileList()->refresh();
+        }
+    }
+    flags = 0;
+    (void)sendMemoryEvent(event);
+}
+
+int TavrinDeviceControlThread::onTimer(unsigned int timerId, unsigned int count)
+{
+    int result = TavrinAppThread::onTimer(timerId, count);
+    if (timerId == TIMER_BACKUP) {
+        for (TavrinBackupFunc* backup : {&m_currentBackup, &m_currentListBackup, &m_unloadableBackup}) {
+            if (backup->isDirty()) {
+                result = static_cast<int>(backup->backupMMS());
+            }
+        }
+    } else if (timerId == TIMER_LISTS) {
+        (void)modules().cyclicCheckSceneLists();
+        (void)cyclicCheckLibraryLists();
+        (void)cyclicCheckFileLists();
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            runListFlags(m_sceneListFlags[bank], 0, bank, EVENT_SCENE_LIST);
+        }
+        if (m_sceneEditEndPending != 0) {
+            m_sceneEditEndPending = 0;
+            TMS::AbstractThread* scp = TMS::getThreadByName("SCPServer");
+            if (scp != nullptr && scp->isValid()) {
+                JVariant last;
+                unsigned char factor = 0;
+                const MMSFUNC::MMSAddress& address = m_watched[ADDR_LAST_SCENE];
+                if (address.field() != nullptr) {
+                    (void)address.field()->getPrmFast(&last, &factor, address.rootId(), address.addrVector(),
+                                                      address.chVector(), address.vectorLen(), 0, 0);
+                }
+                TMS::AbstractMessage message;
+                (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
+                (void)message.addData("CommandName", "Scene");
+                (void)message.addData("Operation", "Edit");
+                (void)message.addData("Status", "End");
+                (void)message.addData("Factor", static_cast<int>(factor));
+                (void)message.addData("NumberString", textOf(last).c_str());
+                (void)scp->sendMessageWithWaiting(message);
+            }
+        } else if (m_sceneEdited != 0) {
+            m_sceneEdited = 0;
+            m_sceneEditEndPending = 1;
+        }
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            runListFlags(m_libraryListFlags[bank], 1, bank, EVENT_LIBRARY_LIST);
+        }
+        runListFlags(m_fileListFlags, 2, 0, EVENT_FILE_LIST);
+    }
+    return result;
+}
+
+namespace {
+
+bool existsOnModel(unsigned int packed)
+{
+    return TavrinChInfo::isValid(packed) && TavrinChInfo(packed).isValidForProduct();
+}
+
+unsigned int firstOf(int category)
+{
+    return TavrinChInfo(category, 0, false).toData();
+}
+
+}  // namespace
+
+unsigned int TavrinDeviceControlThread::correctSelectedChannel()
+{
+    const TavrinProductInfo::ProductType model = TavrinProductInfo::getInstance().productType(0);
+    if (model != TavrinProductInfo::PRODUCT_ZQ4 && model != TavrinProductInfo::PRODUCT_ZQRACK) {
+        return 0;
+    }
+    static const int kBankCategories[] = {TavrinChInfo::CHCAT_INPUT, TavrinChInfo::CHCAT_INPUT_EXT,
+                                          TavrinChInfo::CHCAT_AUX, TavrinChInfo::CHCAT_DCA};
+    MMSFUNC::MMSAddress banks(&m_fieldCollection, 15, nullptr, "FaderBank/Bank/SelectedCH");
+    const unsigned int bankNum = banks.getChNum(1);
+    for (unsigned int b = 0; b < bankNum; ++b) {
+        MMSFUNC::MMSAddress entry(banks);
+        (void)entry.setCh(1, b);
+        JVariant value;
+        (void)entry.getValue(value);
+        if (existsOnModel(value.toUInt32())) {
+            continue;
+        }
+        unsigned int replacement = firstOf(b < 4 ? kBankCategories[b] : TavrinChInfo::CHCAT_INPUT);
+        if (b == 4) {
+            MMSFUNC::MMSAddress sources(&m_fieldCollection, 15, nullptr,
+                                        model == TavrinProductInfo::PRODUCT_ZQ4
+                                            ? "FaderBank/CustomBankZQ4/ChStrip/Source"
+                                            : "FaderBank/CustomBankZQ-RACK/ChStrip/Source");
+            replacement = 0;
+            for (unsigned int strip = 0; strip < sources.getChNum(2) && replacement == 0; ++strip) {
+                MMSFUNC::MMSAddress source(sources);
+                (void)source.setCh(2, strip);
+                JVariant packed;
+                if (source.getValue(packed) == 0 && existsOnModel(packed.toUInt32())) {
+                    replacement = packed.toUInt32();
+                }
+            }
+            if (replacement == 0) {
+                replacement = firstOf(TavrinChInfo::CHCAT_ST_IN);
+            }
+        }
+        (void)entry.setValue(JVariant(replacement));
+    }
+    MMSFUNC::MMSAddress selected(&m_fieldCollection, 15, nullptr, "Common/SelectedCH");
+    JVariant current;
+    (void)selected.getValue(current);
+    if (existsOnModel(current.toUInt32())) {
+        return 0;
+    }
+    unsigned int replacement = firstOf(TavrinChInfo::CHCAT_INPUT);
+    MMSFUNC::MMSAddress memorize(&m_fieldCollection, 15, nullptr, "Preference/FaderBank/MemorizeSel");
+    JVariant follows;
+    if (memorize.getValue(follows) == 0 && follows.toUInt32() != 0) {
+        MMSFUNC::MMSAddress shown(&m_fieldCollection, 15, nullptr, "FaderBank/SelectedBank");
+        JVariant bank;
+        if (shown.getValue(bank) == 0 && bank.toUInt32() < bankNum) {
+            MMSFUNC::MMSAddress entry(banks);
+            (void)entry.setCh(1, bank.toUInt32());
+            JVariant packed;
+            if (entry.getValue(packed) == 0) {
+                replacement = packed.toUInt32();
+            }
+        }
+    }
+    (void)selected.setValue(JVariant(replacement));
+    return 0;
+}
+
+bool TavrinDeviceControlThread::lies(unsigned int watched, const unsigned int* nodes, unsigned int depth) const
+{
+    const MMSFUNC::MMSAddress& address = m_watched[watched];
+    const unsigned int levels = address.vectorLen();
+    if (levels == 0 || depth < levels) {
+        return false;
+    }
+    for (unsigned int i = 0; i < levels; ++i) {
+        if (address.addrVector()[i] != nodes[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+unsigned int TavrinDeviceControlThread::onChangeMMSParam()
+{
+    m_recallSafeChanged = m_libraryFilterChanged = m_lastSceneChanged = 0;
+    m_unloadableBackupNow = m_userLevelChanged = m_currentBackupNow = 0;
+    for (unsigned int index = 0; index < TavrinFacadeCollection::FACADE_NUM; ++index) {
+        DeviceControl::IFacade* facade = m_facadeCollection.getFacade(index);
+        if (facade == nullptr) {
+            continue;
+        }
+        unsigned int roots = 0;
+        (void)facade->getRootNum(&roots);
+        for (unsigned int r = 0; r < roots; ++r) {
+            char root[24] = {};
+            if (facade->getRootIdentifier(root, r) != 0) {
+                continue;
+            }
+            bool any = false;
+            unsigned int nodes[5] = {};
+            unsigned int channels[5] = {};
+            unsigned int depth = 0;
+            for (;;) {
+                unsigned int nextNodes[5] = {};
+                unsigned int nextChannels[5] = {};
+                unsigned int nextDepth = 0;
+                if (facade->getChangedPrmAddrFast(nextNodes, nextChannels, &nextDepth, 5, root, nodes, channels,
+                                                  depth, 1) != 0 ||
+                    nextDepth == 0) {
+                    break;
+                }
+                any = true;
+                (void)onChangeMMSParamSub(index, nextNodes, nextChannels, nextDepth);
+                std::memcpy(nodes, nextNodes, sizeof(nodes));
+                std::memcpy(channels, nextChannels, sizeof(channels));
+                depth = nextDepth;
+            }
+            if (any) {
+                (void)onChangeMMSField(index);
+            }
+        }
+    }
+    if (m_recallSafeChanged != 0) {
+        (void)refreshRecallSafeCache();
+    }
+    if (m_libraryFilterChanged != 0) {
+        (void)refreshLibraryFilterCache();
+    }
+    if (m_lastSceneChanged != 0 && !isClient()) {
+        (void)sendSceneRecallNotice();
+    }
+    if (m_userLevelChanged != 0) {
+        (void)sendMemoryEvent(EVENT_USER_LEVEL);
+    }
+    if (m_unloadableBackupNow != 0) {
+        (void)m_unloadableBackup.backupMMS();
+    }
+    if (m_currentBackupNow != 0) {
+        (void)m_currentBackup.backupMMS();
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onChangeMMSParamSub(unsigned int field, const unsigned int* nodes,
+                                                            const unsigned int* channels, unsigned int depth)
+{
+    struct Rule {
+        unsigned int field;
+        unsigned int watched;
+        unsigned char TavrinDeviceControlThread::*flag;
+    };
+    static const Rule kRules[] = {
+        {3, ADDR_RECALL_SAFE, &TavrinDeviceControlThread::m_recallSafeChanged},
+        {3, ADDR_HA_CONTROL, &TavrinDeviceControlThread::m_recallSafeChanged},
+        {3, ADDR_LIBRARY, &TavrinDeviceControlThread::m_libraryFilterChanged},
+        {3, ADDR_HA_CONTROL, &TavrinDeviceControlThread::m_libraryFilterChanged},
+        {3, ADDR_LAST_SCENE, &TavrinDeviceControlThread::m_lastSceneChanged},
+        {4, ADDR_USER_ACCOUNT, &TavrinDeviceControlThread::m_userLevelChanged},
+        {4, ADDR_USER_ACCOUNT, &TavrinDeviceControlThread::m_unloadableBackupNow},
+        {5, ADDR_USER_LEVEL, &TavrinDeviceControlThread::m_userLevelChanged},
+        {5, ADDR_PASSWORD, &TavrinDeviceControlThread::m_currentBackupNow},
+        {0, ADDR_INPUT_PATCH, &TavrinDeviceControlThread::m_userLevelChanged},
+        {0, ADDR_ST_INPUT_PATCH, &TavrinDeviceControlThread::m_userLevelChanged},
+    };
+    for (const Rule& rule : kRules) {
+        if (rule.field == field && lies(rule.watched, nodes, depth)) {
+            this->*rule.flag = 1;
+        }
+    }
+    if (field == 10 && depth > 2 && lies(ADDR_BANK_INFO, nodes, depth) && channels[0] < 2) {
+        MMSFUNC::ISceneList* list = modules().sceneList(channels[0]);
+        if (list != nullptr) {
+            (void)list->compensateSceneItem(channels[1]);
+        }
+    }
+    if (field == 11 && !isClient() && (lies(ADDR_BANK_TITLE, nodes, depth) || lies(ADDR_BANK_COMMENT, nodes, depth))) {
+        char number[16];
+        (void)std::snprintf(number, sizeof(number), "%c%02u", 'A' + static_cast<char>(channels[0]), channels[1]);
+        JVariant last;
+        (void)m_watched[ADDR_LAST_SCENE].getValue(last);
+        if (textOf(last) == number) {
+            m_sceneEdited = 1;
+        }
+    }
+    if (field == 9 && !isClient() && lies(ADDR_CLIENT_TYPE, nodes, depth)) {
+        MMSFUNC::MMSAddress clientType(m_watched[ADDR_CLIENT_TYPE]);
+        (void)clientType.setCh(1, channels[1]);
+        JVariant value;
+        JVariant initial;
+        if (clientType.getValue(value) == 0 && clientType.getDefault(initial) == 0 &&
+            value.toUInt32() == initial.toUInt32()) {
+            m_syncingUnits &= ~(1u << (channels[1] % 32));
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::refreshRecallSafeCache()
+{
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            (void)list->refreshFilterCache(nullptr);
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::refreshLibraryFilterCache()
+{
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+            (void)list->refreshRecallSafeCache();
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onChangeMMSField(unsigned int field)
+{
+    const MMSFUNC::FieldInfo* info = m_fieldCollection.fieldInfo(field);
+    if (info == nullptr) {
+        return 0;
+    }
+    TavrinBackupFunc* const byMode[] = {nullptr, &m_currentBackup, &m_currentListBackup, &m_unloadableBackup};
+    if (info->backupKind >= 1 && info->backupKind <= 3) {
+        (void)byMode[info->backupKind]->setDirty();
+    }
+    if (info->sceneData != 0 && m_syncingUnits == 0) {
+        (void)m_watched[ADDR_EDIT_FLAG].setValue(JVariant(1u));
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::resetEditFlag()
+{
+    (void)m_watched[ADDR_EDIT_FLAG].setValue(JVariant(0u));
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onRecalled()
+{
+    (void)m_currentBackup.setDirty();
+    return modules().onLinkRecalled();
+}
+
+unsigned int TavrinDeviceControlThread::onSceneListChanged()
+{
+    return m_currentListBackup.setDirty();
+}
+
+unsigned int TavrinDeviceControlThread::onUserLevelChanged()
+{
+    MMSFUNC::IUserLevelFilter* filter = TavrinUserLevelFacade().filter();
+    return filter != nullptr ? filter->refresh() : 0;
+}
+
+unsigned int TavrinDeviceControlThread::onMemoryInitialized()
+{
+    return resetEditFlag();
+}
+
+unsigned int TavrinDeviceControlThread::sendMemoryEvent(unsigned int event)
+{
+    switch (event) {
+    case EVENT_RECALLED:
+        (void)onRecalled();
+        break;
+    case EVENT_SCENE_LIST:
+        (void)onSceneListChanged();
+        break;
+    case EVENT_LIBRARY_LIST:
+        (void)onLibraryListChanged();
+        break;
+    case EVENT_FILE_LIST:
+        (void)onFileListChanged();
+        break;
+    case EVENT_PROJECT:
+        (void)onProjectChanged();
+        break;
+    case EVENT_MEMORY_INITIALIZED:
+        // Runs from the event loop, after the running command.
+        (void)TMS::getThreadByName("DeviceControl")->sendEvent(EVENT_MEMORY_INITIALIZED);
+        break;
+    case EVENT_IP_ADDRESS:
+        (void)onIPAddressChanged();
+        break;
+    case EVENT_USER_LEVEL:
+        (void)onUserLevelChanged();
+        break;
+    default:
+        J_DBGBRK();
+        break;
+    }
+    for (const char* name : {"DSP", "SlotControl", "HUI", "GUIBridge", "Sync", "SCPServer"}) {
+        (void)TMS::getThreadByName(name)->sendEvent(event);
+    }
+    return 0;
+}
+
+int TavrinDeviceControlThread::onFinalize()
+{
+    (void)TavrinAppThread::onFinalize();
+    return static_cast<int>(shutdown());
+}
+
+unsigned int TavrinDeviceControlThread::shutdown()
+{
+    (void)timers().deleteTimer(TIMER_BACKUP, false);
+    (void)timers().deleteTimer(TIMER_LISTS, false);
+    if (m_collectionReady) {
+        (void)finalizeUserLevel();
+        (void)modules().finalizeSceneLists();
+        (void)finalizeLibraryLists();
+        (void)finalizeFileLists();
+        (void)m_currentBackup.backupMMS();
+        (void)m_unloadableBackup.backupMMS();
+        (void)m_systemBackup.backupMMS();
+        (void)TavrinStorageMountChecker::getInstance().finalize();
+    }
+    (void)TavrinNetworkSettings::getInstance().clearObserver(*this);
+    for (MMSFUNC::MMSAddress& address : m_watched) {
+        (void)address.clear();
+    }
+    if (m_collectionReady) {
+        (void)m_fieldCollection.releaseAll();
+        (void)MMSFUNC::FieldCollectionForZQ::finalize();
+        m_collectionReady = false;
+    }
+    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+    unsigned int last = 0;
+    std::vector<unsigned int> waiting;
+    for (unsigned int i = 0; i < FIELD_NUM; ++i) {
+        const TavrinMMSConfig* row = getMMSConfig(i);
+        if (row == nullptr || m_fields[i] == nullptr) {
+            continue;
+        }
+        MMS::IField* removed = nullptr;
+        last = broker.unregisterMmsInstance(&removed, row->name);
+        if (!failed(last)) {
+            delete m_fields[i];
+            m_fields[i] = nullptr;
+        } else if (last == 0x80000004u) {
+            (void)outputLog("[i] TavrinDeviceControlThread::onFinalize - 'MMS Field[%s]' waits for its facades "
+                            "(%08X).\n",
+                            row->name, last);
+            waiting.push_back(i);
+        } else {
+            // Never registered (a failed start): the field is ours alone.
+            delete m_fields[i];
+            m_fields[i] = nullptr;
+        }
+    }
+    // Waits for the borrowers, but not for ever: a field still borrowed at
+    // the end is left to its borrowers rather than destroyed under them.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_shutdownWaitLimitMs.load());
+    while (!waiting.empty()) {
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            MMS::IField* removed = nullptr;
+            const unsigned int again = broker.unregisterMmsInstance(&removed, getMMSConfig(*it)->name);
+            if (!failed(again)) {
+                delete m_fields[*it];
+                m_fields[*it] = nullptr;
+                if (*it == FIELD_NUM - 1) {
+                    last = again;
+                }
+                it = waiting.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (waiting.empty() || std::chrono::steady_clock::now() > until) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (unsigned int i : waiting) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onFinalize - 'MMS Field[%s]' is still borrowed; left to "
+                        "its borrowers.\n",
+                        getMMSConfig(i)->name);
+        m_fields[i] = nullptr;
+        last = kFailed;
+    }
+    if (!failed(last)) {
+        (void)publishMMSState(MMSSTAT_NONE);
+    }
+    return last;
+}
+
+// ---------------------------------------------------------------- list observers
+
+bool TavrinDeviceControlThread::isOnlineClient() const
+{
+    if (!isClient()) {
+        return false;
+    }
+    JVariant state;
+    return TMS::getThreadByName("Sync")->getSysParam(state, "EditorState", 0) == 0 && state.toUInt32() == 6;
+}
+
+unsigned int TavrinDeviceControlThread::setRecallStatus(unsigned int status)
+{
+    return m_watched[ADDR_RECALL_STATUS].setValue(JVariant(status));
+}
+
+unsigned int TavrinDeviceControlThread::incrementRecallCount(unsigned int factor)
+{
+    JVariant count;
+    (void)m_watched[ADDR_RECALL_COUNT].getValue(count);
+    return m_watched[ADDR_RECALL_COUNT].setValue(JVariant(count.toUInt32() + 1), static_cast<unsigned char>(factor));
+}
+
+void TavrinDeviceControlThread::sendNotice(const char* thread, const char* operation, const char* status,
+                                           unsigned int factor, const std::string& number)
+{
+    TMS::AbstractThread* target = TMS::getThreadByName(thread);
+    if (target == nullptr || !target->isValid()) {
+        return;
+    }
+    TMS::AbstractMessage message;
+    (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
+    (void)message.addData("CommandName", "Scene");
+    (void)message.addData("Operation", operation);
+    (void)message.addData("Status", status);
+    (void)message.addData("Factor", factor);
+    (void)message.addData("NumberString", number.c_str());
+    (void)target->sendMessageWithWaiting(message);
+}
+
+unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList* list,
+                                                            const MMSFUNC::ListItemHandle& item,
+                                                            MMSFUNC::LIBRARY_ACTION action, unsigned int factor)
+{
+    if (list == nullptr) {
+        return kFailed;
+    }
+    const unsigned int bank = list == modules().sceneList(0) ? 0 : 1;
+    const std::string number = list->numberString(item);
+    switch (action) {
+    case MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN:
+        // The fade of a recall belongs to the console; the editor has none.
+        if (!isClient()) {
+            sendNotice("Sync", "Recall", "Start", factor, number);
+            sendNotice("SCPServer", "Recall", "Start", factor, number);
+        }
+        break;
+    case MMSFUNC::LIBRARY_ACTION_RECALL_END: {
+        (void)incrementRecallCount(factor);
+        (void)setRecallStatus(2);
+        bool lastChanged = false;
+        if (!isOnlineClient()) {
+            JVariant last;
+            (void)m_watched[ADDR_LAST_SCENE].getValue(last);
+            lastChanged = textOf(last).substr(0, 20) != number.substr(0, 20);
+            (void)m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str());
+            (void)WMSG::requestWarningMessage("WMID_RECALLED_SCENE", JVariant(number.c_str(), 64));
+        }
+        if (!isClient()) {
+            sendNotice("Sync", "Recall", "End", factor, number);
+            if (!lastChanged) {
+                sendNotice("SCPServer", "Recall", "End", factor, number);
+            }
+        }
+        (void)resetEditFlag();
+        (void)sendMemoryEvent(EVENT_RECALLED);
+        break;
+    }
+    case MMSFUNC::LIBRARY_ACTION_STORE_BEGIN:
+        if (!isClient()) {
+            sendNotice("Sync", "Store", "Start", factor, number);
+        }
+        break;
+    case MMSFUNC::LIBRARY_ACTION_STORE_END:
+        if (!isClient()) {
+            sendNotice("Sync", "Store", "End", factor, number);
+        }
+        (void)m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str());
+        (void)resetEditFlag();
+        m_sceneListFlags[bank] |= 1u;
+        break;
+    case MMSFUNC::LIBRARY_ACTION_RELOAD:
+        m_sceneListFlags[bank] |= 2u;
+        break;
+    case MMSFUNC::LIBRARY_ACTION_INFO_CHANGED:
+    case MMSFUNC::LIBRARY_ACTION_LIST_CHANGED:
+        m_sceneListFlags[bank] |= 1u;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onLibraryListOperated(MMSFUNC::ILibraryList* list,
+                                                              const MMSFUNC::ListItemHandle& item,
+                                                              MMSFUNC::LIBRARY_ACTION action, unsigned int)
+{
+    if (list == nullptr) {
+        return kFailed;
+    }
+    const unsigned int bank = list == TavrinLibraryListFacade::libraryList(0) ? 0 : 1;
+    MMSFUNC::MMSAddress lastFile(&m_fieldCollection, 15, nullptr, "Library/LastFileName");
+    switch (action) {
+    case MMSFUNC::LIBRARY_ACTION_INFO_CHANGED:
+    case MMSFUNC::LIBRARY_ACTION_LIST_CHANGED:
+        m_libraryListFlags[bank] |= 1u;
+        break;
+    case MMSFUNC::LIBRARY_ACTION_RECALL_END:
+        (void)lastFile.setValueStr(list->fileName(item).c_str());
+        (void)sendMemoryEvent(EVENT_RECALLED);
+        break;
+    case MMSFUNC::LIBRARY_ACTION_STORE_END:
+        (void)lastFile.setValueStr(list->fileName(item).c_str());
+        m_libraryListFlags[bank] |= 1u;
+        break;
+    case MMSFUNC::LIBRARY_ACTION_RELOAD:
+        m_libraryListFlags[bank] |= 2u;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onFileListOperated(MMSFUNC::IFileList* list, const MMSFUNC::ListItemHandle&,
+                                                           MMSFUNC::LIBRARY_ACTION action, unsigned int)
+{
+    if (list == nullptr) {
+        return kFailed;
+    }
+    if (action == MMSFUNC::LIBRARY_ACTION_INFO_CHANGED || action == MMSFUNC::LIBRARY_ACTION_STORE_END ||
+        action == MMSFUNC::LIBRARY_ACTION_LIST_CHANGED) {
+        m_fileListFlags |= 1u;
+    } else if (action == MMSFUNC::LIBRARY_ACTION_RELOAD) {
+        m_fileListFlags |= 2u;
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onMBDFProgressChanged(ProgressType type, unsigned int current,
+                                                              unsigned int total, const char*, const char*,
+                                                              bool finished)
+{
+    if (!finished) {
+        return 0;
+    }
+    const bool load = type == PROGRESS_READ;
+    if (current == total) {
+        (void)WMSG::requestWarningMessage(load ? "WMID_FILE_LOAD_FINISH" : "WMID_FILE_SAVE_FINISH");
+    } else {
+        (void)outputLog(load ? "[E] TavrinDeviceControlThread::onMBDFProgressChanged - load project file failed!\n"
+                             : "[E] TavrinDeviceControlThread::onMBDFProgressChanged - save project file failed!\n");
+        (void)WMSG::requestWarningMessage(load ? "WMID_FILE_LOAD_ABORT" : "WMID_FILE_SAVE_ABORT");
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::onMBDFErrorOccurred(ProgressType, const char*, unsigned int result)
+{
+    if (!failed(result)) {
+        return 0;
+    }
+    const unsigned int code = result & 0xFFFFu;
+    (void)WMSG::requestWarningMessage(code == 3   ? "WMID_FILE_FORMAT_ERROR"
+                                      : code == 4 ? "WMID_FILE_ACCESS_ERROR"
+                                                  : "WMID_FILE_OTHER_ERROR");
+    return 0;
+}
+
+void TavrinDeviceControlThread::onStorageStatusChanged(MountCheckerEvent event)
+{
+    // The published status per event, and whether the show-file list changes.
+    static const struct {
+        unsigned int status;
+        bool listChanged;
+    } kEvents[] = {{1, true}, {2, true}, {0, true}, {3, false}, {2, false}};
+    if (event >= sizeof(kEvents) / sizeof(kEvents[0])) {
+        return;
+    }
+    (void)m_watched[ADDR_USB_STORAGE].setValue(JVariant(static_cast<int>(kEvents[event].status)));
+    if (event == 1) {
+        if (MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList()) {
+            (void)list->chDir(nullptr, true);
+        }
+    }
+    if (kEvents[event].listChanged) {
+        m_fileListFlags |= 1u;
+    }
+}
+
+unsigned int TavrinDeviceControlThread::onChangeIPAddress(const char*)
+{
+    return sendMemoryEvent(EVENT_IP_ADDRESS);
+}
+
+// ---------------------------------------------------------------- commands
+
+namespace {
+
+std::string textKey(const TMS::AbstractMessage& message, const char* key)
+{
+    bool ok = false;
+    const char* text = message.data(key).toString(&ok);
+    return ok && text != nullptr ? std::string(text) : std::string();
+}
+
+unsigned int numberKey(const TMS::AbstractMessage& message, const char* key)
+{
+    return message.data(key).toUInt32();
+}
+
+bool hasKey(const TMS::AbstractMessage& message, const char* key)
+{
+    return message.arguments().find(key) != message.arguments().end();
+}
+
+TMS::AbstractMessage userMessage(const char* command)
+{
+    TMS::AbstractMessage message;
+    (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
+    (void)message.addData("CommandName", command);
+    return message;
+}
+
+}  // namespace
+
+int TavrinDeviceControlThread::onReceiveMessage(const TMS::AbstractMessage& message)
+{
+    const int base = TavrinAppThread::onReceiveMessage(message);
+    if (message.messageType() != TMS::MESSAGE_TYPE_USER || message.messageId() != 0) {
+        return base;
+    }
+    typedef unsigned int (TavrinDeviceControlThread::*Command)(const TMS::AbstractMessage&);
+    static const struct {
+        const char* name;
+        Command run;
+    } kCommands[] = {
+        {"Initialize", &TavrinDeviceControlThread::commandInitialize},
+        {"Backup", &TavrinDeviceControlThread::commandBackup},
+        {"ChangeDir", &TavrinDeviceControlThread::commandChangeDir},
+        {"FlushStorage", nullptr},
+        {"SaveProject", &TavrinDeviceControlThread::commandSaveProject},
+        {"LoadProject", &TavrinDeviceControlThread::commandLoadProject},
+        {"Scene", &TavrinDeviceControlThread::commandScene},
+        {"PrepareToSync", &TavrinDeviceControlThread::commandPrepareToSync},
+        {"Synchronize", &TavrinDeviceControlThread::commandSynchronize},
+    };
+    const std::string name = textKey(message, "CommandName");
+    for (const auto& command : kCommands) {
+        if (name == command.name) {
+            return static_cast<int>(command.run != nullptr ? (this->*command.run)(message) : fsw_sync());
+        }
+    }
+    return base;
+}
+
+unsigned int TavrinDeviceControlThread::initializeUserFolders()
+{
+    // Every user folder but "/System", which no factory preset replaces.
+    static const struct {
+        TavrinProductInfo::DataDirId id;
+        const char* sub;
+    } kFolders[] = {{TavrinProductInfo::DATADIR_CURRENT, nullptr},
+                    {TavrinProductInfo::DATADIR_CURRENT_LIST, nullptr},
+                    {TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr},
+                    {TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"},
+                    {TavrinProductInfo::DATADIR_SCENE_LIST, "BankB"},
+                    {TavrinProductInfo::DATADIR_LIBRARY, "BankA"},
+                    {TavrinProductInfo::DATADIR_LIBRARY, "BankB"},
+                    {TavrinProductInfo::DATADIR_USER_ACCOUNT, nullptr}};
+    unsigned int result = 0;
+    for (const auto& folder : kFolders) {
+        result |= initializeDataDir(folder.id, folder.sub);
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::initializeAll()
+{
+    unsigned int result = 0;
+    result |= initializeUserFolders();
+    result |= TavrinDefaultData::initializeUserData(true);
+    result |= m_currentBackup.backupMMSForcely();
+    result |= m_unloadableBackup.backupMMSForcely();
+    result |= m_currentListBackup.restoreMMS() & kFailed;
+    for (unsigned int event : {EVENT_RECALLED, EVENT_PROJECT, EVENT_USER_LEVEL}) {
+        (void)sendMemoryEvent(event);
+    }
+    (void)fsw_sync();
+    (void)modules().cyclicCheckSceneLists();
+    (void)cyclicCheckLibraryLists();
+    m_sceneListFlags[0] = m_sceneListFlags[1] = 0;
+    m_libraryListFlags[0] = m_libraryListFlags[1] = 0;
+    m_fileListFlags = 0;
+    for (unsigned int event : {EVENT_SCENE_LIST, EVENT_LIBRARY_LIST, EVENT_MEMORY_INITIALIZED}) {
+        (void)sendMemoryEvent(event);
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::initializeCurrent()
+{
+    unsigned int result = initializeDataDir(TavrinProductInfo::DATADIR_CURRENT, nullptr);
+    result |= initializeDataDir(TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr);
+    result |= TavrinDefaultData::initializeUserData(false);
+    result |= m_currentBackup.backupMMSForcely();
+    result |= m_unloadableBackup.backupMMSForcely();
+    (void)sendMemoryEvent(EVENT_RECALLED);
+    (void)sendMemoryEvent(EVENT_USER_LEVEL);
+    (void)fsw_sync();
+    (void)sendMemoryEvent(EVENT_MEMORY_INITIALIZED);
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::initializeSystem()
+{
+    unsigned int result = initializeDataDir(TavrinProductInfo::DATADIR_SYSTEM, nullptr);
+    result |= TavrinDefaultData::initializeSystemData();
+    result |= m_systemBackup.backupMMSForcely();
+    (void)sendMemoryEvent(EVENT_RECALLED);
+    (void)fsw_sync();
+    (void)sendMemoryEvent(EVENT_MEMORY_INITIALIZED);
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandInitialize(const TMS::AbstractMessage& message)
+{
+    const std::string target = textKey(message, "Target");
+    unsigned int result = kFailed;
+    if (target == "All") {
+        result = initializeAll();
+    } else if (target == "Current") {
+        result = initializeCurrent();
+    } else if (target == "System") {
+        result = initializeSystem();
+    }
+    if (failed(result)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - initialize failed!\n");
+    }
+    TMS::AbstractMessage reply = userMessage("Re:Initialize");
+    (void)reply.addData("Target", target.c_str());
+    (void)reply.addData("Result", result);
+    (void)reply.sendWithWaiting("GUIBridge");
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandBackup(const TMS::AbstractMessage& message)
+{
+    const std::string target = textKey(message, "Target");
+    unsigned int result = kFailed;
+    if (target == "System") {
+        result = m_systemBackup.backupMMS();
+        (void)fsw_sync();
+    }
+    if (failed(result)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - backup failed!\n");
+    }
+    TMS::AbstractMessage reply = userMessage("Re:Backup");
+    (void)reply.addData("Target", target.c_str());
+    (void)reply.addData("Reason", textKey(message, "Reason").c_str());
+    (void)reply.addData("Result", result);
+    (void)reply.sendWithWaiting("GUIBridge");
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandChangeDir(const TMS::AbstractMessage& message)
+{
+    MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList();
+    if (list == nullptr) {
+        return 0;
+    }
+    const unsigned int result = list->chDir(textKey(message, "Path").c_str(), false);
+    if (failed(result)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - change directory failed!\n");
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandSaveProject(const TMS::AbstractMessage& message)
+{
+    MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList();
+    if (list == nullptr) {
+        return 0;
+    }
+    unsigned int result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
+    volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
+    const std::string name = textKey(message, "FileNameWithoutExtention");
+    const std::string comment = textKey(message, "Comment");
+    unsigned int saved = 0;
+    if (hasKey(message, "Path")) {
+        saved = list->saveProject(textKey(message, "Path").c_str(), name.c_str(), comment.c_str(), "", abort, this,
+                                  0, 0);
+    } else {
+        MMSFUNC::ListItemHandle replaced;
+        if (hasKey(message, "OldFileName")) {
+            replaced = list->item(textKey(message, "OldFileName").c_str());
+        }
+        saved = list->saveProject(nullptr, &replaced, name.c_str(), comment.c_str(), "", abort, this, 0, 0);
+    }
+    // The outcome reaches the user through the progress reports; the log
+    // keeps a failed save too.
+    if (failed(saved)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - save project file failed (%08X)!\n",
+                        saved);
+    }
+    result |= saved;
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMessage& message)
+{
+    (void)userMessage("Disconnect").sendWithWaiting("Sync");
+    unsigned int result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            (void)list->stopCheck();
+        }
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+            (void)list->stopCheck();
+        }
+    }
+    MMSFUNC::LoadItemSelector selector(message);
+    MMSFUNC::LoadItemSelector* filter = selector.isValid() ? &selector : nullptr;
+    volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
+    if (MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList()) {
+        const std::string name = textKey(message, "FileName");
+        if (hasKey(message, "Path")) {
+            result |= list->load(textKey(message, "Path").c_str(), name.c_str(), abort, filter, this, 0);
+        } else {
+            result |= list->load(list->item(name.c_str()), abort, filter, this, 0);
+        }
+    } else {
+        result |= kFailed;
+    }
+    (void)refreshRecallSafeCache();
+    if (filter == nullptr) {
+        result |= m_currentBackup.restoreMMS() | m_currentListBackup.restoreMMS();
+    }
+    for (unsigned int event : {EVENT_RECALLED, EVENT_PROJECT, EVENT_USER_LEVEL}) {
+        (void)sendMemoryEvent(event);
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            (void)list->startCheck();
+        }
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+            (void)list->startCheck();
+        }
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            (void)list->refresh();
+        }
+    }
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+            (void)list->refresh();
+        }
+    }
+    (void)sendMemoryEvent(EVENT_SCENE_LIST);
+    (void)sendMemoryEvent(EVENT_LIBRARY_LIST);
+    if (failed(result)) {
+        (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - load project file failed!\n");
+    }
+    (void)sendSceneRecallNotice();
+    (void)userMessage("Connect").sendWithWaiting("Sync");
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::sendSceneRecallNotice()
+{
+    TMS::AbstractThread* scp = TMS::getThreadByName("SCPServer");
+    if (scp == nullptr || !scp->isValid()) {
+        return 0;
+    }
+    const MMSFUNC::MMSAddress& address = m_watched[ADDR_LAST_SCENE];
+    JVariant last;
+    unsigned char factor = 0;
+    if (address.field() != nullptr) {
+        (void)address.field()->getPrmFast(&last, &factor, address.rootId(), address.addrVector(), address.chVector(),
+                                          address.vectorLen(), 0, 0);
+    }
+    TMS::AbstractMessage message = userMessage("Scene");
+    (void)message.addData("Operation", "Recall");
+    (void)message.addData("Status", "End");
+    (void)message.addData("Factor", static_cast<int>(factor));
+    (void)message.addData("NumberString", textOf(last).c_str());
+    return static_cast<unsigned int>(scp->sendMessageWithWaiting(message));
+}
+
+unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage& message)
+{
+    MMSFUNC::ISceneList* list = modules().sceneList(static_cast<unsigned int>(message.data("Category").toInt32()));
+    if (list == nullptr) {
+        return 0;
+    }
+    const std::string operation = textKey(message, "Operation");
+    const std::string status = textKey(message, "Status");
+    const unsigned int factor = numberKey(message, "Factor");
+    unsigned int result = 0;
+    if (operation == "Store") {
+        if (status == "Do") {
+            result = list->store(textKey(message, "Number").c_str(), textKey(message, "Title").c_str(),
+                                 textKey(message, "Comment").c_str(), textKey(message, "Owner").c_str(),
+                                 numberKey(message, "SubscribedID"), factor, nullptr, nullptr);
+            if (failed(result)) {
+                (void)WMSG::requestWarningMessage("WMID_CANNOT_STORE");
+            }
+        }
+    } else if (operation == "Recall") {
+        MMSFUNC::ListItemHandle handle;
+        (void)handle.set(numberKey(message, "ListIndex"), textKey(message, "FileName"));
+        if (status == "Do") {
+            (void)setRecallStatus(1);
+            result = list->recall(handle, factor, nullptr, nullptr);
+            if (failed(result)) {
+                (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
+            }
+            (void)setRecallStatus(0);
+        } else if (status == "Start") {
+            result = onSceneListOperated(list, handle, MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN, factor);
+        } else if (status == "End") {
+            result = onSceneListOperated(list, handle, MMSFUNC::LIBRARY_ACTION_RECALL_END, factor);
+        }
+    } else if (operation == "RecallUndo") {
+        if (status == "Do") {
+            (void)setRecallStatus(1);
+            result = list->undoForRecall(false, factor, numberKey(message, "SubscribeId"));
+            (void)setRecallStatus(0);
+            (void)WMSG::requestWarningMessage(failed(result) ? "WMID_CANNOT_RECALLUNDO" : "WMID_UNDORECALLED_SCENE");
+        }
+    } else if (operation == "ListCompensation" || operation == "ClearGarbageFiles") {
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            if (MMSFUNC::ISceneList* each = modules().sceneList(bank)) {
+                result |= operation == "ListCompensation" ? each->compensateMMS() : each->clearGarbageFiles();
+            }
+        }
+    }
+    return result;
+}
+
+unsigned int TavrinDeviceControlThread::commandPrepareToSync(const TMS::AbstractMessage& message)
+{
+    const std::string direction = textKey(message, "SyncDirection");
+    const unsigned int unit = numberKey(message, "UnitId");
+    if (direction == (isClient() ? "ServerToClient" : "ClientToServer")) {
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+                (void)list->clearAllItems(true);
+            }
+            if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {
+                (void)list->clearAllItems();
+            }
+        }
+        m_syncingUnits |= 1u << (unit % 32);
+        (void)waitMs(1000);
+        (void)sendMemoryEvent(EVENT_SCENE_LIST);
+        (void)sendMemoryEvent(EVENT_LIBRARY_LIST);
+        (void)outputLog("[i] ------ request to delete [%d]ms\n", static_cast<int>(get1msCount()));
+    }
+    TMS::AbstractThread* sender = message.fromWhere() != nullptr ? TMS::getThreadByName(message.fromWhere()) : nullptr;
+    if (sender != nullptr && sender->isValid()) {
+        TMS::AbstractMessage reply = userMessage("Re:PrepareToSync");
+        (void)reply.addData("UnitId", unit);
+        (void)sender->sendMessageWithWaiting(reply);
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::commandSynchronize(const TMS::AbstractMessage& message)
+{
+    const std::string status = textKey(message, "Status");
+    TMS::AbstractMessage state;
+    (void)state.initialize(TMS::MESSAGE_TYPE_USER, 0);
+    (void)state.addData("CommandName", "SyncState");
+    TMS::AbstractThread* slot = TMS::getThreadByName("SlotControl");
+    if (status == "Synchronizing") {
+        (void)state.addData("Status", "Synchronizing");
+        if (slot->isValid()) {
+            (void)slot->sendMessageWithWaiting(state);
+        }
+    } else if (status == "Synchronized" && !isClient()) {
+        const unsigned int unit = numberKey(message, "UnitId");
+        (void)state.addData("Status", "Synchronized");
+        MMSFUNC::MMSAddress direction(&m_fieldCollection, 9, nullptr, "Status/CommSession/SyncDirection");
+        (void)direction.setCh(1, unit);
+        JVariant value;
+        (void)direction.getValue(value);
+        const bool towardsConsole = value.toUInt32() == 1;
+        (void)state.addData("Direction", towardsConsole ? "ClientToServer" : "ServerToClient");
+        if (slot->isValid()) {
+            (void)slot->sendMessageWithWaiting(state);
+        }
+        m_syncingUnits &= ~(1u << (unit % 32));
+        (void)modules().onLinkSynchronized();
+        if (towardsConsole) {
+            (void)sendSceneRecallNotice();
+        }
+    }
+    return 0;
+}
+
+}  // namespace TAVRIN

@@ -1,0 +1,174 @@
+// A console core in a temporary folder: a resources folder with the real
+// descriptors and a copy of the factory presets, a user data folder, the
+// product information loaded from it, and a system thread that starts and
+// stops a real "DeviceControl" thread.
+#ifndef TAVRINCORE_TESTS_DEVICECONTROLTESTSUPPORT_H
+#define TAVRINCORE_TESTS_DEVICECONTROLTESTSUPPORT_H
+
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_SceneList.h"
+#include "TavrinCore/TavrinDeviceControlThread.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinTestSupport.h"
+#include "TavrinTestThreads.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace tavrintest {
+
+class DeviceControl : public TAVRIN::TavrinDeviceControlThread {
+public:
+    ~DeviceControl() override
+    {
+        if (getTaskId() != 0xFFFFu) {
+            release();
+        }
+    }
+};
+
+// Starts one system with a device-control thread; stops it when destroyed.
+class RunningCore {
+public:
+    RunningCore()
+    {
+        EXPECT_EQ(0, control.initialize("DeviceControl", 0, 2, 20000, 20000, 200, 10,
+                                        TMS::AbstractMessage::getNullDataMap()));
+        EXPECT_EQ(0, gui.init("GUIBridge", 3));
+        EXPECT_EQ(0, sync.init("Sync", 3));
+        system.children = {&control, &gui, &sync};
+        started = system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) ==
+                      0 &&
+                  system.start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
+                  waitUntil([this] { return system.getPhase() == TMS::SystemThread::PHASE_STARTED; });
+    }
+    ~RunningCore() { stop(); }
+    void stop()
+    {
+        if (!stopped) {
+            stopped = true;
+            (void)system.release();
+        }
+    }
+    unsigned int mmsState()
+    {
+        JVariant value;
+        (void)system.getSysParam(value, "MMSState", 0);
+        return value.toUInt32();
+    }
+    // Sends a command to the device-control thread; a "Backup" after it
+    // answers "GUIBridge" once everything before it was handled.
+    void command(TMS::AbstractMessage message) { EXPECT_EQ(0, message.sendWithWaiting("DeviceControl")); }
+    void barrier()
+    {
+        const size_t before = gui.messages().size();
+        command(message({{"CommandName", "Backup"}, {"Target", "System"}, {"Reason", "barrier"}}));
+        EXPECT_TRUE(waitUntil([&] { return gui.messages().size() > before; }));
+    }
+    // One named value of a message: a text or a number.
+    struct Arg {
+        Arg(const char* key, const char* text) : key(key), text(text), number(0), isText(true) {}
+        Arg(const char* key, unsigned int number) : key(key), number(number), isText(false) {}
+        const char* key;
+        std::string text;
+        unsigned int number;
+        bool isText;
+    };
+    static TMS::AbstractMessage message(std::initializer_list<Arg> values)
+    {
+        TMS::AbstractMessage made;
+        (void)made.initialize(TMS::MESSAGE_TYPE_USER, 0);
+        for (const Arg& value : values) {
+            if (value.isText) {
+                (void)made.addData(value.key, value.text.c_str());
+            } else {
+                (void)made.addData(value.key, value.number);
+            }
+        }
+        return made;
+    }
+
+    DeviceControl control;
+    Worker gui;
+    Worker sync;
+    TestSystem system;
+    bool started = false;
+    bool stopped = false;
+};
+
+// The two scene banks over the user's scene folder.
+class SceneBanks : public TAVRIN::ITavrinDeviceControlModules {
+public:
+    unsigned int initializeSceneLists(const char* folder, MMSFUNC::ILibraryListObserver* observer) override
+    {
+        unsigned int result = 0;
+        const char* names[] = {"BankA", "BankB"};
+        for (unsigned int b = 0; b < 2; ++b) {
+            banks[b].reset(new MMSFUNC::SceneList());
+            const std::string path = std::string(folder) + "/" + names[b];
+            result |= banks[b]->initialize(names[b], collection, nullptr, nullptr, path.c_str(), 100, observer);
+        }
+        return result;
+    }
+    unsigned int finalizeSceneLists() override
+    {
+        banks[0].reset();
+        banks[1].reset();
+        (void)collection.releaseAll();
+        return 0;
+    }
+    MMSFUNC::ISceneList* sceneList(unsigned int bank) override { return bank < 2 ? banks[bank].get() : nullptr; }
+
+    MMSFUNC::FieldCollectionForZQ collection;
+    std::unique_ptr<MMSFUNC::SceneList> banks[2];
+};
+
+class CoreFolder {
+public:
+    CoreFolder(bool allDescriptors = true)
+        : resources(work / "Resources"), user(work / "User"), storage(work / "Storage"), cwd(work.path())
+    {
+        const std::string source = ZQ_RESOURCES_DIR;
+        EXPECT_EQ(0, mkdir(resources.c_str(), 0755));
+        EXPECT_EQ(0, mkdir(user.c_str(), 0755));
+        EXPECT_EQ(0, mkdir(storage.c_str(), 0755));
+        std::string command = "mkdir -p '" + resources + "/Descriptor' && cp -r '" + source + "/FactoryPreset' '" +
+                              resources + "/'";
+        for (const char* name : {"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security", "Volatile",
+                                 "Status", "Calibration", "Property", "SceneList", "SceneStatus", "SceneInfo",
+                                 "PresetInfo", "ProjectInfo", "ConsoleSetup", "Diagnostics", "ConsoleStatus",
+                                 "Fading"}) {
+            if (allDescriptors || std::string(name) != "Fading") {
+                command += std::string(" && ln -s '") + source + "/Descriptor/mms_" + name + ".xml' '" + resources +
+                           "/Descriptor/'";
+            }
+        }
+        EXPECT_EQ(0, std::system(command.c_str()));
+        writeSettings(user);
+    }
+    ~CoreFolder()
+    {
+        (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
+        TAVRIN::TavrinProductInfo::setResourcesFolder("");
+    }
+    void writeSettings(const std::string& userDataPath)
+    {
+        writeFile(resources + "/SystemSetting.ini", "[ProductInfo]\nApplicationType = EDITOR\n[Setting]\n"
+                                                    "SystemDataPath = .\nStoragePath = " +
+                                                        storage + "\nUserDataPath = " + userDataPath + "\n");
+        TAVRIN::TavrinProductInfo::setResourcesFolder(resources);
+        (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
+        EXPECT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
+    }
+
+    TempDir work;
+    std::string resources;
+    std::string user;
+    std::string storage;
+    WorkingFolder cwd;
+};
+
+}  // namespace tavrintest
+
+#endif

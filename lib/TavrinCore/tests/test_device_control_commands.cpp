@@ -1,0 +1,169 @@
+// The device-control commands through the thread's message handler: memory
+// initialisation and backup replies, scene store and recall on two real
+// scene banks, project save and load through the show-file list.
+#include "DeviceControlTestSupport.h"
+
+#include "MMSFunc/mmsf_ListItemHandle.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavrintest;
+
+namespace {
+
+class Commands : public ::testing::Test {
+protected:
+    Commands() { TAVRIN::TavrinDeviceControlThread::setModules(&banks); }
+    ~Commands() override { TAVRIN::TavrinDeviceControlThread::setModules(nullptr); }
+
+    unsigned int read(RunningCore& core, unsigned int field, const char* path)
+    {
+        MMSFUNC::MMSAddress address(&core.control.fieldCollection(), field, nullptr, path);
+        JVariant value;
+        EXPECT_EQ(0u, address.getValue(value)) << path;
+        return value.toUInt32();
+    }
+    std::string readText(RunningCore& core, unsigned int field, const char* path)
+    {
+        MMSFUNC::MMSAddress address(&core.control.fieldCollection(), field, nullptr, path);
+        JVariant value;
+        EXPECT_EQ(0u, address.getValue(value)) << path;
+        return value.toString() != nullptr ? value.toString() : "";
+    }
+    void write(RunningCore& core, unsigned int field, const char* path, unsigned int value)
+    {
+        MMSFUNC::MMSAddress address(&core.control.fieldCollection(), field, nullptr, path);
+        ASSERT_EQ(0u, address.setValue(JVariant(value))) << path;
+    }
+    // The replies "GUIBridge" received with this command name.
+    static std::vector<TMS::AbstractMessage> replies(Worker& worker, const char* name)
+    {
+        std::vector<TMS::AbstractMessage> found;
+        for (const TMS::AbstractMessage& message : worker.messages()) {
+            const char* command = message.data("CommandName").toString();
+            if (command != nullptr && std::string(command) == name) {
+                found.push_back(message);
+            }
+        }
+        return found;
+    }
+    static std::string text(const TMS::AbstractMessage& message, const char* key)
+    {
+        const char* value = message.data(key).toString();
+        return value != nullptr ? value : "";
+    }
+
+    SceneBanks banks;
+    CoreFolder folder;
+};
+
+}  // namespace
+
+TEST_F(Commands, InitializeAndBackupReplyWithTheirTargetsAndResults)
+{
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    writeFile(folder.user + "/SceneList/BankA/keep.txt", "scene folder");
+    write(core, 3, "MixerConfiguration/Mode", 0);
+
+    core.command(RunningCore::message({{"CommandName", "Initialize"}, {"Target", "Everything"}}));
+    core.command(RunningCore::message({{"CommandName", "NoSuchCommand"}}));
+    core.command(RunningCore::message({{"CommandName", "Backup"}, {"Target", "System"}}));
+    ASSERT_TRUE(waitUntil([&] { return replies(core.gui, "Re:Backup").size() == 1; }));
+    std::vector<TMS::AbstractMessage> initialized = replies(core.gui, "Re:Initialize");
+    ASSERT_EQ(1u, initialized.size());
+    EXPECT_EQ("Everything", text(initialized[0], "Target"));
+    EXPECT_EQ(0x80000000u, initialized[0].data("Result").toUInt32());
+    const TMS::AbstractMessage backup = replies(core.gui, "Re:Backup")[0];
+    EXPECT_EQ("System", text(backup, "Target"));
+    EXPECT_EQ("", text(backup, "Reason"));
+    EXPECT_EQ(0u, backup.data("Result").toUInt32());
+    EXPECT_EQ(2u, core.gui.messages().size());  // nothing for the unknown command
+    EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
+
+    // "Current" resets the current memory and leaves the scene folder.
+    core.command(RunningCore::message({{"CommandName", "Initialize"}, {"Target", "Current"}}));
+    ASSERT_TRUE(waitUntil([&] { return replies(core.gui, "Re:Initialize").size() == 2; }));
+    EXPECT_EQ(0u, replies(core.gui, "Re:Initialize")[1].data("Result").toUInt32());
+    EXPECT_EQ(1u, read(core, 3, "MixerConfiguration/Mode"));
+    EXPECT_TRUE(exists(folder.user + "/SceneList/BankA/keep.txt"));
+
+    core.command(RunningCore::message({{"CommandName", "Initialize"}, {"Target", "All"}}));
+    ASSERT_TRUE(waitUntil([&] { return replies(core.gui, "Re:Initialize").size() == 3; }));
+    EXPECT_EQ(0u, replies(core.gui, "Re:Initialize")[2].data("Result").toUInt32());
+    EXPECT_FALSE(exists(folder.user + "/SceneList/BankA/keep.txt"));
+}
+
+TEST_F(Commands, SceneStoreAndRecallRunOnTheThreadWithTheirCounters)
+{
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    write(core, 0, "InputChannel/Fader/On", 0);
+    const unsigned int recalls = read(core, 17, "Scene/RecallCount");
+
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Store"},
+                                       {"Status", "Start"}, {"Number", "A02"}}));
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Store"},
+                                       {"Status", "Do"}, {"Number", "A01"}, {"Title", "Opening"}}));
+    core.barrier();
+    ASSERT_NE(nullptr, banks.banks[0]);
+    EXPECT_FALSE(banks.banks[0]->find("A02").isValid());
+    const MMSFUNC::ListItemHandle stored = banks.banks[0]->find("A01");
+    ASSERT_TRUE(stored.isValid());
+    EXPECT_EQ("A01", readText(core, 3, "Scene/LastScene"));
+
+    write(core, 0, "InputChannel/Fader/On", 1);
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Recall"},
+                                       {"Status", "Do"}, {"ListIndex", stored.index()},
+                                       {"FileName", stored.fileName().c_str()}}));
+    core.barrier();
+    EXPECT_EQ(0u, read(core, 0, "InputChannel/Fader/On"));
+    EXPECT_EQ(recalls + 1, read(core, 17, "Scene/RecallCount"));
+    EXPECT_EQ(0u, read(core, 17, "Scene/RecallStatus"));
+    EXPECT_EQ(0u, read(core, 3, "Scene/EditFlag"));
+    EXPECT_TRUE(waitUntil([&] { return core.control.currentBackup().isDirty(); }));
+
+    // Start and End only tell the observers.
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Recall"},
+                                       {"Status", "Start"}, {"ListIndex", stored.index()},
+                                       {"FileName", stored.fileName().c_str()}}));
+    core.barrier();
+    EXPECT_EQ(recalls + 1, read(core, 17, "Scene/RecallCount"));
+
+    // A bank that does not exist is ignored.
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 5u}, {"Operation", "Store"},
+                                       {"Status", "Do"}, {"Number", "A03"}}));
+    core.barrier();
+    EXPECT_FALSE(banks.banks[0]->find("A03").isValid());
+}
+
+TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
+{
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    write(core, 3, "MixerConfiguration/Mode", 0);
+    core.command(RunningCore::message({{"CommandName", "SaveProject"}, {"Path", folder.storage.c_str()},
+                                       {"FileNameWithoutExtention", "show"}, {"Comment", "first"},
+                                       {"OldFileName", "ignored.zqf"}}));
+    core.barrier();
+    ASSERT_TRUE(exists(folder.storage + "/show.zqf"));
+
+    write(core, 3, "MixerConfiguration/Mode", 1);
+    core.command(RunningCore::message(
+        {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "show.zqf"}}));
+    core.barrier();
+    EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
+    std::vector<std::string> toSync;
+    for (const TMS::AbstractMessage& message : core.sync.messages()) {
+        toSync.push_back(text(message, "CommandName"));
+    }
+    EXPECT_EQ((std::vector<std::string>{"Disconnect", "Connect"}), toSync);
+
+    // A missing file still runs the surrounding steps.
+    core.sync.clearMessages();
+    core.command(RunningCore::message(
+        {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "missing.zqf"}}));
+    core.barrier();
+    EXPECT_EQ(2u, core.sync.messages().size());
+    EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
+}
