@@ -2,6 +2,7 @@
 // the console model, builds the GUI and the threads, runs the event loop and
 // takes everything down in reverse order. The process always returns 0.
 #include <QApplication>
+#include <QDir>
 
 #include "TMS/AbstractMessage.h"
 #include "TMS/ThreadRepository.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv)
     TAVRIN::TavrinClientGUI* gui = nullptr;
     TAVRIN::TavrinClientSystemThread* system = nullptr;
     if (dialog->exec() == QDialog::Accepted) {
+        // The parameter tree keeps its memories in the user data folder; on
+        // the first start it does not exist yet.
+        (void)QDir().mkpath(QString::fromStdString(
+            TAVRIN::TavrinProductInfo::getInstance().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false)));
         gui = new TAVRIN::TavrinClientGUI();
         system = new TAVRIN::TavrinClientSystemThread();
         (void)system->initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap());
