@@ -11,6 +11,7 @@
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "MMSFunc/mmsf_LoadItemSelector.h"
+#include "TavrinCore/DiagAccessor.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinDefaultData.h"
 #include "TavrinCore/TavrinDriverAPI.h"
@@ -25,14 +26,18 @@
 #include "devctrl/devctrl_IFacade.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
 #include "fsw/fsw.h"
+#include "ossupport/Network/NetworkInterface.h"
+#include "ossupport/OSSupport.h"
 #include "jlib/jlib_log.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <new>
 #include <thread>
+#include <mutex>
 #include <vector>
 
 namespace TAVRIN {
@@ -528,6 +533,8 @@ int TavrinDeviceControlThread::onTimer(unsigned int timerId, unsigned int count)
                 result = static_cast<int>(backup->backupMMS());
             }
         }
+    } else if (timerId == TIMER_DIAG) {
+        result = static_cast<int>(diagCyclicProcess());
     } else if (timerId == TIMER_LISTS) {
         (void)modules().cyclicCheckSceneLists();
         (void)cyclicCheckLibraryLists();
@@ -1206,7 +1213,16 @@ TMS::AbstractMessage userMessage(const char* command)
 int TavrinDeviceControlThread::onReceiveMessage(const TMS::AbstractMessage& message)
 {
     const int base = TavrinAppThread::onReceiveMessage(message);
-    if (message.messageType() != TMS::MESSAGE_TYPE_USER || message.messageId() != 0) {
+    if (message.messageType() != TMS::MESSAGE_TYPE_USER) {
+        return base;
+    }
+    if (message.messageId() == DiagFramework::DiagAccessor::REQUEST_ID) {
+        return static_cast<int>(diagRequest(message));
+    }
+    if (message.messageId() == DiagFramework::DiagAccessor::RESULT_ID) {
+        return static_cast<int>(diagResult(message));
+    }
+    if (message.messageId() != 0) {
         return base;
     }
     typedef unsigned int (TavrinDeviceControlThread::*Command)(const TMS::AbstractMessage&);
@@ -1376,13 +1392,17 @@ unsigned int TavrinDeviceControlThread::commandSaveProject(const TMS::AbstractMe
         }
         saved = list->saveProject(nullptr, &replaced, name.c_str(), comment.c_str(), "", abort, this, 0, 0);
     }
-    // The outcome reaches the user through the progress reports; the log
-    // keeps a failed save too.
+    // Besides the progress reports, the outcome is logged and answered, so
+    // that a save that never started is not taken for a success.
     if (failed(saved)) {
         (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - save project file failed (%08X)!\n",
                         saved);
     }
     result |= saved;
+    TMS::AbstractMessage reply = userMessage("Re:SaveProject");
+    (void)reply.addData("FileNameWithoutExtention", name.c_str());
+    (void)reply.addData("Result", result);
+    (void)reply.sendWithWaiting("GUIBridge");
     return result;
 }
 
@@ -1579,6 +1599,205 @@ unsigned int TavrinDeviceControlThread::commandSynchronize(const TMS::AbstractMe
         if (towardsConsole) {
             (void)sendSceneRecallNotice();
         }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- diagnosis
+
+namespace {
+
+std::mutex g_macLock;
+std::vector<std::array<unsigned char, 3>> g_macPrefixes;
+
+using DiagFramework::DiagAccessor;
+using DiagFramework::DiagResult;
+
+const int kDiagCpuUvlo = 15;
+const int kDiagVbusOn = 16;
+const int kDiagVbusOff = 17;
+// System driver writes of a diagnosis sequence.
+const unsigned int kDriverDiagStart = 0;
+const unsigned int kDriverDiagEnd = 1;
+const unsigned int kDriverVbusOn = 2;
+const unsigned int kDriverVbusOff = 3;
+
+bool macPasses(const unsigned char* mac)
+{
+    std::lock_guard<std::mutex> hold(g_macLock);
+    for (const auto& prefix : g_macPrefixes) {
+        if (std::memcmp(prefix.data(), mac, 3) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The real-time clock set to a known moment and read back, then put back.
+bool rtcTest()
+{
+    unsigned int saved[6] = {};
+    bool ok = OSSUPPORT::GetLocalDateTime(&saved[0], &saved[1], &saved[2], nullptr, &saved[3], &saved[4], &saved[5]) == 0;
+    ok = OSSUPPORT::SetLocalDateTime(2000, 1, 2, 3, 4, 5) == 0 && ok;
+    unsigned int now[6] = {};
+    ok = OSSUPPORT::GetLocalDateTime(&now[0], &now[1], &now[2], nullptr, &now[3], &now[4], &now[5]) == 0 && ok;
+    ok = ok && now[0] == 2000 && now[1] == 1 && now[2] == 2 && now[3] == 3 && now[4] == 4 && now[5] >= 5 &&
+         now[5] <= 10;
+    // Only a clock that was changed needs putting back.
+    if (ok) {
+        ok = OSSUPPORT::SetLocalDateTime(saved[0], saved[1], saved[2], saved[3], saved[4], saved[5]) == 0;
+    }
+    return ok;
+}
+
+}  // namespace
+
+void TavrinDeviceControlThread::setDiagMacPrefixes(const unsigned char (*prefixes)[3], unsigned int count)
+{
+    std::lock_guard<std::mutex> hold(g_macLock);
+    g_macPrefixes.clear();
+    for (unsigned int i = 0; i < count; ++i) {
+        g_macPrefixes.push_back({prefixes[i][0], prefixes[i][1], prefixes[i][2]});
+    }
+}
+
+void TavrinDeviceControlThread::clearDiagCommand()
+{
+    m_diagCommandId = -1;
+    m_diagSequenceNo = 0;
+}
+
+unsigned int TavrinDeviceControlThread::diagCyclicProcess()
+{
+    if (m_diagCommandId != kDiagCpuUvlo) {
+        return 0;
+    }
+    uint8_t value = 0;
+    if (SystemDriverAPI::read(0, value) != 0) {
+        return kFailed;
+    }
+    m_diagProgress |= value == 0 ? 1u : 2u;
+    if (m_diagProgress == 3) {
+        (void)DiagAccessor::replyDiagResult(m_diagCommandId, m_diagSequenceNo, DiagFramework::DIAG_PASS, nullptr);
+        clearDiagCommand();
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::diagRequest(const TMS::AbstractMessage& message)
+{
+    const std::string name = textKey(message, "CommandName");
+    const int id = DiagAccessor::getCommandId(name.c_str());
+    const unsigned int sequence = numberKey(message, "SequenceNo");
+    TavrinProductInfo& product = TavrinProductInfo::getInstance();
+    auto reply = [&](DiagResult result, const char* text) {
+        (void)DiagAccessor::replyDiagResult(id, sequence, result, text);
+    };
+    auto replyText = [&](const std::string& text) {
+        reply(DiagFramework::DIAG_PASS, text.c_str());
+        (void)DiagAccessor::outputMessage((name + " " + text).c_str());
+    };
+    auto version = [&](VersionKind kind) {
+        std::string text;
+        (void)product.versionString(kind, text);
+        return text;
+    };
+    // Version kinds by command id 0 to 7 (5 chooses between two kinds).
+    static const unsigned int kVersionKinds[] = {1, 2, 0, 0, 18, 12, 11, 17};
+    switch (id) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+        replyText(version(kVersionKinds[id]));
+        break;
+    case 3:
+        replyText(product.sheetVersionString());
+        break;
+    case 5:
+        replyText(version(product.version(12) != 0 ? 12 : 13));
+        break;
+    case 9:
+        replyText(product.productName(TavrinProductInfo::GET_SUGGESTED));
+        break;
+    case 8: {
+        unsigned char mac[6] = {};
+        if (OSSUPPORT::GetMacAddress(product.etherPort().c_str(), mac, sizeof(mac)) != 0 ||
+            (mac[0] | mac[1] | mac[2] | mac[3] | mac[4] | mac[5]) == 0) {
+            reply(DiagFramework::DIAG_FAIL, "??:??:??:??:??:??");
+            break;
+        }
+        char text[30];
+        (void)std::snprintf(text, sizeof(text), "%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3],
+                            mac[4], mac[5]);
+        reply(macPasses(mac) ? DiagFramework::DIAG_PASS : DiagFramework::DIAG_FAIL, text);
+        break;
+    }
+    case 10:
+        reply(rtcTest() ? DiagFramework::DIAG_PASS : DiagFramework::DIAG_FAIL, nullptr);
+        break;
+    case kDiagCpuUvlo:
+        m_diagProgress = 0;
+        m_diagCommandId = id;
+        m_diagSequenceNo = sequence;
+        break;
+    case kDiagVbusOn:
+    case kDiagVbusOff:
+        if (SystemDriverAPI::write(id == kDiagVbusOn ? kDriverVbusOn : kDriverVbusOff) != 0) {
+            reply(DiagFramework::DIAG_FAIL, nullptr);
+        } else {
+            m_diagCommandId = id;
+            m_diagSequenceNo = sequence;
+        }
+        break;
+    case 18:  // ETHER: another thread answers
+    case DiagAccessor::UNKNOWN:
+        break;
+    case 19:
+        reply(m_lowBattery ? DiagFramework::DIAG_FAIL : DiagFramework::DIAG_PASS, nullptr);
+        break;
+    case DiagAccessor::DIAG_INIT:
+        reply(DiagFramework::DIAG_PASS, nullptr);
+        break;
+    case DiagAccessor::DIAG_START:
+        clearDiagCommand();
+        (void)SystemDriverAPI::write(kDriverDiagStart);
+        reply(DiagFramework::DIAG_PASS, nullptr);
+        (void)timers().addTimer(TIMER_DIAG, 1000, false, *this);
+        (void)timers().getTimer(TIMER_DIAG).start();
+        break;
+    case DiagAccessor::DIAG_END:
+        (void)timers().deleteTimer(TIMER_DIAG, false);
+        (void)SystemDriverAPI::write(kDriverVbusOn);
+        (void)SystemDriverAPI::write(kDriverDiagEnd);
+        reply(DiagFramework::DIAG_PASS, nullptr);
+        break;
+    case DiagAccessor::ABORT:
+        if (m_diagCommandId == kDiagVbusOn || m_diagCommandId == kDiagVbusOff) {
+            (void)SystemDriverAPI::write(kDriverVbusOn);
+        } else if (m_diagCommandId == kDiagCpuUvlo) {
+            (void)timers().deleteTimer(TIMER_DIAG, false);
+        } else {
+            break;
+        }
+        (void)DiagAccessor::replyDiagResult(m_diagCommandId, m_diagSequenceNo, DiagFramework::DIAG_FAIL, nullptr);
+        clearDiagCommand();
+        break;
+    default:
+        reply(DiagFramework::DIAG_FAIL, nullptr);
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinDeviceControlThread::diagResult(const TMS::AbstractMessage& message)
+{
+    const int id = DiagAccessor::getCommandId(textKey(message, "CommandName").c_str());
+    if (id == kDiagVbusOn || id == kDiagVbusOff) {
+        (void)SystemDriverAPI::write(kDriverVbusOn);
+        clearDiagCommand();
     }
     return 0;
 }

@@ -126,6 +126,12 @@ public:
     // backup mode - 1).
     unsigned int unrestoredBackups() const { return m_unrestoredBackups; }
 
+    // The maker's identifiers (first three MAC bytes) that pass the MAC
+    // address test; a product setting, none by default.
+    static void setDiagMacPrefixes(const unsigned char (*prefixes)[3], unsigned int count);
+    // The step of diagnosis timer 2: the pending under-voltage test.
+    unsigned int diagCyclicProcess();
+
     // Bounds the wait at shutdown for fields whose facades are still held.
     static void setShutdownWaitLimitMs(unsigned int ms);
 
@@ -147,6 +153,9 @@ private:
     bool lies(unsigned int watched, const unsigned int* nodes, unsigned int depth) const;
     void runListFlags(unsigned char& flags, unsigned int kind, unsigned int bank, unsigned int event);
     unsigned int shutdown();
+    unsigned int diagRequest(const TMS::AbstractMessage& message);
+    unsigned int diagResult(const TMS::AbstractMessage& message);
+    void clearDiagCommand();
     unsigned int commandInitialize(const TMS::AbstractMessage& message);
     unsigned int commandBackup(const TMS::AbstractMessage& message);
     unsigned int commandChangeDir(const TMS::AbstractMessage& message);

@@ -37,7 +37,8 @@ public:
                                         TMS::AbstractMessage::getNullDataMap()));
         EXPECT_EQ(0, gui.init("GUIBridge", 3));
         EXPECT_EQ(0, sync.init("Sync", 3));
-        system.children = {&control, &gui, &sync};
+        EXPECT_EQ(0, diag.init("Diag", 3));
+        system.children = {&control, &gui, &sync, &diag};
         started = system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) ==
                       0 &&
                   system.start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
@@ -62,9 +63,18 @@ public:
     void command(TMS::AbstractMessage message) { EXPECT_EQ(0, message.sendWithWaiting("DeviceControl")); }
     void barrier()
     {
-        const size_t before = gui.messages().size();
+        const size_t before = barriers();
         command(message({{"CommandName", "Backup"}, {"Target", "System"}, {"Reason", "barrier"}}));
-        EXPECT_TRUE(waitUntil([&] { return gui.messages().size() > before; }));
+        EXPECT_TRUE(waitUntil([&] { return barriers() > before; }));
+    }
+    size_t barriers()
+    {
+        size_t count = 0;
+        for (const TMS::AbstractMessage& reply : gui.messages()) {
+            const char* reason = reply.data("Reason").toString();
+            count += reason != nullptr && std::string(reason) == "barrier" ? 1 : 0;
+        }
+        return count;
     }
     // One named value of a message: a text or a number.
     struct Arg {
@@ -92,6 +102,7 @@ public:
     DeviceControl control;
     Worker gui;
     Worker sync;
+    Worker diag;
     TestSystem system;
     bool started = false;
     bool stopped = false;
@@ -155,7 +166,7 @@ public:
     void writeSettings(const std::string& userDataPath)
     {
         writeFile(resources + "/SystemSetting.ini", "[ProductInfo]\nApplicationType = EDITOR\n[Setting]\n"
-                                                    "SystemDataPath = .\nStoragePath = " +
+                                                    "SystemDataPath = .\nEtherPort = zqnone0\nStoragePath = " +
                                                         storage + "\nUserDataPath = " + userDataPath + "\n");
         TAVRIN::TavrinProductInfo::setResourcesFolder(resources);
         (void)TAVRIN::TavrinProductInfo::getInstance().finalize();

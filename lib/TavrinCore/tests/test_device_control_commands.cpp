@@ -147,6 +147,18 @@ TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
                                        {"OldFileName", "ignored.zqf"}}));
     core.barrier();
     ASSERT_TRUE(exists(folder.storage + "/show.zqf"));
+    std::vector<TMS::AbstractMessage> saved = replies(core.gui, "Re:SaveProject");
+    ASSERT_EQ(1u, saved.size());
+    EXPECT_EQ(0u, saved[0].data("Result").toUInt32());
+    EXPECT_EQ("show", text(saved[0], "FileNameWithoutExtention"));
+
+    // A save into a folder that does not exist is answered as a failure.
+    core.command(RunningCore::message({{"CommandName", "SaveProject"}, {"Path", (folder.storage + "/none").c_str()},
+                                       {"FileNameWithoutExtention", "lost"}}));
+    core.barrier();
+    saved = replies(core.gui, "Re:SaveProject");
+    ASSERT_EQ(2u, saved.size());
+    EXPECT_NE(0u, saved[1].data("Result").toUInt32() & 0x80000000u);
 
     write(core, 3, "MixerConfiguration/Mode", 1);
     core.command(RunningCore::message(
