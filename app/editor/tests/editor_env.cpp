@@ -46,15 +46,18 @@ public:
         editortest::releaseThreads();
         (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
         delete m_Threads;
-        delete m_App;
         delete m_Home;
+        // The application stays to the end of the process: deleting it
+        // strands objects of Qt's offscreen platform.
     }
 
 private:
     QTemporaryDir* m_Home = nullptr;
-    TAVRIN::TavrinApplication* m_App = nullptr;
+    static TAVRIN::TavrinApplication* m_App;
     TMS::TMSystem* m_Threads = nullptr;
 };
+
+TAVRIN::TavrinApplication* EditorEnvironment::m_App = nullptr;
 
 ::testing::Environment* const g_Environment = ::testing::AddGlobalTestEnvironment(new EditorEnvironment);
 

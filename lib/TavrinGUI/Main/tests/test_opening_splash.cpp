@@ -36,7 +36,8 @@ QApplication& app()
     static QApplication* instance = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         (void)dbgSetDbgMode(0);
-        new TMS::TMSystem();
+        static TMS::TMSystem* threads = new TMS::TMSystem();
+        (void)threads;
         return new QApplication(argc, argv);
     }();
     return *instance;
