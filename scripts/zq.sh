@@ -15,7 +15,7 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
-          python3 iproute2)
+          python3 iproute2 xdotool)
 
 install_missing() {
   local missing=()

@@ -4,6 +4,7 @@
 //   zq_gen_images <images.txt> <output folder>
 #include <cstdio>
 
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@ struct Entry {
     int height = 0;
     QString look;
     QColor colour;
+    // Words after the colour: a caption drawn on the image.
+    QString label;
 };
 
 const QColor kOutline(0x12, 0x13, 0x15);
@@ -69,8 +72,30 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawEllipse(r.center(), e.width / 8.0, e.height / 8.0);
-    } else {
+    } else if (e.look == "plate") {
+        p.setPen(QPen(kOutline, 2));
+        p.setBrush(e.colour);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+    } else if (e.look == "radio" || e.look == "radio-on") {
+        p.setPen(QPen(e.colour, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(3, 3, -3, -3));
+        if (e.look == "radio-on") {
+            p.setPen(Qt::NoPen);
+            p.setBrush(e.colour);
+            p.drawEllipse(r.adjusted(8, 8, -8, -8));
+        }
+    } else if (e.look != "label") {
         return false;
+    }
+    if (!e.label.isEmpty()) {
+        // Labels are white on faces and plates, in the line's colour alone.
+        QFont font = p.font();
+        font.setPixelSize(qMax(9, qMin(e.height * 3 / 5, 16)));
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(e.look == "label" ? e.colour : QColor(Qt::white));
+        p.drawText(r, Qt::AlignCenter, e.label);
     }
     return true;
 }
@@ -79,7 +104,9 @@ bool draw(const Entry& e, QImage& image)
 
 int main(int argc, char** argv)
 {
-    // Raster painting on QImage without text needs no application object.
+    // Captions need fonts, and fonts need an application object.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: zq_gen_images <images.txt> <output folder>\n");
         return 2;
@@ -103,12 +130,13 @@ int main(int argc, char** argv)
         const QStringList f = text.split(QRegularExpression("\\s+"));
         Entry e;
         bool wOk = false, hOk = false;
-        if (f.size() == 5) {
+        if (f.size() >= 5) {
             e.path = f[0];
             e.width = f[1].toInt(&wOk);
             e.height = f[2].toInt(&hOk);
             e.look = f[3];
             e.colour = QColor(f[4]);
+            e.label = f.mid(5).join(' ');
         }
         // Paths stay inside the output folder.
         const bool safePath = !e.path.isEmpty() && !e.path.startsWith('/') && !e.path.contains("..");

@@ -39,7 +39,7 @@ TEST(Images, EveryListedImageIsCompiledInAtItsSize)
             continue;
         }
         const QStringList f = line.split(QRegularExpression("\\s+"));
-        ASSERT_EQ(5, f.size()) << line.toStdString();
+        ASSERT_GE(f.size(), 5) << line.toStdString();
         const QImage image(":/" + f[0]);
         ASSERT_FALSE(image.isNull()) << f[0].toStdString();
         EXPECT_EQ(QSize(f[1].toInt(), f[2].toInt()), image.size()) << f[0].toStdString();

@@ -1,0 +1,583 @@
+#include "TavrinClientGUI.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMetaType>
+#include <QTimerEvent>
+
+#include <cstring>
+#include <new>
+
+#include "TMS/AbstractMessage.h"
+#include "ModelFramework/IModelData.h"
+#include "TMS/SystemThread.h"
+#include "TavrinApplication.h"
+#include "TavrinClientWindow.h"
+#include "TavrinEditorSetting.h"
+#include "TavrinGUI/Main/View_OpeningSplash.h"
+#include "UI/GUISystem/View.h"
+#include "UI/GUISystem/ViewHolder.h"
+#include "jlib/jlib_log.h"
+
+namespace TAVRIN {
+
+namespace {
+
+template <class T>
+UIWidgets::ViewHolder* holderOf(QObject* parent, const char* layer, const char* view, bool keep)
+{
+    return new (std::nothrow) UIWidgets::DefaultViewHolder<T>(parent, layer, view, keep);
+}
+
+TavrinClientGUI::InterfaceSource g_InterfaceSource = nullptr;
+
+uint32_t sendToSync(const char* command, const char* interfaceName)
+{
+    TMS::AbstractMessage message;
+    uint32_t result = uint32_t(message.initialize(TMS::MESSAGE_TYPE_USER, 0));
+    result |= uint32_t(message.addData("CommandName", command));
+    if (interfaceName != nullptr) {
+        result |= uint32_t(message.addData("Interface", interfaceName));
+    }
+    return result | uint32_t(message.sendWithWaiting("Sync"));
+}
+
+const char* const kAddrMainView = "/ConsoleStatus/GUI:0/MainView:0";
+const char* const kAddrToolBarServices = "/ConsoleStatus/GUI:0/View_ToolBar:0/Tab:0/Services:0";
+const char* const kAddrHomeKeyMode = "/StaticSetup/Preference:0/HomeKey:0/Mode:0";
+const char* const kAddrEthernetAdapter = "/StaticSetup/Editor:0/Synchronize:0/EthernetAdapter:0";
+const char* const kEditorViews[] = {"View_EditorConnect",   "View_EditorLibraryHome",  "View_EditorFaderBank",
+                                    "View_EditorMute",      "View_EditorMenu",         "View_EditorSendsOnFader",
+                                    "View_EditorChStrip",   "View_EditorMasterStrip"};
+
+} // namespace
+
+const TavrinClientGUI::LayerRow TavrinClientGUI::kMainLayers[11] = {
+    {"LayerMain", 0, 46, 800, 434},       {"LayerNavigation", 0, 46, 104, 434}, {"LayerToolBar", 0, 0, 800, 46},
+    {"LayerChView", 0, 46, 800, 434},     {"LayerService", 0, 46, 800, 434},    {"LayerIncoming", 0, 46, 800, 434},
+    {"LayerLibrary", 0, 46, 800, 434},    {"LayerLibrarySub", 0, 46, 800, 434}, {"LayerSysMessage", 0, 417, 800, 63},
+    {"LayerConfirmation", 0, 0, 800, 480}, {"LayerLogin", 0, 0, 800, 480}};
+
+const TavrinClientGUI::LayerRow TavrinClientGUI::kEditorLayers[9] = {
+    {"LayerEditorConnect", 4, 160, 114, 310},      {"LayerEditorLibraryHome", 4, 4, 114, 146},
+    {"LayerEditorFaderBank", 4, 480, 114, 210},    {"LayerEditorMenu", 926, 126, 190, 344},
+    {"LayerEditorMute", 926, 4, 190, 112},         {"LayerEditorChStrip", 119, 480, 841, 220},
+    {"LayerEditorSendsOnFader", 1120, 4, 154, 474}, {"LayerEditorMasterStrip", 961, 480, 312, 220},
+    {"LayerEditorPopup", 0, 0, 1280, 700}};
+
+// Views of subsystems that are not part of this build have no maker: their
+// names stay unregistered and opening them fails with a log line.
+const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
+    {"LayerToolBar", "View_ToolBar", true, nullptr},
+    {"LayerMain", "View_Overview", true, nullptr},
+    {"LayerMain", "View_SelChView", true, nullptr},
+    {"LayerMain", "View_SelChInput", true, nullptr},
+    {"LayerMain", "View_SelChEQ", true, nullptr},
+    {"LayerMain", "View_SelChGate", true, nullptr},
+    {"LayerMain", "View_SelChComp", true, nullptr},
+    {"LayerMain", "View_SelChAssign", true, nullptr},
+    {"LayerMain", "View_SelChDucker", true, nullptr},
+    {"LayerMain", "View_SelChGEQ", true, nullptr},
+    {"LayerMain", "View_SelChLeveler", true, nullptr},
+    {"LayerMain", "View_SelChSendFrom", true, nullptr},
+    {"LayerMain", "View_SelChToAUX", true, nullptr},
+    {"LayerMain", "View_SelChOutput", true, nullptr},
+    {"LayerMain", "View_SelChMember", true, nullptr},
+    {"LayerMain", "View_SelChFx", true, nullptr},
+    {"LayerMain", "View_SelChEmpty", true, nullptr},
+    {"LayerMain", "View_SelChDelay", true, nullptr},
+    {"LayerNavigation", "View_SelChNavigation", true, nullptr},
+    {"LayerChView", "View_ChView", true, nullptr},
+    {"LayerService", "View_ServiceMeter", true, nullptr},
+    {"LayerService", "View_ServiceScene", true, nullptr},
+    {"LayerService", "View_ServiceMonitor", true, nullptr},
+    {"LayerService", "View_SettingMenu", true, nullptr},
+    {"LayerService", "View_SettingUserDefined", true, nullptr},
+    {"LayerService", "View_SettingBus", true, nullptr},
+    {"LayerService", "View_SettingFaderBank", true, nullptr},
+    {"LayerService", "View_SettingOmniOut", true, nullptr},
+    {"LayerService", "View_SettingDCA", true, nullptr},
+    {"LayerService", "View_SettingRecallSafe", true, nullptr},
+    {"LayerService", "View_SettingMuteGroupAssign", true, nullptr},
+    {"LayerService", "View_SettingAbout", true, nullptr},
+    {"LayerService", "View_SettingLog", true, nullptr},
+    {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
+    {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
+    {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},
+    {"LayerIncoming", "View_SettingDateTime", true, nullptr},
+    {"LayerIncoming", "View_FxSelectType", true, nullptr},
+    {"LayerIncoming", "View_KeyboardScene", true, nullptr},
+    {"LayerIncoming", "View_KeyboardInputGain", true, nullptr},
+    {"LayerIncoming", "View_KeyboardOutGain", true, nullptr},
+    {"LayerIncoming", "View_KeyboardDelayTime", true, nullptr},
+    {"LayerIncoming", "View_KeyboardChAttribute", true, nullptr},
+    {"LayerIncoming", "View_KeyboardUnitname", true, nullptr},
+    {"LayerIncoming", "View_KeyboardAuthorization", true, nullptr},
+    {"LayerIncoming", "View_KeyboardPFLTrim", true, nullptr},
+    {"LayerIncoming", "View_KeyboardRTAOffset", true, nullptr},
+    {"LayerIncoming", "View_KeyboardMuteGroupName", true, nullptr},
+    {"LayerLibrary", "View_ServiceFadeTime", true, nullptr},
+    {"LayerLibrary", "View_ServiceLibrary", true, nullptr},
+    {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
+    {"LayerLibrarySub", "View_KeyboardLibrary", true, nullptr},
+    {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, nullptr},
+    {"LayerSysMessage", "View_SystemMessage", true, nullptr},
+    {"LayerConfirmation", "View_ConfirmPhantomMaster", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmCustomFaderBank", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmCompOneKnob", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmGEQLinkOn", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmEQOneKnob", false, nullptr},
+    {"LayerConfirmation", "View_ConfrimStartupHelp", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmReturnDefaultChSetting", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmWarning", true, nullptr},
+    {"LayerConfirmation", "View_ConfirmLibrary", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmScene", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmChangePatchSelect", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmInput", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmProgressBarSaveLoad", false, nullptr},
+    {"LayerLogin", "View_OpeningSplash", false, &holderOf<View_OpeningSplash>},
+    {"LayerDiagUpper", "View_ConfirmInitializeMemory", false, nullptr},
+    {"LayerDiagUpper", "View_ConfirmResetAllPortTrim", false, nullptr},
+    {"LayerDiagUpper", "View_ConfirmFaderCalibration", false, nullptr},
+    {"LayerEditorConnect", "View_EditorConnect", true, nullptr},
+    {"LayerEditorLibraryHome", "View_EditorLibraryHome", true, nullptr},
+    {"LayerEditorFaderBank", "View_EditorFaderBank", true, nullptr},
+    {"LayerEditorMenu", "View_EditorMenu", true, nullptr},
+    {"LayerEditorMute", "View_EditorMute", true, nullptr},
+    {"LayerEditorChStrip", "View_EditorChStrip", true, nullptr},
+    {"LayerEditorSendsOnFader", "View_EditorSendsOnFader", true, nullptr},
+    {"LayerEditorMasterStrip", "View_EditorMasterStrip", true, nullptr},
+    {"LayerEditorPopup", "View_EditorPopupConnect", true, nullptr},
+    {"LayerEditorPopup", "View_EditorPopupDisconnect", true, nullptr}};
+const unsigned TavrinClientGUI::kViewCount = sizeof(kViews) / sizeof(kViews[0]);
+
+TavrinClientGUI::TavrinClientGUI()
+    : UIWidgets::GUISystem(m_Models, m_Expressions),
+      m_MainWindow(nullptr),
+      m_ConnectedMixerName(QStringLiteral("---")),
+      m_LastEditorState(0),
+      m_Enable(true),
+      m_MMSStatus(0),
+      m_NetworkTimer(0),
+      m_Initialized(false),
+      m_NetworkWatchConnected(false)
+{
+    if (TavrinApplication* app = qobject_cast<TavrinApplication*>(QCoreApplication::instance())) {
+        connect(app, &TavrinApplication::fileOpen, this, &TavrinClientGUI::onFileOpen);
+    }
+    if (QGuiApplication* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::lastWindowClosed, this, &TavrinClientGUI::onCloseLastWindow);
+    }
+    (void)buildGUIContents();
+    (void)transitionViews(GUIMODE_OPENING);
+}
+
+TavrinClientGUI::~TavrinClientGUI()
+{
+    delete m_MainWindow;
+    m_MainWindow = nullptr;
+}
+
+uint32_t TavrinClientGUI::registerViews(const LayerRow* layers, unsigned count)
+{
+    for (unsigned i = 0; i < kViewCount; ++i) {
+        bool onTheseLayers = false;
+        for (unsigned l = 0; l < count; ++l) {
+            onTheseLayers = onTheseLayers || std::strcmp(kViews[i].layer, layers[l].name) == 0;
+        }
+        // "LayerDiagUpper" belongs to neither course: its rows go with the
+        // console's, where the GUI system finds no course for them.
+        const bool diag = std::strcmp(kViews[i].layer, "LayerDiagUpper") == 0 && layers == kMainLayers;
+        if ((onTheseLayers || diag) && kViews[i].make != nullptr) {
+            (void)addViewHolder(kViews[i].make(this, kViews[i].layer, kViews[i].view, kViews[i].keep));
+        }
+    }
+    return 0;
+}
+
+uint32_t TavrinClientGUI::buildGUIContents()
+{
+    m_MainWindow = new (std::nothrow) TavrinClientWindow(*this);
+    if (m_MainWindow == nullptr) {
+        jlib_cfg_dbgbrk(__FILE__, __LINE__);
+        return 0x80000000u;
+    }
+    qRegisterMetaType<uint32_t>("uint32_t");
+    connect(this, &TavrinClientGUI::notifySaveLoadFinished, m_MainWindow, &TavrinClientWindow::onSaveLoadFinished);
+    connect(m_MainWindow, &TavrinClientWindow::resized, this, &TavrinClientGUI::resizedEditorWindow);
+    (void)m_MainWindow->updateWindowTitle();
+    (void)m_EditorCourse.initialize(QStringLiteral("EditorCourse"), m_MainWindow->getEditorWidget());
+    (void)addCourse(m_EditorCourse);
+    (void)m_MainCourse.initialize(QStringLiteral("MainCourse"), m_MainWindow->getConsoleWidget());
+    (void)addCourse(m_MainCourse);
+    for (unsigned i = 0; i < 11; ++i) {
+        const LayerRow& row = kMainLayers[i];
+        (void)m_MainLayers[i].initialize(QString::fromLatin1(row.name), QString(), row.left, row.top, row.width,
+                                         row.height);
+        (void)m_MainCourse.addLayer(m_MainLayers[i]);
+    }
+    (void)registerViews(kMainLayers, 11);
+    for (unsigned i = 0; i < 9; ++i) {
+        const LayerRow& row = kEditorLayers[i];
+        (void)m_EditorLayers[i].initialize(QString::fromLatin1(row.name), QString(), row.left, row.top, row.width,
+                                           row.height);
+        (void)m_EditorCourse.addLayer(m_EditorLayers[i]);
+    }
+    (void)registerViews(kEditorLayers, 9);
+    m_MainWindow->move(TavrinEditorSetting::getInstance()->windowPos());
+    m_MainWindow->show();
+    return 0;
+}
+
+uint32_t TavrinClientGUI::initialize(TMS::SystemThread& system, TMS::ThreadLogger* logger)
+{
+    if (m_Initialized) {
+        return 0x80000000u;
+    }
+    m_Initialized = true;
+    // Starting the system thread starts its children stage by stage.
+    const int result = system.start(TMS::AbstractMessage::getNullDataMap());
+    if (result >= 0) {
+        (void)m_EditorFacades.initialize("GUIEDITOR", logger);
+    }
+    return uint32_t(result);
+}
+
+jerr_t TavrinClientGUI::sendOpenViewEvent(const QString& viewName, const QMap<QString, QVariant>& options, bool post)
+{
+    if (viewHolder(viewName) == nullptr) {
+        J_DEVICELOG("[E] TavrinClientGUI::sendOpenViewEvent - no view %s\n", viewName.toUtf8().constData());
+        return 0x80000000u;
+    }
+    return UIWidgets::GUISystem::sendOpenViewEvent(viewName, options, post);
+}
+
+jerr_t TavrinClientGUI::viewOpened(const QString& layerName, const QString& viewName)
+{
+    return UIWidgets::GUISystem::viewOpened(layerName, viewName);
+}
+
+uint32_t TavrinClientGUI::transitionViews(GUIMode mode)
+{
+    const QMap<QString, QVariant> none;
+    switch (mode) {
+    case GUIMODE_OPENING:
+        (void)sendOpenViewEvent(QStringLiteral("View_OpeningSplash"), none, false);
+        break;
+    case GUIMODE_NORMAL: {
+        (void)sendCloseViewEvent(QStringLiteral("LayerLogin"), QString(), false);
+        (void)setModelValue(QString::fromLatin1(kAddrMainView), JVariant(0));
+        (void)setModelValue(QString::fromLatin1(kAddrToolBarServices), JVariant(0));
+        (void)sendCloseViewEvent(QStringLiteral("LayerLogin"), QString(), false);
+        (void)sendOpenViewEvent(QStringLiteral("View_ToolBar"), none, false);
+        const unsigned home = getModelValue(QString::fromLatin1(kAddrHomeKeyMode)).toUInt32();
+        (void)sendOpenViewEvent(home == 3 ? QStringLiteral("View_SelChView") : QStringLiteral("View_Overview"), none,
+                                false);
+        for (const char* view : kEditorViews) {
+            (void)sendOpenViewEvent(QString::fromLatin1(view), none, false);
+        }
+        if (m_MainWindow != nullptr) {
+            (void)m_MainWindow->setModelDataCollection();
+            (void)m_MainWindow->restorePreGeometory();
+        }
+        break;
+    }
+    case GUIMODE_MAINTENANCE:
+    case GUIMODE_DIAG:
+        (void)sendCloseViewEvent(QStringLiteral("LayerLogin"), QString(), false);
+        (void)sendOpenViewEvent(mode == GUIMODE_MAINTENANCE ? QStringLiteral("View_Maintenance")
+                                                            : QStringLiteral("View_Diag"),
+                                none, false);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+JVariant TavrinClientGUI::getModelValue(const QString& address) const
+{
+    ModelFramework::IModelDataCollection* models = modelDataCollection();
+    if (models == nullptr) {
+        return JVariant();
+    }
+    const QByteArray text = address.toUtf8();
+    ModelFramework::IModelData* data = nullptr;
+    if (models->getModelData(data, text.constData(), size_t(text.size())) != 0 || data == nullptr) {
+        return JVariant();
+    }
+    const JVariant value = data->value(false, nullptr, nullptr);
+    (void)data->release();
+    return value;
+}
+
+uint32_t TavrinClientGUI::setModelValue(const QString& address, const JVariant& value)
+{
+    ModelFramework::IModelDataCollection* models = modelDataCollection();
+    if (models == nullptr) {
+        return 0x80000000u;
+    }
+    const QByteArray text = address.toUtf8();
+    ModelFramework::IModelData* data = nullptr;
+    if (models->getModelData(data, text.constData(), size_t(text.size())) != 0 || data == nullptr) {
+        return 0x80000000u;
+    }
+    const uint32_t result = data->setValue(value, 0);
+    (void)data->release();
+    return result;
+}
+
+UIWidgets::View* TavrinClientGUI::getCurrentView(const QString& layerName) const
+{
+    const QString current = viewLayer(layerName).currentViewName();
+    UIWidgets::ViewHolder* holder = viewHolder(current);
+    return holder != nullptr ? qobject_cast<UIWidgets::View*>(holder->view()) : nullptr;
+}
+
+uint32_t TavrinClientGUI::setConnectedMixerName(const QString& name)
+{
+    if (name.isEmpty()) {
+        return 0x80000000u;
+    }
+    m_ConnectedMixerName = name;
+    return 0;
+}
+
+uint32_t TavrinClientGUI::setTavrinEnable(bool enable, bool menuEnable)
+{
+    if (m_MainWindow != nullptr) {
+        m_MainWindow->setMenuEnabled(enable || menuEnable);
+    }
+    m_Enable = enable;
+    return 0;
+}
+
+uint32_t TavrinClientGUI::getEditorSize(QSize& size) const
+{
+    if (m_MainWindow == nullptr || m_MainWindow->getEditorWidget() == nullptr) {
+        return 0x80000000u;
+    }
+    size = m_MainWindow->getEditorWidget()->size();
+    return 0;
+}
+
+uint32_t TavrinClientGUI::onChangeMMSStatus(int32_t state)
+{
+    uint32_t result = 0;
+    m_MMSStatus = state;
+    if (state == 1) {
+        result = m_EditorFacades.buildFacade(true, 2, 0x80000001u, false);
+        const QString path = qobject_cast<TavrinApplication*>(QCoreApplication::instance()) != nullptr
+                                 ? static_cast<TavrinApplication*>(QCoreApplication::instance())->getProjectFilePath()
+                                 : QString();
+        if (!path.isEmpty() && m_MainWindow != nullptr) {
+            (void)m_MainWindow->loadZQF(path);
+        }
+        (void)startNetworkInterface();
+    } else if (state == 2) {
+        (void)m_EditorFacades.releaseFacade();
+    }
+    return result;
+}
+
+uint32_t TavrinClientGUI::notifySaveLoadStatus(unsigned type, unsigned current, unsigned max, const char* fileName,
+                                               const char* /*message*/, bool isStopped, unsigned result)
+{
+    if (isStopped) {
+        // A run stopped before its end was aborted: a failure even when the
+        // container reported no error.
+        const unsigned outcome = result == 0 && current != max ? 0x80000000u : result;
+        emit notifySaveLoadFinished(type, QString::fromUtf8(fileName != nullptr ? fileName : ""), outcome);
+    }
+    return 0;
+}
+
+void TavrinClientGUI::resizedEditorWindow(QSize oldSize, QSize newSize)
+{
+    if (oldSize.width() <= 0 || oldSize.height() <= 0) {
+        return;
+    }
+    const int dw = newSize.width() - 1280;
+    const int dh = newSize.height() - 700;
+    if (UIWidgets::View* v = getCurrentView(QStringLiteral("LayerEditorPopup"))) {
+        v->resize(newSize);
+    }
+    if (UIWidgets::View* v = getCurrentView(QStringLiteral("LayerEditorMasterStrip"))) {
+        v->move(961 + dw, 480);
+        v->resize(312, 220 + dh);
+    }
+    if (UIWidgets::View* v = getCurrentView(QStringLiteral("LayerEditorSendsOnFader"))) {
+        v->move(newSize.width() - 154, 4);
+    }
+    if (UIWidgets::View* v = getCurrentView(QStringLiteral("LayerEditorChStrip"))) {
+        v->resize(841 + dw, 220 + dh);
+    }
+    if (UIWidgets::View* v = getCurrentView(QStringLiteral("LayerEditorMenu"))) {
+        v->move(926 + dw / 2, 126);
+    }
+    if (UIWidgets::View* v = getCurrentView(QStringLiteral("LayerEditorMute"))) {
+        v->move(926 + dw / 2, 4);
+    }
+}
+
+uint32_t TavrinClientGUI::storeEditorSetting()
+{
+    TavrinEditorSetting* setting = TavrinEditorSetting::getInstance();
+    if (m_MainWindow != nullptr) {
+        (void)setting->setwindowPos(m_MainWindow->pos());
+        (void)setting->setWindowSize(m_MainWindow->getClientSize());
+    }
+    return setting->store();
+}
+
+void TavrinClientGUI::onCloseLastWindow()
+{
+    (void)storeEditorSetting();
+    if (m_NetworkTimer != 0) {
+        killTimer(m_NetworkTimer);
+    }
+    (void)m_EditorFacades.releaseFacade();
+}
+
+void TavrinClientGUI::onFileOpen(QString filePath)
+{
+    if (m_MMSStatus == 1 && m_MainWindow != nullptr) {
+        m_MainWindow->onFileOpenEvent(filePath);
+    }
+}
+
+QString TavrinClientGUI::getOpenLogFilePath(const QString& fileName) const
+{
+    if (m_MainWindow == nullptr) {
+        return QString();
+    }
+    return QFileDialog::getSaveFileName(m_MainWindow, tr("Save Log File"),
+                                        QDir(TavrinEditorSetting::getInstance()->openLogPathName()).filePath(fileName),
+                                        tr("Log File (*.log);;All Files (*)"));
+}
+
+uint32_t TavrinClientGUI::setOpenLogFilePath(const QString& folder)
+{
+    return TavrinEditorSetting::getInstance()->setOpenLogPathName(folder);
+}
+
+// ---- network interfaces ----
+
+void TavrinClientGUI::setInterfaceSource(InterfaceSource source)
+{
+    g_InterfaceSource = source;
+}
+
+TavrinClientGUI::InterfaceList TavrinClientGUI::networkInterfaces()
+{
+    InterfaceList list;
+    (void)(g_InterfaceSource != nullptr ? g_InterfaceSource(list) : OSSUPPORT::GetNetworkInterfaces(list));
+    return list;
+}
+
+bool TavrinClientGUI::isKnownNetworkInterface(const QString& systemName)
+{
+    const std::string name = systemName.toStdString();
+    for (const OSSUPPORT::NetworkInterface& item : networkInterfaces()) {
+        if (item.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t TavrinClientGUI::startNetworkInterface()
+{
+    // One watch per run: a second ready parameter tree restarts the poll
+    // rather than adding a second timer and connection.
+    if (!m_NetworkWatchConnected) {
+        connect(this, &TavrinClientGUI::changedNetworkInterfaces, this, &TavrinClientGUI::onChangedNetworkInterfaces);
+        m_NetworkWatchConnected = true;
+    }
+    if (m_NetworkTimer != 0) {
+        killTimer(m_NetworkTimer);
+    }
+    m_NetworkTimer = startTimer(1000, Qt::CoarseTimer);
+    return 0;
+}
+
+uint32_t TavrinClientGUI::checkNetworkInterfaces()
+{
+    const InterfaceList fresh = networkInterfaces();
+    bool changed = fresh.size() != m_NetworkInterfaces.size();
+    for (const OSSUPPORT::NetworkInterface& old : m_NetworkInterfaces) {
+        bool found = false;
+        for (const OSSUPPORT::NetworkInterface& item : fresh) {
+            found = found || item.name == old.name;
+        }
+        changed = changed || !found;
+    }
+    m_NetworkInterfaces = fresh;
+    if (changed) {
+        emit changedNetworkInterfaces();
+    }
+    return 0;
+}
+
+void TavrinClientGUI::onChangedNetworkInterfaces()
+{
+    if (!m_CurrentInterfaceName.isEmpty()) {
+        if (m_NetworkTimer != 0) {
+            killTimer(m_NetworkTimer);
+        }
+        m_NetworkTimer = 0;
+        return;
+    }
+    const std::string remembered = getModelValue(QString::fromLatin1(kAddrEthernetAdapter)).toString() != nullptr
+                                       ? getModelValue(QString::fromLatin1(kAddrEthernetAdapter)).toString()
+                                       : "";
+    const InterfaceList list = networkInterfaces();
+    const OSSUPPORT::NetworkInterface* chosen = nullptr;
+    for (const OSSUPPORT::NetworkInterface& item : list) {
+        if (remembered.empty() || item.name == remembered) {
+            chosen = &item;
+            break;
+        }
+    }
+    if (chosen == nullptr) {
+        return;
+    }
+    const QString name = QString::fromStdString(chosen->name);
+    if (connectNetworkIF(name) == 0) {
+        (void)setModelValue(QString::fromLatin1(kAddrEthernetAdapter),
+                            JVariant(chosen->name.c_str(), JVariant::kMaxStringBlock));
+        if (m_NetworkTimer != 0) {
+            killTimer(m_NetworkTimer);
+        }
+        m_NetworkTimer = 0;
+    }
+}
+
+uint32_t TavrinClientGUI::connectNetworkIF(const QString& systemName)
+{
+    // The name is looked up first: an unknown interface disconnects nothing,
+    // and the one already in use is not switched to again.
+    if (!isKnownNetworkInterface(systemName)) {
+        return 0x80000000u;
+    }
+    if (systemName == m_CurrentInterfaceName) {
+        return 0;
+    }
+    uint32_t result = sendToSync("Disconnect", nullptr);
+    const QByteArray name = systemName.toUtf8();
+    result |= sendToSync("SetInterface", name.constData());
+    m_CurrentInterfaceName = systemName;
+    return result;
+}
+
+void TavrinClientGUI::timerEvent(QTimerEvent* event)
+{
+    if (m_NetworkTimer != 0 && event->timerId() == m_NetworkTimer) {
+        (void)checkNetworkInterfaces();
+        return;
+    }
+    UIWidgets::GUISystem::timerEvent(event);
+}
+
+} // namespace TAVRIN

@@ -1,0 +1,149 @@
+// The editor's GUI root: the main window, the console and editor courses
+// with their layers, the view registry, the GUI modes and the editor's own
+// state (connected console, network interface, enable flag).
+#ifndef APP_EDITOR_TAVRINCLIENTGUI_H
+#define APP_EDITOR_TAVRINCLIENTGUI_H
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "Expression/ExpressionCollection.h"
+#include "ModelFramework/ModelCoreCollection.h"
+#include "TavrinCore/TavrinFacadeCollection.h"
+#include "UI/GUISystem/GUISystem.h"
+#include "UI/GUISystem/ViewCourse.h"
+#include "UI/GUISystem/ViewLayer.h"
+#include "jlib/JVariant.h"
+#include "ossupport/Network/NetworkInterface.h"
+
+namespace TMS {
+class SystemThread;
+class ThreadLogger;
+}
+namespace UIWidgets {
+class View;
+class ViewHolder;
+}
+
+namespace TAVRIN {
+
+class TavrinClientWindow;
+
+class TavrinClientGUI : public UIWidgets::GUISystem {
+    Q_OBJECT
+public:
+    typedef uint32_t GUIMode;
+    enum : uint32_t { GUIMODE_OPENING = 0, GUIMODE_NORMAL = 1, GUIMODE_MAINTENANCE = 2, GUIMODE_DIAG = 3 };
+
+    struct LayerRow {
+        const char* name;
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+    static const LayerRow kMainLayers[11];
+    static const LayerRow kEditorLayers[9];
+
+    // One view name of the registry: where it opens, whether its instance
+    // survives closing, and how its holder is made (null: the view is not
+    // part of this build).
+    typedef UIWidgets::ViewHolder* (*HolderMaker)(QObject* parent, const char* layer, const char* view, bool keep);
+    struct ViewRow {
+        const char* layer;
+        const char* view;
+        bool keep;
+        HolderMaker make;
+    };
+    static const ViewRow kViews[];
+    static const unsigned kViewCount;
+
+    TavrinClientGUI();
+    ~TavrinClientGUI() override;
+
+    uint32_t buildGUIContents();
+    uint32_t initialize(TMS::SystemThread& system, TMS::ThreadLogger* logger);
+    uint32_t transitionViews(GUIMode mode);
+    TavrinClientWindow* mainWindow() const { return m_MainWindow; }
+
+    jerr_t sendOpenViewEvent(const QString& viewName, const QMap<QString, QVariant>& options, bool post) override;
+    jerr_t viewOpened(const QString& layerName, const QString& viewName) override;
+
+    JVariant getModelValue(const QString& address) const;
+    uint32_t setModelValue(const QString& address, const JVariant& value);
+    UIWidgets::View* getCurrentView(const QString& layerName) const;
+    QString getConnectedMixerName() const { return m_ConnectedMixerName; }
+    uint32_t setConnectedMixerName(const QString& name);
+
+    uint32_t setTavrinEnable(bool enable, bool menuEnable);
+    bool isTavrinEnable() const { return m_Enable; }
+    uint32_t getEditorSize(QSize& size) const;
+
+    // The parameter tree's state as the hub reports it: 1 ready, 2 released.
+    uint32_t onChangeMMSStatus(int32_t state);
+    // Progress of a project save or load, from the "DeviceControl" thread.
+    uint32_t notifySaveLoadStatus(unsigned type, unsigned current, unsigned max, const char* fileName,
+                                  const char* message, bool isStopped, unsigned result);
+    uint32_t storeEditorSetting();
+    QString getOpenLogFilePath(const QString& fileName) const;
+    uint32_t setOpenLogFilePath(const QString& folder);
+
+    // Network interfaces.
+    typedef std::vector<OSSUPPORT::NetworkInterface> InterfaceList;
+    typedef unsigned int (*InterfaceSource)(InterfaceList& interfaces);
+    // Where interface lists come from; null restores the host's.
+    static void setInterfaceSource(InterfaceSource source);
+    static InterfaceList networkInterfaces();
+    static bool isKnownNetworkInterface(const QString& systemName);
+    uint32_t startNetworkInterface();
+    uint32_t checkNetworkInterfaces();
+    uint32_t connectNetworkIF(const QString& systemName);
+    QString getCurNetworkInterfaceName() const { return m_CurrentInterfaceName; }
+    int networkTimerId() const { return m_NetworkTimer; }
+
+signals:
+    void startLibraryDrag(QString filePath, QString title);
+    void notifySaveLoadFinished(uint32_t type, QString filePath, uint32_t result);
+    void changedNetworkInterfaces();
+    void libraryListChanged();
+    void projectChanged();
+    void sceneRecalled();
+
+public slots:
+    void resizedEditorWindow(QSize oldSize, QSize newSize);
+    void onCloseLastWindow();
+    void onFileOpen(QString filePath);
+    void onChangedNetworkInterfaces();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    uint32_t registerViews(const LayerRow* layers, unsigned count);
+
+    ModelFramework::ModelCoreCollection m_Models;
+    Expression::ExpressionCollection m_Expressions;
+    TavrinClientWindow* m_MainWindow;
+    UIWidgets::ViewCourse m_MainCourse;
+    UIWidgets::ViewLayer m_MainLayers[11];
+    UIWidgets::ViewCourse m_EditorCourse;
+    UIWidgets::ViewLayer m_EditorLayers[9];
+    TavrinFacadeCollection m_EditorFacades;
+    QString m_ConnectedMixerName;
+    uint32_t m_LastEditorState;
+    bool m_Enable;
+    int32_t m_MMSStatus;
+    int m_NetworkTimer;
+    InterfaceList m_NetworkInterfaces;
+    QString m_CurrentInterfaceName;
+    bool m_Initialized;
+    bool m_NetworkWatchConnected;
+};
+
+} // namespace TAVRIN
+
+#endif

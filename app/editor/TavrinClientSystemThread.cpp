@@ -1,0 +1,100 @@
+#include "TavrinClientSystemThread.h"
+
+#include "TMS/AbstractMessage.h"
+#include "TavrinCore/TavrinSystemInfo.h"
+
+namespace TAVRIN {
+
+const TavrinClientSystemThread::ChildRow TavrinClientSystemThread::kChildren[CHILD_NUM] = {
+    {"DebugConsole", 1}, {"DeviceControl", 2}, {"GUIBridge", 3}, {"Sync", 4}};
+
+namespace {
+TavrinClientSystemThread::ChildMaker g_Makers[TavrinClientSystemThread::CHILD_NUM] = {nullptr, nullptr, nullptr,
+                                                                                      nullptr};
+
+unsigned int sysParamUInt(TMS::AbstractThread& thread, const char* name)
+{
+    JVariant value;
+    return thread.getSysParam(value, name, 0) == 0 ? value.toUInt32() : 0;
+}
+} // namespace
+
+void TavrinClientSystemThread::setChildMaker(Child child, ChildMaker maker)
+{
+    if (child < CHILD_NUM && child != CHILD_DEVICE_CONTROL) {
+        g_Makers[child] = maker;
+    }
+}
+
+TavrinClientSystemThread::TavrinClientSystemThread() : TMS::SystemThread(1)
+{
+    for (unsigned int i = 0; i < CHILD_NUM; ++i) {
+        m_Children[i] = g_Makers[i] != nullptr ? g_Makers[i]() : nullptr;
+        m_Owned[i] = m_Children[i] != nullptr;
+    }
+    m_Children[CHILD_DEVICE_CONTROL] = &m_DeviceControl;
+    m_Owned[CHILD_DEVICE_CONTROL] = false;
+}
+
+TavrinClientSystemThread::~TavrinClientSystemThread()
+{
+    (void)release();
+    for (unsigned int i = CHILD_NUM; i-- > 0;) {
+        if (m_Owned[i]) {
+            delete m_Children[i];
+        }
+        m_Children[i] = nullptr;
+    }
+}
+
+int TavrinClientSystemThread::onTimer(unsigned int timerId, unsigned int count)
+{
+    return TMS::SystemThread::onTimer(timerId, count);
+}
+
+int TavrinClientSystemThread::initialize(const char* name, short priority, unsigned char startOrder,
+                                         unsigned int stackSize, unsigned int heapSize, unsigned int logLines,
+                                         unsigned int timerTick, const TMS::DataMap& dataMap)
+{
+    return TMS::SystemThread::initialize(name, priority, startOrder, stackSize, heapSize, logLines, timerTick,
+                                         dataMap);
+}
+
+int TavrinClientSystemThread::release()
+{
+    return TMS::SystemThread::release();
+}
+
+int TavrinClientSystemThread::onInitialize(const TMS::DataMap& dataMap)
+{
+    if (registSystemInfo(*this) != 0) {
+        return int(0x80000000u);
+    }
+    for (unsigned int i = 0; i < CHILD_NUM; ++i) {
+        if (m_Children[i] != nullptr) {
+            (void)m_Children[i]->initialize(kChildren[i].name, 0, kChildren[i].startOrder, 20000, 20000, 100, 100,
+                                            TMS::AbstractMessage::getNullDataMap());
+        }
+    }
+    for (unsigned int i = 0; i < CHILD_NUM; ++i) {
+        if (m_Children[i] != nullptr) {
+            (void)addThread(*m_Children[i]);
+        }
+    }
+    return TMS::SystemThread::onInitialize(dataMap);
+}
+
+int TavrinClientSystemThread::onChangeSystemInfo()
+{
+    const int result = TMS::SystemThread::onChangeSystemInfo();
+    const bool changed = isSysParamChanged("ProductState", 0, true) || isSysParamChanged("MMSState", 0, true) ||
+                         isSysParamChanged("GUIState", 0, true);
+    if (changed && sysParamUInt(*this, "ProductState") == 0 && sysParamUInt(*this, "MMSState") == 1 &&
+        sysParamUInt(*this, "GUIState") == 1) {
+        (void)setSysParam("ProductState", 0, JVariant(1));
+        (void)flushSysParam();
+    }
+    return result;
+}
+
+} // namespace TAVRIN

@@ -1,0 +1,129 @@
+#include "TavrinGraphicsView.h"
+
+#include <QCoreApplication>
+#include <QGraphicsProxyWidget>
+#include <QMouseEvent>
+#include <QTouchEvent>
+
+#include "UI/GUISystem/View.h"
+
+namespace TAVRIN {
+
+TavrinGraphicsView::TavrinGraphicsView(QWidget* parent) : QGraphicsView(parent), m_Proxy(nullptr) {}
+
+unsigned TavrinGraphicsView::setGraphicsProxyWidget(QGraphicsProxyWidget* proxy)
+{
+    m_Proxy = proxy;
+    return 0;
+}
+
+QWidget* TavrinGraphicsView::childAtScene(const QPoint& viewportPos) const
+{
+    if (m_Proxy == nullptr || m_Proxy->widget() == nullptr) {
+        return nullptr;
+    }
+    return m_Proxy->widget()->childAt(mapToScene(viewportPos).toPoint());
+}
+
+bool TavrinGraphicsView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        QWidget* child = childAtScene(static_cast<QMouseEvent*>(event)->pos());
+        if (qobject_cast<UIWidgets::View*>(child) != nullptr) {
+            (void)QCoreApplication::sendEvent(child, event);
+        }
+        break;
+    }
+    case QEvent::ContextMenu:
+        if (contextMenuEventProc(static_cast<QContextMenuEvent*>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (touchEventProc(event)) {
+            event->ignore();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+bool TavrinGraphicsView::contextMenuEventProc(QContextMenuEvent* event)
+{
+    // Only the console's line entries have a menu of their own, and they
+    // are not part of this build: every other click keeps the view's
+    // handling.
+    (void)event;
+    return false;
+}
+
+bool TavrinGraphicsView::touchEventProc(QEvent* event)
+{
+    if (event == nullptr) {
+        return false;
+    }
+    QTouchEvent* touch = static_cast<QTouchEvent*>(event);
+    QList<QTouchEvent::TouchPoint> mapped;
+    for (QTouchEvent::TouchPoint point : touch->touchPoints()) {
+        point.setPos(QPointF(mapToScene(point.pos().toPoint()).toPoint()));
+        mapped << point;
+    }
+    for (const QTouchEvent::TouchPoint& point : mapped) {
+        QWidget* target = m_TouchTargets.value(point.id(), nullptr);
+        QEvent::Type type = QEvent::None;
+        switch (point.state()) {
+        case Qt::TouchPointPressed:
+            type = QEvent::TouchBegin;
+            target = m_Proxy != nullptr && m_Proxy->widget() != nullptr
+                         ? m_Proxy->widget()->childAt(point.pos().toPoint())
+                         : nullptr;
+            if (target != nullptr) {
+                m_TouchTargets.insert(point.id(), target);
+                connect(target, &QObject::destroyed, this, &TavrinGraphicsView::destroyedTarget,
+                        Qt::UniqueConnection);
+            }
+            break;
+        case Qt::TouchPointMoved:
+            type = QEvent::TouchUpdate;
+            break;
+        case Qt::TouchPointReleased:
+            type = QEvent::TouchEnd;
+            m_TouchTargets.remove(point.id());
+            break;
+        default:
+            break;
+        }
+        if (type != QEvent::None && target != nullptr) {
+            QTouchEvent forwarded(type, nullptr, Qt::NoModifier, point.state(), mapped);
+            forwarded.setTarget(target);
+            forwarded.setTimestamp(touch->timestamp());
+            forwarded.setAccepted(true);
+            (void)QCoreApplication::sendEvent(target, &forwarded);
+        }
+    }
+    return false;
+}
+
+void TavrinGraphicsView::destroyedTarget(QObject* pTargetObject)
+{
+    if (pTargetObject == nullptr) {
+        return;
+    }
+    for (auto it = m_TouchTargets.begin(); it != m_TouchTargets.end(); ++it) {
+        if (it.value() == pTargetObject) {
+            it.value() = nullptr;
+        }
+    }
+}
+
+} // namespace TAVRIN

@@ -1,0 +1,94 @@
+// Helpers of the editor tests: answering the modal boxes a step raises,
+// and a running thread tree with stand-in "DeviceControl", "GUIBridge" and
+// "Sync" threads that record what the editor sends them.
+#ifndef APP_EDITOR_TESTS_EDITORTESTSUPPORT_H
+#define APP_EDITOR_TESTS_EDITORTESTSUPPORT_H
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TavrinTestThreads.h"
+
+namespace editortest {
+
+// What a modal box showed, and the button pressed on it.
+struct BoxSeen {
+    bool shown = false;
+    QString title;
+    QString text;
+    QStringList buttons;
+};
+
+// Runs step; the first message box it opens is read and answered with the
+// button whose text is answer (Escape when answer is empty).
+inline BoxSeen answerBox(const QString& answer, const std::function<void()>& step)
+{
+    BoxSeen seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || seen.shown) {
+            return;
+        }
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    poll.start();
+    step();
+    return seen;
+}
+
+// The stand-in threads under a system thread that registers the
+// application's keys; built on first use, ended by releaseThreads().
+struct Threads {
+    tavrintest::TestSystem system;
+    tavrintest::Worker deviceControl;
+    tavrintest::Worker guiBridge;
+    tavrintest::Worker sync;
+};
+Threads& threads();
+void releaseThreads();
+
+inline std::string text(const TMS::AbstractMessage& message, const char* key)
+{
+    const char* value = message.data(key).toString();
+    return value != nullptr ? value : "";
+}
+
+// Processes events until condition holds or timeoutMs passes.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+} // namespace editortest
+
+#endif

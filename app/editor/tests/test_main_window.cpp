@@ -1,0 +1,290 @@
+// The GUI root and its main window, with stand-in "DeviceControl" and
+// "Sync" threads that record what the editor sends: title, layers, view
+// registry, menus, the save question, project messages and the save that
+// an interrupted operation waits for.
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "EditorTestSupport.h"
+#include "TavrinClientGUI.h"
+#include "TavrinClientWindow.h"
+#include "TavrinEditorSetting.h"
+#include "TavrinEditorWindow.h"
+#include "UI/GUISystem/View.h"
+#include "UI/GUISystem/ViewHolder.h"
+
+using TAVRIN::TavrinClientGUI;
+using TAVRIN::TavrinClientWindow;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        (void)editortest::threads();
+        editortest::threads().deviceControl.clearMessages();
+        editortest::threads().sync.clearMessages();
+        gui = new TavrinClientGUI();
+        window = gui->mainWindow();
+        ASSERT_NE(nullptr, window);
+    }
+    void TearDown() override { delete gui; }
+
+    std::vector<TMS::AbstractMessage> sent(tavrintest::Worker& to, size_t count)
+    {
+        (void)editortest::waitFor([&] { return to.messages().size() >= count; }, 3000);
+        return to.messages();
+    }
+
+    // Answers the next file dialog with path (cancels it when empty); asks
+    // again on every tick until the dialog has gone, since a dialog still
+    // reading its folder may not take the first answer.
+    static void answerFileDialog(const QString& path)
+    {
+        QTimer* poll = new QTimer();
+        auto seen = std::make_shared<bool>(false);
+        QObject::connect(poll, &QTimer::timeout, [poll, path, seen] {
+            QFileDialog* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                if (*seen) {
+                    poll->stop();
+                    poll->deleteLater();
+                }
+                return;
+            }
+            *seen = true;
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        poll->start(10);
+    }
+
+    TavrinClientGUI* gui = nullptr;
+    TavrinClientWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindow, TitleNamesTheModelAndAfterASaveOfItsFileTheShow)
+{
+    EXPECT_EQ("Untitled - ZQ8 - ZQ Editor", window->windowTitle());
+    QTemporaryDir dir;
+    QFile show(dir.filePath("Show 1.zqf"));
+    ASSERT_TRUE(show.open(QIODevice::WriteOnly));
+    show.close();
+    ASSERT_EQ(0u, window->saveZQF(show.fileName(), "Show 1.zqf"));
+    window->onSaveLoadFinished(1, QFileInfo(dir.filePath("Other.zqf")).absoluteFilePath(), 0);
+    EXPECT_EQ("Untitled - ZQ8 - ZQ Editor", window->windowTitle());
+    window->onSaveLoadFinished(1, QFileInfo(show.fileName()).absoluteFilePath(), 0);
+    EXPECT_EQ("Show 1 - ZQ8 - ZQ Editor", window->windowTitle());
+    EXPECT_EQ(QFileInfo(show.fileName()).absolutePath(), TAVRIN::TavrinEditorSetting::getInstance()->openProjectPathName());
+}
+
+TEST_F(MainWindow, CoursesAndLayersFollowTheTables)
+{
+    EXPECT_EQ("EditorCourse", gui->viewCourse(0u).courseName());
+    EXPECT_EQ("MainCourse", gui->viewCourse(1u).courseName());
+    EXPECT_EQ(window->getEditorWidget(), gui->viewCourse(0u).rootWidget());
+    EXPECT_EQ(window->getConsoleWidget(), gui->viewCourse(1u).rootWidget());
+    EXPECT_EQ(QRect(122, 0, 800, 480), window->getConsoleWidget()->geometry());
+    for (const TavrinClientGUI::LayerRow& row : TavrinClientGUI::kMainLayers) {
+        EXPECT_EQ(QRect(row.left, row.top, row.width, row.height), gui->viewLayer(row.name).rect()) << row.name;
+        EXPECT_EQ("MainCourse", gui->layerToCourse(row.name).courseName()) << row.name;
+    }
+    for (const TavrinClientGUI::LayerRow& row : TavrinClientGUI::kEditorLayers) {
+        EXPECT_EQ(QRect(row.left, row.top, row.width, row.height), gui->viewLayer(row.name).rect()) << row.name;
+        EXPECT_EQ("EditorCourse", gui->layerToCourse(row.name).courseName()) << row.name;
+    }
+    EXPECT_EQ(nullptr, gui->getCurrentView("LayerMain"));
+    EXPECT_EQ(81u, TavrinClientGUI::kViewCount);
+}
+
+TEST_F(MainWindow, RegistryOpensTheSplashAndRefusesAbsentViewsCleanly)
+{
+    // The constructor asked for the splash: it is on "LayerLogin", fresh.
+    ASSERT_TRUE(editortest::waitFor([&] { return gui->getCurrentView("LayerLogin") != nullptr; }));
+    EXPECT_EQ("View_OpeningSplash", gui->getCurrentView("LayerLogin")->objectName());
+    EXPECT_FALSE(gui->viewHolder("View_OpeningSplash")->keepInstance());
+    const QMap<QString, QVariant> none;
+    for (const char* absent : {"View_ToolBar", "View_ConfirmStartupHelp", "View_ConfirmFaderCalibration"}) {
+        EXPECT_EQ(0x80000000u, gui->sendOpenViewEvent(absent, none, false)) << absent;
+    }
+    EXPECT_NE(nullptr, gui->getCurrentView("LayerLogin"));
+    EXPECT_EQ(0u, gui->transitionViews(TavrinClientGUI::GUIMODE_NORMAL));
+    EXPECT_EQ(nullptr, gui->getCurrentView("LayerLogin"));
+}
+
+TEST_F(MainWindow, MenusAndShortcuts)
+{
+    QStringList bar;
+    for (QAction* action : window->menuBar()->actions()) {
+        bar << action->text();
+    }
+    EXPECT_EQ((QStringList{"&File", "&Setup", "&Window", "&Help"}), bar);
+    const struct {
+        QMenu* menu;
+        const char* text;
+        const char* shortcut;
+    } items[] = {
+        {window->menuFile(), "&Load", "Ctrl+O"},
+        {window->menuFile(), "&Save", "Ctrl+S"},
+        {window->menuFile(), "&Save As", ""},
+        {window->menuFile(), "&Manage Library/Scene", ""},
+        {window->menuFile(), "&Input List", ""},
+        {window->menuFile(), "&Get New Prestova Presets", ""},
+        {window->menuFile(), "&Initialize Memory", ""},
+        {window->menuFile(), "&Exit", "Alt+F4"},
+        {window->menuSetup(), "&Channel Select Link", ""},
+        {window->menuSetup(), "&Network Interface", ""},
+        {window->menuSetup(), "&Confirmation ", ""},
+        {window->menuSetup(), "&Display Delay Scale", ""},
+        {window->menuSetup(), "&Frame Rate", ""},
+        {window->menuSetup(), "&Home Button Function", ""},
+        {window->menuWindow(), "&Zoom", ""},
+        {window->menuWindow(), "&Maximize", ""},
+        {window->menuHelp(), "&Help", ""},
+        {window->menuHelp(), "&About", ""},
+        {window->menuHelp(), "&Legal", ""},
+    };
+    for (const auto& item : items) {
+        QAction* found = nullptr;
+        for (QAction* action : item.menu->actions()) {
+            found = action->text() == item.text ? action : found;
+        }
+        ASSERT_NE(nullptr, found) << item.text;
+        EXPECT_EQ(QKeySequence(item.shortcut), found->shortcut()) << item.text;
+    }
+    QStringList zoom;
+    for (QAction* action : window->zoomGroup()->actions()) {
+        zoom << action->text() + " " + action->shortcut().toString();
+    }
+    EXPECT_EQ((QStringList{"&100% Ctrl+Alt+1", "&150% Ctrl+Alt+2", "&200% Ctrl+Alt+3"}), zoom);
+}
+
+TEST_F(MainWindow, CloseAsksWithThreeButtonsAndCancelKeepsTheWindow)
+{
+    const editortest::BoxSeen box = editortest::answerBox("Cancel", [&] { (void)window->close(); });
+    EXPECT_EQ("Save to a File before Exiting ZQ Editor ?", box.text);
+    EXPECT_EQ("ZQ Editor", box.title);
+    EXPECT_EQ((QStringList{"Don't Save", "Cancel", "Save"}), box.buttons);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(sent(editortest::threads().sync, 0).empty());
+
+    (void)editortest::answerBox("Don't Save", [&] { (void)window->close(); });
+    EXPECT_FALSE(window->isVisible());
+    const auto toSync = sent(editortest::threads().sync, 1);
+    ASSERT_EQ(1u, toSync.size());
+    EXPECT_EQ("Disconnect", editortest::text(toSync[0], "CommandName"));
+}
+
+TEST_F(MainWindow, SaveRequestsReachDeviceControlAndOtherSuffixesAreNotLoaded)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath("Old.zqf"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const QString folder = QFileInfo(existing.fileName()).absolutePath();
+    ASSERT_EQ(0u, window->saveZQF(dir.filePath("New Show.zqf"), QString()));
+    ASSERT_EQ(0u, window->saveZQF(existing.fileName(), "Old.zqf"));
+    const auto messages = sent(editortest::threads().deviceControl, 2);
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_EQ("SaveProject", editortest::text(messages[0], "CommandName"));
+    EXPECT_EQ("New Show", editortest::text(messages[0], "FileNameWithoutExtention"));
+    EXPECT_EQ(folder.toStdString(), editortest::text(messages[0], "Path"));
+    EXPECT_EQ("", editortest::text(messages[0], "Comment"));
+    EXPECT_FALSE(messages[0].data("OldFileName").isValid());
+    EXPECT_EQ("Old.zqf", editortest::text(messages[1], "OldFileName"));
+
+    uint32_t result = 0;
+    const editortest::BoxSeen box =
+        editortest::answerBox("OK", [&] { result = window->loadZQF(dir.filePath("scene.zqs")); });
+    EXPECT_EQ(0x80000000u, result);
+    EXPECT_EQ("Unsupported File!", box.text);
+    EXPECT_EQ(2u, editortest::threads().deviceControl.messages().size());
+}
+
+// The save name gets its suffix before the overwrite test, so saving "Old"
+// over "Old.zqf" names the file it replaces.
+TEST_F(MainWindow, SaveNameGetsTheSuffixBeforeTheOverwriteTest)
+{
+    EXPECT_EQ("/a/Show.zqf", TavrinClientWindow::projectSaveName("/a/Show"));
+    EXPECT_EQ("/a/Show.ZQF", TavrinClientWindow::projectSaveName("/a/Show.ZQF"));
+    EXPECT_EQ("/a/Show.txt.zqf", TavrinClientWindow::projectSaveName("/a/Show.txt"));
+    QTemporaryDir dir;
+    QFile existing(dir.filePath("Old.zqf"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    answerFileDialog(dir.filePath("Old"));
+    EXPECT_TRUE(window->execSaveProc());
+    const auto messages = sent(editortest::threads().deviceControl, 1);
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ("Old", editortest::text(messages[0], "FileNameWithoutExtention"));
+    EXPECT_EQ("Old.zqf", editortest::text(messages[0], "OldFileName"));
+}
+
+// Closing with "Save": the window waits for the save; a failed or aborted
+// save neither closes it nor changes the title, a good one closes it
+// without a second question.
+TEST_F(MainWindow, OnlyASuccessfulSaveContinuesTheInterruptedExit)
+{
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath("Exit Show.zqf")).absoluteFilePath();
+    const struct {
+        unsigned current;
+        unsigned max;
+        unsigned result;
+    } failures[] = {{3, 3, 0x80000004u}, {2, 10, 0u}};
+    for (const auto& failure : failures) {
+        answerFileDialog(dir.filePath("Exit Show"));
+        (void)editortest::answerBox("Save", [&] { (void)window->close(); });
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(TavrinClientWindow::CONFIRM_EXIT, window->pendingConfirmation());
+        (void)gui->notifySaveLoadStatus(1, failure.current, failure.max, path.toUtf8().constData(), "", true,
+                                        failure.result);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(TavrinClientWindow::CONFIRM_NONE, window->pendingConfirmation());
+        EXPECT_EQ("Untitled - ZQ8 - ZQ Editor", window->windowTitle());
+    }
+    answerFileDialog(dir.filePath("Exit Show"));
+    (void)editortest::answerBox("Save", [&] { (void)window->close(); });
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.close();
+    (void)gui->notifySaveLoadStatus(1, 10, 10, path.toUtf8().constData(), "", true, 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindow, ZoomChangesOnlyToAnotherFactor)
+{
+    EXPECT_EQ(0x80000000u, window->changeWindowScale(0));
+    EXPECT_EQ(0x80000000u, window->changeWindowScale(7));
+    EXPECT_EQ(0u, window->changeWindowScale(1));
+    EXPECT_FLOAT_EQ(1.5f, window->scale());
+    EXPECT_EQ(0x80000000u, window->changeWindowScale(1));
+}
+
+TEST_F(MainWindow, ConnectedConsoleNameRefusesEmpty)
+{
+    EXPECT_EQ("---", gui->getConnectedMixerName());
+    EXPECT_EQ(0x80000000u, gui->setConnectedMixerName(QString()));
+    EXPECT_EQ(0u, gui->setConnectedMixerName("FOH"));
+    EXPECT_EQ("FOH", gui->getConnectedMixerName());
+}

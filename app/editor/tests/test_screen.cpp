@@ -1,0 +1,151 @@
+// Window limits and the real program on a virtual X display of 1440 x 900
+// (run by the "ZQEditor.ScreenUnderXvfb" test; skipped elsewhere).
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "EditorTestSupport.h"
+#include "TavrinClientGUI.h"
+#include "TavrinClientWindow.h"
+#include "TavrinEditorWindow.h"
+
+using TAVRIN::TavrinClientGUI;
+using TAVRIN::TavrinClientWindow;
+
+namespace {
+
+bool onScreen()
+{
+    return qEnvironmentVariableIsSet("ZQ_SCREEN_TESTS") && QGuiApplication::platformName() == "xcb";
+}
+
+QString xdotool(const QStringList& args)
+{
+    QProcess tool;
+    tool.start("xdotool", args);
+    if (!tool.waitForFinished(20000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return QString();
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+TEST(ScreenLimits, PerZoomOnA1440x900Screen)
+{
+    if (!onScreen()) {
+        GTEST_SKIP() << "needs the virtual display";
+    }
+    ASSERT_EQ(QSize(1440, 900), QGuiApplication::primaryScreen()->size());
+    TavrinClientGUI gui;
+    TavrinClientWindow* window = gui.mainWindow();
+    ASSERT_TRUE(editortest::waitFor([&] { return window->isVisible(); }));
+    const int mb = window->menuBarHeight();
+    ASSERT_GT(mb, 0);
+    ASSERT_EQ(0u, window->setClientWindowLimitSize(true));
+    EXPECT_EQ(QSize(1280, 700 + mb), window->minimumSize());
+    EXPECT_EQ(QSize(1440, 850 + mb), window->maximumSize());
+    EXPECT_TRUE(window->isEnableShowMaximumSize());
+
+    ASSERT_EQ(0u, window->changeWindowScale(1));
+    ASSERT_EQ(0u, window->setClientWindowLimitSize(true));
+    const QSize minimum(1920, int(700 * 1.5f + mb));
+    EXPECT_EQ(minimum, window->minimumSize());
+    EXPECT_EQ(minimum, window->maximumSize());
+    EXPECT_FALSE(window->isEnableShowMaximumSize());
+
+    ASSERT_EQ(0u, window->changeWindowScale(0));
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ASSERT_EQ(0u, window->setClientWindowLimitSize(true));
+    EXPECT_EQ(QSize(1280, 700 + mb), window->minimumSize());
+    // The delayed resize brings the window to the zoomed base size.
+    EXPECT_TRUE(editortest::waitFor([&] { return window->size() == QSize(1280, 700 + mb); }, 3000));
+    EXPECT_EQ(122, window->getConsoleWidget()->x());
+}
+
+// Starts the real program, picks ZQ8 in the model dialog and looks at the
+// main window: its size, its title and the black console screen. With
+// ZQ_SCREENSHOT_DIR set the picture is kept there.
+TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
+{
+    if (!onScreen()) {
+        GTEST_SKIP() << "needs the virtual display";
+    }
+    if (xdotool({"version"}).isEmpty()) {
+        GTEST_SKIP() << "needs xdotool";
+    }
+    QTemporaryDir home;
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    editor.setProcessEnvironment(env);
+    editor.start(ZQ_EDITOR_EXE, QStringList());
+    ASSERT_TRUE(editor.waitForStarted());
+
+    const QString dialog = xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
+    ASSERT_FALSE(dialog.isEmpty());
+    const QByteArray out = qgetenv("ZQ_SCREENSHOT_DIR");
+    if (!out.isEmpty()) {
+        QTest::qWait(300);
+        const QStringList d = xdotool({"getwindowgeometry", "--shell", dialog}).split('\n');
+        QMap<QString, int> dg;
+        for (const QString& line : d) {
+            dg[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+        }
+        const QImage picture =
+            QGuiApplication::primaryScreen()->grabWindow(0, dg["X"], dg["Y"], dg["WIDTH"], dg["HEIGHT"]).toImage();
+        EXPECT_EQ(QSize(350, 300), picture.size());
+        EXPECT_TRUE(picture.save(QDir(QString::fromLocal8Bit(out)).filePath("model-dialog.png")));
+    }
+    // The Start button at (127, 248, 96, 36) of the dialog.
+    (void)xdotool({"mousemove", "--window", dialog, "175", "266", "click", "1"});
+    const QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled - ZQ8 - ZQ Editor$"});
+    ASSERT_FALSE(main.isEmpty());
+    const QStringList geometry =
+        xdotool({"getwindowgeometry", "--shell", main}).split('\n');
+    QMap<QString, int> g;
+    for (const QString& line : geometry) {
+        g[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    }
+    EXPECT_EQ(1280, g["WIDTH"]);
+    EXPECT_GE(g["HEIGHT"], 700);
+    QTest::qWait(1500);  // the splash and the delayed resize settle
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"])
+                            .toImage();
+    ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), shot.size());
+    // The menu bar ends where the black picture begins.
+    int menuBar = 0;
+    while (menuBar < shot.height() && (shot.pixel(1270, menuBar) & 0xFFFFFF) != 0) {
+        ++menuBar;
+    }
+    ASSERT_GT(menuBar, 0);
+    ASSERT_LT(menuBar, 60);
+    // The console screen (800 x 480 at x 122 under the menu bar) is black.
+    for (const QPoint& p : {QPoint(122 + 5, menuBar + 5), QPoint(122 + 400, menuBar + 240),
+                            QPoint(122 + 795, menuBar + 475)}) {
+        EXPECT_EQ(0u, shot.pixel(p) & 0xFFFFFFu) << p.x() << "," << p.y();
+    }
+    // The menu bar is drawn, not black.
+    EXPECT_NE(0u, shot.pixel(600, menuBar / 2) & 0xFFFFFFu);
+    if (!out.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(out)).filePath("main-window.png")));
+    }
+    editor.kill();
+    editor.waitForFinished();
+}

@@ -1,0 +1,69 @@
+// The editor's system thread with its real "DeviceControl" child and a
+// stand-in "GUIBridge": the children's stages, and the product becoming
+// ready once the parameter tree and the GUI both are.
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include "EditorTestSupport.h"
+#include "TMS/ThreadRepository.h"
+#include "TavrinClientSystemThread.h"
+#include "TavrinCore/TavrinProductInfo.h"
+
+using TAVRIN::TavrinClientSystemThread;
+
+namespace {
+
+tavrintest::Worker* g_Bridge = nullptr;
+TMS::AbstractThread* makeBridge()
+{
+    g_Bridge = new tavrintest::Worker();
+    return g_Bridge;
+}
+
+unsigned value(TMS::AbstractThread& thread, const char* key)
+{
+    JVariant v;
+    return thread.getSysParam(v, key, 0) == 0 ? v.toUInt32() : 0xFFFFFFFFu;
+}
+
+} // namespace
+
+TEST(SystemThread, ChildrenAndTheirStages)
+{
+    const struct {
+        const char* name;
+        unsigned stage;
+    } expected[] = {{"DebugConsole", 1}, {"DeviceControl", 2}, {"GUIBridge", 3}, {"Sync", 4}};
+    for (unsigned i = 0; i < TavrinClientSystemThread::CHILD_NUM; ++i) {
+        EXPECT_STREQ(expected[i].name, TavrinClientSystemThread::kChildren[i].name);
+        EXPECT_EQ(expected[i].stage, TavrinClientSystemThread::kChildren[i].startOrder);
+    }
+}
+
+TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
+{
+    // The stand-in threads of the other tests use the same names.
+    editortest::releaseThreads();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(
+        TAVRIN::TavrinProductInfo::getInstance().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false))));
+    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeBridge);
+    {
+        TavrinClientSystemThread system;
+        TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
+        ASSERT_NE(nullptr, g_Bridge);
+        EXPECT_EQ(nullptr, system.child(TavrinClientSystemThread::CHILD_SYNC));
+        ASSERT_EQ(0, system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()));
+        ASSERT_EQ(0, system.start(TMS::AbstractMessage::getNullDataMap()));
+        // The device-control thread builds the parameter tree and reports it.
+        ASSERT_TRUE(tavrintest::waitUntil([&] { return value(*g_Bridge, "MMSState") == 1; }, 60000));
+        tavrintest::settle(100);
+        EXPECT_EQ(0u, value(*g_Bridge, "ProductState"));
+        g_Bridge->run([] {
+            (void)g_Bridge->setSysParam("GUIState", 0, JVariant(1));
+            (void)g_Bridge->flushSysParam();
+        });
+        EXPECT_TRUE(tavrintest::waitUntil([&] { return value(*g_Bridge, "ProductState") == 1; }));
+    }
+    g_Bridge = nullptr;
+}
