@@ -32,7 +32,12 @@ unsigned int RecursiveMutex::begin() const
         ++m_Depth;
         return 0;
     }
-    (void)oswrap_WaiSem(m_SemId);
+    // A failed take must not make this task the owner: its end would then
+    // give back a semaphore it does not hold and leave it taken.
+    if (oswrap_WaiSem(m_SemId) < 0) {
+        J_DBGBRK();
+        return 0x80000000u;
+    }
     m_Owner.store(task);
     m_Depth = 0;
     return 0;
@@ -53,7 +58,10 @@ unsigned int RecursiveMutex::end() const
         return 0;
     }
     m_Owner.store(kNoOwner);
-    (void)oswrap_SigSem(m_SemId);
+    if (oswrap_SigSem(m_SemId) < 0) {
+        J_DBGBRK();
+        return 0x80000000u;
+    }
     return 0;
 }
 

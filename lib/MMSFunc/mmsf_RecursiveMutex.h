@@ -16,10 +16,11 @@ public:
     virtual ~RecursiveMutex();
 
     // 0; 0x80000002 without a semaphore; 0x80000000 (soft assertion) when
-    // the task id cannot be read.
+    // the task id cannot be read or the semaphore cannot be taken.
     virtual unsigned int begin() const;
     // 0; 0x80000002 without a semaphore; 0x80000008 (soft assertion) for a
-    // task that does not own it.
+    // task that does not own it; 0x80000000 (soft assertion) when the
+    // semaphore cannot be given back.
     virtual unsigned int end() const;
 
     RecursiveMutex(const RecursiveMutex&) = delete;

@@ -92,7 +92,10 @@ jerr_t TMSMutex::end() const
     } else {
         m_OwnerTaskId.store(-1, std::memory_order_relaxed);
         m_NestCount = 0;
-        (void)oswrap_SigSem(static_cast<unsigned short>(m_SemaphoreId));
+        if (oswrap_SigSem(static_cast<unsigned short>(m_SemaphoreId)) < 0) {
+            jlib_cfg_dbgbrk(kSource, __LINE__);
+            return err(0x80000000u);
+        }
     }
     return 0;
 }

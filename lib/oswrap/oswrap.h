@@ -161,6 +161,8 @@ int oswrap_VtwaiTfl(unsigned int* bits, unsigned int waitBits, int timeoutMs);
 
 int oswrap_CreSem(unsigned short id, const T_OSF_CSEM* record);
 int oswrap_AcreSem(unsigned short* id, const T_OSF_CSEM* record);
+/* DelSem by the holder gives the semaphore back; while another thread holds
+   it the semaphore stays and OSWRAP_E_OBJ is returned. */
 int oswrap_DelSem(unsigned short id);
 int oswrap_WaiSem(unsigned short id);
 int oswrap_SigSem(unsigned short id);

@@ -148,6 +148,13 @@ int oswrap_DelSem(unsigned short id) {
     if (!lock.held()) return OSWRAP_E_OBJ;
     SemRecord& s = g_sems[id];
     if (!s.created) return OSWRAP_E_OBJ;
+    // The mutex outlives the semaphore and a later one on this id takes it
+    // over: a holder that deletes gives it back, and while another thread
+    // holds it the semaphore stays, so its id is not handed out locked.
+    if (s.mutexReady && pthread_mutex_unlock(&s.mutex) != 0) {
+        if (pthread_mutex_trylock(&s.mutex) != 0) return OSWRAP_E_OBJ;
+        pthread_mutex_unlock(&s.mutex);
+    }
     s.created = 0;
     s.count = 0;
     copyName(s.name, nullptr);

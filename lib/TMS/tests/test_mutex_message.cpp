@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 using namespace TMS;
 using tmstest::U;
 
@@ -42,6 +44,36 @@ TEST(TMSMutex, RecursiveHoldsAndForeignRelease)
     EXPECT_EQ(-1, mutex.ownerTaskId());
     EXPECT_EQ(0, mutex.end());  // an end without begin: soft assertion, stays free
     EXPECT_EQ(-1, mutex.ownerTaskId());
+}
+
+// A mutex destroyed while held leaves the next one on its id free for
+// another thread (bounded: a blocked thread is freed, and the test fails).
+TEST(TMSMutex, DestroyedWhileHeldLeavesTheIdFree)
+{
+    unsigned short oldId = 0;
+    {
+        TMSMutex old("HeldAtEnd");
+        ASSERT_EQ(0, old.begin());
+        ASSERT_EQ(0, oswrap_VinqSem(&oldId, "HeldAtEnd"));
+    }
+    TMSMutex mutex("Next");
+    unsigned short id = 0;
+    ASSERT_EQ(0, oswrap_VinqSem(&id, "Next"));
+    ASSERT_EQ(oldId, id);
+    std::promise<int> got;
+    std::future<int> result = got.get_future();
+    std::thread other([&] {
+        const int rc = mutex.begin();
+        (void)mutex.end();
+        got.set_value(rc);
+    });
+    const bool inTime = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!inTime) {
+        (void)oswrap_SigSem(id);
+    }
+    other.join();
+    EXPECT_TRUE(inTime);
+    EXPECT_EQ(0, result.get());
 }
 
 TEST(TMSMutex, DefaultNameAndNullLocker)

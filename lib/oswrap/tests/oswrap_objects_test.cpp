@@ -103,6 +103,44 @@ TEST_F(OswrapSem, MisuseFailsInsteadOfHanging) {
     EXPECT_EQ(oswrap_SigSem(id), OSWRAP_E_OK);
 }
 
+// A semaphore deleted while held must not hand its id out locked.
+TEST_F(OswrapSem, DeletionWhileHeld) {
+    const T_OSF_CSEM cs = semRecord("S");
+    unsigned short id = 0;
+    ASSERT_EQ(oswrap_AcreSem(&id, &cs), OSWRAP_E_OK);
+    // The holder deletes: the next semaphore on the id is free.
+    ASSERT_EQ(oswrap_WaiSem(id), OSWRAP_E_OK);
+    ASSERT_EQ(oswrap_DelSem(id), OSWRAP_E_OK);
+    unsigned short again = 0;
+    ASSERT_EQ(oswrap_AcreSem(&again, &cs), OSWRAP_E_OK);
+    ASSERT_EQ(again, id);
+    EXPECT_EQ(oswrap_WaiSem(id), OSWRAP_E_OK);
+    EXPECT_EQ(oswrap_SigSem(id), OSWRAP_E_OK);
+
+    // Another thread holds it: deletion is refused until it gives it back.
+    std::atomic<bool> held{false}, release{false};
+    std::atomic<int> rcSig{1};
+    std::thread holder([&] {
+        if (oswrap_WaiSem(id) != OSWRAP_E_OK) return;
+        held = true;
+        waitUntil([&] { return release.load(); });
+        rcSig = oswrap_SigSem(id);
+    });
+    const bool tookIt = waitUntil([&] { return held.load(); });
+    EXPECT_TRUE(tookIt);
+    if (tookIt) {
+        EXPECT_EQ(oswrap_DelSem(id), OSWRAP_E_OBJ);
+        unsigned short found = 0;
+        EXPECT_EQ(oswrap_VinqSem(&found, "S"), OSWRAP_E_OK);
+        EXPECT_EQ(found, id);
+    }
+    release = true;
+    holder.join();
+    EXPECT_EQ(rcSig.load(), OSWRAP_E_OK);
+    EXPECT_EQ(oswrap_DelSem(id), OSWRAP_E_OK);
+    EXPECT_EQ(oswrap_DelSem(id), OSWRAP_E_OBJ);
+}
+
 TEST_F(OswrapFlg, PollModesAndClearAttribute) {
     struct Case {
         unsigned int attribute, initial, waitBits, mode;
