@@ -52,12 +52,11 @@ TEST(RecursiveMutex, DestroyedWhileHeldLeavesNoTakenSemaphore)
     ASSERT_EQ(newId, oldId);  // the automatic id is handed out again
 
     std::atomic<unsigned int> taken(1), given(1);
-    EXPECT_TRUE(finishesOnAnotherThread(
-        [&] {
-            taken = mutex.begin();
-            given = mutex.end();
-        },
-        [&] { (void)oswrap_SigSem(oldId); }));
+    auto takeAndGive = [&] {
+        taken = mutex.begin();
+        given = mutex.end();
+    };
+    EXPECT_TRUE(finishesOnAnotherThread(takeAndGive, [&] { (void)oswrap_SigSem(oldId); }));
     EXPECT_EQ(taken.load(), 0u);
     EXPECT_EQ(given.load(), 0u);
     // And this thread takes and nests it as usual afterwards.
@@ -65,12 +64,8 @@ TEST(RecursiveMutex, DestroyedWhileHeldLeavesNoTakenSemaphore)
     ASSERT_EQ(mutex.begin(), 0u);
     EXPECT_EQ(mutex.end(), 0u);
     EXPECT_EQ(mutex.end(), 0u);
-    EXPECT_TRUE(finishesOnAnotherThread(
-        [&] {
-            taken = mutex.begin();
-            given = mutex.end();
-        },
-        [&] { (void)oswrap_SigSem(newId); }));
+    taken = 1;
+    EXPECT_TRUE(finishesOnAnotherThread(takeAndGive, [&] { (void)oswrap_SigSem(newId); }));
     EXPECT_EQ(taken.load(), 0u);
 }
 
