@@ -95,6 +95,12 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     env.insert("XDG_DATA_HOME", home.filePath("data"));
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("QT_QPA_PLATFORM", "xcb");
+    // In sanitizer builds the program's own leak check decides its exit
+    // code: the widgets need neither a GL driver nor the session bus, whose
+    // libraries keep allocations they never free.
+    env.insert("QT_XCB_GL_INTEGRATION", "none");
+    env.insert("QT_ACCESSIBILITY", "0");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     editor.setProcessEnvironment(env);
     editor.setProcessChannelMode(QProcess::MergedChannels);
     editor.start(ZQ_EDITOR_EXE, QStringList());
