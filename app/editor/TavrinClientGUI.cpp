@@ -153,21 +153,16 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
 const unsigned TavrinClientGUI::kViewCount = sizeof(kViews) / sizeof(kViews[0]);
 
 TavrinClientGUI::TavrinClientGUI()
-    : UIWidgets::GUISystem(m_Models, m_Expressions),
-      m_MainWindow(nullptr),
+    : m_MainWindow(nullptr),
       m_ConnectedMixerName(QStringLiteral("---")),
       m_LastEditorState(0),
       m_Enable(true),
       m_MMSStatus(0),
       m_NetworkTimer(0),
-      m_Initialized(false),
       m_NetworkWatchConnected(false)
 {
     if (TavrinApplication* app = qobject_cast<TavrinApplication*>(QCoreApplication::instance())) {
         connect(app, &TavrinApplication::fileOpen, this, &TavrinClientGUI::onFileOpen);
-    }
-    if (QGuiApplication* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::lastWindowClosed, this, &TavrinClientGUI::onCloseLastWindow);
     }
     (void)buildGUIContents();
     (void)transitionViews(GUIMODE_OPENING);
@@ -196,7 +191,7 @@ uint32_t TavrinClientGUI::registerViews(const LayerRow* layers, unsigned count)
     return 0;
 }
 
-uint32_t TavrinClientGUI::buildGUIContents()
+unsigned int TavrinClientGUI::buildGUIContents()
 {
     m_MainWindow = new (std::nothrow) TavrinClientWindow(*this);
     if (m_MainWindow == nullptr) {
@@ -230,18 +225,15 @@ uint32_t TavrinClientGUI::buildGUIContents()
     return 0;
 }
 
-uint32_t TavrinClientGUI::initialize(TMS::SystemThread& system, TMS::ThreadLogger* logger)
+unsigned int TavrinClientGUI::initialize(TMS::SystemThread& system, TMS::ThreadLogger* logger)
 {
-    if (m_Initialized) {
-        return 0x80000000u;
-    }
-    m_Initialized = true;
-    // Starting the system thread starts its children stage by stage.
-    const int result = system.start(TMS::AbstractMessage::getNullDataMap());
-    if (result >= 0) {
+    // The hub starts the system thread, which starts its children stage by
+    // stage; a second call is refused there.
+    const unsigned int result = TavrinGUISystem::initialize(system, logger);
+    if (int(result) >= 0) {
         (void)m_EditorFacades.initialize("GUIEDITOR", logger);
     }
-    return uint32_t(result);
+    return result;
 }
 
 jerr_t TavrinClientGUI::sendOpenViewEvent(const QString& viewName, const QMap<QString, QVariant>& options, bool post)
@@ -250,15 +242,15 @@ jerr_t TavrinClientGUI::sendOpenViewEvent(const QString& viewName, const QMap<QS
         J_DEVICELOG("[E] TavrinClientGUI::sendOpenViewEvent - no view %s\n", viewName.toUtf8().constData());
         return 0x80000000u;
     }
-    return UIWidgets::GUISystem::sendOpenViewEvent(viewName, options, post);
+    return TavrinGUISystem::sendOpenViewEvent(viewName, options, post);
 }
 
 jerr_t TavrinClientGUI::viewOpened(const QString& layerName, const QString& viewName)
 {
-    return UIWidgets::GUISystem::viewOpened(layerName, viewName);
+    return TavrinGUISystem::viewOpened(layerName, viewName);
 }
 
-uint32_t TavrinClientGUI::transitionViews(GUIMode mode)
+unsigned int TavrinClientGUI::transitionViews(GUIMode mode)
 {
     const QMap<QString, QVariant> none;
     switch (mode) {
@@ -284,7 +276,7 @@ uint32_t TavrinClientGUI::transitionViews(GUIMode mode)
         break;
     }
     case GUIMODE_MAINTENANCE:
-    case GUIMODE_DIAG:
+    case GUIMODE_DIAGNOSIS:
         (void)sendCloseViewEvent(QStringLiteral("LayerLogin"), QString(), false);
         (void)sendOpenViewEvent(mode == GUIMODE_MAINTENANCE ? QStringLiteral("View_Maintenance")
                                                             : QStringLiteral("View_Diag"),
@@ -294,38 +286,6 @@ uint32_t TavrinClientGUI::transitionViews(GUIMode mode)
         break;
     }
     return 0;
-}
-
-JVariant TavrinClientGUI::getModelValue(const QString& address) const
-{
-    ModelFramework::IModelDataCollection* models = modelDataCollection();
-    if (models == nullptr) {
-        return JVariant();
-    }
-    const QByteArray text = address.toUtf8();
-    ModelFramework::IModelData* data = nullptr;
-    if (models->getModelData(data, text.constData(), size_t(text.size())) != 0 || data == nullptr) {
-        return JVariant();
-    }
-    const JVariant value = data->value(false, nullptr, nullptr);
-    (void)data->release();
-    return value;
-}
-
-uint32_t TavrinClientGUI::setModelValue(const QString& address, const JVariant& value)
-{
-    ModelFramework::IModelDataCollection* models = modelDataCollection();
-    if (models == nullptr) {
-        return 0x80000000u;
-    }
-    const QByteArray text = address.toUtf8();
-    ModelFramework::IModelData* data = nullptr;
-    if (models->getModelData(data, text.constData(), size_t(text.size())) != 0 || data == nullptr) {
-        return 0x80000000u;
-    }
-    const uint32_t result = data->setValue(value, 0);
-    (void)data->release();
-    return result;
 }
 
 UIWidgets::View* TavrinClientGUI::getCurrentView(const QString& layerName) const
@@ -362,10 +322,10 @@ uint32_t TavrinClientGUI::getEditorSize(QSize& size) const
     return 0;
 }
 
-uint32_t TavrinClientGUI::onChangeMMSStatus(int32_t state)
+unsigned int TavrinClientGUI::onChangeMMSStatus(MMSSTAT state)
 {
-    uint32_t result = 0;
-    m_MMSStatus = state;
+    unsigned int result = TavrinGUISystem::onChangeMMSStatus(state);
+    m_MMSStatus = int32_t(state);
     if (state == 1) {
         result = m_EditorFacades.buildFacade(true, 2, 0x80000001u, false);
         const QString path = qobject_cast<TavrinApplication*>(QCoreApplication::instance()) != nullptr
@@ -381,8 +341,9 @@ uint32_t TavrinClientGUI::onChangeMMSStatus(int32_t state)
     return result;
 }
 
-uint32_t TavrinClientGUI::notifySaveLoadStatus(unsigned type, unsigned current, unsigned max, const char* fileName,
-                                               const char* /*message*/, bool isStopped, unsigned result)
+unsigned int TavrinClientGUI::notifySaveLoadStatus(unsigned int type, unsigned int current, unsigned int max,
+                                                   const char* fileName, const char* /*message*/, bool isStopped,
+                                                   unsigned int result)
 {
     if (isStopped) {
         // A run stopped before its end was aborted: a failure even when the
@@ -438,6 +399,7 @@ void TavrinClientGUI::onCloseLastWindow()
         killTimer(m_NetworkTimer);
     }
     (void)m_EditorFacades.releaseFacade();
+    TavrinGUISystem::onCloseLastWindow();
 }
 
 void TavrinClientGUI::onFileOpen(QString filePath)
@@ -457,7 +419,7 @@ QString TavrinClientGUI::getOpenLogFilePath(const QString& fileName) const
                                         tr("Log File (*.log);;All Files (*)"));
 }
 
-uint32_t TavrinClientGUI::setOpenLogFilePath(const QString& folder)
+unsigned int TavrinClientGUI::setOpenLogFilePath(const QString& folder)
 {
     return TavrinEditorSetting::getInstance()->setOpenLogPathName(folder);
 }
@@ -577,7 +539,7 @@ void TavrinClientGUI::timerEvent(QTimerEvent* event)
         (void)checkNetworkInterfaces();
         return;
     }
-    UIWidgets::GUISystem::timerEvent(event);
+    TavrinGUISystem::timerEvent(event);
 }
 
 } // namespace TAVRIN

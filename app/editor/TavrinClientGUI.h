@@ -11,10 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Expression/ExpressionCollection.h"
-#include "ModelFramework/ModelCoreCollection.h"
 #include "TavrinCore/TavrinFacadeCollection.h"
-#include "UI/GUISystem/GUISystem.h"
+#include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUISystem/ViewCourse.h"
 #include "UI/GUISystem/ViewLayer.h"
 #include "jlib/JVariant.h"
@@ -33,11 +31,9 @@ namespace TAVRIN {
 
 class TavrinClientWindow;
 
-class TavrinClientGUI : public UIWidgets::GUISystem {
+class TavrinClientGUI : public TavrinGUISystem {
     Q_OBJECT
 public:
-    typedef uint32_t GUIMode;
-    enum : uint32_t { GUIMODE_OPENING = 0, GUIMODE_NORMAL = 1, GUIMODE_MAINTENANCE = 2, GUIMODE_DIAG = 3 };
 
     struct LayerRow {
         const char* name;
@@ -65,16 +61,14 @@ public:
     TavrinClientGUI();
     ~TavrinClientGUI() override;
 
-    uint32_t buildGUIContents();
-    uint32_t initialize(TMS::SystemThread& system, TMS::ThreadLogger* logger);
-    uint32_t transitionViews(GUIMode mode);
+    unsigned int buildGUIContents() override;
+    unsigned int initialize(TMS::SystemThread& system, TMS::ThreadLogger* logger) override;
+    unsigned int transitionViews(GUIMode mode) override;
     TavrinClientWindow* mainWindow() const { return m_MainWindow; }
 
     jerr_t sendOpenViewEvent(const QString& viewName, const QMap<QString, QVariant>& options, bool post) override;
     jerr_t viewOpened(const QString& layerName, const QString& viewName) override;
 
-    JVariant getModelValue(const QString& address) const;
-    uint32_t setModelValue(const QString& address, const JVariant& value);
     UIWidgets::View* getCurrentView(const QString& layerName) const;
     QString getConnectedMixerName() const { return m_ConnectedMixerName; }
     uint32_t setConnectedMixerName(const QString& name);
@@ -84,13 +78,14 @@ public:
     uint32_t getEditorSize(QSize& size) const;
 
     // The parameter tree's state as the hub reports it: 1 ready, 2 released.
-    uint32_t onChangeMMSStatus(int32_t state);
+    unsigned int onChangeMMSStatus(MMSSTAT state) override;
     // Progress of a project save or load, from the "DeviceControl" thread.
-    uint32_t notifySaveLoadStatus(unsigned type, unsigned current, unsigned max, const char* fileName,
-                                  const char* message, bool isStopped, unsigned result);
+    unsigned int notifySaveLoadStatus(unsigned int type, unsigned int current, unsigned int max,
+                                      const char* fileName, const char* message, bool isStopped,
+                                      unsigned int result) override;
     uint32_t storeEditorSetting();
-    QString getOpenLogFilePath(const QString& fileName) const;
-    uint32_t setOpenLogFilePath(const QString& folder);
+    QString getOpenLogFilePath(const QString& fileName) const override;
+    unsigned int setOpenLogFilePath(const QString& folder) override;
 
     // Network interfaces.
     typedef std::vector<OSSUPPORT::NetworkInterface> InterfaceList;
@@ -115,7 +110,7 @@ signals:
 
 public slots:
     void resizedEditorWindow(QSize oldSize, QSize newSize);
-    void onCloseLastWindow();
+    void onCloseLastWindow() override;
     void onFileOpen(QString filePath);
     void onChangedNetworkInterfaces();
 
@@ -125,8 +120,6 @@ protected:
 private:
     uint32_t registerViews(const LayerRow* layers, unsigned count);
 
-    ModelFramework::ModelCoreCollection m_Models;
-    Expression::ExpressionCollection m_Expressions;
     TavrinClientWindow* m_MainWindow;
     UIWidgets::ViewCourse m_MainCourse;
     UIWidgets::ViewLayer m_MainLayers[11];
@@ -140,7 +133,6 @@ private:
     int m_NetworkTimer;
     InterfaceList m_NetworkInterfaces;
     QString m_CurrentInterfaceName;
-    bool m_Initialized;
     bool m_NetworkWatchConnected;
 };
 

@@ -1,7 +1,11 @@
 #include "TavrinClientSystemThread.h"
 
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TMS/AbstractMessage.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinSystemInfo.h"
+#include "TavrinMMS/TavrinMMSLinkControl.h"
+#include "TavrinMMS/TavrinMMSLinkUtility.h"
 
 namespace TAVRIN {
 
@@ -16,6 +20,16 @@ unsigned int sysParamUInt(TMS::AbstractThread& thread, const char* name)
 {
     JVariant value;
     return thread.getSysParam(value, name, 0) == 0 ? value.toUInt32() : 0;
+}
+
+// The copy buffer asks for a stereo partner from any thread: a link control
+// over the tree as it is at that moment.
+unsigned int stereoPairOf(const TavrinChInfo& channel, TavrinChInfo& pair)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    TavrinMMSLinkControl control;
+    const unsigned int result = control.initialize(fields);
+    return (result & 0x80000000u) != 0 ? result : control.getStereoLinkPair(channel, pair);
 }
 } // namespace
 
@@ -34,6 +48,12 @@ TavrinClientSystemThread::TavrinClientSystemThread() : TMS::SystemThread(1)
     }
     m_Children[CHILD_DEVICE_CONTROL] = &m_DeviceControl;
     m_Owned[CHILD_DEVICE_CONTROL] = false;
+    // The link plug-ins ride on the tree the device-control thread builds;
+    // fader banks and the copy buffer follow the same links.
+    TavrinDeviceControlThread::setModules(&m_LinkModules);
+    TavrinMMSLinkControl::registerWithFaderBanks();
+    TavrinCopyBuffer::setFaderRounding(&TavrinMMSLinkUtility::roundFaderLevel);
+    TavrinCopyBuffer::setPairSource(&stereoPairOf);
 }
 
 TavrinClientSystemThread::~TavrinClientSystemThread()
@@ -45,6 +65,9 @@ TavrinClientSystemThread::~TavrinClientSystemThread()
         }
         m_Children[i] = nullptr;
     }
+    TavrinCopyBuffer::setPairSource(nullptr);
+    TavrinCopyBuffer::setFaderRounding(nullptr);
+    TavrinDeviceControlThread::setModules(nullptr);
 }
 
 int TavrinClientSystemThread::onTimer(unsigned int timerId, unsigned int count)

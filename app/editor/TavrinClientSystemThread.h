@@ -6,6 +6,7 @@
 
 #include "TMS/SystemThread.h"
 #include "TavrinCore/TavrinDeviceControlThread.h"
+#include "TavrinMMS/TavrinMMSLinkModules.h"
 
 namespace TAVRIN {
 
@@ -40,6 +41,9 @@ public:
     TMS::AbstractThread* child(Child which) const { return which < CHILD_NUM ? m_Children[which] : nullptr; }
 
 private:
+    // Declared first: the device-control thread drives the link plug-ins
+    // until it is released.
+    TavrinMMSLinkModules m_LinkModules;
     TavrinDeviceControlThread m_DeviceControl;
     TMS::AbstractThread* m_Children[CHILD_NUM];
     bool m_Owned[CHILD_NUM];

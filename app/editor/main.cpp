@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <new>
+
 #include "TMS/AbstractMessage.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinApplication.h"
@@ -11,9 +13,17 @@
 #include "TavrinClientSystemThread.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorSelectMixerTypeDlg.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "ZQImages.h"
 #include "jlib/JHeap.h"
 #include "vsock/vsock.h"
+
+namespace {
+TMS::AbstractThread* makeGUIBridge()
+{
+    return new (std::nothrow) TAVRIN::TavrinGUIBridgeThread();
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,6 +50,11 @@ int main(int argc, char** argv)
         (void)QDir().mkpath(QString::fromStdString(
             TAVRIN::TavrinProductInfo::getInstance().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false)));
         gui = new TAVRIN::TavrinClientGUI();
+        // The bridge finds the hub among the application's children when the
+        // system thread makes it.
+        gui->setParent(app);
+        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_GUI_BRIDGE,
+                                                        &makeGUIBridge);
         system = new TAVRIN::TavrinClientSystemThread();
         (void)system->initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap());
         (void)gui->initialize(*system, &system->logger());

@@ -75,9 +75,11 @@ TEST(ScreenLimits, PerZoomOnA1440x900Screen)
     EXPECT_EQ(122, window->getConsoleWidget()->x());
 }
 
-// Starts the real program, picks ZQ8 in the model dialog and looks at the
-// main window: its size, its title and the black console screen. With
-// ZQ_SCREENSHOT_DIR set the picture is kept there.
+// Starts the real program, picks ZQ8 in the model dialog, waits until the
+// opening splash gives way to normal operation, looks at the main window
+// (its size, its title and the black console screen, as no console view is
+// built yet) and quits through File > Exit without saving. With
+// ZQ_SCREENSHOT_DIR set the pictures are kept there.
 TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
 {
     if (!onScreen()) {
@@ -93,7 +95,14 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     env.insert("XDG_DATA_HOME", home.filePath("data"));
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("QT_QPA_PLATFORM", "xcb");
+    // In sanitizer builds the program's own leak check decides its exit
+    // code: the widgets need neither a GL driver nor the session bus, whose
+    // libraries keep allocations they never free.
+    env.insert("QT_XCB_GL_INTEGRATION", "none");
+    env.insert("QT_ACCESSIBILITY", "0");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     editor.setProcessEnvironment(env);
+    editor.setProcessChannelMode(QProcess::MergedChannels);
     editor.start(ZQ_EDITOR_EXE, QStringList());
     ASSERT_TRUE(editor.waitForStarted());
 
@@ -124,7 +133,16 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     }
     EXPECT_EQ(1280, g["WIDTH"]);
     EXPECT_GE(g["HEIGHT"], 700);
-    QTest::qWait(1500);  // the splash and the delayed resize settle
+    // Normal operation opens the tool bar first; that view is not built, so
+    // the attempt shows up as a log line.
+    QByteArray log;
+    while (!log.contains("no view View_ToolBar") && editor.state() == QProcess::Running &&
+           editor.waitForReadyRead(30000)) {
+        log += editor.readAll();
+    }
+    ASSERT_TRUE(log.contains("no view View_ToolBar")) << log.constData();
+    EXPECT_TRUE(log.contains("[ProductState] = 1"));
+    QTest::qWait(500);  // the delayed resize settles
     const QImage shot = QGuiApplication::primaryScreen()
                             ->grabWindow(0, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"])
                             .toImage();
@@ -146,6 +164,20 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     if (!out.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(out)).filePath("main-window.png")));
     }
-    editor.kill();
-    editor.waitForFinished();
+    // File > Exit, then "Don't Save" (Tab from the default "Save").
+    (void)xdotool({"mousemove", "--window", main, "20", "10", "click", "1"});
+    QTest::qWait(500);
+    (void)xdotool({"key", "Up", "Return"});
+    const QString question = xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
+    ASSERT_FALSE(question.isEmpty());
+    QTest::qWait(300);
+    (void)xdotool({"key", "--delay", "200", "Tab", "space"});
+    const bool ended = editor.waitForFinished(60000);
+    if (!ended) {
+        editor.kill();
+        editor.waitForFinished();
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(QProcess::NormalExit, editor.exitStatus());
+    EXPECT_EQ(0, editor.exitCode());
 }

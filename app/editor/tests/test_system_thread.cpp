@@ -1,14 +1,22 @@
 // The editor's system thread with its real "DeviceControl" child and a
 // stand-in "GUIBridge": the children's stages, and the product becoming
-// ready once the parameter tree and the GUI both are.
+// ready once the parameter tree and the GUI both are. Then the whole
+// start-up with the real bridge and GUI root: the splash gives way.
+#include <QApplication>
 #include <QDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
 #include "TMS/ThreadRepository.h"
+#include "FaderBank/faderbank_ILinkControl.h"
+#include "TavrinClientGUI.h"
 #include "TavrinClientSystemThread.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "TavrinMMS/TavrinMMSLinkControl.h"
 
 using TAVRIN::TavrinClientSystemThread;
 
@@ -19,6 +27,11 @@ TMS::AbstractThread* makeBridge()
 {
     g_Bridge = new tavrintest::Worker();
     return g_Bridge;
+}
+
+TMS::AbstractThread* makeRealBridge()
+{
+    return new TAVRIN::TavrinGUIBridgeThread();
 }
 
 unsigned value(TMS::AbstractThread& thread, const char* key)
@@ -53,6 +66,9 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
         ASSERT_NE(nullptr, g_Bridge);
         EXPECT_EQ(nullptr, system.child(TavrinClientSystemThread::CHILD_SYNC));
+        // Fader banks follow the links the plug-ins keep.
+        std::unique_ptr<FaderBank::ILinkControl> links(FaderBank::createLinkControl());
+        EXPECT_NE(nullptr, dynamic_cast<TAVRIN::TavrinMMSLinkControl*>(links.get()));
         ASSERT_EQ(0, system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()));
         ASSERT_EQ(0, system.start(TMS::AbstractMessage::getNullDataMap()));
         // The device-control thread builds the parameter tree and reports it.
@@ -66,4 +82,38 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
         EXPECT_TRUE(tavrintest::waitUntil([&] { return value(*g_Bridge, "ProductState") == 1; }));
     }
     g_Bridge = nullptr;
+}
+
+TEST(SystemThread, SplashGivesWayOnceTreeAndBridgeRun)
+{
+    editortest::releaseThreads();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(
+        TAVRIN::TavrinProductInfo::getInstance().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false))));
+    TAVRIN::TavrinClientGUI gui;
+    // Where the bridge looks for the hub.
+    gui.setParent(qApp);
+    ASSERT_TRUE(editortest::waitFor(
+        [&] { return gui.viewLayer(QStringLiteral("LayerLogin")).currentViewName() == "View_OpeningSplash"; }));
+    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeRealBridge);
+    {
+        TavrinClientSystemThread system;
+        TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
+        ASSERT_EQ(0, system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()));
+        ASSERT_EQ(0u, gui.initialize(system, &system.logger()));
+        EXPECT_EQ(0x80000000u, gui.initialize(system, &system.logger()));
+        EXPECT_TRUE(editortest::waitFor(
+            [&] {
+                return value(system, "ProductState") == 1 &&
+                       gui.viewLayer(QStringLiteral("LayerLogin")).currentViewName().isEmpty();
+            },
+            60000));
+        // The hub built its model cores on the ready tree.
+        EXPECT_NE(nullptr, gui.modelCore(0));
+        EXPECT_EQ(0u, gui.getModelValue(QStringLiteral("/ConsoleStatus/GUI:0/MainView:0")).toUInt32());
+        // What closing the last window does: the GUI lets go of the tree
+        // and then ends the threads, without waiting on itself.
+        gui.onCloseLastWindow();
+        EXPECT_EQ(nullptr, gui.modelCore(0));
+    }
+    gui.setParent(nullptr);
 }
