@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -34,7 +35,13 @@ inline BoxSeen answerBox(const QString& answer, const std::function<void()>& ste
     BoxSeen seen;
     QTimer poll;
     poll.setInterval(10);
+    const int baseLevel = QThread::currentThread()->loopLevel();
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        // Answered only from the box's own event loop: a click seen while the
+        // box is still being shown would end it before its loop runs.
+        if (QThread::currentThread()->loopLevel() <= baseLevel) {
+            return;
+        }
         QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || seen.shown) {
             return;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -55,7 +56,14 @@ protected:
     {
         QTimer* poll = new QTimer();
         auto seen = std::make_shared<bool>(false);
-        QObject::connect(poll, &QTimer::timeout, [poll, path, seen] {
+        const int baseLevel = QThread::currentThread()->loopLevel();
+        QObject::connect(poll, &QTimer::timeout, [poll, path, seen, baseLevel] {
+            // Answered only from the dialog's own event loop: accepted while
+            // it is still being shown, it would hide before its loop runs and
+            // that loop would wait for ever.
+            if (QThread::currentThread()->loopLevel() <= baseLevel) {
+                return;
+            }
             QFileDialog* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
                 if (*seen) {
@@ -268,7 +276,11 @@ TEST_F(MainWindow, OnlyASuccessfulSaveContinuesTheInterruptedExit)
     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     written.close();
     (void)gui->notifySaveLoadStatus(1, 10, 10, path.toUtf8().constData(), "", true, 0);
-    QApplication::processEvents();
+    // The close goes through queued steps; give them their turn (bounded).
+    for (int i = 0; i < 500 && window->isVisible(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
     EXPECT_FALSE(window->isVisible());
 }
 
