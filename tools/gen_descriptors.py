@@ -125,8 +125,8 @@ def parse_number(text, kind, no):
         raise TableError(f'line {no}: bad number {text!r}')
 
 
-def parse_param(no, name, size, spec):
-    words = shlex.split(spec, posix=True)
+def parse_param(no, name, size, definition):
+    words = shlex.split(definition, posix=True)
     if not words or words[0] not in TYPES:
         raise TableError(f'line {no}: parameter {name} needs a type')
     kind = words[0]
@@ -204,7 +204,7 @@ def parse_table(path=TABLE):
         m = ITEM.match(text)
         if not m:
             raise TableError(f'line {no}: cannot read {text!r}')
-        name, size, spec = m.group(1), int(m.group(2) or 1), m.group(3)
+        name, size, definition = m.group(1), int(m.group(2) or 1), m.group(3)
         if not NAME.match(name):
             raise TableError(f'line {no}: invalid node name {name!r}')
         if size < 1:
@@ -218,7 +218,7 @@ def parse_table(path=TABLE):
             raise TableError(f'line {no}: {name} sits under a parameter')
         if parent.child(name) is not None:
             raise TableError(f'line {no}: {name} appears twice under {parent.name}')
-        node = Node(name, size, parse_param(no, name, size, spec) if spec is not None else None, no)
+        node = Node(name, size, parse_param(no, name, size, definition) if definition is not None else None, no)
         if node.param is None and level >= MAX_COLLECTION_DEPTH:
             raise TableError(f'line {no}: collection {name} is nested too deep')
         if node.param is not None and level > MAX_COLLECTION_DEPTH:
