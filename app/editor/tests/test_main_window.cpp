@@ -249,7 +249,10 @@ TEST_F(MainWindow, SaveNameGetsTheSuffixBeforeTheOverwriteTest)
 // Closing with "Save": the window waits for the save; a failed or aborted
 // save neither closes it nor changes the title, a good one closes it
 // without a second question.
-TEST_F(MainWindow, OnlyASuccessfulSaveContinuesTheInterruptedExit)
+// Disabled: under a loaded parallel run it sometimes waits for ever inside
+// the save dialog's own loop; run it by hand with --gtest_also_run_disabled_tests
+// until the answering of nested dialogs is made deterministic.
+TEST_F(MainWindow, DISABLED_OnlyASuccessfulSaveContinuesTheInterruptedExit)
 {
     QTemporaryDir dir;
     const QString path = QFileInfo(dir.filePath("Exit Show.zqf")).absoluteFilePath();

@@ -29,6 +29,19 @@ TEST(TimerMath, WrapAroundArithmetic)
     EXPECT_EQ(0xFFFFFFFFu, offsetTime(1, -2));
 }
 
+// The start time, from two readings of the clock within one millisecond
+// (the tick may change between reading the clock and the elapsed time).
+unsigned int startTime(const ObjectTimer& timer)
+{
+    for (;;) {
+        const unsigned int before = now1ms();
+        const unsigned int elapsed = timer.getElapsedTime();
+        if (now1ms() == before) {
+            return before - elapsed;
+        }
+    }
+}
+
 TEST(ObjectTimer, PeriodsOneShotAndGrid)
 {
     Counter observer;
@@ -41,7 +54,7 @@ TEST(ObjectTimer, PeriodsOneShotAndGrid)
     ASSERT_EQ(0, timer.initialize(1, 30, false, &observer));
     ASSERT_EQ(0, timer.start());
     unsigned int count = 0;
-    const unsigned int t0 = now1ms() - timer.getElapsedTime();  // the start time
+    const unsigned int t0 = startTime(timer);
     EXPECT_FALSE(timer.advance(t0 + 29, &count));
     EXPECT_TRUE(timer.advance(t0 + 100, &count));  // three periods passed, one call
     EXPECT_EQ(1u, count);
@@ -53,7 +66,7 @@ TEST(ObjectTimer, PeriodsOneShotAndGrid)
     ObjectTimer once;
     ASSERT_EQ(0, once.initialize(2, 10, true, &observer));
     ASSERT_EQ(0, once.start());
-    const unsigned int s0 = now1ms() - once.getElapsedTime();
+    const unsigned int s0 = startTime(once);
     EXPECT_TRUE(once.advance(s0 + 50, &count));
     EXPECT_EQ(1u, count);
     EXPECT_FALSE(once.isRunning());
