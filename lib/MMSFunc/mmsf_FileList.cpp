@@ -7,6 +7,7 @@
 #include "FileCache/MBDFFileBlock.h"
 #include "MMSFunc/config/mmsf_ConfigFunctions.h"
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
+#include "MMSFunc/mmsf_ItemFileName.h"
 #include "MMSFunc/mmsf_ProjectFile.h"
 #include "fsw/fsw.h"
 
@@ -32,12 +33,6 @@ std::string lower(std::string text)
 }
 
 // The text after the last "."; none when there is no "." or it is the first character.
-std::string::size_type extensionDot(const std::string& name)
-{
-    const std::string::size_type dot = name.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? std::string::npos : dot;
-}
-
 FILECACHE::FileAccessor::DateTime defaultDateTime()
 {
     FILECACHE::FileAccessor::DateTime stamp;
@@ -674,41 +669,12 @@ std::string FileList::getFullPath(const FileItem* item) const
 
 unsigned int FileList::correctFileName(std::string& name) const
 {
-    if (name.empty()) {
-        return kFailure;
-    }
-    while (isSameFileNameExistWithExt(name)) {
-        const std::string::size_type dot = extensionDot(name);
-        std::string base = dot == std::string::npos ? name : name.substr(0, dot);
-        const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-        if (correctFileNameSub(base) != 0) {
-            return kFailure;
-        }
-        name = base + extension;
-    }
-    return 0;
+    return correctItemFileName(name, [this](const std::string& n) { return isSameFileNameExistWithExt(n); });
 }
 
 unsigned int FileList::correctFileNameSub(std::string& base)
 {
-    if (base.empty()) {
-        return kFailure;
-    }
-    const std::string::size_type open = base.rfind(" (");
-    if (base.back() == ')' && open != std::string::npos) {
-        const std::string digits = base.substr(open + 2, base.size() - open - 3);
-        bool numeric = true;
-        for (char c : digits) {
-            numeric = numeric && std::isdigit(static_cast<unsigned char>(c)) != 0;
-        }
-        if (numeric) {
-            const int number = digits.empty() ? 0 : std::atoi(digits.c_str());
-            base = base.substr(0, open) + " (" + std::to_string(number + 1) + ")";
-            return 0;
-        }
-    }
-    base += " (2)";
-    return 0;
+    return numberFileStem(base);
 }
 
 bool FileList::isSameFileNameExistWithExt(const std::string& name) const

@@ -22,36 +22,13 @@ bool failed(unsigned int rc)
     return (rc & 0x80000000u) != 0;
 }
 
-bool allDigits(const std::string& text)
-{
-    if (text.empty()) {
-        return false;
-    }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
-LibraryList::LibraryList() : m_Collection(nullptr), m_Folder(false), m_Observer(nullptr), m_ItemLimit(0) {}
+LibraryList::LibraryList() : m_Observer(nullptr), m_ItemLimit(0) {}
 
 LibraryList::~LibraryList()
 {
-    if (m_Folder.isWatching()) {
-        (void)m_Folder.stopWatching();
-    }
-    clearSlots();
-}
-
-void LibraryList::clearSlots()
-{
-    for (LibraryItem* item : m_Slots) {
-        delete item;
-    }
-    m_Slots.clear();
+    stopWatchingAndClear();
 }
 
 unsigned int LibraryList::initialize(const char* name, FieldCollection* collection, const char* basePath,
@@ -74,47 +51,12 @@ unsigned int LibraryList::initialize(const char* name, FieldCollection* collecti
     return refresh();
 }
 
-LibraryItem* LibraryList::item(const ListItemHandle& handle)
-{
-    return const_cast<LibraryItem*>(static_cast<const LibraryList*>(this)->item(handle));
-}
-
-const LibraryItem* LibraryList::item(const ListItemHandle& handle) const
-{
-    if (!handle.isValid() || handle.index() >= m_Slots.size()) {
-        return nullptr;
-    }
-    const LibraryItem* found = m_Slots[handle.index()];
-    return (found != nullptr && found->fileName() == handle.fileName()) ? found : nullptr;
-}
-
-LibraryItem* LibraryList::newItem()
-{
-    if (m_Collection == nullptr) {
-        return nullptr;
-    }
-    LibraryItem* created = new (std::nothrow) LibraryItem;
-    if (created != nullptr && failed(created->initialize(*m_Collection, m_Folder.currentDir()))) {
-        delete created;
-        created = nullptr;
-    }
-    return created;
-}
-
 unsigned int LibraryList::addItem(LibraryItem* item, unsigned int* outIndex)
 {
     if (item == nullptr) {
         return kFailure;
     }
-    unsigned int index = 0;
-    while (index < m_Slots.size() && m_Slots[index] != nullptr) {
-        ++index;
-    }
-    if (index == m_Slots.size()) {
-        m_Slots.push_back(item);
-    } else {
-        m_Slots[index] = item;
-    }
+    const unsigned int index = putInFreeSlot(item);
     if (outIndex != nullptr) {
         *outIndex = index;
     }
@@ -123,73 +65,7 @@ unsigned int LibraryList::addItem(LibraryItem* item, unsigned int* outIndex)
 
 unsigned int LibraryList::makeFileName(std::string& out) const
 {
-    out.clear();
-    unsigned char uuid[16] = {0};
-    (void)file_getUuid(uuid, sizeof(uuid));
-    static const char kHex[] = "0123456789ABCDEF";
-    for (unsigned char byte : uuid) {
-        out += kHex[byte >> 4];
-        out += kHex[byte & 0x0F];
-    }
-    out += ".";
-    out += kExtension;
-    if (!FILECACHE::FileAccessor::isFileNameValid(out.c_str())) {
-        out.clear();
-        return kFailure;
-    }
-    return 0;
-}
-
-bool LibraryList::isSameFileNameExistWithExt(const std::string& name) const
-{
-    if (name.empty()) {
-        return false;
-    }
-    for (const LibraryItem* slot : m_Slots) {
-        if (slot != nullptr && slot->fileName() == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-unsigned int LibraryList::correctFileNameSub(std::string& stem) const
-{
-    if (stem.empty()) {
-        return kFailure;
-    }
-    const std::string::size_type open = stem.rfind(" (");
-    if (stem.back() == ')' && open != std::string::npos) {
-        const std::string digits = stem.substr(open + 2, stem.size() - open - 3);
-        if (digits.empty() || allDigits(digits)) {
-            uint32_t number = 0;
-            (void)jlib_strntoul(&number, digits.c_str(), nullptr, 10, static_cast<uint32_t>(digits.size()));
-            char text[12] = {0};
-            (void)jlib_snprintf(text, sizeof(text), nullptr, "%d", static_cast<int>(number + 1));
-            stem = stem.substr(0, open + 2) + text + ")";
-            return 0;
-        }
-    }
-    stem += " (2)";
-    return 0;
-}
-
-unsigned int LibraryList::correctFileName(std::string& name) const
-{
-    if (name.empty()) {
-        return kFailure;
-    }
-    while (isSameFileNameExistWithExt(name)) {
-        const std::string::size_type dot = name.rfind('.');
-        const bool hasExtension = dot != std::string::npos && dot != 0;
-        std::string stem = hasExtension ? name.substr(0, dot) : name;
-        const std::string extension = hasExtension ? name.substr(dot) : std::string();
-        if (failed(correctFileNameSub(stem))) {
-            return kFailure;
-        }
-        name = stem + extension;
-    }
-    return 0;
+    return makeItemFileName(out, kExtension);
 }
 
 unsigned int LibraryList::store(ListItemHandle* outHandle, const ListItemHandle* overwriteHandle, const char* chType,
@@ -367,69 +243,6 @@ unsigned int LibraryList::remove(const ListItemHandle& handle)
     return 0;
 }
 
-std::string LibraryList::fileName(const ListItemHandle& handle) const
-{
-    const LibraryItem* found = item(handle);
-    return found != nullptr ? found->fileName() : std::string();
-}
-
-unsigned int LibraryList::dateTime(const ListItemHandle& handle, FILECACHE::FileAccessor::DateTime& out,
-                                   bool local) const
-{
-    const LibraryItem* found = item(handle);
-    return found != nullptr ? found->dateTime(out, local) : kFailure;
-}
-
-unsigned int LibraryList::getInfoPrm(const ListItemHandle& handle, const char* address, const unsigned int* chIndices,
-                                     unsigned int chCount, JVariant& out, unsigned int option) const
-{
-    const LibraryItem* found = item(handle);
-    if (address == nullptr || found == nullptr) {
-        return kFailure;
-    }
-    return found->getInfoPrm(address, chIndices, chCount, out, option);
-}
-
-bool LibraryList::isDirty(const ListItemHandle& handle, unsigned int option, bool clear)
-{
-    LibraryItem* found = item(handle);
-    return found != nullptr && found->isDirty(option, clear);
-}
-
-bool LibraryList::isValid(const ListItemHandle& handle) const
-{
-    const LibraryItem* found = item(handle);
-    return found != nullptr && found->isValid();
-}
-
-std::string LibraryList::currentDir() const
-{
-    return m_Folder.currentDir();
-}
-
-ListItemHandle LibraryList::item(unsigned int index) const
-{
-    ListItemHandle handle;
-    if (index < m_Slots.size() && m_Slots[index] != nullptr) {
-        (void)handle.set(index, m_Slots[index]->fileName());
-    }
-    return handle;
-}
-
-unsigned int LibraryList::size() const
-{
-    return static_cast<unsigned int>(m_Slots.size());
-}
-
-unsigned int LibraryList::itemNum() const
-{
-    unsigned int count = 0;
-    for (const LibraryItem* slot : m_Slots) {
-        count += slot != nullptr ? 1 : 0;
-    }
-    return count;
-}
-
 ListItemHandle LibraryList::lastLibraryItem() const
 {
     return m_LastItem;
@@ -444,15 +257,8 @@ unsigned int LibraryList::refresh()
         if ((*it)->extention() != kExtension) {
             continue;
         }
-        if (m_Collection == nullptr) {
-            return kFailure;
-        }
-        LibraryItem* created = new (std::nothrow) LibraryItem;
+        LibraryItem* created = newItem();
         if (created == nullptr) {
-            return kFailure;
-        }
-        if (failed(created->initialize(*m_Collection, m_Folder.currentDir()))) {
-            delete created;
             return kFailure;
         }
         (void)created->importFromFile((*it)->name(), false);
@@ -496,13 +302,9 @@ unsigned int LibraryList::notifyLibraryAction(const char* fileName, LIBRARY_ACTI
         return 0;
     }
     ListItemHandle handle;
-    if (action < LIBRARY_ACTION_LIST_CHANGED && fileName != nullptr) {
-        for (unsigned int index = 0; index < m_Slots.size(); ++index) {
-            if (m_Slots[index] != nullptr && m_Slots[index]->fileName() == fileName) {
-                (void)handle.set(index, fileName);
-                break;
-            }
-        }
+    const int slot = (action < LIBRARY_ACTION_LIST_CHANGED && fileName != nullptr) ? slotOf(fileName) : -1;
+    if (slot >= 0) {
+        (void)handle.set(static_cast<unsigned int>(slot), fileName);
     }
     (void)m_Observer->onLibraryListOperated(this, handle, action, factor);
     return 0;
@@ -510,12 +312,9 @@ unsigned int LibraryList::notifyLibraryAction(const char* fileName, LIBRARY_ACTI
 
 uint32_t LibraryList::onDirStatusChanged(ChangeReason reason, const char* name)
 {
-    unsigned int index = 0;
     const std::string entry = name != nullptr ? name : "";
-    while (index < m_Slots.size() && (m_Slots[index] == nullptr || m_Slots[index]->fileName() != entry)) {
-        ++index;
-    }
-    LibraryItem* existing = (index < m_Slots.size() && !entry.empty()) ? m_Slots[index] : nullptr;
+    const int index = slotOf(entry);
+    LibraryItem* existing = index >= 0 ? m_Slots[static_cast<size_t>(index)] : nullptr;
     switch (reason) {
     case REASON_ADDED:
         if (existing != nullptr) {
@@ -538,7 +337,7 @@ uint32_t LibraryList::onDirStatusChanged(ChangeReason reason, const char* name)
     case REASON_DELETED:
         if (existing != nullptr) {
             delete existing;
-            m_Slots[index] = nullptr;
+            m_Slots[static_cast<size_t>(index)] = nullptr;
             (void)notifyLibraryAction(name, LIBRARY_ACTION_LIST_CHANGED, 0);
         }
         return 0;

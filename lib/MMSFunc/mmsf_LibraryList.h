@@ -5,21 +5,23 @@
 #ifndef MMSFUNC_MMSF_LIBRARYLIST_H
 #define MMSFUNC_MMSF_LIBRARYLIST_H
 
-#include <vector>
-
-#include "FileCache/VDir.h"
 #include "MMSFunc/mmsf_ILibraryActionObserver.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
+#include "MMSFunc/mmsf_LibraryItem.h"
+#include "MMSFunc/mmsf_ItemSlotList.h"
 #include "MMSFunc/mmsf_RecallSafe.h"
 
 namespace MMSFUNC {
 
 class FieldCollection;
 class ILibraryListObserver;
-class LibraryItem;
 
-class LibraryList : public ILibraryList, public FILECACHE::IVDirTreeCallback, public ILibraryActionObserver {
+class LibraryList : public ItemSlotList<ILibraryList, LibraryItem>,
+                    public FILECACHE::IVDirTreeCallback,
+                    public ILibraryActionObserver {
 public:
+    using ItemSlotList::item;
+
     LibraryList();
     ~LibraryList() override;
 
@@ -43,17 +45,6 @@ public:
     unsigned int copy(ILibraryList& sourceList, const ListItemHandle& sourceHandle, ListItemHandle& outHandle,
                       bool move) override;
     unsigned int remove(const ListItemHandle& handle) override;
-    std::string fileName(const ListItemHandle& handle) const override;
-    unsigned int dateTime(const ListItemHandle& handle, FILECACHE::FileAccessor::DateTime& out,
-                          bool local) const override;
-    unsigned int getInfoPrm(const ListItemHandle& handle, const char* address, const unsigned int* chIndices,
-                            unsigned int chCount, JVariant& out, unsigned int option) const override;
-    bool isDirty(const ListItemHandle& handle, unsigned int option, bool clear) override;
-    bool isValid(const ListItemHandle& handle) const override;
-    std::string currentDir() const override;
-    ListItemHandle item(unsigned int index) const override;
-    unsigned int size() const override;
-    unsigned int itemNum() const override;
     ListItemHandle lastLibraryItem() const override;
     unsigned int refresh() override;
     unsigned int cyclicCheck(unsigned int option) override;
@@ -68,27 +59,14 @@ public:
 
     // Into the first empty slot, else a new one; 0x80000000 for null.
     unsigned int addItem(LibraryItem* item, unsigned int* outIndex);
-    LibraryItem* item(const ListItemHandle& handle);
-    const LibraryItem* item(const ListItemHandle& handle) const;
-
+    LibraryItem* item(const ListItemHandle& handle) { return slotItem(handle); }
+    const LibraryItem* item(const ListItemHandle& handle) const { return slotItem(handle); }
+    unsigned int itemNum() const override { return ItemSlotList::itemNum(); }
     // A new name of 32 hexadecimal digits and ".zqp".
     unsigned int makeFileName(std::string& out) const;
-    // Numbers the name (" (2)", " (3)", ...) until no item has it.
-    unsigned int correctFileName(std::string& name) const;
-    unsigned int correctFileNameSub(std::string& stem) const;
-    bool isSameFileNameExistWithExt(const std::string& name) const;
 
-    LibraryList(const LibraryList&) = delete;
-    LibraryList& operator=(const LibraryList&) = delete;
 
 private:
-    // A new item initialised on this list's folder, or null.
-    LibraryItem* newItem();
-    void clearSlots();
-
-    FieldCollection* m_Collection;
-    FILECACHE::VDir m_Folder;
-    std::vector<LibraryItem*> m_Slots;
     ILibraryListObserver* m_Observer;
     ListItemHandle m_LastItem;
     RecallSafe m_LibraryFilter;

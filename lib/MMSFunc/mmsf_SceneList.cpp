@@ -49,9 +49,7 @@ std::string ownerKey(const std::string& path)
 } // namespace
 
 SceneList::SceneList()
-    : m_Collection(nullptr),
-      m_Folder(false),
-      m_Observer(nullptr),
+    : m_Observer(nullptr),
       m_Bank(0),
       m_Capacity(0),
       m_Impl(nullptr),
@@ -63,12 +61,7 @@ SceneList::SceneList()
 
 SceneList::~SceneList()
 {
-    if (m_Folder.isWatching()) {
-        (void)m_Folder.stopWatching();
-    }
-    for (SceneItem* it : m_Items) {
-        delete it;
-    }
+    stopWatchingAndClear();
     delete m_Impl;
     releaseUndoClaims();
 }
@@ -101,7 +94,7 @@ unsigned int SceneList::initialize(const char* name, FieldCollection& collection
     m_Collection = &collection;
     m_Capacity = capacity;
     m_Observer = observer;
-    m_Items.reserve(capacity);
+    m_Slots.reserve(capacity);
     (void)m_Folder.setName(name);
     (void)m_Folder.setBasePath(folder, capacity + 101);
     (void)m_Folder.sort(true);
@@ -122,69 +115,19 @@ unsigned int SceneList::initialize(const char* name, FieldCollection& collection
     return rc;
 }
 
-SceneItem* SceneList::newItem() const
-{
-    if (m_Collection == nullptr) {
-        return nullptr;
-    }
-    SceneItem* created = new (std::nothrow) SceneItem;
-    if (created != nullptr && failed(created->initialize(*m_Collection, m_Folder.currentDir()))) {
-        delete created;
-        created = nullptr;
-    }
-    return created;
-}
-
-SceneItem* SceneList::item(const ListItemHandle& handle) const
-{
-    if (!handle.isValid() || handle.index() >= m_Items.size()) {
-        return nullptr;
-    }
-    SceneItem* found = m_Items[handle.index()];
-    return (found != nullptr && found->fileName() == handle.fileName()) ? found : nullptr;
-}
-
-int SceneList::findByFileName(const std::string& name) const
-{
-    for (size_t i = 0; i < m_Items.size(); ++i) {
-        if (m_Items[i] != nullptr && !name.empty() && m_Items[i]->fileName() == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 ListItemHandle SceneList::find(const char* number) const
 {
     ListItemHandle handle;
     if (number == nullptr) {
         return handle;
     }
-    for (size_t i = 0; i < m_Items.size(); ++i) {
-        if (m_Items[i] != nullptr && m_Items[i]->numberString() == number) {
-            (void)handle.set(static_cast<unsigned int>(i), m_Items[i]->fileName());
+    for (size_t i = 0; i < m_Slots.size(); ++i) {
+        if (m_Slots[i] != nullptr && m_Slots[i]->numberString() == number) {
+            (void)handle.set(static_cast<unsigned int>(i), m_Slots[i]->fileName());
             break;
         }
     }
     return handle;
-}
-
-ListItemHandle SceneList::item(unsigned int position) const
-{
-    ListItemHandle handle;
-    if (position < m_Items.size() && m_Items[position] != nullptr) {
-        (void)handle.set(position, m_Items[position]->fileName());
-    }
-    return handle;
-}
-
-unsigned int SceneList::itemNum() const
-{
-    unsigned int count = 0;
-    for (const SceneItem* it : m_Items) {
-        count += it != nullptr ? 1 : 0;
-    }
-    return count;
 }
 
 unsigned int SceneList::slotIndex(const SceneItem& item) const
@@ -212,68 +155,7 @@ std::vector<JVariant> SceneList::readFileNames() const
 
 unsigned int SceneList::makeFileName(std::string& name) const
 {
-    name.clear();
-    unsigned char uuid[16] = {0};
-    (void)file_getUuid(uuid, sizeof(uuid));
-    static const char kHex[] = "0123456789ABCDEF";
-    for (unsigned char byte : uuid) {
-        name += kHex[byte >> 4];
-        name += kHex[byte & 0x0F];
-    }
-    name += ".zqs";
-    if (!FILECACHE::FileAccessor::isFileNameValid(name.c_str())) {
-        name.clear();
-        return kFailure;
-    }
-    return 0;
-}
-
-bool SceneList::isSameFileNameExistWithExt(const std::string& name) const
-{
-    return findByFileName(name) >= 0;
-}
-
-unsigned int SceneList::correctFileNameSub(std::string& name) const
-{
-    if (name.empty()) {
-        return kFailure;
-    }
-    const std::string::size_type open = name.rfind(" (");
-    if (name.back() == ')' && open != std::string::npos) {
-        const std::string digits = name.substr(open + 2, name.size() - open - 3);
-        bool number = !digits.empty();
-        for (char c : digits) {
-            number = number && c >= '0' && c <= '9';
-        }
-        if (number) {
-            uint32_t value = 0;
-            (void)jlib_strntoul(&value, digits.c_str(), nullptr, 10, static_cast<uint32_t>(digits.size()));
-            char text[12] = {0};
-            (void)jlib_snprintf(text, sizeof(text), nullptr, "%d", static_cast<int>(value + 1));
-            name = name.substr(0, open + 2) + text + ")";
-            return 0;
-        }
-    }
-    name += " (2)";
-    return 0;
-}
-
-unsigned int SceneList::correctFileName(std::string& name) const
-{
-    if (name.empty()) {
-        return kFailure;
-    }
-    while (isSameFileNameExistWithExt(name)) {
-        const std::string::size_type dot = name.rfind('.');
-        const bool hasExtension = dot != std::string::npos && dot != 0;
-        std::string stem = hasExtension ? name.substr(0, dot) : name;
-        const std::string extension = hasExtension ? name.substr(dot) : std::string();
-        if (failed(correctFileNameSub(stem))) {
-            return kFailure;
-        }
-        name = stem + extension;
-    }
-    return 0;
+    return makeItemFileName(name, "zqs");
 }
 
 std::string SceneList::undoPath(CATEGORY_OF_FILEOPERATION category) const
@@ -362,15 +244,7 @@ unsigned int SceneList::addItem(SceneItem* added, CATEGORY_OF_ADDREASON reason)
     if (added == nullptr) {
         return kFailure;
     }
-    size_t index = 0;
-    while (index < m_Items.size() && m_Items[index] != nullptr) {
-        ++index;
-    }
-    if (index == m_Items.size()) {
-        m_Items.push_back(added);
-    } else {
-        m_Items[index] = added;
-    }
+    (void)putInFreeSlot(added);
     if (reason != ADDREASON_UNDO) {
         (void)added->added();
     }
@@ -398,7 +272,7 @@ unsigned int SceneList::doRemove(const ListItemHandle& handle, CATEGORY_OF_FILEO
         claimUndo(category);
     }
     delete found;
-    m_Items[handle.index()] = nullptr;
+    m_Slots[handle.index()] = nullptr;
     (void)notifyLibraryAction(handle.fileName().c_str(), LIBRARY_ACTION_LIST_CHANGED, 0);
     return 0;
 }
@@ -795,46 +669,6 @@ unsigned int SceneList::globalPaste(const ListItemHandle& handle)
     return m_GlobalPaste.paste((currentDir() + "/" + found->fileName()).c_str());
 }
 
-std::string SceneList::fileName(const ListItemHandle& handle) const
-{
-    const SceneItem* found = item(handle);
-    return found != nullptr ? found->fileName() : std::string();
-}
-
-unsigned int SceneList::dateTime(const ListItemHandle& handle, FILECACHE::FileAccessor::DateTime& out,
-                                 bool local) const
-{
-    const SceneItem* found = item(handle);
-    return found != nullptr ? found->dateTime(out, local) : kFailure;
-}
-
-unsigned int SceneList::getInfoPrm(const ListItemHandle& handle, const char* path, const unsigned int* indices,
-                                   unsigned int count, JVariant& value, unsigned int subscriberId) const
-{
-    const SceneItem* found = item(handle);
-    if (path == nullptr || found == nullptr) {
-        return kFailure;
-    }
-    return found->getInfoPrm(path, indices, count, value, subscriberId);
-}
-
-bool SceneList::isDirty(const ListItemHandle& handle, unsigned int option, bool clear)
-{
-    SceneItem* found = item(handle);
-    return found != nullptr && found->isDirty(option, clear);
-}
-
-bool SceneList::isValid(const ListItemHandle& handle) const
-{
-    const SceneItem* found = item(handle);
-    return found != nullptr && found->isValid();
-}
-
-std::string SceneList::currentDir() const
-{
-    return m_Folder.currentDir();
-}
-
 std::string SceneList::numberString(const ListItemHandle& handle) const
 {
     const SceneItem* found = item(handle);
@@ -877,12 +711,12 @@ unsigned int SceneList::compensateSceneItem(unsigned int index)
     JVariant value;
     (void)slot.getValue(value);
     const char* text = value.toString(nullptr);
-    const int found = findByFileName(text != nullptr ? text : "");
+    const int found = slotOf(text != nullptr ? text : "");
     if (found >= 0) {
         const std::string number = m_Impl->cnvIndex2Number(index, m_Bank);
-        if (m_Items[found]->numberString() != number) {
-            (void)m_Items[found]->changeNumber(number.c_str());
-            (void)notifyLibraryAction(m_Items[found]->fileName().c_str(), LIBRARY_ACTION_INFO_CHANGED, 0);
+        if (m_Slots[found]->numberString() != number) {
+            (void)m_Slots[found]->changeNumber(number.c_str());
+            (void)notifyLibraryAction(m_Slots[found]->fileName().c_str(), LIBRARY_ACTION_INFO_CHANGED, 0);
         }
     }
     return 0;
@@ -897,7 +731,7 @@ unsigned int SceneList::compensateMMS()
     for (JVariant& name : names) {
         (void)name.setString("", 1);
     }
-    for (const SceneItem* it : m_Items) {
+    for (const SceneItem* it : m_Slots) {
         if (it == nullptr) {
             continue;
         }
@@ -916,10 +750,7 @@ unsigned int SceneList::compensateMMS()
 unsigned int SceneList::refresh()
 {
     (void)m_Folder.refresh();
-    for (SceneItem* it : m_Items) {
-        delete it;
-    }
-    m_Items.clear();
+    clearSlots();
     const std::vector<JVariant> names = readFileNames();
     for (unsigned int index = 0; index < m_Capacity && index < names.size(); ++index) {
         const char* name = names[index].toString(nullptr);
@@ -935,7 +766,7 @@ unsigned int SceneList::refresh()
             delete created;
             continue;
         }
-        m_Items.push_back(created);
+        m_Slots.push_back(created);
     }
     (void)refreshSceneStatus();
     return 0;
@@ -957,7 +788,7 @@ unsigned int SceneList::refreshSceneStatus()
             }
         }
     }
-    for (const SceneItem* it : m_Items) {
+    for (const SceneItem* it : m_Slots) {
         if (it == nullptr) {
             continue;
         }
@@ -987,7 +818,7 @@ unsigned int SceneList::refreshSceneStatus()
         (void)all.setAnyCh(1);
         (void)all.setValues(lists[i - 1]);
     }
-    (void)m_Impl->refreshSceneStatus(m_Capacity, m_Items);
+    (void)m_Impl->refreshSceneStatus(m_Capacity, m_Slots);
     return 0;
 }
 
@@ -1058,7 +889,7 @@ unsigned int SceneList::notifyLibraryAction(const char* name, LIBRARY_ACTION act
     }
     ListItemHandle handle;
     if (action <= LIBRARY_ACTION_STORE_END && name != nullptr) {
-        const int found = findByFileName(name);
+        const int found = slotOf(name);
         if (found >= 0) {
             (void)handle.set(static_cast<unsigned int>(found), name);
         }
@@ -1074,8 +905,8 @@ unsigned int SceneList::notifyLibraryAction(const char* name, LIBRARY_ACTION act
 uint32_t SceneList::onDirStatusChanged(ChangeReason reason, const char* name)
 {
     const std::string entry = name != nullptr ? name : "";
-    const int index = findByFileName(entry);
-    SceneItem* existing = index >= 0 ? m_Items[index] : nullptr;
+    const int index = slotOf(entry);
+    SceneItem* existing = index >= 0 ? m_Slots[index] : nullptr;
     switch (reason) {
     case REASON_ADDED: {
         if (existing != nullptr) {
@@ -1103,7 +934,9 @@ uint32_t SceneList::onDirStatusChanged(ChangeReason reason, const char* name)
         (void)created->importFromFile(number.c_str(), name, false);
         (void)addItem(created, ADDREASON_FOUND);
         if (failed(copyToBackupFile(m_Folder.currentDir(), name))) {
-            m_Items[findByFileName(entry)] = nullptr;
+            for (SceneItem*& slot : m_Slots) {
+                slot = slot == created ? nullptr : slot;
+            }
             delete created;
             return kFailure;
         }
@@ -1117,7 +950,7 @@ uint32_t SceneList::onDirStatusChanged(ChangeReason reason, const char* name)
                 return rc;
             }
             delete existing;
-            m_Items[index] = nullptr;
+            m_Slots[index] = nullptr;
             (void)notifyLibraryAction(name, LIBRARY_ACTION_LIST_CHANGED, 0);
         }
         return 0;

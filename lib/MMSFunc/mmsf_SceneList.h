@@ -7,15 +7,16 @@
 
 #include <vector>
 
-#include "FileCache/VDir.h"
 #include "MMSFunc/config/mmsf_RecallUndoCacheForZQ.h"
 #include "MMSFunc/mmsf_FileOperation.h"
 #include "MMSFunc/mmsf_GlobalPaste.h"
 #include "MMSFunc/mmsf_ILibraryActionObserver.h"
 #include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ItemSlotList.h"
 #include "MMSFunc/mmsf_Isolate.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/mmsf_RecallSafe.h"
+#include "MMSFunc/mmsf_SceneItem.h"
 
 namespace MMS {
 class IField;
@@ -27,8 +28,12 @@ class FieldCollection;
 class ILibraryListObserver;
 class ISceneListImpl;
 
-class SceneList : public ISceneList, public FILECACHE::IVDirTreeCallback, public ILibraryActionObserver {
+class SceneList : public ItemSlotList<ISceneList, SceneItem>,
+                  public FILECACHE::IVDirTreeCallback,
+                  public ILibraryActionObserver {
 public:
+    using ItemSlotList::item;
+
     enum CATEGORY_OF_ADDREASON : unsigned int { ADDREASON_NEW = 0, ADDREASON_UNDO = 1, ADDREASON_FOUND = 2 };
     enum : unsigned int { ADDRESS_NUM = 11 };
 
@@ -65,19 +70,9 @@ public:
     unsigned int importSceneInfoData(const ListItemHandle& handle, const FieldCache& in) override;
     unsigned int refreshGlobalPasteCache(bool flag) override;
     unsigned int globalPaste(const ListItemHandle& handle) override;
-    std::string fileName(const ListItemHandle& handle) const override;
-    unsigned int dateTime(const ListItemHandle& handle, FILECACHE::FileAccessor::DateTime& out,
-                          bool local) const override;
-    unsigned int getInfoPrm(const ListItemHandle& handle, const char* path, const unsigned int* indices,
-                            unsigned int count, JVariant& value, unsigned int subscriberId) const override;
-    bool isDirty(const ListItemHandle& handle, unsigned int option, bool clear) override;
-    bool isValid(const ListItemHandle& handle) const override;
-    std::string currentDir() const override;
     std::string numberString(const ListItemHandle& handle) const override;
-    ListItemHandle item(unsigned int position) const override;
-    unsigned int size() const override { return static_cast<unsigned int>(m_Items.size()); }
     ListItemHandle lastSceneItem() const override;
-    SceneItem* item(const ListItemHandle& handle) const override;
+    SceneItem* item(const ListItemHandle& handle) const override { return slotItem(handle); }
     bool isCurrentDataCached(const ListItemHandle& handle) const override;
     unsigned int cacheCurrentData(const ListItemHandle& handle) override;
     unsigned int uncacheCurrentData(const ListItemHandle& handle) override;
@@ -104,16 +99,9 @@ public:
     bool isExistUndoFile(CATEGORY_OF_FILEOPERATION category) const;
     unsigned int doRemove(const ListItemHandle& handle, CATEGORY_OF_FILEOPERATION category);
     unsigned int addItem(SceneItem* item, CATEGORY_OF_ADDREASON reason);
-    unsigned int itemNum() const;
     unsigned int makeFileName(std::string& name) const;
-    unsigned int correctFileName(std::string& name) const;
-    unsigned int correctFileNameSub(std::string& name) const;
-    bool isSameFileNameExistWithExt(const std::string& name) const;
     unsigned int refreshSceneStatus();
     unsigned int bank() const { return m_Bank; }
-
-    SceneList(const SceneList&) = delete;
-    SceneList& operator=(const SceneList&) = delete;
 
 protected:
     // The two steps of a recall without its notifications, for a list
@@ -130,11 +118,9 @@ private:
         ADDR_YEAR, ADDR_MONTH, ADDR_DAY, ADDR_HOUR, ADDR_MINUTE, ADDR_SECOND
     };
 
-    SceneItem* newItem() const;
     unsigned int slotIndex(const SceneItem& item) const;
     unsigned int writeSlot(unsigned int index, const std::string& name);
     std::vector<JVariant> readFileNames() const;
-    int findByFileName(const std::string& name) const;
     std::string undoPath(CATEGORY_OF_FILEOPERATION category) const;
     void claimUndo(CATEGORY_OF_FILEOPERATION category);
     bool ownsUndo(CATEGORY_OF_FILEOPERATION category, bool orUnowned) const;
@@ -142,9 +128,6 @@ private:
     unsigned int undoFromFile(const ListItemHandle& handle, CATEGORY_OF_FILEOPERATION category, bool check,
                               unsigned int factor);
 
-    FieldCollection* m_Collection;
-    FILECACHE::VDir m_Folder;
-    std::vector<SceneItem*> m_Items;
     ILibraryListObserver* m_Observer;
     ListItemHandle m_LastStored;
     ListItemHandle m_LastRecalled;

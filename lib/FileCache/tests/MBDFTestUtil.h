@@ -2,6 +2,8 @@
 #define FILECACHE_TESTS_MBDFTESTUTIL_H
 
 #include <gtest/gtest.h>
+
+#include "zqtest/TempDir.h"
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -18,35 +20,7 @@ namespace mbdftest {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system temp folder, removed with its contents.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "mbdf_test_XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        const char* made = ::mkdtemp(buffer.data());
-        m_Path = made != nullptr ? made : "";
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        if (!m_Path.empty()) {
-            // Read-only folders made by a test must not stop the clean-up.
-            for (auto it = fs::recursive_directory_iterator(m_Path, ignored); it != fs::recursive_directory_iterator();
-                 it.increment(ignored)) {
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-            }
-            fs::remove_all(m_Path, ignored);
-        }
-    }
-    const std::string& path() const { return m_Path; }
-    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
-
-private:
-    std::string m_Path;
-};
+using TempDir = zqtest::TempDir;
 
 inline void writeBytes(const std::string& path, const std::string& bytes)
 {

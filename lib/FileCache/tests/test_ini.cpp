@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "zqtest/TempDir.h"
+
 using FILECACHE::IniFile;
 using FILECACHE::VDirTreeItem;
 
@@ -34,15 +36,9 @@ class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zq_ini_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        ASSERT_FALSE(tmp.path().empty());
+        root = tmp.path();
         path = root + "/test.ini";
-    }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + root + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
     void writeRaw(const std::string& bytes)
     {
@@ -56,6 +52,7 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
+    zqtest::TempDir tmp{"zq_ini"};
     std::string root;
     std::string path;
 };

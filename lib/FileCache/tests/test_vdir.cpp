@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "zqtest/TempDir.h"
+
 using FILECACHE::FileAccessor;
 using FILECACHE::IVDirTreeCallback;
 using FILECACHE::VDir;
@@ -106,16 +108,11 @@ class VDirTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zq_vdir_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        ASSERT_FALSE(tmp.path().empty());
+        root = tmp.path();
         base = root + "/base";
     }
-    void TearDown() override
-    {
-        std::string cmd = "chmod -R u+w '" + root + "'; rm -rf '" + root + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
+    zqtest::TempDir tmp{"zq_vdir"};
     std::string root;
     std::string base;
 };

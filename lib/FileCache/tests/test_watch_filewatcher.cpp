@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "zqtest/TempDir.h"
+
 namespace {
 
 struct Seen {
@@ -64,17 +66,12 @@ class FileWatcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zq_watch_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        ASSERT_FALSE(tmp.path().empty());
+        root = tmp.path();
         dir = root + "/w";
         ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
     }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + root + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
+    zqtest::TempDir tmp{"zq_watch"};
     std::string root;
     std::string dir;
 };

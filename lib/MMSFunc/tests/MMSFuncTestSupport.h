@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zqtest/TempDir.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -237,28 +239,7 @@ private:
     std::vector<MMSFUNC::FieldInfo> m_Infos;
 };
 
-// A fresh folder below the system's temporary folder, removed at the end.
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/mmsf_testXXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_Path = made != nullptr ? made : "";
-    }
-    ~TempDir()
-    {
-        if (!m_Path.empty()) {
-            const std::string command = "rm -rf '" + m_Path + "'";
-            (void)std::system(command.c_str());
-        }
-    }
-    const std::string& path() const { return m_Path; }
-    std::string file(const char* name) const { return m_Path + "/" + name; }
-
-private:
-    std::string m_Path;
-};
+using TempDir = zqtest::TempDir;
 
 inline std::vector<unsigned char> readFile(const std::string& path)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zqtest/TempDir.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -146,26 +148,7 @@ public:
     std::function<void()> action;
 };
 
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/mf_testXXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_Path = made != nullptr ? made : "";
-    }
-    ~TempDir()
-    {
-        if (!m_Path.empty()) {
-            const std::string command = "rm -rf '" + m_Path + "'";
-            (void)std::system(command.c_str());
-        }
-    }
-    std::string file(const char* name) const { return m_Path + "/" + name; }
-
-private:
-    std::string m_Path;
-};
+using TempDir = zqtest::TempDir;
 
 } // namespace mftest
 

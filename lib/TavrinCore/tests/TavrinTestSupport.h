@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zqtest/TempDir.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -17,28 +19,7 @@
 
 namespace tavrintest {
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/tavrincore-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        m_Path = made != nullptr ? made : "";
-    }
-    ~TempDir()
-    {
-        if (!m_Path.empty()) {
-            const std::string command = "rm -rf '" + m_Path + "'";
-            (void)std::system(command.c_str());
-        }
-    }
-    const std::string& path() const { return m_Path; }
-    std::string operator/(const std::string& name) const { return m_Path + "/" + name; }
-
-private:
-    std::string m_Path;
-};
+using TempDir = zqtest::TempDir;
 
 inline void writeFile(const std::string& path, const std::string& contents, bool executable = false)
 {

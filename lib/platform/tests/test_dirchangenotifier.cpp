@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "zqtest/TempDir.h"
+
 using PLATFORM::DirChangeNotifier;
 using PLATFORM::DirStreamId;
 
@@ -70,15 +72,10 @@ class DirChangeNotifierTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zq_notify_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        ASSERT_FALSE(tmp.path().empty());
+        root = tmp.path();
     }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + root + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
-    }
+    zqtest::TempDir tmp{"zq_notify"};
     std::string root;
 };
 
