@@ -29,6 +29,12 @@ function(zq_library name)
   set_property(GLOBAL APPEND PROPERTY ZQ_LIBRARIES ${name})
 endfunction()
 
+# Helpers shared by the test programs of every folder.
+if(ZQ_TESTS AND NOT TARGET zq_test_support)
+  add_library(zq_test_support INTERFACE)
+  target_include_directories(zq_test_support INTERFACE ${PROJECT_SOURCE_DIR}/tests/support)
+endif()
+
 function(zq_tests lib)
   if(NOT ZQ_TESTS)
     return()
@@ -41,8 +47,8 @@ function(zq_tests lib)
   set(exe ${lib}_tests)
   add_executable(${exe} ${srcs})
   target_compile_options(${exe} PRIVATE ${ZQ_WARNINGS})
-  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/support)
-  target_link_libraries(${exe} PRIVATE ${lib} ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(${exe} PRIVATE ${lib} ${A_DEPS} zq_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ZQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
 endfunction()
