@@ -6,6 +6,7 @@
 #include "TavrinCore/TavrinSystemInfo.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 #include "TavrinMMS/TavrinMMSLinkUtility.h"
+#include "TavrinMMS/TavrinMMSStereoLink.h"
 
 namespace TAVRIN {
 
@@ -54,6 +55,7 @@ TavrinClientSystemThread::TavrinClientSystemThread() : TMS::SystemThread(1)
     TavrinMMSLinkControl::registerWithFaderBanks();
     TavrinCopyBuffer::setFaderRounding(&TavrinMMSLinkUtility::roundFaderLevel);
     TavrinCopyBuffer::setPairSource(&stereoPairOf);
+    TavrinMMSStereoLink::install(true);
 }
 
 TavrinClientSystemThread::~TavrinClientSystemThread()
@@ -65,6 +67,7 @@ TavrinClientSystemThread::~TavrinClientSystemThread()
         }
         m_Children[i] = nullptr;
     }
+    TavrinMMSStereoLink::install(false);
     TavrinCopyBuffer::setPairSource(nullptr);
     TavrinCopyBuffer::setFaderRounding(nullptr);
     TavrinDeviceControlThread::setModules(nullptr);

@@ -205,52 +205,6 @@ const ChLibraryContentsImplForZQ::LibTypeRow* ChLibraryContentsImplForZQ::libTyp
     return nullptr;
 }
 
-unsigned int ChLibraryContentsImplForZQ::readRelation(const TavrinModuleInfo& module) const
-{
-    const ChTypeRow* row = getChTypeTable(module);
-    if (row == nullptr || m_FieldCollection == nullptr) {
-        return 0;
-    }
-    MMSAddress relation(m_FieldCollection, kMixing, nullptr, (std::string(row->node) + "/Signal/Relation").c_str());
-    JVariant value;
-    if (relation.setCh(0, module.getId()) != 0 || failed(relation.getValue(value))) {
-        return 0;
-    }
-    return value.toUInt32(nullptr);
-}
-
-TavrinModuleInfo ChLibraryContentsImplForZQ::getPairCh(const TavrinModuleInfo& module) const
-{
-    TavrinModuleInfo partner;
-    if (!module.isValid()) {
-        return partner;
-    }
-    const unsigned int id = module.getId();
-    switch (module.getType()) {
-    case M::TYPE_STIN:
-    case M::TYPE_FXRN:
-    case M::TYPE_GRP:
-    case M::TYPE_MXST:
-    case M::TYPE_ST:
-        (void)partner.set(module.getType(), id % 2 == 0 ? id + 1 : id - 1);
-        break;
-    case M::TYPE_CH:
-    case M::TYPE_MX:
-    case M::TYPE_MTX: {
-        const unsigned int relation = readRelation(module);
-        if (relation == kRelationFirst) {
-            (void)partner.set(module.getType(), id + 1);
-        } else if (relation == kRelationSecond && id > 0) {
-            (void)partner.set(module.getType(), id - 1);
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return partner;
-}
-
 unsigned int ChLibraryContentsImplForZQ::getGroupMembers(const TavrinModuleInfo& group,
                                                          std::vector<TavrinModuleInfo>& members) const
 {
@@ -271,28 +225,6 @@ unsigned int ChLibraryContentsImplForZQ::getGroupMembers(const TavrinModuleInfo&
         if (value.toUInt32(nullptr) != 0) {
             members.push_back(TavrinModuleInfo(M::TYPE_CH, c));
         }
-    }
-    return 0;
-}
-
-unsigned int ChLibraryContentsImplForZQ::getStoreChTable(const TavrinModuleInfo& module,
-                                                         std::vector<TavrinModuleInfo>& table) const
-{
-    table.clear();
-    if (!module.isValid()) {
-        return kFailure;
-    }
-    table.push_back(module);
-    const TavrinModuleInfo partner = getPairCh(module);
-    if (partner.isValid()) {
-        table.push_back(partner);
-    }
-    if (module.getType() == M::TYPE_GRP) {
-        std::vector<TavrinModuleInfo> members;
-        if (failed(getGroupMembers(module, members))) {
-            return kFailure;
-        }
-        table.insert(table.end(), members.begin(), members.end());
     }
     return 0;
 }
@@ -547,7 +479,7 @@ unsigned int ChLibraryContentsImplForZQ::store(const char* libraryName, const ch
         return kFailure;
     }
     std::vector<TavrinModuleInfo> table;
-    if (failed(getStoreChTable(module, table))) {
+    if (failed(TavrinAddressSupport::getStoreChTable(*m_FieldCollection, table, module))) {
         return kFailure;
     }
     m_CachedChTable = table;
@@ -640,7 +572,8 @@ unsigned int ChLibraryContentsImplForZQ::recall(const char* libraryName, const c
     if (candidates.empty() || candidates.size() > 2) {
         return kFailure;
     }
-    const TavrinModuleInfo partner = getPairCh(target);
+    TavrinModuleInfo partner;
+    (void)TavrinAddressSupport::getPairCh(*m_FieldCollection, partner, target);
     const TavrinModuleInfo none;
     std::vector<Step> steps;
     bool stereoCorrection = false;

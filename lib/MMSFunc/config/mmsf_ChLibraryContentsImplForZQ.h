@@ -122,10 +122,7 @@ public:
     TavrinModuleInfo makeModuleInfo(const char* name, unsigned int id) const;
     JVariant getMatrixDelayTime(const TavrinModuleInfo& module) const;
 
-    // The stereo partner the link settings give (an invalid module when
-    // none), and the modules one store covers.
-    TavrinModuleInfo getPairCh(const TavrinModuleInfo& module) const;
-    unsigned int getStoreChTable(const TavrinModuleInfo& module, std::vector<TavrinModuleInfo>& table) const;
+    // The input channels assigned to a group.
     unsigned int getGroupMembers(const TavrinModuleInfo& group, std::vector<TavrinModuleInfo>& members) const;
 
 protected:
@@ -167,7 +164,6 @@ private:
     unsigned int setPan(const TavrinModuleInfo& module, const char* suffix, int value);
     unsigned int correctPair(const TavrinModuleInfo& a, const TavrinModuleInfo& b);
     unsigned int correctDelayTime(const TavrinModuleInfo& a, const TavrinModuleInfo& b);
-    unsigned int readRelation(const TavrinModuleInfo& module) const;
 };
 
 } // namespace MMSFUNC

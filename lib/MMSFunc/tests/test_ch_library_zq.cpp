@@ -1,4 +1,5 @@
 #include "ConsoleFieldSet.h"
+#include "StereoLinkDouble.h"
 
 #include "MMSFunc/config/mmsf_ChLibraryContentsImplForZQ.h"
 #include "MMSFunc/config/mmsf_LibraryFilterImplForZQ.h"
@@ -45,6 +46,7 @@ protected:
         ASSERT_EQ(0u, m_Entry.initialize(fields().collection));
     }
     void TearDown() override { resetAll(); }
+    mmsftest::StereoLinkDouble m_Links;
     Entry m_Entry;
 };
 

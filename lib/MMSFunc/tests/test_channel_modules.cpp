@@ -2,6 +2,7 @@
 // console channels and modules, stereo partners through the registered link
 // control, and the modules one library entry stores.
 #include "SceneTestSupport.h"
+#include "StereoLinkDouble.h"
 
 #include "MMSFunc/config/TavrinAddressSupport.h"
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
@@ -22,40 +23,6 @@ public:
 
 private:
     unsigned int m_Type;
-};
-
-// The link rules the application's link control keeps: input channels by
-// their relation, groups always in even/odd pairs.
-class LinkDouble : public MMSFUNC::ITavrinStereoLink {
-public:
-    LinkDouble() { MMSFUNC::setStereoLink(this); }
-    ~LinkDouble() override { MMSFUNC::setStereoLink(nullptr); }
-    bool isStereoLink(MMSFUNC::FieldCollection& collection, const TavrinModuleInfo& module) const override
-    {
-        if (module.getType() == TavrinModuleInfo::TYPE_GRP) {
-            return true;
-        }
-        return module.getType() == TavrinModuleInfo::TYPE_CH && relation(collection, module.getId()) != 0;
-    }
-    bool getStereoLinkPair(MMSFUNC::FieldCollection& collection, const TavrinModuleInfo& module,
-                           TavrinModuleInfo& partner) const override
-    {
-        if (module.getType() == TavrinModuleInfo::TYPE_GRP) {
-            return partner.set(module.getType(), module.getId() ^ 1u) == 0;
-        }
-        const unsigned int id = module.getId();
-        return partner.set(module.getType(), relation(collection, id) == 128 ? id + 1 : id - 1) == 0;
-    }
-
-private:
-    static unsigned int relation(MMSFUNC::FieldCollection& collection, unsigned int id)
-    {
-        MMSFUNC::MMSAddress a(&collection, 0, nullptr, "InputChannel/Signal/Relation");
-        (void)a.setCh(0, id);
-        JVariant value;
-        (void)a.getValue(value);
-        return value.toUInt32();
-    }
 };
 
 TEST(ChannelModules, BuiltInPortsFollowTheModel)
@@ -109,7 +76,7 @@ TEST(ChannelModules, PartnersAndLibraryEntries)
     EXPECT_EQ(TavrinAddressSupport::getPairCh(collection, pair, TavrinModuleInfo(1, 4)), 0u);
     EXPECT_FALSE(pair.isValid());  // no link control registered
 
-    LinkDouble link;
+    mmsftest::StereoLinkDouble link;
     EXPECT_EQ(TavrinAddressSupport::getPairCh(collection, pair, TavrinModuleInfo(1, 5)), 0u);
     EXPECT_EQ(pair, TavrinModuleInfo(1, 4));
     EXPECT_EQ(TavrinAddressSupport::getPairCh(collection, pair, TavrinModuleInfo(1, 6)), 0u);

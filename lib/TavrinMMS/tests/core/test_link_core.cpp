@@ -10,6 +10,8 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
+#include "TavrinMMS/TavrinMMSStereoLink.h"
+#include "MMSFunc/config/TavrinAddressSupport.h"
 #include "TavrinMMS/TavrinMMSLinkModules.h"
 #include "TavrinMMS/TavrinMMSLinkPlugin.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
@@ -97,6 +99,16 @@ TEST(LinkCore, TheDeviceControlThreadRunsTheLinksAndViewsUseTheLinkControl)
     TavrinChInfo partner(TavrinChInfo::CHCAT_NONE, -1, false);
     ASSERT_EQ(0u, control.getStereoLinkPair(in3, partner));
     EXPECT_EQ(2, partner.getId());
+    // The parameter library asks the same control through its hook.
+    TAVRIN::TavrinMMSStereoLink::install(true);
+    MMSFUNC::TavrinModuleInfo pair;
+    EXPECT_EQ(0u, MMSFUNC::TavrinAddressSupport::getPairCh(c.fields(), pair, MMSFUNC::TavrinModuleInfo(1, 3)));
+    EXPECT_EQ(MMSFUNC::TavrinModuleInfo(1, 2), pair);
+    EXPECT_EQ(0u, MMSFUNC::TavrinAddressSupport::getPairCh(c.fields(), pair, MMSFUNC::TavrinModuleInfo(1, 6)));
+    EXPECT_FALSE(pair.isValid());
+    EXPECT_EQ(0u, MMSFUNC::TavrinAddressSupport::getPairCh(c.fields(), pair, MMSFUNC::TavrinModuleInfo(4, 5)));
+    EXPECT_EQ(MMSFUNC::TavrinModuleInfo(4, 4), pair);
+    TAVRIN::TavrinMMSStereoLink::install(false);
     EXPECT_EQ(0x80000000u, control.makeStereoLink(in4, in6));
     // Breaking writes both sides; the pair records follow.
     ASSERT_EQ(0u, control.breakStereoLink(in2));
