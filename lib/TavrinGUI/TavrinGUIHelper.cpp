@@ -278,12 +278,12 @@ unsigned int TavrinGUIHelper::decodeBookmarkInfo(QString& title, QString& viewNa
     if (!bookmark.contains(QLatin1Char(':'))) {
         return kFail;
     }
-    const QStringList parts = bookmark.split(QLatin1Char(':'), QString::KeepEmptyParts);
+    const QStringList parts = bookmark.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() != 2) {
         return kFail;
     }
     title = parts[0];
-    const QStringList pieces = parts[1].split(QLatin1Char('&'), QString::SkipEmptyParts);
+    const QStringList pieces = parts[1].split(QLatin1Char('&'), Qt::SkipEmptyParts);
     if (pieces.isEmpty()) {
         return kFail;
     }
@@ -292,7 +292,7 @@ unsigned int TavrinGUIHelper::decodeBookmarkInfo(QString& title, QString& viewNa
         return kFail;
     }
     for (int i = 1; i < pieces.size(); ++i) {
-        const QStringList pair = pieces[i].split(QLatin1Char('='), QString::KeepEmptyParts);
+        const QStringList pair = pieces[i].split(QLatin1Char('='), Qt::KeepEmptyParts);
         if (pair.size() != 2) {
             continue;
         }

@@ -22,7 +22,7 @@ Widget_FocusableLabel::Widget_FocusableLabel(UIWidgets::PAWidget* parent)
     }
     m_focusTimeLine.setUpdateInterval(100);
     m_focusTimeLine.setLoopCount(0);
-    m_focusTimeLine.setCurveShape(QTimeLine::SineCurve);
+    m_focusTimeLine.setEasingCurve(QEasingCurve::SineCurve);
     connect(&m_focusTimeLine, &QTimeLine::valueChanged, this, [this](qreal) { update(); });
     m_images[0].bgImage = QStringLiteral(":/Common/TextBox/textbox_bg");
     m_images[0].bgImageType = UIWidgets::PaintStateInfo::Image9Parts;

@@ -19,7 +19,7 @@ Widget_Label::Widget_Label(QWidget* parent)
 {
     m_timeLine.setUpdateInterval(100);
     m_timeLine.setLoopCount(0);
-    m_timeLine.setCurveShape(QTimeLine::LinearCurve);
+    m_timeLine.setEasingCurve(QEasingCurve::Linear);
     connect(&m_timeLine, &QTimeLine::valueChanged, this, [this](qreal) { update(); });
 }
 

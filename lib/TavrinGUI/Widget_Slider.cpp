@@ -35,7 +35,7 @@ Widget_Slider::Widget_Slider(QWidget* parent, unsigned int scrollWaitTime, Focus
 {
     m_focusTimeLine.setUpdateInterval(100);
     m_focusTimeLine.setLoopCount(0);
-    m_focusTimeLine.setCurveShape(QTimeLine::SineCurve);
+    m_focusTimeLine.setEasingCurve(QEasingCurve::SineCurve);
     connect(&m_focusTimeLine, &QTimeLine::valueChanged, this, [this](qreal) { update(); });
 }
 
