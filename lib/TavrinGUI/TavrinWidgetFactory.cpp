@@ -36,12 +36,6 @@ QString text(const char* value)
     return QString::fromUtf8(value != nullptr ? value : "");
 }
 
-void applyKnobState(UIWidgets::PASlider2& slider, const UIWidgets::PAStyleAndImageStateData& knob)
-{
-    slider.setStateKnob(knob.fontId, knob.textColor, knob.image, knob.imageHandled, imageType(knob.imageType),
-                        knob.background, knob.backgroundHandled);
-}
-
 }  // namespace
 
 void TavrinWidgetFactory::setChNamePlateCreator(ChNamePlateCreator creator)
@@ -254,7 +248,9 @@ UIWidgets::PAWidget* TavrinWidgetFactory::createScrollBar(QWidget* parent, const
     bar->setStateBackground(imageType(record->backgroundImageType), record->backgroundImage);
     bar->setEnableScrub(record->scrubEnabled);
     bar->setSensitivity(record->sensitivity);
-    applyKnobState(*bar, record->knob);
+    const UIWidgets::PAStyleAndImageStateData& knob = record->knob;
+    bar->setStateKnob(knob.fontId, knob.textColor, knob.image, knob.imageHandled, imageType(knob.imageType),
+                      knob.background, knob.backgroundHandled);
     bar->setOpaquePaint(true);
     bar->setDrawMode(UIWidgets::PASlider2::DrawModeEnum(record->drawMode));
     return bar;

@@ -23,6 +23,8 @@ class PopupMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // For the spies on selected(int32_t).
+        qRegisterMetaType<int32_t>("int32_t");
         view.resize(800, 480);
         view.show();
     }
