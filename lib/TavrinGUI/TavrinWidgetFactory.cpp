@@ -20,6 +20,18 @@ const unsigned int kFail = 0x80000000u;
 
 TavrinWidgetFactory::ChNamePlateCreator s_chNamePlateCreator = nullptr;
 
+// The toolkit's number of each console widget type; the numbering agrees up
+// to the meter. PAWidgetEnd: made by this factory, or no widget at all.
+const UIWidgets::PAWidgetType kToolkitTypes[] = {
+    UIWidgets::PAWidgetEnd,        // 0: end of table
+    UIWidgets::PAWidgetBase,       UIWidgets::PAWidgetLabel,    UIWidgets::PAWidgetButton,
+    UIWidgets::PAWidgetContainer,  UIWidgets::PAWidgetLineEdit, UIWidgets::PAWidgetDial,
+    UIWidgets::PAWidgetSlider2,    UIWidgets::PAWidgetMeter,
+    UIWidgets::PAWidgetEnd,        // 9: channel name plate
+    UIWidgets::PAWidgetList,       UIWidgets::PAWidgetMenu,     UIWidgets::PAWidgetScrollArea,
+    UIWidgets::PAWidgetEnd,        // 13: scroll bar
+    UIWidgets::PAWidgetEnd};       // 14: animated label
+
 template <class Record>
 const Record* as(const void* data)
 {
@@ -152,12 +164,8 @@ unsigned int TavrinWidgetFactory::afterCreate(UIWidgets::PAWidget* widget, Widge
 
 UIWidgets::PAWidget* TavrinWidgetFactory::createPAWidget(QWidget* parent, WidgetTypeEnum type, const void* data)
 {
-    UIWidgets::PAWidgetType toolkitType = UIWidgets::PAWidgetEnd;
-    if (type >= WIDGET_BASE && type <= WIDGET_METER) {
-        toolkitType = UIWidgets::PAWidgetType(type);
-    } else if (type >= WIDGET_LIST && type <= WIDGET_SCROLL_AREA) {
-        toolkitType = UIWidgets::PAWidgetType(type - 1);
-    }
+    const UIWidgets::PAWidgetType toolkitType =
+        type < sizeof(kToolkitTypes) / sizeof(kToolkitTypes[0]) ? kToolkitTypes[type] : UIWidgets::PAWidgetEnd;
     return UIWidgets::PAWidgetFactory::createWidget(parent, toolkitType, data);
 }
 

@@ -117,6 +117,41 @@ TEST(WidgetFactory, EmptyAndNullTables)
     EXPECT_EQ(0x80000000u, factory.create(&parent, static_cast<const Row*>(nullptr)));
 }
 
+TEST(WidgetFactory, EveryTypeMakesItsClass)
+{
+    (void)app();
+    TavrinWidgetFactory::setChNamePlateCreator(makePlate);
+    const char* const classes[] = {nullptr,
+                                   "UIWidgets::PABase",
+                                   "UIWidgets::PALabel",
+                                   "UIWidgets::PAButton",
+                                   "UIWidgets::PAContainer",
+                                   "UIWidgets::PALineEdit",
+                                   "UIWidgets::PADial",
+                                   "TAVRIN::Widget_Slider",
+                                   "TAVRIN::Widget_Meter",
+                                   "UIWidgets::PABase",  // the name plate's stand-in
+                                   "UIWidgets::PAList",
+                                   "UIWidgets::PAMenu",
+                                   "UIWidgets::PAScrollArea",
+                                   "TAVRIN::Widget_ScrollBar",
+                                   "TAVRIN::Widget_Label",
+                                   nullptr};
+    QWidget parent;
+    TavrinWidgetFactory factory;
+    for (uint32_t type = 0; type < sizeof(classes) / sizeof(classes[0]); ++type) {
+        UIWidgets::PAWidget* made =
+            factory.createWidget(&parent, TavrinWidgetFactory::WidgetTypeEnum(type), nullptr, 0, 0, 10, 10);
+        if (classes[type] == nullptr) {
+            EXPECT_EQ(nullptr, made) << type;
+        } else {
+            ASSERT_NE(nullptr, made) << type;
+            EXPECT_STREQ(classes[type], made->metaObject()->className()) << type;
+        }
+    }
+    TavrinWidgetFactory::setChNamePlateCreator(nullptr);
+}
+
 TEST(WidgetFactory, RowsBuildTheirClassesGeometryAndFlags)
 {
     (void)app();
