@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -85,6 +86,25 @@ bool draw(const Entry& e, QImage& image)
             p.setBrush(e.colour);
             p.drawEllipse(r.adjusted(8, 8, -8, -8));
         }
+    } else if (e.look.startsWith("nozzle-")) {
+        // A pointer out of a panel's edge towards the control it belongs to.
+        const QString side = e.look.mid(7);
+        const qreal w = e.width, h = e.height;
+        QPolygonF tip;
+        if (side == "top") {
+            tip << QPointF(0, h) << QPointF(w / 2, 0) << QPointF(w, h);
+        } else if (side == "bottom") {
+            tip << QPointF(0, 0) << QPointF(w / 2, h) << QPointF(w, 0);
+        } else if (side == "left") {
+            tip << QPointF(w, 0) << QPointF(0, h / 2) << QPointF(w, h);
+        } else if (side == "right") {
+            tip << QPointF(0, 0) << QPointF(w, h / 2) << QPointF(0, h);
+        } else {
+            return false;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawPolygon(tip);
     } else if (e.look != "label") {
         return false;
     }

@@ -30,6 +30,7 @@
 #include "TavrinGUI/TavrinUDKeyManager.h"
 #include "TavrinGUI/TavrinView.h"
 #include "TavrinGUI/TavrinWarningMessageTable.h"
+#include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -1248,11 +1249,13 @@ unsigned int TavrinGUISystem::hidePopupMenuOnLowerLayers(const QString& layerNam
             return 0;
         }
         if (UIWidgets::View* view = holder->view()) {
-            for (const char* kind : {"TAVRIN::Widget_PopupMenu", "TAVRIN::Widget_PopupEditMenu"}) {
-                for (QWidget* widget : view->findChildren<QWidget*>()) {
-                    if (widget->inherits(kind)) {
-                        widget->hide();
-                    }
+            for (Widget_PopupMenu* menu : view->findChildren<Widget_PopupMenu*>()) {
+                menu->hide();
+            }
+            // The edit menu belongs to the entry pop-ups above this library.
+            for (QWidget* widget : view->findChildren<QWidget*>()) {
+                if (widget->inherits("TAVRIN::Widget_PopupEditMenu")) {
+                    widget->hide();
                 }
             }
         }

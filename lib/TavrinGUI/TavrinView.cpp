@@ -2,6 +2,7 @@
 
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
+#include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/PASlider2.h"
 
@@ -112,10 +113,8 @@ jerr_t TavrinView::eventNotification(const QMap<QString, QVariant>& options)
     const jerr_t result = UIWidgets::View::eventNotification(options);
     const QString type = options.value(QStringLiteral("_NotificationType")).toString();
     if (type == QLatin1String("_Recalled") || type == QLatin1String("_ProjectChanged")) {
-        for (QWidget* widget : findChildren<QWidget*>()) {
-            if (widget->inherits("TAVRIN::Widget_PopupMenu")) {
-                widget->hide();
-            }
+        for (Widget_PopupMenu* menu : findChildren<Widget_PopupMenu*>()) {
+            menu->hide();
         }
     }
     return result;

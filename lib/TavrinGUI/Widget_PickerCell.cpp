@@ -83,7 +83,7 @@ void Widget_PickerCell::mousePressEvent(QMouseEvent* event)
     stopTimer();
     m_timerId = startTimer(kHoldMs, Qt::CoarseTimer);
     if (m_timerId == 0) {
-        dbgPrintf("<< Widget_PickerCell::mousePressEvent - couldn't start timer\n");
+        dbgPrintf("%s", timerFailureText());
         m_touchState = TOUCH_IDLE;
     } else {
         m_touchState = TOUCH_PRESSED;
@@ -99,6 +99,8 @@ void Widget_PickerCell::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_touchState == TOUCH_DRAGGING) {
         passOn(event);
+    } else if (m_touchState == TOUCH_HELD) {
+        heldMoved();
     }
 }
 
@@ -110,7 +112,7 @@ void Widget_PickerCell::timerEvent(QTimerEvent* event)
     }
     stopTimer();
     m_touchState = TOUCH_HELD;
-    emit pressed(static_cast<uint32_t>(cellIndex()));
+    emit pressed(touchIndex());
 }
 
 void Widget_PickerCell::mouseReleaseEvent(QMouseEvent* event)
@@ -119,10 +121,10 @@ void Widget_PickerCell::mouseReleaseEvent(QMouseEvent* event)
     m_touchState = TOUCH_IDLE;
     stopTimer();
     if (state == TOUCH_PRESSED) {
-        emit pressed(static_cast<uint32_t>(cellIndex()));
-        emit released(static_cast<uint32_t>(cellIndex()));
+        emit pressed(touchIndex());
+        emit released(touchIndex());
     } else if (state == TOUCH_HELD) {
-        emit released(static_cast<uint32_t>(cellIndex()));
+        emit released(touchIndex());
     }
     passOn(event);
 }

@@ -35,6 +35,15 @@ signals:
     void released(uint32_t index);
 
 protected:
+    // What the touch signals carry and say; the pop-up menu's cells differ.
+    virtual uint32_t touchIndex() const { return static_cast<uint32_t>(cellIndex()); }
+    virtual const char* timerFailureText() const
+    {
+        return "<< Widget_PickerCell::mousePressEvent - couldn't start timer\n";
+    }
+    // A move while held; the picker ignores it.
+    virtual void heldMoved() {}
+
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

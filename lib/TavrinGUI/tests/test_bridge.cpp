@@ -13,6 +13,7 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "TavrinGUI/View_AbstractService.h"
 #include "WMSG/WarningManager.h"
 
 using namespace hubtest;
@@ -234,4 +235,41 @@ TEST_F(BridgeFixture, DiagnosisRequestsOpenViewsOrAreAnswered)
         EXPECT_EQ(3u, reply.data("SequenceNo").toUInt32());
         EXPECT_EQ(static_cast<unsigned int>(c.result), reply.data("Result").toUInt32()) << c.name;
     }
+}
+
+namespace {
+
+// A service page on a chosen layer with a chosen tool-bar tab.
+template <int Tab>
+class TabPage : public TAVRIN::View_AbstractService {
+public:
+    TabPage(UIWidgets::ViewInfo& info, QWidget* parent) : TAVRIN::View_AbstractService(info, parent)
+    {
+        m_serviceTab = Tab;
+    }
+};
+
+}  // namespace
+
+TEST_F(BridgeFixture, ServicePagesWriteTheToolBarTab)
+{
+    // The hub keeps the holders beyond this test's body: they are its children.
+    ASSERT_EQ(0u, hub.addViewHolder(
+                      new UIWidgets::DefaultViewHolder<TabPage<4>>(&hub, "LayerService", "View_ServiceRecorder", true)));
+    ASSERT_EQ(0u, hub.addViewHolder(
+                      new UIWidgets::DefaultViewHolder<TabPage<2>>(&hub, "LayerLibrary", "View_LibraryPage", true)));
+    const QString tab = TAVRIN::View_AbstractService::kToolBarTabAddress;
+    ASSERT_TRUE(hub.getModelValue(tab).isValid());
+
+    ASSERT_EQ(0u, hub.openView("View_ServiceRecorder", none));
+    EXPECT_EQ(4u, hub.getModelValue(tab).toUInt32());
+    ASSERT_EQ(0u, hub.closeView("LayerService", "View_ServiceRecorder"));
+    EXPECT_EQ(0u, hub.getModelValue(tab).toUInt32());
+
+    // A page on the library layer leaves the tab as it is when it closes.
+    ASSERT_EQ(0u, hub.openView("View_LibraryPage", none));
+    EXPECT_EQ(2u, hub.getModelValue(tab).toUInt32());
+    ASSERT_EQ(0u, hub.closeView("LayerLibrary", "View_LibraryPage"));
+    EXPECT_EQ(2u, hub.getModelValue(tab).toUInt32());
+    QCoreApplication::processEvents();
 }
