@@ -14,6 +14,7 @@
 #include "TMS/SystemThread.h"
 #include "TavrinApplication.h"
 #include "TavrinClientWindow.h"
+#include "TavrinEditorChStripCollectionFactory.h"
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
 #include "UI/GUISystem/View.h"
@@ -339,6 +340,12 @@ unsigned int TavrinClientGUI::onChangeMMSStatus(MMSSTAT state)
         (void)m_EditorFacades.releaseFacade();
     }
     return result;
+}
+
+TavrinChStripCollection* TavrinClientGUI::createChStripCollection()
+{
+    TavrinEditorChStripCollectionFactory factory;
+    return factory.create();
 }
 
 unsigned int TavrinClientGUI::notifySaveLoadStatus(unsigned int type, unsigned int current, unsigned int max,

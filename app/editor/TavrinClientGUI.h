@@ -84,6 +84,8 @@ public:
                                       const char* fileName, const char* message, bool isStopped,
                                       unsigned int result) override;
     uint32_t storeEditorSetting();
+    // The editor's own fader banks, built when the parameter tree is ready.
+    TavrinChStripCollection* createChStripCollection() override;
     QString getOpenLogFilePath(const QString& fileName) const override;
     unsigned int setOpenLogFilePath(const QString& folder) override;
 
