@@ -29,6 +29,7 @@
 #include "ModelFramework/IModelDataCollection.h"
 #include "TMS/AbstractMessage.h"
 #include "TavrinClientGUI.h"
+#include "TavrinEditorDragDrop.h"
 #include "TavrinCore/TavrinFactoryPresetOperator.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinProductInfo.h"
@@ -444,19 +445,30 @@ void TavrinClientWindow::changeEvent(QEvent* e)
 
 // Preset files dropped on the window are not taken by this build: the
 // library's drop handling comes with the library views.
+// A drag that starts in this window never lands on it.
 void TavrinClientWindow::dragEnterEvent(QDragEnterEvent* e)
 {
-    e->ignore();
+    if (e->source() == this) {
+        e->ignore();
+        return;
+    }
+    (void)TavrinEditorDragDrop::getInstance()->dragEnterEvent(e);
 }
 
 void TavrinClientWindow::dragLeaveEvent(QDragLeaveEvent* e)
 {
-    e->ignore();
+    (void)TavrinEditorDragDrop::getInstance()->dragLeaveEvent(e);
 }
 
 void TavrinClientWindow::dropEvent(QDropEvent* e)
 {
-    e->ignore();
+    if (e->source() == this) {
+        e->ignore();
+        return;
+    }
+    activateWindow();
+    raise();
+    (void)TavrinEditorDragDrop::getInstance()->dropEvent(e);
 }
 
 // ---- menus ----
