@@ -3,6 +3,7 @@
 // group and custom banks, the sends-on-fader strip and the collection the
 // editor's factory builds.
 #include "HUITestConsole.h"
+#include "TavrinClientGUI.h"
 #include "TavrinEditorChStripCollectionFactory.h"
 #include "TavrinEditorFaderBankCustom.h"
 #include "TavrinEditorFaderBankGroup.h"
@@ -230,4 +231,29 @@ TEST_F(EditorBanks, FactoryBuildsFiveNewBanksOnEveryCall)
     EXPECT_EQ(32u, first->getChStripNum(FaderBank::Output));
     EXPECT_EQ(40u, first->getChStripNum(FaderBank::Group));
     EXPECT_EQ(40u, first->getChStripNum(FaderBank::Custom));
+}
+
+namespace {
+
+// The tree of these tests carries the "Status" field as well.
+class Fields : public ::testing::Environment {
+public:
+    void SetUp() override { (void)tavrintest::Console::get({"Mixing", "ConsoleSetup", "Status"}); }
+};
+::testing::Environment* const g_Fields = ::testing::AddGlobalTestEnvironment(new Fields);
+
+} // namespace
+
+// The link gone, every input port of the slot becomes virtual.
+TEST(EditorLink, LostConsoleMakesEveryInputPortVirtual)
+{
+    tavrintest::Console& fields = tavrintest::Console::get({});
+    for (unsigned int port : {0u, 17u, 63u}) {
+        ASSERT_EQ(0u, fields.set("Status", "Slot/InputPort/Virtual", {0, port}, JVariant(static_cast<unsigned char>(0))) &
+                          0x80000000u);
+    }
+    EXPECT_EQ(0u, TAVRIN::TavrinClientGUI::setAllInputportVirtual());
+    for (unsigned int port = 0; port < 64; ++port) {
+        EXPECT_EQ(1u, fields.get("Status", "Slot/InputPort/Virtual", {0, port}).toUInt32()) << port;
+    }
 }
