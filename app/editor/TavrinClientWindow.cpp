@@ -1014,11 +1014,26 @@ uint32_t TavrinClientWindow::saveZQF(const QString& path, const QString& oldFile
     return result;
 }
 
+void TavrinClientWindow::setProjectDialogs(const SaveQuestion& question, const FileQuestion& file)
+{
+    m_SaveQuestion = question;
+    m_FileQuestion = file;
+}
+
+QString TavrinClientWindow::askProjectFile(bool save, const QString& caption)
+{
+    const QString folder = TavrinEditorSetting::getInstance()->openProjectPathName();
+    const QString filter = tr(kSaveFilter);
+    if (m_FileQuestion) {
+        return m_FileQuestion(save, caption, folder, filter);
+    }
+    return save ? QFileDialog::getSaveFileName(this, caption, folder, filter)
+                : QFileDialog::getOpenFileName(this, caption, folder, filter);
+}
+
 bool TavrinClientWindow::execLoadProc()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open ZQF File"),
-                                                      TavrinEditorSetting::getInstance()->openProjectPathName(),
-                                                      tr(kSaveFilter));
+    const QString path = askProjectFile(false, tr("Open ZQF File"));
     if (path.isEmpty()) {
         return false;
     }
@@ -1030,8 +1045,7 @@ bool TavrinClientWindow::execSaveProc()
 {
     // The suffix is added before the overwrite test, so that saving "Show"
     // over an existing "Show.zqf" names that file as the one replaced.
-    const QString path = projectSaveName(QFileDialog::getSaveFileName(
-        this, tr("Save ZQF File"), TavrinEditorSetting::getInstance()->openProjectPathName(), tr(kSaveFilter)));
+    const QString path = projectSaveName(askProjectFile(true, tr("Save ZQF File")));
     if (path.isEmpty()) {
         return false;
     }
@@ -1049,8 +1063,9 @@ bool TavrinClientWindow::confirmSave(CONFIRM_SAVE_TYPE type)
     const QString text = QStringLiteral("Save to a File %1 ?")
                              .arg(QString::fromLatin1(type > 0 && type <= CONFIRM_INIT_CURRENT ? kConfirmTexts[type] : ""));
     (void)gui->setTavrinEnable(false, false);
-    const int answer = QMessageBox::question(this, QCoreApplication::applicationName(), text, tr("Don't Save"),
-                                             tr("Cancel"), tr("Save"), 2, 1);
+    const int answer = m_SaveQuestion ? m_SaveQuestion(text)
+                                      : QMessageBox::question(this, QCoreApplication::applicationName(), text,
+                                                              tr("Don't Save"), tr("Cancel"), tr("Save"), 2, 1);
     if (answer == 0) {
         return true;
     }
