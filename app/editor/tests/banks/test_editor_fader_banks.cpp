@@ -17,27 +17,15 @@ using TAVRIN::TavrinChInfo;
 using TAVRIN::TavrinProductInfo;
 using huitest::Console;
 using huitest::Model;
+using huitest::ch;
+using huitest::kEmpty;
+using huitest::kRollOutWord;
+using huitest::strips;
 
 namespace {
 
-const TavrinChInfo kEmpty(TavrinChInfo::CHCAT_NONE, -1, false);
-const unsigned int kRollOutWord = 0x08000000u; // the roll-out placeholder
 const unsigned int ZQ8 = TavrinProductInfo::PRODUCT_ZQ8, ZQ6 = TavrinProductInfo::PRODUCT_ZQ6,
                    ZQ4 = TavrinProductInfo::PRODUCT_ZQ4, RACK = TavrinProductInfo::PRODUCT_ZQRACK;
-
-TavrinChInfo ch(int category, int id)
-{
-    return TavrinChInfo(category, id, false);
-}
-
-std::vector<TavrinChInfo> strips(FaderBank::AbstractFaderBank& bank)
-{
-    std::vector<TavrinChInfo> out;
-    for (unsigned int i = 0; i < bank.getChStripNum(); ++i) {
-        out.push_back(bank.getChInfo(i));
-    }
-    return out;
-}
 
 // ST IN 0 and 2, FX RTN 0 and 2, three empty strips, STEREO 0.
 const std::vector<TavrinChInfo> kMaster = {ch(5, 0), ch(5, 2), ch(6, 0), ch(6, 2), kEmpty, kEmpty, kEmpty, ch(13, 0)};
@@ -54,27 +42,10 @@ protected:
         console.reset();
         (void)console.setSetup("Common/SendsOnFader/TargetBus", 0);
     }
-    void select(FaderBank::KindOfFaderBank kind, const TavrinChInfo& channel)
-    {
-        ASSERT_EQ(0u, console.setSetup("Preference/FaderBank/MemorizeSel", 1) & 0x80000000u);
-        ASSERT_EQ(0u, console.setSetup("FaderBank/Bank/SelectedCH", channel.toData(), {0, kind, 0}) & 0x80000000u);
-    }
-    void customSource(const char* model, unsigned int strip, unsigned int word)
-    {
-        const std::string path = std::string("FaderBank/CustomBank") + model + "/ChStrip/Source";
-        ASSERT_EQ(0u, console.setSetup(path.c_str(), word, {0, 0, strip}) & 0x80000000u);
-    }
     Console& console = Console::get();
 };
 
 } // namespace
-
-namespace TAVRIN {
-void PrintTo(const TavrinChInfo& channel, std::ostream* out)
-{
-    *out << channel.toString(TavrinChInfo::STR_DUMP);
-}
-} // namespace TAVRIN
 
 TEST_F(EditorBanks, EveryBankOnEveryModelEndsWithTheMasterSection)
 {
@@ -139,7 +110,7 @@ TEST_F(EditorBanks, GroupBankRollsOutTheChosenDCA)
         EXPECT_EQ(kEmpty, none.getChInfo(0));
         EXPECT_FALSE(none.isRollOut(0));
     }
-    select(FaderBank::Group, ch(7, 2));
+    console.select(FaderBank::Group, ch(7, 2));
     TAVRIN::TavrinEditorFaderBankGroup group;
     EXPECT_EQ(2, group.rollOutDCA());
     std::vector<TavrinChInfo> expected = members;
@@ -152,11 +123,11 @@ TEST_F(EditorBanks, GroupBankRollsOutTheChosenDCA)
 
     // An input channel selected next keeps the roll-out; a group names the
     // DCA of its id at the next rebuild.
-    select(FaderBank::Group, ch(3, 9));
+    console.select(FaderBank::Group, ch(3, 9));
     EXPECT_EQ(0u, group.constractStripChList());
     EXPECT_EQ(2, group.rollOutDCA());
     EXPECT_EQ(ch(3, 1), group.getChInfo(0));
-    select(FaderBank::Group, ch(8, 6));
+    console.select(FaderBank::Group, ch(8, 6));
     EXPECT_EQ(0u, group.constractStripChList());
     EXPECT_EQ(6, group.rollOutDCA());
     EXPECT_EQ(kEmpty, group.getChInfo(0));
@@ -166,16 +137,16 @@ TEST_F(EditorBanks, CustomBankFillsRollOutSourcesWithTheMembersInOrder)
 {
     Model zq4(ZQ4);
     for (unsigned int s = 0; s < 16; ++s) {
-        customSource("ZQ4", s, ch(3, 20 + s).toData());
+        console.customSource("ZQ4", s, ch(3, 20 + s).toData());
     }
-    customSource("ZQ4", 1, kRollOutWord);
-    customSource("ZQ4", 4, kRollOutWord);
-    customSource("ZQ4", 9, kRollOutWord);
-    customSource("ZQ4", 10, ch(7, 5).toData()); // a DCA source is shown as it is
-    customSource("ZQ4", 11, 0x3C000000u);       // no valid channel: left as decoded
+    console.customSource("ZQ4", 1, kRollOutWord);
+    console.customSource("ZQ4", 4, kRollOutWord);
+    console.customSource("ZQ4", 9, kRollOutWord);
+    console.customSource("ZQ4", 10, ch(7, 5).toData()); // a DCA source is shown as it is
+    console.customSource("ZQ4", 11, 0x3C000000u);       // no valid channel: left as decoded
     console.assign("InputChannel", 3, 0, 1);
     console.assign("InputChannel", 12, 0, 1);
-    select(FaderBank::Custom, ch(7, 0));
+    console.select(FaderBank::Custom, ch(7, 0));
     TAVRIN::TavrinEditorFaderBankCustom custom;
     ASSERT_EQ(24u, custom.getChStripNum());
     EXPECT_EQ(0, custom.rollOutDCA());
@@ -190,7 +161,7 @@ TEST_F(EditorBanks, CustomBankFillsRollOutSourcesWithTheMembersInOrder)
         EXPECT_EQ(kMaster[m], custom.getChInfo(16 + m));
     }
     for (unsigned int s = 0; s < 16; ++s) {
-        customSource("ZQ4", s, 0);
+        console.customSource("ZQ4", s, 0);
     }
 }
 
