@@ -44,6 +44,13 @@ TavrinEditorDragDrop* TavrinEditorDragDrop::getInstance()
     return &instance;
 }
 
+TavrinEditorDragDrop::~TavrinEditorDragDrop()
+{
+    if (!m_LastDragFolder.isEmpty()) {
+        (void)QDir(m_LastDragFolder).removeRecursively();
+    }
+}
+
 unsigned int TavrinEditorDragDrop::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event == nullptr) {

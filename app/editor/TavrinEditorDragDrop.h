@@ -49,6 +49,8 @@ public:
 
 private:
     TavrinEditorDragDrop() {}
+    // The last drag's folder goes with the program.
+    ~TavrinEditorDragDrop();
 
     QPointer<QObject> m_DragSource;
     bool m_HasDragSource = false;

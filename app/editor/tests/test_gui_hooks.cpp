@@ -337,3 +337,36 @@ TEST_F(PresetDrops, OutgoingNamesAndAFreshFolderPerDrag)
     EXPECT_TRUE(data.urls().isEmpty());
     EXPECT_FALSE(TavrinEditorDragDrop::getInstance()->isEditorDragSource(nullptr));
 }
+
+// A library view's drag request runs an outgoing drag from the main window:
+// each drag offers its copy from a fresh folder, and the window becomes the
+// source that drops on the editor ignore.
+TEST_F(PresetDrops, LibraryDragOffersACopyFromAFreshFolder)
+{
+    const QString preset = desktopFile("0123.zqp");
+    const auto dragFolders = [] {
+        return QDir(QDir::tempPath()).entryList(QStringList{"ZQEditorDrag-*"}, QDir::Dirs);
+    };
+    const QStringList before = dragFolders();
+    QSignalSpy started(gui, &TavrinClientGUI::startLibraryDrag);
+    EXPECT_EQ(0u, gui->startDragEvent(preset, "a/b:c"));
+    ASSERT_EQ(1, started.count());
+    QStringList made = dragFolders();
+    for (const QString& old : before) {
+        made.removeAll(old);
+    }
+    ASSERT_EQ(1, made.size());
+    const QString first = QDir(QDir::tempPath()).filePath(made[0]);
+    EXPECT_TRUE(QFile::exists(QDir(first).filePath("a_b_c.zqp")));
+    EXPECT_TRUE(QFile::exists(preset));
+    EXPECT_TRUE(TavrinEditorDragDrop::getInstance()->isEditorDragSource(gui->mainWindow()));
+
+    EXPECT_EQ(0u, gui->startDragEvent(preset, "a/b:c"));
+    EXPECT_FALSE(QDir(first).exists());
+    made = dragFolders();
+    for (const QString& old : before) {
+        made.removeAll(old);
+    }
+    ASSERT_EQ(1, made.size());
+    EXPECT_TRUE(QFile::exists(QDir(QDir(QDir::tempPath()).filePath(made[0])).filePath("a_b_c.zqp")));
+}
