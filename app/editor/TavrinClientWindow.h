@@ -4,14 +4,13 @@
 #define APP_EDITOR_TAVRINCLIENTWINDOW_H
 
 #include <QFileInfo>
-
-#include <functional>
 #include <QMainWindow>
 #include <QRect>
 #include <QSize>
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 #include "ModelFramework/IModelDataObserver.h"
 #include "TavrinEditorSetting.h"
