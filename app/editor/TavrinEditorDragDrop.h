@@ -26,7 +26,7 @@ public:
     // Bank A (0) and B (1).
     enum Bank : unsigned int { BANK_A = 0, BANK_B = 1 };
     // Stored, but the source of a move could not be deleted.
-    static const unsigned int kSourceKept = 0x80000001u;
+    static constexpr unsigned int kSourceKept = 0x80000001u;
 
     static TavrinEditorDragDrop* getInstance();
 

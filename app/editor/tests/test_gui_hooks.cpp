@@ -290,6 +290,15 @@ TEST_F(PresetDrops, DropsStoreUnderNewNamesAndFollowTheDropAction)
     EXPECT_EQ(3, bank("BankA").size());
     EXPECT_FALSE(QFile::exists(first));
     EXPECT_TRUE(bank("BankB").isEmpty());
+
+    // A move whose source cannot be deleted (a kernel file) keeps the copy
+    // and says so.
+    QString kept;
+    EXPECT_EQ(TavrinEditorDragDrop::kSourceKept,
+              TavrinEditorDragDrop::getInstance()->dropLibraryFile(TavrinEditorDragDrop::BANK_A, "/proc/self/status",
+                                                                   Qt::MoveAction, kept));
+    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_EQ(4, bank("BankA").size());
 }
 
 // The bank limit counts the files this drop has stored, and "Stored to
