@@ -14,6 +14,13 @@
 #include "TMS/SystemThread.h"
 #include "TavrinApplication.h"
 #include "TavrinClientWindow.h"
+#include "TavrinEditorChStripCollectionFactory.h"
+#include "TavrinEditorDragDrop.h"
+#include "InputList/PEELParameterFacade.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "TMS/ThreadRepository.h"
+#include "devctrl/devctrl_IFacade.h"
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
 #include "UI/GUISystem/View.h"
@@ -164,6 +171,7 @@ TavrinClientGUI::TavrinClientGUI()
     if (TavrinApplication* app = qobject_cast<TavrinApplication*>(QCoreApplication::instance())) {
         connect(app, &TavrinApplication::fileOpen, this, &TavrinClientGUI::onFileOpen);
     }
+    connect(this, &TavrinClientGUI::startLibraryDrag, this, &TavrinClientGUI::onLibraryDrag);
     (void)buildGUIContents();
     (void)transitionViews(GUIMODE_OPENING);
 }
@@ -328,6 +336,7 @@ unsigned int TavrinClientGUI::onChangeMMSStatus(MMSSTAT state)
     m_MMSStatus = int32_t(state);
     if (state == 1) {
         result = m_EditorFacades.buildFacade(true, 2, 0x80000001u, false);
+        (void)PEEL::ParameterFacade::getInstance()->initialize();
         const QString path = qobject_cast<TavrinApplication*>(QCoreApplication::instance()) != nullptr
                                  ? static_cast<TavrinApplication*>(QCoreApplication::instance())->getProjectFilePath()
                                  : QString();
@@ -336,15 +345,158 @@ unsigned int TavrinClientGUI::onChangeMMSStatus(MMSSTAT state)
         }
         (void)startNetworkInterface();
     } else if (state == 2) {
+        (void)PEEL::ParameterFacade::getInstance()->finalize();
         (void)m_EditorFacades.releaseFacade();
     }
     return result;
 }
 
+unsigned int TavrinClientGUI::onChangeMMSParam()
+{
+    // The editor facades' owner id wakes nobody: their changes are read
+    // whenever the hub's own facades wake the GUI.
+    for (unsigned int i = 0; i < TavrinFacadeCollection::getFacadeNum(); ++i) {
+        DeviceControl::IFacade* facade = m_EditorFacades.getFacade(i);
+        if (facade == nullptr) {
+            continue;
+        }
+        unsigned int roots = 0;
+        (void)facade->getRootNum(&roots);
+        for (unsigned int r = 0; r < roots; ++r) {
+            char root[32] = {0};
+            if ((facade->getRootIdentifier(root, r) & 0x80000000u) != 0) {
+                continue;
+            }
+            for (;;) {
+                unsigned int nodes[5] = {0};
+                unsigned int channels[5] = {0};
+                unsigned int depth = 0;
+                if ((facade->getChangedPrmAddrFast(nodes, channels, &depth, 5, nullptr, nullptr, nullptr, 0, 1) &
+                     0x80000000u) != 0) {
+                    break;
+                }
+                (void)PEEL::ParameterFacade::getInstance()->onChangeMMSParam(i, root, nodes, channels, depth);
+            }
+        }
+    }
+    return TavrinGUISystem::onChangeMMSParam();
+}
+
+unsigned int TavrinClientGUI::onRecalled()
+{
+    emit sceneRecalled();
+    return TavrinGUISystem::onRecalled();
+}
+
+unsigned int TavrinClientGUI::onProjectChanged()
+{
+    emit projectChanged();
+    return TavrinGUISystem::onProjectChanged();
+}
+
+unsigned int TavrinClientGUI::onLibraryListChanged()
+{
+    if (m_MainWindow != nullptr) {
+        (void)m_MainWindow->notifyLibraryListChanged();
+    }
+    return TavrinGUISystem::onLibraryListChanged();
+}
+
+unsigned int TavrinClientGUI::onSceneListChanged()
+{
+    if (m_MainWindow != nullptr) {
+        (void)m_MainWindow->notifySceneListChanged();
+    }
+    return TavrinGUISystem::onSceneListChanged();
+}
+
+void TavrinClientGUI::onChangeSystemInfo()
+{
+    TMS::AbstractThread* bridge = TMS::getThreadByName("GUIBridge");
+    if (bridge == nullptr || bridge->isNull()) {
+        return;
+    }
+    TavrinGUISystem::onChangeSystemInfo();
+    if (!bridge->isSysParamChanged("EditorState", 0, true)) {
+        return;
+    }
+    JVariant value;
+    (void)bridge->getSysParam(value, "EditorState", 0);
+    const uint32_t state = value.toUInt32();
+    if (state == m_LastEditorState) {
+        return;
+    }
+    m_LastEditorState = state;
+    if (m_MainWindow != nullptr) {
+        (void)m_MainWindow->connectStatusChanged(state > 5);
+    }
+    if (state == 0) {
+        (void)setAllInputportVirtual();
+    }
+    QMap<QString, QVariant> note;
+    note.insert(QStringLiteral("_EditorState"), int(state));
+    (void)sendNotificationEvent(note, QStringLiteral("LayerEditorPopup"), QStringLiteral("View_EditorPopupConnect"),
+                                true);
+    (void)sendNotificationEvent(note, QStringLiteral("LayerEditorConnect"), QStringLiteral("View_EditorConnect"), true);
+}
+
+uint32_t TavrinClientGUI::setAllInputportVirtual()
+{
+    const unsigned int kStatus = 7;
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress address;
+    if ((address.setAddress(&fields, kStatus, "Status", "Slot/InputPort/Virtual") & 0x80000000u) != 0 ||
+        !address.isValid()) {
+        return 0x80000000u;
+    }
+    const unsigned int ports = address.getChMax(1) + 1;
+    for (unsigned int port = 0; port < ports; ++port) {
+        (void)address.setCh(1, port);
+        (void)address.setValue(JVariant(static_cast<unsigned char>(1)));
+    }
+    return 0;
+}
+
+void TavrinClientGUI::onReceiveMessage(TMS::AbstractMessage message)
+{
+    TavrinGUISystem::onReceiveMessage(message);
+    if (message.messageId() != 0) {
+        return;
+    }
+    const char* command = message.data("CommandName").toString();
+    if (command == nullptr || std::strcmp(command, "Disconnected") != 0) {
+        return;
+    }
+    const char* reason = message.data("Reason").toString();
+    QMap<QString, QVariant> note;
+    note.insert(QStringLiteral("_DisconnectedReason"), QString::fromUtf8(reason != nullptr ? reason : ""));
+    (void)sendNotificationEvent(note, QStringLiteral("LayerEditorConnect"), QStringLiteral("View_EditorConnect"), true);
+    (void)sendNotificationEvent(note, QStringLiteral("LayerEditorPopup"), QStringLiteral("View_EditorPopupConnect"),
+                                true);
+}
+
+unsigned int TavrinClientGUI::startDragEvent(const QString& filePath, const QString& title)
+{
+    emit startLibraryDrag(filePath, title);
+    return 0;
+}
+
+void TavrinClientGUI::onLibraryDrag(const QString& filePath, const QString& title)
+{
+    (void)TavrinEditorDragDrop::getInstance()->startDragLibrary(m_MainWindow, filePath, title);
+}
+
+TavrinChStripCollection* TavrinClientGUI::createChStripCollection()
+{
+    TavrinEditorChStripCollectionFactory factory;
+    return factory.create();
+}
+
 unsigned int TavrinClientGUI::notifySaveLoadStatus(unsigned int type, unsigned int current, unsigned int max,
-                                                   const char* fileName, const char* /*message*/, bool isStopped,
+                                                   const char* fileName, const char* message, bool isStopped,
                                                    unsigned int result)
 {
+    (void)TavrinGUISystem::notifySaveLoadStatus(type, current, max, fileName, message, isStopped, result);
     if (isStopped) {
         // A run stopped before its end was aborted: a failure even when the
         // container reported no error.
@@ -398,6 +550,7 @@ void TavrinClientGUI::onCloseLastWindow()
     if (m_NetworkTimer != 0) {
         killTimer(m_NetworkTimer);
     }
+    (void)PEEL::ParameterFacade::getInstance()->finalize();
     (void)m_EditorFacades.releaseFacade();
     TavrinGUISystem::onCloseLastWindow();
 }

@@ -84,6 +84,26 @@ public:
                                       const char* fileName, const char* message, bool isStopped,
                                       unsigned int result) override;
     uint32_t storeEditorSetting();
+    // The editor's own fader banks, built when the parameter tree is ready.
+    TavrinChStripCollection* createChStripCollection() override;
+
+    // Link state, disconnections, parameter and list changes, library drags.
+    unsigned int onChangeMMSParam() override;
+    unsigned int onRecalled() override;
+    unsigned int onProjectChanged() override;
+    unsigned int onLibraryListChanged() override;
+    unsigned int onSceneListChanged() override;
+    unsigned int startDragEvent(const QString& filePath, const QString& title) override;
+    // Every input port of the slot becomes virtual (the console is gone).
+    static uint32_t setAllInputportVirtual();
+    uint32_t lastEditorState() const { return m_LastEditorState; }
+
+public slots:
+    void onChangeSystemInfo() override;
+    void onReceiveMessage(TMS::AbstractMessage message) override;
+    void onLibraryDrag(const QString& filePath, const QString& title);
+
+public:
     QString getOpenLogFilePath(const QString& fileName) const override;
     unsigned int setOpenLogFilePath(const QString& folder) override;
 

@@ -29,6 +29,7 @@
 #include "ModelFramework/IModelDataCollection.h"
 #include "TMS/AbstractMessage.h"
 #include "TavrinClientGUI.h"
+#include "TavrinEditorDragDrop.h"
 #include "TavrinCore/TavrinFactoryPresetOperator.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinProductInfo.h"
@@ -444,19 +445,30 @@ void TavrinClientWindow::changeEvent(QEvent* e)
 
 // Preset files dropped on the window are not taken by this build: the
 // library's drop handling comes with the library views.
+// A drag that starts in this window never lands on it.
 void TavrinClientWindow::dragEnterEvent(QDragEnterEvent* e)
 {
-    e->ignore();
+    if (e->source() == this) {
+        e->ignore();
+        return;
+    }
+    (void)TavrinEditorDragDrop::getInstance()->dragEnterEvent(e);
 }
 
 void TavrinClientWindow::dragLeaveEvent(QDragLeaveEvent* e)
 {
-    e->ignore();
+    (void)TavrinEditorDragDrop::getInstance()->dragLeaveEvent(e);
 }
 
 void TavrinClientWindow::dropEvent(QDropEvent* e)
 {
-    e->ignore();
+    if (e->source() == this) {
+        e->ignore();
+        return;
+    }
+    activateWindow();
+    raise();
+    (void)TavrinEditorDragDrop::getInstance()->dropEvent(e);
 }
 
 // ---- menus ----
@@ -1002,11 +1014,26 @@ uint32_t TavrinClientWindow::saveZQF(const QString& path, const QString& oldFile
     return result;
 }
 
+void TavrinClientWindow::setProjectDialogs(const SaveQuestion& question, const FileQuestion& file)
+{
+    m_SaveQuestion = question;
+    m_FileQuestion = file;
+}
+
+QString TavrinClientWindow::askProjectFile(bool save, const QString& caption)
+{
+    const QString folder = TavrinEditorSetting::getInstance()->openProjectPathName();
+    const QString filter = tr(kSaveFilter);
+    if (m_FileQuestion) {
+        return m_FileQuestion(save, caption, folder, filter);
+    }
+    return save ? QFileDialog::getSaveFileName(this, caption, folder, filter)
+                : QFileDialog::getOpenFileName(this, caption, folder, filter);
+}
+
 bool TavrinClientWindow::execLoadProc()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open ZQF File"),
-                                                      TavrinEditorSetting::getInstance()->openProjectPathName(),
-                                                      tr(kSaveFilter));
+    const QString path = askProjectFile(false, tr("Open ZQF File"));
     if (path.isEmpty()) {
         return false;
     }
@@ -1018,8 +1045,7 @@ bool TavrinClientWindow::execSaveProc()
 {
     // The suffix is added before the overwrite test, so that saving "Show"
     // over an existing "Show.zqf" names that file as the one replaced.
-    const QString path = projectSaveName(QFileDialog::getSaveFileName(
-        this, tr("Save ZQF File"), TavrinEditorSetting::getInstance()->openProjectPathName(), tr(kSaveFilter)));
+    const QString path = projectSaveName(askProjectFile(true, tr("Save ZQF File")));
     if (path.isEmpty()) {
         return false;
     }
@@ -1037,8 +1063,9 @@ bool TavrinClientWindow::confirmSave(CONFIRM_SAVE_TYPE type)
     const QString text = QStringLiteral("Save to a File %1 ?")
                              .arg(QString::fromLatin1(type > 0 && type <= CONFIRM_INIT_CURRENT ? kConfirmTexts[type] : ""));
     (void)gui->setTavrinEnable(false, false);
-    const int answer = QMessageBox::question(this, QCoreApplication::applicationName(), text, tr("Don't Save"),
-                                             tr("Cancel"), tr("Save"), 2, 1);
+    const int answer = m_SaveQuestion ? m_SaveQuestion(text)
+                                      : QMessageBox::question(this, QCoreApplication::applicationName(), text,
+                                                              tr("Don't Save"), tr("Cancel"), tr("Save"), 2, 1);
     if (answer == 0) {
         return true;
     }

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <functional>
 
 #include "ModelFramework/IModelDataObserver.h"
 #include "TavrinEditorSetting.h"
@@ -126,6 +127,14 @@ public:
     // The name a save writes: the chosen one with ".zqf" added when it has
     // another suffix or none.
     static QString projectSaveName(const QString& chosen);
+    // How the window asks the user about project files: the save question
+    // (0 "Don't Save", 1 "Cancel", 2 "Save") and the open or save file
+    // dialog (the chosen path, empty when cancelled). Empty hooks: Qt's own
+    // dialogs.
+    typedef std::function<int(const QString& text)> SaveQuestion;
+    typedef std::function<QString(bool save, const QString& caption, const QString& folder, const QString& filter)>
+        FileQuestion;
+    void setProjectDialogs(const SaveQuestion& question, const FileQuestion& file);
 
     QMenu* menuFile() const { return m_MenuFile; }
     QMenu* menuSetup() const { return m_MenuSetup; }
@@ -192,6 +201,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QString askProjectFile(bool save, const QString& caption);
     TavrinClientGUI* clientGUI() const;
     int screenNumber() const;
     void watchScreens();
@@ -236,6 +246,8 @@ private:
     float m_Scale;
     float m_PreviousScale;
     bool m_Online;
+    SaveQuestion m_SaveQuestion;
+    FileQuestion m_FileQuestion;
     QFileInfo m_CurrentProjectFile;
     QFileInfo m_PendingProjectFile;
     bool m_SkipCloseConfirmation;

@@ -15,8 +15,6 @@ public:
     unsigned int constractStripChList() override;
 
 private:
-    TavrinChInfo stripSource(unsigned int strip) const;
-
     MMSFUNC::FieldCollectionForZQ m_sourceFields;
     MMSFUNC::MMSAddress m_stripSource;
 };

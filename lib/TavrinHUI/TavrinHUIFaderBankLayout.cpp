@@ -8,14 +8,7 @@ namespace {
 
 typedef FaderBank::AbstractFaderBank::FaderBankChStripInfo Record;
 
-// A run of strips: count channels of one category from a first id on, ids
-// spaced by step (0 for the empty strip, which has no id).
-struct Run {
-    int category;
-    int first;
-    int count;
-    int step;
-};
+typedef TavrinHUIFaderBankLayout::Run Run;
 
 const int E = TavrinChInfo::CHCAT_NONE;
 
@@ -59,11 +52,7 @@ struct Layouts {
         for (int kind = 0; kind < 5; ++kind) {
             for (int row = 0; row < 4; ++row) {
                 std::vector<TavrinChInfo>& list = strips[kind][row];
-                for (const Run* run = kRuns[kind][row]; run->category >= 0; ++run) {
-                    for (int i = 0; i < run->count; ++i) {
-                        list.push_back(TavrinChInfo(run->category, run->first + i * run->step, false));
-                    }
-                }
+                TavrinHUIFaderBankLayout::appendRuns(kRuns[kind][row], list);
                 records[kind][row].strips = list.data();
                 records[kind][row].num = static_cast<unsigned int>(list.size());
             }
@@ -80,6 +69,15 @@ const Layouts& layouts()
 const Layouts& kBuiltEarly = layouts();
 
 } // namespace
+
+void TavrinHUIFaderBankLayout::appendRuns(const Run* runs, std::vector<TavrinChInfo>& out)
+{
+    for (const Run* run = runs; run->category >= 0; ++run) {
+        for (int i = 0; i < run->count; ++i) {
+            out.push_back(TavrinChInfo(run->category, run->first + i * run->step, false));
+        }
+    }
+}
 
 const FaderBank::AbstractFaderBank::FaderBankChStripInfo* TavrinHUIFaderBankLayout::records(
     FaderBank::KindOfFaderBank kind)

@@ -248,43 +248,49 @@ TEST_F(MainWindow, SaveNameGetsTheSuffixBeforeTheOverwriteTest)
 
 // Closing with "Save": the window waits for the save; a failed or aborted
 // save neither closes it nor changes the title, a good one closes it
-// without a second question.
-// Disabled: under a loaded parallel run it sometimes waits for ever inside
-// the save dialog's own loop; run it by hand with --gtest_also_run_disabled_tests
-// until the answering of nested dialogs is made deterministic.
-TEST_F(MainWindow, DISABLED_OnlyASuccessfulSaveContinuesTheInterruptedExit)
+// without a second question. The questions are answered through the
+// window's own dialog hooks, so no nested dialog loop is involved.
+TEST_F(MainWindow, OnlyASuccessfulSaveContinuesTheInterruptedExit)
 {
     QTemporaryDir dir;
     const QString path = QFileInfo(dir.filePath("Exit Show.zqf")).absoluteFilePath();
+    QStringList asked;
+    window->setProjectDialogs(
+        [&](const QString& text) {
+            asked << text;
+            return 2;
+        },
+        [&](bool save, const QString& caption, const QString&, const QString&) {
+            asked << caption;
+            return save ? dir.filePath("Exit Show") : QString();
+        });
     const struct {
         unsigned current;
         unsigned max;
         unsigned result;
     } failures[] = {{3, 3, 0x80000004u}, {2, 10, 0u}};
     for (const auto& failure : failures) {
-        answerFileDialog(dir.filePath("Exit Show"));
-        (void)editortest::answerBox("Save", [&] { (void)window->close(); });
+        asked.clear();
+        (void)window->close();
+        EXPECT_EQ((QStringList{"Save to a File before Exiting ZQ Editor ?", "Save ZQF File"}), asked);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(TavrinClientWindow::CONFIRM_EXIT, window->pendingConfirmation());
         (void)gui->notifySaveLoadStatus(1, failure.current, failure.max, path.toUtf8().constData(), "", true,
                                         failure.result);
-        QApplication::processEvents();
+        ASSERT_TRUE(editortest::waitFor(
+            [&] { return window->pendingConfirmation() == TavrinClientWindow::CONFIRM_NONE; }));
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(TavrinClientWindow::CONFIRM_NONE, window->pendingConfirmation());
         EXPECT_EQ("Untitled - ZQ8 - ZQ Editor", window->windowTitle());
     }
-    answerFileDialog(dir.filePath("Exit Show"));
-    (void)editortest::answerBox("Save", [&] { (void)window->close(); });
+    asked.clear();
+    (void)window->close();
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     written.close();
     (void)gui->notifySaveLoadStatus(1, 10, 10, path.toUtf8().constData(), "", true, 0);
-    // The close goes through queued steps; give them their turn (bounded).
-    for (int i = 0; i < 500 && window->isVisible(); ++i) {
-        QApplication::processEvents();
-        QThread::msleep(10);
-    }
-    EXPECT_FALSE(window->isVisible());
+    // The close goes through queued steps; no second question is asked.
+    EXPECT_TRUE(editortest::waitFor([&] { return !window->isVisible(); }));
+    EXPECT_EQ(2, asked.size());
 }
 
 TEST_F(MainWindow, ZoomChangesOnlyToAnotherFactor)

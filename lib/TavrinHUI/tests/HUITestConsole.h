@@ -4,7 +4,12 @@
 #define TAVRINHUI_TESTS_HUITESTCONSOLE_H
 
 #include "../../TavrinCore/tests/TavrinTestConsole.h"
+#include "FaderBank/faderbank_AbstractFaderBank.h"
 #include "FaderBank/faderbank_DCAChList.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace huitest {
 
@@ -45,6 +50,18 @@ public:
             (void)list.updateDCAStripChList(dca);
         }
     }
+    // The bank's remembered channel, with remembering on.
+    void select(FaderBank::KindOfFaderBank kind, const TAVRIN::TavrinChInfo& channel)
+    {
+        ASSERT_EQ(0u, setSetup("Preference/FaderBank/MemorizeSel", 1) & 0x80000000u);
+        ASSERT_EQ(0u, setSetup("FaderBank/Bank/SelectedCH", channel.toData(), {0, kind, 0}) & 0x80000000u);
+    }
+    // The custom strip source of one model's strip.
+    void customSource(const char* model, unsigned int strip, unsigned int word)
+    {
+        const std::string path = std::string("FaderBank/CustomBank") + model + "/ChStrip/Source";
+        ASSERT_EQ(0u, setSetup(path.c_str(), word, {0, 0, strip}) & 0x80000000u);
+    }
     // Every DCA assignment off, the fader-bank parameters at their defaults.
     void reset()
     {
@@ -75,6 +92,31 @@ private:
     tavrintest::Console& m_Fields;
 };
 
+const TAVRIN::TavrinChInfo kEmpty(TAVRIN::TavrinChInfo::CHCAT_NONE, -1, false);
+const unsigned int kRollOutWord = 0x08000000u; // the roll-out placeholder
+
+inline TAVRIN::TavrinChInfo ch(int category, int id)
+{
+    return TAVRIN::TavrinChInfo(category, id, false);
+}
+
+// The channels on every strip of a bank.
+inline std::vector<TAVRIN::TavrinChInfo> strips(FaderBank::AbstractFaderBank& bank)
+{
+    std::vector<TAVRIN::TavrinChInfo> out;
+    for (unsigned int i = 0; i < bank.getChStripNum(); ++i) {
+        out.push_back(bank.getChInfo(i));
+    }
+    return out;
+}
+
 } // namespace huitest
+
+namespace TAVRIN {
+inline void PrintTo(const TavrinChInfo& channel, std::ostream* out)
+{
+    *out << channel.toString(TavrinChInfo::STR_DUMP);
+}
+} // namespace TAVRIN
 
 #endif

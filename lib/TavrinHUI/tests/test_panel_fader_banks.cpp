@@ -15,53 +15,29 @@ using TAVRIN::TavrinChInfo;
 using TAVRIN::TavrinProductInfo;
 using huitest::Console;
 using huitest::Model;
+using huitest::ch;
+using huitest::kEmpty;
+using huitest::kRollOutWord;
+using huitest::strips;
 
 namespace {
 
-const TavrinChInfo kEmpty(TavrinChInfo::CHCAT_NONE, -1, false);
-const unsigned int kRollOutWord = 0x08000000u; // the roll-out placeholder
 const unsigned int ZQ8 = TavrinProductInfo::PRODUCT_ZQ8, ZQ6 = TavrinProductInfo::PRODUCT_ZQ6,
                    ZQ4 = TavrinProductInfo::PRODUCT_ZQ4, RACK = TavrinProductInfo::PRODUCT_ZQRACK;
-
-TavrinChInfo ch(int category, int id)
-{
-    return TavrinChInfo(category, id, false);
-}
-
-std::vector<TavrinChInfo> strips(FaderBank::AbstractFaderBank& bank)
-{
-    std::vector<TavrinChInfo> out;
-    for (unsigned int i = 0; i < bank.getChStripNum(); ++i) {
-        out.push_back(bank.getChInfo(i));
-    }
-    return out;
-}
 
 class PanelBanks : public ::testing::Test {
 protected:
     void SetUp() override { console.reset(); }
     void TearDown() override { console.reset(); }
-    void select(FaderBank::KindOfFaderBank kind, const TavrinChInfo& channel)
-    {
-        ASSERT_EQ(0u, console.setSetup("Preference/FaderBank/MemorizeSel", 1) & 0x80000000u);
-        ASSERT_EQ(0u, console.setSetup("FaderBank/Bank/SelectedCH", channel.toData(), {0, kind, 0}) & 0x80000000u);
-    }
+    void select(FaderBank::KindOfFaderBank kind, const TavrinChInfo& channel) { console.select(kind, channel); }
     void customSource(const char* model, unsigned int strip, unsigned int word)
     {
-        const std::string path = std::string("FaderBank/CustomBank") + model + "/ChStrip/Source";
-        ASSERT_EQ(0u, console.setSetup(path.c_str(), word, {0, 0, strip}) & 0x80000000u);
+        console.customSource(model, strip, word);
     }
     Console& console = Console::get();
 };
 
 } // namespace
-
-namespace TAVRIN {
-void PrintTo(const TavrinChInfo& channel, std::ostream* out)
-{
-    *out << channel.toString(TavrinChInfo::STR_DUMP);
-}
-} // namespace TAVRIN
 
 TEST_F(PanelBanks, LayoutsOfEveryBankOnEveryModel)
 {

@@ -1,0 +1,16 @@
+#include "TavrinEditorChStripCollectionFactory.h"
+
+#include "TavrinEditorFaderBankCustom.h"
+#include "TavrinEditorFaderBankGroup.h"
+#include "TavrinEditorFaderBankInput.h"
+#include "TavrinEditorFaderBankOutput.h"
+
+namespace TAVRIN {
+
+TavrinChStripCollection* TavrinEditorChStripCollectionFactory::create()
+{
+    return getCollection<TavrinEditorFaderBankInput, TavrinEditorFaderBankInput, TavrinEditorFaderBankOutput,
+                         TavrinEditorFaderBankGroup, TavrinEditorFaderBankCustom>();
+}
+
+} // namespace TAVRIN
