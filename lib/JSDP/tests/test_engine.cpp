@@ -162,13 +162,19 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     EXPECT_EQ(JSDP_E_PARAM, jsdp_getHostInfo(0, &info));
     EXPECT_EQ(0u, jsdp2_changeStatus(id, 1));
     EXPECT_EQ(1u, jsdp2_getStatus(id));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the socket opens at the next interval step
 
-    // A listener's request: entered, told, answered once with the current status.
+    // A listener's request: entered, told, answered with the current status.
+    // The socket opens at the next interval step, so the listener repeats its
+    // request until one is answered, as a real one would.
     Peer listener(2);
-    listener.send(port, name);
     _JSDP_HOST_INFO answer;
-    EXPECT_EQ(1, listener.receive(2000, &answer));
+    int answers = 0;
+    for (int attempt = 0; attempt < 25 && answers == 0; ++attempt) {
+        listener.send(port, name);
+        answers = listener.receive(200, &answer);
+    }
+    ASSERT_GE(answers, 1);
+    (void)listener.receive(300);  // a late answer to an earlier attempt
     EXPECT_EQ(JSDP_ROLE_RESPONDER, answer.role);
     EXPECT_EQ(1, answer.status);
     EXPECT_EQ(8, answer.nameLength);
