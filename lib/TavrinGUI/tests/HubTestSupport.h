@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TavrinGUI/TavrinGUISystem.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewCourse.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -58,7 +59,17 @@ public:
         notes.push_back(info);
         return 0;
     }
+    bool event(QEvent* e) override
+    {
+        if (UIWidgets::HUIEvent::isPanelType(e->type())) {
+            panelEvents.push_back(static_cast<UIWidgets::HUIEvent*>(e)->panelId().category());
+            return true;
+        }
+        return UIWidgets::View::event(e);
+    }
     std::vector<QMap<QString, QVariant>> notes;
+    // Categories of the panel events that reached the page.
+    std::vector<unsigned> panelEvents;
 };
 
 typedef UIWidgets::DefaultViewHolder<Page> Holder;
@@ -104,8 +115,31 @@ public:
         std::lock_guard<std::mutex> lock(openMutex);
         return opened;
     }
+    bool invokeHome(UIWidgets::HUIButtonEvent& event) override
+    {
+        if (!recordKeys) {
+            return TAVRIN::TavrinGUISystem::invokeHome(event);
+        }
+        log() << QString("home %1").arg(event.type() == UIWidgets::HUIButtonEvent::ButtonPress ? "press" : "release");
+        return true;
+    }
+    bool invokeLibrary(UIWidgets::HUIButtonEvent& event) override
+    {
+        if (!recordKeys) {
+            return TAVRIN::TavrinGUISystem::invokeLibrary(event);
+        }
+        log() << QString("library %1").arg(event.type() == UIWidgets::HUIButtonEvent::ButtonPress ? "press" : "release");
+        return true;
+    }
+    // Home and Library only log what reaches them.
+    bool recordKeys = false;
+    void setRunMode(unsigned int mode) { m_runMode = mode; }
+    bool useFxStatus = true;
     unsigned int fxStatus = 0;
-    unsigned int getFxEDITStatus() const override { return fxStatus; }
+    unsigned int getFxEDITStatus() const override
+    {
+        return useFxStatus ? fxStatus : TAVRIN::TavrinGUISystem::getFxEDITStatus();
+    }
     unsigned int setFxEDITLED(unsigned char index, bool on) override
     {
         leds[index] = on;
