@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -38,6 +40,19 @@ inline QApplication& app()
         return made;
     }();
     return *instance;
+}
+
+// Processes events until condition holds; false after timeoutMs. Qt's own
+// waiting checks only return from the test body here, they fail nothing.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    for (int waited = 0; !condition(); waited += 10) {
+        if (waited >= timeoutMs) {
+            return false;
+        }
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 struct AppFirst {
