@@ -70,7 +70,16 @@ public:
         notes.push_back(info);
         return 0;
     }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == UIWidgets::HUIEncoderEvent::EncoderTick) {
+            ++ticks;
+            return true;
+        }
+        return TAVRIN::TavrinView::event(e);
+    }
     std::vector<QMap<QString, QVariant>> notes;
+    int ticks = 0;
 };
 
 class InputFixture : public HubFixture {
@@ -270,4 +279,30 @@ TEST_F(InputFixture, WithoutATreeTheSelectedChannelDoesNotStep)
     EXPECT_EQ(0x80000000u, hub.incDecSelectedCh(true));
     QTest::keyClick(probe, Qt::Key_Right, Qt::ControlModifier);  // consumed all the same
     EXPECT_EQ(0, probe->keys);
+}
+
+TEST_F(InputFixture, AHomePageTurnsTheKnobOnlyWhileItHoldsTheFocusWidget)
+{
+    UIWidgets::DefaultViewHolder<ContextPage> page{nullptr, "LayerMain", "View_SelChView", true};
+    ASSERT_EQ(0u, hub.addViewHolder(&page));
+    ASSERT_EQ(0u, hub.openView("View_SelChView", none));
+    auto* view = static_cast<ContextPage*>(page.view());
+    auto* inside = new Recorder<QWidget>(view);
+    inside->setObjectName("inside");
+    inside->show();
+    // The page takes the focus back to the widget that last had it.
+    (void)view->viewInfo().setLastFocusedWidgetName("inside");
+    ASSERT_EQ(0u, hub.updateFocus());
+    ASSERT_EQ(view, hub.getFocusedView());
+    EXPECT_EQ(inside, hub.getFocusedWidget());
+
+    probe->setFocus();  // outside the page: the normal way to the focus widget
+    EXPECT_EQ(0u, hub.sendTouchAndTurnEvent(1, 1, false));
+    EXPECT_EQ(1u, probe->ticks.size());
+    EXPECT_EQ(0, view->ticks);
+
+    inside->setFocus();
+    EXPECT_EQ(0u, hub.sendTouchAndTurnEvent(1, 1, false));
+    EXPECT_EQ(1, view->ticks);
+    EXPECT_TRUE(inside->ticks.empty());
 }
