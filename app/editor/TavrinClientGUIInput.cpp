@@ -17,20 +17,9 @@ const unsigned int TavrinClientGUI::kFaderBankOrder[5] = {FaderBank::Input1, Fad
 
 bool TavrinClientGUI::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-        // While a dialog is up, input goes to its receiver untouched.
-        if (!m_Enable) {
-            return QObject::eventFilter(watched, event);
-        }
-        break;
-    default:
-        break;
+    // While a dialog is up, input goes to its receiver untouched.
+    if (!m_Enable && isPointerOrKey(event->type())) {
+        return QObject::eventFilter(watched, event);
     }
     return TavrinGUISystem::eventFilter(watched, event);
 }

@@ -1584,15 +1584,8 @@ bool TavrinGUISystem::panelButtonEvent(UIWidgets::HUIButtonEvent* event)
     if (event == nullptr) {
         return true;
     }
-    switch (m_runMode) {
-    case 0:
-        break;
-    case 1:
-        return invokeMaintenanceKnob(*event);
-    case 2:
-        return invokeDiagPanelEvent(*event);
-    default:
-        return true;
+    if (m_runMode != 0) {
+        return invokeServicePanel(*event);
     }
     switch (event->panelId().category()) {
     case 0:
@@ -1621,13 +1614,17 @@ bool TavrinGUISystem::panelEncoderTick(UIWidgets::HUIEncoderEvent* event)
     if (event == nullptr) {
         return true;
     }
+    return m_runMode == 0 ? invokeUserDefinedKnob(*event) : invokeServicePanel(*event);
+}
+
+bool TavrinGUISystem::invokeServicePanel(UIWidgets::HUIEvent& event)
+{
+    // An unknown mode swallows the event, so that nothing else acts on it.
     switch (m_runMode) {
-    case 0:
-        return invokeUserDefinedKnob(*event);
     case 1:
-        return invokeMaintenanceKnob(*event);
+        return invokeMaintenanceKnob(event);
     case 2:
-        return invokeDiagPanelEvent(*event);
+        return invokeDiagPanelEvent(event);
     default:
         return true;
     }
@@ -1652,9 +1649,7 @@ bool TavrinGUISystem::event(QEvent* event)
     return UIWidgets::GUISystem::event(event);
 }
 
-namespace {
-
-bool isPointerOrKey(QEvent::Type type)
+bool TavrinGUISystem::isPointerOrKey(QEvent::Type type)
 {
     switch (type) {
     case QEvent::MouseButtonPress:
@@ -1668,6 +1663,8 @@ bool isPointerOrKey(QEvent::Type type)
         return false;
     }
 }
+
+namespace {
 
 // The top-level widget that shows the object: a widget inside a graphics
 // proxy belongs to the window of the view that shows the proxy.

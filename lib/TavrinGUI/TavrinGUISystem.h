@@ -5,6 +5,7 @@
 #ifndef TAVRINGUI_TAVRINGUISYSTEM_H
 #define TAVRINGUI_TAVRINGUISYSTEM_H
 
+#include <QEvent>
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -196,6 +197,8 @@ public:
     bool panelButtonEvent(UIWidgets::HUIButtonEvent* event);
     bool panelEncoderTick(UIWidgets::HUIEncoderEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Mouse buttons, keys and the wheel: the input the shortcuts look at.
+    static bool isPointerOrKey(QEvent::Type type);
     virtual bool invokeShortcut(QEvent* event);
     virtual bool invokeShortcutKey(QKeyEvent* event);
     virtual bool invokeShortcutMouse(QMouseEvent* event);
@@ -299,6 +302,8 @@ protected:
 
 private:
     TavrinView* tavrinViewOf(const QString& viewName) const;
+    // Panel events in maintenance, diagnosis and unknown run modes.
+    bool invokeServicePanel(UIWidgets::HUIEvent& event);
     unsigned int postMessageEvent(const char* event, const char* layer, const char* view);
     unsigned int releaseObserved(ModelFramework::IModelData*& data);
 };
