@@ -306,3 +306,30 @@ TEST_F(InputFixture, AHomePageTurnsTheKnobOnlyWhileItHoldsTheFocusWidget)
     EXPECT_EQ(1, view->ticks);
     EXPECT_TRUE(inside->ticks.empty());
 }
+
+TEST_F(InputFixture, UserKnobsOpenTheirTipWhichThenTakesTheTicks)
+{
+    // Without a tip layer (the editor) the knobs do nothing.
+    UIWidgets::HUIEncoderEvent turn(UIWidgets::PanelId(0, 0, 12, 0, 3), -2, 1, false);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&hub, &turn));
+    EXPECT_TRUE(hub.openedViews().empty());
+
+    UIWidgets::ViewLayer tipLayer;
+    ASSERT_EQ(0u, tipLayer.initialize("LayerKnobTip", "", 0, 0, 800, 480));
+    ASSERT_EQ(0u, course.addLayer(tipLayer));
+    Holder tip{nullptr, "LayerKnobTip", "View_UserDefinedKnobTip", true};
+    ASSERT_EQ(0u, hub.addViewHolder(&tip));
+    EXPECT_TRUE(QCoreApplication::sendEvent(&hub, &turn));
+    ASSERT_EQ(1u, hub.openedViews().size());
+    const auto options = hub.openedViews().back().second;
+    EXPECT_EQ(QString("View_UserDefinedKnobTip"), hub.openedViews().back().first);
+    EXPECT_EQ(unsigned(UIWidgets::HUIEncoderEvent::EncoderTick), options.value("_EncoderEvtType").toUInt());
+    EXPECT_EQ(3u, options.value("_EncoderIndex").toUInt());
+    EXPECT_EQ(-2, options.value("_EncoderDelta").toInt());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QString("View_UserDefinedKnobTip"), tipLayer.currentViewName());
+
+    EXPECT_TRUE(QCoreApplication::sendEvent(&hub, &turn));
+    EXPECT_EQ(1u, hub.openedViews().size());  // not opened again
+    EXPECT_EQ(std::vector<unsigned>{12}, page(tip)->panelEvents);
+}
