@@ -255,7 +255,9 @@ jerr_t TavrinClientGUI::sendOpenViewEvent(const QString& viewName, const QMap<QS
 
 jerr_t TavrinClientGUI::viewOpened(const QString& layerName, const QString& viewName)
 {
-    return TavrinGUISystem::viewOpened(layerName, viewName);
+    const jerr_t result = TavrinGUISystem::viewOpened(layerName, viewName);
+    (void)updateContextView();
+    return result;
 }
 
 unsigned int TavrinClientGUI::transitionViews(GUIMode mode)

@@ -120,6 +120,21 @@ public:
     QString getCurNetworkInterfaceName() const { return m_CurrentInterfaceName; }
     int networkTimerId() const { return m_NetworkTimer; }
 
+    // Input hooks and the editor menu's context (TavrinClientGUIInput.cpp).
+    // setFaderBank takes a position in kFaderBankOrder; kNextFaderBank steps
+    // to the position after the current bank's.
+    static const unsigned int kFaderBankOrder[5];
+    static const unsigned int kNextFaderBank = 0xFFFFFFFFu;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool invokeShortcutKey(QKeyEvent* event) override;
+    bool invokeShortcutWheel(QWheelEvent* event) override;
+    uint32_t setFaderBank(unsigned int position);
+    QWidget* getFocusedWidget() const override;
+    jerr_t viewClosed(const QString& layerName, const QString& viewName) override;
+    uint32_t updateContextView();
+    unsigned int refreshContextMenu() override;
+    unsigned int setLibraryLED(bool on) override;
+
 signals:
     void startLibraryDrag(QString filePath, QString title);
     void notifySaveLoadFinished(uint32_t type, QString filePath, uint32_t result);

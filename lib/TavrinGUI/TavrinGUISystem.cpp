@@ -5,9 +5,16 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimerEvent>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <new>
 
@@ -23,6 +30,7 @@
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "UI/GUIWidget/HUIEvent.h"
+#include "UI/GUIWidget/PAScrollArea.h"
 #include "TavrinGUI/TavrinDebugConsoleWindow.h"
 #include "TavrinGUI/TavrinExpressionTable.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
@@ -67,6 +75,16 @@ QMap<QString, QVariant> notificationOf(const char* type)
     return information;
 }
 
+// The hub that the project loader's pre-check reaches from its own thread.
+std::atomic<TavrinGUISystem*> g_preCheckHub{nullptr};
+
+void forwardPreCheck(const MMSFUNC::LoadPreCheckResult& result)
+{
+    if (TavrinGUISystem* hub = g_preCheckHub.load()) {
+        (void)hub->notifyLoadPreCheckResult(result);
+    }
+}
+
 }  // namespace
 
 TavrinGUISystem::TavrinGUISystem()
@@ -91,8 +109,13 @@ TavrinGUISystem::TavrinGUISystem()
     if (QCoreApplication* application = QCoreApplication::instance()) {
         if (qobject_cast<QApplication*>(application) != nullptr) {
             connect(qApp, &QGuiApplication::lastWindowClosed, this, &TavrinGUISystem::onCloseLastWindow);
+            // Keys, wheel and mouse of the main window pass the shortcuts first.
+            qApp->installEventFilter(this);
         }
     }
+    qRegisterMetaType<MMSFUNC::LoadPreCheckResult>("MMSFUNC::LoadPreCheckResult");
+    g_preCheckHub.store(this);
+    MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(&forwardPreCheck);
 
     (void)TavrinGUIHelper::installFontStyles();
     if (TavrinProductInfo::getInstance().useDebugConsole()) {
@@ -125,6 +148,13 @@ TavrinGUISystem::TavrinGUISystem()
 
 TavrinGUISystem::~TavrinGUISystem()
 {
+    TavrinGUISystem* self = this;
+    if (g_preCheckHub.compare_exchange_strong(self, nullptr)) {
+        MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
+    }
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeEventFilter(this);
+    }
     if (m_warningTable != nullptr) {
         (void)WMSG::WarningManager::getInstance()->unregistCallback(this);
     }
@@ -816,10 +846,13 @@ unsigned int TavrinGUISystem::refreshViews()
     return 0;
 }
 
-UIWidgets::View* TavrinGUISystem::findAncestorView(QWidget* widget)
+TavrinView* TavrinGUISystem::findAncestorView(QWidget* widget) const
 {
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (UIWidgets::View* view = qobject_cast<UIWidgets::View*>(w)) {
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    for (QObject* parent = widget->parent(); parent != nullptr && parent->isWidgetType(); parent = parent->parent()) {
+        if (TavrinView* view = qobject_cast<TavrinView*>(parent)) {
             return view;
         }
     }
@@ -841,7 +874,7 @@ unsigned int TavrinGUISystem::updateFocus()
     }
     m_focusView = view;
     if (QWidget* focused = getFocusedWidget()) {
-        if (UIWidgets::View* holder = findAncestorView(focused)) {
+        if (TavrinView* holder = findAncestorView(focused)) {
             (void)holder->viewInfo().setLastFocusedWidgetName(focused->objectName());
         }
         if (QWidget* window = focused->window()) {
@@ -1325,9 +1358,495 @@ unsigned int TavrinGUISystem::notifySaveLoadStatus(unsigned int type, unsigned i
     return 0;
 }
 
+unsigned int TavrinGUISystem::notifyLoadPreCheckResult(const MMSFUNC::LoadPreCheckResult& result)
+{
+    QMap<QString, QVariant> information = notificationOf("_NotifyLoadPreCheck");
+    information.insert(QStringLiteral("_EstimatedLoadResult"), QVariant::fromValue(result));
+    (void)sendNotificationEvent(information, QStringLiteral("LayerConfirmation"),
+                                QStringLiteral("View_ConfirmProgressBarSaveLoad"), true);
+    return 0;
+}
+
+// ---- FX EDIT keys, user-defined controls and service panels
+
+namespace {
+
+const char* const kModuleAddress = "/ConsoleStatus/GUI:0/Module:0";
+const char* const kSelectedChAddress = "/ConsoleSetup/Common:0/SelectedCH:0";
+const int kFxReturnCategory = 6;
+
+bool sendToViewOf(UIWidgets::ViewHolder* holder, QEvent& event)
+{
+    if (holder == nullptr || holder->view() == nullptr) {
+        return true;
+    }
+    return QCoreApplication::sendEvent(holder->view(), &event);
+}
+
+}  // namespace
+
+unsigned int TavrinGUISystem::getFxEDITStatus() const
+{
+    QString context;
+    if (!findCurrentContextView(context) ||
+        (context != QLatin1String("View_SelChFx") && context != QLatin1String("View_FxSelectType"))) {
+        return 0;
+    }
+    if (m_selectedChData == nullptr) {
+        return 0;
+    }
+    const TavrinChInfo channel(m_selectedChData->value(false, nullptr, nullptr).toUInt32());
+    if (channel.getCategory() != kFxReturnCategory) {
+        return 0;
+    }
+    switch (channel.getId()) {
+    case 0:
+    case 1:
+        return 1;
+    case 2:
+    case 3:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+bool TavrinGUISystem::invokeFxEDIT(UIWidgets::HUIButtonEvent& event)
+{
+    const UIWidgets::PanelId& id = event.panelId();
+    if (event.type() != UIWidgets::HUIButtonEvent::ButtonPress || id.subCategory() != 2 || id.index() > 1) {
+        return true;
+    }
+    const unsigned int wanted = id.index() + 1;
+    const unsigned int status = getFxEDITStatus();
+    if (status == wanted) {
+        // The rack of this key is shown already: back to where it came from.
+        QString title;
+        QString viewName;
+        QMap<QString, QVariant> options;
+        options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
+        if ((TavrinGUIHelper::decodeBookmarkInfo(title, viewName, options, m_fxEditReturnBookmark) & kFail) != 0) {
+            return true;
+        }
+        const unsigned int module = TavrinGUIHelper::getModuleType(viewName, options);
+        if (module == MODULE_NONE && !isHomeView(viewName)) {
+            return true;
+        }
+        (void)sendOpenViewEvent(viewName, options, true);
+        (void)setModelValue(QLatin1String(kModuleAddress), JVariant(static_cast<int>(module)));
+        return true;
+    }
+    if (status == 0) {
+        // Switching between the racks keeps the way back to the first view.
+        QString previous;
+        if (findPreviousFxEDITView(previous) && !previous.isEmpty() && m_selectedChData != nullptr) {
+            QMap<QString, QVariant> options;
+            options.insert(QStringLiteral("_SelectedChannel"),
+                           m_selectedChData->value(false, nullptr, nullptr).toUInt32());
+            (void)makeBookmark(m_fxEditReturnBookmark, previous, options);
+        }
+    }
+    QMap<QString, QVariant> options;
+    options.insert(QStringLiteral("_SelectedChannel"),
+                   TavrinChInfo(kFxReturnCategory, static_cast<int>(2 * id.index()), false).toData());
+    options.insert(QStringLiteral("_Factor"), 35);
+    options.insert(QStringLiteral("_FxKind"), 3u);
+    options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
+    (void)sendOpenViewEvent(QStringLiteral("View_SelChFx"), options, true);
+    (void)setModelValue(QLatin1String(kModuleAddress), JVariant(8));
+    return true;
+}
+
+bool TavrinGUISystem::invokeUserDefinedKey(UIWidgets::HUIEvent& event)
+{
+    const UIWidgets::PanelId& id = event.panelId();
+    if (m_captureEnabled && id.category() == 11 && id.index() == 0) {
+        // While debugging, the first key captures the screen instead.
+        if (event.type() == UIWidgets::HUIButtonEvent::ButtonPress) {
+            (void)captureCurrentScreen();
+        }
+        return true;
+    }
+    if (m_udKeyManager == nullptr) {
+        return true;
+    }
+    const QEvent::Type type = event.type();
+    if (type == UIWidgets::HUIButtonEvent::ButtonPress) {
+        (void)m_udKeyManager->panelButtonPress(id);
+    } else if (type == UIWidgets::HUIButtonEvent::ButtonRelease) {
+        (void)m_udKeyManager->panelButtonRelease(id);
+    } else if (type == UIWidgets::HUIButtonEvent::ButtonRepeat) {
+        (void)m_udKeyManager->panelButtonRepeat(id);
+    } else if (type == UIWidgets::HUIButtonEvent::ButtonHold) {
+        (void)m_udKeyManager->panelButtonHold(id);
+    }
+    return true;
+}
+
+bool TavrinGUISystem::invokeFootSwitch(UIWidgets::HUIEvent& event)
+{
+    return invokeUserDefinedKey(event);
+}
+
+bool TavrinGUISystem::invokeUserDefinedKnob(UIWidgets::HUIEvent& event)
+{
+    UIWidgets::ViewLayer& layer = viewLayer(QStringLiteral("LayerKnobTip"));
+    if (layer.isNull()) {
+        return true;
+    }
+    const QString tip = QStringLiteral("View_UserDefinedKnobTip");
+    if (layer.currentViewName() != tip) {
+        QMap<QString, QVariant> options;
+        options.insert(QStringLiteral("_EncoderEvtType"), static_cast<unsigned int>(event.type()));
+        options.insert(QStringLiteral("_EncoderIndex"), event.panelId().index());
+        if (event.type() == UIWidgets::HUIEncoderEvent::EncoderTick) {
+            options.insert(QStringLiteral("_EncoderDelta"), static_cast<UIWidgets::HUIEncoderEvent&>(event).delta());
+        }
+        (void)sendOpenViewEvent(tip, options, true);
+        return true;
+    }
+    return sendToViewOf(viewHolder(tip), event);
+}
+
+bool TavrinGUISystem::invokeMaintenanceKnob(UIWidgets::HUIEvent& event)
+{
+    return sendToViewOf(viewHolder(QStringLiteral("View_Maintenance")), event);
+}
+
+bool TavrinGUISystem::invokeDiagPanelEvent(UIWidgets::HUIEvent& event)
+{
+    QString target;
+    UIWidgets::ViewLayer& upper = viewLayer(QStringLiteral("LayerDiagUpper"));
+    if (!upper.isNull() && upper.isUsed()) {
+        target = upper.currentViewName();
+    } else {
+        UIWidgets::ViewLayer& diag = viewLayer(QStringLiteral("LayerDiag"));
+        if (diag.isNull()) {
+            return true;
+        }
+        target = diag.currentViewName();
+    }
+    return target.isEmpty() ? true : sendToViewOf(viewHolder(target), event);
+}
+
+// ---- panel, shortcut and pointer input
+
+namespace {
+
+const unsigned int kCtrl = Qt::ControlModifier;
+const unsigned int kShift = Qt::ShiftModifier;
+const unsigned int kBoth = kCtrl | kShift;
+
+}  // namespace
+
+const TavrinGUISystem::ShortcutKey TavrinGUISystem::kShortcutKeys[] = {
+    {kBoth, kBoth, Qt::Key_C, SHORTCUT_CONTEXT_COMMAND, "_Copy", 0},
+    {kBoth, kBoth, Qt::Key_V, SHORTCUT_CONTEXT_COMMAND, "_Paste", 0},
+    {kBoth, kBoth, Qt::Key_X, SHORTCUT_CONTEXT_COMMAND, "_Cut", 0},
+    {kBoth, kCtrl, Qt::Key_5, SHORTCUT_OPEN_VIEW, "View_ServiceScene", 0},
+    {kBoth, kCtrl, Qt::Key_6, SHORTCUT_OPEN_VIEW, "View_ServiceMeter", 0},
+    {kBoth, kCtrl, Qt::Key_Left, SHORTCUT_STEP_CHANNEL, nullptr, 0},
+    {kBoth, kCtrl, Qt::Key_Right, SHORTCUT_STEP_CHANNEL, nullptr, 1},
+    {kBoth, kShift, Qt::Key_Up, SHORTCUT_TOUCH_AND_TURN, nullptr, 1},
+    {kBoth, kShift, Qt::Key_Down, SHORTCUT_TOUCH_AND_TURN, nullptr, -1},
+    {kBoth, 0, Qt::Key_Up, SHORTCUT_TOUCH_AND_TURN, nullptr, 1},
+    {kBoth, 0, Qt::Key_Down, SHORTCUT_TOUCH_AND_TURN, nullptr, -1},
+    {kBoth, 0, Qt::Key_F2, SHORTCUT_OPEN_VIEW, "View_KeyboardChAttribute", 0},
+};
+const unsigned int TavrinGUISystem::kShortcutKeyCount = sizeof(kShortcutKeys) / sizeof(kShortcutKeys[0]);
+
+const TavrinGUISystem::ShortcutPanelKey TavrinGUISystem::kShortcutPanelKeys[] = {
+    {kBoth, kCtrl, Qt::Key_L, 5},  // LIBRARY
+    {kCtrl, 0, Qt::Key_Escape, 4}, // HOME, Shift allowed
+};
+const unsigned int TavrinGUISystem::kShortcutPanelKeyCount =
+    sizeof(kShortcutPanelKeys) / sizeof(kShortcutPanelKeys[0]);
+
+bool TavrinGUISystem::panelButtonPress(UIWidgets::HUIButtonEvent* event)
+{
+    return panelButtonEvent(event);
+}
+
+bool TavrinGUISystem::panelButtonHold(UIWidgets::HUIButtonEvent* event)
+{
+    return panelButtonEvent(event);
+}
+
+bool TavrinGUISystem::panelButtonRepeat(UIWidgets::HUIButtonEvent* event)
+{
+    return panelButtonEvent(event);
+}
+
+bool TavrinGUISystem::panelButtonRelease(UIWidgets::HUIButtonEvent* event)
+{
+    return panelButtonEvent(event);
+}
+
+bool TavrinGUISystem::panelButtonEvent(UIWidgets::HUIButtonEvent* event)
+{
+    if (event == nullptr) {
+        return true;
+    }
+    if (m_runMode != 0) {
+        return invokeServicePanel(*event);
+    }
+    switch (event->panelId().category()) {
+    case 0:
+        return invokeFxEDIT(*event);
+    case 4:
+        return invokeHome(*event);
+    case 5:
+        return invokeLibrary(*event);
+    case 6:
+        return invokeMenu(*event);
+    case 7:
+        return invokeShift(*event);
+    case 11:
+        return invokeUserDefinedKey(*event);
+    case 12:
+        return invokeUserDefinedKnob(*event);
+    case 15:
+        return invokeFootSwitch(*event);
+    default:
+        return true;
+    }
+}
+
+bool TavrinGUISystem::panelEncoderTick(UIWidgets::HUIEncoderEvent* event)
+{
+    if (event == nullptr) {
+        return true;
+    }
+    return m_runMode == 0 ? invokeUserDefinedKnob(*event) : invokeServicePanel(*event);
+}
+
+bool TavrinGUISystem::invokeServicePanel(UIWidgets::HUIEvent& event)
+{
+    // An unknown mode swallows the event, so that nothing else acts on it.
+    switch (m_runMode) {
+    case 1:
+        return invokeMaintenanceKnob(event);
+    case 2:
+        return invokeDiagPanelEvent(event);
+    default:
+        return true;
+    }
+}
+
 bool TavrinGUISystem::event(QEvent* event)
 {
+    if (event == nullptr) {
+        return false;
+    }
+    if (event->type() == UIWidgets::HUIEncoderEvent::EncoderTick &&
+        static_cast<UIWidgets::HUIEncoderEvent*>(event)->panelId().route() == 2) {
+        // The home pages turn the knob themselves while they hold the focus.
+        TavrinView* view = getFocusedView();
+        QWidget* focused = getFocusedWidget();
+        if (view != nullptr && isHomeView(view->viewInfo().getViewName()) && focused != nullptr &&
+            view->isAncestorOf(focused)) {
+            (void)QCoreApplication::sendEvent(view, event);
+            return true;
+        }
+    }
     return UIWidgets::GUISystem::event(event);
+}
+
+bool TavrinGUISystem::isPointerOrKey(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The top-level widget that shows the object: a widget inside a graphics
+// proxy belongs to the window of the view that shows the proxy.
+QWidget* topLevelOf(QObject* object)
+{
+    QWidget* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        QWindow* window = qobject_cast<QWindow*>(object);
+        if (window == nullptr) {
+            return nullptr;
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() == window) {
+                return top;
+            }
+        }
+        return nullptr;
+    }
+    widget = widget->window();
+    for (int depth = 0; depth < 8 && widget->graphicsProxyWidget() != nullptr; ++depth) {
+        QGraphicsScene* scene = widget->graphicsProxyWidget()->scene();
+        if (scene == nullptr || scene->views().isEmpty()) {
+            break;
+        }
+        widget = scene->views().first()->window();
+    }
+    return widget;
+}
+
+}  // namespace
+
+bool TavrinGUISystem::isMainWindowTarget(QObject* receiver) const
+{
+    QWidget* top = topLevelOf(receiver);
+    if (top == nullptr) {
+        return false;
+    }
+    for (unsigned int i = 0;; ++i) {
+        UIWidgets::ViewCourse& course = viewCourse(i);
+        if (course.isNull()) {
+            return false;
+        }
+        if (course.rootWidget() != nullptr && topLevelOf(course.rootWidget()) == top) {
+            return true;
+        }
+    }
+}
+
+bool TavrinGUISystem::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the main window's input: Qt's own dialogs keep their keys.
+    if (event != nullptr && isPointerOrKey(event->type()) && isMainWindowTarget(watched) && invokeShortcut(event)) {
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TavrinGUISystem::invokeShortcut(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return invokeShortcutMouse(static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return invokeShortcutKey(static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+        return invokeShortcutWheel(static_cast<QWheelEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool TavrinGUISystem::invokeShortcutMouse(QMouseEvent* event)
+{
+    return event->type() == QEvent::MouseButtonDblClick && event->button() == Qt::RightButton;
+}
+
+bool TavrinGUISystem::invokeShortcutWheel(QWheelEvent* event)
+{
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    (void)sendTouchAndTurnEvent(delta >= 0 ? 1 : -1, 1, (event->modifiers() & Qt::ShiftModifier) != 0);
+    return true;
+}
+
+bool TavrinGUISystem::invokeShortcutKey(QKeyEvent* event)
+{
+    const unsigned int held = static_cast<unsigned int>(event->modifiers()) & kBoth;
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press) {
+        for (unsigned int i = 0; i < kShortcutKeyCount; ++i) {
+            const ShortcutKey& row = kShortcutKeys[i];
+            if (row.key != event->key() || (held & row.mask) != row.want) {
+                continue;
+            }
+            switch (row.action) {
+            case SHORTCUT_CONTEXT_COMMAND:
+                (void)sendContextMenuCommand(QLatin1String(row.text));
+                break;
+            case SHORTCUT_OPEN_VIEW:
+                (void)sendOpenViewEvent(QLatin1String(row.text), QMap<QString, QVariant>(), true);
+                break;
+            case SHORTCUT_STEP_CHANNEL:
+                (void)incDecSelectedCh(row.value != 0);
+                break;
+            case SHORTCUT_TOUCH_AND_TURN:
+                (void)sendTouchAndTurnEvent(row.value, 1, (held & kShift) != 0);
+                break;
+            }
+            return true;
+        }
+    }
+    if (!press && event->type() != QEvent::KeyRelease) {
+        return false;
+    }
+    for (unsigned int i = 0; i < kShortcutPanelKeyCount; ++i) {
+        const ShortcutPanelKey& row = kShortcutPanelKeys[i];
+        if (row.key == event->key() && (held & row.mask) == row.want) {
+            UIWidgets::HUIButtonEvent button(UIWidgets::PanelId(0, 0, row.category, 0, 0),
+                                             press ? UIWidgets::HUIButtonEvent::ButtonPress
+                                                   : UIWidgets::HUIButtonEvent::ButtonRelease);
+            (void)QCoreApplication::sendEvent(this, &button);
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned int TavrinGUISystem::sendTouchAndTurnEvent(int delta, unsigned int speed, bool pressed)
+{
+    const UIWidgets::PanelId knob(2, 0, 8, 0, 0);
+    UIWidgets::PAScrollArea* area = qobject_cast<UIWidgets::PAScrollArea*>(getFocusedWidget());
+    if (area != nullptr && area->scrollType() == Qt::Vertical) {
+        delta = -delta;
+    }
+    UIWidgets::HUIEncoderEvent tick(knob, delta, speed, pressed);
+    (void)QCoreApplication::sendEvent(this, &tick);
+    return 0;
+}
+
+unsigned int TavrinGUISystem::incDecSelectedCh(bool next)
+{
+    const QString address = QLatin1String(kSelectedChAddress);
+    const JVariant value = getModelValue(address);
+    if (!value.isValid()) {
+        return kFail;
+    }
+    TavrinChInfo channel(value.toUInt32());
+    (void)(next ? channel.incId() : channel.decId());
+    (void)setModelValue(address, JVariant(channel.toData()));
+    return 0;
+}
+
+unsigned int TavrinGUISystem::sendContextMenuCommand(const QString& command)
+{
+    QMap<QString, QVariant> information = notificationOf("_MenuCommand");
+    information.insert(QStringLiteral("_CommandType"), command);
+    QString context;
+    if (!findCurrentContextView(context) || context.isEmpty()) {
+        return 0;
+    }
+    UIWidgets::ViewHolder* holder = viewHolder(context);
+    if (holder == nullptr) {
+        return 0;
+    }
+    (void)sendNotificationEvent(information, holder->viewInfo().getLayerName(), QString(), true);
+    return 0;
+}
+
+bool TavrinGUISystem::isContextMenuAvailable() const
+{
+    QString context;
+    if (!findCurrentContextView(context) || context.isEmpty()) {
+        return false;
+    }
+    TavrinView* view = tavrinViewOf(context);
+    return view != nullptr && view->hasContextMenu();
 }
 
 }  // namespace TAVRIN

@@ -5,6 +5,7 @@
 #ifndef TAVRINGUI_TAVRINGUISYSTEM_H
 #define TAVRINGUI_TAVRINGUISYSTEM_H
 
+#include <QEvent>
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -21,14 +22,20 @@
 #include "TavrinCore/TavrinAppThread.h"
 #include "TavrinCore/TavrinFacadeCollection.h"
 #include "UI/GUISystem/GUISystem.h"
+#include "MMSFunc/config/mmsf_SelectedItemLoaderForZQ.h"
 #include "WMSG/IWarningMessageCallback.h"
 #include "jlib/JVariant.h"
 
+class QKeyEvent;
+class QMouseEvent;
 class QTimerEvent;
+class QWheelEvent;
 class QWidget;
 
 namespace UIWidgets {
 class HUIButtonEvent;
+class HUIEncoderEvent;
+class HUIEvent;
 class View;
 }
 
@@ -80,6 +87,8 @@ public:
     virtual unsigned int notifySaveLoadStatus(unsigned int type, unsigned int current, unsigned int maximum,
                                               const char* fileName, const char* message, bool isStopped,
                                               unsigned int result);
+    // From the "DeviceControl" thread: a load refused by its pre-check.
+    virtual unsigned int notifyLoadPreCheckResult(const MMSFUNC::LoadPreCheckResult& result);
     virtual unsigned int startDragEvent(const QString&, const QString&) { return 0; }
     virtual QString getOpenLogFilePath(const QString&) const { return QString(); }
     virtual unsigned int setOpenLogFilePath(const QString&) { return 0; }
@@ -153,8 +162,8 @@ public:
     unsigned int makeBookmark(QString& out, const QString& viewName, const QMap<QString, QVariant>& options) const;
     unsigned int refreshViews();
     unsigned int updateFocus();
-    // The console view that holds the widget, or null.
-    static UIWidgets::View* findAncestorView(QWidget* widget);
+    // The nearest console view above the widget, or null.
+    TavrinView* findAncestorView(QWidget* widget) const;
     // The navigation keys; true when the event is consumed.
     virtual bool invokeHome(UIWidgets::HUIButtonEvent& event);
     virtual bool invokeMenu(UIWidgets::HUIButtonEvent& event);
@@ -166,9 +175,70 @@ public:
                                  unsigned int overviewMode, const QString& lastHomeView);
     virtual bool isLibraryAvailable(QMap<QString, QVariant>& options) const;
     unsigned int exchangeChInfoToFx(QMap<QString, QVariant>& options) const;
-    virtual bool isContextMenuAvailable() const { return false; }
+    virtual bool isContextMenuAvailable() const;
     // 0 none, 1 or 2: the effect rack whose view is current.
-    virtual unsigned int getFxEDITStatus() const { return 0; }
+    virtual unsigned int getFxEDITStatus() const;
+
+    // FX EDIT keys, user-defined controls and the service panels; true when
+    // the event is consumed.
+    virtual bool invokeFxEDIT(UIWidgets::HUIButtonEvent& event);
+    virtual bool invokeUserDefinedKey(UIWidgets::HUIEvent& event);
+    virtual bool invokeFootSwitch(UIWidgets::HUIEvent& event);
+    virtual bool invokeUserDefinedKnob(UIWidgets::HUIEvent& event);
+    virtual bool invokeMaintenanceKnob(UIWidgets::HUIEvent& event);
+    virtual bool invokeDiagPanelEvent(UIWidgets::HUIEvent& event);
+    const QString& fxEditReturnBookmark() const { return m_fxEditReturnBookmark; }
+
+    // Panel, shortcut and pointer input.
+    bool panelButtonPress(UIWidgets::HUIButtonEvent* event) override;
+    bool panelButtonHold(UIWidgets::HUIButtonEvent* event) override;
+    bool panelButtonRepeat(UIWidgets::HUIButtonEvent* event) override;
+    bool panelButtonRelease(UIWidgets::HUIButtonEvent* event) override;
+    bool panelButtonEvent(UIWidgets::HUIButtonEvent* event);
+    bool panelEncoderTick(UIWidgets::HUIEncoderEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Mouse buttons, keys and the wheel: the input the shortcuts look at.
+    static bool isPointerOrKey(QEvent::Type type);
+    virtual bool invokeShortcut(QEvent* event);
+    virtual bool invokeShortcutKey(QKeyEvent* event);
+    virtual bool invokeShortcutMouse(QMouseEvent* event);
+    virtual bool invokeShortcutWheel(QWheelEvent* event);
+    unsigned int sendTouchAndTurnEvent(int delta, unsigned int speed, bool pressed);
+    unsigned int incDecSelectedCh(bool next);
+    virtual unsigned int setNextFaderBank() { return 0; }
+    unsigned int sendContextMenuCommand(const QString& command);
+    // Whether the receiver is the main window or lies inside it (the
+    // windows of the courses); other windows and dialogs keep their input.
+    bool isMainWindowTarget(QObject* receiver) const;
+
+    // The keyboard shortcuts. Modifiers count as (held & mask) == want,
+    // over Control and Shift only.
+    enum ShortcutAction : unsigned int {
+        SHORTCUT_CONTEXT_COMMAND,  // text: the command
+        SHORTCUT_OPEN_VIEW,        // text: the view
+        SHORTCUT_STEP_CHANNEL,     // value: 1 next, 0 previous
+        SHORTCUT_TOUCH_AND_TURN    // value: delta; pressed with Shift
+    };
+    struct ShortcutKey {
+        unsigned int mask;
+        unsigned int want;
+        int key;
+        ShortcutAction action;
+        const char* text;
+        int value;
+    };
+    // Presses only; tried first.
+    static const ShortcutKey kShortcutKeys[];
+    static const unsigned int kShortcutKeyCount;
+    // Presses and releases that act as a panel key of the hub's route.
+    struct ShortcutPanelKey {
+        unsigned int mask;
+        unsigned int want;
+        int key;
+        unsigned int category;
+    };
+    static const ShortcutPanelKey kShortcutPanelKeys[];
+    static const unsigned int kShortcutPanelKeyCount;
 
     // Timers, warnings, pages.
     unsigned int updateWarningMessage();
@@ -232,10 +302,15 @@ protected:
 
 private:
     TavrinView* tavrinViewOf(const QString& viewName) const;
+    // Panel events in maintenance, diagnosis and unknown run modes.
+    bool invokeServicePanel(UIWidgets::HUIEvent& event);
     unsigned int postMessageEvent(const char* event, const char* layer, const char* view);
     unsigned int releaseObserved(ModelFramework::IModelData*& data);
 };
 
 }  // namespace TAVRIN
+
+// Carried whole in a notification to the progress view.
+Q_DECLARE_METATYPE(MMSFUNC::LoadPreCheckResult)
 
 #endif

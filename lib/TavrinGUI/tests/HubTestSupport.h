@@ -7,13 +7,16 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "TavrinGUI/TavrinGUISystem.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewCourse.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -39,6 +42,19 @@ inline QApplication& app()
     return *instance;
 }
 
+// Processes events until condition holds; false after timeoutMs. Qt's own
+// waiting checks only return from the test body here, they fail nothing.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    for (int waited = 0; !condition(); waited += 10) {
+        if (waited >= timeoutMs) {
+            return false;
+        }
+        QTest::qWait(10);
+    }
+    return true;
+}
+
 struct AppFirst {
     AppFirst() { (void)app(); }
 };
@@ -58,7 +74,17 @@ public:
         notes.push_back(info);
         return 0;
     }
+    bool event(QEvent* e) override
+    {
+        if (UIWidgets::HUIEvent::isPanelType(e->type())) {
+            panelEvents.push_back(static_cast<UIWidgets::HUIEvent*>(e)->panelId().category());
+            return true;
+        }
+        return UIWidgets::View::event(e);
+    }
     std::vector<QMap<QString, QVariant>> notes;
+    // Categories of the panel events that reached the page.
+    std::vector<unsigned> panelEvents;
 };
 
 typedef UIWidgets::DefaultViewHolder<Page> Holder;
@@ -104,8 +130,31 @@ public:
         std::lock_guard<std::mutex> lock(openMutex);
         return opened;
     }
+    bool invokeHome(UIWidgets::HUIButtonEvent& event) override
+    {
+        if (!recordKeys) {
+            return TAVRIN::TavrinGUISystem::invokeHome(event);
+        }
+        log() << QString("home %1").arg(event.type() == UIWidgets::HUIButtonEvent::ButtonPress ? "press" : "release");
+        return true;
+    }
+    bool invokeLibrary(UIWidgets::HUIButtonEvent& event) override
+    {
+        if (!recordKeys) {
+            return TAVRIN::TavrinGUISystem::invokeLibrary(event);
+        }
+        log() << QString("library %1").arg(event.type() == UIWidgets::HUIButtonEvent::ButtonPress ? "press" : "release");
+        return true;
+    }
+    // Home and Library only log what reaches them.
+    bool recordKeys = false;
+    void setRunMode(unsigned int mode) { m_runMode = mode; }
+    bool useFxStatus = true;
     unsigned int fxStatus = 0;
-    unsigned int getFxEDITStatus() const override { return fxStatus; }
+    unsigned int getFxEDITStatus() const override
+    {
+        return useFxStatus ? fxStatus : TAVRIN::TavrinGUISystem::getFxEDITStatus();
+    }
     unsigned int setFxEDITLED(unsigned char index, bool on) override
     {
         leds[index] = on;

@@ -10,10 +10,17 @@
 #include <unistd.h>
 
 #include "../../TavrinCore/tests/DeviceControlTestSupport.h"
+#include "FileCache/MBDF.h"
+#include "FileCache/MBDFFileBlock.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
+#include "MMSFunc/config/mmsf_UserDataFolders.h"
+#include "MMSFunc/mmsf_ProjectFile.h"
 #include "ModelFramework/IModelData.h"
+#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinGUI/View_AbstractService.h"
+#include "TavrinGUI/TavrinView.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "WMSG/WarningManager.h"
 
 using namespace hubtest;
@@ -58,7 +65,7 @@ protected:
         ASSERT_EQ(0u, hub.initialize(system, nullptr));
         EXPECT_EQ(0x80000000u, hub.initialize(system, nullptr));
         // The tree becomes ready: the hub builds its cores in the GUI thread.
-        QTRY_VERIFY_WITH_TIMEOUT(hub.modelCore(15) != nullptr, 20000);
+        ASSERT_TRUE(waitFor([&] { return hub.modelCore(15) != nullptr; }, 20000));
     }
     void TearDown() override
     {
@@ -102,7 +109,7 @@ TEST_F(BridgeFixture, ModelCoresOverTheRealTreeAndParameterAccess)
         MMSFUNC::MMSAddress level(&fields, 0, nullptr, "InputChannel/Fader/Level");
         (void)level.setValue(JVariant(-1000));
     });
-    QTRY_VERIFY_WITH_TIMEOUT(watcher.calls > before, 5000);
+    ASSERT_TRUE(waitFor([&] { return watcher.calls > before; }, 5000));
     EXPECT_EQ(-1000, hub.getModelValue(address).toInt32());
     (void)data->unregisterObserver(watcher);
     (void)data->release();
@@ -130,7 +137,7 @@ TEST_F(BridgeFixture, EventsMessagesAndSystemInformationCrossIntoTheGuiThread)
         EXPECT_EQ(0, gui->sendEvent(0));
     }
     EXPECT_EQ(0, gui->sendEvent(12));  // dropped by the hub
-    QTRY_VERIFY(log().contains("param"));
+    ASSERT_TRUE(waitFor([&] { return log().contains("param"); }));
     QTest::qWait(100);
     EXPECT_EQ(1, log().count("param"));
 
@@ -140,7 +147,7 @@ TEST_F(BridgeFixture, EventsMessagesAndSystemInformationCrossIntoTheGuiThread)
     (void)backup.addData("Target", "System");
     (void)backup.addData("Reason", "FaderCalib");
     ASSERT_EQ(0, backup.sendWithWaiting("GUIBridge"));
-    QTRY_VERIFY(log().contains("message Re:Backup"));
+    ASSERT_TRUE(waitFor([&] { return log().contains("message Re:Backup"); }));
     EXPECT_TRUE(hub.messageThreadIsGui);
     EXPECT_STREQ("FaderCalib", hub.lastMessage.data("Reason").toString());
 
@@ -148,7 +155,7 @@ TEST_F(BridgeFixture, EventsMessagesAndSystemInformationCrossIntoTheGuiThread)
     const int calls = hub.systemInfoCalls;
     ASSERT_EQ(0, system.setSysParam("DebugState", 0, JVariant(1u)));
     (void)system.flushSysParam();
-    QTRY_VERIFY_WITH_TIMEOUT(hub.isCaptureEnabled(), 5000);
+    ASSERT_TRUE(waitFor([&] { return hub.isCaptureEnabled(); }, 5000));
     EXPECT_GT(hub.systemInfoCalls, calls);
     char id[40] = {0};
     (void)WMSG::WarningManager::getInstance()->getPriorMessageId(id, sizeof(id));
@@ -159,7 +166,7 @@ TEST_F(BridgeFixture, EventsMessagesAndSystemInformationCrossIntoTheGuiThread)
     ASSERT_EQ(0, system.setSysParam("RunMode", 0, JVariant(1u)));
     ASSERT_EQ(0, system.setSysParam("ProductState", 0, JVariant(1u)));
     (void)system.flushSysParam();
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains("mode 2"), 5000);
+    ASSERT_TRUE(waitFor([&] { return log().contains("mode 2"); }, 5000));
 }
 
 TEST_F(BridgeFixture, ScreenCapturesGoToNewFilesOnTheStorage)
@@ -210,7 +217,7 @@ TEST(CaptureFile, NamesAreNeverReused)
 TEST_F(BridgeFixture, DiagnosisRequestsOpenViewsOrAreAnswered)
 {
     ASSERT_EQ(0, diag("LCD", 7).sendWithWaiting("GUIBridge"));
-    QTRY_VERIFY_WITH_TIMEOUT(!hub.openedViews().empty() && hub.openedViews().back().first == "View_DiagLcd", 5000);
+    ASSERT_TRUE(waitFor([&] { return !hub.openedViews().empty() && hub.openedViews().back().first == "View_DiagLcd"; }, 5000));
     const auto options = hub.openedViews().back().second;
     EXPECT_EQ(48, options.value("_Diag_CommandId").toInt());
     EXPECT_EQ(7u, options.value("_Diag_SequenceNo").toUInt());
@@ -235,6 +242,139 @@ TEST_F(BridgeFixture, DiagnosisRequestsOpenViewsOrAreAnswered)
         EXPECT_EQ(3u, reply.data("SequenceNo").toUInt32());
         EXPECT_EQ(static_cast<unsigned int>(c.result), reply.data("Result").toUInt32()) << c.name;
     }
+}
+
+namespace {
+
+TAVRIN::TavrinGUISystem* g_hub = nullptr;
+
+// A main page that, like the console's, makes the channel it is opened for
+// the selected one.
+class MainPage : public TAVRIN::TavrinView {
+public:
+    MainPage(UIWidgets::ViewInfo& info, QWidget* parent) : TAVRIN::TavrinView(info, parent) {}
+    jerr_t eventOpen(const QRect&, const QMap<QString, QVariant>& options) override
+    {
+        if (options.contains("_SelectedChannel")) {
+            (void)g_hub->setModelValue(kSelectedCh, JVariant(options.value("_SelectedChannel").toUInt()));
+        }
+        return UIWidgets::RES_NONE;
+    }
+};
+typedef UIWidgets::DefaultViewHolder<MainPage> MainHolder;
+
+unsigned int selected(TAVRIN::TavrinGUISystem& hub)
+{
+    return hub.getModelValue(kSelectedCh).toUInt32();
+}
+
+}  // namespace
+
+TEST_F(BridgeFixture, ControlLeftAndRightStepTheSelectedChannelAcrossCategories)
+{
+    const TAVRIN::TavrinChInfo last(TAVRIN::TavrinChInfo::CHCAT_INPUT,
+                                    TAVRIN::TavrinChInfo(TAVRIN::TavrinChInfo::CHCAT_INPUT, 0, false).getIdNum() - 1,
+                                    false);
+    ASSERT_EQ(0u, hub.setModelValue(kSelectedCh, JVariant(last.toData())));
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_TRUE(hub.invokeShortcutKey(&right));
+    const TAVRIN::TavrinChInfo next(selected(hub));
+    EXPECT_NE(TAVRIN::TavrinChInfo::CHCAT_INPUT, next.getCategory());
+    EXPECT_EQ(0, next.getId());
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::ControlModifier);
+    ASSERT_TRUE(hub.invokeShortcutKey(&left));
+    EXPECT_EQ(last.toData(), selected(hub));
+}
+
+TEST_F(BridgeFixture, FxEditKeysOpenTheRacksAndReturn)
+{
+    g_hub = &hub;
+    hub.useFxStatus = false;
+    // The hub keeps them: the tree's release at tear-down still looks.
+    ASSERT_EQ(0u, hub.addViewHolder(new MainHolder(&hub, "LayerMain", "View_Overview", true)));
+    ASSERT_EQ(0u, hub.addViewHolder(new MainHolder(&hub, "LayerMain", "View_SelChFx", true)));
+    const unsigned int input = TAVRIN::TavrinChInfo(TAVRIN::TavrinChInfo::CHCAT_INPUT, 2, false).toData();
+    ASSERT_EQ(0u, hub.setModelValue(kSelectedCh, JVariant(input)));
+    ASSERT_EQ(0u, hub.openView("View_Overview", none));
+    auto key = [&](unsigned index, QEvent::Type type) {
+        UIWidgets::HUIButtonEvent event(UIWidgets::PanelId(0, 0, 0, 2, index), type);
+        EXPECT_TRUE(QCoreApplication::sendEvent(&hub, &event));
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        unsigned index;
+        unsigned status;      // afterwards
+        const char* current;  // on "LayerMain"
+        unsigned channel;
+    } steps[] = {
+        {0, 1, "View_SelChFx", TAVRIN::TavrinChInfo(6, 0, false).toData()},
+        {1, 2, "View_SelChFx", TAVRIN::TavrinChInfo(6, 2, false).toData()},  // the way back is kept
+        {1, 0, "View_Overview", input},
+    };
+    for (const auto& step : steps) {
+        key(step.index, UIWidgets::HUIButtonEvent::ButtonPress);
+        EXPECT_EQ(step.status, hub.getFxEDITStatus()) << step.index;
+        EXPECT_EQ(QString(step.current), hub.viewLayer("LayerMain").currentViewName());
+        EXPECT_EQ(step.channel, selected(hub));
+        EXPECT_EQ(step.status != 0 ? 8 : 0x7FFFFFFF, hub.getModelValue("/ConsoleStatus/GUI:0/Module:0").toInt32());
+        EXPECT_TRUE(hub.fxEditReturnBookmark().contains("View_Overview"));
+        key(step.index, UIWidgets::HUIButtonEvent::ButtonRelease);  // nothing
+        EXPECT_EQ(QString(step.current), hub.viewLayer("LayerMain").currentViewName());
+    }
+    g_hub = nullptr;
+}
+
+TEST_F(BridgeFixture, WhileDebuggingTheFirstUserKeyCapturesTheScreen)
+{
+    ASSERT_EQ(0u, hub.setModelValuePrivilege(7, nullptr, "USBStorage/ConnectStatus", JVariant(2)));
+    QDir storage(QString::fromStdString(folder.storage));
+    auto captures = [&] { return storage.entryList({"screen_*.png"}, QDir::Files).size(); };
+    UIWidgets::HUIButtonEvent press(UIWidgets::PanelId(0, 0, 11, 0, 0), UIWidgets::HUIButtonEvent::ButtonPress);
+    UIWidgets::HUIButtonEvent release(UIWidgets::PanelId(0, 0, 11, 0, 0), UIWidgets::HUIButtonEvent::ButtonRelease);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&hub, &press));  // to the key manager
+    EXPECT_EQ(0, captures());
+    ASSERT_EQ(0, system.setSysParam("DebugState", 0, JVariant(1u)));
+    (void)system.flushSysParam();
+    ASSERT_TRUE(waitFor([&] { return hub.isCaptureEnabled(); }));
+    EXPECT_TRUE(QCoreApplication::sendEvent(&hub, &press));
+    EXPECT_TRUE(QCoreApplication::sendEvent(&hub, &release));
+    EXPECT_EQ(1, captures());
+}
+
+TEST_F(BridgeFixture, ARefusedLoadPreCheckReachesTheProgressView)
+{
+    ASSERT_EQ(0u, hub.openView("View_ConfirmProgressBarSaveLoad", none));
+    page(progress)->notes.clear();
+    const std::string storage = folder.storage;
+    tavrintest::writeFile(storage + "/p.zqp", "x");
+    (void)MMSFUNC::addUnpackPatternsToProjectFile();
+    (void)MMSFUNC::SelectedItemLoader::setUnpackPattern(MMSFUNC::ProjectFile::unpackPatterns());
+    MMSFUNC::LoadItemSelectorForZQ selector;
+    ASSERT_EQ(0u, selector.setSelector(MMSFUNC::LoadItemSelectorForZQ::ITEM_LIBRARY_A, true));
+    FILECACHE::MBDF container;
+    const unsigned char uuid[16] = {5};
+    ASSERT_EQ(0u, container.initialize("ProjectFile", "ZQ", 0, uuid, 16));
+    for (unsigned int i = 0; i < 1001; ++i) {
+        FILECACHE::MBDFFileBlock block;
+        ASSERT_EQ(0u, block.initialize("Library:A", false, storage.c_str(), "p.zqp", false, 6, 0, nullptr));
+        ASSERT_EQ(0u, container.addBlock<FILECACHE::MBDFFileBlock>(block));
+    }
+    // The loader runs on a console thread.
+    sync.run([&] {
+        MMSFUNC::SelectedItemLoaderForZQ loader;
+        EXPECT_FALSE(loader.checkForExecutable(container, nullptr, &selector, nullptr));
+    });
+    auto preCheck = [&] {
+        for (const auto& note : page(progress)->notes) {
+            if (note.value("_NotificationType").toString() == "_NotifyLoadPreCheck") {
+                return note.value("_EstimatedLoadResult");
+            }
+        }
+        return QVariant();
+    };
+    ASSERT_TRUE(waitFor([&] { return preCheck().isValid(); }));
+    ASSERT_TRUE(preCheck().canConvert<MMSFUNC::LoadPreCheckResult>());
+    EXPECT_EQ(1001u, preCheck().value<MMSFUNC::LoadPreCheckResult>().libraryA);
 }
 
 namespace {

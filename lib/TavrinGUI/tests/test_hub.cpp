@@ -50,7 +50,7 @@ TEST_F(HubFixture, PendingEventsCoalescePerPeriodInAscendingOrder)
     }
     EXPECT_EQ(0u, hub.triggerEventFlag(5));
     EXPECT_EQ(0u, hub.triggerEventFlag(2));
-    QTRY_COMPARE(log().size(), 3);
+    ASSERT_TRUE(waitFor([&] { return log().size() == 3; }));
     QTest::qWait(100);  // further drains find nothing
     EXPECT_EQ((QStringList{"param", "scenes", "project"}), log());
 
@@ -103,7 +103,7 @@ TEST_F(HubFixture, WarningsChooseLineOrPopupAndExpire)
     EXPECT_EQ(1, line.count());
     EXPECT_EQ(0u, hub.updateWarningMessage());  // no change, no signal
     EXPECT_EQ(1, line.count());
-    QTRY_VERIFY_WITH_TIMEOUT((hub.updateWarningMessage(), emptied.count() == 1), 5000);
+    ASSERT_TRUE(waitFor([&] { return (hub.updateWarningMessage(), emptied.count() == 1); }, 5000));
     EXPECT_TRUE(hub.openedViews().empty());
 
     // Pop-ups: the highest level decides, with its display style.

@@ -59,7 +59,7 @@ TEST(Picker, SelectionIsClampedCentredAndAnimated)
 
     EXPECT_EQ(0u, picker.setSelected(2, true));
     EXPECT_TRUE(picker.isAnimating());
-    QTRY_COMPARE(chosen.count(), 1);
+    ASSERT_TRUE(waitFor([&] { return chosen.count() == 1; }));
     EXPECT_EQ(2, chosen.at(0).at(0).toInt());
     EXPECT_EQ(2, picker.getSelected());
     EXPECT_EQ(80, picker.table()->offsetValue());
@@ -68,7 +68,7 @@ TEST(Picker, SelectionIsClampedCentredAndAnimated)
     for (int expected : {3, 4, 4}) {
         UIWidgets::HUIEncoderEvent tick(UIWidgets::PanelId(2, 0, 8, 0, 0), 1, 1, false);
         EXPECT_TRUE(picker.panelEncoderTick(&tick));
-        QTRY_VERIFY(!picker.isAnimating());
+        ASSERT_TRUE(waitFor([&] { return !picker.isAnimating(); }));
         EXPECT_EQ(expected, picker.getSelected());
     }
 
