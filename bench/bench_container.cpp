@@ -126,10 +126,11 @@ bool locateStreams(Fixture& f, std::vector<Stream>& streams)
     return streams.size() == static_cast<size_t>(kFiles);
 }
 
-// Every block's contents through the container's piece-by-piece reader.
-bool readContainer(Fixture& f, std::string& scratch)
+// Reads the container's block list and calls use(block, accessor at the
+// block) for every block, until one answers false.
+template <typename Use>
+bool forEachBlock(Fixture& f, Use use)
 {
-    scratch.resize(kFileSize);
     FILECACHE::MBDF container;
     if (container.readFile(f.container.c_str(), false, nullptr, nullptr, false) != 0) {
         return false;
@@ -137,25 +138,33 @@ bool readContainer(Fixture& f, std::string& scratch)
     for (FILECACHE::MBDF::iterator it = container.begin(); it != container.end(); ++it) {
         FILECACHE::MBDFFileBlock* block = container.blockPtr<FILECACHE::MBDFFileBlock>(it);
         FILECACHE::FileAccessor accessor;
+        if (block == nullptr || container.blockAccessor(&accessor, it) != 0 || !use(*block, accessor)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every block's contents through the container's piece-by-piece reader.
+bool readContainer(Fixture& f, std::string& scratch)
+{
+    scratch.resize(kFileSize);
+    return forEachBlock(f, [&](FILECACHE::MBDFFileBlock& block, FILECACHE::FileAccessor& accessor) {
         FILECACHE::StreamHandle* handle = nullptr;
-        if (block == nullptr || container.blockAccessor(&accessor, it) != 0 ||
-            block->streamOpenFile(&handle, accessor) != 0) {
+        if (block.streamOpenFile(&handle, accessor) != 0) {
             return false;
         }
         size_t total = 0;
         unsigned int count = 0;
         do {
-            if (block->streamReadFile(&scratch[0], &count, static_cast<unsigned int>(scratch.size()), accessor,
-                                      handle) != 0) {
+            if (block.streamReadFile(&scratch[0], &count, static_cast<unsigned int>(scratch.size()), accessor,
+                                     handle) != 0) {
                 return false;
             }
             total += count;
         } while (count != 0);
-        if (block->streamCloseFile(handle, accessor) != 0 || total != kFileSize) {
-            return false;
-        }
-    }
-    return true;
+        return block.streamCloseFile(handle, accessor) == 0 && total == kFileSize;
+    });
 }
 
 // The same file read whole and its streams uncompressed in memory.
@@ -185,19 +194,9 @@ bool uncompressContainer(Fixture& f, const std::vector<Stream>& streams, std::st
 
 bool exportContainer(Fixture& f)
 {
-    FILECACHE::MBDF container;
-    if (container.readFile(f.container.c_str(), false, nullptr, nullptr, false) != 0) {
-        return false;
-    }
-    for (FILECACHE::MBDF::iterator it = container.begin(); it != container.end(); ++it) {
-        FILECACHE::MBDFFileBlock* block = container.blockPtr<FILECACHE::MBDFFileBlock>(it);
-        FILECACHE::FileAccessor accessor;
-        if (block == nullptr || container.blockAccessor(&accessor, it) != 0 ||
-            block->streamExportFile(f.target.c_str(), accessor) != 0) {
-            return false;
-        }
-    }
-    return true;
+    return forEachBlock(f, [&](FILECACHE::MBDFFileBlock& block, FILECACHE::FileAccessor& accessor) {
+        return block.streamExportFile(f.target.c_str(), accessor) == 0;
+    });
 }
 
 bool compressAll(Fixture& f)

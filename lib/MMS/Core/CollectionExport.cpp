@@ -280,6 +280,20 @@ unsigned int importElements(unsigned int depth, unsigned char setTag, const unsi
     }
     const unsigned char* ownPrmTags = ownBlock + MMS_COL_TAG_SIZE;
     const unsigned int prmTags = own->prmTagSize / MMS_PRM_TAG_SIZE;
+    // Element e in the import, the own values and the filter, its own dirty
+    // bit and the set category that goes with it.
+    struct Element {
+        const unsigned char* src;
+        unsigned char* dst;
+        const unsigned char* mask;
+        unsigned int bit;
+        unsigned char* setTags;
+    };
+    const auto elementAt = [&](unsigned int e) {
+        const unsigned long long at = static_cast<unsigned long long>(e) * perElement;
+        return Element{importValues + at, ownValues + at, (filter != nullptr) ? filter + at : nullptr,
+                       dirtyBase + e * dirtyPerElement, setTagBase + e * dirtyPerElement};
+    };
 
     unsigned int result = MMS_OK;
     unsigned int byte = 0;
@@ -323,21 +337,16 @@ unsigned int importElements(unsigned int depth, unsigned char setTag, const unsi
             return MMS_E_INTERNAL;
         }
         for (unsigned int e = 0; e < count; ++e) {
-            const unsigned long long at = static_cast<unsigned long long>(e) * perElement;
-            const unsigned char* src = importValues + at;
-            unsigned char* dst = ownValues + at;
-            if (std::memcmp(src + first, dst + first, end - first) == 0) {
+            const Element x = elementAt(e);
+            if (std::memcmp(x.src + first, x.dst + first, end - first) == 0) {
                 continue;
             }
-            const unsigned char* mask = (filter != nullptr) ? filter + at : nullptr;
-            const unsigned int elementBit = dirtyBase + e * dirtyPerElement;
-            unsigned char* elementTags = setTagBase + e * dirtyPerElement;
             bool changed = false;
             for (unsigned int r = 0; r < n; ++r) {
-                changed |= importRun(runs[r], src, dst, mask, sink, elementBit, elementTags, setTag);
+                changed |= importRun(runs[r], x.src, x.dst, x.mask, sink, x.bit, x.setTags, setTag);
             }
             if (changed) {
-                sink.mark(elementBit);
+                sink.mark(x.bit);
                 result |= MMS_R_CHANGED;
             }
         }
@@ -349,24 +358,19 @@ unsigned int importElements(unsigned int depth, unsigned char setTag, const unsi
     if (own->childSize != 0) {
         const unsigned char* ownChildren = ownPrmTags + own->prmTagSize;
         for (unsigned int e = 0; e < count; ++e) {
-            const unsigned long long at = static_cast<unsigned long long>(e) * perElement;
-            const unsigned char* src = importValues + at;
-            unsigned char* dst = ownValues + at;
-            if (std::memcmp(src + byte, dst + byte, perElement - byte) == 0) {
+            const Element x = elementAt(e);
+            if (std::memcmp(x.src + byte, x.dst + byte, perElement - byte) == 0) {
                 continue;
             }
-            const unsigned char* mask = (filter != nullptr) ? filter + at : nullptr;
-            const unsigned int elementBit = dirtyBase + e * dirtyPerElement;
-            unsigned char* elementTags = setTagBase + e * dirtyPerElement;
             unsigned int childByte = byte;
             unsigned int childDirty = dirty;
             unsigned int elementResult = MMS_OK;
             for (unsigned int offset = 0; offset < own->childSize;) {
                 unsigned int tags = 0, values = 0, bits = 0;
                 const unsigned int imported = importElements(
-                    depth + 1, setTag, src + childByte, perElement - childByte, dst + childByte,
-                    (mask != nullptr) ? mask + childByte : nullptr, sink, elementBit + childDirty,
-                    elementTags + childDirty, ownChildren + offset, 0, &tags, &values, &bits);
+                    depth + 1, setTag, x.src + childByte, perElement - childByte, x.dst + childByte,
+                    (x.mask != nullptr) ? x.mask + childByte : nullptr, sink, x.bit + childDirty,
+                    x.setTags + childDirty, ownChildren + offset, 0, &tags, &values, &bits);
                 if (mmsFailed(imported)) {
                     return imported;
                 }
@@ -376,7 +380,7 @@ unsigned int importElements(unsigned int depth, unsigned char setTag, const unsi
                 childDirty += bits;
             }
             if ((elementResult & MMS_R_CHANGED) != 0) {
-                sink.mark(elementBit);
+                sink.mark(x.bit);
             }
             result |= elementResult;
         }

@@ -479,6 +479,25 @@ unsigned int TaskItemList::setDirtyFlag(unsigned int mode, unsigned int bit, uns
     return markSubscribers<&_T_APP_INFO::settingCursor>(mode, bit, taskId, notifySelf, m_DirtySize);
 }
 
+template <typename Mark>
+inline void TaskItemList::forEachSettingArea(unsigned int mode, unsigned int taskId, unsigned char notifySelf,
+                                             Mark mark)
+{
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        mark(origin + r->settingCursor);
+    }
+}
+
 unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count,
                                          unsigned int taskId, unsigned char notifySelf, bool local)
 {
@@ -492,25 +511,14 @@ unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* 
             }
         }
     }
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
-            continue;
-        }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        unsigned char* const area = origin + r->settingCursor;
+    forEachSettingArea(mode, taskId, notifySelf, [&](unsigned char* area) {
         for (unsigned int i = 0; i < count; ++i) {
             // A bit beyond the memory is never written.
             if (bits[i] / 8u < m_DirtySize) {
                 area[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
             }
         }
-    }
+    });
     return MMS_OK;
 }
 
@@ -549,19 +557,8 @@ unsigned int TaskItemList::setDirtyMap(unsigned int mode, unsigned int firstBit,
         orBytes(m_pLocalMemory, m_pChangeMap, first, end);
     }
     if (m_pOrigin != nullptr) {
-        unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-        for (int64_t at = *m_pOrigin; at != 0;) {
-            const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-            at = r->next;
-            if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
-                continue;
-            }
-            if (notifySelf == 0 && r->taskItem != 0 &&
-                reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-                continue;
-            }
-            orBytes(origin + r->settingCursor, m_pChangeMap, first, end);
-        }
+        forEachSettingArea(mode, taskId, notifySelf,
+                           [&](unsigned char* area) { orBytes(area, m_pChangeMap, first, end); });
     }
     std::memset(m_pChangeMap + first, 0, end - first);
     return MMS_OK;

@@ -158,6 +158,9 @@ private:
     template <int64_t _T_APP_INFO::*Memory>
     unsigned int markSubscribers(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
                                  unsigned int limit);
+    // Calls mark(setting area) for every subscriber a change concerns (origin set).
+    template <typename Mark>
+    void forEachSettingArea(unsigned int mode, unsigned int taskId, unsigned char notifySelf, Mark mark);
     unsigned int appendItem(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
                             unsigned int areaCount);
     unsigned int eraseItem(SharedMemWrapper* wrapper, _T_APP_INFO* record);
