@@ -1,7 +1,10 @@
-// A 50 MiB folder written into a container at level 6 and read back out of it
-// (streamed export of every file block), against zlib's compress2 / uncompress
-// of the same bytes in memory, measured in the same run. Counters: "ratio" is
-// our time over the baseline's; MB/s for both.
+// A 50 MiB folder written into a container at level 6 and read back out of it,
+// measured in the same run against zlib: the write against compress2 of the
+// same bytes in memory; the read (every file block's contents streamed out of
+// the container file) against reading the same file and uncompressing its
+// streams. Counters: "ratio" is our time over the baseline's; MB/s for both.
+// The extraction of every block into a file is measured alone (it writes
+// 50 MiB to disk, which no baseline does).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -101,7 +104,32 @@ bool writeContainer(Fixture& f)
     return container.writeFile(f.container.c_str(), nullptr, nullptr) == 0;
 }
 
-bool readContainer(Fixture& f)
+// Where each block's zlib stream lies in the container file.
+struct Stream {
+    unsigned long long offset;
+    unsigned int size;
+};
+
+bool locateStreams(Fixture& f, std::vector<Stream>& streams)
+{
+    FILECACHE::MBDF container;
+    if (container.readFile(f.container.c_str(), false, nullptr, nullptr, false) != 0) {
+        return false;
+    }
+    streams.clear();
+    for (FILECACHE::MBDF::iterator it = container.begin(); it != container.end(); ++it) {
+        const FILECACHE::MBDFAbstractBlock& block = container.block(it);
+        streams.push_back({container.offset64(it) + FILECACHE::MBDFAbstractBlock::FIXED_HEADER_SIZE +
+                               block.optionSize(true),
+                           block.dataSize()});
+    }
+    return streams.size() == static_cast<size_t>(kFiles);
+}
+
+// Reads the container's block list and calls use(block, accessor at the
+// block) for every block, until one answers false.
+template <typename Use>
+bool forEachBlock(Fixture& f, Use use)
 {
     FILECACHE::MBDF container;
     if (container.readFile(f.container.c_str(), false, nullptr, nullptr, false) != 0) {
@@ -110,12 +138,65 @@ bool readContainer(Fixture& f)
     for (FILECACHE::MBDF::iterator it = container.begin(); it != container.end(); ++it) {
         FILECACHE::MBDFFileBlock* block = container.blockPtr<FILECACHE::MBDFFileBlock>(it);
         FILECACHE::FileAccessor accessor;
-        if (block == nullptr || container.blockAccessor(&accessor, it) != 0 ||
-            block->streamExportFile(f.target.c_str(), accessor) != 0) {
+        if (block == nullptr || container.blockAccessor(&accessor, it) != 0 || !use(*block, accessor)) {
             return false;
         }
     }
     return true;
+}
+
+// Every block's contents through the container's piece-by-piece reader.
+bool readContainer(Fixture& f, std::string& scratch)
+{
+    scratch.resize(kFileSize);
+    return forEachBlock(f, [&](FILECACHE::MBDFFileBlock& block, FILECACHE::FileAccessor& accessor) {
+        FILECACHE::StreamHandle* handle = nullptr;
+        if (block.streamOpenFile(&handle, accessor) != 0) {
+            return false;
+        }
+        size_t total = 0;
+        unsigned int count = 0;
+        do {
+            if (block.streamReadFile(&scratch[0], &count, static_cast<unsigned int>(scratch.size()), accessor,
+                                     handle) != 0) {
+                return false;
+            }
+            total += count;
+        } while (count != 0);
+        return block.streamCloseFile(handle, accessor) == 0 && total == kFileSize;
+    });
+}
+
+// The same file read whole and its streams uncompressed in memory.
+bool uncompressContainer(Fixture& f, const std::vector<Stream>& streams, std::string& file, std::string& scratch)
+{
+    std::ifstream in(f.container, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return false;
+    }
+    file.resize(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    if (!in.read(&file[0], static_cast<std::streamsize>(file.size()))) {
+        return false;
+    }
+    scratch.resize(kFileSize);
+    for (const Stream& s : streams) {
+        uLongf length = static_cast<uLongf>(scratch.size());
+        if (s.offset + s.size > file.size() ||
+            uncompress(reinterpret_cast<Bytef*>(&scratch[0]), &length,
+                       reinterpret_cast<const Bytef*>(file.data() + s.offset), static_cast<uLong>(s.size)) != Z_OK ||
+            length != kFileSize) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool exportContainer(Fixture& f)
+{
+    return forEachBlock(f, [&](FILECACHE::MBDFFileBlock& block, FILECACHE::FileAccessor& accessor) {
+        return block.streamExportFile(f.target.c_str(), accessor) == 0;
+    });
 }
 
 bool compressAll(Fixture& f)
@@ -129,21 +210,6 @@ bool compressAll(Fixture& f)
             return false;
         }
         f.compressed[i].resize(length);
-    }
-    return true;
-}
-
-bool uncompressAll(Fixture& f, std::string& scratch)
-{
-    scratch.resize(kFileSize);
-    for (int i = 0; i < kFiles; ++i) {
-        uLongf length = static_cast<uLongf>(scratch.size());
-        if (uncompress(reinterpret_cast<Bytef*>(&scratch[0]), &length,
-                       reinterpret_cast<const Bytef*>(f.compressed[i].data()),
-                       static_cast<uLong>(f.compressed[i].size())) != Z_OK ||
-            length != f.contents[i].size()) {
-            return false;
-        }
     }
     return true;
 }
@@ -183,22 +249,23 @@ BENCHMARK(BM_ContainerWrite_vs_compress2)->Unit(benchmark::kMillisecond)->Iterat
 void BM_ContainerRead_vs_uncompress(benchmark::State& state)
 {
     Fixture& f = fixture();
-    if (!writeContainer(f) || !compressAll(f)) {
+    std::vector<Stream> streams;
+    if (!writeContainer(f) || !locateStreams(f, streams)) {
         state.SkipWithError("setup failed");
         return;
     }
-    std::string scratch;
+    std::string scratch, file;
     double ours = 0;
     double base = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        if (!readContainer(f)) {
+        if (!readContainer(f, scratch)) {
             state.SkipWithError("container read failed");
             return;
         }
         ours += secondsOf(start);
         start = std::chrono::steady_clock::now();
-        if (!uncompressAll(f, scratch)) {
+        if (!uncompressContainer(f, streams, file, scratch)) {
             state.SkipWithError("uncompress failed");
             return;
         }
@@ -207,5 +274,22 @@ void BM_ContainerRead_vs_uncompress(benchmark::State& state)
     report(state, ours, base);
 }
 BENCHMARK(BM_ContainerRead_vs_uncompress)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ContainerExport(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    if (!writeContainer(f)) {
+        state.SkipWithError("setup failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (!exportContainer(f)) {
+            state.SkipWithError("container export failed");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFiles * kFileSize);
+}
+BENCHMARK(BM_ContainerExport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

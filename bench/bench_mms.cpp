@@ -238,6 +238,10 @@ BENCHMARK(BM_GetPrmText_Ratio);
 
 // ---- Export and import of 100 000 parameter elements ------------------------
 
+// Imports are written by a task other than the subscriber, so that they mark
+// its dirty bits as well as the root's own change memory.
+const unsigned int kWriter = 2;
+
 void BM_Memcpy_Baseline(benchmark::State& state)
 {
     Fixture& f = Fixture::get();
@@ -277,7 +281,7 @@ void BM_Import100k(benchmark::State& state)
         std::memset(data.data() + valueStart, ++fill, 200000u);
         state.ResumeTiming();
         unsigned int result = f.large.importDataFast(data.data(), static_cast<unsigned int>(data.size()), nullptr, 0,
-                                                     "Big", nullptr, nullptr, 0, 0, 0, 0, 1, nullptr);
+                                                     "Big", nullptr, nullptr, 0, 0, 0, 0, kWriter, nullptr);
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.size()));
@@ -352,7 +356,7 @@ void BM_Import100k_Ratio(benchmark::State& state)
         oursNs += timePerRun(
             [&] {
                 benchmark::DoNotOptimize(f.large.importDataFast(data.data(), static_cast<unsigned int>(data.size()),
-                                                                nullptr, 0, "Big", nullptr, nullptr, 0, 0, 0, 0, 1,
+                                                                nullptr, 0, "Big", nullptr, nullptr, 0, 0, 0, 0, kWriter,
                                                                 nullptr));
             },
             1);

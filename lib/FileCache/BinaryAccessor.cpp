@@ -1,5 +1,6 @@
 #include "FileCache/BinaryAccessor.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "jlib/jlib_log.h"
@@ -165,8 +166,17 @@ unsigned int BinaryAccessor::scrambleData(void* buffer, unsigned int size, unsig
         return RESULT_FAIL;
     }
     if (mask != 0) {
+        // Eight bytes at a time: whole files go through here.
         unsigned char* p = static_cast<unsigned char*>(buffer);
-        for (unsigned int i = 0; i < size; ++i) {
+        const uint64_t wide = 0x0101010101010101ull * mask;
+        unsigned int i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            word ^= wide;
+            std::memcpy(p + i, &word, 8);
+        }
+        for (; i < size; ++i) {
             p[i] ^= mask;
         }
     }

@@ -14,10 +14,14 @@
 
 namespace FILECACHE {
 
+// Stored bytes are read a large piece at a time: the inflater then stays in
+// its fast loop and the container file sees few reads.
+const unsigned int kStreamInput = 64u * 1024u;
+
 struct StreamHandle {
     explicit StreamHandle(MBDFFileBlock* owner)
         : block(owner),
-          input(JLIB::HeapId(0), MBDFFileBlock::STREAM_BUFFER_SIZE, "FILECACHE::StreamHandle::input"),
+          input(JLIB::HeapId(0), kStreamInput, "FILECACHE::StreamHandle::input"),
           dataSize(0),
           taken(0),
           inflating(false),
@@ -907,7 +911,7 @@ unsigned int MBDFFileBlock::streamReadFile(void* buffer, unsigned int* count, un
     while (zs.avail_out > 0) {
         if (zs.avail_in == 0 && handle->taken < handle->dataSize) {
             const unsigned int left = handle->dataSize - handle->taken;
-            const unsigned int n = left < CHUNK ? left : CHUNK;
+            const unsigned int n = left < handle->input.size() ? left : handle->input.size();
             unsigned int got = 0;
             if (isFailure(accessor.read(handle->input.pointer(), n, &got)) || got != n) {
                 return MBDF_RESULT_FILE_ACCESS;

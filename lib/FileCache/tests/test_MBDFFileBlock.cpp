@@ -168,7 +168,8 @@ TEST_F(FileBlockTest, StoredAndDeflatedContents)
 
 TEST_F(FileBlockTest, AllReadersAgreeAtEveryLevel)
 {
-    const std::string contents = makeBytes(7000, 4, false) + makeBytes(3000, 5, true);
+    // The noise keeps the stored stream longer than one input piece of the reader.
+    const std::string contents = makeBytes(7000, 4, false) + makeBytes(150000, 5, true);
     writeBytes(src() + "/sub/data.bin", contents);
     writeBytes(src() + "/empty.txt", "");
     for (int level : {0, 6, 10}) {
@@ -201,7 +202,7 @@ TEST_F(FileBlockTest, AllReadersAgreeAtEveryLevel)
 
 TEST_F(FileBlockTest, OneBytePiecesAndPartialClose)
 {
-    const std::string contents = makeBytes(333, 6, false);
+    const std::string contents = makeBytes(333, 6, false) + makeBytes(100000, 7, true);
     writeBytes(src() + "/a", contents);
     writeBytes(src() + "/b", "second");
     MBDFFileBlock a;

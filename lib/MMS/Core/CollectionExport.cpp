@@ -105,6 +105,292 @@ bool anyNonZero(const unsigned char* bytes, unsigned int count)
     return false;
 }
 
+// Where an import marks the dirty bits it raises: straight into the
+// holder's change map when it has one (published once at the end), else
+// bit by bit through the holder.
+struct ChangeSink {
+    explicit ChangeSink(IDirtyFlagHolder* target) : holder(target), map(target->changeMap(&limit)) {}
+    void mark(unsigned int bit)
+    {
+        if (map == nullptr) {
+            (void)holder->set(bit);
+        } else if (bit < limit) {  // a bit beyond the memory is never written
+            map[bit / 8u] = static_cast<unsigned char>(map[bit / 8u] | (0x80u >> (bit % 8u)));
+        }
+    }
+    IDirtyFlagHolder* holder;
+    unsigned int limit = 0;
+    unsigned char* map;
+};
+
+// Consecutive parameters of one element that import alike: non-bit
+// parameters of one element size side by side, or bit parameters packed one
+// after the other. Every element has its own dirty bit and set category.
+struct ValueRun {
+    unsigned int byte;   // first byte within the collection element
+    unsigned int bit;    // first bit in that byte (bit runs)
+    unsigned int size;   // bytes per element (non-bit runs)
+    unsigned int count;  // elements
+    unsigned int dirty;  // first dirty bit within the collection element
+    bool bits;
+};
+
+// One element at a time: compare, skip what the filter protects, copy, mark.
+template <typename Word>
+bool importWords(const unsigned char* src, unsigned char* dst, const unsigned char* mask, unsigned int count,
+                 ChangeSink& sink, unsigned int bit, unsigned char* setTags, unsigned char setTag)
+{
+    bool changed = false;
+    for (unsigned int j = 0; j < count; ++j) {
+        Word a, b;
+        std::memcpy(&a, src + j * sizeof(Word), sizeof(Word));
+        std::memcpy(&b, dst + j * sizeof(Word), sizeof(Word));
+        if (a == b) {
+            continue;
+        }
+        if (mask != nullptr) {
+            Word m;
+            std::memcpy(&m, mask + j * sizeof(Word), sizeof(Word));
+            if (m != 0) {
+                continue;
+            }
+        }
+        std::memcpy(dst + j * sizeof(Word), &a, sizeof(Word));
+        sink.mark(bit + j);
+        setTags[j] = setTag;
+        changed = true;
+    }
+    return changed;
+}
+
+bool importRun(const ValueRun& run, const unsigned char* src, unsigned char* dst, const unsigned char* mask,
+               ChangeSink& sink, unsigned int elementBit, unsigned char* elementTags, unsigned char setTag)
+{
+    src += run.byte;
+    dst += run.byte;
+    if (mask != nullptr) {
+        mask += run.byte;
+    }
+    const unsigned int bit = elementBit + run.dirty;
+    unsigned char* setTags = elementTags + run.dirty;
+    if (run.bits) {
+        bool changed = false;
+        for (unsigned int j = 0; j < run.count; ++j) {
+            const unsigned int at = run.bit + j;
+            const unsigned int byte = at / 8;
+            const unsigned char m = static_cast<unsigned char>(1u << (at % 8));
+            if (((src[byte] ^ dst[byte]) & m) == 0 || (mask != nullptr && (mask[byte] & m) != 0)) {
+                continue;
+            }
+            dst[byte] = static_cast<unsigned char>((dst[byte] & ~m) | (src[byte] & m));
+            sink.mark(bit + j);
+            setTags[j] = setTag;
+            changed = true;
+        }
+        return changed;
+    }
+    switch (run.size) {
+    case 1:
+        return importWords<uint8_t>(src, dst, mask, run.count, sink, bit, setTags, setTag);
+    case 2:
+        return importWords<uint16_t>(src, dst, mask, run.count, sink, bit, setTags, setTag);
+    case 4:
+        return importWords<uint32_t>(src, dst, mask, run.count, sink, bit, setTags, setTag);
+    case 8:
+        return importWords<uint64_t>(src, dst, mask, run.count, sink, bit, setTags, setTag);
+    default:
+        break;
+    }
+    bool changed = false;
+    for (unsigned int j = 0; j < run.count; ++j) {
+        const unsigned int at = j * run.size;
+        if (std::memcmp(src + at, dst + at, run.size) == 0 ||
+            (mask != nullptr && anyNonZero(mask + at, run.size))) {
+            continue;
+        }
+        std::memmove(dst + at, src + at, run.size);
+        sink.mark(bit + j);
+        setTags[j] = setTag;
+        changed = true;
+    }
+    return changed;
+}
+
+// Dirty bits of one element of the collection whose tag block is given: its
+// own, one per parameter element, and those of every child element.
+unsigned int dirtyBitsPerElement(const T_COLLECTION_TAG* own, unsigned int* bits)
+{
+    const unsigned char* block = reinterpret_cast<const unsigned char*>(own);
+    const unsigned int prmTags = own->prmTagSize / MMS_PRM_TAG_SIZE;
+    unsigned long long total = 1;
+    for (unsigned int t = 0; t < prmTags; ++t) {
+        const T_PARAMETER_TAG* tag = CollectionTagInfo::getParameterTag(block + MMS_COL_TAG_SIZE, t * MMS_PRM_TAG_SIZE);
+        if (tag == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        total += tag->arraySize;
+    }
+    const unsigned char* children = block + MMS_COL_TAG_SIZE + own->prmTagSize;
+    for (unsigned long long offset = 0; offset < own->childSize;) {
+        const T_COLLECTION_TAG* child = collectionTagAt(children + offset);
+        unsigned int childBits = 0;
+        if (child == nullptr || mmsFailed(dirtyBitsPerElement(child, &childBits))) {
+            return MMS_E_INTERNAL;
+        }
+        total += static_cast<unsigned long long>(childBits) * child->arraySize;
+        offset += blockSize(child);
+    }
+    if (total > 0xFFFFFFFFull) {
+        return MMS_E_INTERNAL;
+    }
+    *bits = static_cast<unsigned int>(total);
+    return MMS_OK;
+}
+
+const unsigned int kRunsPerPass = 32;
+
+// Same-layout import of `count` elements (0: all) of the collection whose
+// tag block in the root's tag area is `ownBlock`. The parameters go a pass
+// of runs at a time over all elements, so that the tags are read once per
+// call rather than once per element; an element whose bytes of a pass are
+// equal is skipped whole.
+unsigned int importElements(unsigned int depth, unsigned char setTag, const unsigned char* importValues,
+                            unsigned long long valueBytes, unsigned char* ownValues, const unsigned char* filter,
+                            ChangeSink& sink, unsigned int dirtyBase, unsigned char* setTagBase,
+                            const unsigned char* ownBlock, unsigned int count, unsigned int* tagConsumed,
+                            unsigned int* valueConsumed, unsigned int* dirtyConsumed)
+{
+    if (importValues == nullptr) {
+        return MMS_E_PARAM;
+    }
+    const T_COLLECTION_TAG* own = collectionTagAt(ownBlock);
+    if (own == nullptr || ownValues == nullptr || setTagBase == nullptr) {
+        return MMS_E_INTERNAL;
+    }
+    if (count == 0) {
+        count = own->arraySize;
+    }
+    const unsigned int perElement = own->valueSize;
+    if (valueBytes < static_cast<unsigned long long>(perElement) * count) {
+        return MMS_E_PARAM;
+    }
+    unsigned int dirtyPerElement = 0;
+    if (mmsFailed(dirtyBitsPerElement(own, &dirtyPerElement))) {
+        return MMS_E_INTERNAL;
+    }
+    const unsigned char* ownPrmTags = ownBlock + MMS_COL_TAG_SIZE;
+    const unsigned int prmTags = own->prmTagSize / MMS_PRM_TAG_SIZE;
+    // Element e in the import, the own values and the filter, its own dirty
+    // bit and the set category that goes with it.
+    struct Element {
+        const unsigned char* src;
+        unsigned char* dst;
+        const unsigned char* mask;
+        unsigned int bit;
+        unsigned char* setTags;
+    };
+    const auto elementAt = [&](unsigned int e) {
+        const unsigned long long at = static_cast<unsigned long long>(e) * perElement;
+        return Element{importValues + at, ownValues + at, (filter != nullptr) ? filter + at : nullptr,
+                       dirtyBase + e * dirtyPerElement, setTagBase + e * dirtyPerElement};
+    };
+
+    unsigned int result = MMS_OK;
+    unsigned int byte = 0;
+    unsigned int bit = 0;
+    unsigned int dirty = 1;  // past the element's own bit
+    for (unsigned int t = 0; t < prmTags;) {
+        ValueRun runs[kRunsPerPass];
+        unsigned int n = 0;
+        const unsigned int first = byte;
+        for (; t < prmTags; ++t) {
+            const T_PARAMETER_TAG* tag = CollectionTagInfo::getParameterTag(ownPrmTags, t * MMS_PRM_TAG_SIZE);
+            if (tag == nullptr || tag->arraySize == 0) {
+                return MMS_E_INTERNAL;
+            }
+            const bool bits = isBitTag(*tag);
+            if (!bits && bit != 0) {
+                ++byte;
+                bit = 0;
+            }
+            ValueRun* last = (n > 0) ? &runs[n - 1] : nullptr;
+            // Runs are contiguous in bytes and dirty bits; a new bit run
+            // follows a non-bit one, a new non-bit run changes the size.
+            if (last != nullptr && last->bits == bits && (bits || last->size == tag->elementSize)) {
+                last->count += tag->arraySize;
+            } else if (n == kRunsPerPass) {
+                break;
+            } else {
+                runs[n++] = ValueRun{byte, bit, tag->elementSize, tag->arraySize, dirty, bits};
+            }
+            if (bits) {
+                bit += tag->arraySize;
+                byte += bit / 8;
+                bit %= 8;
+            } else {
+                byte += static_cast<unsigned int>(tag->elementSize) * tag->arraySize;
+            }
+            dirty += tag->arraySize;
+        }
+        const unsigned int end = byte + (bit != 0 ? 1u : 0u);
+        if (end > perElement) {
+            return MMS_E_INTERNAL;
+        }
+        for (unsigned int e = 0; e < count; ++e) {
+            const Element x = elementAt(e);
+            if (std::memcmp(x.src + first, x.dst + first, end - first) == 0) {
+                continue;
+            }
+            bool changed = false;
+            for (unsigned int r = 0; r < n; ++r) {
+                changed |= importRun(runs[r], x.src, x.dst, x.mask, sink, x.bit, x.setTags, setTag);
+            }
+            if (changed) {
+                sink.mark(x.bit);
+                result |= MMS_R_CHANGED;
+            }
+        }
+    }
+    if (bit != 0) {
+        ++byte;
+    }
+
+    if (own->childSize != 0) {
+        const unsigned char* ownChildren = ownPrmTags + own->prmTagSize;
+        for (unsigned int e = 0; e < count; ++e) {
+            const Element x = elementAt(e);
+            if (std::memcmp(x.src + byte, x.dst + byte, perElement - byte) == 0) {
+                continue;
+            }
+            unsigned int childByte = byte;
+            unsigned int childDirty = dirty;
+            unsigned int elementResult = MMS_OK;
+            for (unsigned int offset = 0; offset < own->childSize;) {
+                unsigned int tags = 0, values = 0, bits = 0;
+                const unsigned int imported = importElements(
+                    depth + 1, setTag, x.src + childByte, perElement - childByte, x.dst + childByte,
+                    (x.mask != nullptr) ? x.mask + childByte : nullptr, sink, x.bit + childDirty,
+                    x.setTags + childDirty, ownChildren + offset, 0, &tags, &values, &bits);
+                if (mmsFailed(imported)) {
+                    return imported;
+                }
+                elementResult |= imported;
+                offset += tags;
+                childByte += values;
+                childDirty += bits;
+            }
+            if ((elementResult & MMS_R_CHANGED) != 0) {
+                sink.mark(x.bit);
+            }
+            result |= elementResult;
+        }
+    }
+    *tagConsumed = static_cast<unsigned int>(blockSize(own));
+    *valueConsumed = perElement * count;
+    *dirtyConsumed = dirtyPerElement * count;
+    return result;
+}
+
 }  // namespace
 
 // ---- Export ------------------------------------------------------------
@@ -667,98 +953,23 @@ unsigned int Collection::importCollectionData(unsigned int depth, unsigned char 
                                               unsigned int* valueConsumed, unsigned int* dirtyConsumed,
                                               unsigned int* setTagConsumed)
 {
-    if (importValues == nullptr) {
-        return MMS_E_PARAM;
-    }
-    const T_COLLECTION_TAG* own = collectionTagAt(ownBlock);
-    if (own == nullptr || ownValues == nullptr || holder == nullptr || setTagBase == nullptr) {
+    if (holder == nullptr) {
         return MMS_E_INTERNAL;
     }
-    if (count == 0) {
-        count = own->arraySize;
+    ChangeSink sink(holder);
+    unsigned int dirtyUsed = 0;
+    const unsigned int result =
+        importElements(depth, setTag, importValues, valueBytes, ownValues, filter, sink, dirtyBase, setTagBase,
+                       ownBlock, count, tagConsumed, valueConsumed, &dirtyUsed);
+    if (sink.map != nullptr) {
+        // A failure leaves the number of bits open: everything after the base.
+        const unsigned int end = mmsFailed(result) ? sink.limit : dirtyBase + dirtyUsed;
+        (void)holder->publishMap(dirtyBase, end);
     }
-    const unsigned int perElement = own->valueSize;
-    if (valueBytes < static_cast<unsigned long long>(perElement) * count) {
-        return MMS_E_PARAM;
+    if (!mmsFailed(result)) {
+        *dirtyConsumed = dirtyUsed;
+        *setTagConsumed = dirtyUsed;
     }
-    const unsigned char* ownPrmTags = ownBlock + MMS_COL_TAG_SIZE;
-    const unsigned int prmTags = own->prmTagSize / MMS_PRM_TAG_SIZE;
-    const unsigned char* ownChildren = ownPrmTags + own->prmTagSize;
-
-    unsigned int result = MMS_OK;
-    unsigned int dirtyPerElement = 0;
-    for (unsigned int e = 0; e < count; ++e) {
-        const unsigned char* src = importValues + static_cast<unsigned long long>(e) * perElement;
-        unsigned char* dst = ownValues + static_cast<unsigned long long>(e) * perElement;
-        const unsigned char* mask = (filter != nullptr) ? filter + static_cast<unsigned long long>(e) * perElement
-                                                         : nullptr;
-        const unsigned int elementBit = dirtyBase + e * dirtyPerElement;
-        unsigned char* elementTags = setTagBase + e * dirtyPerElement;
-        if (e > 0 && std::memcmp(src, dst, perElement) == 0) {
-            continue;
-        }
-        unsigned int elementResult = MMS_OK;
-        unsigned int byte = 0;
-        unsigned int bit = 0;
-        unsigned int dirty = 1;  // past the element's summary bit
-        for (unsigned int t = 0; t < prmTags; ++t) {
-            const T_PARAMETER_TAG* prmTag = CollectionTagInfo::getParameterTag(ownPrmTags, t * MMS_PRM_TAG_SIZE);
-            if (prmTag == nullptr) {
-                return MMS_E_INTERNAL;
-            }
-            unsigned int tagUsed = 0, bitsPerElement = 0, elements = 0;
-            const unsigned int imported =
-                importParameterData(&tagUsed, &bitsPerElement, &elements, setTag, src + byte, dst + byte,
-                                    (mask != nullptr) ? mask + byte : nullptr, holder, elementBit + dirty,
-                                    elementTags + dirty, prmTag, bit);
-            if (mmsFailed(imported)) {
-                return imported;
-            }
-            elementResult |= imported;
-            if (!isBitTag(*prmTag)) {
-                byte += (bit != 0 ? 1u : 0u) + prmTag->elementSize * elements;
-                bit = 0;
-            } else {
-                bit += elements;
-                byte += bit / 8;
-                bit %= 8;
-            }
-            dirty += elements;
-        }
-        if (bit != 0) {
-            ++byte;
-        }
-        unsigned int offset = 0;
-        while (offset < own->childSize) {
-            const unsigned char* childBlock = ownChildren + offset;
-            unsigned int childTags = 0, childValues = 0, childDirty = 0, childSetTags = 0;
-            const unsigned int imported = importCollectionData(
-                depth + 1, setTag, src + byte, perElement - byte, dst + byte,
-                (mask != nullptr) ? mask + byte : nullptr, holder, elementBit + dirty, elementTags + dirty,
-                childBlock, 0, &childTags, &childValues, &childDirty, &childSetTags);
-            if (mmsFailed(imported)) {
-                return imported;
-            }
-            elementResult |= imported;
-            if (childTags == 0) {
-                return MMS_E_INTERNAL;
-            }
-            offset += childTags;
-            byte += childValues;
-            dirty += childDirty;
-        }
-        if (e == 0) {
-            dirtyPerElement = dirty;
-        }
-        if ((elementResult & MMS_R_CHANGED) != 0) {
-            holder->set(elementBit);
-        }
-        result |= elementResult;
-    }
-    *tagConsumed = static_cast<unsigned int>(blockSize(own));
-    *valueConsumed = perElement * count;
-    *dirtyConsumed = dirtyPerElement * count;
-    *setTagConsumed = dirtyPerElement * count;
     return result;
 }
 

@@ -34,6 +34,11 @@ public:
     }
     unsigned int setImportFlag(unsigned int bit) override { return m_pTarget->setImportFlag(bit); }
     unsigned int setImportSearcher(unsigned int bit) override { return m_pTarget->setImportSearcher(bit); }
+    unsigned char* changeMap(unsigned int* bitCount) override { return m_pTarget->changeMap(bitCount); }
+    unsigned int publishMap(unsigned int firstBit, unsigned int endBit) override
+    {
+        return m_pTarget->publishMap(firstBit, endBit);
+    }
     void flush()
     {
         if (m_Count != 0) {

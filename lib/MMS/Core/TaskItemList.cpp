@@ -22,7 +22,8 @@ T_TASK_ITEM* getTaskItem(T_TASK_LIST* list)
 }
 
 TaskItemList::TaskItemList()
-    : m_OwnsOrigin(false), m_pOrigin(nullptr), m_DirtySize(0), m_ImportFlagSize(0), m_pLocalMemory(nullptr)
+    : m_OwnsOrigin(false), m_pOrigin(nullptr), m_DirtySize(0), m_ImportFlagSize(0), m_pLocalMemory(nullptr),
+      m_pChangeMap(nullptr)
 {
 }
 
@@ -35,6 +36,8 @@ unsigned int TaskItemList::deleteDummyMemory()
 {
     mmsFree(m_pLocalMemory);
     m_pLocalMemory = nullptr;
+    mmsFree(m_pChangeMap);
+    m_pChangeMap = nullptr;
     m_DirtySize = 0;
     return MMS_OK;
 }
@@ -91,8 +94,15 @@ unsigned int TaskItemList::setDirtySize(unsigned int size)
     if (local == nullptr) {
         return MMS_E_NOMEM;
     }
+    unsigned char* map = static_cast<unsigned char*>(mmsMalloc(size));
+    if (map == nullptr) {
+        mmsFree(local);
+        return MMS_E_NOMEM;
+    }
     std::memset(local, 0, size);
+    std::memset(map, 0, size);
     m_pLocalMemory = local;
+    m_pChangeMap = map;
     m_DirtySize = size;
     return MMS_OK;
 }
@@ -469,6 +479,25 @@ unsigned int TaskItemList::setDirtyFlag(unsigned int mode, unsigned int bit, uns
     return markSubscribers<&_T_APP_INFO::settingCursor>(mode, bit, taskId, notifySelf, m_DirtySize);
 }
 
+template <typename Mark>
+inline void TaskItemList::forEachSettingArea(unsigned int mode, unsigned int taskId, unsigned char notifySelf,
+                                             Mark mark)
+{
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        mark(origin + r->settingCursor);
+    }
+}
+
 unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count,
                                          unsigned int taskId, unsigned char notifySelf, bool local)
 {
@@ -482,25 +511,56 @@ unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* 
             }
         }
     }
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
-            continue;
-        }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        unsigned char* const area = origin + r->settingCursor;
+    forEachSettingArea(mode, taskId, notifySelf, [&](unsigned char* area) {
         for (unsigned int i = 0; i < count; ++i) {
             // A bit beyond the memory is never written.
             if (bits[i] / 8u < m_DirtySize) {
                 area[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
             }
         }
+    });
+    return MMS_OK;
+}
+
+namespace {
+// to[i] |= from[i] over [first, end), eight bytes at a time.
+void orBytes(unsigned char* to, const unsigned char* from, unsigned int first, unsigned int end)
+{
+    unsigned int i = first;
+    for (; i + 8 <= end; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, to + i, 8);
+        std::memcpy(&b, from + i, 8);
+        a |= b;
+        std::memcpy(to + i, &a, 8);
     }
+    for (; i < end; ++i) {
+        to[i] = static_cast<unsigned char>(to[i] | from[i]);
+    }
+}
+}  // namespace
+
+unsigned int TaskItemList::setDirtyMap(unsigned int mode, unsigned int firstBit, unsigned int endBit,
+                                       unsigned int taskId, unsigned char notifySelf, bool local)
+{
+    if (m_pChangeMap == nullptr) {
+        return MMS_OK;
+    }
+    // Whole bytes: bits of the map outside the range are clear anyway.
+    const unsigned int first = firstBit / 8u;
+    const unsigned long long endByte = (static_cast<unsigned long long>(endBit) + 7u) / 8u;
+    const unsigned int end = (endByte < m_DirtySize) ? static_cast<unsigned int>(endByte) : m_DirtySize;
+    if (first >= end) {
+        return MMS_OK;
+    }
+    if (local && m_pLocalMemory != nullptr) {
+        orBytes(m_pLocalMemory, m_pChangeMap, first, end);
+    }
+    if (m_pOrigin != nullptr) {
+        forEachSettingArea(mode, taskId, notifySelf,
+                           [&](unsigned char* area) { orBytes(area, m_pChangeMap, first, end); });
+    }
+    std::memset(m_pChangeMap + first, 0, end - first);
     return MMS_OK;
 }
 
@@ -573,6 +633,26 @@ unsigned int DirtyFlagHolder::setBits(const unsigned int* bits, unsigned int cou
         return MMS_E_PARAM;
     }
     return m_pList->setDirtyFlags(m_Mode, bits, count, m_TaskId, m_NotifySelf, m_LocalMode);
+}
+
+unsigned char* DirtyFlagHolder::changeMap(unsigned int* bitCount)
+{
+    unsigned char* map = (m_pList != nullptr) ? m_pList->getChangeMap() : nullptr;
+    if (map == nullptr) {
+        *bitCount = 0;
+        return nullptr;
+    }
+    const unsigned int bytes = m_pList->getDirtyMemSize();
+    *bitCount = (bytes > 0x1FFFFFFFu) ? 0xFFFFFFF8u : bytes * 8u;
+    return map;
+}
+
+unsigned int DirtyFlagHolder::publishMap(unsigned int firstBit, unsigned int endBit)
+{
+    if (m_pList == nullptr) {
+        return MMS_E_PARAM;
+    }
+    return m_pList->setDirtyMap(m_Mode, firstBit, endBit, m_TaskId, m_NotifySelf, m_LocalMode);
 }
 
 unsigned int DirtyFlagHolder::setImportFlag(unsigned int bit)

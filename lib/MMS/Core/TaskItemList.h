@@ -41,6 +41,16 @@ public:
         }
         return result;
     }
+    // A map the caller may OR the bits below *bitCount into directly (bit n:
+    // byte n / 8, mask 0x80 >> n % 8) instead of calling set for each;
+    // publishMap(first, end) then marks the map's bits of [first, end) as
+    // set would and clears them in the map. Null: no map, call set.
+    virtual unsigned char* changeMap(unsigned int* bitCount)
+    {
+        *bitCount = 0;
+        return nullptr;
+    }
+    virtual unsigned int publishMap(unsigned int /*firstBit*/, unsigned int /*endBit*/) { return 0; }
 };
 
 class TaskItemList {
@@ -123,6 +133,12 @@ public:
     // setDirtyFlag for several bits with one walk over the subscribers.
     unsigned int setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count, unsigned int taskId,
                                unsigned char notifySelf, bool local);
+    // The change map (dirty-size bytes, all clear between uses) and
+    // setDirtyFlag for every bit of it in [firstBit, endBit), ORed a word
+    // at a time, after which those bits are cleared in the map again.
+    unsigned char* getChangeMap() const { return m_pChangeMap; }
+    unsigned int setDirtyMap(unsigned int mode, unsigned int firstBit, unsigned int endBit, unsigned int taskId,
+                             unsigned char notifySelf, bool local);
 
     // Every bit of the subscriber's first dirty area set / cleared.
     unsigned int setDirtyFlag(unsigned int taskId);
@@ -142,6 +158,9 @@ private:
     template <int64_t _T_APP_INFO::*Memory>
     unsigned int markSubscribers(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
                                  unsigned int limit);
+    // Calls mark(setting area) for every subscriber a change concerns (origin set).
+    template <typename Mark>
+    void forEachSettingArea(unsigned int mode, unsigned int taskId, unsigned char notifySelf, Mark mark);
     unsigned int appendItem(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
                             unsigned int areaCount);
     unsigned int eraseItem(SharedMemWrapper* wrapper, _T_APP_INFO* record);
@@ -154,6 +173,7 @@ private:
     unsigned int m_DirtySize;
     unsigned int m_ImportFlagSize;
     unsigned char* m_pLocalMemory;
+    unsigned char* m_pChangeMap;
 };
 
 // Marks bits for every subscriber concerned by one operation.
@@ -171,6 +191,8 @@ public:
     unsigned int setImportFlag(unsigned int bit) override;
     unsigned int setImportSearcher(unsigned int bit) override;
     unsigned int setBits(const unsigned int* bits, unsigned int count) override;
+    unsigned char* changeMap(unsigned int* bitCount) override;
+    unsigned int publishMap(unsigned int firstBit, unsigned int endBit) override;
 
 private:
     TaskItemList* m_pList;

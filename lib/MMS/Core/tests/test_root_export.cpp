@@ -357,4 +357,118 @@ TEST(RootExport, RestoredRootWorksOnItsOwnValuesAndLeavesTheSourceTreeAlone)
     EXPECT_EQ(325u, data.size());
 }
 
+// A wide tree: Ch[3] holds 40 parameters whose kinds change at every one
+// (bit[3], uint8, int16[2], uint32, float), then Sub[2] (bit[5], int16).
+const unsigned int kWideKinds[5][2] = {{MMS::MMS_TYPE_BIT, 3},
+                                       {MMS::MMS_TYPE_UINT8, 1},
+                                       {MMS::MMS_TYPE_INT16, 2},
+                                       {MMS::MMS_TYPE_UINT32, 1},
+                                       {MMS::MMS_TYPE_FLOAT, 1}};
+const unsigned int kWidePrms = 40;
+
+void buildWide(MMS::IField& field)
+{
+    ASSERT_EQ(0u, field.startBuild());
+    ASSERT_EQ(0u, field.createRoot("Wide", "Top", 4, 48, 0));
+    ASSERT_EQ(0u, addColl(field, "Wide", {}, "Ch", 3));
+    for (unsigned int i = 0; i < kWidePrms; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        ASSERT_EQ(0u, addPrm(field, "Wide", {0}, name.c_str(), kWideKinds[i % 5][1], kWideKinds[i % 5][0]));
+    }
+    ASSERT_EQ(0u, addColl(field, "Wide", {0}, "Sub", 2));
+    ASSERT_EQ(0u, addPrm(field, "Wide", {0, kWidePrms}, "S0", 5, MMS::MMS_TYPE_BIT));
+    ASSERT_EQ(0u, addPrm(field, "Wide", {0, kWidePrms}, "S1", 1, MMS::MMS_TYPE_INT16));
+    ASSERT_EQ(0u, field.finishBuild(0));
+}
+
+// Every parameter element of the wide tree with the value the source gets
+// (a third of them keep 0).
+struct WideElement {
+    Addr at;
+    JVariant value;
+};
+std::vector<WideElement> wideElements()
+{
+    std::vector<WideElement> out;
+    for (unsigned int ch = 0; ch < 3; ++ch) {
+        for (unsigned int i = 0; i < kWidePrms; ++i) {
+            for (unsigned int j = 0; j < kWideKinds[i % 5][1]; ++j) {
+                const bool keep = (ch + i + j) % 3 == 0;
+                JVariant v;
+                switch (i % 5) {
+                case 0: v = JVariant(keep ? 0u : 1u); break;
+                case 1: v = JVariant(keep ? 0u : (i * 7 + ch) % 250 + 1); break;
+                case 2: v = JVariant(keep ? 0 : -static_cast<int>(i + ch + j + 1)); break;
+                case 3: v = JVariant(keep ? 0u : i * 1000 + ch + 1); break;
+                default: v = JVariant(keep ? 0.0f : 0.5f * static_cast<float>(i + 1)); break;
+                }
+                out.push_back({{{0, i}, {ch, j}}, v});
+            }
+        }
+        for (unsigned int k = 0; k < 2; ++k) {
+            for (unsigned int j = 0; j < 5; ++j) {
+                out.push_back({{{0, kWidePrms, 0}, {ch, k, j}}, JVariant((ch + k + j) % 2 == 0 ? 0u : 1u)});
+            }
+            out.push_back({{{0, kWidePrms, 1}, {ch, k, 0}}, JVariant(ch == 1 ? 0 : -7)});
+        }
+    }
+    return out;
+}
+
+TEST(RootExport, WholeRootImportMarksEachChangedElementForOtherSubscribersOnly)
+{
+    MMS::Field source(nullptr, nullptr, nullptr, nullptr, nullptr);
+    buildWide(source);
+    const std::vector<WideElement> elements = wideElements();
+    for (const WideElement& e : elements) {
+        ASSERT_FALSE(MMS::mmsFailed(set(source, e.at, e.value, 1, 0, "Wide")));
+    }
+    Bytes data = exportRoot(source, 0, "Wide");
+
+    MMS::Field target(nullptr, nullptr, nullptr, nullptr, nullptr);
+    buildWide(target);
+    ASSERT_EQ(0u, target.subscribe(0, 7, 1, false));
+    ASSERT_EQ(0u, target.subscribe(0, 9, 1, false));
+    // The writer is subscriber 7 and does not mark itself.
+    EXPECT_EQ(0u, target.importDataFast(data.data(), static_cast<unsigned int>(data.size()), nullptr,
+                                                        0, "Wide", nullptr, nullptr, 0, 5, 0, 0, 7, nullptr));
+    bool chChanged[3] = {false, false, false};
+    for (const WideElement& e : elements) {
+        chChanged[e.at.channels[0]] |= !(e.value == JVariant(0u) || e.value == JVariant(0) || e.value == JVariant(0.0f));
+    }
+    for (unsigned int ch = 0; ch < 3; ++ch) {
+        const unsigned int node = 0;
+        unsigned char marked = 2;
+        ASSERT_EQ(0u, target.isChangedFast(&marked, "Wide", &node, &ch, 1, 0, 9));
+        EXPECT_EQ(chChanged[ch] ? 1 : 0, marked);
+    }
+    for (const WideElement& e : elements) {
+        const bool changed = !(e.value == JVariant(0u) || e.value == JVariant(0) || e.value == JVariant(0.0f));
+        JVariant value;
+        unsigned char category = 0xEE;
+        ASSERT_EQ(0u, target.getPrmFast(&value, &category, "Wide", e.at.nodes.data(), e.at.channels.data(),
+                                        e.at.depth(), 0, 0));
+        EXPECT_TRUE(value == e.value) << e.at.nodes[1] << "/" << e.at.channels[0];
+        EXPECT_EQ(changed ? 5 : 0, category) << e.at.nodes[1] << "/" << e.at.channels[0];
+        unsigned char marked[2] = {2, 2};
+        ASSERT_EQ(0u, target.isChangedFast(&marked[0], "Wide", e.at.nodes.data(), e.at.channels.data(), e.at.depth(),
+                                           0, 7));
+        ASSERT_FALSE(MMS::mmsFailed(target.isChangedFast(&marked[1], "Wide", e.at.nodes.data(), e.at.channels.data(),
+                                                         e.at.depth(), 1, 9)));
+        EXPECT_EQ(0, marked[0]);
+        EXPECT_EQ(changed ? 1 : 0, marked[1]) << e.at.nodes[1] << "/" << e.at.channels[0];
+    }
+
+    // Importing the same data again (the marks read above were cleared)
+    // changes and marks nothing.
+    EXPECT_EQ(0u, target.importDataFast(data.data(), static_cast<unsigned int>(data.size()), nullptr, 0, "Wide",
+                                        nullptr, nullptr, 0, 5, 0, 0, 7, nullptr));
+    for (const WideElement& e : elements) {
+        unsigned char marked = 2;
+        ASSERT_EQ(0u, target.isChangedFast(&marked, "Wide", e.at.nodes.data(), e.at.channels.data(), e.at.depth(), 0,
+                                           9));
+        EXPECT_EQ(0, marked);
+    }
+}
+
 }  // namespace
