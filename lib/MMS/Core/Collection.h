@@ -273,7 +273,21 @@ public:
     unsigned int setLocalArrayCopy(unsigned char* valueBase, unsigned int depth);
 
 private:
-    ProcessOption* pluginEntry(ProcessOption* parentEntry, unsigned int depth) const;
+    ProcessOption* pluginEntry(ProcessOption* parentEntry, unsigned int depth) const
+    {
+        if (parentEntry == nullptr) {
+            return nullptr;
+        }
+        // The top collection's ordinal is 0.
+        return (depth > 0) ? parentEntry + m_CollNodeMemAddr.offset : parentEntry;
+    }
+    // Runs the plug-in of `entry` in the plug-in pass of a set: 0 goes on,
+    // 0x800 when it carried the set out, 0x80000001 when it failed.
+    unsigned int runPlugin(ProcessOption* entry, JVariant* oldValue, const JVariant& value,
+                           const T_FAST_ADDRESS* address, unsigned int depth, unsigned int channel,
+                           unsigned char setTag, const ISetChecker* checker, unsigned char* valueBase,
+                           IDirtyFlagHolder* holder, unsigned int dirtyBase, unsigned char* setTagBase,
+                           SetOrderNotifyWrapper* notify, unsigned int indexBase);
     unsigned int walkToNode(const Collection** collection, const Parameter** prm, unsigned int* prmDepth,
                             const T_FAST_ADDRESS* address, unsigned int depth) const;
     unsigned int walkToPrm(const Parameter** prm, unsigned int* prmDepth, const T_FAST_ADDRESS* address,

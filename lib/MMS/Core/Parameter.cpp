@@ -182,17 +182,6 @@ unsigned int Parameter::releaseItems(SharedMemWrapper* /*wrapper*/)
     return MMS_OK;
 }
 
-unsigned int Parameter::getElementSize() const
-{
-    if (m_Type == MMS_TYPE_BIT) {
-        return 0;
-    }
-    if (m_Type == MMS_TYPE_STRING) {
-        return m_Max.bits;
-    }
-    return m_Type & 0xFFu;
-}
-
 // ---------------------------------------------------------------------------
 // Attribute cells
 
@@ -1252,10 +1241,56 @@ unsigned int Parameter::setPrmValue(unsigned char* position, const JVariant& val
     }
 }
 
+int64_t Parameter::loadInteger(const unsigned char* position) const
+{
+    switch (m_Type) {
+    case MMS_TYPE_INT8: {
+        int8_t v;
+        std::memcpy(&v, position, 1);
+        return v;
+    }
+    case MMS_TYPE_INT16: {
+        int16_t v;
+        std::memcpy(&v, position, 2);
+        return v;
+    }
+    case MMS_TYPE_INT32: {
+        int32_t v;
+        std::memcpy(&v, position, 4);
+        return v;
+    }
+    case MMS_TYPE_UINT8:
+        return *position;
+    case MMS_TYPE_UINT16: {
+        uint16_t v;
+        std::memcpy(&v, position, 2);
+        return v;
+    }
+    default: {
+        uint32_t v;
+        std::memcpy(&v, position, 4);
+        return v;
+    }
+    }
+}
+
 unsigned int Parameter::getPrmValue(JVariant* out, const unsigned char* position, unsigned int element) const
 {
     if (out == nullptr || position == nullptr) {
         return MMS_E_PARAM;
+    }
+    if (isWholeNumber()) {
+        // A plain integer inside its limits reads as it is stored; the
+        // general path below handles the rest.
+        const int64_t v = loadInteger(position);
+        if (!outsideLimits(v)) {
+            if (classOf() == MMS_CLASS_SIGNED) {
+                out->setInt32(static_cast<int>(v));
+            } else {
+                out->setUInt32(static_cast<unsigned int>(v));
+            }
+            return MMS_OK;
+        }
     }
     unsigned int result = MMS_OK;
     switch (m_Type) {
@@ -1350,23 +1385,6 @@ unsigned int Parameter::getPrmValue(JVariant* out, const unsigned char* position
 
 // ---------------------------------------------------------------------------
 // Values
-
-unsigned int Parameter::checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth,
-                                            unsigned int* element) const
-{
-    if (address == nullptr || address->depth != depth || depth == 0) {
-        return MMS_E_NOTEXIST;
-    }
-    if (address->chIndex == nullptr) {
-        return MMS_E_INTERNAL;
-    }
-    const unsigned int e = address->chIndex[depth - 1];
-    if (e >= m_ArraySize) {
-        return MMS_E_PARAM;
-    }
-    *element = e;
-    return MMS_OK;
-}
 
 unsigned int Parameter::setPrm(JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
                                unsigned int depth, unsigned char setTag, unsigned short options,

@@ -96,7 +96,14 @@ public:
     const char* getName() const { return m_Name; }
     unsigned int getArraySize() const { return m_ArraySize; }
     unsigned int getType() const { return m_Type; }
-    unsigned int getElementSize() const;  // 0 for bit, the string size for strings
+    // 0 for bit, the string size for strings.
+    unsigned int getElementSize() const
+    {
+        if (m_Type == MMS_TYPE_BIT) {
+            return 0;
+        }
+        return m_Type == MMS_TYPE_STRING ? m_Max.bits : (m_Type & 0xFFu);
+    }
     bool isBit() const { return m_Type == MMS_TYPE_BIT; }
     unsigned int getBitOffset() const { return m_BitOffset; }
     unsigned char getAttribFlags() const { return m_AttribFlags; }
@@ -199,7 +206,37 @@ public:
     static bool isValidType(unsigned int type);
 
 private:
-    unsigned int checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth, unsigned int* element) const;
+    // The element that an address ending here chooses. Inline: every value
+    // operation starts with it.
+    unsigned int checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth, unsigned int* element) const
+    {
+        if (address == nullptr || address->depth != depth || depth == 0) {
+            return MMS_E_NOTEXIST;
+        }
+        if (address->chIndex == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        const unsigned int e = address->chIndex[depth - 1];
+        if (e >= m_ArraySize) {
+            return MMS_E_PARAM;
+        }
+        *element = e;
+        return MMS_OK;
+    }
+    // The stored element of a plain integer type, widened by its class.
+    int64_t loadInteger(const unsigned char* position) const;
+    // Whether a value of this class lies above the maximum or below the
+    // minimum (the limits that are set).
+    bool outsideLimits(int64_t v) const
+    {
+        const bool isSigned = (m_Type >> 8) == 0;
+        if (hasAttrib(ATTR_MAX) && v > (isSigned ? static_cast<int64_t>(static_cast<int>(m_Max.bits))
+                                                 : static_cast<int64_t>(m_Max.bits))) {
+            return true;
+        }
+        return hasAttrib(ATTR_MIN) && v < (isSigned ? static_cast<int64_t>(static_cast<int>(m_Min.bits))
+                                                    : static_cast<int64_t>(m_Min.bits));
+    }
     unsigned int readStringAttribute(JVariant* out, const PrmPrivate& cell, unsigned char flag,
                                      const StringMemoryFactory* pool) const;
     // 1 signed, 2 unsigned/bit, 3 float, 0 string (the class codes of the

@@ -158,11 +158,18 @@ int64_t TaskItemList::getFrontTaskItem() const
 
 TaskItemList::_T_APP_INFO* TaskItemList::find(unsigned int taskId) const
 {
-    for (_T_APP_INFO* r = front(); r != nullptr; r = record(r->next)) {
-        const T_TASK_ITEM* item = taskItem(r->taskItem);
-        if (item != nullptr && item->taskId == taskId) {
+    // One pass over the offsets, without a call per record: every read of
+    // a subscriber's marks looks its record up.
+    if (m_pOrigin == nullptr) {
+        return nullptr;
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        _T_APP_INFO* r = reinterpret_cast<_T_APP_INFO*>(origin + at);
+        if (r->taskItem != 0 && reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
             return r;
         }
+        at = r->next;
     }
     return nullptr;
 }
@@ -475,29 +482,43 @@ unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* 
     if (bits == nullptr || m_pOrigin == nullptr) {
         return MMS_OK;
     }
-    if (local && m_pLocalMemory != nullptr) {
-        for (unsigned int i = 0; i < count; ++i) {
-            if (bits[i] / 8u < m_DirtySize) {
-                m_pLocalMemory[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
+    // Byte and mask of each bit worked out once, for every subscriber; a bit
+    // beyond the memory is never written.
+    const unsigned int kBatch = 16;
+    unsigned int bytes[kBatch];
+    unsigned char masks[kBatch];
+    const unsigned int size = m_DirtySize;
+    for (unsigned int first = 0; first < count; first += kBatch) {
+        unsigned int n = 0;
+        const unsigned int last = (count - first < kBatch) ? count : first + kBatch;
+        // A handful of bits per set: a plain loop beats an unrolled one.
+#pragma GCC unroll 1
+        for (unsigned int i = first; i < last; ++i) {
+            if (bits[i] / 8u < size) {
+                bytes[n] = bits[i] / 8u;
+                masks[n] = static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
+                ++n;
             }
         }
-    }
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
-            continue;
+        if (local && m_pLocalMemory != nullptr) {
+            for (unsigned int i = 0; i < n; ++i) {
+                m_pLocalMemory[bytes[i]] |= masks[i];
+            }
         }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        unsigned char* const area = origin + r->settingCursor;
-        for (unsigned int i = 0; i < count; ++i) {
-            // A bit beyond the memory is never written.
-            if (bits[i] / 8u < m_DirtySize) {
-                area[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
+        unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+        for (int64_t at = *m_pOrigin; at != 0;) {
+            const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+            at = r->next;
+            if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
+                continue;
+            }
+            if (notifySelf == 0 && r->taskItem != 0 &&
+                reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+                continue;
+            }
+            unsigned char* const area = origin + r->settingCursor;
+            for (unsigned int i = 0; i < n; ++i) {
+                area[bytes[i]] |= masks[i];
             }
         }
     }
