@@ -75,26 +75,27 @@ namespace {
 // subscribers per set. Import marks go straight through.
 class PathBits : public IDirtyFlagHolder {
 public:
-    static constexpr unsigned int kRoom = 4;
-
-    explicit PathBits(IDirtyFlagHolder* holder) : m_pHolder(holder), m_Count(0) {}
+    PathBits(IDirtyFlagHolder* holder, unsigned int* bits, unsigned int room)
+        : m_pHolder(holder), m_pBits(bits), m_Room(room), m_Count(0)
+    {
+    }
     unsigned int set(unsigned int bit) override
     {
-        if (m_Count == kRoom) {
+        if (m_Count == m_Room) {
             return m_pHolder->set(bit);
         }
-        m_Bits[m_Count++] = bit;
+        m_pBits[m_Count++] = bit;
         return MMS_OK;
     }
     unsigned int setImportFlag(unsigned int bit) override { return m_pHolder->setImportFlag(bit); }
     unsigned int setImportSearcher(unsigned int bit) override { return m_pHolder->setImportSearcher(bit); }
     unsigned int count() const { return m_Count; }
-    const unsigned int* bits() const { return m_Bits; }
 
 private:
     IDirtyFlagHolder* m_pHolder;
+    unsigned int* m_pBits;
+    unsigned int m_Room;
     unsigned int m_Count;
-    unsigned int m_Bits[kRoom];
 };
 
 }  // namespace
@@ -142,7 +143,10 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
     unsigned int levels = 0;
     Collection* node = this;
     unsigned int result = MMS_OK;
-    PathBits prmBits(holder);
+    // The element's bit first, then the path's.
+    const unsigned int kElementRoom = 4;
+    unsigned int bits[kElementRoom + kMaxLevels];
+    PathBits prmBits(holder, bits, kElementRoom);
     for (;;) {
         if (address == nullptr || depth >= address->depth) {
             result = MMS_E_NOTEXIST;
@@ -219,11 +223,7 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
     if (holder == nullptr) {
         return result;
     }
-    unsigned int bits[PathBits::kRoom + kMaxLevels];
-    unsigned int count = 0;
-    for (unsigned int i = 0; i < prmBits.count(); ++i) {
-        bits[count++] = prmBits.bits()[i];
-    }
+    unsigned int count = prmBits.count();
     if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
         for (unsigned int i = levels; i > 0; --i) {
             bits[count++] = summaryBits[i - 1];

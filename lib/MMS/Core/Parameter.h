@@ -7,11 +7,12 @@
 #include <cstddef>
 #include <new>
 
+#include "MMS/Core/CollectionTagInfo.h"
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/FastAddress.h"
 #include "MMS/Core/MMSCommon.h"
+#include "jlib/JVariant.h"
 
-class JVariant;
 class JVariantArray;
 
 namespace MMS {
@@ -297,6 +298,89 @@ private:
     T_ADDR_INFO m_ScalarInfoMemAddr;
     unsigned int m_BitOffset;
 };
+
+// The integer checks are inline: every integer set runs them.
+inline unsigned int Parameter::integerOf(int64_t* v, bool* atLimit, const JVariant& value, unsigned short options) const
+{
+    if (classOf() == MMS_CLASS_SIGNED) {
+        if (value.getType() == JVariant::TYPE_UINT32 && value.toUInt32() > 0x7FFFFFFFu) {
+            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = 0x7FFFFFFF;
+            *atLimit = true;
+            return MMS_R_ADJUSTED;
+        }
+        *v = value.toInt32();
+        return MMS_OK;
+    }
+    if (value.getType() == JVariant::TYPE_INT32 && value.toInt32() < 0) {
+        if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
+            return MMS_E_RANGE;
+        }
+        *v = 0;
+        *atLimit = true;
+        return MMS_R_ADJUSTED;
+    }
+    *v = value.toUInt32();
+    return MMS_OK;
+}
+
+inline unsigned int Parameter::clipInteger(int64_t* v, bool* atLimit, unsigned short options) const
+{
+    const bool isSigned = classOf() == MMS_CLASS_SIGNED;
+    unsigned int result = MMS_OK;
+    if (hasAttrib(ATTR_MAX)) {
+        const int64_t max = isSigned ? static_cast<int64_t>(static_cast<int>(m_Max.bits)) : m_Max.bits;
+        if (*v > max) {
+            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = max;
+            result |= MMS_R_ADJUSTED;
+            *atLimit = true;
+        } else if (*v == max) {
+            *atLimit = true;
+        }
+    }
+    if (hasAttrib(ATTR_MIN)) {
+        const int64_t min = isSigned ? static_cast<int64_t>(static_cast<int>(m_Min.bits)) : m_Min.bits;
+        if (*v < min) {
+            if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = min;
+            result |= MMS_R_ADJUSTED;
+            *atLimit = true;
+        } else if (*v == min) {
+            *atLimit = true;
+        }
+    }
+    return result;
+}
+
+inline unsigned int Parameter::integerRangeCheck(int64_t* v, const JVariant& value, unsigned short options) const
+{
+    bool atLimit = false;
+    unsigned int r1 = integerOf(v, &atLimit, value, options);
+    if (mmsFailed(r1)) {
+        return r1;
+    }
+    const unsigned int clipped = clipInteger(v, &atLimit, options);
+    if (mmsFailed(clipped)) {
+        return clipped;
+    }
+    r1 |= clipped;
+    // Without a step nothing is rounded.
+    if (atLimit || !hasAttrib(ATTR_STEP)) {
+        return r1;
+    }
+    const unsigned int r2 = roundInteger(v, options);
+    if (mmsFailed(r2)) {
+        return r2;
+    }
+    return r1 | r2;
+}
 
 }  // namespace MMS
 

@@ -11,6 +11,22 @@ namespace MMS {
 static_assert(sizeof(TaskItemList::_T_APP_INFO) == 80, "application record is 80 bytes");
 static_assert(sizeof(T_TASK_ITEM) == 16, "task item is 16 bytes");
 
+namespace {
+
+// Sets the bits below `limit` in the area; a set marks a handful of them.
+inline void markBits(unsigned char* area, const unsigned int* bits, unsigned int count, uint64_t limit)
+{
+#pragma GCC unroll 1
+    for (unsigned int i = 0; i < count; ++i) {
+        const unsigned int bit = bits[i];
+        if (bit < limit) {
+            area[bit / 8u] |= static_cast<unsigned char>(0x80u >> (bit % 8u));
+        }
+    }
+}
+
+}  // namespace
+
 T_TASK_ITEM* getTaskItem(T_TASK_LIST* list)
 {
     if (list == nullptr || list->origin == nullptr || list->offset == 0) {
@@ -482,45 +498,23 @@ unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* 
     if (bits == nullptr || m_pOrigin == nullptr) {
         return MMS_OK;
     }
-    // Byte and mask of each bit worked out once, for every subscriber; a bit
-    // beyond the memory is never written.
-    const unsigned int kBatch = 16;
-    unsigned int bytes[kBatch];
-    unsigned char masks[kBatch];
-    const unsigned int size = m_DirtySize;
-    for (unsigned int first = 0; first < count; first += kBatch) {
-        unsigned int n = 0;
-        const unsigned int last = (count - first < kBatch) ? count : first + kBatch;
-        // A handful of bits per set: a plain loop beats an unrolled one.
-#pragma GCC unroll 1
-        for (unsigned int i = first; i < last; ++i) {
-            if (bits[i] / 8u < size) {
-                bytes[n] = bits[i] / 8u;
-                masks[n] = static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
-                ++n;
-            }
+    // A bit beyond the memory is never written.
+    const uint64_t bitsInArea = static_cast<uint64_t>(m_DirtySize) * 8u;
+    if (local && m_pLocalMemory != nullptr) {
+        markBits(m_pLocalMemory, bits, count, bitsInArea);
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
+            continue;
         }
-        if (local && m_pLocalMemory != nullptr) {
-            for (unsigned int i = 0; i < n; ++i) {
-                m_pLocalMemory[bytes[i]] |= masks[i];
-            }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
         }
-        unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-        for (int64_t at = *m_pOrigin; at != 0;) {
-            const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-            at = r->next;
-            if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
-                continue;
-            }
-            if (notifySelf == 0 && r->taskItem != 0 &&
-                reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-                continue;
-            }
-            unsigned char* const area = origin + r->settingCursor;
-            for (unsigned int i = 0; i < n; ++i) {
-                area[bytes[i]] |= masks[i];
-            }
-        }
+        markBits(origin + r->settingCursor, bits, count, bitsInArea);
     }
     return MMS_OK;
 }
