@@ -11,7 +11,7 @@ const char* const kSourcePath = "lib/devctrl/devctrl_PrmSemaphore.cpp";
 }  // namespace
 
 namespace PrmSemaphoreDetail {
-__thread CachedTaskId t_TaskId = {0, false};
+__thread CachedTaskId t_TaskId __attribute__((tls_model("initial-exec"))) = {0, false};
 }  // namespace PrmSemaphoreDetail
 
 unsigned int PrmSemaphore::readTaskIdSlow(uint64_t* id) {

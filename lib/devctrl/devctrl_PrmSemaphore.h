@@ -85,8 +85,10 @@ struct CachedTaskId {
     bool known;
 };
 // __thread rather than thread_local: a constant-initialised plain record
-// needs no per-access initialisation check across translation units.
-extern __thread CachedTaskId t_TaskId;
+// needs no per-access initialisation check across translation units;
+// initial-exec: the libraries are linked into the program, so that the read
+// is one offset from the thread pointer, not a call.
+extern __thread CachedTaskId t_TaskId __attribute__((tls_model("initial-exec")));
 }  // namespace PrmSemaphoreDetail
 
 inline unsigned int PrmSemaphore::readTaskId(uint64_t* id)

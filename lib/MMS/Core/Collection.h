@@ -15,6 +15,7 @@
 #include <new>
 
 #include "MMS/Core/CommonFunction.h"
+#include "MMS/Core/ElementPathCache.h"
 #include "MMS/Core/FastAddress.h"
 #include "MMS/Core/LinkPlugin.h"
 #include "MMS/Core/MMSCommon.h"
@@ -214,6 +215,21 @@ public:
                              unsigned int indexBase);
     unsigned int checkPrm(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth,
                           unsigned short options) const;
+    // The path of a set or get of one element from this top collection, for
+    // an address that reaches a parameter element; a failure otherwise (the
+    // walk itself then tells what is wrong).
+    unsigned int resolvePath(ElementPathCache::Entry* path, const T_FAST_ADDRESS* address) const;
+    // setPrm and getPrm from the top collection along a resolved path: the
+    // same steps and results without the walk. The memories are the root's
+    // (value, set-tag); `pluginList` is the root's plug-in list.
+    static unsigned int setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
+                                     JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
+                                     unsigned char setTag, unsigned short options, const ISetChecker* checker,
+                                     unsigned char* valueMem, IDirtyFlagHolder* holder, unsigned char* setTagMem,
+                                     const ProcessOption* pluginList, SetOrderNotifyWrapper* notify);
+    static unsigned int getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value, unsigned char* setTag,
+                                     const T_FAST_ADDRESS* address, unsigned char clear, unsigned char* valueMem,
+                                     unsigned char* dirtyArea, unsigned char* setTagMem);
     unsigned int getPrm(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS* address, unsigned int depth,
                         unsigned char clear, unsigned char* valueBase, unsigned char* dirtyArea,
                         unsigned int dirtyBase, unsigned char* setTagBase);

@@ -235,6 +235,120 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
     return result;
 }
 
+unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST_ADDRESS* address) const
+{
+    if (path == nullptr || address == nullptr || address->nodeIndex == nullptr || address->chIndex == nullptr ||
+        address->depth == 0 || address->depth > kMaxAddressDepth) {
+        return MMS_E_NOTEXIST;
+    }
+    const Collection* node = this;
+    unsigned int valueOffset = 0;
+    unsigned int dirtyBase = 0;
+    unsigned int indexBase = 0;
+    unsigned int pluginEntry = 0;
+    unsigned int levels = 0;
+    for (unsigned int depth = 0; depth < address->depth; ++depth) {
+        if (depth > 0) {
+            const unsigned int channel = address->chIndex[depth - 1];
+            if (channel >= node->m_ArraySize) {
+                return MMS_E_PARAM;
+            }
+            valueOffset += CommonFunction::offsetCalculation(node->m_ParamMemAddr, channel);
+            dirtyBase += CommonFunction::offsetCalculation(node->m_DirtyFlagMemAddr, channel);
+            indexBase += CommonFunction::offsetCalculation(node->m_SerNumMemAddr, channel);
+            pluginEntry += node->m_CollNodeMemAddr.offset;
+        }
+        if (levels == ElementPathCache::kMaxLevels) {
+            return MMS_E_INTERNAL;
+        }
+        path->collections[levels] = const_cast<Collection*>(node);
+        path->elementBits[levels] = dirtyBase;
+        path->pluginEntries[levels] = pluginEntry;
+        ++levels;
+
+        const unsigned int nodeIndex = address->nodeIndex[depth];
+        const unsigned int prms = node->m_PrmList.getNum();
+        if (nodeIndex < prms) {
+            Parameter* prm = node->getPrmItem(nodeIndex);
+            // The parameter must end the address and hold the element.
+            if (prm == nullptr || depth + 1 != address->depth ||
+                address->chIndex[depth] >= prm->getArraySize()) {
+                return MMS_E_NOTEXIST;
+            }
+            path->depth = address->depth;
+            for (unsigned int i = 0; i < address->depth; ++i) {
+                path->nodeIndex[i] = address->nodeIndex[i];
+                path->chIndex[i] = address->chIndex[i];
+            }
+            path->prm = prm;
+            path->valueOffset = valueOffset;
+            path->dirtyBase = dirtyBase;
+            path->indexBase = indexBase;
+            path->levels = levels;
+            return MMS_OK;
+        }
+        if (nodeIndex - prms >= node->m_CollList.getNum()) {
+            return MMS_E_NOTEXIST;
+        }
+        node = node->getCollItem(nodeIndex - prms);
+        if (node == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+    }
+    return MMS_E_NOTEXIST;
+}
+
+unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
+                                      JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
+                                      unsigned char setTag, unsigned short options, const ISetChecker* checker,
+                                      unsigned char* valueMem, IDirtyFlagHolder* holder, unsigned char* setTagMem,
+                                      const ProcessOption* pluginList, SetOrderNotifyWrapper* notify)
+{
+    // The plug-in pass walks; this one only notes plug-ins on the path.
+    if (pluginList != nullptr && pluginSeen != nullptr) {
+        for (unsigned int i = 0; i < path.levels; ++i) {
+            if (pluginList[path.pluginEntries[i]].plugin != nullptr) {
+                *pluginSeen = 1;
+                break;
+            }
+        }
+    }
+    const unsigned int kElementRoom = 4;
+    unsigned int bits[kElementRoom + ElementPathCache::kMaxLevels];
+    PathBits prmBits(holder, bits, kElementRoom);
+    const unsigned int result =
+        path.prm->setPrm((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value, address,
+                         path.depth, setTag, options, checker, valueMem + path.valueOffset,
+                         holder != nullptr ? &prmBits : nullptr, path.dirtyBase,
+                         setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr, notify, path.indexBase);
+    if (holder == nullptr) {
+        return result;
+    }
+    unsigned int count = prmBits.count();
+    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
+        for (unsigned int i = path.levels; i > 0; --i) {
+            bits[count++] = path.elementBits[i - 1];
+        }
+    }
+    if (count != 0) {
+        holder->setBits(bits, count);
+    }
+    return result;
+}
+
+unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value, unsigned char* setTag,
+                                      const T_FAST_ADDRESS* address, unsigned char clear, unsigned char* valueMem,
+                                      unsigned char* dirtyArea, unsigned char* setTagMem)
+{
+    unsigned int result =
+        path.prm->getPrm(value, setTag, address, path.depth, clear, valueMem + path.valueOffset, dirtyArea,
+                         path.dirtyBase, setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr);
+    for (unsigned int i = path.levels; i > 0 && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0; --i) {
+        result = path.collections[i - 1]->propagateDirty(result, dirtyArea, path.elementBits[i - 1]);
+    }
+    return result;
+}
+
 unsigned int Collection::setPrmLocal(unsigned char* pluginSeen, JVariant* oldValue, const JVariant& value,
                                      const T_FAST_ADDRESS* address, unsigned int depth, unsigned char setTag,
                                      unsigned short options, const ISetChecker* checker, unsigned char* valueBase,
