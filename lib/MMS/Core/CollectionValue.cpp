@@ -247,6 +247,7 @@ unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST
     unsigned int indexBase = 0;
     unsigned int pluginEntry = 0;
     unsigned int levels = 0;
+    unsigned int summaryBits[ElementPathCache::kMaxLevels];
     for (unsigned int depth = 0; depth < address->depth; ++depth) {
         if (depth > 0) {
             const unsigned int channel = address->chIndex[depth - 1];
@@ -262,8 +263,8 @@ unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST
             return MMS_E_INTERNAL;
         }
         path->collections[levels] = const_cast<Collection*>(node);
-        path->elementBits[levels] = dirtyBase;
         path->pluginEntries[levels] = pluginEntry;
+        summaryBits[levels] = dirtyBase;
         ++levels;
 
         const unsigned int nodeIndex = address->nodeIndex[depth];
@@ -285,6 +286,10 @@ unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST
             path->dirtyBase = dirtyBase;
             path->indexBase = indexBase;
             path->levels = levels;
+            path->markBits[0] = prm->elementDirtyBit(dirtyBase, address->chIndex[depth]);
+            for (unsigned int i = 0; i < levels; ++i) {
+                path->markBits[1 + i] = summaryBits[levels - 1 - i];
+            }
             return MMS_OK;
         }
         if (nodeIndex - prms >= node->m_CollList.getNum()) {
@@ -313,25 +318,13 @@ unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path, unsig
             }
         }
     }
-    const unsigned int kElementRoom = 4;
-    unsigned int bits[kElementRoom + ElementPathCache::kMaxLevels];
-    PathBits prmBits(holder, bits, kElementRoom);
+    // The element's bit is known from the path: marked with the path's.
     const unsigned int result =
         path.prm->setPrm((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value, address,
-                         path.depth, setTag, options, checker, valueMem + path.valueOffset,
-                         holder != nullptr ? &prmBits : nullptr, path.dirtyBase,
+                         path.depth, setTag, options, checker, valueMem + path.valueOffset, nullptr, path.dirtyBase,
                          setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr, notify, path.indexBase);
-    if (holder == nullptr) {
-        return result;
-    }
-    unsigned int count = prmBits.count();
-    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
-        for (unsigned int i = path.levels; i > 0; --i) {
-            bits[count++] = path.elementBits[i - 1];
-        }
-    }
-    if (count != 0) {
-        holder->setBits(bits, count);
+    if (holder != nullptr && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
+        holder->setBits(path.markBits, path.levels + 1);
     }
     return result;
 }
@@ -343,8 +336,9 @@ unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path, JVari
     unsigned int result =
         path.prm->getPrm(value, setTag, address, path.depth, clear, valueMem + path.valueOffset, dirtyArea,
                          path.dirtyBase, setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr);
-    for (unsigned int i = path.levels; i > 0 && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0; --i) {
-        result = path.collections[i - 1]->propagateDirty(result, dirtyArea, path.elementBits[i - 1]);
+    // Deepest collection first: its element's bit is markBits[1].
+    for (unsigned int i = 1; i <= path.levels && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0; ++i) {
+        result = path.collections[path.levels - i]->propagateDirty(result, dirtyArea, path.markBits[i]);
     }
     return result;
 }

@@ -34,16 +34,19 @@ public:
         unsigned int dirtyBase;
         unsigned int indexBase;
         unsigned int levels;
-        // Top first: each collection on the path, the dirty bit of its
-        // element and the position of its entry in the root's plug-in list.
+        // Top first: each collection on the path and the position of its
+        // entry in the root's plug-in list.
         Collection* collections[kMaxLevels];
-        unsigned int elementBits[kMaxLevels];
         unsigned int pluginEntries[kMaxLevels];
+        // The dirty bits a change marks, in the order of a set: the
+        // element's, then the element of each collection from the deepest
+        // up (levels + 1 bits).
+        unsigned int markBits[kMaxLevels + 1];
     };
 
     // A stamp no root had before (never 0).
     static uint64_t newStamp();
-    // The calling thread's entry for the address, or null.
+    // The calling thread's entry for the address (depth 1 to 5), or null.
     static const Entry* find(uint64_t stamp, const unsigned int* nodeIndex, const unsigned int* chIndex,
                              unsigned int depth);
     // The calling thread's slot for the address, to be filled (its stamp
@@ -52,13 +55,11 @@ public:
 
 private:
     static constexpr unsigned int kSlots = 16;
+    // Sets and gets of one parameter differ mostly in the first channel (the
+    // channel strip) and the last node (the parameter).
     static unsigned int slotOf(const unsigned int* nodeIndex, const unsigned int* chIndex, unsigned int depth)
     {
-        unsigned int h = depth;
-        for (unsigned int i = 0; i < depth; ++i) {
-            h = h * 31u + nodeIndex[i] * 7u + chIndex[i];
-        }
-        return h % kSlots;
+        return (chIndex[0] + nodeIndex[depth - 1] * 5u + chIndex[depth - 1] * 3u) % kSlots;
     }
     // __thread: a plain record without per-access initialisation checks;
     // initial-exec: the libraries are linked into the program, so that a

@@ -1160,56 +1160,13 @@ unsigned int Parameter::setPrmValue(unsigned char* position, const JVariant& val
     }
 }
 
-int64_t Parameter::loadInteger(const unsigned char* position) const
-{
-    switch (m_Type) {
-    case MMS_TYPE_INT8: {
-        int8_t v;
-        std::memcpy(&v, position, 1);
-        return v;
-    }
-    case MMS_TYPE_INT16: {
-        int16_t v;
-        std::memcpy(&v, position, 2);
-        return v;
-    }
-    case MMS_TYPE_INT32: {
-        int32_t v;
-        std::memcpy(&v, position, 4);
-        return v;
-    }
-    case MMS_TYPE_UINT8:
-        return *position;
-    case MMS_TYPE_UINT16: {
-        uint16_t v;
-        std::memcpy(&v, position, 2);
-        return v;
-    }
-    default: {
-        uint32_t v;
-        std::memcpy(&v, position, 4);
-        return v;
-    }
-    }
-}
-
 unsigned int Parameter::getPrmValue(JVariant* out, const unsigned char* position, unsigned int element) const
 {
     if (out == nullptr || position == nullptr) {
         return MMS_E_PARAM;
     }
-    if (isWholeNumber()) {
-        // A plain integer inside its limits reads as it is stored; the
-        // general path below handles the rest.
-        const int64_t v = loadInteger(position);
-        if (!outsideLimits(v)) {
-            if (classOf() == MMS_CLASS_SIGNED) {
-                out->setInt32(static_cast<int>(v));
-            } else {
-                out->setUInt32(static_cast<unsigned int>(v));
-            }
-            return MMS_OK;
-        }
+    if (readPlainInteger(out, position)) {
+        return MMS_OK;
     }
     unsigned int result = MMS_OK;
     switch (m_Type) {
@@ -1467,9 +1424,11 @@ unsigned int Parameter::getPrm(JVariant* out, unsigned char* setTagOut, const T_
     }
     const unsigned char* position =
         valueBase + m_ParamMemAddr.offset + (m_Type == MMS_TYPE_BIT ? 0u : e * getElementSize());
-    r = getPrmValue(out, position, e);
-    if (mmsFailed(r)) {
-        return r;
+    if (!readPlainInteger(out, position)) {
+        r = getPrmValue(out, position, e);
+        if (mmsFailed(r)) {
+            return r;
+        }
     }
     if (setTagOut != nullptr) {
         *setTagOut = setTagBase != nullptr ? setTagBase[m_DirtyFlagMemAddr.offset + e] : 0;

@@ -5,6 +5,7 @@
 #define MMS_CORE_PARAMETER_H
 
 #include <cstddef>
+#include <cstring>
 #include <new>
 
 #include "MMS/Core/CollectionTagInfo.h"
@@ -111,6 +112,11 @@ public:
     const T_ADDR_INFO& getParamMemAddr() const { return m_ParamMemAddr; }
     const T_ADDR_INFO& getSerNumMemAddr() const { return m_SerNumMemAddr; }
     const T_ADDR_INFO& getDirtyFlagMemAddr() const { return m_DirtyFlagMemAddr; }
+    // The dirty bit of element e under the dirty base of its collection element.
+    unsigned int elementDirtyBit(unsigned int dirtyBase, unsigned int e) const
+    {
+        return dirtyBase + m_DirtyFlagMemAddr.offset + e;
+    }
     const T_ADDR_INFO& getTagInfoMemAddr() const { return m_TagInfoMemAddr; }
     const T_ADDR_INFO& getScalarInfoMemAddr() const { return m_ScalarInfoMemAddr; }
 
@@ -225,7 +231,53 @@ private:
         return MMS_OK;
     }
     // The stored element of a plain integer type, widened by its class.
-    int64_t loadInteger(const unsigned char* position) const;
+    int64_t loadInteger(const unsigned char* position) const
+    {
+        switch (m_Type) {
+        case MMS_TYPE_INT8:
+            return static_cast<int8_t>(*position);
+        case MMS_TYPE_INT16: {
+            int16_t v;
+            std::memcpy(&v, position, 2);
+            return v;
+        }
+        case MMS_TYPE_INT32: {
+            int32_t v;
+            std::memcpy(&v, position, 4);
+            return v;
+        }
+        case MMS_TYPE_UINT8:
+            return *position;
+        case MMS_TYPE_UINT16: {
+            uint16_t v;
+            std::memcpy(&v, position, 2);
+            return v;
+        }
+        default: {
+            uint32_t v;
+            std::memcpy(&v, position, 4);
+            return v;
+        }
+        }
+    }
+    // The read of a plain integer inside its limits, as it is stored; false
+    // (nothing read) for every other case, which getPrmValue handles.
+    bool readPlainInteger(JVariant* out, const unsigned char* position) const
+    {
+        if (!isWholeNumber()) {
+            return false;
+        }
+        const int64_t v = loadInteger(position);
+        if (outsideLimits(v)) {
+            return false;
+        }
+        if (classOf() == MMS_CLASS_SIGNED) {
+            out->setInt32(static_cast<int>(v));
+        } else {
+            out->setUInt32(static_cast<unsigned int>(v));
+        }
+        return true;
+    }
     // Whether a value of this class lies above the maximum or below the
     // minimum (the limits that are set).
     bool outsideLimits(int64_t v) const

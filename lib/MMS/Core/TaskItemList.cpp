@@ -132,11 +132,6 @@ unsigned int TaskItemList::joint(int64_t* origin)
     return MMS_OK;
 }
 
-unsigned char* TaskItemList::getAbsolute(int64_t offset) const
-{
-    return reinterpret_cast<unsigned char*>(m_pOrigin) + offset;
-}
-
 int64_t TaskItemList::getRelative(const void* pointer) const
 {
     return static_cast<const unsigned char*>(pointer) - reinterpret_cast<const unsigned char*>(m_pOrigin);
@@ -170,24 +165,6 @@ int64_t TaskItemList::getFrontTaskItem() const
 {
     const _T_APP_INFO* first = front();
     return first == nullptr ? 0 : first->taskItem;
-}
-
-TaskItemList::_T_APP_INFO* TaskItemList::find(unsigned int taskId) const
-{
-    // One pass over the offsets, without a call per record: every read of
-    // a subscriber's marks looks its record up.
-    if (m_pOrigin == nullptr) {
-        return nullptr;
-    }
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        _T_APP_INFO* r = reinterpret_cast<_T_APP_INFO*>(origin + at);
-        if (r->taskItem != 0 && reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            return r;
-        }
-        at = r->next;
-    }
-    return nullptr;
 }
 
 unsigned int TaskItemList::append(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
@@ -391,11 +368,6 @@ inline unsigned char* TaskItemList::memoryOf(unsigned int taskId) const
     return offset == 0 ? nullptr : getAbsolute(offset);
 }
 
-unsigned char* TaskItemList::getTaskDirtyMem(unsigned int taskId) const
-{
-    return memoryOf<&_T_APP_INFO::gettingCursor>(taskId);
-}
-
 unsigned char* TaskItemList::getTaskImportFlagMem(unsigned int taskId) const
 {
     return memoryOf<&_T_APP_INFO::importFlags>(taskId);
@@ -549,17 +521,6 @@ unsigned int TaskItemList::resetDirtyFlag(unsigned int taskId)
     }
     std::memset(getAbsolute(r->dirtyAreas), 0, m_DirtySize);
     return MMS_OK;
-}
-
-DirtyFlagHolder::DirtyFlagHolder(TaskItemList* list, unsigned char notifySelf, unsigned int taskId)
-    : m_pList(list), m_Mode(0), m_NotifySelf(notifySelf), m_TaskId(taskId), m_LocalMode(false)
-{
-}
-
-DirtyFlagHolder::DirtyFlagHolder(TaskItemList* list, unsigned int mode, unsigned char notifySelf,
-                                 unsigned int taskId)
-    : m_pList(list), m_Mode(mode), m_NotifySelf(notifySelf), m_TaskId(taskId), m_LocalMode(false)
-{
 }
 
 unsigned int DirtyFlagHolder::changeSubscribeMode(unsigned int mode)

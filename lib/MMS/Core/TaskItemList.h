@@ -92,11 +92,12 @@ public:
     unsigned int append(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
                         unsigned int areaCount);
     unsigned int erase(SharedMemWrapper* wrapper, unsigned int taskId);
+    // Inline: every read of a subscriber's marks looks its record up.
     _T_APP_INFO* find(unsigned int taskId) const;
     _T_APP_INFO* front() const;
     int64_t getFrontTaskItem() const;
 
-    unsigned char* getAbsolute(int64_t offset) const;
+    unsigned char* getAbsolute(int64_t offset) const { return reinterpret_cast<unsigned char*>(m_pOrigin) + offset; }
     int64_t getRelative(const void* pointer) const;
     int64_t* getListOrigin() const { return m_pOrigin; }
     unsigned int getDirtyMemSize() const { return m_DirtySize; }
@@ -107,7 +108,11 @@ public:
     unsigned int exchangeSettingDirtyArea(unsigned int taskId);
     unsigned int exchangeGettingDirtyArea(unsigned int taskId);
 
-    unsigned char* getTaskDirtyMem(unsigned int taskId) const;
+    unsigned char* getTaskDirtyMem(unsigned int taskId) const
+    {
+        const _T_APP_INFO* r = find(taskId);
+        return (r == nullptr || r->gettingCursor == 0) ? nullptr : getAbsolute(r->gettingCursor);
+    }
     unsigned char* getTaskImportFlagMem(unsigned int taskId) const;
     unsigned char* getTaskImportSearcherMem(unsigned int taskId) const;
     unsigned char* getTaskFlag(unsigned int taskId, const IFlagSelector& selector) const;
@@ -156,11 +161,34 @@ private:
     unsigned char* m_pLocalMemory;
 };
 
+inline TaskItemList::_T_APP_INFO* TaskItemList::find(unsigned int taskId) const
+{
+    // One pass over the offsets, without a call per record.
+    if (m_pOrigin == nullptr) {
+        return nullptr;
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        _T_APP_INFO* r = reinterpret_cast<_T_APP_INFO*>(origin + at);
+        if (r->taskItem != 0 && reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            return r;
+        }
+        at = r->next;
+    }
+    return nullptr;
+}
+
 // Marks bits for every subscriber concerned by one operation.
 class DirtyFlagHolder : public IDirtyFlagHolder {
 public:
-    DirtyFlagHolder(TaskItemList* list, unsigned char notifySelf, unsigned int taskId);
-    DirtyFlagHolder(TaskItemList* list, unsigned int mode, unsigned char notifySelf, unsigned int taskId);
+    DirtyFlagHolder(TaskItemList* list, unsigned char notifySelf, unsigned int taskId)
+        : m_pList(list), m_Mode(0), m_NotifySelf(notifySelf), m_TaskId(taskId), m_LocalMode(false)
+    {
+    }
+    DirtyFlagHolder(TaskItemList* list, unsigned int mode, unsigned char notifySelf, unsigned int taskId)
+        : m_pList(list), m_Mode(mode), m_NotifySelf(notifySelf), m_TaskId(taskId), m_LocalMode(false)
+    {
+    }
     ~DirtyFlagHolder() override {}
 
     unsigned int changeSubscribeMode(unsigned int mode);
