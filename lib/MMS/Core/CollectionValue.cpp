@@ -290,6 +290,21 @@ unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST
             for (unsigned int i = 0; i < levels; ++i) {
                 path->markBits[1 + i] = summaryBits[levels - 1 - i];
             }
+            path->markCount = 0;
+            for (unsigned int i = 0; i <= levels; ++i) {
+                const unsigned int byte = path->markBits[i] / 8u;
+                const unsigned char mask = static_cast<unsigned char>(0x80u >> (path->markBits[i] % 8u));
+                unsigned int k = 0;
+                while (k < path->markCount && path->markBytes[k] != byte) {
+                    ++k;
+                }
+                if (k == path->markCount) {
+                    path->markBytes[k] = byte;
+                    path->markMasks[k] = 0;
+                    ++path->markCount;
+                }
+                path->markMasks[k] = static_cast<unsigned char>(path->markMasks[k] | mask);
+            }
             return MMS_OK;
         }
         if (nodeIndex - prms >= node->m_CollList.getNum()) {
@@ -324,7 +339,7 @@ unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path, unsig
                          path.depth, setTag, options, checker, valueMem + path.valueOffset, nullptr, path.dirtyBase,
                          setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr, notify, path.indexBase);
     if (holder != nullptr && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
-        holder->setBits(path.markBits, path.levels + 1);
+        holder->setMasks(path.markBytes, path.markMasks, path.markCount);
     }
     return result;
 }

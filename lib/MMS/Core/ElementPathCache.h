@@ -42,6 +42,11 @@ public:
         // element's, then the element of each collection from the deepest
         // up (levels + 1 bits).
         unsigned int markBits[kMaxLevels + 1];
+        // The same bits joined by byte, for marking: markCount bytes and
+        // their masks.
+        unsigned int markCount;
+        unsigned int markBytes[kMaxLevels + 1];
+        unsigned char markMasks[kMaxLevels + 1];
     };
 
     // A stamp no root had before (never 0).

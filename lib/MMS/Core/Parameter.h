@@ -325,8 +325,9 @@ private:
     // Plain integer types (bits excluded): the ones with the fast paths.
     bool isWholeNumber() const
     {
-        return m_Type == MMS_TYPE_INT8 || m_Type == MMS_TYPE_INT16 || m_Type == MMS_TYPE_INT32 ||
-               m_Type == MMS_TYPE_UINT8 || m_Type == MMS_TYPE_UINT16 || m_Type == MMS_TYPE_UINT32;
+        // 0x001, 0x002, 0x004 and 0x101, 0x102, 0x104.
+        const unsigned int size = m_Type & ~0x100u;
+        return size == 1 || size == 2 || size == 4;
     }
     bool hasAttrib(unsigned char flag) const { return (m_AttribFlags & flag) != 0; }
 

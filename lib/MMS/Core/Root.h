@@ -343,8 +343,16 @@ private:
         m_shapeStamp = (status == kReady) ? ElementPathCache::newStamp() : 0;
     }
     // The thread's path for a fast address of this ready root (resolved and
-    // kept when it is not there yet), or null when the walk must run.
-    const ElementPathCache::Entry* elementPath(const T_FAST_ADDRESS& address) const;
+    // kept when it is not there yet), or null when the walk must run. The
+    // look-up is inline, the resolving is not.
+    const ElementPathCache::Entry* elementPath(const T_FAST_ADDRESS& address) const
+    {
+        if (m_shapeStamp == 0 || m_valueMem == nullptr || address.depth > kMaxAddressDepth) return nullptr;
+        const ElementPathCache::Entry* known =
+            ElementPathCache::find(m_shapeStamp, address.nodeIndex, address.chIndex, address.depth);
+        return known != nullptr ? known : resolveElementPath(address);
+    }
+    const ElementPathCache::Entry* resolveElementPath(const T_FAST_ADDRESS& address) const;
 
     unsigned char m_flags;
     unsigned char m_status;

@@ -84,12 +84,8 @@ unsigned int foundOrNotFound(unsigned int result)
 // ---------------------------------------------------------------------------
 // Writes
 
-const ElementPathCache::Entry* Root::elementPath(const T_FAST_ADDRESS& address) const
+const ElementPathCache::Entry* Root::resolveElementPath(const T_FAST_ADDRESS& address) const
 {
-    if (m_shapeStamp == 0 || m_valueMem == nullptr || address.depth > kMaxAddressDepth) return nullptr;
-    const ElementPathCache::Entry* known =
-        ElementPathCache::find(m_shapeStamp, address.nodeIndex, address.chIndex, address.depth);
-    if (known != nullptr) return known;
     ElementPathCache::Entry* slot = ElementPathCache::slot(address.nodeIndex, address.chIndex, address.depth);
     slot->stamp = 0;
     if (mmsFailed(m_topCollection->resolvePath(slot, &address))) return nullptr;

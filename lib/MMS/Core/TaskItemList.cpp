@@ -25,6 +25,18 @@ inline void markBits(unsigned char* area, const unsigned int* bits, unsigned int
     }
 }
 
+// ORs the masks into their bytes below `size` in the area.
+inline void markMasks(unsigned char* area, const unsigned int* bytes, const unsigned char* masks, unsigned int count,
+                      unsigned int size)
+{
+#pragma GCC unroll 1
+    for (unsigned int i = 0; i < count; ++i) {
+        if (bytes[i] < size) {
+            area[bytes[i]] |= masks[i];
+        }
+    }
+}
+
 }  // namespace
 
 T_TASK_ITEM* getTaskItem(T_TASK_LIST* list)
@@ -491,6 +503,34 @@ unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* 
     return MMS_OK;
 }
 
+unsigned int TaskItemList::setDirtyMasks(unsigned int mode, const unsigned int* bytes, const unsigned char* masks,
+                                         unsigned int count, unsigned int taskId, unsigned char notifySelf,
+                                         bool local)
+{
+    if (bytes == nullptr || masks == nullptr || m_pOrigin == nullptr) {
+        return MMS_OK;
+    }
+    // A byte beyond the memory is never written.
+    const unsigned int size = m_DirtySize;
+    if (local && m_pLocalMemory != nullptr) {
+        markMasks(m_pLocalMemory, bytes, masks, count, size);
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        markMasks(origin + r->settingCursor, bytes, masks, count, size);
+    }
+    return MMS_OK;
+}
+
 unsigned int TaskItemList::setImportFlag(unsigned int mode, unsigned int bit, unsigned int taskId,
                                          unsigned char notifySelf)
 {
@@ -549,6 +589,14 @@ unsigned int DirtyFlagHolder::setBits(const unsigned int* bits, unsigned int cou
         return MMS_E_PARAM;
     }
     return m_pList->setDirtyFlags(m_Mode, bits, count, m_TaskId, m_NotifySelf, m_LocalMode);
+}
+
+unsigned int DirtyFlagHolder::setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count)
+{
+    if (m_pList == nullptr) {
+        return MMS_E_PARAM;
+    }
+    return m_pList->setDirtyMasks(m_Mode, bytes, masks, count, m_TaskId, m_NotifySelf, m_LocalMode);
 }
 
 unsigned int DirtyFlagHolder::setImportFlag(unsigned int bit)

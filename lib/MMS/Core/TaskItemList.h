@@ -41,6 +41,20 @@ public:
         }
         return result;
     }
+    // The same bits given as masks of their bytes (bit n: byte n / 8, mask
+    // 0x80 >> n % 8), for a caller that worked them out beforehand.
+    virtual unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count)
+    {
+        unsigned int result = 0;
+        for (unsigned int i = 0; i < count; ++i) {
+            for (unsigned int b = 0; b < 8; ++b) {
+                if ((masks[i] & (0x80u >> b)) != 0) {
+                    result |= set(bytes[i] * 8u + b);
+                }
+            }
+        }
+        return result;
+    }
 };
 
 class TaskItemList {
@@ -128,6 +142,9 @@ public:
     // setDirtyFlag for several bits with one walk over the subscribers.
     unsigned int setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count, unsigned int taskId,
                                unsigned char notifySelf, bool local);
+    // The same with the bits as masks of their bytes.
+    unsigned int setDirtyMasks(unsigned int mode, const unsigned int* bytes, const unsigned char* masks,
+                               unsigned int count, unsigned int taskId, unsigned char notifySelf, bool local);
 
     // Every bit of the subscriber's first dirty area set / cleared.
     unsigned int setDirtyFlag(unsigned int taskId);
@@ -199,6 +216,7 @@ public:
     unsigned int setImportFlag(unsigned int bit) override;
     unsigned int setImportSearcher(unsigned int bit) override;
     unsigned int setBits(const unsigned int* bits, unsigned int count) override;
+    unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count) override;
 
 private:
     TaskItemList* m_pList;
