@@ -6,6 +6,7 @@ namespace MMS {
 
 __thread ElementPathCache::Entry ElementPathCache::t_Entries[ElementPathCache::kSlots]
     __attribute__((tls_model("initial-exec")));
+__thread unsigned int ElementPathCache::t_InUse __attribute__((tls_model("initial-exec"))) = 0;
 
 uint64_t ElementPathCache::newStamp()
 {

@@ -55,8 +55,19 @@ public:
     static const Entry* find(uint64_t stamp, const unsigned int* nodeIndex, const unsigned int* chIndex,
                              unsigned int depth);
     // The calling thread's slot for the address, to be filled (its stamp
-    // set last, once the rest holds).
+    // set last, once the rest holds); null while an entry is in use.
     static Entry* slot(const unsigned int* nodeIndex, const unsigned int* chIndex, unsigned int depth);
+
+    // Marks the thread's entries in use for its lifetime: a set checker or an
+    // ordered-notification table that reads the tree from inside a set must
+    // not overwrite the entry that the set still works with.
+    class InUse {
+    public:
+        InUse() { ++t_InUse; }
+        ~InUse() { --t_InUse; }
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+    };
 
 private:
     static constexpr unsigned int kSlots = 16;
@@ -70,6 +81,7 @@ private:
     // initial-exec: the libraries are linked into the program, so that a
     // look-up is one offset from the thread pointer, not a call.
     static __thread Entry t_Entries[kSlots] __attribute__((tls_model("initial-exec")));
+    static __thread unsigned int t_InUse __attribute__((tls_model("initial-exec")));
 };
 
 inline const ElementPathCache::Entry* ElementPathCache::find(uint64_t stamp, const unsigned int* nodeIndex,
@@ -90,7 +102,7 @@ inline const ElementPathCache::Entry* ElementPathCache::find(uint64_t stamp, con
 inline ElementPathCache::Entry* ElementPathCache::slot(const unsigned int* nodeIndex, const unsigned int* chIndex,
                                                        unsigned int depth)
 {
-    return &t_Entries[slotOf(nodeIndex, chIndex, depth)];
+    return t_InUse == 0 ? &t_Entries[slotOf(nodeIndex, chIndex, depth)] : nullptr;
 }
 
 }  // namespace MMS

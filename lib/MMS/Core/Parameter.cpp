@@ -1027,39 +1027,6 @@ unsigned int Parameter::roundInteger(int64_t* value, unsigned short options) con
     return MMS_R_ADJUSTED;
 }
 
-unsigned int Parameter::storeInteger(unsigned char* position, uint32_t bits) const
-{
-    switch (m_Type & 0xFFu) {
-    case 1: {
-        const uint8_t v = static_cast<uint8_t>(bits);
-        if (*position == v) {
-            return MMS_OK;
-        }
-        *position = v;
-        return MMS_R_CHANGED;
-    }
-    case 2: {
-        const uint16_t v = static_cast<uint16_t>(bits);
-        uint16_t stored;
-        std::memcpy(&stored, position, 2);
-        if (stored == v) {
-            return MMS_OK;
-        }
-        std::memcpy(position, &v, 2);
-        return MMS_R_CHANGED;
-    }
-    default: {
-        uint32_t stored;
-        std::memcpy(&stored, position, 4);
-        if (stored == bits) {
-            return MMS_OK;
-        }
-        std::memcpy(position, &bits, 4);
-        return MMS_R_CHANGED;
-    }
-    }
-}
-
 unsigned int Parameter::setValueRangeCheck(JVariant* work, const JVariant& value, unsigned short options) const
 {
     if (work == nullptr) {

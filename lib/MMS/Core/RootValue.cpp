@@ -87,6 +87,7 @@ unsigned int foundOrNotFound(unsigned int result)
 const ElementPathCache::Entry* Root::resolveElementPath(const T_FAST_ADDRESS& address) const
 {
     ElementPathCache::Entry* slot = ElementPathCache::slot(address.nodeIndex, address.chIndex, address.depth);
+    if (slot == nullptr) return nullptr;
     slot->stamp = 0;
     if (mmsFailed(m_topCollection->resolvePath(slot, &address))) return nullptr;
     slot->stamp = m_shapeStamp;
@@ -104,12 +105,17 @@ unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeInd
     unsigned char pluginSeen = 0;
     JVariant oldValue;
     const ElementPathCache::Entry* path = elementPath(address);
-    unsigned int result =
-        (path != nullptr)
-            ? Collection::setPrmOnPath(*path, &pluginSeen, &oldValue, value, &address, setTag, checkOption, checker,
-                                       m_valueMem, &holder, m_setCategoryMem, m_pluginSlots, &m_orderedNotify)
-            : m_topCollection->setPrm(&pluginSeen, &oldValue, value, &address, 0, setTag, checkOption, checker,
-                                      m_valueMem, &holder, 0, m_setCategoryMem, m_pluginSlots, &m_orderedNotify, 0);
+    // Without an attached table the ordered notification has nobody to tell.
+    SetOrderNotifyWrapper* notify = (m_orderedNotify.getTable() != nullptr) ? &m_orderedNotify : nullptr;
+    unsigned int result = 0;
+    if (path != nullptr) {
+        ElementPathCache::InUse inUse;
+        result = Collection::setPrmOnPath(*path, &pluginSeen, &oldValue, value, &address, setTag, checkOption,
+                                          checker, m_valueMem, &holder, m_setCategoryMem, m_pluginSlots, notify);
+    } else {
+        result = m_topCollection->setPrm(&pluginSeen, &oldValue, value, &address, 0, setTag, checkOption, checker,
+                                         m_valueMem, &holder, 0, m_setCategoryMem, m_pluginSlots, &m_orderedNotify, 0);
+    }
     if (mmsFailed(result) || (result & MMS_R_CHANGED) == 0 || pluginSeen == 0) return result;
 
     // Second pass: the plug-ins on the path see the old and the new value.

@@ -1,8 +1,10 @@
 // A fast address leads where the root's current tree says: after the root
-// is rebuilt under the same name, and when two roots share the address.
+// is rebuilt under the same name, when two roots share the address, and
+// when a set checker reads other elements in the middle of a set.
 #include <gtest/gtest.h>
 
 #include "MMS/Core/Field.h"
+#include "MMS/Core/ISetChecker.h"
 #include "MMS/Core/Parameter.h"
 
 namespace {
@@ -85,5 +87,65 @@ TEST(ElementPath, TwoRootsKeepTheirOwnElements)
         EXPECT_EQ(MMS::MMS_R_CHANGED | MMS::MMS_R_ADJUSTED, set(field, "Q", 0, 60 + round));
         EXPECT_EQ(60 + round, get(field, "P", 0));
         EXPECT_EQ(10, get(field, "Q", 0));
+    }
+}
+
+namespace {
+
+// Reads another element of the same root while a set asks it; lets every
+// write through.
+class ReadingChecker : public MMS::ISetChecker {
+public:
+    ReadingChecker(MMS::Field* field, const unsigned int* nodes, const unsigned int* channels)
+        : m_field(field), m_nodes(nodes), m_channels(channels)
+    {
+    }
+    bool check(unsigned char, unsigned char) const override
+    {
+        JVariant value;
+        reads += (m_field->getPrmFast(&value, nullptr, "R", m_nodes, m_channels, 2, 0, 2) & 0x80000000u) == 0;
+        return false;
+    }
+    mutable int reads = 0;
+
+private:
+    MMS::Field* m_field;
+    const unsigned int* m_nodes;
+    const unsigned int* m_channels;
+};
+
+}  // namespace
+
+TEST(ElementPath, ReadsInsideASetLeaveItsMarksInPlace)
+{
+    MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);
+    unsigned int index = 0;
+    unsigned int top[] = {0}, in[] = {0};
+    ASSERT_EQ(0u, field.startBuild());
+    ASSERT_EQ(0u, field.createRoot("R", "R", 2, 3, 0));
+    ASSERT_EQ(0u, field.addCollectionFast(&index, "R", top, 0, "In", 16));
+    for (const char* name : {"A", "B", "C"}) {
+        ASSERT_EQ(0u, field.addPrmFast(&index, "R", in, 1, name, 1, MMS::MMS_TYPE_INT16, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, 0, 0, 0));
+    }
+    ASSERT_EQ(0u, field.finishBuild(0));
+    ASSERT_EQ(0u, field.subscribe(0, 2, 1, false));
+
+    // Many pairs of written and read elements, so that some of them share
+    // a place in the thread's memory of paths.
+    for (unsigned int w = 0; w < 16; ++w) {
+        for (unsigned int r = 0; r < 16; ++r) {
+            const unsigned int writeNodes[2] = {0, 0}, writeChannels[2] = {w, 0};
+            const unsigned int readNodes[2] = {0, 2}, readChannels[2] = {r, 0};
+            ReadingChecker checker(&field, readNodes, readChannels);
+            JVariant value;
+            ASSERT_EQ(MMS::MMS_R_CHANGED, field.setPrmFast(JVariant(static_cast<int>(1 + w * 16 + r)), "R", writeNodes,
+                                                           writeChannels, 2, 1, 0, 0, 1, &checker));
+            EXPECT_EQ(1, checker.reads);
+            // The written element carries the mark; the read one none.
+            EXPECT_EQ(0u, field.getPrmFast(&value, nullptr, "R", readNodes, readChannels, 2, 1, 2));
+            EXPECT_EQ(MMS::MMS_R_CHANGED, field.getPrmFast(&value, nullptr, "R", writeNodes, writeChannels, 2, 1, 2));
+            EXPECT_EQ(static_cast<int>(1 + w * 16 + r), value.toInt32());
+        }
     }
 }
