@@ -37,6 +37,28 @@ inline void markMasks(unsigned char* area, const unsigned int* bytes, const unsi
     }
 }
 
+// Calls mark(memory) with the memory `Memory` of every subscriber that a
+// change in this mode by this task concerns: one walk over the offsets,
+// without a call per record.
+template <int64_t TaskItemList::_T_APP_INFO::*Memory, typename Mark>
+inline void eachConcernedMemory(int64_t* originCell, unsigned int mode, unsigned int taskId,
+                                unsigned char notifySelf, Mark mark)
+{
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(originCell);
+    for (int64_t at = *originCell; at != 0;) {
+        const TaskItemList::_T_APP_INFO* r = reinterpret_cast<const TaskItemList::_T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0 || r->*Memory == 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        mark(origin + r->*Memory);
+    }
+}
+
 }  // namespace
 
 T_TASK_ITEM* getTaskItem(T_TASK_LIST* list)
@@ -447,23 +469,10 @@ inline unsigned int TaskItemList::markSubscribers(unsigned int mode, unsigned in
     if (byte >= limit || m_pOrigin == nullptr) {
         return MMS_OK;
     }
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
     const unsigned char mask = static_cast<unsigned char>(0x80u >> (bit % 8u));
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0) {
-            continue;
-        }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        const int64_t offset = r->*Memory;
-        if (offset != 0) {
-            origin[offset + byte] |= mask;
-        }
-    }
+    eachConcernedMemory<Memory>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* memory) {
+        memory[byte] |= mask;
+    });
     return MMS_OK;
 }
 
@@ -487,19 +496,9 @@ unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* 
     if (local && m_pLocalMemory != nullptr) {
         markBits(m_pLocalMemory, bits, count, bitsInArea);
     }
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
-            continue;
-        }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        markBits(origin + r->settingCursor, bits, count, bitsInArea);
-    }
+    eachConcernedMemory<&_T_APP_INFO::settingCursor>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* area) {
+        markBits(area, bits, count, bitsInArea);
+    });
     return MMS_OK;
 }
 
@@ -515,19 +514,9 @@ unsigned int TaskItemList::setDirtyMasks(unsigned int mode, const unsigned int* 
     if (local && m_pLocalMemory != nullptr) {
         markMasks(m_pLocalMemory, bytes, masks, count, size);
     }
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
-            continue;
-        }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        markMasks(origin + r->settingCursor, bytes, masks, count, size);
-    }
+    eachConcernedMemory<&_T_APP_INFO::settingCursor>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* area) {
+        markMasks(area, bytes, masks, count, size);
+    });
     return MMS_OK;
 }
 
