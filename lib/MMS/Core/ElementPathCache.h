@@ -70,12 +70,18 @@ public:
     };
 
 private:
-    static constexpr unsigned int kSlots = 16;
-    // Sets and gets of one parameter differ mostly in the first channel (the
-    // channel strip) and the last node (the parameter).
+    // Direct-mapped: a miss costs about one walk more than the walk alone,
+    // so the table is large enough for the parameters that one thread
+    // keeps reading (a page of channel strips).
+    static constexpr unsigned int kSlotBits = 7;
+    static constexpr unsigned int kSlots = 1u << kSlotBits;
+    // Addresses of one parameter differ mostly in the first channel (the
+    // channel strip), those of one strip in the last node (the parameter).
     static unsigned int slotOf(const unsigned int* nodeIndex, const unsigned int* chIndex, unsigned int depth)
     {
-        return (chIndex[0] + nodeIndex[depth - 1] * 5u + chIndex[depth - 1] * 3u) % kSlots;
+        const uint32_t h = chIndex[0] * 0x9E3779B1u + nodeIndex[depth - 1] * 0x85EBCA77u +
+                           chIndex[depth - 1] * 0xC2B2AE3Du + depth;
+        return h >> (32u - kSlotBits);
     }
     // __thread: a plain record without per-access initialisation checks;
     // initial-exec: the libraries are linked into the program, so that a
