@@ -9,7 +9,6 @@
 namespace DeviceControl {
 
 namespace {
-const unsigned int kFail = 0x80000000u;
 const unsigned short kNoSem = 0xFFFF;
 const char* const kSourcePath = "lib/devctrl/devctrl_MMSMutex.cpp";
 
@@ -19,14 +18,14 @@ void deleteSemaphore(unsigned short id) {
 }  // namespace
 
 MMSMutex::MMSMutex(const char* prmName, const char* ctrlName) : m_pMutex(nullptr) {
-    m_pMutex = createMutex(prmName, ctrlName);
+    // createMutex makes nothing but a PrmSemaphore.
+    m_pMutex = static_cast<PrmSemaphore*>(createMutex(prmName, ctrlName));
 }
 
 MMSMutex::~MMSMutex() {
-    PrmSemaphore* sem = dynamic_cast<PrmSemaphore*>(m_pMutex);
-    if (sem != nullptr) {
-        deleteSemaphore(sem->prmSemId());
-        deleteSemaphore(sem->ctrlSemId());
+    if (m_pMutex != nullptr) {
+        deleteSemaphore(m_pMutex->prmSemId());
+        deleteSemaphore(m_pMutex->ctrlSemId());
     }
     delete m_pMutex;
     m_pMutex = nullptr;
@@ -56,15 +55,5 @@ MMS::IMutex* MMSMutex::createMutex(const char* prmName, const char* ctrlName) {
     }
     return sem;
 }
-
-unsigned int MMSMutex::getPrmLock() { return m_pMutex ? m_pMutex->getPrmLock() : kFail; }
-unsigned int MMSMutex::getPrmUnlock() { return m_pMutex ? m_pMutex->getPrmUnlock() : kFail; }
-unsigned int MMSMutex::getPrmTryLock() { return m_pMutex ? m_pMutex->getPrmTryLock() : kFail; }
-unsigned int MMSMutex::setPrmLock() { return m_pMutex ? m_pMutex->setPrmLock() : kFail; }
-unsigned int MMSMutex::setPrmUnlock() { return m_pMutex ? m_pMutex->setPrmUnlock() : kFail; }
-unsigned int MMSMutex::setPrmTryLock() { return m_pMutex ? m_pMutex->setPrmTryLock() : kFail; }
-unsigned int MMSMutex::ctrlLock() { return m_pMutex ? m_pMutex->ctrlLock() : kFail; }
-unsigned int MMSMutex::ctrlUnlock() { return m_pMutex ? m_pMutex->ctrlUnlock() : kFail; }
-unsigned int MMSMutex::ctrlTryLock() { return m_pMutex ? m_pMutex->ctrlTryLock() : kFail; }
 
 }  // namespace DeviceControl

@@ -12,7 +12,7 @@
 
 namespace DeviceControl {
 
-class PrmSemaphore : public MMS::IMutex {
+class PrmSemaphore final : public MMS::IMutex {
 public:
     enum CATEGORY_OF_SemType { SEM_GET = 0, SEM_SET = 1, SEM_CTRL = 2 };
 
@@ -26,15 +26,16 @@ public:
                  JLIB::JFastLockHook unlockHook);
     ~PrmSemaphore() override;
 
-    unsigned int getPrmLock() override;
-    unsigned int getPrmUnlock() override;
-    unsigned int getPrmTryLock() override;
-    unsigned int setPrmLock() override;
-    unsigned int setPrmUnlock() override;
-    unsigned int setPrmTryLock() override;
-    unsigned int ctrlLock() override;
-    unsigned int ctrlUnlock() override;
-    unsigned int ctrlTryLock() override;
+    // Inline: the parameter lock forwards here on every get and set.
+    unsigned int getPrmLock() override { return lockKind<SEM_GET>(); }
+    unsigned int getPrmUnlock() override { return unlockKind<SEM_GET>(); }
+    unsigned int getPrmTryLock() override { return 0; }
+    unsigned int setPrmLock() override { return lockKind<SEM_SET>(); }
+    unsigned int setPrmUnlock() override { return unlockKind<SEM_SET>(); }
+    unsigned int setPrmTryLock() override { return 0; }
+    unsigned int ctrlLock() override { return lockKind<SEM_CTRL>(); }
+    unsigned int ctrlUnlock() override { return unlockKind<SEM_CTRL>(); }
+    unsigned int ctrlTryLock() override { return 0; }
 
     unsigned int lock(CATEGORY_OF_SemType category);
     unsigned int unlock(CATEGORY_OF_SemType category);
@@ -58,6 +59,15 @@ private:
     unsigned int unlockKind();
     unsigned int waitHold(unsigned int category, uint64_t taskId);
     void releaseHold(unsigned int category, uint64_t taskId);
+    // Waits on the "MMSCtrl" semaphore / signals it.
+    unsigned int waitCtrl();
+    void signalCtrl();
+    // A release by a task that does not hold it; 0x80000000.
+    unsigned int refuseUnlock(unsigned int category, uint64_t self, uint64_t owner);
+    // The caller's id, or kNoOwner when it cannot be read; returns the
+    // read's result.
+    static unsigned int readTaskId(uint64_t* id);
+    static unsigned int readTaskIdSlow(uint64_t* id);
 
     unsigned short m_SemId[3];
     // Atomic: other tasks compare against them while the holder changes them.
@@ -65,6 +75,112 @@ private:
     std::atomic<short> m_Nesting[3];
     JLIB::JFastLock m_Lock;
 };
+
+
+// A thread keeps its id for life, so it is read once per thread (every hold
+// would otherwise cost a system call).
+namespace PrmSemaphoreDetail {
+struct CachedTaskId {
+    uint64_t id;
+    bool known;
+};
+// __thread rather than thread_local: a constant-initialised plain record
+// needs no per-access initialisation check across translation units;
+// initial-exec: the libraries are linked into the program, so that the read
+// is one offset from the thread pointer, not a call.
+extern __thread CachedTaskId t_TaskId __attribute__((tls_model("initial-exec")));
+}  // namespace PrmSemaphoreDetail
+
+inline unsigned int PrmSemaphore::readTaskId(uint64_t* id)
+{
+    if (PrmSemaphoreDetail::t_TaskId.known) {
+        *id = PrmSemaphoreDetail::t_TaskId.id;
+        return 0;
+    }
+    return readTaskIdSlow(id);
+}
+
+// The records are only compared with the caller's own id (which only the
+// caller stores) and are guarded by the hold itself: no ordering needed.
+
+inline unsigned int PrmSemaphore::waitHold(unsigned int category, uint64_t taskId)
+{
+    if (category == SEM_GET) return m_Lock.ReadLock(taskId);
+    if (category == SEM_SET) return m_Lock.WriteLock(taskId);
+    return waitCtrl();
+}
+
+inline void PrmSemaphore::releaseHold(unsigned int category, uint64_t taskId)
+{
+    const std::memory_order relaxed = std::memory_order_relaxed;
+    // Records first: once the hold is given back another task may record itself.
+    // Readers share the get records: they are written only when they change,
+    // so that parallel readers do not fight over their cache line.
+    if (m_Owner[category].load(relaxed) != kNoOwner) m_Owner[category].store(kNoOwner, relaxed);
+    if (m_Nesting[category].load(relaxed) != 0) m_Nesting[category].store(0, relaxed);
+    if (category == SEM_GET) {
+        (void)m_Lock.ReadUnlock(taskId);
+    } else if (category == SEM_SET) {
+        (void)m_Lock.WriteUnlock(taskId);
+    } else {
+        signalCtrl();
+    }
+}
+
+template <unsigned int c>
+inline unsigned int PrmSemaphore::lockKind()
+{
+    const std::memory_order relaxed = std::memory_order_relaxed;
+    uint64_t self = kNoOwner;
+    unsigned int result = readTaskId(&self);
+    if (c == SEM_GET) {
+        (void)waitHold(c, self);
+        if (m_Owner[c].load(relaxed) != self) m_Owner[c].store(self, relaxed);
+        if (m_Nesting[c].load(relaxed) != 0) m_Nesting[c].store(0, relaxed);
+        return result;
+    }
+    uint64_t owner = m_Owner[c].load(relaxed);
+    if (owner != self) {
+        (void)waitHold(c, self);
+        m_Owner[c].store(self, relaxed);
+        m_Nesting[c].store(0, relaxed);
+    } else if (self == kNoOwner) {
+        // Our id is unknown and nobody holds it: take it under the unknown mark.
+        (void)waitHold(c, self);
+        m_Owner[c].store(kUnknownOwner, relaxed);
+        m_Nesting[c].store(0, relaxed);
+    } else {
+        m_Nesting[c].store(static_cast<short>(m_Nesting[c].load(relaxed) + 1), relaxed);
+    }
+    return result;
+}
+
+template <unsigned int c>
+inline unsigned int PrmSemaphore::unlockKind()
+{
+    const std::memory_order relaxed = std::memory_order_relaxed;
+    uint64_t self = kNoOwner;
+    unsigned int result = readTaskId(&self);
+    if (c == SEM_GET) {
+        releaseHold(c, self);
+        return result;
+    }
+    uint64_t owner = m_Owner[c].load(relaxed);
+    if (self != kNoOwner && owner == self) {
+        const short nesting = m_Nesting[c].load(relaxed);
+        if (nesting > 0) {
+            m_Nesting[c].store(static_cast<short>(nesting - 1), relaxed);
+            return result;
+        }
+        releaseHold(c, self);
+        return result;
+    }
+    if (self == kNoOwner && owner == kUnknownOwner) {
+        releaseHold(c, self);
+        return result;
+    }
+    return refuseUnlock(c, self, owner);
+}
 
 }  // namespace DeviceControl
 

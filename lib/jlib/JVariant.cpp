@@ -30,16 +30,9 @@ void setOk(bool* ok, bool value)
 
 }  // namespace
 
-JVariant::JVariant() : m_Type(TYPE_INVALID)
-{
-    m_Value.m_pString = nullptr;
-}
-
-JVariant::JVariant(int value) : JVariant() { setInt32(value); }
 JVariant::JVariant(long value) : JVariant() { setInt32(static_cast<int>(static_cast<uint32_t>(value))); }
 JVariant::JVariant(short value) : JVariant() { setInt32(value); }
 JVariant::JVariant(signed char value) : JVariant() { setInt32(value); }
-JVariant::JVariant(unsigned int value) : JVariant() { setUInt32(value); }
 JVariant::JVariant(unsigned long value) : JVariant() { setUInt32(static_cast<unsigned int>(value)); }
 JVariant::JVariant(unsigned short value) : JVariant() { setUInt32(value); }
 JVariant::JVariant(unsigned char value) : JVariant() { setUInt32(value); }
@@ -50,11 +43,6 @@ JVariant::JVariant(const unsigned char* data, unsigned int length) : JVariant() 
 JVariant::JVariant(const JVariant& other) : JVariant()
 {
     copyFrom(other);
-}
-
-JVariant::~JVariant()
-{
-    invalid();
 }
 
 void JVariant::copyFrom(const JVariant& other)
@@ -114,22 +102,6 @@ void JVariant::releaseMemory()
     } else if (m_Type == TYPE_BINARY && m_Value.m_pBinary != nullptr) {
         JLIB::JDelete(m_Value.m_pBinary);
     }
-}
-
-unsigned int JVariant::setInt32(int value)
-{
-    invalid();
-    m_Value.m_Int32 = value;
-    m_Type = TYPE_INT32;
-    return kSuccess;
-}
-
-unsigned int JVariant::setUInt32(unsigned int value)
-{
-    invalid();
-    m_Value.m_UInt32 = value;
-    m_Type = TYPE_UINT32;
-    return kSuccess;
 }
 
 unsigned int JVariant::setFloat(float value)
@@ -212,26 +184,6 @@ unsigned int JVariant::size() const
     default:
         return 0;
     }
-}
-
-int JVariant::toInt32(bool* ok) const
-{
-    if (m_Type == TYPE_INT32 || m_Type == TYPE_UINT32) {
-        setOk(ok, true);
-        return m_Value.m_Int32;
-    }
-    setOk(ok, false);
-    return 0;
-}
-
-unsigned int JVariant::toUInt32(bool* ok) const
-{
-    if (m_Type == TYPE_INT32 || m_Type == TYPE_UINT32) {
-        setOk(ok, true);
-        return m_Value.m_UInt32;
-    }
-    setOk(ok, false);
-    return 0;
 }
 
 float JVariant::toFloat(bool* ok) const

@@ -28,12 +28,14 @@ public:
     // Largest binary length the checks let through.
     static constexpr unsigned int kMaxBinaryLength = 0xFFFFFFFBu;
 
-    JVariant();
-    JVariant(int value);
+    // The integer forms are inline: values are made, read and dropped on
+    // every parameter set and get.
+    JVariant() : m_Type(TYPE_INVALID) { m_Value.m_pString = nullptr; }
+    JVariant(int value) : m_Type(TYPE_INT32) { m_Value.m_Int32 = value; }
     JVariant(long value);
     JVariant(short value);
     JVariant(signed char value);
-    JVariant(unsigned int value);
+    JVariant(unsigned int value) : m_Type(TYPE_UINT32) { m_Value.m_UInt32 = value; }
     JVariant(unsigned long value);
     JVariant(unsigned short value);
     JVariant(unsigned char value);
@@ -42,7 +44,7 @@ public:
     JVariant(const unsigned char* data, unsigned int length);
     JVariant(const JVariant& other);
 
-    virtual ~JVariant();
+    virtual ~JVariant() { invalid(); }
 
     virtual JVariant& operator=(const JVariant& other);
     virtual JVariant& operator=(int value);
@@ -57,8 +59,20 @@ public:
     virtual bool operator==(const JVariant& other) const;
     virtual bool operator!=(const JVariant& other) const;
 
-    unsigned int setInt32(int value);
-    unsigned int setUInt32(unsigned int value);
+    unsigned int setInt32(int value)
+    {
+        invalid();
+        m_Value.m_Int32 = value;
+        m_Type = TYPE_INT32;
+        return kSuccess;
+    }
+    unsigned int setUInt32(unsigned int value)
+    {
+        invalid();
+        m_Value.m_UInt32 = value;
+        m_Type = TYPE_UINT32;
+        return kSuccess;
+    }
     unsigned int setFloat(float value);
     unsigned int setString(const char* text, unsigned int maxLength);
     unsigned int setBinary(const unsigned char* data, unsigned int length);
@@ -77,8 +91,18 @@ public:
     bool isValid() const { return m_Type != TYPE_INVALID; }
     unsigned int size() const;
 
-    int toInt32(bool* ok = nullptr) const;
-    unsigned int toUInt32(bool* ok = nullptr) const;
+    int toInt32(bool* ok = nullptr) const
+    {
+        const bool integer = m_Type == TYPE_INT32 || m_Type == TYPE_UINT32;
+        if (ok != nullptr) *ok = integer;
+        return integer ? m_Value.m_Int32 : 0;
+    }
+    unsigned int toUInt32(bool* ok = nullptr) const
+    {
+        const bool integer = m_Type == TYPE_INT32 || m_Type == TYPE_UINT32;
+        if (ok != nullptr) *ok = integer;
+        return integer ? m_Value.m_UInt32 : 0u;
+    }
     float toFloat(bool* ok = nullptr) const;
     double toDouble(bool* ok = nullptr) const;
     const char* toString(bool* ok = nullptr) const;

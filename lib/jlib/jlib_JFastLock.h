@@ -25,14 +25,25 @@ public:
     JFastLock(const JFastLock&) = delete;
     JFastLock& operator=(const JFastLock&) = delete;
 
+    // The hold and release steps are inline: every parameter get and set
+    // takes and gives back a hold, and without hooks each step is one
+    // atomic operation on the lock word.
     // 0 when granted, else the current writer count.
-    unsigned int tryReadLock(uint64_t taskId);
-    unsigned int ReadLock(uint64_t taskId);
+    unsigned int tryReadLock(uint64_t taskId) { return tryRead(taskId); }
+    unsigned int ReadLock(uint64_t taskId)
+    {
+        while (tryRead(taskId) != 0) pause();
+        return 0;
+    }
     // 0, or 0x80000000 when no read hold exists.
     unsigned int ReadUnlock(uint64_t taskId);
     // 0 when granted, else readers + writers.
-    unsigned int tryWriteLock(uint64_t taskId);
-    unsigned int WriteLock(uint64_t taskId);
+    unsigned int tryWriteLock(uint64_t taskId) { return tryWrite(taskId); }
+    unsigned int WriteLock(uint64_t taskId)
+    {
+        while (tryWrite(taskId) != 0) pause();
+        return 0;
+    }
     // 0, or 0x80000000 when taskId is not the owner or holds no write lock.
     unsigned int WriteUnlock(uint64_t taskId);
     // Drops every hold at once, without hooks.
@@ -45,11 +56,21 @@ public:
     static unsigned int getTaskId(uint64_t* out);
 
 private:
+    static const uint64_t kReader = 1;
+    static const uint64_t kWriter = static_cast<uint64_t>(1) << 32;
+    static uint32_t readersOf(uint64_t state) { return static_cast<uint32_t>(state); }
+    static uint32_t writersOf(uint64_t state) { return static_cast<uint32_t>(state >> 32); }
+
     bool hooked() const { return m_AcquireHook != nullptr || m_ReleaseHook != nullptr; }
-    // The bodies of tryReadLock and tryWriteLock, compiled into the blocking
-    // forms too.
     unsigned int tryRead(uint64_t taskId);
     unsigned int tryWrite(uint64_t taskId);
+    // The steps with hooks, under the guard.
+    unsigned int tryReadHooked(uint64_t taskId);
+    unsigned int tryWriteHooked(uint64_t taskId);
+    unsigned int releaseHooked(uint64_t taskId, bool write);
+    // One millisecond between tries of a blocking hold.
+    static void pause();
+    static unsigned int notOwner();
 
     // Readers in the low half, the owner's write holds in the high half: one
     // word, so that a hold is one compare-and-swap without the guard. The
@@ -60,6 +81,74 @@ private:
     JFastLockHook m_ReleaseHook;
     pthread_mutex_t m_Guard;
 };
+
+
+// Only the owner itself ever stores its id, so a relaxed look tells a task
+// whether it writes already. The owner is cleared before its last write hold
+// goes, so no later writer's id can be overwritten.
+
+inline unsigned int JFastLock::tryRead(uint64_t taskId)
+{
+    if (hooked()) return tryReadHooked(taskId);
+    if (m_Owner.load(std::memory_order_relaxed) == taskId) {
+        // The writer reads too.
+        m_State.fetch_add(kReader, std::memory_order_acquire);
+        return 0;
+    }
+    uint64_t state = m_State.load(std::memory_order_relaxed);
+    for (;;) {
+        if (writersOf(state) != 0) return writersOf(state);
+        if (m_State.compare_exchange_weak(state, state + kReader, std::memory_order_acquire,
+                                          std::memory_order_relaxed)) {
+            return 0;
+        }
+    }
+}
+
+inline unsigned int JFastLock::ReadUnlock(uint64_t taskId)
+{
+    if (hooked()) return releaseHooked(taskId, false);
+    uint64_t state = m_State.load(std::memory_order_relaxed);
+    for (;;) {
+        if (readersOf(state) == 0) return 0x80000000u;
+        if (m_State.compare_exchange_weak(state, state - kReader, std::memory_order_release,
+                                          std::memory_order_relaxed)) {
+            return 0;
+        }
+    }
+}
+
+inline unsigned int JFastLock::tryWrite(uint64_t taskId)
+{
+    if (hooked()) return tryWriteHooked(taskId);
+    if (m_Owner.load(std::memory_order_relaxed) == taskId) {
+        m_State.fetch_add(kWriter, std::memory_order_relaxed);
+        return 0;
+    }
+    uint64_t state = 0;
+    if (m_State.compare_exchange_strong(state, kWriter, std::memory_order_acquire, std::memory_order_relaxed)) {
+        m_Owner.store(taskId, std::memory_order_relaxed);
+        return 0;
+    }
+    // Read holds are not tied to a task: a reader must give them back
+    // before it asks to write.
+    return readersOf(state) + writersOf(state);
+}
+
+inline unsigned int JFastLock::WriteUnlock(uint64_t taskId)
+{
+    if (m_Owner.load(std::memory_order_relaxed) != taskId) return notOwner();
+    if (hooked()) return releaseHooked(taskId, true);
+    const uint64_t state = m_State.load(std::memory_order_relaxed);
+    if (writersOf(state) == 0) return 0x80000000u;
+    if (writersOf(state) == 1) {
+        m_Owner.store(NO_OWNER, std::memory_order_relaxed);
+        m_State.fetch_sub(kWriter, std::memory_order_release);
+    } else {
+        m_State.fetch_sub(kWriter, std::memory_order_relaxed);
+    }
+    return 0;
+}
 
 }  // namespace JLIB
 

@@ -47,14 +47,15 @@ Base::~Base()
 // ---------------------------------------------------------------------------
 // Helpers
 
-Root* Base::findRoot(const char* root) const
+// The helpers of every value operation are inline.
+inline Root* Base::findRoot(const char* root) const
 {
     if (m_pRootList == nullptr) return nullptr;
     if (root == nullptr) return m_pRootList->front();
     return m_pRootList->get(root);
 }
 
-unsigned int Base::readyRoot(const char* root, Root** out) const
+inline unsigned int Base::readyRoot(const char* root, Root** out) const
 {
     if (m_Status != kReady) return MMS_E_STATUS;
     *out = findRoot(root);
@@ -118,8 +119,10 @@ unsigned int Base::sendEventTrigger(IEventFlagTrigger* trigger, unsigned char ma
     return trigger->trigger(markOwn, taskId, list);
 }
 
-unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsigned int taskId)
+inline unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsigned int taskId)
 {
+    // Without a trigger nobody is woken.
+    if (m_pTrigger == nullptr) return MMS_OK;
     T_TASK_LIST list;
     list.origin = nullptr;
     list.offset = 0;
@@ -128,7 +131,7 @@ unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsigned int 
     return result;
 }
 
-unsigned int Base::afterSet(Root* root, unsigned int result, unsigned char markOwn, unsigned int taskId)
+inline unsigned int Base::afterSet(Root* root, unsigned int result, unsigned char markOwn, unsigned int taskId)
 {
     if (!failed(result) && (result & MMS_R_CHANGED) != 0) (void)notifyChange(root, markOwn, taskId);
     return result;

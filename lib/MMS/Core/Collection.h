@@ -15,6 +15,7 @@
 #include <new>
 
 #include "MMS/Core/CommonFunction.h"
+#include "MMS/Core/ElementPathCache.h"
 #include "MMS/Core/FastAddress.h"
 #include "MMS/Core/LinkPlugin.h"
 #include "MMS/Core/MMSCommon.h"
@@ -214,6 +215,21 @@ public:
                              unsigned int indexBase);
     unsigned int checkPrm(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth,
                           unsigned short options) const;
+    // The path of a set or get of one element from this top collection, for
+    // an address that reaches a parameter element; a failure otherwise (the
+    // walk itself then tells what is wrong).
+    unsigned int resolvePath(ElementPathCache::Entry* path, const T_FAST_ADDRESS* address) const;
+    // setPrm and getPrm from the top collection along a resolved path: the
+    // same steps and results without the walk. The memories are the root's
+    // (value, set-tag); `pluginList` is the root's plug-in list.
+    static unsigned int setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
+                                     JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
+                                     unsigned char setTag, unsigned short options, const ISetChecker* checker,
+                                     unsigned char* valueMem, IDirtyFlagHolder* holder, unsigned char* setTagMem,
+                                     const ProcessOption* pluginList, SetOrderNotifyWrapper* notify);
+    static unsigned int getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value, unsigned char* setTag,
+                                     const T_FAST_ADDRESS* address, unsigned char clear, unsigned char* valueMem,
+                                     unsigned char* dirtyArea, unsigned char* setTagMem);
     unsigned int getPrm(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS* address, unsigned int depth,
                         unsigned char clear, unsigned char* valueBase, unsigned char* dirtyArea,
                         unsigned int dirtyBase, unsigned char* setTagBase);
@@ -273,7 +289,21 @@ public:
     unsigned int setLocalArrayCopy(unsigned char* valueBase, unsigned int depth);
 
 private:
-    ProcessOption* pluginEntry(ProcessOption* parentEntry, unsigned int depth) const;
+    ProcessOption* pluginEntry(ProcessOption* parentEntry, unsigned int depth) const
+    {
+        if (parentEntry == nullptr) {
+            return nullptr;
+        }
+        // The top collection's ordinal is 0.
+        return (depth > 0) ? parentEntry + m_CollNodeMemAddr.offset : parentEntry;
+    }
+    // Runs the plug-in of `entry` in the plug-in pass of a set: 0 goes on,
+    // 0x800 when it carried the set out, 0x80000001 when it failed.
+    unsigned int runPlugin(ProcessOption* entry, JVariant* oldValue, const JVariant& value,
+                           const T_FAST_ADDRESS* address, unsigned int depth, unsigned int channel,
+                           unsigned char setTag, const ISetChecker* checker, unsigned char* valueBase,
+                           IDirtyFlagHolder* holder, unsigned int dirtyBase, unsigned char* setTagBase,
+                           SetOrderNotifyWrapper* notify, unsigned int indexBase);
     unsigned int walkToNode(const Collection** collection, const Parameter** prm, unsigned int* prmDepth,
                             const T_FAST_ADDRESS* address, unsigned int depth) const;
     unsigned int walkToPrm(const Parameter** prm, unsigned int* prmDepth, const T_FAST_ADDRESS* address,

@@ -68,13 +68,64 @@ unsigned int Collection::eachRangeElement(unsigned int* position, const T_FAST_A
     return result;
 }
 
-ProcessOption* Collection::pluginEntry(ProcessOption* parentEntry, unsigned int depth) const
-{
-    if (parentEntry == nullptr) {
-        return nullptr;
+namespace {
+
+// Takes the dirty bit that a parameter marks, so that the collection marks
+// it with the summary bits of the path in one go: one walk over the
+// subscribers per set. Import marks go straight through.
+class PathBits : public IDirtyFlagHolder {
+public:
+    PathBits(IDirtyFlagHolder* holder, unsigned int* bits, unsigned int room)
+        : m_pHolder(holder), m_pBits(bits), m_Room(room), m_Count(0)
+    {
     }
-    // The top collection's ordinal is 0.
-    return (depth > 0) ? parentEntry + m_CollNodeMemAddr.offset : parentEntry;
+    unsigned int set(unsigned int bit) override
+    {
+        if (m_Count == m_Room) {
+            return m_pHolder->set(bit);
+        }
+        m_pBits[m_Count++] = bit;
+        return MMS_OK;
+    }
+    unsigned int setImportFlag(unsigned int bit) override { return m_pHolder->setImportFlag(bit); }
+    unsigned int setImportSearcher(unsigned int bit) override { return m_pHolder->setImportSearcher(bit); }
+    unsigned int count() const { return m_Count; }
+
+private:
+    IDirtyFlagHolder* m_pHolder;
+    unsigned int* m_pBits;
+    unsigned int m_Room;
+    unsigned int m_Count;
+};
+
+}  // namespace
+
+unsigned int Collection::runPlugin(ProcessOption* entry, JVariant* oldValue, const JVariant& value,
+                                   const T_FAST_ADDRESS* address, unsigned int depth, unsigned int channel,
+                                   unsigned char setTag, const ISetChecker* checker, unsigned char* valueBase,
+                                   IDirtyFlagHolder* holder, unsigned int dirtyBase, unsigned char* setTagBase,
+                                   SetOrderNotifyWrapper* notify, unsigned int indexBase)
+{
+    MMS_PLUGIN_STRUCT context;
+    context.resultFlags = 0;
+    context.depth = depth;
+    context.setTag = setTag;
+    context.checker = checker;
+    context.valueBase = valueBase;
+    context.dirtyHolder = holder;
+    context.dirtyBase = dirtyBase;
+    context.setTagBase = setTagBase;
+    context.pluginEntry = entry;
+    context.notifyWrapper = notify;
+    context.indexBase = indexBase;
+    ILinkReason reason;
+    const unsigned int ran = entry->plugin->execute(value, oldValue, channel, address->nodeIndex + depth,
+                                                    address->chIndex + depth, address->depth - depth, reason,
+                                                    &context);
+    if (mmsFailed(ran)) {
+        return MMS_E_INTERNAL;
+    }
+    return ran != 0 ? MMS_R_PLUGIN : MMS_OK;
 }
 
 unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, const JVariant& value,
@@ -84,13 +135,18 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
                                 ProcessOption* pluginList, SetOrderNotifyWrapper* notify, unsigned int indexBase)
 {
     // One element per level, walked down in a loop; once the value changed,
-    // the summary bits of the elements on the path are set from the deepest
-    // up, as the levels return.
+    // the element's bit and the summary bits of the elements on the path
+    // (deepest first, as the returning calls of a recursive walk would) are
+    // marked together.
     const unsigned int kMaxLevels = 8;
     unsigned int summaryBits[kMaxLevels];
     unsigned int levels = 0;
     Collection* node = this;
     unsigned int result = MMS_OK;
+    // The element's bit first, then the path's.
+    const unsigned int kElementRoom = 4;
+    unsigned int bits[kElementRoom + kMaxLevels];
+    PathBits prmBits(holder, bits, kElementRoom);
     for (;;) {
         if (address == nullptr || depth >= address->depth) {
             result = MMS_E_NOTEXIST;
@@ -116,28 +172,9 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
             if (pluginSeen != nullptr) {
                 *pluginSeen = 1;
             } else {
-                MMS_PLUGIN_STRUCT context;
-                context.resultFlags = 0;
-                context.depth = depth;
-                context.setTag = setTag;
-                context.checker = checker;
-                context.valueBase = valueBase;
-                context.dirtyHolder = holder;
-                context.dirtyBase = dirtyBase;
-                context.setTagBase = setTagBase;
-                context.pluginEntry = entry;
-                context.notifyWrapper = notify;
-                context.indexBase = indexBase;
-                ILinkReason reason;
-                const unsigned int ran = entry->plugin->execute(value, oldValue, channel, address->nodeIndex + depth,
-                                                                address->chIndex + depth, address->depth - depth,
-                                                                reason, &context);
-                if (mmsFailed(ran)) {
-                    result = MMS_E_INTERNAL;
-                    break;
-                }
-                if (ran != 0) {
-                    result = MMS_R_PLUGIN;
+                result = runPlugin(entry, oldValue, value, address, depth, channel, setTag, checker, valueBase,
+                                   holder, dirtyBase, setTagBase, notify, indexBase);
+                if (result != MMS_OK) {
                     break;
                 }
             }
@@ -153,14 +190,14 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
         }
         summaryBits[levels++] = dirtyBase;
 
-        unsigned int kind = 0;
-        unsigned int position = 0;
-        if (mmsFailed(node->searchedChildNode(&kind, &position, address->nodeIndex[depth]))) {
-            result = MMS_E_NOTEXIST;
-            break;
-        }
-        if (kind == kKindCollection) {
-            Collection* child = node->getCollItem(position);
+        const unsigned int nodeIndex = address->nodeIndex[depth];
+        const unsigned int prms = node->m_PrmList.getNum();
+        if (nodeIndex >= prms) {
+            if (nodeIndex - prms >= node->m_CollList.getNum()) {
+                result = MMS_E_NOTEXIST;
+                break;
+            }
+            Collection* child = node->getCollItem(nodeIndex - prms);
             if (child == nullptr) {
                 result = MMS_E_INTERNAL;
                 break;
@@ -170,7 +207,7 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
             ++depth;
             continue;
         }
-        Parameter* prm = node->getPrmItem(position);
+        Parameter* prm = node->getPrmItem(nodeIndex);
         if (prm == nullptr) {
             result = MMS_E_INTERNAL;
             break;
@@ -179,18 +216,144 @@ unsigned int Collection::setPrm(unsigned char* pluginSeen, JVariant* oldValue, c
         // only when a plug-in on the path will want it; the plug-in pass
         // hands the kept one to the plug-ins unchanged.
         result = prm->setPrm((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value, address,
-                             depth + 1, setTag, options, checker, valueBase, holder, dirtyBase, setTagBase, notify,
-                             indexBase);
+                             depth + 1, setTag, options, checker, valueBase, holder != nullptr ? &prmBits : nullptr,
+                             dirtyBase, setTagBase, notify, indexBase);
         break;
     }
-    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && holder != nullptr && levels > 0) {
-        // Deepest first, as the returning calls of a recursive walk would.
-        for (unsigned int i = 0, j = levels - 1; i < j; ++i, --j) {
-            const unsigned int deeper = summaryBits[j];
-            summaryBits[j] = summaryBits[i];
-            summaryBits[i] = deeper;
+    if (holder == nullptr) {
+        return result;
+    }
+    unsigned int count = prmBits.count();
+    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
+        for (unsigned int i = levels; i > 0; --i) {
+            bits[count++] = summaryBits[i - 1];
         }
-        holder->setBits(summaryBits, levels);
+    }
+    if (count != 0) {
+        holder->setBits(bits, count);
+    }
+    return result;
+}
+
+unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST_ADDRESS* address) const
+{
+    if (path == nullptr || address == nullptr || address->nodeIndex == nullptr || address->chIndex == nullptr ||
+        address->depth == 0 || address->depth > kMaxAddressDepth) {
+        return MMS_E_NOTEXIST;
+    }
+    const Collection* node = this;
+    unsigned int valueOffset = 0;
+    unsigned int dirtyBase = 0;
+    unsigned int indexBase = 0;
+    unsigned int pluginEntry = 0;
+    unsigned int levels = 0;
+    unsigned int summaryBits[ElementPathCache::kMaxLevels];
+    for (unsigned int depth = 0; depth < address->depth; ++depth) {
+        if (depth > 0) {
+            const unsigned int channel = address->chIndex[depth - 1];
+            if (channel >= node->m_ArraySize) {
+                return MMS_E_PARAM;
+            }
+            valueOffset += CommonFunction::offsetCalculation(node->m_ParamMemAddr, channel);
+            dirtyBase += CommonFunction::offsetCalculation(node->m_DirtyFlagMemAddr, channel);
+            indexBase += CommonFunction::offsetCalculation(node->m_SerNumMemAddr, channel);
+            pluginEntry += node->m_CollNodeMemAddr.offset;
+        }
+        if (levels == ElementPathCache::kMaxLevels) {
+            return MMS_E_INTERNAL;
+        }
+        path->collections[levels] = const_cast<Collection*>(node);
+        path->pluginEntries[levels] = pluginEntry;
+        summaryBits[levels] = dirtyBase;
+        ++levels;
+
+        const unsigned int nodeIndex = address->nodeIndex[depth];
+        const unsigned int prms = node->m_PrmList.getNum();
+        if (nodeIndex < prms) {
+            Parameter* prm = node->getPrmItem(nodeIndex);
+            // The parameter must end the address and hold the element.
+            if (prm == nullptr || depth + 1 != address->depth ||
+                address->chIndex[depth] >= prm->getArraySize()) {
+                return MMS_E_NOTEXIST;
+            }
+            path->depth = address->depth;
+            for (unsigned int i = 0; i < address->depth; ++i) {
+                path->nodeIndex[i] = address->nodeIndex[i];
+                path->chIndex[i] = address->chIndex[i];
+            }
+            path->prm = prm;
+            path->valueOffset = valueOffset;
+            path->dirtyBase = dirtyBase;
+            path->indexBase = indexBase;
+            path->levels = levels;
+            path->markBits[0] = prm->elementDirtyBit(dirtyBase, address->chIndex[depth]);
+            for (unsigned int i = 0; i < levels; ++i) {
+                path->markBits[1 + i] = summaryBits[levels - 1 - i];
+            }
+            path->markCount = 0;
+            for (unsigned int i = 0; i <= levels; ++i) {
+                const unsigned int byte = path->markBits[i] / 8u;
+                const unsigned char mask = static_cast<unsigned char>(0x80u >> (path->markBits[i] % 8u));
+                unsigned int k = 0;
+                while (k < path->markCount && path->markBytes[k] != byte) {
+                    ++k;
+                }
+                if (k == path->markCount) {
+                    path->markBytes[k] = byte;
+                    path->markMasks[k] = 0;
+                    ++path->markCount;
+                }
+                path->markMasks[k] = static_cast<unsigned char>(path->markMasks[k] | mask);
+            }
+            return MMS_OK;
+        }
+        if (nodeIndex - prms >= node->m_CollList.getNum()) {
+            return MMS_E_NOTEXIST;
+        }
+        node = node->getCollItem(nodeIndex - prms);
+        if (node == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+    }
+    return MMS_E_NOTEXIST;
+}
+
+unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
+                                      JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
+                                      unsigned char setTag, unsigned short options, const ISetChecker* checker,
+                                      unsigned char* valueMem, IDirtyFlagHolder* holder, unsigned char* setTagMem,
+                                      const ProcessOption* pluginList, SetOrderNotifyWrapper* notify)
+{
+    // The plug-in pass walks; this one only notes plug-ins on the path.
+    if (pluginList != nullptr && pluginSeen != nullptr) {
+        for (unsigned int i = 0; i < path.levels; ++i) {
+            if (pluginList[path.pluginEntries[i]].plugin != nullptr) {
+                *pluginSeen = 1;
+                break;
+            }
+        }
+    }
+    // The element's bit is known from the path: marked with the path's.
+    const unsigned int result =
+        path.prm->setPrm((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value, address,
+                         path.depth, setTag, options, checker, valueMem + path.valueOffset, nullptr, path.dirtyBase,
+                         setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr, notify, path.indexBase);
+    if (holder != nullptr && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
+        holder->setMasks(path.markBytes, path.markMasks, path.markCount);
+    }
+    return result;
+}
+
+unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value, unsigned char* setTag,
+                                      const T_FAST_ADDRESS* address, unsigned char clear, unsigned char* valueMem,
+                                      unsigned char* dirtyArea, unsigned char* setTagMem)
+{
+    unsigned int result =
+        path.prm->getPrm(value, setTag, address, path.depth, clear, valueMem + path.valueOffset, dirtyArea,
+                         path.dirtyBase, setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr);
+    // Deepest collection first: its element's bit is markBits[1].
+    for (unsigned int i = 1; i <= path.levels && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0; ++i) {
+        result = path.collections[path.levels - i]->propagateDirty(result, dirtyArea, path.markBits[i]);
     }
     return result;
 }
@@ -288,35 +451,66 @@ unsigned int Collection::getPrm(JVariant* value, unsigned char* setTag, const T_
                                 unsigned int depth, unsigned char clear, unsigned char* valueBase,
                                 unsigned char* dirtyArea, unsigned int dirtyBase, unsigned char* setTagBase)
 {
-    if (address == nullptr || depth >= address->depth) {
-        return MMS_E_NOTEXIST;
-    }
-    if (address->nodeIndex == nullptr) {
-        return MMS_E_INTERNAL;
-    }
-    if (depth > 0) {
-        if (address->chIndex == nullptr) {
-            return MMS_E_PARAM;
+    // One element per level, walked down in a loop; the summary bits of the
+    // elements on the path are looked at on the way back up, deepest first,
+    // and only when the read cleared a bit.
+    const unsigned int kMaxLevels = 8;
+    const Collection* path[kMaxLevels];
+    unsigned int elementBits[kMaxLevels];
+    unsigned int levels = 0;
+    const Collection* node = this;
+    unsigned int result = MMS_OK;
+    for (;;) {
+        if (address == nullptr || depth >= address->depth) {
+            return MMS_E_NOTEXIST;
         }
-        const unsigned int channel = address->chIndex[depth - 1];
-        if (channel >= m_ArraySize) {
-            return MMS_E_PARAM;
+        if (address->nodeIndex == nullptr) {
+            return MMS_E_INTERNAL;
         }
-        toElement(channel, &valueBase, &dirtyBase, &setTagBase);
-    }
-    const unsigned int result = onChild(
-        address->nodeIndex[depth],
-        [&](Collection* child) {
-            return child->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase,
+        if (depth > 0) {
+            if (address->chIndex == nullptr) {
+                return MMS_E_PARAM;
+            }
+            const unsigned int channel = address->chIndex[depth - 1];
+            if (channel >= node->m_ArraySize) {
+                return MMS_E_PARAM;
+            }
+            node->toElement(channel, &valueBase, &dirtyBase, &setTagBase);
+        }
+        if (levels == kMaxLevels) {
+            return MMS_E_INTERNAL;
+        }
+        path[levels] = node;
+        elementBits[levels] = dirtyBase;
+        ++levels;
+
+        const unsigned int nodeIndex = address->nodeIndex[depth];
+        const unsigned int prms = node->m_PrmList.getNum();
+        if (nodeIndex < prms) {
+            const Parameter* prm = node->getPrmItem(nodeIndex);
+            if (prm == nullptr) {
+                return MMS_E_INTERNAL;
+            }
+            result = prm->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase,
                                  setTagBase);
-        },
-        [&](const Parameter* prm) {
-            return prm->getPrm(value, setTag, address, depth + 1, clear, valueBase, dirtyArea, dirtyBase, setTagBase);
-        });
-    if (mmsFailed(result)) {
-        return result;
+            break;
+        }
+        if (nodeIndex - prms >= node->m_CollList.getNum()) {
+            return MMS_E_NOTEXIST;
+        }
+        const Collection* child = node->getCollItem(nodeIndex - prms);
+        if (child == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        node = child;
+        ++depth;
     }
-    return propagateDirty(result, dirtyArea, dirtyBase);
+    // A failure passes through unchanged.
+    while (levels > 0 && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
+        --levels;
+        result = path[levels]->propagateDirty(result, dirtyArea, elementBits[levels]);
+    }
+    return result;
 }
 
 unsigned int Collection::getPrmArray(unsigned int* position, JVariantArray* values, unsigned char* setTags,

@@ -17,24 +17,6 @@ void applyMask(unsigned char* byte, unsigned char mask, bool set)
 }
 }  // namespace
 
-unsigned int CommonFunction::dirtyFlagController(void* bitmap, unsigned int bit, bool set)
-{
-    if (bitmap == nullptr) {
-        return 0;
-    }
-    unsigned char* byte = static_cast<unsigned char*>(bitmap) + bit / 8u;
-    const unsigned char mask = kBitMask[bit % 8u];
-    if (set) {
-        *byte = static_cast<unsigned char>(*byte | mask);
-        return 0x100u;
-    }
-    if ((*byte & mask) == 0) {
-        return 0;
-    }
-    *byte = static_cast<unsigned char>(*byte & ~mask);
-    return 0x100u;
-}
-
 unsigned int CommonFunction::dirtyFlagRengeController(void* bitmap, unsigned int first, unsigned int count,
                                                       bool set)
 {

@@ -24,7 +24,24 @@ public:
 
     // Bit n is in byte n / 8 under mask 0x80 >> (n % 8).
     // Set: always 0x100. Clear: 0x100 only when the bit was set. Null bitmap: 0.
-    static unsigned int dirtyFlagController(void* bitmap, unsigned int bit, bool set);
+    // Inline: every set and every clearing read passes here.
+    static unsigned int dirtyFlagController(void* bitmap, unsigned int bit, bool set)
+    {
+        if (bitmap == nullptr) {
+            return 0;
+        }
+        unsigned char* byte = static_cast<unsigned char*>(bitmap) + bit / 8u;
+        const unsigned char mask = static_cast<unsigned char>(0x80u >> (bit % 8u));
+        if (set) {
+            *byte = static_cast<unsigned char>(*byte | mask);
+            return 0x100u;
+        }
+        if ((*byte & mask) == 0) {
+            return 0;
+        }
+        *byte = static_cast<unsigned char>(*byte & ~mask);
+        return 0x100u;
+    }
     // Bits first .. first + count - 1; 0x100 for any non-null bitmap.
     static unsigned int dirtyFlagRengeController(void* bitmap, unsigned int first, unsigned int count, bool set);
     static bool isDirty(const void* bitmap, unsigned int bit);

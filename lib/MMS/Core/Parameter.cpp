@@ -182,17 +182,6 @@ unsigned int Parameter::releaseItems(SharedMemWrapper* /*wrapper*/)
     return MMS_OK;
 }
 
-unsigned int Parameter::getElementSize() const
-{
-    if (m_Type == MMS_TYPE_BIT) {
-        return 0;
-    }
-    if (m_Type == MMS_TYPE_STRING) {
-        return m_Max.bits;
-    }
-    return m_Type & 0xFFu;
-}
-
 // ---------------------------------------------------------------------------
 // Attribute cells
 
@@ -987,65 +976,6 @@ unsigned int Parameter::roundChecker(JVariant* value, unsigned short options) co
     }
 }
 
-unsigned int Parameter::integerOf(int64_t* v, bool* atLimit, const JVariant& value, unsigned short options) const
-{
-    if (classOf() == MMS_CLASS_SIGNED) {
-        if (value.getType() == JVariant::TYPE_UINT32 && value.toUInt32() > 0x7FFFFFFFu) {
-            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
-                return MMS_E_RANGE;
-            }
-            *v = 0x7FFFFFFF;
-            *atLimit = true;
-            return MMS_R_ADJUSTED;
-        }
-        *v = value.toInt32();
-        return MMS_OK;
-    }
-    if (value.getType() == JVariant::TYPE_INT32 && value.toInt32() < 0) {
-        if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
-            return MMS_E_RANGE;
-        }
-        *v = 0;
-        *atLimit = true;
-        return MMS_R_ADJUSTED;
-    }
-    *v = value.toUInt32();
-    return MMS_OK;
-}
-
-unsigned int Parameter::clipInteger(int64_t* v, bool* atLimit, unsigned short options) const
-{
-    const bool isSigned = classOf() == MMS_CLASS_SIGNED;
-    unsigned int result = MMS_OK;
-    if (hasAttrib(ATTR_MAX)) {
-        const int64_t max = isSigned ? static_cast<int64_t>(static_cast<int>(m_Max.bits)) : m_Max.bits;
-        if (*v > max) {
-            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
-                return MMS_E_RANGE;
-            }
-            *v = max;
-            result |= MMS_R_ADJUSTED;
-            *atLimit = true;
-        } else if (*v == max) {
-            *atLimit = true;
-        }
-    }
-    if (hasAttrib(ATTR_MIN)) {
-        const int64_t min = isSigned ? static_cast<int64_t>(static_cast<int>(m_Min.bits)) : m_Min.bits;
-        if (*v < min) {
-            if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
-                return MMS_E_RANGE;
-            }
-            *v = min;
-            result |= MMS_R_ADJUSTED;
-            *atLimit = true;
-        } else if (*v == min) {
-            *atLimit = true;
-        }
-    }
-    return result;
-}
-
 unsigned int Parameter::roundInteger(int64_t* value, unsigned short options) const
 {
     if (!hasAttrib(ATTR_STEP) || m_Type == MMS_TYPE_STRING || m_Type == MMS_TYPE_BIT) {
@@ -1095,61 +1025,6 @@ unsigned int Parameter::roundInteger(int64_t* value, unsigned short options) con
     }
     *value = rounded;
     return MMS_R_ADJUSTED;
-}
-
-unsigned int Parameter::integerRangeCheck(int64_t* v, const JVariant& value, unsigned short options) const
-{
-    bool atLimit = false;
-    unsigned int r1 = integerOf(v, &atLimit, value, options);
-    if (mmsFailed(r1)) {
-        return r1;
-    }
-    const unsigned int clipped = clipInteger(v, &atLimit, options);
-    if (mmsFailed(clipped)) {
-        return clipped;
-    }
-    r1 |= clipped;
-    if (atLimit) {
-        return r1;
-    }
-    const unsigned int r2 = roundInteger(v, options);
-    if (mmsFailed(r2)) {
-        return r2;
-    }
-    return r1 | r2;
-}
-
-unsigned int Parameter::storeInteger(unsigned char* position, uint32_t bits) const
-{
-    switch (m_Type & 0xFFu) {
-    case 1: {
-        const uint8_t v = static_cast<uint8_t>(bits);
-        if (*position == v) {
-            return MMS_OK;
-        }
-        *position = v;
-        return MMS_R_CHANGED;
-    }
-    case 2: {
-        const uint16_t v = static_cast<uint16_t>(bits);
-        uint16_t stored;
-        std::memcpy(&stored, position, 2);
-        if (stored == v) {
-            return MMS_OK;
-        }
-        std::memcpy(position, &v, 2);
-        return MMS_R_CHANGED;
-    }
-    default: {
-        uint32_t stored;
-        std::memcpy(&stored, position, 4);
-        if (stored == bits) {
-            return MMS_OK;
-        }
-        std::memcpy(position, &bits, 4);
-        return MMS_R_CHANGED;
-    }
-    }
 }
 
 unsigned int Parameter::setValueRangeCheck(JVariant* work, const JVariant& value, unsigned short options) const
@@ -1257,6 +1132,9 @@ unsigned int Parameter::getPrmValue(JVariant* out, const unsigned char* position
     if (out == nullptr || position == nullptr) {
         return MMS_E_PARAM;
     }
+    if (readPlainInteger(out, position)) {
+        return MMS_OK;
+    }
     unsigned int result = MMS_OK;
     switch (m_Type) {
     case MMS_TYPE_INT8: {
@@ -1350,23 +1228,6 @@ unsigned int Parameter::getPrmValue(JVariant* out, const unsigned char* position
 
 // ---------------------------------------------------------------------------
 // Values
-
-unsigned int Parameter::checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth,
-                                            unsigned int* element) const
-{
-    if (address == nullptr || address->depth != depth || depth == 0) {
-        return MMS_E_NOTEXIST;
-    }
-    if (address->chIndex == nullptr) {
-        return MMS_E_INTERNAL;
-    }
-    const unsigned int e = address->chIndex[depth - 1];
-    if (e >= m_ArraySize) {
-        return MMS_E_PARAM;
-    }
-    *element = e;
-    return MMS_OK;
-}
 
 unsigned int Parameter::setPrm(JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
                                unsigned int depth, unsigned char setTag, unsigned short options,
@@ -1530,9 +1391,11 @@ unsigned int Parameter::getPrm(JVariant* out, unsigned char* setTagOut, const T_
     }
     const unsigned char* position =
         valueBase + m_ParamMemAddr.offset + (m_Type == MMS_TYPE_BIT ? 0u : e * getElementSize());
-    r = getPrmValue(out, position, e);
-    if (mmsFailed(r)) {
-        return r;
+    if (!readPlainInteger(out, position)) {
+        r = getPrmValue(out, position, e);
+        if (mmsFailed(r)) {
+            return r;
+        }
     }
     if (setTagOut != nullptr) {
         *setTagOut = setTagBase != nullptr ? setTagBase[m_DirtyFlagMemAddr.offset + e] : 0;

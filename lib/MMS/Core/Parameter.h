@@ -5,13 +5,15 @@
 #define MMS_CORE_PARAMETER_H
 
 #include <cstddef>
+#include <cstring>
 #include <new>
 
+#include "MMS/Core/CollectionTagInfo.h"
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/FastAddress.h"
 #include "MMS/Core/MMSCommon.h"
+#include "jlib/JVariant.h"
 
-class JVariant;
 class JVariantArray;
 
 namespace MMS {
@@ -96,13 +98,25 @@ public:
     const char* getName() const { return m_Name; }
     unsigned int getArraySize() const { return m_ArraySize; }
     unsigned int getType() const { return m_Type; }
-    unsigned int getElementSize() const;  // 0 for bit, the string size for strings
+    // 0 for bit, the string size for strings.
+    unsigned int getElementSize() const
+    {
+        if (m_Type == MMS_TYPE_BIT) {
+            return 0;
+        }
+        return m_Type == MMS_TYPE_STRING ? m_Max.bits : (m_Type & 0xFFu);
+    }
     bool isBit() const { return m_Type == MMS_TYPE_BIT; }
     unsigned int getBitOffset() const { return m_BitOffset; }
     unsigned char getAttribFlags() const { return m_AttribFlags; }
     const T_ADDR_INFO& getParamMemAddr() const { return m_ParamMemAddr; }
     const T_ADDR_INFO& getSerNumMemAddr() const { return m_SerNumMemAddr; }
     const T_ADDR_INFO& getDirtyFlagMemAddr() const { return m_DirtyFlagMemAddr; }
+    // The dirty bit of element e under the dirty base of its collection element.
+    unsigned int elementDirtyBit(unsigned int dirtyBase, unsigned int e) const
+    {
+        return dirtyBase + m_DirtyFlagMemAddr.offset + e;
+    }
     const T_ADDR_INFO& getTagInfoMemAddr() const { return m_TagInfoMemAddr; }
     const T_ADDR_INFO& getScalarInfoMemAddr() const { return m_ScalarInfoMemAddr; }
 
@@ -199,7 +213,83 @@ public:
     static bool isValidType(unsigned int type);
 
 private:
-    unsigned int checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth, unsigned int* element) const;
+    // The element that an address ending here chooses. Inline: every value
+    // operation starts with it.
+    unsigned int checkElementAddress(const T_FAST_ADDRESS* address, unsigned int depth, unsigned int* element) const
+    {
+        if (address == nullptr || address->depth != depth || depth == 0) {
+            return MMS_E_NOTEXIST;
+        }
+        if (address->chIndex == nullptr) {
+            return MMS_E_INTERNAL;
+        }
+        const unsigned int e = address->chIndex[depth - 1];
+        if (e >= m_ArraySize) {
+            return MMS_E_PARAM;
+        }
+        *element = e;
+        return MMS_OK;
+    }
+    // The stored element of a plain integer type, widened by its class.
+    int64_t loadInteger(const unsigned char* position) const
+    {
+        switch (m_Type) {
+        case MMS_TYPE_INT8:
+            return static_cast<int8_t>(*position);
+        case MMS_TYPE_INT16: {
+            int16_t v;
+            std::memcpy(&v, position, 2);
+            return v;
+        }
+        case MMS_TYPE_INT32: {
+            int32_t v;
+            std::memcpy(&v, position, 4);
+            return v;
+        }
+        case MMS_TYPE_UINT8:
+            return *position;
+        case MMS_TYPE_UINT16: {
+            uint16_t v;
+            std::memcpy(&v, position, 2);
+            return v;
+        }
+        default: {
+            uint32_t v;
+            std::memcpy(&v, position, 4);
+            return v;
+        }
+        }
+    }
+    // The read of a plain integer inside its limits, as it is stored; false
+    // (nothing read) for every other case, which getPrmValue handles.
+    bool readPlainInteger(JVariant* out, const unsigned char* position) const
+    {
+        if (!isWholeNumber()) {
+            return false;
+        }
+        const int64_t v = loadInteger(position);
+        if (outsideLimits(v)) {
+            return false;
+        }
+        if (classOf() == MMS_CLASS_SIGNED) {
+            out->setInt32(static_cast<int>(v));
+        } else {
+            out->setUInt32(static_cast<unsigned int>(v));
+        }
+        return true;
+    }
+    // Whether a value of this class lies above the maximum or below the
+    // minimum (the limits that are set).
+    bool outsideLimits(int64_t v) const
+    {
+        const bool isSigned = (m_Type >> 8) == 0;
+        if (hasAttrib(ATTR_MAX) && v > (isSigned ? static_cast<int64_t>(static_cast<int>(m_Max.bits))
+                                                 : static_cast<int64_t>(m_Max.bits))) {
+            return true;
+        }
+        return hasAttrib(ATTR_MIN) && v < (isSigned ? static_cast<int64_t>(static_cast<int>(m_Min.bits))
+                                                    : static_cast<int64_t>(m_Min.bits));
+    }
     unsigned int readStringAttribute(JVariant* out, const PrmPrivate& cell, unsigned char flag,
                                      const StringMemoryFactory* pool) const;
     // 1 signed, 2 unsigned/bit, 3 float, 0 string (the class codes of the
@@ -235,8 +325,9 @@ private:
     // Plain integer types (bits excluded): the ones with the fast paths.
     bool isWholeNumber() const
     {
-        return m_Type == MMS_TYPE_INT8 || m_Type == MMS_TYPE_INT16 || m_Type == MMS_TYPE_INT32 ||
-               m_Type == MMS_TYPE_UINT8 || m_Type == MMS_TYPE_UINT16 || m_Type == MMS_TYPE_UINT32;
+        // 0x001, 0x002, 0x004 and 0x101, 0x102, 0x104.
+        const unsigned int size = m_Type & ~0x100u;
+        return size == 1 || size == 2 || size == 4;
     }
     bool hasAttrib(unsigned char flag) const { return (m_AttribFlags & flag) != 0; }
 
@@ -260,6 +351,122 @@ private:
     T_ADDR_INFO m_ScalarInfoMemAddr;
     unsigned int m_BitOffset;
 };
+
+// The integer checks and store are inline: every integer set runs them.
+inline unsigned int Parameter::storeInteger(unsigned char* position, uint32_t bits) const
+{
+    switch (m_Type & 0xFFu) {
+    case 1: {
+        const uint8_t v = static_cast<uint8_t>(bits);
+        if (*position == v) {
+            return MMS_OK;
+        }
+        *position = v;
+        return MMS_R_CHANGED;
+    }
+    case 2: {
+        const uint16_t v = static_cast<uint16_t>(bits);
+        uint16_t stored;
+        std::memcpy(&stored, position, 2);
+        if (stored == v) {
+            return MMS_OK;
+        }
+        std::memcpy(position, &v, 2);
+        return MMS_R_CHANGED;
+    }
+    default: {
+        uint32_t stored;
+        std::memcpy(&stored, position, 4);
+        if (stored == bits) {
+            return MMS_OK;
+        }
+        std::memcpy(position, &bits, 4);
+        return MMS_R_CHANGED;
+    }
+    }
+}
+
+inline unsigned int Parameter::integerOf(int64_t* v, bool* atLimit, const JVariant& value, unsigned short options) const
+{
+    if (classOf() == MMS_CLASS_SIGNED) {
+        if (value.getType() == JVariant::TYPE_UINT32 && value.toUInt32() > 0x7FFFFFFFu) {
+            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = 0x7FFFFFFF;
+            *atLimit = true;
+            return MMS_R_ADJUSTED;
+        }
+        *v = value.toInt32();
+        return MMS_OK;
+    }
+    if (value.getType() == JVariant::TYPE_INT32 && value.toInt32() < 0) {
+        if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
+            return MMS_E_RANGE;
+        }
+        *v = 0;
+        *atLimit = true;
+        return MMS_R_ADJUSTED;
+    }
+    *v = value.toUInt32();
+    return MMS_OK;
+}
+
+inline unsigned int Parameter::clipInteger(int64_t* v, bool* atLimit, unsigned short options) const
+{
+    const bool isSigned = classOf() == MMS_CLASS_SIGNED;
+    unsigned int result = MMS_OK;
+    if (hasAttrib(ATTR_MAX)) {
+        const int64_t max = isSigned ? static_cast<int64_t>(static_cast<int>(m_Max.bits)) : m_Max.bits;
+        if (*v > max) {
+            if ((options & MMS_CHECK_REFUSE_MAX) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = max;
+            result |= MMS_R_ADJUSTED;
+            *atLimit = true;
+        } else if (*v == max) {
+            *atLimit = true;
+        }
+    }
+    if (hasAttrib(ATTR_MIN)) {
+        const int64_t min = isSigned ? static_cast<int64_t>(static_cast<int>(m_Min.bits)) : m_Min.bits;
+        if (*v < min) {
+            if ((options & MMS_CHECK_REFUSE_MIN) != 0) {
+                return MMS_E_RANGE;
+            }
+            *v = min;
+            result |= MMS_R_ADJUSTED;
+            *atLimit = true;
+        } else if (*v == min) {
+            *atLimit = true;
+        }
+    }
+    return result;
+}
+
+inline unsigned int Parameter::integerRangeCheck(int64_t* v, const JVariant& value, unsigned short options) const
+{
+    bool atLimit = false;
+    unsigned int r1 = integerOf(v, &atLimit, value, options);
+    if (mmsFailed(r1)) {
+        return r1;
+    }
+    const unsigned int clipped = clipInteger(v, &atLimit, options);
+    if (mmsFailed(clipped)) {
+        return clipped;
+    }
+    r1 |= clipped;
+    // Without a step nothing is rounded.
+    if (atLimit || !hasAttrib(ATTR_STEP)) {
+        return r1;
+    }
+    const unsigned int r2 = roundInteger(v, options);
+    if (mmsFailed(r2)) {
+        return r2;
+    }
+    return r1 | r2;
+}
 
 }  // namespace MMS
 

@@ -18,11 +18,12 @@ const unsigned int kTypeString = 0x201;
 void Root::initMembers(SharedMemWrapper* nodeMemory, SharedMemWrapper* valueMemory, SharedMemWrapper* taskMemory)
 {
     m_flags = 0;
-    m_status = kNotBuilt;
+    setStatus(kNotBuilt);
     m_nodeMemory = nodeMemory;
     m_valueMemory = valueMemory;
     m_taskMemory = taskMemory;
     m_topCollection = nullptr;
+    m_shapeStamp = 0;
     m_depth = 0;
     m_valueMem = nullptr;
     m_valueMemSize = 0;
@@ -47,7 +48,7 @@ Root::Root(unsigned int* result, SharedMemWrapper* nodeMemory, SharedMemWrapper*
     m_flags = made ? kPooledNodes : 0;
     if (mmsFailed(m_stringPool.createMemoryArea(m_nodeMemory, stringPoolSize))) return;
     if (mmsFailed(createTopCollection(topName))) return;
-    m_status = kBuilding;
+    setStatus(kBuilding);
     *result = MMS_OK;
 }
 
@@ -60,7 +61,7 @@ Root::Root(unsigned int* result, SharedMemWrapper* nodeMemory, SharedMemWrapper*
     m_flags = kPooledNodes;
     if (mmsFailed(m_taskList.createMemoryArea(m_taskMemory))) return;
     if (mmsFailed(restoreRoot(info))) return;
-    m_status = kLinkMode;
+    setStatus(kLinkMode);
     *result = MMS_OK;
 }
 
@@ -72,7 +73,7 @@ Root::Root(unsigned int* result, SharedMemWrapper* nodeMemory, SharedMemWrapper*
     *result = MMS_E_INTERNAL;
     m_flags = recovery ? kPooledNodes : kSharedTree;
     if (mmsFailed(jointRoot(info, mode))) return;
-    m_status = kLinkMode;
+    setStatus(kLinkMode);
     *result = MMS_OK;
 }
 
@@ -100,6 +101,7 @@ Root::~Root()
         (void)m_stringPool.destroy(m_nodeMemory);
     }
     m_topCollection = nullptr;
+    m_shapeStamp = 0;
 
     // 3. Values.
     if ((m_flags & kSharedValues) == 0 && m_valueMem != nullptr && m_valueMemory != nullptr)
@@ -123,6 +125,7 @@ void Root::releaseTree()
         (void)m_topCollection->release(m_nodeMemory);
     }
     m_topCollection = nullptr;
+    m_shapeStamp = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -135,6 +138,7 @@ unsigned int Root::createTopCollection(const char* name)
     unsigned int result = createCollection(&top, name, 1);
     if (mmsFailed(result)) return result;
     m_topCollection = top;
+    m_shapeStamp = 0;
     return MMS_OK;
 }
 
@@ -149,7 +153,7 @@ unsigned int Root::linkBuild(unsigned char setDefaults)
 {
     if (m_status == kBuilding) {
         unsigned int result = memoryBuilder(setDefaults);
-        if (!mmsFailed(result) || result == MMS_E_PARTIAL) m_status = kLinkMode;
+        if (!mmsFailed(result) || result == MMS_E_PARTIAL) setStatus(kLinkMode);
         return result;
     }
     if (m_status == kLinkMode) return MMS_OK;
@@ -160,11 +164,11 @@ unsigned int Root::finishBuild(unsigned char setDefaults)
 {
     if (m_status == kBuilding) {
         unsigned int result = memoryBuilder(setDefaults);
-        if (!mmsFailed(result) || result == MMS_E_PARTIAL) m_status = kReady;
+        if (!mmsFailed(result) || result == MMS_E_PARTIAL) setStatus(kReady);
         return result;
     }
     if (m_status == kLinkMode) {
-        m_status = kReady;
+        setStatus(kReady);
         return MMS_OK;
     }
     if (m_status == kReady) return MMS_R_FOUND;

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "MMS/Core/CollectionTagInfo.h"
+#include "MMS/Core/ElementPathCache.h"
 #include "MMS/Core/LinkPlugin.h"
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/PrmAttrib.h"
@@ -335,6 +336,23 @@ private:
     void undoJoint();
     void releaseTree();
     bool readyWithTop() const { return m_status == kReady && m_topCollection != nullptr; }
+    // Every change of state starts a new period for the element path cache.
+    void setStatus(unsigned char status)
+    {
+        m_status = status;
+        m_shapeStamp = (status == kReady) ? ElementPathCache::newStamp() : 0;
+    }
+    // The thread's path for a fast address of this ready root (resolved and
+    // kept when it is not there yet), or null when the walk must run. The
+    // look-up is inline, the resolving is not.
+    const ElementPathCache::Entry* elementPath(const T_FAST_ADDRESS& address) const
+    {
+        if (m_shapeStamp == 0 || m_valueMem == nullptr || address.depth > kMaxAddressDepth) return nullptr;
+        const ElementPathCache::Entry* known =
+            ElementPathCache::find(m_shapeStamp, address.nodeIndex, address.chIndex, address.depth);
+        return known != nullptr ? known : resolveElementPath(address);
+    }
+    const ElementPathCache::Entry* resolveElementPath(const T_FAST_ADDRESS& address) const;
 
     unsigned char m_flags;
     unsigned char m_status;
@@ -358,6 +376,9 @@ private:
     // A restored root reaches its tree through the source's top collection:
     // it must not release that tree's child lists.
     bool m_borrowedTree;
+    // Names this root's current ready period for the element path cache;
+    // 0 while it is not ready.
+    uint64_t m_shapeStamp;
 };
 
 }  // namespace MMS

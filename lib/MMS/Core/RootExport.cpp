@@ -341,6 +341,7 @@ unsigned int Root::restoreRoot(const sharedRootInfo& info)
     // The copied records' child lists still point at the source's arrays, so
     // the tree is reached through the source and never released here.
     m_topCollection = reinterpret_cast<Collection*>(info.nodeList);
+    m_shapeStamp = 0;
     m_borrowedTree = true;
     result = m_tagInfo.restore(m_nodeMemory, info.tagInfo, info.tagInfoSize);
     if (mmsFailed(result)) return result;
@@ -430,6 +431,7 @@ void Root::undoJoint()
     (void)m_tagInfo.releaseMemoryPool(nullptr);
     (void)m_nodeCollector.releaseMemoryArea(nullptr);
     m_topCollection = nullptr;
+    m_shapeStamp = 0;
     m_flags = static_cast<unsigned char>(m_flags & ~kSharedTree);
 }
 
@@ -441,6 +443,7 @@ unsigned int Root::jointRoot(const sharedRootInfo& info, unsigned char mode)
         return result;
     }
     m_topCollection = reinterpret_cast<Collection*>(info.nodeList);
+    m_shapeStamp = 0;
     result = m_tagInfo.joint(info.tagInfo, info.tagInfoSize);
     if (mmsFailed(result)) {
         undoJoint();

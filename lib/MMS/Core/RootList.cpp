@@ -9,15 +9,6 @@
 
 namespace MMS {
 
-bool rootNameMatch(const char* stored, const char* name)
-{
-    if (stored == nullptr || name == nullptr) {
-        return false;
-    }
-    // Equal up to the first terminator, or over the whole name field.
-    return std::strncmp(stored, name, MMS_NAME_SIZE) == 0;
-}
-
 namespace {
 
 // Both lists keep named records doubly linked from a head pointer; the
@@ -230,12 +221,6 @@ unsigned int RootList::clear()
 unsigned int RootList::getNum() const
 {
     return countRecords(m_pHead);
-}
-
-Root* RootList::get(const char* name) const
-{
-    const T_ROOT_INFO* r = find(name);
-    return r == nullptr ? nullptr : r->root;
 }
 
 Root* RootList::get(unsigned int index) const

@@ -4,6 +4,9 @@
 #ifndef MMS_CORE_ROOTLIST_H
 #define MMS_CORE_ROOTLIST_H
 
+#include <cstring>
+
+#include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/SharedMemWrapper.h"
 
 namespace MMS {
@@ -43,6 +46,7 @@ public:
     unsigned int clear();
 
     unsigned int getNum() const;
+    // Inline: every value operation names its root.
     Root* get(const char* name) const;
     Root* get(unsigned int index) const;
     Root* front() const;
@@ -93,7 +97,27 @@ private:
 };
 
 // Name match of the registries: equal lengths (each counted up to 24) and bytes.
-bool rootNameMatch(const char* stored, const char* name);
+inline bool rootNameMatch(const char* stored, const char* name)
+{
+    if (stored == nullptr || name == nullptr) {
+        return false;
+    }
+    // Equal up to the first terminator, or over the whole name field.
+    return std::strncmp(stored, name, MMS_NAME_SIZE) == 0;
+}
+
+inline Root* RootList::get(const char* name) const
+{
+    if (name == nullptr) {
+        return nullptr;
+    }
+    for (const T_ROOT_INFO* r = m_pHead; r != nullptr; r = r->next) {
+        if (rootNameMatch(r->name, name)) {
+            return r->root;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace MMS
 

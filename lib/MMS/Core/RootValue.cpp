@@ -84,6 +84,16 @@ unsigned int foundOrNotFound(unsigned int result)
 // ---------------------------------------------------------------------------
 // Writes
 
+const ElementPathCache::Entry* Root::resolveElementPath(const T_FAST_ADDRESS& address) const
+{
+    ElementPathCache::Entry* slot = ElementPathCache::slot(address.nodeIndex, address.chIndex, address.depth);
+    if (slot == nullptr) return nullptr;
+    slot->stamp = 0;
+    if (mmsFailed(m_topCollection->resolvePath(slot, &address))) return nullptr;
+    slot->stamp = m_shapeStamp;
+    return slot;
+}
+
 unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeIndex, const unsigned int* chIndex,
                               unsigned int depth, unsigned char setTag, unsigned char markOwn,
                               unsigned short checkOption, unsigned int taskId, const ISetChecker* checker)
@@ -94,9 +104,18 @@ unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeInd
     T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
     unsigned char pluginSeen = 0;
     JVariant oldValue;
-    unsigned int result = m_topCollection->setPrm(&pluginSeen, &oldValue, value, &address, 0, setTag, checkOption,
-                                                  checker, m_valueMem, &holder, 0, m_setCategoryMem, m_pluginSlots,
-                                                  &m_orderedNotify, 0);
+    const ElementPathCache::Entry* path = elementPath(address);
+    // Without an attached table the ordered notification has nobody to tell.
+    SetOrderNotifyWrapper* notify = (m_orderedNotify.getTable() != nullptr) ? &m_orderedNotify : nullptr;
+    unsigned int result = 0;
+    if (path != nullptr) {
+        ElementPathCache::InUse inUse;
+        result = Collection::setPrmOnPath(*path, &pluginSeen, &oldValue, value, &address, setTag, checkOption,
+                                          checker, m_valueMem, &holder, m_setCategoryMem, m_pluginSlots, notify);
+    } else {
+        result = m_topCollection->setPrm(&pluginSeen, &oldValue, value, &address, 0, setTag, checkOption, checker,
+                                         m_valueMem, &holder, 0, m_setCategoryMem, m_pluginSlots, &m_orderedNotify, 0);
+    }
     if (mmsFailed(result) || (result & MMS_R_CHANGED) == 0 || pluginSeen == 0) return result;
 
     // Second pass: the plug-ins on the path see the old and the new value.
@@ -350,8 +369,11 @@ unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, const unsi
     if (!readyWithTop()) return MMS_E_STATUS;
     unsigned char* area = m_taskList.getTaskDirtyMem(taskId);
     T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
-    return m_topCollection->getPrm(value, setTag, &address, 0, area != nullptr ? clearDirty : 0, m_valueMem, area, 0,
-                                   m_setCategoryMem);
+    const unsigned char clear = area != nullptr ? clearDirty : 0;
+    if (const ElementPathCache::Entry* path = elementPath(address)) {
+        return Collection::getPrmOnPath(*path, value, setTag, &address, clear, m_valueMem, area, m_setCategoryMem);
+    }
+    return m_topCollection->getPrm(value, setTag, &address, 0, clear, m_valueMem, area, 0, m_setCategoryMem);
 }
 
 unsigned int Root::getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,

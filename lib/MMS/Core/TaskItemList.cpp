@@ -11,6 +11,56 @@ namespace MMS {
 static_assert(sizeof(TaskItemList::_T_APP_INFO) == 80, "application record is 80 bytes");
 static_assert(sizeof(T_TASK_ITEM) == 16, "task item is 16 bytes");
 
+namespace {
+
+// Sets the bits below `limit` in the area; a set marks a handful of them.
+inline void markBits(unsigned char* area, const unsigned int* bits, unsigned int count, uint64_t limit)
+{
+#pragma GCC unroll 1
+    for (unsigned int i = 0; i < count; ++i) {
+        const unsigned int bit = bits[i];
+        if (bit < limit) {
+            area[bit / 8u] |= static_cast<unsigned char>(0x80u >> (bit % 8u));
+        }
+    }
+}
+
+// ORs the masks into their bytes below `size` in the area.
+inline void markMasks(unsigned char* area, const unsigned int* bytes, const unsigned char* masks, unsigned int count,
+                      unsigned int size)
+{
+#pragma GCC unroll 1
+    for (unsigned int i = 0; i < count; ++i) {
+        if (bytes[i] < size) {
+            area[bytes[i]] |= masks[i];
+        }
+    }
+}
+
+// Calls mark(memory) with the memory `Memory` of every subscriber that a
+// change in this mode by this task concerns: one walk over the offsets,
+// without a call per record.
+template <int64_t TaskItemList::_T_APP_INFO::*Memory, typename Mark>
+inline void eachConcernedMemory(int64_t* originCell, unsigned int mode, unsigned int taskId,
+                                unsigned char notifySelf, Mark mark)
+{
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(originCell);
+    for (int64_t at = *originCell; at != 0;) {
+        const TaskItemList::_T_APP_INFO* r = reinterpret_cast<const TaskItemList::_T_APP_INFO*>(origin + at);
+        at = r->next;
+        if ((mode & r->ignoreMask) != 0 || r->*Memory == 0) {
+            continue;
+        }
+        if (notifySelf == 0 && r->taskItem != 0 &&
+            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            continue;
+        }
+        mark(origin + r->*Memory);
+    }
+}
+
+}  // namespace
+
 T_TASK_ITEM* getTaskItem(T_TASK_LIST* list)
 {
     if (list == nullptr || list->origin == nullptr || list->offset == 0) {
@@ -126,11 +176,6 @@ unsigned int TaskItemList::joint(int64_t* origin)
     return MMS_OK;
 }
 
-unsigned char* TaskItemList::getAbsolute(int64_t offset) const
-{
-    return reinterpret_cast<unsigned char*>(m_pOrigin) + offset;
-}
-
 int64_t TaskItemList::getRelative(const void* pointer) const
 {
     return static_cast<const unsigned char*>(pointer) - reinterpret_cast<const unsigned char*>(m_pOrigin);
@@ -164,17 +209,6 @@ int64_t TaskItemList::getFrontTaskItem() const
 {
     const _T_APP_INFO* first = front();
     return first == nullptr ? 0 : first->taskItem;
-}
-
-TaskItemList::_T_APP_INFO* TaskItemList::find(unsigned int taskId) const
-{
-    for (_T_APP_INFO* r = front(); r != nullptr; r = record(r->next)) {
-        const T_TASK_ITEM* item = taskItem(r->taskItem);
-        if (item != nullptr && item->taskId == taskId) {
-            return r;
-        }
-    }
-    return nullptr;
 }
 
 unsigned int TaskItemList::append(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
@@ -378,11 +412,6 @@ inline unsigned char* TaskItemList::memoryOf(unsigned int taskId) const
     return offset == 0 ? nullptr : getAbsolute(offset);
 }
 
-unsigned char* TaskItemList::getTaskDirtyMem(unsigned int taskId) const
-{
-    return memoryOf<&_T_APP_INFO::gettingCursor>(taskId);
-}
-
 unsigned char* TaskItemList::getTaskImportFlagMem(unsigned int taskId) const
 {
     return memoryOf<&_T_APP_INFO::importFlags>(taskId);
@@ -450,23 +479,10 @@ inline unsigned int TaskItemList::markSubscribers(unsigned int mode, unsigned in
     if (byte >= limit || m_pOrigin == nullptr) {
         return MMS_OK;
     }
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
     const unsigned char mask = static_cast<unsigned char>(0x80u >> (bit % 8u));
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0) {
-            continue;
-        }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        const int64_t offset = r->*Memory;
-        if (offset != 0) {
-            origin[offset + byte] |= mask;
-        }
-    }
+    eachConcernedMemory<Memory>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* memory) {
+        memory[byte] |= mask;
+    });
     return MMS_OK;
 }
 
@@ -479,45 +495,19 @@ unsigned int TaskItemList::setDirtyFlag(unsigned int mode, unsigned int bit, uns
     return markSubscribers<&_T_APP_INFO::settingCursor>(mode, bit, taskId, notifySelf, m_DirtySize);
 }
 
-template <typename Mark>
-inline void TaskItemList::forEachSettingArea(unsigned int mode, unsigned int taskId, unsigned char notifySelf,
-                                             Mark mark)
-{
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
-    for (int64_t at = *m_pOrigin; at != 0;) {
-        const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0 || r->settingCursor == 0) {
-            continue;
-        }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        mark(origin + r->settingCursor);
-    }
-}
-
 unsigned int TaskItemList::setDirtyFlags(unsigned int mode, const unsigned int* bits, unsigned int count,
                                          unsigned int taskId, unsigned char notifySelf, bool local)
 {
     if (bits == nullptr || m_pOrigin == nullptr) {
         return MMS_OK;
     }
+    // A bit beyond the memory is never written.
+    const uint64_t bitsInArea = static_cast<uint64_t>(m_DirtySize) * 8u;
     if (local && m_pLocalMemory != nullptr) {
-        for (unsigned int i = 0; i < count; ++i) {
-            if (bits[i] / 8u < m_DirtySize) {
-                m_pLocalMemory[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
-            }
-        }
+        markBits(m_pLocalMemory, bits, count, bitsInArea);
     }
-    forEachSettingArea(mode, taskId, notifySelf, [&](unsigned char* area) {
-        for (unsigned int i = 0; i < count; ++i) {
-            // A bit beyond the memory is never written.
-            if (bits[i] / 8u < m_DirtySize) {
-                area[bits[i] / 8u] |= static_cast<unsigned char>(0x80u >> (bits[i] % 8u));
-            }
-        }
+    eachConcernedMemory<&_T_APP_INFO::settingCursor>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* area) {
+        markBits(area, bits, count, bitsInArea);
     });
     return MMS_OK;
 }
@@ -557,10 +547,28 @@ unsigned int TaskItemList::setDirtyMap(unsigned int mode, unsigned int firstBit,
         orBytes(m_pLocalMemory, m_pChangeMap, first, end);
     }
     if (m_pOrigin != nullptr) {
-        forEachSettingArea(mode, taskId, notifySelf,
-                           [&](unsigned char* area) { orBytes(area, m_pChangeMap, first, end); });
+        eachConcernedMemory<&_T_APP_INFO::settingCursor>(
+            m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* area) { orBytes(area, m_pChangeMap, first, end); });
     }
     std::memset(m_pChangeMap + first, 0, end - first);
+    return MMS_OK;
+}
+
+unsigned int TaskItemList::setDirtyMasks(unsigned int mode, const unsigned int* bytes, const unsigned char* masks,
+                                         unsigned int count, unsigned int taskId, unsigned char notifySelf,
+                                         bool local)
+{
+    if (bytes == nullptr || masks == nullptr || m_pOrigin == nullptr) {
+        return MMS_OK;
+    }
+    // A byte beyond the memory is never written.
+    const unsigned int size = m_DirtySize;
+    if (local && m_pLocalMemory != nullptr) {
+        markMasks(m_pLocalMemory, bytes, masks, count, size);
+    }
+    eachConcernedMemory<&_T_APP_INFO::settingCursor>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* area) {
+        markMasks(area, bytes, masks, count, size);
+    });
     return MMS_OK;
 }
 
@@ -594,17 +602,6 @@ unsigned int TaskItemList::resetDirtyFlag(unsigned int taskId)
     }
     std::memset(getAbsolute(r->dirtyAreas), 0, m_DirtySize);
     return MMS_OK;
-}
-
-DirtyFlagHolder::DirtyFlagHolder(TaskItemList* list, unsigned char notifySelf, unsigned int taskId)
-    : m_pList(list), m_Mode(0), m_NotifySelf(notifySelf), m_TaskId(taskId), m_LocalMode(false)
-{
-}
-
-DirtyFlagHolder::DirtyFlagHolder(TaskItemList* list, unsigned int mode, unsigned char notifySelf,
-                                 unsigned int taskId)
-    : m_pList(list), m_Mode(mode), m_NotifySelf(notifySelf), m_TaskId(taskId), m_LocalMode(false)
-{
 }
 
 unsigned int DirtyFlagHolder::changeSubscribeMode(unsigned int mode)
@@ -653,6 +650,14 @@ unsigned int DirtyFlagHolder::publishMap(unsigned int firstBit, unsigned int end
         return MMS_E_PARAM;
     }
     return m_pList->setDirtyMap(m_Mode, firstBit, endBit, m_TaskId, m_NotifySelf, m_LocalMode);
+}
+
+unsigned int DirtyFlagHolder::setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count)
+{
+    if (m_pList == nullptr) {
+        return MMS_E_PARAM;
+    }
+    return m_pList->setDirtyMasks(m_Mode, bytes, masks, count, m_TaskId, m_NotifySelf, m_LocalMode);
 }
 
 unsigned int DirtyFlagHolder::setImportFlag(unsigned int bit)

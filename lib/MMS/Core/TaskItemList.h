@@ -51,6 +51,20 @@ public:
         return nullptr;
     }
     virtual unsigned int publishMap(unsigned int /*firstBit*/, unsigned int /*endBit*/) { return 0; }
+    // The same bits given as masks of their bytes (bit n: byte n / 8, mask
+    // 0x80 >> n % 8), for a caller that worked them out beforehand.
+    virtual unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count)
+    {
+        unsigned int result = 0;
+        for (unsigned int i = 0; i < count; ++i) {
+            for (unsigned int b = 0; b < 8; ++b) {
+                if ((masks[i] & (0x80u >> b)) != 0) {
+                    result |= set(bytes[i] * 8u + b);
+                }
+            }
+        }
+        return result;
+    }
 };
 
 class TaskItemList {
@@ -102,11 +116,12 @@ public:
     unsigned int append(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
                         unsigned int areaCount);
     unsigned int erase(SharedMemWrapper* wrapper, unsigned int taskId);
+    // Inline: every read of a subscriber's marks looks its record up.
     _T_APP_INFO* find(unsigned int taskId) const;
     _T_APP_INFO* front() const;
     int64_t getFrontTaskItem() const;
 
-    unsigned char* getAbsolute(int64_t offset) const;
+    unsigned char* getAbsolute(int64_t offset) const { return reinterpret_cast<unsigned char*>(m_pOrigin) + offset; }
     int64_t getRelative(const void* pointer) const;
     int64_t* getListOrigin() const { return m_pOrigin; }
     unsigned int getDirtyMemSize() const { return m_DirtySize; }
@@ -117,7 +132,11 @@ public:
     unsigned int exchangeSettingDirtyArea(unsigned int taskId);
     unsigned int exchangeGettingDirtyArea(unsigned int taskId);
 
-    unsigned char* getTaskDirtyMem(unsigned int taskId) const;
+    unsigned char* getTaskDirtyMem(unsigned int taskId) const
+    {
+        const _T_APP_INFO* r = find(taskId);
+        return (r == nullptr || r->gettingCursor == 0) ? nullptr : getAbsolute(r->gettingCursor);
+    }
     unsigned char* getTaskImportFlagMem(unsigned int taskId) const;
     unsigned char* getTaskImportSearcherMem(unsigned int taskId) const;
     unsigned char* getTaskFlag(unsigned int taskId, const IFlagSelector& selector) const;
@@ -139,6 +158,9 @@ public:
     unsigned char* getChangeMap() const { return m_pChangeMap; }
     unsigned int setDirtyMap(unsigned int mode, unsigned int firstBit, unsigned int endBit, unsigned int taskId,
                              unsigned char notifySelf, bool local);
+    // The same with the bits as masks of their bytes.
+    unsigned int setDirtyMasks(unsigned int mode, const unsigned int* bytes, const unsigned char* masks,
+                               unsigned int count, unsigned int taskId, unsigned char notifySelf, bool local);
 
     // Every bit of the subscriber's first dirty area set / cleared.
     unsigned int setDirtyFlag(unsigned int taskId);
@@ -158,9 +180,6 @@ private:
     template <int64_t _T_APP_INFO::*Memory>
     unsigned int markSubscribers(unsigned int mode, unsigned int bit, unsigned int taskId, unsigned char notifySelf,
                                  unsigned int limit);
-    // Calls mark(setting area) for every subscriber a change concerns (origin set).
-    template <typename Mark>
-    void forEachSettingArea(unsigned int mode, unsigned int taskId, unsigned char notifySelf, Mark mark);
     unsigned int appendItem(SharedMemWrapper* wrapper, unsigned int ignoreMask, unsigned int taskId,
                             unsigned int areaCount);
     unsigned int eraseItem(SharedMemWrapper* wrapper, _T_APP_INFO* record);
@@ -176,11 +195,34 @@ private:
     unsigned char* m_pChangeMap;
 };
 
+inline TaskItemList::_T_APP_INFO* TaskItemList::find(unsigned int taskId) const
+{
+    // One pass over the offsets, without a call per record.
+    if (m_pOrigin == nullptr) {
+        return nullptr;
+    }
+    unsigned char* const origin = reinterpret_cast<unsigned char*>(m_pOrigin);
+    for (int64_t at = *m_pOrigin; at != 0;) {
+        _T_APP_INFO* r = reinterpret_cast<_T_APP_INFO*>(origin + at);
+        if (r->taskItem != 0 && reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+            return r;
+        }
+        at = r->next;
+    }
+    return nullptr;
+}
+
 // Marks bits for every subscriber concerned by one operation.
 class DirtyFlagHolder : public IDirtyFlagHolder {
 public:
-    DirtyFlagHolder(TaskItemList* list, unsigned char notifySelf, unsigned int taskId);
-    DirtyFlagHolder(TaskItemList* list, unsigned int mode, unsigned char notifySelf, unsigned int taskId);
+    DirtyFlagHolder(TaskItemList* list, unsigned char notifySelf, unsigned int taskId)
+        : m_pList(list), m_Mode(0), m_NotifySelf(notifySelf), m_TaskId(taskId), m_LocalMode(false)
+    {
+    }
+    DirtyFlagHolder(TaskItemList* list, unsigned int mode, unsigned char notifySelf, unsigned int taskId)
+        : m_pList(list), m_Mode(mode), m_NotifySelf(notifySelf), m_TaskId(taskId), m_LocalMode(false)
+    {
+    }
     ~DirtyFlagHolder() override {}
 
     unsigned int changeSubscribeMode(unsigned int mode);
@@ -193,6 +235,7 @@ public:
     unsigned int setBits(const unsigned int* bits, unsigned int count) override;
     unsigned char* changeMap(unsigned int* bitCount) override;
     unsigned int publishMap(unsigned int firstBit, unsigned int endBit) override;
+    unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count) override;
 
 private:
     TaskItemList* m_pList;

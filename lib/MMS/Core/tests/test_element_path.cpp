@@ -1,0 +1,151 @@
+// A fast address leads where the root's current tree says: after the root
+// is rebuilt under the same name, when two roots share the address, and
+// when a set checker reads other elements in the middle of a set.
+#include <gtest/gtest.h>
+
+#include "MMS/Core/Field.h"
+#include "MMS/Core/ISetChecker.h"
+#include "MMS/Core/Parameter.h"
+
+namespace {
+
+// Root `name`: collection "In" of 4 elements holding the given parameters,
+// in order: an int16 with maximum 100 ("A") and, when asked first, a uint8
+// with maximum 10 ("B").
+void buildRoot(MMS::Field& field, const char* name, bool bFirst)
+{
+    unsigned int index = 0;
+    unsigned int top[] = {0}, in[] = {0};
+    ASSERT_EQ(0u, field.createRoot(name, name, 2, 2, 0));
+    ASSERT_EQ(0u, field.addCollectionFast(&index, name, top, 0, "In", 4));
+    JVariant maxA(100), maxB(10u);
+    if (bFirst) {
+        ASSERT_EQ(0u, field.addPrmFast(&index, name, in, 1, "B", 1, MMS::MMS_TYPE_UINT8, nullptr, &maxB, nullptr,
+                                       nullptr, nullptr, nullptr, 0, 0, 0));
+    }
+    ASSERT_EQ(0u, field.addPrmFast(&index, name, in, 1, "A", 1, MMS::MMS_TYPE_INT16, nullptr, &maxA, nullptr, nullptr,
+                                   nullptr, nullptr, 0, 0, 0));
+}
+
+unsigned int set(MMS::Field& field, const char* root, unsigned int node, int value)
+{
+    const unsigned int nodes[2] = {0, node};
+    const unsigned int channels[2] = {2, 0};
+    return field.setPrmFast(JVariant(value), root, nodes, channels, 2, 0, 0, 0, 1, nullptr);
+}
+
+int get(MMS::Field& field, const char* root, unsigned int node, unsigned int* result = nullptr)
+{
+    const unsigned int nodes[2] = {0, node};
+    const unsigned int channels[2] = {2, 0};
+    JVariant value;
+    const unsigned int r = field.getPrmFast(&value, nullptr, root, nodes, channels, 2, 1, 2);
+    if (result != nullptr) *result = r;
+    return value.toInt32();
+}
+
+}  // namespace
+
+TEST(ElementPath, AddressFollowsTheRebuiltTree)
+{
+    MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(0u, field.startBuild());
+    buildRoot(field, "R", false);
+    ASSERT_EQ(0u, field.finishBuild(0));
+    ASSERT_EQ(0u, field.subscribe(0, 2, 1, false));
+    EXPECT_EQ(MMS::MMS_R_CHANGED, set(field, "R", 0, 50));
+    EXPECT_EQ(50, get(field, "R", 0));
+
+    // Rebuilt with "B" in front: node 0 is now the uint8 with maximum 10.
+    // (destroying a root ends the build.)
+    ASSERT_EQ(0u, field.startBuild());
+    ASSERT_EQ(0u, field.destroyRoot("R"));
+    ASSERT_EQ(0u, field.startBuild());
+    buildRoot(field, "R", true);
+    ASSERT_EQ(0u, field.finishBuild(0));
+    EXPECT_EQ(MMS::MMS_R_CHANGED | MMS::MMS_R_ADJUSTED, set(field, "R", 0, 50));
+    EXPECT_EQ(10, get(field, "R", 0));
+    EXPECT_EQ(0, get(field, "R", 1));
+    // The element of the old tree is gone: node 2 names nothing.
+    unsigned int result = 0;
+    (void)get(field, "R", 2, &result);
+    EXPECT_EQ(MMS::MMS_E_NOTEXIST, result);
+    EXPECT_EQ(MMS::MMS_E_NOTEXIST, set(field, "R", 2, 1));
+}
+
+TEST(ElementPath, TwoRootsKeepTheirOwnElements)
+{
+    MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(0u, field.startBuild());
+    buildRoot(field, "P", false);
+    buildRoot(field, "Q", true);
+    ASSERT_EQ(0u, field.finishBuild(0));
+    ASSERT_EQ(0u, field.subscribe(0, 2, 1, false));
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(MMS::MMS_R_CHANGED, set(field, "P", 0, 60 + round));
+        EXPECT_EQ(MMS::MMS_R_CHANGED, set(field, "Q", 0, 5));
+        EXPECT_EQ(MMS::MMS_R_CHANGED | MMS::MMS_R_ADJUSTED, set(field, "Q", 0, 60 + round));
+        EXPECT_EQ(60 + round, get(field, "P", 0));
+        EXPECT_EQ(10, get(field, "Q", 0));
+    }
+}
+
+namespace {
+
+// Reads another element of the same root while a set asks it; lets every
+// write through.
+class ReadingChecker : public MMS::ISetChecker {
+public:
+    ReadingChecker(MMS::Field* field, const unsigned int* nodes, const unsigned int* channels)
+        : m_field(field), m_nodes(nodes), m_channels(channels)
+    {
+    }
+    bool check(unsigned char, unsigned char) const override
+    {
+        JVariant value;
+        reads += (m_field->getPrmFast(&value, nullptr, "R", m_nodes, m_channels, 2, 0, 2) & 0x80000000u) == 0;
+        return false;
+    }
+    mutable int reads = 0;
+
+private:
+    MMS::Field* m_field;
+    const unsigned int* m_nodes;
+    const unsigned int* m_channels;
+};
+
+}  // namespace
+
+TEST(ElementPath, ReadsInsideASetLeaveItsMarksInPlace)
+{
+    MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);
+    unsigned int index = 0;
+    unsigned int top[] = {0}, in[] = {0};
+    ASSERT_EQ(0u, field.startBuild());
+    ASSERT_EQ(0u, field.createRoot("R", "R", 2, 3, 0));
+    ASSERT_EQ(0u, field.addCollectionFast(&index, "R", top, 0, "In", 16));
+    for (const char* name : {"A", "B", "C"}) {
+        ASSERT_EQ(0u, field.addPrmFast(&index, "R", in, 1, name, 1, MMS::MMS_TYPE_INT16, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, 0, 0, 0));
+    }
+    ASSERT_EQ(0u, field.finishBuild(0));
+    ASSERT_EQ(0u, field.subscribe(0, 2, 1, false));
+
+    // Many pairs of written and read elements, so that some of them share
+    // a place in the thread's memory of paths.
+    for (unsigned int w = 0; w < 16; ++w) {
+        for (unsigned int r = 0; r < 16; ++r) {
+            const unsigned int writeNodes[2] = {0, 0}, writeChannels[2] = {w, 0};
+            const unsigned int readNodes[2] = {0, 2}, readChannels[2] = {r, 0};
+            ReadingChecker checker(&field, readNodes, readChannels);
+            JVariant value;
+            ASSERT_EQ(MMS::MMS_R_CHANGED, field.setPrmFast(JVariant(static_cast<int>(1 + w * 16 + r)), "R", writeNodes,
+                                                           writeChannels, 2, 1, 0, 0, 1, &checker));
+            EXPECT_EQ(1, checker.reads);
+            // The written element carries the mark; the read one none.
+            EXPECT_EQ(0u, field.getPrmFast(&value, nullptr, "R", readNodes, readChannels, 2, 1, 2));
+            EXPECT_EQ(MMS::MMS_R_CHANGED, field.getPrmFast(&value, nullptr, "R", writeNodes, writeChannels, 2, 1, 2));
+            EXPECT_EQ(static_cast<int>(1 + w * 16 + r), value.toInt32());
+        }
+    }
+}
