@@ -118,6 +118,9 @@ TEST_F(GuiHooks, EditorStateReachesTheWindowAndBothConnectViewsOncePerChange)
     for (const Step& s : steps) {
         notes().clear();
         publish(s.state);
+        // The notes are posted; under load they may need more than one pass.
+        (void)editortest::waitFor([&] { return notes().size() >= s.notes.size(); });
+        QApplication::processEvents();
         EXPECT_EQ(s.notes, notes()) << s.state;
         EXPECT_EQ(s.state, gui->lastEditorState());
         // Initialising is offered only while offline.
