@@ -20,6 +20,7 @@
 #include "MMS/Core/LinkPlugin.h"
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/NodeItemList.h"
+#include "MMS/Core/Parameter.h"
 #include "MMS/Core/PrmAttrib.h"
 #include "jlib/JVariant.h"
 
@@ -227,6 +228,7 @@ public:
                                      unsigned char setTag, unsigned short options, const ISetChecker* checker,
                                      unsigned char* valueMem, IDirtyFlagHolder* holder, unsigned char* setTagMem,
                                      const ProcessOption* pluginList, SetOrderNotifyWrapper* notify);
+    // Inline: every get that finds its path runs it.
     static unsigned int getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value, unsigned char* setTag,
                                      const T_FAST_ADDRESS* address, unsigned char clear, unsigned char* valueMem,
                                      unsigned char* dirtyArea, unsigned char* setTagMem);
@@ -537,6 +539,36 @@ unsigned int Collection::onChild(unsigned int nodeIndex, CollStep collStep, PrmS
         return MMS_E_INTERNAL;
     }
     return prmStep(prm);
+}
+
+inline unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value,
+                                             unsigned char* setTag, const T_FAST_ADDRESS* address,
+                                             unsigned char clear, unsigned char* valueMem, unsigned char* dirtyArea,
+                                             unsigned char* setTagMem)
+{
+    (void)address;
+    // Parameter::getPrm's steps; the path holds the element, so that its
+    // address needs no check, and the element's bit is markBits[0].
+    if (value == nullptr) {
+        return MMS_E_PARAM;
+    }
+    const Parameter& prm = *path.prm;
+    unsigned int result = prm.readElement(value, valueMem + path.elementOffset, path.element);
+    if (mmsFailed(result)) {
+        return result;
+    }
+    if (setTag != nullptr) {
+        *setTag = setTagMem != nullptr ? setTagMem[path.markBits[0]] : 0;
+    }
+    if (clear == 0) {
+        return result;
+    }
+    result |= CommonFunction::dirtyFlagController(dirtyArea, path.markBits[0], false);
+    // Deepest collection first: its element's bit is markBits[1].
+    for (unsigned int i = 1; i <= path.levels && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0; ++i) {
+        result = path.collections[path.levels - i]->propagateDirty(result, dirtyArea, path.markBits[i]);
+    }
+    return result;
 }
 
 }  // namespace MMS

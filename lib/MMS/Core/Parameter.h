@@ -180,6 +180,11 @@ public:
     // Element e at position (for bits: the byte that holds bit 0 of the parameter).
     unsigned int setPrmValue(unsigned char* position, const JVariant& value, unsigned int element) const;
     unsigned int getPrmValue(JVariant* out, const unsigned char* position, unsigned int element) const;
+    // getPrmValue with the integer read inline (getPrm's read of a value).
+    unsigned int readElement(JVariant* out, const unsigned char* position, unsigned int element) const
+    {
+        return readPlainInteger(out, position) ? MMS_OK : getPrmValue(out, position, element);
+    }
 
     // --- dirty flags ------------------------------------------------------
     unsigned int isChanged(unsigned char* changed, const T_FAST_ADDRESS* address, unsigned int depth,
