@@ -22,6 +22,8 @@
 #include "MMS/Core/NodeItemList.h"
 #include "MMS/Core/Parameter.h"
 #include "MMS/Core/PrmAttrib.h"
+#include "MMS/Core/SetOrderNotifyWrapper.h"
+#include "MMS/Core/TaskItemList.h"
 #include "jlib/JVariant.h"
 
 namespace MMS {
@@ -223,6 +225,7 @@ public:
     // setPrm and getPrm from the top collection along a resolved path: the
     // same steps and results without the walk. The memories are the root's
     // (value, set-tag); `pluginList` is the root's plug-in list.
+    // Inline: every set that finds its path runs it.
     static unsigned int setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
                                      JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
                                      unsigned char setTag, unsigned short options, const ISetChecker* checker,
@@ -539,6 +542,46 @@ unsigned int Collection::onChild(unsigned int nodeIndex, CollStep collStep, PrmS
         return MMS_E_INTERNAL;
     }
     return prmStep(prm);
+}
+
+inline unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
+                                             JVariant* oldValue, const JVariant& value,
+                                             const T_FAST_ADDRESS* address, unsigned char setTag,
+                                             unsigned short options, const ISetChecker* checker,
+                                             unsigned char* valueMem, IDirtyFlagHolder* holder,
+                                             unsigned char* setTagMem, const ProcessOption* pluginList,
+                                             SetOrderNotifyWrapper* notify)
+{
+    (void)address;
+    // The plug-in pass walks; this one only notes plug-ins on the path.
+    if (pluginList != nullptr && pluginSeen != nullptr) {
+        for (unsigned int i = 0; i < path.levels; ++i) {
+            if (pluginList[path.pluginEntries[i]].plugin != nullptr) {
+                *pluginSeen = 1;
+                break;
+            }
+        }
+    }
+    // Parameter::setPrm's steps on the element the path holds; its tag cell
+    // and dirty bit are markBits[0], the bit marked with the path's.
+    const Parameter& prm = *path.prm;
+    unsigned char* tagCell = setTagMem != nullptr ? setTagMem + path.markBits[0] : nullptr;
+    const unsigned int result =
+        prm.setElement((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value,
+                       valueMem + path.elementOffset, path.element, setTag, options, checker, tagCell);
+    if (mmsFailed(result) || (result & MMS_R_CHANGED) == 0) {
+        return result;
+    }
+    if (notify != nullptr) {
+        notify->set(path.indexBase + prm.getSerNumMemAddr().offset + path.element);
+    }
+    if (tagCell != nullptr) {
+        *tagCell = setTag;
+    }
+    if (holder != nullptr) {
+        holder->setMasks(path.markBytes, path.markMasks, path.markCount);
+    }
+    return result;
 }
 
 inline unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value,

@@ -652,14 +652,6 @@ unsigned int DirtyFlagHolder::publishMap(unsigned int firstBit, unsigned int end
     return m_pList->setDirtyMap(m_Mode, firstBit, endBit, m_TaskId, m_NotifySelf, m_LocalMode);
 }
 
-unsigned int DirtyFlagHolder::setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count)
-{
-    if (m_pList == nullptr) {
-        return MMS_E_PARAM;
-    }
-    return m_pList->setDirtyMasks(m_Mode, bytes, masks, count, m_TaskId, m_NotifySelf, m_LocalMode);
-}
-
 unsigned int DirtyFlagHolder::setImportFlag(unsigned int bit)
 {
     if (m_pList == nullptr) {

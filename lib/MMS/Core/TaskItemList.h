@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "MMS/Core/MMSCommon.h"
+
 namespace MMS {
 
 class SharedMemWrapper;
@@ -235,7 +237,14 @@ public:
     unsigned int setBits(const unsigned int* bits, unsigned int count) override;
     unsigned char* changeMap(unsigned int* bitCount) override;
     unsigned int publishMap(unsigned int firstBit, unsigned int endBit) override;
-    unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count) override;
+    // Inline: every set of one element marks its bits through it.
+    unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count) override
+    {
+        if (m_pList == nullptr) {
+            return MMS_E_PARAM;
+        }
+        return m_pList->setDirtyMasks(m_Mode, bytes, masks, count, m_TaskId, m_NotifySelf, m_LocalMode);
+    }
 
 private:
     TaskItemList* m_pList;
