@@ -48,20 +48,6 @@ Base::~Base()
 // Helpers
 
 // The helpers of every value operation are inline.
-inline Root* Base::findRoot(const char* root) const
-{
-    if (m_pRootList == nullptr) return nullptr;
-    if (root == nullptr) return m_pRootList->front();
-    return m_pRootList->get(root);
-}
-
-inline unsigned int Base::readyRoot(const char* root, Root** out) const
-{
-    if (m_Status != kReady) return MMS_E_STATUS;
-    *out = findRoot(root);
-    return (*out == nullptr) ? MMS_E_NOTEXIST : MMS_OK;
-}
-
 // Calls on a named root need it ready and present: this resolves it into
 // `r` or leaves the calling function with the reason it cannot be used.
 #define MMS_READY_ROOT(r, root)  \
@@ -893,13 +879,6 @@ unsigned int Base::checkPrm(JVariant* value, const char* root, const char* addre
 {
     MMS_READY_ROOT(r, root);
     return r->checkPrm(value, address, length, checkOption);
-}
-
-unsigned int Base::getPrmFast(JVariant* value, unsigned char* setTag, const char* root, const unsigned int* nodeIndex,
-                              const unsigned int* chIndex, unsigned int depth, unsigned char clear, unsigned int taskId)
-{
-    MMS_READY_ROOT(r, root);
-    return r->getPrmFast(value, setTag, nodeIndex, chIndex, depth, clear, taskId);
 }
 
 unsigned int Base::getPrm(JVariant* value, unsigned char* setTag, const char* root, const char* address,

@@ -361,16 +361,16 @@ unsigned int Root::checkPrm(JVariant* value, const char* address, unsigned int l
 // ---------------------------------------------------------------------------
 // Reads
 
-unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
-                              const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
-                              unsigned int taskId)
+unsigned int Root::getPrmResolving(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS& address,
+                                   unsigned char clearDirty, unsigned int taskId)
 {
-    if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
-    if (!readyWithTop()) return MMS_E_STATUS;
     unsigned char* area = m_taskList.getTaskDirtyMem(taskId);
-    T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
     const unsigned char clear = area != nullptr ? clearDirty : 0;
-    if (const ElementPathCache::Entry* path = elementPath(address)) {
+    // The inline part found no path for the address.
+    const ElementPathCache::Entry* path =
+        (m_shapeStamp == 0 || m_valueMem == nullptr || address.depth > kMaxAddressDepth) ? nullptr
+                                                                                         : resolveElementPath(address);
+    if (path != nullptr) {
         return Collection::getPrmOnPath(*path, value, setTag, &address, clear, m_valueMem, area, m_setCategoryMem);
     }
     return m_topCollection->getPrm(value, setTag, &address, 0, clear, m_valueMem, area, 0, m_setCategoryMem);
