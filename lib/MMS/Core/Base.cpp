@@ -105,7 +105,7 @@ unsigned int Base::sendEventTrigger(IEventFlagTrigger* trigger, unsigned char ma
     return trigger->trigger(markOwn, taskId, list);
 }
 
-inline unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsigned int taskId)
+unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsigned int taskId)
 {
     // Without a trigger nobody is woken.
     if (m_pTrigger == nullptr) return MMS_OK;
@@ -114,12 +114,6 @@ inline unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsign
     list.offset = 0;
     unsigned int result = root->getTaskList(&list);
     if (!failed(result)) (void)sendEventTrigger(m_pTrigger, markOwn, taskId, list);
-    return result;
-}
-
-inline unsigned int Base::afterSet(Root* root, unsigned int result, unsigned char markOwn, unsigned int taskId)
-{
-    if (!failed(result) && (result & MMS_R_CHANGED) != 0) (void)notifyChange(root, markOwn, taskId);
     return result;
 }
 
@@ -808,17 +802,6 @@ unsigned int Base::getDumpFast(void* buffer, unsigned int* size, unsigned int ca
 
 // ---------------------------------------------------------------------------
 // Values
-
-unsigned int Base::setPrmFast(const JVariant& value, const char* root, const unsigned int* nodeIndex,
-                              const unsigned int* chIndex, unsigned int depth, unsigned char setTag,
-                              unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
-                              const ISetChecker* checker)
-{
-    MMS_READY_ROOT(r, root);
-    unsigned int result =
-        r->setPrmFast(value, nodeIndex, chIndex, depth, setTag, markOwn, checkOption, taskId, checker);
-    return afterSet(r, result, markOwn, taskId);
-}
 
 unsigned int Base::setPrm(const JVariant& value, const char* root, const char* address, unsigned int length,
                           const unsigned int* chIndex, unsigned int chCount, unsigned char setTag,

@@ -225,6 +225,18 @@ public:
     // setPrm and getPrm from the top collection along a resolved path: the
     // same steps and results without the walk. The memories are the root's
     // (value, set-tag); `pluginList` is the root's plug-in list.
+    // Whether an entry of the root's plug-in list on the path has a plug-in.
+    static bool pluginOnPath(const ElementPathCache::Entry& path, const ProcessOption* pluginList)
+    {
+        if (pluginList != nullptr) {
+            for (unsigned int i = 0; i < path.levels; ++i) {
+                if (pluginList[path.pluginEntries[i]].plugin != nullptr) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     // Inline: every set that finds its path runs it.
     static unsigned int setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
                                      JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
@@ -554,13 +566,8 @@ inline unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path
 {
     (void)address;
     // The plug-in pass walks; this one only notes plug-ins on the path.
-    if (pluginList != nullptr && pluginSeen != nullptr) {
-        for (unsigned int i = 0; i < path.levels; ++i) {
-            if (pluginList[path.pluginEntries[i]].plugin != nullptr) {
-                *pluginSeen = 1;
-                break;
-            }
-        }
+    if (pluginSeen != nullptr && pluginOnPath(path, pluginList)) {
+        *pluginSeen = 1;
     }
     // Parameter::setPrm's steps on the element the path holds; its tag cell
     // and dirty bit are markBits[0], the bit marked with the path's.

@@ -123,9 +123,11 @@ public:
                                     const char* address, unsigned int length, const unsigned int* chIndex,
                                     unsigned int chCount, unsigned char setTag, unsigned char markOwn,
                                     unsigned char option, unsigned int taskId, const ISetChecker* checker);
-    virtual unsigned int setPrmFast(const JVariant& value, const unsigned int* nodeIndex, const unsigned int* chIndex,
-                                    unsigned int depth, unsigned char setTag, unsigned char markOwn,
-                                    unsigned short checkOption, unsigned int taskId, const ISetChecker* checker);
+    // Inline up to the element path cache: a set that finds its path there,
+    // with no plug-in on it, stores and marks the element without a call.
+    unsigned int setPrmFast(const JVariant& value, const unsigned int* nodeIndex, const unsigned int* chIndex,
+                            unsigned int depth, unsigned char setTag, unsigned char markOwn,
+                            unsigned short checkOption, unsigned int taskId, const ISetChecker* checker);
     virtual unsigned int setPrm(const JVariant& value, const char* address, unsigned int length,
                                 const unsigned int* chIndex, unsigned int chCount, unsigned char setTag,
                                 unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
@@ -358,6 +360,10 @@ private:
         const ElementPathCache::Entry* known = knownPath(address);
         return known != nullptr ? known : resolveElementPath(address);
     }
+    // setPrmFast for an address whose path is not known yet or has plug-ins.
+    unsigned int setPrmResolving(const JVariant& value, const T_FAST_ADDRESS& address, unsigned char setTag,
+                                 unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
+                                 const ISetChecker* checker);
     // getPrmFast for an address whose path is not known yet.
     unsigned int getPrmResolving(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS& address,
                                  unsigned char clearDirty, unsigned int taskId);
@@ -389,6 +395,27 @@ private:
     // 0 while it is not ready.
     uint64_t m_shapeStamp;
 };
+
+inline unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeIndex,
+                                     const unsigned int* chIndex, unsigned int depth, unsigned char setTag,
+                                     unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
+                                     const ISetChecker* checker)
+{
+    if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
+    if (!readyWithTop()) return MMS_E_STATUS;
+    const T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
+    const ElementPathCache::Entry* path = knownPath(address);
+    if (path == nullptr || Collection::pluginOnPath(*path, m_pluginSlots)) {
+        return setPrmResolving(value, address, setTag, markOwn, checkOption, taskId, checker);
+    }
+    DirtyFlagHolder holder(&m_taskList, 0u, markOwn, taskId);
+    // Without an attached table the ordered notification has nobody to tell.
+    SetOrderNotifyWrapper* notify = (m_orderedNotify.getTable() != nullptr) ? &m_orderedNotify : nullptr;
+    ElementPathCache::InUse inUse;
+    // No plug-in on the path: no old value and no second pass.
+    return Collection::setPrmOnPath(*path, nullptr, nullptr, value, &address, setTag, checkOption, checker,
+                                    m_valueMem, &holder, m_setCategoryMem, m_pluginSlots, notify);
+}
 
 inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
                                      const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,

@@ -94,14 +94,11 @@ const ElementPathCache::Entry* Root::resolveElementPath(const T_FAST_ADDRESS& ad
     return slot;
 }
 
-unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeIndex, const unsigned int* chIndex,
-                              unsigned int depth, unsigned char setTag, unsigned char markOwn,
-                              unsigned short checkOption, unsigned int taskId, const ISetChecker* checker)
+unsigned int Root::setPrmResolving(const JVariant& value, const T_FAST_ADDRESS& address, unsigned char setTag,
+                                   unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
+                                   const ISetChecker* checker)
 {
-    if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
-    if (!readyWithTop()) return MMS_E_STATUS;
     DirtyFlagHolder holder(&m_taskList, 0u, markOwn, taskId);
-    T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
     unsigned char pluginSeen = 0;
     JVariant oldValue;
     const ElementPathCache::Entry* path = elementPath(address);
