@@ -426,7 +426,8 @@ inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, con
     const T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
     const ElementPathCache::Entry* path = knownPath(address);
     if (path == nullptr) return getPrmResolving(value, setTag, address, clearDirty, taskId);
-    unsigned char* area = m_taskList.getTaskDirtyMem(taskId);
+    // The reader's dirty area matters only to a read that clears its bit.
+    unsigned char* area = clearDirty != 0 ? m_taskList.getTaskDirtyMem(taskId) : nullptr;
     return Collection::getPrmOnPath(*path, value, setTag, &address, area != nullptr ? clearDirty : 0, m_valueMem, area,
                                     m_setCategoryMem);
 }
