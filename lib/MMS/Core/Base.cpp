@@ -48,20 +48,6 @@ Base::~Base()
 // Helpers
 
 // The helpers of every value operation are inline.
-inline Root* Base::findRoot(const char* root) const
-{
-    if (m_pRootList == nullptr) return nullptr;
-    if (root == nullptr) return m_pRootList->front();
-    return m_pRootList->get(root);
-}
-
-inline unsigned int Base::readyRoot(const char* root, Root** out) const
-{
-    if (m_Status != kReady) return MMS_E_STATUS;
-    *out = findRoot(root);
-    return (*out == nullptr) ? MMS_E_NOTEXIST : MMS_OK;
-}
-
 // Calls on a named root need it ready and present: this resolves it into
 // `r` or leaves the calling function with the reason it cannot be used.
 #define MMS_READY_ROOT(r, root)  \
@@ -119,7 +105,7 @@ unsigned int Base::sendEventTrigger(IEventFlagTrigger* trigger, unsigned char ma
     return trigger->trigger(markOwn, taskId, list);
 }
 
-inline unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsigned int taskId)
+unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsigned int taskId)
 {
     // Without a trigger nobody is woken.
     if (m_pTrigger == nullptr) return MMS_OK;
@@ -128,12 +114,6 @@ inline unsigned int Base::notifyChange(Root* root, unsigned char markOwn, unsign
     list.offset = 0;
     unsigned int result = root->getTaskList(&list);
     if (!failed(result)) (void)sendEventTrigger(m_pTrigger, markOwn, taskId, list);
-    return result;
-}
-
-inline unsigned int Base::afterSet(Root* root, unsigned int result, unsigned char markOwn, unsigned int taskId)
-{
-    if (!failed(result) && (result & MMS_R_CHANGED) != 0) (void)notifyChange(root, markOwn, taskId);
     return result;
 }
 
@@ -823,17 +803,6 @@ unsigned int Base::getDumpFast(void* buffer, unsigned int* size, unsigned int ca
 // ---------------------------------------------------------------------------
 // Values
 
-unsigned int Base::setPrmFast(const JVariant& value, const char* root, const unsigned int* nodeIndex,
-                              const unsigned int* chIndex, unsigned int depth, unsigned char setTag,
-                              unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
-                              const ISetChecker* checker)
-{
-    MMS_READY_ROOT(r, root);
-    unsigned int result =
-        r->setPrmFast(value, nodeIndex, chIndex, depth, setTag, markOwn, checkOption, taskId, checker);
-    return afterSet(r, result, markOwn, taskId);
-}
-
 unsigned int Base::setPrm(const JVariant& value, const char* root, const char* address, unsigned int length,
                           const unsigned int* chIndex, unsigned int chCount, unsigned char setTag,
                           unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
@@ -893,13 +862,6 @@ unsigned int Base::checkPrm(JVariant* value, const char* root, const char* addre
 {
     MMS_READY_ROOT(r, root);
     return r->checkPrm(value, address, length, checkOption);
-}
-
-unsigned int Base::getPrmFast(JVariant* value, unsigned char* setTag, const char* root, const unsigned int* nodeIndex,
-                              const unsigned int* chIndex, unsigned int depth, unsigned char clear, unsigned int taskId)
-{
-    MMS_READY_ROOT(r, root);
-    return r->getPrmFast(value, setTag, nodeIndex, chIndex, depth, clear, taskId);
 }
 
 unsigned int Base::getPrm(JVariant* value, unsigned char* setTag, const char* root, const char* address,

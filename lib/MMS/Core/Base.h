@@ -5,6 +5,8 @@
 #define MMS_CORE_BASE_H
 
 #include "MMS/Core/IField.h"
+#include "MMS/Core/Root.h"
+#include "MMS/Core/RootList.h"
 #include "MMS/Core/TaskItemList.h"
 
 namespace MMS {
@@ -198,6 +200,52 @@ private:
     IEventFlagTrigger* m_pTrigger;
     T_SUBSCRIBE_LIST* m_pSubscribeList;
 };
+
+// Inline: every value operation finds its root, and a set or get goes on
+// inline into the root when its element's path is known.
+inline Root* Base::findRoot(const char* root) const
+{
+    if (m_pRootList == nullptr) return nullptr;
+    if (root == nullptr) return m_pRootList->front();
+    return m_pRootList->get(root);
+}
+
+inline unsigned int Base::readyRoot(const char* root, Root** out) const
+{
+    if (m_Status != kReady) return MMS_E_STATUS;
+    *out = findRoot(root);
+    return (*out == nullptr) ? MMS_E_NOTEXIST : MMS_OK;
+}
+
+inline unsigned int Base::afterSet(Root* root, unsigned int result, unsigned char markOwn, unsigned int taskId)
+{
+    // Without a trigger nobody is woken.
+    if (!mmsFailed(result) && (result & MMS_R_CHANGED) != 0 && m_pTrigger != nullptr) {
+        (void)notifyChange(root, markOwn, taskId);
+    }
+    return result;
+}
+
+inline unsigned int Base::setPrmFast(const JVariant& value, const char* root, const unsigned int* nodeIndex,
+                                     const unsigned int* chIndex, unsigned int depth, unsigned char setTag,
+                                     unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
+                                     const ISetChecker* checker)
+{
+    Root* r = nullptr;
+    if (const unsigned int ready = readyRoot(root, &r); mmsFailed(ready)) return ready;
+    const unsigned int result =
+        r->setPrmFast(value, nodeIndex, chIndex, depth, setTag, markOwn, checkOption, taskId, checker);
+    return afterSet(r, result, markOwn, taskId);
+}
+
+inline unsigned int Base::getPrmFast(JVariant* value, unsigned char* setTag, const char* root,
+                                     const unsigned int* nodeIndex, const unsigned int* chIndex, unsigned int depth,
+                                     unsigned char clear, unsigned int taskId)
+{
+    Root* r = nullptr;
+    if (const unsigned int ready = readyRoot(root, &r); mmsFailed(ready)) return ready;
+    return r->getPrmFast(value, setTag, nodeIndex, chIndex, depth, clear, taskId);
+}
 
 }  // namespace MMS
 

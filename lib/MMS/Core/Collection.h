@@ -20,7 +20,10 @@
 #include "MMS/Core/LinkPlugin.h"
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/NodeItemList.h"
+#include "MMS/Core/Parameter.h"
 #include "MMS/Core/PrmAttrib.h"
+#include "MMS/Core/SetOrderNotifyWrapper.h"
+#include "MMS/Core/TaskItemList.h"
 #include "jlib/JVariant.h"
 
 namespace MMS {
@@ -222,11 +225,25 @@ public:
     // setPrm and getPrm from the top collection along a resolved path: the
     // same steps and results without the walk. The memories are the root's
     // (value, set-tag); `pluginList` is the root's plug-in list.
+    // Whether an entry of the root's plug-in list on the path has a plug-in.
+    static bool pluginOnPath(const ElementPathCache::Entry& path, const ProcessOption* pluginList)
+    {
+        if (pluginList != nullptr) {
+            for (unsigned int i = 0; i < path.levels; ++i) {
+                if (pluginList[path.pluginEntries[i]].plugin != nullptr) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // Inline: every set that finds its path runs it.
     static unsigned int setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
                                      JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
                                      unsigned char setTag, unsigned short options, const ISetChecker* checker,
                                      unsigned char* valueMem, IDirtyFlagHolder* holder, unsigned char* setTagMem,
                                      const ProcessOption* pluginList, SetOrderNotifyWrapper* notify);
+    // Inline: every get that finds its path runs it.
     static unsigned int getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value, unsigned char* setTag,
                                      const T_FAST_ADDRESS* address, unsigned char clear, unsigned char* valueMem,
                                      unsigned char* dirtyArea, unsigned char* setTagMem);
@@ -537,6 +554,71 @@ unsigned int Collection::onChild(unsigned int nodeIndex, CollStep collStep, PrmS
         return MMS_E_INTERNAL;
     }
     return prmStep(prm);
+}
+
+inline unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
+                                             JVariant* oldValue, const JVariant& value,
+                                             const T_FAST_ADDRESS* address, unsigned char setTag,
+                                             unsigned short options, const ISetChecker* checker,
+                                             unsigned char* valueMem, IDirtyFlagHolder* holder,
+                                             unsigned char* setTagMem, const ProcessOption* pluginList,
+                                             SetOrderNotifyWrapper* notify)
+{
+    (void)address;
+    // The plug-in pass walks; this one only notes plug-ins on the path.
+    if (pluginSeen != nullptr && pluginOnPath(path, pluginList)) {
+        *pluginSeen = 1;
+    }
+    // Parameter::setPrm's steps on the element the path holds; its tag cell
+    // and dirty bit are markBits[0], the bit marked with the path's.
+    const Parameter& prm = *path.prm;
+    unsigned char* tagCell = setTagMem != nullptr ? setTagMem + path.markBits[0] : nullptr;
+    const unsigned int result =
+        prm.setElement((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value,
+                       valueMem + path.elementOffset, path.element, setTag, options, checker, tagCell);
+    if (mmsFailed(result) || (result & MMS_R_CHANGED) == 0) {
+        return result;
+    }
+    if (notify != nullptr) {
+        notify->set(path.indexBase + prm.getSerNumMemAddr().offset + path.element);
+    }
+    if (tagCell != nullptr) {
+        *tagCell = setTag;
+    }
+    if (holder != nullptr) {
+        holder->setMasks(path.markBytes, path.markMasks, path.markCount);
+    }
+    return result;
+}
+
+inline unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value,
+                                             unsigned char* setTag, const T_FAST_ADDRESS* address,
+                                             unsigned char clear, unsigned char* valueMem, unsigned char* dirtyArea,
+                                             unsigned char* setTagMem)
+{
+    (void)address;
+    // Parameter::getPrm's steps; the path holds the element, so that its
+    // address needs no check, and the element's bit is markBits[0].
+    if (value == nullptr) {
+        return MMS_E_PARAM;
+    }
+    const Parameter& prm = *path.prm;
+    unsigned int result = prm.readElement(value, valueMem + path.elementOffset, path.element);
+    if (mmsFailed(result)) {
+        return result;
+    }
+    if (setTag != nullptr) {
+        *setTag = setTagMem != nullptr ? setTagMem[path.markBits[0]] : 0;
+    }
+    if (clear == 0) {
+        return result;
+    }
+    result |= CommonFunction::dirtyFlagController(dirtyArea, path.markBits[0], false);
+    // Deepest collection first: its element's bit is markBits[1].
+    for (unsigned int i = 1; i <= path.levels && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0; ++i) {
+        result = path.collections[path.levels - i]->propagateDirty(result, dirtyArea, path.markBits[i]);
+    }
+    return result;
 }
 
 }  // namespace MMS

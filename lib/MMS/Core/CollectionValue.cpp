@@ -285,6 +285,9 @@ unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST
             path->valueOffset = valueOffset;
             path->dirtyBase = dirtyBase;
             path->indexBase = indexBase;
+            path->element = address->chIndex[depth];
+            path->elementOffset = valueOffset + prm->getParamMemAddr().offset +
+                                  (prm->isBit() ? 0u : path->element * prm->getElementSize());
             path->levels = levels;
             path->markBits[0] = prm->elementDirtyBit(dirtyBase, address->chIndex[depth]);
             for (unsigned int i = 0; i < levels; ++i) {
@@ -316,46 +319,6 @@ unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST
         }
     }
     return MMS_E_NOTEXIST;
-}
-
-unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path, unsigned char* pluginSeen,
-                                      JVariant* oldValue, const JVariant& value, const T_FAST_ADDRESS* address,
-                                      unsigned char setTag, unsigned short options, const ISetChecker* checker,
-                                      unsigned char* valueMem, IDirtyFlagHolder* holder, unsigned char* setTagMem,
-                                      const ProcessOption* pluginList, SetOrderNotifyWrapper* notify)
-{
-    // The plug-in pass walks; this one only notes plug-ins on the path.
-    if (pluginList != nullptr && pluginSeen != nullptr) {
-        for (unsigned int i = 0; i < path.levels; ++i) {
-            if (pluginList[path.pluginEntries[i]].plugin != nullptr) {
-                *pluginSeen = 1;
-                break;
-            }
-        }
-    }
-    // The element's bit is known from the path: marked with the path's.
-    const unsigned int result =
-        path.prm->setPrm((pluginSeen != nullptr && *pluginSeen != 0) ? oldValue : nullptr, value, address,
-                         path.depth, setTag, options, checker, valueMem + path.valueOffset, nullptr, path.dirtyBase,
-                         setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr, notify, path.indexBase);
-    if (holder != nullptr && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0) {
-        holder->setMasks(path.markBytes, path.markMasks, path.markCount);
-    }
-    return result;
-}
-
-unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value, unsigned char* setTag,
-                                      const T_FAST_ADDRESS* address, unsigned char clear, unsigned char* valueMem,
-                                      unsigned char* dirtyArea, unsigned char* setTagMem)
-{
-    unsigned int result =
-        path.prm->getPrm(value, setTag, address, path.depth, clear, valueMem + path.valueOffset, dirtyArea,
-                         path.dirtyBase, setTagMem != nullptr ? setTagMem + path.dirtyBase : nullptr);
-    // Deepest collection first: its element's bit is markBits[1].
-    for (unsigned int i = 1; i <= path.levels && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0; ++i) {
-        result = path.collections[path.levels - i]->propagateDirty(result, dirtyArea, path.markBits[i]);
-    }
-    return result;
 }
 
 unsigned int Collection::setPrmLocal(unsigned char* pluginSeen, JVariant* oldValue, const JVariant& value,

@@ -33,6 +33,10 @@ public:
         unsigned int valueOffset;
         unsigned int dirtyBase;
         unsigned int indexBase;
+        // The element (channel at the parameter) and its value's byte offset
+        // from the value memory (for bits: the parameter's first byte).
+        unsigned int element;
+        unsigned int elementOffset;
         unsigned int levels;
         // Top first: each collection on the path and the position of its
         // entry in the root's plug-in list.

@@ -61,11 +61,6 @@ bool isFloatNaN(const JVariant& value)
 static_assert(MMS_CLASS_SIGNED == 1 && MMS_CLASS_UNSIGNED == 2 && MMS_CLASS_FLOAT == 3 && MMS_CLASS_STRING == 0,
               "classOf answers the class codes of the tag information");
 
-bool isIntegerVariant(const JVariant& value)
-{
-    return value.getType() == JVariant::TYPE_INT32 || value.getType() == JVariant::TYPE_UINT32;
-}
-
 // Limits of a type when its attribute is not set (the step mend keeps
 // rounded values inside them).
 int64_t typeMinimum(unsigned int type)
@@ -1243,54 +1238,38 @@ unsigned int Parameter::setPrm(JVariant* oldValue, const JVariant& value, const 
     if (valueBase == nullptr) {
         return MMS_E_INTERNAL;
     }
-    const unsigned int es = getElementSize();
-    unsigned char* position = valueBase + m_ParamMemAddr.offset + (m_Type == MMS_TYPE_BIT ? 0u : e * es);
+    unsigned char* position = valueBase + m_ParamMemAddr.offset + (m_Type == MMS_TYPE_BIT ? 0u : e * getElementSize());
     const unsigned int dirtyBit = dirtyBase + m_DirtyFlagMemAddr.offset + e;
-    const unsigned int tagIndex = m_DirtyFlagMemAddr.offset + e;
-
-    // After the check: the old value when it is asked for, and whether the
-    // set checker keeps the stored value.
-    const auto keepsStored = [&]() {
-        if (oldValue != nullptr) {
-            getPrmValue(oldValue, position, e);
-        }
-        return checker != nullptr && setTagBase != nullptr && checker->check(setTagBase[tagIndex], setTag);
-    };
-    unsigned int check = MMS_OK;
-    unsigned int write = MMS_OK;
-    if (isWholeNumber() && isIntegerVariant(value)) {
-        // Integers into integer parameters: checked and stored without a
-        // work variant, by the same steps.
-        int64_t v = 0;
-        check = integerRangeCheck(&v, value, options);
-        if (mmsFailed(check) || keepsStored()) {
-            return check;
-        }
-        write = storeInteger(position, static_cast<uint32_t>(v));
-    } else {
-        JVariant work;
-        check = setValueRangeCheck(&work, value, options);
-        if (mmsFailed(check) || keepsStored()) {
-            return check;
-        }
-        write = setPrmValue(position, work, e);
-        if (mmsFailed(write)) {
-            return write;
-        }
-    }
-    if ((write & MMS_R_CHANGED) != 0) {
+    unsigned char* tagCell = setTagBase != nullptr ? setTagBase + m_DirtyFlagMemAddr.offset + e : nullptr;
+    r = setElement(oldValue, value, position, e, setTag, options, checker, tagCell);
+    if (!mmsFailed(r) && (r & MMS_R_CHANGED) != 0) {
         if (holder != nullptr) {
             holder->set(dirtyBit);
         }
         if (notify != nullptr) {
             notify->set(indexBase + m_SerNumMemAddr.offset + e);
         }
-        if (setTagBase != nullptr) {
-            setTagBase[tagIndex] = setTag;
+        if (tagCell != nullptr) {
+            *tagCell = setTag;
         }
     }
-    r = check | write;
     return r;
+}
+
+unsigned int Parameter::setElementVariant(JVariant* oldValue, const JVariant& value, unsigned char* position,
+                                          unsigned int e, unsigned char setTag, unsigned short options,
+                                          const ISetChecker* checker, const unsigned char* tagCell) const
+{
+    JVariant work;
+    const unsigned int check = setValueRangeCheck(&work, value, options);
+    if (mmsFailed(check) || keepsStored(oldValue, position, e, setTag, checker, tagCell)) {
+        return check;
+    }
+    const unsigned int write = setPrmValue(position, work, e);
+    if (mmsFailed(write)) {
+        return write;
+    }
+    return check | write;
 }
 
 unsigned int Parameter::setPrmArray(unsigned int* counter, JVariantArray* oldValues, const JVariantArray& values,

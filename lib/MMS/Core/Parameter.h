@@ -11,6 +11,7 @@
 #include "MMS/Core/CollectionTagInfo.h"
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/FastAddress.h"
+#include "MMS/Core/ISetChecker.h"
 #include "MMS/Core/MMSCommon.h"
 #include "jlib/JVariant.h"
 
@@ -19,7 +20,6 @@ class JVariantArray;
 namespace MMS {
 
 class IDirtyFlagHolder;
-class ISetChecker;
 class SetOrderNotifyWrapper;
 class SharedMemWrapper;
 class StringMemoryFactory;
@@ -34,6 +34,12 @@ constexpr unsigned int MMS_TYPE_UINT16 = 0x102u;
 constexpr unsigned int MMS_TYPE_UINT32 = 0x104u;
 constexpr unsigned int MMS_TYPE_STRING = 0x201u;
 constexpr unsigned int MMS_TYPE_FLOAT = 0x304u;
+
+// Integer variants, the ones of the integer fast paths.
+inline bool isIntegerVariant(const JVariant& value)
+{
+    return value.getType() == JVariant::TYPE_INT32 || value.getType() == JVariant::TYPE_UINT32;
+}
 
 // Options of checked writes.
 constexpr unsigned short MMS_CHECK_REFUSE_MAX = 0x1u;
@@ -159,6 +165,13 @@ public:
                              const ISetChecker* checker, unsigned char* valueBase, IDirtyFlagHolder* holder,
                              unsigned int dirtyBase, unsigned char* setTagBase, SetOrderNotifyWrapper* notify,
                              unsigned int indexBase);
+    // setPrm's check and store of element e at position (as setPrm places
+    // it), without its marks: the old value into oldValue when asked, the
+    // set checker asked with the element's set-tag cell (null: none).
+    // Inline for integers: every set runs it.
+    unsigned int setElement(JVariant* oldValue, const JVariant& value, unsigned char* position, unsigned int e,
+                            unsigned char setTag, unsigned short options, const ISetChecker* checker,
+                            const unsigned char* tagCell) const;
     unsigned int checkPrm(JVariant* value, const T_FAST_ADDRESS* address, unsigned int depth,
                           unsigned short options) const;
     unsigned int getPrm(JVariant* out, unsigned char* setTagOut, const T_FAST_ADDRESS* address, unsigned int depth,
@@ -180,6 +193,11 @@ public:
     // Element e at position (for bits: the byte that holds bit 0 of the parameter).
     unsigned int setPrmValue(unsigned char* position, const JVariant& value, unsigned int element) const;
     unsigned int getPrmValue(JVariant* out, const unsigned char* position, unsigned int element) const;
+    // getPrmValue with the integer read inline (getPrm's read of a value).
+    unsigned int readElement(JVariant* out, const unsigned char* position, unsigned int element) const
+    {
+        return readPlainInteger(out, position) ? MMS_OK : getPrmValue(out, position, element);
+    }
 
     // --- dirty flags ------------------------------------------------------
     unsigned int isChanged(unsigned char* changed, const T_FAST_ADDRESS* address, unsigned int depth,
@@ -330,6 +348,20 @@ private:
         return size == 1 || size == 2 || size == 4;
     }
     bool hasAttrib(unsigned char flag) const { return (m_AttribFlags & flag) != 0; }
+    // setElement for values that are not integers into integer parameters.
+    unsigned int setElementVariant(JVariant* oldValue, const JVariant& value, unsigned char* position,
+                                   unsigned int e, unsigned char setTag, unsigned short options,
+                                   const ISetChecker* checker, const unsigned char* tagCell) const;
+    // After the check: the old value when it is asked for, and whether the
+    // set checker keeps the stored value.
+    bool keepsStored(JVariant* oldValue, const unsigned char* position, unsigned int e, unsigned char setTag,
+                     const ISetChecker* checker, const unsigned char* tagCell) const
+    {
+        if (oldValue != nullptr) {
+            getPrmValue(oldValue, position, e);
+        }
+        return checker != nullptr && tagCell != nullptr && checker->check(*tagCell, setTag);
+    }
 
     char m_Name[24];
     unsigned int m_ArraySize;
@@ -466,6 +498,23 @@ inline unsigned int Parameter::integerRangeCheck(int64_t* v, const JVariant& val
         return r2;
     }
     return r1 | r2;
+}
+
+inline unsigned int Parameter::setElement(JVariant* oldValue, const JVariant& value, unsigned char* position,
+                                          unsigned int e, unsigned char setTag, unsigned short options,
+                                          const ISetChecker* checker, const unsigned char* tagCell) const
+{
+    if (!isWholeNumber() || !isIntegerVariant(value)) {
+        return setElementVariant(oldValue, value, position, e, setTag, options, checker, tagCell);
+    }
+    // Integers into integer parameters: checked and stored without a work
+    // variant, by the same steps.
+    int64_t v = 0;
+    const unsigned int check = integerRangeCheck(&v, value, options);
+    if (mmsFailed(check) || keepsStored(oldValue, position, e, setTag, checker, tagCell)) {
+        return check;
+    }
+    return check | storeInteger(position, static_cast<uint32_t>(v));
 }
 
 }  // namespace MMS

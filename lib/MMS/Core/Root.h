@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <new>
 
+#include "MMS/Core/Collection.h"
 #include "MMS/Core/CollectionTagInfo.h"
 #include "MMS/Core/ElementPathCache.h"
 #include "MMS/Core/LinkPlugin.h"
@@ -27,7 +28,7 @@ class Parameter;
 class ISetChecker;
 class SharedMemWrapper;
 
-class Root : public MmsHeapObject {
+class Root final : public MmsHeapObject {
 public:
     // Build states.
     static constexpr unsigned char kNotBuilt = 0;
@@ -122,9 +123,11 @@ public:
                                     const char* address, unsigned int length, const unsigned int* chIndex,
                                     unsigned int chCount, unsigned char setTag, unsigned char markOwn,
                                     unsigned char option, unsigned int taskId, const ISetChecker* checker);
-    virtual unsigned int setPrmFast(const JVariant& value, const unsigned int* nodeIndex, const unsigned int* chIndex,
-                                    unsigned int depth, unsigned char setTag, unsigned char markOwn,
-                                    unsigned short checkOption, unsigned int taskId, const ISetChecker* checker);
+    // Inline up to the element path cache: a set that finds its path there,
+    // with no plug-in on it, stores and marks the element without a call.
+    unsigned int setPrmFast(const JVariant& value, const unsigned int* nodeIndex, const unsigned int* chIndex,
+                            unsigned int depth, unsigned char setTag, unsigned char markOwn,
+                            unsigned short checkOption, unsigned int taskId, const ISetChecker* checker);
     virtual unsigned int setPrm(const JVariant& value, const char* address, unsigned int length,
                                 const unsigned int* chIndex, unsigned int chCount, unsigned char setTag,
                                 unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
@@ -188,9 +191,11 @@ public:
                                     unsigned char clearImport, unsigned char byteOrder, unsigned int taskId);
 
     // ---- Reads and change searches ----
-    virtual unsigned int getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
-                                    const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
-                                    unsigned int taskId);
+    // Inline up to the element path cache: a get that finds its path there
+    // reads the element without a call.
+    unsigned int getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
+                            const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
+                            unsigned int taskId);
     virtual unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
                                 const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
                                 unsigned int taskId);
@@ -345,13 +350,23 @@ private:
     // The thread's path for a fast address of this ready root (resolved and
     // kept when it is not there yet), or null when the walk must run. The
     // look-up is inline, the resolving is not.
-    const ElementPathCache::Entry* elementPath(const T_FAST_ADDRESS& address) const
+    const ElementPathCache::Entry* knownPath(const T_FAST_ADDRESS& address) const
     {
         if (m_shapeStamp == 0 || m_valueMem == nullptr || address.depth > kMaxAddressDepth) return nullptr;
-        const ElementPathCache::Entry* known =
-            ElementPathCache::find(m_shapeStamp, address.nodeIndex, address.chIndex, address.depth);
+        return ElementPathCache::find(m_shapeStamp, address.nodeIndex, address.chIndex, address.depth);
+    }
+    const ElementPathCache::Entry* elementPath(const T_FAST_ADDRESS& address) const
+    {
+        const ElementPathCache::Entry* known = knownPath(address);
         return known != nullptr ? known : resolveElementPath(address);
     }
+    // setPrmFast for an address whose path is not known yet or has plug-ins.
+    unsigned int setPrmResolving(const JVariant& value, const T_FAST_ADDRESS& address, unsigned char setTag,
+                                 unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
+                                 const ISetChecker* checker);
+    // getPrmFast for an address whose path is not known yet.
+    unsigned int getPrmResolving(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS& address,
+                                 unsigned char clearDirty, unsigned int taskId);
     const ElementPathCache::Entry* resolveElementPath(const T_FAST_ADDRESS& address) const;
 
     unsigned char m_flags;
@@ -380,6 +395,42 @@ private:
     // 0 while it is not ready.
     uint64_t m_shapeStamp;
 };
+
+inline unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeIndex,
+                                     const unsigned int* chIndex, unsigned int depth, unsigned char setTag,
+                                     unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
+                                     const ISetChecker* checker)
+{
+    if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
+    if (!readyWithTop()) return MMS_E_STATUS;
+    const T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
+    const ElementPathCache::Entry* path = knownPath(address);
+    if (path == nullptr || Collection::pluginOnPath(*path, m_pluginSlots)) {
+        return setPrmResolving(value, address, setTag, markOwn, checkOption, taskId, checker);
+    }
+    DirtyFlagHolder holder(&m_taskList, 0u, markOwn, taskId);
+    // Without an attached table the ordered notification has nobody to tell.
+    SetOrderNotifyWrapper* notify = (m_orderedNotify.getTable() != nullptr) ? &m_orderedNotify : nullptr;
+    ElementPathCache::InUse inUse;
+    // No plug-in on the path: no old value and no second pass.
+    return Collection::setPrmOnPath(*path, nullptr, nullptr, value, &address, setTag, checkOption, checker,
+                                    m_valueMem, &holder, m_setCategoryMem, m_pluginSlots, notify);
+}
+
+inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
+                                     const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
+                                     unsigned int taskId)
+{
+    if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
+    if (!readyWithTop()) return MMS_E_STATUS;
+    const T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
+    const ElementPathCache::Entry* path = knownPath(address);
+    if (path == nullptr) return getPrmResolving(value, setTag, address, clearDirty, taskId);
+    // The reader's dirty area matters only to a read that clears its bit.
+    unsigned char* area = clearDirty != 0 ? m_taskList.getTaskDirtyMem(taskId) : nullptr;
+    return Collection::getPrmOnPath(*path, value, setTag, &address, area != nullptr ? clearDirty : 0, m_valueMem, area,
+                                    m_setCategoryMem);
+}
 
 }  // namespace MMS
 

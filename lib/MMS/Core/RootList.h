@@ -102,8 +102,18 @@ inline bool rootNameMatch(const char* stored, const char* name)
     if (stored == nullptr || name == nullptr) {
         return false;
     }
-    // Equal up to the first terminator, or over the whole name field.
-    return std::strncmp(stored, name, MMS_NAME_SIZE) == 0;
+    // Equal up to the first terminator, or over the whole name field. A
+    // loop here rather than strncmp: names are short and differ early, and
+    // every value operation compares one.
+    for (unsigned int i = 0; i < MMS_NAME_SIZE; ++i) {
+        if (stored[i] != name[i]) {
+            return false;
+        }
+        if (stored[i] == '\0') {
+            return true;
+        }
+    }
+    return true;
 }
 
 inline Root* RootList::get(const char* name) const

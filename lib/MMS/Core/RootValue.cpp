@@ -94,14 +94,11 @@ const ElementPathCache::Entry* Root::resolveElementPath(const T_FAST_ADDRESS& ad
     return slot;
 }
 
-unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* nodeIndex, const unsigned int* chIndex,
-                              unsigned int depth, unsigned char setTag, unsigned char markOwn,
-                              unsigned short checkOption, unsigned int taskId, const ISetChecker* checker)
+unsigned int Root::setPrmResolving(const JVariant& value, const T_FAST_ADDRESS& address, unsigned char setTag,
+                                   unsigned char markOwn, unsigned short checkOption, unsigned int taskId,
+                                   const ISetChecker* checker)
 {
-    if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
-    if (!readyWithTop()) return MMS_E_STATUS;
     DirtyFlagHolder holder(&m_taskList, 0u, markOwn, taskId);
-    T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
     unsigned char pluginSeen = 0;
     JVariant oldValue;
     const ElementPathCache::Entry* path = elementPath(address);
@@ -361,16 +358,16 @@ unsigned int Root::checkPrm(JVariant* value, const char* address, unsigned int l
 // ---------------------------------------------------------------------------
 // Reads
 
-unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
-                              const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
-                              unsigned int taskId)
+unsigned int Root::getPrmResolving(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS& address,
+                                   unsigned char clearDirty, unsigned int taskId)
 {
-    if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
-    if (!readyWithTop()) return MMS_E_STATUS;
     unsigned char* area = m_taskList.getTaskDirtyMem(taskId);
-    T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
     const unsigned char clear = area != nullptr ? clearDirty : 0;
-    if (const ElementPathCache::Entry* path = elementPath(address)) {
+    // The inline part found no path for the address.
+    const ElementPathCache::Entry* path =
+        (m_shapeStamp == 0 || m_valueMem == nullptr || address.depth > kMaxAddressDepth) ? nullptr
+                                                                                         : resolveElementPath(address);
+    if (path != nullptr) {
         return Collection::getPrmOnPath(*path, value, setTag, &address, clear, m_valueMem, area, m_setCategoryMem);
     }
     return m_topCollection->getPrm(value, setTag, &address, 0, clear, m_valueMem, area, 0, m_setCategoryMem);

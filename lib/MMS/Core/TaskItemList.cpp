@@ -25,40 +25,6 @@ inline void markBits(unsigned char* area, const unsigned int* bits, unsigned int
     }
 }
 
-// ORs the masks into their bytes below `size` in the area.
-inline void markMasks(unsigned char* area, const unsigned int* bytes, const unsigned char* masks, unsigned int count,
-                      unsigned int size)
-{
-#pragma GCC unroll 1
-    for (unsigned int i = 0; i < count; ++i) {
-        if (bytes[i] < size) {
-            area[bytes[i]] |= masks[i];
-        }
-    }
-}
-
-// Calls mark(memory) with the memory `Memory` of every subscriber that a
-// change in this mode by this task concerns: one walk over the offsets,
-// without a call per record.
-template <int64_t TaskItemList::_T_APP_INFO::*Memory, typename Mark>
-inline void eachConcernedMemory(int64_t* originCell, unsigned int mode, unsigned int taskId,
-                                unsigned char notifySelf, Mark mark)
-{
-    unsigned char* const origin = reinterpret_cast<unsigned char*>(originCell);
-    for (int64_t at = *originCell; at != 0;) {
-        const TaskItemList::_T_APP_INFO* r = reinterpret_cast<const TaskItemList::_T_APP_INFO*>(origin + at);
-        at = r->next;
-        if ((mode & r->ignoreMask) != 0 || r->*Memory == 0) {
-            continue;
-        }
-        if (notifySelf == 0 && r->taskItem != 0 &&
-            reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
-            continue;
-        }
-        mark(origin + r->*Memory);
-    }
-}
-
 }  // namespace
 
 T_TASK_ITEM* getTaskItem(T_TASK_LIST* list)
@@ -554,24 +520,6 @@ unsigned int TaskItemList::setDirtyMap(unsigned int mode, unsigned int firstBit,
     return MMS_OK;
 }
 
-unsigned int TaskItemList::setDirtyMasks(unsigned int mode, const unsigned int* bytes, const unsigned char* masks,
-                                         unsigned int count, unsigned int taskId, unsigned char notifySelf,
-                                         bool local)
-{
-    if (bytes == nullptr || masks == nullptr || m_pOrigin == nullptr) {
-        return MMS_OK;
-    }
-    // A byte beyond the memory is never written.
-    const unsigned int size = m_DirtySize;
-    if (local && m_pLocalMemory != nullptr) {
-        markMasks(m_pLocalMemory, bytes, masks, count, size);
-    }
-    eachConcernedMemory<&_T_APP_INFO::settingCursor>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* area) {
-        markMasks(area, bytes, masks, count, size);
-    });
-    return MMS_OK;
-}
-
 unsigned int TaskItemList::setImportFlag(unsigned int mode, unsigned int bit, unsigned int taskId,
                                          unsigned char notifySelf)
 {
@@ -650,14 +598,6 @@ unsigned int DirtyFlagHolder::publishMap(unsigned int firstBit, unsigned int end
         return MMS_E_PARAM;
     }
     return m_pList->setDirtyMap(m_Mode, firstBit, endBit, m_TaskId, m_NotifySelf, m_LocalMode);
-}
-
-unsigned int DirtyFlagHolder::setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count)
-{
-    if (m_pList == nullptr) {
-        return MMS_E_PARAM;
-    }
-    return m_pList->setDirtyMasks(m_Mode, bytes, masks, count, m_TaskId, m_NotifySelf, m_LocalMode);
 }
 
 unsigned int DirtyFlagHolder::setImportFlag(unsigned int bit)

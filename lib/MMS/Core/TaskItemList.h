@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "MMS/Core/MMSCommon.h"
+
 namespace MMS {
 
 class SharedMemWrapper;
@@ -158,7 +160,8 @@ public:
     unsigned char* getChangeMap() const { return m_pChangeMap; }
     unsigned int setDirtyMap(unsigned int mode, unsigned int firstBit, unsigned int endBit, unsigned int taskId,
                              unsigned char notifySelf, bool local);
-    // The same with the bits as masks of their bytes.
+    // The same with the bits as masks of their bytes. Inline: every set of
+    // one element marks through it.
     unsigned int setDirtyMasks(unsigned int mode, const unsigned int* bytes, const unsigned char* masks,
                                unsigned int count, unsigned int taskId, unsigned char notifySelf, bool local);
 
@@ -172,6 +175,38 @@ public:
     TaskItemList& operator=(const TaskItemList&) = delete;
 
 private:
+    // Calls mark(memory) with the memory `Memory` of every subscriber that a
+    // change in this mode by this task concerns: one walk over the offsets,
+    // without a call per record.
+    template <int64_t _T_APP_INFO::*Memory, typename Mark>
+    static void eachConcernedMemory(int64_t* originCell, unsigned int mode, unsigned int taskId,
+                                    unsigned char notifySelf, Mark mark)
+    {
+        unsigned char* const origin = reinterpret_cast<unsigned char*>(originCell);
+        for (int64_t at = *originCell; at != 0;) {
+            const _T_APP_INFO* r = reinterpret_cast<const _T_APP_INFO*>(origin + at);
+            at = r->next;
+            if ((mode & r->ignoreMask) != 0 || r->*Memory == 0) {
+                continue;
+            }
+            if (notifySelf == 0 && r->taskItem != 0 &&
+                reinterpret_cast<const T_TASK_ITEM*>(origin + r->taskItem)->taskId == taskId) {
+                continue;
+            }
+            mark(origin + r->*Memory);
+        }
+    }
+    // ORs the masks into their bytes below `size` in the area.
+    static void markMasks(unsigned char* area, const unsigned int* bytes, const unsigned char* masks,
+                          unsigned int count, unsigned int size)
+    {
+#pragma GCC unroll 1
+        for (unsigned int i = 0; i < count; ++i) {
+            if (bytes[i] < size) {
+                area[bytes[i]] |= masks[i];
+            }
+        }
+    }
     // Sets the bit in the memory `Memory` of every subscriber the change
     // concerns: one walk over the subscribers, no calls per record.
     // The memory `Memory` of subscriber taskId, or null.
@@ -212,6 +247,24 @@ inline TaskItemList::_T_APP_INFO* TaskItemList::find(unsigned int taskId) const
     return nullptr;
 }
 
+inline unsigned int TaskItemList::setDirtyMasks(unsigned int mode, const unsigned int* bytes,
+                                               const unsigned char* masks, unsigned int count, unsigned int taskId,
+                                               unsigned char notifySelf, bool local)
+{
+    if (bytes == nullptr || masks == nullptr || m_pOrigin == nullptr) {
+        return MMS_OK;
+    }
+    // A byte beyond the memory is never written.
+    const unsigned int size = m_DirtySize;
+    if (local && m_pLocalMemory != nullptr) {
+        markMasks(m_pLocalMemory, bytes, masks, count, size);
+    }
+    eachConcernedMemory<&_T_APP_INFO::settingCursor>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* area) {
+        markMasks(area, bytes, masks, count, size);
+    });
+    return MMS_OK;
+}
+
 // Marks bits for every subscriber concerned by one operation.
 class DirtyFlagHolder : public IDirtyFlagHolder {
 public:
@@ -235,7 +288,14 @@ public:
     unsigned int setBits(const unsigned int* bits, unsigned int count) override;
     unsigned char* changeMap(unsigned int* bitCount) override;
     unsigned int publishMap(unsigned int firstBit, unsigned int endBit) override;
-    unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count) override;
+    // Inline: every set of one element marks its bits through it.
+    unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count) override
+    {
+        if (m_pList == nullptr) {
+            return MMS_E_PARAM;
+        }
+        return m_pList->setDirtyMasks(m_Mode, bytes, masks, count, m_TaskId, m_NotifySelf, m_LocalMode);
+    }
 
 private:
     TaskItemList* m_pList;

@@ -149,3 +149,58 @@ TEST(ElementPath, ReadsInsideASetLeaveItsMarksInPlace)
         }
     }
 }
+
+// A known path holds the place of its element: in arrays of every kind, each
+// element written twice (the second time through the path memory) reads
+// back in its own place, and the same parameter in other channels stays
+// as it was.
+TEST(ElementPath, ArrayElementsKeepTheirPlaces)
+{
+    struct Case {
+        unsigned int type;
+        JVariant values[4];
+    };
+    const Case cases[] = {
+        {MMS::MMS_TYPE_BIT, {JVariant(1u), JVariant(0u), JVariant(1u), JVariant(1u)}},
+        {MMS::MMS_TYPE_INT8, {JVariant(-3), JVariant(7), JVariant(-1), JVariant(5)}},
+        {MMS::MMS_TYPE_UINT16, {JVariant(300u), JVariant(2u), JVariant(65535u), JVariant(9u)}},
+        {MMS::MMS_TYPE_INT32, {JVariant(-70000), JVariant(1), JVariant(70000), JVariant(-2)}},
+        {MMS::MMS_TYPE_FLOAT, {JVariant(1.5f), JVariant(-2.25f), JVariant(8.0f), JVariant(0.5f)}},
+        {MMS::MMS_TYPE_STRING, {JVariant("ab", 4), JVariant("cdef", 4), JVariant("", 4), JVariant("g", 4)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);
+        unsigned int index = 0;
+        unsigned int top[] = {0}, in[] = {0};
+        JVariant size(4u);
+        ASSERT_EQ(0u, field.startBuild());
+        ASSERT_EQ(0u, field.createRoot("R", "R", 2, 2, 0));
+        ASSERT_EQ(0u, field.addCollectionFast(&index, "R", top, 0, "In", 3));
+        ASSERT_EQ(0u, field.addPrmFast(&index, "R", in, 1, "Lead", 1, MMS::MMS_TYPE_UINT8, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, 0, 0, 0));
+        ASSERT_EQ(0u, field.addPrmFast(&index, "R", in, 1, "P", 4, c.type, nullptr,
+                                       c.type == MMS::MMS_TYPE_STRING ? &size : nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, 0, 0, 0));
+        ASSERT_EQ(0u, field.finishBuild(0));
+        const unsigned int nodes[2] = {0, 1};
+        const auto read = [&](unsigned int ch, unsigned int e) {
+            const unsigned int channels[2] = {ch, e};
+            JVariant value;
+            EXPECT_EQ(0u, field.getPrmFast(&value, nullptr, "R", nodes, channels, 2, 0, 1));
+            return value;
+        };
+        const JVariant before = read(0, 0);
+        for (int round = 0; round < 2; ++round) {
+            for (unsigned int e = 0; e < 4; ++e) {
+                const unsigned int channels[2] = {1, e};
+                EXPECT_FALSE(MMS::mmsFailed(field.setPrmFast(c.values[e], "R", nodes, channels, 2, 0, 0, 0, 1, nullptr)));
+            }
+        }
+        for (unsigned int e = 0; e < 4; ++e) {
+            EXPECT_TRUE(read(1, e) == c.values[e]) << e;
+            EXPECT_TRUE(read(0, e) == before) << e;
+            EXPECT_TRUE(read(2, e) == before) << e;
+        }
+    }
+}
