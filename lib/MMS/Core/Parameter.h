@@ -384,37 +384,31 @@ private:
     unsigned int m_BitOffset;
 };
 
+namespace detail {
+// Stores the value when it differs: MMS_R_CHANGED, else MMS_OK.
+template <typename T>
+inline unsigned int storeIfChanged(unsigned char* position, T value)
+{
+    T stored;
+    std::memcpy(&stored, position, sizeof(T));
+    if (stored == value) {
+        return MMS_OK;
+    }
+    std::memcpy(position, &value, sizeof(T));
+    return MMS_R_CHANGED;
+}
+}  // namespace detail
+
 // The integer checks and store are inline: every integer set runs them.
 inline unsigned int Parameter::storeInteger(unsigned char* position, uint32_t bits) const
 {
     switch (m_Type & 0xFFu) {
-    case 1: {
-        const uint8_t v = static_cast<uint8_t>(bits);
-        if (*position == v) {
-            return MMS_OK;
-        }
-        *position = v;
-        return MMS_R_CHANGED;
-    }
-    case 2: {
-        const uint16_t v = static_cast<uint16_t>(bits);
-        uint16_t stored;
-        std::memcpy(&stored, position, 2);
-        if (stored == v) {
-            return MMS_OK;
-        }
-        std::memcpy(position, &v, 2);
-        return MMS_R_CHANGED;
-    }
-    default: {
-        uint32_t stored;
-        std::memcpy(&stored, position, 4);
-        if (stored == bits) {
-            return MMS_OK;
-        }
-        std::memcpy(position, &bits, 4);
-        return MMS_R_CHANGED;
-    }
+    case 1:
+        return detail::storeIfChanged(position, static_cast<uint8_t>(bits));
+    case 2:
+        return detail::storeIfChanged(position, static_cast<uint16_t>(bits));
+    default:
+        return detail::storeIfChanged(position, bits);
     }
 }
 
