@@ -84,8 +84,8 @@ unsigned int TavrinEditorDragDrop::dropEvent(QDropEvent* event)
         return kFailed;
     }
     Bank bank = BANK_A;
-    if (UIWidgets::ViewHolder* holder = gui->viewHolder(QStringLiteral("View_ServiceLibrary"))) {
-        const QVariant stored = holder->viewInfo().getViewMemory(QStringLiteral("_Bank"));
+    if (UIWidgets::ViewHolder* library = gui->viewHolder(QStringLiteral("View_ServiceLibrary"))) {
+        const QVariant stored = library->viewInfo().getViewMemory(QStringLiteral("_Bank"));
         if (stored.isValid()) {
             bank = stored.toUInt() == BANK_A ? BANK_A : BANK_B;
         }
