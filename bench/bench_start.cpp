@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "TavrinClientWindow.h"
 #include "TavrinEditorMain.h"
@@ -124,14 +125,14 @@ public:
         for (const char* folder : folders) {
             (void)QDir().mkpath(root + "/" + folder);
         }
-        (void)setenv("HOME", (m_Root + "/home").c_str(), 1);
-        (void)setenv("XDG_CONFIG_HOME", (m_Root + "/config").c_str(), 1);
-        (void)setenv("XDG_DATA_HOME", (m_Root + "/data").c_str(), 1);
-        (void)setenv("TMPDIR", (m_Root + "/tmp").c_str(), 1);
+        setVariable("HOME", m_Root + "/home");
+        setVariable("XDG_CONFIG_HOME", m_Root + "/config");
+        setVariable("XDG_DATA_HOME", m_Root + "/data");
+        setVariable("TMPDIR", m_Root + "/tmp");
         (void)chmod((m_Root + "/runtime").c_str(), 0700);
-        (void)setenv("XDG_RUNTIME_DIR", (m_Root + "/runtime").c_str(), 1);
-        (void)setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        (void)setenv(kReadyFdVariable, std::to_string(kReadyFd).c_str(), 1);
+        setVariable("XDG_RUNTIME_DIR", m_Root + "/runtime");
+        setVariable("QT_QPA_PLATFORM", "offscreen");
+        setVariable(kReadyFdVariable, std::to_string(kReadyFd));
         // The editor's user data folder: the data location of organisation
         // "Jolvar", application "ZQ Editor".
         const QString dataRoot = root + "/data/Jolvar/ZQ Editor";
@@ -147,6 +148,14 @@ public:
 
     ~Sandbox()
     {
+        // The next run makes its folder where this one was asked to.
+        for (auto it = m_Saved.rbegin(); it != m_Saved.rend(); ++it) {
+            if (it->wasSet) {
+                (void)setenv(it->name, it->value.c_str(), 1);
+            } else {
+                (void)unsetenv(it->name);
+            }
+        }
         if (!m_Root.empty()) {
             (void)QDir(QString::fromStdString(m_Root)).removeRecursively();
         }
@@ -155,7 +164,21 @@ public:
     bool ok() const { return m_Ok; }
 
 private:
+    struct SavedVariable {
+        const char* name;
+        bool wasSet;
+        std::string value;
+    };
+
+    void setVariable(const char* name, const std::string& value)
+    {
+        const char* old = std::getenv(name);
+        m_Saved.push_back(SavedVariable{name, old != nullptr, old != nullptr ? old : ""});
+        (void)setenv(name, value.c_str(), 1);
+    }
+
     std::string m_Root;
+    std::vector<SavedVariable> m_Saved;
     bool m_Ok = false;
 };
 
@@ -256,14 +279,13 @@ void BM_ColdStartToMainWindow_Ratio(benchmark::State& state)
         }
         editorTotal += editor;
         bareTotal += bare;
-        state.SetIterationTime(editor);
     }
     const double runs = double(state.iterations());
     state.counters["ratio"] = editorTotal / bareTotal;
     state.counters["editor_ms"] = editorTotal * 1000.0 / runs;
     state.counters["bare_ms"] = bareTotal * 1000.0 / runs;
 }
-BENCHMARK(BM_ColdStartToMainWindow_Ratio)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartToMainWindow_Ratio)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
