@@ -19,6 +19,8 @@ struct Reply {
     std::string text;
 };
 
+const unsigned int kMarkerId = 0x7FFEu;
+
 std::vector<Reply> ask(RunningCore& core, const char* command, unsigned int sequence)
 {
     core.diag.clearMessages();
@@ -28,8 +30,24 @@ std::vector<Reply> ask(RunningCore& core, const char* command, unsigned int sequ
     (void)request.addData("SequenceNo", sequence);
     EXPECT_EQ(0, request.sendWithWaiting("DeviceControl"));
     core.barrier();
+    // The replies travel to "Diag" on that thread's own queue: a marker sent
+    // now arrives after every one of them.
+    TMS::AbstractMessage marker;
+    (void)marker.initialize(TMS::MESSAGE_TYPE_USER, kMarkerId);
+    EXPECT_EQ(0, marker.sendWithWaiting("Diag"));
+    EXPECT_TRUE(waitUntil([&] {
+        for (const TMS::AbstractMessage& message : core.diag.messages()) {
+            if (message.messageId() == kMarkerId) {
+                return true;
+            }
+        }
+        return false;
+    }));
     std::vector<Reply> replies;
     for (const TMS::AbstractMessage& message : core.diag.messages()) {
+        if (message.messageId() == kMarkerId) {
+            continue;
+        }
         const char* name = message.data("CommandName").toString();
         const char* text = message.data("Message").toString();
         replies.push_back({message.messageId(), name != nullptr ? name : "", message.data("SequenceNo").toUInt32(),
