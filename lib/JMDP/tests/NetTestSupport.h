@@ -30,6 +30,8 @@
 #include "oswrap/oswrap.h"
 #include "vsock/vsock.h"
 
+#include "zqtest/Wait.h"
+
 namespace zqtest {
 
 class SocketEnvironment : public ::testing::Environment {
@@ -97,14 +99,7 @@ inline bool fileExists(const char* name)
 template <typename Cond>
 bool waitFor(Cond cond, int timeoutMs)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!cond()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
+    return zqtest::waitUntil(cond, static_cast<unsigned int>(timeoutMs), 20);
 }
 
 struct PairResult {

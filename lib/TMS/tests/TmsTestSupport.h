@@ -16,22 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include "zqtest/Wait.h"
+
 namespace tmstest {
 
 inline uint32_t U(int32_t result) { return static_cast<uint32_t>(result); }
 
-// Polls until pred holds; generous bound for a loaded machine.
-inline bool waitUntil(const std::function<bool()>& pred, unsigned int timeoutMs = 10000)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using zqtest::waitUntil;
 
 // A gate a handler can be held at until the test opens it.
 class Gate {

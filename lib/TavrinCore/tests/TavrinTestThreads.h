@@ -19,19 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "zqtest/Wait.h"
+
 namespace tavrintest {
 
-inline bool waitUntil(const std::function<bool()>& condition, unsigned int timeoutMs = 10000)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using zqtest::waitUntil;
 
 // Gives messages that should not come a moment to arrive.
 inline void settle(unsigned int ms)
