@@ -2,7 +2,8 @@
 # Set-up, build, start and test of ZQ Editor on Debian 12.
 #   scripts/zq.sh run    install what is missing, build, start the editor
 #   scripts/zq.sh test   install what is missing, build and run every test
-#                        (normal build, sanitizer build, fuzzers)
+#                        (normal build, sanitizer build, the lock and
+#                        parameter store under ThreadSanitizer, fuzzers)
 #   scripts/zq.sh bench  build Release, run every benchmark briefly and print
 #                        one line per ratio counter: "name ratio"
 set -euo pipefail
@@ -44,6 +45,17 @@ run_ctest() {
   (cd "build/$dir" && ctest -j "$jobs" --output-on-failure --timeout 300)
 }
 
+# The lock and the parameter store's tests under ThreadSanitizer: threads
+# that set, read and import one field at once must be ordered by the lock.
+tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests)
+run_tsan() {
+  local t
+  for t in "${tsan_tests[@]}"; do
+    echo "== tsan: $(basename "$t")"
+    TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" "build/tsan/$t" --gtest_brief=1 || return 1
+  done
+}
+
 run_fuzzers() {
   local secs=${ZQ_FUZZ_SECONDS:-20}
   local corpus
@@ -78,9 +90,13 @@ case "$cmd" in
     build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF
     build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
           -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF \
+          -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+    cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
     status=0
     run_ctest release || status=1
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest asan || status=1
+    run_tsan || status=1
     run_fuzzers || status=1
     exit $status
     ;;

@@ -66,7 +66,7 @@ private:
     unsigned int refuseUnlock(unsigned int category, uint64_t self, uint64_t owner);
     // The caller's id, or kNoOwner when it cannot be read; returns the
     // read's result.
-    static unsigned int readTaskId(uint64_t* id);
+    static uint64_t callerId(unsigned int* result);
     static unsigned int readTaskIdSlow(uint64_t* id);
 
     unsigned short m_SemId[3];
@@ -91,13 +91,15 @@ struct CachedTaskId {
 extern __thread CachedTaskId t_TaskId __attribute__((tls_model("initial-exec")));
 }  // namespace PrmSemaphoreDetail
 
-inline unsigned int PrmSemaphore::readTaskId(uint64_t* id)
+inline uint64_t PrmSemaphore::callerId(unsigned int* result)
 {
-    if (PrmSemaphoreDetail::t_TaskId.known) {
-        *id = PrmSemaphoreDetail::t_TaskId.id;
-        return 0;
+    if (__builtin_expect(PrmSemaphoreDetail::t_TaskId.known, true)) {
+        *result = 0;
+        return PrmSemaphoreDetail::t_TaskId.id;
     }
-    return readTaskIdSlow(id);
+    uint64_t id = kNoOwner;
+    *result = readTaskIdSlow(&id);
+    return id;
 }
 
 // The records are only compared with the caller's own id (which only the
@@ -131,8 +133,8 @@ template <unsigned int c>
 inline unsigned int PrmSemaphore::lockKind()
 {
     const std::memory_order relaxed = std::memory_order_relaxed;
-    uint64_t self = kNoOwner;
-    unsigned int result = readTaskId(&self);
+    unsigned int result = 0;
+    const uint64_t self = callerId(&result);
     if (c == SEM_GET) {
         (void)waitHold(c, self);
         if (m_Owner[c].load(relaxed) != self) m_Owner[c].store(self, relaxed);
@@ -159,8 +161,8 @@ template <unsigned int c>
 inline unsigned int PrmSemaphore::unlockKind()
 {
     const std::memory_order relaxed = std::memory_order_relaxed;
-    uint64_t self = kNoOwner;
-    unsigned int result = readTaskId(&self);
+    unsigned int result = 0;
+    const uint64_t self = callerId(&result);
     if (c == SEM_GET) {
         releaseHold(c, self);
         return result;

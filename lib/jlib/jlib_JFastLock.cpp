@@ -15,8 +15,47 @@ const std::memory_order kRelaxed = std::memory_order_relaxed;
 }  // namespace
 
 JFastLock::JFastLock(JFastLockHook acquireHook, JFastLockHook releaseHook)
-    : m_State(0), m_Owner(NO_OWNER), m_AcquireHook(acquireHook), m_ReleaseHook(releaseHook) {
+    : m_State(0),
+      m_Owner(NO_OWNER),
+      m_AcquireHook(acquireHook),
+      m_ReleaseHook(releaseHook),
+      m_Hooked(acquireHook != nullptr || releaseHook != nullptr) {
     pthread_mutex_init(&m_Guard, nullptr);
+}
+
+unsigned int JFastLock::waitRead(uint64_t taskId) {
+    while (tryRead(taskId) != 0) pause();
+    return 0;
+}
+
+unsigned int JFastLock::waitWrite(uint64_t taskId) {
+    while (tryWrite(taskId) != 0) pause();
+    return 0;
+}
+
+unsigned int JFastLock::releaseRead(uint64_t taskId) {
+    if (hooked()) return releaseHooked(taskId, false);
+    uint64_t state = m_State.load(kRelaxed);
+    for (;;) {
+        if (readersOf(state) == 0) return kFail;
+        if (m_State.compare_exchange_weak(state, state - kReader, std::memory_order_release, kRelaxed)) {
+            return 0;
+        }
+    }
+}
+
+// The owner has been checked.
+unsigned int JFastLock::releaseWrite(uint64_t taskId) {
+    if (hooked()) return releaseHooked(taskId, true);
+    const uint64_t state = m_State.load(kRelaxed);
+    if (writersOf(state) == 0) return kFail;
+    if (writersOf(state) == 1) {
+        m_Owner.store(NO_OWNER, kRelaxed);
+        m_State.fetch_sub(kWriter, std::memory_order_release);
+    } else {
+        m_State.fetch_sub(kWriter, kRelaxed);
+    }
+    return 0;
 }
 
 JFastLock::~JFastLock() {}

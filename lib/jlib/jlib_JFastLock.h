@@ -30,20 +30,12 @@ public:
     // atomic operation on the lock word.
     // 0 when granted, else the current writer count.
     unsigned int tryReadLock(uint64_t taskId) { return tryRead(taskId); }
-    unsigned int ReadLock(uint64_t taskId)
-    {
-        while (tryRead(taskId) != 0) pause();
-        return 0;
-    }
+    unsigned int ReadLock(uint64_t taskId) { return quickRead() ? 0 : waitRead(taskId); }
     // 0, or 0x80000000 when no read hold exists.
     unsigned int ReadUnlock(uint64_t taskId);
     // 0 when granted, else readers + writers.
     unsigned int tryWriteLock(uint64_t taskId) { return tryWrite(taskId); }
-    unsigned int WriteLock(uint64_t taskId)
-    {
-        while (tryWrite(taskId) != 0) pause();
-        return 0;
-    }
+    unsigned int WriteLock(uint64_t taskId) { return quickWrite(taskId) ? 0 : waitWrite(taskId); }
     // 0, or 0x80000000 when taskId is not the owner or holds no write lock.
     unsigned int WriteUnlock(uint64_t taskId);
     // Drops every hold at once, without hooks.
@@ -61,9 +53,19 @@ private:
     static uint32_t readersOf(uint64_t state) { return static_cast<uint32_t>(state); }
     static uint32_t writersOf(uint64_t state) { return static_cast<uint32_t>(state >> 32); }
 
-    bool hooked() const { return m_AcquireHook != nullptr || m_ReleaseHook != nullptr; }
+    bool hooked() const { return m_Hooked; }
     unsigned int tryRead(uint64_t taskId);
     unsigned int tryWrite(uint64_t taskId);
+    // The uncontended steps without hooks, inline: one compare-and-swap on
+    // the word, nothing else. False sends the caller to the full step out
+    // of line (hooks, a writer that reads or writes again, waiting).
+    bool quickRead();
+    bool quickWrite(uint64_t taskId);
+    bool quickReadRelease();
+    unsigned int waitRead(uint64_t taskId);
+    unsigned int waitWrite(uint64_t taskId);
+    unsigned int releaseRead(uint64_t taskId);
+    unsigned int releaseWrite(uint64_t taskId);
     // The steps with hooks, under the guard.
     unsigned int tryReadHooked(uint64_t taskId);
     unsigned int tryWriteHooked(uint64_t taskId);
@@ -79,6 +81,8 @@ private:
     std::atomic<uint64_t> m_Owner;
     JFastLockHook m_AcquireHook;
     JFastLockHook m_ReleaseHook;
+    // Either hook is set: every step runs under the guard.
+    bool m_Hooked;
     pthread_mutex_t m_Guard;
 };
 
@@ -107,15 +111,40 @@ inline unsigned int JFastLock::tryRead(uint64_t taskId)
 
 inline unsigned int JFastLock::ReadUnlock(uint64_t taskId)
 {
-    if (hooked()) return releaseHooked(taskId, false);
+    return quickReadRelease() ? 0 : releaseRead(taskId);
+}
+
+// With no writer there is no owner either (the owner is recorded after the
+// word has its write hold and cleared before the last one goes), so a read
+// that finds no writer needs no look at the owner.
+inline bool JFastLock::quickRead()
+{
+    if (hooked()) return false;
     uint64_t state = m_State.load(std::memory_order_relaxed);
-    for (;;) {
-        if (readersOf(state) == 0) return 0x80000000u;
-        if (m_State.compare_exchange_weak(state, state - kReader, std::memory_order_release,
-                                          std::memory_order_relaxed)) {
-            return 0;
-        }
+    return writersOf(state) == 0 &&
+           m_State.compare_exchange_weak(state, state + kReader, std::memory_order_acquire,
+                                         std::memory_order_relaxed);
+}
+
+inline bool JFastLock::quickReadRelease()
+{
+    if (hooked()) return false;
+    uint64_t state = m_State.load(std::memory_order_relaxed);
+    return readersOf(state) != 0 &&
+           m_State.compare_exchange_weak(state, state - kReader, std::memory_order_release,
+                                         std::memory_order_relaxed);
+}
+
+// A free word takes the write hold; the owner's own holds never find it free.
+inline bool JFastLock::quickWrite(uint64_t taskId)
+{
+    if (hooked()) return false;
+    uint64_t state = 0;
+    if (!m_State.compare_exchange_strong(state, kWriter, std::memory_order_acquire, std::memory_order_relaxed)) {
+        return false;
     }
+    m_Owner.store(taskId, std::memory_order_relaxed);
+    return true;
 }
 
 inline unsigned int JFastLock::tryWrite(uint64_t taskId)
@@ -138,16 +167,12 @@ inline unsigned int JFastLock::tryWrite(uint64_t taskId)
 inline unsigned int JFastLock::WriteUnlock(uint64_t taskId)
 {
     if (m_Owner.load(std::memory_order_relaxed) != taskId) return notOwner();
-    if (hooked()) return releaseHooked(taskId, true);
-    const uint64_t state = m_State.load(std::memory_order_relaxed);
-    if (writersOf(state) == 0) return 0x80000000u;
-    if (writersOf(state) == 1) {
+    if (!hooked() && writersOf(m_State.load(std::memory_order_relaxed)) == 1) {
         m_Owner.store(NO_OWNER, std::memory_order_relaxed);
         m_State.fetch_sub(kWriter, std::memory_order_release);
-    } else {
-        m_State.fetch_sub(kWriter, std::memory_order_relaxed);
+        return 0;
     }
-    return 0;
+    return releaseWrite(taskId);
 }
 
 }  // namespace JLIB

@@ -586,7 +586,7 @@ inline unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path
         *tagCell = setTag;
     }
     if (holder != nullptr) {
-        holder->setMasks(path.markBytes, path.markMasks, path.markCount);
+        holder->setMasks(path.markBytes, path.markMasks, path.markCount, path.markEnd);
     }
     return result;
 }
@@ -615,7 +615,7 @@ inline unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path
     }
     result |= CommonFunction::dirtyFlagController(dirtyArea, path.markBits[0], false);
     // Deepest collection first: its element's bit is markBits[1].
-    for (unsigned int i = 1; i <= path.levels && !mmsFailed(result) && (result & MMS_R_CHANGED) != 0; ++i) {
+    for (unsigned int i = 1; (result & MMS_R_CHANGED) != 0 && !mmsFailed(result) && i <= path.levels; ++i) {
         result = path.collections[path.levels - i]->propagateDirty(result, dirtyArea, path.markBits[i]);
     }
     return result;

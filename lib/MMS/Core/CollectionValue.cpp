@@ -294,8 +294,12 @@ unsigned int Collection::resolvePath(ElementPathCache::Entry* path, const T_FAST
                 path->markBits[1 + i] = summaryBits[levels - 1 - i];
             }
             path->markCount = 0;
+            path->markEnd = 0;
             for (unsigned int i = 0; i <= levels; ++i) {
                 const unsigned int byte = path->markBits[i] / 8u;
+                if (byte >= path->markEnd) {
+                    path->markEnd = byte + 1;
+                }
                 const unsigned char mask = static_cast<unsigned char>(0x80u >> (path->markBits[i] % 8u));
                 unsigned int k = 0;
                 while (k < path->markCount && path->markBytes[k] != byte) {

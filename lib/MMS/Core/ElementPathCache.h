@@ -51,6 +51,8 @@ public:
         unsigned int markCount;
         unsigned int markBytes[kMaxLevels + 1];
         unsigned char markMasks[kMaxLevels + 1];
+        // One past the highest of markBytes: a single bound for all of them.
+        unsigned int markEnd;
     };
 
     // A stamp no root had before (never 0).

@@ -341,6 +341,9 @@ private:
     void undoJoint();
     void releaseTree();
     bool readyWithTop() const { return m_status == kReady && m_topCollection != nullptr; }
+    // False only when no plug-in can sit on any path: none appended here and
+    // no slot list shared with another root (whose plug-ins are not counted).
+    bool mayHavePlugins() const { return m_pluginCount != 0 || (m_flags & kSharedPlugins) != 0; }
     // Every change of state starts a new period for the element path cache.
     void setStatus(unsigned char status)
     {
@@ -405,7 +408,7 @@ inline unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* 
     if (!readyWithTop()) return MMS_E_STATUS;
     const T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
     const ElementPathCache::Entry* path = knownPath(address);
-    if (path == nullptr || Collection::pluginOnPath(*path, m_pluginSlots)) {
+    if (path == nullptr || (mayHavePlugins() && Collection::pluginOnPath(*path, m_pluginSlots))) {
         return setPrmResolving(value, address, setTag, markOwn, checkOption, taskId, checker);
     }
     DirtyFlagHolder holder(&m_taskList, 0u, markOwn, taskId);

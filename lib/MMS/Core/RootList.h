@@ -116,13 +116,31 @@ inline bool rootNameMatch(const char* stored, const char* name)
     return true;
 }
 
+// The same for a registry record, whose name always ends inside its field
+// (1 to 23 characters): unrolled over the field, since every value
+// operation compares one.
+inline bool recordNameMatch(const char* stored, const char* name)
+{
+#pragma GCC unroll 24
+    for (unsigned int i = 0; i < MMS_NAME_SIZE; ++i) {
+        const char c = stored[i];
+        if (c != name[i]) {
+            return false;
+        }
+        if (c == '\0') {
+            return true;
+        }
+    }
+    return true;
+}
+
 inline Root* RootList::get(const char* name) const
 {
     if (name == nullptr) {
         return nullptr;
     }
     for (const T_ROOT_INFO* r = m_pHead; r != nullptr; r = r->next) {
-        if (rootNameMatch(r->name, name)) {
+        if (recordNameMatch(r->name, name)) {
             return r->root;
         }
     }

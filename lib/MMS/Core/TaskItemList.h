@@ -54,9 +54,12 @@ public:
     }
     virtual unsigned int publishMap(unsigned int /*firstBit*/, unsigned int /*endBit*/) { return 0; }
     // The same bits given as masks of their bytes (bit n: byte n / 8, mask
-    // 0x80 >> n % 8), for a caller that worked them out beforehand.
-    virtual unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count)
+    // 0x80 >> n % 8), for a caller that worked them out beforehand; byteEnd
+    // is one past the highest of the bytes.
+    virtual unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count,
+                                  unsigned int byteEnd)
     {
+        (void)byteEnd;
         unsigned int result = 0;
         for (unsigned int i = 0; i < count; ++i) {
             for (unsigned int b = 0; b < 8; ++b) {
@@ -163,7 +166,8 @@ public:
     // The same with the bits as masks of their bytes. Inline: every set of
     // one element marks through it.
     unsigned int setDirtyMasks(unsigned int mode, const unsigned int* bytes, const unsigned char* masks,
-                               unsigned int count, unsigned int taskId, unsigned char notifySelf, bool local);
+                               unsigned int count, unsigned int byteEnd, unsigned int taskId,
+                               unsigned char notifySelf, bool local);
 
     // Every bit of the subscriber's first dirty area set / cleared.
     unsigned int setDirtyFlag(unsigned int taskId);
@@ -207,6 +211,14 @@ private:
             }
         }
     }
+    // The same for bytes known to lie inside the area.
+    static void markMasksInside(unsigned char* area, const unsigned int* bytes, const unsigned char* masks,
+                                unsigned int count)
+    {
+        for (unsigned int i = 0; i < count; ++i) {
+            area[bytes[i]] |= masks[i];
+        }
+    }
     // Sets the bit in the memory `Memory` of every subscriber the change
     // concerns: one walk over the subscribers, no calls per record.
     // The memory `Memory` of subscriber taskId, or null.
@@ -248,20 +260,31 @@ inline TaskItemList::_T_APP_INFO* TaskItemList::find(unsigned int taskId) const
 }
 
 inline unsigned int TaskItemList::setDirtyMasks(unsigned int mode, const unsigned int* bytes,
-                                               const unsigned char* masks, unsigned int count, unsigned int taskId,
-                                               unsigned char notifySelf, bool local)
+                                               const unsigned char* masks, unsigned int count,
+                                               unsigned int byteEnd, unsigned int taskId, unsigned char notifySelf,
+                                               bool local)
 {
     if (bytes == nullptr || masks == nullptr || m_pOrigin == nullptr) {
         return MMS_OK;
     }
-    // A byte beyond the memory is never written.
+    // A byte beyond the memory is never written; with all of them inside,
+    // one test covers them.
     const unsigned int size = m_DirtySize;
-    if (local && m_pLocalMemory != nullptr) {
-        markMasks(m_pLocalMemory, bytes, masks, count, size);
+    if (byteEnd > size) {
+        if (local && m_pLocalMemory != nullptr) {
+            markMasks(m_pLocalMemory, bytes, masks, count, size);
+        }
+        eachConcernedMemory<&_T_APP_INFO::settingCursor>(
+            m_pOrigin, mode, taskId, notifySelf,
+            [&](unsigned char* area) { markMasks(area, bytes, masks, count, size); });
+        return MMS_OK;
     }
-    eachConcernedMemory<&_T_APP_INFO::settingCursor>(m_pOrigin, mode, taskId, notifySelf, [&](unsigned char* area) {
-        markMasks(area, bytes, masks, count, size);
-    });
+    if (local && m_pLocalMemory != nullptr) {
+        markMasksInside(m_pLocalMemory, bytes, masks, count);
+    }
+    eachConcernedMemory<&_T_APP_INFO::settingCursor>(
+        m_pOrigin, mode, taskId, notifySelf,
+        [&](unsigned char* area) { markMasksInside(area, bytes, masks, count); });
     return MMS_OK;
 }
 
@@ -289,12 +312,13 @@ public:
     unsigned char* changeMap(unsigned int* bitCount) override;
     unsigned int publishMap(unsigned int firstBit, unsigned int endBit) override;
     // Inline: every set of one element marks its bits through it.
-    unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count) override
+    unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count,
+                          unsigned int byteEnd) override
     {
         if (m_pList == nullptr) {
             return MMS_E_PARAM;
         }
-        return m_pList->setDirtyMasks(m_Mode, bytes, masks, count, m_TaskId, m_NotifySelf, m_LocalMode);
+        return m_pList->setDirtyMasks(m_Mode, bytes, masks, count, byteEnd, m_TaskId, m_NotifySelf, m_LocalMode);
     }
 
 private:

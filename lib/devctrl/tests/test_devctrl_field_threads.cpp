@@ -1,12 +1,7 @@
 // One field behind the tree lock, used from several threads at once: sets,
-// reads that clear dirty bits, and imports of whole roots. Also meant to run
-// in a ThreadSanitizer build, where every access to the field's memory must
-// be ordered by the lock:
-//   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_BENCH=OFF
-//         -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_CXX_FLAGS=-fsanitize=thread
-//         -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread     (one command)
-//   cmake --build build/tsan --target devctrl_tests
-//   TSAN_OPTIONS=halt_on_error=1 build/tsan/lib/devctrl/devctrl_tests --gtest_filter='FieldThreads*'
+// reads that clear dirty bits, and imports of whole roots. `scripts/zq.sh
+// test` also runs it in a ThreadSanitizer build (build/tsan), where every
+// access to the field's memory must be ordered by the lock.
 #include <gtest/gtest.h>
 
 #include <atomic>

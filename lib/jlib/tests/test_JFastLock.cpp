@@ -166,3 +166,29 @@ TEST(JFastLock, WritersSerialiseUnderContention) {
             if ((i + t) % 3 != 0) ++expected;
     EXPECT_EQ(counter, expected);
 }
+
+// Without hooks the blocking forms take their uncontended steps inline; the
+// rules are the same.
+TEST(JFastLock, WithoutHooksTheHoldsFollowTheSameRules) {
+    JFastLock lock;
+    EXPECT_EQ(lock.WriteLock(1), 0u);
+    EXPECT_EQ(lock.WriteLock(1), 0u);     // the owner takes it again
+    EXPECT_EQ(lock.ReadLock(1), 0u);      // and reads while it writes
+    EXPECT_EQ(lock.tryReadLock(2), 2u);   // the writer count
+    EXPECT_EQ(lock.tryWriteLock(2), 3u);  // readers + writers
+    EXPECT_EQ(lock.WriteUnlock(2), kFail);
+    EXPECT_EQ(lock.ReadUnlock(1), 0u);
+    EXPECT_EQ(lock.WriteUnlock(1), 0u);
+    EXPECT_EQ(lock.tryWriteLock(2), 1u);  // owner kept until the last write hold
+    EXPECT_EQ(lock.WriteUnlock(1), 0u);
+    EXPECT_EQ(lock.WriteUnlock(1), kFail);
+
+    EXPECT_EQ(lock.ReadLock(3), 0u);
+    EXPECT_EQ(lock.ReadLock(4), 0u);
+    EXPECT_EQ(lock.tryWriteLock(3), 2u);
+    EXPECT_EQ(lock.ReadUnlock(4), 0u);
+    EXPECT_EQ(lock.ReadUnlock(3), 0u);
+    EXPECT_EQ(lock.ReadUnlock(3), kFail);  // no read hold left
+    EXPECT_EQ(lock.WriteLock(5), 0u);
+    EXPECT_EQ(lock.WriteUnlock(5), 0u);
+}
