@@ -343,9 +343,10 @@ private:
     // Plain integer types (bits excluded): the ones with the fast paths.
     bool isWholeNumber() const
     {
-        // 0x001, 0x002, 0x004 and 0x101, 0x102, 0x104.
+        // 0x001, 0x002, 0x004 and 0x101, 0x102, 0x104: sizes 1, 2 and 4 as
+        // bits of one mask.
         const unsigned int size = m_Type & ~0x100u;
-        return size == 1 || size == 2 || size == 4;
+        return size <= 4 && ((0x16u >> size) & 1u) != 0;
     }
     bool hasAttrib(unsigned char flag) const { return (m_AttribFlags & flag) != 0; }
     // setElement for values that are not integers into integer parameters.

@@ -211,12 +211,31 @@ private:
             }
         }
     }
-    // The same for bytes known to lie inside the area.
+    // The same for bytes known to lie inside the area. A path marks a few
+    // bytes in no particular order: the first four without a loop.
     static void markMasksInside(unsigned char* area, const unsigned int* bytes, const unsigned char* masks,
                                 unsigned int count)
     {
-        for (unsigned int i = 0; i < count; ++i) {
-            area[bytes[i]] |= masks[i];
+        switch (count) {
+        default:
+            for (unsigned int i = 4; i < count; ++i) {
+                area[bytes[i]] |= masks[i];
+            }
+            [[fallthrough]];
+        case 4:
+            area[bytes[3]] |= masks[3];
+            [[fallthrough]];
+        case 3:
+            area[bytes[2]] |= masks[2];
+            [[fallthrough]];
+        case 2:
+            area[bytes[1]] |= masks[1];
+            [[fallthrough]];
+        case 1:
+            area[bytes[0]] |= masks[0];
+            [[fallthrough]];
+        case 0:
+            break;
         }
     }
     // Sets the bit in the memory `Memory` of every subscriber the change

@@ -204,3 +204,43 @@ TEST(ElementPath, ArrayElementsKeepTheirPlaces)
         }
     }
 }
+
+// A set through a known path marks the element and every collection element
+// above it, however many bytes those marks fall into, and nothing in the
+// other branches.
+TEST(ElementPath, DeepPathsMarkEveryLevel)
+{
+    MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);
+    unsigned int index = 0;
+    const unsigned int nodes[5] = {0, 0, 0, 0, 0};
+    ASSERT_EQ(0u, field.startBuild());
+    ASSERT_EQ(0u, field.createRoot("R", "R", 5, 1, 0));
+    const char* names[4] = {"A", "B", "C", "D"};
+    for (unsigned int level = 0; level < 4; ++level) {
+        ASSERT_EQ(0u, field.addCollectionFast(&index, "R", nodes, level, names[level], 8));
+    }
+    ASSERT_EQ(0u, field.addPrmFast(&index, "R", nodes, 4, "P", 1, MMS::MMS_TYPE_INT16, nullptr, nullptr, nullptr,
+                                   nullptr, nullptr, nullptr, 0, 0, 0));
+    ASSERT_EQ(0u, field.finishBuild(0));
+    ASSERT_EQ(0u, field.subscribe(0, 2, 1, false));
+
+    const unsigned int written[5] = {7, 1, 6, 3, 0};
+    const unsigned int other[5] = {7, 1, 6, 2, 0};
+    for (int value : {11, 12}) {  // the second set goes through the path memory
+        ASSERT_EQ(MMS::MMS_R_CHANGED, field.setPrmFast(JVariant(value), "R", nodes, written, 5, 0, 0, 0, 1, nullptr));
+        for (unsigned int depth = 1; depth <= 5; ++depth) {
+            unsigned char changed = 0;
+            ASSERT_FALSE(MMS::mmsFailed(field.isChangedFast(&changed, "R", nodes, written, depth, 0, 2)));
+            EXPECT_EQ(1u, changed) << "depth " << depth;
+        }
+        unsigned char changed = 1;
+        ASSERT_FALSE(MMS::mmsFailed(field.isChangedFast(&changed, "R", nodes, other, 4, 0, 2)));
+        EXPECT_EQ(0u, changed);
+        // Reading it clears the marks on the way up.
+        JVariant read;
+        EXPECT_EQ(MMS::MMS_R_CHANGED, field.getPrmFast(&read, nullptr, "R", nodes, written, 5, 1, 2));
+        EXPECT_EQ(value, read.toInt32());
+        ASSERT_FALSE(MMS::mmsFailed(field.isChangedFast(&changed, "R", nodes, written, 1, 0, 2)));
+        EXPECT_EQ(0u, changed);
+    }
+}
