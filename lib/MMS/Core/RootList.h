@@ -104,23 +104,7 @@ inline bool rootNameMatch(const char* stored, const char* name)
     }
     // Equal up to the first terminator, or over the whole name field. A
     // loop here rather than strncmp: names are short and differ early, and
-    // every value operation compares one.
-    for (unsigned int i = 0; i < MMS_NAME_SIZE; ++i) {
-        if (stored[i] != name[i]) {
-            return false;
-        }
-        if (stored[i] == '\0') {
-            return true;
-        }
-    }
-    return true;
-}
-
-// The same for a registry record, whose name always ends inside its field
-// (1 to 23 characters): unrolled over the field, since every value
-// operation compares one.
-inline bool recordNameMatch(const char* stored, const char* name)
-{
+    // every value operation compares one, so it is unrolled over the field.
 #pragma GCC unroll 24
     for (unsigned int i = 0; i < MMS_NAME_SIZE; ++i) {
         const char c = stored[i];
@@ -140,7 +124,7 @@ inline Root* RootList::get(const char* name) const
         return nullptr;
     }
     for (const T_ROOT_INFO* r = m_pHead; r != nullptr; r = r->next) {
-        if (recordNameMatch(r->name, name)) {
+        if (rootNameMatch(r->name, name)) {
             return r->root;
         }
     }

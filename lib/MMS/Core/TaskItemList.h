@@ -57,9 +57,8 @@ public:
     // 0x80 >> n % 8), for a caller that worked them out beforehand; byteEnd
     // is one past the highest of the bytes.
     virtual unsigned int setMasks(const unsigned int* bytes, const unsigned char* masks, unsigned int count,
-                                  unsigned int byteEnd)
+                                  unsigned int /*byteEnd*/)
     {
-        (void)byteEnd;
         unsigned int result = 0;
         for (unsigned int i = 0; i < count; ++i) {
             for (unsigned int b = 0; b < 8; ++b) {
@@ -289,21 +288,17 @@ inline unsigned int TaskItemList::setDirtyMasks(unsigned int mode, const unsigne
     // A byte beyond the memory is never written; with all of them inside,
     // one test covers them.
     const unsigned int size = m_DirtySize;
-    if (byteEnd > size) {
+    const auto markAll = [&](auto mark) {
         if (local && m_pLocalMemory != nullptr) {
-            markMasks(m_pLocalMemory, bytes, masks, count, size);
+            mark(m_pLocalMemory);
         }
-        eachConcernedMemory<&_T_APP_INFO::settingCursor>(
-            m_pOrigin, mode, taskId, notifySelf,
-            [&](unsigned char* area) { markMasks(area, bytes, masks, count, size); });
-        return MMS_OK;
+        eachConcernedMemory<&_T_APP_INFO::settingCursor>(m_pOrigin, mode, taskId, notifySelf, mark);
+    };
+    if (byteEnd <= size) {
+        markAll([&](unsigned char* area) { markMasksInside(area, bytes, masks, count); });
+    } else {
+        markAll([&](unsigned char* area) { markMasks(area, bytes, masks, count, size); });
     }
-    if (local && m_pLocalMemory != nullptr) {
-        markMasksInside(m_pLocalMemory, bytes, masks, count);
-    }
-    eachConcernedMemory<&_T_APP_INFO::settingCursor>(
-        m_pOrigin, mode, taskId, notifySelf,
-        [&](unsigned char* area) { markMasksInside(area, bytes, masks, count); });
     return MMS_OK;
 }
 

@@ -6,6 +6,7 @@
 #include "../../TavrinCore/tests/TavrinTestConsole.h"
 #include "FaderBank/faderbank_AbstractFaderBank.h"
 #include "FaderBank/faderbank_DCAChList.h"
+#include "TavrinCore/TavrinProductInfo.h"
 
 #include <ostream>
 #include <string>
@@ -91,6 +92,10 @@ private:
 
     tavrintest::Console& m_Fields;
 };
+
+// The four models, as the banks take them.
+const unsigned int ZQ8 = TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, ZQ6 = TAVRIN::TavrinProductInfo::PRODUCT_ZQ6,
+                   ZQ4 = TAVRIN::TavrinProductInfo::PRODUCT_ZQ4, RACK = TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK;
 
 const TAVRIN::TavrinChInfo kEmpty(TAVRIN::TavrinChInfo::CHCAT_NONE, -1, false);
 const unsigned int kRollOutWord = 0x08000000u; // the roll-out placeholder

@@ -14,6 +14,10 @@
 using TAVRIN::TavrinChInfo;
 using TAVRIN::TavrinProductInfo;
 using huitest::Console;
+using huitest::RACK;
+using huitest::ZQ4;
+using huitest::ZQ6;
+using huitest::ZQ8;
 using huitest::Model;
 using huitest::ch;
 using huitest::kEmpty;
@@ -21,9 +25,6 @@ using huitest::kRollOutWord;
 using huitest::strips;
 
 namespace {
-
-const unsigned int ZQ8 = TavrinProductInfo::PRODUCT_ZQ8, ZQ6 = TavrinProductInfo::PRODUCT_ZQ6,
-                   ZQ4 = TavrinProductInfo::PRODUCT_ZQ4, RACK = TavrinProductInfo::PRODUCT_ZQRACK;
 
 class PanelBanks : public ::testing::Test {
 protected:

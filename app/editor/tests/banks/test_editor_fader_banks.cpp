@@ -16,6 +16,10 @@
 using TAVRIN::TavrinChInfo;
 using TAVRIN::TavrinProductInfo;
 using huitest::Console;
+using huitest::RACK;
+using huitest::ZQ4;
+using huitest::ZQ6;
+using huitest::ZQ8;
 using huitest::Model;
 using huitest::ch;
 using huitest::kEmpty;
@@ -23,9 +27,6 @@ using huitest::kRollOutWord;
 using huitest::strips;
 
 namespace {
-
-const unsigned int ZQ8 = TavrinProductInfo::PRODUCT_ZQ8, ZQ6 = TavrinProductInfo::PRODUCT_ZQ6,
-                   ZQ4 = TavrinProductInfo::PRODUCT_ZQ4, RACK = TavrinProductInfo::PRODUCT_ZQRACK;
 
 // ST IN 0 and 2, FX RTN 0 and 2, three empty strips, STEREO 0.
 const std::vector<TavrinChInfo> kMaster = {ch(5, 0), ch(5, 2), ch(6, 0), ch(6, 2), kEmpty, kEmpty, kEmpty, ch(13, 0)};
