@@ -144,14 +144,14 @@ TEST(OneKnobEQ, IntensityScalesTheGainsAroundTheBackup)
     const struct {
         int depth;
         std::vector<int> gains;
-    } rows[] = {{100, {600, 400, -800, 1200}}, {0, {0, 0, 0, 0}}, {25, {150, 100, -200, 300}}, {30, {180, 120, -240, 360}}};
+    } rows[] = {{100, {600, 400, -800, 1200}}, {0, {0, 0, 0, 0}}, {25, {150, 100, -200, 300}}, {33, {198, 132, -264, 396}}};
     for (const auto& r : rows) {
         c.eq("Bank/OneKnob/Depth", {3}, JVariant(r.depth));
         EXPECT_EQ(r.gains, c.gains(3)) << r.depth;
     }
     // A backup gain written while on rescales at the current depth.
     c.eq("OneKnobBackup/BandL/Gain", {3}, JVariant(1000));
-    EXPECT_EQ(600, c.eq("Bank/BandL/Gain", {3}));
+    EXPECT_EQ(660, c.eq("Bank/BandL/Gain", {3}));
     // Switched off at depth 100: the doubled gains stay and become the backup.
     c.eq("Bank/OneKnob/Depth", {3}, JVariant(100));
     c.eq("Bank/OneKnob/On", {3}, JVariant(0));
@@ -169,8 +169,9 @@ TEST(OneKnobEQ, VocalAndLoudnessMorphAndValidityPerMode)
     EXPECT_EQ(3350, c.eq("Bank/BandL/Frequency", {5}));
     c.eq("On", {5}, JVariant(1));
     c.eq("Bank/OneKnob/Depth", {5}, JVariant(50));
-    EXPECT_EQ(-420, c.eq("Bank/BandL/Gain", {5}));  // -416 on the descriptor's 10-step grid
+    EXPECT_EQ(-416, c.eq("Bank/BandL/Gain", {5}));
     EXPECT_EQ(30, c.eq("Bank/Band/Gain", {5, 0, 0, 1}));
+    EXPECT_EQ(38, c.eq("Bank/BandH/Gain", {5}));
     EXPECT_EQ(1259, c.eq("Bank/HPF/Frequency", {5}));
     EXPECT_EQ(1, c.eq("Bank/HPF/On", {5}));  // follows the PEQ switch above knob 0
 
@@ -185,9 +186,8 @@ TEST(OneKnobEQ, VocalAndLoudnessMorphAndValidityPerMode)
     EXPECT_EQ(900, c.get(0, "Mixing", "Mix/PEQ/Bank/BandL/Frequency", {2}));
     EXPECT_EQ(1, c.get(0, "Mixing", "Mix/PEQ/Bank/BandH/Type", {2}));
     c.set(0, "Mixing", "Mix/PEQ/Bank/OneKnob/Depth", {2}, JVariant(100));
-    // The table's 2000 and -2000 lie beyond the descriptor's EQ gain range.
-    EXPECT_EQ(1800, c.get(0, "Mixing", "Mix/PEQ/Bank/BandL/Gain", {2}));
-    EXPECT_EQ(-1800, c.get(0, "Mixing", "Mix/PEQ/Bank/Band/Gain", {2, 0, 0, 0}));
+    EXPECT_EQ(2000, c.get(0, "Mixing", "Mix/PEQ/Bank/BandL/Gain", {2}));
+    EXPECT_EQ(-2000, c.get(0, "Mixing", "Mix/PEQ/Bank/Band/Gain", {2, 0, 0, 0}));
     EXPECT_EQ(200, c.get(0, "Mixing", "Mix/PEQ/Bank/Band/Gain", {2, 0, 0, 1}));
     EXPECT_EQ(1000, c.get(0, "Mixing", "Mix/PEQ/Bank/BandH/Gain", {2}));
 }

@@ -71,11 +71,12 @@ TEST(SendPointLink, FixedBusPairsShareTheSendPoint)
         const char* path;
         unsigned int bus, partner;
     } rows[] = {{"Mix/SendPoint/Pre", 4, 5}, {"Mix/SendPoint/Pre", 7, 6}, {"StMix/SendPoint/Pre", 11, 10}};
+    // 50 Pre EQ, 100 Pre Fader, as the bus page writes them.
     for (const auto& row : rows) {
-        console.mix(row.path, {row.bus}, 1);
-        EXPECT_EQ(1, console.mixGet(row.path, {row.partner})) << row.path << row.bus;
-        console.mix(row.path, {row.partner}, 0);
-        EXPECT_EQ(0, console.mixGet(row.path, {row.bus})) << row.path << row.bus;
+        console.mix(row.path, {row.bus}, 50);
+        EXPECT_EQ(50, console.mixGet(row.path, {row.partner})) << row.path << row.bus;
+        console.mix(row.path, {row.partner}, 100);
+        EXPECT_EQ(100, console.mixGet(row.path, {row.bus})) << row.path << row.bus;
     }
 }
 

@@ -54,6 +54,22 @@ TEST(ProcessingLink, BuiltInGainsFollowWithTheStoredOffset)
     EXPECT_EQ(-1400, c.offset("BuiltIn", 1));
 }
 
+// Head-amp gains span -6..+66 dB: a measured port offset may reach 72 dB.
+TEST(ProcessingLink, PortOffsetsHoldTheWholeGainSpan)
+{
+    HeadAmps c;
+    c.mix("InputChannel/Signal/Relation", {0}, 128);
+    c.set(6, "Volatile", "InputChannel/GainUnlink", {1}, JVariant(1));
+    c.port("BuiltIn", 0, -600);
+    c.port("BuiltIn", 1, 6600);
+    EXPECT_EQ(7200, c.offset("BuiltIn", 1));
+    c.port("BuiltIn", 1, 6000);
+    EXPECT_EQ(6600, c.offset("BuiltIn", 1));
+    c.set(6, "Volatile", "InputChannel/GainUnlink", {1}, JVariant(0));
+    c.port("BuiltIn", 0, -500);
+    EXPECT_EQ(6100, c.port("BuiltIn", 1));
+}
+
 TEST(ProcessingLink, SlotGainsFollowUnlessHeadAmpControlIsOff)
 {
     HeadAmps c;

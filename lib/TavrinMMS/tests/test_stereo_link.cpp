@@ -178,6 +178,29 @@ TEST(StereoLink, InputGainFollowsWithTheKeptOffset)
     EXPECT_EQ(1700, console.mixGet("InputChannel/Input/GainOffset", {5}));
 }
 
+// Gains span -96..+24 dB, so a measured offset may reach 120 dB either way
+// and the partner follows with the whole of it.
+TEST(StereoLink, KeptOffsetHoldsTheWholeGainSpan)
+{
+    Console console;
+    console.mix("InputChannel/Signal/Relation", {4}, 128);
+    console.set(6, "Volatile", "InputChannel/GainUnlink", {4}, JVariant(1));
+    console.set(6, "Volatile", "InputChannel/GainUnlink", {5}, JVariant(1));
+    console.mix("InputChannel/Input/Gain", {4}, -600);
+    console.mix("InputChannel/Input/Gain", {5}, 2000);
+    EXPECT_EQ(2600, console.mixGet("InputChannel/Input/GainOffset", {5}));
+    console.mix("InputChannel/Input/Gain", {4}, -9600);
+    console.mix("InputChannel/Input/Gain", {5}, 2400);
+    EXPECT_EQ(12000, console.mixGet("InputChannel/Input/GainOffset", {5}));
+    console.mix("InputChannel/Input/Gain", {4}, -600);
+    EXPECT_EQ(3000, console.mixGet("InputChannel/Input/GainOffset", {5}));
+
+    console.set(6, "Volatile", "InputChannel/GainUnlink", {4}, JVariant(0));
+    console.set(6, "Volatile", "InputChannel/GainUnlink", {5}, JVariant(0));
+    console.mix("InputChannel/Input/Gain", {4}, -700);
+    EXPECT_EQ(2300, console.mixGet("InputChannel/Input/Gain", {5}));
+}
+
 TEST(StereoLink, SendsReachBothBusesOfALinkedPair)
 {
     Console console;
