@@ -6,11 +6,35 @@ namespace Expression {
 
 using namespace ExpressionMath;
 
+namespace {
+
+// The gains hold hundredths (the one-knob EQ computes them), the text shows
+// tenths: what the user steps or drags moves on the tenths that are shown.
+// False when the parameter's own step is that coarse already.
+bool shownTenths(PrmAttribute& tenths, const PrmAttribute& attr)
+{
+    const int tenth = static_cast<int>(attr.scaling / 10);
+    if (tenth <= attr.step.toInt32()) {
+        return false;
+    }
+    tenths = attr;
+    tenths.step = tenth;
+    tenths.scaling = static_cast<unsigned>(tenth);
+    return true;
+}
+
+}  // namespace
+
 PEQGainExpression::PEQGainExpression() : DefaultExpression(30, 330) {}
 
 unsigned PEQGainExpression::incDec(JVariant& out, const JVariant& current, const PrmAttribute& attr, int count,
                                    unsigned speed, FinenessOption fineness) const
 {
+    PrmAttribute tenths;
+    if (fineness == FINENESS_FINE && shownTenths(tenths, attr)) {
+        // Whole tenths, the first step landing on the next one shown.
+        return ExpressionForms::wholeUnitIncDec(*this, out, current, tenths, count, speed, FINENESS_NORMAL);
+    }
     return ExpressionForms::wholeUnitIncDec(*this, out, current, attr, count, speed, fineness);
 }
 
@@ -48,7 +72,9 @@ unsigned PEQGainExpression::toDegree(unsigned& degree, const JVariant& value, co
 unsigned PEQGainExpression::fromDegree(JVariant& out, const unsigned& degree, const PrmAttribute& attr) const
 {
     int64_t v = ExpressionForms::detentFromDegree(degree, attr.minimum.toInt32(), attr.maximum.toInt32());
-    return rounding(out, JVariant(static_cast<int>(clampInt32(v))), attr, FINENESS_FINE);
+    PrmAttribute tenths;
+    return rounding(out, JVariant(static_cast<int>(clampInt32(v))), shownTenths(tenths, attr) ? tenths : attr,
+                    FINENESS_FINE);
 }
 
 }  // namespace Expression

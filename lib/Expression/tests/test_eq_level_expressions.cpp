@@ -160,6 +160,23 @@ TEST(EqExpressionsTest, GainInputLevelQFrequencySlope)
     EXPECT_EQ(1800, parse(gain, "40", g).value.toInt32());
     EXPECT_EQ(200, step(gain, 150, 1, g, FINENESS_NORMAL));
 
+    // Gains stored in hundredths (the one-knob EQ's results) show tenths,
+    // truncated; fine steps and knob drags move on the tenths shown.
+    PrmAttribute h = attr(-2000, 2000, 1, 100);
+    EXPECT_EQ("+1.9", text(gain, JVariant(198), h).text);
+    EXPECT_EQ("-4.1", text(gain, JVariant(-416), h).text);
+    EXPECT_EQ(200, step(gain, 198, 1, h, FINENESS_FINE));
+    EXPECT_EQ(-410, step(gain, -416, 1, h, FINENESS_FINE));
+    EXPECT_EQ(-420, step(gain, -416, -1, h, FINENESS_FINE));
+    EXPECT_EQ(210, step(gain, 200, 1, h, FINENESS_FINE));
+    EXPECT_EQ(200, step(gain, 198, 1, h, FINENESS_NORMAL));
+    EXPECT_EQ(2000, step(gain, 1995, 1, h, FINENESS_FINE));
+    EXPECT_EQ(0, fromDegree(gain, 180, h) % 10);
+    EXPECT_EQ(0, fromDegree(gain, 211, h) % 10);
+    EXPECT_EQ(2000, fromDegree(gain, 330, h));
+    // A step of 50 (the graphic EQ) is coarser than the tenths: unchanged.
+    EXPECT_EQ(200, step(gain, 150, 1, g, FINENESS_FINE));
+
     const PEQInputLevelExpression input;
     PrmAttribute in = attr(-9600, 2400, 100, 100);
     EXPECT_EQ("+24.0", text(input, JVariant(2400), in).text);
