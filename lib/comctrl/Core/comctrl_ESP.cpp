@@ -52,6 +52,7 @@ ESP::ESP(unsigned int portCount, unsigned int payloadCapacity)
                 std::memset(m_pPorts[i].name, 0, sizeof(m_pPorts[i].name));
                 m_pPorts[i].component = nullptr;
                 m_pPorts[i].open = false;
+                m_pPorts[i].starved = false;
             }
         }
     }
@@ -91,6 +92,7 @@ unsigned int ESP::setCorePort(VCOM::IVCom* socket)
     resetReceive();
     for (unsigned int i = 0; i < m_PortCount; ++i) {
         m_pPorts[i].open = false;
+        m_pPorts[i].starved = false;
     }
     return 0;
 }
@@ -274,29 +276,53 @@ unsigned int ESP::onSent()
     if (!ready()) {
         return kInternal;
     }
-    const unsigned int written = flush();
-    if (written == kLinkError) {
-        endLink();
-        return 0x80000000u;
-    }
-    if (!m_Held || m_Received < kFrameHeaderSize || m_Received != m_Expected) {
-        return written;
-    }
-    m_Held = false;
-    const unsigned int result = deliver();
-    if (result == kHeld) {
-        return 1;
-    }
+    unsigned int result = flush();
     if (result == kLinkError) {
         endLink();
         return 0x80000000u;
     }
-    if (result == kInternal) {
-        (void)dbgPrintf("ESP::onSent recvEvent Internal error\n");
-        endLink();
-        return 0x80000000u;
+    if (m_Held && m_Received >= kFrameHeaderSize && m_Received == m_Expected) {
+        m_Held = false;
+        const unsigned int delivered = deliver();
+        if (delivered == kHeld) {
+            return 1;
+        }
+        if (delivered == kLinkError) {
+            endLink();
+            return 0x80000000u;
+        }
+        if (delivered == kInternal) {
+            (void)dbgPrintf("ESP::onSent recvEvent Internal error\n");
+            endLink();
+            return 0x80000000u;
+        }
+        result = receiveFrames();
+        if (result == 0x80000000u || result == 1) {
+            return result;
+        }
     }
-    return receiveFrames();
+    // A component that found no room is otherwise never asked again: a
+    // queued event would wait for good.
+    const unsigned int offered = offerStarvedPorts();
+    return offered == 0x80000000u ? offered : result;
+}
+
+unsigned int ESP::offerStarvedPorts()
+{
+    for (unsigned int i = 0; i < m_PortCount; ++i) {
+        const unsigned int blank = jlib_ringBufGetBlankSize(&m_Ring);
+        if ((blank & 0x80000000u) != 0 || blank <= kFrameHeaderSize) {
+            return 0;
+        }
+        if (!m_pPorts[i].starved || !m_pPorts[i].open) {
+            continue;
+        }
+        m_pPorts[i].starved = false;
+        if (writeRequest(m_pPorts[i].name) == 0x80000000u) {
+            return 0x80000000u;
+        }
+    }
+    return 0;
 }
 
 unsigned int ESP::writeRequest(const char* portName)
@@ -310,6 +336,10 @@ unsigned int ESP::writeRequest(const char* portName)
         more = false;
         result = sendPass(portName, more);
     } while ((result & 0x80000000u) == 0 && more);
+    const int index = findPort(portName);
+    if (index >= 0) {
+        m_pPorts[index].starved = result == kHeld;
+    }
     if (result == kHeld) {
         return 2;
     }

@@ -39,7 +39,8 @@ public:
     // The socket has data: 0 waiting for more, 1 a frame is held,
     // 0x80000000 the link was ended, 0x80000003 not set up.
     unsigned int onReceived();
-    // The socket has sent: the next chunk, then a held frame again.
+    // The socket has sent: the next chunk, then a held frame again, then a
+    // send turn for every port whose write request found no room.
     unsigned int onSent();
 
     unsigned int expandBufferSize(unsigned int capacity) override;
@@ -52,6 +53,7 @@ private:
         char name[5];
         IPortObserver* component;
         bool open;
+        bool starved;  // its last write request stopped for want of room
     };
 
     static constexpr unsigned int kHeld = 0x80000006u;
@@ -69,6 +71,7 @@ private:
     unsigned int flush();
     void resetReceive();
     void endLink();
+    unsigned int offerStarvedPorts();
 
     VCOM::IVCom* m_pSocket;
     Port* m_pPorts;

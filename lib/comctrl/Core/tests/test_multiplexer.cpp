@@ -1,6 +1,6 @@
 // The port multiplexer over a socket of the test's own, and the unit
 // component's split of its callback.
-#include "VCom/IVCom.h"
+#include "FakeSocket.h"
 #include "comctrl/Core/comctrl_ESP.h"
 #include "comctrl/Core/comctrl_UnitComponent.h"
 #include "comctrl/Core/comctrl_Utility.h"
@@ -14,53 +14,10 @@
 #include <vector>
 
 using namespace ComControl;
+using comtest::Bytes;
+using comtest::FakeSocket;
 
 namespace {
-
-typedef std::vector<unsigned char> Bytes;
-
-// Bytes the peer has sent wait in inbound; what the multiplexer sends
-// collects in outbound while room lasts.
-class FakeSocket : public VCOM::IVCom {
-public:
-    unsigned int start(unsigned int, VCOM::IVComWakeupFunction&) override { return 0; }
-    unsigned int stop() override { return 0; }
-    unsigned int getUserId() const override { return 0; }
-    unsigned int numOfConnection() const override { return 1; }
-    unsigned int capacityOfConnection() const override { return 1; }
-    VCOM::IVCom* getSession(signed char) override { return this; }
-    unsigned int getRemainSendBuff() const override { return room; }
-    bool isConnected() const override { return disconnects == 0; }
-    unsigned int receive(unsigned char* data, unsigned int size, unsigned int& received) override
-    {
-        received = static_cast<unsigned int>(std::min<size_t>(size, inbound.size()));
-        for (unsigned int i = 0; i < received; ++i) {
-            data[i] = inbound.front();
-            inbound.pop_front();
-        }
-        return inbound.empty() ? 0 : 2;
-    }
-    unsigned int send(const unsigned char* data, unsigned int size, unsigned int& sent) override
-    {
-        sent = std::min(size, room);
-        room -= sent;
-        outbound.insert(outbound.end(), data, data + sent);
-        return sent < size ? 0x80000003u : 0;
-    }
-    unsigned int disconnect() override
-    {
-        ++disconnects;
-        return 0;
-    }
-    unsigned int runCallback(VCOM::IVComCallback&) override { return 0; }
-
-    void arrive(const Bytes& bytes) { inbound.insert(inbound.end(), bytes.begin(), bytes.end()); }
-
-    std::deque<unsigned char> inbound;
-    Bytes outbound;
-    unsigned int room = 15000;
-    int disconnects = 0;
-};
 
 Bytes frame(const char* port, const Bytes& payload, unsigned int length = 0xFFFFFFFFu)
 {
@@ -266,10 +223,33 @@ TEST_F(Multiplexer, WriteRequestServesTheMoreFlagUntilNoRoomIsLeft)
     const int offers = probes[1].offers;
     EXPECT_EQ(2u, esp.writeRequest("MFX"));
     EXPECT_EQ(offers, probes[1].offers);
+    // Once the socket has sent, the port that found no room gets its turn.
     socket.room = 15000;
     EXPECT_EQ(0u, esp.onSent());
-    EXPECT_EQ(64u, socket.outbound.size());
+    ASSERT_EQ(73u, socket.outbound.size());
+    EXPECT_EQ(frame("MFX", {9}), Bytes(socket.outbound.begin() + 64, socket.outbound.end()));
     EXPECT_EQ(0u, esp.writeRequest("NONE"));
+}
+
+TEST_F(Multiplexer, PortsThatFoundNoRoomAreOfferedAgainWhenTheSocketHasSent)
+{
+    socket.room = 0;
+    probes[0].outgoing = {Bytes(40, 1), Bytes(40, 2)};
+    EXPECT_EQ(2u, esp.writeRequest("EEVT"));
+    ASSERT_EQ(1u, probes[0].outgoing.size());
+    // The socket sends the first frame: room again, and the second goes
+    // without the component asking.
+    socket.room = 15000;
+    EXPECT_EQ(0u, esp.onSent());
+    EXPECT_TRUE(probes[0].outgoing.empty());
+    Bytes expected = frame("EEVT", Bytes(40, 1));
+    const Bytes second = frame("EEVT", Bytes(40, 2));
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(expected, socket.outbound);
+    // A port asked once is not asked again without need.
+    const int offers = probes[0].offers;
+    EXPECT_EQ(0u, esp.onSent());
+    EXPECT_EQ(offers, probes[0].offers);
 }
 
 TEST_F(Multiplexer, GrowingKeepsQueuedBytesAndAHalfFrame)
