@@ -199,7 +199,9 @@ unsigned int ServerService::onAccepted(unsigned int userId, signed char, signed 
         }
         return 0;
     }
-    (void)m_pSocket->disconnect(newSessionId);
+    if (findUnit(newSessionId) < 0) {
+        (void)m_pSocket->disconnect(newSessionId);
+    }
     return kFailed;
 }
 

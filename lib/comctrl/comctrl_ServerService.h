@@ -1,6 +1,7 @@
 // The listening side of the console link: a TCP server whose accepted
-// connections go, one each, to a fixed set of client units (not owned).
-// Its socket events run on the owner's thread through runCallback.
+// connections go, one each, to a fixed set of client units (not owned;
+// they and the wake-up function outlive the service). Its socket events
+// run on the owner's thread through runCallback.
 #ifndef COMCTRL_SERVERSERVICE_H
 #define COMCTRL_SERVERSERVICE_H
 

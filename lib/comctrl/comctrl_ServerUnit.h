@@ -1,6 +1,7 @@
 // The end of a console link that connects out to a serving end (the
 // editor's end): a link unit with a TCP client socket of its own. The
-// socket's events run on the owner's thread through runCallback.
+// socket's events run on the owner's thread through runCallback; the
+// wake-up function outlives the unit.
 #ifndef COMCTRL_SERVERUNIT_H
 #define COMCTRL_SERVERUNIT_H
 
