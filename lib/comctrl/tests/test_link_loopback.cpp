@@ -181,9 +181,19 @@ TEST(LinkLoopback, SendAndReceiveTimesStartAgainWithEachLink)
     EXPECT_LE(before, received);
     ASSERT_EQ(0u, console.thread.call([&] { return console.unit(0).sendEvent(0, 0, "KeepAlive", ""); }));
     ASSERT_TRUE(editor.executor.journal.waitFor("240 KeepAlive "));
-    const unsigned int at = editor.thread.call([&] { return editor.unit.lastReceivedTime(); });
-    ASSERT_TRUE(zqtest::waitUntil([&] { return now() - at >= 3; }));
-    EXPECT_EQ(at, editor.thread.call([&] { return editor.unit.lastReceivedTime(); }));
+    // From now on the time stays that of the last receive, while the clock
+    // moves on (the socket may report the same data more than once first).
+    auto lastReceived = [&] { return editor.thread.call([&] { return editor.unit.lastReceivedTime(); }); };
+    unsigned int previous = lastReceived();
+    EXPECT_TRUE(zqtest::waitUntil([&] {
+        const unsigned int start = now();
+        (void)zqtest::waitUntil([&] { return now() - start >= 3; });
+        const unsigned int current = lastReceived();
+        const bool stable = current == previous;
+        previous = current;
+        return stable;
+    }));
+    EXPECT_LT(previous, now());
     ASSERT_EQ(0u, editor.send("KeepAlive", ""));
     ASSERT_TRUE(console.executor.journal.waitFor("240 KeepAlive "));
     ASSERT_TRUE(zqtest::waitUntil([&] { return editor.thread.call([&] { return editor.unit.lastSentTime(); }) != 0; }));
