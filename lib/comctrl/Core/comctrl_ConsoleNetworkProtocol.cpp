@@ -367,7 +367,8 @@ unsigned int cnpGetDataPtr(const unsigned char* message, cnpGetHndl* cursor, boo
         return kCnpErrParse;
     }
     const Item item = itemAt(message, *cursor);
-    if (item.end > cursor->size) {
+    // Elements of no size would point past what they claim to hold.
+    if (item.end > cursor->size || (item.count > 0 && (item.type & 0x0Fu) == 0)) {
         J_DEVICELOG("[E] cnpGetDataPtr (Error:parse 2)\n");
         return kCnpErrParse;
     }
@@ -375,7 +376,7 @@ unsigned int cnpGetDataPtr(const unsigned char* message, cnpGetHndl* cursor, boo
     const uint64_t bytes = item.end - cursor->position - 5;
     if ((item.type & 0xF0u) == 0x30u) {
         // A text that says it has elements must end in NUL within them.
-        if (item.count > 0 && (bytes == 0 || data[bytes - 1] != 0)) {
+        if (item.count > 0 && data[bytes - 1] != 0) {
             J_DEVICELOG("[E] cnpGetDataPtr (Error:parse 3)\n");
             return kCnpErrParse;
         }
