@@ -3,7 +3,7 @@
 // against a plain copy of the same bytes, and event frames through the
 // link units over 127.0.0.1 against plain blocking sockets carrying the
 // same frames. "ratio" is ours over the baseline.
-#include "VCom/IVComWakeupFunction.h"
+#include "LoopbackBench.h"
 #include "comctrl/Core/comctrl_EventMessengerProtocol.h"
 #include "comctrl/Core/comctrl_FileTransfererProtocol.h"
 #include "comctrl/Core/comctrl_IEventExecutor.h"
@@ -120,27 +120,9 @@ BENCHMARK(BM_FilePieceEncodeDecode);
 const int kFrames = 1000;
 std::atomic<double> g_plainFramesSeconds{0.0};
 
-void ensureModule()
-{
-    static const bool ready = [] {
-        (void)dbgSetDbgMode(0);
-        return oswrap_init() == 0 && vsock_wrappedSocketInitModule() == 0;
-    }();
-    (void)ready;
-}
-
-unsigned short freePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof(sa);
-    bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-    getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
-    close(fd);
-    return ntohs(sa.sin_port);
-}
+using loopbench::ensureModule;
+using loopbench::freePort;
+using loopbench::Waker;
 
 // The frame every event of the run travels as.
 std::vector<unsigned char> eventFrame()
@@ -212,28 +194,6 @@ void BM_PlainSocketFrames(benchmark::State& state)
     close(listener);
 }
 BENCHMARK(BM_PlainSocketFrames)->UseRealTime();
-
-class Waker : public VCOM::IVComWakeupFunction {
-public:
-    unsigned int wakeup(unsigned short, VCOM::IVCom&) override
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Woken = true;
-        m_Condition.notify_one();
-        return 0;
-    }
-    void wait()
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Condition.wait_for(lock, std::chrono::milliseconds(1), [this] { return m_Woken; });
-        m_Woken = false;
-    }
-
-private:
-    std::mutex m_Mutex;
-    std::condition_variable m_Condition;
-    bool m_Woken = false;
-};
 
 class Counter : public IEventExecutor, public IUnitConnectObserver {
 public:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LinkFuzzSupport.h"
 #include "comctrl/Core/comctrl_ConsoleNetworkProtocol.h"
 #include "comctrl/Core/comctrl_EventMessengerProtocol.h"
 #include "comctrl/Core/comctrl_EventText.h"
@@ -18,28 +19,7 @@
 
 namespace {
 
-const unsigned char* g_begin = nullptr;
-const unsigned char* g_end = nullptr;
-
-void inside(const void* p, size_t n)
-{
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    if (b < g_begin || b + n > g_end) {
-        std::abort();
-    }
-}
-
-// A text of the message; an absent one may read as an empty text of the
-// decoder's own.
-void checkText(const char* text)
-{
-    if (text == nullptr) {
-        std::abort();
-    }
-    if (text[0] != '\0') {
-        inside(text, std::strlen(text) + 1);
-    }
-}
+const linkfuzz::Message* g_message = nullptr;
 
 void walkText(const char* text)
 {
@@ -80,8 +60,8 @@ class Checker : public ComControl::IEventExecutor {
 public:
     unsigned int execute(unsigned int, const char* key, const char* value) override
     {
-        checkText(key);
-        checkText(value);
+        g_message->text(key);
+        g_message->text(value);
         if (std::strlen(key) > 23 || std::strlen(value) > 1023) {
             std::abort();
         }
@@ -99,25 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 8192) {
         return 0;
     }
-    // An exact copy, so that reading one byte past the message is caught;
-    // most get a header that passes, so that the items are reached.
-    std::vector<unsigned char> copy(data, data + size);
-    if (size >= 9 && (data[0] & 0x80) == 0) {
-        const unsigned int rest = static_cast<unsigned int>(size - 5);
-        const unsigned char header[8] = {0x11,
-                                         static_cast<unsigned char>(rest >> 24),
-                                         static_cast<unsigned char>(rest >> 16),
-                                         static_cast<unsigned char>(rest >> 8),
-                                         static_cast<unsigned char>(rest),
-                                         0x03,
-                                         0x01,
-                                         static_cast<unsigned char>((data[7] & 1) != 0 ? 0x10 : 0x01)};
-        std::memcpy(copy.data(), header, sizeof(header));
-    }
-    const unsigned char* message = copy.empty() ? reinterpret_cast<const unsigned char*>("") : copy.data();
-    g_begin = message;
-    g_end = message + size;
-    const unsigned int length = static_cast<unsigned int>(size);
+    const linkfuzz::Message m(data, size, (size > 7 && (data[7] & 1) != 0) ? 0x030110u : 0x030101u);
+    g_message = &m;
+    const unsigned char* message = m.data();
+    const unsigned int length = m.size();
 
     unsigned int command = 0;
     (void)ComControl::cnpGetCommand(message, length, ComControl::kCnpVersion, &command, nullptr);
@@ -134,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         unsigned int count = 0;
         if (ComControl::cnpGetDataPtr(message, &cursor, false, &pointer, &count) == 0) {
             if (pointer != nullptr) {
-                inside(pointer, 1);
+                m.inside(pointer, 1);
             }
             if (cursor.position > cursor.size) {
                 std::abort();
@@ -158,13 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* key = nullptr;
     const char* value = nullptr;
     if (ComControl::EventMessengerProtocol::Decode_Event(message, length, &checker, 240, &id, &key, &value) == 0) {
-        checkText(key);
-        checkText(value);
+        m.text(key, 23);
+        m.text(value, 1023);
     }
     unsigned int answer = 0;
     if (ComControl::EventMessengerProtocol::Decode_EventAnswer(message, length, &id, &key, &value, &answer) == 0) {
-        checkText(key);
-        checkText(value);
+        m.text(key);
+        m.text(value);
     }
     unsigned int answerSize = 0;
     if (ComControl::EventMessengerProtocol::GetAnswerSize(&answerSize, ComControl::kCnpVersion, message, length) ==

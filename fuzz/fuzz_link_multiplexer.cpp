@@ -7,10 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <vector>
 
-#include "VCom/IVCom.h"
+#include "../lib/comctrl/Core/tests/FakeSocket.h"
 #include "comctrl/Core/comctrl_ConsoleNetworkProtocol.h"
 #include "comctrl/Core/comctrl_ESP.h"
 #include "comctrl/Core/comctrl_IEventExecutor.h"
@@ -21,43 +20,6 @@
 namespace {
 
 const unsigned int kCapacity = 2048;
-
-class Socket : public VCOM::IVCom {
-public:
-    unsigned int start(unsigned int, VCOM::IVComWakeupFunction&) override { return 0; }
-    unsigned int stop() override { return 0; }
-    unsigned int getUserId() const override { return 0; }
-    unsigned int numOfConnection() const override { return 1; }
-    unsigned int capacityOfConnection() const override { return 1; }
-    VCOM::IVCom* getSession(signed char) override { return this; }
-    unsigned int getRemainSendBuff() const override { return room; }
-    bool isConnected() const override { return !ended; }
-    unsigned int receive(unsigned char* data, unsigned int size, unsigned int& received) override
-    {
-        received = ended ? 0 : static_cast<unsigned int>(std::min<size_t>(size, inbound.size()));
-        for (unsigned int i = 0; i < received; ++i) {
-            data[i] = inbound.front();
-            inbound.pop_front();
-        }
-        return inbound.empty() ? 0 : 2;
-    }
-    unsigned int send(const unsigned char*, unsigned int size, unsigned int& sent) override
-    {
-        sent = std::min(size, room);
-        room -= sent;
-        return sent < size ? 0x80000003u : 0;
-    }
-    unsigned int disconnect() override
-    {
-        ended = true;
-        return 0;
-    }
-    unsigned int runCallback(VCOM::IVComCallback&) override { return 0; }
-
-    std::deque<unsigned char> inbound;
-    unsigned int room = 15000;
-    bool ended = false;
-};
 
 // Walks every item of what arrives and sometimes answers or holds.
 class Probe : public ComControl::UnitComponent {
@@ -123,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 16384) {
         return 0;
     }
-    Socket socket;
+    comtest::FakeSocket socket;
     ComControl::ESP esp(2, kCapacity);
     ComControl::EventMessenger messenger;
     Executor executor;
@@ -140,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     esp.openPort(1);
 
     size_t at = 0;
-    while (at < size && !socket.ended) {
+    while (at < size && socket.disconnects == 0) {
         const unsigned char control = data[at++];
         const size_t slice = std::min<size_t>(control % 97 + 1, size - at);
         socket.inbound.insert(socket.inbound.end(), data + at, data + at + slice);
@@ -154,9 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)messenger.send(0, "KeepAlive", "");
         }
         (void)esp.onReceived();
-        if (!socket.ended) {
+        if (socket.disconnects == 0) {
             (void)esp.onSent();
         }
+        socket.outbound.clear();
     }
     esp.setCorePort(nullptr);
     return 0;

@@ -11,14 +11,10 @@ namespace {
 
 const unsigned int kCopyMinimum = 1024;
 
-unsigned char* allocate(unsigned int size)
-{
-    return size == 0 ? nullptr : new (std::nothrow) unsigned char[size];
-}
-
 }  // namespace
 
-Buffer::Buffer(unsigned int capacity) : m_pStorage(allocate(capacity)), m_Capacity(0), m_ReadPointer(0), m_WritePointer(0)
+Buffer::Buffer(unsigned int capacity)
+    : m_pStorage(allocateStorage(capacity)), m_Capacity(0), m_ReadPointer(0), m_WritePointer(0)
 {
     if (m_pStorage != nullptr) {
         m_Capacity = capacity;
@@ -30,7 +26,7 @@ Buffer::Buffer(const unsigned char* bytes, unsigned int length, unsigned int cap
     : m_pStorage(nullptr), m_Capacity(0), m_ReadPointer(0), m_WritePointer(0)
 {
     const unsigned int size = length > capacity ? length : capacity;
-    m_pStorage = allocate(size);
+    m_pStorage = allocateStorage(size);
     if (m_pStorage == nullptr) {
         return;
     }
@@ -48,7 +44,7 @@ Buffer::Buffer(const Buffer* other) : m_pStorage(nullptr), m_Capacity(0), m_Read
         return;
     }
     const unsigned int size = other->m_Capacity > kCopyMinimum ? other->m_Capacity : kCopyMinimum;
-    m_pStorage = allocate(size);
+    m_pStorage = allocateStorage(size);
     if (m_pStorage == nullptr) {
         return;
     }
@@ -68,7 +64,7 @@ bool Buffer::consistent() const { return m_ReadPointer <= m_WritePointer && m_Wr
 bool Buffer::reallocate(unsigned int capacity)
 {
     delete[] m_pStorage;
-    m_pStorage = allocate(capacity);
+    m_pStorage = allocateStorage(capacity);
     m_Capacity = m_pStorage != nullptr ? capacity : 0;
     if (m_pStorage == nullptr) {
         m_ReadPointer = 0;

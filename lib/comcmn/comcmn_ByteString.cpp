@@ -7,16 +7,7 @@
 
 namespace Comcmn {
 
-namespace {
-
-unsigned char* allocate(unsigned int size)
-{
-    return size == 0 ? nullptr : new (std::nothrow) unsigned char[size];
-}
-
-}  // namespace
-
-ByteString::ByteString(unsigned int capacity) : m_pStorage(allocate(capacity)), m_Capacity(0), m_Size(0)
+ByteString::ByteString(unsigned int capacity) : m_pStorage(allocateStorage(capacity)), m_Capacity(0), m_Size(0)
 {
     if (m_pStorage != nullptr) {
         m_Capacity = capacity;
@@ -28,7 +19,7 @@ ByteString::ByteString(const unsigned char* bytes, unsigned int length, unsigned
     : m_pStorage(nullptr), m_Capacity(0), m_Size(0)
 {
     const unsigned int size = length > capacity ? length : capacity;
-    m_pStorage = allocate(size);
+    m_pStorage = allocateStorage(size);
     if (m_pStorage == nullptr) {
         return;
     }
@@ -46,7 +37,7 @@ ByteString::ByteString(const ByteString* other) : m_pStorage(nullptr), m_Capacit
         return;
     }
     const unsigned int size = other->m_Capacity > kCopyMinimum ? other->m_Capacity : kCopyMinimum;
-    m_pStorage = allocate(size);
+    m_pStorage = allocateStorage(size);
     if (m_pStorage == nullptr) {
         return;
     }
@@ -62,7 +53,7 @@ ByteString::~ByteString() { delete[] m_pStorage; }
 bool ByteString::reallocate(unsigned int capacity)
 {
     delete[] m_pStorage;
-    m_pStorage = allocate(capacity);
+    m_pStorage = allocateStorage(capacity);
     m_Capacity = m_pStorage != nullptr ? capacity : 0;
     m_Size = 0;
     return m_pStorage != nullptr;

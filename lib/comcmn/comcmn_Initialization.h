@@ -3,7 +3,15 @@
 #ifndef COMCMN_INITIALIZATION_H
 #define COMCMN_INITIALIZATION_H
 
+#include <new>
+
 namespace Comcmn {
+
+// Container storage: a zero-byte allocation is refused, a failed one is null.
+inline unsigned char* allocateStorage(unsigned int size)
+{
+    return size == 0 ? nullptr : new (std::nothrow) unsigned char[size];
+}
 
 class Initialization {
 public:

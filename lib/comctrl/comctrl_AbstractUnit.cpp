@@ -201,6 +201,36 @@ unsigned int AbstractUnit::disconnectedAction()
     return result;
 }
 
+unsigned int AbstractUnit::linkUp(VCOM::IVCom* socket)
+{
+    (void)m_pEsp->setCorePort(socket);
+    const unsigned int result = connectedAction();
+    if (failed(result)) {
+        return result;
+    }
+    clearRecords();
+    if (m_pObserver != nullptr) {
+        (void)m_pObserver->connected(m_UnitId);
+    }
+    return 0;
+}
+
+unsigned int AbstractUnit::tellLinkDown()
+{
+    clearRecords();
+    if (m_pObserver != nullptr) {
+        (void)m_pObserver->disconnected(m_UnitId);
+    }
+    return 0;
+}
+
+void AbstractUnit::tellConnectFailed()
+{
+    if (m_pObserver != nullptr) {
+        (void)m_pObserver->connectFailed(m_UnitId);
+    }
+}
+
 void AbstractUnit::markReceived()
 {
     m_Received = true;

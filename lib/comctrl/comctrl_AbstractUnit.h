@@ -20,6 +20,10 @@ namespace DeviceControl {
 class IFacade;
 }
 
+namespace VCOM {
+class IVCom;
+}
+
 namespace ComControl {
 
 class DirectorySynchronizer;
@@ -113,6 +117,12 @@ public:
 protected:
     unsigned int connectedAction();
     unsigned int disconnectedAction();
+    // The link came up on socket: the components are attached, the records
+    // cleared and the owner told; an attach failure is returned untold.
+    unsigned int linkUp(VCOM::IVCom* socket);
+    // After the components were detached: the records cleared, the owner told.
+    unsigned int tellLinkDown();
+    void tellConnectFailed();
     void markReceived();
     void markSent();
     void clearRecords();

@@ -2,7 +2,6 @@
 
 #include "VCom/VComAbstractSocket.h"
 #include "comctrl/Core/comctrl_ESP.h"
-#include "comctrl/comctrl_IUnitConnectObserver.h"
 #include "dbgc/dbgc_stdapi.h"
 
 namespace ComControl {
@@ -30,16 +29,7 @@ unsigned int ClientUnit::socketAccepted(unsigned short portId, VCOM::IVCom* sess
                                   (static_cast<unsigned int>(ip[2]) << 8) | ip[3];
     (void)dbgPrintf("ClientUnit::socketAccepted unitId = %d, portId = %d, sessionId = %d, ip = %x\n", unitId(),
                     static_cast<int>(portId), static_cast<int>(sessionId), ipNumber);
-    (void)multiplexer()->setCorePort(session);
-    const unsigned int result = connectedAction();
-    if ((result & 0x80000000u) != 0) {
-        return result;
-    }
-    clearRecords();
-    if (connectObserver() != nullptr) {
-        (void)connectObserver()->connected(unitId());
-    }
-    return 0;
+    return linkUp(session);
 }
 
 unsigned int ClientUnit::socketDisconnected(unsigned short portId)
@@ -55,36 +45,29 @@ unsigned int ClientUnit::socketDisconnected(unsigned short portId)
     m_SessionId = -1;
     (void)m_PeerAddress.initialize();
     m_pSession = nullptr;
-    clearRecords();
-    if (connectObserver() != nullptr) {
-        (void)connectObserver()->disconnected(unitId());
-    }
-    return 0;
+    return tellLinkDown();
 }
 
 unsigned int ClientUnit::socketConnectionFailed(unsigned short portId, VCOM::ConnectionError error)
 {
     (void)dbgPrintf("ClientUnit::socketConnectionFailed portId = %d, err = 0x%x\n", static_cast<int>(portId),
                     static_cast<unsigned int>(error));
-    if (!isInitialized()) {
-        return kNotInitialized;
-    }
-    if (connectObserver() != nullptr) {
-        (void)connectObserver()->connectFailed(unitId());
-    }
-    return socketDisconnected(portId);
+    return linkFailed(portId);
 }
 
 unsigned int ClientUnit::socketCommunicationFailed(unsigned short portId, VCOM::CommError error)
 {
     (void)dbgPrintf("ClientUnit::socketCommunicationFailed portId = %d, err = 0x%x\n", static_cast<int>(portId),
                     static_cast<unsigned int>(error));
+    return linkFailed(portId);
+}
+
+unsigned int ClientUnit::linkFailed(unsigned short portId)
+{
     if (!isInitialized()) {
         return kNotInitialized;
     }
-    if (connectObserver() != nullptr) {
-        (void)connectObserver()->connectFailed(unitId());
-    }
+    tellConnectFailed();
     return socketDisconnected(portId);
 }
 

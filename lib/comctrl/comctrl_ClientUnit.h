@@ -31,6 +31,9 @@ public:
     unsigned int disconnect() override;
 
 private:
+    // A failure ends the link: connectFailed, then as socketDisconnected.
+    unsigned int linkFailed(unsigned short portId);
+
     signed char m_SessionId;
     VCOM::IVCom* m_pSession;
 };

@@ -2,7 +2,6 @@
 
 #include "VCom/VComTcpClientSocket.h"
 #include "comctrl/Core/comctrl_ESP.h"
-#include "comctrl/comctrl_IUnitConnectObserver.h"
 #include "dbgc/dbgc_stdapi.h"
 
 #include <new>
@@ -81,29 +80,14 @@ unsigned int ServerUnit::onConnected(unsigned int, signed char)
     if (!isInitialized()) {
         return kNotInitialized;
     }
-    (void)multiplexer()->setCorePort(m_pSocket);
-    const unsigned int result = connectedAction();
-    if ((result & 0x80000000u) != 0) {
-        return result;
-    }
-    clearRecords();
-    if (connectObserver() != nullptr) {
-        (void)connectObserver()->connected(unitId());
-    }
-    return 0;
+    return linkUp(m_pSocket);
 }
 
 unsigned int ServerUnit::onConnectionFailed(unsigned int userId, signed char sessionId, VCOM::ConnectionError error)
 {
     (void)dbgPrintf("ServerUnit::onConnectionFailed unitId = %d, err = 0x%x\n", unitId(),
                     static_cast<unsigned int>(error));
-    if (!isInitialized()) {
-        return kNotInitialized;
-    }
-    if (connectObserver() != nullptr) {
-        (void)connectObserver()->connectFailed(unitId());
-    }
-    return onDisconnected(userId, sessionId);
+    return linkFailed(userId, sessionId);
 }
 
 unsigned int ServerUnit::onDisconnected(unsigned int, signed char)
@@ -113,14 +97,16 @@ unsigned int ServerUnit::onDisconnected(unsigned int, signed char)
         return kNotInitialized;
     }
     const unsigned int result = disconnectedAction();
-    if ((result & 0x80000000u) != 0) {
-        return result;
+    return (result & 0x80000000u) != 0 ? result : tellLinkDown();
+}
+
+unsigned int ServerUnit::linkFailed(unsigned int userId, signed char sessionId)
+{
+    if (!isInitialized()) {
+        return kNotInitialized;
     }
-    clearRecords();
-    if (connectObserver() != nullptr) {
-        (void)connectObserver()->disconnected(unitId());
-    }
-    return 0;
+    tellConnectFailed();
+    return onDisconnected(userId, sessionId);
 }
 
 unsigned int ServerUnit::onAccepted(unsigned int, signed char, signed char) { return 0; }
@@ -147,13 +133,7 @@ unsigned int ServerUnit::onCommunicationFailed(unsigned int userId, signed char 
 {
     (void)dbgPrintf("ServerUnit::onCommunicationFailed unitId = %d, err = 0x%x\n", unitId(),
                     static_cast<unsigned int>(error));
-    if (!isInitialized()) {
-        return kNotInitialized;
-    }
-    if (connectObserver() != nullptr) {
-        (void)connectObserver()->connectFailed(unitId());
-    }
-    return onDisconnected(userId, sessionId);
+    return linkFailed(userId, sessionId);
 }
 
 }  // namespace ComControl

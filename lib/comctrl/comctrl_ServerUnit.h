@@ -44,6 +44,8 @@ public:
 
 private:
     using AbstractUnit::initialize;
+    // A failure ends the link: connectFailed, then as onDisconnected.
+    unsigned int linkFailed(unsigned int userId, signed char sessionId);
 
     VCOM::VComTcpClientSocket* m_pSocket;
     VCOM::VComSocketAddress m_LocalAddress;

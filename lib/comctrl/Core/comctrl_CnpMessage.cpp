@@ -158,6 +158,12 @@ unsigned int CnpReader::text(const char*& value, unsigned int* length)
     if (m_pMessage == nullptr) {
         return kCnpErrArgument;
     }
+    // Texts of this link are bytes; a text kind of wider elements would not
+    // say its length in characters.
+    if (m_Cursor.index < m_Cursor.count && static_cast<uint64_t>(m_Cursor.position) + 5 <= m_Cursor.size &&
+        m_pMessage[m_Cursor.position] != kCnpText) {
+        return kCnpErrParse;
+    }
     const unsigned char* pointer = nullptr;
     unsigned int count = 0;
     const unsigned int result = cnpGetDataPtr(m_pMessage, &m_Cursor, true, &pointer, &count);

@@ -203,33 +203,34 @@ unsigned int ESP::receiveFrames()
                 return 0;
             }
         }
-        const unsigned int result = deliver();
-        if (result == kHeld) {
-            return 1;
-        }
-        if (result == kLinkError) {
-            endLink();
-            return 0x80000000u;
-        }
-        if (result == kInternal) {
-            (void)dbgPrintf("ESP::onReceived recvEvent Internal error\n");
-            endLink();
-            return 0x80000000u;
+        const unsigned int result = settle(deliver(), "ESP::onReceived recvEvent Internal error\n");
+        if (result != 0) {
+            return result;
         }
     }
 }
 
-unsigned int ESP::deliver()
+unsigned int ESP::settle(unsigned int delivered, const char* internalError)
 {
-    char name[5] = {0, 0, 0, 0, 0};
-    frameName(m_pReceive, name);
-    if (!ready()) {
-        return kInternal;
+    if (delivered == kHeld) {
+        return 1;
     }
+    if (delivered == kInternal) {
+        (void)dbgPrintf("%s", internalError);
+    }
+    if (delivered == kLinkError || delivered == kInternal) {
+        endLink();
+        return 0x80000000u;
+    }
+    return 0;
+}
+
+unsigned int ESP::offer(const char* name, const unsigned char* payload, unsigned int payloadLength,
+                        unsigned char& flags, unsigned int& length, unsigned char*& area)
+{
     const int index = findPort(name);
     if (index < 0) {
-        resetReceive();
-        return 0;
+        return kNoPort;
     }
     Port& port = m_pPorts[index];
     if (!port.open) {
@@ -239,26 +240,43 @@ unsigned int ESP::deliver()
         return kInternal;
     }
     unsigned int capacity = 0;
-    unsigned char* area = outputArea(capacity);
-    unsigned int length = 0;
-    unsigned char flags = 0;
-    const unsigned int result = port.component->event(area, capacity, &length, m_pReceive + kFrameHeaderSize,
-                                                      m_Expected - kFrameHeaderSize, &flags);
+    area = outputArea(capacity);
+    length = 0;
+    flags = 0;
+    const unsigned int result = port.component->event(area, capacity, &length, payload, payloadLength, &flags);
     if (result == 0x80000001u) {
-        m_Held = true;
         return kHeld;
     }
-    if ((result & 0x80000000u) != 0) {
+    if ((result & 0x80000000u) != 0 || (length > 0 && (area == nullptr || length > capacity))) {
         return kLinkError;
     }
-    if ((flags & kPortFlagHold) != 0) {
+    return 0;
+}
+
+unsigned int ESP::deliver()
+{
+    char name[5] = {0, 0, 0, 0, 0};
+    frameName(m_pReceive, name);
+    if (!ready()) {
+        return kInternal;
+    }
+    unsigned char flags = 0;
+    unsigned int length = 0;
+    unsigned char* area = nullptr;
+    const unsigned int result =
+        offer(name, m_pReceive + kFrameHeaderSize, m_Expected - kFrameHeaderSize, flags, length, area);
+    if (result == kNoPort) {
+        resetReceive();
+        return 0;
+    }
+    if (result == kHeld || (result == 0 && (flags & kPortFlagHold) != 0)) {
         m_Held = true;
         return kHeld;
     }
+    if (result != 0) {
+        return result;
+    }
     if (length > 0) {
-        if (area == nullptr || length > capacity) {
-            return kLinkError;
-        }
         const unsigned int written = queueFrame(name, area, length);
         if ((written & 0x80000000u) != 0) {
             return written == kHeld ? kLinkError : written;
@@ -283,18 +301,9 @@ unsigned int ESP::onSent()
     }
     if (m_Held && m_Received >= kFrameHeaderSize && m_Received == m_Expected) {
         m_Held = false;
-        const unsigned int delivered = deliver();
-        if (delivered == kHeld) {
-            return 1;
-        }
-        if (delivered == kLinkError) {
-            endLink();
-            return 0x80000000u;
-        }
-        if (delivered == kInternal) {
-            (void)dbgPrintf("ESP::onSent recvEvent Internal error\n");
-            endLink();
-            return 0x80000000u;
+        const unsigned int delivered = settle(deliver(), "ESP::onSent recvEvent Internal error\n");
+        if (delivered != 0) {
+            return delivered;
         }
         result = receiveFrames();
         if (result == 0x80000000u || result == 1) {
@@ -360,34 +369,19 @@ unsigned int ESP::sendPass(const char* name, bool& more)
     if (m_pSocket == nullptr || m_pRingStorage == nullptr || m_pWork == nullptr) {
         return kInternal;
     }
-    const int index = findPort(name);
-    if (index < 0) {
+    unsigned char flags = 0;
+    unsigned int length = 0;
+    unsigned char* area = nullptr;
+    const unsigned int result = offer(name, nullptr, 0, flags, length, area);
+    if (result == kNoPort) {
         return 0;
     }
-    Port& port = m_pPorts[index];
-    if (!port.open) {
-        return kLinkError;
-    }
-    if (port.component == nullptr) {
-        return kInternal;
-    }
-    unsigned int capacity = 0;
-    unsigned char* area = outputArea(capacity);
-    unsigned int length = 0;
-    unsigned char flags = 0;
-    const unsigned int result = port.component->event(area, capacity, &length, nullptr, 0, &flags);
-    if (result == 0x80000001u) {
-        return kHeld;
-    }
-    if ((result & 0x80000000u) != 0) {
-        return kLinkError;
+    if (result != 0) {
+        return result;
     }
     more = (flags & kPortFlagMore) != 0;
     if (length == 0) {
         return 0;
-    }
-    if (area == nullptr || length > capacity) {
-        return kLinkError;
     }
     char padded[4];
     paddedName(name, padded);

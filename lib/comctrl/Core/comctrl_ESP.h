@@ -59,13 +59,21 @@ private:
     static constexpr unsigned int kHeld = 0x80000006u;
     static constexpr unsigned int kLinkError = 0x80000008u;
     static constexpr unsigned int kInternal = 0x80000003u;
+    static constexpr unsigned int kNoPort = 1;
 
     bool ready() const;
     int findPort(const char* name) const;
     // The room a component may fill: none when 8 or fewer bytes are free.
     unsigned char* outputArea(unsigned int& capacity) const;
     unsigned int receiveFrames();
+    // One event for the component of a port: a received payload, or a send
+    // turn without one. kNoPort, kHeld (no room), kLinkError, kInternal or 0.
+    unsigned int offer(const char* name, const unsigned char* payload, unsigned int payloadLength,
+                       unsigned char& flags, unsigned int& length, unsigned char*& area);
     unsigned int deliver();
+    // What a delivery means for reception: 1 a frame is held, 0x80000000
+    // the link was ended, 0 go on.
+    unsigned int settle(unsigned int delivered, const char* internalError);
     unsigned int sendPass(const char* name, bool& more);
     unsigned int queueFrame(const char* name, const unsigned char* payload, unsigned int length);
     unsigned int flush();

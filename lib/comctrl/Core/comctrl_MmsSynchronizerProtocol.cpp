@@ -89,12 +89,17 @@ unsigned int checkAddressArguments(const char* syncName, const char* address, co
     return 0;
 }
 
-unsigned int readAddress(CnpReader& reader, Address& out, unsigned int* nodeIndices, unsigned int* channelIndices,
-                         unsigned int capacity)
+// Items 1 to 7 of a received SetParameter or SetParameterBlock.
+unsigned int readAddress(const unsigned char* message, unsigned int length, CnpReader& reader, Address& out,
+                         unsigned int* nodeIndices, unsigned int* channelIndices, unsigned int capacity)
 {
+    unsigned int result = checkLength(message, length);
+    if (failed(result)) {
+        return result;
+    }
     unsigned char reserved = 0;
     unsigned short depth = 0;
-    unsigned int result = reader.u8(reserved);
+    result = reader.u8(reserved);
     if (!failed(result)) {
         result = reader.text(out.syncName);
     }
@@ -475,17 +480,12 @@ unsigned int Protocol::Decode_SetParameter(const unsigned char* message, unsigne
         nodeIndices == nullptr || channelIndices == nullptr || depth == nullptr) {
         return kCnpErrArgument;
     }
-    unsigned int result = checkLength(message, length);
-    if (failed(result)) {
-        return result;
-    }
     CnpReader reader(message, length);
     Address in = {nullptr, nullptr, nullptr, 0, 0};
-    result = readAddress(reader, in, nodeIndices, channelIndices, capacity);
-    if (failed(result)) {
-        return result;
+    unsigned int result = readAddress(message, length, reader, in, nodeIndices, channelIndices, capacity);
+    if (!failed(result)) {
+        result = reader.variant(*value);
     }
-    result = reader.variant(*value);
     if (failed(result)) {
         return result;
     }
@@ -506,13 +506,9 @@ unsigned int Protocol::Decode_SetParameterBlock(const unsigned char* message, un
         nodeIndices == nullptr || channelIndices == nullptr || depth == nullptr) {
         return kCnpErrArgument;
     }
-    unsigned int result = checkLength(message, length);
-    if (failed(result)) {
-        return result;
-    }
     CnpReader reader(message, length);
     Address in = {nullptr, nullptr, nullptr, 0, 0};
-    result = readAddress(reader, in, nodeIndices, channelIndices, capacity);
+    unsigned int result = readAddress(message, length, reader, in, nodeIndices, channelIndices, capacity);
     const unsigned char* data = nullptr;
     unsigned int dataSize = 0;
     const unsigned char* filterData = nullptr;

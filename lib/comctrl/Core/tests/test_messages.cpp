@@ -288,6 +288,10 @@ TEST(CnpReaderWriter, RoundTripOfEveryItemKind)
     EXPECT_EQ(3u, count);
     EXPECT_EQ(7, bytes[2]);
     EXPECT_EQ(kCnpErrParse, reader.u8(u8));
+    // A text kind of two-byte elements is no text of this link.
+    const Bytes wide = message(1, 1, {0x32, 0, 0, 0, 2, 'a', 'b', 'c', 0});
+    CnpReader wideReader(wide.data(), static_cast<unsigned int>(wide.size()));
+    EXPECT_EQ(kCnpErrParse, wideReader.text(text));
     // A failure sticks and no length is reported.
     unsigned int untouched = 99;
     EXPECT_EQ(kCnpErrNoRoom, CnpWriter(buffer, 12, 1, 2).u32(1).u32(2).finish(&untouched));
