@@ -10,6 +10,7 @@
 #include "vsock/vsock.h"
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,6 +41,45 @@ inline uint16_t freePort()
     getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
     close(fd);
     return ntohs(sa.sin_port);
+}
+
+// A connected pair of plain blocking sockets on 127.0.0.1: the baseline.
+struct PlainPair {
+    int client = -1;
+    int accepted = -1;
+    PlainPair()
+    {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(sa);
+        bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+        getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
+        listen(listener, 1);
+        client = socket(AF_INET, SOCK_STREAM, 0);
+        connect(client, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+        accepted = accept(listener, nullptr, nullptr);
+        close(listener);
+        const int one = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+        setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    }
+    ~PlainPair()
+    {
+        close(client);
+        close(accepted);
+    }
+};
+
+inline bool readExactly(int fd, void* data, size_t n)
+{
+    for (size_t got = 0; got < n;) {
+        const ssize_t r = recv(fd, static_cast<char*>(data) + got, n - got, 0);
+        if (r <= 0) return false;
+        got += static_cast<size_t>(r);
+    }
+    return true;
 }
 
 class Waker : public VCOM::IVComWakeupFunction {

@@ -122,6 +122,8 @@ std::atomic<double> g_plainFramesSeconds{0.0};
 
 using loopbench::ensureModule;
 using loopbench::freePort;
+using loopbench::PlainPair;
+using loopbench::readExactly;
 using loopbench::Waker;
 
 // The frame every event of the run travels as.
@@ -137,31 +139,11 @@ std::vector<unsigned char> eventFrame()
     return frame;
 }
 
-bool readExactly(int fd, unsigned char* data, size_t n)
-{
-    for (size_t got = 0; got < n;) {
-        const ssize_t r = recv(fd, data + got, n - got, 0);
-        if (r <= 0) {
-            return false;
-        }
-        got += static_cast<size_t>(r);
-    }
-    return true;
-}
-
 void BM_PlainSocketFrames(benchmark::State& state)
 {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof(sa);
-    bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-    getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
-    listen(listener, 1);
-    const int client = socket(AF_INET, SOCK_STREAM, 0);
-    connect(client, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-    const int accepted = accept(listener, nullptr, nullptr);
+    PlainPair pair;
+    const int client = pair.client;
+    const int accepted = pair.accepted;
     std::atomic<int> frames{0};
     std::thread reader([&] {
         std::vector<unsigned char> payload(1 << 16);
@@ -189,9 +171,6 @@ void BM_PlainSocketFrames(benchmark::State& state)
     g_plainFramesSeconds = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
     shutdown(client, SHUT_RDWR);
     reader.join();
-    close(client);
-    close(accepted);
-    close(listener);
 }
 BENCHMARK(BM_PlainSocketFrames)->UseRealTime();
 

@@ -31,6 +31,8 @@ std::atomic<double> g_plainTransferNs{0.0};
 
 using loopbench::ensureModule;
 using loopbench::freePort;
+using loopbench::PlainPair;
+using loopbench::readExactly;
 using loopbench::Waker;
 
 double nsPerIteration(std::chrono::steady_clock::duration d, int64_t n)
@@ -39,44 +41,6 @@ double nsPerIteration(std::chrono::steady_clock::duration d, int64_t n)
 }
 
 // ---- Baseline: plain blocking sockets, the peer on a std::thread ----------------------
-
-struct PlainPair {
-    int client = -1;
-    int accepted = -1;
-    PlainPair()
-    {
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(sa);
-        bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-        getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
-        listen(listener, 1);
-        client = socket(AF_INET, SOCK_STREAM, 0);
-        connect(client, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-        accepted = accept(listener, nullptr, nullptr);
-        close(listener);
-        const int one = 1;
-        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-        setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-    }
-    ~PlainPair()
-    {
-        close(client);
-        close(accepted);
-    }
-};
-
-bool readExactly(int fd, char* data, size_t n)
-{
-    for (size_t got = 0; got < n;) {
-        const ssize_t r = recv(fd, data + got, n - got, 0);
-        if (r <= 0) return false;
-        got += static_cast<size_t>(r);
-    }
-    return true;
-}
 
 void BM_PlainRoundTrip(benchmark::State& state)
 {
