@@ -485,7 +485,7 @@ unsigned int AbstractUnit::setDirectoryPortName(unsigned int index, const char* 
     }
     FileTransferer* transferer = directory.transferer(0);
     if (transferer != nullptr) {
-        char port[8];
+        char port[16];
         (void)std::snprintf(port, sizeof(port), "d%02X%01X", index, 0u);
         (void)transferer->setPortName(port);
     }
