@@ -1,6 +1,7 @@
 // TCP on 127.0.0.1 through the socket objects and the socket task, beside
 // plain blocking sockets in the same run: 64-byte round trips and a 1 MB
 // one-way transfer. "ratio" is socket objects / plain sockets.
+#include "LoopbackBench.h"
 #include "VCom/VComTcpClientSocket.h"
 #include "VCom/VComTcpServerSocket.h"
 #include "dbgc/dbgc_stdapi.h"
@@ -28,27 +29,11 @@ const size_t kTransfer = 1u << 20;
 std::atomic<double> g_plainRoundTripNs{0.0};
 std::atomic<double> g_plainTransferNs{0.0};
 
-void ensureModule()
-{
-    static const bool ready = [] {
-        (void)dbgSetDbgMode(0);
-        return oswrap_init() == 0 && vsock_wrappedSocketInitModule() == 0;
-    }();
-    (void)ready;
-}
-
-uint16_t freePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof(sa);
-    bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-    getsockname(fd, reinterpret_cast<sockaddr*>(&sa), &len);
-    close(fd);
-    return ntohs(sa.sin_port);
-}
+using loopbench::ensureModule;
+using loopbench::freePort;
+using loopbench::PlainPair;
+using loopbench::readExactly;
+using loopbench::Waker;
 
 double nsPerIteration(std::chrono::steady_clock::duration d, int64_t n)
 {
@@ -56,44 +41,6 @@ double nsPerIteration(std::chrono::steady_clock::duration d, int64_t n)
 }
 
 // ---- Baseline: plain blocking sockets, the peer on a std::thread ----------------------
-
-struct PlainPair {
-    int client = -1;
-    int accepted = -1;
-    PlainPair()
-    {
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(sa);
-        bind(listener, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-        getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &len);
-        listen(listener, 1);
-        client = socket(AF_INET, SOCK_STREAM, 0);
-        connect(client, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-        accepted = accept(listener, nullptr, nullptr);
-        close(listener);
-        const int one = 1;
-        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-        setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-    }
-    ~PlainPair()
-    {
-        close(client);
-        close(accepted);
-    }
-};
-
-bool readExactly(int fd, char* data, size_t n)
-{
-    for (size_t got = 0; got < n;) {
-        const ssize_t r = recv(fd, data + got, n - got, 0);
-        if (r <= 0) return false;
-        got += static_cast<size_t>(r);
-    }
-    return true;
-}
 
 void BM_PlainRoundTrip(benchmark::State& state)
 {
@@ -138,28 +85,6 @@ void BM_PlainTransfer(benchmark::State& state)
 BENCHMARK(BM_PlainTransfer)->UseRealTime();
 
 // ---- Socket objects: the server's owner runs on its own thread -------------------------
-
-class Waker : public VCOM::IVComWakeupFunction {
-public:
-    unsigned int wakeup(unsigned short, VCOM::IVCom&) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_woken = true;
-        m_cond.notify_one();
-        return 0;
-    }
-    void wait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_cond.wait_for(lock, std::chrono::milliseconds(1), [this] { return m_woken; });
-        m_woken = false;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    bool m_woken = false;
-};
 
 // Counts or echoes what arrives; used by both owners.
 class Peer : public VCOM::IVComCallback {

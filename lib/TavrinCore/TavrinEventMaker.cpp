@@ -3,6 +3,7 @@
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/SyncStatusInfo.h"
+#include "comctrl/Core/comctrl_EventText.h"
 
 #include <cstdio>
 
@@ -73,30 +74,15 @@ unsigned int TavrinEventMaker::appendText(std::string& args, const char* key, co
     if (!validKey(key)) {
         return kFailed;
     }
-    std::string field = std::string(key) + ":";
-    for (char c : value) {
-        switch (c) {
-        case ':':
-        case ' ':
-        case '\\':
-            field += '\\';
-            field += c;
-            break;
-        case '\t':
-            field += "\\t";
-            break;
-        case '\n':
-            field += "\\n";
-            break;
-        case '\r':
-            field += "\\r";
-            break;
-        default:
-            field += c;
-            break;
-        }
+    // The link's own item writer; it leaves two of the 256 bytes free.
+    char field[kFieldMax + 1];
+    unsigned int length = 0;
+    if ((ComControl::evtpEncodeStringEx(field, sizeof(field), key, value.c_str(),
+                                        static_cast<unsigned int>(value.size()), &length) &
+         0x80000000u) != 0) {
+        return kFailed;
     }
-    return append(args, field);
+    return append(args, std::string(field, length));
 }
 
 unsigned int TavrinEventMaker::appendNumber(std::string& args, const char* key, unsigned int value)
