@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -89,7 +88,14 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
             }
             return path;
         });
-    QSignalSpy finished(&gui, &TavrinClientGUI::notifySaveLoadFinished);
+    // The ends as the GUI thread receives them, after the main window has
+    // (its connection was made first, and both are queued).
+    QObject receiver;
+    QStringList ends;
+    QObject::connect(&gui, &TavrinClientGUI::notifySaveLoadFinished, &receiver,
+                     [&](uint32_t type, QString path, uint32_t result) {
+                         ends << QString("%1 %2 %3").arg(type).arg(path).arg(result);
+                     });
 
     TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeRealBridge);
     TavrinClientSystemThread system;
@@ -110,12 +116,9 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
     // Each step ends when the device-control thread reports the end of its
     // save or load: type, file and result.
     const auto ended = [&](int count) {
-        return editortest::waitFor([&] { return finished.count() >= count; }, 30000);
+        return editortest::waitFor([&] { return ends.size() >= count; }, 30000);
     };
-    const auto last = [&] {
-        const QList<QVariant> args = finished.last();
-        return QString("%1 %2 %3").arg(args[0].toUInt()).arg(args[1].toString()).arg(args[2].toUInt());
-    };
+    const auto last = [&] { return ends.last(); };
 
     // Save As: the show gets its name.
     files.push_back(QDir(folder).filePath("Show A"));
@@ -167,6 +170,8 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
     EXPECT_EQ(2, asked.size());
     EXPECT_TRUE(QFileInfo(show("Show C")).isFile());
     EXPECT_EQ("Show C - ZQ8 - ZQ Editor", window->windowTitle());
+    // One end per save and load.
+    EXPECT_EQ(6, ends.size()) << ends.join(" | ").toStdString();
 
     // Closing the last window stored the settings with the show's folder.
     gui.onCloseLastWindow();
