@@ -97,6 +97,22 @@ bool ends(QProcess& editor)
     return ended && editor.exitStatus() == QProcess::NormalExit && editor.exitCode() == 0;
 }
 
+// The real program on the virtual display, in a home folder of its own.
+class ScreenEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!onScreen()) {
+            GTEST_SKIP() << "needs the virtual display";
+        }
+        if (xdotool({"version"}).isEmpty()) {
+            GTEST_SKIP() << "needs xdotool";
+        }
+    }
+    QTemporaryDir home;
+    QProcess editor;
+};
+
 } // namespace
 
 TEST(ScreenLimits, PerZoomOnA1440x900Screen)
@@ -137,16 +153,8 @@ TEST(ScreenLimits, PerZoomOnA1440x900Screen)
 // (its size, its title and the black console screen, as no console view is
 // built yet) and quits through File > Exit without saving. With
 // ZQ_SCREENSHOT_DIR set the pictures are kept there.
-TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
+TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
 {
-    if (!onScreen()) {
-        GTEST_SKIP() << "needs the virtual display";
-    }
-    if (xdotool({"version"}).isEmpty()) {
-        GTEST_SKIP() << "needs xdotool";
-    }
-    QTemporaryDir home;
-    QProcess editor;
     const QString dialog = startEditor(editor, home, QStringList());
     ASSERT_FALSE(dialog.isEmpty());
     const QByteArray out = qgetenv("ZQ_SCREENSHOT_DIR");
@@ -219,18 +227,10 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
 // name and the title takes it; Exit, "Save" under another name, and the
 // program ends once that file is written; started again with the first
 // file, it opens that show under its name.
-TEST(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
+TEST_F(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
 {
-    if (!onScreen()) {
-        GTEST_SKIP() << "needs the virtual display";
-    }
-    if (xdotool({"version"}).isEmpty()) {
-        GTEST_SKIP() << "needs xdotool";
-    }
-    QTemporaryDir home;
     QTemporaryDir shows;
     const QString folder = QFileInfo(shows.path()).absoluteFilePath();
-    QProcess editor;
     QString dialog = startEditor(editor, home, QStringList());
     ASSERT_FALSE(dialog.isEmpty());
     clickStart(dialog);
