@@ -86,6 +86,38 @@ bool hasTitle(const QString& window, const QString& title)
     return true;
 }
 
+// Gives the window the keyboard (there is no window manager) and presses
+// the keys there.
+void pressOn(const QString& window, const QString& keys)
+{
+    (void)xdotool({"mousemove", "--window", window, "640", "600", "click", "1"});
+    (void)xdotool({"windowfocus", "--sync", window});
+    (void)xdotool({"key", keys});
+}
+
+// Answers the project save dialog with path once it is up.
+bool answerSaveDialog(const QString& path)
+{
+    if (xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save ZQF File$"}).isEmpty()) {
+        return false;
+    }
+    QTest::qWait(500);
+    (void)xdotool({"type", "--delay", "20", path});
+    (void)xdotool({"key", "Return"});
+    return true;
+}
+
+// Answers the save question with the keys once it is up.
+bool answerQuestion(const QStringList& keys)
+{
+    if (xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"}).isEmpty()) {
+        return false;
+    }
+    QTest::qWait(300);
+    (void)xdotool(QStringList{"key"} + keys);
+    return true;
+}
+
 // Waits for the program to end by itself; kills it when it does not.
 bool ends(QProcess& editor)
 {
@@ -236,29 +268,17 @@ TEST_F(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
     clickStart(dialog);
     QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled - ZQ8 - ZQ Editor$"});
     ASSERT_FALSE(main.isEmpty());
-    // Keys reach the window once it has the focus (no window manager here).
     QTest::qWait(1000);
-    (void)xdotool({"mousemove", "--window", main, "640", "600", "click", "1"});
-    (void)xdotool({"windowfocus", "--sync", main});
-    (void)xdotool({"key", "ctrl+s"});
-    ASSERT_FALSE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save ZQF File$"}).isEmpty());
-    QTest::qWait(500);
-    (void)xdotool({"type", "--delay", "20", QDir(folder).filePath("Show One")});
-    (void)xdotool({"key", "Return"});
+    pressOn(main, "ctrl+s");
+    ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show One")));
     // A title set after the window was shown is read from the window itself.
     EXPECT_TRUE(hasTitle(main, "Show One - ZQ8 - ZQ Editor"));
     EXPECT_TRUE(QFileInfo(QDir(folder).filePath("Show One.zqf")).isFile());
 
     // Exit, and "Save" (the default button) under another name.
-    (void)xdotool({"windowfocus", "--sync", main});
-    (void)xdotool({"key", "alt+F4"});
-    ASSERT_FALSE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"}).isEmpty());
-    QTest::qWait(300);
-    (void)xdotool({"key", "Return"});
-    ASSERT_FALSE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save ZQF File$"}).isEmpty());
-    QTest::qWait(500);
-    (void)xdotool({"type", "--delay", "20", QDir(folder).filePath("Show Two")});
-    (void)xdotool({"key", "Return"});
+    pressOn(main, "alt+F4");
+    ASSERT_TRUE(answerQuestion({"Return"}));
+    ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show Two")));
     EXPECT_TRUE(ends(editor));
     EXPECT_TRUE(QFileInfo(QDir(folder).filePath("Show Two.zqf")).isFile());
 
@@ -269,12 +289,7 @@ TEST_F(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
     main = xdotool({"search", "--sync", "--onlyvisible", "--name", " - ZQ8 - ZQ Editor$"});
     ASSERT_FALSE(main.isEmpty());
     EXPECT_TRUE(hasTitle(main, "Show One - ZQ8 - ZQ Editor"));
-    QTest::qWait(500);
-    (void)xdotool({"mousemove", "--window", main, "640", "600", "click", "1"});
-    (void)xdotool({"windowfocus", "--sync", main});
-    (void)xdotool({"key", "alt+F4"});
-    ASSERT_FALSE(xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"}).isEmpty());
-    QTest::qWait(300);
-    (void)xdotool({"key", "--delay", "200", "Tab", "space"});  // "Don't Save"
+    pressOn(main, "alt+F4");
+    ASSERT_TRUE(answerQuestion({"--delay", "200", "Tab", "space"}));  // "Don't Save"
     EXPECT_TRUE(ends(editor));
 }
