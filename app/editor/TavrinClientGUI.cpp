@@ -247,7 +247,12 @@ unsigned int TavrinClientGUI::initialize(TMS::SystemThread& system, TMS::ThreadL
 jerr_t TavrinClientGUI::sendOpenViewEvent(const QString& viewName, const QMap<QString, QVariant>& options, bool post)
 {
     if (viewHolder(viewName) == nullptr) {
-        J_DEVICELOG("[E] TavrinClientGUI::sendOpenViewEvent - no view %s\n", viewName.toUtf8().constData());
+        // Every start and every mode change asks again: the first refusal
+        // of a name is enough in the log.
+        if (!m_AbsentViewsLogged.contains(viewName)) {
+            m_AbsentViewsLogged.insert(viewName);
+            J_DEVICELOG("[E] TavrinClientGUI::sendOpenViewEvent - no view %s\n", viewName.toUtf8().constData());
+        }
         return 0x80000000u;
     }
     return TavrinGUISystem::sendOpenViewEvent(viewName, options, post);

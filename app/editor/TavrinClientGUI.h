@@ -5,6 +5,7 @@
 #define APP_EDITOR_TAVRINCLIENTGUI_H
 
 #include <QList>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -169,6 +170,8 @@ private:
     InterfaceList m_NetworkInterfaces;
     QString m_CurrentInterfaceName;
     bool m_NetworkWatchConnected;
+    // Views asked for that this build does not have, each logged once.
+    QSet<QString> m_AbsentViewsLogged;
 };
 
 } // namespace TAVRIN

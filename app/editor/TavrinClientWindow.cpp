@@ -758,7 +758,10 @@ void TavrinClientWindow::checkChoice(QActionGroup* group, unsigned index)
     const unsigned value = getMMSValue(index).toUInt32();
     for (QAction* action : group->actions()) {
         if (action->data().toUInt() == value) {
-            setCheckedQuietly(action, true);
+            // Not quietly: the group unchecks the others when it hears of
+            // it. Only the group's triggered signal writes, and a
+            // programmatic check does not raise it.
+            action->setChecked(true);
             return;
         }
     }

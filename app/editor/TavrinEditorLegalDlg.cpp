@@ -1,10 +1,14 @@
 #include "TavrinEditorLegalDlg.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -39,6 +43,9 @@ TavrinEditorLegalDlg::TavrinEditorLegalDlg(QWidget* parent) : TavrinEditorModalD
     m_Text = new QTextEdit(this);
     m_Text->setContextMenuPolicy(Qt::NoContextMenu);
     m_Text->setReadOnly(true);
+    // The notices come broken into lines already; wrapping them again to
+    // the view's width would break them mid-sentence.
+    m_Text->setLineWrapMode(QTextEdit::NoWrap);
     QFont font = m_Text->font();
     font.setPointSize(10);
     m_Text->setFont(font);
@@ -50,6 +57,14 @@ TavrinEditorLegalDlg::TavrinEditorLegalDlg(QWidget* parent) : TavrinEditorModalD
             break;
         }
     }
+    // Wide enough for the longest line where the screen allows it.
+    const int textWidth = int(m_Text->document()->idealWidth()) + 2 * m_Text->frameWidth() +
+                          m_Text->verticalScrollBar()->sizeHint().width() + 20 + 4;
+    int width = std::max(minimumWidth(), textWidth);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        width = std::max(minimumWidth(), std::min(width, screen->availableGeometry().width()));
+    }
+    resize(width, minimumHeight());
 }
 
 uint32_t TavrinEditorLegalDlg::setLicense(QTextEdit& view, const char* text)

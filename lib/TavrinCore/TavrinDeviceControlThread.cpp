@@ -7,6 +7,7 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/MMSWakeupFunction.h"
 #include "MMSFunc/mmsf_ExclusiveFileList.h"
+#include "MMSFunc/mmsf_FileList.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
@@ -123,6 +124,30 @@ bool isDirectory(const std::string& path)
     unsigned int attributes = 0;
     return fsw_getAttribute(&attributes, path.c_str()) == 0 && (attributes & 0x80u) != 0;
 }
+
+// Passes a save's reports on to the thread and remembers whether its end was
+// among them: a save that fails before it writes anything ends without one,
+// and the GUI would wait for it.
+class SaveEndWatch : public FILECACHE::IMBDFObserver {
+public:
+    explicit SaveEndWatch(FILECACHE::IMBDFObserver& target) : m_target(target), m_ended(false) {}
+    unsigned int onMBDFProgressChanged(ProgressType type, unsigned int current, unsigned int total, const char* path,
+                                       const char* message, bool finished) override
+    {
+        m_ended = m_ended || finished;
+        return m_target.onMBDFProgressChanged(type, current, total, path, message, finished);
+    }
+    unsigned int onMBDFErrorOccurred(ProgressType type, const char* path, unsigned int result) override
+    {
+        m_ended = m_ended || failed(result);
+        return m_target.onMBDFErrorOccurred(type, path, result);
+    }
+    bool ended() const { return m_ended; }
+
+private:
+    FILECACHE::IMBDFObserver& m_target;
+    bool m_ended;
+};
 
 }  // namespace
 
@@ -1124,9 +1149,10 @@ unsigned int TavrinDeviceControlThread::onFileListOperated(MMSFUNC::IFileList* l
 }
 
 unsigned int TavrinDeviceControlThread::onMBDFProgressChanged(ProgressType type, unsigned int current,
-                                                              unsigned int total, const char*, const char*,
-                                                              bool finished)
+                                                              unsigned int total, const char* path,
+                                                              const char* message, bool finished)
 {
+    (void)TavrinFileListFacade::notifySaveLoadStatus(type, current, total, path, message, finished, 0);
     if (!finished) {
         return 0;
     }
@@ -1141,11 +1167,13 @@ unsigned int TavrinDeviceControlThread::onMBDFProgressChanged(ProgressType type,
     return 0;
 }
 
-unsigned int TavrinDeviceControlThread::onMBDFErrorOccurred(ProgressType, const char*, unsigned int result)
+unsigned int TavrinDeviceControlThread::onMBDFErrorOccurred(ProgressType type, const char* path,
+                                                            unsigned int result)
 {
     if (!failed(result)) {
         return 0;
     }
+    (void)TavrinFileListFacade::notifySaveLoadStatus(type, 0, 0, path, nullptr, true, result);
     const unsigned int code = result & 0xFFFFu;
     (void)WMSG::requestWarningMessage(code == 3   ? "WMID_FILE_FORMAT_ERROR"
                                       : code == 4 ? "WMID_FILE_ACCESS_ERROR"
@@ -1382,21 +1410,27 @@ unsigned int TavrinDeviceControlThread::commandSaveProject(const TMS::AbstractMe
     const std::string name = textKey(message, "FileNameWithoutExtention");
     const std::string comment = textKey(message, "Comment");
     unsigned int saved = 0;
+    SaveEndWatch watch(*this);
+    const std::string folder = hasKey(message, "Path") ? textKey(message, "Path") : list->currentDir();
     if (hasKey(message, "Path")) {
-        saved = list->saveProject(textKey(message, "Path").c_str(), name.c_str(), comment.c_str(), "", abort, this,
-                                  0, 0);
+        saved = list->saveProject(folder.c_str(), name.c_str(), comment.c_str(), "", abort, &watch, 0, 0);
     } else {
         MMSFUNC::ListItemHandle replaced;
         if (hasKey(message, "OldFileName")) {
             replaced = list->item(textKey(message, "OldFileName").c_str());
         }
-        saved = list->saveProject(nullptr, &replaced, name.c_str(), comment.c_str(), "", abort, this, 0, 0);
+        saved = list->saveProject(nullptr, &replaced, name.c_str(), comment.c_str(), "", abort, &watch, 0, 0);
     }
     // Besides the progress reports, the outcome is logged and answered, so
-    // that a save that never started is not taken for a success.
+    // that a save that never started is not taken for a success; one that
+    // failed without a report of its own ends as an error of the file.
     if (failed(saved)) {
         (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - save project file failed (%08X)!\n",
                         saved);
+        if (!watch.ended()) {
+            const std::string path = folder + "/" + name + "." + MMSFUNC::FileList::PROJECT_EXTENSION;
+            (void)onMBDFErrorOccurred(PROGRESS_WRITE, path.c_str(), saved);
+        }
     }
     result |= saved;
     TMS::AbstractMessage reply = userMessage("Re:SaveProject");

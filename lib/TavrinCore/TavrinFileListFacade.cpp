@@ -29,6 +29,7 @@ std::atomic<Files*> g_files{nullptr};
 // The project code polls it through a volatile pointer while it saves or
 // loads; the requests and the abort write it.
 volatile bool g_abortToSaveLoad = false;
+std::atomic<TavrinFileListFacade::SaveLoadStatusNotifier> g_saveLoadStatus{nullptr};
 
 unsigned int send(TMS::AbstractMessage& message)
 {
@@ -143,6 +144,19 @@ unsigned int TavrinFileListFacade::abortToSaveLoadProjectFile()
 volatile bool* TavrinFileListFacade::getSaveLoadAbortFlag()
 {
     return &g_abortToSaveLoad;
+}
+
+void TavrinFileListFacade::setSaveLoadStatusNotifier(SaveLoadStatusNotifier notifier)
+{
+    g_saveLoadStatus.store(notifier);
+}
+
+unsigned int TavrinFileListFacade::notifySaveLoadStatus(unsigned int type, unsigned int current, unsigned int total,
+                                                        const char* fileName, const char* message, bool finished,
+                                                        unsigned int result)
+{
+    const SaveLoadStatusNotifier notifier = g_saveLoadStatus.load();
+    return notifier != nullptr ? notifier(type, current, total, fileName, message, finished, result) : 0;
 }
 
 }  // namespace TAVRIN

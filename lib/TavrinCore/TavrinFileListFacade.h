@@ -30,6 +30,18 @@ public:
     static unsigned int loadProjectFile(const char* path, const char* fileName, MMSFUNC::LoadItemSelector* selector);
     static unsigned int abortToSaveLoadProjectFile();
     static volatile bool* getSaveLoadAbortFlag();
+
+    // Where the device-control thread reports the progress and the errors
+    // of a running save or load (the GUI's progress view and the end of the
+    // operation); null, the default, when no GUI listens. The notifier runs
+    // on that thread.
+    typedef unsigned int (*SaveLoadStatusNotifier)(unsigned int type, unsigned int current, unsigned int total,
+                                                   const char* fileName, const char* message, bool finished,
+                                                   unsigned int result);
+    static void setSaveLoadStatusNotifier(SaveLoadStatusNotifier notifier);
+    static unsigned int notifySaveLoadStatus(unsigned int type, unsigned int current, unsigned int total,
+                                             const char* fileName, const char* message, bool finished,
+                                             unsigned int result);
 };
 
 }  // namespace TAVRIN

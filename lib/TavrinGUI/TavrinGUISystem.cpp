@@ -28,6 +28,7 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAScrollArea.h"
@@ -75,14 +76,23 @@ QMap<QString, QVariant> notificationOf(const char* type)
     return information;
 }
 
-// The hub that the project loader's pre-check reaches from its own thread.
-std::atomic<TavrinGUISystem*> g_preCheckHub{nullptr};
+// The hub that a project save or load reaches from the device-control
+// thread: its progress, its errors and the loader's pre-check. The threads
+// end before the hub goes.
+std::atomic<TavrinGUISystem*> g_projectHub{nullptr};
 
 void forwardPreCheck(const MMSFUNC::LoadPreCheckResult& result)
 {
-    if (TavrinGUISystem* hub = g_preCheckHub.load()) {
+    if (TavrinGUISystem* hub = g_projectHub.load()) {
         (void)hub->notifyLoadPreCheckResult(result);
     }
+}
+
+unsigned int forwardSaveLoadStatus(unsigned int type, unsigned int current, unsigned int total, const char* fileName,
+                                   const char* message, bool finished, unsigned int result)
+{
+    TavrinGUISystem* hub = g_projectHub.load();
+    return hub != nullptr ? hub->notifySaveLoadStatus(type, current, total, fileName, message, finished, result) : 0;
 }
 
 }  // namespace
@@ -114,8 +124,9 @@ TavrinGUISystem::TavrinGUISystem()
         }
     }
     qRegisterMetaType<MMSFUNC::LoadPreCheckResult>("MMSFUNC::LoadPreCheckResult");
-    g_preCheckHub.store(this);
+    g_projectHub.store(this);
     MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(&forwardPreCheck);
+    TavrinFileListFacade::setSaveLoadStatusNotifier(&forwardSaveLoadStatus);
 
     (void)TavrinGUIHelper::installFontStyles();
     if (TavrinProductInfo::getInstance().useDebugConsole()) {
@@ -149,8 +160,9 @@ TavrinGUISystem::TavrinGUISystem()
 TavrinGUISystem::~TavrinGUISystem()
 {
     TavrinGUISystem* self = this;
-    if (g_preCheckHub.compare_exchange_strong(self, nullptr)) {
+    if (g_projectHub.compare_exchange_strong(self, nullptr)) {
         MMSFUNC::SelectedItemLoaderForZQ::setPreCheckNotifier(nullptr);
+        TavrinFileListFacade::setSaveLoadStatusNotifier(nullptr);
     }
     if (QCoreApplication* application = QCoreApplication::instance()) {
         application->removeEventFilter(this);

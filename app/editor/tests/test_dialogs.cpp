@@ -1,8 +1,12 @@
 // The Legal window's notice format and its limits; both Help dialogs hold
 // the main window's menus while they are up.
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,30 @@ TEST(LegalDialog, OpensAtTheTopWithItsMinimumSize)
     dialog.hide();
     dialog.show();
     EXPECT_EQ(bar->minimum(), bar->value());
+}
+
+// The notices come in lines of their own: each stays one line on screen,
+// at the opening size and at the smallest.
+TEST(LegalDialog, KeepsEveryNoticeLineWhole)
+{
+    TavrinEditorLegalDlg dialog(nullptr);
+    dialog.show();
+    QTextEdit* view = dialog.textView();
+    const auto wrapped = [view] {
+        QStringList lines;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.layout() != nullptr && block.layout()->lineCount() > 1) {
+                lines << block.text();
+            }
+        }
+        return lines;
+    };
+    EXPECT_EQ(QStringList(), wrapped());
+    // Opened wide enough for the longest line: nothing to scroll sideways.
+    EXPECT_EQ(0, view->horizontalScrollBar()->maximum());
+    dialog.resize(dialog.minimumSize());
+    QApplication::processEvents();
+    EXPECT_EQ(QStringList(), wrapped());
 }
 
 TEST(HelpDialogs, HoldTheMenusWhileUp)

@@ -13,11 +13,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
+#include "TavrinTestSupport.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
 #include "TavrinEditorSetting.h"
@@ -136,6 +140,31 @@ TEST_F(MainWindow, RegistryOpensTheSplashAndRefusesAbsentViewsCleanly)
     EXPECT_NE(nullptr, gui->getCurrentView("LayerLogin"));
     EXPECT_EQ(0u, gui->transitionViews(TavrinClientGUI::GUIMODE_NORMAL));
     EXPECT_EQ(nullptr, gui->getCurrentView("LayerLogin"));
+}
+
+// Views this build does not have are asked for on every start and mode
+// change; the log names each of them once.
+TEST_F(MainWindow, AnAbsentViewIsLoggedOnce)
+{
+    const QMap<QString, QVariant> none;
+    const std::string printed = tavrintest::captureLog([&] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(0u, gui->transitionViews(TavrinClientGUI::GUIMODE_NORMAL));
+            EXPECT_EQ(0x80000000u, gui->sendOpenViewEvent("View_NotInThisBuild", none, true));
+        }
+    });
+    std::map<std::string, int> named;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("no view ");
+        if (at != std::string::npos) {
+            ++named[line.substr(at + 8)];
+        }
+    }
+    EXPECT_EQ(1, named["View_NotInThisBuild"]);
+    for (const auto& view : named) {
+        EXPECT_EQ(1, view.second) << view.first;
+    }
 }
 
 TEST_F(MainWindow, MenusAndShortcuts)

@@ -143,6 +143,50 @@ TEST_F(SetupMenu, OpeningMenusWritesNothing)
     }
 }
 
+// The check mark a menu shows when it opens is the group's own: a later
+// choice moves it, so one item of each group is checked at all times.
+TEST_F(SetupMenu, EachChoiceMenuKeepsOneCheckMark)
+{
+    const struct {
+        const char* menu;
+        unsigned index;
+        unsigned stored;
+        const char* shown;
+        const char* chosen;
+        unsigned written;
+        unsigned restored;
+        const char* shownAgain;
+    } cases[] = {
+        {"&Display Delay Scale", TavrinClientWindow::PRM_DELAY_SCALE, 2, "ms", "feet", 1, 3, "frame"},
+        {"&Frame Rate", TavrinClientWindow::PRM_FRAME_RATE, 2, "29.97", "25", 4, 1, "30D"},
+        {"&Home Button Function", TavrinClientWindow::PRM_HOME_KEY, 3, "Selected Channel", "CH Strip", 0, 4,
+         "CH Strip && Selected Channel"},
+    };
+    for (const auto& c : cases) {
+        QMenu* menu = submenu(window.menuSetup(), c.menu);
+        ASSERT_NE(nullptr, menu) << c.menu;
+        const auto checked = [menu] {
+            QStringList marks;
+            for (QAction* a : menu->actions()) {
+                if (a->isChecked()) {
+                    marks << a->text();
+                }
+            }
+            return marks;
+        };
+        table.values[c.index] = c.stored;
+        emit menu->aboutToShow();
+        EXPECT_EQ(QStringList{c.shown}, checked()) << c.menu;
+        action(menu, c.chosen)->trigger();
+        EXPECT_EQ(QStringList{c.chosen}, checked()) << c.menu;
+        EXPECT_EQ(c.written, table.values[c.index].toUInt32()) << c.menu;
+        // Changed elsewhere (the console, a recall): the next opening shows it.
+        table.values[c.index] = c.restored;
+        emit menu->aboutToShow();
+        EXPECT_EQ(QStringList{c.shownAgain}, checked()) << c.menu;
+    }
+}
+
 TEST_F(SetupMenu, ChoicesWriteTheirParameters)
 {
     QMenu* setup = window.menuSetup();

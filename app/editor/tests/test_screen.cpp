@@ -1,6 +1,7 @@
 // Window limits and the real program on a virtual X display of 1440 x 900
 // (run by the "ZQEditor.ScreenUnderXvfb" test; skipped elsewhere).
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -39,6 +40,110 @@ QString xdotool(const QStringList& args)
     }
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
+
+// Starts the real program with a home folder of its own and the given
+// arguments, and picks ZQ8 in its model dialog (whose window id it returns,
+// empty when it did not come up).
+QString startEditor(QProcess& editor, const QTemporaryDir& home, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    // In sanitizer builds the program's own leak check decides its exit
+    // code: the widgets need neither a GL driver nor the session bus, whose
+    // libraries keep allocations they never free.
+    env.insert("QT_XCB_GL_INTEGRATION", "none");
+    env.insert("QT_ACCESSIBILITY", "0");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    editor.setProcessEnvironment(env);
+    editor.setProcessChannelMode(QProcess::MergedChannels);
+    editor.start(ZQ_EDITOR_EXE, arguments);
+    if (!editor.waitForStarted()) {
+        return QString();
+    }
+    return xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
+}
+
+void clickStart(const QString& dialog)
+{
+    // The Start button at (127, 248, 96, 36) of the dialog.
+    (void)xdotool({"mousemove", "--window", dialog, "175", "266", "click", "1"});
+}
+
+// Waits until the window's title reads title (30 s at the most).
+bool hasTitle(const QString& window, const QString& title)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (xdotool({"getwindowname", window}) != title) {
+        if (clock.elapsed() > 30000) {
+            return false;
+        }
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+// Gives the window the keyboard (there is no window manager) and presses
+// the keys there.
+void pressOn(const QString& window, const QString& keys)
+{
+    (void)xdotool({"mousemove", "--window", window, "640", "600", "click", "1"});
+    (void)xdotool({"windowfocus", "--sync", window});
+    (void)xdotool({"key", keys});
+}
+
+// Answers the project save dialog with path once it is up.
+bool answerSaveDialog(const QString& path)
+{
+    if (xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save ZQF File$"}).isEmpty()) {
+        return false;
+    }
+    QTest::qWait(500);
+    (void)xdotool({"type", "--delay", "20", path});
+    (void)xdotool({"key", "Return"});
+    return true;
+}
+
+// Answers the save question with the keys once it is up.
+bool answerQuestion(const QStringList& keys)
+{
+    if (xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"}).isEmpty()) {
+        return false;
+    }
+    QTest::qWait(300);
+    (void)xdotool(QStringList{"key"} + keys);
+    return true;
+}
+
+// Waits for the program to end by itself; kills it when it does not.
+bool ends(QProcess& editor)
+{
+    const bool ended = editor.waitForFinished(60000);
+    if (!ended) {
+        editor.kill();
+        editor.waitForFinished();
+    }
+    return ended && editor.exitStatus() == QProcess::NormalExit && editor.exitCode() == 0;
+}
+
+// The real program on the virtual display, in a home folder of its own.
+class ScreenEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!onScreen()) {
+            GTEST_SKIP() << "needs the virtual display";
+        }
+        if (xdotool({"version"}).isEmpty()) {
+            GTEST_SKIP() << "needs xdotool";
+        }
+    }
+    QTemporaryDir home;
+    QProcess editor;
+};
 
 } // namespace
 
@@ -80,33 +185,9 @@ TEST(ScreenLimits, PerZoomOnA1440x900Screen)
 // (its size, its title and the black console screen, as no console view is
 // built yet) and quits through File > Exit without saving. With
 // ZQ_SCREENSHOT_DIR set the pictures are kept there.
-TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
+TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
 {
-    if (!onScreen()) {
-        GTEST_SKIP() << "needs the virtual display";
-    }
-    if (xdotool({"version"}).isEmpty()) {
-        GTEST_SKIP() << "needs xdotool";
-    }
-    QTemporaryDir home;
-    QProcess editor;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    // In sanitizer builds the program's own leak check decides its exit
-    // code: the widgets need neither a GL driver nor the session bus, whose
-    // libraries keep allocations they never free.
-    env.insert("QT_XCB_GL_INTEGRATION", "none");
-    env.insert("QT_ACCESSIBILITY", "0");
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    editor.setProcessEnvironment(env);
-    editor.setProcessChannelMode(QProcess::MergedChannels);
-    editor.start(ZQ_EDITOR_EXE, QStringList());
-    ASSERT_TRUE(editor.waitForStarted());
-
-    const QString dialog = xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
+    const QString dialog = startEditor(editor, home, QStringList());
     ASSERT_FALSE(dialog.isEmpty());
     const QByteArray out = qgetenv("ZQ_SCREENSHOT_DIR");
     if (!out.isEmpty()) {
@@ -121,8 +202,7 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
         EXPECT_EQ(QSize(350, 300), picture.size());
         EXPECT_TRUE(picture.save(QDir(QString::fromLocal8Bit(out)).filePath("model-dialog.png")));
     }
-    // The Start button at (127, 248, 96, 36) of the dialog.
-    (void)xdotool({"mousemove", "--window", dialog, "175", "266", "click", "1"});
+    clickStart(dialog);
     const QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled - ZQ8 - ZQ Editor$"});
     ASSERT_FALSE(main.isEmpty());
     const QStringList geometry =
@@ -172,12 +252,44 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     ASSERT_FALSE(question.isEmpty());
     QTest::qWait(300);
     (void)xdotool({"key", "--delay", "200", "Tab", "space"});
-    const bool ended = editor.waitForFinished(60000);
-    if (!ended) {
-        editor.kill();
-        editor.waitForFinished();
-    }
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(QProcess::NormalExit, editor.exitStatus());
-    EXPECT_EQ(0, editor.exitCode());
+    EXPECT_TRUE(ends(editor));
+}
+
+// The project road as a user takes it: Ctrl+S on a new show asks for a
+// name and the title takes it; Exit, "Save" under another name, and the
+// program ends once that file is written; started again with the first
+// file, it opens that show under its name.
+TEST_F(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
+{
+    QTemporaryDir shows;
+    const QString folder = QFileInfo(shows.path()).absoluteFilePath();
+    QString dialog = startEditor(editor, home, QStringList());
+    ASSERT_FALSE(dialog.isEmpty());
+    clickStart(dialog);
+    QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled - ZQ8 - ZQ Editor$"});
+    ASSERT_FALSE(main.isEmpty());
+    QTest::qWait(1000);
+    pressOn(main, "ctrl+s");
+    ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show One")));
+    // A title set after the window was shown is read from the window itself.
+    EXPECT_TRUE(hasTitle(main, "Show One - ZQ8 - ZQ Editor"));
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath("Show One.zqf")).isFile());
+
+    // Exit, and "Save" (the default button) under another name.
+    pressOn(main, "alt+F4");
+    ASSERT_TRUE(answerQuestion({"Return"}));
+    ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show Two")));
+    EXPECT_TRUE(ends(editor));
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath("Show Two.zqf")).isFile());
+
+    // Started with the first show's path, the program opens it.
+    dialog = startEditor(editor, home, QStringList{QDir(folder).filePath("Show One.zqf")});
+    ASSERT_FALSE(dialog.isEmpty());
+    clickStart(dialog);
+    main = xdotool({"search", "--sync", "--onlyvisible", "--name", " - ZQ8 - ZQ Editor$"});
+    ASSERT_FALSE(main.isEmpty());
+    EXPECT_TRUE(hasTitle(main, "Show One - ZQ8 - ZQ Editor"));
+    pressOn(main, "alt+F4");
+    ASSERT_TRUE(answerQuestion({"--delay", "200", "Tab", "space"}));  // "Don't Save"
+    EXPECT_TRUE(ends(editor));
 }

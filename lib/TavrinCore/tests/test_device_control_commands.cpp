@@ -4,6 +4,10 @@
 #include "DeviceControlTestSupport.h"
 
 #include "MMSFunc/mmsf_ListItemHandle.h"
+#include "TavrinCore/TavrinFileListFacade.h"
+
+#include <mutex>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -137,8 +141,74 @@ TEST_F(Commands, SceneStoreAndRecallRunOnTheThreadWithTheirCounters)
     EXPECT_FALSE(banks.banks[0]->find("A03").isValid());
 }
 
+namespace {
+
+// What the device-control thread reported to the GUI's notifier, in order.
+struct SaveLoadReport {
+    unsigned int type;
+    unsigned int current;
+    unsigned int total;
+    std::string path;
+    bool finished;
+    unsigned int result;
+};
+std::mutex g_reportsLock;
+std::vector<SaveLoadReport> g_reports;
+
+unsigned int recordReport(unsigned int type, unsigned int current, unsigned int total, const char* path,
+                          const char*, bool finished, unsigned int result)
+{
+    const std::lock_guard<std::mutex> hold(g_reportsLock);
+    g_reports.push_back({type, current, total, path != nullptr ? path : "", finished, result});
+    return 0;
+}
+
+std::vector<SaveLoadReport> takeReports()
+{
+    const std::lock_guard<std::mutex> hold(g_reportsLock);
+    std::vector<SaveLoadReport> taken;
+    taken.swap(g_reports);
+    return taken;
+}
+
+// The end of the last save or load, with no finished report before it.
+void expectOneEnd(unsigned int type, const std::string& path, bool fails)
+{
+    const std::vector<SaveLoadReport> reports = takeReports();
+    ASSERT_FALSE(reports.empty()) << path;
+    const SaveLoadReport& end = reports.back();
+    EXPECT_TRUE(end.finished) << path;
+    EXPECT_EQ(type, end.type) << path;
+    EXPECT_EQ(path, end.path);
+    if (fails) {
+        EXPECT_NE(0u, end.result & 0x80000000u) << path;
+    } else {
+        EXPECT_EQ(0u, end.result) << path;
+        EXPECT_EQ(end.total, end.current) << path;
+    }
+    for (size_t i = 0; i + 1 < reports.size(); ++i) {
+        EXPECT_FALSE(reports[i].finished) << path << " report " << i;
+    }
+}
+
+// Reports the ends to the recorder while it lives.
+struct RecordedReports {
+    RecordedReports()
+    {
+        (void)takeReports();
+        TAVRIN::TavrinFileListFacade::setSaveLoadStatusNotifier(&recordReport);
+    }
+    ~RecordedReports() { TAVRIN::TavrinFileListFacade::setSaveLoadStatusNotifier(nullptr); }
+};
+
+}  // namespace
+
+// Each save and load also ends with one finished report to the GUI: the
+// last progress step with the project file's path, or the error that
+// stopped it.
 TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
 {
+    RecordedReports recorded;
     RunningCore core;
     ASSERT_EQ(1u, core.mmsState());
     write(core, 3, "MixerConfiguration/Mode", 0);
@@ -147,6 +217,7 @@ TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
                                        {"OldFileName", "ignored.zqf"}}));
     core.barrier();
     ASSERT_TRUE(exists(folder.storage + "/show.zqf"));
+    expectOneEnd(1, folder.storage + "/show.zqf", false);
     std::vector<TMS::AbstractMessage> saved = replies(core.gui, "Re:SaveProject");
     ASSERT_EQ(1u, saved.size());
     EXPECT_EQ(0u, saved[0].data("Result").toUInt32());
@@ -159,12 +230,14 @@ TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
     saved = replies(core.gui, "Re:SaveProject");
     ASSERT_EQ(2u, saved.size());
     EXPECT_NE(0u, saved[1].data("Result").toUInt32() & 0x80000000u);
+    expectOneEnd(1, folder.storage + "/none/lost.zqf", true);
 
     write(core, 3, "MixerConfiguration/Mode", 1);
     core.command(RunningCore::message(
         {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "show.zqf"}}));
     core.barrier();
     EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
+    expectOneEnd(0, folder.storage + "/show.zqf", false);
     std::vector<std::string> toSync;
     for (const TMS::AbstractMessage& message : core.sync.messages()) {
         toSync.push_back(text(message, "CommandName"));
@@ -178,4 +251,7 @@ TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
     core.barrier();
     EXPECT_EQ(2u, core.sync.messages().size());
     EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
+    expectOneEnd(0, folder.storage + "/missing.zqf", true);
+    core.stop();
 }
+

@@ -1,0 +1,184 @@
+// The editor's project road on the real threads: the GUI root with its
+// main window, the real "DeviceControl" thread writing and reading project
+// files in a temporary folder, and the real "GUIBridge". Only the two
+// desktop dialogs (the save question and the file dialog) are answered by
+// the test. Save As names the show in the title, Save writes to it again
+// without asking, Load brings another show and its name, and Exit with
+// "Save" closes the window once the save has finished.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+#include "EditorTestSupport.h"
+#include "TavrinClientGUI.h"
+#include "TavrinClientSystemThread.h"
+#include "TavrinClientWindow.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinEditorSetting.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
+
+using TAVRIN::TavrinClientGUI;
+using TAVRIN::TavrinClientSystemThread;
+using TAVRIN::TavrinClientWindow;
+
+namespace {
+
+TMS::AbstractThread* makeRealBridge()
+{
+    return new TAVRIN::TavrinGUIBridgeThread();
+}
+
+unsigned value(TMS::AbstractThread& thread, const char* key)
+{
+    JVariant v;
+    return thread.getSysParam(v, key, 0) == 0 ? v.toUInt32() : 0xFFFFFFFFu;
+}
+
+QAction* fileAction(TavrinClientWindow& window, const QString& text)
+{
+    for (QAction* action : window.menuFile()->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
+{
+    // The stand-in threads of the other tests use the same names.
+    editortest::releaseThreads();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(
+        TAVRIN::TavrinProductInfo::getInstance().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false))));
+    QTemporaryDir shows;
+    const QString folder = QFileInfo(shows.path()).absoluteFilePath();
+    const auto show = [&](const QString& name) { return QDir(folder).filePath(name + ".zqf"); };
+
+    TavrinClientGUI gui;
+    gui.setParent(qApp);
+    TavrinClientWindow* window = gui.mainWindow();
+    ASSERT_NE(nullptr, window);
+    std::deque<int> answers;
+    std::deque<QString> files;
+    QStringList asked;
+    window->setProjectDialogs(
+        [&](const QString& text) {
+            asked << text;
+            const int answer = answers.empty() ? 1 : answers.front();
+            if (!answers.empty()) {
+                answers.pop_front();
+            }
+            return answer;
+        },
+        [&](bool, const QString& caption, const QString&, const QString&) {
+            asked << caption;
+            const QString path = files.empty() ? QString() : files.front();
+            if (!files.empty()) {
+                files.pop_front();
+            }
+            return path;
+        });
+    // The ends as the GUI thread receives them, after the main window has
+    // (its connection was made first, and both are queued).
+    QObject receiver;
+    QStringList ends;
+    QObject::connect(&gui, &TavrinClientGUI::notifySaveLoadFinished, &receiver,
+                     [&](uint32_t type, QString path, uint32_t result) {
+                         ends << QString("%1 %2 %3").arg(type).arg(path).arg(result);
+                     });
+
+    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeRealBridge);
+    TavrinClientSystemThread system;
+    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
+    ASSERT_EQ(0, system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()));
+    ASSERT_EQ(0u, gui.initialize(system, &system.logger()));
+    ASSERT_TRUE(editortest::waitFor([&] { return value(system, "ProductState") == 1; }, 60000));
+    EXPECT_EQ("Untitled - ZQ8 - ZQ Editor", window->windowTitle());
+
+    // A question disables the menus until the window is active again, as
+    // it is when the desktop dialog has gone.
+    const auto backToTheWindow = [&] {
+        QEvent activated(QEvent::WindowActivate);
+        (void)QApplication::sendEvent(window, &activated);
+        return window->menuFile()->isEnabled();
+    };
+
+    // Each step ends when the device-control thread reports the end of its
+    // save or load: type, file and result.
+    const auto ended = [&](int count) {
+        return editortest::waitFor([&] { return ends.size() >= count; }, 30000);
+    };
+    const auto last = [&] { return ends.last(); };
+
+    // Save As: the show gets its name.
+    files.push_back(QDir(folder).filePath("Show A"));
+    fileAction(*window, "&Save As")->trigger();
+    ASSERT_TRUE(ended(1));
+    EXPECT_EQ("1 " + show("Show A") + " 0", last());
+    EXPECT_TRUE(QFileInfo(show("Show A")).isFile());
+    EXPECT_TRUE(editortest::waitFor([&] { return window->windowTitle() == "Show A - ZQ8 - ZQ Editor"; }));
+    EXPECT_EQ(folder, TAVRIN::TavrinEditorSetting::getInstance()->openProjectPathName());
+
+    // Save writes to that file again without asking for a name.
+    asked.clear();
+    fileAction(*window, "&Save")->trigger();
+    ASSERT_TRUE(ended(2));
+    EXPECT_EQ("1 " + show("Show A") + " 0", last());
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+
+    // A second show under another name, then Load brings the first back.
+    files.push_back(QDir(folder).filePath("Show B"));
+    fileAction(*window, "&Save As")->trigger();
+    ASSERT_TRUE(ended(3));
+    EXPECT_TRUE(editortest::waitFor([&] { return window->windowTitle() == "Show B - ZQ8 - ZQ Editor"; }));
+    asked.clear();
+    answers.push_back(0);  // "Don't Save"
+    files.push_back(show("Show A"));
+    fileAction(*window, "&Load")->trigger();
+    ASSERT_TRUE(ended(4));
+    EXPECT_EQ("0 " + show("Show A") + " 0", last());
+    EXPECT_EQ((QStringList{"Save to a File before Loading ZQF File ?", "Open ZQF File"}), asked);
+    EXPECT_TRUE(editortest::waitFor([&] { return window->windowTitle() == "Show A - ZQ8 - ZQ Editor"; }));
+    // Save after a load writes to the loaded file.
+    ASSERT_TRUE(backToTheWindow());
+    asked.clear();
+    fileAction(*window, "&Save")->trigger();
+    ASSERT_TRUE(ended(5));
+    EXPECT_EQ("1 " + show("Show A") + " 0", last());
+    EXPECT_TRUE(asked.isEmpty());
+
+    // Exit, "Save" to a new file: the window stays until the save has
+    // ended, then closes without a second question.
+    asked.clear();
+    answers.push_back(2);  // "Save"
+    files.push_back(QDir(folder).filePath("Show C"));
+    fileAction(*window, "&Exit")->trigger();
+    EXPECT_EQ((QStringList{"Save to a File before Exiting ZQ Editor ?", "Save ZQF File"}), asked);
+    ASSERT_TRUE(ended(6));
+    EXPECT_EQ("1 " + show("Show C") + " 0", last());
+    EXPECT_TRUE(editortest::waitFor([&] { return !window->isVisible(); }));
+    EXPECT_EQ(2, asked.size());
+    EXPECT_TRUE(QFileInfo(show("Show C")).isFile());
+    EXPECT_EQ("Show C - ZQ8 - ZQ Editor", window->windowTitle());
+    // One end per save and load.
+    EXPECT_EQ(6, ends.size()) << ends.join(" | ").toStdString();
+
+    // Closing the last window stored the settings with the show's folder.
+    gui.onCloseLastWindow();
+    const QString ini = QDir(QString::fromStdString(TAVRIN::TavrinProductInfo::getInstance().dataPath(
+                                 TAVRIN::TavrinProductInfo::DATADIR_ROOT, false)))
+                            .filePath("ZQEditor.ini");
+    QSettings stored(ini, QSettings::IniFormat);
+    EXPECT_EQ(folder, stored.value("Path/project").toString());
+    gui.setParent(nullptr);
+}
