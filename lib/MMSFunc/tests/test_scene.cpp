@@ -18,6 +18,7 @@
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
 #include "MMSFunc/mmsf_SceneItem.h"
 #include "MMSFunc/mmsf_SceneList.h"
+#include "zqtest/FileSizeLimit.h"
 
 namespace {
 
@@ -461,6 +462,31 @@ TEST_F(SceneFixture, FailuresKeepWhatWasThere)
     EXPECT_TRUE(b.find("B08").isValid());
     JVariant slotName = mmsftest::get(scenetest::field(kSceneList), "Bank/Info/FileName", {1, 8});
     EXPECT_EQ(std::string(slotName.toString()), eight.fileName());
+}
+
+// The disk fills during a store over a scene: the store fails without
+// taking the process down, and the old scene keeps its number and file.
+TEST_F(SceneFixture, AStoreOnAFullDiskKeepsTheScene)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, nullptr), 0u);
+    ASSERT_EQ(list.store("A05", "Old", "", "", 0, 0, nullptr, nullptr), 0u);
+    const std::string old = list.fileName(list.find("A05"));
+    const std::vector<unsigned char> bytes = mmsftest::readFile(bankA + "/" + old);
+    for (rlim_t room : zqtest::roomsShortOf(bytes.size())) {
+        SCOPED_TRACE(room);
+        zqtest::FileSizeLimit full(room);
+        ASSERT_TRUE(full.ok());
+        EXPECT_TRUE((list.store("A05", "New", "", "", 0, 0, nullptr, nullptr) & 0x80000000u) != 0);
+        EXPECT_TRUE((list.store("A06", "Six", "", "", 0, 0, nullptr, nullptr) & 0x80000000u) != 0);
+    }
+    ASSERT_TRUE(list.find("A05").isValid());
+    EXPECT_EQ(list.fileName(list.find("A05")), old);
+    EXPECT_EQ(mmsftest::readFile(bankA + "/" + old), bytes);
+    EXPECT_FALSE(list.find("A06").isValid());
+    EXPECT_EQ(list.itemNum(), 1u);
+    ASSERT_EQ(list.store("A06", "Six", "", "", 0, 0, nullptr, nullptr), 0u);
 }
 
 TEST_F(SceneFixture, EdgesOfTheBank)
