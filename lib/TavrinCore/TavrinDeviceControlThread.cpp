@@ -899,7 +899,10 @@ unsigned int TavrinDeviceControlThread::shutdown()
         (void)modules().finalizeSceneLists();
         (void)finalizeLibraryLists();
         (void)finalizeFileLists();
+        // The list too: a scene stored since the last timer tick is named
+        // only there, and would be a stray file at the next start.
         (void)m_currentBackup.backupMMS();
+        (void)m_currentListBackup.backupMMS();
         (void)m_unloadableBackup.backupMMS();
         (void)m_systemBackup.backupMMS();
         (void)TavrinStorageMountChecker::getInstance().finalize();

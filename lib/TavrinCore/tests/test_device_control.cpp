@@ -92,7 +92,7 @@ TEST(DeviceControlStart, FirstRunFillsTheUserFolderRestoresAndStops)
             EXPECT_FALSE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
         }
     }
-    // Shutdown wrote every backup but the current list.
+    // Shutdown wrote every backup.
     for (const char* file : kBackups) {
         EXPECT_TRUE(exists(folder.user + "/" + file)) << file;
     }
@@ -170,6 +170,29 @@ TEST(DeviceControlStart, RestoresFromTheBackupOrItsPreviousCopy)
             EXPECT_EQ("nor this", contents(file + ".old.damaged"));
         }
     }
+}
+
+// A scene list changed just before closing, long before the backup timer
+// would write it, is there at the next start.
+TEST(DeviceControlStart, ClosingWritesTheSceneListWithTheOtherBackups)
+{
+    CoreFolder folder;
+    const unsigned int slot[] = {1, 5, 0, 0, 0};
+    {
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        MMSFUNC::MMSAddress name(&core.control.fieldCollection(), 10, nullptr, "Bank/Info/FileName");
+        ASSERT_EQ(0u, name.setChVector(slot, 5));
+        ASSERT_EQ(0u, name.setValueStr("late.zqs"));
+    }
+    RunningCore again;
+    ASSERT_EQ(1u, again.mmsState());
+    MMSFUNC::MMSAddress name(&again.control.fieldCollection(), 10, nullptr, "Bank/Info/FileName");
+    ASSERT_EQ(0u, name.setChVector(slot, 5));
+    JVariant value;
+    ASSERT_EQ(0u, name.getValue(value));
+    ASSERT_NE(nullptr, value.toString());
+    EXPECT_STREQ("late.zqs", value.toString());
 }
 
 TEST(DeviceControlStart, AMissingDescriptorStopsTheStartAfterBuildingTheOthers)
