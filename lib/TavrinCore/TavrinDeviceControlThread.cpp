@@ -18,6 +18,7 @@
 #include "TavrinCore/TavrinNetworkSettings.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinLibraryListFacade.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
 #include "WMSG/WarningRequest.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinCore/TavrinStorageMountChecker.h"
@@ -194,7 +195,7 @@ void TavrinDeviceControlThread::setModules(ITavrinDeviceControlModules* set)
 
 MMSFUNC::ISceneList* TavrinDeviceControlThread::sceneList(unsigned int bank)
 {
-    return modules().sceneList(bank);
+    return TavrinSceneListFacade().sceneList(static_cast<TavrinSceneListFacade::SceneListCategory>(bank));
 }
 
 void TavrinDeviceControlThread::setShutdownWaitLimitMs(unsigned int ms)
@@ -331,8 +332,7 @@ unsigned int TavrinDeviceControlThread::startUp()
     (void)timers().getTimer(TIMER_LISTS).start();
 
     (void)applyTimeZone();
-    (void)modules().initializeSceneLists(product.dataPath(TavrinProductInfo::DATADIR_SCENE_LIST, false).c_str(),
-                                         this);
+    (void)initializeSceneLists(product.dataPath(TavrinProductInfo::DATADIR_SCENE_LIST, false).c_str(), this);
     (void)initializeLibraryLists(product.dataPath(TavrinProductInfo::DATADIR_LIBRARY, false).c_str(), this);
     (void)initializeFileLists(product.storagePath().c_str(), this);
     (void)initializeUserLevel();
@@ -512,8 +512,8 @@ void TavrinDeviceControlThread::runListFlags(unsigned char& flags, unsigned int 
         return;
     }
     if ((flags & 2u) != 0) {
-        if (kind == 0 && modules().sceneList(bank) != nullptr) {
-            (void)modules().sceneList(bank)->refresh();
+        if (kind == 0 && sceneList(bank) != nullptr) {
+            (void)sceneList(bank)->refresh();
         } else if (kind == 1 && TavrinLibraryListFacade::libraryList(bank) != nullptr) {
             (void)TavrinLibraryListFacade::libraryList(bank)->refresh();
         } else if (kind == 2 && TavrinFileListFacade::fileList() != nullptr) {
@@ -536,7 +536,7 @@ int TavrinDeviceControlThread::onTimer(unsigned int timerId, unsigned int count)
     } else if (timerId == TIMER_DIAG) {
         result = static_cast<int>(diagCyclicProcess());
     } else if (timerId == TIMER_LISTS) {
-        (void)modules().cyclicCheckSceneLists();
+        (void)cyclicCheckSceneLists();
         (void)cyclicCheckLibraryLists();
         (void)cyclicCheckFileLists();
         for (unsigned int bank = 0; bank < 2; ++bank) {
@@ -755,7 +755,7 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParamSub(unsigned int field, 
         }
     }
     if (field == 10 && depth > 2 && lies(ADDR_BANK_INFO, nodes, depth) && channels[0] < 2) {
-        MMSFUNC::ISceneList* list = modules().sceneList(channels[0]);
+        MMSFUNC::ISceneList* list = sceneList(channels[0]);
         if (list != nullptr) {
             (void)list->compensateSceneItem(channels[1]);
         }
@@ -785,7 +785,7 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParamSub(unsigned int field, 
 unsigned int TavrinDeviceControlThread::refreshRecallSafeCache()
 {
     for (unsigned int bank = 0; bank < 2; ++bank) {
-        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+        if (MMSFUNC::ISceneList* list = sceneList(bank)) {
             (void)list->refreshFilterCache(nullptr);
         }
     }
@@ -896,7 +896,7 @@ unsigned int TavrinDeviceControlThread::shutdown()
     (void)timers().deleteTimer(TIMER_LISTS, false);
     if (m_collectionReady) {
         (void)finalizeUserLevel();
-        (void)modules().finalizeSceneLists();
+        (void)finalizeSceneLists();
         (void)finalizeLibraryLists();
         (void)finalizeFileLists();
         // The list too: a scene stored since the last timer tick is named
@@ -1023,7 +1023,7 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
     if (list == nullptr) {
         return kFailed;
     }
-    const unsigned int bank = list == modules().sceneList(0) ? 0 : 1;
+    const unsigned int bank = list == sceneList(0) ? 0 : 1;
     const std::string number = list->numberString(item);
     switch (action) {
     case MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN:
@@ -1285,7 +1285,7 @@ unsigned int TavrinDeviceControlThread::initializeAll()
         (void)sendMemoryEvent(event);
     }
     (void)fsw_sync();
-    (void)modules().cyclicCheckSceneLists();
+    (void)cyclicCheckSceneLists();
     (void)cyclicCheckLibraryLists();
     m_sceneListFlags[0] = m_sceneListFlags[1] = 0;
     m_libraryListFlags[0] = m_libraryListFlags[1] = 0;
@@ -1414,7 +1414,7 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
     (void)userMessage("Disconnect").sendWithWaiting("Sync");
     unsigned int result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
     for (unsigned int bank = 0; bank < 2; ++bank) {
-        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+        if (MMSFUNC::ISceneList* list = sceneList(bank)) {
             (void)list->stopCheck();
         }
     }
@@ -1444,7 +1444,7 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
         (void)sendMemoryEvent(event);
     }
     for (unsigned int bank = 0; bank < 2; ++bank) {
-        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+        if (MMSFUNC::ISceneList* list = sceneList(bank)) {
             (void)list->startCheck();
         }
     }
@@ -1454,7 +1454,7 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
         }
     }
     for (unsigned int bank = 0; bank < 2; ++bank) {
-        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+        if (MMSFUNC::ISceneList* list = sceneList(bank)) {
             (void)list->refresh();
         }
     }
@@ -1496,7 +1496,7 @@ unsigned int TavrinDeviceControlThread::sendSceneRecallNotice()
 
 unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage& message)
 {
-    MMSFUNC::ISceneList* list = modules().sceneList(static_cast<unsigned int>(message.data("Category").toInt32()));
+    MMSFUNC::ISceneList* list = sceneList(static_cast<unsigned int>(message.data("Category").toInt32()));
     if (list == nullptr) {
         return 0;
     }
@@ -1537,7 +1537,7 @@ unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage&
         }
     } else if (operation == "ListCompensation" || operation == "ClearGarbageFiles") {
         for (unsigned int bank = 0; bank < 2; ++bank) {
-            if (MMSFUNC::ISceneList* each = modules().sceneList(bank)) {
+            if (MMSFUNC::ISceneList* each = sceneList(bank)) {
                 result |= operation == "ListCompensation" ? each->compensateMMS() : each->clearGarbageFiles();
             }
         }
@@ -1551,7 +1551,7 @@ unsigned int TavrinDeviceControlThread::commandPrepareToSync(const TMS::Abstract
     const unsigned int unit = numberKey(message, "UnitId");
     if (direction == (isClient() ? "ServerToClient" : "ClientToServer")) {
         for (unsigned int bank = 0; bank < 2; ++bank) {
-            if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            if (MMSFUNC::ISceneList* list = sceneList(bank)) {
                 (void)list->clearAllItems(true);
             }
             if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {

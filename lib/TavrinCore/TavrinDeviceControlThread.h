@@ -69,7 +69,7 @@ public:
 
     // Not owned; null restores the set that does nothing. Set before start.
     static void setModules(ITavrinDeviceControlModules* modules);
-    // The scene bank of the modules, null when it does not exist.
+    // The scene bank of the facade, null when it does not exist.
     static MMSFUNC::ISceneList* sceneList(unsigned int bank);
 
     int onInitialize(const TMS::DataMap& dataMap) override;

@@ -14,7 +14,10 @@
 #include "FaderBank/faderbank_ILinkControl.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientSystemThread.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "TavrinCore/TavrinDeviceControlThread.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 
@@ -73,6 +76,17 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
         ASSERT_EQ(0, system.start(TMS::AbstractMessage::getNullDataMap()));
         // The device-control thread builds the parameter tree and reports it.
         ASSERT_TRUE(tavrintest::waitUntil([&] { return value(*g_Bridge, "MMSState") == 1; }, 60000));
+        // With it the two scene banks, for every client; the editor stores
+        // on the asking thread.
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            MMSFUNC::ISceneList* list = TAVRIN::TavrinSceneListFacade().sceneList(
+                static_cast<TAVRIN::TavrinSceneListFacade::SceneListCategory>(bank));
+            ASSERT_NE(nullptr, list) << bank;
+            EXPECT_EQ(list, TAVRIN::TavrinDeviceControlThread::sceneList(bank));
+        }
+        MMSFUNC::ISceneList* bankB = TAVRIN::TavrinDeviceControlThread::sceneList(1);
+        ASSERT_EQ(0u, bankB->store("B03", "Verse", "", "", 0, 0, nullptr, nullptr));
+        EXPECT_TRUE(bankB->find("B03").isValid());
         tavrintest::settle(100);
         EXPECT_EQ(0u, value(*g_Bridge, "ProductState"));
         g_Bridge->run([] {

@@ -3,7 +3,10 @@
 // descriptor, an unusable user folder, the change fan-out and shutdown.
 #include "DeviceControlTestSupport.h"
 
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ListItemHandle.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
@@ -81,6 +84,15 @@ TEST(DeviceControlStart, FirstRunFillsTheUserFolderRestoresAndStops)
         EXPECT_STREQ("ConsoleStatus", facades.getFacadeName(17));
         EXPECT_EQ(nullptr, facades.getFacadeName(18));
         EXPECT_EQ(nullptr, facades.getCommFilter(15));  // built without filters
+        // Both scene banks over the user's scene folder, for every client.
+        const char* const kBanks[] = {"BankA", "BankB"};
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            MMSFUNC::ISceneList* list =
+                TAVRIN::TavrinSceneListFacade().sceneList(static_cast<TAVRIN::TavrinSceneListFacade::SceneListCategory>(bank));
+            ASSERT_NE(nullptr, list) << bank;
+            EXPECT_EQ(list, TAVRIN::TavrinDeviceControlThread::sceneList(bank));
+            EXPECT_EQ(folder.user + "/SceneList/" + kBanks[bank], list->currentDir());
+        }
         // The time zone of the defaults is kept.
         MMSFUNC::MMSAddress city(&core.control.fieldCollection(), 4, nullptr, "DateTime/CityName");
         JVariant name;
@@ -91,6 +103,7 @@ TEST(DeviceControlStart, FirstRunFillsTheUserFolderRestoresAndStops)
         for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
             EXPECT_FALSE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
         }
+        EXPECT_EQ(nullptr, TAVRIN::TavrinDeviceControlThread::sceneList(0));
     }
     // Shutdown wrote every backup.
     for (const char* file : kBackups) {
@@ -193,6 +206,29 @@ TEST(DeviceControlStart, ClosingWritesTheSceneListWithTheOtherBackups)
     ASSERT_EQ(0u, name.getValue(value));
     ASSERT_NE(nullptr, value.toString());
     EXPECT_STREQ("late.zqs", value.toString());
+}
+
+// A scene stored in a bank just before closing is in its bank again after
+// the restart.
+TEST(DeviceControlStart, ASceneStoredJustBeforeClosingIsKept)
+{
+    CoreFolder folder;
+    {
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        MMSFUNC::ISceneList* bank = TAVRIN::TavrinDeviceControlThread::sceneList(1);
+        ASSERT_NE(nullptr, bank);
+        ASSERT_EQ(0u, bank->store("B05", "Late", "", "", 0, 0, nullptr, nullptr));
+    }
+    RunningCore again;
+    ASSERT_EQ(1u, again.mmsState());
+    MMSFUNC::ISceneList* bank = TAVRIN::TavrinDeviceControlThread::sceneList(1);
+    ASSERT_NE(nullptr, bank);
+    const MMSFUNC::ListItemHandle stored = bank->find("B05");
+    ASSERT_TRUE(stored.isValid());
+    JVariant title;
+    ASSERT_EQ(0u, bank->getInfoPrm(stored, "Info/Title", nullptr, 0, title, 0));
+    EXPECT_STREQ("Late", title.toString());
 }
 
 TEST(DeviceControlStart, AMissingDescriptorStopsTheStartAfterBuildingTheOthers)
