@@ -2,6 +2,7 @@
 
 #include "MMS/Core/Field.h"
 #include "MMS/Core/IField.h"
+#include "MMSFunc/config/mmsf_ConsoleFamilyImpls.h"
 #include "MMSFunc/mmsf_IUserLevelFilter.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
 #include "TMS/ThreadRepository.h"
@@ -310,6 +311,9 @@ unsigned int TavrinDeviceControlThread::startUp()
     }
     (void)MMSFUNC::FieldCollectionForZQ::initialize();
     m_collectionReady = true;
+    // The console family's presets, library filter and user levels behind
+    // the shared list and filter owners that the lists below create.
+    (void)MMSFUNC::installConsoleFamilyImpls();
 
     if (!exists(userRoot + kPresetCopiedMarker)) {
         (void)initializeUserFolders();
