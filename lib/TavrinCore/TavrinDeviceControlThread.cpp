@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <thread>
 #include <mutex>
@@ -124,6 +125,21 @@ bool isDirectory(const std::string& path)
 {
     unsigned int attributes = 0;
     return fsw_getAttribute(&attributes, path.c_str()) == 0 && (attributes & 0x80u) != 0;
+}
+
+// Anything at the path but a missing or empty folder (what cannot be
+// looked at counts as something).
+bool holdsSomething(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return false;
+    }
+    if (error || status.type() != std::filesystem::file_type::directory) {
+        return true;
+    }
+    return !std::filesystem::is_empty(path, error) || error;
 }
 
 }  // namespace
@@ -316,7 +332,7 @@ unsigned int TavrinDeviceControlThread::startUp()
     (void)MMSFUNC::installConsoleFamilyImpls();
 
     if (!exists(userRoot + kPresetCopiedMarker)) {
-        (void)initializeUserFolders();
+        (void)initializeUserFolders(false);
         T_FSW_HANDLE handle;
         const std::string marker = userRoot + kPresetCopiedMarker;
         if (fsw_open(&handle, marker.c_str(), FSW_OPEN_WRITE | FSW_OPEN_CREATE) == 0) {
@@ -409,6 +425,12 @@ unsigned int TavrinDeviceControlThread::applyTimeZone()
 
 unsigned int TavrinDeviceControlThread::initializeDataDir(TavrinProductInfo::DataDirId id, const char* subFolder)
 {
+    return replaceDataDir(id, subFolder, false);
+}
+
+unsigned int TavrinDeviceControlThread::replaceDataDir(TavrinProductInfo::DataDirId id, const char* subFolder,
+                                                       bool presetIsEmpty)
+{
     TavrinProductInfo& product = TavrinProductInfo::getInstance();
     std::string target = product.dataPath(id, false);
     std::string source = product.dataPath(id, true);
@@ -428,8 +450,14 @@ unsigned int TavrinDeviceControlThread::initializeDataDir(TavrinProductInfo::Dat
     unsigned int result = 0;
     if (isDirectory(source)) {
         result = fsw_copyDir(source.c_str(), fresh.c_str());
-    } else {
+    } else if (!holdsSomething(target) ||
+               (presetIsEmpty && isDirectory(product.dataPath(TavrinProductInfo::DATADIR_ROOT, true)))) {
         result = fsw_makeDir(fresh.c_str());
+    } else {
+        // The user's data are not replaced by nothing.
+        (void)outputLog("[E] TavrinDeviceControlThread::initializeDataDir - No factory preset '%s'; '%s' was kept.\n",
+                        source.c_str(), target.c_str());
+        return kFailed;
     }
     if (failed(result)) {
         (void)fsw_removeDir(fresh.c_str(), true);
@@ -1256,7 +1284,7 @@ int TavrinDeviceControlThread::onReceiveMessage(const TMS::AbstractMessage& mess
     return base;
 }
 
-unsigned int TavrinDeviceControlThread::initializeUserFolders()
+unsigned int TavrinDeviceControlThread::initializeUserFolders(bool presetIsEmpty)
 {
     // Every user folder but "/System", which no factory preset replaces.
     static const struct {
@@ -1272,7 +1300,7 @@ unsigned int TavrinDeviceControlThread::initializeUserFolders()
                     {TavrinProductInfo::DATADIR_USER_ACCOUNT, nullptr}};
     unsigned int result = 0;
     for (const auto& folder : kFolders) {
-        result |= initializeDataDir(folder.id, folder.sub);
+        result |= replaceDataDir(folder.id, folder.sub, presetIsEmpty);
     }
     return result;
 }
@@ -1280,7 +1308,7 @@ unsigned int TavrinDeviceControlThread::initializeUserFolders()
 unsigned int TavrinDeviceControlThread::initializeAll()
 {
     unsigned int result = 0;
-    result |= initializeUserFolders();
+    result |= initializeUserFolders(true);
     result |= TavrinDefaultData::initializeUserData(true);
     result |= m_currentBackup.backupMMSForcely();
     result |= m_unloadableBackup.backupMMSForcely();
@@ -1302,8 +1330,8 @@ unsigned int TavrinDeviceControlThread::initializeAll()
 
 unsigned int TavrinDeviceControlThread::initializeCurrent()
 {
-    unsigned int result = initializeDataDir(TavrinProductInfo::DATADIR_CURRENT, nullptr);
-    result |= initializeDataDir(TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr);
+    unsigned int result = replaceDataDir(TavrinProductInfo::DATADIR_CURRENT, nullptr, true);
+    result |= replaceDataDir(TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr, true);
     result |= TavrinDefaultData::initializeUserData(false);
     result |= m_currentBackup.backupMMSForcely();
     result |= m_unloadableBackup.backupMMSForcely();
@@ -1316,7 +1344,7 @@ unsigned int TavrinDeviceControlThread::initializeCurrent()
 
 unsigned int TavrinDeviceControlThread::initializeSystem()
 {
-    unsigned int result = initializeDataDir(TavrinProductInfo::DATADIR_SYSTEM, nullptr);
+    unsigned int result = replaceDataDir(TavrinProductInfo::DATADIR_SYSTEM, nullptr, true);
     result |= TavrinDefaultData::initializeSystemData();
     result |= m_systemBackup.backupMMSForcely();
     (void)sendMemoryEvent(EVENT_RECALLED);

@@ -121,9 +121,14 @@ TEST(DeviceControlStart, TheMarkerKeepsTheUserFoldersOnTheNextStart)
         ASSERT_EQ(1u, second.mmsState());
     }
     EXPECT_TRUE(exists(folder.user + "/SceneList/BankA/mine.txt"));
+    // Without the marker the factory folders are copied again; one that
+    // the factory preset does not have leaves the user's folder as it is.
+    writeFile(folder.user + "/Current/old.txt", "replaced");
+    ASSERT_EQ(0, std::system(("mkdir -p '" + folder.resources + "/FactoryPreset/Current'").c_str()));
     ASSERT_EQ(0, unlink((folder.user + "/preset_copied").c_str()));
     { RunningCore third; }
-    EXPECT_FALSE(exists(folder.user + "/SceneList/BankA/mine.txt"));
+    EXPECT_FALSE(exists(folder.user + "/Current/old.txt"));
+    EXPECT_TRUE(exists(folder.user + "/SceneList/BankA/mine.txt"));
     EXPECT_TRUE(exists(folder.user + "/preset_copied"));
 }
 
@@ -264,16 +269,23 @@ TEST(DeviceControlStart, RefusesAUserFolderItCannotUse)
     EXPECT_FALSE(exists("/preset_copied"));
 }
 
-TEST(DeviceControlData, InitializeDataDirReplacesOnlyItsFolderAndKeepsDataWhenTheCopyFails)
+TEST(DeviceControlData, InitializeDataDirReplacesOnlyItsFolderAndKeepsDataWithoutACompleteCopy)
 {
     CoreFolder folder;
     RunningCore core;
     ASSERT_EQ(1u, core.mmsState());
     const std::string preset = folder.resources + "/FactoryPreset/SceneList/BankA";
-    ASSERT_EQ(0, std::system(("mkdir -p '" + preset + "'").c_str()));
-    writeFile(preset + "/factory.txt", "factory");
     writeFile(folder.user + "/SceneList/BankA/user.txt", "user");
     writeFile(folder.user + "/SceneList/BankB/user.txt", "user");
+    // No factory preset of the folder: the user's data stay, the failure is
+    // answered; an empty folder has nothing to lose.
+    EXPECT_EQ(0x80000000u, core.control.initializeDataDir(TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"));
+    EXPECT_EQ("user", contents(folder.user + "/SceneList/BankA/user.txt"));
+    EXPECT_EQ(0u, core.control.initializeDataDir(TavrinProductInfo::DATADIR_LIBRARY, "BankB"));
+    EXPECT_TRUE(exists(folder.user + "/Library/BankB"));
+
+    ASSERT_EQ(0, std::system(("mkdir -p '" + preset + "'").c_str()));
+    writeFile(preset + "/factory.txt", "factory");
 
     EXPECT_EQ(0u, core.control.initializeDataDir(TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"));
     EXPECT_FALSE(exists(folder.user + "/SceneList/BankA/user.txt"));
