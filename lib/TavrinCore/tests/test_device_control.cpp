@@ -236,6 +236,28 @@ TEST(DeviceControlStart, ASceneStoredJustBeforeClosingIsKept)
     EXPECT_STREQ("Late", title.toString());
 }
 
+// The rule defaults hold for the tree of every start in one process, not
+// only for the first tree's fields.
+TEST(DeviceControlStart, RuleDefaultsFollowATreeBuiltAgain)
+{
+    CoreFolder folder;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        MMSFUNC::MMSAddress name(&core.control.fieldCollection(), 0, nullptr, "InputChannel/Label/Name");
+        ASSERT_EQ(0u, name.setCh(0, 8));
+        JVariant value;
+        ASSERT_EQ(0u, name.getDefault(value));
+        ASSERT_NE(nullptr, value.toString());
+        EXPECT_STREQ("ch 9", value.toString());
+        MMSFUNC::MMSAddress pan(&core.control.fieldCollection(), 0, nullptr, "StInChannel/ToStMix/Pan");
+        ASSERT_EQ(0u, pan.setCh(0, 1));
+        ASSERT_EQ(0u, pan.getDefault(value));
+        EXPECT_EQ(63, value.toInt32());
+    }
+}
+
 TEST(DeviceControlStart, AMissingDescriptorStopsTheStartAfterBuildingTheOthers)
 {
     CoreFolder folder(false);
