@@ -389,15 +389,24 @@ unsigned int TavrinDeviceControlThread::restoreBackups()
     unsigned int result = 0;
     for (const Backup& b : backups) {
         const std::string folder = product.dataPath(b.folder, false);
+        const std::string file = folder + "/" + b.name;
+        // Nothing written yet (a first start) is no error.
+        const bool written = exists(file) || exists(file + ".old");
         unsigned int restored = b.backup->initialize(b.mode, &m_fieldCollection, folder.c_str(), b.name);
         if (!failed(restored)) {
             restored = b.backup->restoreMMS();
         }
         if (restored != 0) {
             m_unrestoredBackups |= 1u << (b.mode - 1);
-            (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - '%s' was not restored (%08X); the "
-                            "fields start from their defaults.\n",
-                            b.name, restored);
+            if (written || failed(restored)) {
+                (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - '%s' was not restored (%08X); the "
+                                "fields start from their defaults.\n",
+                                b.name, restored);
+            } else {
+                (void)outputLog("[i] TavrinDeviceControlThread::onInitialize - '%s' has not been written yet; the "
+                                "fields start from their defaults.\n",
+                                b.name);
+            }
         }
         result |= restored & kFailed;
     }

@@ -15,6 +15,9 @@
 
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 using namespace tavrintest;
 using TAVRIN::TavrinProductInfo;
 
@@ -49,6 +52,19 @@ bool registered(const char* name)
     return DeviceControl::MMSInstanceBroker::getInstance().checkItem(&type, name) == 0;
 }
 
+// The lines of the thread's log that hold the text.
+std::vector<std::string> logLines(TMS::AbstractThread& thread, const std::string& text)
+{
+    std::vector<std::string> found;
+    for (unsigned int i = 0; i < thread.logger().size(); ++i) {
+        char line[300] = {};
+        if (thread.logger().get(i, line, sizeof(line)) == 0 && std::string(line).find(text) != std::string::npos) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
 time_t modified(const std::string& path)
 {
     struct stat info;
@@ -74,6 +90,13 @@ TEST(DeviceControlStart, FirstRunFillsTheUserFolderRestoresAndStops)
         // previous copy; the others had nothing to restore.
         EXPECT_TRUE(exists(folder.user + "/CurrentList/CurrentListBackupFile.bup.old"));
         EXPECT_EQ(0xDu, core.control.unrestoredBackups());
+        // A first start has no backups yet: no error is logged for them.
+        const std::vector<std::string> unwritten = logLines(core.control, "has not been written yet");
+        EXPECT_EQ(3u, unwritten.size());
+        for (const std::string& line : unwritten) {
+            EXPECT_EQ(0u, line.find("[i] ")) << line;
+        }
+        EXPECT_EQ(std::vector<std::string>(), logLines(core.control, "[E]"));
         for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
             EXPECT_TRUE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
         }
@@ -178,6 +201,8 @@ TEST(DeviceControlStart, RestoresFromTheBackupOrItsPreviousCopy)
         ASSERT_EQ(1u, core.mmsState());
         EXPECT_EQ(c.expected, readUInt(core, 3, "MixerConfiguration/Mode"));
         EXPECT_EQ(c.expected == 1, (core.control.unrestoredBackups() & 1u) != 0);
+        // Backups that are there and cannot be read are an error.
+        EXPECT_EQ(c.movedAside ? 1u : 0u, logLines(core.control, "[E] TavrinDeviceControlThread").size());
         // Both files hold the tree's state again.
         EXPECT_TRUE(exists(file));
         EXPECT_EQ(contents(file).size(), contents(file + ".old").size());
