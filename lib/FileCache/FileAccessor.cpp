@@ -151,10 +151,10 @@ unsigned int FileAccessor::close()
     if (!isOpened()) {
         return RESULT_WRONG_STATE;
     }
+    // The stream is gone whatever the close answered (a failed close is a
+    // write that did not reach the disk): closing it again would free it twice.
     const unsigned int rc = fsw_close(&m_Handle);
-    if (rc == FSW_OK) {
-        m_Handle = nullptr;
-    }
+    m_Handle = nullptr;
     return rc;
 }
 

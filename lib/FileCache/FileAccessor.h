@@ -67,6 +67,7 @@ public:
     virtual ~FileAccessor();
 
     unsigned int open(const char* path, OpenMode mode);
+    // Closed afterwards even when the close fails; the failure is answered.
     unsigned int close();
     // count receives the bytes read or written (may be null).
     unsigned int read(void* buffer, unsigned int size, unsigned int* count) const;

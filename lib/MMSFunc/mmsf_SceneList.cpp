@@ -1,5 +1,6 @@
 #include "MMSFunc/mmsf_SceneList.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -105,7 +106,7 @@ unsigned int SceneList::initialize(const char* name, FieldCollection& collection
     (void)m_RecallUndo.initialize(&collection);
     (void)clearAllUndo();
     unsigned int rc = refresh();
-    rc |= clearGarbageFiles();  // after the items are read from the slots
+    rc |= takeInStrayFiles();  // after the items are read from the slots
     (void)makeBackupFolder(m_Folder.currentDir());
     for (FILECACHE::VDir::iterator it = m_Folder.begin(); it != m_Folder.end(); ++it) {
         if ((*it)->isFile()) {
@@ -878,6 +879,53 @@ unsigned int SceneList::clearGarbageFiles()
     }
     for (const std::string& name : garbage) {
         (void)m_Folder.remove(name.c_str(), false);
+    }
+    return 0;
+}
+
+unsigned int SceneList::takeInStrayFiles()
+{
+    const std::vector<JVariant> names = readFileNames();
+    const unsigned int slots = static_cast<unsigned int>(std::min<size_t>(m_Capacity, names.size()));
+    std::vector<bool> taken(slots, false);
+    for (unsigned int i = 0; i < slots; ++i) {
+        const char* text = names[i].toString(nullptr);
+        taken[i] = text != nullptr && text[0] != '\0';
+    }
+    std::vector<std::pair<std::string, bool>> strays;  // name, is a scene file
+    for (FILECACHE::VDir::iterator it = m_Folder.begin(); it != m_Folder.end(); ++it) {
+        if (!(*it)->isFile()) {
+            continue;
+        }
+        bool named = false;
+        for (unsigned int i = 0; i < slots && !named; ++i) {
+            const char* text = names[i].toString(nullptr);
+            named = taken[i] && std::string(text) == (*it)->name();
+        }
+        if (!named) {
+            strays.emplace_back((*it)->name(), (*it)->extention() == "zqs");
+        }
+    }
+    unsigned int free = 0;
+    for (const auto& stray : strays) {
+        while (free < slots && taken[free]) {
+            ++free;
+        }
+        const std::string number = m_Impl != nullptr && free < slots ? m_Impl->cnvIndex2Number(free, m_Bank) : "";
+        SceneItem* created = stray.second && !number.empty() ? newItem() : nullptr;
+        if (created == nullptr || failed(created->importFromFile(number.c_str(), stray.first.c_str(), false))) {
+            delete created;
+            J_DEVICELOG("[W] SceneList::initialize - [%s] is named by no slot of %s; it was left in the folder.\n",
+                        stray.first.c_str(), m_Folder.name());
+            continue;
+        }
+        (void)addItem(created, ADDREASON_NEW);
+        taken[free] = true;
+        J_DEVICELOG("[i] SceneList::initialize - [%s] was named by no slot of %s; it was taken in as %s.\n",
+                    stray.first.c_str(), m_Folder.name(), number.c_str());
+    }
+    if (!strays.empty()) {
+        (void)refreshSceneStatus();
     }
     return 0;
 }

@@ -121,6 +121,10 @@ private:
     unsigned int slotIndex(const SceneItem& item) const;
     unsigned int writeSlot(unsigned int index, const std::string& name);
     std::vector<JVariant> readFileNames() const;
+    // At start-up: a scene file that no slot names (stored after the list
+    // was last backed up) goes into the first free slot; anything else in
+    // the folder stays where it is.
+    unsigned int takeInStrayFiles();
     std::string undoPath(CATEGORY_OF_FILEOPERATION category) const;
     void claimUndo(CATEGORY_OF_FILEOPERATION category);
     bool ownsUndo(CATEGORY_OF_FILEOPERATION category, bool orUnowned) const;

@@ -15,7 +15,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace TAVRIN {
 
@@ -506,26 +508,51 @@ const TavrinDefaultData::DefaultValueInfo* TavrinDefaultData::DefaultValueInfoMa
     return found != m_Map.end() ? found->second : nullptr;
 }
 
+namespace {
+
+// The map over the fields of one tree: the order compares field objects,
+// which a tree built again replaces.
+struct DefaultValueInfoMapOfTree : TavrinDefaultData::DefaultValueInfoMap {
+    explicit DefaultValueInfoMapOfTree(unsigned int tree) : generation(tree)
+    {
+        MMSFUNC::FieldCollectionForZQ fields;
+        for (const TavrinDefaultData::DefaultValueInfo& row : TavrinDefaultData::m_DefaultValueInfo) {
+            MMSFUNC::MMSAddress address;
+            if ((address.setAddress(&fields, row.field, fieldName(fields, row.field), row.address) & kFailed) != 0 ||
+                !address.isValid()) {
+                continue;
+            }
+            add(address, &row);
+        }
+    }
+    const unsigned int generation;
+};
+
+} // namespace
+
 const TavrinDefaultData::DefaultValueInfoMap& TavrinDefaultData::defaultValueInfoMap()
 {
-    // Built once, under the initialisation lock of the local static, so that
-    // two threads reading their first default never build it together.
-    struct Builder : DefaultValueInfoMap {
-        Builder()
-        {
-            MMSFUNC::FieldCollectionForZQ fields;
-            for (const DefaultValueInfo& row : m_DefaultValueInfo) {
-                MMSFUNC::MMSAddress address;
-                if ((address.setAddress(&fields, row.field, fieldName(fields, row.field), row.address) & kFailed) != 0 ||
-                    !address.isValid()) {
-                    continue;
-                }
-                add(address, &row);
-            }
-        }
-    };
-    static const Builder map;
-    return map;
+    // Built on the first lookup of each tree, under one lock, so that two
+    // threads reading their first default never build it together. The maps
+    // of earlier trees stay to the end of the process: a reader may still
+    // be inside one.
+    static std::atomic<const DefaultValueInfoMapOfTree*> current{nullptr};
+    static std::mutex building;
+    static std::vector<std::unique_ptr<const DefaultValueInfoMapOfTree>> built;
+    const unsigned int tree = MMSFUNC::FieldCollectionForZQ::generation();
+    const DefaultValueInfoMapOfTree* map = current.load(std::memory_order_acquire);
+    if (map != nullptr && map->generation == tree) {
+        return *map;
+    }
+    std::lock_guard<std::mutex> hold(building);
+    map = current.load(std::memory_order_acquire);
+    const unsigned int now = MMSFUNC::FieldCollectionForZQ::generation();
+    if (map == nullptr || map->generation != now) {
+        built.emplace_back(new DefaultValueInfoMapOfTree(now));
+        map = built.back().get();
+        current.store(map, std::memory_order_release);
+    }
+    return *map;
 }
 
 unsigned int TavrinDefaultData::getDefaultValueFromDescriptor(JVariant& value, const MMSFUNC::MMSAddress& address)

@@ -46,7 +46,8 @@ public:
     };
     class DefaultValueInfoMap {
     public:
-        // Built on the first lookup, once, whichever threads ask.
+        // Built on the first lookup over each tree, once, whichever threads
+        // ask.
         const DefaultValueInfo* find(const MMSFUNC::MMSAddress& address) const;
 
     protected:

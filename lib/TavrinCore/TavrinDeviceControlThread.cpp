@@ -2,6 +2,7 @@
 
 #include "MMS/Core/Field.h"
 #include "MMS/Core/IField.h"
+#include "MMSFunc/config/mmsf_ConsoleFamilyImpls.h"
 #include "MMSFunc/mmsf_IUserLevelFilter.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
 #include "TMS/ThreadRepository.h"
@@ -19,6 +20,7 @@
 #include "TavrinCore/TavrinNetworkSettings.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinLibraryListFacade.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
 #include "WMSG/WarningRequest.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinCore/TavrinStorageMountChecker.h"
@@ -36,6 +38,7 @@
 #include <cstdio>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <thread>
 #include <mutex>
@@ -149,6 +152,21 @@ private:
     bool m_ended;
 };
 
+// Anything at the path but a missing or empty folder (what cannot be
+// looked at counts as something).
+bool holdsSomething(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return false;
+    }
+    if (error || status.type() != std::filesystem::file_type::directory) {
+        return true;
+    }
+    return !std::filesystem::is_empty(path, error) || error;
+}
+
 }  // namespace
 
 const TavrinDeviceControlThread::WatchedAddress
@@ -219,7 +237,7 @@ void TavrinDeviceControlThread::setModules(ITavrinDeviceControlModules* set)
 
 MMSFUNC::ISceneList* TavrinDeviceControlThread::sceneList(unsigned int bank)
 {
-    return modules().sceneList(bank);
+    return TavrinSceneListFacade().sceneList(static_cast<TavrinSceneListFacade::SceneListCategory>(bank));
 }
 
 void TavrinDeviceControlThread::setShutdownWaitLimitMs(unsigned int ms)
@@ -334,9 +352,12 @@ unsigned int TavrinDeviceControlThread::startUp()
     }
     (void)MMSFUNC::FieldCollectionForZQ::initialize();
     m_collectionReady = true;
+    // The console family's presets, library filter and user levels behind
+    // the shared list and filter owners that the lists below create.
+    (void)MMSFUNC::installConsoleFamilyImpls();
 
     if (!exists(userRoot + kPresetCopiedMarker)) {
-        (void)initializeUserFolders();
+        (void)initializeUserFolders(false);
         T_FSW_HANDLE handle;
         const std::string marker = userRoot + kPresetCopiedMarker;
         if (fsw_open(&handle, marker.c_str(), FSW_OPEN_WRITE | FSW_OPEN_CREATE) == 0) {
@@ -356,8 +377,7 @@ unsigned int TavrinDeviceControlThread::startUp()
     (void)timers().getTimer(TIMER_LISTS).start();
 
     (void)applyTimeZone();
-    (void)modules().initializeSceneLists(product.dataPath(TavrinProductInfo::DATADIR_SCENE_LIST, false).c_str(),
-                                         this);
+    (void)initializeSceneLists(product.dataPath(TavrinProductInfo::DATADIR_SCENE_LIST, false).c_str(), this);
     (void)initializeLibraryLists(product.dataPath(TavrinProductInfo::DATADIR_LIBRARY, false).c_str(), this);
     (void)initializeFileLists(product.storagePath().c_str(), this);
     (void)initializeUserLevel();
@@ -394,15 +414,24 @@ unsigned int TavrinDeviceControlThread::restoreBackups()
     unsigned int result = 0;
     for (const Backup& b : backups) {
         const std::string folder = product.dataPath(b.folder, false);
+        const std::string file = folder + "/" + b.name;
+        // Nothing written yet (a first start) is no error.
+        const bool written = exists(file) || exists(file + ".old");
         unsigned int restored = b.backup->initialize(b.mode, &m_fieldCollection, folder.c_str(), b.name);
         if (!failed(restored)) {
             restored = b.backup->restoreMMS();
         }
         if (restored != 0) {
             m_unrestoredBackups |= 1u << (b.mode - 1);
-            (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - '%s' was not restored (%08X); the "
-                            "fields start from their defaults.\n",
-                            b.name, restored);
+            if (written || failed(restored)) {
+                (void)outputLog("[E] TavrinDeviceControlThread::onInitialize - '%s' was not restored (%08X); the "
+                                "fields start from their defaults.\n",
+                                b.name, restored);
+            } else {
+                (void)outputLog("[i] TavrinDeviceControlThread::onInitialize - '%s' has not been written yet; the "
+                                "fields start from their defaults.\n",
+                                b.name);
+            }
         }
         result |= restored & kFailed;
     }
@@ -430,6 +459,12 @@ unsigned int TavrinDeviceControlThread::applyTimeZone()
 
 unsigned int TavrinDeviceControlThread::initializeDataDir(TavrinProductInfo::DataDirId id, const char* subFolder)
 {
+    return replaceDataDir(id, subFolder, false);
+}
+
+unsigned int TavrinDeviceControlThread::replaceDataDir(TavrinProductInfo::DataDirId id, const char* subFolder,
+                                                       bool presetIsEmpty)
+{
     TavrinProductInfo& product = TavrinProductInfo::getInstance();
     std::string target = product.dataPath(id, false);
     std::string source = product.dataPath(id, true);
@@ -449,8 +484,14 @@ unsigned int TavrinDeviceControlThread::initializeDataDir(TavrinProductInfo::Dat
     unsigned int result = 0;
     if (isDirectory(source)) {
         result = fsw_copyDir(source.c_str(), fresh.c_str());
-    } else {
+    } else if (!holdsSomething(target) ||
+               (presetIsEmpty && isDirectory(product.dataPath(TavrinProductInfo::DATADIR_ROOT, true)))) {
         result = fsw_makeDir(fresh.c_str());
+    } else {
+        // The user's data are not replaced by nothing.
+        (void)outputLog("[E] TavrinDeviceControlThread::initializeDataDir - No factory preset '%s'; '%s' was kept.\n",
+                        source.c_str(), target.c_str());
+        return kFailed;
     }
     if (failed(result)) {
         (void)fsw_removeDir(fresh.c_str(), true);
@@ -537,8 +578,8 @@ void TavrinDeviceControlThread::runListFlags(unsigned char& flags, unsigned int 
         return;
     }
     if ((flags & 2u) != 0) {
-        if (kind == 0 && modules().sceneList(bank) != nullptr) {
-            (void)modules().sceneList(bank)->refresh();
+        if (kind == 0 && sceneList(bank) != nullptr) {
+            (void)sceneList(bank)->refresh();
         } else if (kind == 1 && TavrinLibraryListFacade::libraryList(bank) != nullptr) {
             (void)TavrinLibraryListFacade::libraryList(bank)->refresh();
         } else if (kind == 2 && TavrinFileListFacade::fileList() != nullptr) {
@@ -561,7 +602,7 @@ int TavrinDeviceControlThread::onTimer(unsigned int timerId, unsigned int count)
     } else if (timerId == TIMER_DIAG) {
         result = static_cast<int>(diagCyclicProcess());
     } else if (timerId == TIMER_LISTS) {
-        (void)modules().cyclicCheckSceneLists();
+        (void)cyclicCheckSceneLists();
         (void)cyclicCheckLibraryLists();
         (void)cyclicCheckFileLists();
         for (unsigned int bank = 0; bank < 2; ++bank) {
@@ -780,7 +821,7 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParamSub(unsigned int field, 
         }
     }
     if (field == 10 && depth > 2 && lies(ADDR_BANK_INFO, nodes, depth) && channels[0] < 2) {
-        MMSFUNC::ISceneList* list = modules().sceneList(channels[0]);
+        MMSFUNC::ISceneList* list = sceneList(channels[0]);
         if (list != nullptr) {
             (void)list->compensateSceneItem(channels[1]);
         }
@@ -810,7 +851,7 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParamSub(unsigned int field, 
 unsigned int TavrinDeviceControlThread::refreshRecallSafeCache()
 {
     for (unsigned int bank = 0; bank < 2; ++bank) {
-        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+        if (MMSFUNC::ISceneList* list = sceneList(bank)) {
             (void)list->refreshFilterCache(nullptr);
         }
     }
@@ -921,10 +962,13 @@ unsigned int TavrinDeviceControlThread::shutdown()
     (void)timers().deleteTimer(TIMER_LISTS, false);
     if (m_collectionReady) {
         (void)finalizeUserLevel();
-        (void)modules().finalizeSceneLists();
+        (void)finalizeSceneLists();
         (void)finalizeLibraryLists();
         (void)finalizeFileLists();
+        // The list too: a scene stored since the last timer tick is named
+        // only there, and would be a stray file at the next start.
         (void)m_currentBackup.backupMMS();
+        (void)m_currentListBackup.backupMMS();
         (void)m_unloadableBackup.backupMMS();
         (void)m_systemBackup.backupMMS();
         (void)TavrinStorageMountChecker::getInstance().finalize();
@@ -1045,7 +1089,7 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
     if (list == nullptr) {
         return kFailed;
     }
-    const unsigned int bank = list == modules().sceneList(0) ? 0 : 1;
+    const unsigned int bank = list == sceneList(0) ? 0 : 1;
     const std::string number = list->numberString(item);
     switch (action) {
     case MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN:
@@ -1277,7 +1321,7 @@ int TavrinDeviceControlThread::onReceiveMessage(const TMS::AbstractMessage& mess
     return base;
 }
 
-unsigned int TavrinDeviceControlThread::initializeUserFolders()
+unsigned int TavrinDeviceControlThread::initializeUserFolders(bool presetIsEmpty)
 {
     // Every user folder but "/System", which no factory preset replaces.
     static const struct {
@@ -1293,7 +1337,7 @@ unsigned int TavrinDeviceControlThread::initializeUserFolders()
                     {TavrinProductInfo::DATADIR_USER_ACCOUNT, nullptr}};
     unsigned int result = 0;
     for (const auto& folder : kFolders) {
-        result |= initializeDataDir(folder.id, folder.sub);
+        result |= replaceDataDir(folder.id, folder.sub, presetIsEmpty);
     }
     return result;
 }
@@ -1301,7 +1345,7 @@ unsigned int TavrinDeviceControlThread::initializeUserFolders()
 unsigned int TavrinDeviceControlThread::initializeAll()
 {
     unsigned int result = 0;
-    result |= initializeUserFolders();
+    result |= initializeUserFolders(true);
     result |= TavrinDefaultData::initializeUserData(true);
     result |= m_currentBackup.backupMMSForcely();
     result |= m_unloadableBackup.backupMMSForcely();
@@ -1310,7 +1354,7 @@ unsigned int TavrinDeviceControlThread::initializeAll()
         (void)sendMemoryEvent(event);
     }
     (void)fsw_sync();
-    (void)modules().cyclicCheckSceneLists();
+    (void)cyclicCheckSceneLists();
     (void)cyclicCheckLibraryLists();
     m_sceneListFlags[0] = m_sceneListFlags[1] = 0;
     m_libraryListFlags[0] = m_libraryListFlags[1] = 0;
@@ -1323,8 +1367,8 @@ unsigned int TavrinDeviceControlThread::initializeAll()
 
 unsigned int TavrinDeviceControlThread::initializeCurrent()
 {
-    unsigned int result = initializeDataDir(TavrinProductInfo::DATADIR_CURRENT, nullptr);
-    result |= initializeDataDir(TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr);
+    unsigned int result = replaceDataDir(TavrinProductInfo::DATADIR_CURRENT, nullptr, true);
+    result |= replaceDataDir(TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, nullptr, true);
     result |= TavrinDefaultData::initializeUserData(false);
     result |= m_currentBackup.backupMMSForcely();
     result |= m_unloadableBackup.backupMMSForcely();
@@ -1337,7 +1381,7 @@ unsigned int TavrinDeviceControlThread::initializeCurrent()
 
 unsigned int TavrinDeviceControlThread::initializeSystem()
 {
-    unsigned int result = initializeDataDir(TavrinProductInfo::DATADIR_SYSTEM, nullptr);
+    unsigned int result = replaceDataDir(TavrinProductInfo::DATADIR_SYSTEM, nullptr, true);
     result |= TavrinDefaultData::initializeSystemData();
     result |= m_systemBackup.backupMMSForcely();
     (void)sendMemoryEvent(EVENT_RECALLED);
@@ -1445,7 +1489,7 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
     (void)userMessage("Disconnect").sendWithWaiting("Sync");
     unsigned int result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
     for (unsigned int bank = 0; bank < 2; ++bank) {
-        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+        if (MMSFUNC::ISceneList* list = sceneList(bank)) {
             (void)list->stopCheck();
         }
     }
@@ -1475,7 +1519,7 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
         (void)sendMemoryEvent(event);
     }
     for (unsigned int bank = 0; bank < 2; ++bank) {
-        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+        if (MMSFUNC::ISceneList* list = sceneList(bank)) {
             (void)list->startCheck();
         }
     }
@@ -1485,7 +1529,7 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
         }
     }
     for (unsigned int bank = 0; bank < 2; ++bank) {
-        if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+        if (MMSFUNC::ISceneList* list = sceneList(bank)) {
             (void)list->refresh();
         }
     }
@@ -1527,7 +1571,7 @@ unsigned int TavrinDeviceControlThread::sendSceneRecallNotice()
 
 unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage& message)
 {
-    MMSFUNC::ISceneList* list = modules().sceneList(static_cast<unsigned int>(message.data("Category").toInt32()));
+    MMSFUNC::ISceneList* list = sceneList(static_cast<unsigned int>(message.data("Category").toInt32()));
     if (list == nullptr) {
         return 0;
     }
@@ -1568,7 +1612,7 @@ unsigned int TavrinDeviceControlThread::commandScene(const TMS::AbstractMessage&
         }
     } else if (operation == "ListCompensation" || operation == "ClearGarbageFiles") {
         for (unsigned int bank = 0; bank < 2; ++bank) {
-            if (MMSFUNC::ISceneList* each = modules().sceneList(bank)) {
+            if (MMSFUNC::ISceneList* each = sceneList(bank)) {
                 result |= operation == "ListCompensation" ? each->compensateMMS() : each->clearGarbageFiles();
             }
         }
@@ -1582,7 +1626,7 @@ unsigned int TavrinDeviceControlThread::commandPrepareToSync(const TMS::Abstract
     const unsigned int unit = numberKey(message, "UnitId");
     if (direction == (isClient() ? "ServerToClient" : "ClientToServer")) {
         for (unsigned int bank = 0; bank < 2; ++bank) {
-            if (MMSFUNC::ISceneList* list = modules().sceneList(bank)) {
+            if (MMSFUNC::ISceneList* list = sceneList(bank)) {
                 (void)list->clearAllItems(true);
             }
             if (MMSFUNC::ILibraryList* list = TavrinLibraryListFacade::libraryList(bank)) {

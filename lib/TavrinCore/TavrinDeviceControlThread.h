@@ -69,7 +69,7 @@ public:
 
     // Not owned; null restores the set that does nothing. Set before start.
     static void setModules(ITavrinDeviceControlModules* modules);
-    // The scene bank of the modules, null when it does not exist.
+    // The scene bank of the facade, null when it does not exist.
     static MMSFUNC::ISceneList* sceneList(unsigned int bank);
 
     int onInitialize(const TMS::DataMap& dataMap) override;
@@ -108,7 +108,9 @@ public:
     unsigned int refreshRecallSafeCache();
     unsigned int refreshLibraryFilterCache();
 
-    // Re-fills one user data folder from its factory preset.
+    // Re-fills one user data folder from its factory preset; without a
+    // complete copy of the preset (none shipped, or the copy failed) the
+    // folder keeps what it holds and 0x80000000 is answered.
     unsigned int initializeDataDir(TavrinProductInfo::DataDirId id, const char* subFolder);
     unsigned int sendMemoryEvent(unsigned int event);
     unsigned int resetEditFlag();
@@ -167,7 +169,10 @@ private:
     unsigned int sendSceneRecallNotice();
     void sendNotice(const char* thread, const char* operation, const char* status, unsigned int factor,
                     const std::string& number);
-    unsigned int initializeUserFolders();
+    // A memory initialisation the user asked for (presetIsEmpty) takes a
+    // folder the factory preset does not have for an empty one.
+    unsigned int replaceDataDir(TavrinProductInfo::DataDirId id, const char* subFolder, bool presetIsEmpty);
+    unsigned int initializeUserFolders(bool presetIsEmpty);
     unsigned int initializeAll();
     unsigned int initializeCurrent();
     unsigned int initializeSystem();

@@ -267,6 +267,9 @@ uint32_t fsw_close(T_FSW_HANDLE* handle) {
     bool p = pre(g_hooks.hookPreClose, handle);
     uint32_t result = fclose(fileOf(handle)) == 0 ? FSW_OK : fsw::mapErrno(errno);
     post(p, g_hooks.hookPostClose, handle);
+    // fclose frees the stream even when it fails: a second close of the same
+    // variable is refused instead of freeing it twice.
+    *handle = FSW_INVALID_HANDLE;
     return result;
 }
 

@@ -6,15 +6,24 @@
 #include <QDir>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
 #include "TMS/ThreadRepository.h"
+#include "dbgc/dbgc_DataLogger.h"
 #include "FaderBank/faderbank_ILinkControl.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientSystemThread.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ListItemHandle.h"
+#include "TavrinCore/TavrinDeviceControlThread.h"
+#include "TavrinCore/TavrinLibraryListFacade.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 
@@ -32,6 +41,20 @@ TMS::AbstractThread* makeBridge()
 TMS::AbstractThread* makeRealBridge()
 {
     return new TAVRIN::TavrinGUIBridgeThread();
+}
+
+// The soft assertions logged since the logger was (re)built.
+std::vector<std::string> softAssertions()
+{
+    DBGC::DataLogger& logger = DBGC::DataLogger::getInstance();
+    std::vector<std::string> found;
+    for (unsigned int i = 0; i < logger.size(DBGC::LOG_CATEGORY_DEVICELOG); ++i) {
+        DBGC::LogRecord record;
+        if (logger.at(DBGC::LOG_CATEGORY_DEVICELOG, i, record) == 0 && record.m_code == DBGC::LOG_CODE_DBGBRK) {
+            found.push_back(record.m_source + ":" + std::to_string(record.m_line));
+        }
+    }
+    return found;
 }
 
 unsigned value(TMS::AbstractThread& thread, const char* key)
@@ -61,6 +84,7 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(
         TAVRIN::TavrinProductInfo::getInstance().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false))));
     TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeBridge);
+    ASSERT_EQ(0u, DBGC::DataLogger::getInstance().initialize(0, 200, 200));
     {
         TavrinClientSystemThread system;
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
@@ -73,6 +97,25 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
         ASSERT_EQ(0, system.start(TMS::AbstractMessage::getNullDataMap()));
         // The device-control thread builds the parameter tree and reports it.
         ASSERT_TRUE(tavrintest::waitUntil([&] { return value(*g_Bridge, "MMSState") == 1; }, 60000));
+        // With it the two scene banks, for every client; the editor stores
+        // on the asking thread.
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            MMSFUNC::ISceneList* list = TAVRIN::TavrinSceneListFacade().sceneList(
+                static_cast<TAVRIN::TavrinSceneListFacade::SceneListCategory>(bank));
+            ASSERT_NE(nullptr, list) << bank;
+            EXPECT_EQ(list, TAVRIN::TavrinDeviceControlThread::sceneList(bank));
+        }
+        MMSFUNC::ISceneList* bankB = TAVRIN::TavrinDeviceControlThread::sceneList(1);
+        ASSERT_EQ(0u, bankB->store("B03", "Verse", "", "", 0, 0, nullptr, nullptr));
+        EXPECT_TRUE(bankB->find("B03").isValid());
+        // The library banks have their presets and filters: a start raises
+        // no soft assertion.
+        MMSFUNC::ILibraryList* library = TAVRIN::TavrinLibraryListFacade::libraryList(0);
+        ASSERT_NE(nullptr, library);
+        MMSFUNC::ListItemHandle preset;
+        EXPECT_EQ(0u, library->store(&preset, nullptr, "CH", 0, "Kick", "", nullptr, "", 0, 0));
+        EXPECT_TRUE(preset.isValid());
+        EXPECT_EQ(std::vector<std::string>(), softAssertions());
         tavrintest::settle(100);
         EXPECT_EQ(0u, value(*g_Bridge, "ProductState"));
         g_Bridge->run([] {

@@ -4,6 +4,8 @@
 #include "jlib/jlib_log.h"
 #include "oswrap/oswrap.h"
 
+#include <atomic>
+
 namespace MMSFUNC {
 
 const FieldInfo FieldCollectionForZQ::m_FieldInfo[FIELD_NUM] = {
@@ -29,6 +31,15 @@ const FieldInfo FieldCollectionForZQ::m_FieldInfo[FIELD_NUM] = {
 
 MMS::IField* FieldCollectionForZQ::m_FieldCacheTable[FIELD_NUM] = {};
 unsigned short FieldCollectionForZQ::m_SemaphoreId = 0;
+
+namespace {
+std::atomic<unsigned int> g_Generation{0};
+} // namespace
+
+unsigned int FieldCollectionForZQ::generation()
+{
+    return g_Generation.load(std::memory_order_acquire);
+}
 
 FieldCollectionForZQ::FieldCollectionForZQ() {}
 
@@ -69,6 +80,7 @@ unsigned int FieldCollectionForZQ::initialize()
         (void)broker.getField(&borrowed, m_FieldInfo[i].name);
         m_FieldCacheTable[i] = borrowed;
     }
+    g_Generation.fetch_add(1, std::memory_order_acq_rel);
     endMutex();
     return 0;
 }
@@ -87,6 +99,7 @@ unsigned int FieldCollectionForZQ::finalize()
             m_FieldCacheTable[i] = held;
         }
     }
+    g_Generation.fetch_add(1, std::memory_order_acq_rel);
     endMutex();
     return 0;
 }

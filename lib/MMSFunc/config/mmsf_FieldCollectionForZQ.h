@@ -41,6 +41,9 @@ public:
     static unsigned int initialize();
     // Hands every borrowed field back; a slot keeps what the broker leaves.
     static unsigned int finalize();
+    // Counts the fillings and emptyings of the table: what was worked out
+    // for the fields of one tree holds while it stays the same.
+    static unsigned int generation();
 
     MMS::IField* field(unsigned int index) const override;
     const FieldInfo* fieldInfo(unsigned int index) const override;

@@ -5,6 +5,7 @@
 #include "MMSFunc/config/mmsf_LibraryItemImplForZQ.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
+#include "zqtest/FileSizeLimit.h"
 
 using namespace mmsftest;
 using MMSFUNC::LibraryItemImplForZQ;
@@ -181,4 +182,26 @@ TEST_F(LibraryItemZQTest, ProtectionDirtyMarkAndRefusedFiles)
     ASSERT_EQ(0u, container.writeFile(m_Dir.file("Empty.zqp").c_str(), nullptr, nullptr));
     EXPECT_EQ(0u, reread->readFile("Empty.zqp"));
     EXPECT_TRUE(reread->isCurrentDataCached());
+}
+
+// The disk fills while a preset's information is flushed: the flush fails
+// without taking the process down, and the file and the dirty mark stay.
+TEST_F(LibraryItemZQTest, AFlushOnAFullDiskKeepsThePreset)
+{
+    std::unique_ptr<LibraryItemImplForZQ> preset = item();
+    ASSERT_EQ(0u, preset->store("MX", 2, "Wedge.zqp", "Wedge", "", nullptr, "", 0, 0));
+    const std::vector<unsigned char> stored = readFile(m_Dir.file("Wedge.zqp"));
+    ASSERT_EQ(0u, preset->setInfoStringPrm(LibraryItemImplForZQ::ADDR_TITLE, nullptr, 0, "Renamed", 0));
+    for (rlim_t room : zqtest::roomsShortOf(stored.size())) {
+        SCOPED_TRACE(room);
+        zqtest::FileSizeLimit full(room);
+        ASSERT_TRUE(full.ok());
+        EXPECT_TRUE(failed(preset->flushToFile(0)));
+    }
+    EXPECT_TRUE(preset->isDirty(0, false));
+    EXPECT_EQ(stored, readFile(m_Dir.file("Wedge.zqp")));
+    ASSERT_EQ(0u, preset->flushToFile(0));
+    std::unique_ptr<LibraryItemImplForZQ> reread = item();
+    ASSERT_EQ(0u, reread->importFromFile("Wedge.zqp", true));
+    EXPECT_EQ("Renamed", info(*reread, LibraryItemImplForZQ::ADDR_TITLE));
 }

@@ -11,6 +11,7 @@
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "MMSFunc/mmsf_ProjectFile.h"
+#include "zqtest/FileSizeLimit.h"
 
 using namespace mmsftest;
 using FILECACHE::MBDF;
@@ -307,6 +308,29 @@ TEST_F(ProjectFileTest, InformationRewrite)
     EXPECT_TRUE(FILECACHE::FileAccessor::isExist((storage() + "/Renamed.zqf").c_str()));
     EXPECT_FALSE(FILECACHE::FileAccessor::isExist((storage() + "/Show.zqf").c_str()));
     EXPECT_EQ(1u, snapshot(storage()).size());
+}
+
+// The disk fills while the information is rewritten: the rewrite fails
+// without taking the process down, and the file and the dirty mark stay.
+TEST_F(ProjectFileTest, InformationRewriteOnAFullDisk)
+{
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("Show.zqf", "old", "o", nullptr, nullptr, 0, 0));
+    const std::vector<unsigned char> old = readFile(storage() + "/Show.zqf");
+    ASSERT_EQ(0u, file->setInfoStringPrm(ProjectFile::ADDR_COMMENT, nullptr, 0, "rewritten", 0));
+    for (rlim_t room : zqtest::roomsShortOf(old.size())) {
+        SCOPED_TRACE(room);
+        zqtest::FileSizeLimit full(room);
+        ASSERT_TRUE(full.ok());
+        EXPECT_EQ(0x80000000u, file->flushToFile(nullptr, 0));
+    }
+    EXPECT_EQ(old, readFile(storage() + "/Show.zqf"));
+    EXPECT_TRUE(file->isDirty(0, false));
+    EXPECT_EQ(1u, snapshot(storage()).size());
+    ASSERT_EQ(0u, file->flushToFile(nullptr, 0));
+    std::unique_ptr<ProjectFile> listed = project();
+    ASSERT_EQ(0u, listed->importFromFile("Show.zqf"));
+    EXPECT_EQ("rewritten", info(*listed, ProjectFile::ADDR_COMMENT));
 }
 
 TEST_F(ProjectFileTest, HostileFilesAreRefusedWithNothingWritten)

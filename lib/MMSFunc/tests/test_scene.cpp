@@ -18,6 +18,7 @@
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
 #include "MMSFunc/mmsf_SceneItem.h"
 #include "MMSFunc/mmsf_SceneList.h"
+#include "zqtest/FileSizeLimit.h"
 
 namespace {
 
@@ -314,7 +315,7 @@ TEST_F(SceneFixture, BankFollowsItsSlotsAndFolder)
     EXPECT_EQ(list.itemNum(), 1u);
     EXPECT_TRUE(list.find("A03").isValid());
     EXPECT_FALSE(mmsftest::readFile(bankA + "/KEEP.zqs").empty());
-    EXPECT_TRUE(mmsftest::readFile(bankA + "/stray.zqs").empty());
+    EXPECT_FALSE(mmsftest::readFile(bankA + "/stray.zqs").empty());  // no scene: left alone
     EXPECT_EQ(getU(kSceneStatus, "Bank/Info/DataType", {0, 3}), 1u);
     EXPECT_EQ(getU(kSceneStatus, "Bank/Info/DataType", {0, 4}), 0u);
 
@@ -380,6 +381,38 @@ TEST_F(SceneFixture, BankFollowsItsSlotsAndFolder)
     EXPECT_EQ(list.itemNum(), before);
     EXPECT_EQ(list.clearGarbageFiles(), 0u);
     EXPECT_TRUE(mmsftest::readFile(bankA + "/note.txt").empty());
+    EXPECT_TRUE(mmsftest::readFile(bankA + "/stray.zqs").empty());
+}
+
+// Files of the folder that no slot names when the list starts (a scene
+// stored after the list was last backed up, say) are never deleted: a
+// scene file goes into the first free slot, anything else stays as it is.
+TEST_F(SceneFixture, StartUpTakesInScenesNoSlotNamesAndDeletesNothing)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    for (const char* file : {"A00.zqs", "late.zqs"}) {
+        SceneItem item;
+        ASSERT_EQ(item.initialize(collection, bankA.c_str()), 0u);
+        ASSERT_EQ(item.store(file, "A00", file, "", "", 0, 0, nullptr, nullptr), 0u);
+    }
+    ASSERT_TRUE(mmsftest::writeFile(bankA + "/damaged.zqs", "not a scene"));
+    ASSERT_TRUE(mmsftest::writeFile(bankA + "/note.txt", "mine"));
+    MMSFUNC::MMSAddress slot = mmsftest::address(scenetest::field(kSceneList), "Bank/Info/FileName", {0, 0});
+    ASSERT_EQ(slot.setValueStr("A00.zqs") & 0x80000000u, 0u);
+
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, nullptr), 0u);
+    EXPECT_EQ(list.itemNum(), 2u);
+    ASSERT_TRUE(list.find("A01").isValid());
+    EXPECT_EQ(list.fileName(list.find("A01")), "late.zqs");
+    JVariant slot1 = mmsftest::get(scenetest::field(kSceneList), "Bank/Info/FileName", {0, 1});
+    EXPECT_STREQ(slot1.toString(), "late.zqs");
+    EXPECT_EQ(getU(kSceneStatus, "Bank/Info/DataType", {0, 1}), 1u);
+    EXPECT_EQ(list.fileName(list.find("A00")), "A00.zqs");
+    EXPECT_FALSE(list.find("A02").isValid());
+    for (const char* file : {"A00.zqs", "late.zqs", "damaged.zqs", "note.txt"}) {
+        EXPECT_FALSE(mmsftest::readFile(bankA + "/" + file).empty()) << file;
+    }
 }
 
 TEST_F(SceneFixture, FileNamesAreMadeUnique)
@@ -461,6 +494,31 @@ TEST_F(SceneFixture, FailuresKeepWhatWasThere)
     EXPECT_TRUE(b.find("B08").isValid());
     JVariant slotName = mmsftest::get(scenetest::field(kSceneList), "Bank/Info/FileName", {1, 8});
     EXPECT_EQ(std::string(slotName.toString()), eight.fileName());
+}
+
+// The disk fills during a store over a scene: the store fails without
+// taking the process down, and the old scene keeps its number and file.
+TEST_F(SceneFixture, AStoreOnAFullDiskKeepsTheScene)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, nullptr), 0u);
+    ASSERT_EQ(list.store("A05", "Old", "", "", 0, 0, nullptr, nullptr), 0u);
+    const std::string old = list.fileName(list.find("A05"));
+    const std::vector<unsigned char> bytes = mmsftest::readFile(bankA + "/" + old);
+    for (rlim_t room : zqtest::roomsShortOf(bytes.size())) {
+        SCOPED_TRACE(room);
+        zqtest::FileSizeLimit full(room);
+        ASSERT_TRUE(full.ok());
+        EXPECT_TRUE((list.store("A05", "New", "", "", 0, 0, nullptr, nullptr) & 0x80000000u) != 0);
+        EXPECT_TRUE((list.store("A06", "Six", "", "", 0, 0, nullptr, nullptr) & 0x80000000u) != 0);
+    }
+    ASSERT_TRUE(list.find("A05").isValid());
+    EXPECT_EQ(list.fileName(list.find("A05")), old);
+    EXPECT_EQ(mmsftest::readFile(bankA + "/" + old), bytes);
+    EXPECT_FALSE(list.find("A06").isValid());
+    EXPECT_EQ(list.itemNum(), 1u);
+    ASSERT_EQ(list.store("A06", "Six", "", "", 0, 0, nullptr, nullptr), 0u);
 }
 
 TEST_F(SceneFixture, EdgesOfTheBank)

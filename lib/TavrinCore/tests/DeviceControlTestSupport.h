@@ -6,7 +6,6 @@
 #define TAVRINCORE_TESTS_DEVICECONTROLTESTSUPPORT_H
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
-#include "MMSFunc/mmsf_SceneList.h"
 #include "TavrinCore/TavrinDeviceControlThread.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestSupport.h"
@@ -106,33 +105,6 @@ public:
     TestSystem system;
     bool started = false;
     bool stopped = false;
-};
-
-// The two scene banks over the user's scene folder.
-class SceneBanks : public TAVRIN::ITavrinDeviceControlModules {
-public:
-    unsigned int initializeSceneLists(const char* folder, MMSFUNC::ILibraryListObserver* observer) override
-    {
-        unsigned int result = 0;
-        const char* names[] = {"BankA", "BankB"};
-        for (unsigned int b = 0; b < 2; ++b) {
-            banks[b].reset(new MMSFUNC::SceneList());
-            const std::string path = std::string(folder) + "/" + names[b];
-            result |= banks[b]->initialize(names[b], collection, nullptr, nullptr, path.c_str(), 100, observer);
-        }
-        return result;
-    }
-    unsigned int finalizeSceneLists() override
-    {
-        banks[0].reset();
-        banks[1].reset();
-        (void)collection.releaseAll();
-        return 0;
-    }
-    MMSFUNC::ISceneList* sceneList(unsigned int bank) override { return bank < 2 ? banks[bank].get() : nullptr; }
-
-    MMSFUNC::FieldCollectionForZQ collection;
-    std::unique_ptr<MMSFUNC::SceneList> banks[2];
 };
 
 class CoreFolder {

@@ -3,7 +3,10 @@
 // descriptor, an unusable user folder, the change fan-out and shutdown.
 #include "DeviceControlTestSupport.h"
 
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ListItemHandle.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
@@ -11,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <string>
+#include <vector>
 
 using namespace tavrintest;
 using TAVRIN::TavrinProductInfo;
@@ -46,6 +52,19 @@ bool registered(const char* name)
     return DeviceControl::MMSInstanceBroker::getInstance().checkItem(&type, name) == 0;
 }
 
+// The lines of the thread's log that hold the text.
+std::vector<std::string> logLines(TMS::AbstractThread& thread, const std::string& text)
+{
+    std::vector<std::string> found;
+    for (unsigned int i = 0; i < thread.logger().size(); ++i) {
+        char line[300] = {};
+        if (thread.logger().get(i, line, sizeof(line)) == 0 && std::string(line).find(text) != std::string::npos) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
 time_t modified(const std::string& path)
 {
     struct stat info;
@@ -71,6 +90,13 @@ TEST(DeviceControlStart, FirstRunFillsTheUserFolderRestoresAndStops)
         // previous copy; the others had nothing to restore.
         EXPECT_TRUE(exists(folder.user + "/CurrentList/CurrentListBackupFile.bup.old"));
         EXPECT_EQ(0xDu, core.control.unrestoredBackups());
+        // A first start has no backups yet: no error is logged for them.
+        const std::vector<std::string> unwritten = logLines(core.control, "has not been written yet");
+        EXPECT_EQ(3u, unwritten.size());
+        for (const std::string& line : unwritten) {
+            EXPECT_EQ(0u, line.find("[i] ")) << line;
+        }
+        EXPECT_EQ(std::vector<std::string>(), logLines(core.control, "[E]"));
         for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
             EXPECT_TRUE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
         }
@@ -81,6 +107,15 @@ TEST(DeviceControlStart, FirstRunFillsTheUserFolderRestoresAndStops)
         EXPECT_STREQ("ConsoleStatus", facades.getFacadeName(17));
         EXPECT_EQ(nullptr, facades.getFacadeName(18));
         EXPECT_EQ(nullptr, facades.getCommFilter(15));  // built without filters
+        // Both scene banks over the user's scene folder, for every client.
+        const char* const kBanks[] = {"BankA", "BankB"};
+        for (unsigned int bank = 0; bank < 2; ++bank) {
+            MMSFUNC::ISceneList* list =
+                TAVRIN::TavrinSceneListFacade().sceneList(static_cast<TAVRIN::TavrinSceneListFacade::SceneListCategory>(bank));
+            ASSERT_NE(nullptr, list) << bank;
+            EXPECT_EQ(list, TAVRIN::TavrinDeviceControlThread::sceneList(bank));
+            EXPECT_EQ(folder.user + "/SceneList/" + kBanks[bank], list->currentDir());
+        }
         // The time zone of the defaults is kept.
         MMSFUNC::MMSAddress city(&core.control.fieldCollection(), 4, nullptr, "DateTime/CityName");
         JVariant name;
@@ -91,8 +126,9 @@ TEST(DeviceControlStart, FirstRunFillsTheUserFolderRestoresAndStops)
         for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
             EXPECT_FALSE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
         }
+        EXPECT_EQ(nullptr, TAVRIN::TavrinDeviceControlThread::sceneList(0));
     }
-    // Shutdown wrote every backup but the current list.
+    // Shutdown wrote every backup.
     for (const char* file : kBackups) {
         EXPECT_TRUE(exists(folder.user + "/" + file)) << file;
     }
@@ -108,9 +144,14 @@ TEST(DeviceControlStart, TheMarkerKeepsTheUserFoldersOnTheNextStart)
         ASSERT_EQ(1u, second.mmsState());
     }
     EXPECT_TRUE(exists(folder.user + "/SceneList/BankA/mine.txt"));
+    // Without the marker the factory folders are copied again; one that
+    // the factory preset does not have leaves the user's folder as it is.
+    writeFile(folder.user + "/Current/old.txt", "replaced");
+    ASSERT_EQ(0, std::system(("mkdir -p '" + folder.resources + "/FactoryPreset/Current'").c_str()));
     ASSERT_EQ(0, unlink((folder.user + "/preset_copied").c_str()));
     { RunningCore third; }
-    EXPECT_FALSE(exists(folder.user + "/SceneList/BankA/mine.txt"));
+    EXPECT_FALSE(exists(folder.user + "/Current/old.txt"));
+    EXPECT_TRUE(exists(folder.user + "/SceneList/BankA/mine.txt"));
     EXPECT_TRUE(exists(folder.user + "/preset_copied"));
 }
 
@@ -160,6 +201,8 @@ TEST(DeviceControlStart, RestoresFromTheBackupOrItsPreviousCopy)
         ASSERT_EQ(1u, core.mmsState());
         EXPECT_EQ(c.expected, readUInt(core, 3, "MixerConfiguration/Mode"));
         EXPECT_EQ(c.expected == 1, (core.control.unrestoredBackups() & 1u) != 0);
+        // Backups that are there and cannot be read are an error.
+        EXPECT_EQ(c.movedAside ? 1u : 0u, logLines(core.control, "[E] TavrinDeviceControlThread").size());
         // Both files hold the tree's state again.
         EXPECT_TRUE(exists(file));
         EXPECT_EQ(contents(file).size(), contents(file + ".old").size());
@@ -169,6 +212,74 @@ TEST(DeviceControlStart, RestoresFromTheBackupOrItsPreviousCopy)
             EXPECT_EQ("not a backup", contents(file + ".damaged"));
             EXPECT_EQ("nor this", contents(file + ".old.damaged"));
         }
+    }
+}
+
+// A scene list changed just before closing, long before the backup timer
+// would write it, is there at the next start.
+TEST(DeviceControlStart, ClosingWritesTheSceneListWithTheOtherBackups)
+{
+    CoreFolder folder;
+    const unsigned int slot[] = {1, 5, 0, 0, 0};
+    {
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        MMSFUNC::MMSAddress name(&core.control.fieldCollection(), 10, nullptr, "Bank/Info/FileName");
+        ASSERT_EQ(0u, name.setChVector(slot, 5));
+        ASSERT_EQ(0u, name.setValueStr("late.zqs"));
+    }
+    RunningCore again;
+    ASSERT_EQ(1u, again.mmsState());
+    MMSFUNC::MMSAddress name(&again.control.fieldCollection(), 10, nullptr, "Bank/Info/FileName");
+    ASSERT_EQ(0u, name.setChVector(slot, 5));
+    JVariant value;
+    ASSERT_EQ(0u, name.getValue(value));
+    ASSERT_NE(nullptr, value.toString());
+    EXPECT_STREQ("late.zqs", value.toString());
+}
+
+// A scene stored in a bank just before closing is in its bank again after
+// the restart.
+TEST(DeviceControlStart, ASceneStoredJustBeforeClosingIsKept)
+{
+    CoreFolder folder;
+    {
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        MMSFUNC::ISceneList* bank = TAVRIN::TavrinDeviceControlThread::sceneList(1);
+        ASSERT_NE(nullptr, bank);
+        ASSERT_EQ(0u, bank->store("B05", "Late", "", "", 0, 0, nullptr, nullptr));
+    }
+    RunningCore again;
+    ASSERT_EQ(1u, again.mmsState());
+    MMSFUNC::ISceneList* bank = TAVRIN::TavrinDeviceControlThread::sceneList(1);
+    ASSERT_NE(nullptr, bank);
+    const MMSFUNC::ListItemHandle stored = bank->find("B05");
+    ASSERT_TRUE(stored.isValid());
+    JVariant title;
+    ASSERT_EQ(0u, bank->getInfoPrm(stored, "Info/Title", nullptr, 0, title, 0));
+    EXPECT_STREQ("Late", title.toString());
+}
+
+// The rule defaults hold for the tree of every start in one process, not
+// only for the first tree's fields.
+TEST(DeviceControlStart, RuleDefaultsFollowATreeBuiltAgain)
+{
+    CoreFolder folder;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        MMSFUNC::MMSAddress name(&core.control.fieldCollection(), 0, nullptr, "InputChannel/Label/Name");
+        ASSERT_EQ(0u, name.setCh(0, 8));
+        JVariant value;
+        ASSERT_EQ(0u, name.getDefault(value));
+        ASSERT_NE(nullptr, value.toString());
+        EXPECT_STREQ("ch 9", value.toString());
+        MMSFUNC::MMSAddress pan(&core.control.fieldCollection(), 0, nullptr, "StInChannel/ToStMix/Pan");
+        ASSERT_EQ(0u, pan.setCh(0, 1));
+        ASSERT_EQ(0u, pan.getDefault(value));
+        EXPECT_EQ(63, value.toInt32());
     }
 }
 
@@ -205,16 +316,23 @@ TEST(DeviceControlStart, RefusesAUserFolderItCannotUse)
     EXPECT_FALSE(exists("/preset_copied"));
 }
 
-TEST(DeviceControlData, InitializeDataDirReplacesOnlyItsFolderAndKeepsDataWhenTheCopyFails)
+TEST(DeviceControlData, InitializeDataDirReplacesOnlyItsFolderAndKeepsDataWithoutACompleteCopy)
 {
     CoreFolder folder;
     RunningCore core;
     ASSERT_EQ(1u, core.mmsState());
     const std::string preset = folder.resources + "/FactoryPreset/SceneList/BankA";
-    ASSERT_EQ(0, std::system(("mkdir -p '" + preset + "'").c_str()));
-    writeFile(preset + "/factory.txt", "factory");
     writeFile(folder.user + "/SceneList/BankA/user.txt", "user");
     writeFile(folder.user + "/SceneList/BankB/user.txt", "user");
+    // No factory preset of the folder: the user's data stay, the failure is
+    // answered; an empty folder has nothing to lose.
+    EXPECT_EQ(0x80000000u, core.control.initializeDataDir(TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"));
+    EXPECT_EQ("user", contents(folder.user + "/SceneList/BankA/user.txt"));
+    EXPECT_EQ(0u, core.control.initializeDataDir(TavrinProductInfo::DATADIR_LIBRARY, "BankB"));
+    EXPECT_TRUE(exists(folder.user + "/Library/BankB"));
+
+    ASSERT_EQ(0, std::system(("mkdir -p '" + preset + "'").c_str()));
+    writeFile(preset + "/factory.txt", "factory");
 
     EXPECT_EQ(0u, core.control.initializeDataDir(TavrinProductInfo::DATADIR_SCENE_LIST, "BankA"));
     EXPECT_FALSE(exists(folder.user + "/SceneList/BankA/user.txt"));

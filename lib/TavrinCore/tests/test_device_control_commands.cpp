@@ -3,6 +3,7 @@
 // scene banks, project save and load through the show-file list.
 #include "DeviceControlTestSupport.h"
 
+#include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 
@@ -17,9 +18,6 @@ namespace {
 
 class Commands : public ::testing::Test {
 protected:
-    Commands() { TAVRIN::TavrinDeviceControlThread::setModules(&banks); }
-    ~Commands() override { TAVRIN::TavrinDeviceControlThread::setModules(nullptr); }
-
     unsigned int read(RunningCore& core, unsigned int field, const char* path)
     {
         MMSFUNC::MMSAddress address(&core.control.fieldCollection(), field, nullptr, path);
@@ -57,7 +55,8 @@ protected:
         return value != nullptr ? value : "";
     }
 
-    SceneBanks banks;
+    static MMSFUNC::ISceneList* bankA() { return TAVRIN::TavrinDeviceControlThread::sceneList(0); }
+
     CoreFolder folder;
 };
 
@@ -110,9 +109,9 @@ TEST_F(Commands, SceneStoreAndRecallRunOnTheThreadWithTheirCounters)
     core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Store"},
                                        {"Status", "Do"}, {"Number", "A01"}, {"Title", "Opening"}}));
     core.barrier();
-    ASSERT_NE(nullptr, banks.banks[0]);
-    EXPECT_FALSE(banks.banks[0]->find("A02").isValid());
-    const MMSFUNC::ListItemHandle stored = banks.banks[0]->find("A01");
+    ASSERT_NE(nullptr, bankA());
+    EXPECT_FALSE(bankA()->find("A02").isValid());
+    const MMSFUNC::ListItemHandle stored = bankA()->find("A01");
     ASSERT_TRUE(stored.isValid());
     EXPECT_EQ("A01", readText(core, 3, "Scene/LastScene"));
 
@@ -138,7 +137,7 @@ TEST_F(Commands, SceneStoreAndRecallRunOnTheThreadWithTheirCounters)
     core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 5u}, {"Operation", "Store"},
                                        {"Status", "Do"}, {"Number", "A03"}}));
     core.barrier();
-    EXPECT_FALSE(banks.banks[0]->find("A03").isValid());
+    EXPECT_FALSE(bankA()->find("A03").isValid());
 }
 
 namespace {

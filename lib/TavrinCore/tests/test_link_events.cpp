@@ -172,8 +172,6 @@ TEST(LinkEventExecutor, RecorderRequestsRefuseUnsafeNamesAndUnknownOperations)
 
 TEST(LinkEventExecutor, RoundTripsThroughARunningCore)
 {
-    SceneBanks banks;
-    TavrinDeviceControlThread::setModules(&banks);
     {
         CoreFolder folder;
         RunningCore core;
@@ -256,5 +254,4 @@ TEST(LinkEventExecutor, RoundTripsThroughARunningCore)
         EXPECT_EQ(0u, Executor::onSetWarningMessage(240, "ID:WMID_OTHER MESSAGE:dropped"));
         EXPECT_EQ(0u, Executor::keepAlive(240, "", true));
     }
-    TavrinDeviceControlThread::setModules(nullptr);
 }

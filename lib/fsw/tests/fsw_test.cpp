@@ -158,7 +158,8 @@ TEST_F(FswTest, ReadWriteSeekTell) {
     EXPECT_EQ(fsw_read(nullptr, &count, 5, &h), FSW_E_PARAM);
     EXPECT_EQ(fsw_tell(nullptr, &h), FSW_E_PARAM);
     EXPECT_EQ(fsw_close(&h), FSW_OK);
-    EXPECT_NE(h, nullptr);  // the caller's variable keeps its value
+    EXPECT_EQ(h, FSW_INVALID_HANDLE);  // the stream is gone: a second close is refused
+    EXPECT_EQ(fsw_close(&h), FSW_E_PARAM);
     EXPECT_EQ(fsw_close(nullptr), FSW_E_PARAM);
 
     unsigned int size = 99;
@@ -167,6 +168,19 @@ TEST_F(FswTest, ReadWriteSeekTell) {
     EXPECT_EQ(fsw_getSize(&size, path("none").c_str()), FSW_E_NOENT);
     EXPECT_EQ(size, 0u);
     EXPECT_EQ(fsw_getSize(&size, nullptr), FSW_E_PARAM);
+}
+
+// fclose frees the stream even when flushing the buffer fails: the
+// caller's variable no longer names it, so a second close cannot free it
+// twice.
+TEST_F(FswTest, AFailedCloseGivesTheStreamUp) {
+    T_FSW_HANDLE h = nullptr;
+    ASSERT_EQ(fsw_open(&h, "/dev/full", 0x2 | 0x40), FSW_OK);
+    unsigned int count = 0;
+    ASSERT_EQ(fsw_write("buffered", &count, 8, &h), FSW_OK);
+    EXPECT_NE(fsw_close(&h) & 0x80000000u, 0u);
+    EXPECT_EQ(h, FSW_INVALID_HANDLE);
+    EXPECT_EQ(fsw_close(&h), FSW_E_PARAM);
 }
 
 TEST_F(FswTest, AttributesMapToPermissions) {
