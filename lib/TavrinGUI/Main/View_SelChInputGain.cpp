@@ -414,7 +414,7 @@ void View_SelChInput::touchGainSlider(UIWidgets::PAWidget& widget, QTouchEvent& 
         return;
     }
     for (const QTouchEvent::TouchPoint& point : event.touchPoints()) {
-        const QPoint at = widget.mapFrom(widget.window(), point.pos().toPoint());
+        const QPoint at = widget.mapFromGlobal(point.screenPos().toPoint());
         if (point.id() == 0 || !widget.rect().contains(at)) {
             continue;
         }
