@@ -77,6 +77,33 @@ TavrinWidgetFactory::SliderData slider(unsigned int orientation, const char* bar
     return TavrinWidgetFactory::SliderData{data, Widget_Slider::FocusType(focusType), nominal};
 }
 
+const UIWidgets::PAButtonData& recallSafeButton()
+{
+    static const UIWidgets::PAButtonData kData = button(0, true, "Recall Safe", offState(), onState());
+    return kData;
+}
+
+const UIWidgets::PAButtonData& jumpButton()
+{
+    static const UIWidgets::PAButtonData kData = button(
+        2, false, nullptr, state(0, 0, "white", 2, ":/Common/Button/bt_jump_off", ":/Common/Button/bt_jump_off_handled"));
+    return kData;
+}
+
+const TavrinWidgetFactory::WidgetData* recallSafeRows()
+{
+    typedef TavrinWidgetFactory F;
+    static const UIWidgets::PABaseData kFrame = base(2, ":/ChView/ChView_btn_RecallSafe_bg");
+    static const F::WidgetData kRows[] = {
+        F::baseRow("assign_recallsafe_base", 0, {0, 0, 201, 44}, 0, &kFrame),
+        F::buttonRow("assign_recallsafe_button", 0, {4, 1, 158, 42}, "#SEL_RECALL_SAFE/SafeOn:0",
+                     "#SEL_RECALL_SAFE/Target:0", F::ROW_CLICKABLE, &recallSafeButton()),
+        F::buttonRow("assign_setting_recallsafe_button", 0, {162, 0, 52, 51}, nullptr, nullptr, F::ROW_CLICKABLE,
+                     &jumpButton()),
+        F::endRow()};
+    return kRows;
+}
+
 bool paintRecallSafeButton(UIWidgets::PAWidget& widget, bool dimOff)
 {
     UIWidgets::PAButton* button = qobject_cast<UIWidgets::PAButton*>(&widget);

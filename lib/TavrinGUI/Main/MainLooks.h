@@ -37,6 +37,13 @@ TavrinWidgetFactory::SliderData slider(unsigned int orientation, const char* bar
                                        int knobHeight, const char* knob, const char* knobHandled,
                                        unsigned int drawMode, unsigned int focusType, bool nominal);
 
+// The toggle "Recall Safe" and the push button of the jump to its settings.
+const UIWidgets::PAButtonData& recallSafeButton();
+const UIWidgets::PAButtonData& jumpButton();
+// The recall-safe group of the member and output pages, in a 201 x 44 base:
+// the frame, the button bound to "#SEL_RECALL_SAFE" and the jump.
+const TavrinWidgetFactory::WidgetData* recallSafeRows();
+
 // The recall-safe button's face from its SafeOn (slot 0) and Target
 // (slot 1): off, on, or on with a target. dimOff draws the off look's text
 // grey instead of white. False when the widget is no button.

@@ -39,6 +39,14 @@ TavrinGUISystem* View_AbstractMain::guiHub()
                                    : nullptr;
 }
 
+QString View_AbstractMain::menuCommandOf(const QMap<QString, QVariant>& options)
+{
+    if (options.value(QStringLiteral("_NotificationType")).toString() != QLatin1String("_MenuCommand")) {
+        return QString();
+    }
+    return options.value(QStringLiteral("_CommandType")).toString();
+}
+
 unsigned int View_AbstractMain::updateSelChInfo()
 {
     if (modelData(0) != nullptr) {

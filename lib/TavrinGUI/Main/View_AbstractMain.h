@@ -34,6 +34,9 @@ public:
 
     // The GUI hub: the application object's child named "GUISystem".
     static TavrinGUISystem* guiHub();
+    // The command of a context-menu notification ("_Copy", "_Paste",
+    // "_Cut"); empty for any other notification.
+    static QString menuCommandOf(const QMap<QString, QVariant>& options);
 
 protected:
     // "#SEL_CH" in the address becomes the selected channel's address text.

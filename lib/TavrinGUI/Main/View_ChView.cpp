@@ -90,7 +90,6 @@ const UIWidgets::PAButtonData kMuteSafe = looks::button(
     looks::state(1, 13, "white", 3, ":/Common/Button/bt_lightgreen", ":/Common/Button/bt_lightgreen_handled",
                  ":/Common/Icon/icon_mutesafe", ":/Common/Icon/icon_mutesafe"));
 const UIWidgets::PABaseData kRecallSafeBase = looks::base(3, ":/ChView/ChView_btn_RecallSafe_bg");
-const UIWidgets::PAButtonData kRecallSafe = looks::button(0, true, "Recall Safe", looks::offState(), looks::onState());
 const UIWidgets::PABaseData kDirectOutBase = looks::base(2, ":/ChView/ChView_DirectOut_bg");
 const UIWidgets::PAButtonData kDirectOutOn = looks::button(0, true, "ON", looks::offState(), looks::onState());
 const UIWidgets::PAButtonData kPoint = looks::button(
@@ -150,7 +149,7 @@ const F::WidgetData kWidgets[] = {
                  &kMuteSafe),
     F::baseRow(nullptr, TAG_RECALL_SAFE_BASE, {159, 70, 201, 44}, 0, &kRecallSafeBase),
     F::buttonRow(nullptr, TAG_RECALL_SAFE, {161, 71, 158, 42}, "/Setup/RecallSafe:0/ZQ:0/#SEL_CAT_CH/SafeOn:0",
-                 "/Setup/RecallSafe:0/ZQ:0/#SEL_CAT_CH/Target:0", C, &kRecallSafe),
+                 "/Setup/RecallSafe:0/ZQ:0/#SEL_CAT_CH/Target:0", C, &looks::recallSafeButton()),
     F::buttonRow(nullptr, TAG_RECALL_SAFE_SETTING, {319, 66, 51, 52}, nullptr, nullptr, C, &kStep),
     F::baseRow(nullptr, 123, {31, 343, 487, 64}, 0, &kDirectOutBase),
     F::buttonRow(nullptr, 124, {34, 364, 62, 42}, "#SEL_CH/DirectOut:0/On:0", nullptr, C, &kDirectOutOn),
@@ -347,13 +346,11 @@ jerr_t View_ChView::eventClose()
 jerr_t View_ChView::eventNotification(const QMap<QString, QVariant>& options)
 {
     const jerr_t result = View_AbstractMain::eventNotification(options);
-    if (options.value(QStringLiteral("_NotificationType")).toString() == QLatin1String("_MenuCommand")) {
-        const QString command = options.value(QStringLiteral("_CommandType")).toString();
-        if (command == QLatin1String("_Copy")) {
-            menuCopy();
-        } else if (command == QLatin1String("_Paste")) {
-            menuPaste();
-        }
+    const QString command = menuCommandOf(options);
+    if (command == QLatin1String("_Copy")) {
+        menuCopy();
+    } else if (command == QLatin1String("_Paste")) {
+        menuPaste();
     }
     return result;
 }

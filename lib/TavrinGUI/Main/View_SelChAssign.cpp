@@ -37,10 +37,6 @@ const UIWidgets::PABaseData kSafeFrame = looks::base(2, ":/Assign/assign_safe_fr
 const UIWidgets::PABaseData kRecallSafeBase = looks::base(2, ":/ChView/ChView_btn_RecallSafe_bg");
 const UIWidgets::PABaseData kLineV = looks::base(2, ":/Common/Background/bg_line_v");
 const UIWidgets::PABaseData kLineH = looks::base(1, "#808080");
-const UIWidgets::PAButtonData kRecallSafe = looks::button(0, true, "Recall Safe", looks::offState(), looks::onState());
-const UIWidgets::PAButtonData kJump = looks::button(
-    2, false, nullptr,
-    looks::state(0, 0, "white", 2, ":/Common/Button/bt_jump_off", ":/Common/Button/bt_jump_off_handled"));
 const UIWidgets::PAButtonData kMuteSafe = looks::button(
     0, true, "Mute Safe",
     looks::state(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
@@ -73,8 +69,8 @@ const F::WidgetData kWidgets[] = {
     F::baseRow("assign_safe_base", 0, {37, 70, 395, 56}, 0, &kSafeFrame),
     F::baseRow("assign_recallsafe_base", 0, {45, 75, 201, 44}, 0, &kRecallSafeBase),
     F::buttonRow("assign_recallsafe_button", TAG_RECALL_SAFE, {47, 76, 158, 42}, "#SEL_RECALL_SAFE/SafeOn:0", nullptr,
-                 C, &kRecallSafe),
-    F::buttonRow("assign_setting_recallsafe_button", TAG_JUMP, {201, 73, 52, 51}, nullptr, nullptr, C, &kJump),
+                 C, &looks::recallSafeButton()),
+    F::buttonRow("assign_setting_recallsafe_button", TAG_JUMP, {201, 73, 52, 51}, nullptr, nullptr, C, &looks::jumpButton()),
     F::buttonRow("assign_mutesafe_button", TAG_MUTE_SAFE, {265, 76, 158, 42}, "/Setup/MuteSafe:0/#SEL_MUTE_SAFE/On:0",
                  nullptr, C, &kMuteSafe),
     F::labelRow("assign_dca_label", 0, {28, 154, 60, 26}, nullptr, 0, &kDcaLabel),

@@ -352,13 +352,11 @@ jerr_t View_SelChDelay::eventClose()
 jerr_t View_SelChDelay::eventNotification(const QMap<QString, QVariant>& options)
 {
     const jerr_t result = View_AbstractSelCh::eventNotification(options);
-    if (options.value(QStringLiteral("_NotificationType")).toString() == QLatin1String("_MenuCommand")) {
-        const QString command = options.value(QStringLiteral("_CommandType")).toString();
-        if (command == QLatin1String("_Copy")) {
-            menuCopy();
-        } else if (command == QLatin1String("_Paste")) {
-            menuPaste();
-        }
+    const QString command = menuCommandOf(options);
+    if (command == QLatin1String("_Copy")) {
+        menuCopy();
+    } else if (command == QLatin1String("_Paste")) {
+        menuPaste();
     }
     return result;
 }

@@ -164,7 +164,7 @@ const F::WidgetData kDGainRows[3] = {
     F::labelRow("ipt_text_dgain_st_r", 54, {560, 287, 70, 48}, "#SEL_CH/Input:0/Gain:0", C, &kDGainBox)};
 
 // The context menu's blocks of input channels by console model row
-// (ZQ8 or none, ZQ6, ZQ4 and ZQ-RACK).
+// (ZQ8 or none, ZQ6, ZQ4 and ZQ-RACK alike).
 const View_SelChInput::MenuMode kMenuModes[3][3] = {
     {{0, 0, 32, "_1-32",
      {":/Common/ContextMenu/icon_allinput_1-32", ":/Common/ContextMenu/icon_allusb_1-32",
@@ -526,11 +526,9 @@ View_SelChInput::MenuMode View_SelChInput::getCurrentMenuMode() const
     }
     const unsigned int n = static_cast<unsigned int>(ChInfo().getId()) +
                            (category == TavrinChInfo::CHCAT_INPUT_EXT ? TavrinChInfo::getInputChNum() : 0u);
-    const unsigned int product = TavrinProductInfo::getInstance().productType(TavrinProductInfo::GET_CURRENT);
-    const int row = product == TavrinProductInfo::PRODUCT_ZQ6                                       ? 1
-                    : product == TavrinProductInfo::PRODUCT_ZQ4 || product == TavrinProductInfo::PRODUCT_ZQRACK ? 2
-                                                                                                     : 0;
-    for (const MenuMode& mode : kMenuModes[row]) {
+    // ZQ4 and ZQ-RACK share their blocks.
+    static const unsigned int kRows[4] = {0, 1, 2, 2};
+    for (const MenuMode& mode : kMenuModes[kRows[TavrinChInfo::getProductTableIndex()]]) {
         if (mode.count != 0 && n >= mode.firstCh && n < mode.firstCh + mode.count) {
             return mode;
         }

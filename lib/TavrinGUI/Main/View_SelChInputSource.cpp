@@ -6,7 +6,6 @@
 
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelData.h"
-#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
@@ -51,20 +50,6 @@ int portOf(const PortRun* runs, unsigned int count, int n)
         }
     }
     return -1;
-}
-
-int modelRow()
-{
-    switch (TavrinProductInfo::getInstance().productType(TavrinProductInfo::GET_CURRENT)) {
-    case TavrinProductInfo::PRODUCT_ZQ6:
-        return 1;
-    case TavrinProductInfo::PRODUCT_ZQ4:
-        return 2;
-    case TavrinProductInfo::PRODUCT_ZQRACK:
-        return 3;
-    default:
-        return 0;
-    }
 }
 
 // The zero-based input number of an input or extended input channel.
@@ -128,7 +113,7 @@ int View_SelChInput::getInputPortId(int category, int id)
         return -1;
     }
     if (isInputCategory(category)) {
-        return portOf(kInputPorts[modelRow()], 4, inputNumber(category, id));
+        return portOf(kInputPorts[TavrinChInfo::getProductTableIndex()], 4, inputNumber(category, id));
     }
     if (category == TavrinChInfo::CHCAT_ST_IN) {
         return id < 4 ? kStereoInputPorts[id] : -1;
@@ -318,8 +303,8 @@ QString View_SelChInput::getSelectButtonTitle(unsigned int tag, bool withoutPref
     case SOURCE_INPUT:
         if (stereoInput) {
             prefix = QStringLiteral("STIN ");
-            const bool rack = TavrinProductInfo::getInstance().productType(TavrinProductInfo::GET_CURRENT) ==
-                              TavrinProductInfo::PRODUCT_ZQRACK;
+            // The rack's single stereo input needs no number.
+            const bool rack = TavrinChInfo::getProductTableIndex() == 3;
             rest = rack ? QString() : QString::number(getDispChNumber(category, selected.getId()));
         } else {
             prefix = QStringLiteral("INPUT ");

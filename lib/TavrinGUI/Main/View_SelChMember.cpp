@@ -25,23 +25,12 @@ const char* const kAssignMember = "#ASSIGN_MEMBER";
 const UIWidgets::PABaseData kContainer = looks::base(1, "black");
 const UIWidgets::PALabelData kTitle = looks::label(false, 13, "white", looks::ALIGN_CENTRE, "", 2, ":/Member/mbr_title");
 const UIWidgets::PABaseData kNoBackground = looks::base(0, nullptr);
-const UIWidgets::PABaseData kRecallSafeBase = looks::base(2, ":/ChView/ChView_btn_RecallSafe_bg");
-const UIWidgets::PAButtonData kRecallSafe = looks::button(0, true, "Recall Safe", looks::offState(), looks::onState());
-const UIWidgets::PAButtonData kJump = looks::button(
-    2, false, nullptr,
-    looks::state(0, 0, "white", 2, ":/Common/Button/bt_jump_off", ":/Common/Button/bt_jump_off_handled"));
 
 const uint32_t C = F::ROW_CLICKABLE;
-const F::WidgetData kRecallSafeRows[] = {
-    F::baseRow("assign_recallsafe_base", 0, {0, 0, 201, 44}, 0, &kRecallSafeBase),
-    F::buttonRow("assign_recallsafe_button", 0, {4, 1, 158, 42}, "#SEL_RECALL_SAFE/SafeOn:0",
-                 "#SEL_RECALL_SAFE/Target:0", C, &kRecallSafe),
-    F::buttonRow("assign_setting_recallsafe_button", 0, {162, 0, 52, 51}, nullptr, nullptr, C, &kJump),
-    F::endRow()};
 const F::WidgetData kWidgets[] = {
     F::baseRow(nullptr, kContainerTag, {8, 75, 650, 370}, C | F::ROW_OPAQUE, &kContainer),
     F::labelRow(nullptr, 0, {5, 10, 178, 52}, nullptr, 0, &kTitle),
-    F::baseRow(nullptr, 0, {455, 21, 201, 44}, 0, &kNoBackground, kRecallSafeRows),
+    F::baseRow(nullptr, 0, {455, 21, 201, 44}, 0, &kNoBackground, looks::recallSafeRows()),
     F::endRow()};
 
 const F::ChNamePlateData kPlate = {-1, -1, 0, 0, 0, false, ":/Common/ChNamePlate/cnp_small", 0};

@@ -68,11 +68,6 @@ const F::SliderData kSubLevel =
     looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, true);
 const UIWidgets::PALabelData kSubLevelText = looks::label(true, 13, "white", looks::ALIGN_CENTRE, nullptr);
-const UIWidgets::PABaseData kRecallSafeBase = looks::base(2, ":/ChView/ChView_btn_RecallSafe_bg");
-const UIWidgets::PAButtonData kRecallSafe = looks::button(0, true, "Recall Safe", looks::offState(), looks::onState());
-const UIWidgets::PAButtonData kSettingJump = looks::button(
-    2, false, nullptr,
-    looks::state(0, 0, "white", 2, ":/Common/Button/bt_jump_off", ":/Common/Button/bt_jump_off_handled"));
 
 const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kStrip[] = {
@@ -93,18 +88,12 @@ const F::WidgetData kSubBlock[] = {
                  C | F::ROW_FOCUSABLE, &kSubLevel),
     F::labelRow(nullptr, 112, {30, 135, 80, 25}, "#SEL_CH/ToMono:0/Level:0", 0, &kSubLevelText),
     F::endRow()};
-const F::WidgetData kRecallSafeRows[] = {
-    F::baseRow("assign_recallsafe_base", 0, {0, 0, 201, 44}, 0, &kRecallSafeBase),
-    F::buttonRow("assign_recallsafe_button", 0, {4, 1, 158, 42}, "#SEL_RECALL_SAFE/SafeOn:0",
-                 "#SEL_RECALL_SAFE/Target:0", C, &kRecallSafe),
-    F::buttonRow("assign_setting_recallsafe_button", 0, {162, 0, 52, 51}, nullptr, nullptr, C, &kSettingJump),
-    F::endRow()};
 const F::WidgetData kWidgets[] = {
     F::baseRow("Title", 0, {4, 12, 133, 52}, 0, &kTitle),
     F::baseRow("BASE_MONO", 0, {234, 90, 278, 420}, 0, &kEmpty, kStrip),
     F::baseRow("BASE_ST_R", 0, {294, 90, 278, 420}, 0, &kEmpty, kStrip),
     F::baseRow("BASE_SUB", 0, {554, 90, 142, 420}, 0, &kEmpty, kSubBlock),
-    F::baseRow(nullptr, 0, {455, 21, 201, 44}, 0, &kEmpty, kRecallSafeRows),
+    F::baseRow(nullptr, 0, {455, 21, 201, 44}, 0, &kEmpty, looks::recallSafeRows()),
     F::endRow()};
 
 // Layout kind by channel category 0 to 14.

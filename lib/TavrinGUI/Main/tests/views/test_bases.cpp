@@ -107,7 +107,7 @@ TEST_F(Bases, SelChPlaceholderBecomesTheChannelAddress)
     ASSERT_TRUE(waitFor([&] { return !view->ChInfo().isValid(); }));
     QString address = "#SEL_CH/ToMono:0/On:0";
     (void)view->evaluateParameterAddress(*view, address);
-    EXPECT_EQ(QString("??/ToMono:0/On:0"), address);
+    EXPECT_EQ(QString("?\?/ToMono:0/On:0"), address);
 }
 
 TEST_F(Bases, BookmarkOpeningClosesTheLayersAbove)
