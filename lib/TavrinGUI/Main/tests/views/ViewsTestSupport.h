@@ -70,6 +70,9 @@ public:
     }
     // The last request for the view, or null.
     const Request* lastRequest(const QString& view) const;
+    // The hub keeps the focused view by pointer: a test that deletes views
+    // lets it go first.
+    void forgetFocusedView() { m_focusView = nullptr; }
     std::vector<Request> requests;
 };
 

@@ -34,6 +34,9 @@ protected:
         (void)console.set(kConfirm, JVariant(1u));
         (void)console.set("/Security/UserAccount:0/ZQ:0/UserLevel:0/InputChannel:2/Target:0",
                           JVariant(static_cast<unsigned short>(0x1FF)));
+        // The tree's own write check follows the rights on its next round.
+        EXPECT_TRUE(waitFor(
+            [&] { return console.set("/Mixing/InputChannel:2/Patch:0/Select:0", JVariant(0u)) == 0; }));
     }
     View_SelChInput* open(const TavrinChInfo& channel)
     {

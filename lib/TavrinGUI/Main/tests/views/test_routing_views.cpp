@@ -200,6 +200,8 @@ TEST_F(Routing, ClearAllTakesEveryPermittedChannelOut)
     EXPECT_EQ(QStringList({"WMID_PERMISSION_DENIED"}), console.warnings.ids);
 
     ASSERT_EQ(0u, console.set(rights, JVariant(static_cast<unsigned short>(0x1FF))));
+    // The tree's own write check follows the rights on its next round.
+    ASSERT_TRUE(waitFor([&] { return console.set(stereo, JVariant(static_cast<unsigned char>(1))) == 0; }));
     console.warnings.clear();
     view->menuClearAll();
     EXPECT_EQ(0u, console.get(stereo).toUInt32());

@@ -11,6 +11,7 @@
 #include "ModelFramework/IModelDataCollection.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Main/View_AbstractMain.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
 #include "TavrinGUI/Main/View_SelChDelay.h"
@@ -59,10 +60,11 @@ const char* const kPageNames[][12] = {
     {"View_ConfirmChangePatchSelect", "View_ConfirmInput", "View_ConfirmReturnDefaultChSetting"},
     {"View_ServiceAutoMixer"}};
 
+// Holders belong to the hub.
 template <class T>
-UIWidgets::ViewHolder* holder(const char* layer, const char* view)
+UIWidgets::ViewHolder* holder(QObject* hub, const char* layer, const char* view)
 {
-    return new UIWidgets::DefaultViewHolder<T>(nullptr, layer, view, true);
+    return new UIWidgets::DefaultViewHolder<T>(hub, layer, view, true);
 }
 
 std::unique_ptr<Console>& instance()
@@ -176,17 +178,17 @@ Console::Console()
         EXPECT_EQ(0u, course.addLayer(*layers.back()));
     }
     EXPECT_EQ(0u, hub.addCourse(course));
-    (void)hub.addViewHolder(holder<TAVRIN::View_SelChNavigation>("LayerNavigation", "View_SelChNavigation"));
-    (void)hub.addViewHolder(holder<TAVRIN::View_ChView>("LayerChView", "View_ChView"));
-    (void)hub.addViewHolder(holder<TAVRIN::View_SelChInput>("LayerMain", "View_SelChInput"));
-    (void)hub.addViewHolder(holder<TAVRIN::View_SelChAssign>("LayerMain", "View_SelChAssign"));
-    (void)hub.addViewHolder(holder<TAVRIN::View_SelChMember>("LayerMain", "View_SelChMember"));
-    (void)hub.addViewHolder(holder<TAVRIN::View_SelChDelay>("LayerMain", "View_SelChDelay"));
-    (void)hub.addViewHolder(holder<TAVRIN::View_SelChOutput>("LayerMain", "View_SelChOutput"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChNavigation>(&hub, "LayerNavigation", "View_SelChNavigation"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_ChView>(&hub, "LayerChView", "View_ChView"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChInput>(&hub, "LayerMain", "View_SelChInput"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChAssign>(&hub, "LayerMain", "View_SelChAssign"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChMember>(&hub, "LayerMain", "View_SelChMember"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChDelay>(&hub, "LayerMain", "View_SelChDelay"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChOutput>(&hub, "LayerMain", "View_SelChOutput"));
     for (unsigned int group = 0; group < sizeof(kPages) / sizeof(kPages[0]); ++group) {
         for (const char* name : kPageNames[group]) {
             if (name != nullptr) {
-                (void)hub.addViewHolder(holder<Page>(kPages[group].name, name));
+                (void)hub.addViewHolder(holder<Page>(&hub, kPages[group].name, name));
             }
         }
     }
@@ -233,6 +235,7 @@ void Console::close(const char* layer)
 
 void Console::remakeViews()
 {
+    hub.forgetFocusedView();
     for (const char* name : {"View_SelChNavigation", "View_ChView", "View_SelChInput", "View_SelChAssign",
                              "View_SelChMember", "View_SelChDelay", "View_SelChOutput"}) {
         UIWidgets::ViewHolder* holder = hub.viewHolder(QString::fromLatin1(name));
@@ -263,6 +266,17 @@ void Console::settle()
 void Console::select(const TAVRIN::TavrinChInfo& channel)
 {
     EXPECT_EQ(0u, set(QStringLiteral("/ConsoleSetup/Common:0/SelectedCH:0"), JVariant(channel.toData())));
+    // Every shown page of this library follows the selection.
+    EXPECT_TRUE(waitFor([&] {
+        for (const char* name : {"View_SelChNavigation", "View_ChView", "View_SelChInput", "View_SelChAssign",
+                                 "View_SelChMember", "View_SelChDelay", "View_SelChOutput"}) {
+            TAVRIN::View_AbstractMain* page = view<TAVRIN::View_AbstractMain>(name);
+            if (page != nullptr && page->isVisible() && page->ChInfo() != channel) {
+                return false;
+            }
+        }
+        return true;
+    }));
     settle();
 }
 
