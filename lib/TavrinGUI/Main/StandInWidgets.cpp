@@ -10,10 +10,7 @@
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/DrawHelper.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
 #include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {
 

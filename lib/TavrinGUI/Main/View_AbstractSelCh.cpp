@@ -6,10 +6,6 @@
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
-#include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {
 

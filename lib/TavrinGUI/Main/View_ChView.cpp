@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVector>
 
+#include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
@@ -18,10 +19,8 @@
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUIWidget/DrawHelper.h"
-#include "UI/GUIWidget/PALabel.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {

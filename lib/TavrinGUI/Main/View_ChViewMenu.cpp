@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ModelFramework/IModelData.h"
+#include "ModelFramework/IModelDataCollection.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
@@ -16,12 +18,9 @@
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/ViewInfo.h"
+#include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningRequest.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
-#include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {
 

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/Main/View_ChView.h"
@@ -12,11 +13,8 @@
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PABase.h"
-#include "UI/GUIWidget/PALabel.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
 #include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
+#include "UI/GUIWidget/PALabel.h"
 
 namespace TAVRIN {
 

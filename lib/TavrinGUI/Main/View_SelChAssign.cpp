@@ -8,10 +8,7 @@
 #include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
 #include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {
 

@@ -7,17 +7,15 @@
 #include "Expression/DelayTimeDistanceExpression.h"
 #include "Expression/DelayTimeExpression.h"
 #include "Expression/DelayTimeFrameExpression.h"
+#include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUIWidget/PABase.h"
-#include "WMSG/WarningRequest.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
 #include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 

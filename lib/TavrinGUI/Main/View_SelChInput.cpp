@@ -11,13 +11,10 @@
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "UI/GUIWidget/PABase.h"
+#include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/StyleCollection.h"
 #include "WMSG/WarningRequest.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
-#include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {
 

@@ -15,12 +15,10 @@
 #include "TavrinGUI/Widget_Slider.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PABase.h"
-#include "UI/GUIWidget/PALabel.h"
-#include "WMSG/WarningRequest.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PASlider2.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 

@@ -13,8 +13,6 @@
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"
-#include "ModelFramework/IModelDataCollection.h"
-#include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {
 

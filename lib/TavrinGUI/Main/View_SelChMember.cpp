@@ -1,15 +1,13 @@
 #include "TavrinGUI/Main/View_SelChMember.h"
 
+#include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "UI/GUIWidget/PABase.h"
-#include "WMSG/WarningRequest.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
 #include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 

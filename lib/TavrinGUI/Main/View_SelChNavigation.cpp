@@ -12,10 +12,6 @@
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
-#include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {
 

@@ -12,13 +12,10 @@
 #include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUIWidget/PABase.h"
+#include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningRequest.h"
 #include "jlib/jlib_log.h"
-#include "ModelFramework/IModelData.h"
-#include "ModelFramework/IModelDataCollection.h"
-#include "UI/GUIWidget/PAButton.h"
-#include "UI/GUIWidget/PASlider2.h"
 
 namespace TAVRIN {
 
