@@ -69,6 +69,8 @@ public:
         STR_NAME_ID = 6
     };
 
+    // No channel: category -1, id -1 (what a QVariant holds before a value).
+    TavrinChInfo() : TavrinChInfo(-1, -1, false) {}
     TavrinChInfo(int category, int id, int param);
     // The module word follows from the category; the flag changes nothing.
     TavrinChInfo(int category, int id, bool flag);

@@ -167,6 +167,28 @@ TEST_F(MainWindow, AnAbsentViewIsLoggedOnce)
     }
 }
 
+TEST_F(MainWindow, ChannelAndRoutingPagesOpenFromTheRegistry)
+{
+    const struct {
+        const char* view;
+        const char* layer;
+    } pages[] = {{"View_ChView", "LayerChView"},         {"View_SelChInput", "LayerMain"},
+                 {"View_SelChAssign", "LayerMain"},      {"View_SelChMember", "LayerMain"},
+                 {"View_SelChDelay", "LayerMain"},       {"View_SelChOutput", "LayerMain"},
+                 {"View_SelChNavigation", "LayerNavigation"}};
+    const QMap<QString, QVariant> none;
+    for (const auto& page : pages) {
+        UIWidgets::ViewHolder* holder = gui->viewHolder(page.view);
+        ASSERT_NE(nullptr, holder) << page.view;
+        EXPECT_TRUE(holder->keepInstance()) << page.view;
+        EXPECT_EQ(QString(page.layer), holder->viewInfo().getLayerName()) << page.view;
+        EXPECT_EQ(0u, gui->sendOpenViewEvent(page.view, none, false)) << page.view;
+        UIWidgets::View* view = gui->getCurrentView(page.layer);
+        ASSERT_NE(nullptr, view) << page.view;
+        EXPECT_EQ(QString(page.view), view->objectName());
+    }
+}
+
 TEST_F(MainWindow, MenusAndShortcuts)
 {
     QStringList bar;

@@ -1,0 +1,186 @@
+// The channel and routing pages on a running console core: a device-control
+// thread on the real descriptors, the "GUIBridge" thread and the GUI hub with
+// the console's layers in an offscreen window, the pages of this library and
+// recording pages for the ones they open. Built once per test program.
+#ifndef TAVRINGUI_MAIN_TESTS_VIEWS_VIEWSTESTSUPPORT_H
+#define TAVRINGUI_MAIN_TESTS_VIEWS_VIEWSTESTSUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMap>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceControlTestSupport.h"
+#include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinChInfoMetaType.h"
+#include "TavrinGUI/TavrinGUISystem.h"
+#include "TavrinGUI/TavrinView.h"
+#include "UI/GUISystem/ViewCourse.h"
+#include "UI/GUISystem/ViewHolder.h"
+#include "UI/GUISystem/ViewLayer.h"
+#include "UI/GUISystem/Window.h"
+#include "WMSG/IWarningMessageCallback.h"
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace TAVRIN {
+class TavrinGUIBridgeThread;
+inline void PrintTo(const TavrinChInfo& channel, std::ostream* out)
+{
+    *out << channel.toString(TavrinChInfo::STR_DUMP);
+}
+}  // namespace TAVRIN
+
+namespace viewtest {
+
+QApplication& app();
+
+// Processes events until the condition holds; false after timeoutMs.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
+
+inline TAVRIN::TavrinChInfo ch(int category, int id)
+{
+    return TAVRIN::TavrinChInfo(category, id, false);
+}
+
+// An open request as the hub received it.
+struct Request {
+    QString view;
+    QMap<QString, QVariant> options;
+    bool posted;
+};
+
+class Hub : public TAVRIN::TavrinGUISystem {
+public:
+    jerr_t sendOpenViewEvent(const QString& view, const QMap<QString, QVariant>& options, bool post) override
+    {
+        requests.push_back(Request{view, options, post});
+        return TAVRIN::TavrinGUISystem::sendOpenViewEvent(view, options, post);
+    }
+    // The last request for the view, or null.
+    const Request* lastRequest(const QString& view) const;
+    // The hub keeps the focused view by pointer: a test that deletes views
+    // lets it go first.
+    void forgetFocusedView() { m_focusView = nullptr; }
+    std::vector<Request> requests;
+};
+
+// A page this library only opens by name: it records what it was opened with.
+class Page : public TAVRIN::TavrinView {
+public:
+    Page(UIWidgets::ViewInfo& info, QWidget* parent);
+    jerr_t eventOpen(const QRect& rect, const QMap<QString, QVariant>& options) override;
+    jerr_t eventNotification(const QMap<QString, QVariant>& options) override;
+    std::vector<QMap<QString, QVariant>> opens;
+    std::vector<QMap<QString, QVariant>> notes;
+};
+
+// The user messages raised, in order.
+class Warnings : public WMSG::IWarningMessageCallback {
+public:
+    unsigned onSetMessage(const char* id, unsigned, unsigned, const char* text) override;
+    QStringList ids;
+    QStringList texts;
+    void clear()
+    {
+        ids.clear();
+        texts.clear();
+    }
+};
+
+class Console {
+public:
+    static Console& get();
+    static void release();
+    ~Console();
+
+    // Opens a view at once; false when the GUI system refuses.
+    bool open(const char* view, const QMap<QString, QVariant>& options = QMap<QString, QVariant>());
+    void close(const char* layer);
+    // The view of a holder (made on first open), as T.
+    template <class T>
+    T* view(const char* name)
+    {
+        UIWidgets::ViewHolder* holder = hub.viewHolder(QString::fromLatin1(name));
+        return holder != nullptr ? dynamic_cast<T*>(holder->view()) : nullptr;
+    }
+    Page* page(const char* name) { return view<Page>(name); }
+    // Makes the views of this library again (for another console model).
+    void remakeViews();
+    QString current(const char* layer) { return hub.viewLayer(QString::fromLatin1(layer)).currentViewName(); }
+
+    // The parameter tree through the hub's models, and the selected channel.
+    unsigned int set(const QString& address, const JVariant& value);
+    JVariant get(const QString& address);
+    // Writes the selected channel and waits until views follow it.
+    void select(const TAVRIN::TavrinChInfo& channel);
+    TAVRIN::TavrinChInfo selected();
+    // Lets the 30 ms drain of the hub deliver every pending change.
+    void settle();
+    // Everything back to a known start: layers closed, channel 1 selected,
+    // messages and requests forgotten.
+    void reset();
+
+    tavrintest::CoreFolder folder;
+    tavrintest::DeviceControl control;
+    tavrintest::Worker sync;
+    tavrintest::Worker diag;
+    tavrintest::TestSystem system;
+    std::unique_ptr<TAVRIN::TavrinGUIBridgeThread> bridge;
+    Hub hub;
+    std::unique_ptr<UIWidgets::Window> window;
+    UIWidgets::ViewCourse course;
+    std::vector<std::unique_ptr<UIWidgets::ViewLayer>> layers;
+    Warnings warnings;
+
+private:
+    Console();
+};
+
+// Addresses of the visible widgets under a view (the view itself excluded)
+// that name no parameter or node.
+QStringList unresolvedAddresses(QWidget& view);
+// Soft assertions logged from the GUI's code since the last clear.
+QStringList softAssertions();
+void clearSoftAssertions();
+// Saves a picture of the console screen under the screenshot folder
+// (ZQ_SCREENSHOT_DIR, else the test's working folder) and returns its path.
+QString saveScreen(const QString& name);
+
+// Selects a console model for a scope.
+class Model {
+public:
+    explicit Model(unsigned int type)
+    {
+        (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(type, false);
+        TAVRIN::TavrinChInfo::resetProductType();
+    }
+    ~Model()
+    {
+        (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(TAVRIN::TavrinProductInfo::PRODUCT_NONE,
+                                                                       false);
+        TAVRIN::TavrinChInfo::resetProductType();
+    }
+};
+
+// The four console models, for parameterised tests.
+struct ModelCase {
+    unsigned int type;
+    const char* name;
+};
+extern const ModelCase kModels[4];
+
+}  // namespace viewtest
+
+#endif

@@ -1,0 +1,352 @@
+// The shared console of the view tests and the checks every page goes
+// through.
+#include "ViewsTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+#include "ModelFramework/IModelDataCollection.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Main/View_AbstractMain.h"
+#include "TavrinGUI/Main/View_ChView.h"
+#include "TavrinGUI/Main/View_SelChAssign.h"
+#include "TavrinGUI/Main/View_SelChDelay.h"
+#include "TavrinGUI/Main/View_SelChInput.h"
+#include "TavrinGUI/Main/View_SelChMember.h"
+#include "TavrinGUI/Main/View_SelChNavigation.h"
+#include "TavrinGUI/Main/View_SelChOutput.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "UI/GUISystem/ViewInfo.h"
+#include "UI/GUIWidget/PAWidget.h"
+#include "WMSG/WarningManager.h"
+#include "ZQImages.h"
+#include "dbgc/dbgc_DataLogger.h"
+#include "dbgc/dbgc_stdapi.h"
+
+namespace viewtest {
+
+namespace {
+
+struct LayerRow {
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+// The console's layers as the editor's GUI root lays them out, with the
+// help and context-menu layers that pages close.
+const LayerRow kLayers[] = {
+    {"LayerMain", 0, 46, 800, 434},        {"LayerNavigation", 0, 46, 104, 434}, {"LayerToolBar", 0, 0, 800, 46},
+    {"LayerChView", 0, 46, 800, 434},      {"LayerService", 0, 46, 800, 434},    {"LayerIncoming", 0, 46, 800, 434},
+    {"LayerLibrary", 0, 46, 800, 434},     {"LayerLibrarySub", 0, 46, 800, 434}, {"LayerHelp", 0, 0, 800, 480},
+    {"LayerSysMessage", 0, 417, 800, 63},  {"LayerConfirmation", 0, 0, 800, 480}, {"LayerContextMenu", 0, 0, 800, 480},
+    {"LayerLogin", 0, 0, 800, 480}};
+
+// Pages that the views open by name: recording stand-ins here.
+const LayerRow kPages[] = {
+    {"LayerMain", 0, 0, 0, 0}, {"LayerService", 0, 0, 0, 0}, {"LayerIncoming", 0, 0, 0, 0},
+    {"LayerConfirmation", 0, 0, 0, 0}, {"LayerLibrary", 0, 0, 0, 0}};
+const char* const kPageNames[][12] = {
+    {"View_Overview", "View_SelChView", "View_SelChEmpty", "View_SelChEQ", "View_SelChGate", "View_SelChComp",
+     "View_SelChGEQ", "View_SelChSendFrom", "View_SelChToAUX", "View_SelChFx", "View_SelChLeveler",
+     "View_SelChDucker"},
+    {"View_SettingRecallSafe", "View_SettingOmniOut"},
+    {"View_KeyboardDelayTime", "View_KeyboardInputGain", "View_KeyboardOutGain", "View_KeyboardChAttribute"},
+    {"View_ConfirmChangePatchSelect", "View_ConfirmInput", "View_ConfirmReturnDefaultChSetting"},
+    {"View_ServiceAutoMixer"}};
+
+// Holders belong to the hub.
+template <class T>
+UIWidgets::ViewHolder* holder(QObject* hub, const char* layer, const char* view)
+{
+    return new UIWidgets::DefaultViewHolder<T>(hub, layer, view, true);
+}
+
+std::unique_ptr<Console>& instance()
+{
+    static std::unique_ptr<Console> console;
+    return console;
+}
+
+class Environment : public ::testing::Environment {
+public:
+    void TearDown() override { Console::release(); }
+};
+::testing::Environment* const g_Environment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+}  // namespace
+
+const ModelCase kModels[4] = {{TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, "ZQ8"},
+                              {TAVRIN::TavrinProductInfo::PRODUCT_ZQ6, "ZQ6"},
+                              {TAVRIN::TavrinProductInfo::PRODUCT_ZQ4, "ZQ4"},
+                              {TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK, "ZQ-RACK"}};
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "TavrinGUIMainViews_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* made = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        (void)dbgSetDbgMode(0);
+        static TMS::TMSystem* threads = new TMS::TMSystem();
+        (void)threads;
+        QApplication* application = new QApplication(argc, argv);
+        zqInitImages();
+        return application;
+    }();
+    return *made;
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+const Request* Hub::lastRequest(const QString& view) const
+{
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+        if (it->view == view) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+Page::Page(UIWidgets::ViewInfo& info, QWidget* parent) : TAVRIN::TavrinView(info, parent)
+{
+    setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
+}
+
+jerr_t Page::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
+{
+    opens.push_back(options);
+    return TAVRIN::TavrinView::eventOpen(rect, options);
+}
+
+jerr_t Page::eventNotification(const QMap<QString, QVariant>& options)
+{
+    notes.push_back(options);
+    return TAVRIN::TavrinView::eventNotification(options);
+}
+
+unsigned Warnings::onSetMessage(const char* id, unsigned, unsigned, const char* text)
+{
+    ids << QString::fromLatin1(id != nullptr ? id : "");
+    texts << QString::fromUtf8(text != nullptr ? text : "");
+    return 0;
+}
+
+Console& Console::get()
+{
+    app();
+    if (!instance()) {
+        instance().reset(new Console());
+    }
+    return *instance();
+}
+
+void Console::release()
+{
+    instance().reset();
+}
+
+Console::Console()
+{
+    (void)DBGC::DataLogger::getInstance().initialize(0, 50, 400);
+    hub.setParent(qApp);
+    window.reset(new UIWidgets::Window(800, 480, hub));
+    EXPECT_EQ(0u, course.initialize("MainCourse", window->getRootWidget()));
+    for (const LayerRow& row : kLayers) {
+        layers.emplace_back(new UIWidgets::ViewLayer());
+        (void)layers.back()->initialize(row.name, QString(), row.left, row.top, row.width, row.height);
+        EXPECT_EQ(0u, course.addLayer(*layers.back()));
+    }
+    EXPECT_EQ(0u, hub.addCourse(course));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChNavigation>(&hub, "LayerNavigation", "View_SelChNavigation"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_ChView>(&hub, "LayerChView", "View_ChView"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChInput>(&hub, "LayerMain", "View_SelChInput"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChAssign>(&hub, "LayerMain", "View_SelChAssign"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChMember>(&hub, "LayerMain", "View_SelChMember"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChDelay>(&hub, "LayerMain", "View_SelChDelay"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChOutput>(&hub, "LayerMain", "View_SelChOutput"));
+    for (unsigned int group = 0; group < sizeof(kPages) / sizeof(kPages[0]); ++group) {
+        for (const char* name : kPageNames[group]) {
+            if (name != nullptr) {
+                (void)hub.addViewHolder(holder<Page>(&hub, kPages[group].name, name));
+            }
+        }
+    }
+    window->show();
+    bridge.reset(new TAVRIN::TavrinGUIBridgeThread());
+    EXPECT_EQ(0, control.initialize("DeviceControl", 0, 2, 20000, 20000, 200, 10,
+                                    TMS::AbstractMessage::getNullDataMap()));
+    EXPECT_EQ(0, bridge->initializeBridge());
+    EXPECT_EQ(0, sync.init("Sync", 3));
+    EXPECT_EQ(0, diag.init("Diag", 3));
+    system.children = {&control, bridge.get(), &sync, &diag};
+    EXPECT_EQ(0, system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()));
+    EXPECT_EQ(0u, hub.initialize(system, nullptr));
+    EXPECT_TRUE(waitFor([&] { return hub.modelCore(15) != nullptr; }, 30000));
+    (void)TAVRIN::TavrinCopyBuffer::initialize();
+    (void)WMSG::WarningManager::getInstance()->registCallback(&warnings);
+}
+
+Console::~Console()
+{
+    (void)WMSG::WarningManager::getInstance()->unregistCallback(&warnings);
+    for (const LayerRow& row : kLayers) {
+        (void)hub.sendCloseViewEvent(QString::fromLatin1(row.name), QString(), false);
+    }
+    (void)TAVRIN::TavrinCopyBuffer::finalize();
+    hub.onCloseLastWindow();
+    bridge.reset();
+    window.reset();
+    hub.setParent(nullptr);
+}
+
+bool Console::open(const char* view, const QMap<QString, QVariant>& options)
+{
+    const bool opened = hub.sendOpenViewEvent(QString::fromLatin1(view), options, false) == 0;
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+void Console::close(const char* layer)
+{
+    (void)hub.sendCloseViewEvent(QString::fromLatin1(layer), QString(), false);
+    QCoreApplication::processEvents();
+}
+
+void Console::remakeViews()
+{
+    hub.forgetFocusedView();
+    for (const char* name : {"View_SelChNavigation", "View_ChView", "View_SelChInput", "View_SelChAssign",
+                             "View_SelChMember", "View_SelChDelay", "View_SelChOutput"}) {
+        UIWidgets::ViewHolder* holder = hub.viewHolder(QString::fromLatin1(name));
+        if (holder != nullptr && holder->view() != nullptr) {
+            (void)hub.sendCloseViewEvent(holder->viewInfo().getLayerName(), QString::fromLatin1(name), false);
+            delete holder->view();
+        }
+    }
+}
+
+unsigned int Console::set(const QString& address, const JVariant& value)
+{
+    return hub.setModelValue(address, value);
+}
+
+JVariant Console::get(const QString& address)
+{
+    return hub.getModelValue(address);
+}
+
+void Console::settle()
+{
+    // The hub drains the bridge's events every 30 ms; two rounds cover a
+    // change made just before.
+    QTest::qWait(100);
+}
+
+void Console::select(const TAVRIN::TavrinChInfo& channel)
+{
+    EXPECT_EQ(0u, set(QStringLiteral("/ConsoleSetup/Common:0/SelectedCH:0"), JVariant(channel.toData())));
+    // Every shown page of this library follows the selection.
+    EXPECT_TRUE(waitFor([&] {
+        for (const char* name : {"View_SelChNavigation", "View_ChView", "View_SelChInput", "View_SelChAssign",
+                                 "View_SelChMember", "View_SelChDelay", "View_SelChOutput"}) {
+            TAVRIN::View_AbstractMain* page = view<TAVRIN::View_AbstractMain>(name);
+            if (page != nullptr && page->isVisible() && page->ChInfo() != channel) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    settle();
+}
+
+TAVRIN::TavrinChInfo Console::selected()
+{
+    return TAVRIN::TavrinChInfo(get(QStringLiteral("/ConsoleSetup/Common:0/SelectedCH:0")).toUInt32());
+}
+
+void Console::reset()
+{
+    for (const char* layer : {"LayerConfirmation", "LayerIncoming", "LayerService", "LayerLibrary", "LayerChView",
+                              "LayerMain", "LayerNavigation"}) {
+        (void)hub.sendCloseViewEvent(QString::fromLatin1(layer), QString(), false);
+    }
+    QTest::qWait(450);  // the navigation column slides out
+    select(ch(TAVRIN::TavrinChInfo::CHCAT_INPUT, 0));
+    hub.requests.clear();
+    warnings.clear();
+    clearSoftAssertions();
+}
+
+QStringList unresolvedAddresses(QWidget& view)
+{
+    QStringList found;
+    for (UIWidgets::PAWidget* widget : view.findChildren<UIWidgets::PAWidget*>()) {
+        if (!widget->isVisibleTo(&view)) {
+            continue;
+        }
+        for (unsigned int i = 0; i < widget->bindingCount(); ++i) {
+            const UIWidgets::ParameterAddressCache& binding = widget->binding(i);
+            if (binding.resolvedAddress().isEmpty() || binding.modelData() != nullptr ||
+                !binding.numAddress().empty()) {
+                continue;
+            }
+            found << QStringLiteral("%1[%2] %3").arg(widget->objectName()).arg(i).arg(binding.resolvedAddress());
+        }
+    }
+    return found;
+}
+
+QStringList softAssertions()
+{
+    QStringList found;
+    DBGC::DataLogger& logger = DBGC::DataLogger::getInstance();
+    const unsigned int count = logger.size(DBGC::LOG_CATEGORY_DEVICELOG);
+    for (unsigned int i = 0; i < count; ++i) {
+        DBGC::LogRecord record;
+        if (logger.at(DBGC::LOG_CATEGORY_DEVICELOG, i, record) == 0 && record.m_code == DBGC::LOG_CODE_DBGBRK) {
+            found << QStringLiteral("%1:%2").arg(QString::fromStdString(record.m_source)).arg(record.m_line);
+        }
+    }
+    return found;
+}
+
+void clearSoftAssertions()
+{
+    (void)DBGC::DataLogger::getInstance().clear();
+}
+
+QString saveScreen(const QString& name)
+{
+    QString folder = qEnvironmentVariable("ZQ_SCREENSHOT_DIR");
+    if (folder.isEmpty()) {
+        folder = QStringLiteral(ZQ_SCREENSHOT_DEFAULT);
+    }
+    (void)QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    Console& console = Console::get();
+    const QPixmap shot = console.window->getRootWidget()->grab();
+    return shot.save(path) ? path : QString();
+}
+
+}  // namespace viewtest
