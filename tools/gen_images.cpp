@@ -108,6 +108,9 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawPolygon(tip);
+    } else if (e.look == "solid") {
+        // Bars and meter segments too thin for an outline.
+        p.fillRect(r, e.colour);
     } else if (e.look == "shade-left" || e.look == "shade-right") {
         // The edge of a scrolling row: dark at the edge, fading inwards.
         QLinearGradient fade(r.topLeft(), r.topRight());
