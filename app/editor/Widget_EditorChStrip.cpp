@@ -8,7 +8,7 @@
 
 #include "EditorLevelExpression.h"
 #include "ModelFramework/IModelData.h"
-#include "StandIn_FaderOnButton.h"
+#include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/StyleCollection.h"
@@ -97,8 +97,8 @@ Widget_EditorChStrip::Widget_EditorChStrip(QWidget* parent, unsigned int channel
     setParameterName(QLatin1String(kSelectedAddress), P_SELECTED, true);
     const bool visible = isVisibleCh(m_channel);
 
-    m_onButton = new (std::nothrow) StandIn_FaderOnButton(this, m_channel, onStates(),
-                                                          StandIn_FaderOnButton::BehaviorSendsOnFader, 300);
+    m_onButton = new (std::nothrow)
+        Widget_FaderOnButton(this, m_channel, onStates(), Widget_FaderOnButton::BehaviorSendsOnFader, 300);
     if (m_onButton != nullptr) {
         m_onButton->setObjectName(QStringLiteral("ChStripOn"));
         m_onButton->setGeometry(0, 0, kWidth, 27);
@@ -159,7 +159,7 @@ Widget_EditorChStrip::Widget_EditorChStrip(QWidget* parent, unsigned int channel
         m_focusPulse.setDuration(2000);
         m_focusPulse.setUpdateInterval(100);
         m_focusPulse.setLoopCount(0);
-        m_focusPulse.setCurveShape(QTimeLine::SineCurve);
+        m_focusPulse.setEasingCurve(QEasingCurve::SineCurve);
         connect(&m_focusPulse, &QTimeLine::valueChanged, this, [this](qreal) {
             if (m_focus != nullptr) {
                 m_focus->update();

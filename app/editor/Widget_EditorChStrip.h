@@ -20,10 +20,10 @@ class PAButton;
 
 namespace TAVRIN {
 
-class StandIn_FaderOnButton;
 class Widget_EditorChNamePlate;
 class Widget_EditorChStripSlider;
 class Widget_EditorLabelTextBox;
+class Widget_FaderOnButton;
 
 // 0 off; 1 to 8 Mix 1 to 8; 9 to 14 the six stereo mixes; 15 and 16 FX 1, 2.
 typedef unsigned int SendsOnFaderTarget;
@@ -53,7 +53,7 @@ public:
     static QString getSendsOnFaderTargetAddress(SendsOnFaderTarget target);
     void drawFocusImage(QPainter& painter, const QRect& rect, const char* image);
 
-    StandIn_FaderOnButton* onButton() const { return m_onButton; }
+    Widget_FaderOnButton* onButton() const { return m_onButton; }
     Widget_EditorLabelTextBox* valueBox() const { return m_valueBox; }
     Widget_EditorChStripSlider* fader() const { return m_fader; }
     UIWidgets::PAButton* cueButton() const { return m_cueButton; }
@@ -77,7 +77,7 @@ protected:
 
 private:
     TavrinChInfo m_channel;
-    StandIn_FaderOnButton* m_onButton;
+    Widget_FaderOnButton* m_onButton;
     Widget_EditorLabelTextBox* m_valueBox;
     Widget_EditorChStripSlider* m_fader;
     UIWidgets::PAButton* m_cueButton;

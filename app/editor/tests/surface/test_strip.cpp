@@ -2,7 +2,7 @@
 // bind for each kind of channel and sends-on-fader target, selecting its
 // channel, the FX-master strip, the knob colour and the meters in use.
 #include "ModelFramework/IModelData.h"
-#include "StandIn_FaderOnButton.h"
+#include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "SurfaceTestSupport.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "Widget_EditorChNamePlate.h"
