@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -140,8 +141,13 @@ bool draw(const Entry& e, QImage& image)
     if (!e.label.isEmpty()) {
         // Labels are white on faces and plates, in the line's colour alone.
         QFont font = p.font();
-        font.setPixelSize(qMax(9, qMin(e.height * 3 / 5, 16)));
         font.setBold(true);
+        // As large as the height allows, smaller when the caption is wide.
+        int size = qMax(9, qMin(e.height * 3 / 5, 16));
+        font.setPixelSize(size);
+        while (size > 8 && QFontMetrics(font).horizontalAdvance(e.label) > e.width - 6) {
+            font.setPixelSize(--size);
+        }
         p.setFont(font);
         p.setPen(e.look == "label" ? e.colour : QColor(Qt::white));
         p.drawText(r, Qt::AlignCenter, e.label);

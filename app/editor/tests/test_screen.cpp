@@ -77,9 +77,9 @@ TEST(ScreenLimits, PerZoomOnA1440x900Screen)
 
 // Starts the real program, picks ZQ8 in the model dialog, waits until the
 // opening splash gives way to normal operation, looks at the main window
-// (its size, its title and the black console screen, as no console view is
-// built yet) and quits through File > Exit without saving. With
-// ZQ_SCREENSHOT_DIR set the pictures are kept there.
+// (its size, its title, the black console screen, as no console page is
+// built yet, and the mixing surface under it) and quits through File > Exit
+// without saving. With ZQ_SCREENSHOT_DIR set the pictures are kept there.
 TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
 {
     if (!onScreen()) {
@@ -125,12 +125,14 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     (void)xdotool({"mousemove", "--window", dialog, "175", "266", "click", "1"});
     const QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled - ZQ8 - ZQ Editor$"});
     ASSERT_FALSE(main.isEmpty());
-    const QStringList geometry =
-        xdotool({"getwindowgeometry", "--shell", main}).split('\n');
-    QMap<QString, int> g;
-    for (const QString& line : geometry) {
-        g[line.section('=', 0, 0)] = line.section('=', 1).toInt();
-    }
+    const auto geometryOf = [&](const QString& window) {
+        QMap<QString, int> g;
+        for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+            g[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+        }
+        return g;
+    };
+    QMap<QString, int> g = geometryOf(main);
     EXPECT_EQ(1280, g["WIDTH"]);
     EXPECT_GE(g["HEIGHT"], 700);
     // Normal operation opens the tool bar first; that view is not built, so
@@ -143,6 +145,7 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     ASSERT_TRUE(log.contains("no view View_ToolBar")) << log.constData();
     EXPECT_TRUE(log.contains("[ProductState] = 1"));
     QTest::qWait(500);  // the delayed resize settles
+    g = geometryOf(main);
     const QImage shot = QGuiApplication::primaryScreen()
                             ->grabWindow(0, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"])
                             .toImage();
@@ -159,8 +162,16 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
                             QPoint(122 + 795, menuBar + 475)}) {
         EXPECT_EQ(0u, shot.pixel(p) & 0xFFFFFFu) << p.x() << "," << p.y();
     }
-    // The menu bar is drawn, not black.
+    // The menu bar is drawn, not black, and so is most of the mixing
+    // surface under the console screen.
     EXPECT_NE(0u, shot.pixel(600, menuBar / 2) & 0xFFFFFFu);
+    long drawn = 0;
+    for (int y = menuBar + 480; y < menuBar + 700 && y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            drawn += (shot.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 1280L * 220 / 2);
     if (!out.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(out)).filePath("main-window.png")));
     }
