@@ -18,8 +18,7 @@ View_EditorChStrip::View_EditorChStrip(UIWidgets::ViewInfo& info, QWidget* paren
 
 jerr_t View_EditorChStrip::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_EditorAbstractChStrip::eventOpen(rect, options);
-    return UIWidgets::isError(result) ? result : 0;
+    return UIWidgets::errorOrNone(View_EditorAbstractChStrip::eventOpen(rect, options));
 }
 
 uint32_t View_EditorChStrip::setChStrips()

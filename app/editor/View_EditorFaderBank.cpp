@@ -1,7 +1,6 @@
 #include "View_EditorFaderBank.h"
 
 #include <QKeySequence>
-#include <QPainter>
 #include <QShortcut>
 
 #include "EditorLayoutRows.h"
@@ -9,7 +8,6 @@
 #include "ModelFramework/TempModelData.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
-#include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 
 namespace TAVRIN {
@@ -59,9 +57,10 @@ const View_EditorFaderBank::Shortcut View_EditorFaderBank::kShortcuts[4] = {
 
 const char* const View_EditorFaderBank::kSelectedBankAddress = "/ConsoleSetup/FaderBank:0/SelectedBank:0";
 
-View_EditorFaderBank::View_EditorFaderBank(UIWidgets::ViewInfo& info, QWidget* parent) : UIWidgets::View(info, parent)
+View_EditorFaderBank::View_EditorFaderBank(UIWidgets::ViewInfo& info, QWidget* parent) : View_EditorPanel(info, parent)
 {
     setObjectName(QStringLiteral("View_EditorFaderBank"));
+    setPanelImage(":/Editor/Faderbank/faderbank_bg");
     const QRect layer = getGUISystem().viewLayer(info.getLayerName()).rect();
     setGeometry(4, 480, layer.width(), layer.height());
     TavrinWidgetFactory factory;
@@ -74,31 +73,6 @@ View_EditorFaderBank::View_EditorFaderBank(UIWidgets::ViewInfo& info, QWidget* p
                                   kGreenHandled);
         }
     }
-}
-
-jerr_t View_EditorFaderBank::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
-{
-    const jerr_t result = UIWidgets::View::eventOpen(rect, options);
-    return UIWidgets::isError(result) ? result : 0;
-}
-
-jerr_t View_EditorFaderBank::eventRefresh()
-{
-    const jerr_t result = UIWidgets::View::eventRefresh();
-    return UIWidgets::isError(result) ? result : 0;
-}
-
-jerr_t View_EditorFaderBank::eventClose()
-{
-    const jerr_t result = UIWidgets::View::eventClose();
-    return UIWidgets::isError(result) ? result : 0;
-}
-
-void View_EditorFaderBank::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    (void)UIWidgets::DrawHelper::drawBackground(painter, painter.viewport(), UIWidgets::PaintStateInfo::Image,
-                                                ":/Editor/Faderbank/faderbank_bg");
 }
 
 void View_EditorFaderBank::releaseInputButton(UIWidgets::PAButton* button)

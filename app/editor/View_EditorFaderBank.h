@@ -4,7 +4,7 @@
 #ifndef APP_EDITOR_VIEW_EDITORFADERBANK_H
 #define APP_EDITOR_VIEW_EDITORFADERBANK_H
 
-#include "UI/GUISystem/View.h"
+#include "View_EditorPanel.h"
 
 namespace UIWidgets {
 class PAButton;
@@ -12,7 +12,7 @@ class PAButton;
 
 namespace TAVRIN {
 
-class View_EditorFaderBank : public UIWidgets::View {
+class View_EditorFaderBank : public View_EditorPanel {
     Q_OBJECT
 public:
     // A shortcut's first key code and the bank it selects.
@@ -25,18 +25,12 @@ public:
 
     View_EditorFaderBank(UIWidgets::ViewInfo& info, QWidget* parent);
 
-    jerr_t eventOpen(const QRect& rect, const QMap<QString, QVariant>& options) override;
-    jerr_t eventRefresh() override;
-    jerr_t eventClose() override;
     // The bank of a key code; false for an unlisted key.
     static bool bankOfKey(int key, unsigned int& bank);
 
 public slots:
     void releaseInputButton(UIWidgets::PAButton* button);
     void onShortcutControls();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace TAVRIN

@@ -3,7 +3,6 @@
 #include <new>
 
 #include <QCoreApplication>
-#include <QPainter>
 
 #include "EditorLayoutRows.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -19,26 +18,23 @@ using namespace EditorRows;
 
 const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
-const UIWidgets::PAButtonData kHome = {
-    UIWidgets::PAButton::Push,
-    false,
-    "",
-    kCentred,
-    1,
-    {{JVariant(0), 0, "white", ":/Editor/HomeLib/home_bt_icon", ":/Editor/HomeLib/home_icon_bt_handled",
-      UIWidgets::PaintStateInfo::Image, ":/Editor/HomeLib/home_bg", ":/Editor/HomeLib/home_bg"},
-     {}},
-    0};
-const UIWidgets::PAButtonData kLibrary = {
-    UIWidgets::PAButton::Push,
-    false,
-    "",
-    kCentred,
-    1,
-    {{JVariant(0), 0, "white", ":/Editor/HomeLib/library_bt_icon", ":/Editor/HomeLib/library_icon_bt_handled",
-      UIWidgets::PaintStateInfo::Image, ":/Editor/HomeLib/library_bt_bg", ":/Editor/HomeLib/library_bt_bg"},
-     {}},
-    0};
+// A key: its icon (and the icon while held) on its background.
+#define PANEL_KEY(icon, iconHandled, background)                                                                    \
+    {UIWidgets::PAButton::Push,                                                                                     \
+     false,                                                                                                         \
+     "",                                                                                                            \
+     kCentred,                                                                                                      \
+     1,                                                                                                             \
+     {{JVariant(0), 0, "white", icon, iconHandled, UIWidgets::PaintStateInfo::Image, background, background}, {}}, \
+     0}
+
+const UIWidgets::PAButtonData kHome =
+    PANEL_KEY(":/Editor/HomeLib/home_bt_icon", ":/Editor/HomeLib/home_icon_bt_handled", ":/Editor/HomeLib/home_bg");
+const UIWidgets::PAButtonData kLibrary = PANEL_KEY(":/Editor/HomeLib/library_bt_icon",
+                                                   ":/Editor/HomeLib/library_icon_bt_handled",
+                                                   ":/Editor/HomeLib/library_bt_bg");
+#undef PANEL_KEY
+
 const UIWidgets::PALabelData kHomeLabel = {false, 9, "#b4b4b4", kCentred, "HOME", JVariant(0),
                                            UIWidgets::PaintStateInfo::None, nullptr};
 const UIWidgets::PALabelData kLibraryLabel = {false, 9, "#B4B4B4", kCentred, "LIBRARY", JVariant(0),
@@ -54,9 +50,10 @@ const Row kLayout[] = {buttonRow("HomeButton", 100, {0, 0, 114, 68}, nullptr, kR
 } // namespace
 
 View_EditorLibraryHome::View_EditorLibraryHome(UIWidgets::ViewInfo& info, QWidget* parent)
-    : UIWidgets::View(info, parent), m_libraryLabel(nullptr), m_libraryButton(nullptr)
+    : View_EditorPanel(info, parent), m_libraryLabel(nullptr), m_libraryButton(nullptr)
 {
     setObjectName(QStringLiteral("View_EditorLibraryHome"));
+    setOpenPosition(QPoint(4, 4));
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
     TavrinWidgetFactory factory;
     (void)factory.create(this, kLayout);
@@ -75,28 +72,6 @@ View_EditorLibraryHome::View_EditorLibraryHome(UIWidgets::ViewInfo& info, QWidge
     }
     m_libraryLabel = findChild<UIWidgets::PAWidget*>(QStringLiteral("LibraryLabel"));
     m_libraryButton = library;
-}
-
-jerr_t View_EditorLibraryHome::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
-{
-    const jerr_t result = UIWidgets::View::eventOpen(rect, options);
-    if (UIWidgets::isError(result)) {
-        return result;
-    }
-    move(4, 4);
-    return 0;
-}
-
-jerr_t View_EditorLibraryHome::eventRefresh()
-{
-    const jerr_t result = UIWidgets::View::eventRefresh();
-    return UIWidgets::isError(result) ? result : 0;
-}
-
-jerr_t View_EditorLibraryHome::eventClose()
-{
-    const jerr_t result = UIWidgets::View::eventClose();
-    return UIWidgets::isError(result) ? result : 0;
 }
 
 jerr_t View_EditorLibraryHome::eventNotification(const QMap<QString, QVariant>& options)
@@ -134,12 +109,6 @@ void View_EditorLibraryHome::releaseHomeButtonEvent(UIWidgets::PAButton*)
 void View_EditorLibraryHome::releaseLibraryButtonEvent(UIWidgets::PAButton*)
 {
     (void)postPanelKey(kLibraryKey);
-}
-
-void View_EditorLibraryHome::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
 }
 
 } // namespace TAVRIN

@@ -4,7 +4,7 @@
 #ifndef APP_EDITOR_VIEW_EDITORLIBRARYHOME_H
 #define APP_EDITOR_VIEW_EDITORLIBRARYHOME_H
 
-#include "UI/GUISystem/View.h"
+#include "View_EditorPanel.h"
 
 namespace UIWidgets {
 class PAButton;
@@ -12,7 +12,7 @@ class PAButton;
 
 namespace TAVRIN {
 
-class View_EditorLibraryHome : public UIWidgets::View {
+class View_EditorLibraryHome : public View_EditorPanel {
     Q_OBJECT
 public:
     // Element kinds of the console's keys.
@@ -21,9 +21,6 @@ public:
 
     View_EditorLibraryHome(UIWidgets::ViewInfo& info, QWidget* parent);
 
-    jerr_t eventOpen(const QRect& rect, const QMap<QString, QVariant>& options) override;
-    jerr_t eventRefresh() override;
-    jerr_t eventClose() override;
     jerr_t eventNotification(const QMap<QString, QVariant>& options) override;
     // Posts the press of a console key to the GUI system; false without one.
     static bool postPanelKey(unsigned int key);
@@ -31,9 +28,6 @@ public:
 public slots:
     void releaseLibraryButtonEvent(UIWidgets::PAButton* button);
     void releaseHomeButtonEvent(UIWidgets::PAButton* button);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     UIWidgets::PAWidget* m_libraryLabel;

@@ -71,8 +71,7 @@ View_EditorMasterStrip::View_EditorMasterStrip(UIWidgets::ViewInfo& info, QWidge
 
 jerr_t View_EditorMasterStrip::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_EditorAbstractChStrip::eventOpen(rect, options);
-    return UIWidgets::isError(result) ? result : 0;
+    return UIWidgets::errorOrNone(View_EditorAbstractChStrip::eventOpen(rect, options));
 }
 
 unsigned int View_EditorMasterStrip::getSendsOnFaderTarget() const

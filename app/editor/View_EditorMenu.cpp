@@ -22,9 +22,11 @@ const char* const kTextColour = "#b4b4b4";
 } // namespace
 
 View_EditorMenu::View_EditorMenu(UIWidgets::ViewInfo& info, QWidget* parent)
-    : UIWidgets::View(info, parent), m_menu(nullptr)
+    : View_EditorPanel(info, parent), m_menu(nullptr)
 {
     setObjectName(QStringLiteral("View_EditorMenu"));
+    setPanelColour(QColor(QStringLiteral("#242424")));
+    setOpenPosition(QPoint(926, 126));
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
     const int w = width() / 2;
     const int h = (height() - 4) / 5;
@@ -48,11 +50,10 @@ TavrinContextMenu* View_EditorMenu::shownMenu() const
 
 jerr_t View_EditorMenu::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = UIWidgets::View::eventOpen(rect, options);
+    const jerr_t result = View_EditorPanel::eventOpen(rect, options);
     if (UIWidgets::isError(result)) {
         return result;
     }
-    move(926, 126);
     (void)reconstructMenu(options.value(QStringLiteral("_CurrentView")).toString());
     return 0;
 }
@@ -164,12 +165,6 @@ void View_EditorMenu::paintButton(UIWidgets::PAWidget& widget, QPaintEvent&, boo
         lower.setHeight(text.height() / 2);
         (void)UIWidgets::DrawHelper::drawText(painter, lower, parts[1], 1, QColor(kTextColour), alignment, -1, nullptr);
     }
-}
-
-void View_EditorMenu::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(QStringLiteral("#242424")));
 }
 
 } // namespace TAVRIN

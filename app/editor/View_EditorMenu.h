@@ -7,7 +7,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "UI/GUISystem/View.h"
+#include "View_EditorPanel.h"
 
 namespace UIWidgets {
 class PAButton;
@@ -18,7 +18,7 @@ namespace TAVRIN {
 class TavrinContextMenu;
 class TavrinView;
 
-class View_EditorMenu : public UIWidgets::View {
+class View_EditorMenu : public View_EditorPanel {
     Q_OBJECT
 public:
     static const int kButtons = 10;
@@ -37,9 +37,6 @@ public:
 
 public slots:
     void paintButton(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     TavrinContextMenu* m_menu;

@@ -1,11 +1,8 @@
 #include "View_EditorMute.h"
 
-#include <QPainter>
-
 #include "EditorLayoutRows.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
-#include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 
 namespace TAVRIN {
@@ -39,41 +36,14 @@ const Row kLayout[] = {buttonRow(nullptr, 0, {18, 52, 72, 36}, "/Setup/MuteMaste
 
 } // namespace
 
-View_EditorMute::View_EditorMute(UIWidgets::ViewInfo& info, QWidget* parent) : UIWidgets::View(info, parent)
+View_EditorMute::View_EditorMute(UIWidgets::ViewInfo& info, QWidget* parent) : View_EditorPanel(info, parent)
 {
     setObjectName(QStringLiteral("View_EditorMute"));
+    setPanelImage(":/Editor/Mute/mute_bg");
+    setOpenPosition(QPoint(926, 4));
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
     TavrinWidgetFactory factory;
     (void)factory.create(this, kLayout);
-}
-
-jerr_t View_EditorMute::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
-{
-    const jerr_t result = UIWidgets::View::eventOpen(rect, options);
-    if (UIWidgets::isError(result)) {
-        return result;
-    }
-    move(926, 4);
-    return 0;
-}
-
-jerr_t View_EditorMute::eventRefresh()
-{
-    const jerr_t result = UIWidgets::View::eventRefresh();
-    return UIWidgets::isError(result) ? result : 0;
-}
-
-jerr_t View_EditorMute::eventClose()
-{
-    const jerr_t result = UIWidgets::View::eventClose();
-    return UIWidgets::isError(result) ? result : 0;
-}
-
-void View_EditorMute::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    (void)UIWidgets::DrawHelper::drawBackground(painter, painter.viewport(), UIWidgets::PaintStateInfo::Image,
-                                                ":/Editor/Mute/mute_bg");
 }
 
 } // namespace TAVRIN

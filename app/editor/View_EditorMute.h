@@ -3,21 +3,14 @@
 #ifndef APP_EDITOR_VIEW_EDITORMUTE_H
 #define APP_EDITOR_VIEW_EDITORMUTE_H
 
-#include "UI/GUISystem/View.h"
+#include "View_EditorPanel.h"
 
 namespace TAVRIN {
 
-class View_EditorMute : public UIWidgets::View {
+class View_EditorMute : public View_EditorPanel {
     Q_OBJECT
 public:
     View_EditorMute(UIWidgets::ViewInfo& info, QWidget* parent);
-
-    jerr_t eventOpen(const QRect& rect, const QMap<QString, QVariant>& options) override;
-    jerr_t eventRefresh() override;
-    jerr_t eventClose() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace TAVRIN

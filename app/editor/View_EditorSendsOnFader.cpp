@@ -3,13 +3,10 @@
 #include <new>
 #include <vector>
 
-#include <QPainter>
-
 #include "EditorLayoutRows.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
-#include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAScrollArea.h"
 #include "Widget_EditorChNamePlate.h"
@@ -61,9 +58,10 @@ const TavrinChInfo& View_EditorSendsOnFader::targetChannel(int index)
 }
 
 View_EditorSendsOnFader::View_EditorSendsOnFader(UIWidgets::ViewInfo& info, QWidget* parent)
-    : UIWidgets::View(info, parent), m_scrollArea(nullptr), m_target(0)
+    : View_EditorPanel(info, parent), m_scrollArea(nullptr), m_target(0)
 {
     setObjectName(QStringLiteral("View_EditorSendsOnFader"));
+    setPanelImage(":/Editor/SendsOnFader/sendsonfader_bg");
     const QRect layer = getGUISystem().viewLayer(info.getLayerName()).rect();
     setGeometry(1120, 4, layer.width(), layer.height());
     setOpaquePaint(false);
@@ -204,34 +202,15 @@ unsigned View_EditorSendsOnFader::modelValueChanged(unsigned index, const ModelF
     return result;
 }
 
-jerr_t View_EditorSendsOnFader::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
-{
-    const jerr_t result = UIWidgets::View::eventOpen(rect, options);
-    return UIWidgets::isError(result) ? result : 0;
-}
-
 jerr_t View_EditorSendsOnFader::eventRefresh()
 {
-    const jerr_t result = UIWidgets::View::eventRefresh();
+    const jerr_t result = View_EditorPanel::eventRefresh();
     if (UIWidgets::isError(result)) {
         return result;
     }
     m_target = getSendsOnFaderTarget();
     (void)adjustSelectedTarget();
     return 0;
-}
-
-jerr_t View_EditorSendsOnFader::eventClose()
-{
-    const jerr_t result = UIWidgets::View::eventClose();
-    return UIWidgets::isError(result) ? result : 0;
-}
-
-void View_EditorSendsOnFader::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    (void)UIWidgets::DrawHelper::drawBackground(painter, painter.viewport(), UIWidgets::PaintStateInfo::Image,
-                                                ":/Editor/SendsOnFader/sendsonfader_bg");
 }
 
 } // namespace TAVRIN

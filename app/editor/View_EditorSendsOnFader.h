@@ -8,7 +8,7 @@
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/TavrinChInfo.h"
-#include "UI/GUISystem/View.h"
+#include "View_EditorPanel.h"
 
 namespace UIWidgets {
 class PAButton;
@@ -17,7 +17,7 @@ class PAScrollArea;
 
 namespace TAVRIN {
 
-class View_EditorSendsOnFader : public UIWidgets::View {
+class View_EditorSendsOnFader : public View_EditorPanel {
     Q_OBJECT
 public:
     static const int kTargets = 16;
@@ -37,16 +37,11 @@ public:
     UIWidgets::PAScrollArea* scrollArea() const { return m_scrollArea; }
 
     unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
-    jerr_t eventOpen(const QRect& rect, const QMap<QString, QVariant>& options) override;
     jerr_t eventRefresh() override;
-    jerr_t eventClose() override;
 
 public slots:
     // A row the user picked changed the target.
     void rowChangedTarget(UIWidgets::PAButton* row);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     UIWidgets::PAScrollArea* m_scrollArea;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
 #include "jlib/jlib_log.h"
@@ -34,27 +35,6 @@ const Widget_EditorChNamePlate::Profile Widget_EditorChNamePlate::m_profiles[Typ
      ":/Editor/SendsOnFader/ChColor/sendsonfader_chcolor_"},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr}};
 
-const Widget_EditorChNamePlate::IconRow Widget_EditorChNamePlate::kIcons[] = {
-    {"Kick", "kick"},           {"Snare", "snare"},         {"Hi-Hat", "hihat"},
-    {"TomTom", "tomtom"},       {"FloorTom", "floortom"},   {"Cymbal", "cymbal"},
-    {"Drumkit", "drumkit"},     {"Perc.", "perc"},          {"Mallets", "mallets"},
-    {"A.Bass", "abass"},        {"E.Bass", "ebass"},        {"BassAmp", "bassamp"},
-    {"A.Guitar", "aguitar"},    {"E.Guitar", "eguitar"},    {"GuitarAmp", "guitaramp"},
-    {"Trumpet", "trumpet"},     {"Trombone", "trombone"},   {"Saxophone", "saxophone"},
-    {"Flute", "flute"},         {"Strings", "strings"},     {"Piano", "piano"},
-    {"Organ", "organ"},         {"Keyboard", "keyboard"},   {"Male", "male"},
-    {"Female", "female"},       {"Choir", "choir"},         {"DynamicMic", "dynamic"},
-    {"CondenserMic", "condenser"}, {"InstMic", "inst"},     {"WirelessMic", "wireless"},
-    {"Headset", "headset"},     {"SpeechMic", "speech"},    {"DirectBox", "directbox"},
-    {"Foh", "foh"},             {"Speaker", "speaker"},     {"SubWoofer", "subwoofer"},
-    {"Wedge", "wedge"},         {"In-Ear", "inear"},        {"Monitor", "monitor"},
-    {"Effect", "effect"},       {"Processor", "processor"}, {"Media1", "media1"},
-    {"Media2", "media2"},       {"Media3", "media3"},       {"Video", "video"},
-    {"Mixer", "mixer"},         {"PC", "pc"},               {"Audience", "audience"},
-    {"ArrowLeft", "arrowL"},    {"ArrowRight", "arrowR"},   {"Exclamation", "exclamation"},
-    {"Smile", "smile"},         {"Money", "money"},         {"Star1", "star1"},
-    {"Star2", "star2"},         {"Blank", "blank"},         {nullptr, nullptr}};
-
 Widget_EditorChNamePlate::Widget_EditorChNamePlate(QWidget* parent, const TavrinChInfo& channel, Type form,
                                                    int scrollWaitTime)
     : UIWidgets::PAButton(parent, getButtonType(form), QString(), scrollWaitTime), m_channel(channel), m_form(form),
@@ -81,12 +61,8 @@ Widget_EditorChNamePlate::~Widget_EditorChNamePlate()
 
 const char* Widget_EditorChNamePlate::iconStem(const QString& icon)
 {
-    for (const IconRow* row = kIcons; row->name != nullptr; ++row) {
-        if (icon == QLatin1String(row->name)) {
-            return row->stem;
-        }
-    }
-    return nullptr;
+    // The icon names are the console's: one table for every channel icon.
+    return TavrinGUIHelper::chIconStem(icon);
 }
 
 unsigned Widget_EditorChNamePlate::setButtonType(ButtonType)

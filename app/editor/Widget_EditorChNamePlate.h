@@ -43,13 +43,6 @@ public:
     };
     static const Profile m_profiles[TypeNum];
 
-    // An icon parameter's value and the stem of its image files.
-    struct IconRow {
-        const char* name;
-        const char* stem;
-    };
-    static const IconRow kIcons[];
-
     Widget_EditorChNamePlate(QWidget* parent, const TavrinChInfo& channel, Type form, int scrollWaitTime);
     ~Widget_EditorChNamePlate() override;
 

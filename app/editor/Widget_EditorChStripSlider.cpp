@@ -318,11 +318,6 @@ void Widget_EditorChStripSlider::paintEvent(QPaintEvent* event)
     (void)drawKnob(painter);
 }
 
-bool Widget_EditorChStripSlider::dimmed() const
-{
-    return !isEnabled() || (useModel() && modelData(P_LEVEL) == nullptr);
-}
-
 unsigned int Widget_EditorChStripSlider::drawBackGround(QPainter& painter)
 {
     (void)UIWidgets::DrawHelper::drawBackground(painter, QRect(QPoint(0, 0), size()),
@@ -336,33 +331,31 @@ unsigned int Widget_EditorChStripSlider::drawBackGround(QPainter& painter)
     return 0;
 }
 
-unsigned int Widget_EditorChStripSlider::drawSlider(QPainter& painter)
+unsigned int Widget_EditorChStripSlider::drawDimmed(QPainter& painter, const std::function<void()>& draw)
 {
     if (!isVisibleCh(m_channel)) {
         return 0;
     }
     painter.save();
-    if (dimmed()) {
+    if (!isEnabled() || (useModel() && modelData(P_LEVEL) == nullptr)) {
         painter.setOpacity(0.3);
     }
-    Widget_Slider::paintBackground(painter);
-    UIWidgets::PASlider2::paintBar(painter, painter.viewport());
+    draw();
     painter.restore();
     return 0;
 }
 
+unsigned int Widget_EditorChStripSlider::drawSlider(QPainter& painter)
+{
+    return drawDimmed(painter, [&] {
+        Widget_Slider::paintBackground(painter);
+        UIWidgets::PASlider2::paintBar(painter, painter.viewport());
+    });
+}
+
 unsigned int Widget_EditorChStripSlider::drawKnob(QPainter& painter)
 {
-    if (!isVisibleCh(m_channel)) {
-        return 0;
-    }
-    painter.save();
-    if (dimmed()) {
-        painter.setOpacity(0.3);
-    }
-    Widget_Slider::paintKnob(painter, painter.viewport());
-    painter.restore();
-    return 0;
+    return drawDimmed(painter, [&] { Widget_Slider::paintKnob(painter, painter.viewport()); });
 }
 
 unsigned int Widget_EditorChStripSlider::drawMeter(QPainter& painter)

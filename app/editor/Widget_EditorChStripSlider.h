@@ -6,6 +6,7 @@
 #ifndef APP_EDITOR_WIDGET_EDITORCHSTRIPSLIDER_H
 #define APP_EDITOR_WIDGET_EDITORCHSTRIPSLIDER_H
 
+#include <functional>
 #include <list>
 
 #include <QRegion>
@@ -66,7 +67,9 @@ private:
     unsigned int drawKnob(QPainter& painter);
     unsigned int drawMeter(QPainter& painter);
     unsigned int drawChName(QPainter& painter);
-    bool dimmed() const;
+    // Runs a drawing of a channel's fader, faint while it is disabled or
+    // finds no level to move.
+    unsigned int drawDimmed(QPainter& painter, const std::function<void()>& draw);
 
     TavrinChInfo m_channel;
     Widget_EditorChStripMeter* m_meters[METER_NUM];

@@ -144,17 +144,31 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     }
     ASSERT_TRUE(log.contains("no view View_ToolBar")) << log.constData();
     EXPECT_TRUE(log.contains("[ProductState] = 1"));
-    QTest::qWait(500);  // the delayed resize settles
-    g = geometryOf(main);
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"])
-                            .toImage();
-    ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), shot.size());
-    // The menu bar ends where the black picture begins.
+    // The delayed resize settles and the mixing surface under the console
+    // screen is drawn: most of it is not black.
+    QImage shot;
     int menuBar = 0;
-    while (menuBar < shot.height() && (shot.pixel(1270, menuBar) & 0xFFFFFF) != 0) {
-        ++menuBar;
-    }
+    const auto surfaceDrawn = [&] {
+        g = geometryOf(main);
+        shot = QGuiApplication::primaryScreen()->grabWindow(0, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]).toImage();
+        // The menu bar ends where the black picture begins.
+        menuBar = 0;
+        while (menuBar < shot.height() && (shot.pixel(1270, menuBar) & 0xFFFFFF) != 0) {
+            ++menuBar;
+        }
+        if (menuBar == 0 || menuBar >= 60 || shot.height() < menuBar + 700) {
+            return false;
+        }
+        long drawn = 0;
+        for (int y = menuBar + 480; y < menuBar + 700; ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                drawn += (shot.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
+            }
+        }
+        return drawn > 1280L * 220 / 2;
+    };
+    EXPECT_TRUE(editortest::waitFor(surfaceDrawn, 60000));
+    ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), shot.size());
     ASSERT_GT(menuBar, 0);
     ASSERT_LT(menuBar, 60);
     // The console screen (800 x 480 at x 122 under the menu bar) is black.
@@ -162,16 +176,8 @@ TEST(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
                             QPoint(122 + 795, menuBar + 475)}) {
         EXPECT_EQ(0u, shot.pixel(p) & 0xFFFFFFu) << p.x() << "," << p.y();
     }
-    // The menu bar is drawn, not black, and so is most of the mixing
-    // surface under the console screen.
+    // The menu bar is drawn, not black.
     EXPECT_NE(0u, shot.pixel(600, menuBar / 2) & 0xFFFFFFu);
-    long drawn = 0;
-    for (int y = menuBar + 480; y < menuBar + 700 && y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            drawn += (shot.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(drawn, 1280L * 220 / 2);
     if (!out.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(out)).filePath("main-window.png")));
     }

@@ -35,6 +35,8 @@
 #include "Widget_EditorChStrip.h"
 #include "Widget_EditorChStripSlider.h"
 #include "Widget_EditorLabelTextBox.h"
+#include "zqtest/EventWait.h"
+#include "zqtest/PrivateHome.h"
 
 namespace {
 
@@ -86,13 +88,7 @@ unsigned int stripsOf(const ModelRow& row, FaderBank::KindOfFaderBank kind)
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
-    for (int waited = 0; !condition(); waited += 20) {
-        if (waited >= timeoutMs) {
-            return false;
-        }
-        QTest::qWait(20);
-    }
-    return true;
+    return zqtest::waitForEvents(condition, timeoutMs);
 }
 
 template <class View>
@@ -286,10 +282,7 @@ TEST(SurfaceLive, EveryBankAndAFaderDragInTheRealEditor)
     ASSERT_NE(nullptr, model()) << qgetenv("ZQ_MODEL").constData();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QByteArray root = home.path().toUtf8();
-    setenv("HOME", root.constData(), 1);
-    setenv("XDG_DATA_HOME", (root + "/data").constData(), 1);
-    setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
+    zqtest::usePrivateHome(home.path());
     setenv("QT_XCB_GL_INTEGRATION", "none", 1);
     setenv("QT_ACCESSIBILITY", "0", 1);
     g_Drive = true;

@@ -29,6 +29,7 @@
 #include "UI/GUISystem/Window.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "ZQImages.h"
+#include "zqtest/EventWait.h"
 
 namespace surfacetest {
 
@@ -36,13 +37,7 @@ using tavrintest::Model;
 
 inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
 {
-    for (int waited = 0; !condition(); waited += 10) {
-        if (waited >= timeoutMs) {
-            return false;
-        }
-        QTest::qWait(10);
-    }
-    return true;
+    return zqtest::waitForEvents(condition, timeoutMs);
 }
 
 // The hub of the tests: the editor's banks (or a collection a test gives),
@@ -103,8 +98,22 @@ class Surface {
 public:
     static Surface& get()
     {
-        static Surface* surface = new Surface();
-        return *surface;
+        if (!instance()) {
+            instance().reset(new Surface());
+        }
+        return *instance();
+    }
+    // Views and hub go first, then the fields, while the OS layer runs.
+    static void release()
+    {
+        instance().reset();
+        tavrintest::Console::release();
+    }
+    ~Surface()
+    {
+        m_Window.reset();
+        (void)m_Hub->onChangeMMSStatus(TAVRIN::MMSSTAT_RELEASING);
+        m_Hub.reset();
     }
 
     tavrintest::Console& fields() { return *m_Fields; }
@@ -142,6 +151,12 @@ private:
         (void)m_Hub->addCourse(m_Course);
         m_Window->getRootWidget()->resize(1280, 700);
         m_Window->show();
+    }
+
+    static std::unique_ptr<Surface>& instance()
+    {
+        static std::unique_ptr<Surface> surface;
+        return surface;
     }
 
     tavrintest::Console* m_Fields = nullptr;

@@ -1,10 +1,7 @@
 // One process for the surface tests: a private home folder, the
 // application object, the images and the product information read from
 // the repository's resources.
-#include <QDir>
 #include <QTemporaryDir>
-
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +10,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "ZQImages.h"
 #include "dbgc/dbgc_stdapi.h"
+#include "zqtest/PrivateHome.h"
 
 namespace {
 
@@ -22,10 +20,7 @@ public:
     {
         (void)dbgSetDbgMode(0);
         m_Home = new QTemporaryDir();
-        const QByteArray home = m_Home->path().toUtf8();
-        setenv("HOME", home.constData(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").constData(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/config").constData(), 1);
+        zqtest::usePrivateHome(m_Home->path());
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
@@ -34,7 +29,7 @@ public:
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
         zqInitImages();
-        new TMS::TMSystem();
+        m_Threads = new TMS::TMSystem();
         TAVRIN::TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
         ASSERT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
         (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(1, false);
@@ -42,9 +37,19 @@ public:
         (void)surfacetest::Surface::get();
     }
 
+    void TearDown() override
+    {
+        surfacetest::Surface::release();
+        (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
+        delete m_Threads;
+        delete m_Home;
+        // The application stays to the end of the process: deleting it
+        // strands objects of Qt's offscreen platform.
+    }
+
 private:
-    // Kept to the end of the process, as the application object is.
     QTemporaryDir* m_Home = nullptr;
+    TMS::TMSystem* m_Threads = nullptr;
 };
 
 ::testing::Environment* const g_Environment = ::testing::AddGlobalTestEnvironment(new SurfaceEnvironment);

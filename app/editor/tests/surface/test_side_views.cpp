@@ -102,6 +102,8 @@ TEST(LibraryHomeView, ReleasesSendTheConsoleKeysAndTheLampEnablesLibrary)
     PAButton* libraryButton = home.view->findChild<PAButton*>("LibraryButton");
     QWidget* libraryLabel = home.view->findChild<QWidget*>("LibraryLabel");
     ASSERT_TRUE(homeButton && libraryButton && libraryLabel);
+    EXPECT_EQ(0u, home.view->openView(QRect(0, 0, 114, 146), {}));
+    EXPECT_EQ(QRect(4, 4, 114, 146), home.view->geometry());
     s.hub().keys.clear();
     homeButton->press();
     QApplication::processEvents();
@@ -141,6 +143,8 @@ TEST(MuteView, ButtonsToggleTheMuteMasters)
 {
     Surface& s = Surface::get();
     Built<TAVRIN::View_EditorMute> mute("LayerEditorMute", "View_EditorMute");
+    EXPECT_EQ(0u, mute.view->openView(QRect(0, 0, 190, 112), {}));
+    EXPECT_EQ(QRect(926, 4, 190, 112), mute.view->geometry());
     const QList<PAButton*> buttons = mute.view->findChildren<PAButton*>();
     ASSERT_EQ(2, buttons.size());
     EXPECT_EQ(QString("INPUT"), buttons[0]->title());
@@ -205,6 +209,8 @@ TEST(MenuView, ButtonsFollowTheMenuOfThePageInFront)
     EXPECT_EQ(QRect(0, 2, 95, 68), buttons[0]->geometry());
     EXPECT_EQ(QRect(95, 2 + 4 * 68, 95, 68), buttons[9]->geometry());
     EXPECT_EQ(UIWidgets::RES_IGNORED, menu.view->updateMenu());
+    EXPECT_EQ(0u, menu.view->openView(QRect(0, 0, 190, 344), {}));
+    EXPECT_EQ(QRect(926, 126, 190, 344), menu.view->geometry());
 
     MenuPage* a = page("View_TestMenuA");
     MenuPage* b = page("View_TestMenuB");

@@ -7,6 +7,7 @@
 #include "EditorLevelExpression.h"
 #include "SurfaceTestSupport.h"
 #include "TavrinCore/TavrinMeterPool.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "Widget_EditorChNamePlate.h"
 #include "Widget_EditorChStripMeter.h"
 
@@ -184,12 +185,18 @@ TEST(NamePlate, TextsImagesAndTheWideForm)
     EXPECT_EQ(QString(":/Editor/ChStrip/ChPlate/ChIcons/chstrip_chicon_blank"), monitor.iconImagePath());
 
     // Every icon of the table names an image that exists, on both forms.
-    for (const Widget_EditorChNamePlate::IconRow* icon = Widget_EditorChNamePlate::kIcons; icon->name; ++icon) {
-        const QString stem = QString::fromLatin1(icon->stem);
-        EXPECT_TRUE(QFile::exists(":/Editor/ChStrip/ChPlate/ChIcons/chstrip_chicon_" + stem)) << icon->name;
-        EXPECT_TRUE(QFile::exists(":/Editor/SendsOnFader/ChIcons/sendsonfader_chicon_" + stem + "_on")) << icon->name;
-        EXPECT_TRUE(QFile::exists(":/Editor/SendsOnFader/ChIcons/sendsonfader_chicon_" + stem + "_off")) << icon->name;
+    QStringList icons;
+    ASSERT_EQ(0u, TAVRIN::TavrinGUIHelper::getChIconNames(icons));
+    ASSERT_EQ(56, icons.size());
+    for (const QString& icon : icons) {
+        const QString stem = QString::fromLatin1(Widget_EditorChNamePlate::iconStem(icon));
+        EXPECT_TRUE(QFile::exists(":/Editor/ChStrip/ChPlate/ChIcons/chstrip_chicon_" + stem)) << icon.toStdString();
+        EXPECT_TRUE(QFile::exists(":/Editor/SendsOnFader/ChIcons/sendsonfader_chicon_" + stem + "_on"))
+            << icon.toStdString();
+        EXPECT_TRUE(QFile::exists(":/Editor/SendsOnFader/ChIcons/sendsonfader_chicon_" + stem + "_off"))
+            << icon.toStdString();
     }
+    EXPECT_EQ(nullptr, Widget_EditorChNamePlate::iconStem("Banjo"));
     (void)s.set("Mixing", "Mix/Label/Icon", {1}, JVariant("Blank", 16));
     (void)s.set("Mixing", "Mix/Label/Color", {1}, JVariant("Blue", 16));
 }
