@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRegularExpression>
@@ -66,16 +68,15 @@ bool draw(const Entry& e, QImage& image)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
     } else if (e.look == "icon") {
-        // Only the alpha counts: the channel colour is put in by the GUI.
-        p.setPen(QPen(e.colour, e.width / 10.0));
+        // Only the alpha counts: the channel colour is put in by the GUI. A
+        // tall icon keeps its glyph in its top square, above a caption.
+        const QRectF g(0, 0, e.width, qMin(e.width, e.height));
+        p.setPen(QPen(e.colour, g.width() / 10.0));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(r.adjusted(e.width / 8.0, e.height / 8.0, -e.width / 8.0, -e.height / 8.0));
+        p.drawEllipse(g.adjusted(g.width() / 8.0, g.height() / 8.0, -g.width() / 8.0, -g.height() / 8.0));
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
-        p.drawEllipse(r.center(), e.width / 8.0, e.height / 8.0);
-    } else if (e.look == "solid") {
-        // A plain fill without outline: rules and thin backgrounds.
-        p.fillRect(r, e.colour);
+        p.drawEllipse(g.center(), g.width() / 8.0, g.height() / 8.0);
     } else if (e.look == "plate") {
         p.setPen(QPen(kOutline, 2));
         p.setBrush(e.colour);
@@ -108,14 +109,45 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawPolygon(tip);
+    } else if (e.look == "solid") {
+        // Bars and meter segments too thin for an outline.
+        p.fillRect(r, e.colour);
+    } else if (e.look == "shade-left" || e.look == "shade-right") {
+        // The edge of a scrolling row: dark at the edge, fading inwards.
+        QLinearGradient fade(r.topLeft(), r.topRight());
+        QColor edge = e.colour;
+        QColor inner = e.colour;
+        inner.setAlpha(0);
+        fade.setColorAt(0, e.look == "shade-left" ? edge : inner);
+        fade.setColorAt(1, e.look == "shade-left" ? inner : edge);
+        p.fillRect(r, fade);
+    } else if (e.look == "panel") {
+        // A plate whose caption sits in its top 40 pixels.
+        p.setPen(QPen(kOutline, 2));
+        p.setBrush(e.colour);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        if (!e.label.isEmpty()) {
+            QFont font = p.font();
+            font.setPixelSize(12);
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(QColor(0xb4, 0xb4, 0xb4));
+            p.drawText(QRectF(0, 0, e.width, 40), Qt::AlignCenter, e.label);
+        }
+        return true;
     } else if (e.look != "label") {
         return false;
     }
     if (!e.label.isEmpty()) {
         // Labels are white on faces and plates, in the line's colour alone.
         QFont font = p.font();
-        font.setPixelSize(qMax(9, qMin(e.height * 3 / 5, 16)));
         font.setBold(true);
+        // As large as the height allows, smaller when the caption is wide.
+        int size = qMax(9, qMin(e.height * 3 / 5, 16));
+        font.setPixelSize(size);
+        while (size > 8 && QFontMetrics(font).horizontalAdvance(e.label) > e.width - 6) {
+            font.setPixelSize(--size);
+        }
         p.setFont(font);
         p.setPen(e.look == "label" ? e.colour : QColor(Qt::white));
         p.drawText(r, Qt::AlignCenter, e.label);

@@ -32,6 +32,13 @@
 #include "TavrinGUI/Main/View_SelChOutput.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
+#include "View_EditorChStrip.h"
+#include "View_EditorFaderBank.h"
+#include "View_EditorLibraryHome.h"
+#include "View_EditorMasterStrip.h"
+#include "View_EditorMenu.h"
+#include "View_EditorMute.h"
+#include "View_EditorSendsOnFader.h"
 #include "jlib/jlib_log.h"
 
 namespace TAVRIN {
@@ -155,13 +162,13 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerDiagUpper", "View_ConfirmResetAllPortTrim", false, nullptr},
     {"LayerDiagUpper", "View_ConfirmFaderCalibration", false, nullptr},
     {"LayerEditorConnect", "View_EditorConnect", true, nullptr},
-    {"LayerEditorLibraryHome", "View_EditorLibraryHome", true, nullptr},
-    {"LayerEditorFaderBank", "View_EditorFaderBank", true, nullptr},
-    {"LayerEditorMenu", "View_EditorMenu", true, nullptr},
-    {"LayerEditorMute", "View_EditorMute", true, nullptr},
-    {"LayerEditorChStrip", "View_EditorChStrip", true, nullptr},
-    {"LayerEditorSendsOnFader", "View_EditorSendsOnFader", true, nullptr},
-    {"LayerEditorMasterStrip", "View_EditorMasterStrip", true, nullptr},
+    {"LayerEditorLibraryHome", "View_EditorLibraryHome", true, &holderOf<View_EditorLibraryHome>},
+    {"LayerEditorFaderBank", "View_EditorFaderBank", true, &holderOf<View_EditorFaderBank>},
+    {"LayerEditorMenu", "View_EditorMenu", true, &holderOf<View_EditorMenu>},
+    {"LayerEditorMute", "View_EditorMute", true, &holderOf<View_EditorMute>},
+    {"LayerEditorChStrip", "View_EditorChStrip", true, &holderOf<View_EditorChStrip>},
+    {"LayerEditorSendsOnFader", "View_EditorSendsOnFader", true, &holderOf<View_EditorSendsOnFader>},
+    {"LayerEditorMasterStrip", "View_EditorMasterStrip", true, &holderOf<View_EditorMasterStrip>},
     {"LayerEditorPopup", "View_EditorPopupConnect", true, nullptr},
     {"LayerEditorPopup", "View_EditorPopupDisconnect", true, nullptr}};
 const unsigned TavrinClientGUI::kViewCount = sizeof(kViews) / sizeof(kViews[0]);

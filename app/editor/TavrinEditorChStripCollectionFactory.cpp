@@ -9,7 +9,7 @@ namespace TAVRIN {
 
 TavrinChStripCollection* TavrinEditorChStripCollectionFactory::create()
 {
-    return getCollection<TavrinEditorFaderBankInput, TavrinEditorFaderBankInput, TavrinEditorFaderBankOutput,
+    return getCollection<TavrinEditorFaderBankInput, TavrinEditorFaderBankSecondInput, TavrinEditorFaderBankOutput,
                          TavrinEditorFaderBankGroup, TavrinEditorFaderBankCustom>();
 }
 

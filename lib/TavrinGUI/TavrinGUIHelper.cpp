@@ -154,6 +154,12 @@ unsigned int TavrinGUIHelper::getChColor(QColor& color, const QString& name, uns
     return 0;
 }
 
+const char* TavrinGUIHelper::chIconStem(const QString& name)
+{
+    const IconRow* row = findIcon(name);
+    return row != nullptr ? row->stem : nullptr;
+}
+
 QString TavrinGUIHelper::chIconPath(const QString& name, unsigned int size)
 {
     const IconRow* row = findIcon(name);

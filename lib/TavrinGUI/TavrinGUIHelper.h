@@ -54,6 +54,9 @@ public:
     static unsigned int getChIconNames(QStringList& names);
     // The resource path of an icon; empty for an unknown name or size.
     static QString chIconPath(const QString& name, unsigned int size);
+    // The stem of an icon's image files ("Hi-Hat": "hihat"); null for an
+    // unknown name.
+    static const char* chIconStem(const QString& name);
 
     static unsigned int getHelpLanguages(QStringList& languages);
     static unsigned int getHelpContents(QStringList& pages, const QString& language);

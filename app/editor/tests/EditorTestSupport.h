@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStringList>
 #include <QThread>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "TavrinTestThreads.h"
+#include "zqtest/EventWait.h"
 
 namespace editortest {
 
@@ -85,15 +85,7 @@ inline std::string text(const TMS::AbstractMessage& message, const char* key)
 // Processes events until condition holds or timeoutMs passes.
 inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return zqtest::waitForEvents(condition, timeoutMs);
 }
 
 } // namespace editortest

@@ -2,10 +2,7 @@
 // that "ZQEditor.ini" and the user data never touch the real ones), the
 // application object, the images, the thread system and the product
 // information read from the repository's resources.
-#include <QDir>
 #include <QTemporaryDir>
-
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +12,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "ZQImages.h"
 #include "dbgc/dbgc_stdapi.h"
+#include "zqtest/PrivateHome.h"
 
 namespace {
 
@@ -24,11 +22,7 @@ public:
     {
         (void)dbgSetDbgMode(0);
         m_Home = new QTemporaryDir();
-        const QByteArray home = m_Home->path().toUtf8();
-        setenv("HOME", home.constData(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").constData(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/config").constData(), 1);
-        (void)QDir().mkpath(m_Home->path() + "/Documents");
+        zqtest::usePrivateHome(m_Home->path());
         static int argc = 1;
         static char name[] = "ZQEditor_tests";
         static char* argv[] = {name, nullptr};

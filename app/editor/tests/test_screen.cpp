@@ -182,9 +182,9 @@ TEST(ScreenLimits, PerZoomOnA1440x900Screen)
 
 // Starts the real program, picks ZQ8 in the model dialog, waits until the
 // opening splash gives way to normal operation, looks at the main window
-// (its size, its title and the black console screen, as no console view is
-// built yet) and quits through File > Exit without saving. With
-// ZQ_SCREENSHOT_DIR set the pictures are kept there.
+// (its size, its title, the black console screen, as no console page is
+// built yet, and the mixing surface under it) and quits through File > Exit
+// without saving. With ZQ_SCREENSHOT_DIR set the pictures are kept there.
 TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
 {
     const QString dialog = startEditor(editor, home, QStringList());
@@ -205,12 +205,14 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     clickStart(dialog);
     const QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled - ZQ8 - ZQ Editor$"});
     ASSERT_FALSE(main.isEmpty());
-    const QStringList geometry =
-        xdotool({"getwindowgeometry", "--shell", main}).split('\n');
-    QMap<QString, int> g;
-    for (const QString& line : geometry) {
-        g[line.section('=', 0, 0)] = line.section('=', 1).toInt();
-    }
+    const auto geometryOf = [&](const QString& window) {
+        QMap<QString, int> g;
+        for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+            g[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+        }
+        return g;
+    };
+    QMap<QString, int> g = geometryOf(main);
     EXPECT_EQ(1280, g["WIDTH"]);
     EXPECT_GE(g["HEIGHT"], 700);
     // Normal operation opens the tool bar first; that view is not built, so
@@ -222,16 +224,31 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     }
     ASSERT_TRUE(log.contains("no view View_ToolBar")) << log.constData();
     EXPECT_TRUE(log.contains("[ProductState] = 1"));
-    QTest::qWait(500);  // the delayed resize settles
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"])
-                            .toImage();
-    ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), shot.size());
-    // The menu bar ends where the black picture begins.
+    // The delayed resize settles and the mixing surface under the console
+    // screen is drawn: most of it is not black.
+    QImage shot;
     int menuBar = 0;
-    while (menuBar < shot.height() && (shot.pixel(1270, menuBar) & 0xFFFFFF) != 0) {
-        ++menuBar;
-    }
+    const auto surfaceDrawn = [&] {
+        g = geometryOf(main);
+        shot = QGuiApplication::primaryScreen()->grabWindow(0, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]).toImage();
+        // The menu bar ends where the black picture begins.
+        menuBar = 0;
+        while (menuBar < shot.height() && (shot.pixel(1270, menuBar) & 0xFFFFFF) != 0) {
+            ++menuBar;
+        }
+        if (menuBar == 0 || menuBar >= 60 || shot.height() < menuBar + 700) {
+            return false;
+        }
+        long drawn = 0;
+        for (int y = menuBar + 480; y < menuBar + 700; ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                drawn += (shot.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
+            }
+        }
+        return drawn > 1280L * 220 / 2;
+    };
+    EXPECT_TRUE(editortest::waitFor(surfaceDrawn, 60000));
+    ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), shot.size());
     ASSERT_GT(menuBar, 0);
     ASSERT_LT(menuBar, 60);
     // The console screen (800 x 480 at x 122 under the menu bar) is black.

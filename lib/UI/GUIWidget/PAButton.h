@@ -40,6 +40,8 @@ public:
     void clearStates() { m_States.clear(); }
     void setStateValue(unsigned index, const JVariant& value);
     int stateCount() const { return m_States.size(); }
+    // The look of a state; index below stateCount().
+    const PaintState& paintState(int index) const { return m_States[index]; }
     void setTitle(const QString& title) { m_Title = title; }
     QString title() const { return m_Title; }
     void setTitleAlign(unsigned alignment) { m_TitleAlignment = alignment; }

@@ -41,6 +41,7 @@ public:
     unsigned resolution() const { return m_Resolution; }
     void setHoldOn(bool on) { m_HoldOn = on; }
     void setOverflowOn(bool on) { m_OverflowOn = on; }
+    bool overflowOn() const { return m_OverflowOn; }
     void setStateBar(PaintStateInfo::ImageType type, const char* image);
     // The bar image given to setStateBar, or null.
     const char* barImage() const { return m_BarState.background; }

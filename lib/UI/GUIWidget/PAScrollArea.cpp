@@ -257,6 +257,13 @@ void PAScrollArea::mouseReleaseEvent(QMouseEvent* event)
     (void)didScroll();
 }
 
+void PAScrollArea::endDragInPlace()
+{
+    emit released();
+    m_Pressed = false;
+    (void)didScroll();
+}
+
 void PAScrollArea::momentumStep()
 {
     const int step = int(std::floor(0.5f + m_Velocity));

@@ -75,6 +75,10 @@ protected:
     int calcGridIndex();
     int offsetValueAdjustedToGrid(const QPoint& point, bool quick);
     int along(const QPoint& point) const { return m_ScrollType == Qt::Horizontal ? point.x() : point.y(); }
+    // The last pointer positions of a drag, newest first.
+    const QList<QPoint>& recentPoints() const { return m_RecentPoints; }
+    // Ends a drag where it is: no flick, no snap to the grid.
+    void endDragInPlace();
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -22,6 +22,8 @@ const jerr_t ERR_UNINITIALIZED = 0x80000009u;
 const jerr_t ERR_NULLPOINTER = 0x8000000Bu;
 
 inline bool isError(jerr_t result) { return (result & 0x80000000u) != 0; }
+// A failure as it came; anything else as plain success.
+inline jerr_t errorOrNone(jerr_t result) { return isError(result) ? result : RES_NONE; }
 
 } // namespace UIWidgets
 

@@ -52,7 +52,24 @@ TEST(Images, EveryResourcePathInTheCodeExists)
 {
     app();
     // Tests may name missing images on purpose; the program's code may not.
+    // A path ending in "_" is the stem of a family of images (a colour, an
+    // icon or a state follows): at least one image must begin with it.
     const QRegularExpression literal(QStringLiteral("\":/([A-Za-z][A-Za-z0-9_]*/[^\"]+)\""));
+    QStringList compiledIn;
+    for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        compiledIn << it.next();
+    }
+    const auto exists = [&](const QString& resource) {
+        if (!resource.endsWith('_')) {
+            return QFile::exists(resource);
+        }
+        for (const QString& image : compiledIn) {
+            if (image.startsWith(resource)) {
+                return true;
+            }
+        }
+        return false;
+    };
     QStringList missing;
     for (const char* root : {"/lib", "/app"}) {
         QDirIterator it(QStringLiteral(ZQ_SOURCE_DIR) + root, {"*.cpp", "*.h"}, QDir::Files,
@@ -69,7 +86,7 @@ TEST(Images, EveryResourcePathInTheCodeExists)
             auto matches = literal.globalMatch(QString::fromUtf8(file.readAll()));
             while (matches.hasNext()) {
                 const QString resource = ":/" + matches.next().captured(1);
-                if (!QFile::exists(resource)) {
+                if (!exists(resource)) {
                     missing << path.mid(int(sizeof(ZQ_SOURCE_DIR))) + ": " + resource;
                 }
             }

@@ -144,7 +144,7 @@ TEST_F(EditorBanks, CustomBankFillsRollOutSourcesWithTheMembersInOrder)
     console.customSource("ZQ4", 4, kRollOutWord);
     console.customSource("ZQ4", 9, kRollOutWord);
     console.customSource("ZQ4", 10, ch(7, 5).toData()); // a DCA source is shown as it is
-    console.customSource("ZQ4", 11, 0x3C000000u);       // no valid channel: left as decoded
+    console.customSource("ZQ4", 11, 0x3C000000u);       // no valid channel: an empty strip
     console.assign("InputChannel", 3, 0, 1);
     console.assign("InputChannel", 12, 0, 1);
     console.select(FaderBank::Custom, ch(7, 0));
@@ -156,7 +156,7 @@ TEST_F(EditorBanks, CustomBankFillsRollOutSourcesWithTheMembersInOrder)
     EXPECT_EQ(ch(3, 12), custom.getChInfo(4));
     EXPECT_EQ(kEmpty, custom.getChInfo(9));
     EXPECT_EQ(ch(7, 5), custom.getChInfo(10));
-    EXPECT_FALSE(custom.getChInfo(11).isValid());
+    EXPECT_EQ(kEmpty, custom.getChInfo(11));
     EXPECT_EQ(ch(3, 35), custom.getChInfo(15));
     for (unsigned int m = 0; m < 8; ++m) {
         EXPECT_EQ(kMaster[m], custom.getChInfo(16 + m));
@@ -184,6 +184,22 @@ TEST_F(EditorBanks, LastStripFollowsTheSendsOnFaderTarget)
             EXPECT_EQ(ch(6, 2), bank->getChInfo(last - 4)) << t.first << "/" << bank->kind();
         }
     }
+}
+
+// Each input bank carries its own kind: the second follows the channel
+// remembered for bank 1, not the one of bank 0.
+TEST_F(EditorBanks, SecondInputBankFollowsItsOwnRememberedChannel)
+{
+    Model zq8(ZQ8);
+    console.select(FaderBank::Input1, ch(3, 4));
+    console.select(FaderBank::Input2, ch(5, 1));
+    TAVRIN::TavrinEditorFaderBankInput first;
+    TAVRIN::TavrinEditorFaderBankSecondInput second;
+    EXPECT_EQ(FaderBank::Input1, first.kind());
+    EXPECT_EQ(FaderBank::Input2, second.kind());
+    EXPECT_EQ(ch(3, 4), first.getCurrentSelectedChOnFaderBank());
+    EXPECT_EQ(ch(5, 1), second.getCurrentSelectedChOnFaderBank());
+    EXPECT_EQ(strips(first), strips(second));
 }
 
 TEST_F(EditorBanks, FactoryBuildsFiveNewBanksOnEveryCall)
