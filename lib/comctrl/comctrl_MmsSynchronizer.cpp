@@ -886,7 +886,11 @@ unsigned int MmsSynchronizer::receiveSetParameterBlock(const unsigned char* mess
     if (!info.apply) {
         return 0;
     }
-    const unsigned char option = associated ? info.notifyOption : 0;
+    // A block is never marked for this end's own sending: it would go back
+    // to its sender as a block (blocks are always applied there) and
+    // overwrite whatever changed at the sender meanwhile.
+    (void)associated;
+    const unsigned char option = 0;
     // The block is read, never changed, in the multiplexer's buffer.
     unsigned int result = m_pFacade->importDataUsingMuchMemoryFast(block, blockSize, filter, filterSize, root, nodes,
                                                                    channels, depth, info.mmsFactor, option, 0,

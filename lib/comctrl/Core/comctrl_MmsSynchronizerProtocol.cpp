@@ -558,9 +558,10 @@ unsigned int Protocol::calcRootDigests(DeviceControl::IFacade* facade, const cha
     if (facade == nullptr || structure == nullptr || content == nullptr) {
         return 0x80000000u;
     }
+    // Digests that cannot be had must never pass for equal ones.
     unsigned int size = 0;
     if (failed(facade->getExportDataSize(&size, root, "", 1, 1)) || size == 0) {
-        return 0;
+        return 0x80000000u;
     }
     std::unique_ptr<unsigned char[]> data(new (std::nothrow) unsigned char[size]);
     if (!data) {
@@ -570,7 +571,7 @@ unsigned int Protocol::calcRootDigests(DeviceControl::IFacade* facade, const cha
     unsigned char setTag = 0;
     if (failed(facade->exportData(data.get(), &written, size, root, "", 1, nullptr, 0, 1, 0, 0, 1, &setTag)) ||
         written > size) {
-        return 0;
+        return 0x80000000u;
     }
     MMS::T_EXPORT_TAG header;
     unsigned char order = 0;
