@@ -92,23 +92,61 @@ private:
     }
 };
 
+// The console's file port: a file system whose target name may be busy,
+// which a real one shows too rarely to test.
+class BusyTarget : public IFileAccessor {
+public:
+    explicit BusyTarget(IFileAccessor& inner) : m_Inner(inner) {}
+    unsigned int open(unsigned int h, const char* n, unsigned int m) override { return m_Inner.open(h, n, m); }
+    unsigned int close(unsigned int h) override { return m_Inner.close(h); }
+    unsigned int isOpen(unsigned int h) override { return m_Inner.isOpen(h); }
+    unsigned int read(unsigned int h, void* b, unsigned int* c, unsigned int s) override
+    {
+        return m_Inner.read(h, b, c, s);
+    }
+    unsigned int write(unsigned int h, const void* b, unsigned int s, unsigned int* c) override
+    {
+        return m_Inner.write(h, b, s, c);
+    }
+    unsigned int seek(unsigned int h, int o, FILESEEK w) override { return m_Inner.seek(h, o, w); }
+    unsigned int tell(unsigned int h, unsigned int* p) override { return m_Inner.tell(h, p); }
+    unsigned int size(unsigned int h, const char* n, unsigned int* s) override { return m_Inner.size(h, n, s); }
+    unsigned int remove(unsigned int h, const char* n) override { return m_Inner.remove(h, n); }
+    unsigned int copy(unsigned int h, const char* f, const char* t) override { return m_Inner.copy(h, f, t); }
+    unsigned int rename(unsigned int h, const char* f, const char* t) override
+    {
+        if (busy && busyName == t) {
+            return 0x80000004u;
+        }
+        return m_Inner.rename(h, f, t);
+    }
+    unsigned int exists(unsigned int h, const char* n, bool* d) override { return m_Inner.exists(h, n, d); }
+    unsigned int makeDir(unsigned int h, const char* n) override { return m_Inner.makeDir(h, n); }
+
+    std::atomic<bool> busy{false};
+    std::string busyName;
+
+private:
+    IFileAccessor& m_Inner;
+};
+
 // One scene bank and one file port at each end.
 class FileSync : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto configure = [this](Bank& bank, Bank& files, MonitorRecorder& monitor) {
+        auto configure = [this](Bank& bank, IFileAccessor& files, MonitorRecorder& monitor) {
             return [&, this](AbstractUnit& unit) {
                 EXPECT_EQ(0u, unit.setFilePortName(0, "FIL"));
-                EXPECT_EQ(0u, unit.registFileAccessor(0, kBank, &files.accessor, 7));
+                EXPECT_EQ(0u, unit.registFileAccessor(0, kBank, &files, 7));
                 EXPECT_EQ(0u, unit.registFileMonitor(0, &monitor));
                 EXPECT_EQ(0u, unit.setDirectoryPortName(0, "S_A"));
                 const T_DIRECTORY_INITIALIZE_OPTION option = {true, &filter};
                 EXPECT_EQ(0u, unit.registDirectory(0, kBank, bank.path.c_str(), limit, &bank.accessor, 1, &option));
             };
         };
-        console.reset(new ConsoleEnd({0, 1, 1}, configure(consoleBank, consoleFiles, consoleMonitor)));
-        editor.reset(new EditorEnd({0, 1, 1}, configure(editorBank, editorFiles, editorMonitor)));
+        console.reset(new ConsoleEnd({0, 1, 1}, configure(consoleBank, consoleBusy, consoleMonitor)));
+        editor.reset(new EditorEnd({0, 1, 1}, configure(editorBank, editorFiles.accessor, editorMonitor)));
         ASSERT_TRUE(link(*editor, *console));
     }
     void TearDown() override
@@ -144,6 +182,7 @@ protected:
     Bank consoleBank{"zq_console_bank"};
     Bank editorFiles{"zq_editor_files"};
     Bank consoleFiles{"zq_console_files"};
+    BusyTarget consoleBusy{consoleFiles.accessor};
     MonitorRecorder editorMonitor;
     MonitorRecorder consoleMonitor;
     std::unique_ptr<ConsoleEnd> console;
@@ -178,6 +217,27 @@ TEST_F(FileSync, APushTravelsInPiecesAndEndsWithTheLastAnswer)
     ASSERT_TRUE(editorMonitor.journal.waitFor("update b.zqs 2 904 last"));
     EXPECT_TRUE(pattern(5000, 2) == readFile(editorFiles.file("b.zqs")));
     EXPECT_EQ(0u, listing(editorFiles.path).count("TMP000d000"));
+}
+
+TEST_F(FileSync, AReceivedFileWhoseNameIsBusyWaitsAndTheSenderHearsSo)
+{
+    writeFile(consoleFiles.file("a.zqs"), "the old one");
+    writeFile(editorFiles.file("a.zqs"), pattern(3000, 3));
+    consoleBusy.busyName = "a.zqs";
+    consoleBusy.busy = true;
+    ASSERT_EQ(0u, editor->call([&] { return editor->unit.startFileTransfer(0, "a.zqs", kPush); }));
+    // Not there yet: the sender is told, and the old file is still the one.
+    ASSERT_TRUE(editorMonitor.journal.waitFor("cancel a.zqs 1 80002001"));
+    EXPECT_EQ("the old one", readFile(consoleFiles.file("a.zqs")));
+    EXPECT_TRUE(pattern(3000, 3) == readFile(consoleFiles.file("TMP000FFIL_a.zqs")));
+    EXPECT_EQ(1u, console->call([&] {
+        return static_cast<FileTransferer*>(console->unit.component(0))->incompleteFileCount();
+    }));
+    // It takes its name as soon as the name is free.
+    consoleBusy.busy = false;
+    ASSERT_TRUE(consoleMonitor.journal.waitFor("update a.zqs 2 0 last"));
+    EXPECT_TRUE(pattern(3000, 3) == readFile(consoleFiles.file("a.zqs")));
+    EXPECT_EQ(0u, listing(consoleFiles.path).count("TMP000FFIL_a.zqs"));
 }
 
 TEST_F(FileSync, FilesAddedChangedAndRemovedReachTheOtherSide)
