@@ -346,7 +346,7 @@ unsigned int MmsSynchronizer::extendRootIdCounts(unsigned int count)
         return 0;
     }
     try {
-        m_RootStates.resize(count, RootState{0, {0}});
+        m_RootStates.resize(count, RootState{0, {0}, false, false, {0}, {0}});
     } catch (...) {
         return 0x80000002u;
     }
@@ -366,6 +366,7 @@ unsigned int MmsSynchronizer::clearRootState()
         RootState& entry = m_RootStates[i];
         std::memset(entry.name, 0, sizeof(entry.name));
         entry.state = 0;
+        entry.digested = false;
         char name[25];
         if (i < count && rootName(i, name)) {
             entry.state = kRootOwn;
@@ -428,6 +429,22 @@ unsigned int MmsSynchronizer::setRootState(const char* root, bool sameStructure)
 bool MmsSynchronizer::isOwnName(const char* name) const
 {
     return name != nullptr && std::strncmp(name, m_Name, sizeof(m_Name)) == 0;
+}
+
+bool MmsSynchronizer::ownDigests(const char* root, unsigned char (&structure)[16], unsigned char (&content)[16])
+{
+    const unsigned int index = findRoot(root);
+    if (index == kNoEntry || (m_RootStates[index].state & kRootOwn) == 0) {
+        return !failed(Protocol::calcRootDigests(m_pFacade, root, structure, content));
+    }
+    RootState& entry = m_RootStates[index];
+    if (!entry.digested) {
+        entry.digestsOk = !failed(Protocol::calcRootDigests(m_pFacade, root, entry.structure, entry.content));
+        entry.digested = true;
+    }
+    std::memcpy(structure, entry.structure, sizeof(structure));
+    std::memcpy(content, entry.content, sizeof(content));
+    return entry.digestsOk;
 }
 
 void MmsSynchronizer::markOutOfStep(const char* what, const char* root, unsigned int result)
@@ -507,8 +524,13 @@ unsigned int MmsSynchronizer::doAssociating(unsigned char* buffer, unsigned int 
     const unsigned int index = m_StateFlag & kIndexMask;
     char name[25];
     if (index < rootCount() && rootName(index, name)) {
+        unsigned char structure[16];
+        unsigned char content[16];
+        if (!ownDigests(name, structure, content)) {
+            return kFailure;
+        }
         const unsigned int result =
-            Protocol::Encode_AssociationTellParameter(buffer, capacity, m_pFacade, name, length);
+            Protocol::Encode_AssociationTellParameter(buffer, capacity, name, structure, content, length);
         if (failed(result)) {
             *length = 0;
             return result;
@@ -1056,16 +1078,22 @@ unsigned int MmsSynchronizer::receiveWhileAssociating(Received& received, bool w
             return received.hold();
         }
         const char* root = nullptr;
-        bool sameStructure = false;
-        bool sameContent = false;
+        const unsigned char* toldStructure = nullptr;
+        const unsigned char* toldContent = nullptr;
         const unsigned int result = Protocol::Decode_AssociationTellParameter(
-            received.message, received.messageLength, m_pFacade, &root, &sameStructure, &sameContent);
-        if (failed(result) && !(result == kFailure && root != nullptr)) {
+            received.message, received.messageLength, &root, &toldStructure, &toldContent);
+        if (failed(result)) {
             return result;
         }
         if (root == nullptr) {
             return 0;
         }
+        // Digests this end cannot have never count as equal.
+        unsigned char structure[16];
+        unsigned char content[16];
+        const bool digests = ownDigests(root[0] != '\0' ? root : nullptr, structure, content);
+        const bool sameStructure = digests && std::memcmp(structure, toldStructure, sizeof(structure)) == 0;
+        const bool sameContent = digests && std::memcmp(content, toldContent, sizeof(content)) == 0;
         (void)setRootState(root, sameStructure);
         if (withSelf && !sameContent && (rootState(root) & kRootOwn) != 0) {
             // This end's values win: the whole root is the answer.

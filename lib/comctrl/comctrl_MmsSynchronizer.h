@@ -85,6 +85,11 @@ private:
     struct RootState {
         unsigned char state;
         char name[24];
+        // The root's digests, taken once per association.
+        bool digested;
+        bool digestsOk;
+        unsigned char structure[16];
+        unsigned char content[16];
     };
     // A changed single parameter taken from the tree whose message found no room.
     struct HeldChange {
@@ -105,6 +110,9 @@ private:
     static constexpr unsigned int kNoEntry = 0xFFFFFFFFu;
     unsigned int findRoot(const char* root) const;
     bool isOwnName(const char* name) const;
+    // This end's digests of a root for the association in progress: the
+    // same ones for telling and for comparing. False when none can be had.
+    bool ownDigests(const char* root, unsigned char (&structure)[16], unsigned char (&content)[16]);
     void markOutOfStep(const char* what, const char* root, unsigned int result);
 
     // Send steps.

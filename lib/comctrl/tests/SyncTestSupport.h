@@ -153,19 +153,12 @@ private:
     std::atomic<bool> m_Pending{false};
 };
 
-// The lock of every test field: the link thread reads while the test writes.
-inline MMS::IMutex* treeLock()
-{
-    static DeviceControl::MMSMutex* lock = new DeviceControl::MMSMutex();
-    return lock;
-}
-
 // A field holding roots of the committed descriptor files: each root name
 // with the file it is loaded from ("Setup" may be built from another file).
 inline MMS::Field* descriptorField(const std::vector<std::pair<std::string, std::string>>& roots,
-                                   MMS::IEventFlagTrigger* trigger)
+                                   MMS::IEventFlagTrigger* trigger, MMS::IMutex* lock)
 {
-    MMS::Field* field = new MMS::Field(trigger, treeLock(), nullptr, nullptr, nullptr);
+    MMS::Field* field = new MMS::Field(trigger, lock, nullptr, nullptr, nullptr);
     const std::string folder = std::string(ZQ_SOURCE_DIR) + "/resources/Descriptor";
     for (size_t i = 0; i < roots.size(); ++i) {
         const std::string& root = roots[i].first;
@@ -182,9 +175,10 @@ inline MMS::Field* descriptorField(const std::vector<std::pair<std::string, std:
 }
 
 // A field of a descriptor text with one root.
-inline MMS::Field* textField(const char* root, const char* descriptor, MMS::IEventFlagTrigger* trigger)
+inline MMS::Field* textField(const char* root, const char* descriptor, MMS::IEventFlagTrigger* trigger,
+                             MMS::IMutex* lock)
 {
-    MMS::Field* field = new MMS::Field(trigger, treeLock(), nullptr, nullptr, nullptr);
+    MMS::Field* field = new MMS::Field(trigger, lock, nullptr, nullptr, nullptr);
     EXPECT_EQ(0u, MMS::XmlParser::Parse(field, "mms_Text", 9, root, static_cast<unsigned int>(std::strlen(root) + 1),
                                         descriptor, static_cast<unsigned int>(std::strlen(descriptor) + 1),
                                         MMS::BUILD_OPTION_FINISH) &
@@ -192,7 +186,7 @@ inline MMS::Field* textField(const char* root, const char* descriptor, MMS::IEve
     return field;
 }
 
-typedef std::function<MMS::Field*(MMS::IEventFlagTrigger*)> FieldMaker;
+typedef std::function<MMS::Field*(MMS::IEventFlagTrigger*, MMS::IMutex*)> FieldMaker;
 
 // Parameter fields with the link's facade and a facade of a local writer
 // (the panel, the GUI) each; a configuration per field.
@@ -202,11 +196,11 @@ public:
     explicit Tree(const std::vector<std::string>& roots) : m_Roots(roots)
     {
         for (const std::string& root : roots) {
-            add(descriptorField({{root, root}}, &trigger));
+            add(descriptorField({{root, root}}, &trigger, &m_Lock));
         }
     }
     // One configuration of the given name over a field made by the caller.
-    Tree(const std::string& name, const FieldMaker& make) : m_Roots{name} { add(make(&trigger)); }
+    Tree(const std::string& name, const FieldMaker& make) : m_Roots{name} { add(make(&trigger, &m_Lock)); }
     ~Tree()
     {
         m_Link.clear();
@@ -221,12 +215,12 @@ public:
     size_t size() const { return m_Fields.size(); }
     const std::string& root(size_t i) const { return m_Roots[i]; }
 
-    // Registers every field on the unit's parameter ports, "M" + three letters.
+    // Registers every field on the unit's parameter ports, "MR" + its number.
     void registerOn(ComControl::AbstractUnit& unit, const std::vector<const unsigned char*>& filters = {},
                     const std::vector<unsigned int>& filterSizes = {})
     {
         for (size_t i = 0; i < m_Fields.size(); ++i) {
-            const std::string port = m_Roots[i].substr(0, 3);
+            const std::string port = "R" + std::to_string(i);
             EXPECT_EQ(0u, unit.setMmsPortName(static_cast<unsigned int>(i), port.c_str()));
             const unsigned char* filter = i < filters.size() ? filters[i] : nullptr;
             const unsigned int filterSize = i < filterSizes.size() ? filterSizes[i] : 0;
@@ -270,6 +264,8 @@ public:
         return std::string(reinterpret_cast<char*>(content), 16);
     }
 
+    // Each end's tree has its lock, as each console has.
+    DeviceControl::MMSMutex m_Lock;
     ChangeTrigger trigger;
 
 private:

@@ -273,7 +273,9 @@ TEST_F(ParameterSync, WithoutDumpAfterAMatchingAnalysisChangesFlowBothWays)
 std::unique_ptr<Tree> bundle(const std::vector<std::pair<std::string, std::string>>& roots)
 {
     return std::unique_ptr<Tree>(
-        new Tree("Bundle", [&](MMS::IEventFlagTrigger* trigger) { return descriptorField(roots, trigger); }));
+        new Tree("Bundle", [&](MMS::IEventFlagTrigger* trigger, MMS::IMutex* lock) {
+            return descriptorField(roots, trigger, lock);
+        }));
 }
 
 const std::vector<std::pair<std::string, std::string>> kThree = {
@@ -437,7 +439,9 @@ TEST_F(ParameterSync, AFloatValueTravelsAsItsCollection)
 {
     auto eq = [] {
         return std::unique_ptr<Tree>(new Tree(
-            "Eq", [](MMS::IEventFlagTrigger* trigger) { return textField("Eq", floatDescriptor(), trigger); }));
+            "Eq", [](MMS::IEventFlagTrigger* trigger, MMS::IMutex* lock) {
+                return textField("Eq", floatDescriptor(), trigger, lock);
+            }));
     };
     start(eq(), eq());
     associate(kToConsole);
