@@ -49,6 +49,32 @@ const char* const kRoots[] = {"Mixing",      "Processing",  "FX",          "Setu
 const unsigned int kRootCount = sizeof(kRoots) / sizeof(kRoots[0]);
 const unsigned int kCapacity = 0x100000;
 
+// A count of happenings another thread may wait on.
+class Count {
+public:
+    void add()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        ++m_Value;
+        m_Changed.notify_all();
+    }
+    unsigned long long value()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Value;
+    }
+    void waitFor(unsigned long long total)
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Changed.wait(lock, [&] { return m_Value >= total; });
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    unsigned long long m_Value = 0;
+};
+
 // The tree's change event wakes the end's thread, as it wakes the sync
 // thread; it also counts the changes, so that an arrival is seen without
 // reading the tree.
@@ -56,11 +82,7 @@ class Trigger : public MMS::IEventFlagTrigger {
 public:
     unsigned int trigger(unsigned char, unsigned int, MMS::T_TASK_LIST) override
     {
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            ++changes;
-            m_Changed.notify_all();
-        }
+        changes.add();
         if (thread != nullptr && !pending.exchange(true)) {
             thread->post([this] {
                 pending = false;
@@ -69,25 +91,11 @@ public:
         }
         return 0;
     }
-    unsigned long long count()
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        return changes;
-    }
-    void waitPast(unsigned long long seen)
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Changed.wait(lock, [&] { return changes > seen; });
-    }
 
+    Count changes;
     linktest::LinkThread* thread = nullptr;
     AbstractUnit* unit = nullptr;
     std::atomic<bool> pending{false};
-
-private:
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    unsigned long long changes = 0;
 };
 
 // The nineteen roots, a field each, with the link's and a local writer's facade.
@@ -177,27 +185,11 @@ public:
     }
     unsigned int unitStateChanged(int) override
     {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        ++changes;
-        m_Changed.notify_all();
+        changes.add();
         return 0;
     }
-    unsigned long long count()
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        return changes;
-    }
-    void waitFor(unsigned long long total)
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Changed.wait(lock, [&] { return changes >= total; });
-    }
+    Count changes;
     std::atomic<bool> up{false};
-
-private:
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    unsigned long long changes = 0;
 };
 
 // Both ends linked, every root registered on both.
@@ -252,15 +244,15 @@ public:
     // Every configuration associated: each end reports each one as it gets there.
     void associate(unsigned int direction)
     {
-        const unsigned long long mine = editorObserver.count() + kRootCount;
-        const unsigned long long theirs = consoleObserver.count() + kRootCount;
+        const unsigned long long mine = editorObserver.changes.value() + kRootCount;
+        const unsigned long long theirs = consoleObserver.changes.value() + kRootCount;
         editorThread.post([this, direction] {
             for (unsigned int i = 0; i < kRootCount; ++i) {
                 (void)editorUnit.synchronizeMms(i, direction);
             }
         });
-        editorObserver.waitFor(mine);
-        consoleObserver.waitFor(theirs);
+        editorObserver.changes.waitFor(mine);
+        consoleObserver.changes.waitFor(theirs);
     }
     void end()
     {
@@ -400,10 +392,10 @@ void BM_ParameterChangeArrives(benchmark::State& state)
     const auto start = Clock::now();
     for (auto _ : state) {
         value = value == -600 ? -601 : -600;
-        const unsigned long long seen = link.console.trigger.count();
+        const unsigned long long seen = link.console.trigger.changes.value();
         (void)link.editor.local[0]->setPrm(JVariant(value), "Mixing", address, 29, channels, 3, 5, 0, 0, nullptr);
         // Written into the console's tree: its change event fired.
-        link.console.trigger.waitPast(seen);
+        link.console.trigger.changes.waitFor(seen + 1);
     }
     const double ours = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
     const double plain = g_roundTripSeconds.load();

@@ -1,12 +1,13 @@
 // What the console link's components make of a peer's messages: a bank
 // folder's directory synchroniser with its file transferer, writing real
-// files in a folder of its own, and a parameter synchroniser over a small
-// field in the serving role. Each input is a run of messages, each built by
-// the encoders from the input's bytes (good and hostile names, pieces,
-// associations, values) or taken raw with its header made to pass; the
-// components answer and send as the multiplexer would let them, and time
-// passes between messages. Beside memory safety: nothing appears, changes or goes outside
-// the bank folder, and the bank folder holds plain files only.
+// files in a folder of its own, and a parameter synchroniser over the
+// devctrl tests' small field in the serving role. Each input is a run of
+// messages, each built by the encoders from the input's bytes (good and
+// hostile names, pieces, associations, values) or taken raw with its
+// header made to pass; the components answer and send as the multiplexer
+// would let them, and time passes between messages. Beside memory safety:
+// nothing appears, changes or goes outside the bank folder, and the bank
+// folder holds plain files only.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,9 +22,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "../lib/devctrl/tests/DevctrlTestSupport.h"
 #include "LinkFuzzSupport.h"
 #include "MMS/Core/Field.h"
-#include "MMS/Parser/XmlParser/XmlParser.h"
 #include "comctrl/Core/comctrl_DirectorySynchronizeProtocol.h"
 #include "comctrl/Core/comctrl_FileTransfererProtocol.h"
 #include "comctrl/Core/comctrl_IPort.h"
@@ -74,18 +75,6 @@ public:
         return n < 5 || std::strcmp(file + n - 4, ".zqs") != 0;
     }
 };
-
-const char* descriptor()
-{
-    return "<function name=\"Mix\" version=\"01.00.00\" collections=\"4\" parameters=\"8\" datasize=\"0\" "
-           "stringsize=\"64\">\n<collections>\n"
-           " <parameter name=\"Version\" type=\"uint32_t\"><maximum>100</maximum><default>7</default></parameter>\n"
-           " <collection name=\"Channel\" arraysize=\"4\">\n"
-           "  <parameter name=\"Level\" type=\"int16_t\" arraysize=\"2\"><minimum>-1000</minimum>"
-           "<maximum>100</maximum><default>-100</default></parameter>\n"
-           "  <parameter name=\"Name\" type=\"string\"><maximum>16</maximum><default>Ch</default></parameter>\n"
-           " </collection>\n</collections>\n</function>\n";
-}
 
 struct World {
     World()
@@ -177,24 +166,25 @@ struct World {
 // afresh for every input: the tree keeps its memories by offsets, which
 // the leak check could not follow inside a long-lived object.
 struct Parameters {
-    Parameters() : field(nullptr, nullptr, nullptr, nullptr, nullptr)
+    Parameters() : field(devctrltest::makeField())
     {
-        const char* text = descriptor();
-        if ((MMS::XmlParser::Parse(&field, "mms_Test", 9, "Mixing", 7, text,
-                                   static_cast<unsigned int>(std::strlen(text) + 1), MMS::BUILD_OPTION_FINISH) &
-             0x80000000u) != 0) {
+        if (!field) {
             std::abort();
         }
-        facade.reset(new DeviceControl::ReadwriteFacade(&field, 0x100));
+        facade.reset(new DeviceControl::ReadwriteFacade(field.get(), 0x100));
         (void)facade->subscribe(0, 1, false);
         (void)mms.initialize(true, nullptr);
         (void)mms.setPortName("MMIX");
         (void)mms.setFacade("Mix", facade.get(), nullptr, 0, 240);
         (void)mms.setPort(&port);
     }
-    ~Parameters() { (void)mms.setPort(nullptr); }
+    ~Parameters()
+    {
+        (void)mms.setPort(nullptr);
+        facade.reset();
+    }
 
-    MMS::Field field;
+    std::unique_ptr<MMS::Field> field;
     std::unique_ptr<DeviceControl::ReadwriteFacade> facade;
     ComControl::MmsSynchronizer mms;
     Sink port;

@@ -318,6 +318,25 @@ unsigned int FileTransferer::checkPeerFile(const char* file, FileTransStatus act
     return m_pNameCheck != nullptr ? m_pNameCheck->checkPeerFile(file, action) : 0;
 }
 
+bool FileTransferer::isOwnName(const char* name) const
+{
+    return name != nullptr && std::strncmp(name, m_Name, sizeof(m_Name) - 1) == 0;
+}
+
+bool FileTransferer::takeRequest(Turn& turn, Step answerStep, unsigned int decoded, const char* name,
+                                 const char* file, unsigned int id)
+{
+    if (failed(decoded)) {
+        answer(turn, answerStep, 0, nullptr, "", cnpGetAnswer(decoded));
+        return false;
+    }
+    if (!isOwnName(name)) {
+        answer(turn, answerStep, id, name, file, cnpGetAnswer(kNameMismatch));
+        return false;
+    }
+    return true;
+}
+
 bool FileTransferer::isSameFile(const char* file) const
 {
     return file != nullptr && m_FileName[0] != '\0' && std::strcmp(file, m_FileName) == 0;
@@ -591,7 +610,7 @@ void FileTransferer::prepareAnswer(unsigned int id, const char* name, const char
 {
     resetSendObject(id);
     m_SendObj.answer = code;
-    m_SendObj.foreignName = name != nullptr && std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0 ? name : nullptr;
+    m_SendObj.foreignName = name != nullptr && !isOwnName(name) ? name : nullptr;
     m_SendObj.foreignFile = file;
     m_SendObj.intoMessage = name != nullptr || file != nullptr;
 }
@@ -665,12 +684,7 @@ void FileTransferer::onStartSend(Turn& turn)
     unsigned int id = 0;
     const unsigned int decoded = Protocol::Decode_StartSend(turn.message, turn.length, &name, &file, &fileSize, &id);
     const Step step = &FileTransferer::stepStartSendAnswer;
-    if (failed(decoded)) {
-        answer(turn, step, 0, nullptr, "", cnpGetAnswer(decoded));
-        return;
-    }
-    if (std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0) {
-        answer(turn, step, id, name, file, cnpGetAnswer(kNameMismatch));
+    if (!takeRequest(turn, step, decoded, name, file, id)) {
         return;
     }
     unsigned int result = 0;
@@ -717,7 +731,7 @@ void FileTransferer::onStartSendAnswer(Turn& turn)
     unsigned int id = 0;
     unsigned int code = 0;
     const unsigned int decoded = Protocol::Decode_StartSendAnswer(turn.message, turn.length, &name, &file, &id, &code);
-    if (failed(decoded) || std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0) {
+    if (failed(decoded) || !isOwnName(name)) {
         (void)finish(TMP_NONE, NOTIFY_FAILED, NotifyOption{0, false});
         return;
     }
@@ -737,12 +751,7 @@ void FileTransferer::onReqSend(Turn& turn)
     unsigned int id = 0;
     const unsigned int decoded = Protocol::Decode_ReqSend(turn.message, turn.length, &name, &file, &id);
     const Step step = &FileTransferer::stepReqSendAnswer;
-    if (failed(decoded)) {
-        answer(turn, step, 0, nullptr, "", cnpGetAnswer(decoded));
-        return;
-    }
-    if (std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0) {
-        answer(turn, step, id, name, file, cnpGetAnswer(kNameMismatch));
+    if (!takeRequest(turn, step, decoded, name, file, id)) {
         return;
     }
     if (m_Status == STATUS_IDLE) {
@@ -778,7 +787,7 @@ void FileTransferer::onReqSendAnswer(Turn& turn)
     unsigned int id = 0;
     unsigned int code = 0;
     const unsigned int decoded = Protocol::Decode_ReqSendAnswer(turn.message, turn.length, &name, &file, &id, &code);
-    if (failed(decoded) || std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0) {
+    if (failed(decoded) || !isOwnName(name)) {
         (void)finish(TMP_DISCARD, NOTIFY_FAILED, NotifyOption{0, false});
         return;
     }
@@ -812,7 +821,7 @@ void FileTransferer::onSend(Turn& turn)
         m_SendObj.last = last;
         writeAnswer(turn, step);
     };
-    if (std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0) {
+    if (!isOwnName(name)) {
         answerPiece(name, cnpGetAnswer(kNameMismatch));
         return;
     }
@@ -875,7 +884,7 @@ void FileTransferer::onSendAnswer(Turn& turn)
     unsigned int code = 0;
     const unsigned int decoded =
         Protocol::Decode_SendAnswer(turn.message, turn.length, &name, &file, &offset, &pieceLength, &id, &code);
-    if (failed(decoded) || std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0) {
+    if (failed(decoded) || !isOwnName(name)) {
         (void)finish(TMP_NONE, NOTIFY_FAILED, NotifyOption{0, false});
         return;
     }
@@ -905,12 +914,7 @@ void FileTransferer::onCancel(Turn& turn)
     unsigned int id = 0;
     const unsigned int decoded = Protocol::Decode_Cancel(turn.message, turn.length, &name, &file, &id);
     const Step step = &FileTransferer::stepCancelAnswer;
-    if (failed(decoded)) {
-        answer(turn, step, 0, nullptr, "", cnpGetAnswer(decoded));
-        return;
-    }
-    if (std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0) {
-        answer(turn, step, id, name, file, cnpGetAnswer(kNameMismatch));
+    if (!takeRequest(turn, step, decoded, name, file, id)) {
         return;
     }
     if (m_Status == STATUS_REMOVING) {
@@ -932,12 +936,7 @@ void FileTransferer::onRemove(Turn& turn)
     unsigned int id = 0;
     const unsigned int decoded = Protocol::Decode_Remove(turn.message, turn.length, &name, &file, &id);
     const Step step = &FileTransferer::stepRemoveAnswer;
-    if (failed(decoded)) {
-        answer(turn, step, 0, nullptr, "", cnpGetAnswer(decoded));
-        return;
-    }
-    if (std::strncmp(name, m_Name, sizeof(m_Name) - 1) != 0) {
-        answer(turn, step, id, name, file, cnpGetAnswer(kNameMismatch));
+    if (!takeRequest(turn, step, decoded, name, file, id)) {
         return;
     }
     if (m_Status != STATUS_IDLE) {

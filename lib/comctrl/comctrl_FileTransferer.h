@@ -147,6 +147,11 @@ private:
     unsigned int finish(TmpOperation tmp, NotifyOperation notice, NotifyOption option);
     unsigned int checkPeerFile(const char* file, FileTransStatus action);
     bool isSameFile(const char* file) const;
+    bool isOwnName(const char* name) const;
+    // A request that does not decode or names another transferer is
+    // answered here; true when it is this transferer's to handle.
+    bool takeRequest(Turn& turn, Step answerStep, unsigned int decoded, const char* name, const char* file,
+                     unsigned int id);
     const char* messageName() const;
     const char* messageFile() const;
     void resetSendObject(unsigned int id);

@@ -828,6 +828,21 @@ unsigned int MmsSynchronizer::triggerTransferAllParam(unsigned char* buffer, uns
 // ---------------------------------------------------------------------------
 // Received values
 
+bool MmsSynchronizer::resolveAddress(const char*& root, const char* address, unsigned int* nodes,
+                                     unsigned int depth) const
+{
+    if (root != nullptr && root[0] == '\0') {
+        root = nullptr;
+    }
+    if (address == nullptr) {
+        return true;
+    }
+    unsigned int converted = 0;
+    return !failed(m_pFacade->cnvStrToFastAddr(nodes, &converted, Protocol::kMaxDepth, root, address,
+                                               static_cast<unsigned int>(std::strlen(address) + 1))) &&
+           converted == depth;
+}
+
 unsigned int MmsSynchronizer::receiveSetParameter(const unsigned char* message, unsigned int length)
 {
     if (m_pFacade == nullptr) {
@@ -846,16 +861,8 @@ unsigned int MmsSynchronizer::receiveSetParameter(const unsigned char* message, 
         !isOwnName(syncName)) {
         return kMalformed;
     }
-    if (root != nullptr && root[0] == '\0') {
-        root = nullptr;
-    }
-    if (address != nullptr) {
-        unsigned int converted = 0;
-        if (failed(m_pFacade->cnvStrToFastAddr(nodes, &converted, Protocol::kMaxDepth, root, address,
-                                               static_cast<unsigned int>(std::strlen(address) + 1))) ||
-            converted != depth) {
-            return 0;
-        }
+    if (!resolveAddress(root, address, nodes, depth)) {
+        return 0;
     }
     FactorConverter::ConvertedInfoOnReceive info;
     FactorConverter::commFactorToMmsFactor(info, m_IsServer, m_OwnFactor, commFactor);
@@ -892,16 +899,8 @@ unsigned int MmsSynchronizer::receiveSetParameterBlock(const unsigned char* mess
         !isOwnName(syncName)) {
         return kMalformed;
     }
-    if (root != nullptr && root[0] == '\0') {
-        root = nullptr;
-    }
-    if (address != nullptr) {
-        unsigned int converted = 0;
-        if (failed(m_pFacade->cnvStrToFastAddr(nodes, &converted, Protocol::kMaxDepth, root, address,
-                                               static_cast<unsigned int>(std::strlen(address) + 1))) ||
-            converted != depth) {
-            return 0;
-        }
+    if (!resolveAddress(root, address, nodes, depth)) {
+        return 0;
     }
     FactorConverter::ConvertedInfoOnReceive info;
     FactorConverter::commFactorToMmsFactor(info, m_IsServer, m_OwnFactor, commFactor);

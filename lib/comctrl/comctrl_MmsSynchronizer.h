@@ -143,6 +143,9 @@ private:
     unsigned int sendBlock(unsigned char* buffer, unsigned int capacity, unsigned int* length, const char* root,
                            const unsigned int* nodes, const unsigned int* channels, unsigned int depth,
                            bool useAddressText);
+    // An empty root names the first; an address text becomes node indices
+    // of the received depth. False: the message is dropped.
+    bool resolveAddress(const char*& root, const char* address, unsigned int* nodes, unsigned int depth) const;
     unsigned int receiveSetParameter(const unsigned char* message, unsigned int length);
     unsigned int receiveSetParameterBlock(const unsigned char* message, unsigned int length, bool associated);
 
