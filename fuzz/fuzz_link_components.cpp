@@ -45,15 +45,26 @@ typedef ComControl::FileTransfererProtocol Files;
 typedef ComControl::DirectorySynchronizeProtocol Directories;
 typedef ComControl::MmsSynchronizerProtocol ParameterMessages;
 
-const unsigned int kCommands[] = {
-    Files::kStartSend,       Files::kStartSendAnswer,  Files::kReqSend,
-    Files::kReqSendAnswer,   Files::kSend,             Files::kSendAnswer,
-    Files::kCancel,          Files::kRemove,           Directories::kStartDirSync,
-    Directories::kStartDirSyncAnswer, Directories::kReqDirSync, Directories::kFinishDirSync,
-    ParameterMessages::kAssociationBeginRequest, ParameterMessages::kAssociationTellParameter,
-    ParameterMessages::kAssociationTellComplete, ParameterMessages::kAssociationTellCompleteAnswer,
-    ParameterMessages::kAssociationTellParameterAnswer, ParameterMessages::kSetParameter, ParameterMessages::kSetParameterBlock,
-    ParameterMessages::kAssociationEnd};
+const unsigned int kCommands[] = {Files::kStartSend,
+                                  Files::kStartSendAnswer,
+                                  Files::kReqSend,
+                                  Files::kReqSendAnswer,
+                                  Files::kSend,
+                                  Files::kSendAnswer,
+                                  Files::kCancel,
+                                  Files::kRemove,
+                                  Directories::kStartDirSync,
+                                  Directories::kStartDirSyncAnswer,
+                                  Directories::kReqDirSync,
+                                  Directories::kFinishDirSync,
+                                  ParameterMessages::kAssociationBeginRequest,
+                                  ParameterMessages::kAssociationTellParameter,
+                                  ParameterMessages::kAssociationTellComplete,
+                                  ParameterMessages::kAssociationTellCompleteAnswer,
+                                  ParameterMessages::kAssociationTellParameterAnswer,
+                                  ParameterMessages::kSetParameter,
+                                  ParameterMessages::kSetParameterBlock,
+                                  ParameterMessages::kAssociationEnd};
 
 // A port that takes every send turn at once: the component's messages go nowhere.
 class Sink : public ComControl::IPort {
@@ -306,8 +317,8 @@ std::vector<unsigned char> built(Bytes& in, unsigned int& target, unsigned int& 
         (void)Directories::Encode_FinishDirSync(b, n, &length, bank, 3);
         break;
     case 8:
-        (void)ParameterMessages::Encode_AssociationBeginRequest(b, n, in.u8() < 200 ? "Mix" : "Other", (in.u8() & 1) != 0,
-                                                         &length);
+        (void)ParameterMessages::Encode_AssociationBeginRequest(b, n, in.u8() < 200 ? "Mix" : "Other",
+                                                                (in.u8() & 1) != 0, &length);
         break;
     case 9:
         (void)ParameterMessages::Encode_AssociationTellComplete(b, n, &length);
@@ -330,8 +341,9 @@ std::vector<unsigned char> built(Bytes& in, unsigned int& target, unsigned int& 
         unsigned int nodes[5] = {in.u8() % 3, in.u8() % 3, in.u8() % 3, 0, 0};
         unsigned int channels[5] = {in.u8() % 5, in.u8() % 3, 0, 0, 0};
         const JVariant value = in.u8() < 128 ? JVariant(static_cast<int>(in.u16()) - 32768) : JVariant("Ch", 3);
-        (void)ParameterMessages::Encode_SetParameter(b, n, value, 160 + in.u8() % 2, "Mix", in.u8() < 200 ? "Mixing" : "",
-                                              nullptr, nodes, channels, depth, &length);
+        const char* root = in.u8() < 200 ? "Mixing" : "";
+        (void)ParameterMessages::Encode_SetParameter(b, n, value, 160 + in.u8() % 2, "Mix", root, nullptr, nodes,
+                                                     channels, depth, &length);
         break;
     }
     }

@@ -639,35 +639,26 @@ unsigned int FileTransferer::eventReceived(unsigned char* buffer, unsigned int s
     if (failed(cnpGetCommand(message, messageLength, kCnpVersion, &command, nullptr))) {
         return 0;
     }
+    // Answers to Cancel and Remove are not waited for.
+    static const struct {
+        unsigned int command;
+        void (FileTransferer::*handle)(Turn&);
+    } kHandlers[] = {
+        {Protocol::kStartSend, &FileTransferer::onStartSend},
+        {Protocol::kStartSendAnswer, &FileTransferer::onStartSendAnswer},
+        {Protocol::kReqSend, &FileTransferer::onReqSend},
+        {Protocol::kReqSendAnswer, &FileTransferer::onReqSendAnswer},
+        {Protocol::kSend, &FileTransferer::onSend},
+        {Protocol::kSendAnswer, &FileTransferer::onSendAnswer},
+        {Protocol::kCancel, &FileTransferer::onCancel},
+        {Protocol::kRemove, &FileTransferer::onRemove},
+    };
     Turn turn = {message, messageLength, buffer, size, length, flags};
-    switch (command) {
-    case Protocol::kStartSend:
-        onStartSend(turn);
-        break;
-    case Protocol::kStartSendAnswer:
-        onStartSendAnswer(turn);
-        break;
-    case Protocol::kReqSend:
-        onReqSend(turn);
-        break;
-    case Protocol::kReqSendAnswer:
-        onReqSendAnswer(turn);
-        break;
-    case Protocol::kSend:
-        onSend(turn);
-        break;
-    case Protocol::kSendAnswer:
-        onSendAnswer(turn);
-        break;
-    case Protocol::kCancel:
-        onCancel(turn);
-        break;
-    case Protocol::kRemove:
-        onRemove(turn);
-        break;
-    default:
-        // CancelAnswer, RemoveAnswer and anything else.
-        break;
+    for (const auto& handler : kHandlers) {
+        if (handler.command == command) {
+            (this->*handler.handle)(turn);
+            break;
+        }
     }
     m_IdleTime = 0;
     return 0;

@@ -1114,25 +1114,11 @@ unsigned int MmsSynchronizer::receiveWhileAssociating(Received& received, bool w
         if (failed(result)) {
             return result;
         }
-        if ((m_StateFlag & kOwnCompleteAnswered) != 0) {
-            if (m_DumpAssociation) {
-                m_OutOfStep = false;
-            }
-            changeState(nullptr, &MmsSynchronizer::receiveOnAssociated);
-        } else {
-            m_StateFlag |= kPeerCompleteReceived;
-        }
+        completeAssociation(kOwnCompleteAnswered, kPeerCompleteReceived);
         return 0;
     }
     case Protocol::kAssociationTellCompleteAnswer:
-        if ((m_StateFlag & kPeerCompleteReceived) != 0) {
-            if (m_DumpAssociation) {
-                m_OutOfStep = false;
-            }
-            changeState(nullptr, &MmsSynchronizer::receiveOnAssociated);
-        } else {
-            m_StateFlag |= kOwnCompleteAnswered;
-        }
+        completeAssociation(kPeerCompleteReceived, kOwnCompleteAnswered);
         return 0;
     case Protocol::kAssociationEnd:
         return answerEnd(received);
@@ -1141,6 +1127,19 @@ unsigned int MmsSynchronizer::receiveWhileAssociating(Received& received, bool w
     default:
         return 0;
     }
+}
+
+void MmsSynchronizer::completeAssociation(unsigned int before, unsigned int now)
+{
+    if ((m_StateFlag & before) == 0) {
+        m_StateFlag |= now;
+        return;
+    }
+    // A dump made the trees equal again.
+    if (m_DumpAssociation) {
+        m_OutOfStep = false;
+    }
+    changeState(nullptr, &MmsSynchronizer::receiveOnAssociated);
 }
 
 unsigned int MmsSynchronizer::receiveOnAssociatingWithSelf(Received& received)

@@ -161,6 +161,8 @@ private:
     // What every association step does with the messages they share.
     unsigned int receiveWhileAssociating(Received& received, bool withSelf);
     unsigned int answerEnd(Received& received);
+    // Associated once both completions are in: the one noted before and the one just now.
+    void completeAssociation(unsigned int before, unsigned int now);
     unsigned int answerTellComplete(Received& received);
 
     IUnitComponentObserver* m_pObserver;

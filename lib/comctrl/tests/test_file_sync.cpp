@@ -301,7 +301,9 @@ class Hostile {
 public:
     explicit Hostile(unsigned short port) : peer(port) {}
 
-    std::vector<unsigned char> message(const std::function<unsigned int(unsigned char*, unsigned int, unsigned int*)>& encode)
+    typedef std::function<unsigned int(unsigned char*, unsigned int, unsigned int*)> Encoder;
+
+    std::vector<unsigned char> message(const Encoder& encode)
     {
         std::vector<unsigned char> bytes(4096);
         unsigned int length = 0;

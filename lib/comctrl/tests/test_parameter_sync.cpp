@@ -478,7 +478,8 @@ TEST_F(ParameterSync, DigestsThatCannotBeHadNeverMatch)
     EXPECT_FALSE(analyse(1));
     end(1);
     // The console alone without digests: it answers that the root differs.
-    ASSERT_EQ(0u, editor->call([&] { return editor->unit.registMms(1, "Setup", &editorTree->link(1), nullptr, 0, 240); }));
+    ASSERT_EQ(0u, editor->call(
+                      [&] { return editor->unit.registMms(1, "Setup", &editorTree->link(1), nullptr, 0, 240); }));
     EXPECT_FALSE(analyse(1));
     EXPECT_EQ(MMSSyncStatus_NotSynchronized, status(*console, 1));
 }
@@ -539,7 +540,8 @@ TEST(ParameterSyncSilence, APeerThatFallsSilentEndsAnalysisAndAssociation)
 
     // An association that hears nothing is ended, never taken as made.
     ASSERT_EQ(0u, editor.call([&] { return mine.synchronize(false); }));
-    ASSERT_TRUE(zqtest::waitUntil([&] { return editor.call([&] { return mine.syncStatus(); }) == MMSSyncStatus_InProgress; }));
+    ASSERT_TRUE(zqtest::waitUntil(
+        [&] { return editor.call([&] { return mine.syncStatus(); }) == MMSSyncStatus_InProgress; }));
     editor.call([&] { return editor.unit.periodicHandle(5000); });
     EXPECT_EQ(MMSSyncStatus_InProgress, status(editor, 0));  // AssociationEnd asked for
     editor.call([&] { return editor.unit.periodicHandle(5000); });
