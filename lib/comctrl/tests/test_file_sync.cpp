@@ -11,6 +11,8 @@
 #include "comctrl/comctrl_FileAccessor.h"
 #include "comctrl/comctrl_FileTransferer.h"
 #include "comctrl/comctrl_IProgressMonitor.h"
+#include "comctrl/comctrl_ReceivedItemStrategy.h"
+#include "FileCache/VDir.h"
 #include "fsw/fsw.h"
 #include "zqtest/TempDir.h"
 #include "zqtest/Wait.h"
@@ -26,7 +28,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace ComControl;
@@ -503,6 +507,57 @@ TEST(FileTransfererNames, TemporaryAndPlainNames)
     EXPECT_TRUE(FileTransferer::isPlainFileName(std::string(255, 'n').c_str()));
     EXPECT_FALSE(FileTransferer::isPlainFileName(std::string(256, 'n').c_str()));
     EXPECT_FALSE(FileTransferer::isPlainFileName(nullptr));
+}
+
+// Puts a file's modification time seconds back.
+void age(const std::string& path, int seconds)
+{
+    struct timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(0, utimensat(AT_FDCWD, path.c_str(), times, 0));
+}
+
+TEST(ReceivedItems, TheMapKeepsAFileUntilItChangesHereTheListUntilTheNextCall)
+{
+    zqtest::TempDir tmp("zq_received");
+    FILECACHE::VDir directory(true);
+    ASSERT_EQ(0u, directory.setBasePath(tmp.path().c_str(), 10));
+    const std::string file = tmp.path() + "/s001.zqs";
+    writeFile(file, "arrived");
+    age(file, 60);
+
+    ReceivedMapStrategy map(&directory);
+    EXPECT_FALSE(map.isReceivedItem("s001.zqs"));
+    ASSERT_EQ(0u, map.append("s001.zqs"));
+    EXPECT_TRUE(map.isReceivedItem("s001.zqs"));
+    EXPECT_TRUE(map.isReceivedItem("s001.zqs"));  // as often as the watcher tells
+    // Changed here a microsecond later, within the same second.
+    struct stat arrived;
+    ASSERT_EQ(0, stat(file.c_str(), &arrived));
+    struct timespec later[2] = {arrived.st_mtim, arrived.st_mtim};
+    later[1].tv_nsec = arrived.st_mtim.tv_nsec < 999000000 ? arrived.st_mtim.tv_nsec + 1000 : 0;
+    later[1].tv_sec += arrived.st_mtim.tv_nsec < 999000000 ? 0 : 1;
+    ASSERT_EQ(0, utimensat(AT_FDCWD, file.c_str(), later, 0));
+    EXPECT_FALSE(map.isReceivedItem("s001.zqs"));
+    EXPECT_FALSE(map.isReceivedItem("s001.zqs"));  // and forgotten
+    // Deleted at the peer's request: gone here too, and so remembered.
+    ASSERT_EQ(0, unlink(file.c_str()));
+    ASSERT_EQ(0u, map.append("s001.zqs"));
+    EXPECT_TRUE(map.isReceivedItem("s001.zqs"));
+    writeFile(file, "made here later");
+    EXPECT_FALSE(map.isReceivedItem("s001.zqs"));
+    EXPECT_FALSE(map.isForgettable());
+
+    ReceivedListStrategy list;
+    EXPECT_EQ(0u, list.append("a.zqs"));
+    EXPECT_EQ(DirectorySynchronizer::kListed, list.append("a.zqs"));
+    EXPECT_TRUE(list.isReceivedItem("a.zqs"));
+    EXPECT_FALSE(list.isReceivedItem("b.zqs"));
+    EXPECT_TRUE(list.isForgettable());
+    list.clear();
+    EXPECT_FALSE(list.isReceivedItem("a.zqs"));
 }
 
 }  // namespace
