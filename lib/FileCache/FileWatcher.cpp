@@ -14,6 +14,49 @@ void myCallback(void* info)
     }
 }
 
+void entryCallback(void* info, const char* name, PLATFORM::DirEntryEvent event)
+{
+    if (info == nullptr || name == nullptr) {
+        return;
+    }
+    WatchStruct* watch = static_cast<WatchStruct*>(info);
+    bool released = false;
+    try {
+        std::lock_guard<std::mutex> lock(watch->m_openMutex);
+        switch (event) {
+        case PLATFORM::DIR_ENTRY_CREATED:
+            watch->m_open.emplace(name, false);
+            break;
+        case PLATFORM::DIR_ENTRY_WRITTEN:
+            watch->m_open[name] = true;
+            break;
+        case PLATFORM::DIR_ENTRY_CLOSED_NOWRITE: {
+            // A reader lets go; only a new file nobody wrote to is done.
+            auto it = watch->m_open.find(name);
+            if (it != watch->m_open.end() && !it->second) {
+                watch->m_open.erase(it);
+                released = true;
+            }
+            break;
+        }
+        case PLATFORM::DIR_ENTRY_CLOSED_WRITE:
+        case PLATFORM::DIR_ENTRY_MOVED_IN:
+        case PLATFORM::DIR_ENTRY_GONE:
+            released = watch->m_open.erase(name) != 0;
+            break;
+        case PLATFORM::DIR_ENTRY_UNKNOWN:
+            released = !watch->m_open.empty();
+            watch->m_open.clear();
+            break;
+        }
+    } catch (...) {
+        // No memory to remember the entry: it is reported as any other.
+    }
+    if (released) {
+        watch->m_changed.store(true);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // FileWatcherOSXItem
 
@@ -80,8 +123,8 @@ void FileWatcherOSX::findNextSlot(int after)
 void FileWatcherOSX::startStream(WatchStruct* watch)
 {
     PLATFORM::DirStreamId id = 0;
-    if (PLATFORM::DirChangeNotifier::instance().addStream(watch->m_directory.c_str(), myCallback, watch, &id) ==
-        PLATFORM_OK) {
+    if (PLATFORM::DirChangeNotifier::instance().addStream(watch->m_directory.c_str(), myCallback, watch, &id,
+                                                          entryCallback) == PLATFORM_OK) {
         watch->m_stream = id;
     }
 }
@@ -200,7 +243,7 @@ void FileWatcherOSX::update()
             continue;
         }
         std::vector<Report> reports;
-        checkDir(m_snapshots[watch->m_watchId - 1], watch->m_directory, reports);
+        checkDir(m_snapshots[watch->m_watchId - 1], *watch, reports);
         for (const Report& report : reports) {
             if (watch->m_removed) {
                 break;
@@ -228,35 +271,83 @@ bool FileWatcherOSX::readAttributes(const std::string& dir, const char* name, st
     return true;
 }
 
-void FileWatcherOSX::checkDir(Snapshot& snapshot, const std::string& dir, std::vector<Report>& reports)
+bool FileWatcherOSX::isBeingWritten(const std::map<std::string, bool>& open, const std::string& dir,
+                                    const std::string& name)
 {
+    auto it = open.find(name);
+    if (it == open.end()) {
+        return false;
+    }
+    if (it->second) {
+        return true;
+    }
+    // Created and not written: a link or a special file is never written,
+    // and a second name of an existing file is complete already.
+    struct stat attributes;
+    const std::string path = dir + "/" + name;
+    return ::lstat(path.c_str(), &attributes) == 0 && S_ISREG(attributes.st_mode) && attributes.st_nlink == 1;
+}
+
+void FileWatcherOSX::checkDir(Snapshot& snapshot, WatchStruct& watch, std::vector<Report>& reports)
+{
+    const std::string& dir = watch.m_directory;
+    struct Entry {
+        std::string name;
+        struct stat attributes;
+        bool readable;
+    };
+    std::vector<Entry> entries;
+    DIR* folder = ::opendir(dir.c_str());
+    if (folder == nullptr) {
+        return;
+    }
+    try {
+        while (struct dirent* entry = ::readdir(folder)) {
+            Entry seen;
+            seen.name = entry->d_name;
+            seen.readable = readAttributes(dir, entry->d_name, seen.attributes);
+            entries.push_back(seen);
+        }
+    } catch (...) {
+        ::closedir(folder);
+        throw;
+    }
+    ::closedir(folder);
+
+    // Every entry listed above had its records queued before the listing:
+    // handle them now, so that what is open for writing is known for each.
+    if (watch.m_stream != 0) {
+        PLATFORM::DirChangeNotifier::instance().flush();
+    }
+    std::map<std::string, bool> open;
+    {
+        std::lock_guard<std::mutex> lock(watch.m_openMutex);
+        open = watch.m_open;
+    }
+
     for (auto& entry : snapshot) {
         entry.second.SetAction(FileWatcherOSXItem::NotSeen);
     }
-    DIR* folder = ::opendir(dir.c_str());
-    if (folder == nullptr) {
-        for (auto& entry : snapshot) {
-            entry.second.SetAction(FileWatcherOSXItem::Unchanged);
-        }
-        return;
-    }
-    while (struct dirent* entry = ::readdir(folder)) {
-        auto it = snapshot.find(entry->d_name);
-        struct stat now;
+    for (const Entry& entry : entries) {
+        auto it = snapshot.find(entry.name);
+        const bool writing = !open.empty() && isBeingWritten(open, dir, entry.name);
         if (it == snapshot.end()) {
+            if (writing) {
+                continue; // added once its writer is done
+            }
             // An entry whose attributes cannot be read is kept with zeroed
             // ones, so a later successful read reports it modified.
-            readAttributes(dir, entry->d_name, now);
             FileWatcherOSXItem item;
             item.SetAction(FileWatcherOSXItem::New);
-            item.SetAttribute(now);
-            snapshot.emplace(entry->d_name, item);
+            item.SetAttribute(entry.attributes);
+            snapshot.emplace(entry.name, item);
             continue;
         }
         struct stat kept;
         it->second.GetAttribute(kept);
+        const struct stat& now = entry.attributes;
         bool later = false;
-        if (readAttributes(dir, entry->d_name, now)) {
+        if (entry.readable && !writing) {
             later = kept.st_mtim.tv_sec < now.st_mtim.tv_sec ||
                     (kept.st_mtim.tv_sec == now.st_mtim.tv_sec && kept.st_mtim.tv_nsec < now.st_mtim.tv_nsec);
         }
@@ -267,7 +358,6 @@ void FileWatcherOSX::checkDir(Snapshot& snapshot, const std::string& dir, std::v
             it->second.SetAction(FileWatcherOSXItem::Unchanged);
         }
     }
-    ::closedir(folder);
 
     for (auto it = snapshot.begin(); it != snapshot.end();) {
         if (it->second.GetAction() == FileWatcherOSXItem::NotSeen) {

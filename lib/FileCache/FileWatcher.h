@@ -7,12 +7,17 @@
 // difference to the listener on the calling thread. Listeners may add and
 // remove watches of the same watcher from inside handleFileAction: a removed
 // watch gets no further reports and its record lives until update() ends.
+//
+// A file that is still open for writing is not reported: a new file once
+// it was closed after writing (or moved in), a changed one once its writer
+// closed it, so nobody reads a file that is still being copied in.
 #ifndef FILECACHE_FILEWATCHER_H
 #define FILECACHE_FILEWATCHER_H
 
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -51,6 +56,11 @@ struct WatchStruct {
     PLATFORM::DirStreamId m_stream; // 0 while no notification source runs
     bool m_removed;                 // removed during update(), freed when it ends
 
+    // Entries open for writing, by name: false while created and not yet
+    // written, true once written. Filled by the notifier's thread.
+    std::mutex m_openMutex;
+    std::map<std::string, bool> m_open;
+
     WatchStruct(WatchID id, const std::string& dir, FileWatchListener* listener)
         : m_watchId(id), m_changed(false), m_directory(dir), m_listener(listener), m_stream(0), m_removed(false)
     {
@@ -59,6 +69,8 @@ struct WatchStruct {
 
 // The notification callback: raises the changed flag of the record it is given.
 void myCallback(void* info);
+// The entry callback: keeps the record's list of entries open for writing.
+void entryCallback(void* info, const char* name, PLATFORM::DirEntryEvent event);
 
 class FileWatcherImpl {
 public:
@@ -118,7 +130,9 @@ private:
     void findNextSlot(int after);
     void startStream(WatchStruct* watch);
     void stopStream(WatchStruct* watch);
-    void checkDir(Snapshot& snapshot, const std::string& dir, std::vector<Report>& reports);
+    void checkDir(Snapshot& snapshot, WatchStruct& watch, std::vector<Report>& reports);
+    static bool isBeingWritten(const std::map<std::string, bool>& open, const std::string& dir,
+                               const std::string& name);
     static void refreshDir(Snapshot& snapshot, const std::string& dir);
     static bool readAttributes(const std::string& dir, const char* name, struct stat& out);
 

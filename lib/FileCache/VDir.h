@@ -23,6 +23,7 @@
 
 #include "FileCache/FileAccessor.h"
 #include "FileCache/FileWatcher.h"
+#include "FileCache/VDirTreeCallback.h"
 
 namespace FILECACHE {
 
@@ -92,20 +93,6 @@ class IVFileFactory {
 public:
     virtual ~IVFileFactory() {}
     virtual VDirTreeItem* create() = 0;
-};
-
-class IVDirTreeCallback {
-public:
-    enum ChangeReason : int32_t {
-        REASON_OTHER = 0,     // an action the watcher does not define
-        REASON_ADDED = 1,
-        REASON_DELETED = 2,
-        REASON_MODIFIED = 3,
-        REASON_CHDIR = 4,     // name is null
-        REASON_REFRESHED = 5, // the whole folder was read again
-    };
-    virtual uint32_t onDirStatusChanged(ChangeReason reason, const char* name) = 0;
-    virtual ~IVDirTreeCallback() {}
 };
 
 class VDir : public FW::FileWatchListener {

@@ -294,6 +294,10 @@ unsigned int AbstractUnit::periodicHandle(unsigned int elapsedMs)
     for (unsigned int i = 0; i < m_EventCount; ++i) {
         (void)m_pEvents[i].periodicHandle(elapsedMs);
     }
+    // An association or analysis whose peer fell silent ends.
+    for (unsigned int i = 0; i < m_MmsCount; ++i) {
+        (void)m_pMms[i].periodicHandle(elapsedMs);
+    }
     for (unsigned int i = 0; i < m_FileCount; ++i) {
         (void)m_pFiles[i].periodicHandle(elapsedMs);
     }

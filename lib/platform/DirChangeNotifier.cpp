@@ -15,10 +15,12 @@ namespace PLATFORM {
 
 namespace {
 
-// Everything that changes a folder's entries or their contents; reads are
-// left out.
+// Everything that changes a folder's entries or their contents. The end of
+// a read is watched only to tell its owner that a new, unwritten file was
+// let go; it changes nothing.
 const uint32_t kWatchMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_ATTRIB |
-                            IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+                            IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+const uint32_t kEventBits = IN_ALL_EVENTS | IN_UNMOUNT | IN_Q_OVERFLOW | IN_IGNORED;
 const uint32_t kSelfGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT;
 const int kRetryMs = 500;
 
@@ -56,7 +58,7 @@ bool DirChangeNotifier::onReaderThread() const
 }
 
 uint32_t DirChangeNotifier::addStream(const char* path, DirChangeCallback callback, void* context,
-                                      DirStreamId* id)
+                                      DirStreamId* id, DirEntryCallback entries)
 {
     if (id != nullptr) {
         *id = 0;
@@ -81,6 +83,7 @@ uint32_t DirChangeNotifier::addStream(const char* path, DirChangeCallback callba
             Stream& stream = m_streams[newId];
             stream.path = path;
             stream.callback = callback;
+            stream.entries = entries;
             stream.context = context;
             stream.topWd = -1;
             attach(newId, stream);
@@ -129,6 +132,32 @@ bool DirChangeNotifier::isRunning()
 {
     std::lock_guard<std::mutex> life(m_lifeMutex);
     return m_thread.joinable();
+}
+
+void DirChangeNotifier::flush()
+{
+    if (onReaderThread()) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_inotifyFd < 0) {
+        return;
+    }
+    std::set<DirStreamId> toNotify;
+    readPending(toNotify);
+    notify(toNotify);
+}
+
+void DirChangeNotifier::readPending(std::set<DirStreamId>& toNotify)
+{
+    alignas(struct inotify_event) char buffer[16 * 1024];
+    for (;;) {
+        ssize_t got = ::read(m_inotifyFd, buffer, sizeof(buffer));
+        if (got <= 0) {
+            break;
+        }
+        handleRecords(buffer, static_cast<size_t>(got), toNotify);
+    }
 }
 
 void DirChangeNotifier::processEvents(const char* buffer, size_t length)
@@ -185,7 +214,6 @@ void DirChangeNotifier::stopLocked()
 void DirChangeNotifier::run()
 {
     m_threadId = std::this_thread::get_id();
-    alignas(struct inotify_event) char buffer[16 * 1024];
     auto lastRetry = std::chrono::steady_clock::now();
     bool detached = false;
     while (!m_stop) {
@@ -223,13 +251,7 @@ void DirChangeNotifier::run()
         std::lock_guard<std::mutex> lock(m_mutex);
         std::set<DirStreamId> toNotify;
         if (fds[0].revents & POLLIN) {
-            for (;;) {
-                ssize_t got = ::read(m_inotifyFd, buffer, sizeof(buffer));
-                if (got <= 0) {
-                    break;
-                }
-                handleRecords(buffer, static_cast<size_t>(got), toNotify);
-            }
+            readPending(toNotify);
         }
         auto now = std::chrono::steady_clock::now();
         if (detached && now - lastRetry >= std::chrono::milliseconds(kRetryMs)) {
@@ -311,6 +333,8 @@ void DirChangeNotifier::attach(DirStreamId id, Stream& stream)
         return; // retried later
     }
     stream.topWd = wd;
+    // Whatever was known of the entries may be out of date now.
+    tellEntry(stream, "", DIR_ENTRY_UNKNOWN);
     DIR* dir = ::opendir(stream.path.c_str());
     if (dir == nullptr) {
         return;
@@ -398,7 +422,8 @@ void DirChangeNotifier::handleRecords(const char* buffer, size_t length, std::se
             // and treat every folder as changed.
             for (auto& entry : m_streams) {
                 detach(entry.first, entry.second);
-                attach(entry.first, entry.second);
+                attach(entry.first, entry.second); // tells the entries that they are unknown
+                tellEntry(entry.second, "", DIR_ENTRY_UNKNOWN);
                 toNotify.insert(entry.first);
             }
             continue;
@@ -417,16 +442,23 @@ void DirChangeNotifier::handleRecords(const char* buffer, size_t length, std::se
             }
             continue;
         }
+        // The end of a read changes nothing by itself.
+        const bool change = (head.mask & kEventBits & ~IN_CLOSE_NOWRITE) != 0;
         for (const Use& use : uses) {
             auto st = m_streams.find(use.stream);
             if (st == m_streams.end()) {
                 continue;
             }
             Stream& stream = st->second;
-            toNotify.insert(use.stream);
+            if (change) {
+                toNotify.insert(use.stream);
+            }
             if (use.top) {
                 if (stream.topWd != head.wd) {
                     continue;
+                }
+                if (!(head.mask & IN_ISDIR) && !name.empty()) {
+                    tellEntryRecord(stream, name, head.mask);
                 }
                 if ((head.mask & IN_ISDIR) && !name.empty()) {
                     if (head.mask & (IN_CREATE | IN_MOVED_TO)) {
@@ -442,6 +474,35 @@ void DirChangeNotifier::handleRecords(const char* buffer, size_t length, std::se
                 removeSub(use.stream, stream, use.subName);
             }
         }
+    }
+}
+
+void DirChangeNotifier::tellEntryRecord(const Stream& stream, const std::string& name, uint32_t mask)
+{
+    if (mask & IN_CREATE) {
+        tellEntry(stream, name.c_str(), DIR_ENTRY_CREATED);
+    }
+    if (mask & IN_MODIFY) {
+        tellEntry(stream, name.c_str(), DIR_ENTRY_WRITTEN);
+    }
+    if (mask & IN_CLOSE_WRITE) {
+        tellEntry(stream, name.c_str(), DIR_ENTRY_CLOSED_WRITE);
+    }
+    if (mask & IN_CLOSE_NOWRITE) {
+        tellEntry(stream, name.c_str(), DIR_ENTRY_CLOSED_NOWRITE);
+    }
+    if (mask & IN_MOVED_TO) {
+        tellEntry(stream, name.c_str(), DIR_ENTRY_MOVED_IN);
+    }
+    if (mask & (IN_DELETE | IN_MOVED_FROM)) {
+        tellEntry(stream, name.c_str(), DIR_ENTRY_GONE);
+    }
+}
+
+void DirChangeNotifier::tellEntry(const Stream& stream, const char* name, DirEntryEvent event)
+{
+    if (stream.entries != nullptr) {
+        stream.entries(stream.context, name, event);
     }
 }
 

@@ -6,11 +6,16 @@
 // reader thread serves every stream; it exists, with its two descriptors,
 // only while at least one stream is registered.
 //
-// Callbacks run on the reader thread with the notifier's lock held, so they
-// must stay short (raise a flag) and must not add or remove streams (such a
-// call is refused with PLATFORM_E_STATE). Once removeStream has returned, the
-// stream's callback is neither running nor called again, so its context may
-// be freed.
+// A stream may also ask what happens to the entries of its own folder
+// (created, written, closed after writing, moved in, gone), so that its
+// owner can tell a file that is still being written from a finished one.
+//
+// Callbacks run on the reader thread (or on the thread that calls flush)
+// with the notifier's lock held, so they must stay short (raise a flag) and
+// must not add or remove streams (such a call from the reader thread is
+// refused with PLATFORM_E_STATE). Once removeStream has returned, the
+// stream's callbacks are neither running nor called again, so their context
+// may be freed.
 #ifndef PLATFORM_DIRCHANGENOTIFIER_H
 #define PLATFORM_DIRCHANGENOTIFIER_H
 
@@ -35,6 +40,19 @@ namespace PLATFORM {
 typedef void (*DirChangeCallback)(void* context);
 typedef uint64_t DirStreamId; // 0 is never a stream
 
+// What one record says about an entry (not a subfolder) of the stream's own
+// folder.
+enum DirEntryEvent : uint32_t {
+    DIR_ENTRY_CREATED = 1,       // a new name
+    DIR_ENTRY_WRITTEN = 2,       // data written (or cut)
+    DIR_ENTRY_CLOSED_WRITE = 3,  // closed after being open for writing
+    DIR_ENTRY_CLOSED_NOWRITE = 4, // closed after being open for reading only
+    DIR_ENTRY_MOVED_IN = 5,      // renamed into the folder or inside it
+    DIR_ENTRY_GONE = 6,          // deleted or renamed away
+    DIR_ENTRY_UNKNOWN = 7,       // records were lost or the folder was watched anew; the name is empty
+};
+typedef void (*DirEntryCallback)(void* context, const char* name, DirEntryEvent event);
+
 class DirChangeNotifier {
 public:
     static DirChangeNotifier& instance();
@@ -42,8 +60,15 @@ public:
     // Registers a stream on the folder. A folder that cannot be watched yet
     // (missing, watch limit reached) is retried about twice a second; the
     // callback runs once it could be attached.
-    uint32_t addStream(const char* path, DirChangeCallback callback, void* context, DirStreamId* id);
+    uint32_t addStream(const char* path, DirChangeCallback callback, void* context, DirStreamId* id,
+                       DirEntryCallback entries = nullptr);
     uint32_t removeStream(DirStreamId id);
+
+    // Handles every record the kernel holds now, on the calling thread: a
+    // change made before the call has reached the callbacks when it
+    // returns. Does nothing on the reader thread or while nothing is
+    // watched.
+    void flush();
 
     uint32_t streamCount();
     bool isRunning();
@@ -62,6 +87,7 @@ private:
     struct Stream {
         std::string path;
         DirChangeCallback callback;
+        DirEntryCallback entries;
         void* context;
         int topWd;
         std::map<std::string, int> subWds;
@@ -87,6 +113,9 @@ private:
     void removeSub(DirStreamId id, Stream& stream, const std::string& name);
     bool retryDetached(std::set<DirStreamId>& toNotify);
     void handleRecords(const char* buffer, size_t length, std::set<DirStreamId>& toNotify);
+    void readPending(std::set<DirStreamId>& toNotify);
+    void tellEntryRecord(const Stream& stream, const std::string& name, uint32_t mask);
+    void tellEntry(const Stream& stream, const char* name, DirEntryEvent event);
     void notify(const std::set<DirStreamId>& ids);
 
     std::mutex m_lifeMutex; // serialises add/remove with starting and stopping the thread

@@ -258,4 +258,67 @@ TEST_F(FileWatcherTest, FolderThatAppearsLaterReportsItsEntriesAsAdded)
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "x"}));
 }
 
+// Whether a report of that name and action was made.
+bool reported(const Recorder& recorder, const std::string& name, FW::Action action)
+{
+    for (const Seen& s : recorder.seen) {
+        if (s.name == name && s.action == action) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool pollFor(FW::FileWatcher& watcher, Recorder& recorder, const std::string& name, FW::Action action)
+{
+    for (int i = 0; i < 1000; ++i) {
+        watcher.update();
+        if (reported(recorder, name, action)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(FileWatcherTest, FilesOpenForWritingAreReportedOnceClosed)
+{
+    writeFile(dir + "/old", "1");
+    writeFile(root + "/outside", "moved in");
+    writeFile(root + "/linked", "second name");
+    ageFile(dir + "/old");
+    FW::FileWatcher watcher;
+    Recorder recorder;
+    watcher.addWatch(dir, &recorder);
+
+    // A new file and a rewrite of an old one, both still open.
+    const int fresh = ::open((dir + "/new").c_str(), O_CREAT | O_WRONLY, 0644);
+    const int rewrite = ::open((dir + "/old").c_str(), O_WRONLY | O_APPEND);
+    const int empty = ::open((dir + "/empty").c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fresh, 0);
+    ASSERT_GE(rewrite, 0);
+    ASSERT_GE(empty, 0);
+    ASSERT_EQ(::write(fresh, "half", 4), 4);
+    ASSERT_EQ(::write(rewrite, "more", 4), 4);
+    // Finished in the meantime: moved in, a second name, a closed file.
+    ASSERT_EQ(::rename((root + "/outside").c_str(), (dir + "/moved").c_str()), 0);
+    ASSERT_EQ(::link((root + "/linked").c_str(), (dir + "/link").c_str()), 0);
+    writeFile(dir + "/marker", "done");
+    ASSERT_TRUE(pollFor(watcher, recorder, "marker", FW::Actions::Add));
+    EXPECT_TRUE(reported(recorder, "moved", FW::Actions::Add));
+    EXPECT_TRUE(reported(recorder, "link", FW::Actions::Add));
+    for (const char* open : {"new", "old", "empty"}) {
+        for (const Seen& s : recorder.seen) {
+            EXPECT_NE(s.name, open) << "reported while open for writing";
+        }
+    }
+
+    ASSERT_EQ(::close(fresh), 0);
+    ASSERT_EQ(::close(rewrite), 0);
+    ASSERT_EQ(::close(empty), 0);
+    EXPECT_TRUE(pollFor(watcher, recorder, "new", FW::Actions::Add));
+    EXPECT_TRUE(pollFor(watcher, recorder, "old", FW::Actions::Modified));
+    EXPECT_TRUE(pollFor(watcher, recorder, "empty", FW::Actions::Add));
+}
+
 } // namespace

@@ -264,6 +264,14 @@ unsigned int Protocol::Encode_AssociationTellParameter(unsigned char* buffer, un
     if (failed(calcRootDigests(facade, root, structure, content))) {
         return 0x80000000u;
     }
+    return Encode_AssociationTellParameter(buffer, capacity, root, structure, content, length);
+}
+
+unsigned int Protocol::Encode_AssociationTellParameter(unsigned char* buffer, unsigned int capacity,
+                                                       const char* root, const unsigned char structure[kDigestSize],
+                                                       const unsigned char content[kDigestSize],
+                                                       unsigned int* length)
+{
     return CnpWriter(buffer, capacity, kAssociationTellParameter, 4)
         .u8(0)
         .text(root)
@@ -273,17 +281,18 @@ unsigned int Protocol::Encode_AssociationTellParameter(unsigned char* buffer, un
 }
 
 unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* message, unsigned int length,
-                                                       DeviceControl::IFacade* facade, const char** root,
-                                                       bool* sameStructure, bool* sameContent)
+                                                       const char** root, const unsigned char** structure,
+                                                       const unsigned char** content)
 {
     if (message == nullptr) {
         return 0x80000000u;
     }
-    if (root == nullptr || sameStructure == nullptr || sameContent == nullptr) {
+    if (root == nullptr || structure == nullptr || content == nullptr) {
         return kCnpErrArgument;
     }
-    *sameStructure = false;
-    *sameContent = false;
+    *root = nullptr;
+    *structure = nullptr;
+    *content = nullptr;
     unsigned int result = checkLength(message, length);
     if (failed(result)) {
         return result;
@@ -298,7 +307,6 @@ unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* mess
     if (failed(result)) {
         return result;
     }
-    *root = name;
     if (name == nullptr) {
         return 0;
     }
@@ -313,9 +321,32 @@ unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* mess
             return kCnpErrParse;
         }
     }
+    *root = name;
+    *structure = told[0];
+    *content = told[1];
+    return 0;
+}
+
+unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* message, unsigned int length,
+                                                       DeviceControl::IFacade* facade, const char** root,
+                                                       bool* sameStructure, bool* sameContent)
+{
+    if (message == nullptr) {
+        return 0x80000000u;
+    }
+    if (root == nullptr || sameStructure == nullptr || sameContent == nullptr) {
+        return kCnpErrArgument;
+    }
+    *sameStructure = false;
+    *sameContent = false;
+    const unsigned char* told[2] = {nullptr, nullptr};
+    unsigned int result = Decode_AssociationTellParameter(message, length, root, &told[0], &told[1]);
+    if (failed(result) || *root == nullptr) {
+        return result;
+    }
     unsigned char structure[kDigestSize] = {0};
     unsigned char content[kDigestSize] = {0};
-    if (failed(calcRootDigests(facade, name[0] != '\0' ? name : nullptr, structure, content))) {
+    if (failed(calcRootDigests(facade, (*root)[0] != '\0' ? *root : nullptr, structure, content))) {
         return 0x80000000u;
     }
     *sameStructure = std::memcmp(structure, told[0], kDigestSize) == 0;
@@ -558,9 +589,10 @@ unsigned int Protocol::calcRootDigests(DeviceControl::IFacade* facade, const cha
     if (facade == nullptr || structure == nullptr || content == nullptr) {
         return 0x80000000u;
     }
+    // Digests that cannot be had must never pass for equal ones.
     unsigned int size = 0;
     if (failed(facade->getExportDataSize(&size, root, "", 1, 1)) || size == 0) {
-        return 0;
+        return 0x80000000u;
     }
     std::unique_ptr<unsigned char[]> data(new (std::nothrow) unsigned char[size]);
     if (!data) {
@@ -570,7 +602,7 @@ unsigned int Protocol::calcRootDigests(DeviceControl::IFacade* facade, const cha
     unsigned char setTag = 0;
     if (failed(facade->exportData(data.get(), &written, size, root, "", 1, nullptr, 0, 1, 0, 0, 1, &setTag)) ||
         written > size) {
-        return 0;
+        return 0x80000000u;
     }
     MMS::T_EXPORT_TAG header;
     unsigned char order = 0;

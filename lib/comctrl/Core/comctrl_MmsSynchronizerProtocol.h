@@ -59,6 +59,16 @@ public:
     static unsigned int Encode_AssociationTellParameter(unsigned char* buffer, unsigned int capacity,
                                                         DeviceControl::IFacade* facade, const char* root,
                                                         unsigned int* length);
+    // The same with digests the caller has computed already.
+    static unsigned int Encode_AssociationTellParameter(unsigned char* buffer, unsigned int capacity,
+                                                        const char* root, const unsigned char structure[kDigestSize],
+                                                        const unsigned char content[kDigestSize],
+                                                        unsigned int* length);
+    // The told root and digests (pointing into the message); a root sent
+    // without a name reads as null and leaves the digests null.
+    static unsigned int Decode_AssociationTellParameter(const unsigned char* message, unsigned int length,
+                                                        const char** root, const unsigned char** structure,
+                                                        const unsigned char** content);
     // Compares the told digests with this end's own for the same root.
     static unsigned int Decode_AssociationTellParameter(const unsigned char* message, unsigned int length,
                                                         DeviceControl::IFacade* facade, const char** root,

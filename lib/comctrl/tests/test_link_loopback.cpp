@@ -25,6 +25,7 @@ using namespace ComControl;
 using linktest::ConnectRecorder;
 using linktest::EventRecorder;
 using linktest::LinkThread;
+using linktest::RawPeer;
 
 namespace {
 
@@ -247,63 +248,13 @@ TEST(LinkLoopback, ConnectingToNobodyFailsThenDisconnects)
     EXPECT_FALSE(editor.thread.call([&] { return editor.unit.isConnected(); }));
 }
 
-// A peer of our own making on a plain socket.
-class RawPeer {
-public:
-    explicit RawPeer(unsigned short port) : m_Fd(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(port);
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected = ::connect(m_Fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
-        timeval bound{10, 0};
-        setsockopt(m_Fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
-    }
-    ~RawPeer() { close(m_Fd); }
-
-    bool send(const std::vector<unsigned char>& bytes)
-    {
-        return ::send(m_Fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-    }
-    // Reads n bytes; fewer when the link ends first.
-    std::vector<unsigned char> read(size_t n)
-    {
-        std::vector<unsigned char> got;
-        unsigned char chunk[4096];
-        while (got.size() < n) {
-            const ssize_t r = recv(m_Fd, chunk, std::min(sizeof(chunk), n - got.size()), 0);
-            if (r <= 0) {
-                break;
-            }
-            got.insert(got.end(), chunk, chunk + r);
-        }
-        return got;
-    }
-    bool ended()
-    {
-        unsigned char byte = 0;
-        return recv(m_Fd, &byte, 1, 0) == 0;
-    }
-
-    bool connected = false;
-
-private:
-    int m_Fd;
-};
-
 std::vector<unsigned char> eventFrame(const char* port, const char* key, const char* value)
 {
     std::vector<unsigned char> m(2048);
     unsigned int length = 0;
     EventMessengerProtocol::Encode_Event(m.data(), 2048, &length, key, value, 4);
     m.resize(length);
-    std::vector<unsigned char> f = {static_cast<unsigned char>(port[0]), static_cast<unsigned char>(port[1]),
-                                    static_cast<unsigned char>(port[2]), static_cast<unsigned char>(port[3]), 0, 0, 0,
-                                    0};
-    Utility::fromUint(f.data() + 4, 4, length);
-    f.insert(f.end(), m.begin(), m.end());
-    return f;
+    return linktest::frame(port, m);
 }
 
 TEST(LinkLoopback, APeerBreakingTheFramingLosesItsLinkAndNothingElse)

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <string>
 #include <thread>
 
@@ -231,6 +234,49 @@ TEST_F(DirChangeNotifierTest, TwoStreamsOnOneFolderAreIndependent)
     touch(root + "/sub/x");
     ASSERT_TRUE(waitFor(second.calls, 1));
     EXPECT_EQ(notifier.removeStream(b), PLATFORM_OK);
+}
+
+struct EntryLog {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, PLATFORM::DirEntryEvent>> events;
+};
+
+void onEntry(void* context, const char* name, PLATFORM::DirEntryEvent event)
+{
+    EntryLog* log = static_cast<EntryLog*>(context);
+    std::lock_guard<std::mutex> lock(log->mutex);
+    log->events.emplace_back(name, event);
+}
+
+void onNothing(void*) {}
+
+TEST_F(DirChangeNotifierTest, EntryEventsOfTheOwnFolderArriveByTheTimeFlushReturns)
+{
+    DirChangeNotifier& notifier = DirChangeNotifier::instance();
+    EntryLog log;
+    DirStreamId id = 0;
+    ASSERT_EQ(mkdir((root + "/sub").c_str(), 0755), 0);
+    ASSERT_EQ(notifier.addStream(root.c_str(), onNothing, &log, &id, onEntry), PLATFORM_OK);
+    {
+        std::lock_guard<std::mutex> lock(log.mutex);
+        log.events.clear(); // the attach says that nothing is known yet
+    }
+    touch(root + "/f", "data");
+    touch(root + "/sub/deeper");                  // not an entry of the folder
+    ASSERT_EQ(rename((root + "/f").c_str(), (root + "/g").c_str()), 0);
+    std::ifstream(root + "/g").get();             // a read, closed unwritten
+    ASSERT_EQ(unlink((root + "/g").c_str()), 0);
+    notifier.flush();
+    using namespace PLATFORM;
+    const std::vector<std::pair<std::string, DirEntryEvent>> expected = {
+        {"f", DIR_ENTRY_CREATED},  {"f", DIR_ENTRY_WRITTEN}, {"f", DIR_ENTRY_CLOSED_WRITE}, {"f", DIR_ENTRY_GONE},
+        {"g", DIR_ENTRY_MOVED_IN}, {"g", DIR_ENTRY_CLOSED_NOWRITE}, {"g", DIR_ENTRY_GONE}};
+    {
+        std::lock_guard<std::mutex> lock(log.mutex);
+        EXPECT_EQ(log.events, expected);
+    }
+    EXPECT_EQ(notifier.removeStream(id), PLATFORM_OK);
+    notifier.flush(); // nothing watched: nothing to do
 }
 
 } // namespace

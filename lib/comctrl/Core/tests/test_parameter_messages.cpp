@@ -110,6 +110,8 @@ TEST_F(ParameterMessages, DigestsTellWhetherTheTreesAgree)
     ASSERT_EQ(0u, Protocol::calcRootDigests(myFacade.get(), "Mixing", structure, content));
     EXPECT_EQ(0, std::memcmp(structure, buffer + 9 + 6 + 12 + 5, 16));
     EXPECT_EQ(0x80000000u, Protocol::calcRootDigests(nullptr, "Mixing", structure, content));
+    // Digests that cannot be had are a failure, never two equal blanks.
+    EXPECT_EQ(0x80000000u, Protocol::calcRootDigests(myFacade.get(), "NoSuchRoot", structure, content));
 
     // The answer inverts the flags on the wire.
     ASSERT_EQ(0u, Protocol::Encode_AssociationTellParameterAnswer(buffer, sizeof(buffer), "Mixing", true, false,
