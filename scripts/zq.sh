@@ -88,17 +88,26 @@ run_tsan() {
   done
 }
 
+# Every harness for the same time, as many at once as there are jobs.
 run_fuzzers() {
-  local secs=${ZQ_FUZZ_SECONDS:-20}
-  local corpus
+  local secs=${ZQ_FUZZ_SECONDS:-20} f name status=0
+  rm -f build/fuzz/*.failed
   for f in build/fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
-    corpus="build/fuzz/corpus/$(basename "$f")"
-    mkdir -p "$corpus"
-    echo "== fuzz: $(basename "$f") (${secs}s)"
-    "$f" -max_total_time="$secs" -print_final_stats=0 "$corpus" >"build/fuzz/$(basename "$f").log" 2>&1 || {
-      tail -50 "build/fuzz/$(basename "$f").log"; echo "fuzzer $(basename "$f") failed"; return 1; }
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    name=$(basename "$f")
+    echo "== fuzz: $name (${secs}s)"
+    mkdir -p "build/fuzz/corpus/$name"
+    { "$f" -max_total_time="$secs" -print_final_stats=0 "build/fuzz/corpus/$name" \
+        >"build/fuzz/$name.log" 2>&1 || touch "build/fuzz/$name.failed"; } &
   done
+  wait
+  for f in build/fuzz/*.failed; do
+    [ -e "$f" ] || continue
+    name=$(basename "$f" .failed)
+    tail -50 "build/fuzz/$name.log"; echo "fuzzer $name failed"; status=1
+  done
+  return $status
 }
 
 cmd=${1:-}
@@ -120,8 +129,10 @@ case "$cmd" in
     install_missing
     step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
     step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF
-    step build-fuzz build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
-         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    # The fuzz tree builds the harnesses and the libraries they include only.
+    configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
+              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    step build-fuzz cmake --build build/fuzz -j "$jobs" --target zq_fuzzers
     configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF
     step build-tsan cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
     status=0
