@@ -22,11 +22,12 @@ endif()
 option(ZQ_PCH "Precompiled headers of the system headers (GCC)" ${zq_pch_default})
 
 # ccache needs these to cache sources compiled with a precompiled header (the
-# header is newer than the compile starts and carries its own definitions).
+# header is newer than the compile starts and carries its own definitions);
+# the inode cache hashes the large header once instead of for each source.
 if(ZQ_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
   find_program(ZQ_ENV env REQUIRED)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${ZQ_ENV}
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_INODECACHE=1
       ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
