@@ -7,9 +7,6 @@
 #     One GoogleTest program from tests/*.cpp beside the library, registered
 #     with CTest in shards (zq_gtest).
 #   zq_bench(NAME SOURCES ... DEPS ...), zq_fuzz(NAME SOURCES ... DEPS ...)
-#
-# Every C++ library and program of the tree gets a precompiled header of the
-# system headers it can see (see ZQPch.cmake); ZQ_PCH=OFF builds without.
 
 set(ZQ_WARNINGS -Wall -Wextra)
 
@@ -25,8 +22,6 @@ if(ZQ_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
-
-include(${CMAKE_CURRENT_LIST_DIR}/ZQPch.cmake)
 
 function(zq_library name)
   cmake_parse_arguments(A "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
@@ -92,9 +87,14 @@ endfunction()
 #   ZQ_TEST_SHARD_SIZE tests each (counted from the TEST lines of its
 #   sources), run by tests/gtest_shard.sh. A process per test cost more than
 #   the tests themselves, above all under the sanitizers.
+#   Test programs carry line tables only in RelWithDebInfo: full debug info
+#   was about 40% of their compile time; backtraces keep file and line, the
+#   libraries keep full debug info.
 set(ZQ_TEST_SHARD_SIZE 12 CACHE STRING "About how many tests CTest runs in one process")
+set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1>)
 function(zq_gtest exe)
   cmake_parse_arguments(A "" "" "ENVIRONMENT" ${ARGN})
+  target_compile_options(${exe} PRIVATE ${ZQ_TEST_OPTIONS})
   get_target_property(srcs ${exe} SOURCES)
   get_target_property(dir ${exe} SOURCE_DIR)
   set(n 0)

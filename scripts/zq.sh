@@ -17,8 +17,6 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 # that other clones and build trees of the same sources hit the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-# The precompiled headers are large and included everywhere: hash each once.
-export CCACHE_INODECACHE=${CCACHE_INODECACHE:-1}
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
