@@ -12,6 +12,7 @@ set -uo pipefail
 exe=$1
 shift
 out=$("$exe" "$@" 2>&1)
+status=$?
 printf '%s\n' "$out"
 names() { sed -n "s/^\\[ *$1 *\\] \\([^ ]*\\.[^ ]*\\).*/\\1/p" | sort -u; }
 passed=$(printf '%s\n' "$out" | names OK)
@@ -23,9 +24,18 @@ else
   mine=$(env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$exe" "$@" --gtest_list_tests |
          awk '/^[^ ]/ { suite = $1; next } /^  / { print suite $1 }' | grep -v 'DISABLED_' |
          awk -v n="${GTEST_TOTAL_SHARDS:-1}" -v i="${GTEST_SHARD_INDEX:-0}" '(NR - 1) % n == i' | sort -u)
+  if [ -z "$mine" ]; then
+    echo "== $exe did not run (status $status) and lists no tests"
+    exit 1
+  fi
+fi
+redo=$(comm -23 <(printf '%s\n' "$mine") <(printf '%s\n' "$passed"))
+# A failure after the tests (such as leaks found at exit) is nobody's yet.
+if [ "$status" -ne 0 ] && [ -z "$redo" ]; then
+  redo=$mine
 fi
 rc=0
-for t in $(comm -23 <(printf '%s\n' "$mine") <(printf '%s\n' "$passed")); do
+for t in $redo; do
   echo "== alone: $t"
   env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$exe" "$@" --gtest_filter="$t" || rc=1
 done
