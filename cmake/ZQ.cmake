@@ -5,7 +5,7 @@
 #     sub-folders). Headers are included as "<folder under lib>/<file>.h".
 #   zq_tests(NAME [DEPS ...])
 #     One GoogleTest program from tests/*.cpp beside the library, registered
-#     with CTest test by test.
+#     with CTest in shards (zq_gtest).
 #   zq_bench(NAME SOURCES ... DEPS ...), zq_fuzz(NAME SOURCES ... DEPS ...)
 
 set(ZQ_WARNINGS -Wall -Wextra)
@@ -31,6 +31,32 @@ function(zq_library name)
   target_compile_options(${name} PRIVATE ${ZQ_WARNINGS})
   target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_SYSTEM_DEPS})
   set_property(GLOBAL APPEND PROPERTY ZQ_LIBRARIES ${name})
+  # Which library a "<folder>/<file>.h" include belongs to (see zq_fuzz).
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/lib ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY ZQ_LIBRARY_OF_${folder} ${name})
+endfunction()
+
+# out = the libraries of the "<folder>/<file>.h" includes of the given
+# sources (a header in a sub-folder, such as "X/tests/Y.h", belongs to the
+# library of the nearest folder above it).
+function(zq_libraries_included out)
+  set(libs "")
+  foreach(src ${ARGN})
+    file(STRINGS ${src} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"/]+\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE ".*\"(.+)/[^/\"]+\".*" "\\1" folder "${line}")
+      while(folder)
+        get_property(lib GLOBAL PROPERTY ZQ_LIBRARY_OF_${folder})
+        if(lib)
+          list(APPEND libs ${lib})
+          break()
+        endif()
+        get_filename_component(folder "${folder}" DIRECTORY)
+      endwhile()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES libs)
+  set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
 # Helpers shared by the test programs of every folder.
@@ -53,8 +79,45 @@ function(zq_tests lib)
   target_compile_options(${exe} PRIVATE ${ZQ_WARNINGS})
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${lib} ${A_DEPS} zq_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  zq_gtest(${exe} ENVIRONMENT "ZQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# zq_gtest(PROGRAM [ENVIRONMENT NAME=VALUE ...])
+#   Registers a GoogleTest program with CTest as shards of about
+#   ZQ_TEST_SHARD_SIZE tests each (counted from the TEST lines of its
+#   sources), run by tests/gtest_shard.sh. A process per test cost more than
+#   the tests themselves, above all under the sanitizers.
+#   Test programs carry line tables only in RelWithDebInfo: full debug info
+#   was about 40% of their compile time; backtraces keep file and line, the
+#   libraries keep full debug info.
+set(ZQ_TEST_SHARD_SIZE 12 CACHE STRING "About how many tests CTest runs in one process")
+set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1>)
+function(zq_gtest exe)
+  cmake_parse_arguments(A "" "" "ENVIRONMENT" ${ARGN})
+  target_compile_options(${exe} PRIVATE ${ZQ_TEST_OPTIONS})
+  get_target_property(srcs ${exe} SOURCES)
+  get_target_property(dir ${exe} SOURCE_DIR)
+  set(n 0)
+  foreach(src IN LISTS srcs)
+    get_filename_component(src "${src}" ABSOLUTE BASE_DIR "${dir}")
+    if(src MATCHES "\\.(cpp|cc|cxx)$" AND EXISTS "${src}")
+      file(STRINGS "${src}" tests REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t]*\\(")
+      list(LENGTH tests k)
+      math(EXPR n "${n} + ${k}")
+    endif()
+  endforeach()
+  math(EXPR shards "(${n} + ${ZQ_TEST_SHARD_SIZE} - 1) / ${ZQ_TEST_SHARD_SIZE}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    math(EXPR number "${i} + 1")
+    set(name ${exe}.${number}of${shards})
+    add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/gtest_shard.sh $<TARGET_FILE:${exe}>)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i};${A_ENVIRONMENT}")
+  endforeach()
 endfunction()
 
 function(zq_bench name)
@@ -64,10 +127,20 @@ function(zq_bench name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
+# Without DEPS a harness links the libraries whose headers it includes (and
+# theirs), so that the fuzz tree compiles only what the harnesses use. Every
+# harness is part of the target "zq_fuzzers".
 function(zq_fuzz name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_DEPS)
+    zq_libraries_included(A_DEPS ${A_SOURCES})
+  endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_property(GLOBAL APPEND PROPERTY ZQ_FUZZERS ${name})
+  if(NOT TARGET zq_fuzzers)
+    add_custom_target(zq_fuzzers)
+  endif()
+  add_dependencies(zq_fuzzers ${name})
 endfunction()

@@ -10,7 +10,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-jobs=$(nproc)
+jobs=${ZQ_JOBS:-$(nproc)}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zq-ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 # Paths relative to the checkout and no working directory in the hash, so
@@ -33,6 +33,29 @@ install_missing() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# step NAME COMMAND...: runs COMMAND and prints its wall and CPU time (user
+# and system of every process it started), so that a CI log shows where the
+# time goes.
+step() {
+  local name=$1; shift
+  local t0 c0 rc=0
+  t0=$(date +%s.%N); child_cpu; c0=$cpu
+  "$@" || rc=$?
+  child_cpu
+  awk -v n="$name" -v t0="$t0" -v t1="$(date +%s.%N)" -v c0="$c0" -v c1="$cpu" \
+      'BEGIN { printf "== time: %-14s wall %5.0f s  cpu %6.0f s\n", n, t1 - t0, c1 - c0 }'
+  return $rc
+}
+# cpu=the children's user plus system time so far, in seconds. "times" runs
+# in this shell (a subshell would count only its own children).
+child_cpu() {
+  local f
+  f=$(mktemp)
+  times >"$f"
+  cpu=$(awk 'NR == 2 { gsub(/[ms]/, " "); print $1 * 60 + $2 + $3 * 60 + $4 }' "$f")
+  rm -f "$f"
 }
 
 # configure DIR [cmake options...]
@@ -65,17 +88,26 @@ run_tsan() {
   done
 }
 
+# Every harness for the same time, as many at once as there are jobs.
 run_fuzzers() {
-  local secs=${ZQ_FUZZ_SECONDS:-20}
-  local corpus
+  local secs=${ZQ_FUZZ_SECONDS:-20} f name status=0
+  rm -f build/fuzz/*.failed
   for f in build/fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
-    corpus="build/fuzz/corpus/$(basename "$f")"
-    mkdir -p "$corpus"
-    echo "== fuzz: $(basename "$f") (${secs}s)"
-    "$f" -max_total_time="$secs" -print_final_stats=0 "$corpus" >"build/fuzz/$(basename "$f").log" 2>&1 || {
-      tail -50 "build/fuzz/$(basename "$f").log"; echo "fuzzer $(basename "$f") failed"; return 1; }
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    name=$(basename "$f")
+    echo "== fuzz: $name (${secs}s)"
+    mkdir -p "build/fuzz/corpus/$name"
+    { "$f" -max_total_time="$secs" -print_final_stats=0 "build/fuzz/corpus/$name" \
+        >"build/fuzz/$name.log" 2>&1 || touch "build/fuzz/$name.failed"; } &
   done
+  wait
+  for f in build/fuzz/*.failed; do
+    [ -e "$f" ] || continue
+    name=$(basename "$f" .failed)
+    tail -50 "build/fuzz/$name.log"; echo "fuzzer $name failed"; status=1
+  done
+  return $status
 }
 
 cmd=${1:-}
@@ -95,17 +127,19 @@ case "$cmd" in
     ;;
   test)
     install_missing
-    build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF
-    build fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
-          -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF
+    # The fuzz tree builds the harnesses and the libraries they include only.
+    configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
+              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    step build-fuzz cmake --build build/fuzz -j "$jobs" --target zq_fuzzers
     configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF
-    cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
+    step build-tsan cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
     status=0
-    run_ctest release || status=1
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest asan || status=1
-    run_tsan || status=1
-    run_fuzzers || status=1
+    step test-release run_ctest release || status=1
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 step test-asan run_ctest asan || status=1
+    step test-tsan run_tsan || status=1
+    step fuzz run_fuzzers || status=1
     exit $status
     ;;
   bench)
