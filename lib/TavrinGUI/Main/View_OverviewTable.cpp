@@ -542,7 +542,10 @@ unsigned int View_Overview::setScrollVerticalValue(int value, bool visibleOnly, 
         bar->setOffsetValue(value, animated);
     }
     if (module) {
+        // With the channel it belongs to: going Home hands both back, and
+        // the offset is taken only while that channel is still selected.
         (void)viewInfo().setViewMemory(QLatin1String(kScrollKey), scrollVerticalValue());
+        (void)viewInfo().setViewMemory(QStringLiteral("_ChInfo"), QVariant::fromValue(ChInfo()));
     }
     return 0;
 }

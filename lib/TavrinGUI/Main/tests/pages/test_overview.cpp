@@ -399,3 +399,27 @@ TEST_F(ConsoleOverview, ABookmarkOpensInItsModeWithoutTheFade)
     gui.notify();
     EXPECT_EQ(View_Overview::ModeModule, page->overviewMode());
 }
+
+TEST_F(OverviewFixture, GoingHomeRestoresTheScrollOfTheSelectedChannel)
+{
+    select(TavrinChInfo(3, 2, false), 0);
+    View_Overview* page = open();
+    mouse(*page, QEvent::MouseButtonPress, QPoint(400, 300));
+    mouse(*page, QEvent::MouseMove, QPoint(400, 240));
+    mouse(*page, QEvent::MouseButtonRelease, QPoint(400, 240));
+    ASSERT_EQ(60, page->scrollVerticalValue());
+    (void)gui.hub.closeView("LayerMain", QString());
+    // What the Home key hands over: the page's own memory.
+    UIWidgets::ViewInfo& memory = overviewHolder->viewInfo();
+    EXPECT_EQ(TavrinChInfo(3, 2, false), memory.getViewMemory("_ChInfo").value<TavrinChInfo>());
+    QMap<QString, QVariant> home;
+    home.insert("_ScrollVertical", memory.getViewMemory("_ChBarScroll"));
+    home.insert("_ChInfo", memory.getViewMemory("_ChInfo"));
+    page = open(home);
+    EXPECT_EQ(60, page->scrollVerticalValue());
+    (void)gui.hub.closeView("LayerMain", QString());
+    // Another channel selected meanwhile: the page starts at the top.
+    select(TavrinChInfo(3, 4, false), 0);
+    page = open(home);
+    EXPECT_EQ(0, page->scrollVerticalValue());
+}
