@@ -29,6 +29,7 @@
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUISystem/Window.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "WMSG/WarningManager.h"
 #include "ZQImages.h"
 #include "dbgc/dbgc_stdapi.h"
 
@@ -131,15 +132,30 @@ public:
         QCoreApplication::processEvents();
     }
     // Selects a console model: the counts and banks follow it.
-    void model(unsigned int type)
+    static void model(unsigned int type)
     {
         (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(type, false);
         TAVRIN::TavrinChInfo::resetProductType();
     }
     QWidget* root() { return window->getRootWidget(); }
+    // Whether a user message of the id is up; clears every message.
+    static bool raised(const char* id)
+    {
+        WMSG::WarningManager* manager = WMSG::WarningManager::getInstance();
+        unsigned int priority = 0;
+        unsigned int time = 0;
+        char text[WMSG::WarningManager::kTextSize] = {0};
+        const bool up = manager->getMessage(priority, time, text, sizeof(text), id) == 0;
+        for (int i = 0; i < 50 && manager->hasMessage(); ++i) {
+            (void)manager->cancelPriorMessage();
+            (void)manager->closePriorPopup();
+        }
+        return up;
+    }
 
-    // The application exists before the hub (its fonts need it).
-    bool appReady = (app(), true);
+    // The application, the OS layer and the tree exist before the hub (its
+    // fonts and its warning manager need them).
+    bool appReady = (app(), prepare(), true);
     Hub hub;
     std::unique_ptr<UIWidgets::Window> window;
     UIWidgets::ViewCourse course;
@@ -151,13 +167,16 @@ private:
         static std::unique_ptr<Gui> gui;
         return gui;
     }
-    Gui()
+    void prepare()
     {
         (void)threadSystem();
         TAVRIN::TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
         EXPECT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
         model(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8);
         (void)tavrintest::Console::get(everyRoot());
+    }
+    Gui()
+    {
         window.reset(new UIWidgets::Window(800, 480, hub));
         EXPECT_EQ(0u, course.initialize("MainCourse", window->getRootWidget()));
         const struct {
