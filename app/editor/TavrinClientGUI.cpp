@@ -22,7 +22,10 @@
 #include "TMS/ThreadRepository.h"
 #include "devctrl/devctrl_IFacade.h"
 #include "TavrinEditorSetting.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
+#include "TavrinGUI/Main/View_Overview.h"
+#include "TavrinGUI/Main/View_ToolBar.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "jlib/jlib_log.h"
@@ -35,6 +38,13 @@ template <class T>
 UIWidgets::ViewHolder* holderOf(QObject* parent, const char* layer, const char* view, bool keep)
 {
     return new (std::nothrow) UIWidgets::DefaultViewHolder<T>(parent, layer, view, keep);
+}
+
+// For the views whose holder decides whether they may open.
+template <class H>
+UIWidgets::ViewHolder* ownHolderOf(QObject* parent, const char* layer, const char* view, bool keep)
+{
+    return new (std::nothrow) H(parent, layer, view, keep);
 }
 
 TavrinClientGUI::InterfaceSource g_InterfaceSource = nullptr;
@@ -76,8 +86,8 @@ const TavrinClientGUI::LayerRow TavrinClientGUI::kEditorLayers[9] = {
 // Views of subsystems that are not part of this build have no maker: their
 // names stay unregistered and opening them fails with a log line.
 const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
-    {"LayerToolBar", "View_ToolBar", true, nullptr},
-    {"LayerMain", "View_Overview", true, nullptr},
+    {"LayerToolBar", "View_ToolBar", true, &holderOf<View_ToolBar>},
+    {"LayerMain", "View_Overview", true, &ownHolderOf<View_Overview::ViewHolder_Overview>},
     {"LayerMain", "View_SelChView", true, nullptr},
     {"LayerMain", "View_SelChInput", true, nullptr},
     {"LayerMain", "View_SelChEQ", true, nullptr},
@@ -207,6 +217,8 @@ unsigned int TavrinClientGUI::buildGUIContents()
         return 0x80000000u;
     }
     qRegisterMetaType<uint32_t>("uint32_t");
+    // The widget factory's name-plate rows are made by the channel-strip widgets.
+    Widget_ChNamePlate::registerFactoryCreator();
     connect(this, &TavrinClientGUI::notifySaveLoadFinished, m_MainWindow, &TavrinClientWindow::onSaveLoadFinished);
     connect(m_MainWindow, &TavrinClientWindow::resized, this, &TavrinClientGUI::resizedEditorWindow);
     (void)m_MainWindow->updateWindowTitle();
