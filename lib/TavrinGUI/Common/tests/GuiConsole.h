@@ -19,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include "../../../TavrinCore/tests/TavrinTestConsole.h"
+#include "Expression/IExpressionCollection.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelData.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinExpressionTable.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinHUI/TavrinChStripCollectionFactory.h"
 #include "UI/GUISystem/ViewCourse.h"
@@ -196,6 +198,15 @@ private:
         EXPECT_EQ(0u, hub.addCourse(course));
         // The tree is ready: the hub builds its cores, banks and lists.
         (void)hub.facadeCollection().initialize("GUI", nullptr);
+        // The value texts and steps of every parameter kind, as the
+        // editor's hub has them.
+        unsigned int kinds = 0;
+        const TAVRIN::TavrinExpressionRow* table = TAVRIN::getExpressionTable(kinds);
+        for (unsigned int i = 0; i < kinds; ++i) {
+            if (table[i].expression != nullptr) {
+                (void)hub.expressionCollection()->add(table[i].id, *table[i].expression);
+            }
+        }
         (void)hub.onChangeMMSStatus(TAVRIN::MMSSTAT_READY);
         EXPECT_NE(nullptr, hub.modelCore(15));
         window->show();
