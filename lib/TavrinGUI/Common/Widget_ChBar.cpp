@@ -1,6 +1,5 @@
 #include "TavrinGUI/Common/Widget_ChBar.h"
 
-#include <QCoreApplication>
 #include <QEasingCurve>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinView.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -143,13 +143,6 @@ Widget_ChBar::~Widget_ChBar()
         (void)m_ScrollArea.setContentWidget(nullptr);
         delete base;
     }
-}
-
-UIWidgets::GUISystem* Widget_ChBar::guiSystem()
-{
-    QCoreApplication* application = QCoreApplication::instance();
-    return application != nullptr ? application->findChild<UIWidgets::GUISystem*>(QStringLiteral("GUISystem"))
-                                   : nullptr;
 }
 
 UIWidgets::PAWidget* Widget_ChBar::contentWidget() const
@@ -375,17 +368,21 @@ unsigned int Widget_ChBar::changeThumbsSelected(bool selected)
     }
     const bool focusable = m_Type == TypeSelChView && isSelectedChannelViewCurrentFocusedView();
     for (Widget_ModuleThumbStandIn* thumb : allThumbnails()) {
-        (void)thumb->refreshConditions();
-        (void)thumb->refreshCache();
-        const bool on = selected && thumb->tag() == current;
-        (void)thumb->setSelected(on);
-        if (!on) {
-            (void)thumb->clearFocusWithChildren();
-        } else if (focusable && thumb->canFocus()) {
-            thumb->setFocus();
-        }
+        refreshThumb(*thumb, selected && thumb->tag() == current, focusable);
     }
     return 0;
+}
+
+void Widget_ChBar::refreshThumb(Widget_ModuleThumbStandIn& thumb, bool on, bool focusable)
+{
+    (void)thumb.refreshConditions();
+    (void)thumb.refreshCache();
+    (void)thumb.setSelected(on);
+    if (!on) {
+        (void)thumb.clearFocusWithChildren();
+    } else if (focusable && thumb.canFocus()) {
+        thumb.setFocus();
+    }
 }
 
 unsigned int Widget_ChBar::updateThumbsStatusWithoutFader()
@@ -394,17 +391,8 @@ unsigned int Widget_ChBar::updateThumbsStatusWithoutFader()
     const bool none = m_Type == TypeOverview && !m_Selected;
     const bool focusable = m_Type == TypeSelChView && isSelectedChannelViewCurrentFocusedView();
     for (Widget_ModuleThumbStandIn* thumb : allThumbnails()) {
-        if (thumb->tag() == MODULE_FADER) {
-            continue;
-        }
-        (void)thumb->refreshConditions();
-        (void)thumb->refreshCache();
-        const bool on = !none && thumb->tag() == current;
-        (void)thumb->setSelected(on);
-        if (!on) {
-            (void)thumb->clearFocusWithChildren();
-        } else if (focusable && thumb->canFocus()) {
-            thumb->setFocus();
+        if (thumb->tag() != MODULE_FADER) {
+            refreshThumb(*thumb, !none && thumb->tag() == current, focusable);
         }
     }
     return 0;
@@ -467,7 +455,7 @@ bool Widget_ChBar::isSelectedChannelViewCurrentFocusedView() const
     if (m_Type != TypeSelChView) {
         return false;
     }
-    UIWidgets::GUISystem* system = guiSystem();
+    UIWidgets::GUISystem* system = TavrinGUIBridgeThread::findGUISystem();
     UIWidgets::ViewHolder* holder = system != nullptr ? system->viewHolder(QStringLiteral("View_SelChView")) : nullptr;
     TavrinView* view = holder != nullptr ? qobject_cast<TavrinView*>(holder->view()) : nullptr;
     return view != nullptr && view->isCurrentFocusedView();
@@ -702,7 +690,7 @@ void Widget_ChBar::pressOverview(Widget_ModuleThumbStandIn& thumb)
 
 unsigned int Widget_ChBar::noticeChangedFocus(unsigned int moduleType)
 {
-    UIWidgets::GUISystem* system = guiSystem();
+    UIWidgets::GUISystem* system = TavrinGUIBridgeThread::findGUISystem();
     if (system == nullptr) {
         return kFail;
     }
@@ -716,7 +704,7 @@ unsigned int Widget_ChBar::noticeChangedFocus(unsigned int moduleType)
 
 unsigned int Widget_ChBar::noticeChangedSelectedStrip()
 {
-    UIWidgets::GUISystem* system = guiSystem();
+    UIWidgets::GUISystem* system = TavrinGUIBridgeThread::findGUISystem();
     if (system == nullptr) {
         return kFail;
     }
@@ -741,7 +729,7 @@ unsigned int Widget_ChBar::homeKeyMode() const
 
 unsigned int Widget_ChBar::openHomeView()
 {
-    UIWidgets::GUISystem* system = guiSystem();
+    UIWidgets::GUISystem* system = TavrinGUIBridgeThread::findGUISystem();
     if (system == nullptr) {
         return kFail;
     }

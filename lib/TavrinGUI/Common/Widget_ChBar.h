@@ -20,7 +20,6 @@ class QPainter;
 
 namespace UIWidgets {
 class PAButton;
-class GUISystem;
 }  // namespace UIWidgets
 
 namespace TAVRIN {
@@ -141,6 +140,8 @@ private:
     Widget_ModuleThumbStandIn* createThumbnail(UIWidgets::PAWidget* parent, unsigned int moduleType);
     unsigned int adjustBarHeight(UIWidgets::PAWidget* base);
     QList<Widget_ModuleThumbStandIn*> allThumbnails() const;
+    // Conditions and cache anew, selected or not, focused when it may be.
+    static void refreshThumb(Widget_ModuleThumbStandIn& thumb, bool on, bool focusable);
     bool auxOffset() const;
     void paintBackground(QPainter& painter, int y) const;
     unsigned int drawFrameSelectedBottom(QPainter& painter, int height) const;
@@ -148,7 +149,6 @@ private:
     void pressNavigation(Widget_ModuleThumbStandIn& thumb);
     void pressSelChView(Widget_ModuleThumbStandIn& thumb);
     void pressOverview(Widget_ModuleThumbStandIn& thumb);
-    static UIWidgets::GUISystem* guiSystem();
 
     TavrinChInfo m_ChInfo;
     bool m_Selected;

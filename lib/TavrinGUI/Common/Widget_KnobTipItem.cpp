@@ -6,6 +6,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -62,13 +63,6 @@ const TavrinWidgetFactory::WidgetData kRows[] = {
     {TavrinWidgetFactory::WIDGET_BASE, nullptr, 0, 30, 34, 120, 10, {}, false, false, false, nullptr, nullptr, &kFrame,
      nullptr},
     {}};
-
-UIWidgets::GUISystem* guiSystem()
-{
-    QCoreApplication* application = QCoreApplication::instance();
-    return application != nullptr ? application->findChild<UIWidgets::GUISystem*>(QStringLiteral("GUISystem"))
-                                   : nullptr;
-}
 
 }  // namespace
 
@@ -271,7 +265,7 @@ unsigned int Widget_KnobTipItem::openRelatedView()
     if (m_ViewName.isEmpty()) {
         return kFail;
     }
-    UIWidgets::GUISystem* system = guiSystem();
+    UIWidgets::GUISystem* system = TavrinGUIBridgeThread::findGUISystem();
     if (system == nullptr) {
         (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
         return kFail;

@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 
 #include "ModelFramework/IModelData.h"
-#include "UI/GUISystem/GUISystem.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -315,9 +316,7 @@ unsigned int Widget_KnobTipItemSelChIncDec::specificJobWhenOpen(const QMap<QStri
 
 UIWidgets::View* Widget_KnobTipItemSelChIncDec::getView(const QString& name)
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    UIWidgets::GUISystem* system =
-        application != nullptr ? application->findChild<UIWidgets::GUISystem*>(QStringLiteral("GUISystem")) : nullptr;
+    UIWidgets::GUISystem* system = TavrinGUIBridgeThread::findGUISystem();
     UIWidgets::ViewHolder* holder = system != nullptr ? system->viewHolder(name) : nullptr;
     return holder != nullptr ? holder->view() : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
 
-#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,7 +8,8 @@
 #include "ModelFramework/TempModelData.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
-#include "UI/GUISystem/GUISystem.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -20,13 +20,6 @@ namespace {
 
 const unsigned int kFail = 0x80000000u;
 const int kWidth = 97;
-
-UIWidgets::GUISystem* guiSystem()
-{
-    QCoreApplication* application = QCoreApplication::instance();
-    return application != nullptr ? application->findChild<UIWidgets::GUISystem*>(QStringLiteral("GUISystem"))
-                                   : nullptr;
-}
 
 }  // namespace
 
@@ -128,7 +121,7 @@ unsigned int Widget_ModuleThumbStandIn::openView()
     if (m_OpenViewName.isEmpty()) {
         return kFail;
     }
-    UIWidgets::GUISystem* system = guiSystem();
+    UIWidgets::GUISystem* system = TavrinGUIBridgeThread::findGUISystem();
     if (system == nullptr) {
         return kFail;
     }

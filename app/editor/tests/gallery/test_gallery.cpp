@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -20,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
+#include "../EditorProcess.h"
 #include "ModelFramework/IModelData.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinApplication.h"
@@ -31,7 +31,6 @@
 #include "UI/GUIWidget/PAWidget.h"
 #include "UI/GUIWidget/ParameterAddressCache.h"
 #include "UI/GUIWidget/StyleCollection.h"
-#include "ZQImages.h"
 #include "dbgc/dbgc_DataLogger.h"
 #include "dbgc/dbgc_stdapi.h"
 
@@ -66,23 +65,12 @@ public:
     {
         (void)dbgSetDbgMode(0);
         m_Home.reset(new QTemporaryDir());
-        const QByteArray home = m_Home->path().toUtf8();
-        setenv("HOME", home.constData(), 1);
-        setenv("XDG_DATA_HOME", (home + "/data").constData(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/config").constData(), 1);
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        static int argc = 1;
-        static char name[] = "ZQEditorGallery_tests";
-        static char* argv[] = {name, nullptr};
-        m_App = new TAVRIN::TavrinApplication(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Jolvar"));
-        QCoreApplication::setApplicationName(QStringLiteral("ZQ Editor"));
-        zqInitImages();
+        m_App = editortest::startEditorProcess(m_Home->path(), "ZQEditorGallery_tests");
         m_Threads = new TMS::TMSystem();
         (void)DBGC::DataLogger::getInstance().initialize(0, 16, 512);
-        TAVRIN::TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
         ASSERT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
         (void)tavrintest::Console::get({"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security", "Volatile",
                                         "Status", "Calibration", "Property", "SceneList", "SceneStatus", "SceneInfo",

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "../../../TavrinCore/tests/TavrinTestConsole.h"
+#include "../../tests/HubTestSupport.h"
 #include "Expression/IExpressionCollection.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelData.h"
@@ -30,6 +31,7 @@
 #include "UI/GUISystem/ViewCourse.h"
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUISystem/Window.h"
+#include "UI/GUIWidget/PAWidget.h"
 #include "UI/GUIWidget/StyleCollection.h"
 #include "WMSG/WarningManager.h"
 #include "ZQImages.h"
@@ -37,21 +39,15 @@
 
 namespace guitest {
 
+// The application of the hub tests, with quiet debug prints.
 inline QApplication& app()
 {
-    static int argc = 1;
-    static char name[] = "tavrin_gui_widget_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+    static const bool quiet = [] {
         (void)dbgSetDbgMode(0);
-        QApplication* made = new QApplication(argc, argv);
-        zqInitImages();
-        return made;
+        return true;
     }();
-    return *instance;
+    (void)quiet;
+    return hubtest::app();
 }
 
 // The thread system of the program: made with the application, ended by
@@ -66,16 +62,7 @@ inline TMS::TMSystem*& threadSystem()
 }
 
 // Processes events until the condition holds; false after timeoutMs.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    for (int waited = 0; !condition(); waited += 10) {
-        if (waited >= timeoutMs) {
-            return false;
-        }
-        QTest::qWait(10);
-    }
-    return true;
-}
+using hubtest::waitFor;
 
 // The hub with the panel's fader banks (the editor's own live in the
 // editor program).
@@ -240,6 +227,22 @@ private:
         TAVRIN::TavrinChInfo::resetProductType();
     }
     QTemporaryDir m_Folder;
+};
+
+// A test of widgets on the console GUI: a shown parent of the given size
+// under the root for the widgets it makes, gone after each test.
+class WidgetTest : public ::testing::Test {
+protected:
+    void makeBase(int width, int height)
+    {
+        base.reset(new UIWidgets::PAWidget(gui.root()));
+        base->resize(width, height);
+        base->show();
+    }
+    void TearDown() override { base.reset(); }
+
+    Gui& gui = Gui::get();
+    std::unique_ptr<UIWidgets::PAWidget> base;
 };
 
 // Ends the console with the program.

@@ -42,7 +42,7 @@ public:
     }
 };
 
-class ChBar : public ::testing::Test {
+class ChBar : public guitest::WidgetTest {
 protected:
     void SetUp() override
     {
@@ -55,18 +55,15 @@ protected:
         ASSERT_EQ(0u, gui.hub.openView("View_Overview", {}));
         NoteView::notes().clear();
         gui.hub.opened.clear();
-        holder.reset(new UIWidgets::PAWidget(gui.root()));
-        holder->resize(800, 480);
-        holder->show();
+        makeBase(800, 480);
         (void)gui.setUInt(kModule, 0);
         (void)gui.setUInt(kFaderModule, 0);
         (void)gui.setUInt(kHomeKey, 0);
         gui.notify();
     }
-    void TearDown() override { holder.reset(); }
     std::unique_ptr<Widget_ChBar> bar(const TavrinChInfo& channel, Widget_ChBar::ChBarType type)
     {
-        std::unique_ptr<Widget_ChBar> made(new Widget_ChBar(holder.get(), channel, type));
+        std::unique_ptr<Widget_ChBar> made(new Widget_ChBar(base.get(), channel, type));
         made->show();
         return made;
     }
@@ -79,8 +76,6 @@ protected:
         return out;
     }
 
-    guitest::Gui& gui = guitest::Gui::get();
-    std::unique_ptr<UIWidgets::PAWidget> holder;
 };
 
 }  // namespace

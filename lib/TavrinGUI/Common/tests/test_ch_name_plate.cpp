@@ -19,18 +19,16 @@ namespace {
 const char* const kNormal = ":/Common/ChNamePlate/cnp_normal";
 const char* const kWithPan = ":/Common/ChNamePlate/cnp_withpan";
 
-class ChNamePlate : public ::testing::Test {
+class ChNamePlate : public guitest::WidgetTest {
 protected:
     void SetUp() override
     {
-        base.reset(new UIWidgets::PAWidget(gui.root()));
-        base->resize(400, 200);
-        base->show();
+        makeBase(400, 200);
         reset();
     }
     void TearDown() override
     {
-        base.reset();
+        guitest::WidgetTest::TearDown();
         reset();
     }
     void reset()
@@ -55,9 +53,6 @@ protected:
         p.render(&image);
         return image;
     }
-
-    guitest::Gui& gui = guitest::Gui::get();
-    std::unique_ptr<UIWidgets::PAWidget> base;
 };
 
 }  // namespace

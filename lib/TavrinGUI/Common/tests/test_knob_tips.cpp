@@ -31,7 +31,7 @@ public:
     Page(UIWidgets::ViewInfo& info, QWidget* parent) : UIWidgets::View(info, parent) {}
 };
 
-class KnobTips : public ::testing::Test {
+class KnobTips : public guitest::WidgetTest {
 protected:
     void SetUp() override
     {
@@ -43,14 +43,11 @@ protected:
                                   new UIWidgets::DefaultViewHolder<Page>(&gui.hub, "LayerService", view, true)));
             }
         }
-        base.reset(new UIWidgets::PAWidget(gui.root()));
-        base->resize(800, 124);
-        base->show();
+        makeBase(800, 124);
         select(TavrinChInfo(3, 0, false));
         gui.hub.opened.clear();
         (void)gui.raised("none");
     }
-    void TearDown() override { base.reset(); }
     void select(const TavrinChInfo& channel)
     {
         ASSERT_EQ(0u, gui.setUInt(kSelected, channel.toData()));
@@ -90,9 +87,6 @@ protected:
         (void)QCoreApplication::sendEvent(&item, &release);
         gui.notify();
     }
-
-    guitest::Gui& gui = guitest::Gui::get();
-    std::unique_ptr<UIWidgets::PAWidget> base;
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(OverviewFixture, EveryChannelHasOneBarAndTheBankItsStrips)
         EXPECT_TRUE(seen.insert(entry.first).second) << entry.first.toString(4);
         EXPECT_EQ(nullptr, entry.second->parentWidget());
     }
-    for (const TavrinChInfo channel : {TavrinChInfo(3, 31, false), TavrinChInfo(5, 2, false), TavrinChInfo(10, 10, false),
+    for (const TavrinChInfo& channel : {TavrinChInfo(3, 31, false), TavrinChInfo(5, 2, false), TavrinChInfo(10, 10, false),
                                        TavrinChInfo(11, 0, false), TavrinChInfo(7, 7, false)}) {
         EXPECT_EQ(1u, seen.count(channel)) << channel.toString(4);
     }
