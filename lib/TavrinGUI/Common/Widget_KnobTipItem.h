@@ -25,11 +25,11 @@ namespace TAVRIN {
 class Widget_KnobTipItem : public UIWidgets::PAWidget {
     Q_OBJECT
 public:
-    static const int kWidth = 180;
-    static const int kHeight = 85;
+    static constexpr int kWidth = 180;
+    static constexpr int kHeight = 85;
     // The panel category of the user-defined knobs.
-    static const unsigned int kKnobCategory = 12;
-    static const unsigned int kKnobs = 4;
+    static constexpr unsigned int kKnobCategory = 12;
+    static constexpr unsigned int kKnobs = 4;
     static const char* const kKnobLetters[kKnobs];
     enum : unsigned int { PRM_MAIN = 0, PRM_SELECTED_CH = 1 };
 

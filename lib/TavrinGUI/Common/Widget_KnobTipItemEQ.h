@@ -15,7 +15,7 @@ namespace TAVRIN {
 class Widget_KnobTipItemEQ : public Widget_KnobTipItem {
     Q_OBJECT
 public:
-    static const unsigned int kBands = 6;
+    static constexpr unsigned int kBands = 6;
     static const char* const kBandNames[kBands];
     static const char* const kBandNodes[kBands];
     // The bands a channel category has, in the order the select knob walks

@@ -26,7 +26,7 @@ public:
         const char* mainParameter;
     };
     static const Row kTable[];
-    static const unsigned int kTypeLimit = 18;
+    static constexpr unsigned int kTypeLimit = 18;
 
     virtual ~Widget_KnobTipItemFactory() {}
 

@@ -19,9 +19,9 @@ class Widget_KnobTipItem;
 class View_UserDefinedKnobTip : public UIWidgets::View {
     Q_OBJECT
 public:
-    static const int kCloseMs = 3000;
-    static const int kSlideMs = 200;
-    static const unsigned int kKnobs = 4;
+    static constexpr int kCloseMs = 3000;
+    static constexpr int kSlideMs = 200;
+    static constexpr unsigned int kKnobs = 4;
 
     View_UserDefinedKnobTip(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_UserDefinedKnobTip() override;
