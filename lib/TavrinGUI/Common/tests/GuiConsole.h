@@ -1,0 +1,187 @@
+// The console GUI on the real parameter tree for widget and page tests: the
+// nineteen fields built from the program's descriptor files, a hub with its
+// model cores, the panel fader banks and the DCA lists over them, and an
+// offscreen window with the console's layers. One per test program; built
+// on first use and ended by the program's environment.
+#ifndef TAVRINGUI_COMMON_TESTS_GUICONSOLE_H
+#define TAVRINGUI_COMMON_TESTS_GUICONSOLE_H
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+#include <ostream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "../../../TavrinCore/tests/TavrinTestConsole.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "ModelFramework/IModelData.h"
+#include "TMS/ThreadRepository.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinGUISystem.h"
+#include "TavrinHUI/TavrinChStripCollectionFactory.h"
+#include "UI/GUISystem/ViewCourse.h"
+#include "UI/GUISystem/ViewLayer.h"
+#include "UI/GUISystem/Window.h"
+#include "UI/GUIWidget/StyleCollection.h"
+#include "ZQImages.h"
+#include "dbgc/dbgc_stdapi.h"
+
+namespace guitest {
+
+inline QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "tavrin_gui_widget_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        (void)dbgSetDbgMode(0);
+        QApplication* made = new QApplication(argc, argv);
+        zqInitImages();
+        return made;
+    }();
+    return *instance;
+}
+
+// Processes events until the condition holds; false after timeoutMs.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+{
+    for (int waited = 0; !condition(); waited += 10) {
+        if (waited >= timeoutMs) {
+            return false;
+        }
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// The hub with the panel's fader banks (the editor's own live in the
+// editor program).
+class Hub : public TAVRIN::TavrinGUISystem {
+public:
+    TAVRIN::TavrinChStripCollection* createChStripCollection() override
+    {
+        TAVRIN::TavrinChStripCollectionFactory factory;
+        return factory.create();
+    }
+};
+
+inline const std::vector<std::string>& everyRoot()
+{
+    static const std::vector<std::string> roots = {
+        "Mixing",     "Processing", "FX",         "Setup",       "StaticSetup", "Security",     "Volatile",
+        "Status",     "Calibration", "Property",  "SceneList",   "SceneStatus", "SceneInfo",    "PresetInfo",
+        "ProjectInfo", "ConsoleSetup", "Diagnostics", "ConsoleStatus", "Fading"};
+    return roots;
+}
+
+class Gui {
+public:
+    static Gui& get()
+    {
+        if (!instance()) {
+            instance().reset(new Gui());
+        }
+        return *instance();
+    }
+    static void release()
+    {
+        instance().reset();
+        tavrintest::Console::release();
+        (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
+        delete threads();
+        threads() = nullptr;
+    }
+
+    // Parameter access by address text, as another client of the tree
+    // would; changes reach the widgets with notify().
+    unsigned int set(const QString& address, const JVariant& value) { return hub.setModelValue(address, value); }
+    JVariant get(const QString& address) { return hub.getModelValue(address); }
+    unsigned int setUInt(const QString& address, unsigned int value) { return set(address, JVariant(value)); }
+    unsigned int getUInt(const QString& address) { return get(address).toUInt32(); }
+    void notify()
+    {
+        (void)hub.onChangeMMSParam();
+        QCoreApplication::processEvents();
+    }
+    // Selects a console model: the counts and banks follow it.
+    void model(unsigned int type)
+    {
+        (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(type, false);
+        TAVRIN::TavrinChInfo::resetProductType();
+    }
+    QWidget* root() { return window->getRootWidget(); }
+
+    // The application exists before the hub (its fonts need it).
+    bool appReady = (app(), true);
+    Hub hub;
+    std::unique_ptr<UIWidgets::Window> window;
+    UIWidgets::ViewCourse course;
+    std::vector<std::unique_ptr<UIWidgets::ViewLayer>> layers;
+
+private:
+    static std::unique_ptr<Gui>& instance()
+    {
+        static std::unique_ptr<Gui> gui;
+        return gui;
+    }
+    static TMS::TMSystem*& threads()
+    {
+        static TMS::TMSystem* system = nullptr;
+        return system;
+    }
+    Gui()
+    {
+        if (threads() == nullptr) {
+            threads() = new TMS::TMSystem();
+        }
+        TAVRIN::TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
+        EXPECT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
+        model(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8);
+        (void)tavrintest::Console::get(everyRoot());
+        window.reset(new UIWidgets::Window(800, 480, hub));
+        EXPECT_EQ(0u, course.initialize("MainCourse", window->getRootWidget()));
+        const struct {
+            const char* name;
+            int left, top, width, height;
+        } rows[] = {{"LayerMain", 0, 46, 800, 434},     {"LayerNavigation", 0, 46, 104, 434},
+                    {"LayerToolBar", 0, 0, 800, 46},    {"LayerChView", 0, 46, 800, 434},
+                    {"LayerService", 0, 46, 800, 434},  {"LayerIncoming", 0, 46, 800, 434},
+                    {"LayerLibrary", 0, 46, 800, 434},  {"LayerContextMenu", 0, 0, 800, 480},
+                    {"LayerKnobTip", 0, 480 - 124, 800, 124}, {"LayerConfirmation", 0, 0, 800, 480},
+                    {"LayerLogin", 0, 0, 800, 480}};
+        for (const auto& row : rows) {
+            layers.emplace_back(new UIWidgets::ViewLayer());
+            (void)layers.back()->initialize(row.name, "", row.left, row.top, row.width, row.height);
+            EXPECT_EQ(0u, course.addLayer(*layers.back()));
+        }
+        EXPECT_EQ(0u, hub.addCourse(course));
+        // The tree is ready: the hub builds its cores, banks and lists.
+        (void)hub.facadeCollection().initialize("GUI", nullptr);
+        (void)hub.onChangeMMSStatus(TAVRIN::MMSSTAT_READY);
+        EXPECT_NE(nullptr, hub.modelCore(15));
+        window->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Ends the console with the program.
+class Environment : public ::testing::Environment {
+public:
+    void TearDown() override { Gui::release(); }
+};
+
+}  // namespace guitest
+
+// Readable texts in test messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+#endif
