@@ -89,6 +89,10 @@ QString DrawHelper::elidedText(const QString& text, unsigned fontId, int width, 
     if (n > 0) {
         --n;
     }
+    // Whole characters only: a pair of UTF-16 halves is never split.
+    if (n > 0 && n < length && text.at(n - 1).isHighSurrogate()) {
+        --n;
+    }
     return text.left(n) + elision;
 }
 
