@@ -69,6 +69,9 @@ public:
         STR_NAME_ID = 6
     };
 
+    // The invalid identity (category and id -1): what a value that carries
+    // no channel reads as.
+    TavrinChInfo() : m_Category(-1), m_Id(-1), m_Param(-1) {}
     TavrinChInfo(int category, int id, int param);
     // The module word follows from the category; the flag changes nothing.
     TavrinChInfo(int category, int id, bool flag);

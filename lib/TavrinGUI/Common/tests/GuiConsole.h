@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,13 @@ public:
         TAVRIN::TavrinChStripCollectionFactory factory;
         return factory.create();
     }
+    // Every open request, in order.
+    jerr_t sendOpenViewEvent(const QString& view, const QMap<QString, QVariant>& options, bool post) override
+    {
+        opened.push_back(qMakePair(view, options));
+        return TAVRIN::TavrinGUISystem::sendOpenViewEvent(view, options, post);
+    }
+    std::vector<QPair<QString, QMap<QString, QVariant>>> opened;
 };
 
 inline const std::vector<std::string>& everyRoot()
