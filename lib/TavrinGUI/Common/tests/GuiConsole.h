@@ -7,6 +7,8 @@
 #define TAVRINGUI_COMMON_TESTS_GUICONSOLE_H
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -47,6 +49,17 @@ inline QApplication& app()
         return made;
     }();
     return *instance;
+}
+
+// The thread system of the program: made with the application, ended by
+// the environment.
+inline TMS::TMSystem*& threadSystem()
+{
+    static TMS::TMSystem* system = nullptr;
+    if (system == nullptr) {
+        system = new TMS::TMSystem();
+    }
+    return system;
 }
 
 // Processes events until the condition holds; false after timeoutMs.
@@ -102,8 +115,8 @@ public:
         instance().reset();
         tavrintest::Console::release();
         (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
-        delete threads();
-        threads() = nullptr;
+        delete threadSystem();
+        threadSystem() = nullptr;
     }
 
     // Parameter access by address text, as another client of the tree
@@ -138,16 +151,9 @@ private:
         static std::unique_ptr<Gui> gui;
         return gui;
     }
-    static TMS::TMSystem*& threads()
-    {
-        static TMS::TMSystem* system = nullptr;
-        return system;
-    }
     Gui()
     {
-        if (threads() == nullptr) {
-            threads() = new TMS::TMSystem();
-        }
+        (void)threadSystem();
         TAVRIN::TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
         EXPECT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
         model(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8);
@@ -176,6 +182,34 @@ private:
         window->show();
         QCoreApplication::processEvents();
     }
+};
+
+// Runs the console GUI as another application type ("FIRMWARE", the
+// console itself) for the scope of a test; the model stays ZQ8.
+class ApplicationType {
+public:
+    explicit ApplicationType(const char* type)
+    {
+        QFile ini(m_Folder.filePath("SystemSetting.ini"));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("[ProductInfo]\nApplicationType = ") + type + "\n[Setting]\nSystemDataPath = " +
+                  QByteArray(ZQ_RESOURCES_DIR) + "\nUserDataPath = " + m_Folder.path().toUtf8() + "\n");
+        ini.close();
+        reload(m_Folder.path().toStdString());
+    }
+    ~ApplicationType() { reload(ZQ_RESOURCES_DIR); }
+
+private:
+    static void reload(const std::string& folder)
+    {
+        TAVRIN::TavrinProductInfo& info = TAVRIN::TavrinProductInfo::getInstance();
+        (void)info.finalize();
+        TAVRIN::TavrinProductInfo::setResourcesFolder(folder);
+        EXPECT_EQ(0u, info.initialize());
+        (void)info.setProductType(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, false);
+        TAVRIN::TavrinChInfo::resetProductType();
+    }
+    QTemporaryDir m_Folder;
 };
 
 // Ends the console with the program.
