@@ -953,6 +953,15 @@ QString TavrinGUISystem::homeKeyTarget(const QString& currentView, unsigned int 
     }
 }
 
+unsigned int TavrinGUISystem::homeKeyModeOf(unsigned int raw, bool editor)
+{
+    if (raw > 6) {
+        return 0;
+    }
+    const bool withFader = ((raw + 1) & 2u) != 0;
+    return editor && withFader ? 0 : raw;
+}
+
 bool TavrinGUISystem::invokeHome(UIWidgets::HUIButtonEvent& event)
 {
     if (!isPress(event)) {

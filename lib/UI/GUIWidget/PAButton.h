@@ -40,6 +40,11 @@ public:
     void clearStates() { m_States.clear(); }
     void setStateValue(unsigned index, const JVariant& value);
     int stateCount() const { return m_States.size(); }
+    // The look of a state; null outside 0 .. stateCount() - 1.
+    const PaintStateInfo* stateInfo(int index) const
+    {
+        return index >= 0 && index < m_States.size() ? &m_States[index].info : nullptr;
+    }
     void setTitle(const QString& title) { m_Title = title; }
     QString title() const { return m_Title; }
     void setTitleAlign(unsigned alignment) { m_TitleAlignment = alignment; }
