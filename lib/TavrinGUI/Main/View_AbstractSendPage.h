@@ -1,0 +1,63 @@
+// What the two send pages share: the page frame with its scroll area and
+// content, the name plates of the strips, the stereo-link queries, the
+// strips' slider names, the scroll that keeps a changing fader in view,
+// the default focus on the first fader and the refresh.
+#ifndef TAVRINGUI_MAIN_VIEW_ABSTRACTSENDPAGE_H
+#define TAVRINGUI_MAIN_VIEW_ABSTRACTSENDPAGE_H
+
+#include "TavrinGUI/Main/ChNamePlateVector.h"
+#include "TavrinGUI/Main/SendPageLayouts.h"
+#include "TavrinGUI/Main/View_AbstractSelChStandIn.h"
+#include "TavrinMMS/TavrinMMSLinkControl.h"
+
+namespace UIWidgets {
+class PAScrollArea;
+}
+
+namespace TAVRIN {
+
+class View_AbstractSendPage : public View_AbstractSelChStandIn {
+    Q_OBJECT
+public:
+    View_AbstractSendPage(UIWidgets::ViewInfo& info, QWidget* parent);
+    ~View_AbstractSendPage() override;
+
+    UIWidgets::PAScrollArea* scrollArea() const { return m_ScrollArea; }
+    UIWidgets::PAWidget* baseContent() const { return m_BaseContent; }
+    const ChNamePlateVector& namePlates() const { return m_NamePlates; }
+    const TavrinMMSLinkControl& linkControl() const { return m_LinkControl; }
+
+    // Shows and places the strips of the selected channel.
+    virtual unsigned int setVisibleBaseCh() = 0;
+    // Scrolls to the page of the focused fader or pan (name prefix) when
+    // its strip is the channel of the change.
+    unsigned int adjustFocusContents(int category, int id, const char* namePrefix);
+
+    jerr_t eventRefresh() override;
+    unsigned int setDefaultFocus() override;
+
+protected:
+    // Builds the frame and finds "SCROLL_AREA" and "BASE_CONTENT"; false,
+    // with a soft assertion at the given line, when one is missing.
+    bool buildFrame(SendPageLayouts::Page page, const char* source, unsigned int scrollLine, unsigned int contentLine);
+    unsigned int initializeLinkControl();
+    // The first fader's channel: it takes the focus by default.
+    virtual TavrinChInfo defaultFocusChannel() const = 0;
+    // The strip's sliders take the table name, "_" and the channel's name
+    // text; the pan is moved by the encoder and taps only.
+    static void nameSliders(UIWidgets::PAWidget& strip, const TavrinChInfo& channel);
+    // Sizes the content and keeps the scroll offset inside it.
+    unsigned int fitContent(int width);
+    void paintEvent(QPaintEvent* event) override;
+
+    ChNamePlateVector m_NamePlates;
+
+private:
+    UIWidgets::PAWidget* m_BaseContent;
+    UIWidgets::PAScrollArea* m_ScrollArea;
+    TavrinMMSLinkControl m_LinkControl;
+};
+
+}  // namespace TAVRIN
+
+#endif
