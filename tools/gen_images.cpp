@@ -73,6 +73,9 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawEllipse(r.center(), e.width / 8.0, e.height / 8.0);
+    } else if (e.look == "solid") {
+        // A plain fill without outline: rules and thin backgrounds.
+        p.fillRect(r, e.colour);
     } else if (e.look == "plate") {
         p.setPen(QPen(kOutline, 2));
         p.setBrush(e.colour);

@@ -55,6 +55,11 @@ void TavrinWidgetFactory::setChNamePlateCreator(ChNamePlateCreator creator)
     s_chNamePlateCreator = creator;
 }
 
+TavrinWidgetFactory::ChNamePlateCreator TavrinWidgetFactory::chNamePlateCreator()
+{
+    return s_chNamePlateCreator;
+}
+
 unsigned TavrinWidgetFactory::create(QWidget* parent, const UIWidgets::PAWidgetData* table)
 {
     return UIWidgets::PAWidgetFactory::create(parent, table);

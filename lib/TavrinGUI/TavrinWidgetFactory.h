@@ -158,6 +158,70 @@ public:
                                                       unsigned int roundedCorners, unsigned int backgroundType,
                                                       bool flag, const char* imagePrefix, int fontId);
     static void setChNamePlateCreator(ChNamePlateCreator creator);
+    static ChNamePlateCreator chNamePlateCreator();
+
+    // Row makers: each takes its own kind's record, so a row whose record
+    // belongs to another kind does not compile.
+    struct Rect {
+        int32_t x;
+        int32_t y;
+        int32_t width;
+        int32_t height;
+    };
+    enum RowFlag : uint32_t { ROW_CLICKABLE = 0x1, ROW_FOCUSABLE = 0x2, ROW_OPAQUE = 0x4 };
+    static constexpr WidgetData row(WidgetTypeEnum type, const char* name, uint32_t tag, Rect r, const char* p0,
+                                    const char* p1, uint32_t flags, const void* data, const WidgetData* children)
+    {
+        return WidgetData{type,
+                          name,
+                          tag,
+                          r.x,
+                          r.y,
+                          r.width,
+                          r.height,
+                          {p0, p1, nullptr},
+                          (flags & ROW_CLICKABLE) != 0,
+                          (flags & ROW_FOCUSABLE) != 0,
+                          (flags & ROW_OPAQUE) != 0,
+                          nullptr,
+                          nullptr,
+                          data,
+                          children};
+    }
+    static constexpr WidgetData baseRow(const char* name, uint32_t tag, Rect r, uint32_t flags,
+                                        const UIWidgets::PABaseData* data, const WidgetData* children = nullptr)
+    {
+        return row(WIDGET_BASE, name, tag, r, nullptr, nullptr, flags, data, children);
+    }
+    static constexpr WidgetData labelRow(const char* name, uint32_t tag, Rect r, const char* parameter,
+                                         uint32_t flags, const UIWidgets::PALabelData* data)
+    {
+        return row(WIDGET_LABEL, name, tag, r, parameter, nullptr, flags, data, nullptr);
+    }
+    static constexpr WidgetData buttonRow(const char* name, uint32_t tag, Rect r, const char* p0, const char* p1,
+                                          uint32_t flags, const UIWidgets::PAButtonData* data)
+    {
+        return row(WIDGET_BUTTON, name, tag, r, p0, p1, flags, data, nullptr);
+    }
+    static constexpr WidgetData sliderRow(const char* name, uint32_t tag, Rect r, const char* parameter,
+                                          uint32_t flags, const SliderData* data)
+    {
+        return row(WIDGET_SLIDER, name, tag, r, parameter, nullptr, flags, data, nullptr);
+    }
+    static constexpr WidgetData meterRow(const char* name, uint32_t tag, Rect r, uint32_t flags,
+                                         const MeterData* data)
+    {
+        return row(WIDGET_METER, name, tag, r, nullptr, nullptr, flags, data, nullptr);
+    }
+    static constexpr WidgetData plateRow(const char* name, uint32_t tag, Rect r, uint32_t flags,
+                                         const ChNamePlateData* data)
+    {
+        return row(WIDGET_CH_NAME_PLATE, name, tag, r, nullptr, nullptr, flags, data, nullptr);
+    }
+    static constexpr WidgetData endRow()
+    {
+        return row(WIDGET_END, nullptr, 0, Rect{0, 0, 0, 0}, nullptr, nullptr, 0, nullptr, nullptr);
+    }
 
     TavrinWidgetFactory() {}
     ~TavrinWidgetFactory() override {}
