@@ -1,0 +1,137 @@
+#include "TavrinGUI/Main/View_AbstractMain.h"
+
+#include <QCoreApplication>
+
+#include "ModelFramework/TempModelData.h"
+#include "TavrinGUI/TavrinGUISystem.h"
+#include "TavrinGUI/Widget_PopupMenu.h"
+#include "UI/GUISystem/ViewInfo.h"
+#include "UI/GUISystem/ViewLayer.h"
+
+namespace TAVRIN {
+
+namespace {
+
+const char* const kToolBarServices = "/ConsoleStatus/GUI:0/View_ToolBar:0/Tab:0/Services:0";
+// Closed, in this order, when a page opens from a bookmark.
+const char* const kBookmarkClosedLayers[] = {"LayerLibrary", "LayerIncoming", "LayerHelp"};
+
+}  // namespace
+
+const char* const View_AbstractMain::kSelectedChAddress = "/ConsoleSetup/Common:0/SelectedCH:0";
+const char* const View_AbstractMain::kModuleAddress = "/ConsoleStatus/GUI:0/Module:0";
+
+View_AbstractMain::View_AbstractMain(UIWidgets::ViewInfo& info, QWidget* parent)
+    : TavrinView(info, parent), m_selChInfo(-1, -1, false)
+{
+    setObjectName(QStringLiteral("View_AbstractMain"));
+    setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
+    setParameterName(QString::fromLatin1(kSelectedChAddress), 0, false);
+}
+
+View_AbstractMain::~View_AbstractMain() {}
+
+TavrinGUISystem* View_AbstractMain::guiHub()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr ? application->findChild<TavrinGUISystem*>(QStringLiteral("GUISystem"),
+                                                                               Qt::FindDirectChildrenOnly)
+                                   : nullptr;
+}
+
+unsigned int View_AbstractMain::updateSelChInfo()
+{
+    if (modelData(0) != nullptr) {
+        m_selChInfo = TavrinChInfo(modelValue(0).toUInt32());
+    }
+    return 0;
+}
+
+void View_AbstractMain::replaceSelCh(QString& address) const
+{
+    if (address.contains(QLatin1String("#SEL_CH"))) {
+        address.replace(QLatin1String("#SEL_CH"), QString::fromStdString(m_selChInfo.toString(0)));
+    }
+}
+
+jerr_t View_AbstractMain::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
+{
+    const jerr_t opened = TavrinView::eventOpen(rect, options);
+    if (UIWidgets::isError(opened)) {
+        return opened;
+    }
+    setGeometry(rect);
+    ModelFramework::TempModelData selected;
+    (void)modelData(selected, QString::fromLatin1(kSelectedChAddress));
+    if (!selected.isValid()) {
+        return UIWidgets::RES_IGNORED;
+    }
+    const QVariant handed = options.value(QStringLiteral("_SelectedChannel"));
+    if (handed.isValid()) {
+        const TavrinChInfo channel(handed.toUInt());
+        if (channel.isValid()) {
+            m_selChInfo = channel;
+            const QVariant factor = options.value(QStringLiteral("_Factor"));
+            const unsigned char tag = factor.isValid() ? static_cast<unsigned char>(factor.toUInt() & 0xFFu) : 0;
+            (void)selected.setValue(JVariant(static_cast<unsigned int>(channel.toData())), tag);
+        }
+    } else {
+        m_selChInfo = TavrinChInfo(selected.value(false, nullptr, nullptr).toUInt32());
+    }
+    if (options.value(QStringLiteral("_Reason")).toString() == QLatin1String("Bookmark")) {
+        ModelFramework::TempModelData services;
+        (void)modelData(services, QString::fromLatin1(kToolBarServices));
+        if (services.isValid()) {
+            (void)services.setValue(JVariant(0), 0);
+        }
+        UIWidgets::IGUISystem& system = getGUISystem();
+        for (const char* layer : kBookmarkClosedLayers) {
+            (void)system.sendCloseViewEvent(QString::fromLatin1(layer), QString(), true);
+        }
+        if (viewInfo().getLayerName() != QLatin1String("LayerChView")) {
+            (void)system.sendCloseViewEvent(QStringLiteral("LayerChView"), QString(), true);
+        }
+    }
+    return UIWidgets::RES_NONE;
+}
+
+jerr_t View_AbstractMain::eventRefresh()
+{
+    const jerr_t result = TavrinView::eventRefresh();
+    (void)updateSelChInfo();
+    return result;
+}
+
+jerr_t View_AbstractMain::eventOpened()
+{
+    return TavrinView::eventOpened();
+}
+
+jerr_t View_AbstractMain::eventClose()
+{
+    return TavrinView::eventClose();
+}
+
+jerr_t View_AbstractMain::eventClosed()
+{
+    return TavrinView::eventClosed();
+}
+
+jerr_t View_AbstractMain::eventNotification(const QMap<QString, QVariant>& options)
+{
+    return TavrinView::eventNotification(options);
+}
+
+unsigned View_AbstractMain::modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data)
+{
+    if (slot == 0) {
+        (void)updateSelChInfo();
+        for (Widget_PopupMenu* menu : findChildren<Widget_PopupMenu*>()) {
+            menu->hide();
+        }
+    }
+    (void)TavrinView::modelValueChanged(slot, data);
+    return UIWidgets::RES_NONE;
+}
+
+}  // namespace TAVRIN

@@ -1,0 +1,48 @@
+// Base of every view that shows the selected channel: keeps a copy of the
+// console-wide selected channel in step with its parameter (slot 0), takes
+// a channel handed over in the opening options and tidies the screen when
+// opened from a bookmark.
+#ifndef TAVRINGUI_MAIN_VIEW_ABSTRACTMAIN_H
+#define TAVRINGUI_MAIN_VIEW_ABSTRACTMAIN_H
+
+#include "TavrinCore/TavrinChInfo.h"
+#include "TavrinGUI/TavrinView.h"
+
+namespace TAVRIN {
+
+class TavrinGUISystem;
+
+class View_AbstractMain : public TavrinView {
+    Q_OBJECT
+public:
+    static const char* const kSelectedChAddress;
+    static const char* const kModuleAddress;
+
+    View_AbstractMain(UIWidgets::ViewInfo& info, QWidget* parent);
+    ~View_AbstractMain() override;
+
+    const TavrinChInfo& ChInfo() const { return m_selChInfo; }
+    unsigned int updateSelChInfo();
+
+    jerr_t eventOpen(const QRect& rect, const QMap<QString, QVariant>& options) override;
+    jerr_t eventRefresh() override;
+    jerr_t eventOpened() override;
+    jerr_t eventClose() override;
+    jerr_t eventClosed() override;
+    jerr_t eventNotification(const QMap<QString, QVariant>& options) override;
+    unsigned modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
+
+    // The GUI hub: the application object's child named "GUISystem".
+    static TavrinGUISystem* guiHub();
+
+protected:
+    // "#SEL_CH" in the address becomes the selected channel's address text.
+    void replaceSelCh(QString& address) const;
+
+private:
+    TavrinChInfo m_selChInfo;
+};
+
+}  // namespace TAVRIN
+
+#endif
