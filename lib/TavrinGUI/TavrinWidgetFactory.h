@@ -108,49 +108,6 @@ public:
         uint32_t drawMode;
     };
 
-    // Row makers, one per widget kind, each taking only its kind's record,
-    // so that a row with the record of another kind does not compile.
-    struct RowRect {
-        int32_t left;
-        int32_t top;
-        int32_t width;
-        int32_t height;
-    };
-    static constexpr WidgetData endRow()
-    {
-        return WidgetData{WIDGET_END, nullptr, 0, 0, 0, 0, 0, {nullptr, nullptr, nullptr}, false, false, false,
-                          nullptr, nullptr, nullptr, nullptr};
-    }
-    static constexpr WidgetData baseRow(const char* name, uint32_t tag, RowRect r, bool clickable,
-                                        const UIWidgets::PABaseData* data, const WidgetData* children = nullptr)
-    {
-        return row(WIDGET_BASE, name, tag, r, nullptr, clickable, data, children);
-    }
-    static constexpr WidgetData labelRow(const char* name, uint32_t tag, RowRect r, const char* parameter,
-                                         bool clickable, const UIWidgets::PALabelData* data)
-    {
-        return row(WIDGET_LABEL, name, tag, r, parameter, clickable, data, nullptr);
-    }
-    static constexpr WidgetData buttonRow(const char* name, uint32_t tag, RowRect r, const char* parameter,
-                                          bool clickable, const UIWidgets::PAButtonData* data)
-    {
-        return row(WIDGET_BUTTON, name, tag, r, parameter, clickable, data, nullptr);
-    }
-    static constexpr WidgetData sliderRow(const char* name, uint32_t tag, RowRect r, const char* parameter,
-                                          bool clickable, const SliderData* data)
-    {
-        return row(WIDGET_SLIDER, name, tag, r, parameter, clickable, data, nullptr);
-    }
-    static constexpr WidgetData namePlateRow(const char* name, uint32_t tag, RowRect r, const ChNamePlateData* data)
-    {
-        return row(WIDGET_CH_NAME_PLATE, name, tag, r, nullptr, false, data, nullptr);
-    }
-    static constexpr WidgetData scrollAreaRow(const char* name, uint32_t tag, RowRect r, bool clickable,
-                                              const UIWidgets::PAScrollAreaData* data, const WidgetData* children)
-    {
-        return row(WIDGET_SCROLL_AREA, name, tag, r, nullptr, clickable, data, children);
-    }
-
     // The channel name plate belongs to the channel-strip widgets, a layer
     // above this library; they register the function that makes it. Type is
     // 0 to 4 and background type 0 or 1 by the time it is called.
@@ -242,15 +199,6 @@ public:
     UIWidgets::PAWidget* createChNamePlate(QWidget* parent, const void* data);
     UIWidgets::PAWidget* createScrollBar(QWidget* parent, const void* data, int width, int height);
     UIWidgets::PAWidget* createLabel(QWidget* parent, const void* data);
-
-private:
-    static constexpr WidgetData row(WidgetTypeEnum type, const char* name, uint32_t tag, RowRect r,
-                                    const char* parameter, bool clickable, const void* data,
-                                    const WidgetData* children)
-    {
-        return WidgetData{type,      name,  tag,   r.left,  r.top,   r.width, r.height, {parameter, nullptr, nullptr},
-                          clickable, false, false, nullptr, nullptr, data,    children};
-    }
 };
 
 }  // namespace TAVRIN

@@ -84,7 +84,8 @@ unsigned int SelChModuleTypes::openPage(const QString& viewName, const QMap<QStr
     }
     QMap<QString, QVariant> copy = options;
     if (UIWidgets::ViewHolder* overview = system->viewHolder(QStringLiteral("View_Overview"))) {
-        copy.insert(QStringLiteral("_ScrollVertical"), overview->viewInfo().getViewMemory(QStringLiteral("_ChBarScroll")));
+        copy.insert(QStringLiteral("_ScrollVertical"),
+                    overview->viewInfo().getViewMemory(QStringLiteral("_ChBarScroll")));
     }
     return system->sendOpenViewEvent(viewName, copy, true);
 }

@@ -32,7 +32,12 @@ public:
         THUMBNAIL_CH_VIEW = 1,  // the channel view draws the frames itself
         THUMBNAIL_SEL_CH = 2    // the selected-channel page
     };
-    enum CornerBit : unsigned int { CORNER_TOP_LEFT = 1, CORNER_TOP_RIGHT = 2, CORNER_BOTTOM_LEFT = 4, CORNER_BOTTOM_RIGHT = 8 };
+    enum CornerBit : unsigned int {
+        CORNER_TOP_LEFT = 1,
+        CORNER_TOP_RIGHT = 2,
+        CORNER_BOTTOM_LEFT = 4,
+        CORNER_BOTTOM_RIGHT = 8
+    };
 
     static const char* const kFrameFocus;
     static const char* const kFrameSelected;

@@ -203,7 +203,8 @@ bool Widget_SelChModuleAbstract::evaluateParameterAddress(const UIWidgets::PAWid
         // No other channel may fill in: the controls bind nothing.
         return true;
     }
-    address.replace(QStringLiteral("#SEL_CH"), QString::fromStdString(m_ChInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+    address.replace(QStringLiteral("#SEL_CH"),
+                    QString::fromStdString(m_ChInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     return false;
 }
 

@@ -32,7 +32,9 @@ const Widget_SelChModuleStandIn::Row Widget_SelChModuleStandIn::kRows[MODULE_SEL
 };
 
 Widget_SelChModuleStandIn::Widget_SelChModuleStandIn(QWidget* parent, MODULE_SELCH_TYPE place)
-    : Widget_SelChModuleAbstract(parent), m_Place(place < MODULE_SELCH_NUM ? place : MODULE_SELCH_EQ), m_OnButton(nullptr)
+    : Widget_SelChModuleAbstract(parent),
+      m_Place(place < MODULE_SELCH_NUM ? place : MODULE_SELCH_EQ),
+      m_OnButton(nullptr)
 {
     const Row& row = kRows[m_Place];
     setObjectName(QString::fromLatin1(row.className));

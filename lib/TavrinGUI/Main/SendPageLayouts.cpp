@@ -82,42 +82,53 @@ const F::ChNamePlateData kNamePlate = {0, 0, 0, 0, 0, false, ":/Common/ChNamePla
 // The strip; the send-from page resolves "#SENDFROM_...", the sends-to-AUX
 // page "#SENDTO_...".
 const F::WidgetData kStripFrom[] = {
-    F::baseRow("ChBase", 0, {0, 0, 78, 424}, true, &kStripBackground),
-    F::buttonRow("ChOn", 0, {9, 49, 60, 30}, "#SENDFROM_CH/#SENDFROM_SELCH/On:0", true, &kOnButton),
-    F::sliderRow("ChPan", 0, {0, 83, 78, 30}, "#SENDFROM_CH/#SENDFROM_SELCH/Pan:0", true, &kPanSlider),
-    F::labelRow("ChLevel", 0, {0, 124, 78, 22}, "#SENDFROM_CH/#SENDFROM_SELCH/Level:0", false, &kLevelLabel),
-    F::sliderRow("ChSlider", 0, {17, 136, 44, 180}, "#SENDFROM_CH/#SENDFROM_SELCH/Level:0", true, &kLevelSlider),
-    F::buttonRow("ChPrePos", 0, {9, 325, 60, 30}, "#SENDFROM_CH/#SENDFROM_SELCH/Pre:0", true, &kPreButton),
-    F::namePlateRow("ChName", 0, {0, 362, 78, 52}, &kNamePlate),
+    F::baseRow("ChBase", 0, {0, 0, 78, 424}, F::ROW_CLICKABLE, &kStripBackground),
+    F::buttonRow("ChOn", 0, {9, 49, 60, 30},
+                 "#SENDFROM_CH/#SENDFROM_SELCH/On:0", nullptr, F::ROW_CLICKABLE, &kOnButton),
+    F::sliderRow("ChPan", 0, {0, 83, 78, 30}, "#SENDFROM_CH/#SENDFROM_SELCH/Pan:0", F::ROW_CLICKABLE, &kPanSlider),
+    F::labelRow("ChLevel", 0, {0, 124, 78, 22}, "#SENDFROM_CH/#SENDFROM_SELCH/Level:0", 0, &kLevelLabel),
+    F::sliderRow("ChSlider", 0, {17, 136, 44, 180},
+                 "#SENDFROM_CH/#SENDFROM_SELCH/Level:0", F::ROW_CLICKABLE, &kLevelSlider),
+    F::buttonRow("ChPrePos", 0, {9, 325, 60, 30},
+                 "#SENDFROM_CH/#SENDFROM_SELCH/Pre:0", nullptr, F::ROW_CLICKABLE, &kPreButton),
+    F::plateRow("ChName", 0, {0, 362, 78, 52}, 0, &kNamePlate),
     F::endRow()};
 const F::WidgetData kStripToAux[] = {
-    F::baseRow("ChBase", 0, {0, 0, 78, 424}, true, &kStripBackground),
-    F::buttonRow("ChOn", 0, {9, 49, 60, 30}, "#SENDTO_CH/#SENDTO_SELCH/On:0", true, &kOnButton),
-    F::sliderRow("ChPan", 0, {0, 83, 78, 30}, "#SENDTO_CH/#SENDTO_SELCH/Pan:0", true, &kPanSlider),
-    F::labelRow("ChLevel", 0, {0, 124, 78, 22}, "#SENDTO_CH/#SENDTO_SELCH/Level:0", false, &kLevelLabel),
-    F::sliderRow("ChSlider", 0, {17, 136, 44, 180}, "#SENDTO_CH/#SENDTO_SELCH/Level:0", true, &kLevelSlider),
-    F::buttonRow("ChPrePos", 0, {9, 325, 60, 30}, "#SENDTO_CH/#SENDTO_SELCH/Pre:0", true, &kPreButton),
-    F::namePlateRow("ChName", 0, {0, 362, 78, 52}, &kNamePlate),
+    F::baseRow("ChBase", 0, {0, 0, 78, 424}, F::ROW_CLICKABLE, &kStripBackground),
+    F::buttonRow("ChOn", 0, {9, 49, 60, 30}, "#SENDTO_CH/#SENDTO_SELCH/On:0", nullptr, F::ROW_CLICKABLE, &kOnButton),
+    F::sliderRow("ChPan", 0, {0, 83, 78, 30}, "#SENDTO_CH/#SENDTO_SELCH/Pan:0", F::ROW_CLICKABLE, &kPanSlider),
+    F::labelRow("ChLevel", 0, {0, 124, 78, 22}, "#SENDTO_CH/#SENDTO_SELCH/Level:0", 0, &kLevelLabel),
+    F::sliderRow("ChSlider", 0, {17, 136, 44, 180},
+                 "#SENDTO_CH/#SENDTO_SELCH/Level:0", F::ROW_CLICKABLE, &kLevelSlider),
+    F::buttonRow("ChPrePos", 0, {9, 325, 60, 30},
+                 "#SENDTO_CH/#SENDTO_SELCH/Pre:0", nullptr, F::ROW_CLICKABLE, &kPreButton),
+    F::plateRow("ChName", 0, {0, 362, 78, 52}, 0, &kNamePlate),
     F::endRow()};
 
-const F::WidgetData kContentFrom[] = {F::baseRow("BASE_CONTENT", 0, {0, 0, 0, 424}, false, &kContent), F::endRow()};
-const F::WidgetData kContentToAux[] = {F::baseRow("BASE_CONTENT", 0, {0, 0, 0, 424}, true, &kContent), F::endRow()};
+const F::WidgetData kContentFrom[] = {F::baseRow("BASE_CONTENT", 0, {0, 0, 0, 424}, 0, &kContent), F::endRow()};
+const F::WidgetData kContentToAux[] = {
+    F::baseRow("BASE_CONTENT", 0, {0, 0, 0, 424}, F::ROW_CLICKABLE, &kContent), F::endRow()};
+
+// The scroll area's record is the one row kind without a maker of its own.
+constexpr F::WidgetData scrollAreaRow(const F::WidgetData* content)
+{
+    return F::row(F::WIDGET_SCROLL_AREA, "SCROLL_AREA", SendPageLayouts::TAG_SCROLL_AREA, {0, 0, 700, 466}, nullptr,
+                  nullptr, F::ROW_CLICKABLE, &kScrollArea, content);
+}
 
 const F::WidgetData kFrameFrom[] = {
-    F::scrollAreaRow("SCROLL_AREA", SendPageLayouts::TAG_SCROLL_AREA, {0, 0, 700, 466}, true, &kScrollArea,
-                     kContentFrom),
-    F::baseRow(nullptr, 102, {0, 0, 29, 424}, false, &kShadeLeft),
-    F::baseRow(nullptr, 103, {671, 0, 29, 424}, false, &kShadeRight),
-    F::baseRow(nullptr, SendPageLayouts::TAG_TITLE, {10, 12, 240, 42}, false, &kTitleFrom),
+    scrollAreaRow(kContentFrom),
+    F::baseRow(nullptr, 102, {0, 0, 29, 424}, 0, &kShadeLeft),
+    F::baseRow(nullptr, 103, {671, 0, 29, 424}, 0, &kShadeRight),
+    F::baseRow(nullptr, SendPageLayouts::TAG_TITLE, {10, 12, 240, 42}, 0, &kTitleFrom),
     F::endRow()};
 const F::WidgetData kFrameToAux[] = {
-    F::scrollAreaRow("SCROLL_AREA", SendPageLayouts::TAG_SCROLL_AREA, {0, 0, 700, 466}, true, &kScrollArea,
-                     kContentToAux),
-    F::baseRow(nullptr, 104, {0, 0, 29, 424}, false, &kShadeLeft),
-    F::baseRow(nullptr, 105, {671, 0, 29, 424}, false, &kShadeRight),
-    F::baseRow(nullptr, SendPageLayouts::TAG_TITLE, {10, 12, 240, 42}, false, &kTitleToAux),
-    F::buttonRow("L", SendPageLayouts::TAG_BUTTON_L, {480, 0, 80, 42}, nullptr, true, &kButtonL),
-    F::buttonRow("R", SendPageLayouts::TAG_BUTTON_R, {560, 0, 80, 42}, nullptr, true, &kButtonR),
+    scrollAreaRow(kContentToAux),
+    F::baseRow(nullptr, 104, {0, 0, 29, 424}, 0, &kShadeLeft),
+    F::baseRow(nullptr, 105, {671, 0, 29, 424}, 0, &kShadeRight),
+    F::baseRow(nullptr, SendPageLayouts::TAG_TITLE, {10, 12, 240, 42}, 0, &kTitleToAux),
+    F::buttonRow("L", SendPageLayouts::TAG_BUTTON_L, {480, 0, 80, 42}, nullptr, nullptr, F::ROW_CLICKABLE, &kButtonL),
+    F::buttonRow("R", SendPageLayouts::TAG_BUTTON_R, {560, 0, 80, 42}, nullptr, nullptr, F::ROW_CLICKABLE, &kButtonR),
     F::endRow()};
 
 }  // namespace

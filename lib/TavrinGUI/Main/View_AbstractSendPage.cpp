@@ -16,7 +16,7 @@ const unsigned int kFail = 0x80000000u;
 }  // namespace
 
 View_AbstractSendPage::View_AbstractSendPage(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_AbstractSelChStandIn(info, parent), m_BaseContent(nullptr), m_ScrollArea(nullptr)
+    : View_AbstractSelCh(info, parent), m_BaseContent(nullptr), m_ScrollArea(nullptr)
 {
 }
 

@@ -7,7 +7,7 @@
 
 #include "TavrinGUI/Main/ChNamePlateVector.h"
 #include "TavrinGUI/Main/SendPageLayouts.h"
-#include "TavrinGUI/Main/View_AbstractSelChStandIn.h"
+#include "TavrinGUI/Main/View_AbstractSelCh.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 
 namespace UIWidgets {
@@ -16,7 +16,7 @@ class PAScrollArea;
 
 namespace TAVRIN {
 
-class View_AbstractSendPage : public View_AbstractSelChStandIn {
+class View_AbstractSendPage : public View_AbstractSelCh {
     Q_OBJECT
 public:
     View_AbstractSendPage(UIWidgets::ViewInfo& info, QWidget* parent);

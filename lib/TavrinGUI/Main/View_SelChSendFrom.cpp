@@ -201,7 +201,8 @@ unsigned int View_SelChSendFrom::addChContent(UIWidgets::PAWidget& parent, const
     (void)factory.create(strip, SendPageLayouts::stripTable(SendPageLayouts::PAGE_SEND_FROM));
     for (UIWidgets::PAWidget* widget : strip->findChildren<UIWidgets::PAWidget*>()) {
         widget->setTag(data);
-        if (qobject_cast<UIWidgets::PASlider2*>(widget) != nullptr && widget->objectName() == QLatin1String("ChSlider")) {
+        if (qobject_cast<UIWidgets::PASlider2*>(widget) != nullptr &&
+            widget->objectName() == QLatin1String("ChSlider")) {
             // The sender's own fader level, for "Dup. STEREO".
             widget->setParameterName(
                 QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)) +
@@ -221,8 +222,9 @@ unsigned int View_SelChSendFrom::addChContent(UIWidgets::PAWidget& parent, const
 bool View_SelChSendFrom::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     if (address.contains(QLatin1String("#SENDFROM_CH"))) {
+        const TavrinChInfo sender(widget.tag());
         address.replace(QStringLiteral("#SENDFROM_CH"),
-                        QString::fromStdString(TavrinChInfo(widget.tag()).toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+                        QString::fromStdString(sender.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }
     if (address.contains(QLatin1String("#SENDFROM_SELCH"))) {
         const TavrinChInfo& bus = ChInfo();
@@ -585,7 +587,7 @@ void View_SelChSendFrom::menuPaste()
 
 unsigned View_SelChSendFrom::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
 {
-    const unsigned result = View_AbstractSelChStandIn::modelValueChanged(index, data);
+    const unsigned result = View_AbstractSelCh::modelValueChanged(index, data);
     if (static_cast<int>(result) < 0) {
         return kFail;
     }

@@ -132,7 +132,7 @@ UIWidgets::View* View_SelChView::ViewHolder_SelChView::createInstance(QWidget* p
 // ---- Building
 
 View_SelChView::View_SelChView(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_AbstractMainStandIn(info, parent),
+    : View_AbstractMain(info, parent),
       m_IsActive(false),
       m_IsOpenedByBookmark(false),
       m_HomeKeyModeAtOpen(0),
@@ -249,7 +249,7 @@ unsigned int View_SelChView::sendOpenOverview()
 
 jerr_t View_SelChView::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_AbstractMainStandIn::eventOpen(rect, options);
+    const jerr_t result = View_AbstractMain::eventOpen(rect, options);
     m_IsOpenedByBookmark = options.value(QStringLiteral("_Reason")).toString() == QLatin1String("Bookmark");
     m_HomeKeyModeAtOpen = static_cast<int>(homeKeyMode());
     UIWidgets::IGUISystem& system = getGUISystem();
@@ -271,7 +271,7 @@ jerr_t View_SelChView::eventOpen(const QRect& rect, const QMap<QString, QVariant
 
 jerr_t View_SelChView::eventRefresh()
 {
-    const jerr_t result = View_AbstractMainStandIn::eventRefresh();
+    const jerr_t result = View_AbstractMain::eventRefresh();
     // A page opened from a bookmark stays, even where the Home key setting
     // leaves it out, until that setting changes.
     bool followHomeKey = true;
@@ -297,12 +297,12 @@ jerr_t View_SelChView::eventClose()
     (void)stopTimer(m_MeterTimerId);
     m_IsActive = false;
     (void)clearShiftLedStatus();
-    return View_AbstractMainStandIn::eventClose();
+    return View_AbstractMain::eventClose();
 }
 
 jerr_t View_SelChView::eventNotification(const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_AbstractMainStandIn::eventNotification(options);
+    const jerr_t result = View_AbstractMain::eventNotification(options);
     const QString type = options.value(QStringLiteral("_NotificationType")).toString();
     if (type == QLatin1String("_MenuCommand")) {
         const QString command = options.value(QStringLiteral("_CommandType")).toString();
@@ -512,7 +512,7 @@ void View_SelChView::pressedModuleThumb(UIWidgets::PAButton* pButton)
 
 unsigned View_SelChView::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
 {
-    (void)View_AbstractMainStandIn::modelValueChanged(index, data);
+    (void)View_AbstractMain::modelValueChanged(index, data);
     switch (index) {
     case 0: {
         (void)refreshCondition();
@@ -550,7 +550,7 @@ void View_SelChView::timerEvent(QTimerEvent* event)
         (void)updateWidgetMeters();
         return;
     }
-    View_AbstractMainStandIn::timerEvent(event);
+    View_AbstractMain::timerEvent(event);
 }
 
 unsigned int View_SelChView::updateWidgetMeters()
@@ -617,7 +617,7 @@ bool View_SelChView::panelEncoderTick(UIWidgets::HUIEncoderEvent* event)
 
 bool View_SelChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
-    const bool result = View_AbstractMainStandIn::evaluateParameterAddress(widget, address);
+    const bool result = View_AbstractMain::evaluateParameterAddress(widget, address);
     address.replace(QStringLiteral("#SEL_CH"),
                     QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     return result;

@@ -13,7 +13,7 @@
 #include <QRect>
 
 #include "TavrinGUI/Common/SelChModuleTypes.h"
-#include "TavrinGUI/Main/View_AbstractMainStandIn.h"
+#include "TavrinGUI/Main/View_AbstractMain.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "UI/GUISystem/ViewHolder.h"
 
@@ -26,7 +26,7 @@ namespace TAVRIN {
 class Widget_AbstractModuleThumb;
 class Widget_SelChModuleAbstract;
 
-class View_SelChView : public View_AbstractMainStandIn {
+class View_SelChView : public View_AbstractMain {
     Q_OBJECT
 public:
     // The page opens only where the Home key setting, as the page itself
