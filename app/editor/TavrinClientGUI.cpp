@@ -22,7 +22,14 @@
 #include "TMS/ThreadRepository.h"
 #include "devctrl/devctrl_IFacade.h"
 #include "TavrinEditorSetting.h"
+#include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
+#include "TavrinGUI/Main/View_SelChAssign.h"
+#include "TavrinGUI/Main/View_SelChDelay.h"
+#include "TavrinGUI/Main/View_SelChInput.h"
+#include "TavrinGUI/Main/View_SelChMember.h"
+#include "TavrinGUI/Main/View_SelChNavigation.h"
+#include "TavrinGUI/Main/View_SelChOutput.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "jlib/jlib_log.h"
@@ -79,23 +86,23 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerToolBar", "View_ToolBar", true, nullptr},
     {"LayerMain", "View_Overview", true, nullptr},
     {"LayerMain", "View_SelChView", true, nullptr},
-    {"LayerMain", "View_SelChInput", true, nullptr},
+    {"LayerMain", "View_SelChInput", true, &holderOf<View_SelChInput>},
     {"LayerMain", "View_SelChEQ", true, nullptr},
     {"LayerMain", "View_SelChGate", true, nullptr},
     {"LayerMain", "View_SelChComp", true, nullptr},
-    {"LayerMain", "View_SelChAssign", true, nullptr},
+    {"LayerMain", "View_SelChAssign", true, &holderOf<View_SelChAssign>},
     {"LayerMain", "View_SelChDucker", true, nullptr},
     {"LayerMain", "View_SelChGEQ", true, nullptr},
     {"LayerMain", "View_SelChLeveler", true, nullptr},
     {"LayerMain", "View_SelChSendFrom", true, nullptr},
     {"LayerMain", "View_SelChToAUX", true, nullptr},
-    {"LayerMain", "View_SelChOutput", true, nullptr},
-    {"LayerMain", "View_SelChMember", true, nullptr},
+    {"LayerMain", "View_SelChOutput", true, &holderOf<View_SelChOutput>},
+    {"LayerMain", "View_SelChMember", true, &holderOf<View_SelChMember>},
     {"LayerMain", "View_SelChFx", true, nullptr},
     {"LayerMain", "View_SelChEmpty", true, nullptr},
-    {"LayerMain", "View_SelChDelay", true, nullptr},
-    {"LayerNavigation", "View_SelChNavigation", true, nullptr},
-    {"LayerChView", "View_ChView", true, nullptr},
+    {"LayerMain", "View_SelChDelay", true, &holderOf<View_SelChDelay>},
+    {"LayerNavigation", "View_SelChNavigation", true, &holderOf<View_SelChNavigation>},
+    {"LayerChView", "View_ChView", true, &holderOf<View_ChView>},
     {"LayerService", "View_ServiceMeter", true, nullptr},
     {"LayerService", "View_ServiceScene", true, nullptr},
     {"LayerService", "View_ServiceMonitor", true, nullptr},
