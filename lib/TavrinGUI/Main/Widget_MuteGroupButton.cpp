@@ -117,7 +117,8 @@ QString Widget_MuteGroupButton::getName() const
         if (modelData(PRM_NAME) == nullptr) {
             return QString();
         }
-        const char* text = modelValue(PRM_NAME).toString();
+        const JVariant name = modelValue(PRM_NAME);
+        const char* text = name.toString();
         return QString::fromUtf8(text != nullptr ? text : "");
     }
     default:
