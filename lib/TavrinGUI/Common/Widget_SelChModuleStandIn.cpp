@@ -24,11 +24,11 @@ const char* const kOnHandled = ":/Common/Button/bt_small_on_handled";
 }  // namespace
 
 const Widget_SelChModuleStandIn::Row Widget_SelChModuleStandIn::kRows[MODULE_SELCH_NUM] = {
-    {"Widget_SelChModuleInput", "INPUT", "View_SelChInput", "#SEL_CH/Input:0/Phase:0"},
-    {"Widget_SelChModuleEQ", "EQ", "View_SelChEQ", "#SEL_CH/PEQ:0/On:0"},
-    {"Widget_SelChModuleGate", "GATE", "View_SelChGate", "#SEL_CH/Gate:0/On:0"},
-    {"Widget_SelChModuleComp", "COMP", "View_SelChComp", "#SEL_CH/Comp:0/On:0"},
-    {"Widget_SelChModuleGEQ", "GEQ", "View_SelChGEQ", "#SEL_CH/GEQ:0/On:0"},
+    {"Widget_SelChModuleInput", "INPUT", "View_SelChInput", "#SEL_CH/Input:0/Phase:0", "PHASE"},
+    {"Widget_SelChModuleEQ", "EQ", "View_SelChEQ", "#SEL_CH/PEQ:0/On:0", "ON"},
+    {"Widget_SelChModuleGate", "GATE", "View_SelChGate", "#SEL_CH/Gate:0/On:0", "ON"},
+    {"Widget_SelChModuleComp", "COMP", "View_SelChComp", "#SEL_CH/Comp:0/On:0", "ON"},
+    {"Widget_SelChModuleGEQ", "GEQ", "View_SelChGEQ", "#SEL_CH/GEQ:0/On:0", "ON"},
 };
 
 Widget_SelChModuleStandIn::Widget_SelChModuleStandIn(QWidget* parent, MODULE_SELCH_TYPE place)
@@ -41,7 +41,8 @@ Widget_SelChModuleStandIn::Widget_SelChModuleStandIn(QWidget* parent, MODULE_SEL
     (void)setModuleType(SelChModuleTypes::moduleOf(m_Place));
     (void)setOpenViewName(QString::fromLatin1(row.openView));
     (void)createOpenButton(kOpenButtonRect, QRect());
-    m_OnButton = new (std::nothrow) UIWidgets::PAButton(this, UIWidgets::PAButton::Toggle, QStringLiteral("ON"), 0);
+    m_OnButton =
+        new (std::nothrow) UIWidgets::PAButton(this, UIWidgets::PAButton::Toggle, QString::fromLatin1(row.onTitle), 0);
     if (m_OnButton != nullptr) {
         m_OnButton->setObjectName(QStringLiteral("ModuleOn"));
         m_OnButton->setTitleAlign(Qt::AlignCenter);
@@ -50,15 +51,26 @@ Widget_SelChModuleStandIn::Widget_SelChModuleStandIn(QWidget* parent, MODULE_SEL
                                    UIWidgets::PaintStateInfo::Image9Parts, kOff, kOffHandled);
         (void)m_OnButton->addState(JVariant(1), kOnFont, "#181818", nullptr, nullptr,
                                    UIWidgets::PaintStateInfo::Image9Parts, kOn, kOnHandled);
-        m_OnButton->setParameterName(QString::fromLatin1(row.onAddress), 0, false);
     }
     (void)followChildFocus();
 }
 
+unsigned int Widget_SelChModuleStandIn::setChInfo(const TavrinChInfo& chInfo)
+{
+    // Bound with the first channel: a module never shown binds nothing.
+    if (m_OnButton != nullptr && m_OnButton->parameterList().isEmpty()) {
+        m_OnButton->setParameterName(QString::fromLatin1(kRows[m_Place].onAddress), 0, false);
+    }
+    return Widget_SelChModuleAbstract::setChInfo(chInfo);
+}
+
 unsigned int Widget_SelChModuleStandIn::prePaintEvent(QPainter& painter) const
 {
+    // A plain plate of the console's look with the module's name.
     const QRect all = rect();
-    (void)UIWidgets::DrawHelper::drawDummyRect(painter, all.adjusted(0, 0, -1, -1));
+    painter.fillRect(all, QColor(QStringLiteral("#26282c")));
+    painter.setPen(QColor(QStringLiteral("#3c3f44")));
+    painter.drawRect(all.adjusted(0, 0, -1, -1));
     (void)UIWidgets::DrawHelper::drawText(painter, all, QString::fromLatin1(kRows[m_Place].title), kTitleFont,
                                           QColor(QStringLiteral("#8a8f98")), Qt::AlignCenter, -1, nullptr);
     return 0;

@@ -23,6 +23,7 @@ public:
         const char* title;
         const char* openView;
         const char* onAddress;
+        const char* onTitle;
     };
     static const Row kRows[MODULE_SELCH_NUM];
 
@@ -31,6 +32,7 @@ public:
     MODULE_SELCH_TYPE place() const { return m_Place; }
     UIWidgets::PAButton* onButton() const { return m_OnButton; }
 
+    unsigned int setChInfo(const TavrinChInfo& chInfo) override;
     unsigned int prePaintEvent(QPainter& painter) const override;
 
 protected:
