@@ -24,7 +24,7 @@ const char* const kOnHandled = ":/Common/Button/bt_small_on_handled";
 }  // namespace
 
 const Widget_SelChModuleStandIn::Row Widget_SelChModuleStandIn::kRows[MODULE_SELCH_NUM] = {
-    {"Widget_SelChModuleInput", "INPUT", "View_SelChInput", "#SEL_CH/Input:0/Phase:0", "PHASE"},
+    {"Widget_SelChModuleInput", "INPUT", "View_SelChInput", "#SEL_CH/Input:0/Phase:0", "\u00d8"},
     {"Widget_SelChModuleEQ", "EQ", "View_SelChEQ", "#SEL_CH/PEQ:0/On:0", "ON"},
     {"Widget_SelChModuleGate", "GATE", "View_SelChGate", "#SEL_CH/Gate:0/On:0", "ON"},
     {"Widget_SelChModuleComp", "COMP", "View_SelChComp", "#SEL_CH/Comp:0/On:0", "ON"},
@@ -42,7 +42,7 @@ Widget_SelChModuleStandIn::Widget_SelChModuleStandIn(QWidget* parent, MODULE_SEL
     (void)setOpenViewName(QString::fromLatin1(row.openView));
     (void)createOpenButton(kOpenButtonRect, QRect());
     m_OnButton =
-        new (std::nothrow) UIWidgets::PAButton(this, UIWidgets::PAButton::Toggle, QString::fromLatin1(row.onTitle), 0);
+        new (std::nothrow) UIWidgets::PAButton(this, UIWidgets::PAButton::Toggle, QString::fromUtf8(row.onTitle), 0);
     if (m_OnButton != nullptr) {
         m_OnButton->setObjectName(QStringLiteral("ModuleOn"));
         m_OnButton->setTitleAlign(Qt::AlignCenter);

@@ -54,7 +54,8 @@ unsigned int Widget_SelChThumbStandIn::setChInfo(const TavrinChInfo& chInfo)
 
 unsigned int Widget_SelChThumbStandIn::paintBody(QPainter& painter) const
 {
-    (void)UIWidgets::DrawHelper::drawDummyRect(painter, rect().adjusted(4, 4, -5, -5));
+    painter.setPen(QColor(QStringLiteral("#3c3f44")));
+    painter.drawRect(rect().adjusted(4, 4, -5, -5));
     (void)UIWidgets::DrawHelper::drawText(painter, kTitleRect, QString::fromLatin1(kRows[m_Place].title), kTitleFont,
                                           QColor(QStringLiteral("#bebebe")), Qt::AlignLeft | Qt::AlignVCenter, -1,
                                           nullptr);

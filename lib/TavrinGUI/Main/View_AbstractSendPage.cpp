@@ -16,7 +16,10 @@ const unsigned int kFail = 0x80000000u;
 }  // namespace
 
 View_AbstractSendPage::View_AbstractSendPage(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_AbstractSelCh(info, parent), m_BaseContent(nullptr), m_ScrollArea(nullptr)
+    : View_AbstractSelCh(info, parent),
+      m_Page(SendPageLayouts::PAGE_SEND_FROM),
+      m_BaseContent(nullptr),
+      m_ScrollArea(nullptr)
 {
 }
 
@@ -25,6 +28,7 @@ View_AbstractSendPage::~View_AbstractSendPage() {}
 bool View_AbstractSendPage::buildFrame(SendPageLayouts::Page page, const char* source, unsigned int scrollLine,
                                        unsigned int contentLine)
 {
+    m_Page = page;
     TavrinWidgetFactory factory;
     (void)factory.create(this, SendPageLayouts::frameTable(page));
     m_ScrollArea = findChild<UIWidgets::PAScrollArea*>(QStringLiteral("SCROLL_AREA"));
@@ -68,6 +72,39 @@ unsigned int View_AbstractSendPage::fitContent(int width)
         m_ScrollArea->setOffsetValue(width - SendPageLayouts::kAreaWidth);
     }
     m_ScrollArea->update();
+    return 0;
+}
+
+unsigned int View_AbstractSendPage::bindShownStrips(bool areaShown)
+{
+    if (m_BaseContent == nullptr) {
+        return kFail;
+    }
+    const QString none = QStringLiteral("");
+    for (QObject* child : m_BaseContent->children()) {
+        UIWidgets::PAWidget* strip = qobject_cast<UIWidgets::PAWidget*>(child);
+        if (strip == nullptr) {
+            continue;
+        }
+        const bool stripShown = areaShown && strip->isVisibleTo(m_BaseContent);
+        for (const TavrinWidgetFactory::WidgetData* row = SendPageLayouts::stripTable(m_Page);
+             row->type != TavrinWidgetFactory::WIDGET_END; ++row) {
+            if (row->parameter[0] == nullptr) {
+                continue;
+            }
+            for (QObject* item : strip->children()) {
+                UIWidgets::PAWidget* widget = qobject_cast<UIWidgets::PAWidget*>(item);
+                if (widget == nullptr || !widget->objectName().startsWith(QLatin1String(row->objectName))) {
+                    continue;
+                }
+                const bool shown = stripShown && widget->isVisibleTo(strip);
+                const QString address = shown ? QString::fromLatin1(row->parameter[0]) : none;
+                if (widget->parameterList().value(0) != address) {
+                    widget->setParameterName(address, 0, true);
+                }
+            }
+        }
+    }
     return 0;
 }
 

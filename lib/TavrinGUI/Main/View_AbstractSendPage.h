@@ -48,11 +48,16 @@ protected:
     static void nameSliders(UIWidgets::PAWidget& strip, const TavrinChInfo& channel);
     // Sizes the content and keeps the scroll offset inside it.
     unsigned int fitContent(int width);
+    // The strips' widgets that show bind their rows' sends; those the page
+    // hides bind nothing, as the sends they would name may not exist (an AUX
+    // does not send to itself, the SUB send of an input has no pre/post).
+    unsigned int bindShownStrips(bool areaShown);
     void paintEvent(QPaintEvent* event) override;
 
     ChNamePlateVector m_NamePlates;
 
 private:
+    SendPageLayouts::Page m_Page;
     UIWidgets::PAWidget* m_BaseContent;
     UIWidgets::PAScrollArea* m_ScrollArea;
     TavrinMMSLinkControl m_LinkControl;

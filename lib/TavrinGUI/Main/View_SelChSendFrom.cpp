@@ -329,7 +329,7 @@ unsigned int View_SelChSendFrom::setVisibleBaseCh()
     const TavrinChInfo& bus = ChInfo();
     if (!bus.hasSendFromModule()) {
         area->hide();
-        return 0;
+        return bindShownStrips(false);
     }
     area->show();
     const int selected = bus.isValid() ? bus.getCategory() : -1;
@@ -384,7 +384,7 @@ unsigned int View_SelChSendFrom::setVisiblePanforStLink()
     for (UIWidgets::PAWidget* widget : content->findChildren<UIWidgets::PAWidget*>()) {
         (void)setVisiblePan(widget, visible);
     }
-    return 0;
+    return bindShownStrips(scrollArea() != nullptr && scrollArea()->isVisibleTo(this));
 }
 
 unsigned int View_SelChSendFrom::setVisiblePan(UIWidgets::PAWidget* widget, bool visible)

@@ -237,7 +237,7 @@ unsigned int View_SelChToAUX::setVisibleBaseCh()
     }
     if (!ChInfo().hasAUXModule()) {
         area->hide();
-        return 0;
+        return bindShownStrips(false);
     }
     area->show();
     const int selected = ChInfo().isValid() ? ChInfo().getCategory() : -1;
@@ -256,6 +256,7 @@ unsigned int View_SelChToAUX::setVisibleBaseCh()
         (void)setVisibleChWidget(widget, QStringLiteral("ChPan"), pan);
         (void)setVisibleChWidget(widget, QStringLiteral("ChPrePos"), category != C::CHCAT_SUB);
     }
+    (void)bindShownStrips(true);
     return fitContent(contentWidth(right));
 }
 

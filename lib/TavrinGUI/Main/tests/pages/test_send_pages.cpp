@@ -235,12 +235,15 @@ TEST_F(SendPages, AStripIsBuiltFromTheTableAndBindsTheSendToTheSelectedBus)
         (void)page->getBookmarkTitle(title);
         return title;
     }());
-    // A channel that receives no sends leaves the placeholder and hides the area.
+    // A channel that receives no sends leaves the placeholder; the page
+    // hides its area, and the hidden strips bind nothing.
+    QString address("#SENDFROM_CH/#SENDFROM_SELCH/Level:0");
     select(ch(3, 0));
-    gui.notify();
-    (void)page->refreshAddress(true);
-    EXPECT_TRUE(fader->binding(0).resolvedAddress().contains("#SENDFROM_SELCH"));
+    EXPECT_TRUE(page->evaluateParameterAddress(*fader, address));
+    EXPECT_EQ(QString("/Mixing/InputChannel:4/#SENDFROM_SELCH/Level:0"), address);
     EXPECT_FALSE(page->scrollArea()->isVisibleTo(page));
+    EXPECT_EQ(QString(), fader->parameterList().value(0));
+    EXPECT_EQ(QStringList(), unresolvedShown(*page));
 }
 
 TEST_F(SendPages, PansPrePostSwitchesAndBalanceFollowTheBusAndItsLinks)
@@ -264,7 +267,11 @@ TEST_F(SendPages, PansPrePostSwitchesAndBalanceFollowTheBusAndItsLinks)
     EXPECT_TRUE(shown("ChPan_CH 1"));
     select(ch(12, 0));
     EXPECT_FALSE(shown("ChPan_CH 1"));
-    EXPECT_FALSE(in<QWidget>(*page, "ChSlider_CH 1")->parentWidget()->findChild<QWidget*>("ChPrePos")->isVisibleTo(page));
+    UIWidgets::PAWidget* prePost =
+        in<QWidget>(*page, "ChSlider_CH 1")->parentWidget()->findChild<UIWidgets::PAWidget*>("ChPrePos");
+    EXPECT_FALSE(prePost->isVisibleTo(page));
+    // An input's send to the SUB has no pre/post: the hidden switch binds nothing.
+    EXPECT_EQ(QString(), prePost->parameterList().value(0));
     // On the matrix page the pans show with the matrix linked, a linked
     // AUX's pan as its balance.
     (void)gui.setUInt("/Mixing/Matrix:0/Signal:0/Relation:0", 128);
@@ -275,6 +282,9 @@ TEST_F(SendPages, PansPrePostSwitchesAndBalanceFollowTheBusAndItsLinks)
     EXPECT_FALSE(in<TAVRIN::Widget_Slider>(*page, "ChPan_AUX 3")->balanceMode());
     EXPECT_FALSE(in<QWidget>(*page, "ChSlider_AUX 1")->parentWidget()->findChild<QWidget*>("ChPrePos")->isVisibleTo(page));
     EXPECT_EQ(QStringList(), unresolvedShown(*page));
+    // Shown again, the strip binds its sends again.
+    select(ch(9, 1));
+    EXPECT_EQ(QString("/Mixing/InputChannel:0/ToMix:1/Pre:0"), prePost->binding(0).resolvedAddress());
     for (const char* bus : {"Mix:0", "Mix:1", "Matrix:0", "Matrix:1"}) {
         (void)gui.setUInt(QString("/Mixing/") + bus + "/Signal:0/Relation:0", 0);
     }
