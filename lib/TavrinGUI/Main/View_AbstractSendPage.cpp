@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "UI/GUIWidget/PAScrollArea.h"
 #include "jlib/jlib_log.h"
@@ -50,8 +51,13 @@ unsigned int View_AbstractSendPage::initializeLinkControl()
     return m_LinkControl.initialize(fields);
 }
 
-void View_AbstractSendPage::nameSliders(UIWidgets::PAWidget& strip, const TavrinChInfo& channel)
+Widget_ChNamePlate* View_AbstractSendPage::buildStrip(UIWidgets::PAWidget& strip, const TavrinChInfo& channel)
 {
+    strip.setGeometry(0, 0, SendPageLayouts::kStripWidth, SendPageLayouts::kStripHeight);
+    strip.setObjectName(QString::fromStdString(channel.toString(TavrinChInfo::STR_LONG_NAME)));
+    strip.setTag(channel.toData());
+    TavrinWidgetFactory factory;
+    (void)factory.create(&strip, SendPageLayouts::stripTable(m_Page));
     const QString suffix =
         QStringLiteral("_") + QString::fromStdString(channel.toString(TavrinChInfo::STR_NAME_ID_WITH_SIDE));
     for (UIWidgets::PASlider2* slider : strip.findChildren<UIWidgets::PASlider2*>()) {
@@ -60,6 +66,12 @@ void View_AbstractSendPage::nameSliders(UIWidgets::PAWidget& strip, const Tavrin
         }
         slider->setObjectName(slider->objectName() + suffix);
     }
+    Widget_ChNamePlate* plate = strip.findChild<Widget_ChNamePlate*>();
+    if (plate != nullptr) {
+        (void)plate->setChInfo(channel);
+        (void)plate->changeState(1, true);
+    }
+    return plate;
 }
 
 unsigned int View_AbstractSendPage::fitContent(int width)

@@ -16,6 +16,8 @@ class PAScrollArea;
 
 namespace TAVRIN {
 
+class Widget_ChNamePlate;
+
 class View_AbstractSendPage : public View_AbstractSelCh {
     Q_OBJECT
 public:
@@ -43,9 +45,11 @@ protected:
     unsigned int initializeLinkControl();
     // The first fader's channel: it takes the focus by default.
     virtual TavrinChInfo defaultFocusChannel() const = 0;
-    // The strip's sliders take the table name, "_" and the channel's name
-    // text; the pan is moved by the encoder and taps only.
-    static void nameSliders(UIWidgets::PAWidget& strip, const TavrinChInfo& channel);
+    // Fills a new strip of a channel: its size, category name and packed
+    // channel as tag, the strip table, the sliders named by the table name,
+    // "_" and the channel's name text (the pan moved by the encoder and
+    // taps only), and the plate showing the channel lit. Gives the plate.
+    Widget_ChNamePlate* buildStrip(UIWidgets::PAWidget& strip, const TavrinChInfo& channel);
     // Sizes the content and keeps the scroll offset inside it.
     unsigned int fitContent(int width);
     // The strips' widgets that show bind their rows' sends; those the page

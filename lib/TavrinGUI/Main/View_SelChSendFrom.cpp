@@ -7,6 +7,7 @@
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
+#include "TavrinGUI/Main/ChannelClipboard.h"
 #include "TavrinGUI/Main/sendfromNativePABase.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -63,17 +64,6 @@ const StripGroup kGroups[] = {{C::CHCAT_INPUT, &inputs},      {C::CHCAT_INPUT_EX
                               {C::CHCAT_ST_IN, &stereoInputs}, {C::CHCAT_FX_RTN, &returns},
                               {C::CHCAT_AUX, &auxes},          {C::CHCAT_AUX_EXT, &stereoAuxes},
                               {C::CHCAT_STEREO, &stereos},     {C::CHCAT_SUB, &subs}};
-
-QString nameText(const TavrinChInfo& channel)
-{
-    return QString::fromStdString(channel.toString(TavrinChInfo::STR_NAME_ID_WITH_SIDE));
-}
-
-JVariant textArgument(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return JVariant(utf8.constData(), JVariant::kMaxStringBlock);
-}
 
 }  // namespace
 
@@ -189,31 +179,21 @@ unsigned int View_SelChSendFrom::makeChStrip(UIWidgets::PAWidget& parent, Tavrin
 
 unsigned int View_SelChSendFrom::addChContent(UIWidgets::PAWidget& parent, const TavrinChInfo& channel)
 {
-    const unsigned int data = channel.toData();
     sendfromNativePABase* strip = new (std::nothrow) sendfromNativePABase(nullptr);
     if (strip == nullptr) {
         return kFail;
     }
-    strip->setGeometry(0, 0, SendPageLayouts::kStripWidth, SendPageLayouts::kStripHeight);
-    strip->setObjectName(QString::fromStdString(channel.toString(TavrinChInfo::STR_LONG_NAME)));
-    strip->setTag(data);
-    TavrinWidgetFactory factory;
-    (void)factory.create(strip, SendPageLayouts::stripTable(SendPageLayouts::PAGE_SEND_FROM));
+    (void)buildStrip(*strip, channel);
     for (UIWidgets::PAWidget* widget : strip->findChildren<UIWidgets::PAWidget*>()) {
-        widget->setTag(data);
+        widget->setTag(channel.toData());
         if (qobject_cast<UIWidgets::PASlider2*>(widget) != nullptr &&
-            widget->objectName() == QLatin1String("ChSlider")) {
+            widget->objectName().startsWith(QLatin1String("ChSlider"))) {
             // The sender's own fader level, for "Dup. STEREO".
             widget->setParameterName(
                 QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)) +
                     QStringLiteral("/Fader:0/Level:0"),
                 1, true);
         }
-    }
-    nameSliders(*strip, channel);
-    if (Widget_ChNamePlate* plate = strip->findChild<Widget_ChNamePlate*>()) {
-        (void)plate->setChInfo(channel);
-        (void)plate->changeState(1, true);
     }
     strip->setParent(&parent);
     return 0;
@@ -557,13 +537,9 @@ void View_SelChSendFrom::menuCopyFader()
 
 void View_SelChSendFrom::menuCopy()
 {
-    const unsigned int result = TavrinCopyBuffer::copyCH(TavrinCopyBuffer::COPY_SEND_FROM, ChInfo());
-    if (static_cast<int>(result) < 0) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
+    if (ChannelClipboard::copy(TavrinCopyBuffer::COPY_SEND_FROM, ChInfo())) {
+        (void)updateContextMenuStatus();
     }
-    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", textArgument(nameText(ChInfo())));
-    (void)updateContextMenuStatus();
 }
 
 void View_SelChSendFrom::menuPaste()
@@ -572,17 +548,9 @@ void View_SelChSendFrom::menuPaste()
         (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
         return;
     }
-    const unsigned int result = TavrinCopyBuffer::pasteCH(ChInfo());
-    if (static_cast<int>(result) < 0) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
+    if (ChannelClipboard::paste(ChInfo())) {
+        (void)updateContextMenuStatus();
     }
-    if (result == TavrinCopyBuffer::RTN_PASTED_PARTIALLY) {
-        (void)WMSG::requestWarningMessage("WMID_MENU_CH_PASTE_PARTIALLY");
-    } else {
-        (void)WMSG::requestWarningMessage("WMID_MENU_PASTE", textArgument(nameText(ChInfo())));
-    }
-    (void)updateContextMenuStatus();
 }
 
 unsigned View_SelChSendFrom::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)

@@ -178,15 +178,7 @@ unsigned int View_SelChToAUX::addChContent(UIWidgets::PAWidget* parent, int x, T
     if (strip == nullptr) {
         return kFail;
     }
-    strip->setGeometry(0, 0, SendPageLayouts::kStripWidth, SendPageLayouts::kStripHeight);
-    strip->setObjectName(QString::fromStdString(channel.toString(TavrinChInfo::STR_LONG_NAME)));
-    strip->setTag(channel.toData());
-    TavrinWidgetFactory factory;
-    (void)factory.create(strip, SendPageLayouts::stripTable(SendPageLayouts::PAGE_TO_AUX));
-    nameSliders(*strip, channel);
-    if (Widget_ChNamePlate* plate = strip->findChild<Widget_ChNamePlate*>()) {
-        (void)plate->setChInfo(channel);
-        (void)plate->changeState(1, true);
+    if (Widget_ChNamePlate* plate = buildStrip(*strip, channel)) {
         (void)plate->setRoundedCorner(roundedCorner);
     }
     strip->setParent(parent);

@@ -16,6 +16,7 @@
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/Common/Widget_SelChThumbStandIn.h"
+#include "TavrinGUI/Main/ChannelClipboard.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -44,10 +45,25 @@ bool isEditor()
     return TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR;
 }
 
-JVariant textArgument(const TavrinChInfo& channel)
+// Shows the widgets of the modules the channel has and lists them; the
+// others are hidden.
+template <class Widget, size_t N, class TypeOf, class OnShown, class OnHidden>
+void showWhatTheChannelHas(const TavrinChInfo& channel, QList<Widget*>& list, Widget* const (&widgets)[N],
+                           TypeOf typeOf, OnShown onShown, OnHidden onHidden)
 {
-    const std::string text = channel.toString(TavrinChInfo::STR_NAME_ID_WITH_SIDE);
-    return JVariant(text.c_str(), JVariant::kMaxStringBlock);
+    for (Widget* widget : widgets) {
+        if (widget == nullptr) {
+            continue;
+        }
+        const bool shown = SelChModuleTypes::hasModule(channel, typeOf(*widget));
+        widget->setVisible(shown);
+        if (shown) {
+            list.append(widget);
+            onShown(*widget);
+        } else {
+            onHidden(*widget);
+        }
+    }
 }
 
 // Stand-ins until the module widgets and thumbnails of the page exist; the
@@ -108,17 +124,10 @@ bool View_SelChView::ViewHolder_SelChView::canOpen(const QMap<QString, QVariant>
     if (options.value(QStringLiteral("_Reason")).toString() == QLatin1String("Bookmark")) {
         return true;
     }
-    ModelFramework::IModelDataCollection* models = getGUISystem().modelDataCollection();
-    if (models == nullptr) {
+    unsigned int raw = 0;
+    if (!TavrinGUISystem::readHomeKeyMode(getGUISystem(), raw)) {
         return true;
     }
-    ModelFramework::IModelData* data = nullptr;
-    const size_t length = sizeof("/StaticSetup/Preference:0/HomeKey:0/Mode:0") - 1;
-    if ((models->getModelData(data, kHomeKeyAddress, length) & kFail) != 0 || data == nullptr) {
-        return true;
-    }
-    const unsigned int raw = data->value(false, nullptr, nullptr).toUInt32();
-    (void)data->release();
     // The page's own reading of the mode: opening it where it would send
     // the overview's open request at once would only bounce.
     return TavrinGUISystem::homeKeyModeOf(raw, isEditor()) >= 3;
@@ -380,19 +389,10 @@ unsigned int View_SelChView::setSelChModuleChInfo()
     if (!ChInfo().isValid()) {
         return kFail;
     }
-    for (Widget_SelChModuleAbstract* module : m_SelChModules) {
-        if (module == nullptr) {
-            continue;
-        }
-        const bool shown = isEnableModule(module->moduleType());
-        module->setVisible(shown);
-        if (shown) {
-            (void)module->setChInfo(ChInfo());
-            m_ModuleList.append(module);
-        } else {
-            (void)module->clearFocusedChildWidget();
-        }
-    }
+    showWhatTheChannelHas(
+        ChInfo(), m_ModuleList, m_SelChModules, [](const Widget_SelChModuleAbstract& m) { return m.moduleType(); },
+        [this](Widget_SelChModuleAbstract& m) { (void)m.setChInfo(ChInfo()); },
+        [](Widget_SelChModuleAbstract& m) { (void)m.clearFocusedChildWidget(); });
     return 0;
 }
 
@@ -402,22 +402,15 @@ unsigned int View_SelChView::setModuleThumbChInfo()
     if (!ChInfo().isValid()) {
         return kFail;
     }
-    for (Widget_AbstractModuleThumb* thumb : m_ModuleThumbs) {
-        if (thumb == nullptr) {
-            continue;
-        }
-        const bool shown = isEnableModule(thumb->tag());
-        thumb->setVisible(shown);
-        if (shown) {
-            m_ThumbList.append(thumb);
-            (void)thumb->setChInfo(ChInfo());
-            (void)thumb->refreshAddress(true);
-            (void)thumb->refreshConditions();
-            (void)thumb->refreshCache();
-        } else {
-            (void)thumb->clearFocusWithChildren();
-        }
-    }
+    showWhatTheChannelHas(
+        ChInfo(), m_ThumbList, m_ModuleThumbs, [](const Widget_AbstractModuleThumb& t) { return t.tag(); },
+        [this](Widget_AbstractModuleThumb& t) {
+            (void)t.setChInfo(ChInfo());
+            (void)t.refreshAddress(true);
+            (void)t.refreshConditions();
+            (void)t.refreshCache();
+        },
+        [](Widget_AbstractModuleThumb& t) { (void)t.clearFocusWithChildren(); });
     for (Widget_SelChModuleAbstract* module : m_ModuleList) {
         for (Widget_AbstractModuleThumb* thumb : module->findChildren<Widget_AbstractModuleThumb*>()) {
             if (!m_ThumbList.contains(thumb)) {
@@ -688,13 +681,9 @@ unsigned int View_SelChView::updateMenu(bool rebuilt)
 
 void View_SelChView::copyChannel(unsigned int copyType)
 {
-    const unsigned int result = TavrinCopyBuffer::copyCH(copyType, ChInfo());
-    if (static_cast<int>(result) < 0) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
+    if (ChannelClipboard::copy(copyType, ChInfo())) {
+        (void)updateMenu(false);
     }
-    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", textArgument(ChInfo()));
-    (void)updateMenu(false);
 }
 
 void View_SelChView::menuCopy()
@@ -713,14 +702,7 @@ void View_SelChView::menuPaste()
         (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
         return;
     }
-    const unsigned int result = TavrinCopyBuffer::pasteCH(ChInfo());
-    if (static_cast<int>(result) < 0) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-    } else if (result == TavrinCopyBuffer::RTN_PASTED_PARTIALLY) {
-        (void)WMSG::requestWarningMessage("WMID_MENU_CH_PASTE_PARTIALLY");
-    } else {
-        (void)WMSG::requestWarningMessage("WMID_MENU_PASTE", textArgument(ChInfo()));
-    }
+    (void)ChannelClipboard::paste(ChInfo());
 }
 
 void View_SelChView::menuDefault()
