@@ -41,8 +41,8 @@ public:
 
     static const char* const kFrameFocus;
     static const char* const kFrameSelected;
-    static const int kBlinkMs = 2000;
-    static const int kBlinkUpdateMs = 100;
+    static constexpr int kBlinkMs = 2000;
+    static constexpr int kBlinkUpdateMs = 100;
 
     Widget_AbstractModuleThumb(QWidget* parent, unsigned int additionalTag);
     ~Widget_AbstractModuleThumb() override;

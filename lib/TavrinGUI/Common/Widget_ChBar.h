@@ -40,10 +40,10 @@ public:
         MODULE_FADER = 20,
         MODULE_NAME_PLATE = 17
     };
-    static const int kWidth = 97;
-    static const int kHeight = 418;
+    static constexpr int kWidth = 97;
+    static constexpr int kHeight = 418;
     // The fader thumbnail's height above the bottom of the content.
-    static const int kFaderBottom = 403;
+    static constexpr int kFaderBottom = 403;
     // Thumbnail order of a channel category for bar types 1 and 2, and for
     // bar type 3; both lists end with 0xFF.
     struct OrderRow {

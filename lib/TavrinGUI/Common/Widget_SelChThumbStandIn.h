@@ -21,7 +21,7 @@ public:
         bool canFocus;
     };
     static const Row kRows[MODULE_THUMB_NUM];
-    static const unsigned int kValueIndex = 2;
+    static constexpr unsigned int kValueIndex = 2;
 
     Widget_SelChThumbStandIn(QWidget* parent, MODULE_THUMB_TYPE place, THUMBNAIL_TYPE type);
 

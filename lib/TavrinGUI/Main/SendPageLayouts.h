@@ -19,13 +19,13 @@ public:
     // A strip is 78 x 424; strips stand 80 apart, eight to a 650-pixel
     // page, from 30 pixels into the content, so that within the 700-pixel
     // area a page sits between the 29-pixel shades.
-    static const int kStripWidth = 78;
-    static const int kStripHeight = 424;
-    static const int kStripPitch = 80;
-    static const int kStripsPerPage = 8;
-    static const int kPageWidth = 650;
-    static const int kFirstStripX = 30;
-    static const int kAreaWidth = 700;
+    static constexpr int kStripWidth = 78;
+    static constexpr int kStripHeight = 424;
+    static constexpr int kStripPitch = 80;
+    static constexpr int kStripsPerPage = 8;
+    static constexpr int kPageWidth = 650;
+    static constexpr int kFirstStripX = 30;
+    static constexpr int kAreaWidth = 700;
 
     static const TavrinWidgetFactory::WidgetData* frameTable(Page page);
     static const TavrinWidgetFactory::WidgetData* stripTable(Page page);

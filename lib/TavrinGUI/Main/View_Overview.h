@@ -41,18 +41,18 @@ class View_Overview : public View_AbstractMainStandIn,
     Q_OBJECT
 public:
     enum OverviewMode : uint32_t { ModeModule = 0, ModeFader = 1 };
-    static const unsigned int MeterTimerInterval = 50;
-    static const int TimerIdDisable = 0;
+    static constexpr unsigned int MeterTimerInterval = 50;
+    static constexpr int TimerIdDisable = 0;
     static const char* const tag_pChBarName;
     // Layout of the strips.
-    static const int kPageWidth = 800;
-    static const int kStripsPerPage = 8;
-    static const int kStripWidth = 97;
-    static const int kEdgeMargin = 12;
-    static const int kBarVisibleHeight = 418;
-    static const int kPageTurnMs = 300;
-    static const int kOffsetMs = 150;
-    static const int kDragStep = 10;
+    static constexpr int kPageWidth = 800;
+    static constexpr int kStripsPerPage = 8;
+    static constexpr int kStripWidth = 97;
+    static constexpr int kEdgeMargin = 12;
+    static constexpr int kBarVisibleHeight = 418;
+    static constexpr int kPageTurnMs = 300;
+    static constexpr int kOffsetMs = 150;
+    static constexpr int kDragStep = 10;
 
     class OverviewTable : public UIWidgets::PATable {
     public:

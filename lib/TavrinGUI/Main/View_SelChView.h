@@ -44,7 +44,7 @@ public:
 
     enum : unsigned int { PRM_CURRENT_MODULE = 1, PRM_HOME_KEY_MODE = 2, PRM_CURRENT_USER = 3 };
     enum : unsigned int { MENU_COPY = 1, MENU_PASTE = 2, MENU_DEFAULT = 4, MENU_COPY_WITH_SEND = 6 };
-    static const int kMeterMs = 50;
+    static constexpr int kMeterMs = 50;
     static const char* const kBackground;
     static const char* const kThumbBackground;
     static const QRect kModuleRects[MODULE_SELCH_NUM];
