@@ -22,14 +22,20 @@
 #include "TMS/ThreadRepository.h"
 #include "devctrl/devctrl_IFacade.h"
 #include "TavrinEditorSetting.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
+#include "TavrinGUI/Main/View_Overview.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
 #include "TavrinGUI/Main/View_SelChDelay.h"
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Main/View_SelChMember.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
 #include "TavrinGUI/Main/View_SelChOutput.h"
+#include "TavrinGUI/Main/View_ToolBar.h"
+#include "TavrinGUI/Main/View_SelChSendFrom.h"
+#include "TavrinGUI/Main/View_SelChToAUX.h"
+#include "TavrinGUI/Main/View_SelChView.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -49,6 +55,13 @@ template <class T>
 UIWidgets::ViewHolder* holderOf(QObject* parent, const char* layer, const char* view, bool keep)
 {
     return new (std::nothrow) UIWidgets::DefaultViewHolder<T>(parent, layer, view, keep);
+}
+
+// For the views whose holder decides whether they may open.
+template <class H>
+UIWidgets::ViewHolder* ownHolderOf(QObject* parent, const char* layer, const char* view, bool keep)
+{
+    return new (std::nothrow) H(parent, layer, view, keep);
 }
 
 TavrinClientGUI::InterfaceSource g_InterfaceSource = nullptr;
@@ -90,9 +103,9 @@ const TavrinClientGUI::LayerRow TavrinClientGUI::kEditorLayers[9] = {
 // Views of subsystems that are not part of this build have no maker: their
 // names stay unregistered and opening them fails with a log line.
 const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
-    {"LayerToolBar", "View_ToolBar", true, nullptr},
-    {"LayerMain", "View_Overview", true, nullptr},
-    {"LayerMain", "View_SelChView", true, nullptr},
+    {"LayerToolBar", "View_ToolBar", true, &holderOf<View_ToolBar>},
+    {"LayerMain", "View_Overview", true, &ownHolderOf<View_Overview::ViewHolder_Overview>},
+    {"LayerMain", "View_SelChView", true, &ownHolderOf<View_SelChView::ViewHolder_SelChView>},
     {"LayerMain", "View_SelChInput", true, &holderOf<View_SelChInput>},
     {"LayerMain", "View_SelChEQ", true, nullptr},
     {"LayerMain", "View_SelChGate", true, nullptr},
@@ -101,8 +114,8 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerMain", "View_SelChDucker", true, nullptr},
     {"LayerMain", "View_SelChGEQ", true, nullptr},
     {"LayerMain", "View_SelChLeveler", true, nullptr},
-    {"LayerMain", "View_SelChSendFrom", true, nullptr},
-    {"LayerMain", "View_SelChToAUX", true, nullptr},
+    {"LayerMain", "View_SelChSendFrom", true, &holderOf<View_SelChSendFrom>},
+    {"LayerMain", "View_SelChToAUX", true, &holderOf<View_SelChToAUX>},
     {"LayerMain", "View_SelChOutput", true, &holderOf<View_SelChOutput>},
     {"LayerMain", "View_SelChMember", true, &holderOf<View_SelChMember>},
     {"LayerMain", "View_SelChFx", true, nullptr},
@@ -221,6 +234,8 @@ unsigned int TavrinClientGUI::buildGUIContents()
         return 0x80000000u;
     }
     qRegisterMetaType<uint32_t>("uint32_t");
+    // The widget factory's name-plate rows are made by the channel-strip widgets.
+    Widget_ChNamePlate::registerFactoryCreator();
     connect(this, &TavrinClientGUI::notifySaveLoadFinished, m_MainWindow, &TavrinClientWindow::onSaveLoadFinished);
     connect(m_MainWindow, &TavrinClientWindow::resized, this, &TavrinClientGUI::resizedEditorWindow);
     (void)m_MainWindow->updateWindowTitle();

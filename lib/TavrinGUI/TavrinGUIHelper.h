@@ -38,6 +38,8 @@ enum ModuleType : unsigned int {
     MODULE_TYPE_ASSIGN = 16,
     MODULE_TYPE_CH_VIEW = 17,
     MODULE_TYPE_DELAY = 18,
+    MODULE_TYPE_AUTOMIXER = 19,  // the first eight input channels only
+    MODULE_TYPE_LIBRARY = 21,    // 20 is never used
     MODULE_TYPE_NUM = 22,
     MODULE_TYPE_NONE = 0x7FFFFFFF
 };

@@ -23,6 +23,7 @@
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelData.h"
+#include "ModelFramework/IModelDataCollection.h"
 #include "ModelFramework/ModelCore.h"
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
@@ -963,6 +964,32 @@ QString TavrinGUISystem::homeKeyTarget(const QString& currentView, unsigned int 
     default:
         return QString();
     }
+}
+
+unsigned int TavrinGUISystem::homeKeyModeOf(unsigned int raw, bool editor)
+{
+    if (raw > 6) {
+        return 0;
+    }
+    const bool withFader = ((raw + 1) & 2u) != 0;
+    return editor && withFader ? 0 : raw;
+}
+
+bool TavrinGUISystem::readHomeKeyMode(const UIWidgets::IGUISystem& system, unsigned int& raw)
+{
+    ModelFramework::IModelDataCollection* models = system.modelDataCollection();
+    if (models == nullptr) {
+        return false;
+    }
+    const QByteArray address("/StaticSetup/Preference:0/HomeKey:0/Mode:0");
+    ModelFramework::IModelData* data = nullptr;
+    if ((models->getModelData(data, address.constData(), static_cast<size_t>(address.size())) & kFail) != 0 ||
+        data == nullptr) {
+        return false;
+    }
+    raw = data->value(false, nullptr, nullptr).toUInt32();
+    (void)data->release();
+    return true;
 }
 
 bool TavrinGUISystem::invokeHome(UIWidgets::HUIButtonEvent& event)

@@ -173,6 +173,14 @@ public:
     // mode; empty: nowhere.
     static QString homeKeyTarget(const QString& currentView, unsigned int mode, bool closedAbove,
                                  unsigned int overviewMode, const QString& lastHomeView);
+    // The Home key mode as the pages read it. m + 1 is the set of Home
+    // pages (1 channel strip, 2 fader, 4 selected channel); the editor has
+    // no fader page, so there the modes with it count as 0, as does any
+    // value past 6.
+    static unsigned int homeKeyModeOf(unsigned int raw, bool editor);
+    // The stored Home key mode through a GUI system's models; false when
+    // they or the parameter are missing.
+    static bool readHomeKeyMode(const UIWidgets::IGUISystem& system, unsigned int& raw);
     virtual bool isLibraryAvailable(QMap<QString, QVariant>& options) const;
     unsigned int exchangeChInfoToFx(QMap<QString, QVariant>& options) const;
     virtual bool isContextMenuAvailable() const;

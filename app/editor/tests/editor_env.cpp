@@ -6,13 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "EditorProcess.h"
 #include "EditorTestSupport.h"
 #include "TMS/ThreadRepository.h"
-#include "TavrinApplication.h"
 #include "TavrinCore/TavrinProductInfo.h"
-#include "ZQImages.h"
 #include "dbgc/dbgc_stdapi.h"
-#include "zqtest/PrivateHome.h"
 
 namespace {
 
@@ -22,16 +20,9 @@ public:
     {
         (void)dbgSetDbgMode(0);
         m_Home = new QTemporaryDir();
-        zqtest::usePrivateHome(m_Home->path());
-        static int argc = 1;
-        static char name[] = "ZQEditor_tests";
-        static char* argv[] = {name, nullptr};
-        m_App = new TAVRIN::TavrinApplication(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Jolvar"));
-        QCoreApplication::setApplicationName(QStringLiteral("ZQ Editor"));
-        zqInitImages();
+        (void)QDir().mkpath(m_Home->path() + "/Documents");
+        m_App = editortest::startEditorProcess(m_Home->path(), "ZQEditor_tests");
         m_Threads = new TMS::TMSystem();
-        TAVRIN::TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
         ASSERT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
         (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(1, false);
     }
@@ -41,8 +32,6 @@ public:
         (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
         delete m_Threads;
         delete m_Home;
-        // The application stays to the end of the process: deleting it
-        // strands objects of Qt's offscreen platform.
     }
 
 private:

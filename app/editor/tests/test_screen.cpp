@@ -182,9 +182,10 @@ TEST(ScreenLimits, PerZoomOnA1440x900Screen)
 
 // Starts the real program, picks ZQ8 in the model dialog, waits until the
 // opening splash gives way to normal operation, looks at the main window
-// (its size, its title, the black console screen, as no console page is
-// built yet, and the mixing surface under it) and quits through File > Exit
-// without saving. With ZQ_SCREENSHOT_DIR set the pictures are kept there.
+// (its size, its title, the console screen with its tool bar and the
+// overview of the channel strips, and the mixing surface under it) and
+// quits through File > Exit without saving. With ZQ_SCREENSHOT_DIR set the
+// pictures are kept there.
 TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
 {
     const QString dialog = startEditor(editor, home, QStringList());
@@ -215,15 +216,18 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     QMap<QString, int> g = geometryOf(main);
     EXPECT_EQ(1280, g["WIDTH"]);
     EXPECT_GE(g["HEIGHT"], 700);
-    // Normal operation opens the tool bar first; that view is not built, so
-    // the attempt shows up as a log line.
+    // Normal operation opens the tool bar and the overview, then the
+    // editor's own views; the first of those that is not built yet shows up
+    // as a log line.
     QByteArray log;
-    while (!log.contains("no view View_ToolBar") && editor.state() == QProcess::Running &&
+    while (!log.contains("no view View_EditorConnect") && editor.state() == QProcess::Running &&
            editor.waitForReadyRead(30000)) {
         log += editor.readAll();
     }
-    ASSERT_TRUE(log.contains("no view View_ToolBar")) << log.constData();
+    ASSERT_TRUE(log.contains("no view View_EditorConnect")) << log.constData();
     EXPECT_TRUE(log.contains("[ProductState] = 1"));
+    EXPECT_FALSE(log.contains("no view View_ToolBar")) << log.constData();
+    EXPECT_FALSE(log.contains("no view View_Overview")) << log.constData();
     // The delayed resize settles and the mixing surface under the console
     // screen is drawn: most of it is not black.
     QImage shot;
@@ -251,11 +255,18 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), shot.size());
     ASSERT_GT(menuBar, 0);
     ASSERT_LT(menuBar, 60);
-    // The console screen (800 x 480 at x 122 under the menu bar) is black.
-    for (const QPoint& p : {QPoint(122 + 5, menuBar + 5), QPoint(122 + 400, menuBar + 240),
-                            QPoint(122 + 795, menuBar + 475)}) {
-        EXPECT_EQ(0u, shot.pixel(p) & 0xFFFFFFu) << p.x() << "," << p.y();
+    // The console screen (800 x 480 at x 122 under the menu bar) shows the
+    // tool bar on its first 46 rows and the channel bars below: the console
+    // area is drawn, no longer black.
+    int drawn = 0;
+    for (int y = menuBar; y < menuBar + 480; y += 4) {
+        for (int x = 122; x < 122 + 800; x += 4) {
+            drawn += (shot.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
+        }
     }
+    EXPECT_GT(drawn, 200 * 120 / 2) << drawn;
+    EXPECT_NE(0u, shot.pixel(122 + 20, menuBar + 20) & 0xFFFFFFu);  // the scene area
+    EXPECT_NE(0u, shot.pixel(122 + 400, menuBar + 200) & 0xFFFFFFu);  // a channel bar
     // The menu bar is drawn, not black.
     EXPECT_NE(0u, shot.pixel(600, menuBar / 2) & 0xFFFFFFu);
     if (!out.isEmpty()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Expression/EQBandExpression.h"
 #include "Expression/NumericTableExpressionT.h"
 #include "Expression/StringTableExpression.h"
 #include "ExpressionTestSupport.h"
@@ -27,6 +28,25 @@ TEST(NumericTableExpressionTest, WithoutTablesBehavesAsDefault)
         EXPECT_EQ(plain.getResolution(a, FINENESS_FINE), e->getResolution(a, FINENESS_FINE));
         EXPECT_EQ(degree(plain, JVariant(50), a), degree(*e, JVariant(50), a));
     }
+}
+
+TEST(EQBandExpressionTest, WalksTheListedBandsOnly)
+{
+    // A category with the HPF, the low band and the high band.
+    const short bands[] = {0, 2, 5};
+    const EQBandExpression e(bands, 3);
+    const PrmAttribute a = attr(0, 5);
+    EXPECT_EQ(2, step(e, 0, 1, a));
+    EXPECT_EQ(5, step(e, 2, 1, a));
+    EXPECT_EQ(5, step(e, 5, 1, a));
+    EXPECT_EQ(0, step(e, 2, -3, a));
+    // A band outside the list starts from the nearest listed one.
+    EXPECT_EQ(5, step(e, 3, 1, a));
+    // The HPF alone: every step stays on it.
+    const short hpf[] = {0};
+    const EQBandExpression only(hpf, 1);
+    EXPECT_EQ(0, step(only, 0, 1, a));
+    EXPECT_EQ(0, step(only, 0, -1, a));
 }
 
 TEST(NumericTableExpressionTest, TableMode)

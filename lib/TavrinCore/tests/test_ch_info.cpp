@@ -1,6 +1,7 @@
 // Channel identity: packing, validity, module words, counts per model,
 // stepping, comparison and the text forms.
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinProductInfo.h"
 
 #include <gtest/gtest.h>
@@ -426,4 +427,18 @@ TEST(ChInfoPacking, EveryCategoryAndIdRoundTrips)
             }
         }
     }
+}
+
+// A channel travels whole in a view argument; a value that holds none reads
+// as the invalid identity.
+TEST(ChInfoVariant, RoundTripAndEmpty)
+{
+    const TAVRIN::TavrinChInfo channel(5, 3, false);
+    const QVariant carried = QVariant::fromValue(channel);
+    EXPECT_EQ(channel, carried.value<TAVRIN::TavrinChInfo>());
+    EXPECT_EQ(channel.getParam(), carried.value<TAVRIN::TavrinChInfo>().getParam());
+    const TAVRIN::TavrinChInfo none = QVariant().value<TAVRIN::TavrinChInfo>();
+    EXPECT_FALSE(none.isValid());
+    EXPECT_EQ(-1, none.getCategory());
+    EXPECT_EQ(-1, none.getId());
 }

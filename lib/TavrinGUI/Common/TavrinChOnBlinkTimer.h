@@ -10,7 +10,7 @@ namespace TAVRIN {
 class TavrinChOnBlinkTimer : public QObject {
     Q_OBJECT
 public:
-    static const int kIntervalMs = 500;
+    static constexpr int kIntervalMs = 500;
 
     static TavrinChOnBlinkTimer* getInstance();
 

@@ -89,6 +89,10 @@ QString DrawHelper::elidedText(const QString& text, unsigned fontId, int width, 
     if (n > 0) {
         --n;
     }
+    // Whole characters only: a pair of UTF-16 halves is never split.
+    if (n > 0 && n < length && text.at(n - 1).isHighSurrogate()) {
+        --n;
+    }
     return text.left(n) + elision;
 }
 
@@ -126,6 +130,27 @@ unsigned DrawHelper::drawImageVertical3Parts(QPainter& painter, const QRect& rec
 {
     const int left = pixmap.width() / 2;
     return drawImage9Parts(painter, rect, pixmap, left, pixmap.width() - left, top, bottom);
+}
+
+unsigned DrawHelper::drawCornerQuarters(QPainter& painter, const QRect& area, const QPixmap& image, unsigned corners)
+{
+    if (image.isNull()) {
+        return 0x80000000u;
+    }
+    const qreal hw = area.width() / 2.0;
+    const qreal hh = area.height() / 2.0;
+    const qreal iw = image.width() / 2.0;
+    const qreal ih = image.height() / 2.0;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        if ((corners & (1u << quarter)) == 0) {
+            continue;
+        }
+        const int column = quarter & 1;
+        const int row = quarter >> 1;
+        painter.drawPixmap(QRectF(area.left() + column * hw, area.top() + row * hh, hw, hh), image,
+                           QRectF(column * iw, row * ih, iw, ih));
+    }
+    return 0;
 }
 
 unsigned DrawHelper::drawImageHorizontal3Parts(QPainter& painter, const QRect& rect, const QString& name, int left,

@@ -34,6 +34,10 @@ public:
                                     int top, int bottom);
     static unsigned drawImage9Parts(QPainter& painter, const QRect& rect, const QPixmap& pixmap, int left, int right,
                                     int top, int bottom);
+    // The quarters of an image named by corner bits (1 top-left, 2
+    // top-right, 4 bottom-left, 8 bottom-right), each onto the same quarter
+    // of the area: the rounded corners of plates.
+    static unsigned drawCornerQuarters(QPainter& painter, const QRect& area, const QPixmap& image, unsigned corners);
     static unsigned drawBackground(QPainter& painter, const QRect& rect, PaintStateInfo::ImageType type,
                                    const char* name);
     static unsigned drawButton(QPainter& painter, const QRect& rect, unsigned alignment, const QString& text,

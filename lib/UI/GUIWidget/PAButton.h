@@ -42,6 +42,11 @@ public:
     int stateCount() const { return m_States.size(); }
     // The look of a state; index below stateCount().
     const PaintState& paintState(int index) const { return m_States[index]; }
+    // The look of a state; null outside 0 .. stateCount() - 1.
+    const PaintStateInfo* stateInfo(int index) const
+    {
+        return index >= 0 && index < m_States.size() ? &m_States[index].info : nullptr;
+    }
     void setTitle(const QString& title) { m_Title = title; }
     QString title() const { return m_Title; }
     void setTitleAlign(unsigned alignment) { m_TitleAlignment = alignment; }

@@ -1,5 +1,7 @@
 #include "UI/GUIWidget/StyleCollection.h"
 
+#include "jlib/jlib_log.h"
+
 namespace UIWidgets {
 
 StyleCollection& StyleCollection::getInstance()
@@ -28,8 +30,8 @@ unsigned StyleCollection::addImage(const QString& name, bool load)
         return 0x80000000u;
     }
     QPixmap& pixmap = m_Images[name];
-    if (load) {
-        (void)pixmap.load(name);
+    if (load && !pixmap.load(name)) {
+        noteMissing(name);
     }
     return 0;
 }
@@ -41,8 +43,21 @@ const QPixmap& StyleCollection::getImage(QPixmap& buffer, const QString& name) c
         return found.value();
     }
     buffer = QPixmap();
-    (void)buffer.load(name);
+    if (!buffer.load(name)) {
+        noteMissing(name);
+    }
     return buffer;
+}
+
+void StyleCollection::noteMissing(const QString& name) const
+{
+    // Only names of the program's own images: others are not meant to be
+    // there (an empty style prefix, a file path).
+    if (!name.startsWith(QLatin1String(":/")) || m_Missing.contains(name)) {
+        return;
+    }
+    m_Missing.append(name);
+    J_DEVICELOG("[W] StyleCollection::getImage - no image %s\n", name.toUtf8().constData());
 }
 
 } // namespace UIWidgets

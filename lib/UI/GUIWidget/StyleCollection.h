@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace UIWidgets {
 
@@ -19,11 +20,18 @@ public:
     // The cached image, or the file loaded into buffer (not cached).
     const QPixmap& getImage(QPixmap& buffer, const QString& name) const;
     bool hasImage(const QString& name) const { return m_Images.contains(name); }
+    // Compiled-in images (":/...") that were asked for and do not exist,
+    // in the order first asked for; each is logged once.
+    QStringList missingImages() const { return m_Missing; }
+    void clearMissingImages() { m_Missing.clear(); }
 
 private:
     StyleCollection() {}
+    void noteMissing(const QString& name) const;
+
     QMap<unsigned, QFont> m_Fonts;
     QMap<QString, QPixmap> m_Images;
+    mutable QStringList m_Missing;
 };
 
 } // namespace UIWidgets

@@ -27,18 +27,16 @@ QVector<UIWidgets::PaintStateInfo> states()
                                       "#50e050")};
 }
 
-class FaderOnButton : public ::testing::Test {
+class FaderOnButton : public guitest::WidgetTest {
 protected:
     void SetUp() override
     {
-        base.reset(new UIWidgets::PAWidget(gui.root()));
-        base->resize(200, 100);
-        base->show();
+        makeBase(200, 100);
         reset();
     }
     void TearDown() override
     {
-        base.reset();
+        guitest::WidgetTest::TearDown();
         reset();
     }
     // Every value the tests touch back at its default.
@@ -86,9 +84,6 @@ protected:
         b.release();
         gui.notify();
     }
-
-    guitest::Gui& gui = guitest::Gui::get();
-    std::unique_ptr<UIWidgets::PAWidget> base;
 };
 
 }  // namespace

@@ -141,6 +141,15 @@ TEST(DrawHelperTest, ButtonsTextAndElision)
     EXPECT_EQ(QString("ABC"), DrawHelper::elidedText(text, 13, 1000, ".."));
     EXPECT_EQ(QString(".."), DrawHelper::elidedText(text, 13, 1, ".."));
     EXPECT_EQ(QString("Chann.."), DrawHelper::elidedText("Channel 1", 13, metrics.horizontalAdvance("Chann.."), ".."));
+    // Cut by whole characters at every width: never between the two halves
+    // of a character outside the first plane.
+    const QString wide = QString::fromUtf8("A\xF0\x9F\xA5\x81\xF0\x9F\xA5\x81" "BC\xF0\x9F\x8E\xB8");
+    for (int width = 0; width <= metrics.horizontalAdvance(wide) + 2; ++width) {
+        const QString shown = DrawHelper::elidedText(wide, 13, width, "..");
+        const QString kept = shown.endsWith("..") && shown != wide ? shown.left(shown.size() - 2) : shown;
+        EXPECT_TRUE(kept.isEmpty() || !kept.back().isHighSurrogate()) << width;
+        EXPECT_TRUE(wide.startsWith(kept)) << width;
+    }
     EXPECT_TRUE(DrawHelper::isInWidth(text, 13, metrics.horizontalAdvance(text)));
     EXPECT_FALSE(DrawHelper::isInWidth(text, 13, metrics.horizontalAdvance(text) - 1));
 
@@ -182,6 +191,17 @@ TEST(StyleTest, CollectionsKeepTheirFirstEntries)
         (void)DrawHelper::drawBackground(p, QRect(0, 0, 10, 10), PaintStateInfo::Image, ":/Missing/Image.png");
     }
     EXPECT_EQ(QColor(Qt::lightGray), out.pixelColor(5, 5));
+    // Missing images of the program are recorded once each, other names not.
+    {
+        QPainter p(&out);
+        (void)DrawHelper::drawImage(p, QPoint(0, 0), ":/Missing/Image.png");
+    }
+    EXPECT_EQ(1, style.missingImages().count(":/Missing/Image.png"));
+    QPixmap buffer;
+    (void)style.getImage(buffer, "no/such/file.png");
+    EXPECT_FALSE(style.missingImages().contains("no/such/file.png"));
+    style.clearMissingImages();
+    EXPECT_TRUE(style.missingImages().isEmpty());
 }
 
 TEST(PaintStateTest, BarsFillByRatioAndFallBackOutsideIt)

@@ -1,0 +1,247 @@
+// Every view the editor's GUI root registers with a maker, opened on the
+// real parameter tree for each of the four console models: no parameter
+// address may stay unresolved, no image of the program may be missing and
+// no soft assertion may fire while it opens and shows. A picture of each
+// view and model is kept under the build tree. New rows of the registry are
+// covered as soon as they get a maker.
+#include <QDir>
+#include <QAbstractAnimation>
+#include <QImage>
+#include <QTimeLine>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
+#include "../EditorProcess.h"
+#include "ModelFramework/IModelData.h"
+#include "TMS/ThreadRepository.h"
+#include "TavrinApplication.h"
+#include "TavrinClientGUI.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "UI/GUISystem/View.h"
+#include "UI/GUISystem/ViewHolder.h"
+#include "UI/GUISystem/ViewLayer.h"
+#include "UI/GUIWidget/PAWidget.h"
+#include "UI/GUIWidget/ParameterAddressCache.h"
+#include "UI/GUIWidget/StyleCollection.h"
+#include "dbgc/dbgc_DataLogger.h"
+#include "dbgc/dbgc_stdapi.h"
+
+using TAVRIN::TavrinClientGUI;
+
+// Failures name what was found.
+void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << "{ " << list.join(QStringLiteral(", ")).toStdString() << " }";
+}
+
+namespace {
+
+const char* const kModelNames[] = {"", "ZQ8", "ZQ6", "ZQ4", "ZQRACK"};
+
+// The editor's GUI root with a record of the views that finished opening.
+class GalleryGUI : public TavrinClientGUI {
+public:
+    jerr_t viewOpened(const QString& layerName, const QString& viewName) override
+    {
+        opened << viewName;
+        return TavrinClientGUI::viewOpened(layerName, viewName);
+    }
+    QStringList opened;
+};
+
+// One process: a private home, the application, the images, the threads,
+// the product information, the parameter tree and a log of soft assertions.
+class GalleryEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        (void)dbgSetDbgMode(0);
+        m_Home.reset(new QTemporaryDir());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        m_App = editortest::startEditorProcess(m_Home->path(), "ZQEditorGallery_tests");
+        m_Threads = new TMS::TMSystem();
+        (void)DBGC::DataLogger::getInstance().initialize(0, 16, 512);
+        ASSERT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
+        (void)tavrintest::Console::get({"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security", "Volatile",
+                                        "Status", "Calibration", "Property", "SceneList", "SceneStatus", "SceneInfo",
+                                        "PresetInfo", "ProjectInfo", "ConsoleSetup", "Diagnostics", "ConsoleStatus",
+                                        "Fading"});
+    }
+    void TearDown() override
+    {
+        gui().reset();
+        tavrintest::Console::release();
+        (void)DBGC::DataLogger::getInstance().finalize();
+        (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
+        delete m_Threads;
+        m_Home.reset();
+        // The application stays to the end of the process, as in the editor tests.
+    }
+
+    // The GUI root of the model shown now: built again when the model changes.
+    static std::unique_ptr<GalleryGUI>& gui()
+    {
+        static std::unique_ptr<GalleryGUI> root;
+        return root;
+    }
+    static unsigned int& model()
+    {
+        static unsigned int current = 0;
+        return current;
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_Home;
+    static TAVRIN::TavrinApplication* m_App;
+    TMS::TMSystem* m_Threads = nullptr;
+};
+
+TAVRIN::TavrinApplication* GalleryEnvironment::m_App = nullptr;
+::testing::Environment* const g_Environment = ::testing::AddGlobalTestEnvironment(new GalleryEnvironment);
+
+GalleryGUI& rootFor(unsigned int model)
+{
+    std::unique_ptr<GalleryGUI>& root = GalleryEnvironment::gui();
+    if (!root || GalleryEnvironment::model() != model) {
+        root.reset();
+        (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(model, false);
+        TAVRIN::TavrinChInfo::resetProductType();
+        root.reset(new GalleryGUI());
+        // The tree is there: the root builds its cores, banks and lists.
+        (void)root->facadeCollection().initialize("GUI", nullptr);
+        (void)root->onChangeMMSStatus(TAVRIN::MMSSTAT_READY);
+        GalleryEnvironment::model() = model;
+    }
+    return *root;
+}
+
+// Soft assertions since a record count, as "file:line" texts.
+QStringList softAssertionsSince(unsigned int count)
+{
+    DBGC::DataLogger& logger = DBGC::DataLogger::getInstance();
+    const unsigned int now = logger.logCount(DBGC::LOG_CATEGORY_DEVICELOG);
+    const unsigned int kept = logger.size(DBGC::LOG_CATEGORY_DEVICELOG);
+    const unsigned int added = now - count;
+    QStringList found;
+    for (unsigned int i = kept > added ? kept - added : 0; i < kept; ++i) {
+        DBGC::LogRecord record;
+        if (logger.at(DBGC::LOG_CATEGORY_DEVICELOG, i, record) == 0 && record.m_code == DBGC::LOG_CODE_DBGBRK) {
+            found << QString::fromStdString(record.m_source) + ":" + QString::number(record.m_line);
+        }
+    }
+    return found;
+}
+
+// Addresses of the view and every widget in it that resolve to nothing.
+QStringList unresolvedAddresses(UIWidgets::PAWidget& view)
+{
+    QList<UIWidgets::PAWidget*> widgets = view.findChildren<UIWidgets::PAWidget*>();
+    widgets.prepend(&view);
+    QStringList found;
+    for (UIWidgets::PAWidget* widget : widgets) {
+        for (unsigned int i = 0; i < widget->bindingCount(); ++i) {
+            const UIWidgets::ParameterAddressCache& binding = widget->binding(i);
+            if (binding.parameter().isEmpty()) {
+                continue;
+            }
+            if (binding.modelData() == nullptr && binding.numAddress().empty()) {
+                found << QString("%1 [%2] %3 -> %4")
+                             .arg(widget->objectName())
+                             .arg(i)
+                             .arg(binding.parameter(), binding.resolvedAddress());
+            }
+        }
+    }
+    return found;
+}
+
+// Whether a time line or an animation of the view still runs.
+bool isMoving(QObject& view)
+{
+    for (QTimeLine* line : view.findChildren<QTimeLine*>()) {
+        if (line->state() == QTimeLine::Running && line->loopCount() != 0) {
+            return true;
+        }
+    }
+    for (QAbstractAnimation* animation : view.findChildren<QAbstractAnimation*>()) {
+        if (animation->state() == QAbstractAnimation::Running) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Case {
+    unsigned int row;
+    unsigned int model;
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> out;
+    for (unsigned int row = 0; row < TavrinClientGUI::kViewCount; ++row) {
+        if (TavrinClientGUI::kViews[row].make == nullptr) {
+            continue;
+        }
+        for (unsigned int model = 1; model <= 4; ++model) {
+            out.push_back({row, model});
+        }
+    }
+    return out;
+}
+
+class Gallery : public ::testing::TestWithParam<Case> {};
+
+}  // namespace
+
+TEST_P(Gallery, ViewOpensCleanly)
+{
+    const TavrinClientGUI::ViewRow& row = TavrinClientGUI::kViews[GetParam().row];
+    const unsigned int model = GetParam().model;
+    GalleryGUI& root = rootFor(model);
+    const QString name = QString::fromLatin1(row.view);
+    UIWidgets::StyleCollection::getInstance().clearMissingImages();
+    const unsigned int before = DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
+    root.opened.clear();
+
+    ASSERT_EQ(0u, root.sendOpenViewEvent(name, QMap<QString, QVariant>(), false) & 0x80000000u) << row.view;
+    UIWidgets::ViewHolder* holder = root.viewHolder(name);
+    ASSERT_NE(nullptr, holder);
+    UIWidgets::View* view = holder->view();
+    ASSERT_NE(nullptr, view);
+    EXPECT_TRUE(root.opened.contains(name)) << row.view;
+    // Views that open over time (fades, slides) are waited for; a time line
+    // that loops for ever ends the wait at its bound.
+    for (int waited = 0; waited < 3000 && isMoving(*view); waited += 10) {
+        QTest::qWait(10);
+    }
+    const QImage picture = view->grab().toImage();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(QStringList(), unresolvedAddresses(*view)) << row.view << " on " << kModelNames[model];
+    EXPECT_EQ(QStringList(), UIWidgets::StyleCollection::getInstance().missingImages())
+        << row.view << " on " << kModelNames[model];
+    EXPECT_EQ(QStringList(), softAssertionsSince(before)) << row.view << " on " << kModelNames[model];
+
+    const QDir out(QString::fromLatin1(ZQ_GALLERY_DIR) + "/" + kModelNames[model]);
+    ASSERT_TRUE(out.exists() || QDir().mkpath(out.path()));
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(out.filePath(name + ".png"))) << out.filePath(name + ".png").toStdString();
+    (void)root.sendCloseViewEvent(QString::fromLatin1(row.layer), name, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredView, Gallery, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(TavrinClientGUI::kViews[info.param.row].view) + "_" +
+                                    kModelNames[info.param.model];
+                         });
