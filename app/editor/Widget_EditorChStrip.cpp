@@ -252,7 +252,15 @@ bool Widget_EditorChStrip::evaluateParameterAddress(const UIWidgets::PAWidget& w
     address.replace(QStringLiteral("#CH_ELM"), QString::fromStdString(m_channel.toString(TavrinChInfo::STR_ADDRESS)));
     address.replace(QStringLiteral("#ELM2"),
                     target == 0 ? QStringLiteral("Fader:0") : getSendsOnFaderChAddressElm2(m_channel, target));
-    address.replace(QStringLiteral("#SEND_CH_ELM"), getSendsOnFaderTargetAddress(target));
+    if (address.contains(QLatin1String("#SEND_CH_ELM"))) {
+        const QString send = getSendsOnFaderTargetAddress(target);
+        // Without a sends-on-fader target there is no send colour to show.
+        if (send.isEmpty()) {
+            address.clear();
+        } else {
+            address.replace(QStringLiteral("#SEND_CH_ELM"), send);
+        }
+    }
     return result;
 }
 

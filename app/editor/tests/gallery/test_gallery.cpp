@@ -24,7 +24,9 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinApplication.h"
 #include "TavrinClientGUI.h"
+#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -149,9 +151,15 @@ QStringList unresolvedAddresses(UIWidgets::PAWidget& view)
     widgets.prepend(&view);
     QStringList found;
     for (UIWidgets::PAWidget* widget : widgets) {
+        // What the view hides for this channel and model is not shown.
+        if (widget != &view && !widget->isVisibleTo(&view)) {
+            continue;
+        }
         for (unsigned int i = 0; i < widget->bindingCount(); ++i) {
             const UIWidgets::ParameterAddressCache& binding = widget->binding(i);
-            if (binding.parameter().isEmpty()) {
+            // No address, or the pages' own placeholder for "nothing there".
+            if (binding.parameter().isEmpty() || binding.resolvedAddress().isEmpty() ||
+                binding.resolvedAddress().startsWith(QLatin1String("/dummy/"))) {
                 continue;
             }
             if (binding.modelData() == nullptr && binding.numAddress().empty()) {
@@ -179,6 +187,29 @@ bool isMoving(QObject& view)
         }
     }
     return false;
+}
+
+// A selected-channel module page gives way when the selected channel has no
+// such module: the page is shown on the first channel of the model that has it.
+void selectChannelFor(const QString& view)
+{
+    const unsigned int type = TAVRIN::TavrinGUIHelper::getModuleType(view, QMap<QString, QVariant>());
+    if (type == 0x7FFFFFFFu) {
+        return;
+    }
+    for (int category = 0; category < TAVRIN::TavrinChInfo::CHCAT_NUM; ++category) {
+        for (int id = 0;; ++id) {
+            const TAVRIN::TavrinChInfo channel(category, id, false);
+            if (!channel.isValidForProduct()) {
+                break;
+            }
+            if (TAVRIN::TavrinGUIHelper::hasModule(channel, type)) {
+                (void)tavrintest::Console::get({}).set("ConsoleSetup", "Common/SelectedCH", {},
+                                                       JVariant(channel.toData()));
+                return;
+            }
+        }
+    }
 }
 
 struct Case {
@@ -213,8 +244,14 @@ TEST_P(Gallery, ViewOpensCleanly)
     UIWidgets::StyleCollection::getInstance().clearMissingImages();
     const unsigned int before = DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
     root.opened.clear();
+    selectChannelFor(name);
 
-    ASSERT_EQ(0u, root.sendOpenViewEvent(name, QMap<QString, QVariant>(), false) & 0x80000000u) << row.view;
+    QMap<QString, QVariant> options;
+    if (name == QLatin1String("View_SelChView")) {
+        // Where the Home key leads elsewhere, this page opens from a bookmark.
+        options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
+    }
+    ASSERT_EQ(0u, root.sendOpenViewEvent(name, options, false) & 0x80000000u) << row.view;
     UIWidgets::ViewHolder* holder = root.viewHolder(name);
     ASSERT_NE(nullptr, holder);
     UIWidgets::View* view = holder->view();
