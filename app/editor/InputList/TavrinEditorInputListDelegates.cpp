@@ -8,6 +8,7 @@
 #include <new>
 
 #include "InputList/TavrinEditorInputListModel.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 
 namespace TAVRIN {
 
@@ -86,8 +87,11 @@ void TavrinEditorInputListIconMenuDelegate::paint(QPainter* painter, const QStyl
     }
     const QString text = index.data(Qt::DisplayRole).toString();
     if (index.flags() & Qt::ItemIsEditable) {
-        const QPixmap picture(inputListIconPath(text));
-        if (!picture.isNull()) {
+        // The icons are alpha masks: drawn dark on the light table.
+        QPixmap picture;
+        if (isInputListIcon(text) &&
+            TavrinGUIHelper::getColoredChIcon(picture, text, TavrinGUIHelper::CH_ICON_SMALL, QColor(0x30, 0x30, 0x30)) == 0 &&
+            !picture.isNull()) {
             QSize size = picture.size();
             size.setWidth(qMin(size.width(), option.rect.width()));
             size.setHeight(qMin(size.height(), option.rect.height()));

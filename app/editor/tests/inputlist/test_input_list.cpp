@@ -6,121 +6,18 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPointer>
-#include <QTemporaryDir>
 
-#include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
+#include "InputListTestSupport.h"
 #include "InputList/PeelParameterFacade.h"
 #include "InputList/TavrinEditorInputListDCAModel.h"
 #include "InputList/TavrinEditorInputListInputModel.h"
 #include "InputList/TavrinEditorInputListOutputModel.h"
 #include "InputList/TavrinEditorInputListPage.h"
 #include "InputList/TavrinEditorInputListWnd.h"
-#include "TMS/ThreadRepository.h"
-#include "ZQImages.h"
-#include "dbgc/dbgc_stdapi.h"
-#include "zqtest/PrivateHome.h"
 
 using namespace TAVRIN;
 
-namespace {
-
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        (void)dbgSetDbgMode(0);
-        m_Home = new QTemporaryDir();
-        zqtest::usePrivateHome(m_Home->path());
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "ZQEditorInputList_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        zqInitImages();
-        m_Threads = new TMS::TMSystem();
-        TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
-        ASSERT_EQ(0u, TavrinProductInfo::getInstance().initialize());
-        (void)tavrintest::Console::get({"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security",
-                                        "Volatile", "Status", "Calibration", "Property", "SceneList",
-                                        "SceneStatus", "SceneInfo", "PresetInfo", "ProjectInfo", "ConsoleSetup",
-                                        "Diagnostics", "ConsoleStatus"});
-    }
-    void TearDown() override
-    {
-        (void)PEEL::ParameterFacade::getInstance()->finalize();
-        tavrintest::Console::release();
-        (void)TavrinProductInfo::getInstance().finalize();
-        delete m_Threads;
-        delete m_Home;
-    }
-
-private:
-    QTemporaryDir* m_Home = nullptr;
-    TMS::TMSystem* m_Threads = nullptr;
-};
-
-::testing::Environment* const g_Environment = ::testing::AddGlobalTestEnvironment(new Environment);
-
-tavrintest::Console& fields()
-{
-    return tavrintest::Console::get({});
-}
-
-// A started layer on one console model for the length of a test.
-class InputListTest : public ::testing::TestWithParam<unsigned int> {
-protected:
-    void SetUp() override
-    {
-        model.reset(new tavrintest::Model(GetParam()));
-        ASSERT_EQ(0u, PEEL::ParameterFacade::getInstance()->initialize());
-    }
-    void TearDown() override
-    {
-        (void)PEEL::ParameterFacade::getInstance()->finalize();
-        model.reset();
-    }
-    // Hands a changed parameter to the layer as the GUI root does.
-    void changed(const PEEL::ParameterAccessor& accessor, unsigned int field, const char* path,
-                 std::vector<unsigned int> channels)
-    {
-        const char* root = field == 0 ? "Mixing" : "Processing";
-        MMSFUNC::MMSAddress address(fields().field(root), root, path);
-        ASSERT_TRUE(address.isValid()) << path;
-        channels.resize(5, 0);
-        (void)accessor;
-        (void)PEEL::ParameterFacade::getInstance()->onChangeMMSParam(field, "root", address.addrVector(),
-                                                                       channels.data(), address.vectorLen());
-    }
-    std::unique_ptr<tavrintest::Model> model;
-};
-
-struct Recorder : PEEL::IParameterObserver {
-    QList<QPair<unsigned int, unsigned int>> seen;
-    unsigned int onValueChanged(PEEL::ParameterAccessor accessor) override
-    {
-        seen << qMakePair(accessor.index(0), accessor.index(1));
-        return 0;
-    }
-};
-
-// Answers every question the way a test asks.
-struct Answer : QObject {
-    bool agree = true;
-    QStringList asked;
-    void attach(TavrinEditorInputListModel& model)
-    {
-        QObject::connect(&model, &TavrinEditorInputListModel::dataWillBeChanged, this,
-                         [this](bool& checked, const QString& message) {
-                             asked << message;
-                             checked = agree;
-                         },
-                         Qt::DirectConnection);
-    }
-};
-
-} // namespace
+using namespace inputlisttest;
 
 INSTANTIATE_TEST_SUITE_P(Models, InputListTest, ::testing::Values(1u, 2u, 3u, 4u));
 
