@@ -203,30 +203,12 @@ QVariant Model::CellData::patchData(const Model&, int role, int, int) const
 
 QVariant Model::CellData::ha48VData(const Model&, int role, int, int) const
 {
-    switch (role) {
-    case Qt::FontRole:
-        return circleFont();
-    case Qt::TextAlignmentRole:
-        return kCenter;
-    case Qt::SizeHintRole:
-        return contentsSize(ColumnHa48V);
-    default:
-        return QVariant();
-    }
+    return role == Qt::DisplayRole || role == Qt::ForegroundRole ? QVariant() : notApplicable(role, ColumnHa48V, true);
 }
 
 QVariant Model::CellData::hpfData(const Model&, int role, int, int) const
 {
-    switch (role) {
-    case Qt::FontRole:
-        return circleFont();
-    case Qt::TextAlignmentRole:
-        return kCenter;
-    case Qt::SizeHintRole:
-        return contentsSize(ColumnHpf);
-    default:
-        return QVariant();
-    }
+    return role == Qt::DisplayRole || role == Qt::ForegroundRole ? QVariant() : notApplicable(role, ColumnHpf, true);
 }
 
 QVariant Model::CellData::dcaData(const Model& model, int role, int row, int sub) const

@@ -17,34 +17,9 @@ int TavrinEditorInputListDCAModel::columnCount(const QModelIndex&) const
 
 ColumnType TavrinEditorInputListDCAModel::columnType(int column) const
 {
-    switch (column) {
-    case 0:
-        return ColumnChId;
-    case 1:
-        return ColumnIcon;
-    case 2:
-        return ColumnName;
-    default:
-        return column >= kFirstColor && column < kColumns ? ColumnColor : ColumnNone;
-    }
-}
-
-QVariant TavrinEditorInputListDCAModel::cellData(const QModelIndex& index, int role, const CellData& data) const
-{
-    if (!index.isValid()) {
-        return QVariant();
-    }
-    const ColumnType type = columnType(index.column());
-    return byColumnType(data, type, role, index.row(), type == ColumnColor ? index.column() - kFirstColor : 0);
-}
-
-QVariant TavrinEditorInputListDCAModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (section < 0 || orientation != Qt::Horizontal) {
-        return QVariant();
-    }
-    const ColumnType type = columnType(section);
-    return byColumnType(m_headerData, type, role, section, type == ColumnColor ? section - kFirstColor : 0);
+    static const ColumnRange kColumnsByType[] = {
+        {0, 0, ColumnChId}, {1, 1, ColumnIcon}, {2, 2, ColumnName}, {3, 11, ColumnColor}};
+    return columnTypeIn(kColumnsByType, int(sizeof(kColumnsByType) / sizeof(kColumnsByType[0])), column);
 }
 
 bool TavrinEditorInputListDCAModel::setData(const QModelIndex& index, const QVariant& value, int)
@@ -52,19 +27,7 @@ bool TavrinEditorInputListDCAModel::setData(const QModelIndex& index, const QVar
     if (!index.isValid()) {
         return false;
     }
-    switch (columnType(index.column())) {
-    case ColumnIcon:
-        (void)setChIcon(index.row(), value);
-        break;
-    case ColumnName:
-        (void)setChName(index.row(), value);
-        break;
-    case ColumnColor:
-        (void)setColor(index.row(), static_cast<ChColor>(index.column() - kFirstColor), value);
-        break;
-    default:
-        break;
-    }
+    (void)writeLabelCell(index, value);
     return true;
 }
 

@@ -17,13 +17,11 @@ public:
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     unsigned int onValueChanged(PEEL::ParameterAccessor accessor) override;
     unsigned int setDefault(const QModelIndex& index) override;
     unsigned int initSubScribe() override;
     unsigned int initAccessorCache() override;
     ColumnType columnType(int column) const override;
-    QVariant cellData(const QModelIndex& index, int role, const CellData& data) const override;
 };
 
 } // namespace TAVRIN

@@ -12,6 +12,22 @@
 
 namespace TAVRIN {
 
+namespace {
+
+// A selected cell: the palette's highlight under it, its text in the
+// highlighted-text colour.
+void paintSelection(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget, QPen& pen)
+{
+    if (option.state & QStyle::State_Selected) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(widget->palette().highlight());
+        painter->drawRect(option.rect);
+        pen.setBrush(widget->palette().highlightedText());
+    }
+}
+
+} // namespace
+
 void TavrinEditorInputListChIdIndicator::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                                const QModelIndex& index) const
 {
@@ -21,12 +37,7 @@ void TavrinEditorInputListChIdIndicator::paint(QPainter* painter, const QStyleOp
     }
     painter->save();
     QPen pen(Qt::black);
-    if (option.state & QStyle::State_Selected) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(widget->palette().highlight());
-        painter->drawRect(option.rect);
-        pen.setBrush(widget->palette().highlightedText());
-    }
+    paintSelection(painter, option, widget, pen);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QString colour = index.data(Qt::UserRole).toString();
     const QFont font = index.data(Qt::FontRole).value<QFont>();
@@ -79,12 +90,7 @@ void TavrinEditorInputListIconMenuDelegate::paint(QPainter* painter, const QStyl
     }
     painter->save();
     QPen pen(index.data(Qt::ForegroundRole).value<QColor>());
-    if (option.state & QStyle::State_Selected) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(widget->palette().highlight());
-        painter->drawRect(option.rect);
-        pen.setBrush(widget->palette().highlightedText());
-    }
+    paintSelection(painter, option, widget, pen);
     const QString text = index.data(Qt::DisplayRole).toString();
     if (index.flags() & Qt::ItemIsEditable) {
         // The icons are alpha masks: drawn dark on the light table.

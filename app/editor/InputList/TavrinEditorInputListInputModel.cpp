@@ -31,61 +31,10 @@ int TavrinEditorInputListInputModel::columnCount(const QModelIndex&) const
 
 ColumnType TavrinEditorInputListInputModel::columnType(int column) const
 {
-    if (column == 0) {
-        return ColumnChId;
-    }
-    if (column == 1) {
-        return ColumnIcon;
-    }
-    if (column == 2) {
-        return ColumnName;
-    }
-    if (column >= kFirstColor && column < kFirstPatch) {
-        return ColumnColor;
-    }
-    if (column >= kFirstPatch && column < kHa48V) {
-        return ColumnPatch;
-    }
-    if (column == kHa48V) {
-        return ColumnHa48V;
-    }
-    if (column == kHpf) {
-        return ColumnHpf;
-    }
-    if (column >= kFirstDca && column < kColumns) {
-        return ColumnDca;
-    }
-    return ColumnNone;
-}
-
-int TavrinEditorInputListInputModel::subIndex(int column)
-{
-    if (column >= kFirstDca) {
-        return column - kFirstDca;
-    }
-    if (column >= kFirstPatch && column < kHa48V) {
-        return column - kFirstPatch;
-    }
-    if (column >= kFirstColor && column < kFirstPatch) {
-        return column - kFirstColor;
-    }
-    return 0;
-}
-
-QVariant TavrinEditorInputListInputModel::cellData(const QModelIndex& index, int role, const CellData& data) const
-{
-    if (!index.isValid()) {
-        return QVariant();
-    }
-    return byColumnType(data, columnType(index.column()), role, index.row(), subIndex(index.column()));
-}
-
-QVariant TavrinEditorInputListInputModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (section < 0 || orientation != Qt::Horizontal) {
-        return QVariant();
-    }
-    return byColumnType(m_headerData, columnType(section), role, section, subIndex(section));
+    static const ColumnRange kColumnsByType[] = {
+        {0, 0, ColumnChId},   {1, 1, ColumnIcon},    {2, 2, ColumnName}, {3, 11, ColumnColor},
+        {12, 14, ColumnPatch}, {15, 15, ColumnHa48V}, {16, 16, ColumnHpf}, {17, 24, ColumnDca}};
+    return columnTypeIn(kColumnsByType, int(sizeof(kColumnsByType) / sizeof(kColumnsByType[0])), column);
 }
 
 bool TavrinEditorInputListInputModel::setData(const QModelIndex& index, const QVariant& value, int)
@@ -112,16 +61,10 @@ bool TavrinEditorInputListInputModel::setData(const QModelIndex& index, const QV
             }
         }
     }
+    if (writeLabelCell(index, value)) {
+        return true;
+    }
     switch (type) {
-    case ColumnIcon:
-        (void)setChIcon(row, value);
-        break;
-    case ColumnName:
-        (void)setChName(row, value);
-        break;
-    case ColumnColor:
-        (void)setColor(row, static_cast<ChColor>(column - kFirstColor), value);
-        break;
     case ColumnPatch:
         (void)setInputSelect(row, static_cast<ChPatch>(column - kFirstPatch), value);
         break;

@@ -16,18 +16,15 @@ public:
     ~TavrinEditorInputListInputModel() override;
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     unsigned int onValueChanged(PEEL::ParameterAccessor accessor) override;
     unsigned int initSubScribe() override;
     unsigned int initAccessorCache() override;
     ColumnType columnType(int column) const override;
-    QVariant cellData(const QModelIndex& index, int role, const CellData& data) const override;
 
     unsigned int inputSelect(ChPatch& patch, int row) const;
     unsigned int setPortNameForConfirmation(QString& port, ChPatch patch) const;
     static unsigned int setBuiltIn48VIndex(PEEL::ParameterAccessor& accessor, const TavrinChInfo& ch);
-    static int subIndex(int column);
 };
 
 } // namespace TAVRIN

@@ -135,6 +135,60 @@ bool TavrinEditorInputListModel::setData(const QModelIndex&, const QVariant&, in
     return false;
 }
 
+int TavrinEditorInputListModel::subIndex(int column) const
+{
+    const ColumnType type = columnType(column);
+    int first = column;
+    while (first > 0 && columnType(first - 1) == type) {
+        --first;
+    }
+    return type == ColumnColor || type == ColumnPatch || type == ColumnDca || type == ColumnOmniOut ? column - first
+                                                                                                      : 0;
+}
+
+QVariant TavrinEditorInputListModel::cellData(const QModelIndex& index, int role, const CellData& strategy) const
+{
+    if (!index.isValid()) {
+        return QVariant();
+    }
+    return byColumnType(strategy, columnType(index.column()), role, index.row(), subIndex(index.column()));
+}
+
+QVariant TavrinEditorInputListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (section < 0 || orientation != Qt::Horizontal) {
+        return QVariant();
+    }
+    return byColumnType(m_headerData, columnType(section), role, section, subIndex(section));
+}
+
+ColumnType TavrinEditorInputListModel::columnTypeIn(const ColumnRange* ranges, int count, int column)
+{
+    for (int i = 0; i < count; ++i) {
+        if (column >= ranges[i].first && column <= ranges[i].last) {
+            return ranges[i].type;
+        }
+    }
+    return ColumnNone;
+}
+
+bool TavrinEditorInputListModel::writeLabelCell(const QModelIndex& index, const QVariant& value)
+{
+    switch (columnType(index.column())) {
+    case ColumnIcon:
+        (void)setChIcon(index.row(), value);
+        return true;
+    case ColumnName:
+        (void)setChName(index.row(), value);
+        return true;
+    case ColumnColor:
+        (void)setColor(index.row(), static_cast<ChColor>(subIndex(index.column())), value);
+        return true;
+    default:
+        return false;
+    }
+}
+
 Qt::ItemFlags TavrinEditorInputListModel::flags(const QModelIndex& index) const
 {
     return cellDataStrategy(chInfo(index).getCategory()).itemFlags(*this, index);
@@ -482,10 +536,10 @@ QString TavrinEditorInputListModel::inputPortText(const TavrinChInfo& ch, int pr
         return port < 0 ? QString() : QString::number(port + 1);
     }
     case TavrinChInfo::CHCAT_ST_IN:
-        if (productType == TavrinProductInfo::PRODUCT_ZQRACK) {
+        if (productType == int(TavrinProductInfo::PRODUCT_ZQRACK)) {
             return QStringLiteral("STI");
         }
-        if (productType < TavrinProductInfo::PRODUCT_ZQ8 || productType > TavrinProductInfo::PRODUCT_ZQRACK) {
+        if (productType < int(TavrinProductInfo::PRODUCT_ZQ8) || productType > int(TavrinProductInfo::PRODUCT_ZQRACK)) {
             return QString();
         }
         return ch.getId() <= 1 ? QStringLiteral("STI1") : QStringLiteral("STI2");

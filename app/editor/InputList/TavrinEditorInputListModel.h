@@ -172,7 +172,11 @@ public:
     virtual unsigned int initSubScribe() = 0;
     virtual unsigned int initAccessorCache() = 0;
     virtual ColumnType columnType(int column) const = 0;
-    virtual QVariant cellData(const QModelIndex& index, int role, const CellData& strategy) const = 0;
+    // The strategy's operation for the cell's column type and sub-index.
+    virtual QVariant cellData(const QModelIndex& index, int role, const CellData& strategy) const;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The column's place inside its group of columns of one type.
+    int subIndex(int column) const;
 
     // Applies a line whose source and phantom-power changes were already
     // agreed to (or that has none).
@@ -258,6 +262,15 @@ signals:
 
 protected:
     bool isRow(int row) const { return row >= 0 && row < m_chParams.size(); }
+    // One run of columns of one type, first to last inclusive.
+    struct ColumnRange {
+        int first;
+        int last;
+        ColumnType type;
+    };
+    static ColumnType columnTypeIn(const ColumnRange* ranges, int count, int column);
+    // Writes an icon, name or colour cell; false for other columns.
+    bool writeLabelCell(const QModelIndex& index, const QVariant& value);
     // The strategy's operation named after the column type.
     QVariant byColumnType(const CellData& data, ColumnType type, int role, int row, int sub) const;
     // Emits the question; true only when a receiver agreed.

@@ -18,49 +18,10 @@ int TavrinEditorInputListOutputModel::columnCount(const QModelIndex&) const
 
 ColumnType TavrinEditorInputListOutputModel::columnType(int column) const
 {
-    if (column == 0) {
-        return ColumnChId;
-    }
-    if (column == 1) {
-        return ColumnIcon;
-    }
-    if (column == 2) {
-        return ColumnName;
-    }
-    if (column >= kFirstColor && column < kFirstOmniOut) {
-        return ColumnColor;
-    }
-    if (column >= kFirstOmniOut && column < kSlot) {
-        return ColumnOmniOut;
-    }
-    return column == kSlot ? ColumnSlot : ColumnNone;
-}
-
-int TavrinEditorInputListOutputModel::subIndex(int column)
-{
-    if (column >= kFirstOmniOut && column < kSlot) {
-        return column - kFirstOmniOut;
-    }
-    if (column >= kFirstColor && column < kFirstOmniOut) {
-        return column - kFirstColor;
-    }
-    return 0;
-}
-
-QVariant TavrinEditorInputListOutputModel::cellData(const QModelIndex& index, int role, const CellData& data) const
-{
-    if (!index.isValid()) {
-        return QVariant();
-    }
-    return byColumnType(data, columnType(index.column()), role, index.row(), subIndex(index.column()));
-}
-
-QVariant TavrinEditorInputListOutputModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (section < 0 || orientation != Qt::Horizontal) {
-        return QVariant();
-    }
-    return byColumnType(m_headerData, columnType(section), role, section, subIndex(section));
+    static const ColumnRange kColumnsByType[] = {
+        {0, 0, ColumnChId},    {1, 1, ColumnIcon},      {2, 2, ColumnName},
+        {3, 11, ColumnColor},  {12, 27, ColumnOmniOut}, {28, 28, ColumnSlot}};
+    return columnTypeIn(kColumnsByType, int(sizeof(kColumnsByType) / sizeof(kColumnsByType[0])), column);
 }
 
 bool TavrinEditorInputListOutputModel::setData(const QModelIndex& index, const QVariant& value, int)
@@ -85,21 +46,10 @@ bool TavrinEditorInputListOutputModel::setData(const QModelIndex& index, const Q
             }
         }
     }
-    switch (type) {
-    case ColumnIcon:
-        (void)setChIcon(row, value);
-        break;
-    case ColumnName:
-        (void)setChName(row, value);
-        break;
-    case ColumnColor:
-        (void)setColor(row, static_cast<ChColor>(column - kFirstColor), value);
-        break;
-    case ColumnOmniOut:
+    if (type == ColumnOmniOut) {
         (void)setOMNIOUT(row, column - kFirstOmniOut, value);
-        break;
-    default:
-        break;
+    } else {
+        (void)writeLabelCell(index, value);
     }
     return true;
 }

@@ -16,15 +16,11 @@ public:
     ~TavrinEditorInputListOutputModel() override;
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     unsigned int onValueChanged(PEEL::ParameterAccessor accessor) override;
     unsigned int initSubScribe() override;
     unsigned int initAccessorCache() override;
     ColumnType columnType(int column) const override;
-    QVariant cellData(const QModelIndex& index, int role, const CellData& data) const override;
-
-    static int subIndex(int column);
 };
 
 } // namespace TAVRIN

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <functional>
+
 #include <new>
 
 #include "InputList/TavrinEditorInputListDelegates.h"
@@ -446,7 +448,7 @@ QFont TavrinEditorInputListTableView::fontOnTable(FontType type, int column) con
     case TitleFont:
         return TavrinEditorInputListModel::headerTitleFont(columnType(column));
     case ContentsFont:
-    case 2:
+    case ContentsFont2:
         return TavrinEditorInputListModel::contentsFont(columnType(column));
     case CircleFont:
         return TavrinEditorInputListModel::circleFont();
@@ -1000,7 +1002,10 @@ bool TavrinEditorInputListTableView::askConsent(const QString& message)
 
 // Copy, paste and default --------------------------------------------------
 
-void TavrinEditorInputListTableView::copyData()
+void TavrinEditorInputListTableView::forSelection(const std::function<unsigned int()>& all,
+                                                  const std::function<unsigned int(const QList<ColumnType>&)>& columns,
+                                                  const std::function<unsigned int()>& channels,
+                                                  const std::function<unsigned int()>& cells)
 {
     SelectionInformation info;
     if (getSelectionInformation(info) != 0) {
@@ -1008,65 +1013,39 @@ void TavrinEditorInputListTableView::copyData()
     }
     switch (info.target) {
     case TargetAll:
-    case TargetChannel:
-        (void)chCopy();
+        (void)all();
         break;
     case TargetColumn:
-        (void)colCopy(info.params);
+        (void)columns(info.params);
+        break;
+    case TargetChannel:
+        (void)channels();
         break;
     case TargetCell:
-        (void)cellCopy();
+        (void)cells();
         break;
     default:
         break;
     }
+}
+
+void TavrinEditorInputListTableView::copyData()
+{
+    forSelection([this] { return chCopy(); }, [this](const QList<ColumnType>& p) { return colCopy(p); },
+                 [this] { return chCopy(); }, [this] { return cellCopy(); });
     (void)emitToolBarIconStateChanged();
 }
 
 void TavrinEditorInputListTableView::pasteData()
 {
-    SelectionInformation info;
-    if (getSelectionInformation(info) != 0) {
-        return;
-    }
-    switch (info.target) {
-    case TargetAll:
-    case TargetChannel:
-        (void)chPaste();
-        break;
-    case TargetColumn:
-        (void)colPaste(info.params);
-        break;
-    case TargetCell:
-        (void)cellPaste();
-        break;
-    default:
-        break;
-    }
+    forSelection([this] { return chPaste(); }, [this](const QList<ColumnType>& p) { return colPaste(p); },
+                 [this] { return chPaste(); }, [this] { return cellPaste(); });
 }
 
 void TavrinEditorInputListTableView::setDefaultData()
 {
-    SelectionInformation info;
-    if (getSelectionInformation(info) != 0) {
-        return;
-    }
-    switch (info.target) {
-    case TargetAll:
-        (void)allDefault();
-        break;
-    case TargetColumn:
-        (void)colDefault(info.params);
-        break;
-    case TargetChannel:
-        (void)chDefault();
-        break;
-    case TargetCell:
-        (void)cellDefault();
-        break;
-    default:
-        break;
-    }
+    forSelection([this] { return allDefault(); }, [this](const QList<ColumnType>& p) { return colDefault(p); },
+                 [this] { return chDefault(); }, [this] { return cellDefault(); });
 }
 
 unsigned int TavrinEditorInputListTableView::checkCopyPasteEnable(const QList<QModelIndex>& cells) const
@@ -1154,48 +1133,42 @@ unsigned int TavrinEditorInputListTableView::chCopy() const
     return toClipboard(data);
 }
 
+unsigned int TavrinEditorInputListTableView::pasteIntoCells(const QList<QModelIndex>& cells, ColumnType type)
+{
+    const QString format = ownFormat(type);
+    const QMimeData* data = clipboardData();
+    if (cells.isEmpty() || format.isEmpty() || data == nullptr) {
+        return kFailure;
+    }
+    QString text = clipboardText(data->data(QStringLiteral("text/plain")));
+    if (!data->hasFormat(QStringLiteral("CH_NAME")) && !data->hasFormat(QStringLiteral("CH_ICON"))) {
+        return setDataFromExternalApp(cells, text);
+    }
+    // Icons copied here go onto icon cells only, names onto name cells.
+    return data->hasFormat(format) ? setDataFromInputList(cells, text) : kFailure;
+}
+
 unsigned int TavrinEditorInputListTableView::cellPaste()
 {
     const QList<QModelIndex> cells = selectedCells();
     if (cells.isEmpty() || !checkCopyPasteEnable(cells)) {
         return kFailure;
     }
-    const QString format = ownFormat(columnType(cells.first().column()));
-    const QMimeData* data = clipboardData();
-    if (format.isEmpty() || data == nullptr) {
-        return kFailure;
-    }
-    QString text = clipboardText(data->data(QStringLiteral("text/plain")));
-    if (!data->hasFormat(QStringLiteral("CH_NAME")) && !data->hasFormat(QStringLiteral("CH_ICON"))) {
-        return setDataFromExternalApp(cells, text);
-    }
-    if (data->hasFormat(format)) {
-        return setDataFromInputList(cells, text);
-    }
-    return kFailure;
+    return pasteIntoCells(cells, columnType(cells.first().column()));
 }
 
 unsigned int TavrinEditorInputListTableView::colPaste(const QList<ColumnType>& params)
 {
     QList<unsigned int> columns;
-    if (params.size() != 1 || ownFormat(params.first()).isEmpty() || model() == nullptr ||
-        getParamColumns(columns, params.first()) != 0 || columns.size() != 1) {
-        return kFailure;
-    }
-    const QString format = ownFormat(params.first());
-    const QMimeData* data = clipboardData();
-    if (data == nullptr) {
+    if (params.size() != 1 || model() == nullptr || getParamColumns(columns, params.first()) != 0 ||
+        columns.size() != 1) {
         return kFailure;
     }
     QList<QModelIndex> cells;
     for (int row = 0; row < rowCount(); ++row) {
         cells << model()->index(row, static_cast<int>(columns.first()));
     }
-    QString text = clipboardText(data->data(QStringLiteral("text/plain")));
-    if (!data->hasFormat(QStringLiteral("CH_NAME")) && !data->hasFormat(QStringLiteral("CH_ICON"))) {
-        return setDataFromExternalApp(cells, text);
-    }
-    return data->hasFormat(format) ? setDataFromInputList(cells, text) : kFailure;
+    return pasteIntoCells(cells, params.first());
 }
 
 unsigned int TavrinEditorInputListTableView::pasteLines(const QList<QModelIndex>& cells, QString& text,

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <functional>
+
 #include "InputList/TavrinEditorInputListModel.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
@@ -54,7 +56,7 @@ public:
     enum EditType : unsigned int { EditNone, EditOpen };
     enum CheckType : unsigned int { CheckNone, CheckToggle };
     enum SelectAmount : unsigned int { AmountNone, AmountAll, AmountSingle, AmountMultiple };
-    enum FontType : unsigned int { TitleFont = 0, ContentsFont = 1, CircleFont = 3 };
+    enum FontType : unsigned int { TitleFont = 0, ContentsFont = 1, ContentsFont2 = 2, CircleFont = 3 };
 
     struct SelectAction {
         SelectType type = SelectNone;
@@ -193,6 +195,11 @@ protected:
     TavrinEditorInputListNameEditorDelegate* m_nameDelegate;
 
 private:
+    // Runs the operation that fits what is selected.
+    void forSelection(const std::function<unsigned int()>& all,
+                      const std::function<unsigned int(const QList<ColumnType>&)>& columns,
+                      const std::function<unsigned int()>& channels, const std::function<unsigned int()>& cells);
+    unsigned int pasteIntoCells(const QList<QModelIndex>& cells, ColumnType type);
     unsigned int pasteLines(const QList<QModelIndex>& cells, QString& text, bool skipEmptyLast);
     void setAnchor(const QModelIndex& index);
     QList<QModelIndex> selectedCells() const { return selectedIndexes(); }

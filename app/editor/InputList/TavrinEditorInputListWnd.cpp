@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIcon>
 #include <QLabel>
 #include <QTabWidget>
@@ -16,6 +18,12 @@
 namespace TAVRIN {
 
 namespace {
+
+// The number of the screen a point lies on; -1 for none.
+int screenNumber(const QPoint& point)
+{
+    return QGuiApplication::screens().indexOf(QGuiApplication::screenAt(point));
+}
 
 QIcon twoModeIcon(const char* normal, const char* disabled)
 {
@@ -321,9 +329,9 @@ void TavrinEditorInputListWnd::closeEvent(QCloseEvent* event)
 {
     TavrinEditorSetting* setting = TavrinEditorSetting::getInstance();
     (void)setting->setPreInputListGeometry(saveGeometry());
-    if (QDesktopWidget* desktop = QApplication::desktop()) {
-        (void)setting->setPreInputListScreenNum(desktop->screenNumber(pos()));
-        (void)setting->setPreInputListScreenCount(desktop->screenCount());
+    if (QApplication::desktop() != nullptr) {
+        (void)setting->setPreInputListScreenNum(screenNumber(pos()));
+        (void)setting->setPreInputListScreenCount(QGuiApplication::screens().size());
     }
     (void)setting->setPreInputListConfirmActState(m_actions.confirmation != nullptr &&
                                                   m_actions.confirmation->isChecked());
@@ -342,7 +350,8 @@ unsigned int TavrinEditorInputListWnd::restoreWindowSetting()
     }
     QDesktopWidget* desktop = QApplication::desktop();
     if (desktop != nullptr) {
-        if ((screenCount != desktop->screenCount() || screenNum != desktop->screenNumber(pos())) && screenCount != 1) {
+        if ((screenCount != QGuiApplication::screens().size() || screenNum != screenNumber(pos())) &&
+            screenCount != 1) {
             move(80, 50);
         }
         const QSize room = desktop->size() - size();
