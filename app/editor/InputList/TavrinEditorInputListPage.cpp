@@ -259,15 +259,49 @@ void TavrinEditorInputListPage::scrollTableView()
     }
 }
 
+int TavrinEditorInputListPage::heightOfRows(int first, int last) const
+{
+    if ((last > 0 && last < first) || m_tableView == nullptr) {
+        return 0;
+    }
+    int height = 0;
+    for (int row = first; row <= last; ++row) {
+        height += m_tableView->rowHeight(row);
+    }
+    return height;
+}
+
+int TavrinEditorInputListPage::scrollBarHeight() const
+{
+    static int s_height = 0;
+    if (s_height == 0 && m_tableView != nullptr) {
+        const int table = m_tableView->height();
+        const int viewport = m_tableView->viewport()->height();
+        if (viewport > 0 && viewport < table) {
+            s_height = qMax(0, table - viewport - m_tableView->horizontalHeader()->height());
+        }
+    }
+    return s_height;
+}
+
 void TavrinEditorInputListPage::updateTableGeometry()
 {
     if (m_tableView == nullptr || m_overlayView == nullptr) {
         return;
     }
     m_tableView->resize(width(), height());
-    const int barHeight = m_tableView->horizontalScrollBar()->isVisible() ? m_tableView->horizontalScrollBar()->height()
-                                                                          : 0;
-    m_overlayView->resize(widthOfColumn(0, 2), height() - barHeight);
+    m_overlayView->resize(widthOfColumn(0, 2), height() - scrollBarHeight());
+    // At the bottom the two views may end a row apart: bring them back into line.
+    const int last = m_overlayView->rowCount() - 1;
+    const int a = m_overlayView->visualRect(m_model->index(last, 2)).y();
+    const int b = m_tableView->visualRect(m_model->index(last, 4)).y();
+    QScrollBar* bar = m_tableView->verticalScrollBar();
+    if (a != b && bar->value() == bar->maximum()) {
+        m_overlayView->scrollToTop();
+        m_tableView->scrollToTop();
+        m_overlayView->scrollToBottom();
+        m_tableView->scrollToBottom();
+    }
 }
 
 void TavrinEditorInputListPage::updateTitleHeaderPosition()

@@ -28,6 +28,8 @@ public:
     unsigned int updateCellSize();
     int frameWidth() const;
     int widthOfColumn(int first, int last) const;
+    int heightOfRows(int first, int last) const;
+    int scrollBarHeight() const;
 
     TavrinEditorInputListModel* model() const { return m_model; }
     TavrinEditorInputListTableView* tableView() const { return m_tableView; }

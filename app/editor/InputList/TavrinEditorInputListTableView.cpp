@@ -578,10 +578,13 @@ unsigned int TavrinEditorInputListTableView::getSelectionInformation(SelectionIn
 unsigned int TavrinEditorInputListTableView::getToolBarActionState(InputList::ToolBarActionState& state) const
 {
     SelectionInformation info;
-    const QMimeData* data = clipboardData();
-    if (getSelectionInformation(info) != 0 || data == nullptr) {
+    if (getSelectionInformation(info) != 0) {
         return kFailure;
     }
+    // An empty clipboard rules out pasting, not copying or resetting.
+    const QMimeData* held = clipboardData();
+    const QMimeData none;
+    const QMimeData* data = held != nullptr ? held : &none;
     const QList<QModelIndex> cells = selectedCells();
     const bool allMonitor = !cells.isEmpty() && isChCategoryIndexList(cells, TavrinChInfo::CHCAT_MONITOR);
     switch (info.target) {

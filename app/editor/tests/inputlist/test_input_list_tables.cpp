@@ -159,3 +159,26 @@ TEST_P(Tables, TheNameEditorStopsAtEightBytesOfLatin1)
     EXPECT_NE(nullptr, edit->validator());
     EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
 }
+
+TEST_P(Tables, ASourceChangeNamesBothPorts)
+{
+    TavrinEditorInputListInputModel input(nullptr);
+    Answer answer;
+    answer.attach(input);
+    answer.agree = false;
+    EXPECT_FALSE(input.setData(input.index(4, TavrinEditorInputListInputModel::kFirstPatch + ChPatchSlot),
+                               int(Qt::Checked), Qt::EditRole));
+    const int stIn = GetParam() <= 2 ? 40 : 32;
+    EXPECT_FALSE(input.setData(input.index(stIn, TavrinEditorInputListInputModel::kFirstPatch + ChPatchUsb),
+                               int(Qt::Checked), Qt::EditRole));
+    // Choosing the source already chosen asks nothing.
+    EXPECT_TRUE(input.setData(input.index(4, TavrinEditorInputListInputModel::kFirstPatch), int(Qt::Checked),
+                              Qt::EditRole));
+    ASSERT_EQ(2, answer.asked.size());
+    if (GetParam() == 1) {
+        EXPECT_EQ(QString("Change Input Source ?\nINPUT 5 -> SLOT 5"), answer.asked.at(0));
+    }
+    const QString jack = GetParam() == 4 ? "STI" : "STI1";
+    EXPECT_EQ(QString("Change Input Source ?\n%1 -> iPad").arg(jack), answer.asked.at(1));
+    EXPECT_EQ(0, input.chInputSelect(4));
+}

@@ -241,3 +241,31 @@ TEST_P(Window, Screenshot)
     const QString path = QString("%1/input_list_%2.png").arg(qgetenv("ZQ_SCREENSHOT_DIR").constData()).arg(GetParam());
     EXPECT_TRUE(window->grab().save(path));
 }
+
+TEST_P(Window, ResetsNameTheirChannelsAndTheToolBarFollowsTheSelection)
+{
+    TavrinEditorInputListTableView* dca = table(2);
+    window->tabWidget()->setCurrentIndex(2);
+    QStringList asked;
+    QObject::connect(dca, &TavrinEditorInputListTableView::dataWillBeChanged, window.data(),
+                     [&](bool&, const QString& message) { asked << message; }, Qt::DirectConnection);
+    confirmations(false);
+    ASSERT_TRUE(model(2)->setData(model(2)->index(1, 2), QString("Gtr"), Qt::EditRole));
+    click(dca, 0, 0);
+    click(dca, 2, 0, Qt::ShiftModifier);
+    EXPECT_TRUE(window->actions().copy->isEnabled());
+    EXPECT_TRUE(window->actions().setDefault->isEnabled());
+    window->actions().setDefault->trigger();
+    ASSERT_EQ(1, asked.size());
+    EXPECT_EQ("Reset DCA1, DCA2 and DCA3 to Default ?", asked.first().toStdString());
+    EXPECT_EQ(QString(), model(2)->index(1, 2).data().toString());
+    // One colour cell: only the default applies.
+    click(dca, 0, 4);
+    EXPECT_FALSE(window->actions().copy->isEnabled());
+    EXPECT_FALSE(window->actions().paste->isEnabled());
+    EXPECT_TRUE(window->actions().setDefault->isEnabled());
+    // Copying a colour cell leaves the clipboard as it was.
+    QApplication::clipboard()->setText("keep");
+    window->actions().copy->trigger();
+    EXPECT_EQ(QString("keep"), QApplication::clipboard()->text());
+}
