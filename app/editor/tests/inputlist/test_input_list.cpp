@@ -14,6 +14,7 @@
 #include "InputList/TavrinEditorInputListOutputModel.h"
 #include "InputList/TavrinEditorInputListPage.h"
 #include "InputList/TavrinEditorInputListWnd.h"
+#include "TavrinCore/TavrinFacadeCollection.h"
 
 using namespace TAVRIN;
 
@@ -183,4 +184,24 @@ TEST_P(InputListTest, TheWindowKeepsTheClipboardAndGoesWithTheTree)
     EXPECT_EQ(nullptr, window->page(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// The GUI root's road: the tree's change marks, drained from the editor's
+// own facades, reach the window's model.
+TEST_P(InputListTest, TreeChangesArriveThroughTheEditorFacades)
+{
+    TavrinFacadeCollection facades;
+    ASSERT_EQ(0u, facades.initialize("GUI", nullptr));
+    ASSERT_EQ(0u, facades.buildFacade(true, 2, 0x80000001u, false) & 0x80000000u);
+    (void)PEEL::ParameterFacade::getInstance()->forwardChanges(facades);
+    TavrinEditorInputListDCAModel dca(nullptr);
+    QList<int> rows;
+    QObject::connect(&dca, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex&) { rows << from.row(); });
+    const QByteArray name = "Brass" + QByteArray::number(GetParam());
+    ASSERT_EQ(0u, fields().set("Mixing", "DCA/Label/Name", {3}, JVariant(name.constData(), 8)) & 0x80000000u);
+    (void)PEEL::ParameterFacade::getInstance()->forwardChanges(facades);
+    EXPECT_EQ(QList<int>{3}, rows);
+    EXPECT_EQ(QString(name), dca.chName(3));
+    (void)facades.releaseFacade();
 }
