@@ -240,6 +240,11 @@ TEST_P(Window, Screenshot)
     QTest::qWait(50);
     const QString path = QString("%1/input_list_%2.png").arg(qgetenv("ZQ_SCREENSHOT_DIR").constData()).arg(GetParam());
     EXPECT_TRUE(window->grab().save(path));
+    for (int tab : {1, 2}) {
+        window->tabWidget()->setCurrentIndex(tab);
+        QTest::qWait(50);
+        EXPECT_TRUE(window->grab().save(QString(path).replace(".png", QString("_tab%1.png").arg(tab))));
+    }
 }
 
 TEST_P(Window, ResetsNameTheirChannelsAndTheToolBarFollowsTheSelection)
