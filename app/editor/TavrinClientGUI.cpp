@@ -16,7 +16,7 @@
 #include "TavrinClientWindow.h"
 #include "TavrinEditorChStripCollectionFactory.h"
 #include "TavrinEditorDragDrop.h"
-#include "InputList/PEELParameterFacade.h"
+#include "InputList/PeelParameterFacade.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TMS/ThreadRepository.h"
@@ -391,30 +391,7 @@ unsigned int TavrinClientGUI::onChangeMMSParam()
 {
     // The editor facades' owner id wakes nobody: their changes are read
     // whenever the hub's own facades wake the GUI.
-    for (unsigned int i = 0; i < TavrinFacadeCollection::getFacadeNum(); ++i) {
-        DeviceControl::IFacade* facade = m_EditorFacades.getFacade(i);
-        if (facade == nullptr) {
-            continue;
-        }
-        unsigned int roots = 0;
-        (void)facade->getRootNum(&roots);
-        for (unsigned int r = 0; r < roots; ++r) {
-            char root[32] = {0};
-            if ((facade->getRootIdentifier(root, r) & 0x80000000u) != 0) {
-                continue;
-            }
-            for (;;) {
-                unsigned int nodes[5] = {0};
-                unsigned int channels[5] = {0};
-                unsigned int depth = 0;
-                if ((facade->getChangedPrmAddrFast(nodes, channels, &depth, 5, nullptr, nullptr, nullptr, 0, 1) &
-                     0x80000000u) != 0) {
-                    break;
-                }
-                (void)PEEL::ParameterFacade::getInstance()->onChangeMMSParam(i, root, nodes, channels, depth);
-            }
-        }
-    }
+    (void)PEEL::ParameterFacade::getInstance()->forwardChanges(m_EditorFacades);
     return TavrinGUISystem::onChangeMMSParam();
 }
 

@@ -135,6 +135,7 @@ public:
     uint32_t updateContextView();
     unsigned int refreshContextMenu() override;
     unsigned int setLibraryLED(bool on) override;
+    int32_t mmsStatus() const { return m_MMSStatus; }
 
 signals:
     void startLibraryDrag(QString filePath, QString title);

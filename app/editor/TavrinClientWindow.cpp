@@ -1,5 +1,7 @@
 #include "TavrinClientWindow.h"
 
+#include "InputList/TavrinEditorInputListWnd.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -792,7 +794,24 @@ void TavrinClientWindow::onMenuSceneLibManager()
 
 void TavrinClientWindow::onMenuInputList()
 {
-    // The input list window is not part of this build.
+    TavrinClientGUI* gui = clientGUI();
+    if (m_InputListWnd.isNull()) {
+        if (gui == nullptr || gui->mmsStatus() != 1) {
+            return;
+        }
+        m_InputListWnd = new (std::nothrow) TavrinEditorInputListWnd(nullptr);
+        if (m_InputListWnd.isNull()) {
+            return;
+        }
+        m_InputListWnd->setGeometry(x() + width() / 15, y() + height() / 10, width() * 7 / 8, height() * 7 / 8);
+        (void)m_InputListWnd->restoreWindowSetting();
+        connect(gui, &TavrinClientGUI::sceneRecalled, m_InputListWnd.data(), &TavrinEditorInputListWnd::updateView);
+        connect(gui, &TavrinClientGUI::projectChanged, m_InputListWnd.data(), &TavrinEditorInputListWnd::updateView);
+        m_InputListWnd->installEventFilter(this);
+    }
+    m_InputListWnd->show();
+    m_InputListWnd->setWindowState(m_InputListWnd->windowState() & ~Qt::WindowMinimized);
+    m_InputListWnd->raise();
 }
 
 void TavrinClientWindow::onMenuGetNewPresets()

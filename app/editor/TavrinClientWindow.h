@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QVector>
@@ -35,6 +36,7 @@ namespace TAVRIN {
 
 class TavrinClientGUI;
 class TavrinEditorWindow;
+class TavrinEditorInputListWnd;
 class TavrinGraphicsView;
 
 class TavrinClientWindow : public QMainWindow, public ModelFramework::IModelDataObserver {
@@ -235,6 +237,7 @@ private:
     QActionGroup* m_HomeKeyGroup;
     QAction* m_ActManager;
     QAction* m_ActInputList;
+    QPointer<TavrinEditorInputListWnd> m_InputListWnd;
     QAction* m_ActInitCurrent;
     QAction* m_ActInitAll;
     QAction* m_ActChSelLink;

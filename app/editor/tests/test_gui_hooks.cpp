@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
-#include "InputList/PEELParameterFacade.h"
+#include "InputList/PeelParameterFacade.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"

@@ -23,6 +23,7 @@
 #include "EditorTestSupport.h"
 #include "TavrinTestSupport.h"
 #include "TavrinClientGUI.h"
+#include "InputList/TavrinEditorInputListWnd.h"
 #include "TavrinClientWindow.h"
 #include "TavrinEditorSetting.h"
 #include "TavrinEditorWindow.h"
@@ -359,4 +360,35 @@ TEST_F(MainWindow, ConnectedConsoleNameRefusesEmpty)
     EXPECT_EQ(0x80000000u, gui->setConnectedMixerName(QString()));
     EXPECT_EQ(0u, gui->setConnectedMixerName("FOH"));
     EXPECT_EQ("FOH", gui->getConnectedMixerName());
+}
+
+// The input list window opens from the menu only while the parameter tree is
+// ready, once, and goes when the tree goes.
+TEST_F(MainWindow, InputListOpensFromTheMenuWhileTheTreeIsReady)
+{
+    QAction* open = nullptr;
+    for (QAction* action : window->menuFile()->actions()) {
+        open = action->text() == "&Input List" ? action : open;
+    }
+    ASSERT_NE(nullptr, open);
+    auto windows = [] {
+        QList<TAVRIN::TavrinEditorInputListWnd*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* list = qobject_cast<TAVRIN::TavrinEditorInputListWnd*>(widget)) {
+                found << list;
+            }
+        }
+        return found;
+    };
+    open->trigger();
+    EXPECT_TRUE(windows().isEmpty());
+    (void)gui->onChangeMMSStatus(static_cast<TAVRIN::MMSSTAT>(1));
+    open->trigger();
+    open->trigger();
+    ASSERT_EQ(1, windows().size());
+    EXPECT_TRUE(windows().first()->isVisible());
+    EXPECT_EQ(QString("Input List"), windows().first()->windowTitle());
+    (void)gui->onChangeMMSStatus(static_cast<TAVRIN::MMSSTAT>(2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(windows().isEmpty());
 }

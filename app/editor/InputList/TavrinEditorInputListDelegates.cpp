@@ -1,0 +1,258 @@
+#include "InputList/TavrinEditorInputListDelegates.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+#include <new>
+
+#include "InputList/TavrinEditorInputListModel.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
+
+namespace TAVRIN {
+
+namespace {
+
+// A selected cell: the palette's highlight under it, its text in the
+// highlighted-text colour.
+void paintSelection(QPainter* painter, const QStyleOptionViewItem& option, const QWidget* widget, QPen& pen)
+{
+    if (option.state & QStyle::State_Selected) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(widget->palette().highlight());
+        painter->drawRect(option.rect);
+        pen.setBrush(widget->palette().highlightedText());
+    }
+}
+
+} // namespace
+
+void TavrinEditorInputListChIdIndicator::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                               const QModelIndex& index) const
+{
+    QWidget* widget = qobject_cast<QWidget*>(parent());
+    if (widget == nullptr || painter == nullptr) {
+        return;
+    }
+    painter->save();
+    QPen pen(Qt::black);
+    paintSelection(painter, option, widget, pen);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString colour = index.data(Qt::UserRole).toString();
+    const QFont font = index.data(Qt::FontRole).value<QFont>();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(QColor(colour), Qt::SolidPattern));
+    painter->drawRect(QRect(option.rect.left(), option.rect.top(), 10, option.rect.height()));
+    painter->setPen(pen);
+    painter->setFont(font);
+    painter->drawText(option.rect.adjusted(15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->restore();
+}
+
+TavrinEditorInputListComboBox::TavrinEditorInputListComboBox(QWidget* parent) : QComboBox(parent), m_picked(false)
+{
+    setView(new TavrinEditorInputListListView());
+    setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { margin: 5px;}"));
+    // Only a pick commits; the highlighted row at the list's closing does not.
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int row) {
+        m_picked = true;
+        emit finishEditMode(row);
+    });
+}
+
+void TavrinEditorInputListComboBox::showPopup()
+{
+    QFont font;
+    font.setPointSize(15);
+    view()->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("Exclamation")) + 60);
+    m_picked = false;
+    QComboBox::showPopup();
+}
+
+void TavrinEditorInputListComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    // A pick is announced right after the list hides: decide once it has.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_picked) {
+            emit cancelEditMode();
+        }
+    });
+}
+
+void TavrinEditorInputListIconMenuDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                                  const QModelIndex& index) const
+{
+    QWidget* widget = qobject_cast<QWidget*>(parent());
+    if (index.column() != 1 || widget == nullptr || painter == nullptr) {
+        return;
+    }
+    painter->save();
+    QPen pen(index.data(Qt::ForegroundRole).value<QColor>());
+    paintSelection(painter, option, widget, pen);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (index.flags() & Qt::ItemIsEditable) {
+        // The icons are alpha masks: drawn dark on the light table.
+        QPixmap picture;
+        if (isInputListIcon(text) &&
+            TavrinGUIHelper::getColoredChIcon(picture, text, TavrinGUIHelper::CH_ICON_SMALL, QColor(0x30, 0x30, 0x30)) == 0 &&
+            !picture.isNull()) {
+            QSize size = picture.size();
+            size.setWidth(qMin(size.width(), option.rect.width()));
+            size.setHeight(qMin(size.height(), option.rect.height()));
+            const QPixmap scaled = picture.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            const QPoint centre = option.rect.center();
+            painter->drawPixmap(centre.x() - scaled.width() / 2, centre.y() - scaled.height() / 2, scaled);
+        }
+    } else {
+        painter->setPen(pen);
+        painter->drawText(option.rect, index.data(Qt::TextAlignmentRole).toInt(), text);
+    }
+    painter->restore();
+}
+
+QWidget* TavrinEditorInputListIconMenuDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                                             const QModelIndex& index) const
+{
+    TavrinEditorInputListComboBox* combo = new (std::nothrow) TavrinEditorInputListComboBox(parent);
+    if (combo == nullptr) {
+        return nullptr;
+    }
+    combo->setMaxVisibleItems(10);
+    int count = 0;
+    const InputListIconRow* rows = inputListIcons(count);
+    const QString current = index.data(Qt::DisplayRole).toString();
+    int currentRow = 0;
+    for (int i = 0; i < count; ++i) {
+        QIcon icon;
+        icon.addFile(inputListIconPath(QString::fromLatin1(rows[i].value)), QSize(), QIcon::Normal, QIcon::Off);
+        combo->addItem(icon, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].value));
+        if (currentRow == 0 && current == QLatin1String(rows[i].value)) {
+            currentRow = i;
+        }
+    }
+    combo->setCurrentIndex(currentRow);
+    connect(combo, &TavrinEditorInputListComboBox::finishEditMode, this,
+            &TavrinEditorInputListIconMenuDelegate::onFinishEditMode, Qt::QueuedConnection);
+    connect(combo, &TavrinEditorInputListComboBox::cancelEditMode, this,
+            &TavrinEditorInputListIconMenuDelegate::onCancelEditMode, Qt::QueuedConnection);
+    return combo;
+}
+
+void TavrinEditorInputListIconMenuDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    QComboBox* combo = qobject_cast<QComboBox*>(editor);
+    if (combo != nullptr) {
+        combo->setCurrentIndex(combo->findData(index.data(Qt::DisplayRole).toString(), Qt::UserRole,
+                                               Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+}
+
+void TavrinEditorInputListIconMenuDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                                         const QModelIndex& index) const
+{
+    QComboBox* combo = qobject_cast<QComboBox*>(editor);
+    if (combo != nullptr && model != nullptr && combo->currentIndex() >= 0) {
+        (void)model->setData(index, combo->currentData(Qt::UserRole), Qt::EditRole);
+    }
+}
+
+void TavrinEditorInputListIconMenuDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                                 const QModelIndex&) const
+{
+    if (editor != nullptr) {
+        editor->setGeometry(option.rect);
+    }
+}
+
+bool TavrinEditorInputListIconMenuDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    TavrinEditorInputListComboBox* combo = qobject_cast<TavrinEditorInputListComboBox*>(object);
+    if (event != nullptr && event->type() == QEvent::FocusIn && combo != nullptr) {
+        combo->raise();
+        combo->showPopup();
+        combo->removeEventFilter(this);
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void TavrinEditorInputListIconMenuDelegate::onFinishEditMode(int index)
+{
+    TavrinEditorInputListComboBox* combo = qobject_cast<TavrinEditorInputListComboBox*>(sender());
+    if (combo == nullptr) {
+        return;
+    }
+    combo->setCurrentIndex(index);
+    emit commitData(combo);
+    emit closeEditor(combo, QAbstractItemDelegate::NoHint);
+}
+
+void TavrinEditorInputListIconMenuDelegate::onCancelEditMode()
+{
+    TavrinEditorInputListComboBox* combo = qobject_cast<TavrinEditorInputListComboBox*>(sender());
+    if (combo != nullptr) {
+        emit closeEditor(combo, QAbstractItemDelegate::RevertModelCache);
+    }
+}
+
+QValidator::State TavrinEditorInputListNameValidator::validate(QString& input, int&) const
+{
+    bool ok = false;
+    const QByteArray kept = TavrinEditorInputListModel::nameBytes(input, &ok);
+    if (!ok || kept.size() != input.toUtf8().size()) {
+        return Invalid;
+    }
+    return Acceptable;
+}
+
+QWidget* TavrinEditorInputListNameEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                                               const QModelIndex&) const
+{
+    QLineEdit* edit = new (std::nothrow) QLineEdit(parent);
+    if (edit == nullptr) {
+        return nullptr;
+    }
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Typing stops where the stored name would be cut or refused.
+    edit->setValidator(new TavrinEditorInputListNameValidator(edit));
+    return edit;
+}
+
+void TavrinEditorInputListNameEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    QLineEdit* edit = qobject_cast<QLineEdit*>(editor);
+    if (edit != nullptr && index.isValid()) {
+        edit->setText(index.data(Qt::EditRole).toString());
+    }
+}
+
+void TavrinEditorInputListNameEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                                           const QModelIndex& index) const
+{
+    QLineEdit* edit = qobject_cast<QLineEdit*>(editor);
+    if (edit != nullptr && model != nullptr && index.isValid()) {
+        (void)model->setData(index, QVariant(edit->text()), Qt::EditRole);
+    }
+}
+
+bool TavrinEditorInputListNameEditorDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    QLineEdit* edit = qobject_cast<QLineEdit*>(object);
+    if (edit != nullptr && event != nullptr && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab) {
+            emit commitData(edit);
+            emit closeEditor(edit, QAbstractItemDelegate::NoHint);
+            emit closeEditorBy(Qt::Key_Tab, Qt::NoModifier);
+            return true;
+        }
+        if (key == Qt::Key_Backtab) {
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+} // namespace TAVRIN

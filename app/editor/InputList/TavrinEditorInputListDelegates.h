@@ -1,0 +1,88 @@
+// The delegates of the first three columns of every input list table: the
+// channel id with its colour bar, the icon picture with its drop-down list
+// of channel icons, and the in-place name editor.
+#ifndef APP_EDITOR_INPUTLIST_TAVRINEDITORINPUTLISTDELEGATES_H
+#define APP_EDITOR_INPUTLIST_TAVRINEDITORINPUTLISTDELEGATES_H
+
+#include <QComboBox>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+namespace TAVRIN {
+
+class TavrinEditorInputListChIdIndicator : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+class TavrinEditorInputListListView : public QListView {
+    Q_OBJECT
+public:
+    using QListView::QListView;
+};
+
+class TavrinEditorInputListComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TavrinEditorInputListComboBox(QWidget* parent);
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    // A row was picked (click or Return): commit it.
+    void finishEditMode(int index);
+    // The list closed without a pick (Escape, a click elsewhere).
+    void cancelEditMode();
+
+private:
+    bool m_picked;
+};
+
+class TavrinEditorInputListIconMenuDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private slots:
+    void onFinishEditMode(int index);
+    void onCancelEditMode();
+};
+
+// Latin-1 text of at most 8 UTF-8 bytes: what a channel name keeps.
+class TavrinEditorInputListNameValidator : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override;
+};
+
+class TavrinEditorInputListNameEditorDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+signals:
+    void closeEditorBy(Qt::Key trigger, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+};
+
+} // namespace TAVRIN
+
+#endif

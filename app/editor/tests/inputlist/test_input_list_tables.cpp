@@ -1,0 +1,184 @@
+// The input list's accessors and the cells of each table kind on every
+// console model: what each channel kind shows, the output patch question,
+// headers, the stereo link action texts and the name editor's limit.
+#include <QAction>
+#include <QLineEdit>
+
+#include "InputList/TavrinEditorInputListDCAModel.h"
+#include "InputList/TavrinEditorInputListDelegates.h"
+#include "InputList/TavrinEditorInputListInputModel.h"
+#include "InputList/TavrinEditorInputListOutputModel.h"
+#include "InputList/TavrinEditorInputListTables.h"
+#include "InputListTestSupport.h"
+
+using namespace TAVRIN;
+using namespace inputlisttest;
+
+namespace {
+
+class Tables : public InputListTest {};
+
+QString display(const QAbstractItemModel& model, int row, int column)
+{
+    return model.data(model.index(row, column), Qt::DisplayRole).toString();
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Models, Tables, ::testing::Values(1u, 2u, 3u, 4u));
+
+TEST_P(Tables, AccessorsAimAtChannelsWithinTheirLevels)
+{
+    PEEL::ParameterFacade* facade = PEEL::ParameterFacade::getInstance();
+    PEEL::ParameterAccessor name = facade->accessor(PEEL::MODTYPE_INPUT, PEEL::PRMTYPE_LABEL_NAME);
+    EXPECT_EQ(1u, name.depth());
+    EXPECT_EQ(0u, name.index(1));
+    EXPECT_EQ(0x80000000u, name.setIndex(2, 1));
+    EXPECT_FALSE(name.isValidIndex(0, 1));
+    EXPECT_TRUE(name.isValidIndex(name.indexMax(0), 0));
+    EXPECT_FALSE(name.isValidIndex(name.indexMax(0) + 1, 0));
+    EXPECT_EQ(0x80000000u, name.setIndex(name.indexMax(0) + 1, 0));
+    EXPECT_EQ(5u, name.valueType());
+    PEEL::ParameterAccessor copy = name;
+    EXPECT_TRUE(copy.isEqual(name));
+    ASSERT_EQ(0u, copy.setIndex(3, 0));
+    EXPECT_FALSE(copy.isEqual(name));
+    PEEL::ParameterAccessor hpf = facade->accessor(PEEL::MODTYPE_INPUT, PEEL::PRMTYPE_PEQ_HPF_ON);
+    EXPECT_TRUE(hpf.valueString().empty());
+    PEEL::ParameterAccessor empty;
+    EXPECT_TRUE(empty.text(1).empty());
+    EXPECT_EQ(0x80000000u, empty.setMaximum());
+    EXPECT_STREQ("UNKNOWN", PEEL::moduleTypeToString(static_cast<PEEL::ModuleType>(10)));
+    EXPECT_STREQ("UNKNOWN", PEEL::parameterTypeToString(static_cast<PEEL::ParameterType>(70)));
+    EXPECT_STREQ("PRMTYPE_HA_ENABLE", PEEL::parameterTypeToString(PEEL::PRMTYPE_HA_ENABLE));
+}
+
+TEST_P(Tables, EachChannelKindShowsItsOwnCells)
+{
+    TavrinEditorInputListInputModel input(nullptr);
+    const int stIn = GetParam() <= 2 ? 40 : 32;
+    const int fx = stIn + 4;
+    // FX returns have no source, phantom power or HPF; stereo inputs no HPF.
+    for (int column : {12, 13, 14, 15, 16}) {
+        EXPECT_EQ(QString("-"), display(input, fx, column)) << column;
+    }
+    EXPECT_EQ(QString("-"), display(input, stIn, 16));
+    EXPECT_EQ(QString("-"), display(input, stIn, 14));
+    EXPECT_EQ(QString("-"), display(input, stIn, 15));
+    EXPECT_FALSE(input.data(input.index(stIn, 15), Qt::UserRole).isValid());
+    // Check cells carry their state for the view's toggle.
+    EXPECT_EQ(int(Qt::Unchecked), input.data(input.index(0, 16), Qt::UserRole).toInt());
+    EXPECT_TRUE(input.flags(input.index(0, 16)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(input.data(input.index(0, 16), Qt::ToolTipRole + 1000).isValid());
+    EXPECT_EQ(QString("+48V"), input.headerData(15, Qt::Horizontal, Qt::DisplayRole).toString());
+    EXPECT_EQ(QString("SLOT"), input.headerData(14, Qt::Horizontal, Qt::DisplayRole).toString());
+    EXPECT_EQ(QString("8"), input.headerData(24, Qt::Horizontal, Qt::DisplayRole).toString());
+    EXPECT_FALSE(input.headerData(15, Qt::Vertical, Qt::DisplayRole).isValid());
+    TavrinEditorInputListOutputModel output(nullptr);
+    // Monitor rows: no name, icon or colour; SLOT 61 and 62.
+    EXPECT_EQ(QString("-"), display(output, 27, 2));
+    EXPECT_EQ(61, output.data(output.index(27, 28), Qt::DisplayRole).toInt());
+    EXPECT_EQ(62, output.data(output.index(28, 28), Qt::DisplayRole).toInt());
+    EXPECT_EQ(QString("33"), display(output, 0, 28));
+    EXPECT_EQ(Qt::NoItemFlags, output.flags(output.index(0, 28)));
+    EXPECT_EQ(Qt::ItemIsSelectable | Qt::ItemIsEnabled, output.flags(output.index(27, 2)));
+    EXPECT_EQ(QString("OFF"), output.headerData(11, Qt::Horizontal, Qt::DisplayRole).toString());
+}
+
+TEST_P(Tables, PatchingAnOmniOutThatHasASourceAsksFirst)
+{
+    TavrinEditorInputListOutputModel output(nullptr);
+    Answer answer;
+    answer.attach(output);
+    ASSERT_TRUE(output.setData(output.index(0, 12), int(Qt::Checked), Qt::EditRole));
+    EXPECT_TRUE(answer.asked.isEmpty());
+    EXPECT_EQ(int(Qt::Checked), output.OMNIOUTStatus(0, 0));
+    answer.agree = false;
+    EXPECT_FALSE(output.setData(output.index(1, 12), int(Qt::Checked), Qt::EditRole));
+    ASSERT_EQ(1, answer.asked.size());
+    EXPECT_EQ(QString("Change Output Patch ?\n[OMNI OUT 1] AUX 1 -> AUX 2"), answer.asked.first());
+    EXPECT_EQ(int(Qt::Checked), output.OMNIOUTStatus(0, 0));
+    answer.agree = true;
+    ASSERT_TRUE(output.setData(output.index(1, 12), int(Qt::Checked), Qt::EditRole));
+    EXPECT_EQ(int(Qt::Checked), output.OMNIOUTStatus(1, 0));
+    (void)output.setOMNIOUT(1, 0, 0);
+}
+
+TEST_P(Tables, TheCurrentColourIsReplacedNotSwitchedOff)
+{
+    TavrinEditorInputListDCAModel dca(nullptr);
+    ASSERT_TRUE(dca.setData(dca.index(2, 3 + ChColorGreen), int(Qt::Checked), Qt::EditRole));
+    EXPECT_EQ(QString("Green"), dca.chColorName(2));
+    EXPECT_EQ(0x80000000u, dca.setColor(2, ChColorGreen, QVariant(0)));
+    EXPECT_EQ(QString("Green"), dca.chColorName(2));
+    EXPECT_EQ(QString("#21aa73"), dca.data(dca.index(2, 0), Qt::UserRole).toString());
+    ASSERT_EQ(0u, dca.setDefault(dca.index(2, 5)));
+    EXPECT_EQ(QString("Blue"), dca.chColorName(2));
+    EXPECT_EQ(0u, dca.setDefault(dca.index(2, 0)));
+}
+
+TEST_P(Tables, StereoLinkActionsNameTheirPair)
+{
+    TavrinEditorInputListInputModel input(nullptr);
+    const TavrinEditorInputListChannelTableView::TitleRow* none = nullptr;
+    TavrinEditorInputListChannelTableView view(&input, nullptr, "CH_INPUT_ID", none, 0, true);
+    QAction prev(nullptr), next(nullptr), other(nullptr);
+    InputList::Actions actions;
+    actions.copy = actions.paste = actions.setDefault = actions.confirmation = actions.selectChannel = &other;
+    actions.stLinkPrev = &prev;
+    actions.stLinkNext = &next;
+    ASSERT_EQ(0u, view.setActions(actions));
+    ASSERT_EQ(0u, view.setStLinkActState(input.index(0, 0), true));
+    EXPECT_FALSE(prev.isVisible());
+    EXPECT_TRUE(next.isVisible());
+    EXPECT_EQ(QString("Stereo link CH 1 and CH 2"), next.text());
+    ASSERT_EQ(0u, view.setStLinkActState(input.index(31, 0), true));
+    EXPECT_TRUE(prev.isVisible());
+    EXPECT_FALSE(next.isVisible());
+    EXPECT_EQ(QString("Stereo link CH 31 and CH 32"), prev.text());
+    const int stIn = GetParam() <= 2 ? 40 : 32;
+    ASSERT_EQ(0u, view.setStLinkActState(input.index(stIn, 0), true));
+    EXPECT_FALSE(prev.isVisible());
+    EXPECT_FALSE(next.isVisible());
+}
+
+TEST_P(Tables, TheNameEditorStopsAtEightBytesOfLatin1)
+{
+    TavrinEditorInputListNameValidator validator;
+    int position = 0;
+    QString fits = QString::fromUtf8("ABCDEFG\xc3\xa9").left(7);
+    EXPECT_EQ(QValidator::Acceptable, validator.validate(fits, position));
+    QString tooLong = QString::fromUtf8("ABCDEFG\xc3\xa9");
+    EXPECT_EQ(QValidator::Invalid, validator.validate(tooLong, position));
+    QString japanese = QString::fromUtf8("\xe3\x81\x82");
+    EXPECT_EQ(QValidator::Invalid, validator.validate(japanese, position));
+    TavrinEditorInputListNameEditorDelegate delegate;
+    QWidget parent;
+    auto* edit = qobject_cast<QLineEdit*>(delegate.createEditor(&parent, QStyleOptionViewItem(), QModelIndex()));
+    ASSERT_NE(nullptr, edit);
+    EXPECT_NE(nullptr, edit->validator());
+    EXPECT_FALSE(edit->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_P(Tables, ASourceChangeNamesBothPorts)
+{
+    TavrinEditorInputListInputModel input(nullptr);
+    Answer answer;
+    answer.attach(input);
+    answer.agree = false;
+    EXPECT_FALSE(input.setData(input.index(4, TavrinEditorInputListInputModel::kFirstPatch + ChPatchSlot),
+                               int(Qt::Checked), Qt::EditRole));
+    const int stIn = GetParam() <= 2 ? 40 : 32;
+    EXPECT_FALSE(input.setData(input.index(stIn, TavrinEditorInputListInputModel::kFirstPatch + ChPatchUsb),
+                               int(Qt::Checked), Qt::EditRole));
+    // Choosing the source already chosen asks nothing.
+    EXPECT_TRUE(input.setData(input.index(4, TavrinEditorInputListInputModel::kFirstPatch), int(Qt::Checked),
+                              Qt::EditRole));
+    ASSERT_EQ(2, answer.asked.size());
+    if (GetParam() == 1) {
+        EXPECT_EQ(QString("Change Input Source ?\nINPUT 5 -> SLOT 5"), answer.asked.at(0));
+    }
+    const QString jack = GetParam() == 4 ? "STI" : "STI1";
+    EXPECT_EQ(QString("Change Input Source ?\n%1 -> iPad").arg(jack), answer.asked.at(1));
+    EXPECT_EQ(0, input.chInputSelect(4));
+}

@@ -1,0 +1,276 @@
+// The input list window offscreen: the cell actions of its tables, copy and
+// paste through the system clipboard, the questions, the stereo link
+// actions and the icon list.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "InputList/TavrinEditorInputListDelegates.h"
+#include "InputList/TavrinEditorInputListPage.h"
+#include "InputList/TavrinEditorInputListWnd.h"
+#include "InputListTestSupport.h"
+#include "TavrinMMS/TavrinMMSLinkControl.h"
+
+using namespace TAVRIN;
+using namespace inputlisttest;
+
+namespace {
+
+class Window : public InputListTest {
+protected:
+    void SetUp() override
+    {
+        InputListTest::SetUp();
+        window = new TavrinEditorInputListWnd(nullptr);
+        window->resize(1200, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void TearDown() override
+    {
+        delete window;
+        InputListTest::TearDown();
+    }
+    TavrinEditorInputListTableView* table(int tab) const { return window->page(tab)->tableView(); }
+    QAbstractItemModel* model(int tab) const { return window->page(tab)->model(); }
+    void click(TavrinEditorInputListTableView* view, int row, int column,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        view->scrollTo(view->model()->index(row, column));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(view->model()->index(row, column)).center());
+    }
+    QList<QPair<int, int>> selected(TavrinEditorInputListTableView* view) const
+    {
+        QList<QPair<int, int>> cells;
+        QModelIndexList indexes = view->selectionModel()->selectedIndexes();
+        std::sort(indexes.begin(), indexes.end());
+        for (const QModelIndex& index : indexes) {
+            cells << qMakePair(index.row(), index.column());
+        }
+        return cells;
+    }
+    void confirmations(bool on) { window->actions().confirmation->setChecked(on); }
+
+    QPointer<TavrinEditorInputListWnd> window;
+};
+
+// Presses the button named answer on the first question box step opens.
+QString answerQuestion(const QString& answer, const std::function<void()>& step)
+{
+    QString text;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !text.isEmpty()) {
+            return;
+        }
+        text = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == (answer == "Ok" ? QMessageBox::AcceptRole : QMessageBox::RejectRole)) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    poll.start();
+    step();
+    return text;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Models, Window, ::testing::Values(1u, 3u));
+
+TEST_P(Window, CellActionsSelectWithinOneColumnAndOneSelectionModel)
+{
+    TavrinEditorInputListTableView* input = table(0);
+    click(input, 1, 4);
+    click(input, 3, 4, Qt::ShiftModifier);
+    EXPECT_EQ((QList<QPair<int, int>>{{1, 4}, {2, 4}, {3, 4}}), selected(input));
+    // Ctrl in another column starts again there.
+    click(input, 5, 6, Qt::ControlModifier);
+    EXPECT_EQ((QList<QPair<int, int>>{{5, 6}}), selected(input));
+    // The channel id column selects whole rows.
+    click(input, 2, 0);
+    EXPECT_EQ(25, selected(input).size());
+    // Another page's Shift-click does not start from this page's anchor.
+    window->tabWidget()->setCurrentIndex(1);
+    TavrinEditorInputListTableView* output = table(1);
+    click(output, 5, 4, Qt::ShiftModifier);
+    EXPECT_EQ((QList<QPair<int, int>>{{5, 4}}), selected(output));
+}
+
+TEST_P(Window, KeysMoveOneCellAndSpaceToggles)
+{
+    TavrinEditorInputListTableView* dca = table(2);
+    window->tabWidget()->setCurrentIndex(2);
+    click(dca, 0, 3);
+    QTest::keyClick(dca, Qt::Key_Down);
+    QTest::keyClick(dca, Qt::Key_Right);
+    EXPECT_EQ((QList<QPair<int, int>>{{1, 4}}), selected(dca));
+    QTest::keyClick(dca, Qt::Key_Space);
+    EXPECT_STREQ("Pink", fields().get("Mixing", "DCA/Label/Color", {1}).toString());
+    // Tab moves down a channel without opening anything outside the names.
+    click(dca, 0, 1);
+    QTest::keyClick(dca, Qt::Key_Tab);
+    EXPECT_EQ((QList<QPair<int, int>>{{1, 1}}), selected(dca));
+    EXPECT_EQ(nullptr, dca->indexWidget(dca->model()->index(1, 1)));
+    EXPECT_EQ(nullptr, QApplication::focusWidget() != nullptr ? qobject_cast<QComboBox*>(QApplication::focusWidget()) : nullptr);
+}
+
+TEST_P(Window, NamesTravelAsTextAndChannelsAsTheirOwnFormat)
+{
+    TavrinEditorInputListTableView* dca = table(2);
+    window->tabWidget()->setCurrentIndex(2);
+    const char* names[] = {"Drums", "Vox", "Keys"};
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_TRUE(model(2)->setData(model(2)->index(row, 2), QString(names[row]), Qt::EditRole));
+    }
+    click(dca, 0, 2);
+    click(dca, 2, 2, Qt::ShiftModifier);
+    window->actions().copy->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    EXPECT_EQ(QByteArray("Drums\nVox\nKeys"), data->data("text/plain"));
+    EXPECT_TRUE(data->hasFormat("CH_NAME"));
+    // Two names from another program, each ended by CR LF.
+    QApplication::clipboard()->setText("Bass\r\nGtr\r\n");
+    click(dca, 4, 2);
+    window->actions().paste->trigger();
+    EXPECT_EQ(QString("Bass"), model(2)->index(4, 2).data().toString());
+    EXPECT_EQ(QString("Gtr"), model(2)->index(5, 2).data().toString());
+    // A whole channel onto two others; the output table refuses it.
+    click(dca, 0, 0);
+    window->actions().copy->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat("CH_DCA_ID"));
+    click(dca, 6, 0);
+    click(dca, 7, 0, Qt::ShiftModifier);
+    window->actions().paste->trigger();
+    EXPECT_EQ(QString("Drums"), model(2)->index(7, 2).data().toString());
+    window->tabWidget()->setCurrentIndex(1);
+    click(table(1), 0, 0);
+    const QString before = model(1)->index(0, 2).data().toString();
+    EXPECT_EQ(0x80000000u, table(1)->chPaste());
+    EXPECT_EQ(before, model(1)->index(0, 2).data().toString());
+}
+
+TEST_P(Window, APastedSourceChangeIsAskedOnceAndCancelKeepsEverything)
+{
+    TavrinEditorInputListTableView* input = table(0);
+    QApplication::clipboard()->clear();
+    QMimeData* data = new QMimeData();
+    data->setData("CH_INPUT_ID", "patch:1,/name:A\npatch:1,/name:B");
+    QApplication::clipboard()->setMimeData(data);
+    auto* list = static_cast<TavrinEditorInputListModel*>(model(0));
+    ASSERT_EQ(0u, list->setChName(0, QString("Old")));
+    click(input, 0, 0);
+    const QString asked = answerQuestion("Cancel", [&] { window->actions().paste->trigger(); });
+    EXPECT_TRUE(asked.startsWith("Change Input Source ?")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("CH 1") && asked.contains("CH 2")) << asked.toStdString();
+    EXPECT_EQ(0, list->chInputSelect(0));
+    EXPECT_EQ(QString("Old"), list->chName(0));
+    confirmations(false);
+    window->actions().paste->trigger();
+    EXPECT_EQ(1, list->chInputSelect(0));
+    EXPECT_EQ(1, list->chInputSelect(1));
+    EXPECT_EQ(QString("B"), list->chName(1));
+    for (int row = 0; row < 2; ++row) {
+        (void)list->setInputSelect(row, ChPatchInput, 2);
+    }
+}
+
+TEST_P(Window, StereoLinkActionsActOnTheTableInFrontOnly)
+{
+    // The views no longer answer the shared actions themselves: the window
+    // hands each trigger to the table in front, once.
+    click(table(0), 0, 0);
+    EXPECT_EQ(0u, table(0)->setStLinkFrom(window->actions().stLinkNext, true));
+    click(table(0), 1, 0);
+    click(table(0), 2, 0, Qt::ShiftModifier);
+    EXPECT_EQ(0x80000000u, table(0)->setStLinkFrom(window->actions().stLinkNext, true));
+    window->tabWidget()->setCurrentIndex(2);
+    EXPECT_EQ(0x80000000u, table(0)->setStLinkFrom(window->actions().stLinkNext, true));
+}
+
+TEST_P(Window, TheIconListCommitsAPickAndEscapeKeepsTheIcon)
+{
+    QAbstractItemModel* dca = model(2);
+    ASSERT_TRUE(dca->setData(dca->index(0, 1), QString("Kick"), Qt::EditRole));
+    TavrinEditorInputListIconMenuDelegate delegate(table(2));
+    qRegisterMetaType<QAbstractItemDelegate::EndEditHint>("QAbstractItemDelegate::EndEditHint");
+    QSignalSpy closed(&delegate, &QAbstractItemDelegate::closeEditor);
+    QWidget* editor = delegate.createEditor(table(2)->viewport(), QStyleOptionViewItem(), dca->index(0, 1));
+    auto* combo = qobject_cast<TavrinEditorInputListComboBox*>(editor);
+    ASSERT_NE(nullptr, combo);
+    QObject::connect(&delegate, &QAbstractItemDelegate::commitData,
+                     [&](QWidget* w) { delegate.setModelData(w, dca, dca->index(0, 1)); });
+    combo->setCurrentIndex(5);
+    combo->showPopup();
+    combo->hidePopup();
+    ASSERT_TRUE(closed.wait(2000));
+    EXPECT_EQ(QString("Kick"), dca->index(0, 1).data().toString());
+    combo->setCurrentIndex(5);
+    emit combo->activated(5);
+    ASSERT_TRUE(closed.wait(2000));
+    EXPECT_EQ(QString("Female"), dca->index(0, 1).data().toString());
+    delete editor;
+}
+
+TEST_P(Window, Screenshot)
+{
+    if (qEnvironmentVariableIsEmpty("ZQ_SCREENSHOT_DIR")) {
+        GTEST_SKIP() << "no screenshot folder";
+    }
+    auto* list = static_cast<TavrinEditorInputListModel*>(model(0));
+    (void)list->setChName(0, QString("Kick"));
+    (void)list->setChIcon(0, QString("Kick"));
+    (void)list->setColor(0, ChColorRed, 2);
+    (void)list->setDCA(0, 0, 2);
+    click(table(0), 2, 3);
+    QTest::qWait(50);
+    const QString path = QString("%1/input_list_%2.png").arg(qgetenv("ZQ_SCREENSHOT_DIR").constData()).arg(GetParam());
+    EXPECT_TRUE(window->grab().save(path));
+    for (int tab : {1, 2}) {
+        window->tabWidget()->setCurrentIndex(tab);
+        QTest::qWait(50);
+        EXPECT_TRUE(window->grab().save(QString(path).replace(".png", QString("_tab%1.png").arg(tab))));
+    }
+}
+
+TEST_P(Window, ResetsNameTheirChannelsAndTheToolBarFollowsTheSelection)
+{
+    TavrinEditorInputListTableView* dca = table(2);
+    window->tabWidget()->setCurrentIndex(2);
+    QStringList asked;
+    QObject::connect(dca, &TavrinEditorInputListTableView::dataWillBeChanged, window.data(),
+                     [&](bool&, const QString& message) { asked << message; }, Qt::DirectConnection);
+    confirmations(false);
+    ASSERT_TRUE(model(2)->setData(model(2)->index(1, 2), QString("Gtr"), Qt::EditRole));
+    click(dca, 0, 0);
+    click(dca, 2, 0, Qt::ShiftModifier);
+    EXPECT_TRUE(window->actions().copy->isEnabled());
+    EXPECT_TRUE(window->actions().setDefault->isEnabled());
+    window->actions().setDefault->trigger();
+    ASSERT_EQ(1, asked.size());
+    EXPECT_EQ("Reset DCA1, DCA2 and DCA3 to Default ?", asked.first().toStdString());
+    EXPECT_EQ(QString(), model(2)->index(1, 2).data().toString());
+    // One colour cell: only the default applies.
+    click(dca, 0, 4);
+    EXPECT_FALSE(window->actions().copy->isEnabled());
+    EXPECT_FALSE(window->actions().paste->isEnabled());
+    EXPECT_TRUE(window->actions().setDefault->isEnabled());
+    // Copying a colour cell leaves the clipboard as it was.
+    QApplication::clipboard()->setText("keep");
+    window->actions().copy->trigger();
+    EXPECT_EQ(QString("keep"), QApplication::clipboard()->text());
+}
