@@ -292,7 +292,9 @@ TEST(OnlineEditor, DISABLED_WrongPasswordIsRefused)
     TMS::TMSystem threads;
     Editor editor;
     ASSERT_TRUE(editor.ready);
-    EXPECT_FALSE(editor.online("d3Jvbmc=", "ClientToServer"));
+    ASSERT_TRUE(Editor::peerReady());
+    Editor::toSync("SetInterface", {{"Interface", "va"}});
+    Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", "ClientToServer"}, {"Password", "d3Jvbmc="}});
     EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
     EXPECT_EQ(std::vector<std::string>{"WrongPassword"}, editor.reasons());
     EXPECT_EQ(TAVRIN::EDITORSTAT_OFFLINE, editor.editorState());
@@ -316,7 +318,9 @@ TEST(OnlineEditor, DISABLED_AnotherEditorTakesPrecedence)
     TMS::TMSystem threads;
     Editor editor;
     ASSERT_TRUE(editor.ready);
-    EXPECT_FALSE(editor.online("d3Jvbmc="));
+    ASSERT_TRUE(Editor::peerReady());
+    Editor::toSync("SetInterface", {{"Interface", "va"}});
+    Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", "ServerToClient"}, {"Password", "d3Jvbmc="}});
     EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
     EXPECT_EQ(std::vector<std::string>{"OtherEditorConnected"}, editor.reasons());
 }
