@@ -53,7 +53,7 @@ std::vector<std::string> words(const std::string& line)
 }  // namespace
 
 ConsolePeerLink::ConsolePeerLink(const Options& options)
-    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_NextCommand(0)
+    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_NextCommand(0), m_KeepAlives(0)
 {
 }
 
@@ -226,6 +226,7 @@ unsigned int ConsolePeerLink::execute(unsigned int tag, const char* key, const c
         return TavrinEventExecutor::setClientType(tag, value);
     }
     if (name == "KeepAlive") {
+        ++m_KeepAlives;
         return TavrinEventExecutor::keepAlive(tag, value, false);
     }
     if (name == "ChangeSelectedCH") {
@@ -277,14 +278,18 @@ std::string ConsolePeerLink::command(const std::string& line)
     if (w.empty()) {
         return "error";
     }
-    // set <field> <address> <value> [channel per level ...]
+    // set|settext <field> <address> <value> [level=channel ...]; get <field> <address> [level=channel ...]
     if ((w[0] == "set" || w[0] == "settext" || w[0] == "get") && w.size() >= 3) {
         const unsigned int field = static_cast<unsigned int>(std::stoul(w[1]));
         MMSFUNC::MMSAddress address(&m_Fields, field, nullptr, w[2].c_str());
         const size_t firstChannel = w[0] == "get" ? 3 : 4;
         for (size_t i = firstChannel; i < w.size(); ++i) {
-            (void)address.setCh(static_cast<unsigned int>(i - firstChannel + 1),
-                                static_cast<unsigned int>(std::stoul(w[i])));
+            const size_t equals = w[i].find('=');
+            if (equals == std::string::npos) {
+                return "error";
+            }
+            (void)address.setCh(static_cast<unsigned int>(std::stoul(w[i].substr(0, equals))),
+                                static_cast<unsigned int>(std::stoul(w[i].substr(equals + 1))));
         }
         if (w[0] == "get") {
             JVariant value;
@@ -343,6 +348,9 @@ std::string ConsolePeerLink::command(const std::string& line)
             names += each + "\n";
         }
         return names;
+    }
+    if (w[0] == "keepalives") {
+        return std::to_string(m_KeepAlives);
     }
     if (w[0] == "ready") {
         return m_Listening ? "yes" : "no";

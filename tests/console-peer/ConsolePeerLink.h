@@ -71,6 +71,7 @@ private:
     bool m_Listening;
     bool m_Silent;
     unsigned int m_NextCommand;
+    unsigned int m_KeepAlives;
 };
 
 }  // namespace consolepeer

@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +22,10 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinClientSyncThread.h"
 #include "TavrinClientSystemThread.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinDeviceControlThread.h"
 #include "TavrinCore/TavrinFacadeCollection.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinTestThreads.h"
@@ -128,6 +135,57 @@ std::string peer(const std::string& line)
         },
         20000);
     return answer;
+}
+
+// The names in a folder, one a line, sorted (as the peer lists its banks).
+std::string listing(const std::string& folder)
+{
+    std::vector<std::string> found;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') {
+                found.push_back(entry->d_name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(found.begin(), found.end());
+    std::string names;
+    for (const std::string& each : found) {
+        names += each + "\n";
+    }
+    return names;
+}
+
+// A parameter of the editor's tree as text (numbers in decimal).
+std::string editorValue(unsigned int field, const char* address, unsigned int level, unsigned int channel)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress at(&fields, field, nullptr, address);
+    (void)at.setCh(level, channel);
+    JVariant value;
+    if (at.getValue(value) != 0) {
+        return "error";
+    }
+    const char* text = value.toString();
+    return text != nullptr ? std::string(text) : std::to_string(value.toInt32());
+}
+
+bool setEditorValue(unsigned int field, const char* address, unsigned int level, unsigned int channel, int value)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress at(&fields, field, nullptr, address);
+    (void)at.setCh(level, channel);
+    return at.setValue(JVariant(value)) == 0;
+}
+
+bool setEditorText(unsigned int field, const char* address, unsigned int level, unsigned int channel,
+                   const char* text)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress at(&fields, field, nullptr, address);
+    (void)at.setCh(level, channel);
+    return at.setValueStr(text) == 0;
 }
 
 tavrintest::Worker* g_Bridge = nullptr;
@@ -325,6 +383,74 @@ TEST(OnlineEditor, DISABLED_AnotherEditorTakesPrecedence)
     EXPECT_EQ(std::vector<std::string>{"OtherEditorConnected"}, editor.reasons());
 }
 
+TEST(OnlineEditor, DISABLED_ChangesAndScenesTravelBothWaysAndTheLinkIsKeptAlive)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(editor.online("c2VjcmV0"));
+    // A fader level from the editor, a channel name from the console.
+    ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 3, -1250));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=3") == "-1250"; }, 10000));
+    ASSERT_EQ("ok", peer("settext 0 InputChannel/Label/Name Kick 0=5"));
+    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Label/Name", 0, 5) == "Kick"; }, 10000));
+    // A name from the editor and a level from the console.
+    ASSERT_TRUE(setEditorText(0, "InputChannel/Label/Name", 0, 6, "Snare"));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Label/Name 0=6") == "Snare"; }, 10000));
+    ASSERT_EQ("ok", peer("set 0 InputChannel/Fader/Level -600 0=7"));
+    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Fader/Level", 0, 7) == "-600"; }, 10000));
+
+    // A scene stored on the console reaches the editor's bank, and the other way round.
+    const std::string bankA = pairFile("editor/data/SceneList/BankA");
+    const std::string before = listing(bankA);
+    ASSERT_EQ("ok", peer("store A05 Verse"));
+    EXPECT_TRUE(waitFor([&] { return listing(bankA) != before && listing(bankA) == peer("files 0"); }, 20000))
+        << listing(bankA) << "--\n" << peer("files 0");
+    MMSFUNC::ISceneList* list = TAVRIN::TavrinDeviceControlThread::sceneList(0);
+    ASSERT_NE(nullptr, list);
+    const std::string withVerse = listing(bankA);
+    ASSERT_EQ(0u, list->store("A07", "Chorus", "", "", 0, 0, nullptr, nullptr));
+    EXPECT_TRUE(waitFor([&] { return listing(bankA) != withVerse && listing(bankA) == peer("files 0"); }, 20000))
+        << listing(bankA) << "--\n" << peer("files 0");
+
+    // With nothing to send the editor still speaks once a second.
+    const int seen = std::atoi(peer("keepalives").c_str());
+    EXPECT_TRUE(waitFor([&] { return std::atoi(peer("keepalives").c_str()) > seen; }, 5000));
+    EXPECT_EQ(TAVRIN::EDITORSTAT_SYNCHRONIZED, editor.editorState());
+}
+
+TEST(OnlineEditor, DISABLED_ASilentConsoleIsLeftWithTheShowIntact)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(editor.online("c2VjcmV0"));
+    ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 2, -300));
+    ASSERT_EQ("ok", peer("silent"));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    // The show stays as it was.
+    EXPECT_EQ("-300", editorValue(0, "InputChannel/Fader/Level", 0, 2));
+}
+
+TEST(OnlineEditor, DISABLED_ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfaceEndsIt)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(editor.online("c2VjcmV0"));
+    ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 4, -450));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=4") == "-450"; }, 10000));
+    ASSERT_EQ("ok", peer("drop"));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_EQ("-450", editorValue(0, "InputChannel/Fader/Level", 0, 4));
+    // The console's seat is free again and the password was kept for this link only.
+    ASSERT_TRUE(editor.online("c2VjcmV0", "ClientToServer")) << "EditorState " << editor.editorState();
+    // A new interface ends a live link first: offline, and a later "Connect" is taken.
+    Editor::toSync("SetInterface", {{"Interface", "va"}});
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
+    EXPECT_TRUE(editor.online("c2VjcmV0"));
+}
+
 // ---- the cases ----
 
 TEST(Online, ConnectsSynchronisesAndMirrors)
@@ -346,4 +472,19 @@ TEST(Online, AnotherProtocolVersionIsRefusedWithoutAMessage)
 TEST(Online, AnotherEditorTakesPrecedence)
 {
     RUN_WITH_PEER("OnlineEditor.DISABLED_AnotherEditorTakesPrecedence", "--password c2VjcmV0 --other-editor");
+}
+
+TEST(Online, ChangesAndScenesTravelBothWaysAndTheLinkIsKeptAlive)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ChangesAndScenesTravelBothWaysAndTheLinkIsKeptAlive", "--password c2VjcmV0");
+}
+
+TEST(Online, ASilentConsoleIsLeftWithTheShowIntact)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ASilentConsoleIsLeftWithTheShowIntact", "--password c2VjcmV0");
+}
+
+TEST(Online, ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfaceEndsIt)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfaceEndsIt", "--password c2VjcmV0");
 }
