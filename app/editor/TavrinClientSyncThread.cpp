@@ -112,6 +112,12 @@ std::string TavrinClientSyncThread::interfaceAddress() const
     return address.get();
 }
 
+bool TavrinClientSyncThread::isEditedModel(const char* productName)
+{
+    const std::string model = TavrinProductInfo::getInstance().productName();
+    return productName != nullptr && !model.empty() && model == productName;
+}
+
 // ---- the client ----
 
 unsigned int TavrinClientSyncThread::startClient(const char* interfaceName)

@@ -101,6 +101,10 @@ public:
     unsigned int decodeMeterPacket(const JMDP::MeterDataBlockHeader& header, const unsigned char* data,
                                    unsigned int size) override;
 
+    // Whether a console's announced product name is the model being
+    // edited: the whole name, never a part of it.
+    static bool isEditedModel(const char* productName);
+
     unsigned int editorState() const { return m_EditorState; }
     const std::string& interfaceName() const { return m_Interface; }
     // Whether a console password is kept (never the password itself).

@@ -53,7 +53,7 @@ std::vector<std::string> words(const std::string& line)
 }  // namespace
 
 ConsolePeerLink::ConsolePeerLink(const Options& options)
-    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_NextCommand(0), m_KeepAlives(0)
+    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_NextCommand(0), m_KeepAlives(0), m_Announced(false)
 {
 }
 
@@ -72,7 +72,6 @@ int ConsolePeerLink::onInitialize(const TMS::DataMap& dataMap)
         (void)responder.setIPAddress(m_Options.address.c_str(), "255.255.255.0");
         (void)responder.setHostName("ConsolePeer");
         (void)responder.addService("_jvqx-zq", m_Options.interfaceName.c_str());
-        (void)responder.start();
     }
     return TavrinAppThread::onInitialize(dataMap);
 }
@@ -175,6 +174,10 @@ int ConsolePeerLink::onTimer(unsigned int timerId, unsigned int count)
     if (timerId == TIMER_LINK) {
         if (m_Listening && !m_Silent) {
             (void)m_Service.periodicHandle(kPeriodMs);
+        }
+        // The discovery engine takes the services once its task runs.
+        if (!m_Announced) {
+            m_Announced = TAVRIN::TavrinJSDPResponder::getInstance().refresh() == 0;
         }
         runCommands();
     }

@@ -72,6 +72,7 @@ private:
     bool m_Silent;
     unsigned int m_NextCommand;
     unsigned int m_KeepAlives;
+    bool m_Announced;
 };
 
 }  // namespace consolepeer

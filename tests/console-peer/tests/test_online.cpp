@@ -27,6 +27,7 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/TavrinDeviceControlThread.h"
 #include "TavrinCore/TavrinFacadeCollection.h"
+#include "TavrinJSDP/TavrinJSDPListener.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinTestThreads.h"
 #include "comctrl/Core/comctrl_MmsSynchronizerProtocol.h"
@@ -331,6 +332,19 @@ TEST(OnlineEditor, DISABLED_ConnectsSynchronisesAndMirrors)
     TMS::TMSystem threads;
     Editor editor;
     ASSERT_TRUE(editor.ready);
+    // The console announces itself on the editor's interface.
+    ASSERT_TRUE(Editor::peerReady());
+    Editor::toSync("SetInterface", {{"Interface", "va"}});
+    std::vector<TAVRIN::TavrinJSDPListener::ServiceRecord> consoles;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            (void)TAVRIN::TavrinJSDPListener::getInstance().getServices(consoles, "_jvqx-zq");
+            return consoles.size() == 1;
+        },
+        20000));
+    EXPECT_EQ(kConsole, consoles[0].ipAddress);
+    EXPECT_EQ("ConsolePeer", consoles[0].hostName);
+    EXPECT_TRUE(TAVRIN::TavrinClientSyncThread::isEditedModel(consoles[0].productName.c_str()));
     ASSERT_TRUE(editor.online("c2VjcmV0")) << "EditorState " << editor.editorState();
     // Every configuration that travels is equal on both ends.
     for (unsigned int i = 0; i < TAVRIN::TavrinFacadeCollection::getFacadeNum(); ++i) {
