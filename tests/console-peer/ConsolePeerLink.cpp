@@ -10,6 +10,7 @@
 #include "TavrinJSDP/TavrinJSDPResponder.h"
 #include "comctrl/Core/comctrl_MmsSynchronizerProtocol.h"
 #include "devctrl/devctrl_IFacade.h"
+#include "vsock/vsock.h"
 
 #include <dirent.h>
 #include <unistd.h>
@@ -53,7 +54,8 @@ std::vector<std::string> words(const std::string& line)
 }  // namespace
 
 ConsolePeerLink::ConsolePeerLink(const Options& options)
-    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_NextCommand(0), m_KeepAlives(0), m_Announced(false)
+    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_NextCommand(0), m_KeepAlives(0), m_Announced(false),
+      m_Meters("239.192.0.164", 50240), m_Metering(false)
 {
 }
 
@@ -78,6 +80,7 @@ int ConsolePeerLink::onInitialize(const TMS::DataMap& dataMap)
 
 int ConsolePeerLink::onFinalize()
 {
+    (void)m_Meters.finalize();
     (void)m_Service.disconnect();
     (void)TAVRIN::TavrinJSDPResponder::getInstance().finalize();
     return TavrinAppThread::onFinalize();
@@ -165,6 +168,9 @@ unsigned int ConsolePeerLink::onReceiveLocalEvent(unsigned int eventId)
     if (eventId == EVENT_WAKEUP && m_Listening && !m_Silent) {
         return m_Service.runCallback();
     }
+    if (eventId == EVENT_METER_SENT && m_Metering) {
+        return m_Meters.run(JMDP::JMDPServer::RUN_SENT | JMDP::JMDPServer::RUN_COLLECT);
+    }
     return 0;
 }
 
@@ -172,6 +178,9 @@ int ConsolePeerLink::onTimer(unsigned int timerId, unsigned int count)
 {
     const int result = TavrinAppThread::onTimer(timerId, count);
     if (timerId == TIMER_LINK) {
+        if (m_Metering && !m_Silent) {
+            (void)m_Meters.run(JMDP::JMDPServer::RUN_COLLECT);
+        }
         if (m_Listening && !m_Silent) {
             (void)m_Service.periodicHandle(kPeriodMs);
         }
@@ -186,6 +195,15 @@ int ConsolePeerLink::onTimer(unsigned int timerId, unsigned int count)
 
 unsigned int ConsolePeerLink::connected(int unitId)
 {
+    if (!m_Metering) {
+        // Its own sender id: the console's address, then zeros.
+        netc_addr own{};
+        (void)vsock_pton(NETC_AF_INET, m_Options.address.c_str(), &own);
+        const JMDP::SendProductId sender(own.addr[0], own.addr[1], own.addr[2], own.addr[3], 0, 0, 0, 0);
+        m_Metering = m_Meters.initialize(this, m_Options.address.c_str(), sender, "ZQ", 60) == 0 &&
+                     m_Meters.startMeter(JMDP::MeterId(79, 0, 0), 100, 0, 1) == 0 &&
+                     m_Meters.startMeter(JMDP::MeterId(80, 0, 0), 100, 0, 1) == 0;
+    }
     std::printf("console peer: link %d up\n", unitId);
     std::fflush(stdout);
     return 0;
@@ -248,6 +266,18 @@ unsigned int ConsolePeerLink::execute(unsigned int tag, const char* key, const c
         return TavrinEventExecutor::playList(tag, value);
     }
     return kFailed;
+}
+
+unsigned int ConsolePeerLink::encodeMeterPacket(JMDP::IMeterBuffer& buffer, const JMDP::JMDPServer::MeterInfo& meter,
+                                                unsigned int startPos, unsigned int count)
+{
+    const unsigned char values[1] = {static_cast<unsigned char>(meter.id.getId1() == 79 ? 77 : 88)};
+    return buffer.addBlock(JMDP::METERFORMAT_LEVEL, meter.id, values, startPos, count < 1 ? count : 1);
+}
+
+void ConsolePeerLink::onSentMeterPacket(bool)
+{
+    (void)sendEvent(EVENT_METER_SENT);
 }
 
 // ---- the tests' commands: "<n>.cmd" in the control folder, answered in "<n>.out" ----

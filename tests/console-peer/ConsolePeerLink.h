@@ -4,11 +4,12 @@
 // the four bank folders), executes the editor's events with the console's
 // own handlers, answers "SetClientType" with "onSetClientType" once the
 // device-control thread prepared, resets a link's client type when it
-// ends and announces itself for discovery. The tests steer
+// ends, announces itself for discovery and sends meters. The tests steer
 // it through command files in a control folder.
 #ifndef TESTS_CONSOLEPEER_CONSOLEPEERLINK_H
 #define TESTS_CONSOLEPEER_CONSOLEPEERLINK_H
 
+#include "JMDP/jmdp_Server.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinAppThread.h"
 #include "TavrinCore/TavrinSyncDirectories.h"
@@ -35,9 +36,10 @@ struct Options {
 class ConsolePeerLink : public TAVRIN::TavrinAppThread,
                         public VCOM::IVComWakeupFunction,
                         public ComControl::IUnitConnectObserver,
-                        public ComControl::IEventExecutor {
+                        public ComControl::IEventExecutor,
+                        public JMDP::IServerMeterDataAccessor {
 public:
-    enum : unsigned int { EVENT_WAKEUP = 16, TIMER_LINK = 0, kPeriodMs = 50, kTag = 240 };
+    enum : unsigned int { EVENT_WAKEUP = 16, EVENT_METER_SENT = 17, TIMER_LINK = 0, kPeriodMs = 50, kTag = 240 };
 
     explicit ConsolePeerLink(const Options& options);
     ~ConsolePeerLink() override;
@@ -57,6 +59,11 @@ public:
     unsigned int execute(unsigned int tag, const char* key, const char* value) override;
     unsigned int wakeup(unsigned short port, VCOM::IVCom& socket) override;
 
+    // Meters of the last level category (79) and of one past the last (80).
+    unsigned int encodeMeterPacket(JMDP::IMeterBuffer& buffer, const JMDP::JMDPServer::MeterInfo& meter,
+                                   unsigned int startPos, unsigned int count) override;
+    void onSentMeterPacket(bool failed) override;
+
 private:
     unsigned int startLink();
     void presetProperty();
@@ -73,6 +80,8 @@ private:
     unsigned int m_NextCommand;
     unsigned int m_KeepAlives;
     bool m_Announced;
+    JMDP::JMDPServer m_Meters;
+    bool m_Metering;
 };
 
 }  // namespace consolepeer

@@ -27,6 +27,7 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/TavrinDeviceControlThread.h"
 #include "TavrinCore/TavrinFacadeCollection.h"
+#include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinJSDP/TavrinJSDPListener.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "TavrinTestThreads.h"
@@ -397,7 +398,7 @@ TEST(OnlineEditor, DISABLED_AnotherEditorTakesPrecedence)
     EXPECT_EQ(std::vector<std::string>{"OtherEditorConnected"}, editor.reasons());
 }
 
-TEST(OnlineEditor, DISABLED_ChangesAndScenesTravelBothWaysAndTheLinkIsKeptAlive)
+TEST(OnlineEditor, DISABLED_ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive)
 {
     TMS::TMSystem threads;
     Editor editor;
@@ -426,6 +427,10 @@ TEST(OnlineEditor, DISABLED_ChangesAndScenesTravelBothWaysAndTheLinkIsKeptAlive)
     ASSERT_EQ(0u, list->store("A07", "Chorus", "", "", 0, 0, nullptr, nullptr));
     EXPECT_TRUE(waitFor([&] { return listing(bankA) != withVerse && listing(bankA) == peer("files 0"); }, 20000))
         << listing(bankA) << "--\n" << peer("files 0");
+
+    // The console's meters of category 79 land in the meter pool (its
+    // category 80 blocks are dropped).
+    EXPECT_TRUE(waitFor([] { return TAVRIN::TavrinMeterPool::getInstance().getData(79, 0) == 77; }, 10000));
 
     // With nothing to send the editor still speaks once a second.
     const int seen = std::atoi(peer("keepalives").c_str());
@@ -488,9 +493,9 @@ TEST(Online, AnotherEditorTakesPrecedence)
     RUN_WITH_PEER("OnlineEditor.DISABLED_AnotherEditorTakesPrecedence", "--password c2VjcmV0 --other-editor");
 }
 
-TEST(Online, ChangesAndScenesTravelBothWaysAndTheLinkIsKeptAlive)
+TEST(Online, ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive)
 {
-    RUN_WITH_PEER("OnlineEditor.DISABLED_ChangesAndScenesTravelBothWaysAndTheLinkIsKeptAlive", "--password c2VjcmV0");
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive", "--password c2VjcmV0");
 }
 
 TEST(Online, ASilentConsoleIsLeftWithTheShowIntact)
