@@ -75,6 +75,9 @@ TavrinClientSyncThread::TavrinClientSyncThread()
 
 TavrinClientSyncThread::~TavrinClientSyncThread()
 {
+    // A thread never finalised still owns its unit; it goes before the
+    // bank folders its transferers read.
+    (void)stopClient(false);
     (void)TavrinJSDPListener::getInstance().finalize();
     wipePassword();
 }

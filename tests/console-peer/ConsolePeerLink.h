@@ -72,9 +72,10 @@ private:
 
     Options m_Options;
     MMSFUNC::FieldCollectionForZQ m_Fields;
+    // Before the unit: its file transferers close their files on the way out.
+    TAVRIN::TavrinSyncDirectories m_Directories;
     ComControl::ClientUnit m_Unit;
     ComControl::ServerService m_Service;
-    TAVRIN::TavrinSyncDirectories m_Directories;
     bool m_Listening;
     bool m_Silent;
     unsigned int m_NextCommand;

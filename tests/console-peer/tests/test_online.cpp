@@ -270,14 +270,20 @@ public:
     {
         return waitFor([] { return peer("ready") == "yes"; }, 60000);
     }
-    bool online(const char* password, const char* direction = "ServerToClient")
+    // Starts the client on "va" and asks for the console once it listens.
+    static bool connect(const char* password, const char* direction)
     {
         if (!peerReady()) {
             return false;
         }
         toSync("SetInterface", {{"Interface", "va"}});
         toSync("Connect", {{"TargetIP", kConsole}, {"Direction", direction}, {"Password", password}});
-        return waitFor([&] { return editorState() == TAVRIN::EDITORSTAT_SYNCHRONIZED; }, 60000);
+        return true;
+    }
+    bool online(const char* password, const char* direction = "ServerToClient")
+    {
+        return connect(password, direction) &&
+               waitFor([&] { return editorState() == TAVRIN::EDITORSTAT_SYNCHRONIZED; }, 60000);
     }
     // The "Disconnected" reasons the bridge received.
     std::vector<std::string> reasons()
@@ -365,9 +371,7 @@ TEST(OnlineEditor, DISABLED_WrongPasswordIsRefused)
     TMS::TMSystem threads;
     Editor editor;
     ASSERT_TRUE(editor.ready);
-    ASSERT_TRUE(Editor::peerReady());
-    Editor::toSync("SetInterface", {{"Interface", "va"}});
-    Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", "ClientToServer"}, {"Password", "d3Jvbmc="}});
+    ASSERT_TRUE(Editor::connect("d3Jvbmc=", "ClientToServer"));
     EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
     EXPECT_EQ(std::vector<std::string>{"WrongPassword"}, editor.reasons());
     EXPECT_EQ(TAVRIN::EDITORSTAT_OFFLINE, editor.editorState());
@@ -378,9 +382,7 @@ TEST(OnlineEditor, DISABLED_AnotherProtocolVersionIsRefusedWithoutAMessage)
     TMS::TMSystem threads;
     Editor editor;
     ASSERT_TRUE(editor.ready);
-    ASSERT_TRUE(Editor::peerReady());
-    Editor::toSync("SetInterface", {{"Interface", "va"}});
-    Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", "ServerToClient"}, {"Password", "c2VjcmV0"}});
+    ASSERT_TRUE(Editor::connect("c2VjcmV0", "ServerToClient"));
     EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }, 20000));
     EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
     EXPECT_TRUE(editor.reasons().empty());
@@ -391,9 +393,7 @@ TEST(OnlineEditor, DISABLED_AnotherEditorTakesPrecedence)
     TMS::TMSystem threads;
     Editor editor;
     ASSERT_TRUE(editor.ready);
-    ASSERT_TRUE(Editor::peerReady());
-    Editor::toSync("SetInterface", {{"Interface", "va"}});
-    Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", "ServerToClient"}, {"Password", "d3Jvbmc="}});
+    ASSERT_TRUE(Editor::connect("d3Jvbmc=", "ServerToClient"));
     EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
     EXPECT_EQ(std::vector<std::string>{"OtherEditorConnected"}, editor.reasons());
 }
