@@ -110,7 +110,12 @@ PeerRun runWithPeer(const std::string& filter, const std::string& peerArgs)
     }
     const std::string rc = readAll(d + "/editor.rc");
     result.editor = rc.empty() ? -1 : atoi(rc.c_str());
-    result.output += "--- editor ---\n" + readAll(d + "/editor.log") + "--- console peer ---\n" + readAll(d + "/peer.log");
+    const std::string peerLog = readAll(d + "/peer.log");
+    // The peer runs the same code under the same sanitizers: its reports count.
+    if (peerLog.find("runtime error") != std::string::npos || peerLog.find("Sanitizer") != std::string::npos) {
+        result.editor = 98;
+    }
+    result.output += "--- editor ---\n" + readAll(d + "/editor.log") + "--- console peer ---\n" + peerLog;
     (void)system(("rm -rf '" + d + "'").c_str());
     return result;
 }
@@ -364,6 +369,10 @@ TEST(OnlineEditor, DISABLED_ConnectsSynchronisesAndMirrors)
     EXPECT_TRUE(editor.reasons().empty());
     Editor::toSync("Disconnect");
     EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
+    // The console's password does not outlive the link, nor reach a file.
+    EXPECT_EQ("", editorValue(9, "UserAccount/Unit/Password", 0, 0));
+    const std::string grep = "grep -rlqs c2VjcmV0 '" + pairFile("editor/data") + "'";
+    EXPECT_NE(0, std::system(grep.c_str()));
 }
 
 TEST(OnlineEditor, DISABLED_WrongPasswordIsRefused)
