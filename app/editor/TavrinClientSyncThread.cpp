@@ -669,11 +669,14 @@ unsigned int TavrinClientSyncThread::refreshFileSyncStatus()
     if (fresh == m_SyncStatus) {
         return 0;
     }
-    m_SyncStatus = fresh;
     (void)fresh.setToMMS(0, false);
     std::string key, args;
     (void)TavrinEventMaker::notifySyncStatus(key, args, fresh);
-    (void)sendLinkEvent(key, args);
+    // Counts that could not go on a live link are tried again on the next
+    // tick; without a link there is nobody to tell.
+    if (!failed(sendLinkEvent(key, args)) || !m_pUnit->isConnected()) {
+        m_SyncStatus = fresh;
+    }
     return 0;
 }
 
