@@ -476,7 +476,27 @@ TEST(OnlineEditor, DISABLED_ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfa
     // A new interface ends a live link first: offline, and a later "Connect" is taken.
     Editor::toSync("SetInterface", {{"Interface", "va"}});
     EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
-    EXPECT_TRUE(editor.online("c2VjcmV0"));
+    // A second "Connect" while the first is under way is refused and keeps
+    // the first one's password.
+    ASSERT_TRUE(Editor::connect("c2VjcmV0", "ClientToServer"));
+    Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", "ClientToServer"}, {"Password", "d3Jvbmc="}});
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNCHRONIZED; }, 60000));
+    EXPECT_TRUE(editor.reasons().empty());
+}
+
+TEST(OnlineEditor, DISABLED_ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 9, -700));
+    ASSERT_TRUE(Editor::connect("c2VjcmV0", "ClientToServer"));
+    ASSERT_TRUE(waitFor([&] { return editor.editorState() >= TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }, 20000));
+    ASSERT_EQ("ok", peer("drop"));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_EQ("-700", editorValue(0, "InputChannel/Fader/Level", 0, 9));
+    ASSERT_TRUE(editor.online("c2VjcmV0", "ClientToServer"));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=9") == "-700"; }, 10000));
 }
 
 // ---- the cases ----
@@ -515,4 +535,10 @@ TEST(Online, ASilentConsoleIsLeftWithTheShowIntact)
 TEST(Online, ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfaceEndsIt)
 {
     RUN_WITH_PEER("OnlineEditor.DISABLED_ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfaceEndsIt", "--password c2VjcmV0");
+}
+
+TEST(Online, ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain",
+                  "--password c2VjcmV0");
 }
