@@ -74,7 +74,9 @@ uint32_t sendToSync(const char* command, const char* interfaceName)
     if (interfaceName != nullptr) {
         result |= uint32_t(message.addData("Interface", interfaceName));
     }
-    return result | uint32_t(message.sendWithWaiting("Sync"));
+    // The GUI never waits for the link's thread: its queue is deep enough
+    // for what a user can ask at once, and a full queue refuses at once.
+    return result | uint32_t(message.send("Sync"));
 }
 
 const char* const kAddrMainView = "/ConsoleStatus/GUI:0/MainView:0";

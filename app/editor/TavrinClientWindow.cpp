@@ -1210,7 +1210,7 @@ void TavrinClientWindow::closeEvent(QCloseEvent* e)
     TMS::AbstractMessage message;
     (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
     (void)message.addData("CommandName", "Disconnect");
-    (void)message.sendWithWaiting("Sync");
+    (void)message.send("Sync");
     e->accept();
 }
 

@@ -12,6 +12,7 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinApplication.h"
 #include "TavrinClientGUI.h"
+#include "TavrinClientSyncThread.h"
 #include "TavrinClientSystemThread.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorSelectMixerTypeDlg.h"
@@ -24,6 +25,11 @@ namespace {
 TMS::AbstractThread* makeGUIBridge()
 {
     return new (std::nothrow) TAVRIN::TavrinGUIBridgeThread();
+}
+
+TMS::AbstractThread* makeSync()
+{
+    return new (std::nothrow) TAVRIN::TavrinClientSyncThread();
 }
 } // namespace
 
@@ -57,6 +63,7 @@ int runEditor(int argc, char** argv)
         gui->setParent(app);
         TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_GUI_BRIDGE,
                                                         &makeGUIBridge);
+        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SYNC, &makeSync);
         system = new TAVRIN::TavrinClientSystemThread();
         (void)system->initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap());
         (void)gui->initialize(*system, &system->logger());

@@ -840,8 +840,8 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParamSub(unsigned int field, 
         (void)clientType.setCh(1, channels[1]);
         JVariant value;
         JVariant initial;
-        if (clientType.getValue(value) == 0 && clientType.getDefault(initial) == 0 &&
-            value.toUInt32() == initial.toUInt32()) {
+        // The client type is a text: the link's seat is free when it holds the default again.
+        if (clientType.getValue(value) == 0 && clientType.getDefault(initial) == 0 && value == initial) {
             m_syncingUnits &= ~(1u << (channels[1] % 32));
         }
     }

@@ -459,7 +459,7 @@ unsigned int TavrinGUISystem::onSetMessage(const char* id, unsigned int, unsigne
     (void)forward.addData("Id", id);
     (void)forward.addData("Message", message != nullptr ? message : "");
     if (TMS::AbstractThread* sync = TMS::getThreadByName("Sync")) {
-        (void)sync->sendMessageWithWaiting(forward);
+        (void)sync->sendMessage(forward);
     }
     return 0;
 }

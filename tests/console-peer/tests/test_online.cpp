@@ -1,0 +1,544 @@
+// The editor's sync thread against the test console, end to end: the test
+// program runs itself as the editor (10.77.0.1 on "va") in a user and
+// network namespace, the console peer runs in a second network namespace
+// (10.77.0.2 on "vb"), the two joined by a veth pair. Nothing leaves the
+// namespaces.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "zqtest/Wait.h"
+#include "vsock/vsock.h"
+#include "TMS/ThreadRepository.h"
+#include "TavrinClientSyncThread.h"
+#include "TavrinClientSystemThread.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinDeviceControlThread.h"
+#include "TavrinCore/TavrinFacadeCollection.h"
+#include "TavrinCore/TavrinMeterPool.h"
+#include "TavrinJSDP/TavrinJSDPListener.h"
+#include "TavrinCore/TavrinMMSConfig.h"
+#include "TavrinTestThreads.h"
+#include "comctrl/Core/comctrl_MmsSynchronizerProtocol.h"
+#include "devctrl/devctrl_IFacade.h"
+
+namespace {
+
+const char* const kConsole = "10.77.0.2";
+
+bool namespacesAllowed()
+{
+    return std::system("unshare -rn true >/dev/null 2>&1") == 0 && std::system("ip -V >/dev/null 2>&1") == 0;
+}
+
+// A file in the folder the two ends share.
+std::string pairFile(const char* name)
+{
+    const char* dir = std::getenv("ZQ_NETNS_DIR");
+    return std::string(dir != nullptr ? dir : "/tmp") + "/" + name;
+}
+
+template <typename Cond>
+bool waitFor(Cond cond, int timeoutMs)
+{
+    return zqtest::waitUntil(cond, static_cast<unsigned int>(timeoutMs), 20);
+}
+
+struct PeerRun {
+    int editor = -1;
+    std::string output;
+};
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path.c_str());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Runs the disabled editor test filter against a console peer started with
+// peerArgs; the editor side's exit code and both logs.
+PeerRun runWithPeer(const std::string& filter, const std::string& peerArgs)
+{
+    PeerRun result;
+    char dir[] = "/tmp/zq_online_XXXXXX";
+    char exe[4096] = {};
+    if (mkdtemp(dir) == nullptr || readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0) {
+        result.output = "no temporary folder or program path";
+        return result;
+    }
+    const std::string d = dir;
+    (void)mkdir((d + "/ctl").c_str(), 0700);
+    std::ofstream(d + "/pair.sh") <<
+        "D=\"$1\"; EXE=\"$2\"; F=\"$3\"; PEER=\"$4\"; ARGS=\"$5\"\n"
+        "ip link set lo up\n"
+        "unshare -n sh -c 'echo $$ > \"$0/pid.tmp\"; mv \"$0/pid.tmp\" \"$0/pid\";"
+        " while [ ! -e \"$0/go\" ]; do sleep 0.02; done;"
+        " ip link set lo up; ip addr add 10.77.0.2/24 dev vb; ip link set vb up;"
+        " ip route add 224.0.0.0/4 dev vb;"
+        " exec \"$1\" --address 10.77.0.2 --interface vb --folder \"$0/peer\" --control \"$0/ctl\" $2'"
+        " \"$D\" \"$PEER\" \"$ARGS\" > \"$D/peer.log\" 2>&1 &\n"
+        "while [ ! -e \"$D/pid\" ]; do sleep 0.02; done\n"
+        "ip link add va type veth peer name vb netns \"$(cat \"$D/pid\")\"\n"
+        "ip addr add 10.77.0.1/24 dev va\n"
+        "ip link set va up\n"
+        "ip route add 224.0.0.0/4 dev va\n"
+        "touch \"$D/go\"\n"
+        "ZQ_NETNS_DIR=\"$D\" \"$EXE\" --gtest_also_run_disabled_tests --gtest_filter=\"$F\" > \"$D/editor.log\" 2>&1\n"
+        "echo $? > \"$D/editor.rc\"\n"
+        "kill $(cat \"$D/pid\") 2>/dev/null\n"
+        "wait\n";
+    const std::string command = "unshare -rn sh '" + d + "/pair.sh' '" + d + "' '" + exe + "' '" + filter + "' '" +
+                                ZQ_CONSOLE_PEER + "' '" + peerArgs + "' 2>&1";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[512];
+        while (fgets(line, sizeof line, pipe) != nullptr) {
+            result.output += line;
+        }
+        pclose(pipe);
+    }
+    const std::string rc = readAll(d + "/editor.rc");
+    result.editor = rc.empty() ? -1 : atoi(rc.c_str());
+    const std::string peerLog = readAll(d + "/peer.log");
+    // The peer runs the same code under the same sanitizers: its reports count.
+    if (peerLog.find("runtime error") != std::string::npos || peerLog.find("Sanitizer") != std::string::npos) {
+        result.editor = 98;
+    }
+    result.output += "--- editor ---\n" + readAll(d + "/editor.log") + "--- console peer ---\n" + peerLog;
+    (void)system(("rm -rf '" + d + "'").c_str());
+    return result;
+}
+
+// A command to the peer; its answer ("" when none came).
+std::string peer(const std::string& line)
+{
+    static unsigned int next = 0;
+    const std::string base = pairFile("ctl/") + std::to_string(next++);
+    {
+        std::ofstream out(base + ".tmp");
+        out << line << "\n";
+    }
+    (void)std::rename((base + ".tmp").c_str(), (base + ".cmd").c_str());
+    std::string answer;
+    (void)waitFor(
+        [&] {
+            std::ifstream in((base + ".out").c_str());
+            if (!in) {
+                return false;
+            }
+            answer.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return true;
+        },
+        20000);
+    return answer;
+}
+
+// The names in a folder, one a line, sorted (as the peer lists its banks).
+std::string listing(const std::string& folder)
+{
+    std::vector<std::string> found;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') {
+                found.push_back(entry->d_name);
+            }
+        }
+        closedir(dir);
+    }
+    std::sort(found.begin(), found.end());
+    std::string names;
+    for (const std::string& each : found) {
+        names += each + "\n";
+    }
+    return names;
+}
+
+// A parameter of the editor's tree as text (numbers in decimal).
+std::string editorValue(unsigned int field, const char* address, unsigned int level, unsigned int channel)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress at(&fields, field, nullptr, address);
+    (void)at.setCh(level, channel);
+    JVariant value;
+    if (at.getValue(value) != 0) {
+        return "error";
+    }
+    const char* text = value.toString();
+    return text != nullptr ? std::string(text) : std::to_string(value.toInt32());
+}
+
+bool setEditorValue(unsigned int field, const char* address, unsigned int level, unsigned int channel, int value)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress at(&fields, field, nullptr, address);
+    (void)at.setCh(level, channel);
+    return at.setValue(JVariant(value)) == 0;
+}
+
+bool setEditorText(unsigned int field, const char* address, unsigned int level, unsigned int channel,
+                   const char* text)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress at(&fields, field, nullptr, address);
+    (void)at.setCh(level, channel);
+    return at.setValueStr(text) == 0;
+}
+
+tavrintest::Worker* g_Bridge = nullptr;
+TMS::AbstractThread* makeBridge()
+{
+    g_Bridge = new tavrintest::Worker(16);
+    return g_Bridge;
+}
+TMS::AbstractThread* makeSync()
+{
+    return new TAVRIN::TavrinClientSyncThread();
+}
+
+// The editor's core without its GUI: the system thread with the real
+// device-control and sync threads and a recording stand-in for the bridge.
+class Editor {
+public:
+    Editor()
+    {
+        const std::string folder = pairFile("editor");
+        const std::string resources = folder + "/Resources";
+        (void)mkdir(folder.c_str(), 0700);
+        (void)mkdir(resources.c_str(), 0700);
+        for (const char* name : {"Descriptor", "FactoryPreset", "FactoryPresetForDOVavu", "Images", "diskinfo.sh",
+                                 "format.sh", "getLabel.sh"}) {
+            (void)symlink((std::string(ZQ_RESOURCES_DIR) + "/" + name).c_str(), (resources + "/" + name).c_str());
+        }
+        std::ofstream(resources + "/SystemSetting.ini")
+            << "[ProductInfo]\nApplicationType = EDITOR\n\n[Setting]\nSystemDataPath = .\nUserDataPath = " << folder
+            << "/data\nEtherPort = va\n";
+        (void)vsock_wrappedSocketInitModule();
+        TAVRIN::TavrinProductInfo::setResourcesFolder(resources);
+        (void)TAVRIN::TavrinProductInfo::getInstance().initialize();
+        (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, false);
+        (void)mkdir((folder + "/data").c_str(), 0700);
+        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_GUI_BRIDGE,
+                                                        &makeBridge);
+        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SYNC, &makeSync);
+        system.reset(new TAVRIN::TavrinClientSystemThread());
+        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
+        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SYNC, nullptr);
+        ready = system->initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) ==
+                    0 &&
+                system->start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
+                waitFor([&] { return state("MMSState") == 1; }, 60000);
+        if (ready) {
+            g_Bridge->run([] {
+                (void)g_Bridge->setSysParam("GUIState", 0, JVariant(1));
+                (void)g_Bridge->flushSysParam();
+            });
+            ready = waitFor([&] { return state("ProductState") == 1; }, 10000);
+        }
+        (void)facades.initialize("OnlineTest", nullptr);
+        (void)facades.buildFacade(false, 0, 0x7F00, false);
+    }
+    ~Editor()
+    {
+        (void)facades.releaseFacade();
+        system.reset();
+        g_Bridge = nullptr;
+    }
+
+    unsigned int state(const char* key)
+    {
+        JVariant value;
+        return g_Bridge != nullptr && g_Bridge->getSysParam(value, key, 0) == 0 ? value.toUInt32() : 0xFFFFFFFFu;
+    }
+    unsigned int editorState() { return state("EditorState"); }
+    static void toSync(const char* command, std::initializer_list<std::pair<const char*, const char*>> data = {})
+    {
+        TMS::AbstractMessage message;
+        (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
+        (void)message.addData("CommandName", command);
+        for (const auto& item : data) {
+            (void)message.addData(item.first, item.second);
+        }
+        (void)message.sendWithWaiting("Sync");
+    }
+    static bool peerReady()
+    {
+        return waitFor([] { return peer("ready") == "yes"; }, 60000);
+    }
+    // Starts the client on "va" and asks for the console once it listens.
+    static bool connect(const char* password, const char* direction)
+    {
+        if (!peerReady()) {
+            return false;
+        }
+        toSync("SetInterface", {{"Interface", "va"}});
+        toSync("Connect", {{"TargetIP", kConsole}, {"Direction", direction}, {"Password", password}});
+        return true;
+    }
+    bool online(const char* password, const char* direction = "ServerToClient")
+    {
+        return connect(password, direction) &&
+               waitFor([&] { return editorState() == TAVRIN::EDITORSTAT_SYNCHRONIZED; }, 60000);
+    }
+    // The "Disconnected" reasons the bridge received.
+    std::vector<std::string> reasons()
+    {
+        std::vector<std::string> found;
+        for (const TMS::AbstractMessage& message : g_Bridge->messages()) {
+            const char* command = message.data("CommandName").toString();
+            const char* reason = message.data("Reason").toString();
+            if (command != nullptr && std::string(command) == "Disconnected") {
+                found.push_back(reason != nullptr ? reason : "");
+            }
+        }
+        return found;
+    }
+    std::string digest(unsigned int index)
+    {
+        const TAVRIN::TavrinMMSConfig* config = TAVRIN::getMMSConfig(index);
+        unsigned char structure[16] = {0};
+        unsigned char content[16] = {0};
+        if (ComControl::MmsSynchronizerProtocol::calcRootDigests(facades.getFacade(index), config->roots[0].rootName,
+                                                                 structure, content) != 0) {
+            return "error";
+        }
+        std::string text;
+        char two[3];
+        for (unsigned char byte : content) {
+            std::snprintf(two, sizeof(two), "%02x", byte);
+            text += two;
+        }
+        return text;
+    }
+
+    bool ready = false;
+    std::unique_ptr<TAVRIN::TavrinClientSystemThread> system;
+    TAVRIN::TavrinFacadeCollection facades;
+};
+
+#define RUN_WITH_PEER(filter, args)                                                                          \
+    do {                                                                                                     \
+        if (!namespacesAllowed()) {                                                                  \
+            GTEST_SKIP() << "user and network namespaces are not allowed here: the link needs its own network"; \
+        }                                                                                                    \
+        const PeerRun r = runWithPeer(filter, args);                                             \
+        EXPECT_EQ(0, r.editor) << r.output;                                                                   \
+    } while (0)
+
+}  // namespace
+
+// ---- the editor's side of each case (run inside the namespaces) ----
+
+TEST(OnlineEditor, DISABLED_ConnectsSynchronisesAndMirrors)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    // The console announces itself on the editor's interface.
+    ASSERT_TRUE(Editor::peerReady());
+    Editor::toSync("SetInterface", {{"Interface", "va"}});
+    std::vector<TAVRIN::TavrinJSDPListener::ServiceRecord> consoles;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            (void)TAVRIN::TavrinJSDPListener::getInstance().getServices(consoles, "_jvqx-zq");
+            return consoles.size() == 1;
+        },
+        20000));
+    EXPECT_EQ(kConsole, consoles[0].ipAddress);
+    EXPECT_EQ("ConsolePeer", consoles[0].hostName);
+    EXPECT_TRUE(TAVRIN::TavrinClientSyncThread::isEditedModel(consoles[0].productName.c_str()));
+    ASSERT_TRUE(editor.online("c2VjcmV0")) << "EditorState " << editor.editorState();
+    // Every configuration that travels is equal on both ends.
+    for (unsigned int i = 0; i < TAVRIN::TavrinFacadeCollection::getFacadeNum(); ++i) {
+        const TAVRIN::TavrinMMSConfig* config = TAVRIN::getMMSConfig(i);
+        if (config->syncMode != 0) {
+            EXPECT_TRUE(waitFor([&] { return editor.digest(i) == peer("digest " + std::to_string(i)); }, 10000))
+                << config->name;
+        }
+    }
+    EXPECT_TRUE(editor.reasons().empty());
+    Editor::toSync("Disconnect");
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
+    // The console's password does not outlive the link, nor reach a file.
+    EXPECT_EQ("", editorValue(9, "UserAccount/Unit/Password", 0, 0));
+    const std::string grep = "grep -rlqs c2VjcmV0 '" + pairFile("editor/data") + "'";
+    EXPECT_NE(0, std::system(grep.c_str()));
+}
+
+TEST(OnlineEditor, DISABLED_WrongPasswordIsRefused)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(Editor::connect("d3Jvbmc=", "ClientToServer"));
+    EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
+    EXPECT_EQ(std::vector<std::string>{"WrongPassword"}, editor.reasons());
+    EXPECT_EQ(TAVRIN::EDITORSTAT_OFFLINE, editor.editorState());
+}
+
+TEST(OnlineEditor, DISABLED_AnotherProtocolVersionIsRefusedWithoutAMessage)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(Editor::connect("c2VjcmV0", "ServerToClient"));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_TRUE(editor.reasons().empty());
+}
+
+TEST(OnlineEditor, DISABLED_AnotherEditorTakesPrecedence)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(Editor::connect("d3Jvbmc=", "ServerToClient"));
+    EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
+    EXPECT_EQ(std::vector<std::string>{"OtherEditorConnected"}, editor.reasons());
+}
+
+TEST(OnlineEditor, DISABLED_ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(editor.online("c2VjcmV0"));
+    // A fader level from the editor, a channel name from the console.
+    ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 3, -1250));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=3") == "-1250"; }, 10000));
+    ASSERT_EQ("ok", peer("settext 0 InputChannel/Label/Name Kick 0=5"));
+    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Label/Name", 0, 5) == "Kick"; }, 10000));
+    // A name from the editor and a level from the console.
+    ASSERT_TRUE(setEditorText(0, "InputChannel/Label/Name", 0, 6, "Snare"));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Label/Name 0=6") == "Snare"; }, 10000));
+    ASSERT_EQ("ok", peer("set 0 InputChannel/Fader/Level -600 0=7"));
+    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Fader/Level", 0, 7) == "-600"; }, 10000));
+
+    // A scene stored on the console reaches the editor's bank, and the other way round.
+    const std::string bankA = pairFile("editor/data/SceneList/BankA");
+    const std::string before = listing(bankA);
+    ASSERT_EQ("ok", peer("store A05 Verse"));
+    EXPECT_TRUE(waitFor([&] { return listing(bankA) != before && listing(bankA) == peer("files 0"); }, 20000))
+        << listing(bankA) << "--\n" << peer("files 0");
+    MMSFUNC::ISceneList* list = TAVRIN::TavrinDeviceControlThread::sceneList(0);
+    ASSERT_NE(nullptr, list);
+    const std::string withVerse = listing(bankA);
+    ASSERT_EQ(0u, list->store("A07", "Chorus", "", "", 0, 0, nullptr, nullptr));
+    EXPECT_TRUE(waitFor([&] { return listing(bankA) != withVerse && listing(bankA) == peer("files 0"); }, 20000))
+        << listing(bankA) << "--\n" << peer("files 0");
+
+    // The console's meters of category 79 land in the meter pool (its
+    // category 80 blocks are dropped).
+    EXPECT_TRUE(waitFor([] { return TAVRIN::TavrinMeterPool::getInstance().getData(79, 0) == 77; }, 10000));
+
+    // With nothing to send the editor still speaks once a second.
+    const int seen = std::atoi(peer("keepalives").c_str());
+    EXPECT_TRUE(waitFor([&] { return std::atoi(peer("keepalives").c_str()) > seen; }, 5000));
+    EXPECT_EQ(TAVRIN::EDITORSTAT_SYNCHRONIZED, editor.editorState());
+}
+
+TEST(OnlineEditor, DISABLED_ASilentConsoleIsLeftWithTheShowIntact)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(editor.online("c2VjcmV0"));
+    ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 2, -300));
+    ASSERT_EQ("ok", peer("silent"));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    // The show stays as it was.
+    EXPECT_EQ("-300", editorValue(0, "InputChannel/Fader/Level", 0, 2));
+}
+
+TEST(OnlineEditor, DISABLED_ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfaceEndsIt)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(editor.online("c2VjcmV0"));
+    ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 4, -450));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=4") == "-450"; }, 10000));
+    ASSERT_EQ("ok", peer("drop"));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_EQ("-450", editorValue(0, "InputChannel/Fader/Level", 0, 4));
+    // The console's seat is free again and the password was kept for this link only.
+    ASSERT_TRUE(editor.online("c2VjcmV0", "ClientToServer")) << "EditorState " << editor.editorState();
+    // A new interface ends a live link first: offline, and a later "Connect" is taken.
+    Editor::toSync("SetInterface", {{"Interface", "va"}});
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
+    // A second "Connect" while the first is under way is refused and keeps
+    // the first one's password.
+    ASSERT_TRUE(Editor::connect("c2VjcmV0", "ClientToServer"));
+    Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", "ClientToServer"}, {"Password", "d3Jvbmc="}});
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNCHRONIZED; }, 60000));
+    EXPECT_TRUE(editor.reasons().empty());
+}
+
+TEST(OnlineEditor, DISABLED_ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 9, -700));
+    ASSERT_TRUE(Editor::connect("c2VjcmV0", "ClientToServer"));
+    ASSERT_TRUE(waitFor([&] { return editor.editorState() >= TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }, 20000));
+    ASSERT_EQ("ok", peer("drop"));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_EQ("-700", editorValue(0, "InputChannel/Fader/Level", 0, 9));
+    ASSERT_TRUE(editor.online("c2VjcmV0", "ClientToServer"));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=9") == "-700"; }, 10000));
+}
+
+// ---- the cases ----
+
+TEST(Online, ConnectsSynchronisesAndMirrors)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ConnectsSynchronisesAndMirrors", "--password c2VjcmV0");
+}
+
+TEST(Online, WrongPasswordIsRefused)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_WrongPasswordIsRefused", "--password c2VjcmV0");
+}
+
+TEST(Online, AnotherProtocolVersionIsRefusedWithoutAMessage)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_AnotherProtocolVersionIsRefusedWithoutAMessage",
+                  "--password c2VjcmV0 --version 1.1");
+}
+
+TEST(Online, AnotherEditorTakesPrecedence)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_AnotherEditorTakesPrecedence", "--password c2VjcmV0 --other-editor");
+}
+
+TEST(Online, ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive", "--password c2VjcmV0");
+}
+
+TEST(Online, ASilentConsoleIsLeftWithTheShowIntact)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ASilentConsoleIsLeftWithTheShowIntact", "--password c2VjcmV0");
+}
+
+TEST(Online, ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfaceEndsIt)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfaceEndsIt", "--password c2VjcmV0");
+}
+
+TEST(Online, ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain",
+                  "--password c2VjcmV0");
+}
