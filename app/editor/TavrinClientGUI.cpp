@@ -30,6 +30,7 @@
 #include "TavrinGUI/Main/View_SelChMember.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
 #include "TavrinGUI/Main/View_SelChOutput.h"
+#include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -111,7 +112,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerNavigation", "View_SelChNavigation", true, &holderOf<View_SelChNavigation>},
     {"LayerChView", "View_ChView", true, &holderOf<View_ChView>},
     {"LayerService", "View_ServiceMeter", true, nullptr},
-    {"LayerService", "View_ServiceScene", true, nullptr},
+    {"LayerService", "View_ServiceScene", true, &holderOf<View_ServiceScene>},
     {"LayerService", "View_ServiceMonitor", true, nullptr},
     {"LayerService", "View_SettingMenu", true, nullptr},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
