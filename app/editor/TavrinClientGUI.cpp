@@ -30,6 +30,7 @@
 #include "TavrinGUI/Main/View_SelChMember.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
 #include "TavrinGUI/Main/View_SelChOutput.h"
+#include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -50,6 +51,13 @@ template <class T>
 UIWidgets::ViewHolder* holderOf(QObject* parent, const char* layer, const char* view, bool keep)
 {
     return new (std::nothrow) UIWidgets::DefaultViewHolder<T>(parent, layer, view, keep);
+}
+
+// A view whose holder decides itself when it may open.
+template <class H>
+UIWidgets::ViewHolder* ownHolderOf(QObject* parent, const char* layer, const char* view, bool keep)
+{
+    return new (std::nothrow) H(parent, layer, view, keep);
 }
 
 TavrinClientGUI::InterfaceSource g_InterfaceSource = nullptr;
@@ -140,7 +148,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_KeyboardRTAOffset", true, nullptr},
     {"LayerIncoming", "View_KeyboardMuteGroupName", true, nullptr},
     {"LayerLibrary", "View_ServiceFadeTime", true, nullptr},
-    {"LayerLibrary", "View_ServiceLibrary", true, nullptr},
+    {"LayerLibrary", "View_ServiceLibrary", true, &ownHolderOf<View_ServiceLibrary::ViewHolder_ServiceLibrary>},
     {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
     {"LayerLibrarySub", "View_KeyboardLibrary", true, nullptr},
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, nullptr},
