@@ -30,6 +30,7 @@
 #include "TavrinGUI/Main/View_SelChMember.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
 #include "TavrinGUI/Main/View_SelChOutput.h"
+#include "TavrinGUI/Scene/View_ServiceFadeTime.h"
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "UI/GUISystem/View.h"
@@ -147,7 +148,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_KeyboardPFLTrim", true, nullptr},
     {"LayerIncoming", "View_KeyboardRTAOffset", true, nullptr},
     {"LayerIncoming", "View_KeyboardMuteGroupName", true, nullptr},
-    {"LayerLibrary", "View_ServiceFadeTime", true, nullptr},
+    {"LayerLibrary", "View_ServiceFadeTime", true, &holderOf<View_ServiceFadeTime>},
     {"LayerLibrary", "View_ServiceLibrary", true, &ownHolderOf<View_ServiceLibrary::ViewHolder_ServiceLibrary>},
     {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
     {"LayerLibrarySub", "View_KeyboardLibrary", true, nullptr},
