@@ -12,6 +12,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
+#include "TavrinGUI/Scene/ServicePageLooks.h"
 #include "TavrinGUI/Scene/Widget_ChNamePlateFadeTime.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
@@ -37,17 +38,7 @@ const unsigned int kLinkedToNext = 128;
 const unsigned int kLinkedToPrevious = 1;
 
 const UIWidgets::PABaseData kContent = looks::base(1, "#242424");
-F::ScrollBarData scrollBar()
-{
-    F::ScrollBarData data{};
-    data.orientation = Qt::Vertical;
-    data.knobSize = -1;
-    data.scrubEnabled = true;
-    data.sensitivity = 1.0f;
-    data.knob = looks::state(0, 0, "white", 1, "lightgray", "lightgray");
-    return data;
-}
-const F::ScrollBarData kScrollBar = scrollBar();
+const F::ScrollBarData kScrollBar = servicepage::scrollBar();
 const F::WidgetData kWidgets[] = {
     F::baseRow("BASE_CH_CONTENT", TAG_CONTENT, {62, 57, 665, 301}, 0, &kContent),
     F::row(F::WIDGET_SCROLL_BAR, "CH_SCROLL_BAR", TAG_SCROLL_BAR, {723, 65, 23, 286}, nullptr, nullptr,

@@ -17,6 +17,7 @@
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
+#include "TavrinGUI/Scene/ServicePageLooks.h"
 #include "TavrinGUI/Scene/Widget_LibraryListCell.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinTable.h"
@@ -32,6 +33,10 @@
 #include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
+
+using servicepage::face;
+using servicepage::textOf;
+using servicepage::valueOf;
 
 namespace {
 
@@ -69,11 +74,6 @@ enum Tag : uint32_t {
     TAG_LIST = 31
 };
 
-looks::State face(unsigned int value, unsigned int font, const char* colour, unsigned int type, const char* image,
-                  const char* handled, const char* icon = nullptr)
-{
-    return looks::state(value, font, colour, type, image, handled, icon, icon);
-}
 UIWidgets::PAButtonData bankButton(const char* stem)
 {
     static QList<QByteArray> names;  // the records keep pointers to their image names
@@ -100,25 +100,13 @@ const UIWidgets::PAButtonData kHeaderTitle = header("Title");
 const UIWidgets::PAButtonData kHeaderLock = header("");
 const UIWidgets::PAButtonData kHeaderDate = header("Date");
 const UIWidgets::PAButtonData kHeaderRating = header("Rating");
-UIWidgets::PAButtonData commentHeader()
-{
-    UIWidgets::PAButtonData data = looks::button(2, false, "Information", face(0, 12, "#BEBEBE", 1, "#242424", "#141414"));
-    data.titleAlignment = looks::ALIGN_LEFT;
-    return data;
-}
-const UIWidgets::PAButtonData kHeaderComment = commentHeader();
+const UIWidgets::PAButtonData kHeaderComment = servicepage::informationHeader();
 const UIWidgets::PABaseData kListBase = looks::base(1, "#797979");
-UIWidgets::PAButtonData action(const char* title, const char* icon = nullptr)
-{
-    return looks::button(2, false, title,
-                         face(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled", icon),
-                         face(1, 13, "#181818", 3, ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled", icon));
-}
-const UIWidgets::PAButtonData kStoreAs = action("Store As");
-const UIWidgets::PAButtonData kStore = action("Store");
-const UIWidgets::PAButtonData kEdit = action("Edit", ":/Common/Icon/icon_edit");
-const UIWidgets::PAButtonData kRecallModule = action("Recall ");
-const UIWidgets::PAButtonData kRecallCH = action("Recall CH");
+const UIWidgets::PAButtonData kStoreAs = servicepage::actionButton("Store As");
+const UIWidgets::PAButtonData kStore = servicepage::actionButton("Store");
+const UIWidgets::PAButtonData kEdit = servicepage::actionButton("Edit", ":/Common/Icon/icon_edit");
+const UIWidgets::PAButtonData kRecallModule = servicepage::actionButton("Recall ");
+const UIWidgets::PAButtonData kRecallCH = servicepage::actionButton("Recall CH");
 const UIWidgets::PAButtonData kFilter = looks::button(
     0, true, nullptr,
     face(0, 10, "#dadada", 2, ":/Common/Button/bt_checkbox_off", ":/Common/Button/bt_checkbox_off_handled"),
@@ -129,17 +117,7 @@ const UIWidgets::PABaseData kRecallFrame = looks::base(3, ":/Service/Library/lib
 const UIWidgets::PALabelData kCaption = looks::label(false, 10, "#BEBEBE", 0x21, "Comment", 1, "#242424");
 const UIWidgets::PALabelData kComment = looks::label(false, 12, "white", 0x2001, "");
 const F::ChNamePlateData kPlate = {TavrinChInfo::CHCAT_INPUT, 0, 1, 0, 0, false, ":/Common/ChNamePlate/cnp_normal", 0};
-F::ScrollBarData scrollBar()
-{
-    F::ScrollBarData data{};
-    data.orientation = Qt::Vertical;
-    data.knobSize = -1;
-    data.scrubEnabled = true;
-    data.sensitivity = 1.0f;
-    data.knob = face(0, 0, "white", 1, "lightgray", "lightgray");
-    return data;
-}
-const F::ScrollBarData kScrollBar = scrollBar();
+const F::ScrollBarData kScrollBar = servicepage::scrollBar();
 
 const F::WidgetData kWidgets[] = {
     F::buttonRow("BankA", TAG_BANK_A, {278, 11, 122, 45}, nullptr, nullptr, C, &kBankA),
@@ -172,11 +150,7 @@ const F::WidgetData kWidgets[] = {
     F::labelRow("LABELRecallCHFileter3", TAG_FILTER_LABEL_1 + 2, {710, 314, 70, 40}, nullptr, 0, &kFilterLabel),
     F::endRow()};
 
-struct Decoration {
-    const char* image;
-    QRect rect;
-};
-const Decoration kDecorations[] = {{":/Service/Library/lib_title_bg", QRect(0, 87, 800, 41)},
+const servicepage::Decoration kDecorations[] = {{":/Service/Library/lib_title_bg", QRect(0, 87, 800, 41)},
                                    {":/Service/Library/lib_title_shade_top", QRect(0, 87, 800, 9)},
                                    {":/Service/Library/lib_list_shade_btm", QRect(41, 348, 485, 10)},
                                    {":/Service/Library/lib_list_shade_left", QRect(41, 128, 10, 230)}};
@@ -220,16 +194,6 @@ const ModeRow kModes[] = {{"View_SelChEQ", Item::LIBTYPE_EQ, "EQ"},
                           {"View_SelChLeveler", Item::LIBTYPE_LEVELER, "Leveler"},
                           {"View_SelChDucker", Item::LIBTYPE_DUCKER, "Ducker"},
                           {"View_SelChGEQ", Item::LIBTYPE_GEQ, "GEQ"}};
-
-JVariant valueOf(const ModelFramework::IModelData* data)
-{
-    return data != nullptr ? data->value(false, nullptr, nullptr) : JVariant();
-}
-
-QString textOf(const JVariant& value)
-{
-    return QString::fromUtf8(itemcache::textOf(value));
-}
 
 QVariant bankVariant(LibraryItemCacheList::Bank bank)
 {
@@ -339,19 +303,7 @@ View_ServiceLibrary::View_ServiceLibrary(UIWidgets::ViewInfo& info, QWidget* par
             }
         }
     }
-    for (const Decoration& d : kDecorations) {
-        UIWidgets::PABase* image = new (std::nothrow) UIWidgets::PABase(this);
-        if (image == nullptr) {
-            continue;
-        }
-        (void)image->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, d.image);
-        image->setGeometry(d.rect);
-        image->setClickable(false);
-        image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // Our shades are flat: under the headers and rows, not over them.
-        image->lower();
-        image->show();
-    }
+    servicepage::addDecorations(*this, kDecorations, sizeof(kDecorations) / sizeof(kDecorations[0]));
     m_scrollBar = findChild<Widget_ScrollBar*>(QStringLiteral("ScrollBarVertical"));
     if (m_scrollBar != nullptr && m_table != nullptr) {
         (void)m_scrollBar->setBuddy(m_table);
@@ -1215,22 +1167,15 @@ void View_ServiceLibrary::paintListHeaderButton(UIWidgets::PAWidget& widget, QPa
         return;
     }
     const bool pressed = button->isPressed();
-    const QString suffix = pressed ? QStringLiteral("_handled") : QString();
     QPainter painter(button);
-    painter.fillRect(button->rect(), QColor(pressed ? "#191919" : "#242424"));
-    if (!button->isEnabled()) {
-        painter.setOpacity(0.3);
-    }
+    servicepage::paintHeader(painter, *button, m_list.getSortModeEnum() == key, m_list.sortReverse(), markX);
     if (tag == TAG_HEADER_LOCK) {
-        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, -1), QStringLiteral(":/Service/Scene/scn_title_lock") + suffix);
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, -1),
+                                               QStringLiteral(":/Service/Scene/scn_title_lock") +
+                                                   (pressed ? QStringLiteral("_handled") : QString()));
     }
     (void)UIWidgets::DrawHelper::drawText(painter, button->rect().adjusted(6, 0, 0, 0), button->title(), 12,
                                           QColor(pressed ? "#585858" : "#9CA815"), 0x81, -1, nullptr);
-    if (m_list.getSortModeEnum() == key) {
-        const QString mark = m_list.sortReverse() ? QStringLiteral(":/Service/Scene/scn_title_sort_down")
-                                                  : QStringLiteral(":/Service/Scene/scn_title_sort_up");
-        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(markX, 18), mark + suffix);
-    }
 }
 
 void View_ServiceLibrary::paintListBackground(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
@@ -1555,24 +1500,28 @@ void View_ServiceLibrary::menuDelete()
     (void)openView("View_ConfirmLibrary", options);
 }
 
-void View_ServiceLibrary::menuCopy()
+void View_ServiceLibrary::clip(bool cut)
 {
-    if (!enableCopy()) {
+    if (!(cut ? enableCut() : enableCopy())) {
         return;
     }
-    const unsigned int rc = TavrinCopyBuffer::copyPreset(List::cnvBankToCategory(m_bank), selectedLibrary().handle, false);
-    (void)WMSG::requestWarningMessage(rc != 0 ? "WMID_OPERATION_FAILED" : "WMID_MENU_GENERIC_COPY");
+    const unsigned int category = List::cnvBankToCategory(m_bank);
+    const MMSFUNC::ListItemHandle& handle = selectedLibrary().handle;
+    const unsigned int rc = cut ? TavrinCopyBuffer::cutPreset(category, handle, false)
+                                : TavrinCopyBuffer::copyPreset(category, handle, false);
+    (void)WMSG::requestWarningMessage(rc != 0 ? "WMID_OPERATION_FAILED"
+                                              : (cut ? "WMID_MENU_GENERIC_CUT" : "WMID_MENU_GENERIC_COPY"));
     (void)setConditionMenu();
+}
+
+void View_ServiceLibrary::menuCopy()
+{
+    clip(false);
 }
 
 void View_ServiceLibrary::menuCut()
 {
-    if (!enableCut()) {
-        return;
-    }
-    const unsigned int rc = TavrinCopyBuffer::cutPreset(List::cnvBankToCategory(m_bank), selectedLibrary().handle, false);
-    (void)WMSG::requestWarningMessage(rc != 0 ? "WMID_OPERATION_FAILED" : "WMID_MENU_GENERIC_CUT");
-    (void)setConditionMenu();
+    clip(true);
 }
 
 void View_ServiceLibrary::menuPaste()

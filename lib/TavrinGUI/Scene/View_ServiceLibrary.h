@@ -164,6 +164,7 @@ private:
     QMap<QString, QVariant> entryOptions(const char* mode) const;
     bool confirmation(const MMSFUNC::MMSAddress& address) const;
     bool bankHasRoom(unsigned int added) const;
+    void clip(bool cut);
     int tableOffset() const;
     int tableHeight() const;
     // Where the selected entry stands, for a rebuild that keeps it.

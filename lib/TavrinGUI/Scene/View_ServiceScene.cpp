@@ -12,6 +12,7 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
+#include "TavrinGUI/Scene/ServicePageLooks.h"
 #include "TavrinGUI/Scene/Widget_SceneListCell.h"
 #include "TavrinGUI/TavrinTable.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -27,6 +28,10 @@
 
 
 namespace TAVRIN {
+
+using servicepage::face;
+using servicepage::textOf;
+using servicepage::valueOf;
 
 namespace {
 
@@ -55,12 +60,6 @@ enum Tag : uint32_t {
     TAG_HEADER_INFORMATION = 14
 };
 
-looks::State face(unsigned int value, unsigned int font, const char* colour, unsigned int type, const char* image,
-                  const char* handled, const char* icon = nullptr)
-{
-    return looks::state(value, font, colour, type, image, handled, icon, icon);
-}
-
 UIWidgets::PAButtonData bankButton(const char* off, const char* offHandled, const char* on, const char* onHandled)
 {
     return looks::button(2, false, nullptr, face(0, 13, "#dadada", 2, off, offHandled),
@@ -81,36 +80,14 @@ const UIWidgets::PAButtonData kHeaderTitle = header("  Title");
 const UIWidgets::PAButtonData kHeaderDate = header("  Date");
 const UIWidgets::PAButtonData kHeaderMark =
     looks::button(2, false, "", face(0, 0, "gray", 1, "#242424", "#191919"), face(1, 0, "white", 1, "#242424", "cyan"));
-UIWidgets::PAButtonData informationHeader()
-{
-    UIWidgets::PAButtonData data = looks::button(2, false, "Information", face(0, 12, "#BEBEBE", 1, "#242424", "#141414"));
-    data.titleAlignment = looks::ALIGN_LEFT;
-    return data;
-}
-const UIWidgets::PAButtonData kHeaderInformation = informationHeader();
-UIWidgets::PAButtonData action(const char* title, const char* icon)
-{
-    return looks::button(2, false, title,
-                         face(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled", icon),
-                         face(1, 13, "#181818", 3, ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled", icon));
-}
-const UIWidgets::PAButtonData kStore = action("Store", ":/Common/Icon/icon_store");
-const UIWidgets::PAButtonData kRecall = action("Recall", ":/Common/Icon/icon_recall");
-const UIWidgets::PAButtonData kEdit = action("Edit", ":/Common/Icon/icon_edit");
+const UIWidgets::PAButtonData kHeaderInformation = servicepage::informationHeader();
+const UIWidgets::PAButtonData kStore = servicepage::actionButton("Store", ":/Common/Icon/icon_store");
+const UIWidgets::PAButtonData kRecall = servicepage::actionButton("Recall", ":/Common/Icon/icon_recall");
+const UIWidgets::PAButtonData kEdit = servicepage::actionButton("Edit", ":/Common/Icon/icon_edit");
 const UIWidgets::PABaseData kListBase = looks::base(1, "#797979");
 const UIWidgets::PALabelData kCaption = looks::label(false, 10, "#B4B4B4", 0x2001, "Comment", 1, "#242424");
 const UIWidgets::PALabelData kComment = looks::label(false, 12, "white", 0x2001, "");
-F::ScrollBarData scrollBar()
-{
-    F::ScrollBarData data{};
-    data.orientation = Qt::Vertical;
-    data.knobSize = -1;
-    data.scrubEnabled = true;
-    data.sensitivity = 1.0f;
-    data.knob = face(0, 0, "white", 1, "lightgray", "lightgray");
-    return data;
-}
-const F::ScrollBarData kScrollBar = scrollBar();
+const F::ScrollBarData kScrollBar = servicepage::scrollBar();
 
 const F::WidgetData kWidgets[] = {
     F::buttonRow("BankA", TAG_BANK_A, {278, 11, 122, 45}, nullptr, nullptr, C, &kBankA),
@@ -133,11 +110,7 @@ const F::WidgetData kWidgets[] = {
     F::buttonRow("BaseButtonEdit", TAG_EDIT, {659, 371, 120, 42}, nullptr, nullptr, C, &kEdit),
     F::endRow()};
 
-struct Decoration {
-    const char* image;
-    QRect rect;
-};
-const Decoration kDecorations[] = {{":/Service/Scene/scn_list_shade_top", QRect(41, 126, 575, 10)},
+const servicepage::Decoration kDecorations[] = {{":/Service/Scene/scn_list_shade_top", QRect(41, 126, 575, 10)},
                                    {":/Service/Scene/scn_title_bg", QRect(0, 87, 800, 41)},
                                    {":/Service/Scene/scn_title_shade_top", QRect(0, 87, 800, 9)},
                                    {":/Service/Scene/scn_title_shade_btm", QRect(0, 337, 800, 23)}};
@@ -154,16 +127,6 @@ const TavrinContextMenuItemData kMenu[] = {
 const char* const kParameters[] = {"/ConsoleSetup/Scene:0/SelectedScene:0", "/Setup/Scene:0/LastScene:0",
                                    "/StaticSetup/DateTime:0/DateFormat:0", "/StaticSetup/DateTime:0/TimeFormat:0",
                                    "/StaticSetup/UserAccount/CurrentUserIndex"};
-
-JVariant valueOf(const ModelFramework::IModelData* data)
-{
-    return data != nullptr ? data->value(false, nullptr, nullptr) : JVariant();
-}
-
-QString textOf(const JVariant& value)
-{
-    return QString::fromUtf8(itemcache::textOf(value));
-}
 
 TavrinSceneListFacade::SceneListCategory categoryOf(Bank bank)
 {
@@ -275,19 +238,7 @@ View_ServiceScene::View_ServiceScene(UIWidgets::ViewInfo& info, QWidget* parent)
             break;
         }
     }
-    for (const Decoration& d : kDecorations) {
-        UIWidgets::PABase* image = new (std::nothrow) UIWidgets::PABase(this);
-        if (image == nullptr) {
-            continue;
-        }
-        (void)image->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, d.image);
-        image->setGeometry(d.rect);
-        image->setClickable(false);
-        image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // Our shades are flat: under the headers and rows, not over them.
-        image->lower();
-        image->show();
-    }
+    servicepage::addDecorations(*this, kDecorations, sizeof(kDecorations) / sizeof(kDecorations[0]));
     m_scrollBar = findChild<Widget_ScrollBar*>(QStringLiteral("ScrollBarVertical"));
     if (m_scrollBar != nullptr && m_table != nullptr) {
         (void)m_scrollBar->setBuddy(m_table);
@@ -1146,30 +1097,21 @@ void View_ServiceScene::paintListHeaderButton(UIWidgets::PAWidget& widget, QPain
         return;
     }
     const bool pressed = button->isPressed();
-    QPainter painter(button);
-    const QRect r = button->rect();
-    painter.fillRect(r, QColor(pressed ? "#191919" : "#242424"));
-    if (!button->isEnabled()) {
-        painter.setOpacity(0.3);
-    }
     const QString suffix = pressed ? QStringLiteral("_handled") : QString();
+    QPainter painter(button);
+    servicepage::paintHeader(painter, *button, m_list.getSortModeEnum() == h->key, m_list.sortReverse(), h->markX);
     if (h->tag == TAG_HEADER_FADETIME) {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
                                                QStringLiteral(":/Service/Scene/scn_title_fadeTime") + suffix);
-    } else {
-        if (h->tag == TAG_HEADER_LOCK) {
-            (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, -1),
-                                                   QStringLiteral(":/Service/Scene/scn_title_lock") + suffix);
-        }
-        const unsigned int align = h->tag == TAG_HEADER_NO ? 0x82 : 0x81;
-        (void)UIWidgets::DrawHelper::drawText(painter, r, button->title(), 12, QColor(pressed ? "#585858" : "#9CA815"),
-                                              align, -1, nullptr);
+        return;
     }
-    if (m_list.getSortModeEnum() == h->key) {
-        const QString mark = m_list.sortReverse() ? QStringLiteral(":/Service/Scene/scn_title_sort_down")
-                                                  : QStringLiteral(":/Service/Scene/scn_title_sort_up");
-        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(h->markX, 18), mark + suffix);
+    if (h->tag == TAG_HEADER_LOCK) {
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, -1),
+                                               QStringLiteral(":/Service/Scene/scn_title_lock") + suffix);
     }
+    (void)UIWidgets::DrawHelper::drawText(painter, button->rect(), button->title(), 12,
+                                          QColor(pressed ? "#585858" : "#9CA815"), h->tag == TAG_HEADER_NO ? 0x82 : 0x81,
+                                          -1, nullptr);
 }
 
 }  // namespace TAVRIN
