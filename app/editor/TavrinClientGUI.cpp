@@ -33,6 +33,7 @@
 #include "TavrinGUI/Scene/View_ServiceFadeTime.h"
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
+#include "TavrinGUI/Scene/View_SettingRecallSafe.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -129,7 +130,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingFaderBank", true, nullptr},
     {"LayerService", "View_SettingOmniOut", true, nullptr},
     {"LayerService", "View_SettingDCA", true, nullptr},
-    {"LayerService", "View_SettingRecallSafe", true, nullptr},
+    {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, nullptr},
     {"LayerService", "View_SettingAbout", true, nullptr},
     {"LayerService", "View_SettingLog", true, nullptr},
