@@ -16,6 +16,7 @@
 #include "TavrinGUI/Scene/Widget_ChNamePlateFadeTime.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
+#include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -33,9 +34,6 @@ const unsigned int kFail = 0x80000000u;
 const int kEmpty = 16;
 const uint32_t TAG_SCROLL_BAR = 1;
 const uint32_t TAG_CONTENT = 2;
-// Values of the stereo link relation: linked to the next or the previous channel.
-const unsigned int kLinkedToNext = 128;
-const unsigned int kLinkedToPrevious = 1;
 
 const UIWidgets::PABaseData kContent = looks::base(1, "#242424");
 const F::ScrollBarData kScrollBar = servicepage::scrollBar();
@@ -385,9 +383,9 @@ unsigned int View_ServiceFadeTime::getStereoLinkPairFromScene(const TavrinChInfo
         const int base = channel.getCategory() == TavrinChInfo::CHCAT_INPUT_EXT
                              ? static_cast<int>(number) - static_cast<int>(TavrinChInfo::getInputChNum())
                              : static_cast<int>(number);
-        if (value == kLinkedToNext) {
+        if (value == TavrinMMSLinkConstants::get(LINK_RELATION_FIRST).toUInt32()) {
             partner = TavrinChInfo(channel.getCategory(), base + 1, channel.getParam());
-        } else if (value == kLinkedToPrevious) {
+        } else if (value == TavrinMMSLinkConstants::get(LINK_RELATION_SECOND).toUInt32()) {
             partner = TavrinChInfo(channel.getCategory(), base - 1, channel.getParam());
         }
         return 0;
