@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "../FakeLists.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "TavrinCore/TavrinLibraryListFacade.h"
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
@@ -290,4 +291,24 @@ TEST_F(LibraryPage, ConflictsFiltersAndCategories)
     (void)page->pushCategory(List::KIND_FXRTN, LibraryItemCache::CATEGORY_VOCAL);
     EXPECT_EQ(LibraryItemCache::CATEGORY_FXRTN_ALL, page->popCategory(List::KIND_FXRTN));
     EXPECT_FALSE(saveScreen("library_input").isEmpty());
+}
+
+TEST_F(LibraryPage, AFullBankTakesNoMoreEntries)
+{
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 0));
+    View_ServiceLibrary* page = open();
+    ASSERT_NE(nullptr, page);
+    // The bank's size counts as it is now, whatever the last reload saw.
+    scenetest::Banks banks;
+    for (unsigned int i = 0; i < List::LibraryMaxCount - 1; ++i) {
+        (void)banks.libraryA.add("p" + std::to_string(i) + ".zqp");
+    }
+    console.warnings.clear();
+    (void)page->callStoreAsView();
+    console.settle();
+    EXPECT_FALSE(console.warnings.ids.contains("WMID_OVERED_MAX"));
+    (void)banks.libraryA.add("last.zqp");
+    (void)page->callStoreAsView();
+    console.settle();
+    EXPECT_TRUE(console.warnings.ids.contains("WMID_OVERED_MAX"));
 }
