@@ -36,6 +36,10 @@
 #include "TavrinGUI/Main/View_SelChSendFrom.h"
 #include "TavrinGUI/Main/View_SelChToAUX.h"
 #include "TavrinGUI/Main/View_SelChView.h"
+#include "TavrinGUI/Scene/View_ServiceFadeTime.h"
+#include "TavrinGUI/Scene/View_ServiceLibrary.h"
+#include "TavrinGUI/Scene/View_ServiceScene.h"
+#include "TavrinGUI/Scene/View_SettingRecallSafe.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -126,7 +130,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerNavigation", "View_SelChNavigation", true, &holderOf<View_SelChNavigation>},
     {"LayerChView", "View_ChView", true, &holderOf<View_ChView>},
     {"LayerService", "View_ServiceMeter", true, nullptr},
-    {"LayerService", "View_ServiceScene", true, nullptr},
+    {"LayerService", "View_ServiceScene", true, &holderOf<View_ServiceScene>},
     {"LayerService", "View_ServiceMonitor", true, nullptr},
     {"LayerService", "View_SettingMenu", true, nullptr},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
@@ -134,7 +138,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingFaderBank", true, nullptr},
     {"LayerService", "View_SettingOmniOut", true, nullptr},
     {"LayerService", "View_SettingDCA", true, nullptr},
-    {"LayerService", "View_SettingRecallSafe", true, nullptr},
+    {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, nullptr},
     {"LayerService", "View_SettingAbout", true, nullptr},
     {"LayerService", "View_SettingLog", true, nullptr},
@@ -153,8 +157,8 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_KeyboardPFLTrim", true, nullptr},
     {"LayerIncoming", "View_KeyboardRTAOffset", true, nullptr},
     {"LayerIncoming", "View_KeyboardMuteGroupName", true, nullptr},
-    {"LayerLibrary", "View_ServiceFadeTime", true, nullptr},
-    {"LayerLibrary", "View_ServiceLibrary", true, nullptr},
+    {"LayerLibrary", "View_ServiceFadeTime", true, &holderOf<View_ServiceFadeTime>},
+    {"LayerLibrary", "View_ServiceLibrary", true, &ownHolderOf<View_ServiceLibrary::ViewHolder_ServiceLibrary>},
     {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
     {"LayerLibrarySub", "View_KeyboardLibrary", true, nullptr},
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, nullptr},

@@ -261,7 +261,7 @@ unsigned int TavrinTable::getCurrentSelectedInfo(QString& name, double& timeLine
     timeLine = 0.0;
     for (TavrinTableCell* cell : m_cells) {
         if (cell->isSelected() && cell->itemCache() != nullptr) {
-            const JVariant cached = cell->itemCache()->name();  // the text lives in it
+            const JVariant& cached = cell->itemCache()->uniqueID();
             const char* text = cached.toString();
             name = QString::fromUtf8(text != nullptr ? text : "");
             timeLine = cell->getTimeLineValue();
@@ -278,7 +278,7 @@ unsigned int TavrinTable::setCurrentSelectedInfo(const QString& name, double tim
         if (cache == nullptr || !cache->isSelected()) {
             continue;
         }
-        const JVariant cached = cache->name();
+        const JVariant& cached = cache->uniqueID();
         const char* text = cached.toString();
         if (QString::fromUtf8(text != nullptr ? text : "") != name) {
             timeLine = 0.0;

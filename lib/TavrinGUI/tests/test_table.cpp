@@ -18,11 +18,8 @@ namespace {
 
 class Item : public TAVRIN::ItemCache {
 public:
-    explicit Item(const char* n) : text(n) {}
-    JVariant name() const override { return JVariant(text.c_str(), 64); }
-    bool isSelected() const override { return selected; }
+    explicit Item(const char* n) : text(n) { setUniqueID(JVariant(n, 64)); }
     std::string text;
-    bool selected = false;
 };
 
 class Cell : public TavrinTableCell {
@@ -39,7 +36,7 @@ public:
     {
         TavrinTableCell::setSelected(on);
         if (itemCache() != nullptr) {
-            static_cast<Item*>(itemCache())->selected = on;
+            static_cast<Item*>(itemCache())->setSelected(on);
         }
     }
     double value = 0.0;
@@ -71,20 +68,20 @@ public:
         auto* c = static_cast<TavrinTableCell*>(cell);
         (void)c->setIndex(static_cast<int>(index));
         (void)c->setItemCache(index < items.size() ? items[index].get() : nullptr);
-        c->setSelected(index < items.size() && items[index]->selected);
+        c->setSelected(index < items.size() && items[index]->isSelected());
         return 0;
     }
     unsigned getCellSize(const UIWidgets::PATable*, unsigned) override { return size; }
     unsigned setSelected(UIWidgets::PATable*, unsigned index, bool on) override
     {
         if (index < items.size()) {
-            items[index]->selected = on;
+            items[index]->setSelected(on);
         }
         return 0;
     }
     bool getSelected(const UIWidgets::PATable*, unsigned index) override
     {
-        return index < items.size() && items[index]->selected;
+        return index < items.size() && items[index]->isSelected();
     }
     unsigned int size;
     std::vector<std::unique_ptr<Item>> items;
@@ -151,7 +148,7 @@ TEST(Table, CellsAreRecycledWhileScrolling)
     EXPECT_EQ(400, table.tableCell(8)->y());
 
     // The selected scene keeps its marquee phase through a recycling scroll.
-    owner.items[2]->selected = true;
+    owner.items[2]->setSelected(true);
     static_cast<Cell*>(table.tableCell(2))->setSelected(true);
     static_cast<Cell*>(table.tableCell(2))->value = 0.6;
     table.setOffsetValue(200);  // range 4..12

@@ -1,0 +1,86 @@
+#include "TavrinGUI/Scene/Widget_ChNamePlateFadeTime.h"
+
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_FieldCache.h"
+#include "TavrinGUI/Scene/ItemCacheList.h"
+
+namespace TAVRIN {
+
+namespace {
+const unsigned int kFail = 0x80000000u;
+}
+
+Widget_ChNamePlateFadeTime::Widget_ChNamePlateFadeTime(QWidget* parent, const TavrinChInfo& channel,
+                                                       unsigned int type, unsigned int roundedCorners)
+    : StandIn_ChNamePlate(parent, channel, type, roundedCorners), m_cache(nullptr)
+{
+}
+
+bool Widget_ChNamePlateFadeTime::hasAddresses() const
+{
+    const int category = ChInfo().getCategory();
+    return (category >= TavrinChInfo::CHCAT_INPUT && category <= TavrinChInfo::CHCAT_AUX_EXT) ||
+           (category >= TavrinChInfo::CHCAT_SUB && category <= TavrinChInfo::CHCAT_MATRIX);
+}
+
+unsigned int Widget_ChNamePlateFadeTime::setFieldCache(MMSFUNC::FieldCache* cache)
+{
+    m_cache = cache;
+    (void)attachModel();
+    return refreshCache();
+}
+
+unsigned int Widget_ChNamePlateFadeTime::attachModel()
+{
+    if (m_cache == nullptr || !hasAddresses()) {
+        (void)setChInfo(ChInfo());
+        return 0;
+    }
+    std::string node;
+    unsigned int channel = 0;
+    if ((ChInfo().getStringAddressAndCh(node, channel) & kFail) != 0) {
+        return kFail;
+    }
+    MMSFUNC::FieldCollectionForZQ fields;
+    const struct {
+        MMSFUNC::MMSAddress* address;
+        const char* leaf;
+    } parts[] = {{&m_name, "/Label/Name"}, {&m_color, "/Label/Color"}, {&m_icon, "/Label/Icon"}};
+    for (const auto& part : parts) {
+        (void)part.address->setAddress(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_MIXING, nullptr,
+                                       (node + part.leaf).c_str());
+        (void)part.address->setCh(0, channel);
+    }
+    // The stored name stands where the plate's title is.
+    const JVariant stored = getName();
+    const char* name = itemcache::textOf(stored);
+    setTitle(*name != '\0' ? QString::fromUtf8(name) : QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_SHORT_NAME)));
+    return 0;
+}
+
+JVariant Widget_ChNamePlateFadeTime::cached(const MMSFUNC::MMSAddress& address) const
+{
+    if (m_cache == nullptr || ChInfo().getCategory() == TavrinChInfo::CHCAT_MONITOR) {
+        return JVariant("", 1);
+    }
+    unsigned int result = 0;
+    const JVariant value = m_cache->getValue(address, &result);
+    return (result & kFail) == 0 && value.toString() != nullptr ? value : JVariant("", 1);
+}
+
+JVariant Widget_ChNamePlateFadeTime::getName() const
+{
+    return cached(m_name);
+}
+
+JVariant Widget_ChNamePlateFadeTime::getColor() const
+{
+    return cached(m_color);
+}
+
+JVariant Widget_ChNamePlateFadeTime::getIcon() const
+{
+    return cached(m_icon);
+}
+
+}  // namespace TAVRIN

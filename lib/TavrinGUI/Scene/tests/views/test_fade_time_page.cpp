@@ -1,0 +1,157 @@
+// The fade-time page on a running console core: one plate per channel that
+// can fade, the flags it writes with their stereo partners, and the names
+// and links of the scene being edited.
+#include "ViewsTestSupport.h"
+
+#include <QTest>
+
+#include "TavrinGUI/Scene/ListItemHandleMetaType.h"
+#include "TavrinGUI/Scene/SceneItemCacheList.h"
+#include "TavrinGUI/Scene/View_ServiceFadeTime.h"
+#include "TavrinGUI/Scene/Widget_ChNamePlateFadeTime.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
+
+using namespace viewtest;
+using TAVRIN::SceneItemCacheList;
+using TAVRIN::TavrinChInfo;
+using TAVRIN::View_ServiceFadeTime;
+using TAVRIN::Widget_ChNamePlateFadeTime;
+
+namespace {
+
+Console& fadeConsole()
+{
+    Console& console = Console::get();
+    static bool added = [&] {
+        (void)console.hub.addViewHolder(new UIWidgets::DefaultViewHolder<View_ServiceFadeTime>(
+            &console.hub, "LayerLibrary", "View_ServiceFadeTime", true));
+        return true;
+    }();
+    (void)added;
+    return console;
+}
+
+class FadeTimePage : public ::testing::Test {
+protected:
+    void SetUp() override { console.reset(); }
+    void TearDown() override
+    {
+        console.reset();
+        if (UIWidgets::ViewHolder* holder = console.hub.viewHolder("View_ServiceFadeTime")) {
+            delete holder->view();
+        }
+    }
+    View_ServiceFadeTime* open(bool store, const MMSFUNC::ListItemHandle& handle = MMSFUNC::ListItemHandle())
+    {
+        QMap<QString, QVariant> options;
+        options.insert("_StoreMode", store);
+        options.insert("_Bank", 0);
+        options.insert("_Handle", QVariant::fromValue(handle));
+        EXPECT_TRUE(console.open("View_ServiceFadeTime", options));
+        console.settle();
+        return console.view<View_ServiceFadeTime>("View_ServiceFadeTime");
+    }
+    Widget_ChNamePlateFadeTime* plate(View_ServiceFadeTime& page, const TavrinChInfo& channel)
+    {
+        for (Widget_ChNamePlateFadeTime* p : page.plates()) {
+            if (p->ChInfo() == channel) {
+                return p;
+            }
+        }
+        return nullptr;
+    }
+    unsigned int flag(const TavrinChInfo& channel)
+    {
+        return console.get(View_ServiceFadeTime::fadeFlagAddress(channel)).toUInt32();
+    }
+
+    Console& console = fadeConsole();
+};
+
+}  // namespace
+
+TEST_F(FadeTimePage, EveryModelGetsItsGridWithoutLooseEnds)
+{
+    for (const ModelCase& model : kModels) {
+        viewtest::Model scope(model.type);
+        if (UIWidgets::ViewHolder* holder = console.hub.viewHolder("View_ServiceFadeTime")) {
+            delete holder->view();
+        }
+        View_ServiceFadeTime* page = open(true);
+        ASSERT_NE(nullptr, page);
+        const bool small = model.type == TAVRIN::TavrinProductInfo::PRODUCT_ZQ4 ||
+                           model.type == TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK;
+        // 80 places (72 on the smaller models), eight of them empty.
+        EXPECT_EQ(small ? 64 : 72, page->plates().size()) << model.name;
+        // The row after the second inputs moves up on the smaller models.
+        Widget_ChNamePlateFadeTime* stin = plate(*page, TavrinChInfo(5, 0, false));
+        ASSERT_NE(nullptr, stin);
+        EXPECT_EQ(small ? 4 * 56 + 10 : 5 * 56 + 10, stin->y()) << model.name;
+        const QStringList unresolved = unresolvedAddresses(*page);
+        EXPECT_TRUE(unresolved.isEmpty()) << model.name << ":\n" << unresolved.join("\n").toStdString();
+        EXPECT_TRUE(softAssertions().isEmpty()) << model.name;
+        EXPECT_FALSE(saveScreen(QStringLiteral("%1_fadetime").arg(model.name)).isEmpty());
+        console.close("LayerLibrary");
+    }
+}
+
+TEST_F(FadeTimePage, PlatesWriteTheirFlagsAndPartnersFollow)
+{
+    View_ServiceFadeTime* page = open(true);
+    ASSERT_NE(nullptr, page);
+    const TavrinChInfo stinL(5, 0, false);
+    const TavrinChInfo stinR(5, 1, false);
+    Widget_ChNamePlateFadeTime* stin = plate(*page, stinL);
+    ASSERT_NE(nullptr, stin);
+    (void)stin->changeState(1, true);
+    page->releaseChNamePlate(stin);
+    console.settle();
+    EXPECT_EQ(1u, flag(stinL));
+    EXPECT_EQ(1u, flag(stinR));
+
+    // A DCA has no partner; All OFF clears every flag, All ON sets them.
+    page->menuAllOff();
+    console.settle();
+    EXPECT_EQ(0u, flag(stinR));
+    EXPECT_EQ(0u, flag(TavrinChInfo(7, 3, false)));
+    page->menuAllOn();
+    console.settle();
+    EXPECT_EQ(1u, flag(TavrinChInfo(14, 3, false)));
+    EXPECT_EQ(1u, flag(stinR));
+    page->menuAllOff();
+    console.settle();
+}
+
+TEST_F(FadeTimePage, EditingAStoredSceneShowsItsNamesAndLinks)
+{
+    // The stored scene names input 1 and links inputs 3 and 4.
+    ASSERT_EQ(0u, console.set("/Mixing/InputChannel:0/Label:0/Name:0", JVariant("Kick", 8)));
+    ASSERT_EQ(0u, console.set("/Mixing/InputChannel:2/Signal:0/Relation:0", JVariant(128u)) & 0x80000000u);
+    console.settle();
+    ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, "A09", "Fades", ""));
+    const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("A09", 4));
+    ASSERT_TRUE(handle.isValid());
+    (void)console.set("/Mixing/InputChannel:0/Label:0/Name:0", JVariant("Snare", 8));
+    (void)console.set("/Mixing/InputChannel:2/Signal:0/Relation:0", JVariant(0u));
+    console.settle();
+
+    View_ServiceFadeTime* page = open(false, handle);
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, page->sceneData());
+    Widget_ChNamePlateFadeTime* first = plate(*page, TavrinChInfo(3, 0, false));
+    ASSERT_NE(nullptr, first);
+    EXPECT_STREQ("Kick", first->getName().toString());
+    EXPECT_EQ("Kick", first->title());
+    TavrinChInfo partner;
+    ASSERT_EQ(0u, page->getStereoLinkPairFromScene(TavrinChInfo(3, 2, false), partner));
+    EXPECT_EQ(TavrinChInfo(3, 3, false), partner);
+    EXPECT_FALSE(page->getPairChannel(TavrinChInfo(3, 5, false)).isValid());
+    EXPECT_EQ(0x80000000u, page->getStereoLinkPairFromScene(TavrinChInfo(7, 0, false), partner));
+
+    // Closing lets the copy go; the plates name the console's channels again.
+    console.close("LayerLibrary");
+    EXPECT_EQ(nullptr, page->sceneData());
+    EXPECT_EQ(nullptr, first->fieldCache());
+    (void)console.set("/Mixing/InputChannel:0/Label:0/Name:0", JVariant("", 1));
+}

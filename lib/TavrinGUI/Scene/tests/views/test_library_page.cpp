@@ -1,0 +1,314 @@
+// The library page on a running console core: it opens for the channels it
+// serves on each console model, lists the presets of the channel's type
+// group, and presets are stored, recalled, protected, rated and deleted
+// through it into the real library banks.
+#include "ViewsTestSupport.h"
+
+#include <QTest>
+
+#include "../FakeLists.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
+#include "TavrinCore/TavrinLibraryListFacade.h"
+#include "TavrinGUI/Scene/ListItemHandleMetaType.h"
+#include "TavrinGUI/Scene/View_ServiceLibrary.h"
+#include "TavrinGUI/Scene/Widget_LibraryListCell.h"
+#include "TavrinGUI/TavrinTable.h"
+#include "UI/GUIWidget/PAButton.h"
+#include "UI/GUIWidget/PALabel.h"
+
+using namespace viewtest;
+using TAVRIN::LibraryItemCache;
+using TAVRIN::LibraryItemCacheList;
+using TAVRIN::TavrinChInfo;
+using TAVRIN::View_ServiceLibrary;
+
+namespace {
+
+typedef LibraryItemCacheList List;
+const char* const kConfirmStore = "/ConsoleSetup/Preference:0/Confirmation:0/Store:0";
+const char* const kConfirmRecall = "/ConsoleSetup/Preference:0/Confirmation:0/Recall:0";
+
+Console& libraryConsole()
+{
+    Console& console = Console::get();
+    static bool added = [&] {
+        (void)console.hub.addViewHolder(new View_ServiceLibrary::ViewHolder_ServiceLibrary(
+            &console.hub, "LayerLibrary", "View_ServiceLibrary", true));
+        (void)console.hub.addViewHolder(
+            new UIWidgets::DefaultViewHolder<Page>(&console.hub, "LayerLibrarySub", "View_KeyboardLibrary", true));
+        (void)console.hub.addViewHolder(
+            new UIWidgets::DefaultViewHolder<Page>(&console.hub, "LayerConfirmation", "View_ConfirmLibrary", true));
+        return true;
+    }();
+    (void)added;
+    return console;
+}
+
+MMSFUNC::ILibraryList* bank(unsigned int b)
+{
+    return TAVRIN::TavrinLibraryListFacade::libraryList(b);
+}
+
+std::vector<std::string> titles(View_ServiceLibrary& page)
+{
+    std::vector<std::string> out;
+    for (const LibraryItemCache& item : page.libraryList()) {
+        out.push_back(TAVRIN::itemcache::textOf(item.title));
+    }
+    return out;
+}
+
+class LibraryPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        console.reset();
+        for (unsigned int b = 0; b < 2; ++b) {
+            ASSERT_NE(nullptr, bank(b));
+            (void)bank(b)->clearAllItems();
+        }
+        (void)console.set(kConfirmStore, JVariant(1u));
+        (void)console.set(kConfirmRecall, JVariant(1u));
+        console.settle();
+        for (const char* name : {"View_KeyboardLibrary", "View_ConfirmLibrary"}) {
+            if (Page* page = console.page(name)) {
+                page->opens.clear();
+            }
+        }
+    }
+    void TearDown() override { console.reset(); }
+
+    View_ServiceLibrary* open(const char* from = "View_SelChInput")
+    {
+        QMap<QString, QVariant> options;
+        options.insert("_CurrentView", QString::fromLatin1(from));
+        if (!console.open("View_ServiceLibrary", options)) {
+            return nullptr;
+        }
+        console.settle();
+        return console.view<View_ServiceLibrary>("View_ServiceLibrary");
+    }
+    // A preset of a channel as the page would store it.
+    void store(const TavrinChInfo& channel, const char* title, const char* category = "Vocal")
+    {
+        unsigned int index = 0;
+        const LibraryItemCache::ChTypeEnum type = View_ServiceLibrary::getChTypeFromChInfo(channel, index);
+        ASSERT_EQ(0u, List::storeAs(List::BANK_A, type, index, title, "", category));
+    }
+    UIWidgets::PAButton* button(View_ServiceLibrary& page, const char* name)
+    {
+        return page.findChild<UIWidgets::PAButton*>(QString::fromLatin1(name));
+    }
+    void refresh()
+    {
+        (void)console.hub.sendRefreshViewEvent(QStringLiteral("View_ServiceLibrary"), false);
+        console.settle();
+    }
+    bool opened(const char* name)
+    {
+        Page* page = console.page(name);
+        return page != nullptr && !page->opens.empty();
+    }
+    void selectRow(View_ServiceLibrary& page, unsigned int row)
+    {
+        (void)page.table()->setSelected(row, false);
+        console.settle();
+    }
+
+    Console& console = libraryConsole();
+};
+
+}  // namespace
+
+TEST_F(LibraryPage, OpensForServedChannelsOnEveryModel)
+{
+    for (const ModelCase& model : kModels) {
+        viewtest::Model scope(model.type);
+        console.select(ch(TavrinChInfo::CHCAT_INPUT, 1));
+        store(ch(TavrinChInfo::CHCAT_INPUT, 1), "Lead vox");
+        View_ServiceLibrary* page = open();
+        ASSERT_NE(nullptr, page) << model.name;
+        EXPECT_EQ(QString("View_ServiceLibrary"), console.current("LayerLibrary"));
+        EXPECT_EQ(LibraryItemCache::LIBTYPE_ALL, page->libraryMode());
+        const QStringList unresolved = unresolvedAddresses(*page);
+        EXPECT_TRUE(unresolved.isEmpty()) << model.name << ":\n" << unresolved.join("\n").toStdString();
+        const QStringList asserts = softAssertions();
+        EXPECT_TRUE(asserts.isEmpty()) << model.name << ":\n" << asserts.join("\n").toStdString();
+        EXPECT_FALSE(saveScreen(QStringLiteral("%1_library").arg(model.name)).isEmpty());
+        console.close("LayerLibrary");
+        (void)bank(0)->clearAllItems();
+    }
+    // Groups, DCAs and monitors have no presets of their own.
+    for (const TavrinChInfo& refused : {ch(TavrinChInfo::CHCAT_GROUP, 0), ch(TavrinChInfo::CHCAT_DCA, 0),
+                                        ch(TavrinChInfo::CHCAT_MONITOR, 0)}) {
+        console.select(refused);
+        EXPECT_EQ(nullptr, open()) << refused.toString(TavrinChInfo::STR_DUMP);
+    }
+}
+
+TEST_F(LibraryPage, ModesFromTheViewTheUserWasOn)
+{
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 0));
+    View_ServiceLibrary* page = open("View_SelChGEQ");
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(LibraryItemCache::LIBTYPE_GEQ, page->libraryMode());
+    console.close("LayerLibrary");
+    page = open("View_SelChEQ");
+    EXPECT_EQ(LibraryItemCache::LIBTYPE_EQ, page->libraryMode());
+    EXPECT_EQ("EQ", page->moduleName());
+    EXPECT_TRUE(button(*page, "ButtonRecallModule")->isVisible());
+    EXPECT_EQ("Recall EQ", button(*page, "ButtonRecallModule")->title());
+    console.close("LayerLibrary");
+    page = open("View_SelChFx");
+    EXPECT_EQ(LibraryItemCache::LIBTYPE_ALL, page->libraryMode());
+    EXPECT_FALSE(button(*page, "ButtonRecallModule")->isVisible());
+    console.close("LayerLibrary");
+    console.select(ch(TavrinChInfo::CHCAT_FX_RTN, 0));
+    page = open("View_SelChFx");
+    EXPECT_EQ(LibraryItemCache::LIBTYPE_FX, page->libraryMode());
+
+    // A mode without presets for the channel lists nothing of the bank.
+    console.close("LayerLibrary");
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 0));
+    store(ch(TavrinChInfo::CHCAT_INPUT, 0), "Kick");
+    page = open("View_SelChLeveler");
+    ASSERT_NE(nullptr, page);
+    refresh();
+    EXPECT_TRUE(page->libraryList().empty());
+    EXPECT_FALSE(button(*page, "ButtonRecallCH")->isEnabled());
+    EXPECT_FALSE(button(*page, "ButtonCreate")->isEnabled());
+}
+
+TEST_F(LibraryPage, StoreRecallProtectRateAndDelete)
+{
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 4));
+    store(ch(TavrinChInfo::CHCAT_INPUT, 4), "Snare");
+    store(ch(TavrinChInfo::CHCAT_ST_IN, 0), "Keys stereo");
+    View_ServiceLibrary* page = open();
+    ASSERT_NE(nullptr, page);
+    refresh();
+    EXPECT_EQ((std::vector<std::string>{"Snare"}), titles(*page));
+    UIWidgets::PALabel* count = page->findChild<UIWidgets::PALabel*>("LabelLibraryNumber");
+    ASSERT_NE(nullptr, count);
+    EXPECT_EQ("1 / 1", count->title());
+
+    // Store As asks for title and comment; a new entry becomes the selection.
+    button(*page, "ButtonUpdate")->release();
+    ASSERT_TRUE(waitFor([&] { return opened("View_KeyboardLibrary"); }));
+    const QMap<QString, QVariant> storeAs = console.page("View_KeyboardLibrary")->opens.back();
+    EXPECT_EQ("storeAs", storeAs.value("_Mode").toString());
+    EXPECT_EQ(4u, storeAs.value("_Channel").toUInt());
+    store(ch(TavrinChInfo::CHCAT_INPUT, 4), "Snare 2");
+    refresh();
+    EXPECT_STREQ("Snare 2", page->selectedLibrary().title.toString());
+    EXPECT_EQ("2 / 2", count->title());
+
+    // With the confirmations off, Store and Recall act at once.
+    (void)console.set(kConfirmStore, JVariant(0u));
+    (void)console.set(kConfirmRecall, JVariant(0u));
+    console.settle();
+    console.warnings.clear();
+    ASSERT_EQ(0u, page->callStoreView());
+    EXPECT_TRUE(console.warnings.ids.contains("WMID_STORED_LIBRARY"));
+    // A changed bank reaches the page as a refresh; the row stays selected.
+    refresh();
+    ASSERT_STREQ("Snare 2", page->selectedLibrary().title.toString());
+    ASSERT_EQ(0u, page->exeRecall(false));
+    EXPECT_TRUE(console.warnings.ids.contains("WMID_RECALLED_LIBRARY"));
+
+    // The lock protects the entry in its file; a protected entry keeps
+    // its rating and cannot be overwritten.
+    unsigned int row = 0;
+    (void)page->selectedLibrary(row);
+    page->toggledLock(*button(*page, "ButtonUpdate"), row);
+    EXPECT_EQ(1u, page->libraryList()[row].protect);
+    JVariant protect;
+    ASSERT_EQ(0u, bank(0)->getInfoPrm(page->libraryList()[row].handle, "Info/Protect", nullptr, 0, protect, 0) &
+                      0x80000000u);
+    EXPECT_EQ(1u, protect.toUInt32());
+    EXPECT_FALSE(button(*page, "ButtonCreate")->isEnabled());
+    EXPECT_EQ(0x80000000u, page->callStoreView());
+    page->toggledRating(*button(*page, "ButtonUpdate"), row);
+    EXPECT_EQ(0u, page->libraryList()[row].rating);
+    page->toggledLock(*button(*page, "ButtonUpdate"), row);
+    for (unsigned int expected : {1u, 2u, 3u, 0u}) {
+        page->toggledRating(*button(*page, "ButtonUpdate"), row);
+        EXPECT_EQ(expected, page->libraryList()[row].rating);
+    }
+
+    // Delete asks first and names the entry.
+    page->menuDelete();
+    ASSERT_TRUE(waitFor([&] { return opened("View_ConfirmLibrary"); }));
+    const QMap<QString, QVariant> remove = console.page("View_ConfirmLibrary")->opens.back();
+    EXPECT_EQ("delete", remove.value("_Mode").toString());
+    ASSERT_EQ(0u, List::remove(List::BANK_A, remove.value("_Handle").value<MMSFUNC::ListItemHandle>()));
+    refresh();
+    EXPECT_EQ(1u, page->libraryList().size());
+}
+
+TEST_F(LibraryPage, ConflictsFiltersAndCategories)
+{
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 2));
+    View_ServiceLibrary* page = open();
+    ASSERT_NE(nullptr, page);
+    LibraryItemCache second;
+    second.chType = LibraryItemCache::CHTYPE_CH;
+    second.channel = 33;
+    EXPECT_TRUE(page->isConflict(second));
+    second.channel = 4;
+    EXPECT_FALSE(page->isConflict(second));
+    EXPECT_TRUE(page->isConflict(LibraryItemCache()));
+
+    EXPECT_EQ(0u, page->recallFilterType());
+    EXPECT_EQ(0u, page->getRecallChFilter());
+    UIWidgets::PAButton* ha = button(*page, "RecallCHFileter1");
+    UIWidgets::PAButton* name = button(*page, "RecallCHFileter3");
+    ASSERT_NE(nullptr, ha);
+    (void)ha->changeState(1, true);
+    (void)name->changeState(1, true);
+    console.settle();
+    EXPECT_EQ(3u, page->getRecallChFilter());
+    EXPECT_EQ("CH3", page->makeRecallChannelName());
+
+    // The category of each channel kind is kept across closing.
+    page->pressButtonCategory(button(*page, "ButtonGategory"));
+    ASSERT_NE(nullptr, page->categoryPopup());
+    page->selectedCategory(2);
+    EXPECT_EQ(LibraryItemCache::CATEGORY_DRUMS, page->filterCategory());
+    console.close("LayerLibrary");
+    console.select(ch(TavrinChInfo::CHCAT_MATRIX, 0));
+    page = open();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(LibraryItemCache::CATEGORY_OUT_ALL, page->filterCategory());
+    EXPECT_EQ("MTRX1", page->makeRecallChannelName());
+    console.close("LayerLibrary");
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 0));
+    page = open();
+    EXPECT_EQ(LibraryItemCache::CATEGORY_DRUMS, page->filterCategory());
+    EXPECT_EQ(5u, page->popCategory(List::KIND_INPUT) == LibraryItemCache::CATEGORY_DRUMS ? 5u : 0u);
+    (void)page->pushCategory(List::KIND_OUTPUT, LibraryItemCache::CATEGORY_HORNS);
+    EXPECT_EQ(LibraryItemCache::CATEGORY_OUT_ALL, page->popCategory(List::KIND_OUTPUT));
+    (void)page->pushCategory(List::KIND_FXRTN, LibraryItemCache::CATEGORY_VOCAL);
+    EXPECT_EQ(LibraryItemCache::CATEGORY_FXRTN_ALL, page->popCategory(List::KIND_FXRTN));
+    EXPECT_FALSE(saveScreen("library_input").isEmpty());
+}
+
+TEST_F(LibraryPage, AFullBankTakesNoMoreEntries)
+{
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 0));
+    View_ServiceLibrary* page = open();
+    ASSERT_NE(nullptr, page);
+    // The bank's size counts as it is now, whatever the last reload saw.
+    scenetest::Banks banks;
+    for (unsigned int i = 0; i < List::LibraryMaxCount - 1; ++i) {
+        (void)banks.libraryA.add("p" + std::to_string(i) + ".zqp");
+    }
+    console.warnings.clear();
+    (void)page->callStoreAsView();
+    console.settle();
+    EXPECT_FALSE(console.warnings.ids.contains("WMID_OVERED_MAX"));
+    (void)banks.libraryA.add("last.zqp");
+    (void)page->callStoreAsView();
+    console.settle();
+    EXPECT_TRUE(console.warnings.ids.contains("WMID_OVERED_MAX"));
+}

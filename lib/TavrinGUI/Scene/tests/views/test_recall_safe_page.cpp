@@ -1,0 +1,122 @@
+// The recall-safe page on a running console core: its tabs rebuild the
+// table, an opening for a channel shows that channel's row, and the OMNI
+// OUT tab guards all sixteen output-port patches.
+#include "ViewsTestSupport.h"
+
+#include <QTest>
+
+#include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Scene/WidgetButtonForMultiBits.h"
+
+using namespace viewtest;
+using TAVRIN::TavrinChInfo;
+using TAVRIN::View_SettingRecallSafe;
+using TAVRIN::WidgetButtonForMultiBits;
+
+namespace {
+
+// The harness records what opens "View_SettingRecallSafe"; the page itself
+// is held here under a name of its own.
+const char* const kName = "View_SettingRecallSafeReal";
+
+Console& safeConsole()
+{
+    Console& console = Console::get();
+    static bool added = [&] {
+        (void)console.hub.addViewHolder(
+            new UIWidgets::DefaultViewHolder<View_SettingRecallSafe>(&console.hub, "LayerService", kName, true));
+        return true;
+    }();
+    (void)added;
+    return console;
+}
+
+class RecallSafePage : public ::testing::Test {
+protected:
+    void SetUp() override { console.reset(); }
+    void TearDown() override
+    {
+        console.reset();
+        if (UIWidgets::ViewHolder* holder = console.hub.viewHolder(kName)) {
+            delete holder->view();
+        }
+    }
+    View_SettingRecallSafe* open(const QMap<QString, QVariant>& options)
+    {
+        EXPECT_TRUE(console.open(kName, options));
+        console.settle();
+        return console.view<View_SettingRecallSafe>(kName);
+    }
+    Console& console = safeConsole();
+};
+
+}  // namespace
+
+TEST_F(RecallSafePage, EveryModelAndEveryTab)
+{
+    for (const ModelCase& model : kModels) {
+        viewtest::Model scope(model.type);
+        if (UIWidgets::ViewHolder* holder = console.hub.viewHolder(kName)) {
+            delete holder->view();
+        }
+        QMap<QString, QVariant> options;
+        options.insert("_Category", 0);
+        View_SettingRecallSafe* page = open(options);
+        ASSERT_NE(nullptr, page);
+        const unsigned int inputs = TavrinChInfo::getInputAllChNum();
+        EXPECT_EQ(inputs < 40 ? inputs : 40u, page->rowCount()) << model.name;
+        for (unsigned int tab : {0u, 1u, 2u, 4u, 5u, 6u}) {
+            (void)console.set("/ConsoleStatus/GUI:0/View_SettingRecallSafe:0/Tab:0/Page:0", JVariant(tab));
+            console.settle();
+            EXPECT_EQ(tab, static_cast<unsigned int>(page->currentPage())) << model.name;
+            const QStringList unresolved = unresolvedAddresses(*page);
+            EXPECT_TRUE(unresolved.isEmpty()) << model.name << " " << tab << ":\n"
+                                              << unresolved.join("\n").toStdString();
+            EXPECT_TRUE(softAssertions().isEmpty()) << model.name << " " << tab;
+            EXPECT_FALSE(saveScreen(QStringLiteral("%1_recallsafe_%2").arg(model.name).arg(tab)).isEmpty());
+        }
+        console.close("LayerService");
+    }
+}
+
+TEST_F(RecallSafePage, OpeningForAChannelAndTheOmniOutTab)
+{
+    QMap<QString, QVariant> options;
+    options.insert("_ChInfo", QVariant::fromValue(TavrinChInfo(TavrinChInfo::CHCAT_AUX_EXT, 4, false)));
+    View_SettingRecallSafe* page = open(options);
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(TAVRIN::RECALLSAFE_OUTPUT, page->currentPage());
+    const int row = 4 / 2 + static_cast<int>(TavrinChInfo::getAUXChNum());
+    ASSERT_NE(nullptr, page->table());
+    EXPECT_EQ(row * 49 - page->table()->offsetValue() >= 0, true);
+    QMap<QString, QVariant> bookmark;
+    (void)page->getBookmarkOptions(bookmark);
+    EXPECT_EQ(5u, bookmark.value("_Category").toUInt());
+    QString title;
+    (void)page->getBookmarkTitle(title);
+    EXPECT_EQ("RECALL SAFE", title);
+
+    int offset = 0;
+    EXPECT_EQ(TAVRIN::RECALLSAFE_CH, View_SettingRecallSafe::convertChInfoToTabCategory(
+                                         TavrinChInfo(TavrinChInfo::CHCAT_MONITOR, 0, false), offset));
+    EXPECT_EQ(-1, offset);
+    EXPECT_EQ(TAVRIN::RECALLSAFE_CH, View_SettingRecallSafe::decodeCategoryEnum(9));
+
+    (void)console.set("/ConsoleStatus/GUI:0/View_SettingRecallSafe:0/Tab:0/Page:0", JVariant(6u));
+    console.settle();
+    WidgetButtonForMultiBits* omni = page->findChild<WidgetButtonForMultiBits*>("ButtonOmniOut");
+    ASSERT_NE(nullptr, omni);
+    for (unsigned int k = 0; k < 16; ++k) {
+        (void)console.set(QStringLiteral("/Setup/RecallSafe:0/ZQ:0/OutputPort:%1/Patch:0/SafeOn:0").arg(k),
+                          JVariant(k == 3 ? 0u : 1u));
+    }
+    console.settle();
+    (void)omni->modelValueChanged(0, *omni->modelData(0));
+    EXPECT_NE(WidgetButtonForMultiBits::LOOK_ON, omni->look());
+    omni->release();
+    console.settle();
+    EXPECT_EQ(WidgetButtonForMultiBits::LOOK_ON, omni->look());
+    omni->release();
+    console.settle();
+    EXPECT_EQ(0u, console.get("/Setup/RecallSafe:0/ZQ:0/OutputPort:15/Patch:0/SafeOn:0").toUInt32());
+}
