@@ -52,9 +52,9 @@ TEST(Images, EveryResourcePathInTheCodeExists)
 {
     app();
     // Tests may name missing images on purpose; the program's code may not.
-    // A path ending in "_", or one the code completes with "_" and a state,
-    // is the stem of a family of images (a colour, an icon or a state
-    // follows): at least one image must begin with it.
+    // A path the code completes (a bank letter, a colour, an icon or a
+    // state follows) is the stem of a family of images: at least one image
+    // must begin with it.
     const QRegularExpression literal(QStringLiteral("\":/([A-Za-z][A-Za-z0-9_]*/[^\"]+)\""));
     QStringList compiledIn;
     for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
@@ -64,9 +64,8 @@ TEST(Images, EveryResourcePathInTheCodeExists)
         if (QFile::exists(resource)) {
             return true;
         }
-        const QString stem = resource.endsWith('_') ? resource : resource + '_';
         for (const QString& image : compiledIn) {
-            if (image.startsWith(stem)) {
+            if (image.startsWith(resource)) {
                 return true;
             }
         }
