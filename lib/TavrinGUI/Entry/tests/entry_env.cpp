@@ -1,6 +1,9 @@
 #include "EntryTestSupport.h"
 
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
+#include "TavrinGUI/Entry/View_KeyboardPIN.h"
+#include "TavrinGUI/Entry/View_KeyboardUserPassword.h"
+#include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
 #include "TavrinGUI/Entry/IncomingViewHolder.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -10,6 +13,13 @@ namespace entrytest {
 const PopupRow kPopups[] = {
     {"LayerIncoming", "View_KeyboardUnitname"},
     {"LayerIncoming", "View_KeyboardAuthorization"},
+    {"LayerIncoming", "View_KeyboardUserPassword"},
+    {"LayerIncoming", "View_KeyboardPIN"},
+    {"LayerIncoming", "View_KeyboardInputGain"},
+    {"LayerIncoming", "View_KeyboardOutGain"},
+    {"LayerIncoming", "View_KeyboardPFLTrim"},
+    {"LayerIncoming", "View_KeyboardRTAOffset"},
+    {"LayerLibrarySub", "View_KeyboardAutoMixerWeight"},
 };
 const unsigned int kPopupCount = sizeof(kPopups) / sizeof(kPopups[0]);
 
@@ -37,6 +47,13 @@ Console& console()
         registered = true;
         add<TAVRIN::View_KeyboardUnitname>(c, "LayerIncoming", "View_KeyboardUnitname");
         add<TAVRIN::View_KeyboardAuthorization>(c, "LayerIncoming", "View_KeyboardAuthorization");
+        add<TAVRIN::View_KeyboardUserPassword>(c, "LayerIncoming", "View_KeyboardUserPassword");
+        add<TAVRIN::View_KeyboardPIN>(c, "LayerIncoming", "View_KeyboardPIN");
+        add<TAVRIN::View_KeyboardInputGain>(c, "LayerIncoming", "View_KeyboardInputGain");
+        add<TAVRIN::View_KeyboardOutGain>(c, "LayerIncoming", "View_KeyboardOutGain");
+        add<TAVRIN::View_KeyboardPFLTrim>(c, "LayerIncoming", "View_KeyboardPFLTrim");
+        add<TAVRIN::View_KeyboardRTAOffset>(c, "LayerIncoming", "View_KeyboardRTAOffset");
+        add<TAVRIN::View_KeyboardAutoMixerWeight>(c, "LayerLibrarySub", "View_KeyboardAutoMixerWeight");
         addPage(c, "LayerService", "View_Lock");
         addPage(c, "LayerService", "View_SettingLogin");
     }
