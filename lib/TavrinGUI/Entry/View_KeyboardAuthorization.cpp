@@ -278,7 +278,7 @@ void View_KeyboardAuthorization::paintEventUserName(UIWidgets::PAWidget& widget,
                                                     ":/Common/TextBox/textbox_static");
     }
     (void)UIWidgets::DrawHelper::drawText(painter, widget.rect().adjusted(20, 0, -20, 0), entry::textOf(modelValue(0)),
-                                          13, QColor(QStringLiteral("#FFFFFF")), Qt::AlignLeft | Qt::AlignVCenter, 0,
+                                          13, QColor(QStringLiteral("#FFFFFF")), Qt::AlignLeft | Qt::AlignVCenter, -1,
                                           nullptr);
 }
 
@@ -292,7 +292,7 @@ void View_KeyboardAuthorization::paintLabelMessage(UIWidgets::PAWidget& widget, 
     (void)UIWidgets::DrawHelper::drawText(painter, widget.rect(),
                                           QStringLiteral("Input user or administrator\npassword to unlock."),
                                           label.titleFontId(), label.titleColor(),
-                                          Qt::AlignCenter | Qt::TextWordWrap, 0, nullptr);
+                                          Qt::AlignCenter | Qt::TextWordWrap, -1, nullptr);
 }
 
 }  // namespace TAVRIN
