@@ -22,6 +22,10 @@
 #include "TMS/ThreadRepository.h"
 #include "devctrl/devctrl_IFacade.h"
 #include "TavrinEditorSetting.h"
+#include "TavrinGUI/Entry/IncomingViewHolder.h"
+#include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
+#include "TavrinGUI/Entry/View_KeyboardUnitname.h"
+#include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
@@ -129,20 +133,20 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_SettingDateTime", true, nullptr},
     {"LayerIncoming", "View_FxSelectType", true, nullptr},
     {"LayerIncoming", "View_KeyboardScene", true, nullptr},
-    {"LayerIncoming", "View_KeyboardInputGain", true, nullptr},
-    {"LayerIncoming", "View_KeyboardOutGain", true, nullptr},
+    {"LayerIncoming", "View_KeyboardInputGain", true, &incomingHolder<View_KeyboardInputGain>},
+    {"LayerIncoming", "View_KeyboardOutGain", true, &incomingHolder<View_KeyboardOutGain>},
     {"LayerIncoming", "View_KeyboardDelayTime", true, nullptr},
     {"LayerIncoming", "View_KeyboardChAttribute", true, nullptr},
-    {"LayerIncoming", "View_KeyboardUnitname", true, nullptr},
-    {"LayerIncoming", "View_KeyboardAuthorization", true, nullptr},
-    {"LayerIncoming", "View_KeyboardPFLTrim", true, nullptr},
-    {"LayerIncoming", "View_KeyboardRTAOffset", true, nullptr},
+    {"LayerIncoming", "View_KeyboardUnitname", true, &incomingHolder<View_KeyboardUnitname>},
+    {"LayerIncoming", "View_KeyboardAuthorization", true, &incomingHolder<View_KeyboardAuthorization>},
+    {"LayerIncoming", "View_KeyboardPFLTrim", true, &incomingHolder<View_KeyboardPFLTrim>},
+    {"LayerIncoming", "View_KeyboardRTAOffset", true, &incomingHolder<View_KeyboardRTAOffset>},
     {"LayerIncoming", "View_KeyboardMuteGroupName", true, nullptr},
     {"LayerLibrary", "View_ServiceFadeTime", true, nullptr},
     {"LayerLibrary", "View_ServiceLibrary", true, nullptr},
     {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
     {"LayerLibrarySub", "View_KeyboardLibrary", true, nullptr},
-    {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, nullptr},
+    {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, &incomingHolder<View_KeyboardAutoMixerWeight>},
     {"LayerSysMessage", "View_SystemMessage", true, nullptr},
     {"LayerConfirmation", "View_ConfirmPhantomMaster", false, nullptr},
     {"LayerConfirmation", "View_ConfirmCustomFaderBank", false, nullptr},
