@@ -135,7 +135,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_KeyboardScene", true, nullptr},
     {"LayerIncoming", "View_KeyboardInputGain", true, &incomingHolder<View_KeyboardInputGain>},
     {"LayerIncoming", "View_KeyboardOutGain", true, &incomingHolder<View_KeyboardOutGain>},
-    {"LayerIncoming", "View_KeyboardDelayTime", true, nullptr},
+    {"LayerIncoming", "View_KeyboardDelayTime", true, &incomingHolder<View_KeyboardDelayTime>},
     {"LayerIncoming", "View_KeyboardChAttribute", true, nullptr},
     {"LayerIncoming", "View_KeyboardUnitname", true, &incomingHolder<View_KeyboardUnitname>},
     {"LayerIncoming", "View_KeyboardAuthorization", true, &incomingHolder<View_KeyboardAuthorization>},

@@ -6,6 +6,7 @@
 #define TAVRINGUI_ENTRY_VIEW_KEYBOARDVALUE_H
 
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Entry/View_AbstractIncoming.h"
 
 namespace TAVRIN {
@@ -27,6 +28,9 @@ protected:
     View_KeyboardValue(UIWidgets::ViewInfo& info, QWidget* parent, const char* title, unsigned int slot);
     unsigned int onDone() override;
     unsigned int fillEntry();
+    // The expression that turns the value into text and back: the
+    // parameter's own unless a keypad works in a unit of its own.
+    virtual const Expression::IExpression* entryExpression() const;
 
     Widget_SoftKeyboard* m_softKeyboard;
     Widget_LineEdit* m_lineEdit;
@@ -94,6 +98,33 @@ class View_KeyboardRTAOffset : public View_KeyboardAddressValue {
     Q_OBJECT
 public:
     View_KeyboardRTAOffset(UIWidgets::ViewInfo& info, QWidget* parent);
+};
+
+// A delay time in milliseconds, frames, metres or feet ("_Unit") of the
+// parameter in "_MMSAddress"; with "_ChInfo" it follows that channel.
+class View_KeyboardDelayTime : public View_KeyboardValue {
+    Q_OBJECT
+public:
+    View_KeyboardDelayTime(UIWidgets::ViewInfo& info, QWidget* parent);
+
+    static bool hasRequiredOptions(const QMap<QString, QVariant>& options);
+    // The expression of a unit text: frames, metres, feet, else milliseconds.
+    static const Expression::IExpression* unitExpression(const QString& unit);
+    jerr_t eventRefresh() override;
+    unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
+    const TavrinChInfo& chInfo() const { return m_chInfo; }
+    const QString& unit() const { return m_unit; }
+
+public slots:
+    void softKeyCancel();
+
+protected:
+    jerr_t takeOptions(const QMap<QString, QVariant>& options) override;
+    const Expression::IExpression* entryExpression() const override;
+
+private:
+    QString m_unit;
+    TavrinChInfo m_chInfo;
 };
 
 }  // namespace TAVRIN

@@ -20,6 +20,7 @@ const PopupRow kPopups[] = {
     {"LayerIncoming", "View_KeyboardPFLTrim"},
     {"LayerIncoming", "View_KeyboardRTAOffset"},
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight"},
+    {"LayerIncoming", "View_KeyboardDelayTime"},
 };
 const unsigned int kPopupCount = sizeof(kPopups) / sizeof(kPopups[0]);
 
@@ -54,6 +55,7 @@ Console& console()
         add<TAVRIN::View_KeyboardPFLTrim>(c, "LayerIncoming", "View_KeyboardPFLTrim");
         add<TAVRIN::View_KeyboardRTAOffset>(c, "LayerIncoming", "View_KeyboardRTAOffset");
         add<TAVRIN::View_KeyboardAutoMixerWeight>(c, "LayerLibrarySub", "View_KeyboardAutoMixerWeight");
+        add<TAVRIN::View_KeyboardDelayTime>(c, "LayerIncoming", "View_KeyboardDelayTime");
         addPage(c, "LayerService", "View_Lock");
         addPage(c, "LayerService", "View_SettingLogin");
     }

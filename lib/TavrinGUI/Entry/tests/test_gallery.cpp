@@ -34,6 +34,10 @@ QMap<QString, QVariant> optionsFor(const QString& view)
     if (view == "View_KeyboardAutoMixerWeight") {
         return opts({{"_MMSAddress", "/Mixing/InputChannel:0/AutoMixer:0/Weight:0"}});
     }
+    if (view == "View_KeyboardDelayTime") {
+        return opts({{"_Unit", "ms"}, {"_MMSAddress", "/Mixing/InputChannel:0/Delay:0/Time:0"},
+                     {"_ChInfo", channel.toData()}});
+    }
     return QMap<QString, QVariant>();
 }
 

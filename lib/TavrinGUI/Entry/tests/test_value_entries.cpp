@@ -207,3 +207,58 @@ TEST_F(ValueEntries, PasswordChangeReturnMovesAlongTheEntries)
     ASSERT_TRUE(closedOn("LayerIncoming"));
     EXPECT_EQ(QString(), text(passwordOf(2)));
 }
+
+TEST_F(ValueEntries, DelayTimeInItsUnits)
+{
+    const TavrinChInfo channel(TavrinChInfo::CHCAT_ST_IN, 0, false);
+    c.select(channel);
+    const QString time = "/Mixing/StInChannel:0/Delay:0/Time:0";
+    struct Case {
+        const char* unit;
+        const char* shown;   // of one second
+        const char* typed;
+        unsigned int stored;
+    };
+    const Case cases[] = {{"ms", "1000.00", "12.5", 12500},     {"", "1000.00", "2", 2000},
+                          {"frame", "30.00", "1", 33330},       {"meter", "343.6", "343.59", 1000000},
+                          {"feet", "1127.3", "1127.2", 999940}, {"ms", "1000.00", "5x", 1000000},
+                          {"meter", "343.6", "1m", 2910},       {"ms", "1000.00", "", 1000000},
+                          {"ms", "1000.00", "2000", 1000000}};
+    for (const Case& k : cases) {
+        ASSERT_EQ(0u, c.set(time, JVariant(1000000u)));
+        c.settle();
+        // The delay page hands over the channel itself; packed works too.
+        const QVariant which = k.unit[0] == 'm' ? QVariant::fromValue(channel) : QVariant(channel.toData());
+        ASSERT_TRUE(openPopup("View_KeyboardDelayTime",
+                              opts({{"_Unit", k.unit}, {"_MMSAddress", time}, {"_ChInfo", which}})))
+            << k.unit;
+        auto* view = popup<TAVRIN::View_KeyboardDelayTime>("View_KeyboardDelayTime");
+        EXPECT_EQ(QString(k.shown), view->entry()->text()) << k.unit;
+        (void)view->entry()->setText(k.typed);
+        EXPECT_EQ(0u, view->confirm());
+        ASSERT_TRUE(closedOn("LayerIncoming"));
+        EXPECT_EQ(k.stored, c.get(time).toUInt32()) << k.unit << " " << k.typed;
+    }
+}
+
+TEST_F(ValueEntries, DelayTimeFollowsItsChannelOnly)
+{
+    const TavrinChInfo channel(TavrinChInfo::CHCAT_INPUT, 1, false);
+    c.select(channel);
+    const QString channelTime = "/Mixing/InputChannel:1/Delay:0/Time:0";
+    ASSERT_TRUE(openPopup("View_KeyboardDelayTime",
+                          opts({{"_Unit", "ms"}, {"_MMSAddress", channelTime}, {"_ChInfo", channel.toData()}})));
+    c.select(TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 2, false));
+    EXPECT_TRUE(closedOn("LayerIncoming"));
+    // The monitor's delay follows no channel.
+    ASSERT_TRUE(openPopup("View_KeyboardDelayTime",
+                          opts({{"_Unit", "ms"}, {"_MMSAddress", "/Setup/Monitor:0/Delay:0/Time:0"}})));
+    c.select(channel);
+    EXPECT_EQ(QString("View_KeyboardDelayTime"), c.current("LayerIncoming"));
+    c.close("LayerIncoming");
+    ASSERT_TRUE(closedOn("LayerIncoming"));
+    // Effects' delays are not offered in this build.
+    EXPECT_FALSE(c.open("View_KeyboardDelayTime", opts({{"_Unit", "ms"}, {"_MMSAddress", "$DelayL"},
+                                                         {"_FX_KIND", 0}, {"_FX_ID", 0u}})));
+    EXPECT_TRUE(c.current("LayerIncoming").isEmpty());
+}
