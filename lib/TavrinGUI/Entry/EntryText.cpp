@@ -5,6 +5,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
+#include "ossupport/Network/IPv4Address.h"
 
 namespace TAVRIN {
 namespace entry {
@@ -50,6 +51,50 @@ bool isReturnKey(const QKeyEvent* event)
 bool isTypedReturn(const QKeyEvent* event)
 {
     return isReturnKey(event) && !Widget_SoftKeyboard::isSoftKeyEvent(event);
+}
+
+QString normalisedAddress(const QString& dotted)
+{
+    QStringList parts = dotted.split(QLatin1Char('.'));
+    for (QString& part : parts) {
+        int start = 0;
+        while (start < part.size() - 1 && part.at(start) == QLatin1Char('0')) {
+            ++start;
+        }
+        part = part.mid(start);
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+unsigned int checkStaticAddress(const QString& address, const QString& mask, const QString& gateway,
+                                OSSUPPORT::IPv4Address& addressOut, OSSUPPORT::IPv4Address& maskOut,
+                                OSSUPPORT::IPv4Address& gatewayOut)
+{
+    const unsigned int fail = 0x80000000u;
+    OSSUPPORT::IPv4Address* const outs[3] = {&addressOut, &maskOut, &gatewayOut};
+    const QString texts[3] = {address, mask, gateway};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray text = normalisedAddress(texts[i]).toLocal8Bit();
+        if ((outs[i]->set(text.constData()) & fail) != 0 || !outs[i]->isSet()) {
+            return fail;
+        }
+    }
+    const unsigned int m = maskOut.rawData();
+    const unsigned int hostBits = ~m;
+    // Contiguous: the host bits are one run at the bottom; at least two of them.
+    if ((hostBits & (hostBits + 1u)) != 0 || hostBits < 3u || m == 0) {
+        return fail;
+    }
+    const unsigned int host = addressOut.rawData();
+    const unsigned int router = gatewayOut.rawData();
+    const auto isHostOfSubnet = [&](unsigned int value) {
+        const unsigned int part = value & hostBits;
+        return part != 0 && part != hostBits;
+    };
+    if (!isHostOfSubnet(host) || (router & m) != (host & m) || !isHostOfSubnet(router)) {
+        return fail;
+    }
+    return 0;
 }
 
 }  // namespace entry

@@ -13,6 +13,10 @@ namespace ModelFramework {
 class IModelData;
 }
 
+namespace OSSUPPORT {
+class IPv4Address;
+}
+
 namespace TAVRIN {
 namespace entry {
 
@@ -30,6 +34,17 @@ bool isReturnKey(const QKeyEvent* event);
 // Return or Enter that did not come from the soft keyboard (whose Enter has
 // already been handled through its enter() signal).
 bool isTypedReturn(const QKeyEvent* event);
+
+// A dotted address with each octet's leading zeros dropped ("010" gives
+// "10"), so that a strict parser reads it as decimal.
+QString normalisedAddress(const QString& dotted);
+// Checks a static configuration: every address parses and is not 0.0.0.0,
+// the mask is contiguous (1 to 30 bits), the host is neither the network
+// nor the broadcast address, and the gateway lies inside the subnet on a
+// host address. Fills the three values; 0, or 0x80000000 when refused.
+unsigned int checkStaticAddress(const QString& address, const QString& mask, const QString& gateway,
+                                OSSUPPORT::IPv4Address& addressOut, OSSUPPORT::IPv4Address& maskOut,
+                                OSSUPPORT::IPv4Address& gatewayOut);
 
 }  // namespace entry
 }  // namespace TAVRIN

@@ -1,6 +1,7 @@
 #include "EntryTestSupport.h"
 
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
+#include "TavrinGUI/Entry/View_KeyboardNetwork.h"
 #include "TavrinGUI/Entry/View_KeyboardPIN.h"
 #include "TavrinGUI/Entry/View_KeyboardUserPassword.h"
 #include "TavrinGUI/Entry/View_KeyboardValue.h"
@@ -21,6 +22,7 @@ const PopupRow kPopups[] = {
     {"LayerIncoming", "View_KeyboardRTAOffset"},
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight"},
     {"LayerIncoming", "View_KeyboardDelayTime"},
+    {"LayerIncoming", "View_KeyboardNetwork"},
 };
 const unsigned int kPopupCount = sizeof(kPopups) / sizeof(kPopups[0]);
 
@@ -56,6 +58,7 @@ Console& console()
         add<TAVRIN::View_KeyboardRTAOffset>(c, "LayerIncoming", "View_KeyboardRTAOffset");
         add<TAVRIN::View_KeyboardAutoMixerWeight>(c, "LayerLibrarySub", "View_KeyboardAutoMixerWeight");
         add<TAVRIN::View_KeyboardDelayTime>(c, "LayerIncoming", "View_KeyboardDelayTime");
+        add<TAVRIN::View_KeyboardNetwork>(c, "LayerIncoming", "View_KeyboardNetwork");
         addPage(c, "LayerService", "View_Lock");
         addPage(c, "LayerService", "View_SettingLogin");
     }

@@ -38,6 +38,10 @@ QMap<QString, QVariant> optionsFor(const QString& view)
         return opts({{"_Unit", "ms"}, {"_MMSAddress", "/Mixing/InputChannel:0/Delay:0/Time:0"},
                      {"_ChInfo", channel.toData()}});
     }
+    if (view == "View_KeyboardNetwork") {
+        return opts({{"_ViewName", "View_SettingNetwork"}, {"_IPAddress", "192.168.0.2"},
+                     {"_SubnetMask", "255.255.255.0"}, {"_GatewayAddress", "192.168.0.1"}});
+    }
     return QMap<QString, QVariant>();
 }
 
