@@ -24,6 +24,7 @@
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/Entry/IncomingViewHolder.h"
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
+#include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
 #include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Main/View_ChView.h"
@@ -141,7 +142,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_KeyboardAuthorization", true, &incomingHolder<View_KeyboardAuthorization>},
     {"LayerIncoming", "View_KeyboardPFLTrim", true, &incomingHolder<View_KeyboardPFLTrim>},
     {"LayerIncoming", "View_KeyboardRTAOffset", true, &incomingHolder<View_KeyboardRTAOffset>},
-    {"LayerIncoming", "View_KeyboardMuteGroupName", true, nullptr},
+    {"LayerIncoming", "View_KeyboardMuteGroupName", true, &incomingHolder<View_KeyboardMuteGroupName>},
     {"LayerLibrary", "View_ServiceFadeTime", true, nullptr},
     {"LayerLibrary", "View_ServiceLibrary", true, nullptr},
     {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},

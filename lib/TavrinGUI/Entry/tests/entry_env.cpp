@@ -1,6 +1,7 @@
 #include "EntryTestSupport.h"
 
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
+#include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
 #include "TavrinGUI/Entry/View_KeyboardNetwork.h"
 #include "TavrinGUI/Entry/View_KeyboardPIN.h"
 #include "TavrinGUI/Entry/View_KeyboardUserPassword.h"
@@ -23,6 +24,7 @@ const PopupRow kPopups[] = {
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight"},
     {"LayerIncoming", "View_KeyboardDelayTime"},
     {"LayerIncoming", "View_KeyboardNetwork"},
+    {"LayerIncoming", "View_KeyboardMuteGroupName"},
 };
 const unsigned int kPopupCount = sizeof(kPopups) / sizeof(kPopups[0]);
 
@@ -59,6 +61,7 @@ Console& console()
         add<TAVRIN::View_KeyboardAutoMixerWeight>(c, "LayerLibrarySub", "View_KeyboardAutoMixerWeight");
         add<TAVRIN::View_KeyboardDelayTime>(c, "LayerIncoming", "View_KeyboardDelayTime");
         add<TAVRIN::View_KeyboardNetwork>(c, "LayerIncoming", "View_KeyboardNetwork");
+        add<TAVRIN::View_KeyboardMuteGroupName>(c, "LayerIncoming", "View_KeyboardMuteGroupName");
         addPage(c, "LayerService", "View_Lock");
         addPage(c, "LayerService", "View_SettingLogin");
     }
