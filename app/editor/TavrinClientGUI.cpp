@@ -24,6 +24,7 @@
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/Entry/IncomingViewHolder.h"
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
+#include "TavrinGUI/Entry/View_KeyboardChAttribute.h"
 #include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
 #include "TavrinGUI/Entry/View_KeyboardValue.h"
@@ -137,7 +138,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_KeyboardInputGain", true, &incomingHolder<View_KeyboardInputGain>},
     {"LayerIncoming", "View_KeyboardOutGain", true, &incomingHolder<View_KeyboardOutGain>},
     {"LayerIncoming", "View_KeyboardDelayTime", true, &incomingHolder<View_KeyboardDelayTime>},
-    {"LayerIncoming", "View_KeyboardChAttribute", true, nullptr},
+    {"LayerIncoming", "View_KeyboardChAttribute", true, &incomingHolder<View_KeyboardChAttribute>},
     {"LayerIncoming", "View_KeyboardUnitname", true, &incomingHolder<View_KeyboardUnitname>},
     {"LayerIncoming", "View_KeyboardAuthorization", true, &incomingHolder<View_KeyboardAuthorization>},
     {"LayerIncoming", "View_KeyboardPFLTrim", true, &incomingHolder<View_KeyboardPFLTrim>},

@@ -1,6 +1,7 @@
 #include "EntryTestSupport.h"
 
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
+#include "TavrinGUI/Entry/View_KeyboardChAttribute.h"
 #include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
 #include "TavrinGUI/Entry/View_KeyboardNetwork.h"
 #include "TavrinGUI/Entry/View_KeyboardPIN.h"
@@ -25,6 +26,7 @@ const PopupRow kPopups[] = {
     {"LayerIncoming", "View_KeyboardDelayTime"},
     {"LayerIncoming", "View_KeyboardNetwork"},
     {"LayerIncoming", "View_KeyboardMuteGroupName"},
+    {"LayerIncoming", "View_KeyboardChAttribute"},
 };
 const unsigned int kPopupCount = sizeof(kPopups) / sizeof(kPopups[0]);
 
@@ -62,6 +64,7 @@ Console& console()
         add<TAVRIN::View_KeyboardDelayTime>(c, "LayerIncoming", "View_KeyboardDelayTime");
         add<TAVRIN::View_KeyboardNetwork>(c, "LayerIncoming", "View_KeyboardNetwork");
         add<TAVRIN::View_KeyboardMuteGroupName>(c, "LayerIncoming", "View_KeyboardMuteGroupName");
+        add<TAVRIN::View_KeyboardChAttribute>(c, "LayerIncoming", "View_KeyboardChAttribute");
         addPage(c, "LayerService", "View_Lock");
         addPage(c, "LayerService", "View_SettingLogin");
     }
