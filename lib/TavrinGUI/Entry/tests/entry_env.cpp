@@ -8,6 +8,7 @@
 #include "TavrinGUI/Entry/View_KeyboardUserPassword.h"
 #include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
+#include "TavrinGUI/Entry/View_KeyboardUserNameComment.h"
 #include "TavrinGUI/Entry/IncomingViewHolder.h"
 #include "UI/GUISystem/ViewHolder.h"
 
@@ -27,6 +28,7 @@ const PopupRow kPopups[] = {
     {"LayerIncoming", "View_KeyboardNetwork"},
     {"LayerIncoming", "View_KeyboardMuteGroupName"},
     {"LayerIncoming", "View_KeyboardChAttribute"},
+    {"LayerIncoming", "View_KeyboardUserNameComment"},
 };
 const unsigned int kPopupCount = sizeof(kPopups) / sizeof(kPopups[0]);
 
@@ -65,6 +67,7 @@ Console& console()
         add<TAVRIN::View_KeyboardNetwork>(c, "LayerIncoming", "View_KeyboardNetwork");
         add<TAVRIN::View_KeyboardMuteGroupName>(c, "LayerIncoming", "View_KeyboardMuteGroupName");
         add<TAVRIN::View_KeyboardChAttribute>(c, "LayerIncoming", "View_KeyboardChAttribute");
+        add<TAVRIN::View_KeyboardUserNameComment>(c, "LayerIncoming", "View_KeyboardUserNameComment");
         addPage(c, "LayerService", "View_Lock");
         addPage(c, "LayerService", "View_SettingLogin");
     }

@@ -7,6 +7,7 @@
 #include "TavrinGUI/Entry/EntryText.h"
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
+#include "TavrinGUI/Entry/View_KeyboardUserNameComment.h"
 
 using namespace entrytest;
 using TAVRIN::View_KeyboardAuthorization;
@@ -278,4 +279,67 @@ TEST_F(AccountEntries, UnitNameWritesNonEmptyNamesWithinTheirBytes)
     EXPECT_EQ(0u, view->confirm());
     ASSERT_TRUE(closedOn("LayerIncoming"));
     EXPECT_EQ(name.left(16), text(address));
+}
+
+TEST_F(AccountEntries, UserNameEditableOnlyForUsersUnderTheAdministrator)
+{
+    struct Case {
+        unsigned int current;
+        unsigned int account;
+        bool nameEditable;
+    };
+    const Case cases[] = {{0, 2, true}, {0, 4, true}, {0, 1, false}, {0, 0, false}, {2, 2, false}, {3, 2, false}};
+    for (const Case& k : cases) {
+        ASSERT_EQ(0u, c.set(kCurrent, JVariant(k.current)));
+        const QString base = QStringLiteral("/Security/UserAccount:0/ZQ:0/Account:%1/").arg(k.account);
+        ASSERT_EQ(0u, c.set(base + "UserName:0", TAVRIN::entry::textValue("Old")));
+        ASSERT_EQ(0u, c.set(base + "Comment:0", TAVRIN::entry::textValue("Note")));
+        c.settle();
+        ASSERT_TRUE(openPopup("View_KeyboardUserNameComment", opts({{"_UserAccountIndex", k.account}})));
+        auto* view = popup<TAVRIN::View_KeyboardUserNameComment>("View_KeyboardUserNameComment");
+        EXPECT_EQ(!k.nameEditable, view->userNameEntry()->isReadOnly()) << k.current << "/" << k.account;
+        EXPECT_EQ(QString("Old"), view->userNameEntry()->text());
+        if (k.nameEditable) {
+            // An empty editable name is refused; nothing is written.
+            (void)view->userNameEntry()->setText(QString());
+            (void)view->commentEntry()->setText("New note");
+            EXPECT_EQ(0x80000000u, view->confirm());
+            EXPECT_EQ(QStringList({"WMID_INVALID_NAME"}), c.warnings.ids);
+            EXPECT_EQ(QString("Note"), text(base + "Comment:0"));
+            c.warnings.clear();
+            waitLock(*view);
+            (void)view->userNameEntry()->setText("Anna");
+        } else {
+            (void)view->commentEntry()->setText(QString());
+        }
+        EXPECT_EQ(0u, view->confirm());
+        ASSERT_TRUE(closedOn("LayerIncoming"));
+        EXPECT_EQ(QString(k.nameEditable ? "Anna" : "Old"), text(base + "UserName:0"));
+        EXPECT_EQ(QString(k.nameEditable ? "New note" : ""), text(base + "Comment:0"));
+    }
+}
+
+TEST_F(AccountEntries, UserNameEnterMovesOrConfirms)
+{
+    ASSERT_EQ(0u, c.set(kCurrent, JVariant(0u)));
+    c.settle();
+    ASSERT_TRUE(openPopup("View_KeyboardUserNameComment", opts({{"_UserAccountIndex", 2u}, {"_EditMode", "Comment"}})));
+    auto* view = popup<TAVRIN::View_KeyboardUserNameComment>("View_KeyboardUserNameComment");
+    (void)c.hub.updateFocus();
+    view->userNameEntry()->setFocus();
+    (void)view->userNameEntry()->setText("Bo");
+    // Both editable: Enter moves between the entries and never confirms.
+    press(*view->keyboard(), Qt::Key_Enter);
+    EXPECT_TRUE(view->commentEntry()->hasFocusChildren());
+    EXPECT_EQ(QString("View_KeyboardUserNameComment"), c.current("LayerIncoming"));
+    c.close("LayerIncoming");
+    ASSERT_TRUE(closedOn("LayerIncoming"));
+    // The name read-only (account 1): Enter confirms, once.
+    ASSERT_TRUE(openPopup("View_KeyboardUserNameComment", opts({{"_UserAccountIndex", 1u}})));
+    view->commentEntry()->setFocus();
+    (void)view->commentEntry()->setText("Desk");
+    press(*view->keyboard(), Qt::Key_Enter);
+    ASSERT_TRUE(closedOn("LayerIncoming"));
+    EXPECT_EQ(QString("Desk"), text("/Security/UserAccount:0/ZQ:0/Account:1/Comment:0"));
+    EXPECT_TRUE(c.warnings.ids.isEmpty());
 }

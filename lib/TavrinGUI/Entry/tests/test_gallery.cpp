@@ -19,7 +19,7 @@ QMap<QString, QVariant> optionsFor(const QString& view)
     if (view == "View_KeyboardAuthorization") {
         return opts({{"_UserAccountIndex", 2u}, {"_Mode", 3u}});
     }
-    if (view == "View_KeyboardUserPassword") {
+    if (view == "View_KeyboardUserPassword" || view == "View_KeyboardUserNameComment") {
         return opts({{"_UserAccountIndex", 2u}});
     }
     if (view == "View_KeyboardInputGain" || view == "View_KeyboardOutGain") {
