@@ -231,6 +231,21 @@ Widget_LineEdit* View_AbstractIncoming::makeEntry(const QRect& rect, unsigned in
     return entry;
 }
 
+bool View_AbstractIncoming::paintStepButton(UIWidgets::PAWidget& widget, unsigned int decTag, unsigned int incTag)
+{
+    UIWidgets::PAButton* button = qobject_cast<UIWidgets::PAButton*>(&widget);
+    if (button == nullptr || (button->tag() != decTag && button->tag() != incTag)) {
+        return false;
+    }
+    const bool back = button->tag() == decTag;
+    const char* image = button->isPressed() ? (back ? ":/ChView/ChView_rew_bt_off" : ":/ChView/ChView_fwd_bt_off")
+                                            : (back ? ":/ChView/ChView_rew_bt_off_handled"
+                                                    : ":/ChView/ChView_fwd_bt_off_handled");
+    QPainter painter(&widget);
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(22, 33), QString::fromLatin1(image));
+    return true;
+}
+
 unsigned int View_AbstractIncoming::refuse(const char* messageId)
 {
     (void)WMSG::requestWarningMessage(messageId);

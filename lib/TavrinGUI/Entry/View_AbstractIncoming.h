@@ -85,6 +85,9 @@ protected:
     Widget_SoftKeyboard* makeKeyboard(unsigned int type, bool confirmOnEnter);
     // A line entry whose key presses reach keyPressLineEdit().
     Widget_LineEdit* makeEntry(const QRect& rect, unsigned int fontId, bool withClearButton);
+    // Draws a channel or group step button (decTag steps back, incTag on);
+    // false for any other widget.
+    static bool paintStepButton(UIWidgets::PAWidget& widget, unsigned int decTag, unsigned int incTag);
     // Raises the message and answers 0x80000000 (the pop-up stays open).
     static unsigned int refuse(const char* messageId);
     // Focuses the entry when the view holds the focus.

@@ -744,17 +744,9 @@ void View_KeyboardChAttribute::paintColorViewEvent(UIWidgets::PAWidget& widget, 
 
 void View_KeyboardChAttribute::paintChInDecButtonEvent(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
 {
-    UIWidgets::PAButton* button = qobject_cast<UIWidgets::PAButton*>(&widget);
-    if (button == nullptr || (button->tag() != TAG_DEC && button->tag() != TAG_INC)) {
+    if (!paintStepButton(widget, TAG_DEC, TAG_INC)) {
         returnConsumed = false;
-        return;
     }
-    const bool back = button->tag() == TAG_DEC;
-    const char* image = button->isPressed() ? (back ? ":/ChView/ChView_rew_bt_off" : ":/ChView/ChView_fwd_bt_off")
-                                            : (back ? ":/ChView/ChView_rew_bt_off_handled"
-                                                    : ":/ChView/ChView_fwd_bt_off_handled");
-    QPainter painter(&widget);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(22, 33), QString::fromLatin1(image));
 }
 
 void View_KeyboardChAttribute::paintSelectorBackground(QPainter& painter, UIWidgets::PAButton& button, bool shown)

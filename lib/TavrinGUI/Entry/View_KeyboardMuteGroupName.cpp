@@ -216,17 +216,9 @@ void View_KeyboardMuteGroupName::releasedChIncDecButton(UIWidgets::PAButton* pBu
 void View_KeyboardMuteGroupName::paintChInDecButtonEvent(UIWidgets::PAWidget& widget, QPaintEvent&,
                                                          bool& returnConsumed)
 {
-    UIWidgets::PAButton* button = qobject_cast<UIWidgets::PAButton*>(&widget);
-    if (button == nullptr || (button->tag() != 13 && button->tag() != 14)) {
+    if (!paintStepButton(widget, 13, 14)) {
         returnConsumed = false;
-        return;
     }
-    const bool rewind = button->tag() == 13;
-    const char* image = button->isPressed() ? (rewind ? ":/ChView/ChView_rew_bt_off" : ":/ChView/ChView_fwd_bt_off")
-                                            : (rewind ? ":/ChView/ChView_rew_bt_off_handled"
-                                                      : ":/ChView/ChView_fwd_bt_off_handled");
-    QPainter painter(&widget);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(22, 33), QString::fromLatin1(image));
 }
 
 unsigned int View_KeyboardMuteGroupName::setDefaultFocus()

@@ -200,12 +200,8 @@ Widget_LineEdit::Widget_LineEdit(QWidget* parent, QRect rect, unsigned int fontI
     setGeometry(rect);
     int innerWidth = rect.width() - 30;
     if (withClearButton) {
-        TavrinWidgetFactory factory;
-        (void)factory.create(this, kClearRows);
-        m_clearButton = findChild<UIWidgets::PAButton*>(QStringLiteral("CLEAR"));
+        m_clearButton = createClearButton(*this, 102);
         if (m_clearButton != nullptr) {
-            m_clearButton->move(this->rect().right() - kClearWidth - 8, this->rect().center().y() - kClearHeight / 2);
-            m_clearButton->setFocusPolicy(Qt::StrongFocus);
             connect(m_clearButton, &UIWidgets::PAWidget::delegateFocusEvent, this, &Widget_LineEdit::focusEvent);
             connect(m_clearButton, &UIWidgets::PAButton::released, this, &Widget_LineEdit::releaseButtonClear);
         }
@@ -231,6 +227,19 @@ Widget_LineEdit::Widget_LineEdit(QWidget* parent, QRect rect, unsigned int fontI
     connect(this, &UIWidgets::PAWidget::delegateFocusEvent, this, &Widget_LineEdit::focusEvent);
     (void)setFont(fontId);
     (void)setTextColor(Qt::white);
+}
+
+UIWidgets::PAButton* Widget_LineEdit::createClearButton(QWidget& entry, unsigned int tag)
+{
+    TavrinWidgetFactory factory;
+    (void)factory.create(&entry, kClearRows);
+    UIWidgets::PAButton* button = entry.findChild<UIWidgets::PAButton*>(QStringLiteral("CLEAR"));
+    if (button != nullptr) {
+        button->setTag(tag);
+        button->move(entry.rect().right() - kClearWidth - 8, entry.rect().center().y() - kClearHeight / 2);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    return button;
 }
 
 Widget_LineEdit::~Widget_LineEdit()
@@ -453,18 +462,7 @@ void Widget_LineEdit::openEditMenu(const QPoint& point, unsigned int type)
     const int x = qBound(0, point.x(), m_lineEdit->width());
     const QPoint anchor(geometry().left() + m_lineEdit->geometry().left() + x, geometry().top());
     delete m_popupEditMenu;
-    m_popupEditMenu = new Widget_PopupEditMenu(*view, anchor, m_lineEdit,
-                                               Widget_PopupEditMenu::EditMenuType(type), Widget_PopupEditMenu::NOZZLE_BOTTOM);
-    QRect body = m_popupEditMenu->baseWidgetGeometry();
-    if (body.right() > view->width()) {
-        body.moveRight(view->width() - 1);
-    }
-    if (body.left() < 0) {
-        body.moveLeft(0);
-    }
-    (void)m_popupEditMenu->setBaseWidgetGeomtry(body);
-    m_popupEditMenu->show();
-    m_popupEditMenu->raise();
+    m_popupEditMenu = Widget_PopupEditMenu::open(*view, anchor, m_lineEdit, Widget_PopupEditMenu::EditMenuType(type));
 }
 
 void Widget_LineEdit::paintEvent(QPaintEvent*)

@@ -87,6 +87,8 @@ public:
     void setFocus();
 
     Widget_TavrinLineEdit* lineEdit() const { return m_lineEdit; }
+    // The CLEAR button of an entry of that height, at its right end.
+    static UIWidgets::PAButton* createClearButton(QWidget& entry, unsigned int tag);
     UIWidgets::PAButton* clearButton() const { return m_clearButton; }
     Widget_PopupEditMenu* popupEditMenu() const { return m_popupEditMenu; }
 

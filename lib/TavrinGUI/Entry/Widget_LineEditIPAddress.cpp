@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRegExpValidator>
 
-#include "TavrinGUI/TavrinWidgetFactory.h"
+#include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -16,21 +16,10 @@ namespace TAVRIN {
 
 namespace {
 
-typedef TavrinWidgetFactory F;
 const int kClearWidth = 28;
-const int kClearHeight = 32;
 const int kFieldWidth = 40;
 const int kFieldStep = 45;
 
-const UIWidgets::PAButtonData kClear{
-    2, false, "", 0x84, 1,
-    {UIWidgets::PAStyleAndImageStateData{JVariant(0u), 13, "#cfcfcf", nullptr, nullptr, 3,
-                                         ":/Common/TextBox/textbox_bt_clear", ":/Common/TextBox/textbox_bt_clear_handled"},
-     UIWidgets::PAStyleAndImageStateData()},
-    0};
-const F::WidgetData kClearRows[] = {F::buttonRow("CLEAR", 105, {0, 0, kClearWidth, kClearHeight}, nullptr, nullptr,
-                                                 F::ROW_CLICKABLE | F::ROW_FOCUSABLE, &kClear),
-                                    F::endRow()};
 
 }  // namespace
 
@@ -53,12 +42,8 @@ Widget_LineEditIPAddress::Widget_LineEditIPAddress(QWidget* parent, QRect rect, 
     setGeometry(rect);
     int buttonWidth = 0;
     if (withClearButton) {
-        TavrinWidgetFactory factory;
-        (void)factory.create(this, kClearRows);
-        m_clearButton = findChild<UIWidgets::PAButton*>(QStringLiteral("CLEAR"));
+        m_clearButton = Widget_LineEdit::createClearButton(*this, 105);
         if (m_clearButton != nullptr) {
-            m_clearButton->move((rect.width() - 1) - kClearWidth - 8, (rect.height() - 1) / 2 - kClearHeight / 2);
-            m_clearButton->setFocusPolicy(Qt::StrongFocus);
             connect(m_clearButton, &UIWidgets::PAButton::released, this,
                     &Widget_LineEditIPAddress::releaseButtonClear);
             connect(m_clearButton, &UIWidgets::PAWidget::delegateFocusEvent, this,
@@ -249,20 +234,8 @@ unsigned int Widget_LineEditIPAddress::showPopupEditMenu(UIWidgets::PALineEdit* 
     }
     const int x = qBound(0, point.x(), field->width());
     delete m_popupEditMenu;
-    m_popupEditMenu = new Widget_PopupEditMenu(*view, QPoint(geometry().left() + field->geometry().left() + x,
-                                                             geometry().top()),
-                                               field, type, Widget_PopupEditMenu::NOZZLE_BOTTOM);
-    QRect body = m_popupEditMenu->baseWidgetGeometry();
-    if (body.right() > view->width()) {
-        body.moveRight(view->width() - 1);
-        (void)m_popupEditMenu->setBaseWidgetGeomtry(body);
-    }
-    if (body.left() < 0) {
-        body.moveLeft(0);
-        (void)m_popupEditMenu->setBaseWidgetGeomtry(body);
-    }
-    m_popupEditMenu->show();
-    m_popupEditMenu->raise();
+    m_popupEditMenu = Widget_PopupEditMenu::open(
+        *view, QPoint(geometry().left() + field->geometry().left() + x, geometry().top()), field, type);
     return 0;
 }
 

@@ -86,6 +86,23 @@ Widget_PopupEditMenu::Widget_PopupEditMenu(UIWidgets::View& view, QPoint point, 
 
 Widget_PopupEditMenu::~Widget_PopupEditMenu() {}
 
+Widget_PopupEditMenu* Widget_PopupEditMenu::open(UIWidgets::View& view, QPoint anchor, UIWidgets::PALineEdit* lineEdit,
+                                                 EditMenuType type)
+{
+    Widget_PopupEditMenu* menu = new Widget_PopupEditMenu(view, anchor, lineEdit, type, NOZZLE_BOTTOM);
+    QRect body = menu->baseWidgetGeometry();
+    if (body.right() > view.width()) {
+        body.moveRight(view.width() - 1);
+    }
+    if (body.left() < 0) {
+        body.moveLeft(0);
+    }
+    (void)menu->setBaseWidgetGeomtry(body);
+    menu->show();
+    menu->raise();
+    return menu;
+}
+
 QRect Widget_PopupEditMenu::baseWidgetGeometry() const
 {
     return m_baseWidget != nullptr ? m_baseWidget->geometry() : QRect();

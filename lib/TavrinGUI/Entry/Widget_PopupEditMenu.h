@@ -26,6 +26,11 @@ public:
                          NozzleType nozzle);
     ~Widget_PopupEditMenu() override;
 
+    // Makes a menu for an entry's field on the view, its body kept inside
+    // the view, and shows it; the caller owns it.
+    static Widget_PopupEditMenu* open(UIWidgets::View& view, QPoint anchor, UIWidgets::PALineEdit* lineEdit,
+                                      EditMenuType type);
+
     QRect baseWidgetGeometry() const;
     unsigned int setBaseWidgetGeomtry(const QRect& rect);
     int nozzlePosition() const { return m_nozzlePosition; }
