@@ -55,6 +55,7 @@ View_AbstractIncoming::View_AbstractIncoming(UIWidgets::ViewInfo& info, QWidget*
       m_cancelButton(nullptr),
       m_closeButton(nullptr),
       m_headerButtonType(HEADER_BUTTON_OK_CANCEL),
+      m_isSettingText(false),
       m_confirmed(false)
 {
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
@@ -244,6 +245,38 @@ bool View_AbstractIncoming::paintStepButton(UIWidgets::PAWidget& widget, unsigne
     QPainter painter(&widget);
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(22, 33), QString::fromLatin1(image));
     return true;
+}
+
+unsigned int View_AbstractIncoming::showStoredText(Widget_LineEdit* entry, unsigned int slot)
+{
+    if (entry == nullptr || !modelValue(slot).isValid()) {
+        return kFail;
+    }
+    (void)entry->setByteLimit(entry::byteLimit(modelData(slot)));
+    const QString text = entry::textOf(modelValue(slot));
+    if (text != entry->text()) {
+        m_isSettingText = true;
+        (void)entry->setText(text);
+        m_isSettingText = false;
+    }
+    return 0;
+}
+
+void View_AbstractIncoming::writeTypedText(Widget_LineEdit* entry, unsigned int slot, const QString& text,
+                                           bool permitted)
+{
+    if (m_isSettingText) {
+        return;
+    }
+    if (!permitted) {
+        (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
+        (void)showStoredText(entry, slot);
+        return;
+    }
+    if (UIWidgets::isError(setModelValue(entry::textValue(text), slot))) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+        (void)showStoredText(entry, slot);
+    }
 }
 
 unsigned int View_AbstractIncoming::refuse(const char* messageId)

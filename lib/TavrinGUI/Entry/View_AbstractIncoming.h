@@ -88,6 +88,14 @@ protected:
     // Draws a channel or group step button (decTag steps back, incTag on);
     // false for any other widget.
     static bool paintStepButton(UIWidgets::PAWidget& widget, unsigned int decTag, unsigned int incTag);
+    // Entries that write their text as it is typed: shows the text parameter
+    // of a slot in the entry (bounded by its bytes) without that display
+    // counting as typing; 0x80000000 without entry or value.
+    unsigned int showStoredText(Widget_LineEdit* entry, unsigned int slot);
+    // Writes typed text to the slot when permitted and the write is taken;
+    // otherwise raises the message and shows the stored text again. Text
+    // the view itself is showing is never written back.
+    void writeTypedText(Widget_LineEdit* entry, unsigned int slot, const QString& text, bool permitted);
     // Raises the message and answers 0x80000000 (the pop-up stays open).
     static unsigned int refuse(const char* messageId);
     // Focuses the entry when the view holds the focus.
@@ -105,6 +113,7 @@ private:
     jerr_t slide(QAbstractAnimation::Direction direction, const QPoint& restingAt, bool in);
 
     HeaderButtonType m_headerButtonType;
+    bool m_isSettingText;
     QTimer m_buttonLock;
     bool m_confirmed;
 };

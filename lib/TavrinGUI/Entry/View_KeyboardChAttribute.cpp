@@ -17,7 +17,6 @@
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PAScrollArea.h"
-#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 
@@ -167,7 +166,6 @@ View_KeyboardChAttribute::View_KeyboardChAttribute(UIWidgets::ViewInfo& info, QW
       m_currentPage(nullptr),
       m_iconPage(nullptr),
       m_colorPage(nullptr),
-      m_isSettingText(false),
       m_iconArea(nullptr),
       m_lineEdit(nullptr),
       m_colorSelector(nullptr),
@@ -511,34 +509,12 @@ unsigned View_KeyboardChAttribute::modelValueChanged(unsigned index, const Model
 
 unsigned int View_KeyboardChAttribute::setCurChName()
 {
-    if (m_lineEdit == nullptr || !modelValue(2).isValid()) {
-        return kFail;
-    }
-    (void)m_lineEdit->setByteLimit(entry::byteLimit(modelData(2)));
-    const QString text = entry::textOf(modelValue(2));
-    if (text != m_lineEdit->text()) {
-        m_isSettingText = true;
-        (void)m_lineEdit->setText(text);
-        m_isSettingText = false;
-    }
-    return 0;
+    return showStoredText(m_lineEdit, 2);
 }
 
 void View_KeyboardChAttribute::textChangedEvent(QString text)
 {
-    // The stored name the view shows is never written back.
-    if (m_isSettingText) {
-        return;
-    }
-    if (!TavrinUserLevelFacade().isPermitted(m_chInfo, ChannelUserLevel(0))) {
-        (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
-        (void)setCurChName();
-        return;
-    }
-    if (UIWidgets::isError(setModelValue(entry::textValue(text), 2))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        (void)setCurChName();
-    }
+    writeTypedText(m_lineEdit, 2, text, TavrinUserLevelFacade().isPermitted(m_chInfo, ChannelUserLevel(0)));
 }
 
 unsigned int View_KeyboardChAttribute::setCurIconSampleName()

@@ -92,7 +92,6 @@ private:
     UIWidgets::PAWidget* m_currentPage;
     UIWidgets::PAWidget* m_iconPage;
     UIWidgets::PAWidget* m_colorPage;
-    bool m_isSettingText;
     UIWidgets::PAScrollArea* m_iconArea;
     Widget_LineEdit* m_lineEdit;
     UIWidgets::PAButton* m_colorSelector;

@@ -3,14 +3,12 @@
 #include <QPainter>
 
 #include "TavrinCore/TavrinUserLevel.h"
-#include "TavrinGUI/Entry/EntryText.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
-#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 
@@ -45,8 +43,7 @@ View_KeyboardMuteGroupName::View_KeyboardMuteGroupName(UIWidgets::ViewInfo& info
       m_plate(nullptr),
       m_plateGroup(0xFFFFFFFFu),
       m_lineEdit(nullptr),
-      m_softKeyboard(nullptr),
-      m_isSettingText(false)
+      m_softKeyboard(nullptr)
 {
     setObjectName(QStringLiteral("View_KeyboardMuteGroupName"));
     (void)setTitle(QStringLiteral(":/Setting/Background/stt_ttl_mute_assign"));
@@ -153,17 +150,7 @@ jerr_t View_KeyboardMuteGroupName::eventRefresh()
 
 unsigned int View_KeyboardMuteGroupName::setCurMuteGroupName()
 {
-    if (m_lineEdit == nullptr || !modelValue(1).isValid()) {
-        return kFail;
-    }
-    (void)m_lineEdit->setByteLimit(entry::byteLimit(modelData(1)));
-    const QString text = entry::textOf(modelValue(1));
-    if (text != m_lineEdit->text()) {
-        m_isSettingText = true;
-        (void)m_lineEdit->setText(text);
-        m_isSettingText = false;
-    }
-    return 0;
+    return showStoredText(m_lineEdit, 1);
 }
 
 unsigned int View_KeyboardMuteGroupName::changedGroupId()
@@ -184,19 +171,7 @@ unsigned View_KeyboardMuteGroupName::modelValueChanged(unsigned index, const Mod
 
 void View_KeyboardMuteGroupName::textChangedEvent(QString text)
 {
-    // The view's own display of the stored name is never written back.
-    if (m_isSettingText) {
-        return;
-    }
-    if (!TavrinUserLevelFacade().isPermitted(kMuteGroupNameRight, 0)) {
-        (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
-        (void)setCurMuteGroupName();
-        return;
-    }
-    if (UIWidgets::isError(setModelValue(entry::textValue(text), 1))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        (void)setCurMuteGroupName();
-    }
+    writeTypedText(m_lineEdit, 1, text, TavrinUserLevelFacade().isPermitted(kMuteGroupNameRight, 0));
 }
 
 void View_KeyboardMuteGroupName::releasedChIncDecButton(UIWidgets::PAButton* pButton)

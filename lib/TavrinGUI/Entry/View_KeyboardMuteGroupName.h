@@ -40,7 +40,6 @@ private:
     unsigned int m_plateGroup;
     Widget_LineEdit* m_lineEdit;
     Widget_SoftKeyboard* m_softKeyboard;
-    bool m_isSettingText;
 };
 
 }  // namespace TAVRIN
