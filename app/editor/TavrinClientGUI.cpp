@@ -23,6 +23,12 @@
 #include "devctrl/devctrl_IFacade.h"
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
+#include "TavrinGUI/Entry/IncomingViewHolder.h"
+#include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
+#include "TavrinGUI/Entry/View_KeyboardChAttribute.h"
+#include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
+#include "TavrinGUI/Entry/View_KeyboardUnitname.h"
+#include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
 #include "TavrinGUI/Main/View_Overview.h"
@@ -148,20 +154,20 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_SettingDateTime", true, nullptr},
     {"LayerIncoming", "View_FxSelectType", true, nullptr},
     {"LayerIncoming", "View_KeyboardScene", true, nullptr},
-    {"LayerIncoming", "View_KeyboardInputGain", true, nullptr},
-    {"LayerIncoming", "View_KeyboardOutGain", true, nullptr},
-    {"LayerIncoming", "View_KeyboardDelayTime", true, nullptr},
-    {"LayerIncoming", "View_KeyboardChAttribute", true, nullptr},
-    {"LayerIncoming", "View_KeyboardUnitname", true, nullptr},
-    {"LayerIncoming", "View_KeyboardAuthorization", true, nullptr},
-    {"LayerIncoming", "View_KeyboardPFLTrim", true, nullptr},
-    {"LayerIncoming", "View_KeyboardRTAOffset", true, nullptr},
-    {"LayerIncoming", "View_KeyboardMuteGroupName", true, nullptr},
+    {"LayerIncoming", "View_KeyboardInputGain", true, &incomingHolder<View_KeyboardInputGain>},
+    {"LayerIncoming", "View_KeyboardOutGain", true, &incomingHolder<View_KeyboardOutGain>},
+    {"LayerIncoming", "View_KeyboardDelayTime", true, &incomingHolder<View_KeyboardDelayTime>},
+    {"LayerIncoming", "View_KeyboardChAttribute", true, &incomingHolder<View_KeyboardChAttribute>},
+    {"LayerIncoming", "View_KeyboardUnitname", true, &incomingHolder<View_KeyboardUnitname>},
+    {"LayerIncoming", "View_KeyboardAuthorization", true, &incomingHolder<View_KeyboardAuthorization>},
+    {"LayerIncoming", "View_KeyboardPFLTrim", true, &incomingHolder<View_KeyboardPFLTrim>},
+    {"LayerIncoming", "View_KeyboardRTAOffset", true, &incomingHolder<View_KeyboardRTAOffset>},
+    {"LayerIncoming", "View_KeyboardMuteGroupName", true, &incomingHolder<View_KeyboardMuteGroupName>},
     {"LayerLibrary", "View_ServiceFadeTime", true, &holderOf<View_ServiceFadeTime>},
     {"LayerLibrary", "View_ServiceLibrary", true, &ownHolderOf<View_ServiceLibrary::ViewHolder_ServiceLibrary>},
     {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
     {"LayerLibrarySub", "View_KeyboardLibrary", true, nullptr},
-    {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, nullptr},
+    {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, &incomingHolder<View_KeyboardAutoMixerWeight>},
     {"LayerSysMessage", "View_SystemMessage", true, nullptr},
     {"LayerConfirmation", "View_ConfirmPhantomMaster", false, nullptr},
     {"LayerConfirmation", "View_ConfirmCustomFaderBank", false, nullptr},

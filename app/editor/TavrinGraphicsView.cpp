@@ -1,10 +1,13 @@
 #include "TavrinGraphicsView.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
+#include "TavrinClientGUI.h"
+#include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "UI/GUISystem/View.h"
 
 namespace TAVRIN {
@@ -60,11 +63,29 @@ bool TavrinGraphicsView::viewportEvent(QEvent* event)
 
 bool TavrinGraphicsView::contextMenuEventProc(QContextMenuEvent* event)
 {
-    // Only the console's line entries have a menu of their own, and they
-    // are not part of this build: every other click keeps the view's
-    // handling.
-    (void)event;
-    return false;
+    // Only the console's line entries have a menu of their own: every other
+    // click keeps the view's handling.
+    if (event == nullptr) {
+        return false;
+    }
+    Widget_TavrinLineEdit* edit = nullptr;
+    for (QWidget* widget = childAtScene(event->pos()); widget != nullptr && edit == nullptr;
+         widget = widget->parentWidget()) {
+        edit = qobject_cast<Widget_TavrinLineEdit*>(widget);
+    }
+    if (edit == nullptr) {
+        return false;
+    }
+    // The menus and the console stay still while the menu runs.
+    TavrinClientGUI* gui = QCoreApplication::instance()->findChild<TavrinClientGUI*>(QStringLiteral("GUISystem"));
+    if (gui != nullptr) {
+        (void)gui->setTavrinEnable(false, false);
+    }
+    (void)edit->execContextMenu(parentWidget(), event->globalPos());
+    if (gui != nullptr) {
+        (void)gui->setTavrinEnable(true, false);
+    }
+    return true;
 }
 
 bool TavrinGraphicsView::touchEventProc(QEvent* event)

@@ -1,0 +1,292 @@
+#include "TavrinGUI/Entry/View_KeyboardValue.h"
+
+#include "Expression/DelayTimeDistanceExpression.h"
+#include "Expression/DelayTimeExpression.h"
+#include "Expression/DelayTimeFrameExpression.h"
+#include "TavrinGUI/Entry/Widget_LineEdit.h"
+#include "TavrinGUI/TavrinWidgetFactory.h"
+#include "UI/GUIWidget/PALabel.h"
+#include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
+#include "UI/GUISystem/IGUISystem.h"
+#include "UI/GUISystem/ViewInfo.h"
+#include "UI/GUIWidget/ParameterAccessor.h"
+
+namespace TAVRIN {
+
+namespace {
+
+const char* const kSelected = "/ConsoleSetup/Common:0/SelectedCH:0";
+
+// The unit conversions, one of each for the process.
+const Expression::DelayTimeFrameExpression s_frames;
+const Expression::DelayTimeMeterExpression s_metres;
+const Expression::DelayTimeFeetExpression s_feet;
+const Expression::DelayTimeExpression s_milliseconds;
+
+typedef TavrinWidgetFactory F;
+const UIWidgets::PALabelData kUnit{false, 13, "#bebebe", 0x81, "", JVariant(0u), 1, "transparent"};
+const F::WidgetData kDelayRows[] = {F::labelRow("LabelUnit", 0, {550, 80, 50, 50}, nullptr, F::ROW_CLICKABLE, &kUnit),
+                                    F::endRow()};
+
+// "_ChInfo" comes packed or as the identity itself.
+TavrinChInfo channelOf(const QVariant& value)
+{
+    if (value.canConvert<TavrinChInfo>() && value.userType() == qMetaTypeId<TavrinChInfo>()) {
+        return value.value<TavrinChInfo>();
+    }
+    bool ok = false;
+    const unsigned int packed = value.toUInt(&ok);
+    return ok ? TavrinChInfo(packed) : TavrinChInfo();
+}
+
+}  // namespace
+
+View_KeyboardValue::View_KeyboardValue(UIWidgets::ViewInfo& info, QWidget* parent, const char* title,
+                                       unsigned int slot)
+    : View_AbstractIncoming(info, parent), m_softKeyboard(nullptr), m_lineEdit(nullptr), m_slot(slot)
+{
+    m_softKeyboard = makeKeyboard(Widget_SoftKeyboard::KEYBOARD_NUMERIC, true);
+    m_lineEdit = makeEntry(QRect(250, 80, 300, 50), 12, true);
+    (void)setTitle(QString::fromLatin1(title));
+}
+
+unsigned int View_KeyboardValue::fillEntry()
+{
+    UIWidgets::ParameterAccessor accessor;
+    (void)m_lineEdit->setText(accessor.text(modelData(m_slot), entryExpression(), 0));
+    return 0;
+}
+
+jerr_t View_KeyboardValue::eventRefresh()
+{
+    const jerr_t result = View_AbstractIncoming::eventRefresh();
+    if (UIWidgets::isError(result)) {
+        return result;
+    }
+    (void)fillEntry();
+    return UIWidgets::RES_NONE;
+}
+
+jerr_t View_KeyboardValue::eventOpened()
+{
+    const jerr_t result = View_AbstractIncoming::eventOpened();
+    (void)setDefaultFocus();
+    return result;
+}
+
+unsigned int View_KeyboardValue::setValue()
+{
+    if (m_lineEdit == nullptr) {
+        return 0x80000000u;
+    }
+    UIWidgets::ParameterAccessor accessor;
+    return accessor.setText(modelData(m_slot), entryExpression(), m_lineEdit->text());
+}
+
+const Expression::IExpression* View_KeyboardValue::entryExpression() const
+{
+    return expression(m_slot);
+}
+
+unsigned int View_KeyboardValue::onDone()
+{
+    // A text the expression cannot read writes nothing; a number out of
+    // range writes the nearest limit. The keypad closes either way.
+    (void)setValue();
+    return View_AbstractIncoming::onDone();
+}
+
+unsigned int View_KeyboardValue::setDefaultFocus()
+{
+    return focusEntry(m_lineEdit);
+}
+
+unsigned int View_KeyboardValue::updateFocus(QWidget&)
+{
+    return setDefaultFocus();
+}
+
+// ------------------------------------------------------------ channel values
+
+View_KeyboardChannelValue::View_KeyboardChannelValue(UIWidgets::ViewInfo& info, QWidget* parent, const char* title,
+                                                     const char* address)
+    : View_KeyboardValue(info, parent, title, 1)
+{
+    setParameterName(QString::fromLatin1(kSelected), 0, true);
+    setParameterName(QString::fromLatin1(address), 1, true);
+}
+
+bool View_KeyboardChannelValue::hasRequiredOptions(const QMap<QString, QVariant>& options)
+{
+    return channelOf(options.value(QStringLiteral("_ChInfo"))).isValid();
+}
+
+jerr_t View_KeyboardChannelValue::takeOptions(const QMap<QString, QVariant>& options)
+{
+    // The channel comes with each opening: an earlier opening's channel is
+    // never edited by mistake.
+    if (!hasRequiredOptions(options)) {
+        return UIWidgets::ERR_NOT_FOUND;
+    }
+    m_chInfo = channelOf(options.value(QStringLiteral("_ChInfo")));
+    return UIWidgets::RES_NONE;
+}
+
+bool View_KeyboardChannelValue::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
+{
+    address.replace(QStringLiteral("#SEL_CH"), QString::fromStdString(m_chInfo.toString(0)));
+    return true;
+}
+
+unsigned View_KeyboardChannelValue::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
+{
+    if (index == 0 && isVisible() && !isConfirmed() && m_chInfo.toData() != modelValueUInt(0)) {
+        softKeyCancel();
+        return 0;
+    }
+    return View_KeyboardValue::modelValueChanged(index, data);
+}
+
+void View_KeyboardChannelValue::softKeyCancel()
+{
+    (void)getGUISystem().sendCloseViewEvent(QStringLiteral("LayerIncoming"), viewInfo().getViewName(), true);
+}
+
+// ------------------------------------------------------------ address values
+
+View_KeyboardAddressValue::View_KeyboardAddressValue(UIWidgets::ViewInfo& info, QWidget* parent, const char* title)
+    : View_KeyboardValue(info, parent, title, 0)
+{
+}
+
+bool View_KeyboardAddressValue::hasRequiredOptions(const QMap<QString, QVariant>& options)
+{
+    return !options.value(QStringLiteral("_MMSAddress")).toString().isEmpty();
+}
+
+jerr_t View_KeyboardAddressValue::takeOptions(const QMap<QString, QVariant>& options)
+{
+    if (!hasRequiredOptions(options)) {
+        return UIWidgets::ERR_NOT_FOUND;
+    }
+    setParameterName(options.value(QStringLiteral("_MMSAddress")).toString(), 0, true);
+    (void)fillEntry();
+    return UIWidgets::RES_NONE;
+}
+
+// ---------------------------------------------------------------- the family
+
+View_KeyboardInputGain::View_KeyboardInputGain(UIWidgets::ViewInfo& info, QWidget* parent)
+    : View_KeyboardChannelValue(info, parent, ":/Input/inp_key_ttl_dgain", "#SEL_CH/Input:0/Gain:0")
+{
+    setObjectName(QStringLiteral("View_KeyboardInputGain"));
+}
+
+View_KeyboardOutGain::View_KeyboardOutGain(UIWidgets::ViewInfo& info, QWidget* parent)
+    : View_KeyboardChannelValue(info, parent, ":/Output/opy_key_ttl_outgain", "#SEL_CH/Output:0/Gain:0")
+{
+    setObjectName(QStringLiteral("View_KeyboardOutGain"));
+}
+
+View_KeyboardAutoMixerWeight::View_KeyboardAutoMixerWeight(UIWidgets::ViewInfo& info, QWidget* parent)
+    : View_KeyboardAddressValue(info, parent, ":/Service/AutoMixer/automixer_ttl_weight_keyboard")
+{
+    setObjectName(QStringLiteral("View_KeyboardAutoMixerWeight"));
+}
+
+View_KeyboardPFLTrim::View_KeyboardPFLTrim(UIWidgets::ViewInfo& info, QWidget* parent)
+    : View_KeyboardAddressValue(info, parent, ":/Service/Monitor/mon_key_ttl_pfltrim")
+{
+    setObjectName(QStringLiteral("View_KeyboardPFLTrim"));
+}
+
+View_KeyboardRTAOffset::View_KeyboardRTAOffset(UIWidgets::ViewInfo& info, QWidget* parent)
+    : View_KeyboardAddressValue(info, parent, ":/Setting/Preference/preference_ttl_rta_offset_keyboard")
+{
+    setObjectName(QStringLiteral("View_KeyboardRTAOffset"));
+}
+
+// ---------------------------------------------------------------- delay time
+
+View_KeyboardDelayTime::View_KeyboardDelayTime(UIWidgets::ViewInfo& info, QWidget* parent)
+    : View_KeyboardValue(info, parent, ":/Service/Monitor/mon_key_ttl_delay", 1)
+{
+    setObjectName(QStringLiteral("View_KeyboardDelayTime"));
+    TavrinWidgetFactory factory;
+    (void)factory.create(this, kDelayRows);
+    setParameterName(QString::fromLatin1(kSelected), 0, true);
+}
+
+const Expression::IExpression* View_KeyboardDelayTime::unitExpression(const QString& unit)
+{
+    if (unit == QLatin1String("frame")) {
+        return &s_frames;
+    }
+    if (unit == QLatin1String("meter")) {
+        return &s_metres;
+    }
+    if (unit == QLatin1String("feet")) {
+        return &s_feet;
+    }
+    return &s_milliseconds;
+}
+
+const Expression::IExpression* View_KeyboardDelayTime::entryExpression() const
+{
+    return unitExpression(m_unit);
+}
+
+bool View_KeyboardDelayTime::hasRequiredOptions(const QMap<QString, QVariant>& options)
+{
+    // The effects' delays need the effect parameter access, which this
+    // build does not have: such an opening is refused rather than writing
+    // the wrong parameter.
+    if (options.contains(QStringLiteral("_FX_KIND"))) {
+        return false;
+    }
+    return !options.value(QStringLiteral("_MMSAddress")).toString().isEmpty();
+}
+
+jerr_t View_KeyboardDelayTime::takeOptions(const QMap<QString, QVariant>& options)
+{
+    if (!hasRequiredOptions(options)) {
+        return UIWidgets::ERR_NOT_FOUND;
+    }
+    m_unit = options.value(QStringLiteral("_Unit")).toString();
+    if (UIWidgets::PALabel* label = findChild<UIWidgets::PALabel*>(QStringLiteral("LabelUnit"))) {
+        label->setTitle(m_unit);
+        label->update();
+    }
+    setParameterName(options.value(QStringLiteral("_MMSAddress")).toString(), 1, true);
+    (void)fillEntry();
+    // Without a channel the keypad follows none (the monitor's delay).
+    m_chInfo = channelOf(options.value(QStringLiteral("_ChInfo")));
+    return UIWidgets::RES_NONE;
+}
+
+jerr_t View_KeyboardDelayTime::eventRefresh()
+{
+    // A refresh keeps what was typed.
+    return View_AbstractIncoming::eventRefresh();
+}
+
+unsigned View_KeyboardDelayTime::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
+{
+    if (index == 0) {
+        if (!m_chInfo.isValid()) {
+            return 0;
+        }
+        if (isVisible() && !isConfirmed() && m_chInfo.toData() != modelValueUInt(0)) {
+            softKeyCancel();
+            return 0;
+        }
+    }
+    return View_KeyboardValue::modelValueChanged(index, data);
+}
+
+void View_KeyboardDelayTime::softKeyCancel()
+{
+    (void)getGUISystem().sendCloseViewEvent(QStringLiteral("LayerIncoming"), viewInfo().getViewName(), true);
+}
+
+}  // namespace TAVRIN

@@ -1,0 +1,61 @@
+// The entry pop-ups on the shared console of the view tests: their holders
+// replace the recording stand-ins, and a few helpers drive them.
+#ifndef TAVRINGUI_ENTRY_TESTS_ENTRYTESTSUPPORT_H
+#define TAVRINGUI_ENTRY_TESTS_ENTRYTESTSUPPORT_H
+
+#include "ViewsTestSupport.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include "TavrinGUI/Entry/View_AbstractIncoming.h"
+#include "TavrinGUI/Entry/Widget_LineEdit.h"
+#include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
+#include "UI/GUIWidget/PAButton.h"
+
+namespace entrytest {
+
+using viewtest::Console;
+using viewtest::waitFor;
+
+// Every pop-up of the library with its layer.
+struct PopupRow {
+    const char* layer;
+    const char* view;
+};
+extern const PopupRow kPopups[];
+extern const unsigned int kPopupCount;
+
+// The console with the pop-ups registered (once per program).
+Console& console();
+
+// Opens a pop-up at once and waits until it has slid in.
+bool openPopup(const char* view, const QMap<QString, QVariant>& options = QMap<QString, QVariant>());
+// Waits until the layer shows no view.
+bool closedOn(const char* layer);
+template <class T>
+T* popup(const char* view)
+{
+    return console().view<T>(view);
+}
+
+// Types a text into the focused entry as the soft keyboard would.
+void press(TAVRIN::Widget_SoftKeyboard& keyboard, int keyCode);
+void typeText(TAVRIN::Widget_LineEdit& entry, const QString& text);
+// Presses and releases a header or key button as a touch would.
+void tap(UIWidgets::PAButton* button);
+// Lets the 1000 ms OK lock of the pop-ups run out.
+void waitLock(TAVRIN::View_AbstractIncoming& view);
+
+inline QMap<QString, QVariant> opts(std::initializer_list<std::pair<const char*, QVariant>> list)
+{
+    QMap<QString, QVariant> map;
+    for (const auto& item : list) {
+        map.insert(QString::fromLatin1(item.first), item.second);
+    }
+    return map;
+}
+
+}  // namespace entrytest
+
+#endif

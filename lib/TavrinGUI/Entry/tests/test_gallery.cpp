@@ -1,0 +1,128 @@
+// Every pop-up of this library opened for each console model: no
+// unresolved address on a visible widget, no image that is not compiled
+// in, no soft assertion, and a picture of the screen.
+#include "EntryTestSupport.h"
+
+#include <QImage>
+
+#include "TavrinGUI/Entry/EntryText.h"
+#include "UI/GUIWidget/PALabel.h"
+
+using namespace entrytest;
+using TAVRIN::TavrinChInfo;
+
+namespace {
+
+QMap<QString, QVariant> optionsFor(const QString& view)
+{
+    const TavrinChInfo channel(TavrinChInfo::CHCAT_INPUT, 0, false);
+    if (view == "View_KeyboardAuthorization") {
+        return opts({{"_UserAccountIndex", 2u}, {"_Mode", 3u}});
+    }
+    if (view == "View_KeyboardUserPassword" || view == "View_KeyboardUserNameComment") {
+        return opts({{"_UserAccountIndex", 2u}});
+    }
+    if (view == "View_KeyboardInputGain" || view == "View_KeyboardOutGain") {
+        return opts({{"_ChInfo", channel.toData()}});
+    }
+    if (view == "View_KeyboardPFLTrim") {
+        return opts({{"_MMSAddress", "/Setup/Cue:0/Output:0/Trim:0"}});
+    }
+    if (view == "View_KeyboardRTAOffset") {
+        return opts({{"_MMSAddress", "/ConsoleSetup/Preference:0/RTA:0/Offset:0"}});
+    }
+    if (view == "View_KeyboardAutoMixerWeight") {
+        return opts({{"_MMSAddress", "/Mixing/InputChannel:0/AutoMixer:0/Weight:0"}});
+    }
+    if (view == "View_KeyboardDelayTime") {
+        return opts({{"_Unit", "ms"}, {"_MMSAddress", "/Mixing/InputChannel:0/Delay:0/Time:0"},
+                     {"_ChInfo", channel.toData()}});
+    }
+    if (view == "View_KeyboardNetwork") {
+        return opts({{"_ViewName", "View_SettingNetwork"}, {"_IPAddress", "192.168.0.2"},
+                     {"_SubnetMask", "255.255.255.0"}, {"_GatewayAddress", "192.168.0.1"}});
+    }
+    return QMap<QString, QVariant>();
+}
+
+bool missing(const char* image)
+{
+    return image != nullptr && QString(image).startsWith(":/") && QImage(QString::fromLatin1(image)).isNull();
+}
+
+// Images named by the visible buttons and labels that are not compiled in.
+QStringList missingImages(QWidget& view)
+{
+    QStringList found;
+    for (UIWidgets::PAButton* button : view.findChildren<UIWidgets::PAButton*>()) {
+        for (int i = 0; i < button->stateCount(); ++i) {
+            const UIWidgets::PaintStateInfo& info = button->paintState(i).info;
+            for (const char* image : {info.image, info.imageHandled, info.background, info.backgroundHandled}) {
+                if (missing(image)) {
+                    found << QString::fromLatin1(image);
+                }
+            }
+        }
+    }
+    for (UIWidgets::PALabel* label : view.findChildren<UIWidgets::PALabel*>()) {
+        if (label->title().startsWith(":/") && QImage(label->title()).isNull()) {
+            found << label->title();
+        }
+    }
+    return found;
+}
+
+class Gallery : public ::testing::TestWithParam<viewtest::ModelCase> {
+protected:
+    void SetUp() override
+    {
+        model.reset(new viewtest::Model(GetParam().type));
+        c.reset();
+        ASSERT_EQ(0u, c.set("/Security/UserAccount:0/ZQ:0/Account:2/Password:0",
+                            TAVRIN::entry::textValue(TAVRIN::entry::storedSecret("secret"))));
+        ASSERT_EQ(0u, c.set("/StaticSetup/UserAccount:0/CurrentUserIndex:0", JVariant(2u)));
+    }
+    void TearDown() override
+    {
+        (void)c.set("/Security/UserAccount:0/ZQ:0/Account:2/Password:0", TAVRIN::entry::textValue(QString()));
+        (void)c.set("/StaticSetup/UserAccount:0/CurrentUserIndex:0", JVariant(0u));
+        c.reset();
+        model.reset();
+    }
+    Console& c = console();
+    std::unique_ptr<viewtest::Model> model;
+};
+
+}  // namespace
+
+TEST_P(Gallery, EveryPopupOpensCleanly)
+{
+    for (unsigned int i = 0; i < kPopupCount; ++i) {
+        const PopupRow& row = kPopups[i];
+        c.reset();
+        ASSERT_TRUE(openPopup(row.view, optionsFor(row.view))) << row.view;
+        c.settle();
+        EXPECT_EQ(QString(row.view), c.current(row.layer)) << row.view;
+        UIWidgets::ViewHolder* holder = c.hub.viewHolder(row.view);
+        ASSERT_NE(nullptr, holder);
+        const QStringList unresolved = viewtest::unresolvedAddresses(*holder->view());
+        EXPECT_TRUE(unresolved.isEmpty()) << row.view << ":\n" << unresolved.join("\n").toStdString();
+        const QStringList images = missingImages(*holder->view());
+        EXPECT_TRUE(images.isEmpty()) << row.view << ":\n" << images.join("\n").toStdString();
+        const QStringList asserts = viewtest::softAssertions();
+        EXPECT_TRUE(asserts.isEmpty()) << row.view << ":\n" << asserts.join("\n").toStdString();
+        const QString saved = viewtest::saveScreen(QStringLiteral("%1_%2").arg(GetParam().name, row.view));
+        EXPECT_FALSE(saved.isEmpty()) << row.view;
+        c.close(row.layer);
+        ASSERT_TRUE(closedOn(row.layer));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, Gallery, ::testing::ValuesIn(viewtest::kModels),
+                         [](const ::testing::TestParamInfo<viewtest::ModelCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name) {
+                                 ch = ch == '-' ? '_' : ch;
+                             }
+                             return name;
+                         });
