@@ -20,6 +20,7 @@
 
 #include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
 #include "../EditorProcess.h"
+#include "../../../../lib/TavrinGUI/Entry/tests/EntryOptions.h"
 #include "ModelFramework/IModelData.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinApplication.h"
@@ -246,7 +247,7 @@ TEST_P(Gallery, ViewOpensCleanly)
     root.opened.clear();
     selectChannelFor(name);
 
-    QMap<QString, QVariant> options;
+    QMap<QString, QVariant> options = entrytest::optionsFor(name);
     if (name == QLatin1String("View_SelChView")) {
         // Where the Home key leads elsewhere, this page opens from a bookmark.
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));

@@ -2,6 +2,7 @@
 // unresolved address on a visible widget, no image that is not compiled
 // in, no soft assertion, and a picture of the screen.
 #include "EntryTestSupport.h"
+#include "EntryOptions.h"
 
 #include <QImage>
 
@@ -12,38 +13,6 @@ using namespace entrytest;
 using TAVRIN::TavrinChInfo;
 
 namespace {
-
-QMap<QString, QVariant> optionsFor(const QString& view)
-{
-    const TavrinChInfo channel(TavrinChInfo::CHCAT_INPUT, 0, false);
-    if (view == "View_KeyboardAuthorization") {
-        return opts({{"_UserAccountIndex", 2u}, {"_Mode", 3u}});
-    }
-    if (view == "View_KeyboardUserPassword" || view == "View_KeyboardUserNameComment") {
-        return opts({{"_UserAccountIndex", 2u}});
-    }
-    if (view == "View_KeyboardInputGain" || view == "View_KeyboardOutGain") {
-        return opts({{"_ChInfo", channel.toData()}});
-    }
-    if (view == "View_KeyboardPFLTrim") {
-        return opts({{"_MMSAddress", "/Setup/Cue:0/Output:0/Trim:0"}});
-    }
-    if (view == "View_KeyboardRTAOffset") {
-        return opts({{"_MMSAddress", "/ConsoleSetup/Preference:0/RTA:0/Offset:0"}});
-    }
-    if (view == "View_KeyboardAutoMixerWeight") {
-        return opts({{"_MMSAddress", "/Mixing/InputChannel:0/AutoMixer:0/Weight:0"}});
-    }
-    if (view == "View_KeyboardDelayTime") {
-        return opts({{"_Unit", "ms"}, {"_MMSAddress", "/Mixing/InputChannel:0/Delay:0/Time:0"},
-                     {"_ChInfo", channel.toData()}});
-    }
-    if (view == "View_KeyboardNetwork") {
-        return opts({{"_ViewName", "View_SettingNetwork"}, {"_IPAddress", "192.168.0.2"},
-                     {"_SubnetMask", "255.255.255.0"}, {"_GatewayAddress", "192.168.0.1"}});
-    }
-    return QMap<QString, QVariant>();
-}
 
 bool missing(const char* image)
 {
