@@ -6,6 +6,7 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbOutput.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
 
 namespace TAVRIN {
@@ -30,6 +31,11 @@ Widget_AbstractModuleThumb* makeAssign(QWidget* parent, Type type)
     return new (std::nothrow) Widget_ModuleThumbAssign(parent, type != Widget_AbstractModuleThumb::THUMBNAIL_CH_VIEW);
 }
 
+Widget_AbstractModuleThumb* makeOutput(QWidget* parent, Type type)
+{
+    return new (std::nothrow) Widget_ModuleThumbOutput(parent, type != Widget_AbstractModuleThumb::THUMBNAIL_CH_VIEW);
+}
+
 Widget_AbstractModuleThumb* makeDelay(QWidget* parent, Type type)
 {
     return new (std::nothrow) Widget_ModuleThumbDelay(parent, type);
@@ -45,6 +51,7 @@ Widget_AbstractModuleThumb* makeAutoMixer(QWidget* parent, Type type)
 const ModuleThumbFactory::Row ModuleThumbFactory::kRows[] = {
     {2, makeSendFrom},
     {13, makeLeveler},
+    {15, makeOutput},
     {16, makeAssign},
     {18, makeDelay},
     {19, makeAutoMixer},

@@ -86,6 +86,10 @@ bool Widget_ModuleThumbAssign::evaluateParameterAddress(const UIWidgets::PAWidge
         return true;
     }
     if (address.contains(QLatin1String("#SEL_CH"))) {
+        // Buses and DCAs have no routing rows; nothing of theirs is drawn.
+        if (!isInputSide(chInfo.getCategory())) {
+            return true;
+        }
         address.replace(QLatin1String("#SEL_CH"),
                         QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }
@@ -118,13 +122,18 @@ bool Widget_ModuleThumbAssign::isMuteDigitLit(int digit) const
     return digit >= 3 && digit <= 6 && modelValueBool(INDEX_MUTE_FIRST + static_cast<unsigned int>(digit - 3));
 }
 
-QString Widget_ModuleThumbAssign::recallSafeImage() const
+QString Widget_ModuleThumbAssign::recallSafeImageFor(bool safeOn, bool partial)
 {
-    if (!modelValueBool(INDEX_RECALL_SAFE)) {
+    if (!safeOn) {
         return QStringLiteral(":/ModuleThumb/Assign/assign_recallsafe_off");
     }
-    return modelValueBool(INDEX_RECALL_TARGET) ? QStringLiteral(":/ModuleThumb/Assign/assign_recallsafe_on")
-                                               : QStringLiteral(":/ModuleThumb/Assign/assign_recallsafe_all_on");
+    return partial ? QStringLiteral(":/ModuleThumb/Assign/assign_recallsafe_on")
+                   : QStringLiteral(":/ModuleThumb/Assign/assign_recallsafe_all_on");
+}
+
+QString Widget_ModuleThumbAssign::recallSafeImage() const
+{
+    return recallSafeImageFor(modelValueBool(INDEX_RECALL_SAFE), modelValueBool(INDEX_RECALL_TARGET));
 }
 
 unsigned int Widget_ModuleThumbAssign::paintBody(QPainter& painter) const

@@ -33,6 +33,8 @@ public:
     bool isMuteDigitLit(int digit) const;
     // The image the recall-safe row shows.
     QString recallSafeImage() const;
+    // The recall-safe picture: off, on for some parts, on for all.
+    static QString recallSafeImageFor(bool safeOn, bool partial);
 
 private:
     bool m_withSafe;

@@ -35,7 +35,6 @@ const Widget_ModuleThumbStandIn::Row Widget_ModuleThumbStandIn::kRows[] = {
     {11, "FX", 62, "View_SelChFx", nullptr, "InsFX"},
     {12, "AUX", 126, "View_SelChToAUX", "#SEL_CH/ToMix:0/On:0", "AUX"},
     {14, "Ducker", 45, "View_SelChDucker", nullptr, "DUCKER"},
-    {15, "Output", 62, "View_SelChOutput", "#SEL_CH/Output:0/Gain:0", "OUTPUT"},
     {22, "MemberList", 539, nullptr, nullptr, "MEMBERS"},
     {23, "Spacer", 62, nullptr, nullptr, nullptr},
     {24, "Spacer", 186, nullptr, nullptr, nullptr},
@@ -68,6 +67,13 @@ Widget_ModuleThumbStandIn* Widget_ModuleThumbStandIn::create(QWidget* parent, un
     thumb->setCaption(QString::fromLatin1(row->title != nullptr ? row->title : ""));
     if (row->openView != nullptr) {
         (void)thumb->setOpenViewName(QString::fromLatin1(row->openView));
+    }
+    if (row->moduleType >= 8 && row->moduleType <= 11) {
+        // The effect page's kind: channel effect 3, FX1 0, FX2 1, insert 2.
+        static const unsigned int kFxKinds[] = {3, 0, 1, 2};
+        QMap<QString, QVariant> options;
+        options.insert(QStringLiteral("_FxKind"), kFxKinds[row->moduleType - 8]);
+        (void)thumb->setOpenViewOption(options);
     }
     if (row->parameter != nullptr) {
         thumb->setParameterName(QString::fromLatin1(row->parameter), 0, true);
