@@ -86,10 +86,6 @@ bool Widget_ModuleThumbAssign::evaluateParameterAddress(const UIWidgets::PAWidge
         return true;
     }
     if (address.contains(QLatin1String("#SEL_CH"))) {
-        // Buses and DCAs have no routing rows; nothing of theirs is drawn.
-        if (!isInputSide(chInfo.getCategory())) {
-            return true;
-        }
         address.replace(QLatin1String("#SEL_CH"),
                         QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }
@@ -106,6 +102,11 @@ bool Widget_ModuleThumbAssign::evaluateParameterAddress(const UIWidgets::PAWidge
 unsigned int Widget_ModuleThumbAssign::setChInfo(const TavrinChInfo& chInfo)
 {
     const unsigned int result = Widget_AbstractModuleThumb::setChInfo(chInfo);
+    // Buses and DCAs have none of these rows: they bind nothing.
+    const bool inputSide = isInputSide(chInfo.getCategory());
+    for (const ParameterRow& row : kParameters) {
+        setParameterName(QString::fromLatin1(inputSide ? row.address : ""), row.index, false);
+    }
     refreshAddress(true);
     return result;
 }

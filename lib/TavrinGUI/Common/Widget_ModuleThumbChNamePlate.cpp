@@ -46,7 +46,7 @@ unsigned int Widget_ModuleThumbChNamePlate::setChInfo(const TavrinChInfo& chInfo
     } else {
         const QString node = QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
         // An invalid channel has no node: bind nothing rather than a bare "/Fader".
-        address = node.startsWith(QLatin1Char('/')) ? node + QStringLiteral("/Fader:0/On:0") : QString();
+        address = node.startsWith(QLatin1Char('/')) ? node + QStringLiteral("/Fader:0/On:0") : QStringLiteral("");
         setClickable(true);
     }
     m_NamePlate->setParameterName(address, 0, true);

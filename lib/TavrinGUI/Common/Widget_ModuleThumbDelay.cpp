@@ -126,7 +126,7 @@ unsigned int Widget_ModuleThumbDelay::setChInfo(const TavrinChInfo& chInfo)
 {
     const unsigned int result = Widget_AbstractModuleThumb::setChInfo(chInfo);
     const QString node = QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
-    setParameterName(node.startsWith(QLatin1Char('/')) ? node + QStringLiteral("/Delay:0/On:0") : QString(), INDEX_ON,
+    setParameterName(node.startsWith(QLatin1Char('/')) ? node + QStringLiteral("/Delay:0/On:0") : QStringLiteral(""), INDEX_ON,
                      true);
     if (m_labelValue != nullptr) {
         m_labelValue->refreshAddress(true);
