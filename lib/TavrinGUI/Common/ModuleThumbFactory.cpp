@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "TavrinGUI/Common/Widget_ModuleThumbAUX.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
@@ -18,6 +19,11 @@ typedef Widget_AbstractModuleThumb::THUMBNAIL_TYPE Type;
 Widget_AbstractModuleThumb* makeSendFrom(QWidget* parent, Type)
 {
     return new (std::nothrow) Widget_ModuleThumbSendFrom(parent);
+}
+
+Widget_AbstractModuleThumb* makeAux(QWidget* parent, Type)
+{
+    return new (std::nothrow) Widget_ModuleThumbAUX(parent);
 }
 
 Widget_AbstractModuleThumb* makeLeveler(QWidget* parent, Type)
@@ -50,6 +56,7 @@ Widget_AbstractModuleThumb* makeAutoMixer(QWidget* parent, Type type)
 
 const ModuleThumbFactory::Row ModuleThumbFactory::kRows[] = {
     {2, makeSendFrom},
+    {12, makeAux},
     {13, makeLeveler},
     {15, makeOutput},
     {16, makeAssign},

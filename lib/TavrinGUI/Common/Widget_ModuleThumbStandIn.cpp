@@ -33,7 +33,6 @@ const Widget_ModuleThumbStandIn::Row Widget_ModuleThumbStandIn::kRows[] = {
     {9, "FX", 62, "View_SelChFx", "#SEL_CH/ToFX:0/On:0", "FX1"},
     {10, "FX", 62, "View_SelChFx", "#SEL_CH/ToFX:1/On:0", "FX2"},
     {11, "FX", 62, "View_SelChFx", nullptr, "InsFX"},
-    {12, "AUX", 126, "View_SelChToAUX", "#SEL_CH/ToMix:0/On:0", "AUX"},
     {14, "Ducker", 45, "View_SelChDucker", nullptr, "DUCKER"},
     {22, "MemberList", 539, nullptr, nullptr, "MEMBERS"},
     {23, "Spacer", 62, nullptr, nullptr, nullptr},

@@ -8,6 +8,7 @@
 
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbAUX.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbChNamePlate.h"
@@ -300,6 +301,65 @@ TEST_F(ModuleThumbs, MonitorNamePlateIsNotClickableAndOpensTheServicesTab)
     auto* input = show(new TAVRIN::Widget_ModuleThumbChNamePlate(host), kCh1);
     EXPECT_TRUE(input->clickable());
     EXPECT_TRUE(input->canFocus());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModuleThumbs, AuxBarsFollowSendsAndRebindForAnotherChannelKind)
+{
+    auto* thumb = show(new TAVRIN::Widget_ModuleThumbAUX(host), kCh2);
+    using AUX = TAVRIN::Widget_ModuleThumbAUX;
+    ASSERT_EQ(TavrinChInfo::getAUXChNum(false) + TavrinChInfo::getAUXExtChNum(true),
+              static_cast<unsigned int>(thumb->meterInfos().size()));
+    EXPECT_EQ("/Mixing/InputChannel", thumb->boundArrays());
+    const AUX::AuxMeterInfo* first = thumb->meterInfos().first();
+    (void)gui.setUInt(path(kCh2, "/ToMix:0/Pre:0"), 1);
+    (void)gui.setUInt(path(kCh2, "/ToMix:0/On:0"), 1);
+    (void)gui.set(path(kCh2, "/ToMix:0/Level:0"), JVariant(0));
+    gui.notify();
+    AUX::_AuxMeterDrawInfo pre{};
+    ASSERT_EQ(0u, thumb->getMeterDrawInfo(first, pre));
+    EXPECT_TRUE(pre.isPre);
+    EXPECT_TRUE(pre.isOn);
+    EXPECT_EQ(pre.sendPos, pre.barWidth);
+    EXPECT_GT(pre.sendPos, 0);
+    EXPECT_TRUE(thumb->isNominalValue(first->sendLevelSlot));
+    (void)gui.set(path(kCh2, "/ToMix:0/Level:0"), JVariant(-1000));
+    gui.notify();
+    AUX::_AuxMeterDrawInfo lower{};
+    (void)thumb->getMeterDrawInfo(first, lower);
+    EXPECT_LT(lower.sendPos, pre.sendPos);
+    EXPECT_FALSE(thumb->isNominalValue(first->sendLevelSlot));
+    // Post fader with the fader all the way down: the bar is empty.
+    (void)gui.setUInt(path(kCh2, "/ToMix:0/Pre:0"), 0);
+    (void)gui.set(path(kCh2, "/Fader:0/Level:0"), JVariant(-32768));
+    gui.notify();
+    AUX::_AuxMeterDrawInfo post{};
+    (void)thumb->getMeterDrawInfo(first, post);
+    EXPECT_FALSE(post.isPre);
+    EXPECT_EQ(0, post.barWidth);
+
+    // A stereo input reads the stereo-input arrays, not input channel 0's.
+    const TavrinChInfo stIn(TavrinChInfo::CHCAT_ST_IN, 0, false);
+    (void)gui.setUInt(path(stIn, "/ToMix:0/Pre:0"), 0);
+    gui.notify();
+    host->channel = stIn;
+    (void)thumb->setChInfo(stIn);
+    gui.notify();
+    EXPECT_EQ("/Mixing/StInChannel", thumb->boundArrays());
+    EXPECT_EQ(0, thumb->getPreFaderVal(first->preSlot, 0));
+    (void)gui.setUInt(path(stIn, "/ToMix:0/Pre:0"), 1);
+    gui.notify();
+    EXPECT_EQ(1, thumb->getPreFaderVal(first->preSlot, 0));
+    // An index beyond the arrays reads nothing rather than a neighbour.
+    EXPECT_FALSE(thumb->getPrmVal(first->preSlot, {{0, 1000}, {1, 0}}).isValid());
+    (void)gui.setUInt(path(stIn, "/ToMix:0/Pre:0"), 0);
+    (void)gui.setUInt(path(kCh2, "/ToMix:0/On:0"), 0);
+    (void)gui.set(path(kCh2, "/ToMix:0/Level:0"), JVariant(-32768));
+    (void)gui.set(path(kCh2, "/Fader:0/Level:0"), JVariant(-32768));
+    gui.notify();
 }
 
 }  // namespace
