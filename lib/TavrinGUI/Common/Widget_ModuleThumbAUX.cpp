@@ -112,12 +112,14 @@ unsigned int Widget_ModuleThumbAUX::bind(const TavrinChInfo& chInfo)
     for (unsigned int s = 0; s < SLOT_NUM; ++s) {
         QString address = QString::fromLatin1(kSlotAddresses[s]);
         address.replace(QLatin1String("#SEL_CH"), arrays);
-        setParameterName(address, static_cast<unsigned int>(n) + s, false);
         MMSFUNC::MMSAddress* mms = new (std::nothrow) MMSFUNC::MMSAddress();
         if (mms != nullptr && mms->setAddress(&m_fieldCollection, 0, nullptr, address.toLatin1().constData()) != 0) {
             delete mms;
             mms = nullptr;
         }
+        // Channel kinds without these sends (a group has no stereo AUX
+        // sends) bind nothing there and draw an empty row.
+        setParameterName(mms != nullptr ? address : QStringLiteral(""), static_cast<unsigned int>(n) + s, false);
         m_mmsAdrsList.append(mms);
         m_prmIndex[s] = n + static_cast<int>(s);
     }

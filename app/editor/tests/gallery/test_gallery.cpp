@@ -364,7 +364,11 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
     }
     host->show();
     QCoreApplication::processEvents();
-    const QImage picture = host->grab().toImage();
+    // Rendered on its own, not through the window's backing store, which
+    // still holds the previous model's picture.
+    QImage picture(host->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    host->render(&picture);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(QStringList(), unresolvedAddresses(*host)) << kModelNames[model];
