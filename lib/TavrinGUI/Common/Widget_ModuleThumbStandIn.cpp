@@ -5,12 +5,8 @@
 
 #include <new>
 
-#include "ModelFramework/TempModelData.h"
+#include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
-#include "TavrinGUI/TavrinGUIBridgeThread.h"
-#include "TavrinGUI/TavrinGUISystem.h"
-#include "UI/GUISystem/View.h"
-#include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
@@ -49,7 +45,7 @@ Widget_ModuleThumbStandIn::Widget_ModuleThumbStandIn(QWidget* parent, unsigned i
 
 Widget_ModuleThumbStandIn* Widget_ModuleThumbStandIn::create(QWidget* parent, unsigned int moduleType)
 {
-    if (moduleType == THUMB_FADER) {
+    if (moduleType == ModuleThumbFactory::THUMB_FADER) {
         return new (std::nothrow) Widget_ModuleThumbFaderStandIn(parent);
     }
     const Row* row = kRows;

@@ -18,16 +18,6 @@ class Widget_FaderOnButton;
 class Widget_ModuleThumbStandIn : public Widget_AbstractModuleThumb {
     Q_OBJECT
 public:
-    // Module types beyond those of the selected-channel pages: the auto
-    // mixer, the fader, the DCA member list and the bar's spacers.
-    enum : unsigned int {
-        THUMB_AUTO_MIXER = 19,
-        THUMB_FADER = 20,
-        THUMB_MEMBER_LIST = 22,
-        THUMB_SPACER_62 = 23,
-        THUMB_SPACER_186 = 24,
-        THUMB_SPACER_124 = 25
-    };
     struct Row {
         unsigned int moduleType;
         const char* objectName;
