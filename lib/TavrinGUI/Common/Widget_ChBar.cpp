@@ -9,7 +9,8 @@
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
-#include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
+#include "TavrinGUI/Common/ModuleThumbFactory.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbChNamePlate.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinView.h"
@@ -95,7 +96,7 @@ Widget_ChBar::Widget_ChBar(QWidget* parent, TavrinChInfo chInfo, ChBarType type)
                 &Widget_ChBar::scrollAnimationFinished);
     }
     if (isVisibleCh(m_ChInfo)) {
-        Widget_ModuleThumbChNamePlateStandIn* head = new (std::nothrow) Widget_ModuleThumbChNamePlateStandIn(this);
+        Widget_ModuleThumbChNamePlate* head = new (std::nothrow) Widget_ModuleThumbChNamePlate(this);
         if (head != nullptr) {
             head->setGeometry(1, 330, 95, 88);
             head->setClickable(true);
@@ -182,9 +183,9 @@ unsigned int Widget_ChBar::setOverviewMode(OverviewMode mode)
     return 0;
 }
 
-Widget_ModuleThumbStandIn* Widget_ChBar::thumbnail(unsigned int moduleType) const
+Widget_AbstractModuleThumb* Widget_ChBar::thumbnail(unsigned int moduleType) const
 {
-    for (Widget_ModuleThumbStandIn* thumb : m_Thumbnails) {
+    for (Widget_AbstractModuleThumb* thumb : m_Thumbnails) {
         if (thumb->tag() == moduleType) {
             return thumb;
         }
@@ -212,7 +213,7 @@ unsigned int Widget_ChBar::createThumbnails(UIWidgets::PAWidget* base)
         }
     }
     for (const unsigned char* type = order; *type != kEnd; ++type) {
-        if (Widget_ModuleThumbStandIn* thumb = createThumbnail(base, *type)) {
+        if (Widget_AbstractModuleThumb* thumb = createThumbnail(base, *type)) {
             m_ContentHeight += thumb->height();
         }
     }
@@ -220,35 +221,31 @@ unsigned int Widget_ChBar::createThumbnails(UIWidgets::PAWidget* base)
     const int category = m_ChInfo.getCategory();
     if (m_Type == TypeOverview && category >= TavrinChInfo::CHCAT_INPUT && category <= TavrinChInfo::CHCAT_MATRIX) {
         m_ContentHeight += kTopMargin;
-        if (Widget_ModuleThumbStandIn* fader = createThumbnail(base, MODULE_FADER)) {
+        if (Widget_AbstractModuleThumb* fader = createThumbnail(base, MODULE_FADER)) {
             m_ContentHeight += fader->height();
         }
     }
     return 0;
 }
 
-Widget_ModuleThumbStandIn* Widget_ChBar::createThumbnail(UIWidgets::PAWidget* parent, unsigned int moduleType)
+Widget_AbstractModuleThumb* Widget_ChBar::createThumbnail(UIWidgets::PAWidget* parent, unsigned int moduleType)
 {
     if (moduleType == MODULE_AUTO_MIXER && !m_ChInfo.hasAutoMixer()) {
         return nullptr;
     }
-    Widget_ModuleThumbStandIn* thumb = Widget_ModuleThumbStandIn::create(parent, moduleType);
+    Widget_AbstractModuleThumb* thumb = ModuleThumbFactory::create(parent, moduleType, m_ChInfo);
     if (thumb == nullptr) {
         return nullptr;
     }
     thumb->move(0, m_ContentHeight);
     thumb->setScrollWaitTime(300);
     thumb->setTag(moduleType);
-    if (moduleType < Widget_ModuleThumbStandIn::THUMB_SPACER_62) {
+    if (moduleType < ModuleThumbFactory::THUMB_SPACER_62) {
         (void)thumb->setChInfo(m_ChInfo);
         connect(thumb, &UIWidgets::PAButton::pressed, this, &Widget_ChBar::pressedThumb);
-        connect(thumb, &Widget_ModuleThumbStandIn::refreshFocus, this, &Widget_ChBar::refreshFocus);
+        connect(thumb, &Widget_AbstractModuleThumb::refreshFocus, this, &Widget_ChBar::refreshFocus);
     }
-    if (moduleType == 8 || moduleType == 11) {
-        const int effect = m_ChInfo.getId() / 2 + 1;
-        thumb->setCaption((moduleType == 8 ? QStringLiteral("FX%1") : QStringLiteral("InsFX%1")).arg(effect));
-    }
-    connect(thumb, &Widget_ModuleThumbStandIn::paintBackground, this, &Widget_ChBar::paintThumbBackground);
+    connect(thumb, &Widget_AbstractModuleThumb::paintBackground, this, &Widget_ChBar::paintThumbBackground);
     m_Thumbnails.append(thumb);
     return thumb;
 }
@@ -262,9 +259,9 @@ unsigned int Widget_ChBar::adjustBarHeight(UIWidgets::PAWidget* base)
     return 0;
 }
 
-QList<Widget_ModuleThumbStandIn*> Widget_ChBar::allThumbnails() const
+QList<Widget_AbstractModuleThumb*> Widget_ChBar::allThumbnails() const
 {
-    return findChildren<Widget_ModuleThumbStandIn*>();
+    return findChildren<Widget_AbstractModuleThumb*>();
 }
 
 // ---- scrolling ----
@@ -307,7 +304,7 @@ int Widget_ChBar::getOverviewModuleHeight() const
 
 unsigned int Widget_ChBar::adjustThumbnailFaderPosToBottom()
 {
-    Widget_ModuleThumbStandIn* fader = thumbnail(MODULE_FADER);
+    Widget_AbstractModuleThumb* fader = thumbnail(MODULE_FADER);
     if (m_Type != TypeOverview || fader == nullptr) {
         return kFail;
     }
@@ -367,13 +364,13 @@ unsigned int Widget_ChBar::changeThumbsSelected(bool selected)
         current = MODULE_FADER;
     }
     const bool focusable = m_Type == TypeSelChView && isSelectedChannelViewCurrentFocusedView();
-    for (Widget_ModuleThumbStandIn* thumb : allThumbnails()) {
+    for (Widget_AbstractModuleThumb* thumb : allThumbnails()) {
         refreshThumb(*thumb, selected && thumb->tag() == current, focusable);
     }
     return 0;
 }
 
-void Widget_ChBar::refreshThumb(Widget_ModuleThumbStandIn& thumb, bool on, bool focusable)
+void Widget_ChBar::refreshThumb(Widget_AbstractModuleThumb& thumb, bool on, bool focusable)
 {
     (void)thumb.refreshConditions();
     (void)thumb.refreshCache();
@@ -390,7 +387,7 @@ unsigned int Widget_ChBar::updateThumbsStatusWithoutFader()
     const unsigned int current = currentModuleType();
     const bool none = m_Type == TypeOverview && !m_Selected;
     const bool focusable = m_Type == TypeSelChView && isSelectedChannelViewCurrentFocusedView();
-    for (Widget_ModuleThumbStandIn* thumb : allThumbnails()) {
+    for (Widget_AbstractModuleThumb* thumb : allThumbnails()) {
         if (thumb->tag() != MODULE_FADER) {
             refreshThumb(*thumb, !none && thumb->tag() == current, focusable);
         }
@@ -405,7 +402,7 @@ unsigned int Widget_ChBar::updateFocusForSelChView()
 
 unsigned int Widget_ChBar::setSelectedThumb(unsigned int moduleType, unsigned char factor, bool select)
 {
-    for (Widget_ModuleThumbStandIn* thumb : allThumbnails()) {
+    for (Widget_AbstractModuleThumb* thumb : allThumbnails()) {
         const bool on = select && thumb->tag() == moduleType;
         (void)thumb->setSelected(on);
         if (on && m_Factor == factor && thumb->canFocus()) {
@@ -424,7 +421,7 @@ unsigned int Widget_ChBar::updateFocus(int stripIndex)
     }
     const unsigned char wanted = stripIndex < 0 ? 0 : TavrinChStripCollection::getChStripFactor(stripIndex);
     unsigned int result = kFail;
-    for (Widget_ModuleThumbStandIn* thumb : allThumbnails()) {
+    for (Widget_AbstractModuleThumb* thumb : allThumbnails()) {
         if (thumb->isSelected() && (stripIndex == -1 || wanted == m_Factor) && thumb->canFocus()) {
             thumb->setFocus();
             result = 0;
@@ -442,7 +439,7 @@ void Widget_ChBar::refreshFocus(uint8_t factor)
 
 unsigned int Widget_ChBar::clearThumbnailFrame()
 {
-    for (Widget_ModuleThumbStandIn* thumb : m_Thumbnails) {
+    for (Widget_AbstractModuleThumb* thumb : m_Thumbnails) {
         (void)thumb->setSelected(false);
         (void)thumb->clearFocusWithChildren();
     }
@@ -509,7 +506,7 @@ unsigned int Widget_ChBar::setCurrentModuleTypeFader(unsigned int moduleType)
 
 unsigned int Widget_ChBar::refreshThumbnailCache()
 {
-    for (Widget_ModuleThumbStandIn* thumb : allThumbnails()) {
+    for (Widget_AbstractModuleThumb* thumb : allThumbnails()) {
         (void)thumb->refreshConditions();
         (void)thumb->refreshCache();
     }
@@ -518,7 +515,7 @@ unsigned int Widget_ChBar::refreshThumbnailCache()
 
 unsigned int Widget_ChBar::setEnableFrameBlink(bool on)
 {
-    for (Widget_ModuleThumbStandIn* thumb : m_Thumbnails) {
+    for (Widget_AbstractModuleThumb* thumb : m_Thumbnails) {
         (void)thumb->setEnableBlink(on);
     }
     return 0;
@@ -526,7 +523,7 @@ unsigned int Widget_ChBar::setEnableFrameBlink(bool on)
 
 unsigned int Widget_ChBar::updateMeter()
 {
-    for (Widget_ModuleThumbStandIn* thumb : m_Thumbnails) {
+    for (Widget_AbstractModuleThumb* thumb : m_Thumbnails) {
         (void)thumb->updateMeter();
     }
     return 0;
@@ -583,7 +580,7 @@ unsigned int Widget_ChBar::setRoundedSide(unsigned int mask)
     }
     if (!m_Thumbnails.isEmpty()) {
         (void)setRoundedSideToThumbnail(m_Thumbnails.first(), mask);
-        if (Widget_ModuleThumbStandIn* fader = thumbnail(MODULE_FADER)) {
+        if (Widget_AbstractModuleThumb* fader = thumbnail(MODULE_FADER)) {
             (void)setRoundedSideToThumbnail(fader, mask);
         }
     }
@@ -591,7 +588,7 @@ unsigned int Widget_ChBar::setRoundedSide(unsigned int mask)
     return 0;
 }
 
-unsigned int Widget_ChBar::setRoundedSideToThumbnail(Widget_ModuleThumbStandIn* thumbnail, unsigned int mask)
+unsigned int Widget_ChBar::setRoundedSideToThumbnail(Widget_AbstractModuleThumb* thumbnail, unsigned int mask)
 {
     if (thumbnail == nullptr) {
         return kFail;
@@ -625,7 +622,7 @@ unsigned Widget_ChBar::modelValueChanged(unsigned, const ModelFramework::IModelD
 
 void Widget_ChBar::pressedThumb(UIWidgets::PAButton* pButton)
 {
-    Widget_ModuleThumbStandIn* thumb = qobject_cast<Widget_ModuleThumbStandIn*>(pButton);
+    Widget_AbstractModuleThumb* thumb = qobject_cast<Widget_AbstractModuleThumb*>(pButton);
     if (thumb == nullptr) {
         return;
     }
@@ -638,7 +635,7 @@ void Widget_ChBar::pressedThumb(UIWidgets::PAButton* pButton)
     }
 }
 
-void Widget_ChBar::pressNavigation(Widget_ModuleThumbStandIn& thumb)
+void Widget_ChBar::pressNavigation(Widget_AbstractModuleThumb& thumb)
 {
     if (thumb.isSelected()) {
         if (thumb.tag() == MODULE_NAME_PLATE) {
@@ -654,7 +651,7 @@ void Widget_ChBar::pressNavigation(Widget_ModuleThumbStandIn& thumb)
     (void)thumb.openView();
 }
 
-void Widget_ChBar::pressSelChView(Widget_ModuleThumbStandIn& thumb)
+void Widget_ChBar::pressSelChView(Widget_AbstractModuleThumb& thumb)
 {
     if (thumb.isSelected()) {
         (void)thumb.openView();
@@ -667,7 +664,7 @@ void Widget_ChBar::pressSelChView(Widget_ModuleThumbStandIn& thumb)
     (void)setCurrentModuleType(thumb.tag());
 }
 
-void Widget_ChBar::pressOverview(Widget_ModuleThumbStandIn& thumb)
+void Widget_ChBar::pressOverview(Widget_AbstractModuleThumb& thumb)
 {
     const bool fader = m_OverviewMode == ModeFader;
     if (thumb.isSelected() && (!thumb.canFocus() || thumb.hasFocus())) {
@@ -837,7 +834,7 @@ unsigned int Widget_ChBar::drawFrame(QPainter& painter, int top, unsigned int ma
     return 0;
 }
 
-void Widget_ChBar::paintThumbBackground(Widget_ModuleThumbStandIn& widget, QPainter& painter)
+void Widget_ChBar::paintThumbBackground(Widget_AbstractModuleThumb& widget, QPainter& painter)
 {
     if (widget.tag() == MODULE_FADER) {
         paintBackground(painter, -kTopMargin);

@@ -25,7 +25,7 @@ class PAButton;
 namespace TAVRIN {
 
 class Widget_ChNamePlate;
-class Widget_ModuleThumbStandIn;
+class Widget_AbstractModuleThumb;
 
 class Widget_ChBar : public UIWidgets::PAWidget {
     Q_OBJECT
@@ -68,10 +68,10 @@ public:
     unsigned int setOverviewMode(OverviewMode mode);
     OverviewMode overviewMode() const { return m_OverviewMode; }
     UIWidgets::PAScrollArea& scrollArea() { return m_ScrollArea; }
-    const QList<Widget_ModuleThumbStandIn*>& thumbnails() const { return m_Thumbnails; }
+    const QList<Widget_AbstractModuleThumb*>& thumbnails() const { return m_Thumbnails; }
     Widget_ChNamePlate* namePlate() const { return m_NamePlate; }
     // The thumbnail of a module type among the listed ones, or null.
-    Widget_ModuleThumbStandIn* thumbnail(unsigned int moduleType) const;
+    Widget_AbstractModuleThumb* thumbnail(unsigned int moduleType) const;
 
     int offsetValue() const;
     int calcSelChViewOffsetValue(const TavrinChInfo& chInfo) const;
@@ -109,7 +109,7 @@ public:
     unsigned int rightMargin() const { return m_RightMargin; }
     unsigned int setRoundedSide(unsigned int mask);
     unsigned int roundedSide() const { return m_RoundedSide; }
-    unsigned int setRoundedSideToThumbnail(Widget_ModuleThumbStandIn* thumbnail, unsigned int mask);
+    unsigned int setRoundedSideToThumbnail(Widget_AbstractModuleThumb* thumbnail, unsigned int mask);
     bool evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const override;
     unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
 
@@ -125,7 +125,7 @@ signals:
 public slots:
     void setOffsetValue(int32_t value, bool isAnimated);
     void setOffsetValue(int32_t value) { setOffsetValue(value, false); }
-    void paintThumbBackground(TAVRIN::Widget_ModuleThumbStandIn& widget, QPainter& painter);
+    void paintThumbBackground(TAVRIN::Widget_AbstractModuleThumb& widget, QPainter& painter);
     void scrollAnimationFinished();
     void offsetChangedLocal();
     void refreshFocus(uint8_t factor);
@@ -137,18 +137,18 @@ protected:
 
 private:
     unsigned int createThumbnails(UIWidgets::PAWidget* base);
-    Widget_ModuleThumbStandIn* createThumbnail(UIWidgets::PAWidget* parent, unsigned int moduleType);
+    Widget_AbstractModuleThumb* createThumbnail(UIWidgets::PAWidget* parent, unsigned int moduleType);
     unsigned int adjustBarHeight(UIWidgets::PAWidget* base);
-    QList<Widget_ModuleThumbStandIn*> allThumbnails() const;
+    QList<Widget_AbstractModuleThumb*> allThumbnails() const;
     // Conditions and cache anew, selected or not, focused when it may be.
-    static void refreshThumb(Widget_ModuleThumbStandIn& thumb, bool on, bool focusable);
+    static void refreshThumb(Widget_AbstractModuleThumb& thumb, bool on, bool focusable);
     bool auxOffset() const;
     void paintBackground(QPainter& painter, int y) const;
     unsigned int drawFrameSelectedBottom(QPainter& painter, int height) const;
     unsigned int drawFrame(QPainter& painter, int top, unsigned int mask, int height) const;
-    void pressNavigation(Widget_ModuleThumbStandIn& thumb);
-    void pressSelChView(Widget_ModuleThumbStandIn& thumb);
-    void pressOverview(Widget_ModuleThumbStandIn& thumb);
+    void pressNavigation(Widget_AbstractModuleThumb& thumb);
+    void pressSelChView(Widget_AbstractModuleThumb& thumb);
+    void pressOverview(Widget_AbstractModuleThumb& thumb);
 
     TavrinChInfo m_ChInfo;
     bool m_Selected;
@@ -160,7 +160,7 @@ private:
     unsigned int m_LeftMargin;
     unsigned int m_RightMargin;
     unsigned int m_RoundedSide;
-    QList<Widget_ModuleThumbStandIn*> m_Thumbnails;
+    QList<Widget_AbstractModuleThumb*> m_Thumbnails;
     Widget_ChNamePlate* m_NamePlate;
     MMSFUNC::FieldCollectionForZQ m_Fields;
     MMSFUNC::MMSAddress m_FaderModule;

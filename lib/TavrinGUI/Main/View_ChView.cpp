@@ -9,6 +9,7 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
@@ -588,7 +589,7 @@ void View_ChView::focusEventViewWidget(UIWidgets::PAWidget& widget, QFocusEvent&
 {
     if (event.type() == QEvent::FocusIn) {
         m_lastFocused = &widget;
-        for (StandIn_ModuleThumb* thumb : findChildren<StandIn_ModuleThumb*>()) {
+        for (Widget_AbstractModuleThumb* thumb : findChildren<Widget_AbstractModuleThumb*>()) {
             (void)thumb->setSelected(false);
             thumb->clearFocus();
             thumb->update();

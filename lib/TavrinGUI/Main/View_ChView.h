@@ -30,7 +30,7 @@ class PASlider2;
 namespace TAVRIN {
 
 class StandIn_FaderOnButton;
-class StandIn_ModuleThumb;
+class Widget_AbstractModuleThumb;
 class Widget_Meter;
 class Widget_PopupMenu;
 class Widget_Slider;
@@ -99,18 +99,18 @@ public:
     unsigned int refreshFaderLevelAddress();
 
     // Thumbnails and meters.
-    StandIn_ModuleThumb* createThumbnail(QWidget* parent, ChViewType type, bool main);
+    Widget_AbstractModuleThumb* createThumbnail(QWidget* parent, ChViewType type, bool main);
     unsigned int setViewMainTumbnail();
     unsigned int setViewSubTumbnail();
-    unsigned int setThumbnailsMain(const ThumbnailInfo* info, unsigned int count, QList<StandIn_ModuleThumb*>& list);
-    unsigned int setThumbnailsSub(const ThumbnailInfo* info, unsigned int count, QList<StandIn_ModuleThumb*>& list);
-    unsigned int setMainThumbnailHeader(QList<StandIn_ModuleThumb*>& list);
-    unsigned int setMainThumbnailMeter(QList<StandIn_ModuleThumb*>& list);
-    unsigned int makeMainMeter(StandIn_ModuleThumb* thumb, TavrinMeterPool::METERING_POINT point, bool left);
-    unsigned int setTumbnailChInfo(StandIn_ModuleThumb& thumb, const TavrinChInfo& channel);
-    unsigned int setTumbnailsChInfo(QList<StandIn_ModuleThumb*>& list);
+    unsigned int setThumbnailsMain(const ThumbnailInfo* info, unsigned int count, QList<Widget_AbstractModuleThumb*>& list);
+    unsigned int setThumbnailsSub(const ThumbnailInfo* info, unsigned int count, QList<Widget_AbstractModuleThumb*>& list);
+    unsigned int setMainThumbnailHeader(QList<Widget_AbstractModuleThumb*>& list);
+    unsigned int setMainThumbnailMeter(QList<Widget_AbstractModuleThumb*>& list);
+    unsigned int makeMainMeter(Widget_AbstractModuleThumb* thumb, TavrinMeterPool::METERING_POINT point, bool left);
+    unsigned int setTumbnailChInfo(Widget_AbstractModuleThumb& thumb, const TavrinChInfo& channel);
+    unsigned int setTumbnailsChInfo(QList<Widget_AbstractModuleThumb*>& list);
     unsigned int setTumbnailsMeterChInfo();
-    unsigned int clearThumbnailList(QList<StandIn_ModuleThumb*>& list, bool withHolders);
+    unsigned int clearThumbnailList(QList<Widget_AbstractModuleThumb*>& list, bool withHolders);
     unsigned int hideAllTumbnailAccessories();
     unsigned int setStereoChInfo();
     unsigned int setFaderMeters();
@@ -133,8 +133,8 @@ public:
     // "CH Paste", with "\nwith Sends" for a channel copied with its sends.
     QByteArray pasteTitle() const;
 
-    const QList<StandIn_ModuleThumb*>& mainThumbnails() const { return m_mainThumbs; }
-    const QList<StandIn_ModuleThumb*>& subThumbnails() const { return m_subThumbs; }
+    const QList<Widget_AbstractModuleThumb*>& mainThumbnails() const { return m_mainThumbs; }
+    const QList<Widget_AbstractModuleThumb*>& subThumbnails() const { return m_subThumbs; }
     const QList<Widget_Meter*>& mainMeters() const { return m_mainMeters; }
     const QList<UIWidgets::PABase*>& mainMeterBases() const { return m_mainMeterBases; }
     const QList<UIWidgets::PABase*>& subDividers() const { return m_subDividers; }
@@ -168,9 +168,9 @@ public slots:
     void pressedThumbneilBase(UIWidgets::PAButton* button);
     void chNamePlateMouseEvent(UIWidgets::PAWidget& widget, QMouseEvent& event, bool& returnConsumed);
     void recallSafeButtonPaintEvent(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
-    void paintThumbBackgroundSub(TAVRIN::StandIn_ModuleThumb& thumb, QPainter& painter);
-    void paintFocusFrame(TAVRIN::StandIn_ModuleThumb& thumb, QPainter& painter);
-    void paintSelectFrame(TAVRIN::StandIn_ModuleThumb& thumb, QPainter& painter);
+    void paintThumbBackgroundSub(TAVRIN::Widget_AbstractModuleThumb& thumb, QPainter& painter);
+    void paintFocusFrame(TAVRIN::Widget_AbstractModuleThumb& thumb, QPainter& painter);
+    void paintSelectFrame(TAVRIN::Widget_AbstractModuleThumb& thumb, QPainter& painter);
     void paintThumbnailMain(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
     void paintThumbnailMeterBaseEvent(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
     void paintThumbnailMeterBaseRightEvent(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
@@ -208,8 +208,8 @@ private:
     UIWidgets::ParameterAccessor m_accessor;
     MMSFUNC::FieldCollectionForZQ m_fields;
     TavrinMMSLinkControl m_linkControl;
-    QList<StandIn_ModuleThumb*> m_mainThumbs;
-    QList<StandIn_ModuleThumb*> m_subThumbs;
+    QList<Widget_AbstractModuleThumb*> m_mainThumbs;
+    QList<Widget_AbstractModuleThumb*> m_subThumbs;
     QList<Widget_Meter*> m_mainMeters;
     QList<UIWidgets::PABase*> m_mainMeterBases;
     QList<UIWidgets::PABase*> m_subDividers;

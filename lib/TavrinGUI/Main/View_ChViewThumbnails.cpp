@@ -7,7 +7,10 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Main/MainLooks.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
+#include "TavrinGUI/Common/ModuleThumbFactory.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbOutput.h"
+#include "TavrinGUI/Main/Widget_ModuleThumbInputPatch.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/Widget_Meter.h"
@@ -114,16 +117,21 @@ int View_ChView::meterIndexOf(const TavrinChInfo& channel)
                                   : 0);
 }
 
-StandIn_ModuleThumb* View_ChView::createThumbnail(QWidget* parent, ChViewType type, bool)
+Widget_AbstractModuleThumb* View_ChView::createThumbnail(QWidget* parent, ChViewType type, bool main)
 {
-    const int id = ChInfo().getId();
-    QString title;
-    if (type == CHVIEW_FX) {
-        title = QStringLiteral("FX%1").arg(id / 2 + 1);
-    } else if (type == CHVIEW_INS_FX) {
-        title = QStringLiteral("InsFX%1").arg(id / 2 + 1);
+    if (type == CHVIEW_INPUT_PATCH) {
+        return new (std::nothrow) Widget_ModuleThumbInputPatch(parent);
     }
-    return new (std::nothrow) StandIn_ModuleThumb(parent, standInThumbKind(type), title);
+    // The channel view has no room for the safe rows.
+    if (type == CHVIEW_ASSIGN) {
+        return new (std::nothrow) Widget_ModuleThumbAssign(parent, false);
+    }
+    if (type == CHVIEW_OUTPUT) {
+        return new (std::nothrow) Widget_ModuleThumbOutput(parent, false);
+    }
+    return ModuleThumbFactory::create(parent, moduleOf(type), ChInfo(),
+                                      main ? Widget_AbstractModuleThumb::THUMBNAIL_CH_VIEW
+                                           : Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR);
 }
 
 unsigned int View_ChView::hideAllTumbnailAccessories()
@@ -136,13 +144,13 @@ unsigned int View_ChView::hideAllTumbnailAccessories()
     return 0;
 }
 
-unsigned int View_ChView::clearThumbnailList(QList<StandIn_ModuleThumb*>& list, bool withHolders)
+unsigned int View_ChView::clearThumbnailList(QList<Widget_AbstractModuleThumb*>& list, bool withHolders)
 {
-    for (StandIn_ModuleThumb* thumb : list) {
+    for (Widget_AbstractModuleThumb* thumb : list) {
         disconnect(thumb, &UIWidgets::PAButton::pressed, this, &View_ChView::pressedThumbneils);
-        disconnect(thumb, &StandIn_ModuleThumb::paintFocusFrameEvent, this, &View_ChView::paintFocusFrame);
-        disconnect(thumb, &StandIn_ModuleThumb::paintSelectFrameEvent, this, &View_ChView::paintSelectFrame);
-        disconnect(thumb, &StandIn_ModuleThumb::refreshFocus, this, &View_ChView::refreshFocus);
+        disconnect(thumb, &Widget_AbstractModuleThumb::paintFocusFrameEvent, this, &View_ChView::paintFocusFrame);
+        disconnect(thumb, &Widget_AbstractModuleThumb::paintSelectFrameEvent, this, &View_ChView::paintSelectFrame);
+        disconnect(thumb, &Widget_AbstractModuleThumb::refreshFocus, this, &View_ChView::refreshFocus);
         if (withHolders && thumb->parentWidget() != this) {
             delete thumb->parentWidget();
         } else {
@@ -167,7 +175,7 @@ unsigned int View_ChView::setViewMainTumbnail()
 }
 
 unsigned int View_ChView::setThumbnailsMain(const ThumbnailInfo* info, unsigned int count,
-                                            QList<StandIn_ModuleThumb*>& list)
+                                            QList<Widget_AbstractModuleThumb*>& list)
 {
     int x = 0;
     for (unsigned int i = 0; i < count; ++i) {
@@ -182,11 +190,11 @@ unsigned int View_ChView::setThumbnailsMain(const ThumbnailInfo* info, unsigned 
         }
         holder->setTag(i);
         connect(holder, &UIWidgets::PAWidget::delegatePaintEvent, this, &View_ChView::paintThumbnailMain);
-        StandIn_ModuleThumb* thumb = createThumbnail(holder, type, true);
+        Widget_AbstractModuleThumb* thumb = createThumbnail(holder, type, true);
         if (thumb == nullptr) {
             continue;
         }
-        (void)thumb->setThumbnailType(StandIn_ModuleThumb::THUMBNAIL_MAIN);
+        (void)thumb->setThumbnailType(Widget_AbstractModuleThumb::THUMBNAIL_CH_VIEW);
         if (type == CHVIEW_OUTPUT && count == 1) {
             x = 250 - thumb->width() / 2;
         }
@@ -205,17 +213,17 @@ unsigned int View_ChView::setThumbnailsMain(const ThumbnailInfo* info, unsigned 
         (void)thumb->setRoundedCorner(corners);
         holder->show();
         connect(thumb, &UIWidgets::PAButton::pressed, this, &View_ChView::pressedThumbneils);
-        connect(thumb, &StandIn_ModuleThumb::paintFocusFrameEvent, this, &View_ChView::paintFocusFrame);
-        connect(thumb, &StandIn_ModuleThumb::paintSelectFrameEvent, this, &View_ChView::paintSelectFrame);
-        connect(thumb, &StandIn_ModuleThumb::refreshFocus, this, &View_ChView::refreshFocus);
+        connect(thumb, &Widget_AbstractModuleThumb::paintFocusFrameEvent, this, &View_ChView::paintFocusFrame);
+        connect(thumb, &Widget_AbstractModuleThumb::paintSelectFrameEvent, this, &View_ChView::paintSelectFrame);
+        connect(thumb, &Widget_AbstractModuleThumb::refreshFocus, this, &View_ChView::refreshFocus);
         list.append(thumb);
     }
     return 0;
 }
 
-unsigned int View_ChView::setMainThumbnailHeader(QList<StandIn_ModuleThumb*>& list)
+unsigned int View_ChView::setMainThumbnailHeader(QList<Widget_AbstractModuleThumb*>& list)
 {
-    for (StandIn_ModuleThumb* thumb : list) {
+    for (Widget_AbstractModuleThumb* thumb : list) {
         QWidget* holder = thumb->parentWidget();
         const unsigned int type = thumb->tag();
         if (holder == nullptr || holder == this || type >= CHVIEW_GAP || kThumbRows[type].header == 0) {
@@ -239,10 +247,10 @@ unsigned int View_ChView::setMainThumbnailHeader(QList<StandIn_ModuleThumb*>& li
     return 0;
 }
 
-unsigned int View_ChView::setMainThumbnailMeter(QList<StandIn_ModuleThumb*>& list)
+unsigned int View_ChView::setMainThumbnailMeter(QList<Widget_AbstractModuleThumb*>& list)
 {
     const int category = ChInfo().getCategory();
-    for (StandIn_ModuleThumb* thumb : list) {
+    for (Widget_AbstractModuleThumb* thumb : list) {
         const unsigned int type = thumb->tag();
         if (type >= CHVIEW_GAP) {
             continue;
@@ -264,7 +272,7 @@ unsigned int View_ChView::setMainThumbnailMeter(QList<StandIn_ModuleThumb*>& lis
     return 0;
 }
 
-unsigned int View_ChView::makeMainMeter(StandIn_ModuleThumb* thumb, TavrinMeterPool::METERING_POINT point, bool left)
+unsigned int View_ChView::makeMainMeter(Widget_AbstractModuleThumb* thumb, TavrinMeterPool::METERING_POINT point, bool left)
 {
     const unsigned int n = static_cast<unsigned int>(m_mainMeters.size()) + 136;
     TavrinWidgetFactory factory;
@@ -317,15 +325,15 @@ unsigned int View_ChView::setViewSubTumbnail()
 }
 
 unsigned int View_ChView::setThumbnailsSub(const ThumbnailInfo* info, unsigned int count,
-                                           QList<StandIn_ModuleThumb*>& list)
+                                           QList<Widget_AbstractModuleThumb*>& list)
 {
     int y = 0;
-    StandIn_ModuleThumb* last = nullptr;
+    Widget_AbstractModuleThumb* last = nullptr;
     for (unsigned int i = 0; i < count; ++i) {
         const ChViewType type = info[i];
         if (type == CHVIEW_GAP) {
             y += 70;
-        } else if (StandIn_ModuleThumb* thumb = createThumbnail(this, type, false)) {
+        } else if (Widget_AbstractModuleThumb* thumb = createThumbnail(this, type, false)) {
             if (type == CHVIEW_AUTO_MIXER) {
                 thumb->move(443, 80);
             } else {
@@ -340,7 +348,7 @@ unsigned int View_ChView::setThumbnailsSub(const ThumbnailInfo* info, unsigned i
             (void)thumb->setButtonType(UIWidgets::PAButton::Push);
             thumb->show();
             connect(thumb, &UIWidgets::PAButton::pressed, this, &View_ChView::pressedThumbneils);
-            connect(thumb, &StandIn_ModuleThumb::paintBackground, this, &View_ChView::paintThumbBackgroundSub);
+            connect(thumb, &Widget_AbstractModuleThumb::paintBackground, this, &View_ChView::paintThumbBackgroundSub);
             list.append(thumb);
             last = thumb;
         }
@@ -373,7 +381,7 @@ unsigned int View_ChView::setThumbnailsSub(const ThumbnailInfo* info, unsigned i
     return 0;
 }
 
-unsigned int View_ChView::setTumbnailChInfo(StandIn_ModuleThumb& thumb, const TavrinChInfo& channel)
+unsigned int View_ChView::setTumbnailChInfo(Widget_AbstractModuleThumb& thumb, const TavrinChInfo& channel)
 {
     (void)thumb.setChInfo(channel);
     (void)thumb.refreshAddress(true);
@@ -391,9 +399,9 @@ unsigned int View_ChView::setTumbnailChInfo(StandIn_ModuleThumb& thumb, const Ta
     return 0;
 }
 
-unsigned int View_ChView::setTumbnailsChInfo(QList<StandIn_ModuleThumb*>& list)
+unsigned int View_ChView::setTumbnailsChInfo(QList<Widget_AbstractModuleThumb*>& list)
 {
-    for (StandIn_ModuleThumb* thumb : list) {
+    for (Widget_AbstractModuleThumb* thumb : list) {
         (void)setTumbnailChInfo(*thumb, ChInfo());
         const unsigned int type = thumb->tag();
         if (type < CHVIEW_GAP && kThumbRows[type].header == kFxHeaderTag) {
@@ -476,7 +484,7 @@ bool View_ChView::updateThumbStatus()
     }
     const unsigned int target = static_cast<unsigned int>(value) + 1;
     bool found = false;
-    for (StandIn_ModuleThumb* thumb : findChildren<StandIn_ModuleThumb*>()) {
+    for (Widget_AbstractModuleThumb* thumb : findChildren<Widget_AbstractModuleThumb*>()) {
         const bool selected = thumb->tag() == target;
         if (thumb->isSelected() != selected) {
             (void)thumb->setSelected(selected);
@@ -508,7 +516,7 @@ bool View_ChView::updateThumbStatus()
 
 void View_ChView::pressedThumbneils(UIWidgets::PAButton* button)
 {
-    StandIn_ModuleThumb* thumb = qobject_cast<StandIn_ModuleThumb*>(button);
+    Widget_AbstractModuleThumb* thumb = qobject_cast<Widget_AbstractModuleThumb*>(button);
     ModelFramework::IModelData* module = modelData(2);
     if (thumb == nullptr || module == nullptr) {
         return;
@@ -533,7 +541,7 @@ void View_ChView::pressedThumbneils(UIWidgets::PAButton* button)
 
 void View_ChView::pressedThumbneilBase(UIWidgets::PAButton* button)
 {
-    StandIn_ModuleThumb* thumb = button != nullptr ? button->findChild<StandIn_ModuleThumb*>() : nullptr;
+    Widget_AbstractModuleThumb* thumb = button != nullptr ? button->findChild<Widget_AbstractModuleThumb*>() : nullptr;
     if (thumb != nullptr) {
         pressedThumbneils(thumb);
     }
@@ -541,7 +549,7 @@ void View_ChView::pressedThumbneilBase(UIWidgets::PAButton* button)
 
 void View_ChView::paintThumbnailMain(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
 {
-    StandIn_ModuleThumb* thumb = widget.findChild<StandIn_ModuleThumb*>();
+    Widget_AbstractModuleThumb* thumb = widget.findChild<Widget_AbstractModuleThumb*>();
     if (thumb == nullptr) {
         return;
     }
@@ -550,19 +558,19 @@ void View_ChView::paintThumbnailMain(UIWidgets::PAWidget& widget, QPaintEvent&, 
                                                 kHolderImages[thumb->roundedCorner() & 3u]);
 }
 
-void View_ChView::paintFocusFrame(StandIn_ModuleThumb& thumb, QPainter& painter)
+void View_ChView::paintFocusFrame(Widget_AbstractModuleThumb& thumb, QPainter& painter)
 {
     (void)UIWidgets::DrawHelper::drawImageHorizontal3Parts(painter, QRect(0, 82, thumb.width(), 18),
                                                            QStringLiteral(":/ChView/ChView_focus_pink"), 15, 15);
 }
 
-void View_ChView::paintSelectFrame(StandIn_ModuleThumb& thumb, QPainter& painter)
+void View_ChView::paintSelectFrame(Widget_AbstractModuleThumb& thumb, QPainter& painter)
 {
     (void)UIWidgets::DrawHelper::drawImageHorizontal3Parts(painter, QRect(0, 82, thumb.width(), 18),
                                                            QStringLiteral(":/ChView/ChView_focus_white"), 15, 15);
 }
 
-void View_ChView::paintThumbBackgroundSub(StandIn_ModuleThumb& thumb, QPainter& painter)
+void View_ChView::paintThumbBackgroundSub(Widget_AbstractModuleThumb& thumb, QPainter& painter)
 {
     painter.fillRect(thumb.rect(), QColor("#242424"));
 }

@@ -15,7 +15,9 @@
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
-#include "TavrinGUI/Common/Widget_SelChThumbStandIn.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
 #include "TavrinGUI/Main/ChannelClipboard.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
@@ -66,8 +68,8 @@ void showWhatTheChannelHas(const TavrinChInfo& channel, QList<Widget*>& list, Wi
     }
 }
 
-// Stand-ins until the module widgets and thumbnails of the page exist; the
-// page builds what these makers give.
+// Stand-ins until the module widgets of the page exist; the page builds
+// what these makers give.
 Widget_SelChModuleAbstract* makeModule(QWidget* parent, MODULE_SELCH_TYPE place)
 {
     return new (std::nothrow) Widget_SelChModuleStandIn(parent, place);
@@ -78,7 +80,14 @@ Widget_AbstractModuleThumb* makeThumb(QWidget* parent, MODULE_THUMB_TYPE place)
     const Widget_AbstractModuleThumb::THUMBNAIL_TYPE type = place == MODULE_THUMB_LIBRARY
                                                                 ? Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR
                                                                 : Widget_AbstractModuleThumb::THUMBNAIL_SEL_CH;
-    return new (std::nothrow) Widget_SelChThumbStandIn(parent, place, type);
+    switch (place) {
+    case MODULE_THUMB_AUTOMIXER:
+        return new (std::nothrow) Widget_ModuleThumbAutoMixer(parent, type);
+    case MODULE_THUMB_DELAY:
+        return new (std::nothrow) Widget_ModuleThumbDelay(parent, type);
+    default:
+        return new (std::nothrow) Widget_ModuleThumbLibrary(parent);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,12 @@
 #include "TavrinClientGUI.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Common/SelChModuleTypes.h"
+#include "TavrinGUI/Common/Widget_ChBar.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
+#include "TavrinGUI/Main/Widget_ModuleThumbInputPatch.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -282,4 +288,101 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredView, Gallery, ::testing::ValuesIn(cases
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(TavrinClientGUI::kViews[info.param.row].view) + "_" +
                                     kModelNames[info.param.model];
+                         });
+
+// ---- module thumbnails ----
+
+namespace {
+
+// Hosts thumbnails for one channel as the pages do ("#SEL_CH").
+class ThumbHost : public UIWidgets::PAWidget {
+public:
+    explicit ThumbHost(QWidget* parent) : UIWidgets::PAWidget(parent) {}
+    bool evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const override
+    {
+        const TAVRIN::Widget_AbstractModuleThumb* thumb = nullptr;
+        for (const QObject* at = &widget; at != nullptr && thumb == nullptr; at = at->parent()) {
+            thumb = qobject_cast<const TAVRIN::Widget_AbstractModuleThumb*>(at);
+        }
+        if (thumb != nullptr && thumb->ChInfo().isValid()) {
+            address.replace(QLatin1String("#SEL_CH"), QString::fromStdString(thumb->ChInfo().toString(
+                                                          TAVRIN::TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+        }
+        return true;
+    }
+};
+
+class ThumbnailGallery : public ::testing::TestWithParam<unsigned int> {};
+
+}  // namespace
+
+// Every channel kind's bar of module thumbnails, the channel view's input
+// patch and the selected-channel page's own thumbnails, on each model.
+TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
+{
+    using TAVRIN::TavrinChInfo;
+    using TAVRIN::Widget_AbstractModuleThumb;
+    const unsigned int model = GetParam();
+    GalleryGUI& root = rootFor(model);
+    ASSERT_EQ(0u, root.sendOpenViewEvent(QStringLiteral("View_Overview"), {}, false) & 0x80000000u);
+    UIWidgets::View* overview = root.viewHolder(QStringLiteral("View_Overview"))->view();
+    ASSERT_NE(nullptr, overview);
+    UIWidgets::StyleCollection::getInstance().clearMissingImages();
+    const unsigned int before = DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
+
+    std::unique_ptr<ThumbHost> host(new ThumbHost(overview));
+    host->setGeometry(0, 0, 12 * 100, 418 + 4 * 92);
+    host->setAutoFillBackground(true);
+    int column = 0;
+    for (int category = TavrinChInfo::CHCAT_INPUT; category <= TavrinChInfo::CHCAT_MATRIX; ++category) {
+        const TavrinChInfo channel(category, 0, false);
+        if (!channel.isValidForProduct()) {
+            continue;
+        }
+        const int x = column++ * 100;
+        auto* bar = new TAVRIN::Widget_ChBar(host.get(), channel, TAVRIN::Widget_ChBar::TypeNavigation);
+        bar->move(x, 0);
+        std::vector<Widget_AbstractModuleThumb*> extra;
+        if (category <= TavrinChInfo::CHCAT_ST_IN) {
+            extra.push_back(new TAVRIN::Widget_ModuleThumbInputPatch(host.get()));
+        }
+        if (channel.hasAutoMixer()) {
+            extra.push_back(new TAVRIN::Widget_ModuleThumbAutoMixer(host.get(), Widget_AbstractModuleThumb::THUMBNAIL_SEL_CH));
+        }
+        if (channel.hasDelayModule()) {
+            extra.push_back(new TAVRIN::Widget_ModuleThumbDelay(host.get(), Widget_AbstractModuleThumb::THUMBNAIL_SEL_CH));
+        }
+        if (TAVRIN::SelChModuleTypes::hasLibrary(channel)) {
+            extra.push_back(new TAVRIN::Widget_ModuleThumbLibrary(host.get()));
+        }
+        int y = 420;
+        for (Widget_AbstractModuleThumb* thumb : extra) {
+            thumb->setGeometry(x, y, 96, qobject_cast<TAVRIN::Widget_ModuleThumbInputPatch*>(thumb) ? 80 : 89);
+            (void)thumb->setChInfo(channel);
+            (void)thumb->refreshAddress(true);
+            y += 92;
+        }
+    }
+    host->show();
+    QCoreApplication::processEvents();
+    // Rendered on its own, not through the window's backing store, which
+    // still holds the previous model's picture.
+    QImage picture(host->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    host->render(&picture);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(QStringList(), unresolvedAddresses(*host)) << kModelNames[model];
+    EXPECT_EQ(QStringList(), UIWidgets::StyleCollection::getInstance().missingImages()) << kModelNames[model];
+    EXPECT_EQ(QStringList(), softAssertionsSince(before)) << kModelNames[model];
+    const QDir out(QString::fromLatin1(ZQ_GALLERY_DIR) + "/" + kModelNames[model]);
+    ASSERT_TRUE(out.exists() || QDir().mkpath(out.path()));
+    EXPECT_TRUE(picture.save(out.filePath("ModuleThumbnails.png")));
+    host.reset();
+    (void)root.sendCloseViewEvent(QStringLiteral("LayerMain"), QStringLiteral("View_Overview"), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachModel, ThumbnailGallery, ::testing::Values(1u, 2u, 3u, 4u),
+                         [](const ::testing::TestParamInfo<unsigned int>& info) {
+                             return std::string(kModelNames[info.param]);
                          });

@@ -9,13 +9,13 @@
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
-#include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
+#include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 
 using TAVRIN::TavrinChInfo;
 using TAVRIN::Widget_ChBar;
-using TAVRIN::Widget_ModuleThumbStandIn;
+using TAVRIN::Widget_AbstractModuleThumb;
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
     static std::vector<unsigned int> tags(const Widget_ChBar& b)
     {
         std::vector<unsigned int> out;
-        for (const Widget_ModuleThumbStandIn* thumb : b.thumbnails()) {
+        for (const Widget_AbstractModuleThumb* thumb : b.thumbnails()) {
             out.push_back(thumb->tag());
         }
         return out;
@@ -116,7 +116,7 @@ TEST_F(ChBar, ThumbnailsPerCategoryAndBarType)
         EXPECT_EQ(visible, b->findChild<QWidget*>("Shade") != nullptr) << c.category;
         // Thumbnails stack in list order from the top margin down.
         int y = c.type == Widget_ChBar::TypeSelChView && TavrinChInfo(c.category, c.id, false).hasAUXModule() ? 0 : 15;
-        for (const Widget_ModuleThumbStandIn* thumb : b->thumbnails()) {
+        for (const Widget_AbstractModuleThumb* thumb : b->thumbnails()) {
             if (thumb->tag() == Widget_ChBar::MODULE_FADER) {
                 y += 95 + 15;
             }
@@ -148,7 +148,7 @@ TEST_F(ChBar, OffsetsOfTheSelectedChannelViewBarAndThePlaceholderOfItsThumbnails
     EXPECT_EQ(100, dca->offsetValue());
     // "#SEL_CH" names the bar's own channel, not the console's selection.
     auto input = bar(TavrinChInfo(3, 4, false), Widget_ChBar::TypeOverview);
-    const Widget_ModuleThumbStandIn* eq = input->thumbnail(3);
+    const Widget_AbstractModuleThumb* eq = input->thumbnail(3);
     ASSERT_NE(nullptr, eq);
     EXPECT_EQ(QString("/Mixing/InputChannel:4/PEQ:0/On:0"), eq->binding(0).resolvedAddress());
     EXPECT_NE(nullptr, eq->modelData(0));
@@ -161,12 +161,12 @@ TEST_F(ChBar, WhichThumbnailIsSelectedInEachMode)
     EXPECT_TRUE(b->isSelected());
     (void)gui.setUInt(kModule, 20);
     EXPECT_EQ(0u, b->changeThumbsSelected(true));
-    EXPECT_TRUE(b->findChild<Widget_ModuleThumbStandIn*>("ChNamePlate")->isSelected());
+    EXPECT_TRUE(b->findChild<Widget_AbstractModuleThumb*>("ChNamePlate")->isSelected());
     EXPECT_FALSE(b->thumbnail(20)->isSelected());
     (void)gui.setUInt(kModule, 3);
     EXPECT_EQ(0u, b->changeThumbsSelected(true));
     EXPECT_TRUE(b->thumbnail(3)->isSelected());
-    EXPECT_FALSE(b->findChild<Widget_ModuleThumbStandIn*>("ChNamePlate")->isSelected());
+    EXPECT_FALSE(b->findChild<Widget_AbstractModuleThumb*>("ChNamePlate")->isSelected());
     // Fader mode: anything but the fader or the name plate selects the fader.
     EXPECT_EQ(0u, b->setOverviewMode(Widget_ChBar::ModeFader));
     (void)gui.setUInt(kFaderModule, 3);
@@ -199,7 +199,7 @@ TEST_F(ChBar, OverviewPressesWriteTheChannelThenOpenTheModule)
     EXPECT_EQ(0u, b->setMmsFactor(102));
     (void)gui.setUInt(kSelected, TavrinChInfo(3, 0, false).toData());
     gui.notify();
-    Widget_ModuleThumbStandIn* eq = b->thumbnail(3);
+    Widget_AbstractModuleThumb* eq = b->thumbnail(3);
     ASSERT_NE(nullptr, eq);
     eq->press();
     eq->release();
@@ -233,7 +233,7 @@ TEST_F(ChBar, NavigationAndSelectedChannelViewPresses)
 {
     auto nav = bar(TavrinChInfo(3, 0, false), Widget_ChBar::TypeNavigation);
     (void)gui.setUInt(kModule, 3);
-    Widget_ModuleThumbStandIn* mixer = nav->thumbnail(19);
+    Widget_AbstractModuleThumb* mixer = nav->thumbnail(19);
     ASSERT_NE(nullptr, mixer);
     mixer->press();
     mixer->release();
@@ -245,7 +245,7 @@ TEST_F(ChBar, NavigationAndSelectedChannelViewPresses)
     EXPECT_EQ(QString("View_SelChGate"), gui.hub.opened.back().first);
 
     auto selCh = bar(TavrinChInfo(3, 0, false), Widget_ChBar::TypeSelChView);
-    Widget_ModuleThumbStandIn* aux = selCh->thumbnail(12);
+    Widget_AbstractModuleThumb* aux = selCh->thumbnail(12);
     const size_t opened = gui.hub.opened.size();
     aux->press();
     aux->release();

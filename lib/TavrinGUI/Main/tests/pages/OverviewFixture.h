@@ -17,7 +17,7 @@ namespace pagetest {
 
 using TAVRIN::TavrinChInfo;
 using TAVRIN::TavrinChStripCollection;
-using TAVRIN::Widget_ModuleThumbStandIn;
+using TAVRIN::Widget_AbstractModuleThumb;
 using TAVRIN::View_Overview;
 using TAVRIN::Widget_ChBar;
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "TavrinCore/TavrinCopyBuffer.h"
-#include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
+#include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
 #include "UI/GUIWidget/PATableCell.h"
@@ -49,7 +49,7 @@ TEST_F(OverviewFixture, EveryChannelHasOneBarAndTheBankItsStrips)
     const int highest = page->table()->getMaxContentHeightOfCells();
     for (Widget_ChBar* bar : page->bars()) {
         EXPECT_EQ(highest, bar->contentHeight());
-        if (Widget_ModuleThumbStandIn* fader = bar->thumbnail(20)) {
+        if (Widget_AbstractModuleThumb* fader = bar->thumbnail(20)) {
             EXPECT_EQ(highest - 403, fader->y());
         }
     }

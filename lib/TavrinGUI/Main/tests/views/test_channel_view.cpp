@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/TavrinContextMenu.h"
@@ -40,10 +41,10 @@ protected:
         UIWidgets::PAWidget* widget = view->findChildByTag(tag, kAll);
         return widget != nullptr && widget->isVisibleTo(view);
     }
-    QList<unsigned int> tags(const QList<TAVRIN::StandIn_ModuleThumb*>& thumbs)
+    QList<unsigned int> tags(const QList<TAVRIN::Widget_AbstractModuleThumb*>& thumbs)
     {
         QList<unsigned int> out;
-        for (TAVRIN::StandIn_ModuleThumb* thumb : thumbs) {
+        for (TAVRIN::Widget_AbstractModuleThumb* thumb : thumbs) {
             out << thumb->tag();
         }
         return out;
@@ -91,7 +92,7 @@ TEST_F(ChView, GroupsAndThumbnailsFollowTheCategoryTable)
         EXPECT_TRUE(view->onButton() != nullptr && view->onButton()->isVisible());
         // Only input channel 1 to 8 have an auto mixer.
         QList<unsigned int> sub;
-        for (TAVRIN::StandIn_ModuleThumb* thumb : view->subThumbnails()) {
+        for (TAVRIN::Widget_AbstractModuleThumb* thumb : view->subThumbnails()) {
             sub << thumb->tag();
         }
         EXPECT_EQ(c.main, tags(view->mainThumbnails())) << c.channel.toString(4);
@@ -107,7 +108,7 @@ TEST_F(ChView, GroupsAndThumbnailsFollowTheCategoryTable)
 TEST_F(ChView, ThumbnailPlacesHeadersAndMeters)
 {
     console.select(ch(3, 0));
-    const QList<TAVRIN::StandIn_ModuleThumb*>& main = view->mainThumbnails();
+    const QList<TAVRIN::Widget_AbstractModuleThumb*>& main = view->mainThumbnails();
     ASSERT_EQ(5, main.size());
     // Holders side by side from x 30, one pixel apart; corners on the ends.
     int x = 30;
@@ -253,7 +254,7 @@ TEST_F(ChView, FaderFollowsTheFadingLevelDuringAFade)
 TEST_F(ChView, ThumbnailPressSelectsThenOpensTheModulePage)
 {
     console.select(ch(3, 0));
-    TAVRIN::StandIn_ModuleThumb* eq = view->mainThumbnails()[2];
+    TAVRIN::Widget_AbstractModuleThumb* eq = view->mainThumbnails()[2];
     ASSERT_EQ(TAVRIN::CHVIEW_EQ, eq->tag());
     view->pressedThumbneils(eq);
     ASSERT_TRUE(waitFor([&] { return console.get(kModule).toInt32() == 3; }));
@@ -266,7 +267,7 @@ TEST_F(ChView, ThumbnailPressSelectsThenOpensTheModulePage)
 
     // The auto mixer opens its page and keeps the channel view.
     ASSERT_TRUE(console.open("View_ChView"));
-    TAVRIN::StandIn_ModuleThumb* mixer = view->subThumbnails().last();
+    TAVRIN::Widget_AbstractModuleThumb* mixer = view->subThumbnails().last();
     ASSERT_EQ(TAVRIN::CHVIEW_AUTO_MIXER, mixer->tag());
     (void)mixer->setSelected(true);
     view->pressedThumbneils(mixer);
