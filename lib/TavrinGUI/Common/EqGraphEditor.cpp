@@ -222,6 +222,11 @@ unsigned EqGraphEditor::refreshGraphCache()
     if (!m_Dirty) {
         return 0;
     }
+    // Values and their expressions may have arrived since the handles were
+    // last placed.
+    if (m_Dragged == nullptr) {
+        (void)updateHandlePositionAll();
+    }
     if (m_Cache->size() != m_Graph.size()) {
         *m_Cache = QPixmap(m_Graph.size());
     }

@@ -35,6 +35,9 @@ protected:
     void SetUp() override
     {
         SelChFixture::SetUp();
+        for (unsigned category = 0; category < TavrinChInfo::CHCAT_NUM; ++category) {
+            lastModules.push_back(gui.hub.getLastModule(category));
+        }
         for (const char* leaf : {"On:0", "Bank:0/OneKnob:0/On:0", "Bank:0/BandL:0/Gain:0", "Bank:0/BandL:0/Frequency:0",
                                  "Bank:0/BandL:0/Type:0", "Bank:0/HPF:0/On:0"}) {
             const QString address = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/") + QLatin1String(leaf);
@@ -48,6 +51,10 @@ protected:
     void TearDown() override
     {
         SelChFixture::TearDown();
+        // Other pages' tests must not find this page as the last one used.
+        for (unsigned category = 0; category < lastModules.size(); ++category) {
+            (void)gui.hub.setLastModule(category, lastModules[category]);
+        }
         for (const auto& s : saved) {
             (void)gui.set(s.first, s.second);
         }
@@ -75,6 +82,7 @@ protected:
         QCoreApplication::sendEvent(&graph, &event);
     }
     std::vector<std::pair<QString, JVariant>> saved;
+    std::vector<unsigned> lastModules;
 };
 
 }  // namespace
