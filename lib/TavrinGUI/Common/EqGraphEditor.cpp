@@ -561,6 +561,107 @@ unsigned EqGraphEditor::updateOneKnobMode()
     return 0;
 }
 
+// ---- the host's controls ----
+
+namespace {
+
+const char* const kBindings[] = {
+    "On:0", "Bank:0/HPF:0/On:0", "Bank:0/HPF:0/Frequency:0", "Bank:0/HPF:0/Slope:0", "Bank:0/LPF:0/On:0",
+    "Bank:0/LPF:0/Frequency:0", "Bank:0/LPF:0/Slope:0", "Bank:0/OneKnob:0/On:0", "Bank:0/OneKnob:0/Mode:0",
+    "Bank:0/OneKnob:0/Depth:0", "Bank:0/BandL:0/Type:0", "Bank:0/BandL:0/Frequency:0", "Bank:0/BandL:0/Gain:0",
+    "Bank:0/BandL:0/Q:0", "Bank:0/BandL:0/HPFOn:0", "Bank:0/Band:0/Type:0", "Bank:0/Band:0/Frequency:0",
+    "Bank:0/Band:0/Gain:0", "Bank:0/Band:0/Q:0", "Bank:0/Band:1/Type:0", "Bank:0/Band:1/Frequency:0",
+    "Bank:0/Band:1/Gain:0", "Bank:0/Band:1/Q:0", "Bank:0/BandH:0/Type:0", "Bank:0/BandH:0/Frequency:0",
+    "Bank:0/BandH:0/Gain:0", "Bank:0/BandH:0/Q:0", "Bank:0/BandH:0/LPFOn:0",
+};
+
+}  // namespace
+
+void EqGraphEditor::bindParameters(UIWidgets::PAWidget& host)
+{
+    unsigned slot = 1;
+    for (const char* leaf : kBindings) {
+        host.setParameterName(QStringLiteral("#SEL_CH/PEQ:0/") + QLatin1String(leaf), slot++, false);
+    }
+    host.setParameterName(QStringLiteral("/ConsoleStatus/GUI:0/View_SelChEQ:0/KnobAssign:0"), PRM_KNOB_ASSIGN, false);
+}
+
+unsigned EqGraphEditor::setSwitchFactors()
+{
+    for (const char* name : {"HPFOn", "LPFOn", "OneKnobOn"}) {
+        if (auto* button = m_Host.findChild<UIWidgets::PAButton*>(QLatin1String(name))) {
+            button->setFactor(kSwitchFactor);
+        }
+    }
+    return 0;
+}
+
+void EqGraphEditor::showChild(const char* name, bool shown)
+{
+    if (auto* w = m_Host.findChild<QWidget*>(QLatin1String(name))) {
+        w->setVisible(shown);
+    }
+}
+
+bool EqGraphEditor::isChildShown(const char* name) const
+{
+    const QWidget* w = m_Host.findChild<QWidget*>(QLatin1String(name));
+    return w != nullptr && w->isVisibleTo(&m_Host);
+}
+
+unsigned EqGraphEditor::updateModeBase()
+{
+    auto* oneKnob = m_Host.findChild<QWidget*>(QStringLiteral("OneKnobBase"));
+    auto* manual = m_Host.findChild<QWidget*>(QStringLiteral("ManualBase"));
+    if (oneKnob == nullptr || manual == nullptr) {
+        return kFail;
+    }
+    const bool on = isOneKnobOn();
+    oneKnob->setVisible(on);
+    manual->setVisible(!on);
+    const unsigned assign = m_Host.modelValueUInt(PRM_KNOB_ASSIGN);
+    if (on) {
+        (void)setSelectedHandle(nullptr);
+        if (assign != R::ASSIGN_ONE_KNOB) {
+            (void)m_Host.setModelValue(JVariant(unsigned(R::ASSIGN_ONE_KNOB)), PRM_KNOB_ASSIGN);
+        }
+        return 0;
+    }
+    if (assign == R::ASSIGN_NONE || assign == R::ASSIGN_ONE_KNOB) {
+        (void)m_Host.setModelValue(JVariant(unsigned(R::ASSIGN_G)), PRM_KNOB_ASSIGN);
+    }
+    return updateKnobAssign();
+}
+
+unsigned EqGraphEditor::updateReadouts()
+{
+    for (unsigned r = 0; r < R::READOUT_COUNT; ++r) {
+        showChild(R::kReadoutNames[r], isReadoutShown(R::Readout(r)));
+    }
+    for (unsigned r = R::LABEL_Q; r <= R::LABEL_G; ++r) {
+        if (auto* label = m_Host.findChild<UIWidgets::PAButton*>(QLatin1String(R::kReadoutNames[r]))) {
+            label->setTitle(readoutTitle(R::Readout(r)));
+        }
+    }
+    m_Host.update();
+    return 0;
+}
+
+unsigned EqGraphEditor::followSwitch(unsigned slot, const JVariant& value, uint8_t factor)
+{
+    // Only a switch turned on by the host's own button moves the selection.
+    if (!value.isValid() || value.toUInt32() != 1 || factor != kSwitchFactor) {
+        return 0;
+    }
+    if (slot == PRM_HPF_ON) {
+        return setSelectedHandle(handle(R::HANDLE_HP));
+    }
+    if (slot == PRM_LPF_ON) {
+        return setSelectedHandle(handle(R::HANDLE_LP));
+    }
+    return 0;
+}
+
 // ---- events ----
 
 void EqGraphEditor::timerEvent(QTimerEvent* event)

@@ -14,6 +14,7 @@
 #include <QRect>
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 
 #include "TavrinGUI/Common/EqCoef.h"
@@ -27,6 +28,7 @@ class QPainter;
 class QPixmap;
 class QPolygonF;
 class QTimeLine;
+class JVariant;
 
 namespace UIWidgets {
 class PAButton;
@@ -107,6 +109,19 @@ public:
     QString readoutTitle(EqEditRules::Readout readout) const;
 
     static void makePolygon(QPolygonF& polygon, unsigned count, const double* values, const QRect& curve);
+
+    // What the module and the page do alike on their host: the EQ's
+    // bindings 1 to 29, the one-knob or manual controls, the readouts, a
+    // switch turned on by the host's own buttons moving the selection, and
+    // showing a child by name.
+    static void bindParameters(UIWidgets::PAWidget& host);
+    static const uint8_t kSwitchFactor = 37;
+    unsigned setSwitchFactors();
+    unsigned updateModeBase();
+    unsigned updateReadouts();
+    unsigned followSwitch(unsigned slot, const JVariant& value, uint8_t factor);
+    void showChild(const char* name, bool shown);
+    bool isChildShown(const char* name) const;
 
 signals:
     // A disabled handle was pressed while the one-knob EQ is on.

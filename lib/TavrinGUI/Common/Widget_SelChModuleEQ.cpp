@@ -18,7 +18,6 @@ namespace {
 typedef TavrinWidgetFactory F;
 namespace R = EqEditRules;
 const unsigned kFail = 0x80000000u;
-const uint8_t kSwitchFactor = 37;
 const char* const kDepthAddress = "#SEL_CH/PEQ:0/Bank:0/OneKnob:0/Depth:0";
 const char* const kKnobAssign = "/ConsoleStatus/GUI:0/View_SelChEQ:0/KnobAssign:0";
 
@@ -86,17 +85,6 @@ const F::WidgetData kWidgets[] = {
     F::baseRow("OneKnobBase", 0, {193, 8, 204, 42}, 0, &kPlain, kOneKnobRows),
     F::endRow()};
 
-// Bindings 1 to 28 behind "#SEL_CH/PEQ:0/", as on the EQ page.
-const char* const kBindings[] = {
-    "On:0", "Bank:0/HPF:0/On:0", "Bank:0/HPF:0/Frequency:0", "Bank:0/HPF:0/Slope:0", "Bank:0/LPF:0/On:0",
-    "Bank:0/LPF:0/Frequency:0", "Bank:0/LPF:0/Slope:0", "Bank:0/OneKnob:0/On:0", "Bank:0/OneKnob:0/Mode:0",
-    "Bank:0/OneKnob:0/Depth:0", "Bank:0/BandL:0/Type:0", "Bank:0/BandL:0/Frequency:0", "Bank:0/BandL:0/Gain:0",
-    "Bank:0/BandL:0/Q:0", "Bank:0/BandL:0/HPFOn:0", "Bank:0/Band:0/Type:0", "Bank:0/Band:0/Frequency:0",
-    "Bank:0/Band:0/Gain:0", "Bank:0/Band:0/Q:0", "Bank:0/Band:1/Type:0", "Bank:0/Band:1/Frequency:0",
-    "Bank:0/Band:1/Gain:0", "Bank:0/Band:1/Q:0", "Bank:0/BandH:0/Type:0", "Bank:0/BandH:0/Frequency:0",
-    "Bank:0/BandH:0/Gain:0", "Bank:0/BandH:0/Q:0", "Bank:0/BandH:0/LPFOn:0",
-};
-
 }  // namespace
 
 Widget_SelChModuleEQ::Widget_SelChModuleEQ(QWidget* parent) : Widget_SelChModuleAbstract(parent), m_Editor(nullptr)
@@ -112,11 +100,7 @@ Widget_SelChModuleEQ::Widget_SelChModuleEQ(QWidget* parent) : Widget_SelChModule
         connect(m_Editor, &EqGraphEditor::selectionChanged, this, [this] { (void)updateReadouts(); });
         connect(m_Editor, &EqGraphEditor::oneKnobNotice, this,
                 [] { (void)WMSG::requestWarningMessage("WMID_ONEKNOB_ENABLED"); });
-    }
-    for (const char* name : {"HPFOn", "LPFOn", "OneKnobOn"}) {
-        if (auto* button = findChild<UIWidgets::PAButton*>(QLatin1String(name))) {
-            button->setFactor(kSwitchFactor);
-        }
+        (void)m_Editor->setSwitchFactors();
     }
     (void)followChildFocus();
 }
@@ -127,11 +111,7 @@ unsigned int Widget_SelChModuleEQ::setChInfo(const TavrinChInfo& chInfo)
 {
     // Bound with the first channel: a module never shown binds nothing.
     if (parameterList().size() <= 1) {
-        unsigned slot = 1;
-        for (const char* leaf : kBindings) {
-            setParameterName(QStringLiteral("#SEL_CH/PEQ:0/") + QLatin1String(leaf), slot++, false);
-        }
-        setParameterName(QString::fromLatin1(kKnobAssign), PRM_KNOB_ASSIGN, false);
+        EqGraphEditor::bindParameters(*this);
         setParameterName(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:#CATEGORY"), PRM_BAND_SELECT, false);
         setParameterName(QStringLiteral("/ConsoleSetup/Preference:0/RTA:0/Offset:0"), PRM_RTA_OFFSET, false);
     }
@@ -149,53 +129,14 @@ bool Widget_SelChModuleEQ::evaluateParameterAddress(const UIWidgets::PAWidget& w
     return done;
 }
 
-void Widget_SelChModuleEQ::show(const char* name, bool shown)
-{
-    if (auto* w = findChild<QWidget*>(QLatin1String(name))) {
-        w->setVisible(shown);
-    }
-}
-
 unsigned int Widget_SelChModuleEQ::updateModeBase()
 {
-    auto* oneKnob = findChild<QWidget*>(QStringLiteral("OneKnobBase"));
-    auto* manual = findChild<QWidget*>(QStringLiteral("ManualBase"));
-    if (oneKnob == nullptr || manual == nullptr || m_Editor == nullptr) {
-        return kFail;
-    }
-    const bool on = m_Editor->isOneKnobOn();
-    oneKnob->setVisible(on);
-    manual->setVisible(!on);
-    const unsigned assign = modelValueUInt(PRM_KNOB_ASSIGN);
-    if (on) {
-        (void)m_Editor->setSelectedHandle(nullptr);
-        if (assign != R::ASSIGN_ONE_KNOB) {
-            (void)setModelValue(JVariant(unsigned(R::ASSIGN_ONE_KNOB)), PRM_KNOB_ASSIGN);
-        }
-    } else {
-        if (assign == R::ASSIGN_NONE || assign == R::ASSIGN_ONE_KNOB) {
-            (void)setModelValue(JVariant(unsigned(R::ASSIGN_G)), PRM_KNOB_ASSIGN);
-        }
-        (void)m_Editor->updateKnobAssign();
-    }
-    return 0;
+    return m_Editor != nullptr ? m_Editor->updateModeBase() : kFail;
 }
 
 unsigned int Widget_SelChModuleEQ::updateReadouts()
 {
-    if (m_Editor == nullptr) {
-        return kFail;
-    }
-    for (unsigned r = 0; r < R::READOUT_COUNT; ++r) {
-        show(R::kReadoutNames[r], m_Editor->isReadoutShown(R::Readout(r)));
-    }
-    for (unsigned r = R::LABEL_Q; r <= R::LABEL_G; ++r) {
-        if (auto* label = findChild<UIWidgets::PAButton*>(QLatin1String(R::kReadoutNames[r]))) {
-            label->setTitle(m_Editor->readoutTitle(R::Readout(r)));
-        }
-    }
-    update();
-    return 0;
+    return m_Editor != nullptr ? m_Editor->updateReadouts() : kFail;
 }
 
 unsigned int Widget_SelChModuleEQ::refreshContents()
@@ -203,7 +144,7 @@ unsigned int Widget_SelChModuleEQ::refreshContents()
     if (m_Editor == nullptr || parameterList().size() <= 1) {
         return kFail;
     }
-    (void)m_Editor->refreshContents([this](const char* name, bool shown) { show(name, shown); });
+    (void)m_Editor->refreshContents([this](const char* name, bool shown) { m_Editor->showChild(name, shown); });
     // The band is chosen when the module takes the focus, not by a refresh:
     // selecting would move the panel's focus to this module.
     (void)updateModeBase();
@@ -221,12 +162,8 @@ unsigned Widget_SelChModuleEQ::modelValueChanged(unsigned index, const ModelFram
     ModelFramework::uint8 factor = 0;
     const JVariant value = data.value(false, &factor, nullptr);
     (void)m_Editor->modelValueChanged(index);
-    const bool switchedOn = value.isValid() && value.toUInt32() == 1 && factor == kSwitchFactor;
-    if (index == 2 && switchedOn) {
-        (void)m_Editor->setSelectedHandle(m_Editor->handle(R::HANDLE_HP));
-    } else if (index == 5 && switchedOn) {
-        (void)m_Editor->setSelectedHandle(m_Editor->handle(R::HANDLE_LP));
-    } else if (index == 8) {
+    (void)m_Editor->followSwitch(index, value, factor);
+    if (index == EqGraphEditor::PRM_ONE_KNOB_ON) {
         (void)updateModeBase();
     }
     if (index >= 1 && index <= PRM_KNOB_ASSIGN) {
@@ -239,11 +176,7 @@ unsigned int Widget_SelChModuleEQ::prePaintEvent(QPainter& painter) const
 {
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(4, 55), QStringLiteral(":/SelChView/EQ/EQ_bg_base_graph"));
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(137, 6), QStringLiteral(":/SelChView/EQ/EQ_bg_tools"));
-    auto visible = [this](const char* name) {
-        QWidget* w = findChild<QWidget*>(QLatin1String(name));
-        return w != nullptr && w->isVisibleTo(this);
-    };
-    if (visible("BandL_HPFOn") || visible("BandH_LPFOn")) {
+    if (m_Editor != nullptr && (m_Editor->isChildShown("BandL_HPFOn") || m_Editor->isChildShown("BandH_LPFOn"))) {
         painter.setPen(QColor(QStringLiteral("#808080")));
         painter.drawLine(337, 14, 337, 44);
     }

@@ -29,8 +29,6 @@ public:
     unsigned int updateModeBase();
 
 private:
-    void show(const char* name, bool shown);
-
     EqGraphEditor* m_Editor;
 };
 

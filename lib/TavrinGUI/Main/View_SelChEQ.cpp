@@ -21,7 +21,6 @@ namespace {
 typedef TavrinWidgetFactory F;
 namespace R = EqEditRules;
 const unsigned kFail = 0x80000000u;
-const uint8_t kSwitchFactor = 37;
 
 const UIWidgets::PAButtonData kEqOn =
     looks::button(0, true, "", looks::state(0, 13, "white", 2, ":/EQ/EQ_bt_EQ_off", ":/EQ/EQ_bt_EQ_off_handled"),
@@ -101,38 +100,6 @@ const TavrinContextMenuItemData kMenu[] = {
      SLOT(menuDefault())},
     {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
 
-// Bindings 1 to 28 behind "#SEL_CH/PEQ:0/".
-const char* const kBindings[] = {
-    "On:0",
-    "Bank:0/HPF:0/On:0",
-    "Bank:0/HPF:0/Frequency:0",
-    "Bank:0/HPF:0/Slope:0",
-    "Bank:0/LPF:0/On:0",
-    "Bank:0/LPF:0/Frequency:0",
-    "Bank:0/LPF:0/Slope:0",
-    "Bank:0/OneKnob:0/On:0",
-    "Bank:0/OneKnob:0/Mode:0",
-    "Bank:0/OneKnob:0/Depth:0",
-    "Bank:0/BandL:0/Type:0",
-    "Bank:0/BandL:0/Frequency:0",
-    "Bank:0/BandL:0/Gain:0",
-    "Bank:0/BandL:0/Q:0",
-    "Bank:0/BandL:0/HPFOn:0",
-    "Bank:0/Band:0/Type:0",
-    "Bank:0/Band:0/Frequency:0",
-    "Bank:0/Band:0/Gain:0",
-    "Bank:0/Band:0/Q:0",
-    "Bank:0/Band:1/Type:0",
-    "Bank:0/Band:1/Frequency:0",
-    "Bank:0/Band:1/Gain:0",
-    "Bank:0/Band:1/Q:0",
-    "Bank:0/BandH:0/Type:0",
-    "Bank:0/BandH:0/Frequency:0",
-    "Bank:0/BandH:0/Gain:0",
-    "Bank:0/BandH:0/Q:0",
-    "Bank:0/BandH:0/LPFOn:0",
-};
-
 JVariant eqWord()
 {
     return JVariant("EQ", 3);
@@ -146,11 +113,7 @@ View_SelChEQ::View_SelChEQ(UIWidgets::ViewInfo& info, QWidget* parent)
     setObjectName(QStringLiteral("View_SelChEQ"));
     TavrinWidgetFactory factory;
     (void)factory.create(this, kWidgets);
-    unsigned slot = 1;
-    for (const char* leaf : kBindings) {
-        setParameterName(QStringLiteral("#SEL_CH/PEQ:0/") + QLatin1String(leaf), slot++, false);
-    }
-    setParameterName(QString::fromLatin1(kKnobAssign), PRM_KNOB_ASSIGN, false);
+    EqGraphEditor::bindParameters(*this);
     setParameterName(QStringLiteral("#SEL_CH/Signal:0/Relation:0"), PRM_RELATION, false);
     setParameterName(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:#CATEGORY"), PRM_BAND_SELECT, false);
     setParameterName(QStringLiteral("/StaticSetup/UserAccount/CurrentUserIndex"), PRM_USER, false);
@@ -160,11 +123,7 @@ View_SelChEQ::View_SelChEQ(UIWidgets::ViewInfo& info, QWidget* parent)
         connect(m_Editor, &EqGraphEditor::selectionChanged, this, [this] { (void)updateReadouts(); });
         connect(m_Editor, &EqGraphEditor::oneKnobNotice, this,
                 [] { (void)WMSG::requestWarningMessage("WMID_ONEKNOB_ENABLED"); });
-    }
-    for (const char* name : {"HPFOn", "LPFOn", "OneKnobOn"}) {
-        if (auto* button = findChild<UIWidgets::PAButton*>(QLatin1String(name))) {
-            button->setFactor(kSwitchFactor);
-        }
+        (void)m_Editor->setSwitchFactors();
     }
     (void)getContextMenu()->createItems(this, kMenu);
 }
@@ -180,36 +139,9 @@ bool View_SelChEQ::evaluateParameterAddress(const UIWidgets::PAWidget& widget, Q
     return done;
 }
 
-void View_SelChEQ::show(const char* name, bool shown)
-{
-    if (auto* w = findChild<QWidget*>(QLatin1String(name))) {
-        w->setVisible(shown);
-    }
-}
-
 unsigned int View_SelChEQ::updateModeBase()
 {
-    auto* oneKnob = findChild<QWidget*>(QStringLiteral("OneKnobBase"));
-    auto* manual = findChild<QWidget*>(QStringLiteral("ManualBase"));
-    if (oneKnob == nullptr || manual == nullptr || m_Editor == nullptr) {
-        return kFail;
-    }
-    const bool on = m_Editor->isOneKnobOn();
-    oneKnob->setVisible(on);
-    manual->setVisible(!on);
-    if (on) {
-        (void)m_Editor->setSelectedHandle(nullptr);
-        if (modelValueUInt(PRM_KNOB_ASSIGN) != R::ASSIGN_ONE_KNOB) {
-            (void)setModelValue(JVariant(unsigned(R::ASSIGN_ONE_KNOB)), PRM_KNOB_ASSIGN);
-        }
-    } else {
-        const unsigned assign = modelValueUInt(PRM_KNOB_ASSIGN);
-        if (assign == R::ASSIGN_NONE || assign == R::ASSIGN_ONE_KNOB) {
-            (void)setModelValue(JVariant(unsigned(R::ASSIGN_G)), PRM_KNOB_ASSIGN);
-        }
-        (void)m_Editor->updateKnobAssign();
-    }
-    return 0;
+    return m_Editor != nullptr ? m_Editor->updateModeBase() : kFail;
 }
 
 unsigned int View_SelChEQ::updateReadouts()
@@ -217,14 +149,7 @@ unsigned int View_SelChEQ::updateReadouts()
     if (m_Editor == nullptr) {
         return kFail;
     }
-    for (unsigned r = 0; r < R::READOUT_COUNT; ++r) {
-        show(R::kReadoutNames[r], m_Editor->isReadoutShown(R::Readout(r)));
-    }
-    for (unsigned r = R::LABEL_Q; r <= R::LABEL_G; ++r) {
-        if (auto* label = findChild<UIWidgets::PAButton*>(QLatin1String(R::kReadoutNames[r]))) {
-            label->setTitle(m_Editor->readoutTitle(R::Readout(r)));
-        }
-    }
+    (void)m_Editor->updateReadouts();
     // The band-type button: the selected band's icon, a choice only where
     // the band offers more than one type.
     if (auto* popup = findChild<UIWidgets::PAButton*>(QStringLiteral("PopupManual"))) {
@@ -242,7 +167,7 @@ unsigned int View_SelChEQ::refreshContents()
     if (m_Editor == nullptr) {
         return kFail;
     }
-    (void)m_Editor->refreshContents([this](const char* name, bool shown) { show(name, shown); });
+    (void)m_Editor->refreshContents([this](const char* name, bool shown) { m_Editor->showChild(name, shown); });
     (void)updateModeBase();
     if (auto* hpfOn = findChild<UIWidgets::PAButton*>(QStringLiteral("HPFOn"))) {
         const JVariant mode = modelValue(9);
@@ -278,12 +203,8 @@ unsigned View_SelChEQ::modelValueChanged(unsigned int slot, const ModelFramework
         return 0;
     }
     (void)m_Editor->modelValueChanged(slot);
-    const bool switchedOn = value.isValid() && value.toUInt32() == 1 && factor == kSwitchFactor;
-    if (slot == 2 && switchedOn) {
-        (void)m_Editor->setSelectedHandle(m_Editor->handle(R::HANDLE_HP));
-    } else if (slot == 5 && switchedOn) {
-        (void)m_Editor->setSelectedHandle(m_Editor->handle(R::HANDLE_LP));
-    } else if (slot == 8 || slot == 9) {
+    (void)m_Editor->followSwitch(slot, value, factor);
+    if (slot == EqGraphEditor::PRM_ONE_KNOB_ON || slot == EqGraphEditor::PRM_ONE_KNOB_MODE) {
         (void)refreshContents();
     } else if (slot == PRM_USER) {
         (void)updateMenuStatus();
@@ -429,11 +350,7 @@ void View_SelChEQ::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 3), QStringLiteral(":/EQ/EQ_bg_tools"));
-    auto visible = [this](const char* name) {
-        QWidget* w = findChild<QWidget*>(QLatin1String(name));
-        return w != nullptr && w->isVisibleTo(this);
-    };
-    if (visible("BandL_HPFOn") || visible("BandH_LPFOn")) {
+    if (m_Editor != nullptr && (m_Editor->isChildShown("BandL_HPFOn") || m_Editor->isChildShown("BandH_LPFOn"))) {
         painter.setPen(QColor(QStringLiteral("#808080")));
         painter.drawLine(500, 18, 500, 50);
     }

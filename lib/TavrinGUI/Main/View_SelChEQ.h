@@ -57,8 +57,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void show(const char* name, bool shown);
-
     EqGraphEditor* m_Editor;
 };
 
