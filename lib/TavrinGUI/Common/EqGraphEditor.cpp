@@ -20,6 +20,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/EqCurveReader.h"
 #include "UI/GUIWidget/DrawHelper.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
 
@@ -37,6 +38,7 @@ const int kPressMs = 200;
 const int kPulseMs = 2000;
 const int kPulseUpdateMs = 100;
 const char* const kHandleImages[R::kHandleCount] = {"HPF", "LPF", "L", "LM", "HM", "H"};
+const unsigned kEncoderElement = 8;
 const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0098"}};
 
 QString handleImage(unsigned tag, bool handled)
@@ -92,6 +94,7 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
       m_LpTravel(0),
       m_CacheTimer(0),
       m_PressTimer(0),
+      m_PushState(0),
       m_Pulse(new QTimeLine(kPulseMs, this))
 {
     (void)m_Bands.resize(static_cast<unsigned>(look.curve.width()), kRate);
@@ -124,6 +127,8 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
         h->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         connect(h, &UIWidgets::PAWidget::delegatePaintEvent, this, &EqGraphEditor::paintHandle);
         connect(h, &UIWidgets::PAWidget::delegateFocusEvent, this, &EqGraphEditor::focusHandle);
+        connect(h, &UIWidgets::PAWidget::delegatePanelEncoderEvent, this, &EqGraphEditor::encoderHandle);
+        connect(h, &UIWidgets::PAWidget::delegatePanelButtonEvent, this, &EqGraphEditor::panelHandle);
         m_Handles.append(h);
     }
     m_Pulse->setUpdateInterval(kPulseUpdateMs);
@@ -784,6 +789,62 @@ void EqGraphEditor::paintHandle(UIWidgets::PAWidget& widget, QPaintEvent&, bool&
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), handleImage(tag, true));
     } else {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), handleImage(tag, false));
+    }
+}
+
+void EqGraphEditor::encoderHandle(UIWidgets::PAWidget& widget, UIWidgets::HUIEncoderEvent& event, bool& consumed)
+{
+    consumed = true;
+    if (&widget != m_Selected.data() || event.panelId().category() != kEncoderElement) {
+        return;
+    }
+    if (m_PushState == 1) {
+        m_PushState = 2;
+    }
+    const R::HandleRow* row = R::handleRow(widget.tag());
+    unsigned slot = R::kNoSlot;
+    Expression::FinenessOption fineness = Expression::FINENESS_NORMAL;
+    switch (m_Host.modelValueUInt(PRM_KNOB_ASSIGN)) {
+    case R::ASSIGN_F:
+        slot = row->frequencySlot;
+        if (m_PushState == 2 && isReadoutShown(R::LABEL_Q)) {
+            (void)m_Host.setModelValue(JVariant(unsigned(R::ASSIGN_Q)), PRM_KNOB_ASSIGN);
+            slot = row->qSlot;
+        }
+        break;
+    case R::ASSIGN_G:
+        slot = row->gainSlot;
+        fineness = m_PushState == 2 || event.isPressed() ? Expression::FINENESS_FINE : Expression::FINENESS_NORMAL;
+        break;
+    case R::ASSIGN_Q:
+        slot = row->qSlot;
+        break;
+    default:
+        return;
+    }
+    if (slot == R::kNoSlot || m_Host.modelData(slot) == nullptr) {
+        return;
+    }
+    UIWidgets::ParameterAccessor accessor;
+    (void)accessor.incDec(m_Host.modelData(slot), m_Host.expression(slot), event.delta(), event.speed(), fineness, 0);
+}
+
+void EqGraphEditor::panelHandle(UIWidgets::PAWidget& widget, UIWidgets::HUIButtonEvent& event, bool& consumed)
+{
+    consumed = true;
+    if (&widget != m_Selected.data() || event.panelId().category() != kEncoderElement) {
+        return;
+    }
+    if (event.type() == UIWidgets::HUIButtonEvent::ButtonPress) {
+        m_PushState = 1;
+    } else if (event.type() == UIWidgets::HUIButtonEvent::ButtonRelease) {
+        if (m_PushState == 1) {
+            (void)toggleKnobAssign();
+        }
+        m_PushState = 0;
+        if (m_Host.modelValueUInt(PRM_KNOB_ASSIGN) == R::ASSIGN_Q) {
+            (void)m_Host.setModelValue(JVariant(unsigned(R::ASSIGN_F)), PRM_KNOB_ASSIGN);
+        }
     }
 }
 

@@ -31,6 +31,8 @@ class QTimeLine;
 class JVariant;
 
 namespace UIWidgets {
+class HUIButtonEvent;
+class HUIEncoderEvent;
 class PAButton;
 class PAWidget;
 }  // namespace UIWidgets
@@ -133,6 +135,11 @@ public slots:
     void mouseGraph(UIWidgets::PAWidget& widget, QMouseEvent& event, bool& consumed);
     void paintHandle(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& consumed);
     void focusHandle(UIWidgets::PAWidget& widget, QFocusEvent& event, bool& consumed);
+    // The panel knob on the selected handle: turning steps what the knob
+    // assignment names; pressing and turning in F mode edits Q until the
+    // release; a press without a turn toggles F and G.
+    void encoderHandle(UIWidgets::PAWidget& widget, UIWidgets::HUIEncoderEvent& event, bool& consumed);
+    void panelHandle(UIWidgets::PAWidget& widget, UIWidgets::HUIButtonEvent& event, bool& consumed);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -166,6 +173,7 @@ private:
     int m_LpTravel;
     int m_CacheTimer;
     int m_PressTimer;
+    unsigned m_PushState;  // 0 idle, 1 knob pressed, 2 pressed and turned
     QTimeLine* m_Pulse;
 };
 

@@ -9,6 +9,7 @@
 #include "TavrinGUI/Common/EqEditRules.h"
 #include "TavrinGUI/Common/EqGraphEditor.h"
 #include "TavrinGUI/Main/View_SelChEQ.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 
 using namespace pagetest;
@@ -186,4 +187,43 @@ TEST_F(SelChEQ, OneKnobModeSwapsTheControls)
     gui.notify();
     EXPECT_EQ(2u, gui.getUInt(kKnobAssign));
     EXPECT_TRUE(page->graphEditor()->handle(R::HANDLE_L)->isEnabled());
+}
+
+TEST_F(SelChEQ, PanelKnobStepsTheAssignedValueAndItsPushToggles)
+{
+    const QString frequency = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Frequency:0");
+    (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/OneKnob:0/On:0"), 0);
+    (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Type:0"), 0);
+    (void)gui.setUInt(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:3"), 2);
+    select(ch(3, 0));
+    View_SelChEQ* page = openPage();
+    ASSERT_NE(nullptr, page);
+    UIWidgets::PAButton* l = page->graphEditor()->handle(R::HANDLE_L);
+    ASSERT_EQ(l, page->graphEditor()->selectedHandle());
+    const UIWidgets::PanelId knob(0, 0, 8, 0, 0);
+    auto press = [&](QEvent::Type type) {
+        UIWidgets::HUIButtonEvent e(knob, type);
+        QCoreApplication::sendEvent(l, &e);
+        gui.notify();
+    };
+    auto turn = [&](int delta) {
+        UIWidgets::HUIEncoderEvent e(knob, delta, 1, false);
+        QCoreApplication::sendEvent(l, &e);
+        gui.notify();
+    };
+    // A press without a turn toggles G to F.
+    ASSERT_EQ(2u, gui.getUInt(kKnobAssign));
+    press(UIWidgets::HUIButtonEvent::ButtonPress);
+    press(UIWidgets::HUIButtonEvent::ButtonRelease);
+    EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
+    // Turning in F mode steps the frequency.
+    const unsigned before = gui.getUInt(frequency);
+    turn(2);
+    EXPECT_GT(gui.getUInt(frequency), before);
+    // Pressed and turned: Q until the release, then F again.
+    press(UIWidgets::HUIButtonEvent::ButtonPress);
+    turn(1);
+    EXPECT_EQ(3u, gui.getUInt(kKnobAssign));
+    press(UIWidgets::HUIButtonEvent::ButtonRelease);
+    EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
 }
