@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QTimeLine>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <cstring>
@@ -39,6 +40,8 @@ const int kPulseMs = 2000;
 const int kPulseUpdateMs = 100;
 const char* const kHandleImages[R::kHandleCount] = {"HPF", "LPF", "L", "LM", "HM", "H"};
 const unsigned kEncoderElement = 8;
+const unsigned kShiftElement = 7;
+const int kShiftHoldMs = 500;
 const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0098"}};
 
 QString handleImage(unsigned tag, bool handled)
@@ -95,6 +98,8 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
       m_CacheTimer(0),
       m_PressTimer(0),
       m_PushState(0),
+      m_ShiftState(0),
+      m_ShiftTimer(new QTimer(this)),
       m_Pulse(new QTimeLine(kPulseMs, this))
 {
     (void)m_Bands.resize(static_cast<unsigned>(look.curve.width()), kRate);
@@ -140,6 +145,9 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
         }
     });
     m_CacheTimer = startTimer(kCacheMs, Qt::CoarseTimer);
+    m_ShiftTimer->setInterval(kShiftHoldMs);
+    m_ShiftTimer->setSingleShot(true);
+    connect(m_ShiftTimer, &QTimer::timeout, this, &EqGraphEditor::shiftHeld);
 }
 
 EqGraphEditor::~EqGraphEditor() {}
@@ -846,6 +854,47 @@ void EqGraphEditor::panelHandle(UIWidgets::PAWidget& widget, UIWidgets::HUIButto
             (void)m_Host.setModelValue(JVariant(unsigned(R::ASSIGN_F)), PRM_KNOB_ASSIGN);
         }
     }
+}
+
+bool EqGraphEditor::shiftPress(const UIWidgets::HUIButtonEvent& event)
+{
+    if (event.panelId().category() != kShiftElement) {
+        return true;
+    }
+    m_ShiftState = 1;
+    if (m_Selected != nullptr && isReadoutShown(R::LABEL_G)) {
+        m_ShiftTarget = m_Selected;
+        m_ShiftTimer->start();
+    }
+    return true;
+}
+
+bool EqGraphEditor::shiftRelease(const UIWidgets::HUIButtonEvent& event)
+{
+    if (event.panelId().category() != kShiftElement) {
+        return true;
+    }
+    if (m_ShiftState != 2) {
+        (void)toggleKnobAssign();
+    }
+    m_ShiftState = 0;
+    m_ShiftTarget = nullptr;
+    m_ShiftTimer->stop();
+    return true;
+}
+
+void EqGraphEditor::shiftHeld()
+{
+    m_ShiftState = 2;
+    if (m_ShiftTarget == nullptr) {
+        return;
+    }
+    const R::HandleRow* row = R::handleRow(m_ShiftTarget->tag());
+    if (row != nullptr && row->gainSlot != R::kNoSlot && m_Host.modelData(row->gainSlot) != nullptr) {
+        UIWidgets::ParameterAccessor accessor;
+        (void)accessor.setDefault(m_Host.modelData(row->gainSlot), m_Host.expression(row->gainSlot));
+    }
+    m_ShiftTarget = nullptr;
 }
 
 void EqGraphEditor::focusHandle(UIWidgets::PAWidget& widget, QFocusEvent& event, bool& consumed)

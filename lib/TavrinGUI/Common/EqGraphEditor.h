@@ -28,6 +28,7 @@ class QPainter;
 class QPixmap;
 class QPolygonF;
 class QTimeLine;
+class QTimer;
 class JVariant;
 
 namespace UIWidgets {
@@ -123,6 +124,11 @@ public:
     unsigned updateReadouts();
     unsigned followSwitch(unsigned slot, const JVariant& value, uint8_t factor);
     void showChild(const char* name, bool shown);
+    // Panel key 7 (Shift) on the host: a short press toggles F and G, a
+    // press held 500 ms puts the selected band's gain back to its default.
+    bool shiftPress(const UIWidgets::HUIButtonEvent& event);
+    bool shiftRelease(const UIWidgets::HUIButtonEvent& event);
+    unsigned shiftState() const { return m_ShiftState; }
     bool isChildShown(const char* name) const;
 
 signals:
@@ -143,6 +149,9 @@ public slots:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+
+private slots:
+    void shiftHeld();
 
 private:
     unsigned updateSelectedHandle(UIWidgets::PAButton* handle);
@@ -173,7 +182,10 @@ private:
     int m_LpTravel;
     int m_CacheTimer;
     int m_PressTimer;
-    unsigned m_PushState;  // 0 idle, 1 knob pressed, 2 pressed and turned
+    unsigned m_PushState;   // 0 idle, 1 knob pressed, 2 pressed and turned
+    unsigned m_ShiftState;  // 0 idle, 1 pressed, 2 held
+    QPointer<UIWidgets::PAButton> m_ShiftTarget;
+    QTimer* m_ShiftTimer;
     QTimeLine* m_Pulse;
 };
 

@@ -8,6 +8,7 @@
 #include "TavrinGUI/Common/SelChModuleTypes.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"
 
@@ -127,6 +128,16 @@ bool Widget_SelChModuleEQ::evaluateParameterAddress(const UIWidgets::PAWidget& w
         address.replace(QLatin1String("#CATEGORY"), QString::number(ChInfo().getCategory()));
     }
     return done;
+}
+
+bool Widget_SelChModuleEQ::panelButtonPress(UIWidgets::HUIButtonEvent* event)
+{
+    return event == nullptr || m_Editor == nullptr || m_Editor->shiftPress(*event);
+}
+
+bool Widget_SelChModuleEQ::panelButtonRelease(UIWidgets::HUIButtonEvent* event)
+{
+    return event == nullptr || m_Editor == nullptr || m_Editor->shiftRelease(*event);
 }
 
 unsigned int Widget_SelChModuleEQ::updateModeBase()

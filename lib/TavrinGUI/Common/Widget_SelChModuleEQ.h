@@ -7,6 +7,10 @@
 
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
 
+namespace UIWidgets {
+class HUIButtonEvent;
+}
+
 namespace TAVRIN {
 
 class EqGraphEditor;
@@ -27,6 +31,8 @@ public:
     unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
     unsigned int updateReadouts();
     unsigned int updateModeBase();
+    bool panelButtonPress(UIWidgets::HUIButtonEvent* event) override;
+    bool panelButtonRelease(UIWidgets::HUIButtonEvent* event) override;
 
 private:
     EqGraphEditor* m_Editor;

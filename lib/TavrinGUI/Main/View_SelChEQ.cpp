@@ -10,6 +10,7 @@
 #include "TavrinGUI/Common/EqGraphEditor.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "UI/GUIWidget/DrawHelper.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
 #include "WMSG/WarningRequest.h"
@@ -137,6 +138,16 @@ bool View_SelChEQ::evaluateParameterAddress(const UIWidgets::PAWidget& widget, Q
         address.replace(QLatin1String("#CATEGORY"), QString::number(ChInfo().getCategory()));
     }
     return done;
+}
+
+bool View_SelChEQ::panelButtonPress(UIWidgets::HUIButtonEvent* event)
+{
+    return event == nullptr || m_Editor == nullptr || m_Editor->shiftPress(*event);
+}
+
+bool View_SelChEQ::panelButtonRelease(UIWidgets::HUIButtonEvent* event)
+{
+    return event == nullptr || m_Editor == nullptr || m_Editor->shiftRelease(*event);
 }
 
 unsigned int View_SelChEQ::updateModeBase()

@@ -9,6 +9,7 @@
 class QPaintEvent;
 
 namespace UIWidgets {
+class HUIButtonEvent;
 class PAButton;
 }
 
@@ -44,6 +45,8 @@ public:
     unsigned int refreshContents();
     unsigned int updateReadouts();
     unsigned int updateModeBase();
+    bool panelButtonPress(UIWidgets::HUIButtonEvent* event) override;
+    bool panelButtonRelease(UIWidgets::HUIButtonEvent* event) override;
     unsigned int updateMenuStatus();
 
 public slots:

@@ -227,3 +227,31 @@ TEST_F(SelChEQ, PanelKnobStepsTheAssignedValueAndItsPushToggles)
     press(UIWidgets::HUIButtonEvent::ButtonRelease);
     EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
 }
+
+TEST_F(SelChEQ, ShiftTogglesOrHeldResetsTheBandGain)
+{
+    const QString gain = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Gain:0");
+    (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/OneKnob:0/On:0"), 0);
+    (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Type:0"), 0);
+    (void)gui.setUInt(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:3"), 2);
+    (void)gui.set(gain, JVariant(600));
+    select(ch(3, 0));
+    View_SelChEQ* page = openPage();
+    ASSERT_NE(nullptr, page);
+    const UIWidgets::PanelId shift(0, 0, 7, 0, 0);
+    UIWidgets::HUIButtonEvent press(shift, UIWidgets::HUIButtonEvent::ButtonPress);
+    UIWidgets::HUIButtonEvent release(shift, UIWidgets::HUIButtonEvent::ButtonRelease);
+    ASSERT_EQ(2u, gui.getUInt(kKnobAssign));
+    EXPECT_TRUE(page->panelButtonPress(&press));
+    EXPECT_TRUE(page->panelButtonRelease(&release));
+    gui.notify();
+    EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
+    EXPECT_EQ(600, gui.get(gain).toInt32());
+    // Held: the gain goes back to its default and the release toggles nothing.
+    EXPECT_TRUE(page->panelButtonPress(&press));
+    ASSERT_TRUE(guitest::waitFor([&] { return page->graphEditor()->shiftState() == 2; }, 3000));
+    EXPECT_TRUE(page->panelButtonRelease(&release));
+    gui.notify();
+    EXPECT_EQ(0, gui.get(gain).toInt32());
+    EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
+}
