@@ -19,6 +19,7 @@
 #include "Expression/PrmAttribute.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinHUI/TavrinHUILEDAccessor.h"
 #include "TavrinGUI/Common/EqCurveReader.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -881,6 +882,22 @@ bool EqGraphEditor::shiftRelease(const UIWidgets::HUIButtonEvent& event)
     m_ShiftTarget = nullptr;
     m_ShiftTimer->stop();
     return true;
+}
+
+bool EqGraphEditor::isShiftLedLit(bool off) const
+{
+    if (off || m_Selected == nullptr || !isReadoutShown(R::LABEL_G)) {
+        return false;
+    }
+    const R::HandleRow* row = R::handleRow(m_Selected->tag());
+    const ModelFramework::IModelData* md = m_Host.modelData(row->gainSlot);
+    return md != nullptr && md->value(false, nullptr, nullptr).toInt32() != md->defaultValue(nullptr).toInt32();
+}
+
+unsigned EqGraphEditor::updateShiftLed(bool off)
+{
+    return TavrinHUILEDAccessor::setLEDStatus(
+        "Shift", isShiftLedLit(off) ? TavrinHUILEDAccessor::LED_ON : TavrinHUILEDAccessor::LED_OFF, 0);
 }
 
 void EqGraphEditor::shiftHeld()

@@ -129,6 +129,10 @@ public:
     bool shiftPress(const UIWidgets::HUIButtonEvent& event);
     bool shiftRelease(const UIWidgets::HUIButtonEvent& event);
     unsigned shiftState() const { return m_ShiftState; }
+    // The Shift LED: lit while the selected band's gain is off its default
+    // (Shift held would reset it); forced dark with off.
+    bool isShiftLedLit(bool off) const;
+    unsigned updateShiftLed(bool off);
     bool isChildShown(const char* name) const;
 
 signals:

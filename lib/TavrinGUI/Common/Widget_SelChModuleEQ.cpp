@@ -140,6 +140,16 @@ bool Widget_SelChModuleEQ::panelButtonRelease(UIWidgets::HUIButtonEvent* event)
     return event == nullptr || m_Editor == nullptr || m_Editor->shiftRelease(*event);
 }
 
+unsigned int Widget_SelChModuleEQ::updateShiftLedStatus(bool off)
+{
+    // Only the current module of the focused page speaks for the LED.
+    if (!off && !(isMyParentCurrentFocusedView() && isCurrentModuleType())) {
+        return 0;
+    }
+    return m_Editor != nullptr ? m_Editor->updateShiftLed(off)
+                               : Widget_SelChModuleAbstract::updateShiftLedStatus(off);
+}
+
 unsigned int Widget_SelChModuleEQ::updateModeBase()
 {
     return m_Editor != nullptr ? m_Editor->updateModeBase() : kFail;
@@ -180,6 +190,7 @@ unsigned Widget_SelChModuleEQ::modelValueChanged(unsigned index, const ModelFram
     if (index >= 1 && index <= PRM_KNOB_ASSIGN) {
         (void)updateReadouts();
     }
+    (void)updateShiftLedStatus(false);
     return 0;
 }
 

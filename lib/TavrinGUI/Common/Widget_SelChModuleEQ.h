@@ -31,6 +31,7 @@ public:
     unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
     unsigned int updateReadouts();
     unsigned int updateModeBase();
+    unsigned int updateShiftLedStatus(bool off) override;
     bool panelButtonPress(UIWidgets::HUIButtonEvent* event) override;
     bool panelButtonRelease(UIWidgets::HUIButtonEvent* event) override;
 

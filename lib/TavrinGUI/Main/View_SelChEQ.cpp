@@ -121,7 +121,10 @@ View_SelChEQ::View_SelChEQ(UIWidgets::ViewInfo& info, QWidget* parent)
     setParameterName(QStringLiteral("/ConsoleSetup/Preference:0/RTA:0/Offset:0"), PRM_RTA_OFFSET, false);
     if (auto* graph = findChild<UIWidgets::PAWidget*>(QStringLiteral("Graph"))) {
         m_Editor = new EqGraphEditor(*this, *graph, EqGraphEditor::kPageLook, [this] { return ChInfo().getCategory(); });
-        connect(m_Editor, &EqGraphEditor::selectionChanged, this, [this] { (void)updateReadouts(); });
+        connect(m_Editor, &EqGraphEditor::selectionChanged, this, [this] {
+            (void)updateReadouts();
+            (void)m_Editor->updateShiftLed(false);
+        });
         connect(m_Editor, &EqGraphEditor::oneKnobNotice, this,
                 [] { (void)WMSG::requestWarningMessage("WMID_ONEKNOB_ENABLED"); });
         (void)m_Editor->setSwitchFactors();
@@ -223,6 +226,7 @@ unsigned View_SelChEQ::modelValueChanged(unsigned int slot, const ModelFramework
     if (slot >= 1 && slot <= PRM_KNOB_ASSIGN) {
         (void)updateReadouts();
     }
+    (void)m_Editor->updateShiftLed(false);
     return 0;
 }
 
@@ -246,6 +250,9 @@ jerr_t View_SelChEQ::eventRefresh()
 
 jerr_t View_SelChEQ::eventClose()
 {
+    if (m_Editor != nullptr) {
+        (void)m_Editor->updateShiftLed(true);
+    }
     return View_AbstractSelCh::eventClose();
 }
 

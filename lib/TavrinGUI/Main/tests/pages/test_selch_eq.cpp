@@ -247,6 +247,8 @@ TEST_F(SelChEQ, ShiftTogglesOrHeldResetsTheBandGain)
     gui.notify();
     EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
     EXPECT_EQ(600, gui.get(gain).toInt32());
+    EXPECT_TRUE(page->graphEditor()->isShiftLedLit(false));  // off its default
+    EXPECT_FALSE(page->graphEditor()->isShiftLedLit(true));
     // Held: the gain goes back to its default and the release toggles nothing.
     EXPECT_TRUE(page->panelButtonPress(&press));
     ASSERT_TRUE(guitest::waitFor([&] { return page->graphEditor()->shiftState() == 2; }, 3000));
@@ -254,4 +256,5 @@ TEST_F(SelChEQ, ShiftTogglesOrHeldResetsTheBandGain)
     gui.notify();
     EXPECT_EQ(0, gui.get(gain).toInt32());
     EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
+    EXPECT_FALSE(page->graphEditor()->isShiftLedLit(false));
 }
