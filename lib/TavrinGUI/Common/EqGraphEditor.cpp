@@ -47,8 +47,9 @@ const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0
 
 QString handleImage(unsigned tag, bool handled)
 {
-    return QStringLiteral(":/EQ/EQ_handle_%1%2")
-        .arg(QLatin1String(kHandleImages[tag - R::HANDLE_HP]), handled ? QStringLiteral("_handled") : QString());
+    // The stem, then the band and the state.
+    return QStringLiteral(":/EQ/EQ_handle_") + QLatin1String(kHandleImages[tag - R::HANDLE_HP]) +
+           (handled ? QStringLiteral("_handled") : QString());
 }
 
 }  // namespace
