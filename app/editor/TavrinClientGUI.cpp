@@ -34,6 +34,7 @@
 #include "TavrinGUI/Main/View_Overview.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
 #include "TavrinGUI/Main/View_SelChDelay.h"
+#include "TavrinGUI/Main/View_SelChEQ.h"
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Main/View_SelChMember.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
@@ -119,7 +120,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerMain", "View_Overview", true, &ownHolderOf<View_Overview::ViewHolder_Overview>},
     {"LayerMain", "View_SelChView", true, &ownHolderOf<View_SelChView::ViewHolder_SelChView>},
     {"LayerMain", "View_SelChInput", true, &holderOf<View_SelChInput>},
-    {"LayerMain", "View_SelChEQ", true, nullptr},
+    {"LayerMain", "View_SelChEQ", true, &holderOf<View_SelChEQ>},
     {"LayerMain", "View_SelChGate", true, nullptr},
     {"LayerMain", "View_SelChComp", true, nullptr},
     {"LayerMain", "View_SelChAssign", true, &holderOf<View_SelChAssign>},

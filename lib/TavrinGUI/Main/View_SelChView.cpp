@@ -14,6 +14,7 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
+#include "TavrinGUI/Common/Widget_SelChModuleEQ.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
@@ -72,6 +73,9 @@ void showWhatTheChannelHas(const TavrinChInfo& channel, QList<Widget*>& list, Wi
 // what these makers give.
 Widget_SelChModuleAbstract* makeModule(QWidget* parent, MODULE_SELCH_TYPE place)
 {
+    if (place == MODULE_SELCH_EQ) {
+        return new (std::nothrow) Widget_SelChModuleEQ(parent);
+    }
     return new (std::nothrow) Widget_SelChModuleStandIn(parent, place);
 }
 

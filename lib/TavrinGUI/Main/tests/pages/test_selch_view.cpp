@@ -9,6 +9,7 @@
 
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
+#include "TavrinGUI/Common/Widget_SelChModuleEQ.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
@@ -224,10 +225,12 @@ TEST_F(SelChView, ModulesBecomeCurrentByFocusAndRememberTheirFocusedChild)
 {
     View_SelChView* page = openPage();
     ASSERT_NE(nullptr, page);
-    auto* eq = static_cast<TAVRIN::Widget_SelChModuleStandIn*>(page->selChModule(TAVRIN::MODULE_SELCH_EQ));
+    auto* eq = qobject_cast<TAVRIN::Widget_SelChModuleEQ*>(page->selChModule(TAVRIN::MODULE_SELCH_EQ));
     auto* gate = static_cast<TAVRIN::Widget_SelChModuleStandIn*>(page->selChModule(TAVRIN::MODULE_SELCH_GATE));
-    ASSERT_NE(nullptr, eq->onButton());
-    EXPECT_EQ(QString("/Mixing/InputChannel:0/PEQ:0/On:0"), eq->onButton()->binding(0).resolvedAddress());
+    ASSERT_NE(nullptr, eq);
+    auto* eqOn = eq->findChild<UIWidgets::PAButton*>(QStringLiteral("EQOn"));
+    ASSERT_NE(nullptr, eqOn);
+    EXPECT_EQ(QString("/Mixing/InputChannel:0/PEQ:0/On:0"), eqOn->binding(0).resolvedAddress());
 
     // A child taking focus makes its module current, even when it already is.
     (void)gui.set(kCurrentModule, JVariant(3));
