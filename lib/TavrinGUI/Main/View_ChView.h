@@ -29,8 +29,8 @@ class PASlider2;
 
 namespace TAVRIN {
 
-class StandIn_FaderOnButton;
 class StandIn_ModuleThumb;
+class Widget_FaderOnButton;
 class Widget_Meter;
 class Widget_PopupMenu;
 class Widget_Slider;
@@ -138,7 +138,7 @@ public:
     const QList<Widget_Meter*>& mainMeters() const { return m_mainMeters; }
     const QList<UIWidgets::PABase*>& mainMeterBases() const { return m_mainMeterBases; }
     const QList<UIWidgets::PABase*>& subDividers() const { return m_subDividers; }
-    StandIn_FaderOnButton* onButton() const;
+    Widget_FaderOnButton* onButton() const;
     Widget_PopupMenu* pointMenu() const;
     UIWidgets::PAButton* pointButton() const;
     UIWidgets::PASlider2* levelSlider() const;
@@ -215,7 +215,7 @@ private:
     QList<UIWidgets::PABase*> m_subDividers;
     QPointer<UIWidgets::PASlider2> m_levelSlider;
     QPointer<UIWidgets::PALabel> m_levelReadout;
-    QPointer<StandIn_FaderOnButton> m_onButton;
+    QPointer<Widget_FaderOnButton> m_onButton;
     bool m_stereo;
     TavrinChInfo m_leftCh;
     TavrinChInfo m_rightCh;

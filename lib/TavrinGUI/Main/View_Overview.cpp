@@ -117,7 +117,7 @@ UIWidgets::View* View_Overview::ViewHolder_Overview::createInstance(QWidget* par
 }
 
 View_Overview::View_Overview(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_AbstractMainStandIn(info, parent),
+    : View_AbstractMain(info, parent),
       m_FirstRefresh(true),
       m_Busy(false),
       m_RememberedOffset(0),
@@ -472,7 +472,7 @@ bool View_Overview::panelEncoderTick(UIWidgets::HUIEncoderEvent* event)
 
 unsigned View_Overview::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
 {
-    const unsigned result = View_AbstractMainStandIn::modelValueChanged(index, data);
+    const unsigned result = View_AbstractMain::modelValueChanged(index, data);
     ModelFramework::uint8 factor = 0;
     (void)data.value(false, &factor, nullptr);
     // A change a channel bar wrote itself is not followed.
@@ -516,7 +516,7 @@ unsigned View_Overview::modelValueChanged(unsigned index, const ModelFramework::
 
 jerr_t View_Overview::eventNotification(const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_AbstractMainStandIn::eventNotification(options);
+    const jerr_t result = View_AbstractMain::eventNotification(options);
     const QString type = options.value(QStringLiteral("_NotificationType")).toString();
     if (type == QLatin1String("_MenuCommand")) {
         const QString command = options.value(QStringLiteral("_CommandType")).toString();
@@ -569,7 +569,7 @@ unsigned int View_Overview::stopTimer(int& id)
 void View_Overview::timerEvent(QTimerEvent* event)
 {
     if (event == nullptr || event->timerId() != m_MeterTimerId || m_MeterTimerId == TimerIdDisable) {
-        View_AbstractMainStandIn::timerEvent(event);
+        View_AbstractMain::timerEvent(event);
         return;
     }
     if (m_Busy) {
@@ -695,7 +695,7 @@ void View_Overview::menuDefault()
 
 jerr_t View_Overview::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_AbstractMainStandIn::eventOpen(rect, options);
+    const jerr_t result = View_AbstractMain::eventOpen(rect, options);
     m_Bookmark = options.value(QStringLiteral("_Reason")).toString() == QLatin1String("Bookmark");
     m_HomeKeyModeAtOpen = homeKeyMode();
     (void)takeNotifiedVerticalOffset(options);
@@ -733,12 +733,12 @@ jerr_t View_Overview::eventOpened()
     if (m_FloatingWidget != nullptr) {
         m_FloatingWidget->hide();
     }
-    return View_AbstractMainStandIn::eventOpened();
+    return View_AbstractMain::eventOpened();
 }
 
 jerr_t View_Overview::eventRefresh()
 {
-    const jerr_t result = View_AbstractMainStandIn::eventRefresh();
+    const jerr_t result = View_AbstractMain::eventRefresh();
     (void)reconstructContent(true);
     if (m_Bookmark && homeKeyMode() == m_HomeKeyModeAtOpen) {
         // The bookmark's mode stays until the preference changes.
@@ -756,7 +756,7 @@ jerr_t View_Overview::eventClose()
 {
     (void)stopTimer(m_MeterTimerId);
     (void)clearChBarFrame();
-    return View_AbstractMainStandIn::eventClose();
+    return View_AbstractMain::eventClose();
 }
 
 unsigned int View_Overview::getBookmarkTitle(QString& title) const

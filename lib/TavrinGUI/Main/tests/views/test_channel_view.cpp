@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/TavrinContextMenu.h"
