@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ModelFramework/TempModelData.h"
+#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -60,6 +61,24 @@ void View_AbstractMain::replaceSelCh(QString& address) const
     if (address.contains(QLatin1String("#SEL_CH"))) {
         address.replace(QLatin1String("#SEL_CH"), QString::fromStdString(m_selChInfo.toString(0)));
     }
+}
+
+unsigned int View_AbstractMain::showMenuConditions(bool rebuilt)
+{
+    if (TavrinProductInfo::getInstance().applicationType() != TavrinProductInfo::APP_EDITOR) {
+        return rebuilt ? 0 : refreshContextMenu();
+    }
+    TavrinGUISystem* hub = guiHub();
+    QString active;
+    if (hub == nullptr || !hub->findActiveView(active)) {
+        return 0x80000000u;
+    }
+    if (active == viewInfo().getViewName()) {
+        QMap<QString, QVariant> notice;
+        notice.insert(QStringLiteral("_CurrentView"), viewInfo().getViewName());
+        (void)hub->sendNotificationEvent(notice, QStringLiteral("LayerEditorMenu"), QString(), true);
+    }
+    return 0;
 }
 
 jerr_t View_AbstractMain::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)

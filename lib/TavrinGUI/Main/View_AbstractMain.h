@@ -41,6 +41,10 @@ public:
 protected:
     // "#SEL_CH" in the address becomes the selected channel's address text.
     void replaceSelCh(QString& address) const;
+    // Shows changed conditions of the page's menu: in the editor its own
+    // menus follow the page while it is the active one; on the console the
+    // context menu is refreshed, unless it was just rebuilt.
+    unsigned int showMenuConditions(bool rebuilt);
 
 private:
     TavrinChInfo m_selChInfo;

@@ -14,9 +14,9 @@
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
-#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
+#include "TavrinGUI/Main/ChannelClipboard.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
@@ -82,11 +82,6 @@ QString cutByBytes(const QString& text, int bytes)
     return out;
 }
 
-QString nameAndNumber(const TavrinChInfo& channel)
-{
-    return QString::fromStdString(channel.toString(TavrinChInfo::STR_NAME_ID_WITH_SIDE));
-}
-
 }  // namespace
 
 const char* const View_Overview::tag_pChBarName = "ChBar";
@@ -96,17 +91,10 @@ bool View_Overview::ViewHolder_Overview::canOpen(const QMap<QString, QVariant>& 
     if (options.value(QStringLiteral("_Reason")).toString() == QLatin1String("Bookmark")) {
         return true;
     }
-    ModelFramework::IModelDataCollection* models = getGUISystem().modelDataCollection();
-    if (models == nullptr) {
+    unsigned int mode = 0;
+    if (!TavrinGUISystem::readHomeKeyMode(getGUISystem(), mode)) {
         return true;
     }
-    ModelFramework::IModelData* data = nullptr;
-    const QByteArray address("/StaticSetup/Preference:0/HomeKey:0/Mode:0");
-    if ((models->getModelData(data, address.constData(), size_t(address.size())) & kFail) != 0 || data == nullptr) {
-        return true;
-    }
-    const unsigned int mode = data->value(false, nullptr, nullptr).toUInt32();
-    (void)data->release();
     // The selected channel alone has no overview in its cycle.
     return mode != 3;
 }
@@ -221,13 +209,7 @@ unsigned int View_Overview::setOverviewMode(OverviewMode mode)
 
 unsigned int View_Overview::homeKeyMode() const
 {
-    const unsigned int mode = modelValueUInt(2);
-    if (mode > 6) {
-        return 0;
-    }
-    const bool editor = TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR;
-    const bool withFader = mode == 1 || mode == 2 || mode == 5 || mode == 6;
-    return editor && withFader ? 0 : mode;
+    return TavrinGUISystem::homeKeyModeOf(modelValueUInt(2));
 }
 
 unsigned int View_Overview::switchMode(OverviewMode mode, int target)
@@ -595,12 +577,7 @@ unsigned int View_Overview::constructMenu()
 
 bool View_Overview::isEnablePaste() const
 {
-    const TavrinCopyBuffer::CopyType buffered = TavrinCopyBuffer::bufferedType(nullptr);
-    const bool withSends = ChInfo().hasSendFromModule();
-    if (buffered == TavrinCopyBuffer::COPY_CH || (withSends && buffered == TavrinCopyBuffer::COPY_CH_WITH_SEND)) {
-        return TavrinCopyBuffer::canPasteCh(ChInfo());
-    }
-    return false;
+    return ChannelClipboard::canPaste(ChInfo());
 }
 
 unsigned int View_Overview::setupMenuCondition()
@@ -628,32 +605,12 @@ unsigned int View_Overview::setupMenuCondition()
 unsigned int View_Overview::updateMenu(bool rebuilt)
 {
     (void)setupMenuCondition();
-    if (TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR) {
-        TavrinGUISystem* hub = tavrinGUISystem();
-        QString active;
-        if (hub == nullptr || !hub->findActiveView(active)) {
-            return kFail;
-        }
-        if (active == QLatin1String("View_Overview")) {
-            QMap<QString, QVariant> note;
-            note.insert(QStringLiteral("_CurrentView"), QStringLiteral("View_Overview"));
-            (void)hub->sendNotificationEvent(note, QStringLiteral("LayerEditorMenu"), QString(), true);
-        }
-        return 0;
-    }
-    return rebuilt ? 0 : refreshContextMenu();
+    return showMenuConditions(rebuilt);
 }
 
 unsigned int View_Overview::copyChannel(unsigned int copyType)
 {
-    const unsigned int result = TavrinCopyBuffer::copyCH(copyType, ChInfo());
-    if ((result & kFail) != 0) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return result;
-    }
-    const QByteArray name = nameAndNumber(ChInfo()).toUtf8();
-    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", JVariant(name.constData(), JVariant::kMaxStringBlock));
-    return updateMenu(false);
+    return ChannelClipboard::copy(copyType, ChInfo()) ? updateMenu(false) : kFail;
 }
 
 void View_Overview::menuCopy()
@@ -668,18 +625,13 @@ void View_Overview::menuCopyWithSend()
 
 void View_Overview::menuPaste()
 {
-    const unsigned int result = isEnablePaste() ? TavrinCopyBuffer::pasteCH(ChInfo()) : kFail;
-    if ((result & kFail) != 0) {
+    if (!isEnablePaste()) {
         (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
         return;
     }
-    if (result == TavrinCopyBuffer::RTN_PASTED_PARTIALLY) {
-        (void)WMSG::requestWarningMessage("WMID_MENU_CH_PASTE_PARTIALLY");
-    } else {
-        const QByteArray name = nameAndNumber(ChInfo()).toUtf8();
-        (void)WMSG::requestWarningMessage("WMID_MENU_PASTE", JVariant(name.constData(), JVariant::kMaxStringBlock));
+    if (ChannelClipboard::paste(ChInfo())) {
+        (void)updateChBar(ChInfo());
     }
-    (void)updateChBar(ChInfo());
 }
 
 void View_Overview::menuDefault()

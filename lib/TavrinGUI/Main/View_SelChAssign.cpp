@@ -4,10 +4,10 @@
 
 #include <QPainter>
 
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/Widget_MuteGroupButton.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 

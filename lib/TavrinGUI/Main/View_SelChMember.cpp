@@ -1,10 +1,10 @@
 #include "TavrinGUI/Main/View_SelChMember.h"
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/MainLooks.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"

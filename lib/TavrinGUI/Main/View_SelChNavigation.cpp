@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewInfo.h"

@@ -10,7 +10,6 @@
 #include "ModelFramework/IModelDataCollection.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
-#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
@@ -39,11 +38,6 @@ const int kPasteTitleBytes = 80;
 // Pages opened above this one: the Shift key means nothing here then.
 const char* const kCoveringLayers[] = {"LayerLibrarySub", "LayerLibrary", "LayerIncoming", "LayerService",
                                        "LayerChView"};
-
-bool isEditor()
-{
-    return TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR;
-}
 
 // Shows the widgets of the modules the channel has and lists them; the
 // others are hidden.
@@ -130,7 +124,7 @@ bool View_SelChView::ViewHolder_SelChView::canOpen(const QMap<QString, QVariant>
     }
     // The page's own reading of the mode: opening it where it would send
     // the overview's open request at once would only bounce.
-    return TavrinGUISystem::homeKeyModeOf(raw, isEditor()) >= 3;
+    return TavrinGUISystem::homeKeyModeOf(raw) >= 3;
 }
 
 UIWidgets::View* View_SelChView::ViewHolder_SelChView::createInstance(QWidget* parent)
@@ -238,7 +232,7 @@ unsigned int View_SelChView::homeKeyMode() const
     if (modelData(PRM_HOME_KEY_MODE) == nullptr) {
         return 0;
     }
-    return TavrinGUISystem::homeKeyModeOf(modelValueUInt(PRM_HOME_KEY_MODE), isEditor());
+    return TavrinGUISystem::homeKeyModeOf(modelValueUInt(PRM_HOME_KEY_MODE));
 }
 
 unsigned int View_SelChView::refreshHomeKeyMode()
@@ -628,10 +622,7 @@ unsigned int View_SelChView::constructMenu()
 
 bool View_SelChView::isEnablePaste() const
 {
-    const unsigned int buffered = TavrinCopyBuffer::bufferedType(nullptr);
-    const bool fits = buffered == TavrinCopyBuffer::COPY_CH ||
-                      (buffered == TavrinCopyBuffer::COPY_CH_WITH_SEND && ChInfo().hasSendFromModule());
-    return fits && TavrinCopyBuffer::canPasteCh(ChInfo());
+    return ChannelClipboard::canPaste(ChInfo());
 }
 
 unsigned int View_SelChView::setupMenuCondition()
@@ -658,25 +649,8 @@ unsigned int View_SelChView::setupMenuCondition()
 unsigned int View_SelChView::updateMenu(bool rebuilt)
 {
     (void)setupMenuCondition();
-    if (!isEditor()) {
-        if (!rebuilt) {
-            (void)refreshContextMenu();
-        }
-        return 0;
-    }
-    // The editor's own menus show the conditions of the page that is active.
-    TavrinGUISystem* hub = tavrinGUISystem();
-    QString active;
-    if (hub == nullptr || !hub->findActiveView(active)) {
-        return kFail;
-    }
-    if (active != viewInfo().getViewName()) {
-        return 0;
-    }
-    QMap<QString, QVariant> notice;
-    notice.insert(QStringLiteral("_CurrentView"), QStringLiteral("View_SelChView"));
-    (void)getGUISystem().sendNotificationEvent(notice, QStringLiteral("LayerEditorMenu"), QString(), true);
-    return 0;
+    const unsigned int result = showMenuConditions(rebuilt);
+    return UIWidgets::isError(result) ? result : 0;
 }
 
 void View_SelChView::copyChannel(unsigned int copyType)

@@ -7,12 +7,12 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/ViewInfo.h"
 

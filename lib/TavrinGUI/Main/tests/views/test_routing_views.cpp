@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
@@ -10,7 +11,6 @@
 #include "TavrinGUI/Main/View_SelChMember.h"
 #include "TavrinGUI/Main/View_SelChOutput.h"
 #include "TavrinGUI/Main/Widget_MuteGroupButton.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUIWidget/PABase.h"
