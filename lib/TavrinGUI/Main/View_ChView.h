@@ -130,8 +130,6 @@ public:
     unsigned int setupMenuCondition();
     bool isEnablePaste() const;
     unsigned int updateMenu(bool rebuilt);
-    // "CH Paste", with "\nwith Sends" for a channel copied with its sends.
-    QByteArray pasteTitle() const;
 
     const QList<StandIn_ModuleThumb*>& mainThumbnails() const { return m_mainThumbs; }
     const QList<StandIn_ModuleThumb*>& subThumbnails() const { return m_subThumbs; }

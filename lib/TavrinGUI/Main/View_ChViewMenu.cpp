@@ -30,7 +30,6 @@ const unsigned int kFail = 0x80000000u;
 const unsigned int kAllBits = 0xFFFFFFFFu;
 const int kMenuWidth = 200;
 const unsigned int kPointMenuTag = 339;
-const int kPasteTitleBytes = 80;
 
 }  // namespace
 
@@ -212,54 +211,14 @@ bool View_ChView::isEnablePaste() const
     return ChannelClipboard::canPaste(ChInfo());
 }
 
-QByteArray View_ChView::pasteTitle() const
-{
-    QString title = QStringLiteral("CH Paste");
-    if (TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_CH_WITH_SEND && isEnablePaste()) {
-        title += QStringLiteral("\nwith Sends");
-    }
-    return title.toLocal8Bit().left(kPasteTitleBytes);
-}
-
 unsigned int View_ChView::constructMenu()
 {
-    const QByteArray paste = pasteTitle();
-    const bool withSends = ChInfo().hasSendFromModule();
-    const TavrinContextMenuItemData table[] = {
-        {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-        {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, ":/Common/ContextMenu/icon_copy",
-         SLOT(menuCopy())},
-        {TavrinContextMenuItemData::KIND_ITEM, paste.constData(), false, true, ":/Common/ContextMenu/icon_paste",
-         SLOT(menuPaste())},
-        {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-        {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, ":/Common/ContextMenu/icon_default",
-         SLOT(menuDefault())},
-        {withSends ? TavrinContextMenuItemData::KIND_EMPTY : TavrinContextMenuItemData::KIND_END, nullptr, false,
-         false, nullptr, nullptr},
-        {TavrinContextMenuItemData::KIND_ITEM, "CH Copy\nwith Sends", true, true, ":/Common/ContextMenu/icon_copy",
-         SLOT(menuCopyWithSend())},
-        {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
-    TavrinContextMenu* menu = getContextMenu();
-    (void)menu->deleteItems();
-    m_menuWithSends = withSends;
-    return menu->createItems(this, table);
+    return constructChannelMenu(m_menuWithSends);
 }
 
 unsigned int View_ChView::setupMenuCondition()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    if (TavrinContextMenuItem* paste = menu->getItem(2)) {
-        (void)paste->setTitle(QString::fromLocal8Bit(pasteTitle()));
-        (void)paste->setEnable(isEnablePaste());
-    }
-    if (TavrinContextMenuItem* reset = menu->getItem(4)) {
-        TavrinUserLevelFacade rights;
-        (void)reset->setEnable(rights.isPermitted(ChInfo(), CHANNEL_USER_LEVEL_ALL));
-    }
-    if (TavrinContextMenuItem* copy = menu->getItem(1)) {
-        (void)copy->setEnable(true);
-    }
-    return 0;
+    return setupChannelMenuCondition();
 }
 
 unsigned int View_ChView::updateMenu(bool rebuilt)

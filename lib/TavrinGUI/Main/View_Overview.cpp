@@ -36,32 +36,8 @@ const unsigned int kFail = 0x80000000u;
 const unsigned char kBarFactor = 38;
 const unsigned char kFirstStripFactor = 97;
 const unsigned int kHomeKeyCategory = 4;
-const unsigned int kMenuTitleBytes = 80;
 const char* const kSendsOnFader = "/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0";
 const char* const kModeKey = "_OverviewMode";
-
-const char* const kCopy = ":/Common/ContextMenu/icon_copy";
-const char* const kPaste = ":/Common/ContextMenu/icon_paste";
-const char* const kDefault = ":/Common/ContextMenu/icon_default";
-
-const TavrinContextMenuItemData kMenuWithSends[] = {
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, kCopy, SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, kPaste, SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, kDefault, SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy\nwith Sends", true, true, kCopy, SLOT(menuCopyWithSend())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
-};
-const TavrinContextMenuItemData kMenuWithoutSends[] = {
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, kCopy, SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, kPaste, SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, kDefault, SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
-};
 
 // The page's own layout row: the horizontal scroll bar under the strips.
 const TavrinWidgetFactory::ScrollBarData kScrollBar = {
@@ -71,16 +47,6 @@ const TavrinWidgetFactory::WidgetData kRows[] = {
     {TavrinWidgetFactory::WIDGET_SCROLL_BAR, "ScrollBar", 0, 0, 430, 800, 4, {nullptr, nullptr, nullptr}, true, false,
      false, nullptr, nullptr, &kScrollBar, nullptr},
     {}};
-
-// Cut to a number of bytes in the local encoding, by whole characters.
-QString cutByBytes(const QString& text, int bytes)
-{
-    QString out = text;
-    while (!out.isEmpty() && out.toLocal8Bit().size() > bytes) {
-        out.chop(out.size() >= 2 && out.at(out.size() - 1).isLowSurrogate() ? 2 : 1);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -569,10 +535,7 @@ void View_Overview::timerEvent(QTimerEvent* event)
 
 unsigned int View_Overview::constructMenu()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    (void)menu->deleteItems();
-    m_MenuWithSends = ChInfo().hasSendFromModule();
-    return menu->createItems(this, m_MenuWithSends ? kMenuWithSends : kMenuWithoutSends);
+    return constructChannelMenu(m_MenuWithSends);
 }
 
 bool View_Overview::isEnablePaste() const
@@ -582,24 +545,7 @@ bool View_Overview::isEnablePaste() const
 
 unsigned int View_Overview::setupMenuCondition()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    const bool paste = isEnablePaste();
-    if (TavrinContextMenuItem* item = menu->getItem(2)) {
-        QString title = QStringLiteral("CH Paste");
-        if (TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_CH_WITH_SEND && paste) {
-            title += QStringLiteral("\nwith Sends");
-        }
-        (void)item->setTitle(cutByBytes(title, kMenuTitleBytes));
-        (void)item->setEnable(paste);
-    }
-    if (TavrinContextMenuItem* item = menu->getItem(4)) {
-        TavrinUserLevelFacade rights;
-        (void)item->setEnable(rights.isPermitted(ChInfo(), CHANNEL_USER_LEVEL_ALL));
-    }
-    if (TavrinContextMenuItem* item = menu->getItem(1)) {
-        (void)item->setEnable(true);
-    }
-    return 0;
+    return setupChannelMenuCondition();
 }
 
 unsigned int View_Overview::updateMenu(bool rebuilt)

@@ -34,7 +34,6 @@ const char* const kHomeKeyAddress = "/StaticSetup/Preference:0/HomeKey:0/Mode:0"
 const char* const kParameters[] = {nullptr, "/ConsoleStatus/GUI:0/Module:0", kHomeKeyAddress,
                                    "/StaticSetup/UserAccount/CurrentUserIndex"};
 const unsigned int kPanelHome = 4;
-const int kPasteTitleBytes = 80;
 // Pages opened above this one: the Shift key means nothing here then.
 const char* const kCoveringLayers[] = {"LayerLibrarySub", "LayerLibrary", "LayerIncoming", "LayerService",
                                        "LayerChView"};
@@ -86,30 +85,6 @@ const QRect View_SelChView::kModuleRects[MODULE_SELCH_NUM] = {
 // The automixer and the delay share a place: a channel has one or neither.
 const QRect View_SelChView::kThumbRects[MODULE_THUMB_NUM] = {QRect(356, 0, 96, 89), QRect(356, 0, 96, 89),
                                                              QRect(455, 0, 96, 89)};
-
-const TavrinContextMenuItemData View_SelChView::kMenu[] = {
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, ":/Common/ContextMenu/icon_paste",
-     SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, ":/Common/ContextMenu/icon_default",
-     SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
-};
-const TavrinContextMenuItemData View_SelChView::kMenuWithSend[] = {
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, ":/Common/ContextMenu/icon_paste",
-     SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, ":/Common/ContextMenu/icon_default",
-     SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy\nwith Sends", true, true, ":/Common/ContextMenu/icon_copy",
-     SLOT(menuCopyWithSend())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
-};
 
 // ---- Holder
 
@@ -614,10 +589,7 @@ bool View_SelChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget,
 
 unsigned int View_SelChView::constructMenu()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    (void)menu->deleteItems();
-    m_IsMenuWithSend = ChInfo().hasSendFromModule();
-    return menu->createItems(this, m_IsMenuWithSend ? kMenuWithSend : kMenu);
+    return constructChannelMenu(m_IsMenuWithSend);
 }
 
 bool View_SelChView::isEnablePaste() const
@@ -627,23 +599,7 @@ bool View_SelChView::isEnablePaste() const
 
 unsigned int View_SelChView::setupMenuCondition()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    const bool paste = isEnablePaste();
-    if (TavrinContextMenuItem* item = menu->getItem(MENU_PASTE)) {
-        QByteArray title("CH Paste");
-        if (paste && TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_CH_WITH_SEND) {
-            title += "\nwith Sends";
-        }
-        (void)item->setTitle(QString::fromLocal8Bit(title.left(kPasteTitleBytes)));
-        (void)item->setEnable(paste);
-    }
-    if (TavrinContextMenuItem* item = menu->getItem(MENU_DEFAULT)) {
-        (void)item->setEnable(TavrinUserLevelFacade().isPermitted(ChInfo(), CHANNEL_USER_LEVEL_ALL));
-    }
-    if (TavrinContextMenuItem* item = menu->getItem(MENU_COPY)) {
-        (void)item->setEnable(true);
-    }
-    return 0;
+    return setupChannelMenuCondition();
 }
 
 unsigned int View_SelChView::updateMenu(bool rebuilt)
