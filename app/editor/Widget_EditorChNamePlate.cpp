@@ -239,13 +239,13 @@ void Widget_EditorChNamePlate::paintContents(QPainter& painter)
 
 void Widget_EditorChNamePlate::drawBackgroud(QPainter& painter)
 {
-    const int state = shownState();
-    if (state >= stateCount()) {
+    const UIWidgets::PaintStateInfo* info = stateInfo(shownState());
+    if (info == nullptr) {
         (void)UIWidgets::DrawHelper::drawDummyRect(painter, painter.viewport());
         return;
     }
-    const UIWidgets::PaintStateInfo& info = paintState(state).info;
-    const char* background = isHandled() && info.backgroundHandled != nullptr ? info.backgroundHandled : info.background;
+    const char* background =
+        isHandled() && info->backgroundHandled != nullptr ? info->backgroundHandled : info->background;
     if (background != nullptr) {
         (void)UIWidgets::DrawHelper::drawImage(painter, painter.viewport().topLeft(), QString::fromUtf8(background));
     }

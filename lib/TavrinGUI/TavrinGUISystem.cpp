@@ -975,6 +975,11 @@ unsigned int TavrinGUISystem::homeKeyModeOf(unsigned int raw, bool editor)
     return editor && withFader ? 0 : raw;
 }
 
+unsigned int TavrinGUISystem::homeKeyModeOf(unsigned int raw)
+{
+    return homeKeyModeOf(raw, TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR);
+}
+
 bool TavrinGUISystem::readHomeKeyMode(const UIWidgets::IGUISystem& system, unsigned int& raw)
 {
     ModelFramework::IModelDataCollection* models = system.modelDataCollection();

@@ -178,6 +178,8 @@ public:
     // no fader page, so there the modes with it count as 0, as does any
     // value past 6.
     static unsigned int homeKeyModeOf(unsigned int raw, bool editor);
+    // The same for the program this runs in.
+    static unsigned int homeKeyModeOf(unsigned int raw);
     // The stored Home key mode through a GUI system's models; false when
     // they or the parameter are missing.
     static bool readHomeKeyMode(const UIWidgets::IGUISystem& system, unsigned int& raw);

@@ -7,7 +7,6 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
-#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbChNamePlate.h"
@@ -713,15 +712,7 @@ unsigned int Widget_ChBar::noticeChangedSelectedStrip()
 
 unsigned int Widget_ChBar::homeKeyMode() const
 {
-    const unsigned int mode = modelValue(QString::fromLatin1(kHomeKeyMode)).toUInt32();
-    if (mode == 3 || mode == 4) {
-        return mode;
-    }
-    if (mode >= 7) {
-        return 0;
-    }
-    // The editor has no fader page in the Home key's cycle.
-    return TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR ? 0 : mode;
+    return TavrinGUISystem::homeKeyModeOf(modelValue(QString::fromLatin1(kHomeKeyMode)).toUInt32());
 }
 
 unsigned int Widget_ChBar::openHomeView()

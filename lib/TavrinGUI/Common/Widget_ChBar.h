@@ -76,6 +76,7 @@ public:
     int offsetValue() const;
     int calcSelChViewOffsetValue(const TavrinChInfo& chInfo) const;
     void setScrollDisabled(bool disabled) { m_ScrollArea.setScrollDisabled(disabled); }
+    bool isScrollDisabled() const { return m_ScrollArea.isScrollDisabled(); }
     void stopAnimation() { m_ScrollArea.stopAnimation(false); }
     bool isAnimating() const { return m_ScrollArea.isAnimating(); }
     void setAdjustDuration(unsigned int ms) { m_ScrollArea.setAdjustDuration(ms); }

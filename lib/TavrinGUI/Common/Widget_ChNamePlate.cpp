@@ -152,19 +152,6 @@ QString Widget_ChNamePlate::backgroundSuffix() const
     return m_Background == BackgroundMain ? QStringLiteral("_main") : QStringLiteral("_popup");
 }
 
-const char* Widget_ChNamePlate::getImageName(const QString& name)
-{
-    const QByteArray local = name.toLocal8Bit();
-    for (const JVariant& entry : m_ImageNames) {
-        const char* text = entry.toString();
-        if (text != nullptr && local == text) {
-            return text;
-        }
-    }
-    m_ImageNames.emplace_back(local.constData(), JVariant::kMaxStringBlock);
-    return m_ImageNames.back().toString();
-}
-
 unsigned int Widget_ChNamePlate::setChInfo(const TavrinChInfo& chInfo)
 {
     m_ChInfo = chInfo;
@@ -518,26 +505,7 @@ void Widget_ChNamePlate::drawFrame(QPainter& painter, const QRect& area)
     }
     QPixmap buffer;
     const QPixmap& frame = UIWidgets::StyleCollection::getInstance().getImage(buffer, frameImage());
-    if (frame.isNull()) {
-        return;
-    }
-    const qreal hw = area.width() / 2.0;
-    const qreal hh = area.height() / 2.0;
-    const qreal fw = frame.width() / 2.0;
-    const qreal fh = frame.height() / 2.0;
-    const struct {
-        unsigned int bit;
-        int column;
-        int row;
-    } quarters[] = {{1, 0, 0}, {2, 1, 0}, {4, 0, 1}, {8, 1, 1}};
-    for (const auto& q : quarters) {
-        if ((m_RoundedCorner & q.bit) == 0) {
-            continue;
-        }
-        const QRectF target(area.left() + q.column * hw, area.top() + q.row * hh, hw, hh);
-        const QRectF source(q.column * fw, q.row * fh, fw, fh);
-        painter.drawPixmap(target, frame, source);
-    }
+    (void)UIWidgets::DrawHelper::drawCornerQuarters(painter, area, frame, m_RoundedCorner);
 }
 
 void Widget_ChNamePlate::showEvent(QShowEvent* event)

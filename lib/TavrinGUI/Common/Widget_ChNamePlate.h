@@ -10,11 +10,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <vector>
 
 #include "TavrinCore/TavrinChInfo.h"
+#include "UI/GUIWidget/ImageNamePool.h"
 #include "UI/GUIWidget/PAButton.h"
 
 class QPixmap;
@@ -95,7 +95,7 @@ public:
     bool isSelected() const { return m_Selected; }
     unsigned int setLRBundleMode(bool on);
     bool isLRBundleMode() const { return m_LRBundleMode; }
-    const char* getImageName(const QString& name);
+    const char* getImageName(const QString& name) { return m_ImageNames.get(name); }
     int lastPaintedState() const { return m_LastPaintedState; }
     // How often the cached picture was composed.
     unsigned int compositions() const { return m_Compositions; }
@@ -137,7 +137,7 @@ private:
     void paintContents(QPainter& painter);
     void drawFrame(QPainter& painter, const QRect& area);
 
-    std::list<JVariant> m_ImageNames;
+    UIWidgets::ImageNamePool m_ImageNames;
     TavrinChInfo m_ChInfo;
     Type m_Type;
     Widget_Slider* m_PanWidget;

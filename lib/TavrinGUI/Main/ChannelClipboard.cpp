@@ -28,6 +28,14 @@ bool ChannelClipboard::copy(unsigned int copyType, const TavrinChInfo& channel)
     return true;
 }
 
+bool ChannelClipboard::canPaste(const TavrinChInfo& channel)
+{
+    const TavrinCopyBuffer::CopyType buffered = TavrinCopyBuffer::bufferedType(nullptr);
+    const bool fits = buffered == TavrinCopyBuffer::COPY_CH ||
+                      (buffered == TavrinCopyBuffer::COPY_CH_WITH_SEND && channel.hasSendFromModule());
+    return fits && TavrinCopyBuffer::canPasteCh(channel);
+}
+
 bool ChannelClipboard::paste(const TavrinChInfo& channel)
 {
     const unsigned int result = TavrinCopyBuffer::pasteCH(channel);

@@ -15,6 +15,9 @@ public:
     // "Operation Failed!", "CH Type is Different. ..." for a paste in part,
     // or "<channel> Parameters Pasted"; false when the paste failed.
     static bool paste(const TavrinChInfo& channel);
+    // Whether the copy buffer holds what the channel takes: a channel, or a
+    // channel with sends for one that has sends.
+    static bool canPaste(const TavrinChInfo& channel);
 };
 
 }  // namespace TAVRIN

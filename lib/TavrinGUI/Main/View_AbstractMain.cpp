@@ -2,7 +2,16 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <iterator>
+
 #include "ModelFramework/TempModelData.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Main/ChannelClipboard.h"
+#include "TavrinGUI/TavrinContextMenu.h"
+#include "TavrinGUI/TavrinContextMenuItem.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -15,6 +24,23 @@ namespace {
 const char* const kToolBarServices = "/ConsoleStatus/GUI:0/View_ToolBar:0/Tab:0/Services:0";
 // Closed, in this order, when a page opens from a bookmark.
 const char* const kBookmarkClosedLayers[] = {"LayerLibrary", "LayerIncoming", "LayerHelp"};
+
+const char* const kCopyIcon = ":/Common/ContextMenu/icon_copy";
+const char* const kPasteIcon = ":/Common/ContextMenu/icon_paste";
+const char* const kDefaultIcon = ":/Common/ContextMenu/icon_default";
+enum : unsigned int { MENU_COPY = 1, MENU_PASTE = 2, MENU_DEFAULT = 4 };
+const TavrinContextMenuItemData kChannelMenu[] = {
+    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
+    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, kCopyIcon, SLOT(menuCopy())},
+    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, kPasteIcon, SLOT(menuPaste())},
+    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
+    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, kDefaultIcon, SLOT(menuDefault())},
+    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
+    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy\nwith Sends", true, true, kCopyIcon, SLOT(menuCopyWithSend())},
+    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
+};
+// Where the menu of a channel without sends ends.
+const unsigned int kSendsSeparator = 5;
 
 }  // namespace
 
@@ -60,6 +86,55 @@ void View_AbstractMain::replaceSelCh(QString& address) const
     if (address.contains(QLatin1String("#SEL_CH"))) {
         address.replace(QLatin1String("#SEL_CH"), QString::fromStdString(m_selChInfo.toString(0)));
     }
+}
+
+unsigned int View_AbstractMain::showMenuConditions(bool rebuilt)
+{
+    if (TavrinProductInfo::getInstance().applicationType() != TavrinProductInfo::APP_EDITOR) {
+        return rebuilt ? 0 : refreshContextMenu();
+    }
+    TavrinGUISystem* hub = guiHub();
+    QString active;
+    if (hub == nullptr || !hub->findActiveView(active)) {
+        return 0x80000000u;
+    }
+    if (active == viewInfo().getViewName()) {
+        QMap<QString, QVariant> notice;
+        notice.insert(QStringLiteral("_CurrentView"), viewInfo().getViewName());
+        (void)hub->sendNotificationEvent(notice, QStringLiteral("LayerEditorMenu"), QString(), true);
+    }
+    return 0;
+}
+
+unsigned int View_AbstractMain::constructChannelMenu(bool& withSends)
+{
+    TavrinContextMenu* menu = getContextMenu();
+    (void)menu->deleteItems();
+    withSends = ChInfo().hasSendFromModule();
+    TavrinContextMenuItemData items[sizeof(kChannelMenu) / sizeof(kChannelMenu[0])];
+    std::copy(std::begin(kChannelMenu), std::end(kChannelMenu), items);
+    if (!withSends) {
+        items[kSendsSeparator].kind = TavrinContextMenuItemData::KIND_END;
+    }
+    return menu->createItems(this, items);
+}
+
+unsigned int View_AbstractMain::setupChannelMenuCondition()
+{
+    TavrinContextMenu* menu = getContextMenu();
+    const bool paste = ChannelClipboard::canPaste(ChInfo());
+    if (TavrinContextMenuItem* item = menu->getItem(MENU_PASTE)) {
+        const bool withSends = paste && TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_CH_WITH_SEND;
+        (void)item->setTitle(withSends ? QStringLiteral("CH Paste\nwith Sends") : QStringLiteral("CH Paste"));
+        (void)item->setEnable(paste);
+    }
+    if (TavrinContextMenuItem* item = menu->getItem(MENU_DEFAULT)) {
+        (void)item->setEnable(TavrinUserLevelFacade().isPermitted(ChInfo(), CHANNEL_USER_LEVEL_ALL));
+    }
+    if (TavrinContextMenuItem* item = menu->getItem(MENU_COPY)) {
+        (void)item->setEnable(true);
+    }
+    return 0;
 }
 
 jerr_t View_AbstractMain::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)

@@ -41,6 +41,18 @@ public:
 protected:
     // "#SEL_CH" in the address becomes the selected channel's address text.
     void replaceSelCh(QString& address) const;
+    // Shows changed conditions of the page's menu: in the editor its own
+    // menus follow the page while it is the active one; on the console the
+    // context menu is refreshed, unless it was just rebuilt.
+    unsigned int showMenuConditions(bool rebuilt);
+    // The channel menu built anew: 1 copy, 2 paste, 4 default and, for a
+    // channel that has sends (told in withSends), 6 copy with sends; the
+    // page has the slots menuCopy(), menuPaste(), menuDefault() and
+    // menuCopyWithSend().
+    unsigned int constructChannelMenu(bool& withSends);
+    // Its conditions: paste as the copy buffer allows ("with Sends" for a
+    // channel copied with its sends), default as the user's rights allow.
+    unsigned int setupChannelMenuCondition();
 
 private:
     TavrinChInfo m_selChInfo;

@@ -8,6 +8,8 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
+#include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Main/StandInWidgets.h"
@@ -207,7 +209,7 @@ View_ChView::View_ChView(UIWidgets::ViewInfo& info, QWidget* parent)
       m_menuWithSends(false)
 {
     setObjectName(QStringLiteral("View_ChView"));
-    StandIn_ChNamePlate::install();
+    Widget_ChNamePlate::registerFactoryCreator();
     TavrinWidgetFactory factory;
     (void)factory.create(this, kWidgets);
     if (UIWidgets::PAButton* attribute = childByTag<UIWidgets::PAButton>(*this, TAG_ATTRIBUTE)) {
@@ -238,7 +240,8 @@ View_ChView::View_ChView(UIWidgets::ViewInfo& info, QWidget* parent)
         m_pointMenu = makeDirectOutPointPopupMenu(m_pointButton);
     }
     if (UIWidgets::PAButton* placeholder = childByTag<UIWidgets::PAButton>(*this, TAG_ON_PLACEHOLDER)) {
-        m_onButton = new (std::nothrow) StandIn_FaderOnButton(this, ChInfo(), onButtonStates(), 2, 0);
+        m_onButton = new (std::nothrow)
+            Widget_FaderOnButton(this, ChInfo(), onButtonStates(), Widget_FaderOnButton::BehaviorDirect, 0);
         if (m_onButton != nullptr) {
             m_onButton->setGeometry(placeholder->geometry());
             delete placeholder;
@@ -473,7 +476,7 @@ unsigned int View_ChView::setViewChName()
     const bool shown = groupShown(GROUP_NAME);
     (void)setWidgetVisible(shown, TAG_NAME_PLATE, TAG_CH_INC);
     if (shown) {
-        if (StandIn_ChNamePlate* plate = childByTag<StandIn_ChNamePlate>(*this, TAG_NAME_PLATE)) {
+        if (Widget_ChNamePlate* plate = childByTag<Widget_ChNamePlate>(*this, TAG_NAME_PLATE)) {
             (void)plate->setChInfo(ChInfo());
         }
     }
@@ -642,7 +645,7 @@ void View_ChView::paintEvent(QPaintEvent*)
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QStringLiteral(":/Service/svc_bg"));
 }
 
-StandIn_FaderOnButton* View_ChView::onButton() const
+Widget_FaderOnButton* View_ChView::onButton() const
 {
     return m_onButton;
 }

@@ -29,8 +29,8 @@ class PASlider2;
 
 namespace TAVRIN {
 
-class StandIn_FaderOnButton;
 class Widget_AbstractModuleThumb;
+class Widget_FaderOnButton;
 class Widget_Meter;
 class Widget_PopupMenu;
 class Widget_Slider;
@@ -130,15 +130,13 @@ public:
     unsigned int setupMenuCondition();
     bool isEnablePaste() const;
     unsigned int updateMenu(bool rebuilt);
-    // "CH Paste", with "\nwith Sends" for a channel copied with its sends.
-    QByteArray pasteTitle() const;
 
     const QList<Widget_AbstractModuleThumb*>& mainThumbnails() const { return m_mainThumbs; }
     const QList<Widget_AbstractModuleThumb*>& subThumbnails() const { return m_subThumbs; }
     const QList<Widget_Meter*>& mainMeters() const { return m_mainMeters; }
     const QList<UIWidgets::PABase*>& mainMeterBases() const { return m_mainMeterBases; }
     const QList<UIWidgets::PABase*>& subDividers() const { return m_subDividers; }
-    StandIn_FaderOnButton* onButton() const;
+    Widget_FaderOnButton* onButton() const;
     Widget_PopupMenu* pointMenu() const;
     UIWidgets::PAButton* pointButton() const;
     UIWidgets::PASlider2* levelSlider() const;
@@ -215,7 +213,7 @@ private:
     QList<UIWidgets::PABase*> m_subDividers;
     QPointer<UIWidgets::PASlider2> m_levelSlider;
     QPointer<UIWidgets::PALabel> m_levelReadout;
-    QPointer<StandIn_FaderOnButton> m_onButton;
+    QPointer<Widget_FaderOnButton> m_onButton;
     bool m_stereo;
     TavrinChInfo m_leftCh;
     TavrinChInfo m_rightCh;

@@ -9,12 +9,12 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
-#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Main/ChannelClipboard.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/View_ChView.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -30,13 +30,6 @@ const unsigned int kFail = 0x80000000u;
 const unsigned int kAllBits = 0xFFFFFFFFu;
 const int kMenuWidth = 200;
 const unsigned int kPointMenuTag = 339;
-const int kPasteTitleBytes = 80;
-
-JVariant nameAndNumber(const TavrinChInfo& channel)
-{
-    const std::string text = channel.toString(TavrinChInfo::STR_NAME_ID_WITH_SIDE);
-    return JVariant(text.c_str(), static_cast<unsigned int>(text.size() + 1));
-}
 
 }  // namespace
 
@@ -215,102 +208,38 @@ void View_ChView::chNamePlateMouseEvent(UIWidgets::PAWidget&, QMouseEvent& event
 
 bool View_ChView::isEnablePaste() const
 {
-    const TavrinCopyBuffer::CopyType type = TavrinCopyBuffer::bufferedType(nullptr);
-    const bool accepted = type == TavrinCopyBuffer::COPY_CH ||
-                          (type == TavrinCopyBuffer::COPY_CH_WITH_SEND && ChInfo().hasSendFromModule());
-    return accepted && TavrinCopyBuffer::canPasteCh(ChInfo());
-}
-
-QByteArray View_ChView::pasteTitle() const
-{
-    QString title = QStringLiteral("CH Paste");
-    if (TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_CH_WITH_SEND && isEnablePaste()) {
-        title += QStringLiteral("\nwith Sends");
-    }
-    return title.toLocal8Bit().left(kPasteTitleBytes);
+    return ChannelClipboard::canPaste(ChInfo());
 }
 
 unsigned int View_ChView::constructMenu()
 {
-    const QByteArray paste = pasteTitle();
-    const bool withSends = ChInfo().hasSendFromModule();
-    const TavrinContextMenuItemData table[] = {
-        {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-        {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, ":/Common/ContextMenu/icon_copy",
-         SLOT(menuCopy())},
-        {TavrinContextMenuItemData::KIND_ITEM, paste.constData(), false, true, ":/Common/ContextMenu/icon_paste",
-         SLOT(menuPaste())},
-        {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-        {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, ":/Common/ContextMenu/icon_default",
-         SLOT(menuDefault())},
-        {withSends ? TavrinContextMenuItemData::KIND_EMPTY : TavrinContextMenuItemData::KIND_END, nullptr, false,
-         false, nullptr, nullptr},
-        {TavrinContextMenuItemData::KIND_ITEM, "CH Copy\nwith Sends", true, true, ":/Common/ContextMenu/icon_copy",
-         SLOT(menuCopyWithSend())},
-        {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
-    TavrinContextMenu* menu = getContextMenu();
-    (void)menu->deleteItems();
-    m_menuWithSends = withSends;
-    return menu->createItems(this, table);
+    return constructChannelMenu(m_menuWithSends);
 }
 
 unsigned int View_ChView::setupMenuCondition()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    if (TavrinContextMenuItem* paste = menu->getItem(2)) {
-        (void)paste->setTitle(QString::fromLocal8Bit(pasteTitle()));
-        (void)paste->setEnable(isEnablePaste());
-    }
-    if (TavrinContextMenuItem* reset = menu->getItem(4)) {
-        TavrinUserLevelFacade rights;
-        (void)reset->setEnable(rights.isPermitted(ChInfo(), CHANNEL_USER_LEVEL_ALL));
-    }
-    if (TavrinContextMenuItem* copy = menu->getItem(1)) {
-        (void)copy->setEnable(true);
-    }
-    return 0;
+    return setupChannelMenuCondition();
 }
 
 unsigned int View_ChView::updateMenu(bool rebuilt)
 {
     (void)setupMenuCondition();
-    if (TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR) {
-        TavrinGUISystem* hub = dynamic_cast<TavrinGUISystem*>(&getGUISystem());
-        QString active;
-        if (hub == nullptr || !hub->findActiveView(active)) {
-            return kFail;
-        }
-        if (active == viewInfo().getViewName()) {
-            QMap<QString, QVariant> note;
-            note.insert(QStringLiteral("_CurrentView"), viewInfo().getViewName());
-            (void)hub->sendNotificationEvent(note, QStringLiteral("LayerEditorMenu"), QString(), true);
-        }
-        return 0;
-    }
-    if (!rebuilt) {
-        (void)refreshContextMenu();
-    }
+    (void)showMenuConditions(rebuilt);
     return 0;
 }
 
 void View_ChView::menuCopy()
 {
-    if (UIWidgets::isError(TavrinCopyBuffer::copyCH(TavrinCopyBuffer::COPY_CH, ChInfo()))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
+    if (ChannelClipboard::copy(TavrinCopyBuffer::COPY_CH, ChInfo())) {
+        (void)updateMenu(false);
     }
-    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", nameAndNumber(ChInfo()));
-    (void)updateMenu(false);
 }
 
 void View_ChView::menuCopyWithSend()
 {
-    if (UIWidgets::isError(TavrinCopyBuffer::copyCH(TavrinCopyBuffer::COPY_CH_WITH_SEND, ChInfo()))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
+    if (ChannelClipboard::copy(TavrinCopyBuffer::COPY_CH_WITH_SEND, ChInfo())) {
+        (void)updateMenu(false);
     }
-    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", nameAndNumber(ChInfo()));
-    (void)updateMenu(false);
 }
 
 void View_ChView::menuPaste()
@@ -319,15 +248,8 @@ void View_ChView::menuPaste()
         (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
         return;
     }
-    const unsigned int result = TavrinCopyBuffer::pasteCH(ChInfo());
-    if (UIWidgets::isError(result)) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+    if (!ChannelClipboard::paste(ChInfo())) {
         return;
-    }
-    if (result == TavrinCopyBuffer::RTN_PASTED_PARTIALLY) {
-        (void)WMSG::requestWarningMessage("WMID_MENU_CH_PASTE_PARTIALLY");
-    } else {
-        (void)WMSG::requestWarningMessage("WMID_MENU_PASTE", nameAndNumber(ChInfo()));
     }
     (void)setSelCategoryChView();
     (void)setTumbnailsChInfo(m_mainThumbs);

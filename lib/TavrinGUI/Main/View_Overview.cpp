@@ -14,9 +14,9 @@
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
-#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
+#include "TavrinGUI/Main/ChannelClipboard.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
@@ -36,32 +36,8 @@ const unsigned int kFail = 0x80000000u;
 const unsigned char kBarFactor = 38;
 const unsigned char kFirstStripFactor = 97;
 const unsigned int kHomeKeyCategory = 4;
-const unsigned int kMenuTitleBytes = 80;
 const char* const kSendsOnFader = "/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0";
 const char* const kModeKey = "_OverviewMode";
-
-const char* const kCopy = ":/Common/ContextMenu/icon_copy";
-const char* const kPaste = ":/Common/ContextMenu/icon_paste";
-const char* const kDefault = ":/Common/ContextMenu/icon_default";
-
-const TavrinContextMenuItemData kMenuWithSends[] = {
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, kCopy, SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, kPaste, SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, kDefault, SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy\nwith Sends", true, true, kCopy, SLOT(menuCopyWithSend())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
-};
-const TavrinContextMenuItemData kMenuWithoutSends[] = {
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, kCopy, SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, kPaste, SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, true, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, kDefault, SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
-};
 
 // The page's own layout row: the horizontal scroll bar under the strips.
 const TavrinWidgetFactory::ScrollBarData kScrollBar = {
@@ -72,21 +48,6 @@ const TavrinWidgetFactory::WidgetData kRows[] = {
      false, nullptr, nullptr, &kScrollBar, nullptr},
     {}};
 
-// Cut to a number of bytes in the local encoding, by whole characters.
-QString cutByBytes(const QString& text, int bytes)
-{
-    QString out = text;
-    while (!out.isEmpty() && out.toLocal8Bit().size() > bytes) {
-        out.chop(out.size() >= 2 && out.at(out.size() - 1).isLowSurrogate() ? 2 : 1);
-    }
-    return out;
-}
-
-QString nameAndNumber(const TavrinChInfo& channel)
-{
-    return QString::fromStdString(channel.toString(TavrinChInfo::STR_NAME_ID_WITH_SIDE));
-}
-
 }  // namespace
 
 const char* const View_Overview::tag_pChBarName = "ChBar";
@@ -96,17 +57,10 @@ bool View_Overview::ViewHolder_Overview::canOpen(const QMap<QString, QVariant>& 
     if (options.value(QStringLiteral("_Reason")).toString() == QLatin1String("Bookmark")) {
         return true;
     }
-    ModelFramework::IModelDataCollection* models = getGUISystem().modelDataCollection();
-    if (models == nullptr) {
+    unsigned int mode = 0;
+    if (!TavrinGUISystem::readHomeKeyMode(getGUISystem(), mode)) {
         return true;
     }
-    ModelFramework::IModelData* data = nullptr;
-    const QByteArray address("/StaticSetup/Preference:0/HomeKey:0/Mode:0");
-    if ((models->getModelData(data, address.constData(), size_t(address.size())) & kFail) != 0 || data == nullptr) {
-        return true;
-    }
-    const unsigned int mode = data->value(false, nullptr, nullptr).toUInt32();
-    (void)data->release();
     // The selected channel alone has no overview in its cycle.
     return mode != 3;
 }
@@ -117,7 +71,7 @@ UIWidgets::View* View_Overview::ViewHolder_Overview::createInstance(QWidget* par
 }
 
 View_Overview::View_Overview(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_AbstractMainStandIn(info, parent),
+    : View_AbstractMain(info, parent),
       m_FirstRefresh(true),
       m_Busy(false),
       m_RememberedOffset(0),
@@ -221,13 +175,7 @@ unsigned int View_Overview::setOverviewMode(OverviewMode mode)
 
 unsigned int View_Overview::homeKeyMode() const
 {
-    const unsigned int mode = modelValueUInt(2);
-    if (mode > 6) {
-        return 0;
-    }
-    const bool editor = TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR;
-    const bool withFader = mode == 1 || mode == 2 || mode == 5 || mode == 6;
-    return editor && withFader ? 0 : mode;
+    return TavrinGUISystem::homeKeyModeOf(modelValueUInt(2));
 }
 
 unsigned int View_Overview::switchMode(OverviewMode mode, int target)
@@ -472,7 +420,7 @@ bool View_Overview::panelEncoderTick(UIWidgets::HUIEncoderEvent* event)
 
 unsigned View_Overview::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
 {
-    const unsigned result = View_AbstractMainStandIn::modelValueChanged(index, data);
+    const unsigned result = View_AbstractMain::modelValueChanged(index, data);
     ModelFramework::uint8 factor = 0;
     (void)data.value(false, &factor, nullptr);
     // A change a channel bar wrote itself is not followed.
@@ -516,7 +464,7 @@ unsigned View_Overview::modelValueChanged(unsigned index, const ModelFramework::
 
 jerr_t View_Overview::eventNotification(const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_AbstractMainStandIn::eventNotification(options);
+    const jerr_t result = View_AbstractMain::eventNotification(options);
     const QString type = options.value(QStringLiteral("_NotificationType")).toString();
     if (type == QLatin1String("_MenuCommand")) {
         const QString command = options.value(QStringLiteral("_CommandType")).toString();
@@ -569,7 +517,7 @@ unsigned int View_Overview::stopTimer(int& id)
 void View_Overview::timerEvent(QTimerEvent* event)
 {
     if (event == nullptr || event->timerId() != m_MeterTimerId || m_MeterTimerId == TimerIdDisable) {
-        View_AbstractMainStandIn::timerEvent(event);
+        View_AbstractMain::timerEvent(event);
         return;
     }
     if (m_Busy) {
@@ -587,73 +535,28 @@ void View_Overview::timerEvent(QTimerEvent* event)
 
 unsigned int View_Overview::constructMenu()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    (void)menu->deleteItems();
-    m_MenuWithSends = ChInfo().hasSendFromModule();
-    return menu->createItems(this, m_MenuWithSends ? kMenuWithSends : kMenuWithoutSends);
+    return constructChannelMenu(m_MenuWithSends);
 }
 
 bool View_Overview::isEnablePaste() const
 {
-    const TavrinCopyBuffer::CopyType buffered = TavrinCopyBuffer::bufferedType(nullptr);
-    const bool withSends = ChInfo().hasSendFromModule();
-    if (buffered == TavrinCopyBuffer::COPY_CH || (withSends && buffered == TavrinCopyBuffer::COPY_CH_WITH_SEND)) {
-        return TavrinCopyBuffer::canPasteCh(ChInfo());
-    }
-    return false;
+    return ChannelClipboard::canPaste(ChInfo());
 }
 
 unsigned int View_Overview::setupMenuCondition()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    const bool paste = isEnablePaste();
-    if (TavrinContextMenuItem* item = menu->getItem(2)) {
-        QString title = QStringLiteral("CH Paste");
-        if (TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_CH_WITH_SEND && paste) {
-            title += QStringLiteral("\nwith Sends");
-        }
-        (void)item->setTitle(cutByBytes(title, kMenuTitleBytes));
-        (void)item->setEnable(paste);
-    }
-    if (TavrinContextMenuItem* item = menu->getItem(4)) {
-        TavrinUserLevelFacade rights;
-        (void)item->setEnable(rights.isPermitted(ChInfo(), CHANNEL_USER_LEVEL_ALL));
-    }
-    if (TavrinContextMenuItem* item = menu->getItem(1)) {
-        (void)item->setEnable(true);
-    }
-    return 0;
+    return setupChannelMenuCondition();
 }
 
 unsigned int View_Overview::updateMenu(bool rebuilt)
 {
     (void)setupMenuCondition();
-    if (TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR) {
-        TavrinGUISystem* hub = tavrinGUISystem();
-        QString active;
-        if (hub == nullptr || !hub->findActiveView(active)) {
-            return kFail;
-        }
-        if (active == QLatin1String("View_Overview")) {
-            QMap<QString, QVariant> note;
-            note.insert(QStringLiteral("_CurrentView"), QStringLiteral("View_Overview"));
-            (void)hub->sendNotificationEvent(note, QStringLiteral("LayerEditorMenu"), QString(), true);
-        }
-        return 0;
-    }
-    return rebuilt ? 0 : refreshContextMenu();
+    return showMenuConditions(rebuilt);
 }
 
 unsigned int View_Overview::copyChannel(unsigned int copyType)
 {
-    const unsigned int result = TavrinCopyBuffer::copyCH(copyType, ChInfo());
-    if ((result & kFail) != 0) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return result;
-    }
-    const QByteArray name = nameAndNumber(ChInfo()).toUtf8();
-    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", JVariant(name.constData(), JVariant::kMaxStringBlock));
-    return updateMenu(false);
+    return ChannelClipboard::copy(copyType, ChInfo()) ? updateMenu(false) : kFail;
 }
 
 void View_Overview::menuCopy()
@@ -668,18 +571,13 @@ void View_Overview::menuCopyWithSend()
 
 void View_Overview::menuPaste()
 {
-    const unsigned int result = isEnablePaste() ? TavrinCopyBuffer::pasteCH(ChInfo()) : kFail;
-    if ((result & kFail) != 0) {
+    if (!isEnablePaste()) {
         (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
         return;
     }
-    if (result == TavrinCopyBuffer::RTN_PASTED_PARTIALLY) {
-        (void)WMSG::requestWarningMessage("WMID_MENU_CH_PASTE_PARTIALLY");
-    } else {
-        const QByteArray name = nameAndNumber(ChInfo()).toUtf8();
-        (void)WMSG::requestWarningMessage("WMID_MENU_PASTE", JVariant(name.constData(), JVariant::kMaxStringBlock));
+    if (ChannelClipboard::paste(ChInfo())) {
+        (void)updateChBar(ChInfo());
     }
-    (void)updateChBar(ChInfo());
 }
 
 void View_Overview::menuDefault()
@@ -695,7 +593,7 @@ void View_Overview::menuDefault()
 
 jerr_t View_Overview::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_AbstractMainStandIn::eventOpen(rect, options);
+    const jerr_t result = View_AbstractMain::eventOpen(rect, options);
     m_Bookmark = options.value(QStringLiteral("_Reason")).toString() == QLatin1String("Bookmark");
     m_HomeKeyModeAtOpen = homeKeyMode();
     (void)takeNotifiedVerticalOffset(options);
@@ -733,12 +631,12 @@ jerr_t View_Overview::eventOpened()
     if (m_FloatingWidget != nullptr) {
         m_FloatingWidget->hide();
     }
-    return View_AbstractMainStandIn::eventOpened();
+    return View_AbstractMain::eventOpened();
 }
 
 jerr_t View_Overview::eventRefresh()
 {
-    const jerr_t result = View_AbstractMainStandIn::eventRefresh();
+    const jerr_t result = View_AbstractMain::eventRefresh();
     (void)reconstructContent(true);
     if (m_Bookmark && homeKeyMode() == m_HomeKeyModeAtOpen) {
         // The bookmark's mode stays until the preference changes.
@@ -756,7 +654,7 @@ jerr_t View_Overview::eventClose()
 {
     (void)stopTimer(m_MeterTimerId);
     (void)clearChBarFrame();
-    return View_AbstractMainStandIn::eventClose();
+    return View_AbstractMain::eventClose();
 }
 
 unsigned int View_Overview::getBookmarkTitle(QString& title) const

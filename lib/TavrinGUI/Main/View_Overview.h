@@ -17,7 +17,7 @@
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/TavrinChInfo.h"
-#include "TavrinGUI/Main/View_AbstractMainStandIn.h"
+#include "TavrinGUI/Main/View_AbstractMain.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/PATable.h"
 
@@ -35,7 +35,7 @@ class TavrinMMSLinkControl;
 class Widget_ChBar;
 class Widget_ScrollBar;
 
-class View_Overview : public View_AbstractMainStandIn,
+class View_Overview : public View_AbstractMain,
                       public UIWidgets::PATable::ICallBack,
                       public FaderBank::DCAChList::IFaderBankChangedCallback {
     Q_OBJECT

@@ -4,9 +4,10 @@
 
 #include <QPainter>
 
+#include "TavrinCore/TavrinChInfoMetaType.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/MainLooks.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
+#include "TavrinGUI/Main/Widget_MuteGroupButton.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 
@@ -102,7 +103,7 @@ bool isAssignCategory(int category)
 View_SelChAssign::View_SelChAssign(UIWidgets::ViewInfo& info, QWidget* parent) : View_AbstractSelCh(info, parent)
 {
     setObjectName(QStringLiteral("View_SelChAssign"));
-    StandIn_ChNamePlate::install();
+    Widget_ChNamePlate::registerFactoryCreator();
     TavrinWidgetFactory factory;
     (void)factory.create(this, kWidgets);
     (void)ConstructWidget();
@@ -127,7 +128,7 @@ unsigned int View_SelChAssign::ConstructWidget()
             connect(widget, &UIWidgets::PAWidget::delegatePaintEvent, this, &View_SelChAssign::paintRecallSafeButton);
         } else if (tag >= 1 && tag <= 8) {
             const int dca = static_cast<int>(tag) - 1;
-            if (StandIn_ChNamePlate* plate = qobject_cast<StandIn_ChNamePlate*>(widget)) {
+            if (Widget_ChNamePlate* plate = qobject_cast<Widget_ChNamePlate*>(widget)) {
                 plate->setUseModel(true);
                 (void)plate->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_DCA, dca, false));
             }
@@ -144,8 +145,9 @@ unsigned int View_SelChAssign::makeMuteGroupButtonPlate(unsigned int index)
 {
     const unsigned int place = index < 2 ? index : index + 2;
     const unsigned int corner = place == 0 ? 1 : place == 3 ? 2 : place == 4 ? 4 : place == 7 ? 8 : 0;
-    StandIn_MuteGroupButton* button = new (std::nothrow)
-        StandIn_MuteGroupButton(this, index, 0, corner, false, ":/Common/ChNamePlate/cnp_small", 0);
+    Widget_MuteGroupButton* button = new (std::nothrow)
+        Widget_MuteGroupButton(this, index, Widget_MuteGroupButton::TypeSmall, corner,
+                               Widget_MuteGroupButton::BackgroundMain, ":/Common/ChNamePlate/cnp_small", 0);
     if (button == nullptr) {
         return kFail;
     }
@@ -281,7 +283,7 @@ unsigned int View_SelChAssign::refreshChNamePlate()
     if (!isAssignCategory(ChInfo().getCategory())) {
         return 0;
     }
-    for (StandIn_ChNamePlate* plate : findChildren<StandIn_ChNamePlate*>()) {
+    for (Widget_ChNamePlate* plate : findChildren<Widget_ChNamePlate*>()) {
         (void)plate->refreshCache();
     }
     return 0;
@@ -293,7 +295,7 @@ unsigned int View_SelChAssign::refreshMuteGroup()
     const bool input = category == TavrinChInfo::CHCAT_INPUT || category == TavrinChInfo::CHCAT_INPUT_EXT ||
                        category == TavrinChInfo::CHCAT_ST_IN;
     const bool fx = category == TavrinChInfo::CHCAT_FX_RTN;
-    for (StandIn_MuteGroupButton* button : findChildren<StandIn_MuteGroupButton*>()) {
+    for (Widget_MuteGroupButton* button : findChildren<Widget_MuteGroupButton*>()) {
         if (button->groupID() < 2 && (input || fx)) {
             const bool on = button->groupID() == 0 ? input : fx;
             (void)button->changeState(on ? 1 : 0, false);

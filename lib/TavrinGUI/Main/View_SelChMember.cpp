@@ -1,10 +1,10 @@
 #include "TavrinGUI/Main/View_SelChMember.h"
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/MainLooks.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"
@@ -49,7 +49,7 @@ const TavrinContextMenuItemData kMenu[] = {
 View_SelChMember::View_SelChMember(UIWidgets::ViewInfo& info, QWidget* parent) : View_AbstractSelCh(info, parent)
 {
     setObjectName(QStringLiteral("View_SelChMember"));
-    StandIn_ChNamePlate::install();
+    Widget_ChNamePlate::registerFactoryCreator();
     TavrinWidgetFactory factory;
     (void)factory.create(this, kWidgets);
     if (UIWidgets::PAWidget* button = findChild<UIWidgets::PAWidget*>(QStringLiteral("assign_recallsafe_button"))) {
@@ -133,7 +133,7 @@ unsigned int View_SelChMember::constructWidget(TavrinWidgetFactory& factory)
     for (int j = 0; j < count; ++j) {
         UIWidgets::PAWidget* made = nullptr;
         (void)factory.create(m_container, kChannelButton, &made);
-        StandIn_ChNamePlate* plate = qobject_cast<StandIn_ChNamePlate*>(made);
+        Widget_ChNamePlate* plate = qobject_cast<Widget_ChNamePlate*>(made);
         if (plate == nullptr) {
             continue;
         }
@@ -142,7 +142,6 @@ unsigned int View_SelChMember::constructWidget(TavrinWidgetFactory& factory)
         (void)plate->setRoundedCorner(j == 0 ? 1 : j == 7 ? 2 : j == 40 ? 4 : 0);
         plate->setTag(channel.toData());
         plate->setGeometry(getChannelButtonGeometry(j));
-        (void)plate->setButtonType(UIWidgets::PAButton::Toggle);
         plate->setUseModel(true);
         plate->setParameterName(QString::fromLatin1(kAssignMember), 0, false);
         plate->setStateValue(0, JVariant(0u));
@@ -192,7 +191,7 @@ unsigned int View_SelChMember::changeSelCh()
     }
     m_container->show();
     (void)m_container->refreshAddress(true);
-    for (StandIn_ChNamePlate* plate : m_container->findChildren<StandIn_ChNamePlate*>()) {
+    for (Widget_ChNamePlate* plate : m_container->findChildren<Widget_ChNamePlate*>()) {
         (void)plate->refreshCache();
     }
     return 0;
@@ -235,7 +234,7 @@ unsigned int View_SelChMember::setAllChValue(const UIWidgets::PAWidget& containe
         return kFail;
     }
     bool refused = false;
-    for (StandIn_ChNamePlate* plate : container.findChildren<StandIn_ChNamePlate*>()) {
+    for (Widget_ChNamePlate* plate : container.findChildren<Widget_ChNamePlate*>()) {
         ModelFramework::IModelData* data = plate->modelData(0);
         const TavrinChInfo channel(plate->tag());
         if (data == nullptr || !channel.isValid()) {

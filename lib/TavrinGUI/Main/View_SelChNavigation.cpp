@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
-#include "TavrinGUI/Main/StandInWidgets.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
+#include "TavrinGUI/Common/Widget_ChBar.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -18,7 +18,7 @@ namespace TAVRIN {
 namespace {
 
 const unsigned int kFail = 0x80000000u;
-const int kBarType[2] = {1, 3};
+const Widget_ChBar::ChBarType kBarType[2] = {Widget_ChBar::TypeNavigation, Widget_ChBar::TypeSelChView};
 
 }  // namespace
 
@@ -178,19 +178,19 @@ unsigned int View_SelChNavigation::reconstruct(VIEWTYPE type, const QMap<QString
             }
         }
         delete m_chBar;
-        m_chBar = new (std::nothrow) StandIn_ChBar(this, ChInfo(), kBarType[type == VIEWTYPE_SELCH_VIEW ? 1 : 0]);
+        m_chBar = new (std::nothrow) Widget_ChBar(this, ChInfo(), kBarType[type == VIEWTYPE_SELCH_VIEW ? 1 : 0]);
         if (m_chBar == nullptr) {
             return kFail;
         }
         if (m_chBar->actualHeight() <= kScrollFreeHeight) {
-            (void)m_chBar->setScrollDisabled(true);
+            m_chBar->setScrollDisabled(true);
         }
-        connect(m_chBar.data(), &StandIn_ChBar::offsetChanged, this, &View_SelChNavigation::offsetChanged);
+        connect(m_chBar.data(), &Widget_ChBar::offsetChanged, this, &View_SelChNavigation::offsetChanged);
     } else {
         (void)m_chBar->refreshThumbnailCache();
     }
     if (m_pendingOffset != kNoOffset) {
-        (void)m_chBar->setOffsetValue(m_pendingOffset, false);
+        m_chBar->setOffsetValue(m_pendingOffset, false);
         m_pendingOffset = kNoOffset;
     }
     m_chBar->move(7, 0);
@@ -235,7 +235,7 @@ void View_SelChNavigation::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::black);
 }
 
-StandIn_ChBar* View_SelChNavigation::chBar() const
+Widget_ChBar* View_SelChNavigation::chBar() const
 {
     return m_chBar;
 }

@@ -14,7 +14,7 @@ class QPropertyAnimation;
 
 namespace TAVRIN {
 
-class StandIn_ChBar;
+class Widget_ChBar;
 
 class View_SelChNavigation : public View_AbstractNavigation {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     // The "ViewType" of options, whether it came as the enumeration or a number.
     static VIEWTYPE viewTypeOf(const QMap<QString, QVariant>& options);
 
-    StandIn_ChBar* chBar() const;
+    Widget_ChBar* chBar() const;
     QPropertyAnimation* animation() const { return m_animation; }
     VIEWTYPE viewType() const { return m_viewType; }
     QPoint hiddenPosition() const { return m_hiddenPos; }
@@ -56,7 +56,7 @@ private:
     unsigned int storeOverviewMemory();
 
     int m_pendingOffset;
-    QPointer<StandIn_ChBar> m_chBar;
+    QPointer<Widget_ChBar> m_chBar;
     QPropertyAnimation* m_animation;
     QPoint m_hiddenPos;
     VIEWTYPE m_viewType;

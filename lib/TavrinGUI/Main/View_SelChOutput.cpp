@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Main/MainLooks.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"

@@ -10,7 +10,6 @@
 #include "ModelFramework/IModelDataCollection.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
-#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
@@ -38,15 +37,9 @@ const char* const kHomeKeyAddress = "/StaticSetup/Preference:0/HomeKey:0/Mode:0"
 const char* const kParameters[] = {nullptr, "/ConsoleStatus/GUI:0/Module:0", kHomeKeyAddress,
                                    "/StaticSetup/UserAccount/CurrentUserIndex"};
 const unsigned int kPanelHome = 4;
-const int kPasteTitleBytes = 80;
 // Pages opened above this one: the Shift key means nothing here then.
 const char* const kCoveringLayers[] = {"LayerLibrarySub", "LayerLibrary", "LayerIncoming", "LayerService",
                                        "LayerChView"};
-
-bool isEditor()
-{
-    return TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR;
-}
 
 // Shows the widgets of the modules the channel has and lists them; the
 // others are hidden.
@@ -106,30 +99,6 @@ const QRect View_SelChView::kModuleRects[MODULE_SELCH_NUM] = {
 const QRect View_SelChView::kThumbRects[MODULE_THUMB_NUM] = {QRect(356, 0, 96, 89), QRect(356, 0, 96, 89),
                                                              QRect(455, 0, 96, 89)};
 
-const TavrinContextMenuItemData View_SelChView::kMenu[] = {
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, ":/Common/ContextMenu/icon_paste",
-     SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, ":/Common/ContextMenu/icon_default",
-     SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
-};
-const TavrinContextMenuItemData View_SelChView::kMenuWithSend[] = {
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Paste", false, true, ":/Common/ContextMenu/icon_paste",
-     SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Default", true, true, ":/Common/ContextMenu/icon_default",
-     SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "CH Copy\nwith Sends", true, true, ":/Common/ContextMenu/icon_copy",
-     SLOT(menuCopyWithSend())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr},
-};
-
 // ---- Holder
 
 bool View_SelChView::ViewHolder_SelChView::canOpen(const QMap<QString, QVariant>& options) const
@@ -143,7 +112,7 @@ bool View_SelChView::ViewHolder_SelChView::canOpen(const QMap<QString, QVariant>
     }
     // The page's own reading of the mode: opening it where it would send
     // the overview's open request at once would only bounce.
-    return TavrinGUISystem::homeKeyModeOf(raw, isEditor()) >= 3;
+    return TavrinGUISystem::homeKeyModeOf(raw) >= 3;
 }
 
 UIWidgets::View* View_SelChView::ViewHolder_SelChView::createInstance(QWidget* parent)
@@ -251,7 +220,7 @@ unsigned int View_SelChView::homeKeyMode() const
     if (modelData(PRM_HOME_KEY_MODE) == nullptr) {
         return 0;
     }
-    return TavrinGUISystem::homeKeyModeOf(modelValueUInt(PRM_HOME_KEY_MODE), isEditor());
+    return TavrinGUISystem::homeKeyModeOf(modelValueUInt(PRM_HOME_KEY_MODE));
 }
 
 unsigned int View_SelChView::refreshHomeKeyMode()
@@ -633,63 +602,24 @@ bool View_SelChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget,
 
 unsigned int View_SelChView::constructMenu()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    (void)menu->deleteItems();
-    m_IsMenuWithSend = ChInfo().hasSendFromModule();
-    return menu->createItems(this, m_IsMenuWithSend ? kMenuWithSend : kMenu);
+    return constructChannelMenu(m_IsMenuWithSend);
 }
 
 bool View_SelChView::isEnablePaste() const
 {
-    const unsigned int buffered = TavrinCopyBuffer::bufferedType(nullptr);
-    const bool fits = buffered == TavrinCopyBuffer::COPY_CH ||
-                      (buffered == TavrinCopyBuffer::COPY_CH_WITH_SEND && ChInfo().hasSendFromModule());
-    return fits && TavrinCopyBuffer::canPasteCh(ChInfo());
+    return ChannelClipboard::canPaste(ChInfo());
 }
 
 unsigned int View_SelChView::setupMenuCondition()
 {
-    TavrinContextMenu* menu = getContextMenu();
-    const bool paste = isEnablePaste();
-    if (TavrinContextMenuItem* item = menu->getItem(MENU_PASTE)) {
-        QByteArray title("CH Paste");
-        if (paste && TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_CH_WITH_SEND) {
-            title += "\nwith Sends";
-        }
-        (void)item->setTitle(QString::fromLocal8Bit(title.left(kPasteTitleBytes)));
-        (void)item->setEnable(paste);
-    }
-    if (TavrinContextMenuItem* item = menu->getItem(MENU_DEFAULT)) {
-        (void)item->setEnable(TavrinUserLevelFacade().isPermitted(ChInfo(), CHANNEL_USER_LEVEL_ALL));
-    }
-    if (TavrinContextMenuItem* item = menu->getItem(MENU_COPY)) {
-        (void)item->setEnable(true);
-    }
-    return 0;
+    return setupChannelMenuCondition();
 }
 
 unsigned int View_SelChView::updateMenu(bool rebuilt)
 {
     (void)setupMenuCondition();
-    if (!isEditor()) {
-        if (!rebuilt) {
-            (void)refreshContextMenu();
-        }
-        return 0;
-    }
-    // The editor's own menus show the conditions of the page that is active.
-    TavrinGUISystem* hub = tavrinGUISystem();
-    QString active;
-    if (hub == nullptr || !hub->findActiveView(active)) {
-        return kFail;
-    }
-    if (active != viewInfo().getViewName()) {
-        return 0;
-    }
-    QMap<QString, QVariant> notice;
-    notice.insert(QStringLiteral("_CurrentView"), QStringLiteral("View_SelChView"));
-    (void)getGUISystem().sendNotificationEvent(notice, QStringLiteral("LayerEditorMenu"), QString(), true);
-    return 0;
+    const unsigned int result = showMenuConditions(rebuilt);
+    return UIWidgets::isError(result) ? result : 0;
 }
 
 void View_SelChView::copyChannel(unsigned int copyType)

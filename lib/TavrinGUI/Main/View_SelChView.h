@@ -49,8 +49,6 @@ public:
     static const char* const kThumbBackground;
     static const QRect kModuleRects[MODULE_SELCH_NUM];
     static const QRect kThumbRects[MODULE_THUMB_NUM];
-    static const TavrinContextMenuItemData kMenu[];
-    static const TavrinContextMenuItemData kMenuWithSend[];
 
     View_SelChView(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_SelChView() override;

@@ -40,8 +40,6 @@ public:
     void clearStates() { m_States.clear(); }
     void setStateValue(unsigned index, const JVariant& value);
     int stateCount() const { return m_States.size(); }
-    // The look of a state; index below stateCount().
-    const PaintState& paintState(int index) const { return m_States[index]; }
     // The look of a state; null outside 0 .. stateCount() - 1.
     const PaintStateInfo* stateInfo(int index) const
     {

@@ -41,6 +41,7 @@ public:
 
     void setEnableMomentum(bool on) { m_MomentumEnabled = on; }
     void setScrollDisabled(bool on) { m_ScrollDisabled = on; }
+    bool isScrollDisabled() const { return m_ScrollDisabled; }
     bool isAnimating() const;
     void stopAnimation(bool keepAnimation);
     int gridIndex() const { return m_GridIndex; }

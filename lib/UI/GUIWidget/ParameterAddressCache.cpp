@@ -85,6 +85,11 @@ unsigned ParameterAddressCache::set(PAWidget& widget, const QString& name)
         return 0;
     }
     const unsigned rc = refreshCache(widget, evaluated);
+    if (evaluated.isEmpty()) {
+        // An empty name unbinds: the address bound before must not linger.
+        m_Resolved.clear();
+        return 0;
+    }
     if (rc & 0x80000000u) {
         return 0x80000000u;
     }

@@ -110,6 +110,21 @@ TEST_F(PAWidgetTest, BindingIndexLimitsAndEmptyNames)
     EXPECT_EQ(QString("a"), w.parameterName(0));
 }
 
+TEST_F(PAWidgetTest, AnEmptyNameUnbindsWhatWasBound)
+{
+    PAWidget w;
+    (void)w.setCollections(model.core.get(), &model.expressions);
+    w.setParameterName(kLevel, 0, false);
+    ASSERT_NE(nullptr, w.modelData(0));
+    w.setParameterName(QString(""), 0, false);
+    EXPECT_EQ(nullptr, w.modelData(0));
+    EXPECT_TRUE(w.binding(0).resolvedAddress().isEmpty());
+    EXPECT_EQ(0u, model.core->cacheSize());
+    // Bound again afterwards like any other.
+    w.setParameterName(kLevel, 0, false);
+    EXPECT_NE(nullptr, w.modelData(0));
+}
+
 TEST_F(PAWidgetTest, PlaceholdersReResolveWhenTheContextMoves)
 {
     ChannelWidget view;

@@ -19,8 +19,8 @@
 
 #include "DeviceControlTestSupport.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinProductInfo.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinView.h"
 #include "UI/GUISystem/ViewCourse.h"

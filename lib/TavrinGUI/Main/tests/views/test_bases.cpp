@@ -7,11 +7,12 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
+#include "TavrinGUI/Common/Widget_ChBar.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/ViewInfo.h"
 
@@ -193,7 +194,7 @@ TEST_F(Bases, NavigationSlidesInWithTheChannelBarAndOut)
     EXPECT_EQ(QPoint(0, 46), nav->pos());
     ASSERT_NE(nullptr, nav->chBar());
     EXPECT_EQ(ch(TavrinChInfo::CHCAT_INPUT, 3), nav->chBar()->ChInfo());
-    EXPECT_EQ(1, nav->chBar()->barType());
+    EXPECT_EQ(TAVRIN::Widget_ChBar::TypeNavigation, nav->chBar()->barType());
     EXPECT_EQ(120, nav->chBar()->offsetValue());
     EXPECT_EQ(QPoint(7, 0), nav->chBar()->pos());
     // The overview's holder remembers the scroll and the channel.
@@ -210,9 +211,9 @@ TEST_F(Bases, NavigationSlidesInWithTheChannelBarAndOut)
     // The module shown is marked on the bar.
     ASSERT_EQ(0u, console.set(kModule, JVariant(3)));
     ASSERT_TRUE(waitFor([&] {
-        for (TAVRIN::StandIn_ModuleThumb* thumb : nav->chBar()->thumbnails()) {
+        for (TAVRIN::Widget_ModuleThumbStandIn* thumb : nav->chBar()->thumbnails()) {
             if (thumb->isSelected()) {
-                return thumb->moduleType() == 3;
+                return thumb->tag() == 3;
             }
         }
         return false;
@@ -231,7 +232,7 @@ TEST_F(Bases, NavigationBarTypeFollowsTheOpener)
     ASSERT_TRUE(console.open("View_SelChAssign"));
     TAVRIN::View_SelChNavigation* nav = console.view<TAVRIN::View_SelChNavigation>("View_SelChNavigation");
     ASSERT_NE(nullptr, nav);
-    QPointer<TAVRIN::StandIn_ChBar> bar = nav->chBar();
+    QPointer<TAVRIN::Widget_ChBar> bar = nav->chBar();
     ASSERT_NE(nullptr, bar.data());
     // The same type for the same channel only refreshes the bar.
     QMap<QString, QVariant> note;
@@ -245,8 +246,10 @@ TEST_F(Bases, NavigationBarTypeFollowsTheOpener)
     (void)console.hub.sendNotificationEvent(note, "LayerNavigation", "View_SelChNavigation", false);
     ASSERT_NE(nullptr, nav->chBar());
     EXPECT_NE(bar.data(), nav->chBar());
-    EXPECT_EQ(3, nav->chBar()->barType());
-    EXPECT_EQ(0, nav->chBar()->offsetValue());
+    EXPECT_EQ(TAVRIN::Widget_ChBar::TypeSelChView, nav->chBar()->barType());
+    // (The bar reports the overview's offset of the channel's input module;
+    // its own scroll stands at the top.)
+    EXPECT_EQ(0, nav->chBar()->scrollArea().offsetValue());
     EXPECT_EQ(0u, nav->updateChBarFocus());
     // The input channel's overview bar is short enough to show whole.
     EXPECT_LE(nav->chBar()->actualHeight(), TAVRIN::View_SelChNavigation::kScrollFreeHeight);

@@ -3,13 +3,14 @@
 
 #include <QTest>
 
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
 #include "TavrinGUI/Main/View_SelChDelay.h"
 #include "TavrinGUI/Main/View_SelChMember.h"
 #include "TavrinGUI/Main/View_SelChOutput.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
+#include "TavrinGUI/Main/Widget_MuteGroupButton.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUIWidget/PABase.h"
@@ -73,8 +74,8 @@ TEST_F(Routing, AssignBindsTheSelectedChannel)
                  {11, {96, 356}, 4, "/Mixing/InputChannel:4/MuteGroup:0/Assign:0"},
                  {14, {339, 356}, 8, "/Mixing/InputChannel:4/MuteGroup:3/Assign:0"}};
     for (const auto& m : mutes) {
-        TAVRIN::StandIn_MuteGroupButton* button =
-            qobject_cast<TAVRIN::StandIn_MuteGroupButton*>(view->findChildByTag(m.tag, kAll));
+        TAVRIN::Widget_MuteGroupButton* button =
+            qobject_cast<TAVRIN::Widget_MuteGroupButton*>(view->findChildByTag(m.tag, kAll));
         ASSERT_NE(nullptr, button) << m.tag;
         EXPECT_EQ(m.at, button->pos());
         EXPECT_EQ(m.corner, button->roundedCorner());
@@ -153,18 +154,18 @@ TEST_F(Routing, MemberButtonsFollowTheModelAndTheDCA)
         console.remakeViews();
         TAVRIN::View_SelChMember* view = open<TAVRIN::View_SelChMember>("View_SelChMember", ch(7, 2));
         ASSERT_NE(nullptr, view);
-        const QList<TAVRIN::StandIn_ChNamePlate*> plates =
-            view->container()->findChildren<TAVRIN::StandIn_ChNamePlate*>();
+        const QList<TAVRIN::Widget_ChNamePlate*> plates =
+            view->container()->findChildren<TAVRIN::Widget_ChNamePlate*>();
         const int all = static_cast<int>(TavrinChInfo::getInputAllChNum());
         ASSERT_EQ(all + 4, plates.size()) << m.name;
-        EXPECT_EQ(ch(5, 0), plates[all]->ChInfo()) << m.name;
-        EXPECT_EQ(ch(5, 2), plates[all + 1]->ChInfo()) << m.name;
-        EXPECT_EQ(ch(6, 2), plates[all + 3]->ChInfo()) << m.name;
+        EXPECT_EQ(ch(5, 0), plates[all]->chInfo()) << m.name;
+        EXPECT_EQ(ch(5, 2), plates[all + 1]->chInfo()) << m.name;
+        EXPECT_EQ(ch(6, 2), plates[all + 3]->chInfo()) << m.name;
         EXPECT_EQ(QRect((all % 8) * 81 + 2, (all / 8) * 56, 78, 53), plates[all]->geometry()) << m.name;
         EXPECT_EQ(QString("/Mixing/InputChannel:7/DCAGroup:2/Assign:0"), address(plates[7])) << m.name;
         EXPECT_EQ(QString("/Mixing/StInChannel:2/DCAGroup:2/Assign:0"), address(plates[all + 1])) << m.name;
         EXPECT_EQ(2u, plates[7]->roundedCorner());
-        EXPECT_TRUE(plates[all]->lrBundleMode());
+        EXPECT_TRUE(plates[all]->isLRBundleMode());
         EXPECT_EQ(QString("/Setup/RecallSafe:0/ZQ:0/DCA:2/SafeOn:0"),
                   address(view->findChild<UIWidgets::PAWidget*>("assign_recallsafe_button")));
     }
