@@ -8,7 +8,7 @@
 #include "TavrinGUI/Entry/EntryText.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
@@ -177,7 +177,7 @@ View_KeyboardChAttribute::View_KeyboardChAttribute(UIWidgets::ViewInfo& info, QW
       m_viewMode(MODE_NONE)
 {
     setObjectName(QStringLiteral("View_KeyboardChAttribute"));
-    StandIn_ChNamePlate::install();
+    Widget_ChNamePlate::registerFactoryCreator();
     (void)setTitle(QStringLiteral(":/ChView/Attribute/stt_ttl_chname_title"));
     (void)setHeaderButtonType(HEADER_BUTTON_CLOSE);
     TavrinWidgetFactory factory;
@@ -454,7 +454,7 @@ unsigned int View_KeyboardChAttribute::setCurChInfo()
     if (!channel.isValid() || channel.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
         return kFail;
     }
-    if (StandIn_ChNamePlate* plate = childByTag<StandIn_ChNamePlate>(m_top, TAG_PLATE)) {
+    if (Widget_ChNamePlate* plate = childByTag<Widget_ChNamePlate>(m_top, TAG_PLATE)) {
         (void)plate->setChInfo(channel);
     }
     if (channel != m_chInfo) {

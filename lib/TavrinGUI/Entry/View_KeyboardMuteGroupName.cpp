@@ -5,7 +5,7 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
+#include "TavrinGUI/Main/Widget_MuteGroupButton.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -88,15 +88,15 @@ unsigned int View_KeyboardMuteGroupName::constructView()
 
 unsigned int View_KeyboardMuteGroupName::makeMuteGroupButtonPlate()
 {
-    // The mute group plate belongs to the channel strip widgets: a named
-    // stand-in shows the group until they land.
+    // Built again when the group changes: the plate is made for one group.
     const unsigned int group = modelValueUInt(2);
     if (m_plate != nullptr && m_plateGroup == group) {
         return 0;
     }
     delete m_plate;
-    StandIn_MuteGroupButton* plate = new StandIn_MuteGroupButton(this, group, 1, 0, true,
-                                                                  ":/Common/ChNamePlate/cnp_normal", 13);
+    Widget_MuteGroupButton* plate =
+        new Widget_MuteGroupButton(this, group, Widget_MuteGroupButton::TypeLarge, 0,
+                                   Widget_MuteGroupButton::BackgroundPopup, ":/Common/ChNamePlate/cnp_normal", 13);
     plate->setTag(12);
     plate->setClickable(false);
     plate->move(355, 57);

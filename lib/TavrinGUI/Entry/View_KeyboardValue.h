@@ -6,7 +6,7 @@
 #define TAVRINGUI_ENTRY_VIEW_KEYBOARDVALUE_H
 
 #include "TavrinCore/TavrinChInfo.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Entry/View_AbstractIncoming.h"
 
 namespace TAVRIN {

@@ -401,7 +401,7 @@ void View_ServiceFadeTime::releaseChNamePlate(UIWidgets::PAButton* button)
     if (plate == nullptr) {
         return;
     }
-    const TavrinChInfo partner = getPairChannel(plate->ChInfo());
+    const TavrinChInfo partner = getPairChannel(plate->chInfo());
     if (partner.isValid()) {
         (void)plate->setModelValue(fadeFlagAddress(partner), JVariant(plate->modelValueUInt(0)));
     }

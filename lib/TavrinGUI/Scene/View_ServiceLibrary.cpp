@@ -15,7 +15,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Main/MainLooks.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
 #include "TavrinGUI/Scene/ServicePageLooks.h"
 #include "TavrinGUI/Scene/Widget_LibraryListCell.h"
@@ -254,7 +254,7 @@ View_ServiceLibrary::View_ServiceLibrary(UIWidgets::ViewInfo& info, QWidget* par
     installEventFilter(this);
     setObjectName(QStringLiteral("View_ServiceLibrary"));
     (void)m_linkControl.initialize(m_fields);
-    StandIn_ChNamePlate::install();
+    Widget_ChNamePlate::registerFactoryCreator();
     TavrinWidgetFactory factory;
     (void)factory.create(this, kWidgets);
     (void)m_list.setBank(m_bank);
@@ -698,7 +698,7 @@ unsigned int View_ServiceLibrary::setChInfo(const TavrinChInfo& channel)
     }
     m_kind = kind;
     m_channel = channel;
-    if (StandIn_ChNamePlate* plate = qobject_cast<StandIn_ChNamePlate*>(m_plate)) {
+    if (Widget_ChNamePlate* plate = qobject_cast<Widget_ChNamePlate*>(m_plate)) {
         (void)plate->setChInfo(channel);
     }
     switch (channel.getCategory()) {
@@ -948,7 +948,7 @@ jerr_t View_ServiceLibrary::eventRefresh()
 {
     jerr_t result = View_AbstractService::eventRefresh();
     result |= updateParams();
-    if (StandIn_ChNamePlate* plate = qobject_cast<StandIn_ChNamePlate*>(m_plate)) {
+    if (Widget_ChNamePlate* plate = qobject_cast<Widget_ChNamePlate*>(m_plate)) {
         (void)plate->refreshCache();
     }
     (void)getGUISystem().sendRefreshViewEvent(QStringLiteral("View_KeyboardLibrary"), true);

@@ -9,7 +9,7 @@
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Scene/ServicePageLooks.h"
 #include "TavrinGUI/Scene/WidgetButtonForMultiBits.h"
-#include "TavrinGUI/TavrinChInfoMetaType.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
 #include "UI/GUIWidget/PABase.h"

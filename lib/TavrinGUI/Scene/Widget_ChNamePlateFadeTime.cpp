@@ -12,13 +12,15 @@ const unsigned int kFail = 0x80000000u;
 
 Widget_ChNamePlateFadeTime::Widget_ChNamePlateFadeTime(QWidget* parent, const TavrinChInfo& channel,
                                                        unsigned int type, unsigned int roundedCorners)
-    : StandIn_ChNamePlate(parent, channel, type, roundedCorners), m_cache(nullptr)
+    : Widget_ChNamePlate(parent, channel, type < TypeNum ? Type(type) : TypeSmall, roundedCorners, BackgroundMain, false,
+                         ":/Common/ChNamePlate/cnp_small", 0),
+      m_cache(nullptr)
 {
 }
 
 bool Widget_ChNamePlateFadeTime::hasAddresses() const
 {
-    const int category = ChInfo().getCategory();
+    const int category = chInfo().getCategory();
     return (category >= TavrinChInfo::CHCAT_INPUT && category <= TavrinChInfo::CHCAT_AUX_EXT) ||
            (category >= TavrinChInfo::CHCAT_SUB && category <= TavrinChInfo::CHCAT_MATRIX);
 }
@@ -33,12 +35,12 @@ unsigned int Widget_ChNamePlateFadeTime::setFieldCache(MMSFUNC::FieldCache* cach
 unsigned int Widget_ChNamePlateFadeTime::attachModel()
 {
     if (m_cache == nullptr || !hasAddresses()) {
-        (void)setChInfo(ChInfo());
-        return 0;
+        // No stored scene: the plate shows the console's channel.
+        return Widget_ChNamePlate::attachModel();
     }
     std::string node;
     unsigned int channel = 0;
-    if ((ChInfo().getStringAddressAndCh(node, channel) & kFail) != 0) {
+    if ((chInfo().getStringAddressAndCh(node, channel) & kFail) != 0) {
         return kFail;
     }
     MMSFUNC::FieldCollectionForZQ fields;
@@ -54,13 +56,13 @@ unsigned int Widget_ChNamePlateFadeTime::attachModel()
     // The stored name stands where the plate's title is.
     const JVariant stored = getName();
     const char* name = itemcache::textOf(stored);
-    setTitle(*name != '\0' ? QString::fromUtf8(name) : QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_SHORT_NAME)));
+    setTitle(*name != '\0' ? QString::fromUtf8(name) : QString::fromStdString(chInfo().toString(TavrinChInfo::STR_SHORT_NAME)));
     return 0;
 }
 
 JVariant Widget_ChNamePlateFadeTime::cached(const MMSFUNC::MMSAddress& address) const
 {
-    if (m_cache == nullptr || ChInfo().getCategory() == TavrinChInfo::CHCAT_MONITOR) {
+    if (m_cache == nullptr || chInfo().getCategory() == TavrinChInfo::CHCAT_MONITOR) {
         return JVariant("", 1);
     }
     unsigned int result = 0;

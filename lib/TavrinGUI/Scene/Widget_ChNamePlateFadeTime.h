@@ -5,7 +5,7 @@
 #define TAVRINGUI_SCENE_WIDGET_CHNAMEPLATEFADETIME_H
 
 #include "MMSFunc/mmsf_MMSAddress.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "jlib/JVariant.h"
 
 namespace MMSFUNC {
@@ -14,7 +14,7 @@ class FieldCache;
 
 namespace TAVRIN {
 
-class Widget_ChNamePlateFadeTime : public StandIn_ChNamePlate {
+class Widget_ChNamePlateFadeTime : public Widget_ChNamePlate {
     Q_OBJECT
 public:
     Widget_ChNamePlateFadeTime(QWidget* parent, const TavrinChInfo& channel, unsigned int type,
@@ -22,10 +22,10 @@ public:
 
     unsigned int setFieldCache(MMSFUNC::FieldCache* cache);
     MMSFUNC::FieldCache* fieldCache() const { return m_cache; }
-    unsigned int attachModel();
-    JVariant getName() const;
-    JVariant getColor() const;
-    JVariant getIcon() const;
+    unsigned int attachModel() override;
+    JVariant getName() const override;
+    JVariant getColor() const override;
+    JVariant getIcon() const override;
 
 private:
     bool hasAddresses() const;

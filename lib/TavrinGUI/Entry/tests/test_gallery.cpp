@@ -25,8 +25,11 @@ QStringList missingImages(QWidget& view)
     QStringList found;
     for (UIWidgets::PAButton* button : view.findChildren<UIWidgets::PAButton*>()) {
         for (int i = 0; i < button->stateCount(); ++i) {
-            const UIWidgets::PaintStateInfo& info = button->paintState(i).info;
-            for (const char* image : {info.image, info.imageHandled, info.background, info.backgroundHandled}) {
+            const UIWidgets::PaintStateInfo* info = button->stateInfo(i);
+            if (info == nullptr) {
+                continue;
+            }
+            for (const char* image : {info->image, info->imageHandled, info->background, info->backgroundHandled}) {
                 if (missing(image)) {
                     found << QString::fromLatin1(image);
                 }

@@ -2,6 +2,7 @@
 // refused without the right, groups stepped within 2 to 5.
 #include "EntryTestSupport.h"
 
+#include "TavrinGUI/Main/Widget_MuteGroupButton.h"
 #include "TavrinGUI/Entry/EntryText.h"
 #include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
 
@@ -83,9 +84,10 @@ TEST_F(MuteGroupName, StepsWrapWithinTheNameableGroups)
     }
     // The entry and the plate follow the group.
     EXPECT_EQ(QString("Grp4"), view->entry()->text());
-    auto* plate = qobject_cast<UIWidgets::PAButton*>(view->plate());
+    auto* plate = qobject_cast<TAVRIN::Widget_MuteGroupButton*>(view->plate());
     ASSERT_NE(nullptr, plate);
-    EXPECT_EQ(QString("Grp4"), plate->title());
+    EXPECT_EQ(4u, plate->groupID());
+    EXPECT_EQ(QString("Grp4"), plate->nameText(nullptr));
     EXPECT_EQ(QString("Grp3"), text(nameOf(3)));
 }
 

@@ -9,7 +9,7 @@
 #include "ModelFramework/IModelDataCollection.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
-#include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
+#include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_SelChAssign.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
@@ -211,7 +211,7 @@ TEST_F(Bases, NavigationSlidesInWithTheChannelBarAndOut)
     // The module shown is marked on the bar.
     ASSERT_EQ(0u, console.set(kModule, JVariant(3)));
     ASSERT_TRUE(waitFor([&] {
-        for (TAVRIN::Widget_ModuleThumbStandIn* thumb : nav->chBar()->thumbnails()) {
+        for (TAVRIN::Widget_AbstractModuleThumb* thumb : nav->chBar()->thumbnails()) {
             if (thumb->isSelected()) {
                 return thumb->tag() == 3;
             }

@@ -55,7 +55,7 @@ protected:
     Widget_ChNamePlateFadeTime* plate(View_ServiceFadeTime& page, const TavrinChInfo& channel)
     {
         for (Widget_ChNamePlateFadeTime* p : page.plates()) {
-            if (p->ChInfo() == channel) {
+            if (p->chInfo() == channel) {
                 return p;
             }
         }
