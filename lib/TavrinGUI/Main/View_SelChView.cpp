@@ -14,6 +14,7 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
+#include "TavrinGUI/Common/Widget_SelChModuleGateComp.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/Common/Widget_SelChThumbStandIn.h"
 #include "TavrinGUI/Main/ChannelClipboard.h"
@@ -70,6 +71,12 @@ void showWhatTheChannelHas(const TavrinChInfo& channel, QList<Widget*>& list, Wi
 // page builds what these makers give.
 Widget_SelChModuleAbstract* makeModule(QWidget* parent, MODULE_SELCH_TYPE place)
 {
+    if (place == MODULE_SELCH_GATE) {
+        return new (std::nothrow) Widget_SelChModuleGate(parent);
+    }
+    if (place == MODULE_SELCH_COMP) {
+        return new (std::nothrow) Widget_SelChModuleComp(parent);
+    }
     return new (std::nothrow) Widget_SelChModuleStandIn(parent, place);
 }
 
