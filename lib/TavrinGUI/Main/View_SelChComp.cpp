@@ -31,7 +31,7 @@ const char* const kDepth = "#SEL_CH/Comp:0/Bank:0/OneKnob:0/Depth:0";
 const char* const kOn = "#SEL_CH/Comp:0/On:0";
 
 const View_SelChDynamics::Setting kSetting = {"View_SelChComp", "Comp", TavrinCopyBuffer::COPY_COMP,
-                                              5,                6,      4,
+                                              4,                5,      6,      4,
                                               {18, 18, 18, 20, 22, 22, 22}};
 
 using looks::ALIGN_CENTRE;
@@ -456,16 +456,6 @@ unsigned View_SelChComp::modelValueChanged(unsigned int slot, const ModelFramewo
             (void)setLastFocusWidget();
             (void)updateFocusTarget();
         }
-        break;
-    case SLOT_RELATION:
-        (void)setMeter();
-        (void)drawThresholdMark();
-        break;
-    case SLOT_THRESHOLD:
-        (void)drawThresholdMark();
-        break;
-    case SLOT_USER:
-        (void)updateMenuStatus();
         break;
     default:
         break;

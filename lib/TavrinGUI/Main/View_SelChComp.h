@@ -51,7 +51,7 @@ public:
     unsigned int setThresholdAddress();
     unsigned int updateOneKnobMode();
     bool isOneKnobOn() const;
-    unsigned int setMeter();
+    unsigned int setMeter() override;
     bool isAUXStereo() const;
     unsigned int updateCompCurve();
     unsigned int setLastFocusWidget();

@@ -169,6 +169,22 @@ void View_SelChDynamics::menuDefault()
     (void)getGUISystem().sendOpenViewEvent(QStringLiteral("View_ConfirmReturnDefaultChSetting"), options, true);
 }
 
+unsigned View_SelChDynamics::modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data)
+{
+    if (UIWidgets::isError(View_AbstractSelCh::modelValueChanged(slot, data))) {
+        return kFail;
+    }
+    if (slot == m_setting.relationSlot) {
+        (void)setMeter();
+        (void)drawThresholdMark();
+    } else if (slot == m_setting.thresholdSlot) {
+        (void)drawThresholdMark();
+    } else if (slot == m_setting.userSlot) {
+        (void)updateMenuStatus();
+    }
+    return 0;
+}
+
 jerr_t View_SelChDynamics::eventNotification(const QMap<QString, QVariant>& options)
 {
     const jerr_t result = View_AbstractSelCh::eventNotification(options);

@@ -40,6 +40,7 @@ public:
         const char* viewName;
         const char* word;  // in the copy and paste messages
         TavrinCopyBuffer::CopyType copyType;
+        unsigned int relationSlot;
         unsigned int thresholdSlot;
         unsigned int userSlot;
         unsigned int markTag;
@@ -51,6 +52,10 @@ public:
 
     bool hasContextMenu() const override { return true; }
     jerr_t eventNotification(const QMap<QString, QVariant>& options) override;
+    // The stereo relation, the threshold and the current user; the page's
+    // own slots are the subclass's.
+    unsigned modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
+    virtual unsigned int setMeter() = 0;
 
     // Finds the meters by name and the mark by tag; after the layout is built.
     unsigned int findMeters();

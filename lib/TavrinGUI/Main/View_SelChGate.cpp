@@ -20,7 +20,7 @@ const char* const kDecay = "#SEL_CH/Gate:0/Bank:0/Gate:0/Decay:0";
 const char* const kOn = "#SEL_CH/Gate:0/On:0";
 
 const View_SelChDynamics::Setting kSetting = {"View_SelChGate", "Gate", TavrinCopyBuffer::COPY_GATE,
-                                              3,                4,      16,
+                                              1,                3,      4,      16,
                                               {6, 6, 6, 15, 17, 17, 17}};
 
 using looks::ALIGN_CENTRE;
@@ -192,16 +192,6 @@ unsigned View_SelChGate::modelValueChanged(unsigned int slot, const ModelFramewo
         (void)updateMenuStatus();
         break;
     }
-    case SLOT_RELATION:
-        (void)setMeter();
-        (void)drawThresholdMark();
-        break;
-    case SLOT_THRESHOLD:
-        (void)drawThresholdMark();
-        break;
-    case SLOT_USER:
-        (void)updateMenuStatus();
-        break;
     default:
         break;
     }

@@ -24,7 +24,7 @@ public:
 
     unsigned int refreshContents();
     unsigned int setVisibleAllWidget(bool show);
-    unsigned int setMeter();
+    unsigned int setMeter() override;
     Widget_GateCurve* curve() const { return m_curve; }
 
 protected:
