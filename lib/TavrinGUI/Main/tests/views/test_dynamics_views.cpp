@@ -157,6 +157,7 @@ TEST_F(DynamicsViews, KneeButtonsActAsOneChoice)
     EXPECT_TRUE(med->isOnState());
     EXPECT_FALSE(hard->isOnState());
     EXPECT_FALSE(soft->isOnState());
+    (void)saveScreen(QStringLiteral("View_SelChComp_knee"));
 }
 
 TEST_F(DynamicsViews, GatePageFollowsItsChannel)
