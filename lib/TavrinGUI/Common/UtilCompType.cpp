@@ -27,6 +27,9 @@ E_COMP_TYPE UtilCompType::compTypeStrToType(const QString& name) const
 
 QString UtilCompType::compTypeToStr(E_COMP_TYPE type) const
 {
+    if (type < E_COMP_TYPE_COMP || type > E_COMP_TYPE_DE_ESSER) {
+        return QString();
+    }
     return m_TypeToName.value(type);
 }
 

@@ -7,7 +7,7 @@
 
 namespace TAVRIN {
 
-enum E_COMP_TYPE { E_COMP_TYPE_COMP = 0, E_COMP_TYPE_EXPANDER = 1, E_COMP_TYPE_DE_ESSER = 2 };
+enum E_COMP_TYPE : int { E_COMP_TYPE_COMP = 0, E_COMP_TYPE_EXPANDER = 1, E_COMP_TYPE_DE_ESSER = 2 };
 
 class UtilCompType {
 public:

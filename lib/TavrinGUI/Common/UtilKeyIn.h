@@ -11,9 +11,9 @@ namespace TAVRIN {
 
 class TavrinChInfo;
 
-enum E_DYNA_TYPE { E_DYNA_GATE = 0, E_DYNA_COMP = 1, E_DYNA_DUCKER = 2 };
+enum E_DYNA_TYPE : int { E_DYNA_GATE = 0, E_DYNA_COMP = 1, E_DYNA_DUCKER = 2 };
 
-enum E_DYNA_CH_TYPE {
+enum E_DYNA_CH_TYPE : int {
     E_DYNA_CH_NONE = 0,
     E_DYNA_CH_INPUT_1_16 = 1,
     E_DYNA_CH_INPUT_17_32 = 2,
