@@ -152,15 +152,6 @@ const F::WidgetData kBlockRows[] = {
 const F::WidgetData kBlockTable[] = {
     F::baseRow("BASE_COMPRESSER", 13, {318, 100, 270, 280}, C | F::ROW_OPAQUE, &kBlock, kBlockRows), F::endRow()};
 
-const TavrinContextMenuItemData kMenu[] = {
-    {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste", SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_ITEM, "Compare", false, false, ":/Common/ContextMenu/icon_compare",
-     SLOT(menuCompare())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "Default", true, true, ":/Common/ContextMenu/icon_default",
-     SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
 
 const char* const kCurveSlots[] = {"/ConsoleSetup/Common:0/SelectedCH:0", kThreshold, kRatio, kKnee, kGain, kOneKnob,
                                    kOn};
@@ -179,7 +170,6 @@ View_SelChComp::View_SelChComp(UIWidgets::ViewInfo& info, QWidget* parent)
     TavrinWidgetFactory factory;
     (void)factory.create(this, kRows);
     (void)factory.create(this, kBlockTable);
-    (void)getContextMenu()->createItems(this, kMenu);
     setParameterName(QLatin1String(kOneKnob), SLOT_ONE_KNOB, false);
     setParameterName(QStringLiteral("#SEL_CH/Signal:0/Relation:0"), SLOT_RELATION, false);
     setParameterName(QLatin1String(kThreshold), SLOT_THRESHOLD, false);

@@ -17,6 +17,17 @@ const unsigned int kFail = 0x80000000u;
 // The meter scale the mark is placed on: one row per dB, 0 dB at row 126.
 const unsigned int kMarkScale = 10;
 
+// Item indices count the empty slot.
+const TavrinContextMenuItemData kMenu[] = {
+    {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
+    {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste", SLOT(menuPaste())},
+    {TavrinContextMenuItemData::KIND_ITEM, "Compare", false, false, ":/Common/ContextMenu/icon_compare",
+     SLOT(menuCompare())},
+    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
+    {TavrinContextMenuItemData::KIND_ITEM, "Default", true, true, ":/Common/ContextMenu/icon_default",
+     SLOT(menuDefault())},
+    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
+
 }  // namespace
 
 const char* const View_SelChDynamics::kMeterNames[METER_NUM] = {"MeterInMono",  "MeterInStL",  "MeterInStR",
@@ -32,6 +43,7 @@ View_SelChDynamics::View_SelChDynamics(UIWidgets::ViewInfo& info, QWidget* paren
       m_mark(nullptr)
 {
     (void)m_linkControl.initialize(m_fields);
+    (void)getContextMenu()->createItems(this, kMenu);
 }
 
 unsigned int View_SelChDynamics::findMeters()

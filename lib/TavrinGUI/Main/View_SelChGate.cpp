@@ -102,15 +102,6 @@ const F::WidgetData kRows[] = {
     F::baseRow("threshholdMark", 16, {9, 153, 8, 10}, 0, &kMark),
     F::endRow()};
 
-const TavrinContextMenuItemData kMenu[] = {
-    {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
-    {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste", SLOT(menuPaste())},
-    {TavrinContextMenuItemData::KIND_ITEM, "Compare", false, false, ":/Common/ContextMenu/icon_compare",
-     SLOT(menuCompare())},
-    {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
-    {TavrinContextMenuItemData::KIND_ITEM, "Default", true, true, ":/Common/ContextMenu/icon_default",
-     SLOT(menuDefault())},
-    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
 
 }  // namespace
 
@@ -120,7 +111,6 @@ View_SelChGate::View_SelChGate(UIWidgets::ViewInfo& info, QWidget* parent)
     setObjectName(QStringLiteral("View_SelChGate"));
     TavrinWidgetFactory factory;
     (void)factory.create(this, kRows);
-    (void)getContextMenu()->createItems(this, kMenu);
     m_curve = new (std::nothrow)
         Widget_GateCurve(this, Widget_AbstractCurve::VIEWTYPE_PAGE, Widget_GateCurve::type_gate, QRectF(0, 3, 180, 180));
     if (m_curve != nullptr) {
