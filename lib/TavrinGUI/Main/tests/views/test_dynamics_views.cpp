@@ -245,3 +245,33 @@ TEST_F(DynamicsViews, LevellerEditsTheSelectedStereoInput)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DynamicsViews, MenuPastesOnlyWhatTheBufferHolds)
+{
+    (void)TAVRIN::TavrinCopyBuffer::clear();
+    auto* view = open<TAVRIN::View_SelChGate>("View_SelChGate", ch(3, 0));
+    ASSERT_NE(nullptr, view);
+    TAVRIN::TavrinContextMenu* menu = view->getContextMenu();
+    EXPECT_TRUE(menu->getItem(0)->isEnable());
+    EXPECT_FALSE(menu->getItem(1)->isEnable());
+    EXPECT_FALSE(menu->getItem(2)->isEnable());
+    // A cut changes nothing; a copy fills the buffer with the gate.
+    const QMap<QString, QVariant> cut{{"_NotificationType", "_MenuCommand"}, {"_CommandType", "_Cut"}};
+    (void)view->eventNotification(cut);
+    EXPECT_EQ(TAVRIN::TavrinCopyBuffer::COPY_NONE, TAVRIN::TavrinCopyBuffer::bufferedType(nullptr));
+    view->menuCopy();
+    EXPECT_EQ(TAVRIN::TavrinCopyBuffer::COPY_GATE, TAVRIN::TavrinCopyBuffer::bufferedType(nullptr));
+    console.select(ch(3, 1));
+    console.settle();
+    EXPECT_TRUE(menu->getItem(1)->isEnable());
+    EXPECT_TRUE(menu->getItem(2)->isEnable());
+    // The compressor page does not paste a gate.
+    auto* comp = open<TAVRIN::View_SelChComp>("View_SelChComp", ch(3, 1));
+    ASSERT_NE(nullptr, comp);
+    EXPECT_FALSE(comp->getContextMenu()->getItem(1)->isEnable());
+    (void)TAVRIN::TavrinCopyBuffer::clear();
+}
+
+}  // namespace
