@@ -35,6 +35,9 @@
 #include "TavrinGUI/Main/View_SelChAssign.h"
 #include "TavrinGUI/Main/View_SelChDelay.h"
 #include "TavrinGUI/Main/View_SelChEQ.h"
+#include "TavrinGUI/Main/View_SelChComp.h"
+#include "TavrinGUI/Main/View_SelChGate.h"
+#include "TavrinGUI/Main/View_SelChStInDynamics.h"
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Main/View_SelChMember.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
@@ -121,12 +124,12 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerMain", "View_SelChView", true, &ownHolderOf<View_SelChView::ViewHolder_SelChView>},
     {"LayerMain", "View_SelChInput", true, &holderOf<View_SelChInput>},
     {"LayerMain", "View_SelChEQ", true, &holderOf<View_SelChEQ>},
-    {"LayerMain", "View_SelChGate", true, nullptr},
-    {"LayerMain", "View_SelChComp", true, nullptr},
+    {"LayerMain", "View_SelChGate", true, &holderOf<View_SelChGate>},
+    {"LayerMain", "View_SelChComp", true, &holderOf<View_SelChComp>},
     {"LayerMain", "View_SelChAssign", true, &holderOf<View_SelChAssign>},
-    {"LayerMain", "View_SelChDucker", true, nullptr},
+    {"LayerMain", "View_SelChDucker", true, &holderOf<View_SelChDucker>},
     {"LayerMain", "View_SelChGEQ", true, nullptr},
-    {"LayerMain", "View_SelChLeveler", true, nullptr},
+    {"LayerMain", "View_SelChLeveler", true, &holderOf<View_SelChLeveler>},
     {"LayerMain", "View_SelChSendFrom", true, &holderOf<View_SelChSendFrom>},
     {"LayerMain", "View_SelChToAUX", true, &holderOf<View_SelChToAUX>},
     {"LayerMain", "View_SelChOutput", true, &holderOf<View_SelChOutput>},

@@ -14,6 +14,7 @@
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
 #include "TavrinGUI/Common/Widget_SelChModuleEQ.h"
+#include "TavrinGUI/Common/Widget_SelChModuleGateComp.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
@@ -68,6 +69,12 @@ Widget_SelChModuleAbstract* makeModule(QWidget* parent, MODULE_SELCH_TYPE place)
 {
     if (place == MODULE_SELCH_EQ) {
         return new (std::nothrow) Widget_SelChModuleEQ(parent);
+    }
+    if (place == MODULE_SELCH_GATE) {
+        return new (std::nothrow) Widget_SelChModuleGate(parent);
+    }
+    if (place == MODULE_SELCH_COMP) {
+        return new (std::nothrow) Widget_SelChModuleComp(parent);
     }
     return new (std::nothrow) Widget_SelChModuleStandIn(parent, place);
 }

@@ -164,7 +164,7 @@ TEST(GuiHelper, ModuleTypesAndViews)
     for (const auto& c : cases) {
         EXPECT_EQ(c.type, TavrinGUIHelper::getModuleType(c.view, c.options)) << c.view;
     }
-    for (unsigned int type : {8u, 9u, 10u, 11u, 0u, 18u}) {
+    for (unsigned int type : {8u, 9u, 10u, 11u, 0u, 13u, 14u, 18u}) {
         QString view;
         QMap<QString, QVariant> options;
         ASSERT_EQ(0u, TavrinGUIHelper::getViewName(view, options, type));

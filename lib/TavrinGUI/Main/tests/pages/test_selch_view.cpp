@@ -10,6 +10,7 @@
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_SelChModuleEQ.h"
+#include "TavrinGUI/Common/Widget_SelChModuleGateComp.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
@@ -226,7 +227,9 @@ TEST_F(SelChView, ModulesBecomeCurrentByFocusAndRememberTheirFocusedChild)
     View_SelChView* page = openPage();
     ASSERT_NE(nullptr, page);
     auto* eq = qobject_cast<TAVRIN::Widget_SelChModuleEQ*>(page->selChModule(TAVRIN::MODULE_SELCH_EQ));
-    auto* gate = static_cast<TAVRIN::Widget_SelChModuleStandIn*>(page->selChModule(TAVRIN::MODULE_SELCH_GATE));
+    auto* gate = qobject_cast<TAVRIN::Widget_SelChModuleGate*>(page->selChModule(TAVRIN::MODULE_SELCH_GATE));
+    ASSERT_NE(nullptr, gate);
+    ASSERT_NE(nullptr, gate->handle());
     ASSERT_NE(nullptr, eq);
     auto* eqOn = eq->findChild<UIWidgets::PAButton*>(QStringLiteral("EQOn"));
     ASSERT_NE(nullptr, eqOn);
@@ -235,12 +238,12 @@ TEST_F(SelChView, ModulesBecomeCurrentByFocusAndRememberTheirFocusedChild)
     // A child taking focus makes its module current, even when it already is.
     (void)gui.set(kCurrentModule, JVariant(3));
     gui.notify();
-    gate->onButton()->setFocus();
+    gate->handle()->setFocus();
     gui.notify();
     EXPECT_EQ(6u, currentModule());
     EXPECT_TRUE(gate->isCurrentModuleType());
-    gate->onButton()->clearFocus();
-    gate->onButton()->setFocus();
+    gate->handle()->clearFocus();
+    gate->handle()->setFocus();
     EXPECT_EQ(6u, currentModule());
 
     // Going elsewhere drops the focus and keeps its name; coming back
@@ -248,27 +251,28 @@ TEST_F(SelChView, ModulesBecomeCurrentByFocusAndRememberTheirFocusedChild)
     ASSERT_TRUE(page->isCurrentFocusedView());
     (void)gui.set(kCurrentModule, JVariant(3));
     gui.notify();
-    EXPECT_FALSE(gate->onButton()->hasFocus());
-    EXPECT_EQ(QString("ModuleOn"), gate->lastFocusedChildName());
+    EXPECT_FALSE(gate->handle()->hasFocus());
+    EXPECT_EQ(QString("Thresh_Widget_SelChModuleGate"), gate->lastFocusedChildName());
     (void)gui.set(kCurrentModule, JVariant(6));
     gui.notify();
-    EXPECT_TRUE(gate->onButton()->hasFocus());
+    EXPECT_TRUE(gate->handle()->hasFocus());
     // A remembered child that is disabled gets no focus.
     (void)gui.set(kCurrentModule, JVariant(3));
     gui.notify();
-    gate->onButton()->setEnabled(false);
+    gate->handle()->setEnabled(false);
     (void)gui.set(kCurrentModule, JVariant(6));
     gui.notify();
-    EXPECT_FALSE(gate->onButton()->hasFocus());
-    EXPECT_EQ(0x80000000u, gate->setDefaultFocus());
-    gate->onButton()->setEnabled(true);
+    EXPECT_FALSE(gate->handle()->hasFocus());
+    (void)gate->setDefaultFocus();
+    EXPECT_FALSE(gate->handle()->hasFocus());
+    gate->handle()->setEnabled(true);
 
     // The open button makes the module current before its page opens.
     (void)gui.set(kCurrentModule, JVariant(3));
     gui.notify();
     gui.hub.opened.clear();
     ASSERT_NE(nullptr, gate->openButton());
-    EXPECT_EQ(nullptr, gate->openButtonArea());
+    EXPECT_NE(nullptr, gate->openButtonArea());
     gate->openButton()->press();
     gate->openButton()->release();
     EXPECT_EQ(6u, currentModule());

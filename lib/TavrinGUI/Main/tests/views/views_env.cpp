@@ -22,6 +22,9 @@
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/PAWidget.h"
+#include "TavrinGUI/Main/View_SelChComp.h"
+#include "TavrinGUI/Main/View_SelChGate.h"
+#include "TavrinGUI/Main/View_SelChStInDynamics.h"
 #include "WMSG/WarningManager.h"
 #include "ZQImages.h"
 #include "dbgc/dbgc_DataLogger.h"
@@ -52,12 +55,12 @@ const LayerRow kPages[] = {
     {"LayerMain", 0, 0, 0, 0}, {"LayerService", 0, 0, 0, 0}, {"LayerIncoming", 0, 0, 0, 0},
     {"LayerConfirmation", 0, 0, 0, 0}, {"LayerLibrary", 0, 0, 0, 0}};
 const char* const kPageNames[][12] = {
-    {"View_Overview", "View_SelChView", "View_SelChEmpty", "View_SelChEQ", "View_SelChGate", "View_SelChComp",
-     "View_SelChGEQ", "View_SelChSendFrom", "View_SelChToAUX", "View_SelChFx", "View_SelChLeveler",
-     "View_SelChDucker"},
+    {"View_Overview", "View_SelChView", "View_SelChEmpty", "View_SelChEQ", nullptr, nullptr, "View_SelChGEQ",
+     "View_SelChSendFrom", "View_SelChToAUX", "View_SelChFx", nullptr, nullptr},
     {"View_SettingRecallSafe", "View_SettingOmniOut"},
     {"View_KeyboardDelayTime", "View_KeyboardInputGain", "View_KeyboardOutGain", "View_KeyboardChAttribute"},
-    {"View_ConfirmChangePatchSelect", "View_ConfirmInput", "View_ConfirmReturnDefaultChSetting"},
+    {"View_ConfirmChangePatchSelect", "View_ConfirmInput", "View_ConfirmReturnDefaultChSetting",
+     "View_ConfirmCompOneKnob"},
     {"View_ServiceAutoMixer"}};
 
 // Holders belong to the hub.
@@ -185,6 +188,10 @@ Console::Console()
     (void)hub.addViewHolder(holder<TAVRIN::View_SelChMember>(&hub, "LayerMain", "View_SelChMember"));
     (void)hub.addViewHolder(holder<TAVRIN::View_SelChDelay>(&hub, "LayerMain", "View_SelChDelay"));
     (void)hub.addViewHolder(holder<TAVRIN::View_SelChOutput>(&hub, "LayerMain", "View_SelChOutput"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChComp>(&hub, "LayerMain", "View_SelChComp"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChGate>(&hub, "LayerMain", "View_SelChGate"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChDucker>(&hub, "LayerMain", "View_SelChDucker"));
+    (void)hub.addViewHolder(holder<TAVRIN::View_SelChLeveler>(&hub, "LayerMain", "View_SelChLeveler"));
     for (unsigned int group = 0; group < sizeof(kPages) / sizeof(kPages[0]); ++group) {
         for (const char* name : kPageNames[group]) {
             if (name != nullptr) {
