@@ -249,7 +249,8 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
                 drawn += (shot.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
             }
         }
-        return drawn > 1280L * 220 / 2;
+        // The console pages open after the surface: their channel bars too.
+        return drawn > 1280L * 220 / 2 && (shot.pixel(122 + 400, menuBar + 200) & 0xFFFFFFu) != 0;
     };
     EXPECT_TRUE(editortest::waitFor(surfaceDrawn, 60000));
     ASSERT_EQ(QSize(g["WIDTH"], g["HEIGHT"]), shot.size());

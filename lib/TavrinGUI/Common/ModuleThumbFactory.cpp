@@ -6,6 +6,9 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbEQ.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbGEQ.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbGateComp.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbOutput.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
@@ -19,6 +22,21 @@ typedef Widget_AbstractModuleThumb::THUMBNAIL_TYPE Type;
 Widget_AbstractModuleThumb* makeSendFrom(QWidget* parent, Type)
 {
     return new (std::nothrow) Widget_ModuleThumbSendFrom(parent);
+}
+
+Widget_AbstractModuleThumb* makeEQ(QWidget* parent, Type)
+{
+    return new (std::nothrow) Widget_ModuleThumbEQ(parent);
+}
+
+Widget_AbstractModuleThumb* makeGEQ(QWidget* parent, Type)
+{
+    return new (std::nothrow) Widget_ModuleThumbGEQ(parent, 0);
+}
+
+Widget_AbstractModuleThumb* makeGate(QWidget* parent, Type type)
+{
+    return new (std::nothrow) Widget_ModuleThumbGate(parent, type);
 }
 
 Widget_AbstractModuleThumb* makeAux(QWidget* parent, Type)
@@ -56,6 +74,9 @@ Widget_AbstractModuleThumb* makeAutoMixer(QWidget* parent, Type type)
 
 const ModuleThumbFactory::Row ModuleThumbFactory::kRows[] = {
     {2, makeSendFrom},
+    {3, makeEQ},
+    {4, makeGEQ},
+    {6, makeGate},
     {12, makeAux},
     {13, makeLeveler},
     {15, makeOutput},

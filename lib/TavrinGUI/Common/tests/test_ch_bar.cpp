@@ -9,6 +9,7 @@
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbEQ.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -16,6 +17,7 @@
 using TAVRIN::TavrinChInfo;
 using TAVRIN::Widget_ChBar;
 using TAVRIN::Widget_AbstractModuleThumb;
+using TAVRIN::Widget_ModuleThumbEQ;
 
 namespace {
 
@@ -150,8 +152,9 @@ TEST_F(ChBar, OffsetsOfTheSelectedChannelViewBarAndThePlaceholderOfItsThumbnails
     auto input = bar(TavrinChInfo(3, 4, false), Widget_ChBar::TypeOverview);
     const Widget_AbstractModuleThumb* eq = input->thumbnail(3);
     ASSERT_NE(nullptr, eq);
-    EXPECT_EQ(QString("/Mixing/InputChannel:4/PEQ:0/On:0"), eq->binding(0).resolvedAddress());
-    EXPECT_NE(nullptr, eq->modelData(0));
+    const unsigned int on = Widget_ModuleThumbEQ::PRM_ON;
+    EXPECT_EQ(QString("/Mixing/InputChannel:4/PEQ:0/On:0"), eq->binding(on).resolvedAddress());
+    EXPECT_NE(nullptr, eq->modelData(on));
 }
 
 TEST_F(ChBar, WhichThumbnailIsSelectedInEachMode)
