@@ -271,6 +271,9 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     // The menu bar is drawn, not black.
     EXPECT_NE(0u, shot.pixel(600, menuBar / 2) & 0xFFFFFFu);
     if (!out.isEmpty()) {
+        // The picture shows the pages after their opening fades.
+        QTest::qWait(1500);
+        shot = QGuiApplication::primaryScreen()->grabWindow(0, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]).toImage();
         EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(out)).filePath("main-window.png")));
     }
     // File > Exit, then "Don't Save" (Tab from the default "Save").
