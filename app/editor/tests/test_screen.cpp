@@ -98,9 +98,12 @@ void pressOn(const QString& window, const QString& keys)
 // Answers the project save dialog with path once it is up.
 bool answerSaveDialog(const QString& path)
 {
-    if (xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save ZQF File$"}).isEmpty()) {
+    const QString dialog = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save ZQF File$"});
+    if (dialog.isEmpty()) {
         return false;
     }
+    // Keys go to the focused window: the dialog takes the focus first.
+    (void)xdotool({"windowfocus", "--sync", dialog.section('\n', 0, 0)});
     QTest::qWait(500);
     (void)xdotool({"type", "--delay", "20", path});
     (void)xdotool({"key", "Return"});
@@ -110,9 +113,11 @@ bool answerSaveDialog(const QString& path)
 // Answers the save question with the keys once it is up.
 bool answerQuestion(const QStringList& keys)
 {
-    if (xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"}).isEmpty()) {
+    const QString question = xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
+    if (question.isEmpty()) {
         return false;
     }
+    (void)xdotool({"windowfocus", "--sync", question.section('\n', 0, 0)});
     QTest::qWait(300);
     (void)xdotool(QStringList{"key"} + keys);
     return true;
