@@ -7,11 +7,10 @@
 #include <QTemporaryDir>
 
 #include "InputListTestSupport.h"
+#include "../EditorProcess.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinProductInfo.h"
-#include "ZQImages.h"
 #include "dbgc/dbgc_stdapi.h"
-#include "zqtest/PrivateHome.h"
 
 using namespace TAVRIN;
 
@@ -23,17 +22,11 @@ public:
     {
         (void)dbgSetDbgMode(0);
         m_Home = new QTemporaryDir();
-        zqtest::usePrivateHome(m_Home->path());
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        static int argc = 1;
-        static char name[] = "ZQEditorInputList_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        zqInitImages();
+        (void)editortest::startEditorProcess(m_Home->path(), "ZQEditorInputList_tests");
         m_Threads = new TMS::TMSystem();
-        TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
         ASSERT_EQ(0u, TavrinProductInfo::getInstance().initialize());
         (void)tavrintest::Console::get({"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security",
                                         "Volatile", "Status", "Calibration", "Property", "SceneList",

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "SurfaceTestSupport.h"
+#include "../EditorProcess.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinProductInfo.h"
-#include "ZQImages.h"
 #include "dbgc/dbgc_stdapi.h"
-#include "zqtest/PrivateHome.h"
 
 namespace {
 
@@ -20,17 +19,11 @@ public:
     {
         (void)dbgSetDbgMode(0);
         m_Home = new QTemporaryDir();
-        zqtest::usePrivateHome(m_Home->path());
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        static int argc = 1;
-        static char name[] = "ZQEditorSurface_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        zqInitImages();
+        (void)editortest::startEditorProcess(m_Home->path(), "ZQEditorSurface_tests");
         m_Threads = new TMS::TMSystem();
-        TAVRIN::TavrinProductInfo::setResourcesFolder(ZQ_RESOURCES_DIR);
         ASSERT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
         (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(1, false);
         TAVRIN::TavrinChInfo::resetProductType();
