@@ -29,6 +29,22 @@ bool onScreen()
     return qEnvironmentVariableIsSet("ZQ_SCREEN_TESTS") && QGuiApplication::platformName() == "xcb";
 }
 
+QString xdotool(const QStringList& args);
+
+// A window by its name once it is up. A search that meets a window being
+// destroyed ends with an X error and no answer: it is asked again.
+QString findWindow(const QString& name)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QString found = xdotool({"search", "--sync", "--onlyvisible", "--name", name});
+        if (!found.isEmpty()) {
+            return found;
+        }
+        QTest::qWait(250);
+    }
+    return QString();
+}
+
 QString xdotool(const QStringList& args)
 {
     QProcess tool;
@@ -98,7 +114,7 @@ void pressOn(const QString& window, const QString& keys)
 // Answers the project save dialog with path once it is up.
 bool answerSaveDialog(const QString& path)
 {
-    const QString dialog = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Save ZQF File$"});
+    const QString dialog = findWindow("^Save ZQF File$");
     if (dialog.isEmpty()) {
         return false;
     }
@@ -113,7 +129,7 @@ bool answerSaveDialog(const QString& path)
 // Answers the save question with the keys once it is up.
 bool answerQuestion(const QStringList& keys)
 {
-    const QString question = xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
+    const QString question = findWindow("^ZQ Editor$");
     if (question.isEmpty()) {
         return false;
     }
@@ -285,7 +301,7 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     (void)xdotool({"mousemove", "--window", main, "20", "10", "click", "1"});
     QTest::qWait(500);
     (void)xdotool({"key", "Up", "Return"});
-    const QString question = xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
+    const QString question = findWindow("^ZQ Editor$");
     ASSERT_FALSE(question.isEmpty());
     QTest::qWait(300);
     (void)xdotool({"key", "--delay", "200", "Tab", "space"});
