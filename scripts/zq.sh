@@ -148,18 +148,22 @@ case "$cmd" in
     if ! build bench -DCMAKE_BUILD_TYPE=Release -DZQ_TESTS=OFF >build/bench-build.log 2>&1; then
       tail -40 build/bench-build.log; exit 1
     fi
-    # Three short runs each; the median of each ratio is printed.
+    # Five short runs each; the median of each ratio is printed, with its spread.
     out=build/bench/ratios.txt
     : >"$out"
     for b in build/bench/bench/bench_*; do
       [ -x "$b" ] || continue
-      "$b" --benchmark_min_time=0.1 --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+      "$b" --benchmark_min_time=0.1 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
            --benchmark_format=json --benchmark_out_format=console --benchmark_out=/dev/null 2>/dev/null |
         python3 -c '
 import json, sys
+rows = {}
 for b in json.load(sys.stdin).get("benchmarks", []):
-    if b.get("aggregate_name") == "median" and "ratio" in b:
-        print("%s %.2f" % (b["run_name"], b["ratio"]))
+    if "ratio" in b and b.get("aggregate_name") in ("median", "stddev"):
+        rows.setdefault(b["run_name"], {})[b["aggregate_name"]] = b["ratio"]
+for name, r in rows.items():
+    if "median" in r:
+        print("%s %.2f (sd %.2f)" % (name, r["median"], r.get("stddev", 0.0)))
 ' | tee -a "$out"
     done
     ;;

@@ -1,10 +1,13 @@
 #include "MMS/Core/ElementPathCache.h"
+#include "MMS/Core/TextAddressCache.h"
 
 #include <atomic>
 
 namespace MMS {
 
 __thread ElementPathCache::Entry ElementPathCache::t_Entries[ElementPathCache::kSlots]
+    __attribute__((tls_model("initial-exec")));
+__thread TextAddressCache::Entry TextAddressCache::t_Entries[TextAddressCache::kSlots]
     __attribute__((tls_model("initial-exec")));
 __thread unsigned int ElementPathCache::t_InUse __attribute__((tls_model("initial-exec"))) = 0;
 

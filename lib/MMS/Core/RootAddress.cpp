@@ -5,6 +5,7 @@
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/Root.h"
 #include "MMS/Core/StringConverter.h"
+#include "MMS/Core/TextAddressCache.h"
 
 namespace MMS {
 
@@ -46,6 +47,21 @@ unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, 
 {
     if (nodeIndex == nullptr || depth == nullptr) return MMS_E_PARAM;
     if (m_topCollection == nullptr) return MMS_E_STATUS;
+    // What the text means ends at its first terminator.
+    unsigned int keyLength = 0;
+    uint32_t hash = 0;
+    const bool cacheable = m_shapeStamp != 0 && address != nullptr;
+    if (cacheable) {
+        const void* nul = std::memchr(address, 0, length);
+        keyLength = nul == nullptr ? length : static_cast<unsigned int>(static_cast<const char*>(nul) - address) + 1u;
+        if (keyLength <= TextAddressCache::kMaxText) {
+            hash = TextAddressCache::hashOf(address, keyLength);
+            if (TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth)) {
+                if (*depth == 0) nodeIndex[0] = 0;
+                return MMS_OK;
+            }
+        }
+    }
     const char* rest = nullptr;
     unsigned int restLength = 0;
     unsigned int result = rootAddressChecker(&rest, &restLength, address, length);
@@ -53,9 +69,12 @@ unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, 
     *depth = 0;
     if (rest == nullptr || restLength == 0) {
         nodeIndex[0] = 0;
-        return MMS_OK;
+    } else {
+        result = m_topCollection->cnvStrToFastAddr(nodeIndex, depth, MMS_MAX_DEPTH, rest, restLength);
+        if (mmsFailed(result)) return result;
     }
-    return m_topCollection->cnvStrToFastAddr(nodeIndex, depth, MMS_MAX_DEPTH, rest, restLength);
+    if (cacheable) TextAddressCache::store(m_shapeStamp, hash, address, keyLength, nodeIndex, *depth);
+    return result;
 }
 
 unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,

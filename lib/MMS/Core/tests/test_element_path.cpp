@@ -3,8 +3,11 @@
 // when a set checker reads other elements in the middle of a set.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "MMS/Core/Field.h"
 #include "MMS/Core/ISetChecker.h"
+#include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/Parameter.h"
 
 namespace {
@@ -243,4 +246,58 @@ TEST(ElementPath, DeepPathsMarkEveryLevel)
         ASSERT_FALSE(MMS::mmsFailed(field.isChangedFast(&changed, "R", nodes, written, 1, 0, 2)));
         EXPECT_EQ(0u, changed);
     }
+}
+
+// A text address means what the root's current tree says: after a rebuild
+// with other names in front, per root, whatever follows its terminator, and
+// a name that fails is not remembered as found.
+TEST(ElementPath, TextAddressFollowsTheRebuiltTree)
+{
+    MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(0u, field.startBuild());
+    buildRoot(field, "R", false);
+    buildRoot(field, "S", true);
+    ASSERT_EQ(0u, field.finishBuild(0));
+    ASSERT_EQ(0u, field.subscribe(0, 2, 1, false));
+    const unsigned int channels[2] = {2, 0};
+    auto textGet = [&](const char* root, const char* text, unsigned int length, unsigned int* result) {
+        JVariant value;
+        *result = field.getPrm(&value, nullptr, root, text, length, channels, 2, 1, 2);
+        return value.toInt32();
+    };
+    auto textSet = [&](const char* root, const char* text, int value) {
+        return field.setPrm(JVariant(value), root, text, static_cast<unsigned int>(std::strlen(text)) + 1, channels,
+                            2, 0, 0, 0, 1, nullptr);
+    };
+    unsigned int result = 0;
+    EXPECT_EQ(MMS::MMS_R_CHANGED, textSet("R", "/R/In/A", 50));
+    EXPECT_EQ(MMS::MMS_R_CHANGED, textSet("S", "/S/In/A", 60));
+    EXPECT_EQ(MMS::MMS_R_CHANGED, textSet("S", "/S/In/B", 7));
+    // The same relative text on two roots: each its own node.
+    EXPECT_EQ(50, textGet("R", "In/A", 5, &result));
+    EXPECT_EQ(60, textGet("S", "In/A", 5, &result));
+    EXPECT_EQ(7, textGet("S", "In/B", 5, &result));
+    // Bytes after the terminator change nothing; without one the length ends it.
+    char buffer[16] = "In/A\0In/B";
+    EXPECT_EQ(60, textGet("S", buffer, sizeof(buffer), &result));
+    EXPECT_EQ(60, textGet("S", "In/Axyz", 4, &result));
+    // A name that is not there stays not there, asked twice.
+    for (int i = 0; i < 2; ++i) {
+        (void)textGet("R", "In/B", 5, &result);
+        EXPECT_EQ(MMS::MMS_E_NOTEXIST, result);
+    }
+
+    // Rebuilt with "B" in front: "In/A" is node 1 now, "In/B" exists.
+    ASSERT_EQ(0u, field.startBuild());
+    ASSERT_EQ(0u, field.destroyRoot("R"));
+    ASSERT_EQ(0u, field.startBuild());
+    buildRoot(field, "R", true);
+    ASSERT_EQ(0u, field.finishBuild(0));
+    EXPECT_EQ(MMS::MMS_R_CHANGED, textSet("R", "/R/In/A", 40));
+    EXPECT_EQ(MMS::MMS_R_CHANGED, textSet("R", "/R/In/B", 3));
+    EXPECT_EQ(40, textGet("R", "In/A", 5, &result));
+    EXPECT_FALSE(MMS::mmsFailed(result));
+    EXPECT_EQ(3, textGet("R", "In/B", 5, &result));
+    EXPECT_FALSE(MMS::mmsFailed(result));
+    EXPECT_EQ(40, get(field, "R", 1));
 }
