@@ -1,8 +1,12 @@
 #include "TavrinGUI/TavrinGUIHelper.h"
 
+#include <mutex>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHash>
+#include <QImage>
 #include <QRegularExpression>
 
 #include "TavrinCore/TavrinChInfo.h"
@@ -170,16 +174,39 @@ QString TavrinGUIHelper::chIconPath(const QString& name, unsigned int size)
                                                   QLatin1String(row->stem));
 }
 
+// The icons are compiled in and never change: each is decoded once (name
+// plates paint them on every refresh).
+static bool loadChIcon(QImage& image, const QString& path)
+{
+    static std::mutex lock;
+    static QHash<QString, QImage> decoded;
+    std::lock_guard<std::mutex> hold(lock);
+    auto found = decoded.constFind(path);
+    if (found != decoded.constEnd()) {
+        image = found.value();
+        return true;
+    }
+    if (!image.load(path)) {
+        return false;
+    }
+    decoded.insert(path, image);
+    return true;
+}
+
 unsigned int TavrinGUIHelper::getChIcon(QImage& image, const QString& name, unsigned int size)
 {
     const QString path = chIconPath(name, size);
-    return !path.isEmpty() && image.load(path) ? 0 : kFail;
+    return !path.isEmpty() && loadChIcon(image, path) ? 0 : kFail;
 }
 
 unsigned int TavrinGUIHelper::getChIcon(QPixmap& pixmap, const QString& name, unsigned int size)
 {
-    const QString path = chIconPath(name, size);
-    return !path.isEmpty() && pixmap.load(path) ? 0 : kFail;
+    QImage image;
+    if (getChIcon(image, name, size) != 0) {
+        return kFail;
+    }
+    pixmap = QPixmap::fromImage(image);
+    return 0;
 }
 
 unsigned int TavrinGUIHelper::getColoredChIcon(QPixmap& pixmap, const QString& name, unsigned int size,

@@ -296,6 +296,10 @@ public:
     unsigned int rootAddressChecker(const char** relative, unsigned int* relativeLength, const char* address,
                                     unsigned int length);
     unsigned int isSameRootName(const char* name, unsigned int length);
+    // The nodes a text address names (up to capacity levels); remembered per
+    // thread while the root's shape holds.
+    unsigned int parseTextAddress(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
+                                  const char* address, unsigned int length);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
                                 unsigned int length);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,

@@ -42,11 +42,9 @@ unsigned int Root::rootAddressChecker(const char** relative, unsigned int* relat
     return MMS_OK;
 }
 
-unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
-                                  unsigned int length)
+unsigned int Root::parseTextAddress(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
+                                    const char* address, unsigned int length)
 {
-    if (nodeIndex == nullptr || depth == nullptr) return MMS_E_PARAM;
-    if (m_topCollection == nullptr) return MMS_E_STATUS;
     // What the text means ends at its first terminator.
     unsigned int keyLength = 0;
     uint32_t hash = 0;
@@ -56,25 +54,33 @@ unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, 
         keyLength = nul == nullptr ? length : static_cast<unsigned int>(static_cast<const char*>(nul) - address) + 1u;
         if (keyLength <= TextAddressCache::kMaxText) {
             hash = TextAddressCache::hashOf(address, keyLength);
-            if (TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth)) {
-                if (*depth == 0) nodeIndex[0] = 0;
+            if (TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth, capacity)) {
                 return MMS_OK;
             }
         }
     }
+    *depth = 0;
     const char* rest = nullptr;
     unsigned int restLength = 0;
     unsigned int result = rootAddressChecker(&rest, &restLength, address, length);
     if (mmsFailed(result)) return result;
-    *depth = 0;
-    if (rest == nullptr || restLength == 0) {
-        nodeIndex[0] = 0;
-    } else {
-        result = m_topCollection->cnvStrToFastAddr(nodeIndex, depth, MMS_MAX_DEPTH, rest, restLength);
+    if (rest != nullptr && restLength > 0) {
+        result = m_topCollection->cnvStrToFastAddr(nodeIndex, depth, capacity, rest, restLength);
         if (mmsFailed(result)) return result;
     }
     if (cacheable) TextAddressCache::store(m_shapeStamp, hash, address, keyLength, nodeIndex, *depth);
-    return result;
+    return MMS_OK;
+}
+
+unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
+                                  unsigned int length)
+{
+    if (nodeIndex == nullptr || depth == nullptr) return MMS_E_PARAM;
+    if (m_topCollection == nullptr) return MMS_E_STATUS;
+    const unsigned int result = parseTextAddress(nodeIndex, depth, MMS_MAX_DEPTH, address, length);
+    if (mmsFailed(result)) return result;
+    if (*depth == 0) nodeIndex[0] = 0;
+    return MMS_OK;
 }
 
 unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
@@ -95,13 +101,7 @@ unsigned int Root::cnvStrToFastAddr(unsigned int* nodeIndex, unsigned int* depth
     if ((address == nullptr && length > 0) || (nodeIndex == nullptr && capacity > 0) || depth == nullptr)
         return MMS_E_PARAM;
     if (!readyWithTop()) return MMS_E_STATUS;
-    *depth = 0;
-    const char* rest = nullptr;
-    unsigned int restLength = 0;
-    unsigned int result = rootAddressChecker(&rest, &restLength, address, length);
-    if (mmsFailed(result)) return result;
-    if (rest == nullptr || restLength == 0) return MMS_OK;
-    return m_topCollection->cnvStrToFastAddr(nodeIndex, depth, capacity, rest, restLength);
+    return parseTextAddress(nodeIndex, depth, capacity, address, length);
 }
 
 unsigned int Root::cnvFastToStrAddr(char* out, unsigned int size, const unsigned int* nodeIndex, unsigned int depth,

@@ -37,13 +37,15 @@ public:
         return static_cast<uint32_t>(h >> 32);
     }
 
+    // A remembered address deeper than capacity is parsed again (and refused there).
     static bool find(uint64_t stamp, uint32_t hash, const char* text, unsigned int length, unsigned int* nodeIndex,
-                     unsigned int* depth)
+                     unsigned int* depth, unsigned int capacity)
     {
         const Entry& e = t_Entries[hash >> (32u - kSlotBits)];
-        if (e.stamp != stamp || e.hash != hash || e.length != length || std::memcmp(e.text, text, length) != 0)
+        if (e.stamp != stamp || e.hash != hash || e.length != length || e.depth > capacity ||
+            std::memcmp(e.text, text, length) != 0)
             return false;
-        std::memcpy(nodeIndex, e.nodeIndex, sizeof(unsigned int) * e.depth);
+        if (e.depth > 0) std::memcpy(nodeIndex, e.nodeIndex, sizeof(unsigned int) * e.depth);
         *depth = e.depth;
         return true;
     }

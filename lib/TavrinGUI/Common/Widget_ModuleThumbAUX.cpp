@@ -1,4 +1,5 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbAUX.h"
+#include "UI/GUIWidget/StyleCollection.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -36,9 +37,10 @@ QString arraysOf(const TavrinChInfo& chInfo)
 }  // namespace
 
 Widget_ModuleThumbAUX::Widget_ModuleThumbAUX(QWidget* parent)
-    : Widget_AbstractModuleThumb(parent, 0), m_background(QStringLiteral(":/ModuleThumb/ToAux/aux_bg_base")),
-      m_isPrmBound(false)
+    : Widget_AbstractModuleThumb(parent, 0), m_isPrmBound(false)
 {
+    QPixmap buffer;
+    m_background = UIWidgets::StyleCollection::getInstance().getImage(buffer, QStringLiteral(":/ModuleThumb/ToAux/aux_bg_base"));
     setObjectName(QStringLiteral("AUX"));
     resize(97, 126);
     std::fill(m_prmIndex, m_prmIndex + SLOT_NUM, 0);

@@ -42,9 +42,21 @@ const QPixmap& StyleCollection::getImage(QPixmap& buffer, const QString& name) c
     if (found != m_Images.constEnd()) {
         return found.value();
     }
+    const bool compiledIn = name.startsWith(QLatin1String(":/"));
+    if (compiledIn) {
+        auto decoded = m_Decoded.constFind(name);
+        if (decoded != m_Decoded.constEnd()) {
+            return decoded.value();
+        }
+    }
     buffer = QPixmap();
     if (!buffer.load(name)) {
+        // A missing image is asked for again (and noted) each time.
         noteMissing(name);
+        return buffer;
+    }
+    if (compiledIn) {
+        return *m_Decoded.insert(name, buffer);
     }
     return buffer;
 }

@@ -17,7 +17,9 @@ public:
     unsigned addFont(unsigned id, const QFont& font);
     QFont getFont(unsigned id) const;
     unsigned addImage(const QString& name, bool load);
-    // The cached image, or the file loaded into buffer (not cached).
+    // The cached image; else a compiled-in image (":/..."), decoded on
+    // first use and kept (they never change); else the file loaded into
+    // buffer (not cached).
     const QPixmap& getImage(QPixmap& buffer, const QString& name) const;
     bool hasImage(const QString& name) const { return m_Images.contains(name); }
     // Compiled-in images (":/...") that were asked for and do not exist,
@@ -31,6 +33,7 @@ private:
 
     QMap<unsigned, QFont> m_Fonts;
     QMap<QString, QPixmap> m_Images;
+    mutable QMap<QString, QPixmap> m_Decoded;
     mutable QStringList m_Missing;
 };
 
