@@ -88,7 +88,8 @@ unsigned int FxModelAccess::changeFxId(bool isInsert, unsigned int number)
     m_isInsert = isInsert;
     m_number = number;
     bool ok = false;
-    const char* name = m_pluginName->value(false, nullptr, nullptr).toString(&ok);
+    const JVariant held = m_pluginName->value(false, nullptr, nullptr);
+    const char* name = held.toString(&ok);
     (void)m_converter.changeFxType(ok ? name : nullptr);
     for (unsigned int i = 0; i < kBankNum; ++i) {
         if (m_bank[i] != nullptr) {
@@ -126,7 +127,8 @@ unsigned int FxModelAccess::resetToDefaults(ModelFramework::uint8 userLevel)
     ModelFramework::IModelData* library = resolve(*m_collection, address);
     if (library != nullptr) {
         bool ok = false;
-        const char* name = m_pluginName->value(false, nullptr, nullptr).toString(&ok);
+        const JVariant held = m_pluginName->value(false, nullptr, nullptr);
+        const char* name = held.toString(&ok);
         if (failed(library->setValue(JVariant(ok ? name : "", kLibraryNameMax), userLevel))) {
             result = kFailure;
         }
@@ -162,7 +164,8 @@ unsigned int FxModelAccess::refreshFxType()
         return kFailure;
     }
     bool ok = false;
-    const char* name = m_pluginName->value(false, nullptr, nullptr).toString(&ok);
+    const JVariant held = m_pluginName->value(false, nullptr, nullptr);
+    const char* name = held.toString(&ok);
     return m_converter.changeFxType(ok ? name : nullptr);
 }
 

@@ -277,7 +277,8 @@ public:
     std::string text(const std::string& address)
     {
         bool ok = false;
-        const char* t = get(address).toString(&ok);
+        const JVariant value = get(address);
+        const char* t = value.toString(&ok);
         return ok ? t : "";
     }
     unsigned int set(const std::string& address, const JVariant& value)

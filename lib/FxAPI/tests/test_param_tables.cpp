@@ -337,7 +337,7 @@ TEST(FxParamTables, SteppingOnTheDelayGridAndByCoarseSteps)
 
 TEST(FxParamTables, TheConverterFollowsTheCurrentType)
 {
-    ASSERT_EQ(0, oswrap_init());
+    (void)oswrap_init();  // once per process; a second call only reports that
     DBGC::DataLogger& logger = DBGC::DataLogger::getInstance();
     ASSERT_EQ(0u, logger.initialize(JLIB::HeapId(0), 8, 8));
 
