@@ -93,16 +93,25 @@ class IGetFxValueInfo {
 public:
     // 0, or 0x80000000 with info cleared.
     virtual unsigned int get(FxValueInfo& info, int value) const = 0;
+    // Where a text can lie: true with the value it reads as when the texts
+    // are plain numbers rising with the value; false when only a search
+    // over the range can tell.
+    virtual bool estimate(const char* text, unsigned int length, double& value) const;
 
 protected:
-    ~IGetFxValueInfo() {}
+    constexpr IGetFxValueInfo() = default;
+    ~IGetFxValueInfo() = default;
 };
 
 // number = offset + value * step, printed with the format.
 class GetFxValueInfo_Step : public IGetFxValueInfo {
 public:
-    GetFxValueInfo_Step(const char* format, double step, double offset);
+    constexpr GetFxValueInfo_Step(const char* format, double step, double offset)
+        : m_format(format), m_step(step), m_offset(offset)
+    {
+    }
     unsigned int get(FxValueInfo& info, int value) const override;
+    bool estimate(const char* text, unsigned int length, double& value) const override;
 
 private:
     const char* m_format;
@@ -118,7 +127,7 @@ struct ConstFxValueInfo {
 // Row i for value i.
 class GetFxValueInfo_Table : public IGetFxValueInfo {
 public:
-    GetFxValueInfo_Table(const ConstFxValueInfo* rows, unsigned int count);
+    constexpr GetFxValueInfo_Table(const ConstFxValueInfo* rows, unsigned int count) : m_rows(rows), m_count(count) {}
     unsigned int get(FxValueInfo& info, int value) const override;
     unsigned int count() const { return m_count; }
 
