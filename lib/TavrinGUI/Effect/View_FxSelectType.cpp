@@ -58,6 +58,7 @@ View_FxSelectType::View_FxSelectType(UIWidgets::ViewInfo& info, QWidget* parent)
     if (UIWidgets::PALabel* title = findChild<UIWidgets::PALabel*>(QStringLiteral("TitleLabel"))) {
         // The header shows the title image in place of a text.
         (void)title->addState(JVariant(0), UIWidgets::PaintStateInfo::Image, ":/FX/FX_ttl_type");
+        title->setTitle(QString());
         title->show();
     }
     (void)setHeaderButtonType(HEADER_BUTTON_CLOSE);

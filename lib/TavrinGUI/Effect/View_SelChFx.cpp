@@ -124,7 +124,6 @@ View_SelChFx::View_SelChFx(UIWidgets::ViewInfo& info, QWidget* parent) : View_Ab
 
 View_SelChFx::~View_SelChFx()
 {
-    delete m_widgetFx.data();
     (void)m_modelCore.finalize();
 }
 
@@ -311,7 +310,8 @@ unsigned int View_SelChFx::changeEffectType(bool force)
 
 unsigned int View_SelChFx::reConstructWidget()
 {
-    delete m_widgetFx.data();
+    delete m_widgetFx;
+    m_widgetFx = nullptr;
     m_rSafe = nullptr;
     const TavrinChInfo channel = generateChInfo();
     if (!channel.isValid()) {

@@ -108,7 +108,7 @@ private:
 
     EffectType::KindEnum m_fxKind = EffectType::KindNone;
     EffectType::TypeEnum m_fxType = EffectType::TypeNum;
-    QPointer<Widget_Fx> m_widgetFx;
+    Widget_Fx* m_widgetFx = nullptr;  // a child, rebuilt on a type change
     QPointer<UIWidgets::PAButton> m_rSafe;
     ModelFramework::SimpleModelCore m_modelCore;
     FXAPI::FxModelAccess m_fxAccess;
