@@ -6,6 +6,7 @@
 
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUIWidget/PABase.h"
+#include "UI/GUIWidget/StyleCollection.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAScrollArea.h"
 #include "UI/GUIWidget/PASlider2.h"
@@ -57,11 +58,12 @@ TEST_P(FxPageScreens, EveryTypeAndKindOpensCleanly)
         c.reset();
         c.select(k.channel);
         viewtest::clearSoftAssertions();
+        UIWidgets::StyleCollection::getInstance().clearMissingImages();
         View_SelChFx* page = openFxPage(k.kind);
         ASSERT_NE(nullptr, page);
         ASSERT_EQ(QString("View_SelChFx"), c.current("LayerMain"));
         const QString slot = slotOf(k.kind, k.channel);
-        for (int type = 0; type < (k.allTypes ? 20 : 20); type += k.allTypes ? 1 : 6) {
+        for (int type = 0; type < 20; type += k.allTypes ? 1 : 6) {
             SCOPED_TRACE(type);
             setPlugin(slot, EffectType::getInternalEffectName(type).toUtf8().constData());
             ASSERT_TRUE(waitFor([&] { return page->widgetFx() != nullptr && page->widgetFx()->effectType() == type; }));
@@ -70,6 +72,9 @@ TEST_P(FxPageScreens, EveryTypeAndKindOpensCleanly)
             EXPECT_TRUE(unresolved.isEmpty()) << unresolved.join("\n").toStdString();
             const QStringList asserts = viewtest::softAssertions();
             EXPECT_TRUE(asserts.isEmpty()) << asserts.join("\n").toStdString();
+            // Pictures are drawn on demand: the page's widgets draw once here.
+            (void)page->grab();
+            EXPECT_EQ(QStringList(), UIWidgets::StyleCollection::getInstance().missingImages());
             UIWidgets::PALabel* typeName = fx->findChild<UIWidgets::PALabel*>("TypeName");
             ASSERT_NE(nullptr, typeName);
             EXPECT_EQ(EffectType::getEffectName(type), typeName->title());
