@@ -8,6 +8,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
+#include "TavrinGUI/Effect/FxKindOption.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Scene/ServicePageLooks.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
@@ -311,9 +312,8 @@ jerr_t View_FxSelectType::eventOpen(const QRect& rect, const QMap<QString, QVari
     if (UIWidgets::isError(result)) {
         return result;
     }
-    bool ok = false;
-    const int kind = options.value(QStringLiteral("_FxKind")).toInt(&ok);
-    if (!ok || kind < 0 || kind > 3) {
+    EffectType::KindEnum kind = EffectType::KindNone;
+    if (!fxKindOption(options, kind)) {
         return UIWidgets::ERR_CORRUPTED_DATA;
     }
     const QVariant id = options.value(QStringLiteral("_FxId"));
@@ -329,7 +329,7 @@ jerr_t View_FxSelectType::eventOpen(const QRect& rect, const QMap<QString, QVari
     if (!EffectType::isSlotChannel(kind, id.toUInt(), channel.value<TavrinChInfo>().getId())) {
         return UIWidgets::ERR_CORRUPTED_DATA;
     }
-    m_fxKind = EffectType::KindEnum(kind);
+    m_fxKind = kind;
     m_fxId = id.toUInt();
     m_chInfo = channel.value<TavrinChInfo>();
     if (!m_accessBound && modelDataCollection() != nullptr) {

@@ -9,6 +9,7 @@
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Effect/FxKindOption.h"
 #include "TavrinGUI/Effect/Widget_Fx.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/TavrinGUISystem.h"
@@ -219,12 +220,9 @@ jerr_t View_SelChFx::eventOpen(const QRect& rect, const QMap<QString, QVariant>&
     if (UIWidgets::isError(result)) {
         return result;
     }
-    bool ok = false;
-    const int kind = options.value(QStringLiteral("_FxKind")).toInt(&ok);
-    if (!ok || kind < 0 || kind > 3) {
+    if (!fxKindOption(options, m_fxKind)) {
         return UIWidgets::ERR_CORRUPTED_DATA;
     }
-    m_fxKind = EffectType::KindEnum(kind);
     (void)bindAccess();
     setParameterName(QStringLiteral("/FX/#SEL_FX/Param:0/PluginName:0"), SlotPluginName, false);
     setParameterName(QStringLiteral("/FX/#SEL_FX/Param:0/LibraryName:0"), SlotLibraryName, false);
@@ -481,15 +479,19 @@ QString View_SelChFx::genBaseKeyName() const
 
 unsigned int View_SelChFx::pushPageState()
 {
+    UIWidgets::PAWidget* widget = qobject_cast<UIWidgets::PAWidget*>(QApplication::focusWidget());
+    return widget != nullptr ? pushPageState(widget->objectName()) : kFail;
+}
+
+unsigned int View_SelChFx::pushPageState(const QString& focusName)
+{
     const QString base = genBaseKeyName();
-    QWidget* focus = QApplication::focusWidget();
-    UIWidgets::PAWidget* widget = qobject_cast<UIWidgets::PAWidget*>(focus);
-    if (m_widgetFx == nullptr || base.isEmpty() || widget == nullptr || widget->objectName().isEmpty()) {
+    if (m_widgetFx == nullptr || base.isEmpty() || focusName.isEmpty()) {
         return kFail;
     }
     viewInfo().setViewMemory(base + QStringLiteral("FxType"), QVariant::fromValue(fxType()));
     viewInfo().setViewMemory(base + QStringLiteral("Page"), m_widgetFx->getCurrentPage());
-    viewInfo().setViewMemory(base + QStringLiteral("FocusName"), widget->objectName());
+    viewInfo().setViewMemory(base + QStringLiteral("FocusName"), focusName);
     return 0;
 }
 
@@ -552,13 +554,8 @@ bool View_SelChFx::isCurrentFocusedView() const
 void View_SelChFx::chanedFocus(UIWidgets::PAWidget& widget, QFocusEvent& event, bool& returnConsumed)
 {
     returnConsumed = false;
-    if (event.type() == QEvent::FocusIn && !widget.objectName().isEmpty()) {
-        const QString base = genBaseKeyName();
-        if (m_widgetFx != nullptr && !base.isEmpty()) {
-            viewInfo().setViewMemory(base + QStringLiteral("FxType"), QVariant::fromValue(fxType()));
-            viewInfo().setViewMemory(base + QStringLiteral("Page"), m_widgetFx->getCurrentPage());
-            viewInfo().setViewMemory(base + QStringLiteral("FocusName"), widget.objectName());
-        }
+    if (event.type() == QEvent::FocusIn) {
+        (void)pushPageState(widget.objectName());
     }
 }
 
@@ -653,19 +650,22 @@ bool View_SelChFx::enableCopy()
     return isValidFxType();
 }
 
-bool View_SelChFx::enablePaste()
-{
-    const TavrinChInfo channel = generateChInfo();
-    return isValidFxType() && channel.isValid() &&
-           TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_FX && TavrinCopyBuffer::canPasteCh(channel);
-}
-
-bool View_SelChFx::enableCompare()
+bool View_SelChFx::bufferFits(bool compare) const
 {
     const TavrinChInfo channel = generateChInfo();
     return isValidFxType() && channel.isValid() &&
            TavrinCopyBuffer::bufferedType(nullptr) == TavrinCopyBuffer::COPY_FX &&
-           TavrinCopyBuffer::canCompareCh(channel);
+           (compare ? TavrinCopyBuffer::canCompareCh(channel) : TavrinCopyBuffer::canPasteCh(channel));
+}
+
+bool View_SelChFx::enablePaste()
+{
+    return bufferFits(false);
+}
+
+bool View_SelChFx::enableCompare()
+{
+    return bufferFits(true);
 }
 
 bool View_SelChFx::enableDefault()

@@ -69,6 +69,7 @@ public:
     unsigned int setMBCompMeter();
     QString genBaseKeyName() const;
     unsigned int pushPageState();
+    unsigned int pushPageState(const QString& focusName);
     unsigned int popPageState();
     // The recall-safe indicator is on while SafeOn is set and its target is
     // 0 or has the bit 8.
@@ -98,6 +99,7 @@ public slots:
 private:
     unsigned int fxNumber() const;
     unsigned int bindAccess();
+    bool bufferFits(bool compare) const;
     unsigned int reConstructWidget();
     unsigned int setItems();
     unsigned int setLibraryName();
