@@ -331,7 +331,7 @@ unsigned int FxModelAccess::setValue(unsigned int number, const JVariant& value,
     v = v < info->minimum ? info->minimum : (v > info->maximum ? info->maximum : v);
     if (withHandler && info->onSet != nullptr && !info->onSet(*this, number, v, userLevel)) {
         // The write did not happen; say so, and leave a trace of which one.
-        J_DEVICELOG("[W] FXAPI::FxModelAccess::setValue - %s/%s: %d refused by its link handler",
+        J_DEVICELOG("[W] FXAPI::FxModelAccess::setValue - %s/%s: %d refused by its link handler\n",
                     m_converter.fxType(), info->name, v);
         return kFailure;
     }
