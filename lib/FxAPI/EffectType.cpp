@@ -1,6 +1,6 @@
 #include "FxAPI/EffectType.h"
 
-#include "FxAPI/EffectTypeExpression.h"
+#include "Expression/TableBoundExpressions.h"
 
 namespace TAVRIN {
 

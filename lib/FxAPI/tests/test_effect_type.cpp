@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "FxAPI/EffectType.h"
-#include "FxAPI/EffectTypeExpression.h"
+#include "Expression/TableBoundExpressions.h"
 
 using TAVRIN::EffectType;
 
