@@ -61,7 +61,7 @@ public:
         KindNone = 5
     };
 
-    static const int SelectedBarHeight = 18;
+    static constexpr int SelectedBarHeight = 18;
     static const char* const pSelectedBar;
 
     // The internal names, rows 0 to 19 in type order.

@@ -44,6 +44,16 @@ ModelFramework::IModelData* resolve(ModelFramework::IModelDataCollection& collec
     return data;
 }
 
+// A record's field as a value; out untouched without a record.
+unsigned int readField(const FxParamInfo* info, int FxParamInfo::*field, JVariant& out)
+{
+    if (info == nullptr) {
+        return kFailure;
+    }
+    out = JVariant(info->*field);
+    return 0;
+}
+
 // Value type codes to the model's: byte width, plus 256 when unsigned.
 const unsigned int kModelTypes[] = {257, 258, 260, 1, 2, 4};
 
@@ -236,32 +246,17 @@ unsigned int FxModelAccess::type(unsigned int number) const
 
 unsigned int FxModelAccess::minimumValue(unsigned int number, JVariant& out) const
 {
-    const FxParamInfo* info = record(number);
-    if (info == nullptr) {
-        return kFailure;
-    }
-    out = JVariant(info->minimum);
-    return 0;
+    return readField(record(number), &FxParamInfo::minimum, out);
 }
 
 unsigned int FxModelAccess::maximumValue(unsigned int number, JVariant& out) const
 {
-    const FxParamInfo* info = record(number);
-    if (info == nullptr) {
-        return kFailure;
-    }
-    out = JVariant(info->maximum);
-    return 0;
+    return readField(record(number), &FxParamInfo::maximum, out);
 }
 
 unsigned int FxModelAccess::defaultValue(unsigned int number, JVariant& out) const
 {
-    const FxParamInfo* info = record(number);
-    if (info == nullptr) {
-        return kFailure;
-    }
-    out = JVariant(info->defaultValue);
-    return 0;
+    return readField(record(number), &FxParamInfo::defaultValue, out);
 }
 
 unsigned int FxModelAccess::nominalValue(unsigned int number, JVariant& out) const
@@ -287,12 +282,7 @@ unsigned int FxModelAccess::scaleValue(unsigned int number, unsigned int& out) c
 
 unsigned int FxModelAccess::stepValue(unsigned int number, JVariant& out) const
 {
-    const FxParamInfo* info = record(number);
-    if (info == nullptr) {
-        return kFailure;
-    }
-    out = JVariant(info->step);
-    return 0;
+    return readField(record(number), &FxParamInfo::step, out);
 }
 
 const char* FxModelAccess::unitString(unsigned int number) const
@@ -331,7 +321,7 @@ unsigned int FxModelAccess::setValue(unsigned int number, const JVariant& value,
     v = v < info->minimum ? info->minimum : (v > info->maximum ? info->maximum : v);
     if (withHandler && info->onSet != nullptr && !info->onSet(*this, number, v, userLevel)) {
         // The write did not happen; say so, and leave a trace of which one.
-        J_DEVICELOG("[W] FXAPI::FxModelAccess::setValue - %s/%s: %d refused by its link handler",
+        J_DEVICELOG("[W] FXAPI::FxModelAccess::setValue - %s/%s: %d refused by its link handler\n",
                     m_converter.fxType(), info->name, v);
         return kFailure;
     }

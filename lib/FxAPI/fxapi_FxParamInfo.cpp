@@ -77,6 +77,18 @@ const char* nameOf(const FxTypeInfo& type, const char* address, unsigned assertL
     return slash + 1;
 }
 
+// The index of the record an address of the type names, or -1.
+template <typename Record>
+int idOf(const FxTypeInfo& type, const Record* records, unsigned count, const char* address, unsigned typeLine,
+         unsigned idLine)
+{
+    if (address == nullptr) {
+        return -1;
+    }
+    const char* name = nameOf(type, address, typeLine);
+    return name != nullptr ? findRecord(records, count, name, idLine) : -1;
+}
+
 int64_t clampToInt32(int64_t v)
 {
     return v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : v);
@@ -403,11 +415,7 @@ unsigned int FxAddressConverter::paramNum() const
 int FxAddressConverter::paramId(const char* address) const
 {
     const FxTypeInfo* type = current();
-    if (address == nullptr || type == nullptr) {
-        return -1;
-    }
-    const char* name = nameOf(*type, address, 129);
-    return name != nullptr ? findRecord(type->params, type->paramNum, name, 149) : -1;
+    return type != nullptr ? idOf(*type, type->params, type->paramNum, address, 129, 149) : -1;
 }
 
 unsigned int FxAddressConverter::meterNum() const
@@ -419,11 +427,7 @@ unsigned int FxAddressConverter::meterNum() const
 int FxAddressConverter::meterId(const char* address) const
 {
     const FxTypeInfo* type = current();
-    if (address == nullptr || type == nullptr) {
-        return -1;
-    }
-    const char* name = nameOf(*type, address, 197);
-    return name != nullptr ? findRecord(type->meters, type->meterNum, name, 217) : -1;
+    return type != nullptr ? idOf(*type, type->meters, type->meterNum, address, 197, 217) : -1;
 }
 
 const FxParamInfo* FxAddressConverter::addressInfo(int n) const
