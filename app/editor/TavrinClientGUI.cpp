@@ -23,6 +23,8 @@
 #include "devctrl/devctrl_IFacade.h"
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
+#include "TavrinGUI/Effect/View_FxSelectType.h"
+#include "TavrinGUI/Effect/View_SelChFx.h"
 #include "TavrinGUI/Entry/IncomingViewHolder.h"
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
 #include "TavrinGUI/Entry/View_KeyboardChAttribute.h"
@@ -134,8 +136,8 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerMain", "View_SelChToAUX", true, &holderOf<View_SelChToAUX>},
     {"LayerMain", "View_SelChOutput", true, &holderOf<View_SelChOutput>},
     {"LayerMain", "View_SelChMember", true, &holderOf<View_SelChMember>},
-    {"LayerMain", "View_SelChFx", true, nullptr},
-    {"LayerMain", "View_SelChEmpty", true, nullptr},
+    {"LayerMain", "View_SelChFx", true, &holderOf<View_SelChFx>},
+    {"LayerMain", "View_SelChEmpty", true, &holderOf<View_SelChEmpty>},
     {"LayerMain", "View_SelChDelay", true, &holderOf<View_SelChDelay>},
     {"LayerNavigation", "View_SelChNavigation", true, &holderOf<View_SelChNavigation>},
     {"LayerChView", "View_ChView", true, &holderOf<View_ChView>},
@@ -156,7 +158,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},
     {"LayerIncoming", "View_SettingDateTime", true, nullptr},
-    {"LayerIncoming", "View_FxSelectType", true, nullptr},
+    {"LayerIncoming", "View_FxSelectType", true, &incomingHolder<View_FxSelectType>},
     {"LayerIncoming", "View_KeyboardScene", true, nullptr},
     {"LayerIncoming", "View_KeyboardInputGain", true, &incomingHolder<View_KeyboardInputGain>},
     {"LayerIncoming", "View_KeyboardOutGain", true, &incomingHolder<View_KeyboardOutGain>},

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinChInfoMetaType.h"
 
 namespace entrytest {
 
@@ -37,6 +38,12 @@ inline QMap<QString, QVariant> optionsFor(const QString& view)
         o.insert("_Unit", "ms");
         o.insert("_MMSAddress", "/Mixing/StInChannel:0/Delay:0/Time:0");
         o.insert("_ChInfo", stereoIn);
+    } else if (view == "View_SelChFx") {
+        o.insert("_FxKind", 0);
+    } else if (view == "View_FxSelectType") {
+        o.insert("_FxKind", 0);
+        o.insert("_FxId", 0u);
+        o.insert("_ChInfo", QVariant::fromValue(TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 0, false)));
     } else if (view == "View_KeyboardNetwork") {
         o.insert("_ViewName", "View_SettingNetwork");
         o.insert("_IPAddress", "192.168.0.2");
