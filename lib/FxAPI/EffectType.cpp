@@ -97,7 +97,7 @@ QString EffectType::getEffectBackgroundImage(int type, bool on)
     if (row == nullptr) {
         return QString();
     }
-    return QStringLiteral(":/FX/FX_bg_%1_%2").arg(QString::fromLatin1(row->family), on ? "on" : "off");
+    return QStringLiteral(":/FX/FX_bg_") + QLatin1String(row->family) + (on ? QLatin1String("_on") : QLatin1String("_off"));
 }
 
 QString EffectType::getInternalEffectName(int type)

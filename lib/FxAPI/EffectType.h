@@ -19,7 +19,7 @@ struct EffectConvertRow {
     const char* shortName;
     const char* icon;
     const char* iconHandled;
-    const char* family;  // editor background ":/FX/FX_bg_<family>_on" / "_off"
+    const char* family;  // editor background :/FX/FX_bg_<family>_on or _off
 };
 
 // The row of a type, or null.
@@ -70,7 +70,7 @@ public:
     static QString getEffectIconImage(int type, bool handled);
     static QString getEffectName(int type);
     static QString getEffectNameShort(int type);
-    // ":/FX/FX_bg_<family>_on" (or "_off" while bypassed); empty for no row.
+    // :/FX/FX_bg_<family>_on (or _off while bypassed); empty for no row.
     static QString getEffectBackgroundImage(int type, bool on);
     static QString getInternalEffectName(int type);
     // Case-insensitive; NoType when no internal name matches.
