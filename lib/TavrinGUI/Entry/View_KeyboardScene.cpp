@@ -476,7 +476,8 @@ jerr_t View_KeyboardScene::eventNotification(const QMap<QString, QVariant>& opti
 unsigned View_KeyboardScene::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
 {
     const unsigned result = View_AbstractIncoming::modelValueChanged(index, data);
-    if (m_storeMode && index <= 2 && isVisible() && readUInt(modelValue(index), 0) != 0) {
+    unsigned int err = 0;
+    if (m_storeMode && index <= 2 && isVisible() && readUInt(data.value(false, nullptr, &err), 0) != 0) {
         (void)getGUISystem().sendCloseViewEvent(QStringLiteral("LayerIncoming"), QStringLiteral("View_KeyboardScene"),
                                                 true);
     }
