@@ -170,10 +170,7 @@ jerr_t View_KeyboardRecorder::eventClose()
 
 jerr_t View_KeyboardRecorder::eventNotification(const QMap<QString, QVariant>& options)
 {
-    if (!isVisible() ||
-        options.value(QStringLiteral("_NotificationType")) != QVariant(QStringLiteral("_USBConnectionStatus")) ||
-        options.value(QStringLiteral("_USBConnectorName")) != QVariant(QStringLiteral("_RecPlay")) ||
-        options.value(QStringLiteral("_Status")) != QVariant(QStringLiteral("_Disconnect"))) {
+    if (!isVisible() || !entry::isUSBDisconnect(options, "_RecPlay")) {
         return UIWidgets::RES_IGNORED;
     }
     (void)onCancel();

@@ -362,10 +362,7 @@ unsigned int View_KeyboardSaveLoad::closeOwn()
 
 jerr_t View_KeyboardSaveLoad::eventNotification(const QMap<QString, QVariant>& options)
 {
-    if (!isVisible() ||
-        options.value(QStringLiteral("_NotificationType")) != QVariant(QStringLiteral("_USBConnectionStatus")) ||
-        options.value(QStringLiteral("_USBConnectorName")) != QVariant(QStringLiteral("_SaveLoad")) ||
-        options.value(QStringLiteral("_Status")) != QVariant(QStringLiteral("_Disconnect"))) {
+    if (!isVisible() || !entry::isUSBDisconnect(options, "_SaveLoad")) {
         return UIWidgets::RES_IGNORED;
     }
     (void)onCancel();
