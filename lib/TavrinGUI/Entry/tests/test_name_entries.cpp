@@ -223,6 +223,25 @@ TEST_F(LibraryEntry, EditChangesThePresetAndEachOpeningStartsFromItsOwnOptions)
     EXPECT_EQ(LibraryItemCache::CATEGORY_OUT_OTHERS, view->category());
 }
 
+TEST_F(LibraryEntry, AReadOnlyPresetIsRefusedAndThePopupStaysOpen)
+{
+    const MMSFUNC::ListItemHandle preset = stored("Fixed");
+    ASSERT_TRUE(preset.isValid());
+    ASSERT_EQ(0u, bankA()->beginEditPrm(preset) & 0x80000000u);
+    ASSERT_EQ(0u, bankA()->setInfoPrm(preset, "Info/Protect", nullptr, 0, JVariant(static_cast<unsigned char>(1)), 0) &
+                      0x80000000u);
+    ASSERT_EQ(0u, bankA()->endEditPrm(preset) & 0x80000000u);
+    View_KeyboardLibrary* view =
+        open(opts({{"_Mode", "edit"}, {"_Handle", QVariant::fromValue(preset)}, {"_Title", "Fixed"}}));
+    ASSERT_NE(nullptr, view);
+    typeText(*view->titleEntry(), "!");
+    tap(okOf(view));
+    EXPECT_EQ(QStringList{"WMID_READONLY_LIBRARY"}, c.warnings.ids);
+    EXPECT_EQ(QString("View_KeyboardLibrary"), c.current("LayerLibrarySub"));
+    EXPECT_EQ(QString("Fixed!"), view->titleEntry()->text());
+    EXPECT_EQ(QString("Fixed"), infoOf(preset, "Info/Title"));
+}
+
 TEST_F(LibraryEntry, TitleAndCommentAreBoundedAndAChannelChangeCloses)
 {
     View_KeyboardLibrary* view = open(opts({{"_Mode", "storeAs"}}));
@@ -816,4 +835,37 @@ TEST_F(SaveLoadEntry, FormatAsksWithTheLabelAndStaysOpen)
     EXPECT_EQ(QString("MYDISKLABEL"), ask->options.value("_Name").toString());
     EXPECT_EQ("sdb1", ask->options.value("_TargetStorage").value<TAVRIN::StorageInfo>().deviceName);
     EXPECT_EQ(QString("View_KeyboardSaveLoad"), c.current("LayerIncoming"));
+}
+
+// ---------------------------------------------------------------- cancel
+
+TEST(NameEntries, CancelClosesAndWritesNothing)
+{
+    Console& c = console();
+    c.reset();
+    MMSFUNC::ILibraryList* bank = bankA();
+    ASSERT_NE(nullptr, bank);
+    (void)bank->clearAllItems();
+    FakeRecorderList list;
+    TAVRIN::RecorderItemCacheList::setInstancePtr(&list);
+    for (const PopupRow& row : {PopupRow{"LayerLibrarySub", "View_KeyboardLibrary"},
+                                PopupRow{"LayerIncoming", "View_KeyboardScene"},
+                                PopupRow{"LayerIncoming", "View_KeyboardRecorder"},
+                                PopupRow{"LayerIncoming", "View_KeyboardSaveLoad"}}) {
+        ASSERT_TRUE(openPopup(row.view, optionsFor(row.view))) << row.view;
+        auto* view = popup<TAVRIN::View_AbstractIncoming>(row.view);
+        ASSERT_NE(nullptr, view);
+        TAVRIN::Widget_LineEdit* entry = view->findChildren<TAVRIN::Widget_LineEdit*>().value(0);
+        ASSERT_NE(nullptr, entry);
+        typeText(*entry, "Named");
+        c.hub.requests.clear();
+        tap(view->findChild<UIWidgets::PAButton*>("CancelButton"));
+        EXPECT_TRUE(closedOn(row.layer)) << row.view;
+        EXPECT_TRUE(c.hub.requests.empty()) << row.view;
+        EXPECT_TRUE(c.warnings.ids.isEmpty()) << row.view;
+    }
+    EXPECT_EQ(0u, bank->size());
+    EXPECT_TRUE(list.renames.isEmpty());
+    TAVRIN::RecorderItemCacheList::setInstancePtr(nullptr);
+    c.reset();
 }
