@@ -159,7 +159,11 @@ bool View_KeyboardScene::parseFadeTime(const QString& text, unsigned int minimum
 
 jerr_t View_KeyboardScene::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
-    // Always slide in from the start, also over a slide that has not ended.
+    // Always slide in from the start, also over a slide that has not ended;
+    // a refused opening leaves the pop-up where it is.
+    if (!hasRequiredOptions(options)) {
+        return UIWidgets::ERR_CORRUPTED_DATA;
+    }
     m_slideAnimation.stop();
     m_slideAnimation.setCurrentTime(0);
     return View_AbstractIncoming::eventOpen(rect, options);
