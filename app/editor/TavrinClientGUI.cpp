@@ -28,7 +28,9 @@
 #include "TavrinGUI/Entry/IncomingViewHolder.h"
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
 #include "TavrinGUI/Entry/View_KeyboardChAttribute.h"
+#include "TavrinGUI/Entry/View_KeyboardLibrary.h"
 #include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
+#include "TavrinGUI/Entry/View_KeyboardScene.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
 #include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Main/View_ChView.h"
@@ -159,7 +161,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},
     {"LayerIncoming", "View_SettingDateTime", true, nullptr},
     {"LayerIncoming", "View_FxSelectType", true, &incomingHolder<View_FxSelectType>},
-    {"LayerIncoming", "View_KeyboardScene", true, nullptr},
+    {"LayerIncoming", "View_KeyboardScene", true, &incomingHolder<View_KeyboardScene>},
     {"LayerIncoming", "View_KeyboardInputGain", true, &incomingHolder<View_KeyboardInputGain>},
     {"LayerIncoming", "View_KeyboardOutGain", true, &incomingHolder<View_KeyboardOutGain>},
     {"LayerIncoming", "View_KeyboardDelayTime", true, &incomingHolder<View_KeyboardDelayTime>},
@@ -172,7 +174,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerLibrary", "View_ServiceFadeTime", true, &holderOf<View_ServiceFadeTime>},
     {"LayerLibrary", "View_ServiceLibrary", true, &ownHolderOf<View_ServiceLibrary::ViewHolder_ServiceLibrary>},
     {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
-    {"LayerLibrarySub", "View_KeyboardLibrary", true, nullptr},
+    {"LayerLibrarySub", "View_KeyboardLibrary", true, &incomingHolder<View_KeyboardLibrary>},
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, &incomingHolder<View_KeyboardAutoMixerWeight>},
     {"LayerSysMessage", "View_SystemMessage", true, nullptr},
     {"LayerConfirmation", "View_ConfirmPhantomMaster", false, nullptr},

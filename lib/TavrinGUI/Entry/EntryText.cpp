@@ -53,6 +53,13 @@ bool isTypedReturn(const QKeyEvent* event)
     return isReturnKey(event) && !Widget_SoftKeyboard::isSoftKeyEvent(event);
 }
 
+bool isUSBDisconnect(const QMap<QString, QVariant>& notification, const char* connector)
+{
+    return notification.value(QStringLiteral("_NotificationType")) == QVariant(QStringLiteral("_USBConnectionStatus")) &&
+           notification.value(QStringLiteral("_USBConnectorName")) == QVariant(QString::fromLatin1(connector)) &&
+           notification.value(QStringLiteral("_Status")) == QVariant(QStringLiteral("_Disconnect"));
+}
+
 QString normalisedAddress(const QString& dotted)
 {
     QStringList parts = dotted.split(QLatin1Char('.'));

@@ -3,7 +3,9 @@
 #ifndef TAVRINGUI_ENTRY_ENTRYTEXT_H
 #define TAVRINGUI_ENTRY_ENTRYTEXT_H
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include "jlib/JVariant.h"
 
@@ -34,6 +36,10 @@ bool isReturnKey(const QKeyEvent* event);
 // Return or Enter that did not come from the soft keyboard (whose Enter has
 // already been handled through its enter() signal).
 bool isTypedReturn(const QKeyEvent* event);
+
+// Whether a notification tells that the USB storage of the connector
+// ("_SaveLoad", "_RecPlay") went away.
+bool isUSBDisconnect(const QMap<QString, QVariant>& notification, const char* connector);
 
 // A dotted address with each octet's leading zeros dropped ("010" gives
 // "10"), so that a strict parser reads it as decimal.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegExpValidator>
 
 #include "TavrinGUI/Entry/EntryText.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
@@ -292,6 +293,34 @@ unsigned int View_AbstractIncoming::focusEntry(Widget_LineEdit* entry)
     }
     entry->setFocus();
     return 0;
+}
+
+void View_AbstractIncoming::setPattern(Widget_LineEdit* entry, const QString& pattern, int byteLimit)
+{
+    if (entry == nullptr) {
+        return;
+    }
+    const QList<QRegExpValidator*> former = entry->findChildren<QRegExpValidator*>(QString(), Qt::FindDirectChildrenOnly);
+    QRegExpValidator* validator = new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp), entry);
+    (void)entry->setValidator(validator);
+    (void)entry->setByteLimit(byteLimit);
+    qDeleteAll(former);
+}
+
+bool View_AbstractIncoming::swapFocus(Widget_LineEdit* first, Widget_LineEdit* second)
+{
+    if (first == nullptr || second == nullptr) {
+        return false;
+    }
+    if (first->hasFocusChildren()) {
+        second->setFocus();
+        return true;
+    }
+    if (second->hasFocusChildren()) {
+        first->setFocus();
+        return true;
+    }
+    return false;
 }
 
 jerr_t View_AbstractIncoming::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)

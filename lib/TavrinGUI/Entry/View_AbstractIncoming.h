@@ -100,6 +100,13 @@ protected:
     static unsigned int refuse(const char* messageId);
     // Focuses the entry when the view holds the focus.
     unsigned int focusEntry(Widget_LineEdit* entry);
+    // Gives the entry a new validator of the pattern (whole text, case-
+    // sensitive) bounded by the target's UTF-8 bytes (0: no bound); the
+    // entry's former validator goes.
+    static void setPattern(Widget_LineEdit* entry, const QString& pattern, int byteLimit);
+    // Tab between two entries: the one without the focus takes it; false
+    // when neither holds it or one is missing.
+    static bool swapFocus(Widget_LineEdit* first, Widget_LineEdit* second);
 
     void paintEvent(QPaintEvent* event) override;
 

@@ -269,7 +269,20 @@ bool FileItemCacheList::isExist(const char* name, FileItemCache::TypeNum type, M
     if (name == nullptr || list == nullptr) {
         return false;
     }
-    out = list->item(nameOfType(name, type).c_str());
+    const std::string wanted = nameOfType(name, type);
+    out = list->item(wanted.c_str());
+    if (!out.isValid()) {
+        // The media are FAT or exFAT: names that differ only in case are
+        // one name there.
+        const QString folded = QString::fromUtf8(wanted.c_str());
+        const unsigned int count = list->size();
+        for (unsigned int i = 0; i < count && !out.isValid(); ++i) {
+            const MMSFUNC::ListItemHandle item = list->item(i);
+            if (QString::compare(QString::fromUtf8(item.fileName().c_str()), folded, Qt::CaseInsensitive) == 0) {
+                out = item;
+            }
+        }
+    }
     if (out.isValid() && isProtected != nullptr) {
         *isProtected = false;
         bool hidden = false;

@@ -51,6 +51,8 @@ public:
 
     static JVariant makeUniqueID(const MMSFUNC::ListItemHandle& handle);
     static JVariant makeUniqueID(const FileItemCache& item);
+    // Whether the current folder of the medium holds the name, compared
+    // without regard to case as FAT and exFAT do.
     static bool isExist(const char* name, FileItemCache::TypeNum type, MMSFUNC::ListItemHandle& out,
                         bool* isProtected);
     static bool isStartFromDot(const char* text);

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
+#include "TavrinGUI/Scene/ListItemHandleMetaType.h"
 
 namespace entrytest {
 
@@ -49,6 +51,20 @@ inline QMap<QString, QVariant> optionsFor(const QString& view)
         o.insert("_IPAddress", "192.168.0.2");
         o.insert("_SubnetMask", "255.255.255.0");
         o.insert("_GatewayAddress", "192.168.0.1");
+    } else if (view == "View_KeyboardLibrary") {
+        o.insert("_Mode", "storeAs");
+        o.insert("_ChType", 0u);
+        o.insert("_Category", 1u);
+    } else if (view == "View_KeyboardScene") {
+        o.insert("_Mode", true);
+        o.insert("_Bank", 0);
+        o.insert("_Number", "A01");
+        o.insert("_Title", "Opening");
+    } else if (view == "View_KeyboardRecorder") {
+        o.insert("_EditMode", "rename");
+        o.insert("_FileName", "take1.wav");
+    } else if (view == "View_KeyboardSaveLoad") {
+        o.insert("_Mode", "saveas");
     }
     return o;
 }

@@ -2,9 +2,13 @@
 
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
 #include "TavrinGUI/Entry/View_KeyboardChAttribute.h"
+#include "TavrinGUI/Entry/View_KeyboardLibrary.h"
 #include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
 #include "TavrinGUI/Entry/View_KeyboardNetwork.h"
 #include "TavrinGUI/Entry/View_KeyboardPIN.h"
+#include "TavrinGUI/Entry/View_KeyboardRecorder.h"
+#include "TavrinGUI/Entry/View_KeyboardSaveLoad.h"
+#include "TavrinGUI/Entry/View_KeyboardScene.h"
 #include "TavrinGUI/Entry/View_KeyboardUserPassword.h"
 #include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
@@ -29,6 +33,10 @@ const PopupRow kPopups[] = {
     {"LayerIncoming", "View_KeyboardMuteGroupName"},
     {"LayerIncoming", "View_KeyboardChAttribute"},
     {"LayerIncoming", "View_KeyboardUserNameComment"},
+    {"LayerLibrarySub", "View_KeyboardLibrary"},
+    {"LayerIncoming", "View_KeyboardScene"},
+    {"LayerIncoming", "View_KeyboardRecorder"},
+    {"LayerIncoming", "View_KeyboardSaveLoad"},
 };
 const unsigned int kPopupCount = sizeof(kPopups) / sizeof(kPopups[0]);
 
@@ -68,6 +76,14 @@ Console& console()
         add<TAVRIN::View_KeyboardMuteGroupName>(c, "LayerIncoming", "View_KeyboardMuteGroupName");
         add<TAVRIN::View_KeyboardChAttribute>(c, "LayerIncoming", "View_KeyboardChAttribute");
         add<TAVRIN::View_KeyboardUserNameComment>(c, "LayerIncoming", "View_KeyboardUserNameComment");
+        add<TAVRIN::View_KeyboardLibrary>(c, "LayerLibrarySub", "View_KeyboardLibrary");
+        add<TAVRIN::View_KeyboardScene>(c, "LayerIncoming", "View_KeyboardScene");
+        add<TAVRIN::View_KeyboardRecorder>(c, "LayerIncoming", "View_KeyboardRecorder");
+        add<TAVRIN::View_KeyboardSaveLoad>(c, "LayerIncoming", "View_KeyboardSaveLoad");
+        addPage(c, "LayerConfirmation", "View_ConfirmScene");
+        addPage(c, "LayerConfirmation", "View_ConfirmSaveLoad");
+        addPage(c, "LayerConfirmation", "View_ConfirmProgressBarSaveLoad");
+        addPage(c, "LayerLibrary", "View_ServiceFadeTime");
         addPage(c, "LayerService", "View_Lock");
         addPage(c, "LayerService", "View_SettingLogin");
     }

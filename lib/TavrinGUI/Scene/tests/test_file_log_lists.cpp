@@ -117,6 +117,11 @@ TEST_F(FileList, FoldersAndNames)
     EXPECT_TRUE(FileItemCacheList::isExist("a", FileItemCache::TYPE_PROJECT, handle, &locked));
     EXPECT_FALSE(locked);
     EXPECT_FALSE(FileItemCacheList::isExist("zz", FileItemCache::TYPE_OTHER, handle, nullptr));
+    // The media are FAT or exFAT: a name differing only in case is there.
+    EXPECT_TRUE(FileItemCacheList::isExist("A", FileItemCache::TYPE_PROJECT, handle, nullptr));
+    EXPECT_EQ("a.zqf", handle.fileName());
+    EXPECT_TRUE(FileItemCacheList::isExist("C", FileItemCache::TYPE_FOLDER, handle, nullptr));
+    EXPECT_EQ("c", handle.fileName());
     EXPECT_EQ(0x80000000u, FileItemCacheList::makeDir(""));
     EXPECT_EQ(0x80000000u, FileItemCacheList::rename(handle, nullptr));
     EXPECT_EQ(0x80000000u, FileItemCacheList::update(MMSFUNC::ListItemHandle(), "a", "c"));
