@@ -3,13 +3,16 @@
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Widget_Meter.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAWidget.h"
+#include "UI/GUIWidget/ParameterAccessor.h"
 
 namespace TAVRIN {
 
 namespace {
 
 const unsigned int kFail = 0x80000000u;
+const unsigned int kEncoder = 8;
 const int kStereoSlotOffset = 60;
 
 // One run of a port table: channel numbers first to last take ports from
@@ -175,6 +178,19 @@ unsigned int InputSourceRules::setInputMeter(Widget_Meter* meter, const TavrinCh
     default:
         return kFail;
     }
+}
+
+bool InputSourceRules::stepGain(UIWidgets::ParameterAccessor& accessor, ModelFramework::IModelData* gain,
+                                Expression::IExpression* expression, const UIWidgets::HUIEncoderEvent& event)
+{
+    if (gain == nullptr || event.panelId().category() != kEncoder) {
+        return false;
+    }
+    const unsigned int speed = event.speed() == 0 ? 1 : event.speed();
+    const Expression::FinenessOption fineness =
+        event.isPressed() ? Expression::FINENESS_FINE : Expression::FINENESS_NORMAL;
+    (void)accessor.incDec(gain, expression, event.delta(), speed, fineness, 0);
+    return true;
 }
 
 }  // namespace TAVRIN

@@ -9,8 +9,16 @@
 
 #include <QString>
 
+namespace Expression {
+class IExpression;
+}
+namespace ModelFramework {
+class IModelData;
+}
 namespace UIWidgets {
+class HUIEncoderEvent;
 class PAWidget;
+class ParameterAccessor;
 }
 
 namespace TAVRIN {
@@ -56,6 +64,12 @@ public:
     // before the EQ of a stereo input); 0x80000000 for another category or
     // without a meter, which then keeps its source.
     static unsigned int setInputMeter(Widget_Meter* meter, const TavrinChInfo& channel);
+
+    // Steps a gain by a tick of the touch-and-turn encoder: a speed of 0
+    // counts as 1, finer while the encoder is pressed, no stop at the
+    // nominal value. False for another panel element or without a gain.
+    static bool stepGain(UIWidgets::ParameterAccessor& accessor, ModelFramework::IModelData* gain,
+                         Expression::IExpression* expression, const UIWidgets::HUIEncoderEvent& event);
 };
 
 }  // namespace TAVRIN

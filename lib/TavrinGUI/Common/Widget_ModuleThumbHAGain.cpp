@@ -8,14 +8,12 @@
 #include "TavrinGUI/Common/Widget_SkavrelStandIn.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/DrawHelper.h"
-#include "UI/GUIWidget/HUIEvent.h"
 
 namespace TAVRIN {
 
 namespace {
 
 const unsigned int kFail = 0x80000000u;
-const unsigned int kEncoder = 8;
 const unsigned int kMeterKind = 3;
 const unsigned int kTextFont = 10;
 const unsigned int kCentred = 0x84;
@@ -178,18 +176,7 @@ bool Widget_ModuleThumbHAGain::panelEncoderTick(UIWidgets::HUIEncoderEvent* even
     if (event == nullptr || (isAnalogSrc() && !isEnabled_AGain())) {
         return false;
     }
-    if (event->panelId().category() != kEncoder) {
-        return false;
-    }
-    ModelFramework::IModelData* gain = modelData(SLOT_GAIN);
-    if (gain == nullptr) {
-        return false;
-    }
-    const unsigned int speed = event->speed() == 0 ? 1 : event->speed();
-    const Expression::FinenessOption fineness =
-        event->isPressed() ? Expression::FINENESS_FINE : Expression::FINENESS_NORMAL;
-    (void)m_accessor.incDec(gain, expression(SLOT_GAIN), event->delta(), speed, fineness, 0);
-    return true;
+    return InputSourceRules::stepGain(m_accessor, modelData(SLOT_GAIN), expression(SLOT_GAIN), *event);
 }
 
 }  // namespace TAVRIN

@@ -9,14 +9,12 @@
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/DrawHelper.h"
-#include "UI/GUIWidget/HUIEvent.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kEncoder = 8;
 const unsigned int kValueFont = 4;
 const unsigned int kCentred = 0x84;
 const int kMidDegree = 270;
@@ -146,7 +144,9 @@ unsigned int Widget_ModuleThumbInput::changedSelectPatch()
 void Widget_ModuleThumbInput::showEvent(QShowEvent* event)
 {
     Widget_AbstractModuleThumb::showEvent(event);
+    // What changed while hidden reached no change notice.
     (void)changedSelectPatch();
+    (void)refreshCache();
 }
 
 unsigned Widget_ModuleThumbInput::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
@@ -263,7 +263,7 @@ unsigned int Widget_ModuleThumbInput::paintBody(QPainter& painter) const
 
 bool Widget_ModuleThumbInput::panelEncoderTick(UIWidgets::HUIEncoderEvent* event)
 {
-    if (event == nullptr || event->panelId().category() != kEncoder) {
+    if (event == nullptr) {
         return false;
     }
     const bool analog = isAnalogSrc();
@@ -271,15 +271,7 @@ bool Widget_ModuleThumbInput::panelEncoderTick(UIWidgets::HUIEncoderEvent* event
         return false;
     }
     const unsigned int slot = analog ? SLOT_A_GAIN : SLOT_D_GAIN;
-    ModelFramework::IModelData* gain = modelData(slot);
-    if (gain == nullptr) {
-        return false;
-    }
-    const unsigned int speed = event->speed() == 0 ? 1 : event->speed();
-    const Expression::FinenessOption fineness =
-        event->isPressed() ? Expression::FINENESS_FINE : Expression::FINENESS_NORMAL;
-    (void)m_accessor.incDec(gain, expression(slot), event->delta(), speed, fineness, 0);
-    return true;
+    return InputSourceRules::stepGain(m_accessor, modelData(slot), expression(slot), *event);
 }
 
 }  // namespace TAVRIN
