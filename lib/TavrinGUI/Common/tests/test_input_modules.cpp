@@ -12,6 +12,7 @@
 
 #include "TavrinGUI/Common/InputSourceRules.h"
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
+#include "TavrinGUI/Common/Widget_ChBar.h"
 #include "TavrinGUI/Common/Widget_InputBase.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbHAGain.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbInput.h"
@@ -384,6 +385,20 @@ TEST_F(InputModules, InputThumbnailOfTheChannelViewHasNoMeter)
     QImage picture(thumb->size(), QImage::Format_ARGB32);
     picture.fill(Qt::black);
     thumb->render(&picture);
+}
+
+TEST_F(InputModules, ChannelBarsOfInputSideChannelsShowTheInputThumbnail)
+{
+    for (const TavrinChInfo& channel : {ch(3, 0), ch(4, 2), ch(5, 1)}) {
+        TAVRIN::Widget_ChBar bar(base.get(), channel, TAVRIN::Widget_ChBar::TypeOverview);
+        auto* thumb = qobject_cast<Widget_ModuleThumbInput*>(bar.thumbnail(0));
+        ASSERT_NE(nullptr, thumb) << channel.toString(5);
+        EXPECT_EQ(QSize(97, 108), thumb->size());
+        EXPECT_EQ(channel, thumb->ChInfo());
+        EXPECT_EQ(Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR, thumb->thumbnailType());
+        EXPECT_NE(nullptr, thumb->meter());
+        EXPECT_FALSE(resolved(*thumb, Widget_ModuleThumbInput::SLOT_PHASE).isEmpty());
+    }
 }
 
 TEST_F(InputModules, GainThumbnailRebindsWithPatchAndHeadAmp)
