@@ -1,9 +1,9 @@
 // The source that feeds an input channel or a stereo input: the ports of
 // each console model, the patch, whether the source has a head amp whose
 // gain and phantom power the GUI shows and steps, and the input meter. The
-// input thumbnail, the input blocks of the selected-channel page with their
-// gain thumbnails and the input page read the source through these rules,
-// so all of them classify a source alike.
+// input thumbnail and the input blocks of the selected-channel page with
+// their gain thumbnails classify a source through these rules, so all of
+// them agree; the input page takes its port maps from here.
 #ifndef TAVRINGUI_COMMON_INPUTSOURCERULES_H
 #define TAVRINGUI_COMMON_INPUTSOURCERULES_H
 
