@@ -9,6 +9,7 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbEQ.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGEQ.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGateComp.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbInput.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbOutput.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
@@ -70,9 +71,15 @@ Widget_AbstractModuleThumb* makeAutoMixer(QWidget* parent, Type type)
     return new (std::nothrow) Widget_ModuleThumbAutoMixer(parent, type);
 }
 
+Widget_AbstractModuleThumb* makeInput(QWidget* parent, Type type)
+{
+    return new (std::nothrow) Widget_ModuleThumbInput(parent, type);
+}
+
 }  // namespace
 
 const ModuleThumbFactory::Row ModuleThumbFactory::kRows[] = {
+    {0, makeInput},
     {2, makeSendFrom},
     {3, makeEQ},
     {4, makeGEQ},

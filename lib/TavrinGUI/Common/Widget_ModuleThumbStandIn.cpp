@@ -19,7 +19,6 @@ const int kWidth = 97;
 }  // namespace
 
 const Widget_ModuleThumbStandIn::Row Widget_ModuleThumbStandIn::kRows[] = {
-    {0, "Input", 108, "View_SelChInput", "#SEL_CH/Input:0/Gain:0", "INPUT"},
     {1, "Member", 79, "View_SelChMember", nullptr, "MEMBER"},
     {3, "EQ", 62, "View_SelChEQ", "#SEL_CH/PEQ:0/On:0", "EQ"},
     {4, "GEQ", 62, "View_SelChGEQ", "#SEL_CH/GEQ:0/On:0", "GEQ"},

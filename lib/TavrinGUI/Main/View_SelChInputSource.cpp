@@ -7,6 +7,7 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Common/InputSourceRules.h"
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -21,40 +22,6 @@ namespace {
 const unsigned int kFail = 0x80000000u;
 const int kStereoSlotOffset = 60;
 const int kStereoLinkMenuWidth = 200;
-
-// One run of a port table: channel numbers first to last take ports from
-// `port` on; a port of -1 means none.
-struct PortRun {
-    int first;
-    int last;
-    int port;
-};
-// Input ports by console model row (ZQ8 or none, ZQ6, ZQ4, ZQ-RACK) for the
-// zero-based channel numbers 0 to 39; the stereo inputs take ports 0 to 3.
-const PortRun kInputPorts[4][4] = {
-    {{0, 15, 0}, {16, 23, 16}, {24, 31, 24}, {32, 39, 0}},
-    {{0, 15, 0}, {16, 23, 16}, {24, 31, 0}, {32, 39, 8}},
-    {{0, 15, 0}, {16, 23, 0}, {24, 31, 8}, {32, 39, -1}},
-    {{0, 15, 0}, {16, 23, 0}, {24, 31, 8}, {32, 39, -1}}};
-const int kStereoInputPorts[4] = {0, 1, 2, 3};
-const PortRun kUSBPorts[2] = {{0, 31, 0}, {32, 39, 0}};
-const int kStereoUSBPorts[4] = {0, 0, 32, 33};
-
-int portOf(const PortRun* runs, unsigned int count, int n)
-{
-    for (unsigned int i = 0; i < count; ++i) {
-        if (n >= runs[i].first && n <= runs[i].last) {
-            return runs[i].port < 0 ? -1 : runs[i].port + n - runs[i].first;
-        }
-    }
-    return -1;
-}
-
-// The zero-based input number of an input or extended input channel.
-int inputNumber(int category, int id)
-{
-    return id + (category == TavrinChInfo::CHCAT_INPUT_EXT ? static_cast<int>(TavrinChInfo::getInputChNum()) : 0);
-}
 
 bool isInputCategory(int category)
 {
@@ -107,54 +74,22 @@ const StereoLinkTitle kStereoLinkTitles[3] = {
 
 int View_SelChInput::getInputPortId(int category, int id)
 {
-    if (id < 0) {
-        return -1;
-    }
-    if (isInputCategory(category)) {
-        return portOf(kInputPorts[TavrinChInfo::getProductTableIndex()], 4, inputNumber(category, id));
-    }
-    if (category == TavrinChInfo::CHCAT_ST_IN) {
-        return id < 4 ? kStereoInputPorts[id] : -1;
-    }
-    return -1;
+    return InputSourceRules::inputPortId(category, id);
 }
 
 int View_SelChInput::getUSBPortId(int category, int id)
 {
-    if (id < 0) {
-        return -1;
-    }
-    if (isInputCategory(category)) {
-        return portOf(kUSBPorts, 2, inputNumber(category, id));
-    }
-    if (category == TavrinChInfo::CHCAT_ST_IN) {
-        return id < 4 ? kStereoUSBPorts[id] : -1;
-    }
-    return -1;
+    return InputSourceRules::usbPortId(category, id);
 }
 
 int View_SelChInput::getSlotPortId(int category, int id)
 {
-    if (id < 0) {
-        return -1;
-    }
-    if (isInputCategory(category)) {
-        return inputNumber(category, id);
-    }
-    return category == TavrinChInfo::CHCAT_ST_IN ? id + kStereoSlotOffset : -1;
+    return InputSourceRules::slotPortId(category, id);
 }
 
 QString View_SelChInput::getInputPortMMSAddress(const TavrinChInfo& channel, unsigned int source)
 {
-    if (source == SOURCE_INPUT) {
-        const int port = getInputPortId(channel.getCategory(), channel.getId());
-        return port >= 0 ? QStringLiteral("/Processing/BuiltIn:0/InputPort:%1").arg(port) : QString();
-    }
-    if (source == SOURCE_SLOT) {
-        const int port = getSlotPortId(channel.getCategory(), channel.getId());
-        return port >= 0 ? QStringLiteral("/Processing/Slot:0/InputPort:%1").arg(port) : QString();
-    }
-    return QString();
+    return source <= SOURCE_SLOT ? InputSourceRules::portPath(channel, source) : QString();
 }
 
 int View_SelChInput::getDispChNumber(int category, int id)

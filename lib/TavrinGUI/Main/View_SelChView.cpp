@@ -15,6 +15,7 @@
 #include "TavrinGUI/Common/Widget_SelChModuleAbstract.h"
 #include "TavrinGUI/Common/Widget_SelChModuleEQ.h"
 #include "TavrinGUI/Common/Widget_SelChModuleGateComp.h"
+#include "TavrinGUI/Common/Widget_SelChModuleInput.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
@@ -67,6 +68,9 @@ void showWhatTheChannelHas(const TavrinChInfo& channel, QList<Widget*>& list, Wi
 // what these makers give.
 Widget_SelChModuleAbstract* makeModule(QWidget* parent, MODULE_SELCH_TYPE place)
 {
+    if (place == MODULE_SELCH_INPUT) {
+        return new (std::nothrow) Widget_SelChModuleInput(parent);
+    }
     if (place == MODULE_SELCH_EQ) {
         return new (std::nothrow) Widget_SelChModuleEQ(parent);
     }

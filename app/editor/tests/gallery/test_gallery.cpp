@@ -31,8 +31,12 @@
 #include "TavrinGUI/Common/Widget_ChBar.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbInput.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
+#include "TavrinGUI/Common/Widget_SelChModuleInput.h"
 #include "TavrinGUI/Main/Widget_ModuleThumbInputPatch.h"
+#include "Expression/IExpressionCollection.h"
+#include "TavrinGUI/TavrinExpressionTable.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -128,6 +132,14 @@ GalleryGUI& rootFor(unsigned int model)
         root.reset(new GalleryGUI());
         // The tree is there: the root builds its cores, banks and lists.
         (void)root->facadeCollection().initialize("GUI", nullptr);
+        // The value texts of every parameter kind, as the editor's start gives them.
+        unsigned int kinds = 0;
+        const TAVRIN::TavrinExpressionRow* table = TAVRIN::getExpressionTable(kinds);
+        for (unsigned int i = 0; i < kinds; ++i) {
+            if (table[i].expression != nullptr) {
+                (void)root->expressionCollection()->add(table[i].id, *table[i].expression);
+            }
+        }
         (void)root->onChangeMMSStatus(TAVRIN::MMSSTAT_READY);
         GalleryEnvironment::model() = model;
     }
@@ -317,7 +329,8 @@ class ThumbnailGallery : public ::testing::TestWithParam<unsigned int> {};
 }  // namespace
 
 // Every channel kind's bar of module thumbnails, the channel view's input
-// patch and the selected-channel page's own thumbnails, on each model.
+// patch and input, the selected-channel page's own thumbnails and its input
+// module, on each model.
 TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
 {
     using TAVRIN::TavrinChInfo;
@@ -331,7 +344,7 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
     const unsigned int before = DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
 
     std::unique_ptr<ThumbHost> host(new ThumbHost(overview));
-    host->setGeometry(0, 0, 12 * 100, 418 + 4 * 92);
+    host->setGeometry(0, 0, 12 * 100, 418 + 5 * 92 + 100);
     host->setAutoFillBackground(true);
     int column = 0;
     for (int category = TavrinChInfo::CHCAT_INPUT; category <= TavrinChInfo::CHCAT_MATRIX; ++category) {
@@ -345,6 +358,10 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
         std::vector<Widget_AbstractModuleThumb*> extra;
         if (category <= TavrinChInfo::CHCAT_ST_IN) {
             extra.push_back(new TAVRIN::Widget_ModuleThumbInputPatch(host.get()));
+            extra.push_back(new TAVRIN::Widget_ModuleThumbInput(host.get(), Widget_AbstractModuleThumb::THUMBNAIL_CH_VIEW));
+            auto* module = new TAVRIN::Widget_SelChModuleInput(host.get());
+            module->setGeometry((category - TavrinChInfo::CHCAT_INPUT) * 250, 418 + 5 * 92, 246, 92);
+            (void)module->setChInfo(channel);
         }
         if (channel.hasAutoMixer()) {
             extra.push_back(new TAVRIN::Widget_ModuleThumbAutoMixer(host.get(), Widget_AbstractModuleThumb::THUMBNAIL_SEL_CH));
@@ -358,6 +375,10 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
         int y = 420;
         for (Widget_AbstractModuleThumb* thumb : extra) {
             thumb->setGeometry(x, y, 96, qobject_cast<TAVRIN::Widget_ModuleThumbInputPatch*>(thumb) ? 80 : 89);
+            if (qobject_cast<TAVRIN::Widget_ModuleThumbInput*>(thumb) != nullptr) {
+                (void)thumb->setThumbnailType(Widget_AbstractModuleThumb::THUMBNAIL_CH_VIEW);
+                thumb->resize(97, 100);
+            }
             (void)thumb->setChInfo(channel);
             (void)thumb->refreshAddress(true);
             y += 92;

@@ -10,9 +10,13 @@
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_SelChModuleEQ.h"
+#include "TavrinGUI/Common/Widget_InputBase.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbHAGain.h"
 #include "TavrinGUI/Common/Widget_SelChModuleGateComp.h"
+#include "TavrinGUI/Common/Widget_SelChModuleInput.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/TavrinGUISystem.h"
+#include "TavrinGUI/Widget_Meter.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -68,7 +72,9 @@ protected:
     {
         std::set<unsigned int> out;
         for (const Widget_AbstractModuleThumb* thumb : page.thumbList()) {
-            EXPECT_TRUE(thumb->isVisible());
+            // The input module's gain thumbnails (tag 0) are listed with
+            // their blocks: the right one is hidden while the channel is mono.
+            EXPECT_TRUE(thumb->isVisible() || thumb->tag() == 0);
             out.insert(thumb->tag());
         }
         return out;
@@ -94,9 +100,9 @@ TEST_F(SelChView, ShowsTheModulesOfEachChannelAndKeepsTheCurrentOneValid)
         unsigned int currentAfter;
     };
     const Case cases[] = {
-        {ch(3, 0), 0, {0, 3, 6, 7}, {19, 21}, 0},
-        {ch(3, 8), 19, {0, 3, 6, 7}, {21}, 0},  // the automixer is gone: back to the input
-        {ch(5, 0), 6, {0, 3}, {18, 21}, 0},      // no gate on a stereo input
+        {ch(3, 0), 0, {0, 3, 6, 7}, {0, 19, 21}, 0},
+        {ch(3, 8), 19, {0, 3, 6, 7}, {0, 21}, 0},  // the automixer is gone: back to the input
+        {ch(5, 0), 6, {0, 3}, {0, 18, 21}, 0},      // no gate on a stereo input
         {ch(9, 2), 4, {3, 4, 7}, {21}, 4},       // an AUX keeps its GEQ current
         {ch(8, 0), 4, {3, 7}, {}, 3},            // a group has no GEQ
         {ch(7, 0), 3, {}, {}, 1},                // a DCA: the member module
@@ -112,9 +118,9 @@ TEST_F(SelChView, ShowsTheModulesOfEachChannelAndKeepsTheCurrentOneValid)
         EXPECT_EQ(c.currentAfter, currentModule()) << c.channel.toString(5);
         EXPECT_EQ(c.channel, page->ChInfo());
     }
-    // The input module's thumbnails count too: none in the stand-ins.
+    // The input module's two gain thumbnails count too.
     select(ch(3, 0));
-    EXPECT_EQ(2, page->thumbList().size());
+    EXPECT_EQ(4, page->thumbList().size());
     // An invalid channel leaves the lists empty and the current module alone.
     (void)gui.set(kCurrentModule, JVariant(6));
     select(TavrinChInfo(-1, -1, false));
@@ -186,6 +192,72 @@ TEST_F(SelChView, AFocusableThumbnailTakesTheFocusAndTheEncoder)
     EXPECT_TRUE(page->panelButtonPress(&press));
     EXPECT_EQ(1, keys.presses.count(delay));
     delay->removeEventFilter(&keys);
+}
+
+TEST_F(SelChView, TheInputModuleSelectsTheBlockOfTheSelectedChannel)
+{
+    const QString left = "/Mixing/InputChannel:4/Signal:0/Relation:0";
+    const QString right = "/Mixing/InputChannel:5/Signal:0/Relation:0";
+    const QString gain = "/Processing/BuiltIn:0/InputPort:4/HeadAmp:0/Gain:0";
+    const JVariant before[] = {gui.get(left), gui.get(right), gui.get(gain),
+                               gui.get("/Mixing/InputChannel:4/Patch:0/Select:0")};
+    (void)gui.set(left, JVariant(128u));
+    (void)gui.set(right, JVariant(1u));
+    (void)gui.set("/Mixing/InputChannel:4/Patch:0/Select:0", JVariant(0u));
+    (void)gui.set(gain, JVariant(static_cast<short>(0)));
+    (void)gui.set(kCurrentModule, JVariant(0));
+    select(ch(3, 5));
+    View_SelChView* page = openPage();
+    ASSERT_NE(nullptr, page);
+    gui.notify();
+    auto* module = qobject_cast<TAVRIN::Widget_SelChModuleInput*>(page->selChModule(TAVRIN::MODULE_SELCH_INPUT));
+    ASSERT_NE(nullptr, module);
+    EXPECT_EQ(QRect(108, 0, 246, 89), module->geometry());
+    TAVRIN::Widget_InputBase* lower = module->inputBase(0);
+    TAVRIN::Widget_InputBase* higher = module->inputBase(1);
+    ASSERT_NE(nullptr, lower);
+    ASSERT_NE(nullptr, higher);
+    EXPECT_EQ(ch(3, 4), lower->ChInfo());
+    EXPECT_EQ(ch(3, 5), higher->ChInfo());
+    // The higher channel of the pair was selected: the right block.
+    EXPECT_TRUE(higher->isSelected());
+    EXPECT_FALSE(lower->isSelected());
+    EXPECT_TRUE(higher->thumbnail()->hasFocus());
+    EXPECT_TRUE(page->thumbList().contains(lower->thumbnail()));
+    // The page's meter timer drives the gain meters; they draw only through the thumbnail.
+    ASSERT_NE(nullptr, lower->thumbnail()->meter());
+    EXPECT_FALSE(lower->thumbnail()->meter()->isVisible());
+
+    // A press selects the left block's thumbnail, a second opens the input page on its side.
+    gui.hub.opened.clear();
+    lower->thumbnail()->press();
+    lower->thumbnail()->release();
+    gui.notify();
+    EXPECT_TRUE(lower->isSelected());
+    EXPECT_FALSE(higher->isSelected());
+    EXPECT_EQ(0u, currentModule());
+    EXPECT_FALSE(opened("View_SelChInput"));
+    // The encoder steps the gain of the focused block.
+    UIWidgets::HUIEncoderEvent tick(UIWidgets::PanelId(0, 0, 8, 0, 0), 2, 1, false);
+    (void)page->panelEncoderTick(&tick);
+    EXPECT_GT(gui.get(gain).toInt32(), 0);
+    lower->thumbnail()->press();
+    lower->thumbnail()->release();
+    gui.notify();
+    ASSERT_TRUE(opened("View_SelChInput"));
+    EXPECT_EQ(0, gui.hub.opened.back().second.value("_SelChLR").toInt());
+
+    // The link broken: one block, the selected channel's.
+    (void)gui.set(left, JVariant(0u));
+    (void)gui.set(right, JVariant(0u));
+    gui.notify();
+    EXPECT_EQ(ch(3, 5), lower->ChInfo());
+    EXPECT_FALSE(higher->isVisible());
+    (void)gui.set(left, before[0]);
+    (void)gui.set(right, before[1]);
+    (void)gui.set(gain, before[2]);
+    (void)gui.set("/Mixing/InputChannel:4/Patch:0/Select:0", before[3]);
+    gui.notify();
 }
 
 TEST_F(SelChView, PanelKeysGoToTheCurrentModuleAndHomeFollowsTheMode)
