@@ -368,8 +368,9 @@ bool Widget_ModuleThumbComp::isCompType() const
     if (type == nullptr) {
         return false;
     }
+    const JVariant value = type->value(false, nullptr, nullptr);
     bool isText = false;
-    const char* name = type->value(false, nullptr, nullptr).toString(&isText);
+    const char* name = value.toString(&isText);
     if (isText) {
         return QString::fromUtf8(name).compare(QLatin1String("COMP"), Qt::CaseInsensitive) == 0;
     }
