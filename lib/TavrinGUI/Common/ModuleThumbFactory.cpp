@@ -8,6 +8,7 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbEQ.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbFX.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbFader.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGEQ.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGateComp.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
@@ -83,6 +84,11 @@ Widget_AbstractModuleThumb* makeDucker(QWidget* parent, Type)
     return new (std::nothrow) Widget_ModuleThumbDucker(parent);
 }
 
+Widget_AbstractModuleThumb* makeFader(QWidget* parent, Type)
+{
+    return new (std::nothrow) Widget_ModuleThumbFader(parent);
+}
+
 Widget_AbstractModuleThumb* makeMemberList(QWidget* parent, Type)
 {
     return new (std::nothrow) Widget_ModuleThumbMemberList(parent);
@@ -150,6 +156,7 @@ const ModuleThumbFactory::Row ModuleThumbFactory::kRows[] = {
     {19, makeAutoMixer},
     {1, makeMember},
     {14, makeDucker},
+    {THUMB_FADER, makeFader},
     {THUMB_MEMBER_LIST, makeMemberList},
     {0xFFFFFFFFu, nullptr},
 };
