@@ -86,14 +86,22 @@ unsigned int Widget_ModuleThumbFX::registParameter()
     setParameterName(QStringLiteral("#FX_CH/Label:0/Color:0"), MODEL_RETURN_COLOR, true);
     setParameterName(QStringLiteral("/FX/#SEL_FX/Bypass:0"), MODEL_BYPASS, true);
     setParameterName(QStringLiteral("/FX/#SEL_FX/MixBalance:0"), MODEL_MIX_BALANCE, true);
-    setParameterName(QStringLiteral("#SEL_CH/#SEL_TOFX/Pre:0"), MODEL_SEND_PRE, true);
-    setParameterName(QStringLiteral("#SEL_CH/#SEL_TOFX/On:0"), MODEL_SEND_ON, true);
-    setParameterName(QStringLiteral("#SEL_CH/#SEL_TOFX/Level:0"), MODEL_SEND_LEVEL, true);
     setParameterName(QStringLiteral("#SEL_CH/Fader:0/On:0"), MODEL_CH_ON, true);
     setParameterName(QStringLiteral("#SEL_CH/Fader:0/Level:0"), MODEL_CH_LEVEL, true);
+    // The send, the channel's DCA assignments and the DCA faders count only
+    // for a send, and only input-side channels are assigned to DCAs; a bus
+    // has neither, so nothing is bound to addresses it lacks.
+    const QString none;
+    setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/Pre:0") : none, MODEL_SEND_PRE, true);
+    setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/On:0") : none, MODEL_SEND_ON, true);
+    setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/Level:0") : none, MODEL_SEND_LEVEL, true);
+    const int category = ChInfo().getCategory();
+    const bool dcas = m_sendMode && category >= TavrinChInfo::CHCAT_INPUT && category <= TavrinChInfo::CHCAT_FX_RTN;
     for (unsigned int k = 0; k < 8; ++k) {
-        setParameterName(QStringLiteral("#SEL_CH/DCAGroup:%1/Assign:0").arg(k), MODEL_DCA_ASSIGN + 2 * k, true);
-        setParameterName(QStringLiteral("/Mixing/DCA:%1/Fader:0/Level:0").arg(k), MODEL_DCA_LEVEL + 2 * k, true);
+        setParameterName(dcas ? QStringLiteral("#SEL_CH/DCAGroup:%1/Assign:0").arg(k) : none, MODEL_DCA_ASSIGN + 2 * k,
+                         true);
+        setParameterName(dcas ? QStringLiteral("/Mixing/DCA:%1/Fader:0/Level:0").arg(k) : none,
+                         MODEL_DCA_LEVEL + 2 * k, true);
     }
     return 0;
 }

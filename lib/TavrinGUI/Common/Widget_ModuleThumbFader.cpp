@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "ModelFramework/IModelData.h"
+#include "ModelFramework/TempModelData.h"
+#include "TavrinGUI/Common/ModelText.h"
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Meter.h"
@@ -109,7 +111,6 @@ Widget_ModuleThumbFader::Widget_ModuleThumbFader(QWidget* parent)
         connect(m_label, &UIWidgets::PAWidget::delegatePaintEvent, this, &Widget_ModuleThumbFader::delegatePaintEvent);
     }
     connect(this, &UIWidgets::PAWidget::delegateFocusEvent, this, &Widget_ModuleThumbFader::focusEvent);
-    setParameterName(QStringLiteral("/Mixing/#SEL_ELEMENT/Signal:0/Relation:0"), INDEX_RELATION, true);
 }
 
 // Nothing is written to the tree on the way out: the fader's last position
@@ -139,6 +140,13 @@ unsigned int Widget_ModuleThumbFader::setChInfo(const TavrinChInfo& chInfo)
         setParameterName(QStringLiteral("/ConsoleStatus/Fading:0/%1/On:0").arg(addressOf(chInfo, TavrinChInfo::STR_ADDRESS)),
                          INDEX_FADING, true);
     }
+    // The signal relation (which pairs a stereo link) exists only for the
+    // channels that can pair; the others have nothing to follow.
+    const QString relation = QStringLiteral("/Mixing/%1/Signal:0/Relation:0").arg(addressOf(chInfo, TavrinChInfo::STR_ADDRESS));
+    ModelFramework::TempModelData probe;
+    const bool paired = chInfo.isValid() && modelData(probe, relation) == 0 && probe.isValid();
+    setParameterName(paired ? QStringLiteral("/Mixing/#SEL_ELEMENT/Signal:0/Relation:0") : QString(), INDEX_RELATION,
+                     false);
     (void)refreshAddress(true);
     (void)updateFaderLevelAddress();
     (void)refreshFaderLevelAddress();
@@ -244,7 +252,7 @@ unsigned int Widget_ModuleThumbFader::refreshFaderLevelAddress()
         m_fading = true;
     }
     for (UIWidgets::PAWidget* widget : {static_cast<UIWidgets::PAWidget*>(m_fader), static_cast<UIWidgets::PAWidget*>(m_label)}) {
-        if (widget != nullptr && widget->parameterName(0) != address) {
+        if (widget != nullptr && boundParameterName(*widget, 0) != address) {
             widget->setParameterName(address, 0, true);
         }
     }
@@ -309,15 +317,14 @@ unsigned int Widget_ModuleThumbFader::setMeters()
 {
     m_meterRegion = QRegion();
     const TavrinChInfo& channel = ChInfo();
+    // A monitor has no meter point setting: its meters always show one point.
     QString pointAddress;
-    if (channel.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
-        pointAddress = QStringLiteral(" ");
-    } else if (channel.IsInputChannel()) {
+    if (channel.IsInputChannel()) {
         pointAddress = QStringLiteral("/Setup/Meter:0/Input:0/Point:0");
     } else if (channel.IsOutputChannel()) {
         pointAddress = QStringLiteral("/Setup/Meter:0/Output:0/Point:0");
     }
-    if (parameterName(INDEX_METER_POINT) != pointAddress) {
+    if (boundParameterName(*this, INDEX_METER_POINT) != pointAddress) {
         setParameterName(pointAddress, INDEX_METER_POINT, true);
     }
     TavrinChInfo partner(-1, -1, false);

@@ -61,10 +61,11 @@ bool Widget_ModuleThumbMember::evaluateParameterAddress(const UIWidgets::PAWidge
 unsigned int Widget_ModuleThumbMember::setChInfo(const TavrinChInfo& chInfo)
 {
     const unsigned int result = Widget_AbstractModuleThumb::setChInfo(chInfo);
-    if (m_withRecallSafe) {
-        setParameterName(QStringLiteral("#SEL_RECALL_SAFE/SafeOn:0"), INDEX_SAFE_ON, false);
-        setParameterName(QStringLiteral("#SEL_RECALL_SAFE/Target:0"), INDEX_SAFE_TARGET, false);
-    }
+    // Only a DCA's member module has a recall-safe node; for any other
+    // channel the indicator stays unbound and is not drawn.
+    const bool safe = m_withRecallSafe && chInfo.getCategory() == TavrinChInfo::CHCAT_DCA;
+    setParameterName(safe ? QStringLiteral("#SEL_RECALL_SAFE/SafeOn:0") : QString(), INDEX_SAFE_ON, false);
+    setParameterName(safe ? QStringLiteral("#SEL_RECALL_SAFE/Target:0") : QString(), INDEX_SAFE_TARGET, false);
     return result | refreshAddress(true);
 }
 
@@ -78,7 +79,7 @@ QString Widget_ModuleThumbMember::recallSafeImage() const
 unsigned int Widget_ModuleThumbMember::paintBody(QPainter& painter) const
 {
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(1, 0), QStringLiteral(":/ModuleThumb/member_icon"));
-    if (m_withRecallSafe) {
+    if (m_withRecallSafe && ChInfo().getCategory() == TavrinChInfo::CHCAT_DCA) {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(6, 59), recallSafeImage());
     }
     return 0;

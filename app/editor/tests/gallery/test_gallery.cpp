@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -330,9 +332,13 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
     UIWidgets::StyleCollection::getInstance().clearMissingImages();
     const unsigned int before = DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
 
+    // Below the navigation bars, each kind's overview bar with its fader
+    // section, drawn whole rather than through the bar's scroll window.
+    const int overviewTop = 420 + 4 * 92;
     std::unique_ptr<ThumbHost> host(new ThumbHost(overview));
-    host->setGeometry(0, 0, 12 * 100, 418 + 4 * 92);
+    host->setGeometry(0, 0, 12 * 100, overviewTop + TAVRIN::Widget_ChBar::kHeight);
     host->setAutoFillBackground(true);
+    std::vector<std::pair<TAVRIN::Widget_ChBar*, int>> overviewBars;
     int column = 0;
     for (int category = TavrinChInfo::CHCAT_INPUT; category <= TavrinChInfo::CHCAT_MATRIX; ++category) {
         const TavrinChInfo channel(category, 0, false);
@@ -342,6 +348,9 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
         const int x = column++ * 100;
         auto* bar = new TAVRIN::Widget_ChBar(host.get(), channel, TAVRIN::Widget_ChBar::TypeNavigation);
         bar->move(x, 0);
+        auto* full = new TAVRIN::Widget_ChBar(host.get(), channel, TAVRIN::Widget_ChBar::TypeOverview);
+        full->move(x, overviewTop);
+        overviewBars.emplace_back(full, x);
         std::vector<Widget_AbstractModuleThumb*> extra;
         if (category <= TavrinChInfo::CHCAT_ST_IN) {
             extra.push_back(new TAVRIN::Widget_ModuleThumbInputPatch(host.get()));
@@ -367,9 +376,20 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
     QCoreApplication::processEvents();
     // Rendered on its own, not through the window's backing store, which
     // still holds the previous model's picture.
-    QImage picture(host->size(), QImage::Format_ARGB32);
+    int tallest = 0;
+    for (const auto& bar : overviewBars) {
+        if (bar.first->contentWidget() != nullptr) {
+            tallest = std::max(tallest, bar.first->contentWidget()->height());
+        }
+    }
+    QImage picture(host->width(), overviewTop + tallest, QImage::Format_ARGB32);
     picture.fill(Qt::black);
     host->render(&picture);
+    for (const auto& bar : overviewBars) {
+        if (UIWidgets::PAWidget* content = bar.first->contentWidget()) {
+            content->render(&picture, QPoint(bar.second, overviewTop));
+        }
+    }
     QCoreApplication::processEvents();
 
     EXPECT_EQ(QStringList(), unresolvedAddresses(*host)) << kModelNames[model];
