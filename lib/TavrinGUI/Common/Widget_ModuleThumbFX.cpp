@@ -91,7 +91,7 @@ unsigned int Widget_ModuleThumbFX::registParameter()
     // The send, the channel's DCA assignments and the DCA faders count only
     // for a send, and only input-side channels are assigned to DCAs; a bus
     // has neither, so nothing is bound to addresses it lacks.
-    const QString none;
+    const QString none = QStringLiteral("");
     setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/Pre:0") : none, MODEL_SEND_PRE, true);
     setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/On:0") : none, MODEL_SEND_ON, true);
     setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/Level:0") : none, MODEL_SEND_LEVEL, true);

@@ -135,7 +135,7 @@ unsigned int Widget_ModuleThumbFader::setChInfo(const TavrinChInfo& chInfo)
         m_cue->setVisible(chInfo.getCategory() != TavrinChInfo::CHCAT_MONITOR);
     }
     if (chInfo.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
-        setParameterName(QString(), INDEX_FADING, true);
+        setParameterName(QStringLiteral(""), INDEX_FADING, true);
     } else {
         setParameterName(QStringLiteral("/ConsoleStatus/Fading:0/%1/On:0").arg(addressOf(chInfo, TavrinChInfo::STR_ADDRESS)),
                          INDEX_FADING, true);
@@ -145,7 +145,7 @@ unsigned int Widget_ModuleThumbFader::setChInfo(const TavrinChInfo& chInfo)
     const QString relation = QStringLiteral("/Mixing/%1/Signal:0/Relation:0").arg(addressOf(chInfo, TavrinChInfo::STR_ADDRESS));
     ModelFramework::TempModelData probe;
     const bool paired = chInfo.isValid() && modelData(probe, relation) == 0 && probe.isValid();
-    setParameterName(paired ? QStringLiteral("/Mixing/#SEL_ELEMENT/Signal:0/Relation:0") : QString(), INDEX_RELATION,
+    setParameterName(paired ? QStringLiteral("/Mixing/#SEL_ELEMENT/Signal:0/Relation:0") : QStringLiteral(""), INDEX_RELATION,
                      false);
     (void)refreshAddress(true);
     (void)updateFaderLevelAddress();
@@ -318,7 +318,7 @@ unsigned int Widget_ModuleThumbFader::setMeters()
     m_meterRegion = QRegion();
     const TavrinChInfo& channel = ChInfo();
     // A monitor has no meter point setting: its meters always show one point.
-    QString pointAddress;
+    QString pointAddress = QStringLiteral("");
     if (channel.IsInputChannel()) {
         pointAddress = QStringLiteral("/Setup/Meter:0/Input:0/Point:0");
     } else if (channel.IsOutputChannel()) {

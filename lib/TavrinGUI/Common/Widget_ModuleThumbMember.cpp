@@ -64,8 +64,8 @@ unsigned int Widget_ModuleThumbMember::setChInfo(const TavrinChInfo& chInfo)
     // Only a DCA's member module has a recall-safe node; for any other
     // channel the indicator stays unbound and is not drawn.
     const bool safe = m_withRecallSafe && chInfo.getCategory() == TavrinChInfo::CHCAT_DCA;
-    setParameterName(safe ? QStringLiteral("#SEL_RECALL_SAFE/SafeOn:0") : QString(), INDEX_SAFE_ON, false);
-    setParameterName(safe ? QStringLiteral("#SEL_RECALL_SAFE/Target:0") : QString(), INDEX_SAFE_TARGET, false);
+    setParameterName(safe ? QStringLiteral("#SEL_RECALL_SAFE/SafeOn:0") : QStringLiteral(""), INDEX_SAFE_ON, false);
+    setParameterName(safe ? QStringLiteral("#SEL_RECALL_SAFE/Target:0") : QStringLiteral(""), INDEX_SAFE_TARGET, false);
     return result | refreshAddress(true);
 }
 

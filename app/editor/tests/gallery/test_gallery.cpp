@@ -35,6 +35,7 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
 #include "TavrinGUI/Main/Widget_ModuleThumbInputPatch.h"
+#include "TavrinGUI/Main/Widget_Skavrel.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -354,6 +355,9 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
         std::vector<Widget_AbstractModuleThumb*> extra;
         if (category <= TavrinChInfo::CHCAT_ST_IN) {
             extra.push_back(new TAVRIN::Widget_ModuleThumbInputPatch(host.get()));
+            auto* skavrel = new TAVRIN::Widget_Skavrel(host.get(), TAVRIN::Widget_Skavrel::SKAVREL_SELCH);
+            skavrel->move(x, overviewTop - 44);
+            (void)skavrel->setGainMeterAccessor(channel, true);
         }
         if (channel.hasAutoMixer()) {
             extra.push_back(new TAVRIN::Widget_ModuleThumbAutoMixer(host.get(), Widget_AbstractModuleThumb::THUMBNAIL_SEL_CH));

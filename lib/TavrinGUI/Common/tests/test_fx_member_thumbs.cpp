@@ -173,6 +173,21 @@ TEST_F(FxMemberThumbs, SendShowsTheLevelReachingTheEffectWithinItsBar)
     }
 }
 
+// A thumbnail given a channel without DCA assignments drops the DCA
+// bindings of the channel before, so it never reads another channel's.
+TEST_F(FxMemberThumbs, SendRebindsWhenItsChannelKindChanges)
+{
+    auto fx = make<Widget_ModuleThumbFX>(9, TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 1, false));
+    ASSERT_NE(nullptr, fx);
+    EXPECT_EQ(QString("/Mixing/InputChannel:1/DCAGroup:2/Assign:0"),
+              resolved(*fx, Widget_ModuleThumbFX::MODEL_DCA_ASSIGN + 4));
+    (void)fx->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_GROUP, 1, false));
+    gui.notify();
+    EXPECT_EQ(QString(), resolved(*fx, Widget_ModuleThumbFX::MODEL_DCA_ASSIGN + 4));
+    EXPECT_EQ(nullptr, fx->modelData(Widget_ModuleThumbFX::MODEL_DCA_ASSIGN + 4));
+    EXPECT_EQ(QString("/Mixing/Group:1/ToFX:0/Level:0"), resolved(*fx, Widget_ModuleThumbFX::MODEL_SEND_LEVEL));
+}
+
 TEST_F(FxMemberThumbs, SendBarImageFollowsSendReturnColourAndBypass)
 {
     const TavrinChInfo channel(TavrinChInfo::CHCAT_INPUT, 2, false);
