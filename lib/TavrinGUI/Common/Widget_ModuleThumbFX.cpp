@@ -111,6 +111,10 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
     if (ChInfo().isValid()) {
         address.replace(QLatin1String("#SEL_CH"),
                         QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+    } else if (address.contains(QLatin1String("#SEL_CH"))) {
+        // Without a channel of its own the thumbnail reads nothing rather
+        // than the channel of a widget above it.
+        return true;
     }
     address.replace(QLatin1String("#SEL_TOFX"), QStringLiteral("%1:%2").arg(QStringLiteral("ToFX")).arg(fxId()));
     if (m_kind == KIND_FX1 || m_kind == KIND_FX2 || m_kind == KIND_FX) {

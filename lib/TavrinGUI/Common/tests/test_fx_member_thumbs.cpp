@@ -188,6 +188,31 @@ TEST_F(FxMemberThumbs, SendRebindsWhenItsChannelKindChanges)
     EXPECT_EQ(QString("/Mixing/Group:1/ToFX:0/Level:0"), resolved(*fx, Widget_ModuleThumbFX::MODEL_SEND_LEVEL));
 }
 
+// Resolves "#SEL_CH" with a channel of its own, as a bar does.
+class BarHost : public UIWidgets::PAWidget {
+public:
+    explicit BarHost(QWidget* parent) : UIWidgets::PAWidget(parent) {}
+    bool evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const override
+    {
+        address.replace(QLatin1String("#SEL_CH"), QStringLiteral("/Mixing/InputChannel:0"));
+        return true;
+    }
+};
+
+// A thumbnail whose channel is not valid reads nothing, not the channel of
+// the widget above it.
+TEST_F(FxMemberThumbs, SendWithoutAChannelReadsNothing)
+{
+    BarHost host(base.get());
+    std::unique_ptr<Widget_ModuleThumbFX> fx(
+        new Widget_ModuleThumbFX(&host, Widget_ModuleThumbFX::KIND_FX1, "FX1", 0,
+                                 Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR));
+    (void)fx->setChInfo(TavrinChInfo(-1, -1, false));
+    EXPECT_EQ(nullptr, fx->modelData(Widget_ModuleThumbFX::MODEL_SEND_LEVEL));
+    EXPECT_EQ(nullptr, fx->modelData(Widget_ModuleThumbFX::MODEL_CH_LEVEL));
+    EXPECT_EQ(0u, fx->actualSendLevelPOS());
+}
+
 TEST_F(FxMemberThumbs, SendBarImageFollowsSendReturnColourAndBypass)
 {
     const TavrinChInfo channel(TavrinChInfo::CHCAT_INPUT, 2, false);
