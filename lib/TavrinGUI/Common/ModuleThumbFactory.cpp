@@ -117,12 +117,14 @@ Widget_AbstractModuleThumb* makeFx(QWidget* parent, Type type, const TavrinChInf
 
 Widget_AbstractModuleThumb* makeFx1(QWidget* parent, Type type, const TavrinChInfo&, int)
 {
-    return new (std::nothrow) Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_FX1, QStringLiteral("FX1"), 0, type);
+    return new (std::nothrow)
+        Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_FX1, QStringLiteral("FX1"), 0, type);
 }
 
 Widget_AbstractModuleThumb* makeFx2(QWidget* parent, Type type, const TavrinChInfo&, int)
 {
-    return new (std::nothrow) Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_FX2, QStringLiteral("FX2"), 1, type);
+    return new (std::nothrow)
+        Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_FX2, QStringLiteral("FX2"), 1, type);
 }
 
 Widget_AbstractModuleThumb* makeInsFx(QWidget* parent, Type type, const TavrinChInfo& chInfo, int)

@@ -318,7 +318,8 @@ unsigned int Widget_ModuleThumbFX::paintBody(QPainter& painter) const
         (void)UIWidgets::DrawHelper::drawText(painter, QRect(76 - c, 40, 12, 14), QStringLiteral("W"), 2, white,
                                               Qt::AlignCenter, -1, nullptr);
         painter.setOpacity(1.0);
-        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(20 + c, 41), QStringLiteral(":/ModuleThumb/FX/FX_drywet_bg"));
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(20 + c, 41),
+                                               QStringLiteral(":/ModuleThumb/FX/FX_drywet_bg"));
         painter.setClipRect(QRect(20 + c, 41, static_cast<int>(levelPOS(MODEL_MIX_BALANCE, 53)), 18));
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(20 + c, 41), dryWetImage());
         painter.setClipping(false);

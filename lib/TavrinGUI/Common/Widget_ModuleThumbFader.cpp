@@ -29,7 +29,8 @@ const unsigned int kCentred = 0x84;
 const int kCategoryCount = 15;
 
 const UIWidgets::PALabelData kLevelText = {true, 10, "white", kCentred, "", JVariant(0), 0, nullptr};
-const UIWidgets::PABaseData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Image, ":/Common/Slider/fader_text_scale"};
+const UIWidgets::PABaseData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+                                      ":/Common/Slider/fader_text_scale"};
 const UIWidgets::PAButtonData kCue = {
     0,
     true,
@@ -137,16 +138,18 @@ unsigned int Widget_ModuleThumbFader::setChInfo(const TavrinChInfo& chInfo)
     if (chInfo.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
         setParameterName(QStringLiteral(""), INDEX_FADING, true);
     } else {
-        setParameterName(QStringLiteral("/ConsoleStatus/Fading:0/%1/On:0").arg(addressOf(chInfo, TavrinChInfo::STR_ADDRESS)),
-                         INDEX_FADING, true);
+        setParameterName(
+            QStringLiteral("/ConsoleStatus/Fading:0/%1/On:0").arg(addressOf(chInfo, TavrinChInfo::STR_ADDRESS)),
+            INDEX_FADING, true);
     }
     // The signal relation (which pairs a stereo link) exists only for the
     // channels that can pair; the others have nothing to follow.
-    const QString relation = QStringLiteral("/Mixing/%1/Signal:0/Relation:0").arg(addressOf(chInfo, TavrinChInfo::STR_ADDRESS));
+    const QString relation =
+        QStringLiteral("/Mixing/%1/Signal:0/Relation:0").arg(addressOf(chInfo, TavrinChInfo::STR_ADDRESS));
     ModelFramework::TempModelData probe;
     const bool paired = chInfo.isValid() && modelData(probe, relation) == 0 && probe.isValid();
-    setParameterName(paired ? QStringLiteral("/Mixing/#SEL_ELEMENT/Signal:0/Relation:0") : QStringLiteral(""), INDEX_RELATION,
-                     false);
+    setParameterName(paired ? QStringLiteral("/Mixing/#SEL_ELEMENT/Signal:0/Relation:0") : QStringLiteral(""),
+                     INDEX_RELATION, false);
     (void)refreshAddress(true);
     (void)updateFaderLevelAddress();
     (void)refreshFaderLevelAddress();
@@ -251,7 +254,8 @@ unsigned int Widget_ModuleThumbFader::refreshFaderLevelAddress()
         address = m_fadingLevelAddress;
         m_fading = true;
     }
-    for (UIWidgets::PAWidget* widget : {static_cast<UIWidgets::PAWidget*>(m_fader), static_cast<UIWidgets::PAWidget*>(m_label)}) {
+    for (UIWidgets::PAWidget* widget :
+         {static_cast<UIWidgets::PAWidget*>(m_fader), static_cast<UIWidgets::PAWidget*>(m_label)}) {
         if (widget != nullptr && boundParameterName(*widget, 0) != address) {
             widget->setParameterName(address, 0, true);
         }

@@ -30,7 +30,8 @@ private:
     bool m_withRecallSafe;
 };
 
-class Widget_ModuleThumbMemberList : public Widget_AbstractModuleThumb, public FaderBank::DCAChList::IDataChangeCallback {
+class Widget_ModuleThumbMemberList : public Widget_AbstractModuleThumb,
+                                     public FaderBank::DCAChList::IDataChangeCallback {
     Q_OBJECT
 public:
     static constexpr int kMaxRows = 29;

@@ -53,8 +53,8 @@ unsigned int Widget_Skavrel::setGainMeterAccessor(const TavrinChInfo& chInfo, bo
         const bool input = chInfo.isValid() &&
                            (category == TavrinChInfo::CHCAT_INPUT || category == TavrinChInfo::CHCAT_INPUT_EXT ||
                             category == TavrinChInfo::CHCAT_ST_IN);
-        setParameterName(input ? QStringLiteral("/Status/Slot:0/#INPUTPORT/Virtual:0") : QStringLiteral(""), INDEX_VIRTUAL,
-                         false);
+        setParameterName(input ? QStringLiteral("/Status/Slot:0/#INPUTPORT/Virtual:0") : QStringLiteral(""),
+                         INDEX_VIRTUAL, false);
         setParameterName(input ? QStringLiteral("#SEL_CH/Patch:0/Select:0") : QStringLiteral(""), INDEX_PATCH, false);
     }
     (void)refreshAddress(true);

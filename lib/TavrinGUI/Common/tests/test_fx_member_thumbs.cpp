@@ -45,8 +45,9 @@ protected:
         return QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)) + QLatin1String(rest);
     }
     template <class T>
-    std::unique_ptr<T> make(unsigned int module, const TavrinChInfo& channel,
-                            Widget_AbstractModuleThumb::THUMBNAIL_TYPE type = Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR)
+    std::unique_ptr<T> make(
+        unsigned int module, const TavrinChInfo& channel,
+        Widget_AbstractModuleThumb::THUMBNAIL_TYPE type = Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR)
     {
         Widget_AbstractModuleThumb* thumb = ModuleThumbFactory::create(base.get(), module, channel, type);
         T* typed = qobject_cast<T*>(thumb);
@@ -73,14 +74,15 @@ TEST_F(FxMemberThumbs, BarsBuildTheRealThumbnailOfEachModule)
         const char* objectName;
     };
     const TavrinChInfo group(TavrinChInfo::CHCAT_GROUP, 3, false);
-    const Case cases[] = {{1, "TAVRIN::Widget_ModuleThumbMember", "Member"},
-                          {7, "TAVRIN::Widget_ModuleThumbComp", "Comp"},
-                          {8, "TAVRIN::Widget_ModuleThumbFX", "FX2"},
-                          {9, "TAVRIN::Widget_ModuleThumbFX", "FX1"},
-                          {10, "TAVRIN::Widget_ModuleThumbFX", "FX2"},
-                          {11, "TAVRIN::Widget_ModuleThumbFX", "InsFX2"},
-                          {14, "TAVRIN::Widget_ModuleThumbDucker", "Ducker"},
-                          {ModuleThumbFactory::THUMB_MEMBER_LIST, "TAVRIN::Widget_ModuleThumbMemberList", "MemberList"}};
+    const Case cases[] = {
+        {1, "TAVRIN::Widget_ModuleThumbMember", "Member"},
+        {7, "TAVRIN::Widget_ModuleThumbComp", "Comp"},
+        {8, "TAVRIN::Widget_ModuleThumbFX", "FX2"},
+        {9, "TAVRIN::Widget_ModuleThumbFX", "FX1"},
+        {10, "TAVRIN::Widget_ModuleThumbFX", "FX2"},
+        {11, "TAVRIN::Widget_ModuleThumbFX", "InsFX2"},
+        {14, "TAVRIN::Widget_ModuleThumbDucker", "Ducker"},
+        {ModuleThumbFactory::THUMB_MEMBER_LIST, "TAVRIN::Widget_ModuleThumbMemberList", "MemberList"}};
     for (const Case& c : cases) {
         std::unique_ptr<Widget_AbstractModuleThumb> thumb(ModuleThumbFactory::create(base.get(), c.module, group));
         ASSERT_NE(nullptr, thumb) << c.module;
