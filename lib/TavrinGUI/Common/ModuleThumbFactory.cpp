@@ -7,10 +7,13 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbEQ.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbFX.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbFader.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGEQ.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGateComp.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbInput.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbMember.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbOutput.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
 
@@ -76,7 +79,77 @@ Widget_AbstractModuleThumb* makeInput(QWidget* parent, Type type)
     return new (std::nothrow) Widget_ModuleThumbInput(parent, type);
 }
 
+Widget_AbstractModuleThumb* makeMember(QWidget* parent, Type type)
+{
+    // The channel view has no room for the recall-safe row.
+    return new (std::nothrow) Widget_ModuleThumbMember(parent, type != Widget_AbstractModuleThumb::THUMBNAIL_CH_VIEW);
+}
+
+Widget_AbstractModuleThumb* makeDucker(QWidget* parent, Type)
+{
+    return new (std::nothrow) Widget_ModuleThumbDucker(parent);
+}
+
+Widget_AbstractModuleThumb* makeFader(QWidget* parent, Type)
+{
+    return new (std::nothrow) Widget_ModuleThumbFader(parent);
+}
+
+Widget_AbstractModuleThumb* makeMemberList(QWidget* parent, Type)
+{
+    return new (std::nothrow) Widget_ModuleThumbMemberList(parent);
+}
+
+Widget_AbstractModuleThumb* makeComp(QWidget* parent, Type type, const TavrinChInfo&, int heightAbove)
+{
+    // The meter images grow with the room the thumbnails above leave.
+    return new (std::nothrow)
+        Widget_ModuleThumbComp(parent, type, Widget_ModuleThumbComp::calcBackgroundMode(heightAbove - 15));
+}
+
+// The effect of an effect return pair and the insert effect of a bus pair
+// are numbered by the pair.
+unsigned int pairOf(const TavrinChInfo& chInfo)
+{
+    return chInfo.getId() > 0 ? static_cast<unsigned int>(chInfo.getId()) / 2 : 0;
+}
+
+Widget_AbstractModuleThumb* makeFx(QWidget* parent, Type type, const TavrinChInfo& chInfo, int)
+{
+    const unsigned int number = pairOf(chInfo);
+    return new (std::nothrow) Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_FX,
+                                                   QStringLiteral("FX%1").arg(number + 1), number, type);
+}
+
+Widget_AbstractModuleThumb* makeFx1(QWidget* parent, Type type, const TavrinChInfo&, int)
+{
+    return new (std::nothrow)
+        Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_FX1, QStringLiteral("FX1"), 0, type);
+}
+
+Widget_AbstractModuleThumb* makeFx2(QWidget* parent, Type type, const TavrinChInfo&, int)
+{
+    return new (std::nothrow)
+        Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_FX2, QStringLiteral("FX2"), 1, type);
+}
+
+Widget_AbstractModuleThumb* makeInsFx(QWidget* parent, Type type, const TavrinChInfo& chInfo, int)
+{
+    const unsigned int number = pairOf(chInfo);
+    return new (std::nothrow) Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_INS_FX,
+                                                   QStringLiteral("InsFX%1").arg(number + 1), number, type);
+}
+
 }  // namespace
+
+const ModuleThumbFactory::ChannelRow ModuleThumbFactory::kChannelRows[] = {
+    {7, makeComp},
+    {8, makeFx},
+    {9, makeFx1},
+    {10, makeFx2},
+    {11, makeInsFx},
+    {0xFFFFFFFFu, nullptr},
+};
 
 const ModuleThumbFactory::Row ModuleThumbFactory::kRows[] = {
     {0, makeInput},
@@ -90,28 +163,38 @@ const ModuleThumbFactory::Row ModuleThumbFactory::kRows[] = {
     {16, makeAssign},
     {18, makeDelay},
     {19, makeAutoMixer},
+    {1, makeMember},
+    {14, makeDucker},
+    {THUMB_FADER, makeFader},
+    {THUMB_MEMBER_LIST, makeMemberList},
     {0xFFFFFFFFu, nullptr},
 };
 
 Widget_AbstractModuleThumb* ModuleThumbFactory::create(QWidget* parent, unsigned int moduleType,
                                                        const TavrinChInfo& chInfo,
-                                                       Widget_AbstractModuleThumb::THUMBNAIL_TYPE type)
+                                                       Widget_AbstractModuleThumb::THUMBNAIL_TYPE type, int heightAbove)
 {
-    for (const Row* row = kRows; row->make != nullptr; ++row) {
+    Widget_AbstractModuleThumb* thumb = nullptr;
+    bool found = false;
+    for (const ChannelRow* row = kChannelRows; !found && row->make != nullptr; ++row) {
         if (row->moduleType == moduleType) {
-            Widget_AbstractModuleThumb* thumb = row->make(parent, type);
-            if (thumb != nullptr && type != Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR) {
-                (void)thumb->setThumbnailType(type);
-            }
-            return thumb;
+            thumb = row->make(parent, type, chInfo, heightAbove);
+            found = true;
         }
     }
-    Widget_ModuleThumbStandIn* standIn = Widget_ModuleThumbStandIn::create(parent, moduleType);
-    if (standIn != nullptr && (moduleType == 8 || moduleType == 11)) {
-        const int effect = chInfo.getId() / 2 + 1;
-        standIn->setCaption((moduleType == 8 ? QStringLiteral("FX%1") : QStringLiteral("InsFX%1")).arg(effect));
+    for (const Row* row = kRows; !found && row->make != nullptr; ++row) {
+        if (row->moduleType == moduleType) {
+            thumb = row->make(parent, type);
+            found = true;
+        }
     }
-    return standIn;
+    if (!found) {
+        return Widget_ModuleThumbStandIn::create(parent, moduleType);
+    }
+    if (thumb != nullptr && type != Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR) {
+        (void)thumb->setThumbnailType(type);
+    }
+    return thumb;
 }
 
 }  // namespace TAVRIN

@@ -26,10 +26,21 @@ public:
     // The module types with a thumbnail of their own.
     static const Row kRows[];
 
+    // Thumbnails whose make-up depends on the channel or on the room above
+    // them in the bar (the height of the thumbnails before them).
+    typedef Widget_AbstractModuleThumb* (*ChannelMaker)(QWidget* parent, Widget_AbstractModuleThumb::THUMBNAIL_TYPE type,
+                                                       const TavrinChInfo& chInfo, int heightAbove);
+    struct ChannelRow {
+        unsigned int moduleType;
+        ChannelMaker make;
+    };
+    static const ChannelRow kChannelRows[];
+
     // The thumbnail of a module type for a channel, or null.
     static Widget_AbstractModuleThumb* create(QWidget* parent, unsigned int moduleType, const TavrinChInfo& chInfo,
                                               Widget_AbstractModuleThumb::THUMBNAIL_TYPE type =
-                                                  Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR);
+                                                  Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR,
+                                              int heightAbove = 0);
 };
 
 }  // namespace TAVRIN

@@ -232,7 +232,8 @@ Widget_AbstractModuleThumb* Widget_ChBar::createThumbnail(UIWidgets::PAWidget* p
     if (moduleType == MODULE_AUTO_MIXER && !m_ChInfo.hasAutoMixer()) {
         return nullptr;
     }
-    Widget_AbstractModuleThumb* thumb = ModuleThumbFactory::create(parent, moduleType, m_ChInfo);
+    Widget_AbstractModuleThumb* thumb = ModuleThumbFactory::create(
+        parent, moduleType, m_ChInfo, Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR, m_ContentHeight);
     if (thumb == nullptr) {
         return nullptr;
     }

@@ -6,6 +6,7 @@
 
 #include "Expression/IExpression.h"
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/Common/ModelText.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -368,8 +369,9 @@ bool Widget_ModuleThumbComp::isCompType() const
     if (type == nullptr) {
         return false;
     }
+    const JVariant value = type->value(false, nullptr, nullptr);
     bool isText = false;
-    const char* name = type->value(false, nullptr, nullptr).toString(&isText);
+    const char* name = value.toString(&isText);
     if (isText) {
         return QString::fromUtf8(name).compare(QLatin1String("COMP"), Qt::CaseInsensitive) == 0;
     }
@@ -409,10 +411,10 @@ unsigned int Widget_ModuleThumbComp::refreshConditions()
     // Text and marker show the threshold of the same processor.
     const QString threshold = prefix + (comp ? QStringLiteral("Compressor:0/Threshold:0")
                                              : QStringLiteral("DeEsser:0/Threshold:0"));
-    if (m_textThreshold != nullptr && m_textThreshold->parameterName(0) != threshold) {
+    if (m_textThreshold != nullptr && boundParameterName(*m_textThreshold, 0) != threshold) {
         m_textThreshold->setParameterName(threshold, 0, true);
     }
-    if (parameterName(6) != threshold) {
+    if (boundParameterName(*this, 6) != threshold) {
         setParameterName(threshold, 6, true);
     }
     return drawThreshold();

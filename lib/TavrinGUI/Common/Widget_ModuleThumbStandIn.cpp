@@ -5,15 +5,12 @@
 
 #include <new>
 
-#include "TavrinGUI/Common/ModuleThumbFactory.h"
-#include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const int kWidth = 97;
 
 }  // namespace
@@ -44,9 +41,6 @@ Widget_ModuleThumbStandIn::Widget_ModuleThumbStandIn(QWidget* parent, unsigned i
 
 Widget_ModuleThumbStandIn* Widget_ModuleThumbStandIn::create(QWidget* parent, unsigned int moduleType)
 {
-    if (moduleType == ModuleThumbFactory::THUMB_FADER) {
-        return new (std::nothrow) Widget_ModuleThumbFaderStandIn(parent);
-    }
     const Row* row = kRows;
     while (row->objectName != nullptr && row->moduleType != moduleType) {
         ++row;
@@ -84,50 +78,6 @@ unsigned int Widget_ModuleThumbStandIn::paintBody(QPainter& painter) const
     (void)UIWidgets::DrawHelper::drawText(painter, QRect(0, 0, width(), qMin(height(), 62)), m_Caption, 3,
                                           QColor(on ? QStringLiteral("#f0a020") : QStringLiteral("#bebebe")),
                                           Qt::AlignCenter, -1, nullptr);
-    return 0;
-}
-
-// ---- the fader part ----
-
-Widget_ModuleThumbFaderStandIn::Widget_ModuleThumbFaderStandIn(QWidget* parent)
-    : Widget_ModuleThumbStandIn(parent, 0), m_OnButton(nullptr)
-{
-    setObjectName(QStringLiteral("Fader"));
-    resize(kWidth, 403);
-    setCaption(QStringLiteral("FADER"));
-    (void)setOpenViewName(QStringLiteral("View_ChView"));
-    const QVector<UIWidgets::PaintStateInfo> states = {
-        UIWidgets::PaintStateInfo(3, "#bebebe", nullptr, nullptr, UIWidgets::PaintStateInfo::Image9Parts,
-                                  ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
-        UIWidgets::PaintStateInfo(3, "#1c1c1c", nullptr, nullptr, UIWidgets::PaintStateInfo::Image9Parts,
-                                  ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled")};
-    m_OnButton = new (std::nothrow) Widget_FaderOnButton(this, TavrinChInfo(0, 0, false), states,
-                                                        Widget_FaderOnButton::BehaviorNormal, 300);
-    if (m_OnButton != nullptr) {
-        m_OnButton->setGeometry(18, 12, 60, 40);
-    }
-}
-
-unsigned int Widget_ModuleThumbFaderStandIn::setChInfo(const TavrinChInfo& chInfo)
-{
-    (void)Widget_ModuleThumbStandIn::setChInfo(chInfo);
-    setParameterName(chInfo.getCategory() == TavrinChInfo::CHCAT_MONITOR
-                         ? QStringLiteral("/Setup/Monitor:0/Level:0/Level:0")
-                         : QStringLiteral("#SEL_CH/Fader:0/Level:0"),
-                     0, true);
-    return m_OnButton != nullptr ? m_OnButton->setChInfo(chInfo) : kFail;
-}
-
-unsigned int Widget_ModuleThumbFaderStandIn::paintBody(QPainter& painter) const
-{
-    const int level = modelValueInt(0);
-    const QString text = modelData(0) == nullptr ? QString()
-                         : level <= -32768       ? QStringLiteral("-inf")
-                                                 : QString::number(level / 100.0, 'f', 1);
-    (void)UIWidgets::DrawHelper::drawText(painter, QRect(0, 60, width(), 24), text, 3, QColor(QStringLiteral("#e8e8e8")),
-                                          Qt::AlignCenter, -1, nullptr);
-    (void)UIWidgets::DrawHelper::drawText(painter, QRect(0, height() - 40, width(), 24), caption(), 3,
-                                          QColor(QStringLiteral("#808080")), Qt::AlignCenter, -1, nullptr);
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // Stand-ins for the module thumbnails of a channel bar whose own widgets
 // do not exist yet: each is a thumbnail of the right object name, size and
 // open-view name, bound to one parameter of the module through "#SEL_CH".
-// The fader stand-in holds a real ON key.
 #ifndef TAVRINGUI_COMMON_WIDGET_MODULETHUMBSTANDIN_H
 #define TAVRINGUI_COMMON_WIDGET_MODULETHUMBSTANDIN_H
 
@@ -12,8 +11,6 @@
 class QPainter;
 
 namespace TAVRIN {
-
-class Widget_FaderOnButton;
 
 class Widget_ModuleThumbStandIn : public Widget_AbstractModuleThumb {
     Q_OBJECT
@@ -42,22 +39,6 @@ protected:
 
 private:
     QString m_Caption;
-};
-
-// The fader part of an overview bar: the channel's ON key and its level.
-class Widget_ModuleThumbFaderStandIn : public Widget_ModuleThumbStandIn {
-    Q_OBJECT
-public:
-    explicit Widget_ModuleThumbFaderStandIn(QWidget* parent);
-
-    unsigned int setChInfo(const TavrinChInfo& chInfo) override;
-    Widget_FaderOnButton* onButton() const { return m_OnButton; }
-
-protected:
-    unsigned int paintBody(QPainter& painter) const override;
-
-private:
-    Widget_FaderOnButton* m_OnButton;
 };
 
 }  // namespace TAVRIN

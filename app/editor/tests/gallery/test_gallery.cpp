@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@
 #include "TavrinGUI/Main/Widget_ModuleThumbInputPatch.h"
 #include "Expression/IExpressionCollection.h"
 #include "TavrinGUI/TavrinExpressionTable.h"
+#include "TavrinGUI/Main/Widget_Skavrel.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -343,9 +346,14 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
     UIWidgets::StyleCollection::getInstance().clearMissingImages();
     const unsigned int before = DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
 
+    // Below the navigation bars, each kind's overview bar with its fader
+    // section, drawn whole rather than through the bar's scroll window.
+    // Five thumbnail rows, the input modules and the Skavrel indicators above.
+    const int overviewTop = 420 + 6 * 92 + 50;
     std::unique_ptr<ThumbHost> host(new ThumbHost(overview));
-    host->setGeometry(0, 0, 12 * 100, 418 + 5 * 92 + 100);
+    host->setGeometry(0, 0, 12 * 100, overviewTop + TAVRIN::Widget_ChBar::kHeight);
     host->setAutoFillBackground(true);
+    std::vector<std::pair<TAVRIN::Widget_ChBar*, int>> overviewBars;
     int column = 0;
     for (int category = TavrinChInfo::CHCAT_INPUT; category <= TavrinChInfo::CHCAT_MATRIX; ++category) {
         const TavrinChInfo channel(category, 0, false);
@@ -355,13 +363,19 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
         const int x = column++ * 100;
         auto* bar = new TAVRIN::Widget_ChBar(host.get(), channel, TAVRIN::Widget_ChBar::TypeNavigation);
         bar->move(x, 0);
+        auto* full = new TAVRIN::Widget_ChBar(host.get(), channel, TAVRIN::Widget_ChBar::TypeOverview);
+        full->move(x, overviewTop);
+        overviewBars.emplace_back(full, x);
         std::vector<Widget_AbstractModuleThumb*> extra;
         if (category <= TavrinChInfo::CHCAT_ST_IN) {
             extra.push_back(new TAVRIN::Widget_ModuleThumbInputPatch(host.get()));
             extra.push_back(new TAVRIN::Widget_ModuleThumbInput(host.get(), Widget_AbstractModuleThumb::THUMBNAIL_CH_VIEW));
             auto* module = new TAVRIN::Widget_SelChModuleInput(host.get());
-            module->setGeometry((category - TavrinChInfo::CHCAT_INPUT) * 250, 418 + 5 * 92, 246, 92);
+            module->setGeometry((category - TavrinChInfo::CHCAT_INPUT) * 250, 420 + 5 * 92, 246, 92);
             (void)module->setChInfo(channel);
+            auto* skavrel = new TAVRIN::Widget_Skavrel(host.get(), TAVRIN::Widget_Skavrel::SKAVREL_SELCH);
+            skavrel->move(x, overviewTop - 46);
+            (void)skavrel->setGainMeterAccessor(channel, true);
         }
         if (channel.hasAutoMixer()) {
             extra.push_back(new TAVRIN::Widget_ModuleThumbAutoMixer(host.get(), Widget_AbstractModuleThumb::THUMBNAIL_SEL_CH));
@@ -388,9 +402,20 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
     QCoreApplication::processEvents();
     // Rendered on its own, not through the window's backing store, which
     // still holds the previous model's picture.
-    QImage picture(host->size(), QImage::Format_ARGB32);
+    int tallest = 0;
+    for (const auto& bar : overviewBars) {
+        if (bar.first->contentWidget() != nullptr) {
+            tallest = std::max(tallest, bar.first->contentWidget()->height());
+        }
+    }
+    QImage picture(host->width(), overviewTop + tallest, QImage::Format_ARGB32);
     picture.fill(Qt::black);
     host->render(&picture);
+    for (const auto& bar : overviewBars) {
+        if (UIWidgets::PAWidget* content = bar.first->contentWidget()) {
+            content->render(&picture, QPoint(bar.second, overviewTop));
+        }
+    }
     QCoreApplication::processEvents();
 
     EXPECT_EQ(QStringList(), unresolvedAddresses(*host)) << kModelNames[model];
