@@ -549,7 +549,8 @@ uint32_t View_EditorPopupConnect::setSyncLastDevMac(const unsigned char* bytes, 
     for (unsigned int i = 0; i < count; ++i) {
         values.push_back(JVariant(static_cast<unsigned char>(bytes[i])));
     }
-    (void)address.setCh(0, 0xFFFFFFFFu);
+    // The six bytes are the last level's channels.
+    (void)address.setCh(address.vectorLen() - 1, 0xFFFFFFFFu);
     return (address.setValues(values) & 0x80000000u) != 0 ? 0x80000000u : 0;
 }
 
@@ -562,7 +563,8 @@ uint32_t View_EditorPopupConnect::getSyncLastDevMac(std::vector<JVariant>& value
         !address.isValid()) {
         return 0x80000000u;
     }
-    (void)address.setCh(0, 0xFFFFFFFFu);
+    // The six bytes are the last level's channels.
+    (void)address.setCh(address.vectorLen() - 1, 0xFFFFFFFFu);
     return (address.getValues(0, values) & 0x80000000u) != 0 ? 0x80000000u : 0;
 }
 
