@@ -49,9 +49,11 @@ inline std::string readAll(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Runs the disabled editor test filter against a console peer started with
-// peerArgs; the editor side's exit code and both logs.
-inline PeerRun runWithPeer(const std::string& filter, const std::string& peerArgs)
+// Runs this program again as the editor, with editorArgs (shell words),
+// against a console peer started with peerArgs; side (a shell command, may
+// be empty) runs in the background in the console's namespace first, with
+// D the shared folder. The editor side's exit code and the logs.
+inline PeerRun runInPair(const std::string& editorArgs, const std::string& peerArgs, const std::string& side)
 {
     PeerRun result;
     char dir[] = "/tmp/zq_online_XXXXXX";
@@ -62,27 +64,30 @@ inline PeerRun runWithPeer(const std::string& filter, const std::string& peerArg
     }
     const std::string d = dir;
     (void)mkdir((d + "/ctl").c_str(), 0700);
+    std::ofstream(d + "/peer.sh") <<
+        "D=\"$1\"\n"
+        "echo $$ > \"$D/pid.tmp\"; mv \"$D/pid.tmp\" \"$D/pid\"\n"
+        "while [ ! -e \"$D/go\" ]; do sleep 0.02; done\n"
+        "ip link set lo up; ip addr add 10.77.0.2/24 dev vb; ip link set vb up\n"
+        "ip route add 224.0.0.0/4 dev vb\n"
+        << (side.empty() ? std::string() : side + " > \"$D/side.log\" 2>&1 &\necho $! > \"$D/side.pid\"\n") <<
+        "exec '" << ZQ_CONSOLE_PEER << "' --address 10.77.0.2 --interface vb --folder \"$D/peer\" --control \"$D/ctl\" "
+        << peerArgs << "\n";
     std::ofstream(d + "/pair.sh") <<
-        "D=\"$1\"; EXE=\"$2\"; F=\"$3\"; PEER=\"$4\"; ARGS=\"$5\"\n"
+        "D=\"$1\"\n"
         "ip link set lo up\n"
-        "unshare -n sh -c 'echo $$ > \"$0/pid.tmp\"; mv \"$0/pid.tmp\" \"$0/pid\";"
-        " while [ ! -e \"$0/go\" ]; do sleep 0.02; done;"
-        " ip link set lo up; ip addr add 10.77.0.2/24 dev vb; ip link set vb up;"
-        " ip route add 224.0.0.0/4 dev vb;"
-        " exec \"$1\" --address 10.77.0.2 --interface vb --folder \"$0/peer\" --control \"$0/ctl\" $2'"
-        " \"$D\" \"$PEER\" \"$ARGS\" > \"$D/peer.log\" 2>&1 &\n"
+        "unshare -n sh \"$D/peer.sh\" \"$D\" > \"$D/peer.log\" 2>&1 &\n"
         "while [ ! -e \"$D/pid\" ]; do sleep 0.02; done\n"
         "ip link add va type veth peer name vb netns \"$(cat \"$D/pid\")\"\n"
         "ip addr add 10.77.0.1/24 dev va\n"
         "ip link set va up\n"
         "ip route add 224.0.0.0/4 dev va\n"
         "touch \"$D/go\"\n"
-        "ZQ_NETNS_DIR=\"$D\" \"$EXE\" --gtest_also_run_disabled_tests --gtest_filter=\"$F\" > \"$D/editor.log\" 2>&1\n"
+        "ZQ_NETNS_DIR=\"$D\" '" << exe << "' " << editorArgs << " > \"$D/editor.log\" 2>&1\n"
         "echo $? > \"$D/editor.rc\"\n"
-        "kill $(cat \"$D/pid\") 2>/dev/null\n"
+        "kill $(cat \"$D/pid\") $(cat \"$D/side.pid\" 2>/dev/null) 2>/dev/null\n"
         "wait\n";
-    const std::string command = "unshare -rn sh '" + d + "/pair.sh' '" + d + "' '" + exe + "' '" + filter + "' '" +
-                                ZQ_CONSOLE_PEER + "' '" + peerArgs + "' 2>&1";
+    const std::string command = "unshare -rn sh '" + d + "/pair.sh' '" + d + "' 2>&1";
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char line[512];
         while (fgets(line, sizeof line, pipe) != nullptr) {
@@ -100,6 +105,13 @@ inline PeerRun runWithPeer(const std::string& filter, const std::string& peerArg
     result.output += "--- editor ---\n" + readAll(d + "/editor.log") + "--- console peer ---\n" + peerLog;
     (void)system(("rm -rf '" + d + "'").c_str());
     return result;
+}
+
+// Runs the disabled editor test filter against a console peer started with
+// peerArgs.
+inline PeerRun runWithPeer(const std::string& filter, const std::string& peerArgs)
+{
+    return runInPair("--gtest_also_run_disabled_tests --gtest_filter='" + filter + "'", peerArgs, std::string());
 }
 
 // A command to the peer; its answer ("" when none came).
