@@ -5,17 +5,23 @@
 // - connecting to EditorState 6 with every synchronised root differing,
 //   against sending the same roots' export bytes over the same veth to the
 //   sink and waiting for its acknowledgement;
-// - a plain TCP round trip of a link frame over the same veth (the baseline
-//   a fader change would be measured against).
+// - a fader level set on the editor to its arrival in the console peer's
+//   tree (the peer writes each arrival into a FIFO the moment it lands),
+//   against a plain TCP round trip of a frame of the same size over the
+//   same veth.
 // "ratio" is ours over the baseline. Where namespaces are not allowed the
 // program says so and ends.
 #include "LoopbackBench.h"
 #include "OnlineEditor.h"
 #include "devctrl/devctrl_IFacade.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
 
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -105,7 +111,7 @@ struct Hop {
         char exe[4096] = {};
         (void)readlink("/proc/self/exe", exe, sizeof exe - 1);
         const onlinepair::PeerRun run =
-            onlinepair::runInPair(args, std::string("--password ") + kKept,
+            onlinepair::runInPair(args, std::string("--password ") + kKept + " --arrivals \"$D/arrivals\"",
                                   std::string("ZQ_BENCH_SINK=1 '") + exe + "'");
         std::fputs(run.output.c_str(), stdout);
         std::fflush(stdout);
@@ -237,6 +243,8 @@ void BM_ConnectToSynchronised(benchmark::State& state)
         return;
     }
     onlinepair::Editor::toSync("SetInterface", {{"Interface", "va"}});
+    // 0: the editor takes the console's roots; 1: the console takes the editor's.
+    const char* direction = state.range(0) == 0 ? "ServerToClient" : "ClientToServer";
     double total = 0.0;
     double reached[7] = {};
     double stageTotal[7] = {};
@@ -247,7 +255,7 @@ void BM_ConnectToSynchronised(benchmark::State& state)
         state.ResumeTiming();
         const auto start = Clock::now();
         onlinepair::Editor::toSync("Connect", {{"TargetIP", onlinepair::kConsole},
-                                               {"Direction", "ServerToClient"},
+                                               {"Direction", direction},
                                                {"Password", kKept}});
         // When each state was first seen, to tell where the time goes.
         const bool online = zqtest::waitUntil(
@@ -281,7 +289,7 @@ void BM_ConnectToSynchronised(benchmark::State& state)
     }
     state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
 }
-BENCHMARK(BM_ConnectToSynchronised)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ConnectToSynchronised)->UseRealTime()->Iterations(5)->Arg(0);
 
 void BM_PlainFrameRoundTripOverVeth(benchmark::State& state)
 {
@@ -305,5 +313,45 @@ void BM_PlainFrameRoundTripOverVeth(benchmark::State& state)
     close(fd);
 }
 BENCHMARK(BM_PlainFrameRoundTripOverVeth)->UseRealTime();
+
+void BM_FaderArrivesAtConsole(benchmark::State& state)
+{
+    Online& o = online();
+    if (!o.editor.ready || !o.editor.online(kKept)) {
+        state.SkipWithError("the editor did not go online");
+        return;
+    }
+    const std::string fifo = onlinepair::pairFile("arrivals");
+    struct stat info;
+    if (!zqtest::waitUntil([&] { return stat(fifo.c_str(), &info) == 0; }, 10000)) {
+        state.SkipWithError("the peer watches no fader");
+        return;
+    }
+    const int fd = open(fifo.c_str(), O_RDONLY);
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress level(&fields, 0, nullptr, "InputChannel/Fader/Level");
+    (void)level.setCh(0, 3);
+    int32_t value = 0;
+    bool arrived = fd >= 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        value = value == -600 ? -601 : -600;
+        (void)level.setValue(JVariant(value));
+        int32_t seen = 0;
+        arrived = arrived && read(fd, &seen, sizeof seen) == static_cast<ssize_t>(sizeof seen) && seen == value;
+    }
+    const double ours = seconds(Clock::now() - start) / static_cast<double>(state.iterations());
+    if (fd >= 0) close(fd);
+    onlinepair::Editor::toSync("Disconnect");
+    (void)zqtest::waitUntil([&] { return o.editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000);
+    if (!arrived) {
+        state.SkipWithError("a level did not arrive in the console's tree");
+        return;
+    }
+    const double plain = g_roundTripSeconds.load();
+    state.counters["us"] = ours * 1e6;
+    state.counters["ratio"] = plain > 0.0 ? ours / plain : 0.0;
+}
+BENCHMARK(BM_FaderArrivesAtConsole)->UseRealTime()->Iterations(2000);
 
 }  // namespace
