@@ -212,8 +212,11 @@ TavrinClientGUI::TavrinClientGUI()
 
 TavrinClientGUI::~TavrinClientGUI()
 {
-    delete m_MainWindow;
+    // Views closing on the way out ask the root for the window: it is gone
+    // for them from here on.
+    TavrinClientWindow* window = m_MainWindow;
     m_MainWindow = nullptr;
+    delete window;
 }
 
 uint32_t TavrinClientGUI::registerViews(const LayerRow* layers, unsigned count)

@@ -207,9 +207,9 @@ TEST_F(ConnectPopups, DisconnectPopupAsksNotifiesThenSendsAndCancelSendsNothing)
     popup = open<View_EditorPopupDisconnect>("View_EditorPopupDisconnect", "LayerEditorPopup");
     EXPECT_EQ("", message->title());
     click(popup->findChild<PAButton*>("DisonnectButton"));
-    EXPECT_TRUE(editortest::waitFor([&] { return popupShown().isEmpty() && !syncCommands().isEmpty(); }));
+    EXPECT_TRUE(editortest::waitFor(
+        [&] { return popupShown().isEmpty() && !syncCommands().isEmpty() && status->expectsDrop(); }));
     EXPECT_EQ(QStringList{"Disconnect"}, syncCommands());
-    EXPECT_TRUE(status->expectsDrop());
 }
 
 TEST_F(ConnectPopups, ProgressIndicatorTurnsThroughTwelveFrames)
@@ -438,11 +438,11 @@ TEST_F(ConnectPopups, AConnectWithoutAnswerIsGivenUpAndCancelWhileWaitingDisconn
     click(popup->findChild<PAButton*>("Connect"));
     ASSERT_TRUE(popup->isWaiting());
     ASSERT_TRUE(editortest::waitFor([&] { return !popup->isWaiting(); }));
-    EXPECT_EQ(2, syncCommands().size());
-    EXPECT_EQ("Disconnect", syncCommands().value(1));
     ASSERT_EQ(1, boxes().size());
     EXPECT_EQ("Connection Refused.<br>The selected mixer did not answer.", boxes()[0]->text());
-    EXPECT_TRUE(status->expectsDrop());
+    // The status view's note and the thread's command are posted.
+    EXPECT_TRUE(editortest::waitFor([&] { return status->expectsDrop() && syncCommands().size() == 2; }));
+    EXPECT_EQ("Disconnect", syncCommands().value(1));
     boxes()[0]->accept();
     notify("LayerEditorConnect", "View_EditorConnect", "_EditorState", 2);
     notify("LayerEditorConnect", "View_EditorConnect", "_EditorState", 0);
@@ -454,9 +454,9 @@ TEST_F(ConnectPopups, AConnectWithoutAnswerIsGivenUpAndCancelWhileWaitingDisconn
     click(popup->findChild<PAButton*>("Connect"));
     ASSERT_TRUE(popup->isWaiting());
     click(popup->findChild<PAButton*>("Cancel"));
-    EXPECT_TRUE(editortest::waitFor([&] { return popupShown().isEmpty() && syncCommands().size() == 2; }));
+    EXPECT_TRUE(editortest::waitFor(
+        [&] { return popupShown().isEmpty() && syncCommands().size() == 2 && status->expectsDrop(); }));
     EXPECT_EQ("Disconnect", syncCommands().value(1));
-    EXPECT_TRUE(status->expectsDrop());
     // "Cancel" while choosing only closes.
     popup = open<View_EditorPopupConnect>("View_EditorPopupConnect", "LayerEditorPopup");
     editortest::threads().sync.clearMessages();
