@@ -70,6 +70,14 @@ jerr_t View_EditorAbstractPopup::eventRefresh()
     return (result & 0x80000000u) != 0 ? result : jerr_t(UIWidgets::RES_NONE);
 }
 
+void View_EditorAbstractPopup::postWantedDrop()
+{
+    QMap<QString, QVariant> note;
+    note.insert(QStringLiteral("_Disconnect"), QStringLiteral("Disconnect"));
+    (void)getGUISystem().sendNotificationEvent(note, QStringLiteral("LayerEditorConnect"),
+                                               QStringLiteral("View_EditorConnect"), true);
+}
+
 void View_EditorAbstractPopup::mousePressEvent(QMouseEvent*)
 {
     // Clicks on the veil stop here: nothing beneath reacts while a pop-up is open.

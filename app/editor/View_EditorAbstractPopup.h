@@ -28,6 +28,9 @@ signals:
     void canceled();
 
 protected:
+    // Tells the status view that the coming drop of the link is wanted, so
+    // that it does not reopen the connect pop-up.
+    void postWantedDrop();
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -674,10 +674,7 @@ void View_EditorPopupConnect::cancel()
 {
     if (m_Waiting) {
         (void)sendSyncCommand("Disconnect");
-        QMap<QString, QVariant> note;
-        note.insert(QStringLiteral("_Disconnect"), QStringLiteral("Disconnect"));
-        (void)getGUISystem().sendNotificationEvent(note, QStringLiteral("LayerEditorConnect"),
-                                                   QStringLiteral("View_EditorConnect"), true);
+        postWantedDrop();
     }
     (void)getGUISystem().sendCloseViewEvent(QStringLiteral("LayerEditorPopup"), QString(), true);
     emit canceled();
@@ -691,10 +688,7 @@ void View_EditorPopupConnect::giveUp()
     }
     // The attempt is ended as the user's own: the status view must not
     // reopen this pop-up when the link falls back.
-    QMap<QString, QVariant> note;
-    note.insert(QStringLiteral("_Disconnect"), QStringLiteral("Disconnect"));
-    (void)getGUISystem().sendNotificationEvent(note, QStringLiteral("LayerEditorConnect"),
-                                               QStringLiteral("View_EditorConnect"), true);
+    postWantedDrop();
     (void)sendSyncCommand("Disconnect");
     (void)setConnectWaitStatus(false);
     clearPassword();

@@ -130,10 +130,7 @@ void View_EditorPopupDisconnect::releaseButton(UIWidgets::PAButton* button)
     }
     if (button->objectName() == QLatin1String("DisonnectButton")) {
         // The status view learns first that this drop is wanted.
-        QMap<QString, QVariant> note;
-        note.insert(QStringLiteral("_Disconnect"), QStringLiteral("Disconnect"));
-        (void)getGUISystem().sendNotificationEvent(note, QStringLiteral("LayerEditorConnect"),
-                                                   QStringLiteral("View_EditorConnect"), true);
+        postWantedDrop();
         (void)sendSyncCommand("Disconnect");
     } else if (button->objectName() != QLatin1String("Cancel")) {
         return;

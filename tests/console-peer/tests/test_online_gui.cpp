@@ -7,10 +7,8 @@
 // editor offline again. Pictures of each step go to ZQ_SCREENSHOT_DIR.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,12 +17,12 @@
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
+#include "EditorDrive.h"
 #include "OnlinePair.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorMain.h"
-#include "TavrinEditorSelectMixerTypeDlg.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -160,66 +158,10 @@ void goOnlineAndBack()
     shoot(*window, "online-6-offline.png");
 }
 
-void answerSaveQuestion()
-{
-    QTimer* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == QLatin1String("Don't Save")) {
-                button->click();
-                poll->deleteLater();
-                return;
-            }
-        }
-    });
-    poll->start(20);
-}
-
-void driveDialog()
-{
-    QTimer* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        TAVRIN::TavrinEditorSelectMixerTypeDlg* dialog = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            dialog = dialog != nullptr ? dialog : qobject_cast<TAVRIN::TavrinEditorSelectMixerTypeDlg*>(top);
-        }
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->deleteLater();
-        QAbstractButton* choice = dialog->findChild<QAbstractButton*>(QStringLiteral("ZQ8"));
-        QAbstractButton* start = dialog->findChild<QAbstractButton*>(QStringLiteral("Start"));
-        if (choice == nullptr || start == nullptr) {
-            ADD_FAILURE() << "no model choice in the dialog";
-            dialog->reject();
-            return;
-        }
-        choice->click();
-        start->click();
-        // The main window comes once the dialog's loop has ended.
-        QTimer::singleShot(0, qApp, [] {
-            goOnlineAndBack();
-            answerSaveQuestion();
-            TAVRIN::TavrinClientGUI* root =
-                qobject_cast<TAVRIN::TavrinClientGUI*>(qApp->findChild<QObject*>(QStringLiteral("GUISystem")));
-            if (root != nullptr && root->mainWindow() != nullptr) {
-                QTimer::singleShot(0, root->mainWindow(), &QWidget::close);
-            } else {
-                QApplication::quit();
-            }
-        });
-    });
-    poll->start(20);
-}
-
 void startDriver()
 {
     if (g_Drive) {
-        driveDialog();
+        editortest::driveEditor("ZQ8", &goOnlineAndBack);
     }
 }
 Q_COREAPP_STARTUP_FUNCTION(startDriver)
