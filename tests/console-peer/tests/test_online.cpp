@@ -138,7 +138,9 @@ TEST(OnlineEditor, DISABLED_WrongPasswordIsRefused)
     ASSERT_TRUE(Editor::connect("d3Jvbmc=", "ClientToServer"));
     EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
     EXPECT_EQ(std::vector<std::string>{"WrongPassword"}, editor.reasons());
-    EXPECT_EQ(TAVRIN::EDITORSTAT_OFFLINE, editor.editorState());
+    // The reason may come before the link has reported its end.
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000))
+        << editor.editorState();
 }
 
 TEST(OnlineEditor, DISABLED_AnotherProtocolVersionIsRefusedWithoutAMessage)
