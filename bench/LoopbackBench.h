@@ -5,6 +5,8 @@
 #define BENCH_LOOPBACKBENCH_H
 
 #include "VCom/IVComWakeupFunction.h"
+#include "comctrl/Core/comctrl_MmsSynchronizerProtocol.h"
+#include "jlib/JVariant.h"
 #include "dbgc/dbgc_stdapi.h"
 #include "oswrap/oswrap.h"
 #include "vsock/vsock.h"
@@ -80,6 +82,18 @@ inline bool readExactly(int fd, void* data, size_t n)
         got += static_cast<size_t>(r);
     }
     return true;
+}
+
+// The frame a change of one input channel's level travels as.
+inline unsigned int setParameterFrameSize()
+{
+    static const unsigned int nodes[3] = {0, 9, 1};
+    static const unsigned int channels[3] = {17, 0, 0};
+    unsigned char buffer[512];
+    unsigned int length = 0;
+    (void)ComControl::MmsSynchronizerProtocol::Encode_SetParameter(buffer, sizeof(buffer), JVariant(-600), 160, "Mixing",
+                                                       "Mixing", nullptr, nodes, channels, 3, &length);
+    return 8 + length;
 }
 
 class Waker : public VCOM::IVComWakeupFunction {

@@ -348,22 +348,10 @@ BENCHMARK(BM_SynchroniseAllRoots)->UseRealTime()->Iterations(20);
 
 std::atomic<double> g_roundTripSeconds{0.0};
 
-// The frame a change of one input channel's level travels as.
-unsigned int setParameterFrameSize()
-{
-    static const unsigned int nodes[3] = {0, 9, 1};
-    static const unsigned int channels[3] = {17, 0, 0};
-    unsigned char buffer[512];
-    unsigned int length = 0;
-    (void)MmsSynchronizerProtocol::Encode_SetParameter(buffer, sizeof(buffer), JVariant(-600), 160, "Mixing",
-                                                       "Mixing", nullptr, nodes, channels, 3, &length);
-    return 8 + length;
-}
-
 void BM_PlainFrameRoundTrip(benchmark::State& state)
 {
     loopbench::PlainPair pair;
-    const unsigned int frameSize = setParameterFrameSize();
+    const unsigned int frameSize = loopbench::setParameterFrameSize();
     std::thread echo([&] {
         std::vector<unsigned char> frame(frameSize);
         while (loopbench::readExactly(pair.accepted, frame.data(), frame.size())) {

@@ -16,6 +16,7 @@
 #include "TavrinClientWindow.h"
 #include "TavrinEditorChStripCollectionFactory.h"
 #include "TavrinEditorDragDrop.h"
+#include "EditorSyncCommand.h"
 #include "InputList/PeelParameterFacade.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -57,6 +58,9 @@
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
+#include "View_EditorConnect.h"
+#include "View_EditorPopupConnect.h"
+#include "View_EditorPopupDisconnect.h"
 #include "View_EditorFaderBank.h"
 #include "View_EditorLibraryHome.h"
 #include "View_EditorMasterStrip.h"
@@ -83,19 +87,6 @@ UIWidgets::ViewHolder* ownHolderOf(QObject* parent, const char* layer, const cha
 }
 
 TavrinClientGUI::InterfaceSource g_InterfaceSource = nullptr;
-
-uint32_t sendToSync(const char* command, const char* interfaceName)
-{
-    TMS::AbstractMessage message;
-    uint32_t result = uint32_t(message.initialize(TMS::MESSAGE_TYPE_USER, 0));
-    result |= uint32_t(message.addData("CommandName", command));
-    if (interfaceName != nullptr) {
-        result |= uint32_t(message.addData("Interface", interfaceName));
-    }
-    // The GUI never waits for the link's thread: its queue is deep enough
-    // for what a user can ask at once, and a full queue refuses at once.
-    return result | uint32_t(message.send("Sync"));
-}
 
 const char* const kAddrMainView = "/ConsoleStatus/GUI:0/MainView:0";
 const char* const kAddrToolBarServices = "/ConsoleStatus/GUI:0/View_ToolBar:0/Tab:0/Services:0";
@@ -194,7 +185,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerDiagUpper", "View_ConfirmInitializeMemory", false, nullptr},
     {"LayerDiagUpper", "View_ConfirmResetAllPortTrim", false, nullptr},
     {"LayerDiagUpper", "View_ConfirmFaderCalibration", false, nullptr},
-    {"LayerEditorConnect", "View_EditorConnect", true, nullptr},
+    {"LayerEditorConnect", "View_EditorConnect", true, &holderOf<View_EditorConnect>},
     {"LayerEditorLibraryHome", "View_EditorLibraryHome", true, &holderOf<View_EditorLibraryHome>},
     {"LayerEditorFaderBank", "View_EditorFaderBank", true, &holderOf<View_EditorFaderBank>},
     {"LayerEditorMenu", "View_EditorMenu", true, &holderOf<View_EditorMenu>},
@@ -202,8 +193,8 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerEditorChStrip", "View_EditorChStrip", true, &holderOf<View_EditorChStrip>},
     {"LayerEditorSendsOnFader", "View_EditorSendsOnFader", true, &holderOf<View_EditorSendsOnFader>},
     {"LayerEditorMasterStrip", "View_EditorMasterStrip", true, &holderOf<View_EditorMasterStrip>},
-    {"LayerEditorPopup", "View_EditorPopupConnect", true, nullptr},
-    {"LayerEditorPopup", "View_EditorPopupDisconnect", true, nullptr}};
+    {"LayerEditorPopup", "View_EditorPopupConnect", true, &holderOf<View_EditorPopupConnect>},
+    {"LayerEditorPopup", "View_EditorPopupDisconnect", true, &holderOf<View_EditorPopupDisconnect>}};
 const unsigned TavrinClientGUI::kViewCount = sizeof(kViews) / sizeof(kViews[0]);
 
 TavrinClientGUI::TavrinClientGUI()
@@ -225,8 +216,11 @@ TavrinClientGUI::TavrinClientGUI()
 
 TavrinClientGUI::~TavrinClientGUI()
 {
-    delete m_MainWindow;
+    // Views closing on the way out ask the root for the window: it is gone
+    // for them from here on.
+    TavrinClientWindow* window = m_MainWindow;
     m_MainWindow = nullptr;
+    delete window;
 }
 
 uint32_t TavrinClientGUI::registerViews(const LayerRow* layers, unsigned count)
@@ -372,6 +366,26 @@ uint32_t TavrinClientGUI::setTavrinEnable(bool enable, bool menuEnable)
 {
     if (m_MainWindow != nullptr) {
         m_MainWindow->setMenuEnabled(enable || menuEnable);
+    }
+    m_Enable = enable;
+    return 0;
+}
+
+bool TavrinClientGUI::isMenuEnabled() const
+{
+    return m_MainWindow == nullptr || m_MainWindow->isMenuEnabled();
+}
+
+bool TavrinClientGUI::isEditorPopupOpen() const
+{
+    UIWidgets::View* popup = getCurrentView(QStringLiteral("LayerEditorPopup"));
+    return popup != nullptr && popup->isVisible();
+}
+
+uint32_t TavrinClientGUI::restoreTavrinEnable(bool enable, bool menus)
+{
+    if (m_MainWindow != nullptr) {
+        m_MainWindow->setMenuEnabled(menus);
     }
     m_Enable = enable;
     return 0;
@@ -702,6 +716,20 @@ void TavrinClientGUI::onChangedNetworkInterfaces()
     }
 }
 
+QString TavrinClientGUI::getCurHumanReadableInterfaceName() const
+{
+    if (m_CurrentInterfaceName.isEmpty()) {
+        return QString();
+    }
+    const std::string name = m_CurrentInterfaceName.toStdString();
+    for (const OSSUPPORT::NetworkInterface& item : networkInterfaces()) {
+        if (item.name == name) {
+            return QString::fromStdString(item.displayName.empty() ? item.name : item.displayName);
+        }
+    }
+    return m_CurrentInterfaceName;
+}
+
 uint32_t TavrinClientGUI::connectNetworkIF(const QString& systemName)
 {
     // The name is looked up first: an unknown interface disconnects nothing,
@@ -712,9 +740,9 @@ uint32_t TavrinClientGUI::connectNetworkIF(const QString& systemName)
     if (systemName == m_CurrentInterfaceName) {
         return 0;
     }
-    uint32_t result = sendToSync("Disconnect", nullptr);
+    uint32_t result = sendSyncCommand("Disconnect");
     const QByteArray name = systemName.toUtf8();
-    result |= sendToSync("SetInterface", name.constData());
+    result |= sendSyncCommand("SetInterface", {{"Interface", name.constData()}});
     m_CurrentInterfaceName = systemName;
     return result;
 }

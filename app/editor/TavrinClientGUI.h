@@ -76,6 +76,12 @@ public:
 
     uint32_t setTavrinEnable(bool enable, bool menuEnable);
     bool isTavrinEnable() const { return m_Enable; }
+    bool isMenuEnabled() const;
+    // Whether a connect or disconnect pop-up is open over the editor.
+    bool isEditorPopupOpen() const;
+    // Puts back an enable state taken earlier (the console GUI's flag and
+    // the menus, each as it was).
+    uint32_t restoreTavrinEnable(bool enable, bool menus);
     uint32_t getEditorSize(QSize& size) const;
 
     // The parameter tree's state as the hub reports it: 1 ready, 2 released.
@@ -119,6 +125,9 @@ public:
     uint32_t checkNetworkInterfaces();
     uint32_t connectNetworkIF(const QString& systemName);
     QString getCurNetworkInterfaceName() const { return m_CurrentInterfaceName; }
+    // The operating system's display name of the interface in use (empty
+    // when none is chosen).
+    QString getCurHumanReadableInterfaceName() const;
     int networkTimerId() const { return m_NetworkTimer; }
 
     // Input hooks and the editor menu's context (TavrinClientGUIInput.cpp).

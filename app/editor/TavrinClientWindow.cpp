@@ -416,7 +416,8 @@ bool TavrinClientWindow::event(QEvent* e)
     if (e->type() == QEvent::Show) {
         watchScreens();
     }
-    if (e->type() == QEvent::WindowActivate) {
+    // An editor pop-up keeps the editor disabled until it closes.
+    if (e->type() == QEvent::WindowActivate && !gui->isEditorPopupOpen()) {
         (void)gui->setTavrinEnable(true, false);
     } else if (e->type() == QEvent::NonClientAreaMouseButtonRelease) {
         setWindowMaximizeButton(isEnableShowMaximumSize());
@@ -663,6 +664,15 @@ void TavrinClientWindow::setMenuEnabled(bool enable)
             action->setEnabled(enable);
         }
     }
+    // Initialising stays closed while online, whoever enables the menus.
+    if (enable) {
+        (void)connectStatusChanged(m_Online);
+    }
+}
+
+bool TavrinClientWindow::isMenuEnabled() const
+{
+    return m_MenuFile == nullptr || m_MenuFile->isEnabled();
 }
 
 uint32_t TavrinClientWindow::connectStatusChanged(bool online)

@@ -107,6 +107,7 @@ public:
     uint32_t addMenuFrameRate(QMenu* menu);
     uint32_t addMenuHomeKeyMode(QMenu* menu);
     void setMenuEnabled(bool enable);
+    bool isMenuEnabled() const;
     uint32_t connectStatusChanged(bool online);
     uint32_t notifyLibraryListChanged();
     uint32_t notifySceneListChanged();

@@ -1,5 +1,7 @@
 #include "ConsolePeerLink.h"
 
+#include "ArrivalWatcher.h"
+
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TMS/AbstractMessage.h"
@@ -59,7 +61,10 @@ ConsolePeerLink::ConsolePeerLink(const Options& options)
 {
 }
 
-ConsolePeerLink::~ConsolePeerLink() {}
+ConsolePeerLink::~ConsolePeerLink()
+{
+    m_Watcher.reset();
+}
 
 int ConsolePeerLink::onInitialize(const TMS::DataMap& dataMap)
 {
@@ -80,6 +85,7 @@ int ConsolePeerLink::onInitialize(const TMS::DataMap& dataMap)
 
 int ConsolePeerLink::onFinalize()
 {
+    m_Watcher.reset();
     (void)m_Meters.finalize();
     (void)m_Service.disconnect();
     (void)TAVRIN::TavrinJSDPResponder::getInstance().finalize();
@@ -113,8 +119,12 @@ unsigned int ConsolePeerLink::onChangeMMSStatus(TAVRIN::MMSSTAT state)
             m_Listening = true;
             std::printf("console peer listening on %s:%u\n", m_Options.address.c_str(), kLinkPort);
             std::fflush(stdout);
+            if (!m_Options.arrivals.empty()) {
+                m_Watcher.reset(new ArrivalWatcher(m_Options.arrivals, 3));
+            }
         }
     } else if (state == TAVRIN::MMSSTAT_RELEASING) {
+        m_Watcher.reset();
         (void)m_Service.disconnect();
         (void)m_facadeCollection.releaseFacade();
     }

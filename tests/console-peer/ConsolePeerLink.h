@@ -19,6 +19,7 @@
 #include "comctrl/comctrl_IUnitConnectObserver.h"
 #include "comctrl/comctrl_ServerService.h"
 
+#include <memory>
 #include <string>
 
 namespace consolepeer {
@@ -31,7 +32,10 @@ struct Options {
     std::string model = "ZQ8";
     std::string control;       // folder of command files
     bool otherEditor = false;  // another editor holds link 1
+    std::string arrivals;      // a FIFO for the levels of input 4 as they land (benchmarks)
 };
+
+class ArrivalWatcher;
 
 class ConsolePeerLink : public TAVRIN::TavrinAppThread,
                         public VCOM::IVComWakeupFunction,
@@ -83,6 +87,7 @@ private:
     bool m_Announced;
     JMDP::JMDPServer m_Meters;
     bool m_Metering;
+    std::unique_ptr<ArrivalWatcher> m_Watcher;
 };
 
 }  // namespace consolepeer

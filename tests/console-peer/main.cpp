@@ -5,7 +5,7 @@
 //
 //   zq-console-peer --address A --interface IF --folder DIR [--model ZQ8]
 //                   [--version 1.0] [--password TEXT] [--other-editor]
-//                   [--control DIR]
+//                   [--control DIR] [--arrivals FIFO]
 #include "ConsolePeerLink.h"
 
 #include "TMS/AbstractMessage.h"
@@ -98,6 +98,8 @@ int main(int argc, char** argv)
             g_Options.password = next;
         } else if (arg == "--control") {
             g_Options.control = next;
+        } else if (arg == "--arrivals") {
+            g_Options.arrivals = next;
         } else {
             std::fprintf(stderr, "console peer: unknown option %s\n", arg.c_str());
             return 2;

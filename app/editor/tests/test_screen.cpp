@@ -237,16 +237,15 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     QMap<QString, int> g = geometryOf(main);
     EXPECT_EQ(1280, g["WIDTH"]);
     EXPECT_GE(g["HEIGHT"], 700);
-    // Normal operation opens the tool bar and the overview, then the
-    // editor's own views; the first of those that is not built yet shows up
-    // as a log line.
+    // The product is ready once normal operation has opened the tool bar,
+    // the overview and the editor's own views.
     QByteArray log;
-    while (!log.contains("no view View_EditorConnect") && editor.state() == QProcess::Running &&
+    while (!log.contains("[ProductState] = 1") && editor.state() == QProcess::Running &&
            editor.waitForReadyRead(30000)) {
         log += editor.readAll();
     }
-    ASSERT_TRUE(log.contains("no view View_EditorConnect")) << log.constData();
-    EXPECT_TRUE(log.contains("[ProductState] = 1"));
+    ASSERT_TRUE(log.contains("[ProductState] = 1")) << log.constData();
+    EXPECT_FALSE(log.contains("no view View_Editor")) << log.constData();
     EXPECT_FALSE(log.contains("no view View_ToolBar")) << log.constData();
     EXPECT_FALSE(log.contains("no view View_Overview")) << log.constData();
     // The delayed resize settles and the mixing surface under the console

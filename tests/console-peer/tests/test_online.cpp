@@ -17,7 +17,8 @@
 #include <sstream>
 #include <string>
 
-#include "zqtest/Wait.h"
+#include "OnlineEditor.h"
+#include "OnlinePair.h"
 #include "vsock/vsock.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinClientSyncThread.h"
@@ -36,113 +37,7 @@
 
 namespace {
 
-const char* const kConsole = "10.77.0.2";
-
-bool namespacesAllowed()
-{
-    return std::system("unshare -rn true >/dev/null 2>&1") == 0 && std::system("ip -V >/dev/null 2>&1") == 0;
-}
-
-// A file in the folder the two ends share.
-std::string pairFile(const char* name)
-{
-    const char* dir = std::getenv("ZQ_NETNS_DIR");
-    return std::string(dir != nullptr ? dir : "/tmp") + "/" + name;
-}
-
-template <typename Cond>
-bool waitFor(Cond cond, int timeoutMs)
-{
-    return zqtest::waitUntil(cond, static_cast<unsigned int>(timeoutMs), 20);
-}
-
-struct PeerRun {
-    int editor = -1;
-    std::string output;
-};
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path.c_str());
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Runs the disabled editor test filter against a console peer started with
-// peerArgs; the editor side's exit code and both logs.
-PeerRun runWithPeer(const std::string& filter, const std::string& peerArgs)
-{
-    PeerRun result;
-    char dir[] = "/tmp/zq_online_XXXXXX";
-    char exe[4096] = {};
-    if (mkdtemp(dir) == nullptr || readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0) {
-        result.output = "no temporary folder or program path";
-        return result;
-    }
-    const std::string d = dir;
-    (void)mkdir((d + "/ctl").c_str(), 0700);
-    std::ofstream(d + "/pair.sh") <<
-        "D=\"$1\"; EXE=\"$2\"; F=\"$3\"; PEER=\"$4\"; ARGS=\"$5\"\n"
-        "ip link set lo up\n"
-        "unshare -n sh -c 'echo $$ > \"$0/pid.tmp\"; mv \"$0/pid.tmp\" \"$0/pid\";"
-        " while [ ! -e \"$0/go\" ]; do sleep 0.02; done;"
-        " ip link set lo up; ip addr add 10.77.0.2/24 dev vb; ip link set vb up;"
-        " ip route add 224.0.0.0/4 dev vb;"
-        " exec \"$1\" --address 10.77.0.2 --interface vb --folder \"$0/peer\" --control \"$0/ctl\" $2'"
-        " \"$D\" \"$PEER\" \"$ARGS\" > \"$D/peer.log\" 2>&1 &\n"
-        "while [ ! -e \"$D/pid\" ]; do sleep 0.02; done\n"
-        "ip link add va type veth peer name vb netns \"$(cat \"$D/pid\")\"\n"
-        "ip addr add 10.77.0.1/24 dev va\n"
-        "ip link set va up\n"
-        "ip route add 224.0.0.0/4 dev va\n"
-        "touch \"$D/go\"\n"
-        "ZQ_NETNS_DIR=\"$D\" \"$EXE\" --gtest_also_run_disabled_tests --gtest_filter=\"$F\" > \"$D/editor.log\" 2>&1\n"
-        "echo $? > \"$D/editor.rc\"\n"
-        "kill $(cat \"$D/pid\") 2>/dev/null\n"
-        "wait\n";
-    const std::string command = "unshare -rn sh '" + d + "/pair.sh' '" + d + "' '" + exe + "' '" + filter + "' '" +
-                                ZQ_CONSOLE_PEER + "' '" + peerArgs + "' 2>&1";
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char line[512];
-        while (fgets(line, sizeof line, pipe) != nullptr) {
-            result.output += line;
-        }
-        pclose(pipe);
-    }
-    const std::string rc = readAll(d + "/editor.rc");
-    result.editor = rc.empty() ? -1 : atoi(rc.c_str());
-    const std::string peerLog = readAll(d + "/peer.log");
-    // The peer runs the same code under the same sanitizers: its reports count.
-    if (peerLog.find("runtime error") != std::string::npos || peerLog.find("Sanitizer") != std::string::npos) {
-        result.editor = 98;
-    }
-    result.output += "--- editor ---\n" + readAll(d + "/editor.log") + "--- console peer ---\n" + peerLog;
-    (void)system(("rm -rf '" + d + "'").c_str());
-    return result;
-}
-
-// A command to the peer; its answer ("" when none came).
-std::string peer(const std::string& line)
-{
-    static unsigned int next = 0;
-    const std::string base = pairFile("ctl/") + std::to_string(next++);
-    {
-        std::ofstream out(base + ".tmp");
-        out << line << "\n";
-    }
-    (void)std::rename((base + ".tmp").c_str(), (base + ".cmd").c_str());
-    std::string answer;
-    (void)waitFor(
-        [&] {
-            std::ifstream in((base + ".out").c_str());
-            if (!in) {
-                return false;
-            }
-            answer.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            return true;
-        },
-        20000);
-    return answer;
-}
+using namespace onlinepair;
 
 // The names in a folder, one a line, sorted (as the peer lists its banks).
 std::string listing(const std::string& folder)
@@ -195,146 +90,6 @@ bool setEditorText(unsigned int field, const char* address, unsigned int level, 
     return at.setValueStr(text) == 0;
 }
 
-tavrintest::Worker* g_Bridge = nullptr;
-TMS::AbstractThread* makeBridge()
-{
-    g_Bridge = new tavrintest::Worker(16);
-    return g_Bridge;
-}
-TMS::AbstractThread* makeSync()
-{
-    return new TAVRIN::TavrinClientSyncThread();
-}
-
-// The editor's core without its GUI: the system thread with the real
-// device-control and sync threads and a recording stand-in for the bridge.
-class Editor {
-public:
-    Editor()
-    {
-        const std::string folder = pairFile("editor");
-        const std::string resources = folder + "/Resources";
-        (void)mkdir(folder.c_str(), 0700);
-        (void)mkdir(resources.c_str(), 0700);
-        for (const char* name : {"Descriptor", "FactoryPreset", "FactoryPresetForDOVavu", "Images", "diskinfo.sh",
-                                 "format.sh", "getLabel.sh"}) {
-            (void)symlink((std::string(ZQ_RESOURCES_DIR) + "/" + name).c_str(), (resources + "/" + name).c_str());
-        }
-        std::ofstream(resources + "/SystemSetting.ini")
-            << "[ProductInfo]\nApplicationType = EDITOR\n\n[Setting]\nSystemDataPath = .\nUserDataPath = " << folder
-            << "/data\nEtherPort = va\n";
-        (void)vsock_wrappedSocketInitModule();
-        TAVRIN::TavrinProductInfo::setResourcesFolder(resources);
-        (void)TAVRIN::TavrinProductInfo::getInstance().initialize();
-        (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, false);
-        (void)mkdir((folder + "/data").c_str(), 0700);
-        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_GUI_BRIDGE,
-                                                        &makeBridge);
-        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SYNC, &makeSync);
-        system.reset(new TAVRIN::TavrinClientSystemThread());
-        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
-        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SYNC, nullptr);
-        ready = system->initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) ==
-                    0 &&
-                system->start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
-                waitFor([&] { return state("MMSState") == 1; }, 60000);
-        if (ready) {
-            g_Bridge->run([] {
-                (void)g_Bridge->setSysParam("GUIState", 0, JVariant(1));
-                (void)g_Bridge->flushSysParam();
-            });
-            ready = waitFor([&] { return state("ProductState") == 1; }, 10000);
-        }
-        (void)facades.initialize("OnlineTest", nullptr);
-        (void)facades.buildFacade(false, 0, 0x7F00, false);
-    }
-    ~Editor()
-    {
-        (void)facades.releaseFacade();
-        system.reset();
-        g_Bridge = nullptr;
-    }
-
-    unsigned int state(const char* key)
-    {
-        JVariant value;
-        return g_Bridge != nullptr && g_Bridge->getSysParam(value, key, 0) == 0 ? value.toUInt32() : 0xFFFFFFFFu;
-    }
-    unsigned int editorState() { return state("EditorState"); }
-    static void toSync(const char* command, std::initializer_list<std::pair<const char*, const char*>> data = {})
-    {
-        TMS::AbstractMessage message;
-        (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
-        (void)message.addData("CommandName", command);
-        for (const auto& item : data) {
-            (void)message.addData(item.first, item.second);
-        }
-        (void)message.sendWithWaiting("Sync");
-    }
-    static bool peerReady()
-    {
-        return waitFor([] { return peer("ready") == "yes"; }, 60000);
-    }
-    // Starts the client on "va" and asks for the console once it listens.
-    static bool connect(const char* password, const char* direction)
-    {
-        if (!peerReady()) {
-            return false;
-        }
-        toSync("SetInterface", {{"Interface", "va"}});
-        toSync("Connect", {{"TargetIP", kConsole}, {"Direction", direction}, {"Password", password}});
-        return true;
-    }
-    bool online(const char* password, const char* direction = "ServerToClient")
-    {
-        return connect(password, direction) &&
-               waitFor([&] { return editorState() == TAVRIN::EDITORSTAT_SYNCHRONIZED; }, 60000);
-    }
-    // The "Disconnected" reasons the bridge received.
-    std::vector<std::string> reasons()
-    {
-        std::vector<std::string> found;
-        for (const TMS::AbstractMessage& message : g_Bridge->messages()) {
-            const char* command = message.data("CommandName").toString();
-            const char* reason = message.data("Reason").toString();
-            if (command != nullptr && std::string(command) == "Disconnected") {
-                found.push_back(reason != nullptr ? reason : "");
-            }
-        }
-        return found;
-    }
-    std::string digest(unsigned int index)
-    {
-        const TAVRIN::TavrinMMSConfig* config = TAVRIN::getMMSConfig(index);
-        unsigned char structure[16] = {0};
-        unsigned char content[16] = {0};
-        if (ComControl::MmsSynchronizerProtocol::calcRootDigests(facades.getFacade(index), config->roots[0].rootName,
-                                                                 structure, content) != 0) {
-            return "error";
-        }
-        std::string text;
-        char two[3];
-        for (unsigned char byte : content) {
-            std::snprintf(two, sizeof(two), "%02x", byte);
-            text += two;
-        }
-        return text;
-    }
-
-    bool ready = false;
-    std::unique_ptr<TAVRIN::TavrinClientSystemThread> system;
-    TAVRIN::TavrinFacadeCollection facades;
-};
-
-#define RUN_WITH_PEER(filter, args)                                                                          \
-    do {                                                                                                     \
-        if (!namespacesAllowed()) {                                                                  \
-            GTEST_SKIP() << "user and network namespaces are not allowed here: the link needs its own network"; \
-        }                                                                                                    \
-        const PeerRun r = runWithPeer(filter, args);                                             \
-        EXPECT_EQ(0, r.editor) << r.output;                                                                   \
-    } while (0)
-
 }  // namespace
 
 // ---- the editor's side of each case (run inside the namespaces) ----
@@ -383,7 +138,9 @@ TEST(OnlineEditor, DISABLED_WrongPasswordIsRefused)
     ASSERT_TRUE(Editor::connect("d3Jvbmc=", "ClientToServer"));
     EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
     EXPECT_EQ(std::vector<std::string>{"WrongPassword"}, editor.reasons());
-    EXPECT_EQ(TAVRIN::EDITORSTAT_OFFLINE, editor.editorState());
+    // The reason may come before the link has reported its end.
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000))
+        << editor.editorState();
 }
 
 TEST(OnlineEditor, DISABLED_AnotherProtocolVersionIsRefusedWithoutAMessage)

@@ -4,13 +4,11 @@
 // with the mouse, which changes the level in the parameter tree and in the
 // strip's level box. One model per run (ZQ_MODEL: "ZQ8", "ZQ6", "ZQ4" or
 // "ZQ-RACK"); pictures go to ZQ_SCREENSHOT_DIR when it is set.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QImage>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,7 +24,6 @@
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
 #include "TavrinEditorMain.h"
-#include "TavrinEditorSelectMixerTypeDlg.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "View_EditorChStrip.h"
@@ -35,6 +32,7 @@
 #include "Widget_EditorChStrip.h"
 #include "Widget_EditorChStripSlider.h"
 #include "Widget_EditorLabelTextBox.h"
+#include "../EditorDrive.h"
 #include "zqtest/EventWait.h"
 #include "zqtest/PrivateHome.h"
 
@@ -141,25 +139,6 @@ void save(const QImage& image, const QString& name)
     }
 }
 
-void answerSaveQuestion()
-{
-    QTimer* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == QLatin1String("Don't Save")) {
-                button->click();
-                poll->deleteLater();
-                return;
-            }
-        }
-    });
-    poll->start(20);
-}
-
 // Everything the test does in the running program, on its own event loop.
 void driveMainWindow(const ModelRow& row)
 {
@@ -226,48 +205,15 @@ void driveMainWindow(const ModelRow& row)
     save(window->grab().toImage(), QString("fader-%1.png").arg(QString::fromLatin1(row.name)));
 }
 
-void driveDialog()
-{
-    QTimer* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        TAVRIN::TavrinEditorSelectMixerTypeDlg* dialog = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            dialog = dialog != nullptr ? dialog : qobject_cast<TAVRIN::TavrinEditorSelectMixerTypeDlg*>(top);
-        }
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->deleteLater();
-        const ModelRow* row = model();
-        QAbstractButton* choice = dialog->findChild<QAbstractButton*>(QString::fromLatin1(row->name));
-        QAbstractButton* start = dialog->findChild<QAbstractButton*>(QStringLiteral("Start"));
-        if (choice == nullptr || start == nullptr) {
-            ADD_FAILURE() << "no model choice in the dialog";
-            dialog->reject();
-            return;
-        }
-        QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(5, 14));
-        QTest::mouseClick(start, Qt::LeftButton);
-        // The main window comes once the dialog's loop has ended.
-        QTimer::singleShot(0, qApp, [row] {
-            driveMainWindow(*row);
-            answerSaveQuestion();
-            QObject* gui = qApp->findChild<QObject*>(QStringLiteral("GUISystem"));
-            TAVRIN::TavrinClientGUI* root = qobject_cast<TAVRIN::TavrinClientGUI*>(gui);
-            if (root != nullptr && root->mainWindow() != nullptr) {
-                QTimer::singleShot(0, root->mainWindow(), &QWidget::close);
-            } else {
-                QApplication::quit();
-            }
-        });
-    });
-    poll->start(20);
-}
-
 void startDriver()
 {
     if (g_Drive) {
-        driveDialog();
+        const ModelRow* row = model();
+        editortest::driveEditor(row != nullptr ? row->name : "ZQ8", [row] {
+            if (row != nullptr) {
+                driveMainWindow(*row);
+            }
+        });
     }
 }
 Q_COREAPP_STARTUP_FUNCTION(startDriver)
