@@ -353,9 +353,10 @@ bool removeFromSourceBank(TavrinEditorFileManagerPage& page, const QStringList& 
 {
     const TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
     TavrinEditorAbstractZQModel* model = page.bankModel(clip->clipSourceBank());
-    (void)model->reload();
     bool ok = true;
     for (const QString& source : sources) {
+        // A removal may renumber the list's entries: read it afresh each time.
+        (void)model->reload();
         const int row = model->rowOfPath(source);
         ok = row >= 0 && model->removeFile(row) == 0 && ok;
     }
