@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorFileTransfers.h"
+#include "FileManager/TavrinEditorProjectFile.h"
 #include "TavrinEditorSetting.h"
 
 namespace TAVRIN {
@@ -33,6 +35,12 @@ const unsigned int kFailed = 0x80000000u;
 TavrinEditorFileManagerPage::MessageHook& messageHook()
 {
     static TavrinEditorFileManagerPage::MessageHook hook;
+    return hook;
+}
+
+TavrinEditorFileManagerPage::FolderHook& folderHook()
+{
+    static TavrinEditorFileManagerPage::FolderHook hook;
     return hook;
 }
 
@@ -61,6 +69,11 @@ QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* mod
 void TavrinEditorFileManagerPage::setMessageHook(const MessageHook& hook)
 {
     messageHook() = hook;
+}
+
+void TavrinEditorFileManagerPage::setFolderHook(const FolderHook& hook)
+{
+    folderHook() = hook;
 }
 
 TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab, QObject* parent)
@@ -503,6 +516,34 @@ unsigned int TavrinEditorFileManagerPage::onButtonDirUpPressed()
     return ok ? 0u : kFailed;
 }
 
+unsigned int TavrinEditorFileManagerPage::onMenuExtractZQF()
+{
+    const QList<int> rows = selectedSourceRows(false);
+    const QFileInfo project(rows.size() == 1 ? m_fileModel->filePath(rows.first()) : QString());
+    if (!project.isFile() || project.suffix().toLower() != QLatin1String("zqf")) {
+        return kFailed;
+    }
+    const QString proposed = QDir(project.absolutePath()).filePath(project.baseName());
+    const QString target =
+        folderHook() ? folderHook()(proposed)
+                     : QFileDialog::getExistingDirectory(m_fileTable->window(), QStringLiteral("Choose Extract Directory"),
+                                                         proposed, QFileDialog::ShowDirsOnly);
+    if (target.isEmpty()) {
+        return kFailed;
+    }
+    if (QFileInfo(target).isRelative() || (QFileInfo::exists(target) && !QFileInfo(target).isDir())) {
+        tell(QStringLiteral("Cannot find. Check the spelling and try again."));
+        return kFailed;
+    }
+    MMSFUNC::TavrinEditorProjectFile extractor;
+    (void)m_fileModel->stopFileSystemWatch();
+    const unsigned int result = extractor.extractProjectFile(project.absoluteFilePath().toUtf8().constData(),
+                                                             target.toUtf8().constData(), nullptr, nullptr);
+    (void)m_fileModel->startFileSystemWatch(true);
+    tell(result == 0 ? QStringLiteral("Extract Finish!!") : QStringLiteral("Operation Failed!"));
+    return result == 0 ? 0u : kFailed;
+}
+
 bool TavrinEditorFileManagerPage::ask(const QString& text) const
 {
     if (messageHook()) {
@@ -567,6 +608,7 @@ TavrinEditorLibrarySceneManagerWnd::TavrinEditorLibrarySceneManagerWnd(QWidget* 
         {"actionPaste", "Paste", "Ctrl+V", true, &TavrinEditorFileManagerPage::onMenuPaste},
         {"actionDelete", "Delete", "Ctrl+Backspace", true, &TavrinEditorFileManagerPage::onMenuDelete},
         {"actionSelect_All", "SelectAll", "Ctrl+A", true, &TavrinEditorFileManagerPage::onMenuSelectAll},
+        {"actionExtract_zqf", "Extract .zqf", "Ctrl+O", true, &TavrinEditorFileManagerPage::onMenuExtractZQF},
         {"actionDirUp", "DirUp", "Ctrl+Up", false, &TavrinEditorFileManagerPage::onButtonDirUpPressed},
     };
     for (const ActionRow& row : kActions) {
@@ -675,6 +717,7 @@ void TavrinEditorLibrarySceneManagerWnd::onUpdateMenus()
         }
     };
     enable("actionNewFolder", hasPage && !bankSide);
+    enable("actionExtract_zqf", hasPage && !bankSide);
     enable("actionCopy", hasPage);
     enable("actionCut", hasPage);
     enable("actionDelete", hasPage);

@@ -27,6 +27,9 @@ public:
     // Messages and the delete question: the text, whether it asks (answer
     // true for yes). Tests replace the boxes.
     typedef std::function<bool(const QString& text, bool question)> MessageHook;
+    // The folder a project file is extracted into, asked with the proposed
+    // one; empty for cancel.
+    typedef std::function<QString(const QString& proposed)> FolderHook;
 
     TavrinEditorFileManagerPage(Kind kind, QWidget* tab, QObject* parent);
 
@@ -50,6 +53,8 @@ public:
     unsigned int onMenuSelectAll();
     unsigned int onMenuNewFolder();
     unsigned int onButtonDirUpPressed();
+    // Extracts the selected ".zqf" file of the computer side.
+    unsigned int onMenuExtractZQF();
 
     QTableView* fileTable() const { return m_fileTable; }
     QTableView* bankTable() const { return m_bankTable; }
@@ -58,6 +63,7 @@ public:
     QLineEdit* pathField() const { return m_pathField; }
 
     static void setMessageHook(const MessageHook& hook);
+    static void setFolderHook(const FolderHook& hook);
 
 signals:
     void updateTableViewItem();
