@@ -65,6 +65,43 @@ MMSFUNC::ISceneList* sceneList(unsigned int bank)
     return SceneItemCacheList::getSceneList(bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B);
 }
 
+// Removal and protection through either kind of bank list: the list is
+// asked itself, since the cached row may be stale.
+template <class List>
+unsigned int removeUnprotected(List* list, const TavrinEditorAbstractZQModel::Row* r)
+{
+    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
+        return kFileManagerFailed;
+    }
+    JVariant protect;
+    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
+        protect.toInt32() != 0) {
+        return kFileManagerFailed;
+    }
+    return (list->remove(r->handle) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
+}
+
+// Flips "Info/Protect" in one edit and shows what the list then holds.
+template <class List>
+unsigned int flipProtect(List* list, TavrinEditorAbstractZQModel::Row* r)
+{
+    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
+        return kFileManagerFailed;
+    }
+    unsigned int result = kFileManagerFailed;
+    if ((list->beginEditPrm(r->handle) & 0x80000000u) == 0) {
+        const unsigned int set =
+            list->setInfoPrm(r->handle, "Info/Protect", nullptr, 0, JVariant(r->isProtected ? 0 : 1), 0);
+        const unsigned int end = list->endEditPrm(r->handle);
+        result = ((set | end) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
+    }
+    JVariant now;
+    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, now, 0) & 0x80000000u) == 0) {
+        r->isProtected = now.toInt32() != 0;
+    }
+    return result;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- computer
@@ -455,6 +492,64 @@ bool TavrinEditorAbstractZQModel::reloadIfDirty()
     return true;
 }
 
+bool TavrinEditorAbstractZQModel::setMark(const QModelIndex& index, const QVariant& value, int role)
+{
+    Row* r = mutableRow(index.isValid() ? index.row() : -1);
+    const bool marked = role == Qt::CheckStateRole ? value.toInt() == Qt::Checked : value.toBool();
+    if (r == nullptr || marked == r->marked) {
+        return false;
+    }
+    r->marked = marked;
+    emit dataChanged(index, index);
+    emit changeMarking(index);
+    return true;
+}
+
+Qt::ItemFlags TavrinEditorAbstractZQModel::rowFlags(const QModelIndex& index, bool editable) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
+    if (rowAt(index.isValid() ? index.row() : -1) == nullptr) {
+        return f;
+    }
+    f |= Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    if (index.column() == 0) {
+        f |= Qt::ItemIsUserCheckable;
+    }
+    return editable ? f | Qt::ItemIsEditable : f;
+}
+
+QMimeData* TavrinEditorAbstractZQModel::dragData(const QModelIndexList& indexes, int titleColumn,
+                                                 unsigned int kind) const
+{
+    const bool scene = kind == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE;
+    QList<TavrinEditorFileManagerMimeData::DRAG_FILEINFO> records;
+    for (const QModelIndex& index : indexes) {
+        if (!index.isValid() || index.column() != titleColumn || rowAt(index.row()) == nullptr) {
+            continue;
+        }
+        TavrinEditorFileManagerMimeData::DRAG_FILEINFO record;
+        record.filePath = filePath(index.row());
+        record.isProtected = isProtectedRow(index.row());
+        const QFileInfo info(record.filePath);
+        const bool present = info.isFile() && !info.isSymLink();
+        if (present) {
+            record.fileName = TavrinEditorFileManagerFS::fileNameFromTitle(rowAt(index.row())->title, suffix());
+        }
+        // An empty scene slot travels as a gap; a missing preset not at all.
+        if (present || scene) {
+            records.append(present ? record : TavrinEditorFileManagerMimeData::DRAG_FILEINFO());
+        }
+    }
+    if (records.isEmpty()) {
+        return nullptr;
+    }
+    auto* out = new (std::nothrow) TavrinEditorFileManagerMimeData();
+    if (out != nullptr) {
+        (void)out->addFileList(static_cast<TavrinEditorFileManagerMimeData::DRAG_FILE_KIND>(kind), records);
+    }
+    return out;
+}
+
 int TavrinEditorAbstractZQModel::rowOfPath(const QString& path) const
 {
     const QString wanted = QFileInfo(path).absoluteFilePath();
@@ -610,14 +705,7 @@ bool TavrinEditorZQModelLibrary::setData(const QModelIndex& index, const QVarian
         return false;
     }
     if (index.column() == COL_MARK) {
-        const bool marked = role == Qt::CheckStateRole ? value.toInt() == Qt::Checked : value.toBool();
-        if (marked == r->marked) {
-            return false;
-        }
-        r->marked = marked;
-        emit dataChanged(index, index);
-        emit changeMarking(index);
-        return true;
+        return setMark(index, value, role);
     }
     const LibraryItemCacheList::Bank bank = m_bank == 0 ? LibraryItemCacheList::BANK_A : LibraryItemCacheList::BANK_B;
     unsigned int result = kFileManagerFailed;
@@ -655,85 +743,25 @@ bool TavrinEditorZQModelLibrary::setData(const QModelIndex& index, const QVarian
 
 Qt::ItemFlags TavrinEditorZQModelLibrary::flags(const QModelIndex& index) const
 {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
     const Row* r = rowAt(index.isValid() ? index.row() : -1);
-    if (r == nullptr) {
-        return f;
-    }
-    f |= Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
-    if (index.column() == COL_MARK) {
-        f |= Qt::ItemIsUserCheckable;
-    }
-    if ((index.column() == COL_TITLE || index.column() == COL_COMMENT) && !r->isProtected) {
-        f |= Qt::ItemIsEditable;
-    }
-    return f;
+    const bool editable = r != nullptr && (index.column() == COL_TITLE || index.column() == COL_COMMENT) && !r->isProtected;
+    return rowFlags(index, editable);
 }
 
 QMimeData* TavrinEditorZQModelLibrary::mimeData(const QModelIndexList& indexes) const
 {
-    QList<TavrinEditorFileManagerMimeData::DRAG_FILEINFO> records;
-    for (const QModelIndex& index : indexes) {
-        if (!index.isValid() || index.column() != COL_TITLE) {
-            continue;
-        }
-        TavrinEditorFileManagerMimeData::DRAG_FILEINFO record;
-        record.filePath = filePath(index.row());
-        record.isProtected = isProtectedRow(index.row());
-        const QFileInfo info(record.filePath);
-        if (info.isFile() && !info.isSymLink()) {
-            record.fileName = TavrinEditorFileManagerFS::fileNameFromTitle(rowAt(index.row())->title, suffix());
-            records.append(record);
-        }
-    }
-    if (records.isEmpty()) {
-        return nullptr;
-    }
-    auto* out = new (std::nothrow) TavrinEditorFileManagerMimeData();
-    if (out != nullptr) {
-        (void)out->addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_LIBRARY, records);
-    }
-    return out;
+    return dragData(indexes, COL_TITLE, TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_LIBRARY);
 }
 
 unsigned int TavrinEditorZQModelLibrary::removeFile(int row)
 {
-    MMSFUNC::ILibraryList* list = libraryList(m_bank);
-    const Row* r = rowAt(row);
-    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
-        return kFileManagerFailed;
-    }
-    // The cache may be stale: ask the bank itself whether it is protected.
-    JVariant protect;
-    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
-        protect.toInt32() != 0) {
-        return kFileManagerFailed;
-    }
-    return (list->remove(r->handle) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
+    return removeUnprotected(libraryList(m_bank), rowAt(row));
 }
 
 unsigned int TavrinEditorZQModelLibrary::toggleProtected(int row)
 {
-    MMSFUNC::ILibraryList* list = libraryList(m_bank);
-    Row* r = mutableRow(row);
-    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
-        return kFileManagerFailed;
-    }
-    const bool protect = !r->isProtected;
-    unsigned int result = list->beginEditPrm(r->handle);
-    if ((result & 0x80000000u) == 0) {
-        result = list->setInfoPrm(r->handle, "Info/Protect", nullptr, 0, JVariant(protect ? 1 : 0), 0);
-        const unsigned int end = list->endEditPrm(r->handle);
-        result = ((result | end) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
-    } else {
-        result = kFileManagerFailed;
-    }
-    JVariant now;
-    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, now, 0) & 0x80000000u) == 0) {
-        r->isProtected = now.toInt32() != 0;
-    }
-    const QModelIndex first = index(row, 0);
-    emit dataChanged(first, index(row, columnCount() - 1));
+    const unsigned int result = flipProtect(libraryList(m_bank), mutableRow(row));
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     return result;
 }
 
@@ -893,14 +921,7 @@ bool TavrinEditorZQModelScene::setData(const QModelIndex& index, const QVariant&
         return false;
     }
     if (index.column() == COL_MARK) {
-        const bool marked = role == Qt::CheckStateRole ? value.toInt() == Qt::Checked : value.toBool();
-        if (marked == r->marked) {
-            return false;
-        }
-        r->marked = marked;
-        emit dataChanged(index, index);
-        emit changeMarking(index);
-        return true;
+        return setMark(index, value, role);
     }
     if (index.column() != COL_TITLE && index.column() != COL_COMMENT) {
         return false;
@@ -931,79 +952,24 @@ bool TavrinEditorZQModelScene::setData(const QModelIndex& index, const QVariant&
 
 Qt::ItemFlags TavrinEditorZQModelScene::flags(const QModelIndex& index) const
 {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
     const Row* r = rowAt(index.isValid() ? index.row() : -1);
-    if (r == nullptr) {
-        return f;
-    }
-    f |= Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
-    if (index.column() == COL_MARK) {
-        f |= Qt::ItemIsUserCheckable;
-    }
-    if ((index.column() == COL_TITLE || index.column() == COL_COMMENT) && r->handle.isValid() && !r->isProtected) {
-        f |= Qt::ItemIsEditable;
-    }
-    return f;
+    const bool editable = r != nullptr && (index.column() == COL_TITLE || index.column() == COL_COMMENT) && r->handle.isValid() && !r->isProtected;
+    return rowFlags(index, editable);
 }
 
 QMimeData* TavrinEditorZQModelScene::mimeData(const QModelIndexList& indexes) const
 {
-    QList<TavrinEditorFileManagerMimeData::DRAG_FILEINFO> records;
-    for (const QModelIndex& index : indexes) {
-        if (!index.isValid() || index.column() != COL_TITLE) {
-            continue;
-        }
-        TavrinEditorFileManagerMimeData::DRAG_FILEINFO record;
-        record.filePath = filePath(index.row());
-        record.isProtected = isProtectedRow(index.row());
-        if (!record.filePath.isEmpty()) {
-            record.fileName = TavrinEditorFileManagerFS::fileNameFromTitle(rowAt(index.row())->title, suffix());
-        }
-        records.append(record);
-    }
-    if (records.isEmpty()) {
-        return nullptr;
-    }
-    auto* out = new (std::nothrow) TavrinEditorFileManagerMimeData();
-    if (out != nullptr) {
-        (void)out->addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE, records);
-    }
-    return out;
+    return dragData(indexes, COL_TITLE, TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE);
 }
 
 unsigned int TavrinEditorZQModelScene::removeFile(int row)
 {
-    MMSFUNC::ISceneList* list = sceneList(m_bank);
-    const Row* r = rowAt(row);
-    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
-        return kFileManagerFailed;
-    }
-    JVariant protect;
-    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
-        protect.toInt32() != 0) {
-        return kFileManagerFailed;
-    }
-    return (list->remove(r->handle) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
+    return removeUnprotected(sceneList(m_bank), rowAt(row));
 }
 
 unsigned int TavrinEditorZQModelScene::toggleProtected(int row)
 {
-    MMSFUNC::ISceneList* list = sceneList(m_bank);
-    Row* r = mutableRow(row);
-    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
-        return kFileManagerFailed;
-    }
-    unsigned int result = list->beginEditPrm(r->handle);
-    if ((result & 0x80000000u) == 0) {
-        result = list->setInfoPrm(r->handle, "Info/Protect", nullptr, 0, JVariant(r->isProtected ? 0 : 1), 0);
-        result = ((result | list->endEditPrm(r->handle)) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
-    } else {
-        result = kFileManagerFailed;
-    }
-    JVariant now;
-    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, now, 0) & 0x80000000u) == 0) {
-        r->isProtected = now.toInt32() != 0;
-    }
+    const unsigned int result = flipProtect(sceneList(m_bank), mutableRow(row));
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     return result;
 }

@@ -142,6 +142,11 @@ signals:
 protected:
     void setRows(QVector<Row> rows);
     Row* mutableRow(int row);
+    // The check mark of column 0, shared by both kinds of bank.
+    bool setMark(const QModelIndex& index, const QVariant& value, int role);
+    Qt::ItemFlags rowFlags(const QModelIndex& index, bool editable) const;
+    // One drag record per title cell, named after the title.
+    QMimeData* dragData(const QModelIndexList& indexes, int titleColumn, unsigned int kind) const;
 
     QStringList m_headerList;
     unsigned int m_bank;

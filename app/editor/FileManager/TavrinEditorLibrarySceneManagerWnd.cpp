@@ -283,8 +283,8 @@ void TavrinEditorFileManagerPage::onTableDataChanged()
 
 void TavrinEditorFileManagerPage::onBankPressed(const QModelIndex& index)
 {
-    const int lockColumn = m_kind == KIND_LIBRARY ? TavrinEditorZQModelLibrary::COL_LOCK
-                                                  : TavrinEditorZQModelScene::COL_LOCK;
+    const int lockColumn = m_kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
+                                                  : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK);
     if (index.isValid() && index.column() == lockColumn) {
         (void)bankModel(m_bankIndex)->toggleProtected(m_bankProxy->mapToSource(index).row());
         emit updateTableViewItem();

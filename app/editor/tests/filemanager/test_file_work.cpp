@@ -118,7 +118,7 @@ TEST_F(FileWork, FreeNamesAreNumbered)
         EXPECT_TRUE(FS::correctFileName(pc, name));
         EXPECT_EQ(c.given, name);
     }
-    for (const QString bad : {QStringLiteral("../Vocal.zqs"), QStringLiteral(".."), QStringLiteral("")}) {
+    for (const QString& bad : {QStringLiteral("../Vocal.zqs"), QStringLiteral(".."), QStringLiteral("")}) {
         QString name = bad;
         EXPECT_FALSE(FS::correctFileName(pc, name)) << bad.toStdString();
         EXPECT_EQ(bad, name);
@@ -198,7 +198,7 @@ TEST_F(FileWork, RenameTakesOnlySingleComponents)
     ASSERT_GE(row, 0);
     const QModelIndex name = model.index(row, TavrinEditorAbstractFileModel::COL_FILENAME);
     const fmtest::Snapshot before = snapshot(root());
-    for (const QString bad : {QStringLiteral(""), QStringLiteral("."), QStringLiteral(".."),
+    for (const QString& bad : {QStringLiteral(""), QStringLiteral("."), QStringLiteral(".."),
                               QStringLiteral("../Out.zqs"), QStringLiteral("Folder/In.zqs"), QStringLiteral("a\\b.zqs"),
                               QStringLiteral("x\ny.zqs"), QStringLiteral("Keys.zqp"), QStringLiteral("Folder"),
                               QStringLiteral("../ZQData/Scene/A01.zqs")}) {
@@ -312,7 +312,7 @@ TEST_F(BankWork, FailedWritesAreNotShown)
     EXPECT_FALSE(model.setData(title, QStringLiteral("Snare"), Qt::EditRole));
     EXPECT_EQ(QStringLiteral("Kick"), model.data(title, Qt::DisplayRole).toString());
     banks->libraryA.failWrites.clear();
-    for (const QString bad : {QString(), QStringLiteral("seventeen chars!!"), QStringLiteral("a\nb")}) {
+    for (const QString& bad : {QString(), QStringLiteral("seventeen chars!!"), QStringLiteral("a\nb")}) {
         EXPECT_FALSE(model.setData(title, bad, Qt::EditRole)) << bad.toStdString();
     }
     EXPECT_TRUE(model.setData(title, QStringLiteral("Snare"), Qt::EditRole));
