@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -82,6 +83,7 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
       m_bankIndex(0),
       m_bankSide(false),
       m_current(false),
+      m_syncing(false),
       m_fileModel(nullptr),
       m_bankModels{nullptr, nullptr},
       m_fileProxy(nullptr),
@@ -177,6 +179,14 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
         }
     });
     connect(m_bankTable, &QTableView::pressed, this, &TavrinEditorFileManagerPage::onBankPressed);
+    linkMarksAndSelection(m_fileTable, m_fileProxy);
+    linkMarksAndSelection(m_bankTable, m_bankProxy);
+    connect(m_fileModel, &TavrinEditorAbstractFileModel::changeMarking, this,
+            [this](const QModelIndex& index) { onMarkChanged(m_fileTable, m_fileProxy, index); });
+    for (TavrinEditorAbstractZQModel* model : m_bankModels) {
+        connect(model, &TavrinEditorAbstractZQModel::changeMarking, this,
+                [this](const QModelIndex& index) { onMarkChanged(m_bankTable, m_bankProxy, index); });
+    }
 
     const TavrinEditorSetting* settings = TavrinEditorSetting::getInstance();
     const QString start = settings == nullptr ? QString()
@@ -192,6 +202,47 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
         // The bank's own order until the user sorts.
         m_bankProxy->sort(-1);
     }
+}
+
+void TavrinEditorFileManagerPage::linkMarksAndSelection(QTableView* table, QSortFilterProxyModel* proxy)
+{
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, proxy](const QItemSelection& selected, const QItemSelection& deselected) {
+                if (m_syncing) {
+                    return;
+                }
+                m_syncing = true;
+                for (const QModelIndex& index : deselected.indexes()) {
+                    if (index.column() == 0) {
+                        (void)proxy->setData(index, Qt::Unchecked, Qt::CheckStateRole);
+                    }
+                }
+                for (const QModelIndex& index : selected.indexes()) {
+                    if (index.column() == 0) {
+                        (void)proxy->setData(index, Qt::Checked, Qt::CheckStateRole);
+                    }
+                }
+                m_syncing = false;
+                emit updateTableViewItem();
+            });
+}
+
+void TavrinEditorFileManagerPage::onMarkChanged(QTableView* table, QSortFilterProxyModel* proxy,
+                                                const QModelIndex& source)
+{
+    if (m_syncing || source.model() != proxy->sourceModel()) {
+        return;
+    }
+    const QModelIndex shown = proxy->mapFromSource(source);
+    if (!shown.isValid()) {
+        return;
+    }
+    m_syncing = true;
+    const bool marked = source.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    table->selectionModel()->select(shown, (marked ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                               QItemSelectionModel::Rows);
+    m_syncing = false;
+    emit updateTableViewItem();
 }
 
 bool TavrinEditorFileManagerPage::eventFilter(QObject* watched, QEvent* event)

@@ -74,6 +74,9 @@ protected:
 private:
     void onTableDataChanged();
     void onBankPressed(const QModelIndex& index);
+    // Column 0's check marks and the table's selection follow each other.
+    void linkMarksAndSelection(QTableView* table, QSortFilterProxyModel* proxy);
+    void onMarkChanged(QTableView* table, QSortFilterProxyModel* proxy, const QModelIndex& source);
     QList<int> selectedSourceRows(bool bankSide) const;
     unsigned int copySelection(bool cut);
     unsigned int pasteToComputer();
@@ -85,6 +88,7 @@ private:
     unsigned int m_bankIndex;
     bool m_bankSide;
     bool m_current;
+    bool m_syncing;
     TavrinEditorAbstractFileModel* m_fileModel;
     TavrinEditorAbstractZQModel* m_bankModels[2];
     QSortFilterProxyModel* m_fileProxy;

@@ -120,6 +120,28 @@ TEST_F(ManagerWindow, OpensOnTheLibraryTabWithBankAAndItsActions)
     EXPECT_EQ(100, window->scenePage()->bankTable()->model()->rowCount());
 }
 
+TEST_F(ManagerWindow, CheckMarksFollowTheSelectionBothWays)
+{
+    QTableView* table = window->libraryPage()->fileTable();
+    select(table, {QStringLiteral("Keys.zqp")});
+    int marked = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const bool checked = table->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        marked += checked ? 1 : 0;
+        EXPECT_EQ(checked, table->selectionModel()->isRowSelected(row, QModelIndex()));
+    }
+    EXPECT_EQ(1, marked);
+    // Ticking a box selects its row.
+    int other = -1;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        other = !table->selectionModel()->isRowSelected(row, QModelIndex()) ? row : other;
+    }
+    ASSERT_GE(other, 0);
+    ASSERT_TRUE(table->model()->setData(table->model()->index(other, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(other, QModelIndex()));
+    EXPECT_EQ(2, table->selectionModel()->selectedRows().size());
+}
+
 TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
 {
     TavrinEditorFileManagerPage* page = window->libraryPage();
