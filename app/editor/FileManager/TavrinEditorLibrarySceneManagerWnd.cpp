@@ -1,6 +1,10 @@
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +48,29 @@ TavrinEditorFileManagerPage::FolderHook& folderHook()
     static TavrinEditorFileManagerPage::FolderHook hook;
     return hook;
 }
+
+// The lock column: the lock picture for a protected entry, nothing else.
+class LockDelegate : public QStyledItemDelegate {
+public:
+    LockDelegate(unsigned int lockedFrom, QObject* parent) : QStyledItemDelegate(parent), m_lockedFrom(lockedFrom) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        initStyleOption(&plain, index);
+        plain.text.clear();
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter);
+        if (index.data(Qt::DisplayRole).toUInt() >= m_lockedFrom) {
+            static const QPixmap lock(QStringLiteral(":/Service/Scene/scn_lock"));
+            const QSize size = lock.size().scaled(option.rect.size() - QSize(4, 4), Qt::KeepAspectRatio);
+            QRect area(QPoint(0, 0), size);
+            area.moveCenter(option.rect.center());
+            painter->drawPixmap(area, lock);
+        }
+    }
+
+private:
+    unsigned int m_lockedFrom;
+};
 
 QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model)
 {
@@ -152,6 +179,10 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     m_bankFind = new QLineEdit(zq);
     m_bankFind->setPlaceholderText(QStringLiteral("Find"));
     m_bankTable = makeTable(zq, "ZQTableView", m_bankProxy);
+    // Library: 1 is protected; scene slots: 1 stored, 2 protected.
+    m_bankTable->setItemDelegateForColumn(kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
+                                                               : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK),
+                                          new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_bankTable));
     zqLayout->addWidget(m_bankFind, 0, 2);
     zqLayout->addWidget(m_bankTable, 1, 0, 1, 3);
     splitter->setSizes({1, 1});

@@ -314,6 +314,13 @@ TEST_F(ManagerWindow, WindowPicture)
     if (!folder.isEmpty()) {
         EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/library-scene-manager.png")));
     }
+    (void)banks->sceneA.sceneFile("A01", "Opening");
+    (void)banks->sceneA.sceneFile("A02", "Locked", 1);
+    window->tabs()->setCurrentIndex(1);
+    const QImage scenes = window->grab().toImage();
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(scenes.save(QString::fromLocal8Bit(folder) + QStringLiteral("/library-scene-manager-scene.png")));
+    }
     window->close();
     EXPECT_FALSE(window->isVisible());
 }
