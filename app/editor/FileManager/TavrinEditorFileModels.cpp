@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <new>
 
@@ -12,6 +15,9 @@
 #include "FileManager/TavrinEditorFileTransfers.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ItemFileName.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinEditorDragDrop.h"
 #include "TavrinGUI/Scene/LibraryItemCacheList.h"
 #include "TavrinGUI/Scene/SceneItemCacheList.h"
@@ -972,6 +978,150 @@ unsigned int TavrinEditorZQModelScene::toggleProtected(int row)
     const unsigned int result = flipProtect(sceneList(m_bank), mutableRow(row));
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     return result;
+}
+
+namespace {
+
+TavrinEditorZQModelScene::Registrar& sceneRegistrar()
+{
+    static TavrinEditorZQModelScene::Registrar registrar;
+    return registrar;
+}
+
+// The file-name parameter of the slot in the scene list's field.
+bool registerByParameter(unsigned int bank, unsigned int slot, const QString& fileName)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress address(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_SCENELIST, nullptr,
+                                "Bank/Info/FileName");
+    const QByteArray name = fileName.toUtf8();
+    return address.isValid() && (address.setCh(0, bank) & 0x80000000u) == 0 &&
+           (address.setCh(1, slot) & 0x80000000u) == 0 &&
+           (address.setValue(JVariant(name.constData(), JVariant::kMaxStringBlock)) & 0x80000000u) == 0;
+}
+
+bool registerSceneFile(unsigned int bank, unsigned int slot, const QString& fileName)
+{
+    return sceneRegistrar() ? sceneRegistrar()(bank, slot, fileName) : registerByParameter(bank, slot, fileName);
+}
+
+} // namespace
+
+void TavrinEditorZQModelScene::setRegistrar(const Registrar& registrar)
+{
+    sceneRegistrar() = registrar;
+}
+
+unsigned int TavrinEditorZQModelScene::copyFromFile(int row, const QString& path)
+{
+    MMSFUNC::ISceneList* list = sceneList(m_bank);
+    const Row* r = rowAt(row);
+    const QString folder = currentPath();
+    if (list == nullptr || r == nullptr || folder.isEmpty() || !QFileInfo(path).isFile() ||
+        QFileInfo(path).isSymLink()) {
+        return kFileManagerFailed;
+    }
+    const QByteArray number = r->number.toUtf8();
+    const MMSFUNC::ListItemHandle old = list->find(number.constData());
+    QString oldFile;
+    if (old.isValid()) {
+        JVariant protect;
+        if ((list->getInfoPrm(old, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
+            protect.toInt32() != 0) {
+            return kFileManagerFailed;
+        }
+        oldFile = QString::fromStdString(list->fileName(old));
+        if (QFileInfo(QDir(folder).filePath(oldFile)).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+            return kFileManagerFailed;
+        }
+    }
+    std::string generated;
+    if ((MMSFUNC::makeItemFileName(generated, "zqs") & 0x80000000u) != 0) {
+        return kFileManagerFailed;
+    }
+    QString name = QString::fromStdString(generated);
+    if (!TavrinEditorFileManagerFS::correctFileName(folder, name)) {
+        return kFileManagerFailed;
+    }
+    const QString target = QDir(folder).filePath(name);
+    if (!TavrinEditorFileManagerFS::replaceFile(path, target)) {
+        return kFileManagerFailed;
+    }
+    const unsigned int slot = static_cast<unsigned int>(r->number.mid(1).toUInt());
+    bool registered = registerSceneFile(m_bank, slot, name);
+    (void)list->refresh();
+    const MMSFUNC::ListItemHandle now = list->find(number.constData());
+    registered = registered && now.isValid() && QString::fromStdString(list->fileName(now)) == name;
+    if (!registered) {
+        // The slot goes back to its old scene; the copy goes.
+        if (!oldFile.isEmpty()) {
+            (void)registerSceneFile(m_bank, slot, oldFile);
+            (void)list->refresh();
+        }
+        (void)TavrinEditorFileManagerFS::deleteFile(target);
+        return kFileManagerFailed;
+    }
+    if (!oldFile.isEmpty() && oldFile != name) {
+        (void)TavrinEditorFileManagerFS::deleteFile(QDir(folder).filePath(oldFile));
+    }
+    return 0;
+}
+
+unsigned int TavrinEditorZQModelScene::copyFiles(int first, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                                                 bool move, QList<unsigned int>& writtenRows)
+{
+    if (first < 0 || first >= rowCount()) {
+        return kFileManagerFailed;
+    }
+    const int end = std::min(rowCount(), first + items.size());
+    // A private staging folder, one unique name per item.
+    QTemporaryDir staging;
+    if (!staging.isValid()) {
+        return kFileManagerFailed;
+    }
+    bool failed = false;
+    QStringList staged;
+    for (int k = 0; k < end - first; ++k) {
+        const QString source = items.at(k).filePath;
+        QString copy;
+        if (!source.isEmpty()) {
+            const QFileInfo info(source);
+            copy = QDir(staging.path()).filePath(QStringLiteral("%1.zqs").arg(k));
+            if (!info.isFile() || info.isSymLink() || info.suffix().toLower() != QLatin1String("zqs") ||
+                !TavrinEditorFileManagerFS::replaceFile(source, copy)) {
+                // Not written anywhere: its slot stays as it is.
+                copy = QStringLiteral("-");
+                failed = true;
+            }
+        }
+        staged.append(copy);
+    }
+    for (int row = first; row < end; ++row) {
+        const int k = row - first;
+        const QString& copy = staged.at(k);
+        if (copy == QLatin1String("-") || isProtectedRow(row)) {
+            continue;
+        }
+        unsigned int result = 0;
+        if (copy.isEmpty()) {
+            result = rowAt(row)->handle.isValid() ? removeFile(row) : 0u;
+        } else {
+            result = copyFromFile(row, copy);
+            if (result == 0 && move && !TavrinEditorFileManagerFS::touchesZQDataPath(items.at(k).filePath)) {
+                failed = !TavrinEditorFileManagerFS::deleteFile(items.at(k).filePath) || failed;
+            }
+        }
+        if (result == 0) {
+            writtenRows.append(static_cast<unsigned int>(row));
+        } else {
+            failed = true;
+        }
+    }
+    MMSFUNC::ISceneList* list = sceneList(m_bank);
+    if (list != nullptr) {
+        (void)list->refresh();
+    }
+    return failed ? kFileManagerFailed : 0u;
 }
 
 } // namespace TAVRIN

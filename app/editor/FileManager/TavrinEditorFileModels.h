@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 #include "FileManager/TavrinEditorFileClipboard.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
 
@@ -205,6 +207,25 @@ public:
     unsigned int removeFile(int row) override;
     unsigned int toggleProtected(int row) override;
     QString suffix() const override { return QStringLiteral("zqs"); }
+
+    // Tells the show that a slot's scene is now the named file of the
+    // bank folder; true when the write went through. Tests hand in their
+    // own; empty puts back the parameter write.
+    typedef std::function<bool(unsigned int bank, unsigned int slot, const QString& fileName)> Registrar;
+    static void setRegistrar(const Registrar& registrar);
+
+    // Puts a copy of the scene file at path into the slot of row. The slot
+    // keeps its old scene until the new file is registered; a failed
+    // registration removes the copy.
+    unsigned int copyFromFile(int row, const QString& path);
+    // Items go to consecutive slots from first; all are staged in a private
+    // folder before the first slot is written, so sources may overlap the
+    // targets. Protected slots keep their scenes (and their item is not
+    // written elsewhere); an item without a path empties its slot; an item
+    // that could not be staged leaves its slot alone. writtenRows gets the
+    // rows written; 0 when every item arrived.
+    unsigned int copyFiles(int first, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
+                           QList<unsigned int>& writtenRows);
 };
 
 } // namespace TAVRIN

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <algorithm>
 #include <new>
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
@@ -308,7 +309,21 @@ void TavrinEditorFileManagerPage::setCurrentPage(bool current)
 
 void TavrinEditorFileManagerPage::updateZQList()
 {
-    (void)bankModel(m_bankIndex)->reload();
+    // The selection survives the reload: scene slots by row, presets by file.
+    TavrinEditorAbstractZQModel* model = bankModel(m_bankIndex);
+    const QList<int> rows = selectedSourceRows(true);
+    QStringList paths;
+    for (int row : rows) {
+        paths.append(model->filePath(row));
+    }
+    (void)model->reload();
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = m_kind == KIND_SCENE ? rows.at(i) : model->rowOfPath(paths.at(i));
+        const QModelIndex shown = m_bankProxy->mapFromSource(model->index(row, 0));
+        if (row >= 0 && row < model->rowCount() && shown.isValid()) {
+            m_bankTable->selectionModel()->select(shown, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
     emit updateTableViewItem();
 }
 
@@ -404,6 +419,10 @@ unsigned int TavrinEditorFileManagerPage::copySelection(bool cut)
             }
             const QString path = model->filePath(row);
             if (path.isEmpty() || !QFileInfo(path).isFile()) {
+                // A selected empty scene slot stays in the list as a gap.
+                if (m_kind == KIND_SCENE) {
+                    items.append({QString(), QString()});
+                }
                 continue;
             }
             items.append({path, TavrinEditorFileManagerFS::fileNameFromTitle(model->rowAt(row)->title,
@@ -500,24 +519,52 @@ unsigned int TavrinEditorFileManagerPage::pasteToComputer()
 unsigned int TavrinEditorFileManagerPage::pasteToBank()
 {
     TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
-    if (m_kind != KIND_LIBRARY || !clip->hasFileInfo()) {
+    if (!clip->hasFileInfo()) {
         return kFailed;
     }
     const bool cut = clip->clipMode() == TavrinEditorFileClipboard::CLIP_MODE_CUT;
     const bool fromPC = clip->clipSource() == TavrinEditorFileClipboard::CLIP_SOURCE_PC;
-    if (!fromPC && clip->clipSource() != TavrinEditorFileClipboard::CLIP_SOURCE_LIBRARY) {
+    const TavrinEditorFileClipboard::CLIP_SOURCE own = m_kind == KIND_LIBRARY
+                                                           ? TavrinEditorFileClipboard::CLIP_SOURCE_LIBRARY
+                                                           : TavrinEditorFileClipboard::CLIP_SOURCE_SCENE;
+    if (!fromPC && clip->clipSource() != own) {
         return kFailed;
     }
-    if (cut && !fromPC && clip->clipSourceBank() == m_bankIndex) {
-        // Cut and paste into the bank the items came from.
-        return kFailed;
-    }
-    auto* model = static_cast<TavrinEditorZQModelLibrary*>(bankModel(m_bankIndex));
-    QStringList newPaths;
-    unsigned int result = model->copyFiles(clip->clipFileList(), cut && fromPC, newPaths);
-    if (result == kFileManagerBankFull) {
-        tell(QStringLiteral("Library bank %1 is full.").arg(m_bankIndex == 0 ? QLatin1Char('A') : QLatin1Char('B')));
+    unsigned int result = kFailed;
+    if (m_kind == KIND_SCENE) {
+        const QList<int> rows = selectedSourceRows(true);
+        if (rows.isEmpty()) {
+            return kFailed;
+        }
+        QList<unsigned int> written;
+        auto* model = static_cast<TavrinEditorZQModelScene*>(bankModel(m_bankIndex));
+        result = model->copyFiles(*std::min_element(rows.begin(), rows.end()), clip->clipFileList(), cut && fromPC,
+                                  written);
+        if (cut && !fromPC) {
+            // Source slots still holding the file they gave leave their bank.
+            TavrinEditorAbstractZQModel* source = bankModel(clip->clipSourceBank());
+            for (const auto& item : clip->clipFileList()) {
+                (void)source->reload();
+                const int row = item.filePath.isEmpty() ? -1 : source->rowOfPath(item.filePath);
+                if (row >= 0 && source->removeFile(row) != 0) {
+                    result = kFailed;
+                }
+            }
+            (void)source->reload();
+        }
     } else {
+        if (cut && !fromPC && clip->clipSourceBank() == m_bankIndex) {
+            // Cut and paste into the bank the items came from.
+            return kFailed;
+        }
+        auto* model = static_cast<TavrinEditorZQModelLibrary*>(bankModel(m_bankIndex));
+        QStringList newPaths;
+        result = model->copyFiles(clip->clipFileList(), cut && fromPC, newPaths);
+        if (result == kFileManagerBankFull) {
+            tell(QStringLiteral("Library bank %1 is full.").arg(m_bankIndex == 0 ? QLatin1Char('A') : QLatin1Char('B')));
+            updateZQList();
+            return result;
+        }
         if (cut && !fromPC && result == 0) {
             QStringList sources;
             for (const auto& item : clip->clipFileList()) {
@@ -527,12 +574,12 @@ unsigned int TavrinEditorFileManagerPage::pasteToBank()
                 result = kFailed;
             }
         }
-        if (cut && result == 0) {
-            (void)clip->clearFileInfo();
-        }
-        if (result != 0) {
-            tell(QStringLiteral("Some items could not be pasted."));
-        }
+    }
+    if (cut && result == 0) {
+        (void)clip->clearFileInfo();
+    }
+    if (result != 0) {
+        tell(QStringLiteral("Some items could not be pasted."));
     }
     if (fromPC) {
         (void)m_fileModel->reload();
@@ -804,8 +851,7 @@ void TavrinEditorLibrarySceneManagerWnd::onUpdateMenus()
     enable("actionCut", hasPage);
     enable("actionDelete", hasPage);
     enable("actionSelect_All", hasPage);
-    enable("actionPaste", hasPage && clip->hasFileInfo() &&
-                              (!bankSide || page->kind() == TavrinEditorFileManagerPage::KIND_LIBRARY));
+    enable("actionPaste", hasPage && clip->hasFileInfo());
 }
 
 void TavrinEditorLibrarySceneManagerWnd::keyPressEvent(QKeyEvent* event)

@@ -101,6 +101,14 @@ class FolderSceneList : public scenetest::FakeSceneList {
 public:
     QString folder;
     std::string currentDir() const override { return folder.toStdString(); }
+    unsigned int remove(const MMSFUNC::ListItemHandle& h) override
+    {
+        scenetest::Entry* e = entryOf(h);
+        if (e == nullptr || !QFile::remove(QDir(folder).filePath(QString::fromStdString(e->file)))) {
+            return scenetest::kFail;
+        }
+        return FakeSceneList::remove(h);
+    }
     scenetest::Entry& sceneFile(const std::string& number, const std::string& title, unsigned int protect = 0)
     {
         scenetest::Entry& e = scene(number, title, protect);

@@ -17,6 +17,7 @@
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
 #include "FileManagerTestSupport.h"
+#include "MMSFunc/mmsf_ISceneList.h"
 
 using namespace TAVRIN;
 using fmtest::snapshot;
@@ -281,8 +282,124 @@ TEST_F(ManagerWindow, SceneBankToComputerAndBack)
     page->setBankSideActive(false);
     ASSERT_EQ(0u, page->onMenuPaste());
     EXPECT_EQ(QByteArray("scene Intro/Verse"), fmtest::readFile(pc + QStringLiteral("/Intro_Verse.zqs")));
-    // Scenes are not pasted into slots here.
-    EXPECT_FALSE(window->action("actionPaste")->isEnabled() && page->isBankSideActive());
+}
+
+// Scene slots registered by the test's own bank: the slot's entry now names
+// the new file.
+class SceneSlots : public ManagerWindow {
+protected:
+    void SetUp() override
+    {
+        ManagerWindow::SetUp();
+        TavrinEditorZQModelScene::setRegistrar([this](unsigned int bank, unsigned int slot, const QString& name) {
+            if (refuseRegistration) {
+                return false;
+            }
+            fmtest::FolderSceneList& list = bank == 0 ? banks->sceneA : banks->sceneB;
+            const std::string number = (bank == 0 ? "A" : "B") + QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')).toStdString();
+            for (scenetest::Entry& e : list.entries) {
+                if (e.number == number) {
+                    e.file = name.toStdString();
+                    return true;
+                }
+            }
+            list.scene(number, "Stored").file = name.toStdString();
+            return true;
+        });
+        window->tabs()->setCurrentIndex(1);
+        page = window->scenePage();
+        (void)banks->sceneA.sceneFile("A03", "Three");
+        (void)banks->sceneA.sceneFile("A05", "Five");
+        (void)banks->sceneA.sceneFile("A10", "Ten");
+        (void)banks->sceneA.sceneFile("A11", "Eleven");
+        (void)banks->sceneA.sceneFile("A12", "Locked", 1);
+        page->updateZQList();
+    }
+    void TearDown() override
+    {
+        TavrinEditorZQModelScene::setRegistrar(TavrinEditorZQModelScene::Registrar());
+        ManagerWindow::TearDown();
+    }
+    QByteArray slotContents(const char* number)
+    {
+        const MMSFUNC::ListItemHandle h = banks->sceneA.find(number);
+        return h.isValid() ? fmtest::readFile(banks->sceneA.folder + QLatin1Char('/') +
+                                              QString::fromStdString(banks->sceneA.fileName(h)))
+                           : QByteArray();
+    }
+    TavrinEditorFileManagerPage* page = nullptr;
+    bool refuseRegistration = false;
+};
+
+TEST_F(SceneSlots, CopiedSlotsKeepTheirGapsAndProtectedTargetsStay)
+{
+    select(page->bankTable(), {QStringLiteral("A03"), QStringLiteral("A04"), QStringLiteral("A05")});
+    page->setBankSideActive(true);
+    ASSERT_EQ(0u, page->onMenuCopy());
+    ASSERT_EQ(3, TavrinEditorFileClipboard::getInstance()->clipFileList().size());
+    select(page->bankTable(), {QStringLiteral("A10")});
+    EXPECT_EQ(0u, page->onMenuPaste());
+    EXPECT_EQ(QByteArray("scene Three"), slotContents("A10"));
+    EXPECT_FALSE(banks->sceneA.find("A11").isValid());
+    // A12 is protected: it keeps its scene and the item is not put elsewhere.
+    EXPECT_EQ(QByteArray("scene Locked"), slotContents("A12"));
+    EXPECT_FALSE(banks->sceneA.find("A13").isValid());
+    EXPECT_EQ(QByteArray("scene Three"), slotContents("A03"));
+    // Old files of replaced slots are gone, nothing else is left over.
+    EXPECT_EQ(4, files(banks->sceneA.folder).size());
+}
+
+TEST_F(SceneSlots, AFailedRegistrationKeepsTheOldScene)
+{
+    select(page->fileTable(), {QStringLiteral("Intro.zqs")});
+    page->setBankSideActive(false);
+    ASSERT_EQ(0u, page->onMenuCut());
+    select(page->bankTable(), {QStringLiteral("A10")});
+    page->setBankSideActive(true);
+    refuseRegistration = true;
+    const fmtest::Snapshot before = snapshot(m_rootPath());
+    EXPECT_NE(0u, page->onMenuPaste());
+    EXPECT_EQ(before, snapshot(m_rootPath()));
+    EXPECT_EQ(QByteArray("scene Ten"), slotContents("A10"));
+    refuseRegistration = false;
+    EXPECT_EQ(0u, page->onMenuPaste());
+    EXPECT_EQ(QByteArray("intro"), slotContents("A10"));
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Intro.zqs")).exists());
+}
+
+TEST_F(SceneSlots, AnItemThatCannotBeStagedLeavesItsSlotAlone)
+{
+    ASSERT_TRUE(writeFile(pc + QStringLiteral("/Gone.zqs"), "gone"));
+    const QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items = {
+        {pc + QStringLiteral("/Gone.zqs"), QStringLiteral("Gone.zqs")},
+        {pc + QStringLiteral("/Intro.zqs"), QStringLiteral("Intro.zqs")}};
+    ASSERT_TRUE(QFile::remove(pc + QStringLiteral("/Gone.zqs")));
+    auto* model = static_cast<TavrinEditorZQModelScene*>(page->bankModel(0));
+    QList<unsigned int> written;
+    EXPECT_NE(0u, model->copyFiles(10, items, false, written));
+    EXPECT_EQ(QList<unsigned int>{11u}, written);
+    EXPECT_EQ(QByteArray("scene Ten"), slotContents("A10"));
+    EXPECT_EQ(QByteArray("intro"), slotContents("A11"));
+    // Nothing of the staging is left in the shared temporary folder's
+    // fixed names.
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/SceneTemp")));
+}
+
+TEST_F(SceneSlots, CutWithinTheBankGivesEachSlotItsOldSource)
+{
+    // 3 -> 5 and 5 -> 6 overlap: each target gets what its source held
+    // before the paste began.
+    select(page->bankTable(), {QStringLiteral("A03"), QStringLiteral("A04"), QStringLiteral("A05")});
+    page->setBankSideActive(true);
+    ASSERT_EQ(0u, page->onMenuCut());
+    select(page->bankTable(), {QStringLiteral("A05")});
+    EXPECT_EQ(0u, page->onMenuPaste());
+    EXPECT_EQ(QByteArray("scene Three"), slotContents("A05"));
+    EXPECT_FALSE(banks->sceneA.find("A06").isValid());
+    EXPECT_EQ(QByteArray("scene Five"), slotContents("A07"));
+    // The cut source slot that was not overwritten is empty now.
+    EXPECT_FALSE(banks->sceneA.find("A03").isValid());
+    EXPECT_FALSE(TavrinEditorFileClipboard::getInstance()->hasFileInfo());
 }
 
 TEST_F(ManagerWindow, AListChangeThatCannotBeShownMarksTheBankStale)
