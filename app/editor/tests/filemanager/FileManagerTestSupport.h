@@ -54,6 +54,14 @@ inline QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A bank removes an entry's file with it.
+template <class Bank>
+bool removeFileOf(Bank& bank, const QString& folder, const MMSFUNC::ListItemHandle& h)
+{
+    const scenetest::Entry* e = bank.entryOf(h);
+    return e != nullptr && QFile::remove(QDir(folder).filePath(QString::fromStdString(e->file)));
+}
+
 // A library bank whose entries are the ".zqp" files of a real folder.
 class FolderLibraryList : public scenetest::FakeLibraryList {
 public:
@@ -61,11 +69,7 @@ public:
     std::string currentDir() const override { return folder.toStdString(); }
     unsigned int remove(const MMSFUNC::ListItemHandle& h) override
     {
-        scenetest::Entry* e = entryOf(h);
-        if (e == nullptr || !QFile::remove(QDir(folder).filePath(QString::fromStdString(e->file)))) {
-            return scenetest::kFail;
-        }
-        return FakeLibraryList::remove(h);
+        return removeFileOf(*this, folder, h) ? FakeLibraryList::remove(h) : scenetest::kFail;
     }
     // New files join with their name as title, vanished ones leave.
     unsigned int refresh() override
@@ -103,11 +107,7 @@ public:
     std::string currentDir() const override { return folder.toStdString(); }
     unsigned int remove(const MMSFUNC::ListItemHandle& h) override
     {
-        scenetest::Entry* e = entryOf(h);
-        if (e == nullptr || !QFile::remove(QDir(folder).filePath(QString::fromStdString(e->file)))) {
-            return scenetest::kFail;
-        }
-        return FakeSceneList::remove(h);
+        return removeFileOf(*this, folder, h) ? FakeSceneList::remove(h) : scenetest::kFail;
     }
     scenetest::Entry& sceneFile(const std::string& number, const std::string& title, unsigned int protect = 0)
     {
