@@ -121,7 +121,10 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
       m_pathField(nullptr),
       m_fileFind(nullptr),
       m_bankFind(nullptr),
-      m_bankButtons{nullptr, nullptr}
+      m_bankButtons{nullptr, nullptr},
+      m_backButton(nullptr),
+      m_forwardButton(nullptr),
+      m_walkingHistory(false)
 {
     if (kind == KIND_LIBRARY) {
         m_fileModel = new TavrinEditorLibraryFileModel(this);
@@ -155,15 +158,25 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     QPushButton* up = new QPushButton(QStringLiteral("Up"), pc);
     up->setObjectName(QStringLiteral("buttonDirUp"));
     up->setFocusPolicy(Qt::NoFocus);
+    m_backButton = new QPushButton(QStringLiteral("<"), pc);
+    m_backButton->setObjectName(QStringLiteral("buttonDirBack"));
+    m_forwardButton = new QPushButton(QStringLiteral(">"), pc);
+    m_forwardButton->setObjectName(QStringLiteral("buttonDirForward"));
+    for (QPushButton* button : {m_backButton, m_forwardButton}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedWidth(32);
+    }
     m_pathField = new QLineEdit(pc);
     m_pathField->setObjectName(QStringLiteral("lineEditPath"));
     m_fileFind = new QLineEdit(pc);
     m_fileFind->setPlaceholderText(QStringLiteral("Find"));
     m_fileTable = makeTable(pc, "FileTableView", m_fileProxy);
-    pcLayout->addWidget(m_fileFind, 0, 1);
-    pcLayout->addWidget(up, 1, 0);
-    pcLayout->addWidget(m_pathField, 1, 1);
-    pcLayout->addWidget(m_fileTable, 2, 0, 1, 2);
+    pcLayout->addWidget(m_fileFind, 0, 3);
+    pcLayout->addWidget(m_backButton, 1, 0);
+    pcLayout->addWidget(m_forwardButton, 1, 1);
+    pcLayout->addWidget(up, 1, 2);
+    pcLayout->addWidget(m_pathField, 1, 3);
+    pcLayout->addWidget(m_fileTable, 2, 0, 1, 4);
 
     QWidget* zq = new QWidget(splitter);
     QGridLayout* zqLayout = new QGridLayout(zq);
@@ -191,6 +204,8 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     m_fileTable->installEventFilter(this);
     m_bankTable->installEventFilter(this);
     connect(up, &QPushButton::clicked, this, [this]() { (void)onButtonDirUpPressed(); });
+    connect(m_backButton, &QPushButton::clicked, this, [this]() { (void)onButtonDirBackPressed(); });
+    connect(m_forwardButton, &QPushButton::clicked, this, [this]() { (void)onButtonDirForwardPressed(); });
     connect(m_pathField, &QLineEdit::returnPressed, this, [this]() {
         if (!setCurrentFolder(m_pathField->text())) {
             m_pathField->setText(currentFolder());
@@ -352,7 +367,44 @@ bool TavrinEditorFileManagerPage::setCurrentFolder(const QString& folder)
         return false;
     }
     m_pathField->setText(m_fileModel->currentPath());
+    if (!m_walkingHistory && m_history.currentItem() != m_fileModel->currentPath()) {
+        (void)m_history.addPath(m_fileModel->currentPath());
+    }
+    m_backButton->setEnabled(m_history.isEnableBack());
+    m_forwardButton->setEnabled(m_history.isEnableForward());
     return true;
+}
+
+unsigned int TavrinEditorFileManagerPage::onButtonDirBackPressed()
+{
+    if (!m_history.isEnableBack()) {
+        return kFailed;
+    }
+    (void)m_history.goBack();
+    m_walkingHistory = true;
+    const bool ok = setCurrentFolder(m_history.currentItem());
+    m_walkingHistory = false;
+    return ok ? 0u : kFailed;
+}
+
+unsigned int TavrinEditorFileManagerPage::onButtonDirForwardPressed()
+{
+    if (!m_history.isEnableForward()) {
+        return kFailed;
+    }
+    (void)m_history.goForward();
+    m_walkingHistory = true;
+    const bool ok = setCurrentFolder(m_history.currentItem());
+    m_walkingHistory = false;
+    return ok ? 0u : kFailed;
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuFind()
+{
+    QLineEdit* field = m_bankSide ? m_bankFind : m_fileFind;
+    field->setFocus();
+    field->selectAll();
+    return 0;
 }
 
 QString TavrinEditorFileManagerPage::currentFolder() const
@@ -640,9 +692,12 @@ unsigned int TavrinEditorFileManagerPage::onMenuNewFolder()
 
 unsigned int TavrinEditorFileManagerPage::onButtonDirUpPressed()
 {
-    const bool ok = m_fileModel->directoryUp();
-    m_pathField->setText(currentFolder());
-    return ok ? 0u : kFailed;
+    QDir parent(currentFolder());
+    if (!parent.cdUp() || !setCurrentFolder(parent.absolutePath())) {
+        (void)m_fileModel->reload();
+        return kFailed;
+    }
+    return 0;
 }
 
 unsigned int TavrinEditorFileManagerPage::onMenuExtractZQF()
@@ -739,6 +794,7 @@ TavrinEditorLibrarySceneManagerWnd::TavrinEditorLibrarySceneManagerWnd(QWidget* 
         {"actionSelect_All", "SelectAll", "Ctrl+A", true, &TavrinEditorFileManagerPage::onMenuSelectAll},
         {"actionExtract_zqf", "Extract .zqf", "Ctrl+O", true, &TavrinEditorFileManagerPage::onMenuExtractZQF},
         {"actionDirUp", "DirUp", "Ctrl+Up", false, &TavrinEditorFileManagerPage::onButtonDirUpPressed},
+        {"actionFind", "Find", "Ctrl+F", false, &TavrinEditorFileManagerPage::onMenuFind},
     };
     for (const ActionRow& row : kActions) {
         QAction* act = new QAction(QString::fromLatin1(row.text), this);
@@ -750,7 +806,7 @@ TavrinEditorLibrarySceneManagerWnd::TavrinEditorLibrarySceneManagerWnd(QWidget* 
             addAction(act);
         }
         const auto run = row.run;
-        const bool dirUp = !row.toolBar;
+        const bool dirUp = run == &TavrinEditorFileManagerPage::onButtonDirUpPressed;
         connect(act, &QAction::triggered, this, [this, run, dirUp]() {
             TavrinEditorFileManagerPage* page = getCurPagePtr();
             if (page == nullptr) {

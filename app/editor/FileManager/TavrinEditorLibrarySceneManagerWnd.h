@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "FileManager/TavrinEditorPathHistory.h"
+
 class QAction;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +55,10 @@ public:
     unsigned int onMenuSelectAll();
     unsigned int onMenuNewFolder();
     unsigned int onButtonDirUpPressed();
+    unsigned int onButtonDirBackPressed();
+    unsigned int onButtonDirForwardPressed();
+    // Puts the focus into the find field of the active side.
+    unsigned int onMenuFind();
     // Extracts the selected ".zqf" file of the computer side.
     unsigned int onMenuExtractZQF();
 
@@ -61,6 +67,9 @@ public:
     TavrinEditorAbstractFileModel* fileModel() const { return m_fileModel; }
     TavrinEditorAbstractZQModel* bankModel(unsigned int bank) const { return m_bankModels[bank == 0 ? 0 : 1]; }
     QLineEdit* pathField() const { return m_pathField; }
+    QPushButton* backButton() const { return m_backButton; }
+    QPushButton* forwardButton() const { return m_forwardButton; }
+    QLineEdit* findField(bool bankSide) const { return bankSide ? m_bankFind : m_fileFind; }
 
     static void setMessageHook(const MessageHook& hook);
     static void setFolderHook(const FolderHook& hook);
@@ -99,6 +108,10 @@ private:
     QLineEdit* m_fileFind;
     QLineEdit* m_bankFind;
     QPushButton* m_bankButtons[2];
+    QPushButton* m_backButton;
+    QPushButton* m_forwardButton;
+    TavrinEditorPathHistory m_history;
+    bool m_walkingHistory;
 };
 
 class TavrinEditorLibrarySceneManagerWnd : public QMainWindow {

@@ -121,6 +121,57 @@ TEST_F(ManagerWindow, OpensOnTheLibraryTabWithBankAAndItsActions)
     EXPECT_EQ(100, window->scenePage()->bankTable()->model()->rowCount());
 }
 
+TEST_F(ManagerWindow, FoldersGoBackForwardAndUpButNeverIntoTheDataFolder)
+{
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    EXPECT_EQ(0u, page->onButtonDirUpPressed());
+    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(0u, page->onButtonDirBackPressed());
+    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->currentFolder());
+    EXPECT_TRUE(page->forwardButton()->isEnabled());
+    EXPECT_EQ(0u, page->onButtonDirForwardPressed());
+    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_FALSE(page->forwardButton()->isEnabled());
+    // The user data folder is refused from the path field and the history.
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/Scene")));
+    EXPECT_FALSE(page->setCurrentFolder(data + QStringLiteral("/Scene")));
+    page->pathField()->setText(data);
+    QTest::keyClick(page->pathField(), Qt::Key_Return);
+    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->pathField()->text());
+}
+
+TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    // Ctrl+Up from a bank table does nothing; from the computer table it
+    // goes up.
+    page->bankTable()->setFocus();
+    window->action("actionDirUp")->trigger();
+    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->currentFolder());
+    page->fileTable()->setFocus();
+    window->action("actionDirUp")->trigger();
+    EXPECT_EQ(pc, page->currentFolder());
+    // Ctrl+F puts the focus into the find field of the active side.
+    window->action("actionFind")->trigger();
+    EXPECT_EQ(page->findField(false), QApplication::focusWidget());
+    // Delete asks only while its action is enabled.
+    select(page->fileTable(), {QStringLiteral("Keys.zqp")});
+    answer = false;
+    window->action("actionDelete")->setEnabled(false);
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_TRUE(messages.isEmpty());
+    window->action("actionDelete")->setEnabled(true);
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(QStringList{QStringLiteral("Delete?")}, messages);
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Keys.zqp")).isFile());
+    window->close();
+}
+
 TEST_F(ManagerWindow, CheckMarksFollowTheSelectionBothWays)
 {
     QTableView* table = window->libraryPage()->fileTable();
