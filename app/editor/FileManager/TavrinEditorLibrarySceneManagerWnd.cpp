@@ -199,7 +199,14 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
                                           new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_bankTable));
     zqLayout->addWidget(m_bankFind, 0, 2);
     zqLayout->addWidget(m_bankTable, 1, 0, 1, 3);
-    splitter->setSizes({1, 1});
+    // Half and half, whatever the two sides would like.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    pc->setMinimumWidth(0);
+    zq->setMinimumWidth(0);
+    pc->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    zq->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    splitter->setSizes({10000, 10000});
 
     m_fileTable->installEventFilter(this);
     m_bankTable->installEventFilter(this);
