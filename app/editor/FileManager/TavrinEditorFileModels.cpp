@@ -1124,4 +1124,77 @@ unsigned int TavrinEditorZQModelScene::copyFiles(int first, const QList<TavrinEd
     return failed ? kFileManagerFailed : 0u;
 }
 
+namespace {
+
+// The items of a drop a bank takes: computer files or entries of a bank of
+// its own kind, each an existing file of its suffix (an empty scene slot
+// travels as a gap).
+bool dropItems(const QMimeData* data, const QString& suffix, QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+               bool& fromPC)
+{
+    const auto* ours = dynamic_cast<const TavrinEditorFileManagerMimeData*>(data);
+    if (ours == nullptr) {
+        return false;
+    }
+    const bool scene = suffix == QLatin1String("zqs");
+    const TavrinEditorFileManagerMimeData::DRAG_FILE_KIND own =
+        scene ? TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE
+              : TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_LIBRARY;
+    fromPC = ours->dragFileKind() == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC;
+    if (!fromPC && ours->dragFileKind() != own) {
+        return false;
+    }
+    for (const auto& record : ours->fileList()) {
+        const QFileInfo info(record.filePath);
+        if (record.filePath.isEmpty() && scene && !fromPC) {
+            items.append({QString(), QString()});
+            continue;
+        }
+        if (!info.isFile() || info.isSymLink() || info.suffix().toLower() != suffix) {
+            return false;
+        }
+        items.append({info.absoluteFilePath(), record.fileName});
+    }
+    return !items.isEmpty();
+}
+
+} // namespace
+
+bool TavrinEditorAbstractZQModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int,
+                                                  int, const QModelIndex&) const
+{
+    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
+    bool fromPC = false;
+    return (action == Qt::CopyAction || action == Qt::MoveAction || action == Qt::LinkAction) &&
+           dropItems(data, suffix(), items, fromPC);
+}
+
+bool TavrinEditorAbstractZQModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                               const QModelIndex& parent)
+{
+    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
+    bool fromPC = false;
+    if (!canDropMimeData(data, action, row, 0, parent) || !dropItems(data, suffix(), items, fromPC)) {
+        return false;
+    }
+    // Only computer files move; bank entries dropped on a bank are copied.
+    const unsigned int result = takeDrop(items, fromPC && action == Qt::MoveAction, row >= 0 ? row : parent.row());
+    emit droppedFiles();
+    return result == 0;
+}
+
+unsigned int TavrinEditorZQModelLibrary::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                                                  bool move, int)
+{
+    QStringList made;
+    return copyFiles(items, move, made);
+}
+
+unsigned int TavrinEditorZQModelScene::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                                                bool move, int row)
+{
+    QList<unsigned int> written;
+    return row < 0 ? kFileManagerFailed : copyFiles(row, items, move, written);
+}
+
 } // namespace TAVRIN

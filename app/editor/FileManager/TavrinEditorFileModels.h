@@ -138,10 +138,22 @@ public:
     int rowOfPath(const QString& path) const;
     const Row* rowAt(int row) const;
 
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
 signals:
     void changeMarking(const QModelIndex& index);
+    // Files arrived by a drop; the bank side reads its list again.
+    void droppedFiles();
 
 protected:
+    // Stores the dropped items at the target row (-1: no row); 0 when all
+    // arrived.
+    virtual unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
+                                  int row) = 0;
     void setRows(QVector<Row> rows);
     Row* mutableRow(int row);
     // The check mark of column 0, shared by both kinds of bank.
@@ -183,6 +195,9 @@ public:
     // computer sources after their copy; bank sources are the caller's.
     unsigned int copyFiles(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
                            QStringList& newPaths);
+
+protected:
+    unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
 
 private:
     bool readRow(int index, Row& row) const;
@@ -226,6 +241,9 @@ public:
     // rows written; 0 when every item arrived.
     unsigned int copyFiles(int first, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
                            QList<unsigned int>& writtenRows);
+
+protected:
+    unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
 };
 
 } // namespace TAVRIN

@@ -240,6 +240,11 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     for (TavrinEditorAbstractZQModel* model : m_bankModels) {
         connect(model, &TavrinEditorAbstractZQModel::changeMarking, this,
                 [this](const QModelIndex& index) { onMarkChanged(m_bankTable, m_bankProxy, index); });
+        // After the drop has returned: the model is not reset under the view.
+        connect(model, &TavrinEditorAbstractZQModel::droppedFiles, this, [this]() {
+            (void)m_fileModel->reload();
+            updateZQList();
+        }, Qt::QueuedConnection);
     }
 
     const TavrinEditorSetting* settings = TavrinEditorSetting::getInstance();

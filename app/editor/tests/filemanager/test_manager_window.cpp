@@ -262,6 +262,31 @@ TEST_F(ManagerWindow, AFullBankTakesNothingAndSaysSo)
     EXPECT_EQ(QStringList{QStringLiteral("Library bank A is full.")}, messages);
 }
 
+TEST_F(ManagerWindow, DropsOnALibraryBankCountEveryPresetFirst)
+{
+    for (int i = 0; i < 999; ++i) {
+        (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
+    }
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    page->updateZQList();
+    QAbstractItemModel* shown = page->bankTable()->model();
+    TavrinEditorFileManagerMimeData two;
+    (void)two.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                          {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp"), false},
+                           {pc + QStringLiteral("/Bass.zqp"), QStringLiteral("Bass.zqp"), false}});
+    const fmtest::Snapshot before = snapshot(m_rootPath());
+    EXPECT_FALSE(shown->dropMimeData(&two, Qt::MoveAction, -1, 0, QModelIndex()));
+    EXPECT_EQ(before, snapshot(m_rootPath()));
+    TavrinEditorFileManagerMimeData one;
+    (void)one.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                          {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp"), false}});
+    EXPECT_TRUE(shown->dropMimeData(&one, Qt::MoveAction, -1, 0, QModelIndex()));
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Keys.zqp")).exists());
+    EXPECT_EQ(1000, files(banks->libraryA.folder).size());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1000, shown->rowCount());
+}
+
 TEST_F(ManagerWindow, DeleteAsksAndKeepsEverythingOnNo)
 {
     TavrinEditorFileManagerPage* page = window->libraryPage();
@@ -434,6 +459,25 @@ TEST_F(SceneSlots, AnItemThatCannotBeStagedLeavesItsSlotAlone)
     // Nothing of the staging is left in the shared temporary folder's
     // fixed names.
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/SceneTemp")));
+}
+
+TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
+{
+    TavrinEditorFileManagerMimeData drag;
+    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                           {{pc + QStringLiteral("/Intro.zqs"), QStringLiteral("Intro.zqs"), false}});
+    QAbstractItemModel* shown = page->bankTable()->model();
+    EXPECT_TRUE(shown->canDropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
+    ASSERT_TRUE(shown->dropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
+    EXPECT_EQ(QByteArray("intro"), slotContents("A20"));
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Intro.zqs")).isFile());
+    // Presets never go into a scene bank.
+    TavrinEditorFileManagerMimeData preset;
+    (void)preset.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                             {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp"), false}});
+    EXPECT_FALSE(shown->canDropMimeData(&preset, Qt::CopyAction, 21, 0, QModelIndex()));
+    EXPECT_FALSE(shown->dropMimeData(&preset, Qt::CopyAction, 21, 0, QModelIndex()));
+    EXPECT_FALSE(banks->sceneA.find("A21").isValid());
 }
 
 TEST_F(SceneSlots, CutWithinTheBankGivesEachSlotItsOldSource)
