@@ -1,5 +1,7 @@
 #include "TavrinClientWindow.h"
 
+#include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
+
 #include "InputList/TavrinEditorInputListWnd.h"
 
 #include <QAction>
@@ -799,7 +801,43 @@ void TavrinClientWindow::onMenuFileShow()
 
 void TavrinClientWindow::onMenuSceneLibManager()
 {
-    // The library and scene file manager window is not part of this build.
+    // Never while a console is connected: its banks are the console's.
+    if (m_Online) {
+        return;
+    }
+    TavrinClientGUI* gui = clientGUI();
+    if (gui == nullptr) {
+        return;
+    }
+    if (m_ManagerWnd.isNull()) {
+        m_ManagerWnd = new (std::nothrow) TavrinEditorLibrarySceneManagerWnd(this);
+        if (m_ManagerWnd.isNull()) {
+            return;
+        }
+        connect(this, &TavrinClientWindow::libraryListChanged, m_ManagerWnd.data(),
+                &TavrinEditorLibrarySceneManagerWnd::onLibraryListChanged);
+        connect(this, &TavrinClientWindow::sceneListChanged, m_ManagerWnd.data(),
+                &TavrinEditorLibrarySceneManagerWnd::onSceneListChanged);
+        connect(m_ManagerWnd.data(), &TavrinEditorLibrarySceneManagerWnd::windowClosed, this,
+                &TavrinClientWindow::onLibSceneManagerClosed);
+    }
+    (void)gui->setTavrinEnable(false, false);
+    setAcceptDrops(false);
+    m_ManagerWnd->show();
+}
+
+TavrinEditorLibrarySceneManagerWnd* TavrinClientWindow::managerWindow() const
+{
+    return m_ManagerWnd.data();
+}
+
+void TavrinClientWindow::onLibSceneManagerClosed()
+{
+    setAcceptDrops(true);
+    if (TavrinClientGUI* gui = clientGUI()) {
+        (void)gui->setTavrinEnable(true, false);
+    }
+    activateWindow();
 }
 
 void TavrinClientWindow::onMenuInputList()

@@ -37,6 +37,7 @@ namespace TAVRIN {
 class TavrinClientGUI;
 class TavrinEditorWindow;
 class TavrinEditorInputListWnd;
+class TavrinEditorLibrarySceneManagerWnd;
 class TavrinGraphicsView;
 
 class TavrinClientWindow : public QMainWindow, public ModelFramework::IModelDataObserver {
@@ -140,6 +141,7 @@ public:
     void setProjectDialogs(const SaveQuestion& question, const FileQuestion& file);
 
     QMenu* menuFile() const { return m_MenuFile; }
+    TavrinEditorLibrarySceneManagerWnd* managerWindow() const;
     QMenu* menuSetup() const { return m_MenuSetup; }
     QMenu* menuWindow() const { return m_MenuWindow; }
     QMenu* menuHelp() const { return m_MenuHelp; }
@@ -161,6 +163,7 @@ public slots:
     void onMenuFileSave();
     void onMenuFileSaveAs();
     void onMenuSceneLibManager();
+    void onLibSceneManagerClosed();
     void onMenuInputList();
     void onMenuGetNewPresets();
     void onMenuInitCurrentMemory();
@@ -239,6 +242,7 @@ private:
     QAction* m_ActManager;
     QAction* m_ActInputList;
     QPointer<TavrinEditorInputListWnd> m_InputListWnd;
+    QPointer<TavrinEditorLibrarySceneManagerWnd> m_ManagerWnd;
     QAction* m_ActInitCurrent;
     QAction* m_ActInitAll;
     QAction* m_ActChSelLink;

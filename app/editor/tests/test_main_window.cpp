@@ -25,6 +25,8 @@
 #include "TavrinClientGUI.h"
 #include "InputList/TavrinEditorInputListWnd.h"
 #include "TavrinClientWindow.h"
+#include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
+#include <QTabWidget>
 #include "TavrinEditorSetting.h"
 #include "TavrinEditorWindow.h"
 #include "UI/GUISystem/View.h"
@@ -235,6 +237,38 @@ TEST_F(MainWindow, MenusAndShortcuts)
         zoom << action->text() + " " + action->shortcut().toString();
     }
     EXPECT_EQ((QStringList{"&100% Ctrl+Alt+1", "&150% Ctrl+Alt+2", "&200% Ctrl+Alt+3"}), zoom);
+}
+
+TEST_F(MainWindow, ManagerOpensFromTheFileMenuOnlyWhileOffline)
+{
+    QAction* open = nullptr;
+    for (QAction* action : window->menuFile()->actions()) {
+        open = action->text() == "&Manage Library/Scene" ? action : open;
+    }
+    ASSERT_NE(nullptr, open);
+    (void)window->connectStatusChanged(true);
+    window->onMenuFileShow();
+    EXPECT_FALSE(open->isEnabled());
+    window->onMenuSceneLibManager();
+    EXPECT_EQ(nullptr, window->managerWindow());
+    (void)window->connectStatusChanged(false);
+    window->onMenuFileShow();
+    EXPECT_TRUE(open->isEnabled());
+    open->trigger();
+    TAVRIN::TavrinEditorLibrarySceneManagerWnd* manager = window->managerWindow();
+    ASSERT_NE(nullptr, manager);
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_EQ(QString("Manage Library/Scene"), manager->windowTitle());
+    EXPECT_FALSE(window->acceptDrops());
+    manager->close();
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_TRUE(window->acceptDrops());
+    // Kept and shown again as it was left.
+    manager->tabs()->setCurrentIndex(1);
+    open->trigger();
+    EXPECT_EQ(manager, window->managerWindow());
+    EXPECT_EQ(1, manager->tabs()->currentIndex());
+    manager->close();
 }
 
 TEST_F(MainWindow, CloseAsksWithThreeButtonsAndCancelKeepsTheWindow)

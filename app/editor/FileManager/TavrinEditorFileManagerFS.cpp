@@ -1,0 +1,272 @@
+#include "FileManager/TavrinEditorFileManagerFS.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "TavrinCore/TavrinProductInfo.h"
+
+namespace TAVRIN {
+
+namespace {
+
+QString& dataFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+// The canonical form of a path that may not exist yet: the nearest existing
+// parent resolved, the missing rest appended. Empty for an empty path.
+QString canonicalOrParent(const QString& path)
+{
+    if (path.isEmpty()) {
+        return QString();
+    }
+    QString rest;
+    QString current = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (;;) {
+        const QString canonical = QFileInfo(current).canonicalFilePath();
+        if (!canonical.isEmpty()) {
+            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
+        }
+        const int slash = current.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0 || current == QLatin1String("/")) {
+            return QString();
+        }
+        const QString part = current.mid(slash + 1);
+        rest = rest.isEmpty() ? part : part + QLatin1Char('/') + rest;
+        current = slash == 0 ? QStringLiteral("/") : current.left(slash);
+    }
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty()) {
+        return false;
+    }
+    if (path.compare(folder, Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return path.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+QString canonicalDataFolder()
+{
+    return canonicalOrParent(TavrinEditorFileManagerFS::userDataFolder());
+}
+
+bool removeTree(const QString& folder)
+{
+    bool ok = true;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        (void)entries.next();
+        const QFileInfo info = entries.fileInfo();
+        if (info.isDir() && !info.isSymLink()) {
+            ok = removeTree(info.filePath()) && ok;
+        } else {
+            ok = TavrinEditorFileManagerFS::deleteFile(info.filePath()) && ok;
+        }
+    }
+    return ok && QDir().rmdir(folder);
+}
+
+} // namespace
+
+QString TavrinEditorFileManagerFS::userDataFolder()
+{
+    if (!dataFolderOverride().isEmpty()) {
+        return dataFolderOverride();
+    }
+    return QString::fromStdString(TavrinProductInfo::getInstance().dataPath(0, false));
+}
+
+void TavrinEditorFileManagerFS::setUserDataFolder(const QString& folder)
+{
+    dataFolderOverride() = folder;
+}
+
+bool TavrinEditorFileManagerFS::isZQDataPath(const QString& path)
+{
+    return isInside(canonicalOrParent(path), canonicalDataFolder());
+}
+
+bool TavrinEditorFileManagerFS::touchesZQDataPath(const QString& path)
+{
+    const QString canonical = canonicalOrParent(path);
+    const QString data = canonicalDataFolder();
+    if (canonical.isEmpty()) {
+        // Nothing to judge it by: keep away from it.
+        return true;
+    }
+    return isInside(canonical, data) || isInside(data, canonical);
+}
+
+bool TavrinEditorFileManagerFS::isValidItemName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        return false;
+    }
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || c.unicode() == 127 || c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+            return false;
+        }
+    }
+    return name.toUtf8().size() <= 255;
+}
+
+QString TavrinEditorFileManagerFS::fileNameFromTitle(const QString& title, const QString& suffix)
+{
+    static const QString kRefused = QStringLiteral("\\/:*?\"<>|");
+    QString name;
+    for (const QChar c : title) {
+        name += (c.unicode() < 32 || c.unicode() == 127 || kRefused.contains(c)) ? QLatin1Char('_') : c;
+    }
+    int first = 0;
+    while (first < name.size() && name.at(first) == QLatin1Char('.')) {
+        ++first;
+    }
+    name = name.mid(first);
+    // Room for " (NNN)", the dot and the suffix within 255 bytes.
+    while (name.toUtf8().size() > 200) {
+        name.chop(1);
+    }
+    if (name.trimmed().isEmpty()) {
+        name = QStringLiteral("Untitled");
+    }
+    return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
+}
+
+bool TavrinEditorFileManagerFS::correctFileName(const QString& folder, QString& name)
+{
+    if (!isValidItemName(name)) {
+        return false;
+    }
+    const QDir dir(folder);
+    const QString base = QFileInfo(name).baseName();
+    QString candidate = name;
+    for (quint64 n = 2;; ++n) {
+        const QFileInfo taken(dir.filePath(candidate));
+        if (!taken.exists() && !taken.isSymLink()) {
+            name = candidate;
+            return true;
+        }
+        if (n > 0xFFFFFFFFull) {
+            return false;
+        }
+        candidate = taken.isFile() ? QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(taken.suffix())
+                                   : QStringLiteral("%1 (%2)").arg(name).arg(n);
+        if (!isValidItemName(candidate)) {
+            return false;
+        }
+    }
+}
+
+bool TavrinEditorFileManagerFS::copyRecursively(const QString& from, const QString& to)
+{
+    const QFileInfo source(from);
+    if (source.isSymLink() || !source.exists()) {
+        return false;
+    }
+    if (!source.isDir()) {
+        return replaceFile(from, to);
+    }
+    const QString sourceCanonical = source.canonicalFilePath();
+    if (isInside(canonicalOrParent(to), sourceCanonical)) {
+        return false;
+    }
+    const QFileInfo target(to);
+    if (target.isSymLink() || (target.exists() && !target.isDir())) {
+        return false;
+    }
+    if (!target.exists() && !QDir(target.absolutePath()).mkdir(target.fileName())) {
+        return false;
+    }
+    const QDir sourceDir(from);
+    const QDir targetDir(to);
+    const QStringList entries =
+        sourceDir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDir::Unsorted);
+    for (const QString& entry : entries) {
+        if (QFileInfo(sourceDir.filePath(entry)).isSymLink()) {
+            continue;
+        }
+        if (!copyRecursively(sourceDir.filePath(entry), targetDir.filePath(entry))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TavrinEditorFileManagerFS::replaceFile(const QString& from, const QString& to)
+{
+    const QFileInfo source(from);
+    const QFileInfo target(to);
+    if (!source.isFile() || source.isSymLink() || (target.exists() && !target.isFile()) ||
+        source.absoluteFilePath() == target.absoluteFilePath()) {
+        return false;
+    }
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // QSaveFile writes a private temporary file beside the target and
+    // renames it over the target only on commit.
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof(buffer));
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        return false;
+    }
+    (void)QFile::setPermissions(to, (source.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser) &
+                                        ~(QFileDevice::WriteOther | QFileDevice::WriteGroup));
+    return true;
+}
+
+bool TavrinEditorFileManagerFS::deleteFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return QFile::remove(path);
+    }
+    if (info.isDir()) {
+        return removeTree(info.absoluteFilePath());
+    }
+    if (!info.exists()) {
+        return false;
+    }
+    if (QFile::remove(path)) {
+        return true;
+    }
+    // A read-only file: the owner may write it for the removal, nobody else.
+    const QFileDevice::Permissions old = info.permissions();
+    (void)QFile::setPermissions(path, old | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (QFile::remove(path)) {
+        return true;
+    }
+    (void)QFile::setPermissions(path, old);
+    return false;
+}
+
+} // namespace TAVRIN

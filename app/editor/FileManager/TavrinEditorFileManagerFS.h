@@ -1,0 +1,51 @@
+// File work of the library and scene manager: names the user types or the
+// window derives from titles, free names in a folder, copies and deletes
+// that keep the editor's own data folder out of reach, never follow
+// symbolic links and never lose the old file when a write fails.
+#ifndef APP_EDITOR_FILEMANAGER_TAVRINEDITORFILEMANAGERFS_H
+#define APP_EDITOR_FILEMANAGER_TAVRINEDITORFILEMANAGERFS_H
+
+#include <QString>
+
+namespace TAVRIN {
+
+class TavrinEditorFileManagerFS {
+public:
+    // The editor's user data folder (the show's own scenes, presets and
+    // accounts). An empty override goes back to the product's folder.
+    static QString userDataFolder();
+    static void setUserDataFolder(const QString& folder);
+
+    // True when path is the data folder or lies inside it. A path that does
+    // not exist yet is judged by its nearest existing parent.
+    static bool isZQDataPath(const QString& path);
+    // True also when path contains the data folder: never a source or
+    // target of rename, delete, drop or paste.
+    static bool touchesZQDataPath(const QString& path);
+
+    // One path component: not null or empty, not "." or "..", no "/" or
+    // "\\", no control character, at most 255 bytes in UTF-8.
+    static bool isValidItemName(const QString& name);
+    // A file name made from a title: the characters no file system takes
+    // and control characters become "_", leading dots go, an empty result
+    // is "Untitled", the length is capped; then "." and the suffix.
+    static QString fileNameFromTitle(const QString& title, const QString& suffix);
+
+    // A name free in folder: "Vocal.zqs" becomes "Vocal (2).zqs", a folder
+    // "Scenes" becomes "Scenes (2)". False for an invalid name.
+    static bool correctFileName(const QString& folder, QString& name);
+    // Copies a file or a folder tree. Symbolic links are left out, a target
+    // inside the source is refused; an existing target file is replaced
+    // only once the new copy is complete.
+    static bool copyRecursively(const QString& from, const QString& to);
+    // Copies from to a temporary name beside to and renames it over to;
+    // when anything fails the old file stays as it was.
+    static bool replaceFile(const QString& from, const QString& to);
+    // Removes a file, a symbolic link (not what it points to) or a folder
+    // tree. Permissions are never widened beyond the owner's.
+    static bool deleteFile(const QString& path);
+};
+
+} // namespace TAVRIN
+
+#endif

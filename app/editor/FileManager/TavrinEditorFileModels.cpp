@@ -1,0 +1,1200 @@
+#include "FileManager/TavrinEditorFileModels.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <new>
+
+#include "FileManager/TavrinEditorFileManagerFS.h"
+#include "FileManager/TavrinEditorFileTransfers.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ItemFileName.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "TavrinEditorDragDrop.h"
+#include "TavrinGUI/Scene/LibraryItemCacheList.h"
+#include "TavrinGUI/Scene/SceneItemCacheList.h"
+
+namespace TAVRIN {
+
+namespace {
+
+const QColor kProtectedBackground(QStringLiteral("#CCCCCC"));
+
+QString jvText(const JVariant& value)
+{
+    bool ok = false;
+    const char* text = value.toString(&ok);
+    return ok && text != nullptr ? QString::fromUtf8(text) : QString();
+}
+
+QString stampText(const FILECACHE::FileAccessor::DateTime& t)
+{
+    const QDateTime when(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+    return when.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+}
+
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+// Titles and comments are typed into single-line cells: no control bytes.
+bool isPlainText(const QString& text, int maxLength, bool allowEmpty)
+{
+    if ((!allowEmpty && text.isEmpty()) || text.size() > maxLength) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127) {
+            return false;
+        }
+    }
+    return true;
+}
+
+MMSFUNC::ILibraryList* libraryList(unsigned int bank)
+{
+    return LibraryItemCacheList::getLibraryList(bank == 0 ? LibraryItemCacheList::BANK_A
+                                                          : LibraryItemCacheList::BANK_B);
+}
+
+MMSFUNC::ISceneList* sceneList(unsigned int bank)
+{
+    return SceneItemCacheList::getSceneList(bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B);
+}
+
+// Removal and protection through either kind of bank list: the list is
+// asked itself, since the cached row may be stale.
+template <class List>
+unsigned int removeUnprotected(List* list, const TavrinEditorAbstractZQModel::Row* r)
+{
+    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
+        return kFileManagerFailed;
+    }
+    JVariant protect;
+    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
+        protect.toInt32() != 0) {
+        return kFileManagerFailed;
+    }
+    return (list->remove(r->handle) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
+}
+
+// Flips "Info/Protect" in one edit and shows what the list then holds.
+template <class List>
+unsigned int flipProtect(List* list, TavrinEditorAbstractZQModel::Row* r)
+{
+    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
+        return kFileManagerFailed;
+    }
+    unsigned int result = kFileManagerFailed;
+    if ((list->beginEditPrm(r->handle) & 0x80000000u) == 0) {
+        const unsigned int set =
+            list->setInfoPrm(r->handle, "Info/Protect", nullptr, 0, JVariant(r->isProtected ? 0 : 1), 0);
+        const unsigned int end = list->endEditPrm(r->handle);
+        result = ((set | end) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
+    }
+    JVariant now;
+    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, now, 0) & 0x80000000u) == 0) {
+        r->isProtected = now.toInt32() != 0;
+    }
+    return result;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- computer
+
+TavrinEditorAbstractFileModel::TavrinEditorAbstractFileModel(const QStringList& nameFilters, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_nameFilters(nameFilters),
+      m_currentPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+      m_fileSystemWatcher(nullptr)
+{
+}
+
+TavrinEditorAbstractFileModel::~TavrinEditorAbstractFileModel() = default;
+
+int TavrinEditorAbstractFileModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_fileDataList.size();
+}
+
+int TavrinEditorAbstractFileModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : COL_COUNT;
+}
+
+QVariant TavrinEditorAbstractFileModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_fileDataList.size()) {
+        return QVariant();
+    }
+    const FileData& row = m_fileDataList.at(index.row());
+    if (role == FilePathRole) {
+        return row.fileInfo.absoluteFilePath();
+    }
+    switch (index.column()) {
+    case COL_MARK:
+        return role == Qt::CheckStateRole ? QVariant(row.marked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case COL_FILENAME:
+        if (role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole) {
+            return row.fileInfo.fileName();
+        }
+        return QVariant();
+    case COL_DATE:
+        if (role == Qt::DisplayRole) {
+            return row.fileInfo.lastModified().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        }
+        return role == SortRole ? QVariant(row.fileInfo.lastModified()) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+bool TavrinEditorAbstractFileModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= m_fileDataList.size()) {
+        return false;
+    }
+    if (index.column() == COL_MARK && role == Qt::CheckStateRole) {
+        const bool marked = value.toInt() == Qt::Checked || (value.type() == QVariant::Bool && value.toBool());
+        if (m_fileDataList[index.row()].marked == marked) {
+            return false;
+        }
+        m_fileDataList[index.row()].marked = marked;
+        emit dataChanged(index, index);
+        emit changeMarking(index);
+        return true;
+    }
+    if (index.column() == COL_FILENAME && role == Qt::EditRole) {
+        const bool renamed = rename(index.row(), value.toString());
+        // Shows what the disk holds, whether or not the rename went through.
+        m_fileDataList[index.row()].fileInfo.refresh();
+        emit dataChanged(index, index);
+        return renamed;
+    }
+    return false;
+}
+
+QVariant TavrinEditorAbstractFileModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QVariant();
+    }
+    switch (section) {
+    case COL_MARK:
+        return QString();
+    case COL_FILENAME:
+        return QStringLiteral("FileName");
+    case COL_DATE:
+        return QStringLiteral("Date");
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags TavrinEditorAbstractFileModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
+    if (!index.isValid() || index.row() >= m_fileDataList.size()) {
+        return f;
+    }
+    f |= Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    if (index.column() == COL_MARK) {
+        f |= Qt::ItemIsUserCheckable;
+    }
+    const QFileInfo& info = m_fileDataList.at(index.row()).fileInfo;
+    if (index.column() == COL_FILENAME && info.isWritable() && !info.isRoot() &&
+        !TavrinEditorFileManagerFS::touchesZQDataPath(info.absoluteFilePath())) {
+        f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+QMimeData* TavrinEditorAbstractFileModel::mimeData(const QModelIndexList& indexes) const
+{
+    QList<TavrinEditorFileManagerMimeData::DRAG_FILEINFO> records;
+    for (const QModelIndex& index : indexes) {
+        if (index.isValid() && index.column() == COL_FILENAME) {
+            TavrinEditorFileManagerMimeData::DRAG_FILEINFO record;
+            record.filePath = data(index, FilePathRole).toString();
+            record.fileName = QFileInfo(record.filePath).fileName();
+            records.append(record);
+        }
+    }
+    if (records.isEmpty()) {
+        return nullptr;
+    }
+    TavrinEditorFileManagerMimeData* out = new (std::nothrow) TavrinEditorFileManagerMimeData();
+    if (out != nullptr) {
+        (void)out->addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC, records);
+    }
+    return out;
+}
+
+namespace {
+
+// The folder a drop goes to and the action it takes; false when the drop is
+// refused.
+bool dropTarget(const TavrinEditorAbstractFileModel& model, const TavrinEditorFileManagerMimeData* data,
+                Qt::DropAction action, int row, QString& destination, bool& move)
+{
+    if (data == nullptr) {
+        return false;
+    }
+    destination = model.currentPath();
+    bool intoFolder = false;
+    if (row >= 0 && row < model.rowCount()) {
+        const QFileInfo info(model.filePath(row));
+        if (info.isDir() && !info.isSymLink()) {
+            destination = info.absoluteFilePath();
+            intoFolder = true;
+        }
+    }
+    const bool pc = data->dragFileKind() == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC;
+    switch (action) {
+    case Qt::CopyAction:
+        move = false;
+        break;
+    case Qt::MoveAction:
+        if (pc && !intoFolder) {
+            return false;
+        }
+        move = true;
+        break;
+    case Qt::LinkAction:
+        if (pc && !intoFolder) {
+            return false;
+        }
+        move = pc;
+        break;
+    default:
+        return false;
+    }
+    return !destination.isEmpty() && !TavrinEditorFileManagerFS::touchesZQDataPath(destination);
+}
+
+} // namespace
+
+bool TavrinEditorAbstractFileModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                                    const QModelIndex&) const
+{
+    const auto* ours = dynamic_cast<const TavrinEditorFileManagerMimeData*>(data);
+    QString destination;
+    bool move = false;
+    if (!dropTarget(*this, ours, action, row, destination, move)) {
+        return false;
+    }
+    bool any = false;
+    const bool pc = ours->dragFileKind() == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC;
+    for (const auto& record : ours->fileList()) {
+        if (move && record.isProtected) {
+            return false;
+        }
+        if (record.filePath.isEmpty()) {
+            continue;
+        }
+        const QFileInfo info(record.filePath);
+        if (info.exists()) {
+            any = true;
+            if (pc && QFileInfo(destination).absoluteFilePath() == info.absoluteFilePath()) {
+                return false;
+            }
+        }
+    }
+    return any;
+}
+
+bool TavrinEditorAbstractFileModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                                 const QModelIndex&)
+{
+    const auto* ours = dynamic_cast<const TavrinEditorFileManagerMimeData*>(data);
+    QString destination;
+    bool move = false;
+    if (!dropTarget(*this, ours, action, row, destination, move)) {
+        return false;
+    }
+    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
+    for (const auto& record : ours->fileList()) {
+        items.append({record.filePath, record.fileName});
+    }
+    QStringList dropped;
+    (void)stopFileSystemWatch();
+    // Bank items are never moved out of the bank by a drop here: the bank
+    // side removes its own entries.
+    const bool ok = TavrinEditorFileTransfers::pasteToFolder(
+                        items, move && ours->dragFileKind() == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                        destination, dropped) == 0;
+    (void)startFileSystemWatch(false);
+    emit droppedFile(dropped);
+    return ok;
+}
+
+bool TavrinEditorAbstractFileModel::setCurrentPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isDir() || TavrinEditorFileManagerFS::isZQDataPath(path)) {
+        return false;
+    }
+    m_currentPath = QDir::cleanPath(info.absoluteFilePath());
+    (void)startFileSystemWatch(true);
+    return true;
+}
+
+bool TavrinEditorAbstractFileModel::directoryUp()
+{
+    if (m_currentPath.isEmpty()) {
+        return false;
+    }
+    QDir dir(m_currentPath);
+    if (dir.isRoot() || !dir.cdUp()) {
+        return reload();
+    }
+    return setCurrentPath(dir.absolutePath()) || reload();
+}
+
+bool TavrinEditorAbstractFileModel::isListed(const QFileInfo& info) const
+{
+    if (info.isDir()) {
+        return true;
+    }
+    const QString suffix = QStringLiteral("*.") + info.suffix().toLower();
+    return m_nameFilters.contains(suffix);
+}
+
+bool TavrinEditorAbstractFileModel::reload()
+{
+    const QDir dir(m_currentPath);
+    QList<FileData> rows;
+    if (dir.exists()) {
+        const QFileInfoList entries =
+            dir.entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
+        for (const QFileInfo& info : entries) {
+            if (isListed(info)) {
+                FileData row;
+                row.fileInfo = info;
+                rows.append(row);
+            }
+        }
+    }
+    beginResetModel();
+    m_fileDataList = rows;
+    endResetModel();
+    return dir.exists();
+}
+
+QString TavrinEditorAbstractFileModel::filePath(int row) const
+{
+    return row >= 0 && row < m_fileDataList.size() ? m_fileDataList.at(row).fileInfo.absoluteFilePath() : QString();
+}
+
+bool TavrinEditorAbstractFileModel::startFileSystemWatch(bool notifyNow)
+{
+    (void)stopFileSystemWatch();
+    if (!m_currentPath.isEmpty()) {
+        m_fileSystemWatcher = new (std::nothrow) QFileSystemWatcher(this);
+        if (m_fileSystemWatcher == nullptr) {
+            return false;
+        }
+        (void)m_fileSystemWatcher->addPath(m_currentPath);
+        connect(m_fileSystemWatcher, &QFileSystemWatcher::directoryChanged, this,
+                &TavrinEditorAbstractFileModel::onDirectoryUpdated);
+    }
+    if (notifyNow) {
+        onDirectoryUpdated(m_currentPath);
+    }
+    return true;
+}
+
+bool TavrinEditorAbstractFileModel::stopFileSystemWatch()
+{
+    if (m_fileSystemWatcher == nullptr) {
+        return false;
+    }
+    disconnect(m_fileSystemWatcher, nullptr, this, nullptr);
+    delete m_fileSystemWatcher;
+    m_fileSystemWatcher = nullptr;
+    return true;
+}
+
+void TavrinEditorAbstractFileModel::onDirectoryUpdated(const QString&)
+{
+    emit tableDataChanged();
+}
+
+bool TavrinEditorAbstractFileModel::rename(int row, const QString& newName)
+{
+    if (row < 0 || row >= m_fileDataList.size() || !TavrinEditorFileManagerFS::isValidItemName(newName)) {
+        return false;
+    }
+    const QFileInfo old = m_fileDataList.at(row).fileInfo;
+    const QString folder = old.absolutePath();
+    const QString target = QDir(folder).filePath(newName);
+    if (TavrinEditorFileManagerFS::touchesZQDataPath(old.absoluteFilePath()) ||
+        TavrinEditorFileManagerFS::touchesZQDataPath(target) || QFileInfo(target).exists() ||
+        QFileInfo(target).isSymLink()) {
+        return false;
+    }
+    (void)stopFileSystemWatch();
+    const bool ok = QDir(folder).rename(old.fileName(), newName);
+    bool refresh = false;
+    if (ok) {
+        m_fileDataList[row].fileInfo = QFileInfo(folder, newName);
+        refresh = !isListed(m_fileDataList[row].fileInfo);
+    }
+    (void)startFileSystemWatch(refresh);
+    return ok;
+}
+
+TavrinEditorLibraryFileModel::TavrinEditorLibraryFileModel(QObject* parent)
+    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqp"), QStringLiteral("*.zqf")}, parent)
+{
+}
+
+TavrinEditorSceneFileModel::TavrinEditorSceneFileModel(QObject* parent)
+    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqs"), QStringLiteral("*.zqf")}, parent)
+{
+}
+
+// ---------------------------------------------------------------- banks
+
+TavrinEditorAbstractZQModel::TavrinEditorAbstractZQModel(unsigned int bank, QObject* parent)
+    : QAbstractTableModel(parent), m_bank(bank), m_dirty(false)
+{
+}
+
+int TavrinEditorAbstractZQModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+int TavrinEditorAbstractZQModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_headerList.size();
+}
+
+QVariant TavrinEditorAbstractZQModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size() || role != Qt::DisplayRole) {
+        return QVariant();
+    }
+    return m_headerList.at(section);
+}
+
+bool TavrinEditorAbstractZQModel::reloadIfDirty()
+{
+    if (!m_dirty) {
+        return false;
+    }
+    (void)reload();
+    return true;
+}
+
+bool TavrinEditorAbstractZQModel::setMark(const QModelIndex& index, const QVariant& value, int role)
+{
+    Row* r = mutableRow(index.isValid() ? index.row() : -1);
+    const bool marked = role == Qt::CheckStateRole ? value.toInt() == Qt::Checked : value.toBool();
+    if (r == nullptr || marked == r->marked) {
+        return false;
+    }
+    r->marked = marked;
+    emit dataChanged(index, index);
+    emit changeMarking(index);
+    return true;
+}
+
+Qt::ItemFlags TavrinEditorAbstractZQModel::rowFlags(const QModelIndex& index, bool editable) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
+    if (rowAt(index.isValid() ? index.row() : -1) == nullptr) {
+        return f;
+    }
+    f |= Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    if (index.column() == 0) {
+        f |= Qt::ItemIsUserCheckable;
+    }
+    return editable ? f | Qt::ItemIsEditable : f;
+}
+
+QMimeData* TavrinEditorAbstractZQModel::dragData(const QModelIndexList& indexes, int titleColumn,
+                                                 unsigned int kind) const
+{
+    const bool scene = kind == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE;
+    QList<TavrinEditorFileManagerMimeData::DRAG_FILEINFO> records;
+    for (const QModelIndex& index : indexes) {
+        if (!index.isValid() || index.column() != titleColumn || rowAt(index.row()) == nullptr) {
+            continue;
+        }
+        TavrinEditorFileManagerMimeData::DRAG_FILEINFO record;
+        record.filePath = filePath(index.row());
+        record.isProtected = isProtectedRow(index.row());
+        const QFileInfo info(record.filePath);
+        const bool present = info.isFile() && !info.isSymLink();
+        if (present) {
+            record.fileName = TavrinEditorFileManagerFS::fileNameFromTitle(rowAt(index.row())->title, suffix());
+        }
+        // An empty scene slot travels as a gap; a missing preset not at all.
+        if (present || scene) {
+            records.append(present ? record : TavrinEditorFileManagerMimeData::DRAG_FILEINFO());
+        }
+    }
+    if (records.isEmpty()) {
+        return nullptr;
+    }
+    auto* out = new (std::nothrow) TavrinEditorFileManagerMimeData();
+    if (out != nullptr) {
+        (void)out->addFileList(static_cast<TavrinEditorFileManagerMimeData::DRAG_FILE_KIND>(kind), records);
+    }
+    return out;
+}
+
+int TavrinEditorAbstractZQModel::rowOfPath(const QString& path) const
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const QString own = filePath(row);
+        if (!own.isEmpty() && QFileInfo(own).absoluteFilePath() == wanted) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+const TavrinEditorAbstractZQModel::Row* TavrinEditorAbstractZQModel::rowAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
+}
+
+TavrinEditorAbstractZQModel::Row* TavrinEditorAbstractZQModel::mutableRow(int row)
+{
+    return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
+}
+
+void TavrinEditorAbstractZQModel::setRows(QVector<Row> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_dirty = false;
+    endResetModel();
+}
+
+// Library bank.
+
+TavrinEditorZQModelLibrary::TavrinEditorZQModelLibrary(unsigned int bank, QObject* parent)
+    : TavrinEditorAbstractZQModel(bank, parent)
+{
+    m_headerList = QStringList{QString(), QStringLiteral("Title"), QString(), QStringLiteral("Category"),
+                               QStringLiteral("Comment"), QStringLiteral("Date")};
+    (void)reload();
+}
+
+bool TavrinEditorZQModelLibrary::readRow(int index, Row& row) const
+{
+    MMSFUNC::ILibraryList* list = libraryList(m_bank);
+    if (list == nullptr) {
+        return false;
+    }
+    const MMSFUNC::ListItemHandle handle = index >= 0 ? list->item(static_cast<unsigned int>(index)) : row.handle;
+    if (!handle.isValid()) {
+        return false;
+    }
+    JVariant type, title, comment, category, protect;
+    unsigned int r = 0;
+    r |= list->getInfoPrm(handle, "Info/ChType", nullptr, 0, type, 0);
+    r |= list->getInfoPrm(handle, "Info/Title", nullptr, 0, title, 0);
+    r |= list->getInfoPrm(handle, "Info/Comment", nullptr, 0, comment, 0);
+    r |= list->getInfoPrm(handle, "Info/Category", nullptr, 0, category, 0);
+    r |= list->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0);
+    FILECACHE::FileAccessor::DateTime stamp;
+    r |= list->dateTime(handle, stamp, true);
+    if ((r & 0x80000000u) != 0) {
+        return false;
+    }
+    row.handle = handle;
+    row.title = jvText(title);
+    row.comment = jvText(comment);
+    const LibraryItemCacheList::ChTypeEnum chType = LibraryItemCacheList::textToChType(jvText(type).toUtf8().constData());
+    row.chType = static_cast<unsigned int>(chType);
+    row.category = QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(
+        LibraryItemCacheList::textToCategory(jvText(category).toUtf8().constData(), chType)));
+    row.isProtected = protect.toInt32() != 0;
+    row.date = stampText(stamp);
+    return true;
+}
+
+bool TavrinEditorZQModelLibrary::reload()
+{
+    QVector<Row> rows;
+    MMSFUNC::ILibraryList* list = libraryList(m_bank);
+    if (list != nullptr) {
+        const unsigned int n = list->size();
+        for (unsigned int i = 0; i < n; ++i) {
+            Row row;
+            if (readRow(static_cast<int>(i), row)) {
+                rows.append(row);
+            }
+        }
+    }
+    setRows(rows);
+    return list != nullptr;
+}
+
+QString TavrinEditorZQModelLibrary::currentPath() const
+{
+    MMSFUNC::ILibraryList* list = libraryList(m_bank);
+    return list != nullptr ? QString::fromStdString(list->currentDir()) : QString();
+}
+
+QString TavrinEditorZQModelLibrary::filePath(int row) const
+{
+    MMSFUNC::ILibraryList* list = libraryList(m_bank);
+    const Row* r = rowAt(row);
+    if (list == nullptr || r == nullptr) {
+        return QString();
+    }
+    const std::string name = list->fileName(r->handle);
+    return name.empty() ? QString() : QDir(currentPath()).filePath(QString::fromStdString(name));
+}
+
+bool TavrinEditorZQModelLibrary::isProtectedRow(int row) const
+{
+    const Row* r = rowAt(row);
+    return r != nullptr && r->isProtected;
+}
+
+QVariant TavrinEditorZQModelLibrary::data(const QModelIndex& index, int role) const
+{
+    const Row* r = rowAt(index.isValid() ? index.row() : -1);
+    if (r == nullptr) {
+        return QVariant();
+    }
+    if (role == BankFilePathRole) {
+        return filePath(index.row());
+    }
+    if (role == ChTypeRole) {
+        return r->chType;
+    }
+    if (role == Qt::BackgroundRole) {
+        return r->isProtected ? QVariant(kProtectedBackground) : QVariant();
+    }
+    const bool shown = role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole;
+    switch (index.column()) {
+    case COL_MARK:
+        return role == Qt::CheckStateRole ? QVariant(r->marked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case COL_TITLE:
+        return shown ? QVariant(r->title) : QVariant();
+    case COL_LOCK:
+        return shown ? QVariant(r->isProtected ? 1u : 0u) : QVariant();
+    case COL_CATEGORY:
+        return shown ? QVariant(r->category) : QVariant();
+    case COL_COMMENT:
+        return shown ? QVariant(r->comment) : QVariant();
+    case COL_DATE:
+        return role == Qt::DisplayRole || role == SortRole ? QVariant(r->date) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+bool TavrinEditorZQModelLibrary::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    Row* r = mutableRow(index.isValid() ? index.row() : -1);
+    if (r == nullptr) {
+        return false;
+    }
+    if (index.column() == COL_MARK) {
+        return setMark(index, value, role);
+    }
+    const LibraryItemCacheList::Bank bank = m_bank == 0 ? LibraryItemCacheList::BANK_A : LibraryItemCacheList::BANK_B;
+    unsigned int result = kFileManagerFailed;
+    if (index.column() == COL_TITLE || index.column() == COL_COMMENT) {
+        const QString text = value.toString();
+        const bool title = index.column() == COL_TITLE;
+        if (r->isProtected || !isPlainText(text, title ? 16 : 32, !title) || text == (title ? r->title : r->comment)) {
+            return false;
+        }
+        JVariant category;
+        MMSFUNC::ILibraryList* list = libraryList(m_bank);
+        if (list == nullptr || (list->getInfoPrm(r->handle, "Info/Category", nullptr, 0, category, 0) & 0x80000000u)) {
+            return false;
+        }
+        result = LibraryItemCacheList::changeTitleComment(bank, r->handle, utf8(title ? text : r->title).constData(),
+                                                          utf8(title ? r->comment : text).constData(),
+                                                          jvText(category).toUtf8().constData());
+    } else if (index.column() == COL_LOCK) {
+        if (value.toBool() == r->isProtected) {
+            return false;
+        }
+        result = toggleProtected(index.row());
+    } else {
+        return false;
+    }
+    // The cell shows what the bank now holds, written or not.
+    Row again = *r;
+    if (readRow(-1, again)) {
+        again.marked = r->marked;
+        *r = again;
+    }
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return result == 0;
+}
+
+Qt::ItemFlags TavrinEditorZQModelLibrary::flags(const QModelIndex& index) const
+{
+    const Row* r = rowAt(index.isValid() ? index.row() : -1);
+    const bool editable = r != nullptr && (index.column() == COL_TITLE || index.column() == COL_COMMENT) && !r->isProtected;
+    return rowFlags(index, editable);
+}
+
+QMimeData* TavrinEditorZQModelLibrary::mimeData(const QModelIndexList& indexes) const
+{
+    return dragData(indexes, COL_TITLE, TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_LIBRARY);
+}
+
+unsigned int TavrinEditorZQModelLibrary::removeFile(int row)
+{
+    return removeUnprotected(libraryList(m_bank), rowAt(row));
+}
+
+unsigned int TavrinEditorZQModelLibrary::toggleProtected(int row)
+{
+    const unsigned int result = flipProtect(libraryList(m_bank), mutableRow(row));
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return result;
+}
+
+bool TavrinEditorZQModelLibrary::isEnableAddFiles(int count) const
+{
+    MMSFUNC::ILibraryList* list = libraryList(m_bank);
+    return list != nullptr && count >= 0 &&
+           static_cast<unsigned long long>(list->itemNum()) + static_cast<unsigned int>(count) <=
+               LibraryItemCacheList::LibraryMaxCount;
+}
+
+unsigned int TavrinEditorZQModelLibrary::copyFiles(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                                                   bool move, QStringList& newPaths)
+{
+    MMSFUNC::ILibraryList* list = libraryList(m_bank);
+    const QString folder = currentPath();
+    if (list == nullptr || folder.isEmpty()) {
+        return kFileManagerFailed;
+    }
+    // Every item is checked and counted before any is written.
+    QStringList sources;
+    for (const auto& item : items) {
+        const QFileInfo info(item.filePath);
+        if (!info.isFile() || info.isSymLink() || info.suffix().toLower() != QLatin1String("zqp")) {
+            return kFileManagerFailed;
+        }
+        sources.append(info.absoluteFilePath());
+    }
+    if (!isEnableAddFiles(sources.size())) {
+        return kFileManagerBankFull;
+    }
+    bool failed = false;
+    for (const QString& source : sources) {
+        std::string generated;
+        if ((TavrinEditorDragDrop::makeFileName(generated) & 0x80000000u) != 0) {
+            failed = true;
+            continue;
+        }
+        QString name = QString::fromStdString(generated);
+        if (!TavrinEditorFileManagerFS::correctFileName(folder, name)) {
+            failed = true;
+            continue;
+        }
+        const QString target = QDir(folder).filePath(name);
+        if (!TavrinEditorFileManagerFS::replaceFile(source, target)) {
+            failed = true;
+            continue;
+        }
+        newPaths.append(target);
+        if (move && !TavrinEditorFileManagerFS::touchesZQDataPath(source) &&
+            !TavrinEditorFileManagerFS::deleteFile(source)) {
+            failed = true;
+        }
+    }
+    (void)list->refresh();
+    return failed ? kFileManagerFailed : 0u;
+}
+
+// Scene bank.
+
+TavrinEditorZQModelScene::TavrinEditorZQModelScene(unsigned int bank, QObject* parent)
+    : TavrinEditorAbstractZQModel(bank, parent)
+{
+    m_headerList = QStringList{QString(), QStringLiteral("No."), QStringLiteral("Title"), QString(),
+                               QStringLiteral("Comment"), QStringLiteral("Date")};
+    (void)reload();
+}
+
+bool TavrinEditorZQModelScene::reload()
+{
+    SceneItemCacheList cache(0, static_cast<SceneItemCacheList::DateTypeEnum>(0),
+                             static_cast<SceneItemCacheList::TimeTypeEnum>(0));
+    (void)cache.setBank(m_bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B);
+    MMSFUNC::ListItemHandle last;
+    const bool ok = cache.reload(last, nullptr) == 0;
+    QVector<Row> rows;
+    for (unsigned int i = 0; i < SceneItemCacheList::SceneMaxCount; ++i) {
+        Row row;
+        row.number = jvText(SceneItemCacheList::makeNumber(
+            m_bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B, i));
+        if (ok && i < cache.size()) {
+            const SceneItemCache& slot = cache[i];
+            row.number = jvText(slot.number);
+            if (!slot.isEmpty()) {
+                row.handle = slot.handle;
+                row.title = jvText(slot.title);
+                row.comment = jvText(slot.comment);
+                row.date = stampText(slot.dateTime());
+                row.isProtected = !slot.isWritable();
+            }
+        }
+        rows.append(row);
+    }
+    setRows(rows);
+    return ok;
+}
+
+QString TavrinEditorZQModelScene::currentPath() const
+{
+    MMSFUNC::ISceneList* list = sceneList(m_bank);
+    return list != nullptr ? QString::fromStdString(list->currentDir()) : QString();
+}
+
+QString TavrinEditorZQModelScene::filePath(int row) const
+{
+    MMSFUNC::ISceneList* list = sceneList(m_bank);
+    const Row* r = rowAt(row);
+    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
+        return QString();
+    }
+    const std::string name = list->fileName(r->handle);
+    return name.empty() ? QString() : QDir(currentPath()).filePath(QString::fromStdString(name));
+}
+
+bool TavrinEditorZQModelScene::isProtectedRow(int row) const
+{
+    const Row* r = rowAt(row);
+    return r != nullptr && r->isProtected;
+}
+
+QVariant TavrinEditorZQModelScene::data(const QModelIndex& index, int role) const
+{
+    const Row* r = rowAt(index.isValid() ? index.row() : -1);
+    if (r == nullptr) {
+        return QVariant();
+    }
+    if (role == BankFilePathRole) {
+        return filePath(index.row());
+    }
+    if (role == Qt::BackgroundRole) {
+        return r->isProtected ? QVariant(kProtectedBackground) : QVariant();
+    }
+    const bool shown = role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole;
+    const unsigned int status = !r->handle.isValid() ? 0u : (r->isProtected ? 2u : 1u);
+    switch (index.column()) {
+    case COL_MARK:
+        return role == Qt::CheckStateRole ? QVariant(r->marked ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case COL_NUMBER:
+        return shown ? QVariant(r->number) : QVariant();
+    case COL_TITLE:
+        return shown ? QVariant(r->title) : QVariant();
+    case COL_LOCK:
+        return shown ? QVariant(status) : QVariant();
+    case COL_COMMENT:
+        return shown ? QVariant(r->comment) : QVariant();
+    case COL_DATE:
+        return (role == Qt::DisplayRole || role == SortRole) && r->handle.isValid() ? QVariant(r->date) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+bool TavrinEditorZQModelScene::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    Row* r = mutableRow(index.isValid() ? index.row() : -1);
+    if (r == nullptr) {
+        return false;
+    }
+    if (index.column() == COL_MARK) {
+        return setMark(index, value, role);
+    }
+    if (index.column() != COL_TITLE && index.column() != COL_COMMENT) {
+        return false;
+    }
+    const bool title = index.column() == COL_TITLE;
+    const QString text = value.toString();
+    if (!r->handle.isValid() || r->isProtected || !isPlainText(text, title ? 16 : 32, !title) ||
+        text == (title ? r->title : r->comment)) {
+        return false;
+    }
+    const unsigned int result = SceneItemCacheList::changeTitleComment(
+        m_bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B, r->handle,
+        utf8(title ? text : r->title).constData(), utf8(title ? r->comment : text).constData());
+    // Re-read the slot so that a refused write does not stay on screen.
+    MMSFUNC::ISceneList* list = sceneList(m_bank);
+    if (list != nullptr) {
+        JVariant t, c;
+        if ((list->getInfoPrm(r->handle, "Info/Title", nullptr, 0, t, 0) & 0x80000000u) == 0) {
+            r->title = jvText(t);
+        }
+        if ((list->getInfoPrm(r->handle, "Info/Comment", nullptr, 0, c, 0) & 0x80000000u) == 0) {
+            r->comment = jvText(c);
+        }
+    }
+    emit dataChanged(index, index);
+    return result == 0;
+}
+
+Qt::ItemFlags TavrinEditorZQModelScene::flags(const QModelIndex& index) const
+{
+    const Row* r = rowAt(index.isValid() ? index.row() : -1);
+    const bool editable = r != nullptr && (index.column() == COL_TITLE || index.column() == COL_COMMENT) && r->handle.isValid() && !r->isProtected;
+    return rowFlags(index, editable);
+}
+
+QMimeData* TavrinEditorZQModelScene::mimeData(const QModelIndexList& indexes) const
+{
+    return dragData(indexes, COL_TITLE, TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE);
+}
+
+unsigned int TavrinEditorZQModelScene::removeFile(int row)
+{
+    return removeUnprotected(sceneList(m_bank), rowAt(row));
+}
+
+unsigned int TavrinEditorZQModelScene::toggleProtected(int row)
+{
+    const unsigned int result = flipProtect(sceneList(m_bank), mutableRow(row));
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return result;
+}
+
+namespace {
+
+TavrinEditorZQModelScene::Registrar& sceneRegistrar()
+{
+    static TavrinEditorZQModelScene::Registrar registrar;
+    return registrar;
+}
+
+// The file-name parameter of the slot in the scene list's field.
+bool registerByParameter(unsigned int bank, unsigned int slot, const QString& fileName)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress address(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_SCENELIST, nullptr,
+                                "Bank/Info/FileName");
+    const QByteArray name = fileName.toUtf8();
+    return address.isValid() && (address.setCh(0, bank) & 0x80000000u) == 0 &&
+           (address.setCh(1, slot) & 0x80000000u) == 0 &&
+           (address.setValue(JVariant(name.constData(), JVariant::kMaxStringBlock)) & 0x80000000u) == 0;
+}
+
+bool registerSceneFile(unsigned int bank, unsigned int slot, const QString& fileName)
+{
+    return sceneRegistrar() ? sceneRegistrar()(bank, slot, fileName) : registerByParameter(bank, slot, fileName);
+}
+
+} // namespace
+
+void TavrinEditorZQModelScene::setRegistrar(const Registrar& registrar)
+{
+    sceneRegistrar() = registrar;
+}
+
+unsigned int TavrinEditorZQModelScene::copyFromFile(int row, const QString& path)
+{
+    MMSFUNC::ISceneList* list = sceneList(m_bank);
+    const Row* r = rowAt(row);
+    const QString folder = currentPath();
+    if (list == nullptr || r == nullptr || folder.isEmpty() || !QFileInfo(path).isFile() ||
+        QFileInfo(path).isSymLink()) {
+        return kFileManagerFailed;
+    }
+    const QByteArray number = r->number.toUtf8();
+    const MMSFUNC::ListItemHandle old = list->find(number.constData());
+    QString oldFile;
+    if (old.isValid()) {
+        JVariant protect;
+        if ((list->getInfoPrm(old, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
+            protect.toInt32() != 0) {
+            return kFileManagerFailed;
+        }
+        oldFile = QString::fromStdString(list->fileName(old));
+        if (QFileInfo(QDir(folder).filePath(oldFile)).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+            return kFileManagerFailed;
+        }
+    }
+    std::string generated;
+    if ((MMSFUNC::makeItemFileName(generated, "zqs") & 0x80000000u) != 0) {
+        return kFileManagerFailed;
+    }
+    QString name = QString::fromStdString(generated);
+    if (!TavrinEditorFileManagerFS::correctFileName(folder, name)) {
+        return kFileManagerFailed;
+    }
+    const QString target = QDir(folder).filePath(name);
+    if (!TavrinEditorFileManagerFS::replaceFile(path, target)) {
+        return kFileManagerFailed;
+    }
+    const unsigned int slot = static_cast<unsigned int>(r->number.mid(1).toUInt());
+    bool registered = registerSceneFile(m_bank, slot, name);
+    (void)list->refresh();
+    const MMSFUNC::ListItemHandle now = list->find(number.constData());
+    registered = registered && now.isValid() && QString::fromStdString(list->fileName(now)) == name;
+    if (!registered) {
+        // The slot goes back to its old scene; the copy goes.
+        if (!oldFile.isEmpty()) {
+            (void)registerSceneFile(m_bank, slot, oldFile);
+            (void)list->refresh();
+        }
+        (void)TavrinEditorFileManagerFS::deleteFile(target);
+        return kFileManagerFailed;
+    }
+    if (!oldFile.isEmpty() && oldFile != name) {
+        (void)TavrinEditorFileManagerFS::deleteFile(QDir(folder).filePath(oldFile));
+    }
+    return 0;
+}
+
+unsigned int TavrinEditorZQModelScene::copyFiles(int first, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                                                 bool move, QList<unsigned int>& writtenRows)
+{
+    if (first < 0 || first >= rowCount()) {
+        return kFileManagerFailed;
+    }
+    const int end = std::min(rowCount(), first + items.size());
+    // A private staging folder, one unique name per item.
+    QTemporaryDir staging;
+    if (!staging.isValid()) {
+        return kFileManagerFailed;
+    }
+    bool failed = false;
+    QStringList staged;
+    for (int k = 0; k < end - first; ++k) {
+        const QString source = items.at(k).filePath;
+        QString copy;
+        if (!source.isEmpty()) {
+            const QFileInfo info(source);
+            copy = QDir(staging.path()).filePath(QStringLiteral("%1.zqs").arg(k));
+            if (!info.isFile() || info.isSymLink() || info.suffix().toLower() != QLatin1String("zqs") ||
+                !TavrinEditorFileManagerFS::replaceFile(source, copy)) {
+                // Not written anywhere: its slot stays as it is.
+                copy = QStringLiteral("-");
+                failed = true;
+            }
+        }
+        staged.append(copy);
+    }
+    for (int row = first; row < end; ++row) {
+        const int k = row - first;
+        const QString& copy = staged.at(k);
+        if (copy == QLatin1String("-") || isProtectedRow(row)) {
+            continue;
+        }
+        unsigned int result = 0;
+        if (copy.isEmpty()) {
+            result = rowAt(row)->handle.isValid() ? removeFile(row) : 0u;
+        } else {
+            result = copyFromFile(row, copy);
+            if (result == 0 && move && !TavrinEditorFileManagerFS::touchesZQDataPath(items.at(k).filePath)) {
+                failed = !TavrinEditorFileManagerFS::deleteFile(items.at(k).filePath) || failed;
+            }
+        }
+        if (result == 0) {
+            writtenRows.append(static_cast<unsigned int>(row));
+        } else {
+            failed = true;
+        }
+    }
+    MMSFUNC::ISceneList* list = sceneList(m_bank);
+    if (list != nullptr) {
+        (void)list->refresh();
+    }
+    return failed ? kFileManagerFailed : 0u;
+}
+
+namespace {
+
+// The items of a drop a bank takes: computer files or entries of a bank of
+// its own kind, each an existing file of its suffix (an empty scene slot
+// travels as a gap).
+bool dropItems(const QMimeData* data, const QString& suffix, QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+               bool& fromPC)
+{
+    const auto* ours = dynamic_cast<const TavrinEditorFileManagerMimeData*>(data);
+    if (ours == nullptr) {
+        return false;
+    }
+    const bool scene = suffix == QLatin1String("zqs");
+    const TavrinEditorFileManagerMimeData::DRAG_FILE_KIND own =
+        scene ? TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE
+              : TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_LIBRARY;
+    fromPC = ours->dragFileKind() == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC;
+    if (!fromPC && ours->dragFileKind() != own) {
+        return false;
+    }
+    for (const auto& record : ours->fileList()) {
+        const QFileInfo info(record.filePath);
+        if (record.filePath.isEmpty() && scene && !fromPC) {
+            items.append({QString(), QString()});
+            continue;
+        }
+        if (!info.isFile() || info.isSymLink() || info.suffix().toLower() != suffix) {
+            return false;
+        }
+        items.append({info.absoluteFilePath(), record.fileName});
+    }
+    return !items.isEmpty();
+}
+
+} // namespace
+
+bool TavrinEditorAbstractZQModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int,
+                                                  int, const QModelIndex&) const
+{
+    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
+    bool fromPC = false;
+    return (action == Qt::CopyAction || action == Qt::MoveAction || action == Qt::LinkAction) &&
+           dropItems(data, suffix(), items, fromPC);
+}
+
+bool TavrinEditorAbstractZQModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                               const QModelIndex& parent)
+{
+    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
+    bool fromPC = false;
+    if (!canDropMimeData(data, action, row, 0, parent) || !dropItems(data, suffix(), items, fromPC)) {
+        return false;
+    }
+    // Only computer files move; bank entries dropped on a bank are copied.
+    const unsigned int result = takeDrop(items, fromPC && action == Qt::MoveAction, row >= 0 ? row : parent.row());
+    emit droppedFiles();
+    return result == 0;
+}
+
+unsigned int TavrinEditorZQModelLibrary::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                                                  bool move, int)
+{
+    QStringList made;
+    return copyFiles(items, move, made);
+}
+
+unsigned int TavrinEditorZQModelScene::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                                                bool move, int row)
+{
+    QList<unsigned int> written;
+    return row < 0 ? kFileManagerFailed : copyFiles(row, items, move, written);
+}
+
+} // namespace TAVRIN

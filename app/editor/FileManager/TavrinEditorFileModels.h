@@ -1,0 +1,251 @@
+// Table models of the library and scene manager: a folder of the computer
+// (library presets or scenes, project files and sub-folders) and the show's
+// library and scene banks. A write that fails is never shown: setData
+// answers false and the row is read again.
+#ifndef APP_EDITOR_FILEMANAGER_TAVRINEDITORFILEMODELS_H
+#define APP_EDITOR_FILEMANAGER_TAVRINEDITORFILEMODELS_H
+
+#include <QAbstractTableModel>
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+#include "FileManager/TavrinEditorFileClipboard.h"
+#include "MMSFunc/mmsf_ListItemHandle.h"
+
+class QFileSystemWatcher;
+
+namespace TAVRIN {
+
+enum FileManagerRole : int {
+    FilePathRole = Qt::UserRole + 1,
+    BankFilePathRole = Qt::UserRole + 2,
+    ChTypeRole = Qt::UserRole + 3,
+    SortRole = Qt::UserRole + 4
+};
+
+// Results of the transfers.
+static constexpr unsigned int kFileManagerFailed = 0x80000000u;
+static constexpr unsigned int kFileManagerBankFull = 0x80000001u;
+
+class TavrinEditorAbstractFileModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct FileData {
+        bool marked = false;
+        QFileInfo fileInfo;
+    };
+    enum Column : int { COL_MARK = 0, COL_FILENAME = 1, COL_DATE = 2, COL_COUNT = 3 };
+
+    TavrinEditorAbstractFileModel(const QStringList& nameFilters, QObject* parent);
+    ~TavrinEditorAbstractFileModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    QStringList mimeTypes() const override { return QStringList(); }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+    QString currentPath() const { return m_currentPath; }
+    // False for a folder that does not exist or lies in the user data folder.
+    bool setCurrentPath(const QString& path);
+    bool directoryUp();
+    bool reload();
+    QString filePath(int row) const;
+    const QStringList& nameFilters() const { return m_nameFilters; }
+    // The listing holds one of the given suffixes (lower case) or folders.
+    bool isListed(const QFileInfo& info) const;
+    bool startFileSystemWatch(bool notifyNow);
+    bool stopFileSystemWatch();
+    bool rename(int row, const QString& newName);
+
+signals:
+    void tableDataChanged();
+    void changeMarking(const QModelIndex& index);
+    void droppedFile(QStringList fileList);
+
+public slots:
+    void onDirectoryUpdated(const QString& path);
+
+private:
+    QStringList m_nameFilters;
+    QList<FileData> m_fileDataList;
+    QString m_currentPath;
+    QFileSystemWatcher* m_fileSystemWatcher;
+};
+
+class TavrinEditorLibraryFileModel : public TavrinEditorAbstractFileModel {
+    Q_OBJECT
+public:
+    explicit TavrinEditorLibraryFileModel(QObject* parent);
+};
+
+class TavrinEditorSceneFileModel : public TavrinEditorAbstractFileModel {
+    Q_OBJECT
+public:
+    explicit TavrinEditorSceneFileModel(QObject* parent);
+};
+
+// One bank of the show: library presets (up to 1000) or the 100 scene
+// slots, read through the bank's list.
+class TavrinEditorAbstractZQModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Row {
+        bool marked = false;
+        MMSFUNC::ListItemHandle handle;
+        QString number;
+        QString title;
+        QString comment;
+        QString category;
+        QString date;
+        unsigned int chType = 13;
+        bool isProtected = false;
+    };
+
+    TavrinEditorAbstractZQModel(unsigned int bank, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QStringList mimeTypes() const override { return QStringList(); }
+
+    unsigned int bank() const { return m_bank; }
+    // Reads the bank again when it may be stale (a list change reached the
+    // window while it could not reload); true when it did.
+    void markDirty() { m_dirty = true; }
+    bool isDirty() const { return m_dirty; }
+    bool reloadIfDirty();
+    virtual bool reload() = 0;
+    virtual QString currentPath() const = 0;
+    virtual QString filePath(int row) const = 0;
+    virtual bool isProtectedRow(int row) const = 0;
+    virtual unsigned int removeFile(int row) = 0;
+    virtual unsigned int toggleProtected(int row) = 0;
+    virtual QString suffix() const = 0;
+    // The row whose file is path; -1 when none.
+    int rowOfPath(const QString& path) const;
+    const Row* rowAt(int row) const;
+
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+signals:
+    void changeMarking(const QModelIndex& index);
+    // Files arrived by a drop; the bank side reads its list again.
+    void droppedFiles();
+
+protected:
+    // Stores the dropped items at the target row (-1: no row); 0 when all
+    // arrived.
+    virtual unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
+                                  int row) = 0;
+    void setRows(QVector<Row> rows);
+    Row* mutableRow(int row);
+    // The check mark of column 0, shared by both kinds of bank.
+    bool setMark(const QModelIndex& index, const QVariant& value, int role);
+    Qt::ItemFlags rowFlags(const QModelIndex& index, bool editable) const;
+    // One drag record per title cell, named after the title.
+    QMimeData* dragData(const QModelIndexList& indexes, int titleColumn, unsigned int kind) const;
+
+    QStringList m_headerList;
+    unsigned int m_bank;
+    bool m_dirty;
+    QVector<Row> m_rows;
+};
+
+class TavrinEditorZQModelLibrary : public TavrinEditorAbstractZQModel {
+    Q_OBJECT
+public:
+    enum Column : int { COL_MARK = 0, COL_TITLE = 1, COL_LOCK = 2, COL_CATEGORY = 3, COL_COMMENT = 4, COL_DATE = 5 };
+
+    TavrinEditorZQModelLibrary(unsigned int bank, QObject* parent);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+
+    bool reload() override;
+    QString currentPath() const override;
+    QString filePath(int row) const override;
+    bool isProtectedRow(int row) const override;
+    unsigned int removeFile(int row) override;
+    unsigned int toggleProtected(int row) override;
+    QString suffix() const override { return QStringLiteral("zqp"); }
+    // True when count more presets fit the bank.
+    bool isEnableAddFiles(int count) const;
+    // Stores copies of the ".zqp" files under new names. Every item is
+    // checked and counted before the first is written; a bank that cannot
+    // take them all gets none (kFileManagerBankFull). A move removes
+    // computer sources after their copy; bank sources are the caller's.
+    unsigned int copyFiles(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
+                           QStringList& newPaths);
+
+protected:
+    unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
+
+private:
+    bool readRow(int index, Row& row) const;
+};
+
+class TavrinEditorZQModelScene : public TavrinEditorAbstractZQModel {
+    Q_OBJECT
+public:
+    enum Column : int { COL_MARK = 0, COL_NUMBER = 1, COL_TITLE = 2, COL_LOCK = 3, COL_COMMENT = 4, COL_DATE = 5 };
+
+    TavrinEditorZQModelScene(unsigned int bank, QObject* parent);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+
+    bool reload() override;
+    QString currentPath() const override;
+    QString filePath(int row) const override;
+    bool isProtectedRow(int row) const override;
+    unsigned int removeFile(int row) override;
+    unsigned int toggleProtected(int row) override;
+    QString suffix() const override { return QStringLiteral("zqs"); }
+
+    // Tells the show that a slot's scene is now the named file of the
+    // bank folder; true when the write went through. Tests hand in their
+    // own; empty puts back the parameter write.
+    typedef std::function<bool(unsigned int bank, unsigned int slot, const QString& fileName)> Registrar;
+    static void setRegistrar(const Registrar& registrar);
+
+    // Puts a copy of the scene file at path into the slot of row. The slot
+    // keeps its old scene until the new file is registered; a failed
+    // registration removes the copy.
+    unsigned int copyFromFile(int row, const QString& path);
+    // Items go to consecutive slots from first; all are staged in a private
+    // folder before the first slot is written, so sources may overlap the
+    // targets. Protected slots keep their scenes (and their item is not
+    // written elsewhere); an item without a path empties its slot; an item
+    // that could not be staged leaves its slot alone. writtenRows gets the
+    // rows written; 0 when every item arrived.
+    unsigned int copyFiles(int first, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
+                           QList<unsigned int>& writtenRows);
+
+protected:
+    unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
+};
+
+} // namespace TAVRIN
+
+#endif

@@ -1,0 +1,959 @@
+#include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+
+#include <algorithm>
+#include <new>
+
+#include "FileManager/TavrinEditorFileManagerFS.h"
+#include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorFileTransfers.h"
+#include "FileManager/TavrinEditorProjectFile.h"
+#include "TavrinEditorSetting.h"
+
+namespace TAVRIN {
+
+namespace {
+
+const unsigned int kFailed = 0x80000000u;
+
+TavrinEditorFileManagerPage::MessageHook& messageHook()
+{
+    static TavrinEditorFileManagerPage::MessageHook hook;
+    return hook;
+}
+
+TavrinEditorFileManagerPage::FolderHook& folderHook()
+{
+    static TavrinEditorFileManagerPage::FolderHook hook;
+    return hook;
+}
+
+// The lock column: the lock picture for a protected entry, nothing else.
+class LockDelegate : public QStyledItemDelegate {
+public:
+    LockDelegate(unsigned int lockedFrom, QObject* parent) : QStyledItemDelegate(parent), m_lockedFrom(lockedFrom) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        initStyleOption(&plain, index);
+        plain.text.clear();
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter);
+        if (index.data(Qt::DisplayRole).toUInt() >= m_lockedFrom) {
+            static const QPixmap lock(QStringLiteral(":/Service/Scene/scn_lock"));
+            const QSize size = lock.size().scaled(option.rect.size() - QSize(4, 4), Qt::KeepAspectRatio);
+            QRect area(QPoint(0, 0), size);
+            area.moveCenter(option.rect.center());
+            painter->drawPixmap(area, lock);
+        }
+    }
+
+private:
+    unsigned int m_lockedFrom;
+};
+
+QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model)
+{
+    QTableView* table = new QTableView(parent);
+    table->setObjectName(QLatin1String(name));
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setSortingEnabled(true);
+    table->setDragEnabled(true);
+    table->setAcceptDrops(true);
+    table->setDropIndicatorShown(true);
+    table->setDragDropMode(QAbstractItemView::DragDrop);
+    table->setDefaultDropAction(Qt::CopyAction);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setColumnWidth(0, 45);
+    return table;
+}
+
+} // namespace
+
+void TavrinEditorFileManagerPage::setMessageHook(const MessageHook& hook)
+{
+    messageHook() = hook;
+}
+
+void TavrinEditorFileManagerPage::setFolderHook(const FolderHook& hook)
+{
+    folderHook() = hook;
+}
+
+TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab, QObject* parent)
+    : QObject(parent),
+      m_kind(kind),
+      m_bankIndex(0),
+      m_bankSide(false),
+      m_current(false),
+      m_syncing(false),
+      m_fileModel(nullptr),
+      m_bankModels{nullptr, nullptr},
+      m_fileProxy(nullptr),
+      m_bankProxy(nullptr),
+      m_fileTable(nullptr),
+      m_bankTable(nullptr),
+      m_pathField(nullptr),
+      m_fileFind(nullptr),
+      m_bankFind(nullptr),
+      m_bankButtons{nullptr, nullptr},
+      m_backButton(nullptr),
+      m_forwardButton(nullptr),
+      m_walkingHistory(false)
+{
+    if (kind == KIND_LIBRARY) {
+        m_fileModel = new TavrinEditorLibraryFileModel(this);
+        m_bankModels[0] = new TavrinEditorZQModelLibrary(0, this);
+        m_bankModels[1] = new TavrinEditorZQModelLibrary(1, this);
+    } else {
+        m_fileModel = new TavrinEditorSceneFileModel(this);
+        m_bankModels[0] = new TavrinEditorZQModelScene(0, this);
+        m_bankModels[1] = new TavrinEditorZQModelScene(1, this);
+    }
+    m_fileProxy = new QSortFilterProxyModel(this);
+    m_fileProxy->setSourceModel(m_fileModel);
+    m_fileProxy->setSortRole(SortRole);
+    m_fileProxy->setFilterKeyColumn(TavrinEditorAbstractFileModel::COL_FILENAME);
+    m_fileProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_bankProxy = new QSortFilterProxyModel(this);
+    m_bankProxy->setSourceModel(m_bankModels[0]);
+    m_bankProxy->setSortRole(SortRole);
+    m_bankProxy->setFilterKeyColumn(kind == KIND_LIBRARY ? 1 : 2);
+    m_bankProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    QGridLayout* layout = new QGridLayout(tab);
+    layout->setContentsMargins(10, 6, 10, 10);
+    QSplitter* splitter = new QSplitter(Qt::Horizontal, tab);
+    splitter->setObjectName(kind == KIND_LIBRARY ? QStringLiteral("splitterLibrary") : QStringLiteral("splitterScene"));
+    layout->addWidget(splitter, 0, 0);
+
+    QWidget* pc = new QWidget(splitter);
+    QGridLayout* pcLayout = new QGridLayout(pc);
+    pcLayout->setContentsMargins(0, 0, 5, 0);
+    QPushButton* up = new QPushButton(QStringLiteral("Up"), pc);
+    up->setObjectName(QStringLiteral("buttonDirUp"));
+    up->setFocusPolicy(Qt::NoFocus);
+    m_backButton = new QPushButton(QStringLiteral("<"), pc);
+    m_backButton->setObjectName(QStringLiteral("buttonDirBack"));
+    m_forwardButton = new QPushButton(QStringLiteral(">"), pc);
+    m_forwardButton->setObjectName(QStringLiteral("buttonDirForward"));
+    for (QPushButton* button : {m_backButton, m_forwardButton}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedWidth(32);
+    }
+    m_pathField = new QLineEdit(pc);
+    m_pathField->setObjectName(QStringLiteral("lineEditPath"));
+    m_fileFind = new QLineEdit(pc);
+    m_fileFind->setPlaceholderText(QStringLiteral("Find"));
+    m_fileTable = makeTable(pc, "FileTableView", m_fileProxy);
+    pcLayout->addWidget(m_fileFind, 0, 3);
+    pcLayout->addWidget(m_backButton, 1, 0);
+    pcLayout->addWidget(m_forwardButton, 1, 1);
+    pcLayout->addWidget(up, 1, 2);
+    pcLayout->addWidget(m_pathField, 1, 3);
+    pcLayout->addWidget(m_fileTable, 2, 0, 1, 4);
+
+    QWidget* zq = new QWidget(splitter);
+    QGridLayout* zqLayout = new QGridLayout(zq);
+    zqLayout->setContentsMargins(5, 0, 0, 0);
+    for (unsigned int bank = 0; bank < 2; ++bank) {
+        m_bankButtons[bank] = new QPushButton(bank == 0 ? QStringLiteral("Bank A") : QStringLiteral("Bank B"), zq);
+        m_bankButtons[bank]->setCheckable(true);
+        m_bankButtons[bank]->setAutoExclusive(true);
+        m_bankButtons[bank]->setFocusPolicy(Qt::NoFocus);
+        zqLayout->addWidget(m_bankButtons[bank], 0, static_cast<int>(bank));
+        connect(m_bankButtons[bank], &QPushButton::clicked, this, [this, bank]() { changeBank(bank); });
+    }
+    m_bankButtons[0]->setChecked(true);
+    m_bankFind = new QLineEdit(zq);
+    m_bankFind->setPlaceholderText(QStringLiteral("Find"));
+    m_bankTable = makeTable(zq, "ZQTableView", m_bankProxy);
+    // Library: 1 is protected; scene slots: 1 stored, 2 protected.
+    m_bankTable->setItemDelegateForColumn(kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
+                                                               : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK),
+                                          new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_bankTable));
+    zqLayout->addWidget(m_bankFind, 0, 2);
+    zqLayout->addWidget(m_bankTable, 1, 0, 1, 3);
+    // Half and half, whatever the two sides would like.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    pc->setMinimumWidth(0);
+    zq->setMinimumWidth(0);
+    pc->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    zq->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    splitter->setSizes({10000, 10000});
+
+    m_fileTable->installEventFilter(this);
+    m_bankTable->installEventFilter(this);
+    connect(up, &QPushButton::clicked, this, [this]() { (void)onButtonDirUpPressed(); });
+    connect(m_backButton, &QPushButton::clicked, this, [this]() { (void)onButtonDirBackPressed(); });
+    connect(m_forwardButton, &QPushButton::clicked, this, [this]() { (void)onButtonDirForwardPressed(); });
+    connect(m_pathField, &QLineEdit::returnPressed, this, [this]() {
+        if (!setCurrentFolder(m_pathField->text())) {
+            m_pathField->setText(currentFolder());
+        }
+    });
+    connect(m_fileFind, &QLineEdit::textChanged, m_fileProxy, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_bankFind, &QLineEdit::textChanged, m_bankProxy, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_fileModel, &TavrinEditorAbstractFileModel::tableDataChanged, this,
+            &TavrinEditorFileManagerPage::onTableDataChanged);
+    connect(m_fileModel, &TavrinEditorAbstractFileModel::droppedFile, this, [this](const QStringList&) {
+        (void)m_fileModel->reload();
+        emit updateTableViewItem();
+    });
+    connect(m_fileTable, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const QString path = m_fileProxy->data(index, FilePathRole).toString();
+        if (index.column() != TavrinEditorAbstractFileModel::COL_FILENAME && QFileInfo(path).isDir()) {
+            (void)setCurrentFolder(path);
+        }
+    });
+    connect(m_bankTable, &QTableView::pressed, this, &TavrinEditorFileManagerPage::onBankPressed);
+    linkMarksAndSelection(m_fileTable, m_fileProxy);
+    linkMarksAndSelection(m_bankTable, m_bankProxy);
+    connect(m_fileModel, &TavrinEditorAbstractFileModel::changeMarking, this,
+            [this](const QModelIndex& index) { onMarkChanged(m_fileTable, m_fileProxy, index); });
+    for (TavrinEditorAbstractZQModel* model : m_bankModels) {
+        connect(model, &TavrinEditorAbstractZQModel::changeMarking, this,
+                [this](const QModelIndex& index) { onMarkChanged(m_bankTable, m_bankProxy, index); });
+        // After the drop has returned: the model is not reset under the view.
+        connect(model, &TavrinEditorAbstractZQModel::droppedFiles, this, [this]() {
+            (void)m_fileModel->reload();
+            updateZQList();
+        }, Qt::QueuedConnection);
+    }
+
+    const TavrinEditorSetting* settings = TavrinEditorSetting::getInstance();
+    const QString start = settings == nullptr ? QString()
+                          : kind == KIND_LIBRARY ? settings->LibrarySceneManagerPathLibrary()
+                                                 : settings->LibrarySceneManagerPathScene();
+    if (!setCurrentFolder(start)) {
+        (void)setCurrentFolder(QDir::homePath());
+    }
+    m_fileTable->sortByColumn(1, Qt::AscendingOrder);
+    if (kind == KIND_SCENE) {
+        m_bankTable->sortByColumn(TavrinEditorZQModelScene::COL_NUMBER, Qt::AscendingOrder);
+    } else {
+        // The bank's own order until the user sorts.
+        m_bankProxy->sort(-1);
+    }
+}
+
+void TavrinEditorFileManagerPage::linkMarksAndSelection(QTableView* table, QSortFilterProxyModel* proxy)
+{
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, proxy](const QItemSelection& selected, const QItemSelection& deselected) {
+                if (m_syncing) {
+                    return;
+                }
+                m_syncing = true;
+                for (const QModelIndex& index : deselected.indexes()) {
+                    if (index.column() == 0) {
+                        (void)proxy->setData(index, Qt::Unchecked, Qt::CheckStateRole);
+                    }
+                }
+                for (const QModelIndex& index : selected.indexes()) {
+                    if (index.column() == 0) {
+                        (void)proxy->setData(index, Qt::Checked, Qt::CheckStateRole);
+                    }
+                }
+                m_syncing = false;
+                emit updateTableViewItem();
+            });
+}
+
+void TavrinEditorFileManagerPage::onMarkChanged(QTableView* table, QSortFilterProxyModel* proxy,
+                                                const QModelIndex& source)
+{
+    if (m_syncing || source.model() != proxy->sourceModel()) {
+        return;
+    }
+    const QModelIndex shown = proxy->mapFromSource(source);
+    if (!shown.isValid()) {
+        return;
+    }
+    m_syncing = true;
+    const bool marked = source.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    table->selectionModel()->select(shown, (marked ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                               QItemSelectionModel::Rows);
+    m_syncing = false;
+    emit updateTableViewItem();
+}
+
+bool TavrinEditorFileManagerPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        m_bankSide = watched == m_bankTable;
+        emit updateTableViewItem();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TavrinEditorFileManagerPage::setCurrentPage(bool current)
+{
+    m_current = current;
+    if (current) {
+        // The folder may have gone while the page was hidden.
+        QString folder = currentFolder();
+        while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+            const QString parent = QFileInfo(folder).absolutePath();
+            folder = parent == folder ? QString() : parent;
+        }
+        if (!setCurrentFolder(folder)) {
+            (void)setCurrentFolder(QDir::homePath());
+        }
+        if (!bankModel(m_bankIndex)->reloadIfDirty()) {
+            (void)bankModel(m_bankIndex)->reload();
+        }
+    } else {
+        (void)m_fileModel->stopFileSystemWatch();
+    }
+}
+
+void TavrinEditorFileManagerPage::updateZQList()
+{
+    // The selection survives the reload: scene slots by row, presets by file.
+    TavrinEditorAbstractZQModel* model = bankModel(m_bankIndex);
+    const QList<int> rows = selectedSourceRows(true);
+    QStringList paths;
+    for (int row : rows) {
+        paths.append(model->filePath(row));
+    }
+    (void)model->reload();
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = m_kind == KIND_SCENE ? rows.at(i) : model->rowOfPath(paths.at(i));
+        const QModelIndex shown = m_bankProxy->mapFromSource(model->index(row, 0));
+        if (row >= 0 && row < model->rowCount() && shown.isValid()) {
+            m_bankTable->selectionModel()->select(shown, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    emit updateTableViewItem();
+}
+
+void TavrinEditorFileManagerPage::markBankDirty()
+{
+    m_bankModels[0]->markDirty();
+    m_bankModels[1]->markDirty();
+}
+
+void TavrinEditorFileManagerPage::close()
+{
+    TavrinEditorSetting* settings = TavrinEditorSetting::getInstance();
+    if (settings != nullptr) {
+        if (m_kind == KIND_LIBRARY) {
+            (void)settings->setLibrarySceneManagerPathLibrary(currentFolder());
+        } else {
+            (void)settings->setLibrarySceneManagerPathScene(currentFolder());
+        }
+    }
+    (void)m_fileModel->stopFileSystemWatch();
+}
+
+bool TavrinEditorFileManagerPage::setCurrentFolder(const QString& folder)
+{
+    if (!m_fileModel->setCurrentPath(folder)) {
+        return false;
+    }
+    m_pathField->setText(m_fileModel->currentPath());
+    if (!m_walkingHistory && m_history.currentItem() != m_fileModel->currentPath()) {
+        (void)m_history.addPath(m_fileModel->currentPath());
+    }
+    m_backButton->setEnabled(m_history.isEnableBack());
+    m_forwardButton->setEnabled(m_history.isEnableForward());
+    return true;
+}
+
+unsigned int TavrinEditorFileManagerPage::onButtonDirBackPressed()
+{
+    if (!m_history.isEnableBack()) {
+        return kFailed;
+    }
+    (void)m_history.goBack();
+    m_walkingHistory = true;
+    const bool ok = setCurrentFolder(m_history.currentItem());
+    m_walkingHistory = false;
+    return ok ? 0u : kFailed;
+}
+
+unsigned int TavrinEditorFileManagerPage::onButtonDirForwardPressed()
+{
+    if (!m_history.isEnableForward()) {
+        return kFailed;
+    }
+    (void)m_history.goForward();
+    m_walkingHistory = true;
+    const bool ok = setCurrentFolder(m_history.currentItem());
+    m_walkingHistory = false;
+    return ok ? 0u : kFailed;
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuFind()
+{
+    QLineEdit* field = m_bankSide ? m_bankFind : m_fileFind;
+    field->setFocus();
+    field->selectAll();
+    return 0;
+}
+
+QString TavrinEditorFileManagerPage::currentFolder() const
+{
+    return m_fileModel->currentPath();
+}
+
+void TavrinEditorFileManagerPage::changeBank(unsigned int bank)
+{
+    m_bankIndex = bank == 0 ? 0 : 1;
+    m_bankButtons[m_bankIndex]->setChecked(true);
+    m_bankFind->clear();
+    (void)bankModel(m_bankIndex)->reload();
+    m_bankProxy->setSourceModel(bankModel(m_bankIndex));
+    m_bankTable->setFocus();
+    m_bankSide = true;
+    emit updateTableViewItem();
+}
+
+void TavrinEditorFileManagerPage::onTableDataChanged()
+{
+    (void)m_fileModel->reload();
+    emit updateTableViewItem();
+}
+
+void TavrinEditorFileManagerPage::onBankPressed(const QModelIndex& index)
+{
+    const int lockColumn = m_kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
+                                                  : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK);
+    if (index.isValid() && index.column() == lockColumn) {
+        (void)bankModel(m_bankIndex)->toggleProtected(m_bankProxy->mapToSource(index).row());
+        emit updateTableViewItem();
+    }
+}
+
+QList<int> TavrinEditorFileManagerPage::selectedSourceRows(bool bankSide) const
+{
+    QTableView* table = bankSide ? m_bankTable : m_fileTable;
+    QSortFilterProxyModel* proxy = bankSide ? m_bankProxy : m_fileProxy;
+    QList<int> rows;
+    if (table->selectionModel() == nullptr) {
+        return rows;
+    }
+    QModelIndexList selected = table->selectionModel()->selectedRows(0);
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& index : selected) {
+        rows.append(proxy->mapToSource(index).row());
+    }
+    return rows;
+}
+
+unsigned int TavrinEditorFileManagerPage::copySelection(bool cut)
+{
+    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
+    TavrinEditorFileClipboard::CLIP_SOURCE source = TavrinEditorFileClipboard::CLIP_SOURCE_PC;
+    if (m_bankSide) {
+        source = m_kind == KIND_LIBRARY ? TavrinEditorFileClipboard::CLIP_SOURCE_LIBRARY
+                                        : TavrinEditorFileClipboard::CLIP_SOURCE_SCENE;
+        TavrinEditorAbstractZQModel* model = bankModel(m_bankIndex);
+        for (int row : selectedSourceRows(true)) {
+            if (cut && model->isProtectedRow(row)) {
+                return kFailed;
+            }
+            const QString path = model->filePath(row);
+            if (path.isEmpty() || !QFileInfo(path).isFile()) {
+                // A selected empty scene slot stays in the list as a gap.
+                if (m_kind == KIND_SCENE) {
+                    items.append({QString(), QString()});
+                }
+                continue;
+            }
+            items.append({path, TavrinEditorFileManagerFS::fileNameFromTitle(model->rowAt(row)->title,
+                                                                              model->suffix())});
+        }
+    } else {
+        for (int row : selectedSourceRows(false)) {
+            const QString path = m_fileModel->filePath(row);
+            items.append({path, QFileInfo(path).fileName()});
+        }
+    }
+    if (items.isEmpty()) {
+        return kFailed;
+    }
+    (void)TavrinEditorFileClipboard::getInstance()->addFileList(
+        items, cut ? TavrinEditorFileClipboard::CLIP_MODE_CUT : TavrinEditorFileClipboard::CLIP_MODE_COPY, source,
+        m_bankIndex);
+    emit updateTableViewItem();
+    return 0;
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuCopy()
+{
+    return copySelection(false);
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuCut()
+{
+    return copySelection(true);
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuPaste()
+{
+    return m_bankSide ? pasteToBank() : pasteToComputer();
+}
+
+namespace {
+
+// After a cut from a bank, the source entries leave their bank through the
+// bank's own list.
+bool removeFromSourceBank(TavrinEditorFileManagerPage& page, const QStringList& sources)
+{
+    const TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
+    TavrinEditorAbstractZQModel* model = page.bankModel(clip->clipSourceBank());
+    bool ok = true;
+    for (const QString& source : sources) {
+        // A removal may renumber the list's entries: read it afresh each time.
+        (void)model->reload();
+        const int row = model->rowOfPath(source);
+        ok = row >= 0 && model->removeFile(row) == 0 && ok;
+    }
+    (void)model->reload();
+    return ok;
+}
+
+} // namespace
+
+unsigned int TavrinEditorFileManagerPage::pasteToComputer()
+{
+    TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
+    if (!clip->hasFileInfo()) {
+        return kFailed;
+    }
+    const bool cut = clip->clipMode() == TavrinEditorFileClipboard::CLIP_MODE_CUT;
+    const bool fromPC = clip->clipSource() == TavrinEditorFileClipboard::CLIP_SOURCE_PC;
+    QStringList newPaths;
+    (void)m_fileModel->stopFileSystemWatch();
+    unsigned int result = 0;
+    QStringList moved;
+    for (const auto& item : clip->clipFileList()) {
+        const int before = newPaths.size();
+        if (TavrinEditorFileTransfers::pasteToFolder({item}, cut && fromPC, currentFolder(), newPaths) != 0) {
+            result = kFailed;
+        }
+        if (newPaths.size() > before) {
+            moved.append(item.filePath);
+        }
+    }
+    if (cut && !fromPC && !removeFromSourceBank(*this, moved)) {
+        result = kFailed;
+    }
+    if (cut && result == 0) {
+        (void)clip->clearFileInfo();
+    }
+    (void)m_fileModel->startFileSystemWatch(false);
+    (void)m_fileModel->reload();
+    if (result != 0) {
+        tell(QStringLiteral("Some items could not be pasted."));
+    }
+    emit updateTableViewItem();
+    return result;
+}
+
+unsigned int TavrinEditorFileManagerPage::pasteToBank()
+{
+    TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
+    if (!clip->hasFileInfo()) {
+        return kFailed;
+    }
+    const bool cut = clip->clipMode() == TavrinEditorFileClipboard::CLIP_MODE_CUT;
+    const bool fromPC = clip->clipSource() == TavrinEditorFileClipboard::CLIP_SOURCE_PC;
+    const TavrinEditorFileClipboard::CLIP_SOURCE own = m_kind == KIND_LIBRARY
+                                                           ? TavrinEditorFileClipboard::CLIP_SOURCE_LIBRARY
+                                                           : TavrinEditorFileClipboard::CLIP_SOURCE_SCENE;
+    if (!fromPC && clip->clipSource() != own) {
+        return kFailed;
+    }
+    unsigned int result = kFailed;
+    if (m_kind == KIND_SCENE) {
+        const QList<int> rows = selectedSourceRows(true);
+        if (rows.isEmpty()) {
+            return kFailed;
+        }
+        QList<unsigned int> written;
+        auto* model = static_cast<TavrinEditorZQModelScene*>(bankModel(m_bankIndex));
+        result = model->copyFiles(*std::min_element(rows.begin(), rows.end()), clip->clipFileList(), cut && fromPC,
+                                  written);
+        if (cut && !fromPC) {
+            // Source slots still holding the file they gave leave their bank.
+            TavrinEditorAbstractZQModel* source = bankModel(clip->clipSourceBank());
+            for (const auto& item : clip->clipFileList()) {
+                (void)source->reload();
+                const int row = item.filePath.isEmpty() ? -1 : source->rowOfPath(item.filePath);
+                if (row >= 0 && source->removeFile(row) != 0) {
+                    result = kFailed;
+                }
+            }
+            (void)source->reload();
+        }
+    } else {
+        if (cut && !fromPC && clip->clipSourceBank() == m_bankIndex) {
+            // Cut and paste into the bank the items came from.
+            return kFailed;
+        }
+        auto* model = static_cast<TavrinEditorZQModelLibrary*>(bankModel(m_bankIndex));
+        QStringList newPaths;
+        result = model->copyFiles(clip->clipFileList(), cut && fromPC, newPaths);
+        if (result == kFileManagerBankFull) {
+            tell(QStringLiteral("Library bank %1 is full.").arg(m_bankIndex == 0 ? QLatin1Char('A') : QLatin1Char('B')));
+            updateZQList();
+            return result;
+        }
+        if (cut && !fromPC && result == 0) {
+            QStringList sources;
+            for (const auto& item : clip->clipFileList()) {
+                sources.append(item.filePath);
+            }
+            if (!removeFromSourceBank(*this, sources)) {
+                result = kFailed;
+            }
+        }
+    }
+    if (cut && result == 0) {
+        (void)clip->clearFileInfo();
+    }
+    if (result != 0) {
+        tell(QStringLiteral("Some items could not be pasted."));
+    }
+    if (fromPC) {
+        (void)m_fileModel->reload();
+    }
+    updateZQList();
+    return result;
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuDelete()
+{
+    const QList<int> rows = selectedSourceRows(m_bankSide);
+    if (rows.isEmpty() || !ask(QStringLiteral("Delete?"))) {
+        return kFailed;
+    }
+    unsigned int result = 0;
+    if (m_bankSide) {
+        TavrinEditorAbstractZQModel* model = bankModel(m_bankIndex);
+        for (int i = rows.size() - 1; i >= 0; --i) {
+            if (model->removeFile(rows.at(i)) != 0) {
+                result = kFailed;
+            }
+        }
+        updateZQList();
+    } else {
+        QStringList paths;
+        for (int row : rows) {
+            paths.append(m_fileModel->filePath(row));
+        }
+        (void)m_fileModel->stopFileSystemWatch();
+        result = TavrinEditorFileTransfers::deletePaths(paths);
+        (void)m_fileModel->startFileSystemWatch(false);
+        (void)m_fileModel->reload();
+    }
+    if (result != 0) {
+        tell(QStringLiteral("Some items could not be deleted."));
+    }
+    emit updateTableViewItem();
+    return result;
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuSelectAll()
+{
+    (m_bankSide ? m_bankTable : m_fileTable)->selectAll();
+    emit updateTableViewItem();
+    return 0;
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuNewFolder()
+{
+    QString created;
+    (void)m_fileModel->stopFileSystemWatch();
+    const unsigned int result = TavrinEditorFileTransfers::makeNewFolder(currentFolder(), created);
+    (void)m_fileModel->startFileSystemWatch(false);
+    (void)m_fileModel->reload();
+    emit updateTableViewItem();
+    return result;
+}
+
+unsigned int TavrinEditorFileManagerPage::onButtonDirUpPressed()
+{
+    QDir parent(currentFolder());
+    if (!parent.cdUp() || !setCurrentFolder(parent.absolutePath())) {
+        (void)m_fileModel->reload();
+        return kFailed;
+    }
+    return 0;
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuExtractZQF()
+{
+    const QList<int> rows = selectedSourceRows(false);
+    const QFileInfo project(rows.size() == 1 ? m_fileModel->filePath(rows.first()) : QString());
+    if (!project.isFile() || project.suffix().toLower() != QLatin1String("zqf")) {
+        return kFailed;
+    }
+    const QString proposed = QDir(project.absolutePath()).filePath(project.baseName());
+    const QString target =
+        folderHook() ? folderHook()(proposed)
+                     : QFileDialog::getExistingDirectory(m_fileTable->window(), QStringLiteral("Choose Extract Directory"),
+                                                         proposed, QFileDialog::ShowDirsOnly);
+    if (target.isEmpty()) {
+        return kFailed;
+    }
+    if (QFileInfo(target).isRelative() || (QFileInfo::exists(target) && !QFileInfo(target).isDir())) {
+        tell(QStringLiteral("Cannot find. Check the spelling and try again."));
+        return kFailed;
+    }
+    MMSFUNC::TavrinEditorProjectFile extractor;
+    (void)m_fileModel->stopFileSystemWatch();
+    const unsigned int result = extractor.extractProjectFile(project.absoluteFilePath().toUtf8().constData(),
+                                                             target.toUtf8().constData(), nullptr, nullptr);
+    (void)m_fileModel->startFileSystemWatch(true);
+    tell(result == 0 ? QStringLiteral("Extract Finish!!") : QStringLiteral("Operation Failed!"));
+    return result == 0 ? 0u : kFailed;
+}
+
+bool TavrinEditorFileManagerPage::ask(const QString& text) const
+{
+    if (messageHook()) {
+        return messageHook()(text, true);
+    }
+    return QMessageBox::question(m_fileTable->window(), QCoreApplication::applicationName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TavrinEditorFileManagerPage::tell(const QString& text) const
+{
+    if (messageHook()) {
+        (void)messageHook()(text, false);
+        return;
+    }
+    (void)QMessageBox::warning(m_fileTable->window(), QCoreApplication::applicationName(), text);
+}
+
+// ---------------------------------------------------------------- window
+
+TavrinEditorLibrarySceneManagerWnd::TavrinEditorLibrarySceneManagerWnd(QWidget* parent)
+    : QMainWindow(parent), m_tabs(nullptr), m_libraryPage(nullptr), m_scenePage(nullptr)
+{
+    setObjectName(QStringLiteral("TavrinEditorLibrarySceneManagerDesign"));
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("Manage Library/Scene"));
+    resize(945, 693);
+    setWindowFlags((windowFlags() & ~(Qt::WindowContextHelpButtonHint | Qt::WindowFullscreenButtonHint |
+                                      Qt::WindowMinimizeButtonHint)) |
+                   Qt::CustomizeWindowHint);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabLibraryScene"));
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    QWidget* library = new QWidget(m_tabs);
+    library->setObjectName(QStringLiteral("tabLibrary"));
+    QWidget* scene = new QWidget(m_tabs);
+    scene->setObjectName(QStringLiteral("tabScene"));
+    m_tabs->addTab(library, QStringLiteral("Library"));
+    m_tabs->addTab(scene, QStringLiteral("Scene"));
+    setCentralWidget(m_tabs);
+
+    m_libraryPage = new (std::nothrow) TavrinEditorFileManagerPage(TavrinEditorFileManagerPage::KIND_LIBRARY, library,
+                                                                   this);
+    m_scenePage = new (std::nothrow) TavrinEditorFileManagerPage(TavrinEditorFileManagerPage::KIND_SCENE, scene, this);
+
+    QToolBar* tools = addToolBar(QString());
+    tools->setObjectName(QStringLiteral("toolBar"));
+    tools->setMovable(false);
+    tools->setFloatable(false);
+    struct ActionRow {
+        const char* name;
+        const char* text;
+        const char* shortcut;
+        bool toolBar;
+        unsigned int (TavrinEditorFileManagerPage::*run)();
+    };
+    static const ActionRow kActions[] = {
+        {"actionNewFolder", "New Folder", "Ctrl+N", true, &TavrinEditorFileManagerPage::onMenuNewFolder},
+        {"actionCopy", "Copy", "Ctrl+C", true, &TavrinEditorFileManagerPage::onMenuCopy},
+        {"actionCut", "Cut", "Ctrl+X", true, &TavrinEditorFileManagerPage::onMenuCut},
+        {"actionPaste", "Paste", "Ctrl+V", true, &TavrinEditorFileManagerPage::onMenuPaste},
+        {"actionDelete", "Delete", "Ctrl+Backspace", true, &TavrinEditorFileManagerPage::onMenuDelete},
+        {"actionSelect_All", "SelectAll", "Ctrl+A", true, &TavrinEditorFileManagerPage::onMenuSelectAll},
+        {"actionExtract_zqf", "Extract .zqf", "Ctrl+O", true, &TavrinEditorFileManagerPage::onMenuExtractZQF},
+        {"actionDirUp", "DirUp", "Ctrl+Up", false, &TavrinEditorFileManagerPage::onButtonDirUpPressed},
+        {"actionFind", "Find", "Ctrl+F", false, &TavrinEditorFileManagerPage::onMenuFind},
+    };
+    for (const ActionRow& row : kActions) {
+        QAction* act = new QAction(QString::fromLatin1(row.text), this);
+        act->setObjectName(QLatin1String(row.name));
+        act->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        if (row.toolBar) {
+            tools->addAction(act);
+        } else {
+            addAction(act);
+        }
+        const auto run = row.run;
+        const bool dirUp = run == &TavrinEditorFileManagerPage::onButtonDirUpPressed;
+        connect(act, &QAction::triggered, this, [this, run, dirUp]() {
+            TavrinEditorFileManagerPage* page = getCurPagePtr();
+            if (page == nullptr) {
+                return;
+            }
+            // Ctrl+Up only for the computer-side table.
+            if (dirUp && (focusWidget() == nullptr || focusWidget()->objectName() != QLatin1String("FileTableView"))) {
+                return;
+            }
+            (void)(page->*run)();
+            onUpdateMenus();
+        });
+    }
+    if (m_libraryPage != nullptr && m_scenePage != nullptr) {
+        connect(m_libraryPage, &TavrinEditorFileManagerPage::updateTableViewItem, this,
+                &TavrinEditorLibrarySceneManagerWnd::onUpdateMenus);
+        connect(m_scenePage, &TavrinEditorFileManagerPage::updateTableViewItem, this,
+                &TavrinEditorLibrarySceneManagerWnd::onUpdateMenus);
+        m_tabs->setCurrentIndex(0);
+        connect(m_tabs, &QTabWidget::currentChanged, this, &TavrinEditorLibrarySceneManagerWnd::onPageChanged);
+    }
+    onUpdateMenus();
+}
+
+TavrinEditorLibrarySceneManagerWnd::~TavrinEditorLibrarySceneManagerWnd()
+{
+    delete m_libraryPage;
+    m_libraryPage = nullptr;
+    delete m_scenePage;
+    m_scenePage = nullptr;
+}
+
+TavrinEditorFileManagerPage* TavrinEditorLibrarySceneManagerWnd::getCurPagePtr() const
+{
+    switch (m_tabs->currentIndex()) {
+    case 0:
+        return m_libraryPage;
+    case 1:
+        return m_scenePage;
+    default:
+        return nullptr;
+    }
+}
+
+QAction* TavrinEditorLibrarySceneManagerWnd::action(const char* objectName) const
+{
+    return findChild<QAction*>(QLatin1String(objectName));
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onLibraryListChanged()
+{
+    listChanged(0);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onSceneListChanged()
+{
+    listChanged(1);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::listChanged(int tab)
+{
+    TavrinEditorFileManagerPage* page = tab == 0 ? m_libraryPage : m_scenePage;
+    if (page == nullptr) {
+        return;
+    }
+    if (QGuiApplication::mouseButtons() == Qt::LeftButton || m_tabs->currentIndex() != tab) {
+        // Not now: the bank side reads its list again when next shown.
+        page->markBankDirty();
+        return;
+    }
+    page->updateZQList();
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onPageChanged(int index)
+{
+    if (m_libraryPage == nullptr || m_scenePage == nullptr) {
+        return;
+    }
+    m_libraryPage->setCurrentPage(index == 0);
+    m_scenePage->setCurrentPage(index == 1);
+    onUpdateMenus();
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onUpdateMenus()
+{
+    TavrinEditorFileManagerPage* page = getCurPagePtr();
+    const bool hasPage = page != nullptr;
+    const bool bankSide = hasPage && page->isBankSideActive();
+    const TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
+    auto enable = [this](const char* name, bool on) {
+        if (QAction* act = action(name)) {
+            act->setEnabled(on);
+        }
+    };
+    enable("actionNewFolder", hasPage && !bankSide);
+    enable("actionExtract_zqf", hasPage && !bankSide);
+    enable("actionCopy", hasPage);
+    enable("actionCut", hasPage);
+    enable("actionDelete", hasPage);
+    enable("actionSelect_All", hasPage);
+    enable("actionPaste", hasPage && clip->hasFileInfo());
+}
+
+void TavrinEditorLibrarySceneManagerWnd::keyPressEvent(QKeyEvent* event)
+{
+    const bool deleteKey = event->key() == Qt::Key_Delete ||
+                           (event->key() == Qt::Key_Backspace && (event->modifiers() & Qt::ControlModifier) != 0);
+    QAction* del = action("actionDelete");
+    if (deleteKey && del != nullptr && del->isEnabled() && getCurPagePtr() != nullptr) {
+        (void)getCurPagePtr()->onMenuDelete();
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::closeEvent(QCloseEvent* event)
+{
+    if (m_libraryPage != nullptr) {
+        m_libraryPage->close();
+    }
+    if (m_scenePage != nullptr) {
+        m_scenePage->close();
+    }
+    QWidget::closeEvent(event);
+    emit windowClosed();
+}
+
+void TavrinEditorLibrarySceneManagerWnd::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_libraryPage != nullptr) {
+        m_libraryPage->setCurrentPage(m_tabs->currentIndex() == 0);
+    }
+    if (m_scenePage != nullptr) {
+        m_scenePage->setCurrentPage(m_tabs->currentIndex() != 0);
+    }
+}
+
+} // namespace TAVRIN

@@ -1,0 +1,164 @@
+#include "FileManager/TavrinEditorProjectFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "FileCache/FileAccessor.h"
+#include "FileCache/MBDFFileBlock.h"
+#include "FileManager/TavrinEditorFileManagerFS.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_LibraryItem.h"
+#include "MMSFunc/mmsf_SceneItem.h"
+
+namespace MMSFUNC {
+
+namespace {
+
+const unsigned int kFailed = 0x80000000u;
+const unsigned int kUnreadable = 0x8000000Bu;
+
+// The title stored in an extracted file; empty when it cannot be read.
+QString storedTitle(bool library, const QString& folder, const QString& name)
+{
+    FieldCollectionForZQ collection;
+    JVariant title;
+    unsigned int r = kFailed;
+    const QByteArray folderBytes = folder.toUtf8();
+    const QByteArray nameBytes = name.toUtf8();
+    if (library) {
+        LibraryItem item;
+        if (item.initialize(collection, folderBytes.constData()) == 0 &&
+            (item.importFromFile(nameBytes.constData(), false) & kFailed) == 0) {
+            r = item.getInfoPrm("Info/Title", nullptr, 0, title, 0);
+        }
+    } else {
+        SceneItem item;
+        if (item.initialize(collection, folderBytes.constData()) == 0 &&
+            (item.importFromFile(nullptr, nameBytes.constData(), false) & kFailed) == 0) {
+            r = item.getInfoPrm("Info/Title", nullptr, 0, title, 0);
+        }
+    }
+    bool ok = false;
+    const char* text = (r & kFailed) == 0 ? title.toString(&ok) : nullptr;
+    return ok && text != nullptr ? QString::fromUtf8(text) : QString();
+}
+
+} // namespace
+
+TavrinEditorProjectFile::TavrinEditorProjectFile()
+{
+    (void)addUnpackPattern("Scene:A", "Scene/BankA");
+    (void)addUnpackPattern("Scene:B", "Scene/BankB");
+    (void)addUnpackPattern("Library:A", "Library/BankA");
+    (void)addUnpackPattern("Library:B", "Library/BankB");
+}
+
+TavrinEditorProjectFile::~TavrinEditorProjectFile() = default;
+
+unsigned int TavrinEditorProjectFile::addUnpackPattern(const std::string& subTag, const std::string& folder)
+{
+    if (subTag.empty()) {
+        return kFailed;
+    }
+    (void)m_unpack.emplace(subTag, folder);
+    return 0;
+}
+
+unsigned int TavrinEditorProjectFile::extractProjectFile(const char* path, const char* destination,
+                                                         volatile bool* stop, FILECACHE::IMBDFObserver* observer)
+{
+    FILECACHE::DummyMBDFObserver dummy;
+    FILECACHE::IMBDFObserver& report = observer != nullptr ? *observer : dummy;
+    if (path == nullptr || *path == '\0' || destination == nullptr || *destination == '\0') {
+        return 0x80000001u;
+    }
+    const QString target = QString::fromUtf8(destination);
+    if (TAVRIN::TavrinEditorFileManagerFS::touchesZQDataPath(target)) {
+        return kFailed;
+    }
+    // A private work folder of its own, gone with this object.
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        return 0x80000004u;
+    }
+    const unsigned int checked = validateProjectFile(path, nullptr, &report);
+    if ((checked & kFailed) != 0) {
+        return checked;
+    }
+    FILECACHE::MBDF container;
+    FILECACHE::FileAccessor file;
+    if ((container.readAll(path, false, nullptr, nullptr) & kFailed) != 0 ||
+        file.open(path, FILECACHE::FileAccessor::OPEN_READONLY) != 0) {
+        (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path, 0x80000004u);
+        return kUnreadable;
+    }
+    const unsigned int total = container.blockNum();
+    unsigned int index = 0;
+    bool failed = false;
+    for (FILECACHE::MBDF::iterator it = container.begin(); it != container.end(); ++it, ++index) {
+        FILECACHE::MBDFFileBlock* block = container.blockPtr<FILECACHE::MBDFFileBlock>(it);
+        if (block == nullptr) {
+            continue;
+        }
+        const auto row = m_unpack.find(block->blockSubTag());
+        if (row == m_unpack.end()) {
+            continue;
+        }
+        if (stop != nullptr && *stop) {
+            (void)report.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, index, total, "",
+                                               "Aborted.", true);
+            return 0;
+        }
+        const QString out = QDir(work.path()).filePath(QString::fromStdString(row->second));
+        const QString stored = QString::fromStdString(block->fileName());
+        // The stored name must stay a file name inside its folder.
+        bool ok = TAVRIN::TavrinEditorFileManagerFS::isValidItemName(stored) && QDir().mkpath(out) &&
+                  container.cacheBlock(it, &file) == 0;
+        ok = ok && block->exportFile(out.toUtf8().constData()) == 0;
+        (void)container.uncacheBlock(it);
+        const QFileInfo written(QDir(out).filePath(stored));
+        ok = ok && written.isFile() && !written.isSymLink();
+        if (!ok) {
+            failed = true;
+            (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path, kFailed);
+            if (!QFileInfo::exists(QString::fromUtf8(path))) {
+                return kUnreadable;
+            }
+            continue;
+        }
+        QString name = stored;
+        const bool library = row->first.compare(0, 8, "Library:") == 0;
+        const QString title = storedTitle(library, out, stored);
+        if (!title.isEmpty()) {
+            QString wanted = TAVRIN::TavrinEditorFileManagerFS::fileNameFromTitle(title, written.suffix());
+            if (wanted != stored && TAVRIN::TavrinEditorFileManagerFS::correctFileName(out, wanted) &&
+                QDir(out).rename(stored, wanted)) {
+                name = wanted;
+            }
+        }
+        const QByteArray shown = name.toUtf8();
+        (void)report.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, index, total, shown.constData(),
+                                           "Extracting files...", false);
+    }
+    (void)report.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, index, total, path,
+                                       failed ? "Failed." : "Finshed.", true);
+    if (failed) {
+        return kFailed;
+    }
+    if (!QDir().mkpath(target)) {
+        return kFailed;
+    }
+    const QStringList tops = QDir(work.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    bool copied = true;
+    for (const QString& top : tops) {
+        copied = TAVRIN::TavrinEditorFileManagerFS::copyRecursively(QDir(work.path()).filePath(top),
+                                                                     QDir(target).filePath(top)) &&
+                 copied;
+    }
+    return copied ? 0u : kFailed;
+}
+
+} // namespace MMSFUNC

@@ -1,0 +1,37 @@
+// Extraction of a project file into single scene and library files, named
+// after their titles, in "Scene/BankA", "Scene/BankB", "Library/BankA" and
+// "Library/BankB" below a chosen folder.
+#ifndef APP_EDITOR_FILEMANAGER_TAVRINEDITORPROJECTFILE_H
+#define APP_EDITOR_FILEMANAGER_TAVRINEDITORPROJECTFILE_H
+
+#include <map>
+#include <string>
+
+#include "MMSFunc/mmsf_ProjectFile.h"
+
+namespace MMSFUNC {
+
+class TavrinEditorProjectFile : public ProjectFile {
+public:
+    TavrinEditorProjectFile();
+    ~TavrinEditorProjectFile() override;
+
+    // 0 for an empty sub-tag's refusal aside (0x80000000); the first
+    // folder given for a sub-tag stays.
+    unsigned int addUnpackPattern(const std::string& subTag, const std::string& folder);
+    // Extracts the project file at path into destination. Everything is
+    // written into a private work folder first and reaches destination only
+    // when every block was extracted: 0, 0x80000000 when a block failed (a
+    // name that is not a single file name among them), or the code of an
+    // unreadable or foreign file. A set stop flag ends it with nothing
+    // written (0).
+    unsigned int extractProjectFile(const char* path, const char* destination, volatile bool* stop,
+                                    FILECACHE::IMBDFObserver* observer);
+
+private:
+    std::map<std::string, std::string> m_unpack;
+};
+
+} // namespace MMSFUNC
+
+#endif

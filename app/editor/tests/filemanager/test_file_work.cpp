@@ -1,0 +1,411 @@
+// The manager's file work on temporary folders: hostile names and paths,
+// the user data folder, symbolic links, replacing, deleting, and the bank
+// models' writes, each with the folders compared before and after.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QTemporaryDir>
+
+#include "FileManager/TavrinEditorFileManagerFS.h"
+#include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorFileTransfers.h"
+#include "FileManagerTestSupport.h"
+
+using namespace TAVRIN;
+using fmtest::snapshot;
+using fmtest::writeFile;
+
+namespace {
+
+typedef TavrinEditorFileManagerFS FS;
+
+// A temporary root with a user data folder inside it and a computer folder
+// beside it; the data folder holds a scene and a preset.
+class FileWork : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        data = m_root.path() + QStringLiteral("/home/ZQData");
+        pc = m_root.path() + QStringLiteral("/home/Documents");
+        ASSERT_TRUE(writeFile(data + QStringLiteral("/Scene/A00.zqs"), "scene"));
+        ASSERT_TRUE(writeFile(data + QStringLiteral("/Library/P.zqp"), "preset"));
+        ASSERT_TRUE(writeFile(pc + QStringLiteral("/Vocal.zqs"), "vocal"));
+        ASSERT_TRUE(writeFile(pc + QStringLiteral("/Keys.zqp"), "keys"));
+        ASSERT_TRUE(QDir().mkpath(pc + QStringLiteral("/Folder")));
+        FS::setUserDataFolder(data);
+    }
+    void TearDown() override { FS::setUserDataFolder(QString()); }
+
+    QString root() const { return m_root.path(); }
+
+    QString data;
+    QString pc;
+
+private:
+    QTemporaryDir m_root;
+};
+
+TEST(FileManagerNames, OnlySingleComponentsPass)
+{
+    const struct {
+        QString name;
+        bool valid;
+    } cases[] = {
+        {QString(), false},
+        {QStringLiteral(""), false},
+        {QStringLiteral("."), false},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("../x.zqs"), false},
+        {QStringLiteral("a/b.zqs"), false},
+        {QStringLiteral("a\\b.zqs"), false},
+        {QStringLiteral("/etc/passwd"), false},
+        {QStringLiteral("tab\there"), false},
+        {QStringLiteral("nl\nhere"), false},
+        {QString::fromLatin1("nul\0x", 5), false},
+        {QStringLiteral("del\x7f"), false},
+        {QString(256, QLatin1Char('x')), false},
+        {QStringLiteral("Vocal.zqs"), true},
+        {QStringLiteral("...zqs"), true},
+        {QStringLiteral(".hidden"), true},
+        {QString(255, QLatin1Char('x')), true},
+        {QStringLiteral("Bühne (2).zqp"), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.valid, FS::isValidItemName(c.name)) << c.name.toStdString();
+    }
+}
+
+TEST(FileManagerNames, FileNamesFromTitles)
+{
+    const struct {
+        QString title;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("a/b:c"), QStringLiteral("a_b_c.zqp")},
+        {QStringLiteral("a\\b*c?d\"e<f>g|h"), QStringLiteral("a_b_c_d_e_f_g_h.zqp")},
+        {QStringLiteral("../../etc"), QStringLiteral("_.._etc.zqp")},
+        {QStringLiteral("..."), QStringLiteral("Untitled.zqp")},
+        {QStringLiteral(""), QStringLiteral("Untitled.zqp")},
+        {QStringLiteral("   "), QStringLiteral("Untitled.zqp")},
+        {QStringLiteral(".hidden"), QStringLiteral("hidden.zqp")},
+        {QStringLiteral("bell\a\ttab"), QStringLiteral("bell__tab.zqp")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.name, FS::fileNameFromTitle(c.title, QStringLiteral("zqp"))) << c.title.toStdString();
+        EXPECT_TRUE(FS::isValidItemName(FS::fileNameFromTitle(c.title, QStringLiteral("zqp"))));
+    }
+    const QString longName = FS::fileNameFromTitle(QString(1000, QChar(0x00fc)), QStringLiteral("zqs"));
+    EXPECT_LE(longName.toUtf8().size(), 255);
+    EXPECT_TRUE(longName.endsWith(QStringLiteral(".zqs")));
+}
+
+TEST_F(FileWork, FreeNamesAreNumbered)
+{
+    ASSERT_TRUE(writeFile(pc + QStringLiteral("/Vocal (2).zqs"), "v2"));
+    ASSERT_TRUE(writeFile(pc + QStringLiteral("/Show.live.zqf"), "show"));
+    const struct {
+        QString asked;
+        QString given;
+    } cases[] = {
+        {QStringLiteral("Vocal.zqs"), QStringLiteral("Vocal (3).zqs")},
+        {QStringLiteral("Show.live.zqf"), QStringLiteral("Show (2).zqf")},
+        {QStringLiteral("Folder"), QStringLiteral("Folder (2)")},
+        {QStringLiteral("Free.zqs"), QStringLiteral("Free.zqs")},
+    };
+    for (const auto& c : cases) {
+        QString name = c.asked;
+        EXPECT_TRUE(FS::correctFileName(pc, name));
+        EXPECT_EQ(c.given, name);
+    }
+    for (const QString& bad : {QStringLiteral("../Vocal.zqs"), QStringLiteral(".."), QStringLiteral("")}) {
+        QString name = bad;
+        EXPECT_FALSE(FS::correctFileName(pc, name)) << bad.toStdString();
+        EXPECT_EQ(bad, name);
+    }
+}
+
+TEST_F(FileWork, DataFolderIsNeverTouched)
+{
+    ASSERT_TRUE(QFile::link(data, pc + QStringLiteral("/LinkToData")));
+    const struct {
+        QString path;
+        bool inside;
+        bool touches;
+    } cases[] = {
+        {data, true, true},
+        {data + QStringLiteral("/Scene"), true, true},
+        {data + QStringLiteral("/Scene/A00.zqs"), true, true},
+        {data + QStringLiteral("/Scene/not yet"), true, true},
+        {data + QStringLiteral("/../ZQData/Scene"), true, true},
+        {pc + QStringLiteral("/LinkToData/Scene"), true, true},
+        {root() + QStringLiteral("/home"), false, true},
+        {root(), false, true},
+        {QStringLiteral("/"), false, true},
+        {QString(), false, true},
+        {pc, false, false},
+        {pc + QStringLiteral("/Vocal.zqs"), false, false},
+        {root() + QStringLiteral("/home/ZQData2"), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.inside, FS::isZQDataPath(c.path)) << c.path.toStdString();
+        EXPECT_EQ(c.touches, FS::touchesZQDataPath(c.path)) << c.path.toStdString();
+    }
+
+    const fmtest::Snapshot before = snapshot(root());
+    // Delete, paste into, cut out of, and rename inside the data folder.
+    EXPECT_NE(0u, TavrinEditorFileTransfers::deletePaths({data + QStringLiteral("/Scene/A00.zqs")}));
+    EXPECT_NE(0u, TavrinEditorFileTransfers::deletePaths({root() + QStringLiteral("/home")}));
+    EXPECT_NE(0u, TavrinEditorFileTransfers::deletePaths({pc + QStringLiteral("/LinkToData/Scene")}));
+    QStringList made;
+    EXPECT_NE(0u, TavrinEditorFileTransfers::pasteToFolder({{pc + QStringLiteral("/Vocal.zqs"), QStringLiteral("V.zqs")}},
+                                                           false, data + QStringLiteral("/Scene"), made));
+    EXPECT_NE(0u, TavrinEditorFileTransfers::pasteToFolder({{pc + QStringLiteral("/Vocal.zqs"), QStringLiteral("V.zqs")}},
+                                                           false, pc + QStringLiteral("/LinkToData"), made));
+    EXPECT_NE(0u, TavrinEditorFileTransfers::pasteToFolder({{data + QStringLiteral("/Scene/A00.zqs"),
+                                                             QStringLiteral("A00.zqs")}},
+                                                           true, pc + QStringLiteral("/Folder"), made));
+    EXPECT_NE(0u, TavrinEditorFileTransfers::pasteToFolder({{data, QStringLiteral("ZQData")}}, true,
+                                                           pc + QStringLiteral("/Folder"), made));
+    QString folder;
+    EXPECT_NE(0u, TavrinEditorFileTransfers::makeNewFolder(data, folder));
+    TavrinEditorSceneFileModel model(nullptr);
+    EXPECT_FALSE(model.setCurrentPath(data));
+    EXPECT_FALSE(model.setCurrentPath(data + QStringLiteral("/Scene")));
+    ASSERT_TRUE(model.setCurrentPath(root() + QStringLiteral("/home")));
+    ASSERT_TRUE(model.reload());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex name = model.index(row, TavrinEditorAbstractFileModel::COL_FILENAME);
+        if (model.filePath(row) == data) {
+            EXPECT_FALSE(model.flags(name) & Qt::ItemIsEditable);
+            EXPECT_FALSE(model.setData(name, QStringLiteral("Renamed"), Qt::EditRole));
+            EXPECT_EQ(QStringLiteral("ZQData"), model.data(name, Qt::DisplayRole).toString());
+        }
+    }
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_EQ(before, snapshot(root()));
+}
+
+TEST_F(FileWork, RenameTakesOnlySingleComponents)
+{
+    TavrinEditorSceneFileModel model(nullptr);
+    ASSERT_TRUE(model.setCurrentPath(pc));
+    ASSERT_TRUE(model.reload());
+    int row = -1;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        row = model.filePath(r).endsWith(QStringLiteral("Vocal.zqs")) ? r : row;
+    }
+    ASSERT_GE(row, 0);
+    const QModelIndex name = model.index(row, TavrinEditorAbstractFileModel::COL_FILENAME);
+    const fmtest::Snapshot before = snapshot(root());
+    for (const QString& bad : {QStringLiteral(""), QStringLiteral("."), QStringLiteral(".."),
+                              QStringLiteral("../Out.zqs"), QStringLiteral("Folder/In.zqs"), QStringLiteral("a\\b.zqs"),
+                              QStringLiteral("x\ny.zqs"), QStringLiteral("Keys.zqp"), QStringLiteral("Folder"),
+                              QStringLiteral("../ZQData/Scene/A01.zqs")}) {
+        EXPECT_FALSE(model.setData(name, bad, Qt::EditRole)) << bad.toStdString();
+        EXPECT_EQ(QStringLiteral("Vocal.zqs"), model.data(name, Qt::DisplayRole).toString());
+    }
+    EXPECT_EQ(before, snapshot(root()));
+    EXPECT_TRUE(model.setData(name, QStringLiteral("Lead.zqs"), Qt::EditRole));
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Lead.zqs")).isFile());
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Vocal.zqs")).exists());
+}
+
+TEST_F(FileWork, CopiesNeverFollowLinksNorEnterThemselves)
+{
+    const QString outside = root() + QStringLiteral("/outside");
+    ASSERT_TRUE(writeFile(outside + QStringLiteral("/secret.txt"), "secret"));
+    const QString tree = pc + QStringLiteral("/Tree");
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/a.zqs"), "a"));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/sub/b.zqs"), "b"));
+    ASSERT_TRUE(writeFile(tree + QStringLiteral("/.hidden.zqs"), "h"));
+    ASSERT_TRUE(QFile::link(outside, tree + QStringLiteral("/linkdir")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/secret.txt"), tree + QStringLiteral("/linkfile")));
+    ASSERT_TRUE(QFile::link(tree, tree + QStringLiteral("/sub/loop")));
+
+    ASSERT_TRUE(FS::copyRecursively(tree, pc + QStringLiteral("/Copy")));
+    const fmtest::Snapshot copy = snapshot(pc + QStringLiteral("/Copy"));
+    EXPECT_EQ((QStringList{QStringLiteral(".hidden.zqs"), QStringLiteral("a.zqs"), QStringLiteral("sub"),
+                           QStringLiteral("sub/b.zqs")}),
+              copy.keys());
+
+    const fmtest::Snapshot before = snapshot(root());
+    EXPECT_FALSE(FS::copyRecursively(tree, tree + QStringLiteral("/sub/Inner")));
+    EXPECT_FALSE(FS::copyRecursively(tree, tree));
+    EXPECT_FALSE(FS::copyRecursively(tree + QStringLiteral("/linkdir"), pc + QStringLiteral("/Out")));
+    QStringList made;
+    EXPECT_NE(0u, TavrinEditorFileTransfers::pasteToFolder({{tree, QStringLiteral("Tree")}}, false,
+                                                           tree + QStringLiteral("/sub"), made));
+    EXPECT_NE(0u, TavrinEditorFileTransfers::pasteToFolder({{tree + QStringLiteral("/linkfile"),
+                                                             QStringLiteral("s.zqs")}},
+                                                           false, pc, made));
+    EXPECT_EQ(before, snapshot(root()));
+
+    // Onto an existing folder of the same name: merged, same-name files
+    // replaced.
+    ASSERT_TRUE(writeFile(pc + QStringLiteral("/Merge/a.zqs"), "old"));
+    ASSERT_TRUE(writeFile(pc + QStringLiteral("/Merge/keep.zqs"), "keep"));
+    ASSERT_TRUE(FS::copyRecursively(tree, pc + QStringLiteral("/Merge")));
+    EXPECT_EQ(QByteArray("a"), fmtest::readFile(pc + QStringLiteral("/Merge/a.zqs")));
+    EXPECT_EQ(QByteArray("keep"), fmtest::readFile(pc + QStringLiteral("/Merge/keep.zqs")));
+}
+
+TEST_F(FileWork, ReplacingKeepsTheOldFileOnFailure)
+{
+    const QString target = pc + QStringLiteral("/Vocal.zqs");
+    const fmtest::Snapshot before = snapshot(root());
+    EXPECT_FALSE(FS::replaceFile(pc + QStringLiteral("/missing.zqs"), target));
+    EXPECT_FALSE(FS::replaceFile(pc + QStringLiteral("/Folder"), target));
+    EXPECT_FALSE(FS::replaceFile(target, target));
+    EXPECT_FALSE(FS::replaceFile(pc + QStringLiteral("/Keys.zqp"), pc + QStringLiteral("/Folder")));
+    EXPECT_EQ(before, snapshot(root()));
+
+    ASSERT_TRUE(FS::replaceFile(pc + QStringLiteral("/Keys.zqp"), target));
+    EXPECT_EQ(QByteArray("keys"), fmtest::readFile(target));
+    // No temporary file is left beside it.
+    EXPECT_EQ((QStringList{QStringLiteral("Folder"), QStringLiteral("Keys.zqp"), QStringLiteral("Vocal.zqs")}),
+              QDir(pc).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name));
+}
+
+TEST_F(FileWork, DeletingRemovesLinksNotTargetsAndWidensNothing)
+{
+    const QString outside = root() + QStringLiteral("/outside");
+    ASSERT_TRUE(writeFile(outside + QStringLiteral("/keep.txt"), "keep"));
+    ASSERT_TRUE(QFile::link(outside, pc + QStringLiteral("/Folder/link")));
+    const QString readOnly = pc + QStringLiteral("/Folder/ro.zqs");
+    ASSERT_TRUE(writeFile(readOnly, "ro"));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+    const fmtest::Snapshot outsideBefore = snapshot(outside);
+    const QFileDevice::Permissions keptPermissions = QFileInfo(outside + QStringLiteral("/keep.txt")).permissions();
+
+    EXPECT_TRUE(FS::deleteFile(pc + QStringLiteral("/Folder")));
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Folder")).exists());
+    EXPECT_EQ(outsideBefore, snapshot(outside));
+    EXPECT_EQ(keptPermissions, QFileInfo(outside + QStringLiteral("/keep.txt")).permissions());
+    EXPECT_FALSE(FS::deleteFile(pc + QStringLiteral("/missing")));
+}
+
+// Library bank model over a bank on a real folder.
+class BankWork : public FileWork {
+protected:
+    void SetUp() override
+    {
+        FileWork::SetUp();
+        banks.reset(new fmtest::FolderBanks(data));
+    }
+    void TearDown() override
+    {
+        banks.reset();
+        FileWork::TearDown();
+    }
+    std::unique_ptr<fmtest::FolderBanks> banks;
+};
+
+TEST_F(BankWork, FailedWritesAreNotShown)
+{
+    (void)banks->libraryA.presetFile("P1.zqp", "Kick");
+    (void)banks->libraryA.presetFile("P2.zqp", "Locked", 1);
+    TavrinEditorZQModelLibrary model(0, nullptr);
+    ASSERT_EQ(2, model.rowCount());
+    const QModelIndex title = model.index(0, TavrinEditorZQModelLibrary::COL_TITLE);
+    banks->libraryA.failWrites.insert("Info/Title");
+    EXPECT_FALSE(model.setData(title, QStringLiteral("Snare"), Qt::EditRole));
+    EXPECT_EQ(QStringLiteral("Kick"), model.data(title, Qt::DisplayRole).toString());
+    banks->libraryA.failWrites.clear();
+    for (const QString& bad : {QString(), QStringLiteral("seventeen chars!!"), QStringLiteral("a\nb")}) {
+        EXPECT_FALSE(model.setData(title, bad, Qt::EditRole)) << bad.toStdString();
+    }
+    EXPECT_TRUE(model.setData(title, QStringLiteral("Snare"), Qt::EditRole));
+    EXPECT_EQ(QStringLiteral("Snare"), model.data(title, Qt::DisplayRole).toString());
+    // A protected entry takes no title and shows the protected background.
+    const QModelIndex locked = model.index(1, TavrinEditorZQModelLibrary::COL_TITLE);
+    EXPECT_FALSE(model.flags(locked) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.setData(locked, QStringLiteral("x"), Qt::EditRole));
+    EXPECT_EQ(QColor(QStringLiteral("#CCCCCC")), model.data(locked, Qt::BackgroundRole).value<QColor>());
+    // A protection write that fails leaves the entry as it was.
+    banks->libraryA.failWrites.insert("Info/Protect");
+    EXPECT_NE(0u, model.toggleProtected(0));
+    EXPECT_EQ(0u, model.data(model.index(0, TavrinEditorZQModelLibrary::COL_LOCK), Qt::DisplayRole).toUInt());
+}
+
+TEST_F(BankWork, DeleteAsksTheBankAboutProtection)
+{
+    (void)banks->libraryA.presetFile("P1.zqp", "Kick");
+    TavrinEditorZQModelLibrary model(0, nullptr);
+    ASSERT_EQ(1, model.rowCount());
+    // Protected behind the cache's back.
+    banks->libraryA.entries[0].info["Info/Protect"] = JVariant(1);
+    const fmtest::Snapshot before = snapshot(root());
+    EXPECT_NE(0u, model.removeFile(0));
+    EXPECT_EQ(before, snapshot(root()));
+    banks->libraryA.entries[0].info["Info/Protect"] = JVariant(0);
+    EXPECT_EQ(0u, model.removeFile(0));
+    EXPECT_FALSE(QFileInfo(banks->libraryA.folder + QStringLiteral("/P1.zqp")).exists());
+}
+
+TEST_F(BankWork, TheLimitCountsEveryItemBeforeAnyIsWritten)
+{
+    for (int i = 0; i < 999; ++i) {
+        (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
+    }
+    TavrinEditorZQModelLibrary model(0, nullptr);
+    const QList<TavrinEditorFileClipboard::CLIP_FILEINFO> two = {{pc + QStringLiteral("/Keys.zqp"), QString()},
+                                                                 {pc + QStringLiteral("/Keys.zqp"), QString()}};
+    const fmtest::Snapshot before = snapshot(root());
+    QStringList made;
+    EXPECT_EQ(kFileManagerBankFull, model.copyFiles(two, true, made));
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_EQ(before, snapshot(root()));
+    // One bad item refuses the whole paste before anything is written.
+    const QList<TavrinEditorFileClipboard::CLIP_FILEINFO> mixed = {{pc + QStringLiteral("/Keys.zqp"), QString()},
+                                                                   {pc + QStringLiteral("/Vocal.zqs"), QString()}};
+    EXPECT_EQ(kFileManagerFailed, model.copyFiles(mixed, false, made));
+    EXPECT_EQ(before, snapshot(root()));
+    EXPECT_TRUE(model.isEnableAddFiles(1));
+    EXPECT_FALSE(model.isEnableAddFiles(2));
+    EXPECT_EQ(0u, model.copyFiles(two.mid(0, 1), false, made));
+    ASSERT_EQ(1, made.size());
+    EXPECT_EQ(QByteArray("keys"), fmtest::readFile(made.first()));
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Keys.zqp")).isFile());
+    EXPECT_EQ(1000u, banks->libraryA.itemNum());
+}
+
+TEST_F(BankWork, MovesIntoTheBankRemoveOnlyComputerSources)
+{
+    TavrinEditorZQModelLibrary bankB(1, nullptr);
+    QStringList made;
+    EXPECT_EQ(0u, bankB.copyFiles({{pc + QStringLiteral("/Keys.zqp"), QString()}}, true, made));
+    ASSERT_EQ(1, made.size());
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Keys.zqp")).exists());
+    // A name made by the bank: 32 hexadecimal digits and the suffix.
+    EXPECT_TRUE(QFileInfo(made.first()).fileName().contains(QRegExp(QStringLiteral("^[0-9A-F]{32}\\.zqp$"))));
+    (void)bankB.reload();
+    ASSERT_EQ(1, bankB.rowCount());
+    EXPECT_EQ(made.first(), bankB.data(bankB.index(0, 1), BankFilePathRole).toString());
+}
+
+TEST_F(BankWork, SceneSlotsShowTheBank)
+{
+    (void)banks->sceneA.sceneFile("A03", "Intro");
+    (void)banks->sceneA.sceneFile("A05", "Locked", 1);
+    TavrinEditorZQModelScene model(0, nullptr);
+    ASSERT_EQ(100, model.rowCount());
+    EXPECT_EQ(QStringLiteral("A03"), model.data(model.index(3, TavrinEditorZQModelScene::COL_NUMBER), Qt::DisplayRole));
+    EXPECT_EQ(QStringLiteral("Intro"), model.data(model.index(3, TavrinEditorZQModelScene::COL_TITLE), Qt::DisplayRole));
+    EXPECT_EQ(1u, model.data(model.index(3, TavrinEditorZQModelScene::COL_LOCK), Qt::DisplayRole).toUInt());
+    EXPECT_EQ(2u, model.data(model.index(5, TavrinEditorZQModelScene::COL_LOCK), Qt::DisplayRole).toUInt());
+    EXPECT_EQ(0u, model.data(model.index(4, TavrinEditorZQModelScene::COL_LOCK), Qt::DisplayRole).toUInt());
+    EXPECT_FALSE(model.flags(model.index(4, TavrinEditorZQModelScene::COL_TITLE)) & Qt::ItemIsEditable);
+    banks->sceneA.failWrites.insert("Info/Title");
+    EXPECT_FALSE(model.setData(model.index(3, TavrinEditorZQModelScene::COL_TITLE), QStringLiteral("Verse"),
+                               Qt::EditRole));
+    EXPECT_EQ(QStringLiteral("Intro"), model.data(model.index(3, TavrinEditorZQModelScene::COL_TITLE), Qt::DisplayRole));
+    banks->sceneA.failWrites.clear();
+    const fmtest::Snapshot before = snapshot(root());
+    EXPECT_NE(0u, model.removeFile(5));
+    EXPECT_NE(0u, model.removeFile(4));
+    EXPECT_EQ(before, snapshot(root()));
+    EXPECT_EQ(0u, model.removeFile(3));
+}
+
+} // namespace

@@ -1,0 +1,540 @@
+// The manager window offscreen: its tabs and actions, copy, cut, paste,
+// delete and drop between computer folders and both banks, stale bank
+// lists, and a picture of the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "FileManager/TavrinEditorFileManagerFS.h"
+#include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
+#include "FileManagerTestSupport.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+
+using namespace TAVRIN;
+using fmtest::snapshot;
+using fmtest::writeFile;
+
+namespace {
+
+class ManagerWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        data = m_root.path() + QStringLiteral("/ZQData");
+        pc = m_root.path() + QStringLiteral("/Documents");
+        ASSERT_TRUE(writeFile(pc + QStringLiteral("/Keys.zqp"), "keys"));
+        ASSERT_TRUE(writeFile(pc + QStringLiteral("/Bass.zqp"), "bass"));
+        ASSERT_TRUE(writeFile(pc + QStringLiteral("/Intro.zqs"), "intro"));
+        ASSERT_TRUE(QDir().mkpath(pc + QStringLiteral("/Sub")));
+        TavrinEditorFileManagerFS::setUserDataFolder(data);
+        banks.reset(new fmtest::FolderBanks(data));
+        (void)TavrinEditorFileClipboard::getInstance()->clearFileInfo();
+        TavrinEditorFileManagerPage::setMessageHook([this](const QString& text, bool question) {
+            messages << text;
+            return question && answer;
+        });
+        window.reset(new TavrinEditorLibrarySceneManagerWnd(nullptr));
+        ASSERT_TRUE(window->libraryPage()->setCurrentFolder(pc));
+        ASSERT_TRUE(window->scenePage()->setCurrentFolder(pc));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        TavrinEditorFileManagerPage::setMessageHook(TavrinEditorFileManagerPage::MessageHook());
+        banks.reset();
+        TavrinEditorFileManagerFS::setUserDataFolder(QString());
+    }
+
+    // Selects exactly the rows of a table whose path ends with one of the
+    // names (or, for scene slots, whose number is one of them).
+    static void select(QTableView* table, const QStringList& names)
+    {
+        table->clearSelection();
+        QAbstractItemModel* model = table->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString path = model->index(row, 0).data(FilePathRole).toString() +
+                                 model->index(row, 0).data(BankFilePathRole).toString();
+            const QString number = model->index(row, 1).data(Qt::DisplayRole).toString();
+            for (const QString& name : names) {
+                if ((!path.isEmpty() && QFileInfo(path).fileName() == name) || number == name) {
+                    table->selectionModel()->select(model->index(row, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                }
+            }
+        }
+    }
+    static QStringList files(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QString m_rootPath() const { return m_root.path(); }
+
+    QString data;
+    QString pc;
+    QStringList messages;
+    bool answer = true;
+    std::unique_ptr<fmtest::FolderBanks> banks;
+    std::unique_ptr<TavrinEditorLibrarySceneManagerWnd> window;
+
+private:
+    QTemporaryDir m_root;
+};
+
+TEST_F(ManagerWindow, OpensOnTheLibraryTabWithBankAAndItsActions)
+{
+    EXPECT_EQ(QStringLiteral("Manage Library/Scene"), window->windowTitle());
+    EXPECT_EQ(QSize(945, 693), window->size());
+    EXPECT_EQ(Qt::ApplicationModal, window->windowModality());
+    ASSERT_EQ(2, window->tabs()->count());
+    EXPECT_EQ(QStringLiteral("Library"), window->tabs()->tabText(0));
+    EXPECT_EQ(QStringLiteral("Scene"), window->tabs()->tabText(1));
+    EXPECT_EQ(0, window->tabs()->currentIndex());
+    EXPECT_EQ(window->libraryPage(), window->getCurPagePtr());
+    EXPECT_EQ(0u, window->libraryPage()->bankIndex());
+    EXPECT_EQ(0u, window->scenePage()->bankIndex());
+    const struct {
+        const char* name;
+        const char* shortcut;
+    } actions[] = {{"actionNewFolder", "Ctrl+N"}, {"actionCopy", "Ctrl+C"},       {"actionCut", "Ctrl+X"},
+                   {"actionPaste", "Ctrl+V"},     {"actionDelete", "Ctrl+Backspace"}, {"actionSelect_All", "Ctrl+A"},
+                   {"actionDirUp", "Ctrl+Up"}};
+    for (const auto& a : actions) {
+        QAction* action = window->action(a.name);
+        ASSERT_NE(nullptr, action) << a.name;
+        EXPECT_EQ(QKeySequence(QString::fromLatin1(a.shortcut)), action->shortcut()) << a.name;
+    }
+    // Paste waits for something on the clipboard.
+    EXPECT_FALSE(window->action("actionPaste")->isEnabled());
+    window->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(window->scenePage(), window->getCurPagePtr());
+    EXPECT_EQ(100, window->scenePage()->bankTable()->model()->rowCount());
+}
+
+TEST_F(ManagerWindow, FoldersGoBackForwardAndUpButNeverIntoTheDataFolder)
+{
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    EXPECT_EQ(0u, page->onButtonDirUpPressed());
+    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(0u, page->onButtonDirBackPressed());
+    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->currentFolder());
+    EXPECT_TRUE(page->forwardButton()->isEnabled());
+    EXPECT_EQ(0u, page->onButtonDirForwardPressed());
+    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_FALSE(page->forwardButton()->isEnabled());
+    // The user data folder is refused from the path field and the history.
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/Scene")));
+    EXPECT_FALSE(page->setCurrentFolder(data + QStringLiteral("/Scene")));
+    page->pathField()->setText(data);
+    QTest::keyClick(page->pathField(), Qt::Key_Return);
+    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->pathField()->text());
+}
+
+TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    // Ctrl+Up from a bank table does nothing; from the computer table it
+    // goes up.
+    page->bankTable()->setFocus();
+    window->action("actionDirUp")->trigger();
+    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->currentFolder());
+    page->fileTable()->setFocus();
+    window->action("actionDirUp")->trigger();
+    EXPECT_EQ(pc, page->currentFolder());
+    // Ctrl+F puts the focus into the find field of the active side.
+    window->action("actionFind")->trigger();
+    EXPECT_EQ(page->findField(false), QApplication::focusWidget());
+    // Delete asks only while its action is enabled.
+    select(page->fileTable(), {QStringLiteral("Keys.zqp")});
+    answer = false;
+    window->action("actionDelete")->setEnabled(false);
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_TRUE(messages.isEmpty());
+    window->action("actionDelete")->setEnabled(true);
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    EXPECT_EQ(QStringList{QStringLiteral("Delete?")}, messages);
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Keys.zqp")).isFile());
+    window->close();
+}
+
+TEST_F(ManagerWindow, CheckMarksFollowTheSelectionBothWays)
+{
+    QTableView* table = window->libraryPage()->fileTable();
+    select(table, {QStringLiteral("Keys.zqp")});
+    int marked = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const bool checked = table->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        marked += checked ? 1 : 0;
+        EXPECT_EQ(checked, table->selectionModel()->isRowSelected(row, QModelIndex()));
+    }
+    EXPECT_EQ(1, marked);
+    // Ticking a box selects its row.
+    int other = -1;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        other = !table->selectionModel()->isRowSelected(row, QModelIndex()) ? row : other;
+    }
+    ASSERT_GE(other, 0);
+    ASSERT_TRUE(table->model()->setData(table->model()->index(other, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(other, QModelIndex()));
+    EXPECT_EQ(2, table->selectionModel()->selectedRows().size());
+}
+
+TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
+{
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    // Computer -> bank A (copy): the computer folder stays as it was.
+    const fmtest::Snapshot pcBefore = snapshot(pc);
+    select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Bass.zqp")});
+    page->setBankSideActive(false);
+    ASSERT_EQ(0u, page->onMenuCopy());
+    page->setBankSideActive(true);
+    ASSERT_EQ(0u, page->onMenuPaste());
+    EXPECT_EQ(pcBefore, snapshot(pc));
+    ASSERT_EQ(2, files(banks->libraryA.folder).size());
+    EXPECT_EQ(2, page->bankTable()->model()->rowCount());
+
+    // Bank A -> bank B (cut): A empties, B holds both.
+    select(page->bankTable(), files(banks->libraryA.folder));
+    ASSERT_EQ(0u, page->onMenuCut());
+    page->changeBank(1);
+    ASSERT_EQ(0u, page->onMenuPaste());
+    EXPECT_TRUE(files(banks->libraryA.folder).isEmpty());
+    EXPECT_EQ(2, files(banks->libraryB.folder).size());
+    EXPECT_FALSE(TavrinEditorFileClipboard::getInstance()->hasFileInfo());
+
+    // Bank B -> computer (cut): files named after the titles arrive, and
+    // leave the bank.
+    (void)banks->libraryB.refresh();
+    banks->libraryB.entries[0].info["Info/Title"] = scenetest::text("a/b:c");
+    page->updateZQList();
+    select(page->bankTable(), files(banks->libraryB.folder));
+    ASSERT_EQ(0u, page->onMenuCut());
+    page->setBankSideActive(false);
+    ASSERT_EQ(0u, page->onMenuPaste());
+    EXPECT_TRUE(files(banks->libraryB.folder).isEmpty());
+    EXPECT_TRUE(files(pc).contains(QStringLiteral("a_b_c.zqp")));
+    EXPECT_EQ(5, files(pc).size());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ManagerWindow, CutAndPasteIntoTheSameBankIsRefused)
+{
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    (void)banks->libraryA.presetFile("P.zqp", "Kick");
+    page->updateZQList();
+    select(page->bankTable(), {QStringLiteral("P.zqp")});
+    page->setBankSideActive(true);
+    ASSERT_EQ(0u, page->onMenuCut());
+    const fmtest::Snapshot before = snapshot(data);
+    EXPECT_NE(0u, page->onMenuPaste());
+    EXPECT_EQ(before, snapshot(data));
+}
+
+TEST_F(ManagerWindow, AFullBankTakesNothingAndSaysSo)
+{
+    for (int i = 0; i < 999; ++i) {
+        (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
+    }
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    page->updateZQList();
+    select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Bass.zqp")});
+    page->setBankSideActive(false);
+    ASSERT_EQ(0u, page->onMenuCut());
+    page->setBankSideActive(true);
+    const fmtest::Snapshot before = snapshot(m_rootPath());
+    EXPECT_EQ(kFileManagerBankFull, page->onMenuPaste());
+    EXPECT_EQ(before, snapshot(m_rootPath()));
+    EXPECT_EQ(QStringList{QStringLiteral("Library bank A is full.")}, messages);
+}
+
+TEST_F(ManagerWindow, DropsOnALibraryBankCountEveryPresetFirst)
+{
+    for (int i = 0; i < 999; ++i) {
+        (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
+    }
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    page->updateZQList();
+    QAbstractItemModel* shown = page->bankTable()->model();
+    TavrinEditorFileManagerMimeData two;
+    (void)two.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                          {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp"), false},
+                           {pc + QStringLiteral("/Bass.zqp"), QStringLiteral("Bass.zqp"), false}});
+    const fmtest::Snapshot before = snapshot(m_rootPath());
+    EXPECT_FALSE(shown->dropMimeData(&two, Qt::MoveAction, -1, 0, QModelIndex()));
+    EXPECT_EQ(before, snapshot(m_rootPath()));
+    TavrinEditorFileManagerMimeData one;
+    (void)one.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                          {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp"), false}});
+    EXPECT_TRUE(shown->dropMimeData(&one, Qt::MoveAction, -1, 0, QModelIndex()));
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Keys.zqp")).exists());
+    EXPECT_EQ(1000, files(banks->libraryA.folder).size());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1000, shown->rowCount());
+}
+
+TEST_F(ManagerWindow, DeleteAsksAndKeepsEverythingOnNo)
+{
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Sub")});
+    page->setBankSideActive(false);
+    answer = false;
+    const fmtest::Snapshot before = snapshot(pc);
+    EXPECT_NE(0u, page->onMenuDelete());
+    EXPECT_EQ(before, snapshot(pc));
+    answer = true;
+    EXPECT_EQ(0u, page->onMenuDelete());
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Keys.zqp")).exists());
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Sub")).exists());
+    EXPECT_EQ((QStringList{QStringLiteral("Delete?"), QStringLiteral("Delete?")}), messages);
+    // A protected bank entry stays.
+    (void)banks->libraryA.presetFile("L.zqp", "Locked", 1);
+    page->updateZQList();
+    select(page->bankTable(), {QStringLiteral("L.zqp")});
+    page->setBankSideActive(true);
+    EXPECT_NE(0u, page->onMenuDelete());
+    EXPECT_TRUE(QFileInfo(banks->libraryA.folder + QStringLiteral("/L.zqp")).isFile());
+}
+
+TEST_F(ManagerWindow, DropsBetweenComputerFoldersAndFromABank)
+{
+    TavrinEditorAbstractFileModel* model = window->libraryPage()->fileModel();
+    (void)model->reload();
+    int sub = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        sub = model->filePath(row).endsWith(QStringLiteral("/Sub")) ? row : sub;
+    }
+    ASSERT_GE(sub, 0);
+    TavrinEditorFileManagerMimeData drag;
+    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                           {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp"), false}});
+    // A move of computer items needs a folder to go into.
+    EXPECT_FALSE(model->canDropMimeData(&drag, Qt::MoveAction, -1, 0, QModelIndex()));
+    ASSERT_TRUE(model->canDropMimeData(&drag, Qt::MoveAction, sub, 0, QModelIndex()));
+    ASSERT_TRUE(model->dropMimeData(&drag, Qt::MoveAction, sub, 0, QModelIndex()));
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Sub/Keys.zqp")).isFile());
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Keys.zqp")).exists());
+
+    // Bank items dropped on the computer are copied, never taken out of the
+    // bank by the drop, and hostile names do not escape the folder.
+    (void)banks->libraryA.presetFile("P.zqp", "Kick");
+    TavrinEditorFileManagerMimeData fromBank;
+    (void)fromBank.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_LIBRARY,
+                               {{banks->libraryA.folder + QStringLiteral("/P.zqp"), QStringLiteral("../Out.zqp"), false},
+                                {banks->libraryA.folder + QStringLiteral("/P.zqp"), QStringLiteral("Kick.zqp"), false}});
+    const QStringList rootBefore = QDir(m_rootPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(model->dropMimeData(&fromBank, Qt::MoveAction, -1, 0, QModelIndex()));
+    EXPECT_EQ(rootBefore, QDir(m_rootPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Kick.zqp")).isFile());
+    EXPECT_TRUE(QFileInfo(banks->libraryA.folder + QStringLiteral("/P.zqp")).isFile());
+    // Something that is not the window's own drag data is refused.
+    QMimeData foreign;
+    EXPECT_FALSE(model->canDropMimeData(&foreign, Qt::CopyAction, -1, 0, QModelIndex()));
+}
+
+TEST_F(ManagerWindow, SceneBankToComputerAndBack)
+{
+    window->tabs()->setCurrentIndex(1);
+    TavrinEditorFileManagerPage* page = window->scenePage();
+    (void)banks->sceneA.sceneFile("A03", "Intro/Verse");
+    page->updateZQList();
+    select(page->bankTable(), {QStringLiteral("A03"), QStringLiteral("A04")});
+    page->setBankSideActive(true);
+    ASSERT_EQ(0u, page->onMenuCopy());
+    page->setBankSideActive(false);
+    ASSERT_EQ(0u, page->onMenuPaste());
+    EXPECT_EQ(QByteArray("scene Intro/Verse"), fmtest::readFile(pc + QStringLiteral("/Intro_Verse.zqs")));
+}
+
+// Scene slots registered by the test's own bank: the slot's entry now names
+// the new file.
+class SceneSlots : public ManagerWindow {
+protected:
+    void SetUp() override
+    {
+        ManagerWindow::SetUp();
+        TavrinEditorZQModelScene::setRegistrar([this](unsigned int bank, unsigned int slot, const QString& name) {
+            if (refuseRegistration) {
+                return false;
+            }
+            fmtest::FolderSceneList& list = bank == 0 ? banks->sceneA : banks->sceneB;
+            const std::string number = (bank == 0 ? "A" : "B") + QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')).toStdString();
+            for (scenetest::Entry& e : list.entries) {
+                if (e.number == number) {
+                    e.file = name.toStdString();
+                    return true;
+                }
+            }
+            list.scene(number, "Stored").file = name.toStdString();
+            return true;
+        });
+        window->tabs()->setCurrentIndex(1);
+        page = window->scenePage();
+        (void)banks->sceneA.sceneFile("A03", "Three");
+        (void)banks->sceneA.sceneFile("A05", "Five");
+        (void)banks->sceneA.sceneFile("A10", "Ten");
+        (void)banks->sceneA.sceneFile("A11", "Eleven");
+        (void)banks->sceneA.sceneFile("A12", "Locked", 1);
+        page->updateZQList();
+    }
+    void TearDown() override
+    {
+        TavrinEditorZQModelScene::setRegistrar(TavrinEditorZQModelScene::Registrar());
+        ManagerWindow::TearDown();
+    }
+    QByteArray slotContents(const char* number)
+    {
+        const MMSFUNC::ListItemHandle h = banks->sceneA.find(number);
+        return h.isValid() ? fmtest::readFile(banks->sceneA.folder + QLatin1Char('/') +
+                                              QString::fromStdString(banks->sceneA.fileName(h)))
+                           : QByteArray();
+    }
+    TavrinEditorFileManagerPage* page = nullptr;
+    bool refuseRegistration = false;
+};
+
+TEST_F(SceneSlots, CopiedSlotsKeepTheirGapsAndProtectedTargetsStay)
+{
+    select(page->bankTable(), {QStringLiteral("A03"), QStringLiteral("A04"), QStringLiteral("A05")});
+    page->setBankSideActive(true);
+    ASSERT_EQ(0u, page->onMenuCopy());
+    ASSERT_EQ(3, TavrinEditorFileClipboard::getInstance()->clipFileList().size());
+    select(page->bankTable(), {QStringLiteral("A10")});
+    EXPECT_EQ(0u, page->onMenuPaste());
+    EXPECT_EQ(QByteArray("scene Three"), slotContents("A10"));
+    EXPECT_FALSE(banks->sceneA.find("A11").isValid());
+    // A12 is protected: it keeps its scene and the item is not put elsewhere.
+    EXPECT_EQ(QByteArray("scene Locked"), slotContents("A12"));
+    EXPECT_FALSE(banks->sceneA.find("A13").isValid());
+    EXPECT_EQ(QByteArray("scene Three"), slotContents("A03"));
+    // Old files of replaced slots are gone, nothing else is left over.
+    EXPECT_EQ(4, files(banks->sceneA.folder).size());
+}
+
+TEST_F(SceneSlots, AFailedRegistrationKeepsTheOldScene)
+{
+    select(page->fileTable(), {QStringLiteral("Intro.zqs")});
+    page->setBankSideActive(false);
+    ASSERT_EQ(0u, page->onMenuCut());
+    select(page->bankTable(), {QStringLiteral("A10")});
+    page->setBankSideActive(true);
+    refuseRegistration = true;
+    const fmtest::Snapshot before = snapshot(m_rootPath());
+    EXPECT_NE(0u, page->onMenuPaste());
+    EXPECT_EQ(before, snapshot(m_rootPath()));
+    EXPECT_EQ(QByteArray("scene Ten"), slotContents("A10"));
+    refuseRegistration = false;
+    EXPECT_EQ(0u, page->onMenuPaste());
+    EXPECT_EQ(QByteArray("intro"), slotContents("A10"));
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Intro.zqs")).exists());
+}
+
+TEST_F(SceneSlots, AnItemThatCannotBeStagedLeavesItsSlotAlone)
+{
+    ASSERT_TRUE(writeFile(pc + QStringLiteral("/Gone.zqs"), "gone"));
+    const QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items = {
+        {pc + QStringLiteral("/Gone.zqs"), QStringLiteral("Gone.zqs")},
+        {pc + QStringLiteral("/Intro.zqs"), QStringLiteral("Intro.zqs")}};
+    ASSERT_TRUE(QFile::remove(pc + QStringLiteral("/Gone.zqs")));
+    auto* model = static_cast<TavrinEditorZQModelScene*>(page->bankModel(0));
+    QList<unsigned int> written;
+    EXPECT_NE(0u, model->copyFiles(10, items, false, written));
+    EXPECT_EQ(QList<unsigned int>{11u}, written);
+    EXPECT_EQ(QByteArray("scene Ten"), slotContents("A10"));
+    EXPECT_EQ(QByteArray("intro"), slotContents("A11"));
+    // Nothing of the staging is left in the shared temporary folder's
+    // fixed names.
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/SceneTemp")));
+}
+
+TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
+{
+    TavrinEditorFileManagerMimeData drag;
+    (void)drag.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                           {{pc + QStringLiteral("/Intro.zqs"), QStringLiteral("Intro.zqs"), false}});
+    QAbstractItemModel* shown = page->bankTable()->model();
+    EXPECT_TRUE(shown->canDropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
+    ASSERT_TRUE(shown->dropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
+    EXPECT_EQ(QByteArray("intro"), slotContents("A20"));
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Intro.zqs")).isFile());
+    // Presets never go into a scene bank.
+    TavrinEditorFileManagerMimeData preset;
+    (void)preset.addFileList(TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC,
+                             {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp"), false}});
+    EXPECT_FALSE(shown->canDropMimeData(&preset, Qt::CopyAction, 21, 0, QModelIndex()));
+    EXPECT_FALSE(shown->dropMimeData(&preset, Qt::CopyAction, 21, 0, QModelIndex()));
+    EXPECT_FALSE(banks->sceneA.find("A21").isValid());
+}
+
+TEST_F(SceneSlots, CutWithinTheBankGivesEachSlotItsOldSource)
+{
+    // 3 -> 5 and 5 -> 6 overlap: each target gets what its source held
+    // before the paste began.
+    select(page->bankTable(), {QStringLiteral("A03"), QStringLiteral("A04"), QStringLiteral("A05")});
+    page->setBankSideActive(true);
+    ASSERT_EQ(0u, page->onMenuCut());
+    select(page->bankTable(), {QStringLiteral("A05")});
+    EXPECT_EQ(0u, page->onMenuPaste());
+    EXPECT_EQ(QByteArray("scene Three"), slotContents("A05"));
+    EXPECT_FALSE(banks->sceneA.find("A06").isValid());
+    EXPECT_EQ(QByteArray("scene Five"), slotContents("A07"));
+    // The cut source slot that was not overwritten is empty now.
+    EXPECT_FALSE(banks->sceneA.find("A03").isValid());
+    EXPECT_FALSE(TavrinEditorFileClipboard::getInstance()->hasFileInfo());
+}
+
+TEST_F(ManagerWindow, AListChangeThatCannotBeShownMarksTheBankStale)
+{
+    window->tabs()->setCurrentIndex(1);
+    (void)banks->libraryA.presetFile("Late.zqp", "Late");
+    window->onLibraryListChanged();
+    EXPECT_TRUE(window->libraryPage()->bankModel(0)->isDirty());
+    EXPECT_EQ(0, window->libraryPage()->bankTable()->model()->rowCount());
+    window->tabs()->setCurrentIndex(0);
+    EXPECT_FALSE(window->libraryPage()->bankModel(0)->isDirty());
+    EXPECT_EQ(1, window->libraryPage()->bankTable()->model()->rowCount());
+    // On the current tab the change shows at once.
+    (void)banks->libraryA.presetFile("Later.zqp", "Later");
+    window->onLibraryListChanged();
+    EXPECT_EQ(2, window->libraryPage()->bankTable()->model()->rowCount());
+}
+
+TEST_F(ManagerWindow, WindowPicture)
+{
+    (void)banks->libraryA.presetFile("P1.zqp", "Kick");
+    (void)banks->libraryA.presetFile("P2.zqp", "Locked", 1);
+    window->libraryPage()->updateZQList();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QImage picture = window->grab().toImage();
+    EXPECT_EQ(window->size(), picture.size());
+    const QByteArray folder = qgetenv("ZQ_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/library-scene-manager.png")));
+    }
+    (void)banks->sceneA.sceneFile("A01", "Opening");
+    (void)banks->sceneA.sceneFile("A02", "Locked", 1);
+    window->tabs()->setCurrentIndex(1);
+    const QImage scenes = window->grab().toImage();
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(scenes.save(QString::fromLocal8Bit(folder) + QStringLiteral("/library-scene-manager-scene.png")));
+    }
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
