@@ -83,12 +83,12 @@ const GeqFaderStrip::Look GeqFaderStrip::kModuleLook = {
     ":/SelChView/GEQ/GEQ_knob_focus_h",
     ":/SelChView/GEQ/GEQ_knob_focus_v"};
 
-GeqFaderStrip::GeqFaderStrip(UIWidgets::PAWidget& host, const Look& look, const Slots& slots,
+GeqFaderStrip::GeqFaderStrip(UIWidgets::PAWidget& host, const Look& look, const Slots& bindings,
                              const G::FaderRangeTable& table, bool editor)
     : QObject(&host),
       m_Host(host),
       m_Look(look),
-      m_Slots(slots),
+      m_Slots(bindings),
       m_Table(table),
       m_Editor(editor),
       m_Scroll(nullptr),
@@ -578,9 +578,8 @@ unsigned GeqFaderStrip::changeFaderPage()
         return 0;
     }
     bool moved = false;
-    const unsigned page = G::followPage(m_Table, m_Page, m_DisplayLow, m_DisplayHigh, moved);
+    m_Page = G::followPage(m_Table, m_Page, m_DisplayLow, m_DisplayHigh, moved);
     if (moved) {
-        m_Page = page;
         (void)refreshStartBand();
     }
     return 0;

@@ -86,7 +86,7 @@ public:
         unsigned bandSelect;
     };
 
-    GeqFaderStrip(UIWidgets::PAWidget& host, const Look& look, const Slots& slots,
+    GeqFaderStrip(UIWidgets::PAWidget& host, const Look& look, const Slots& bindings,
                   const GeqOverviewRules::FaderRangeTable& table, bool editor);
     ~GeqFaderStrip() override;
 

@@ -110,7 +110,7 @@ unsigned followPage(const FaderRangeTable& table, unsigned page, double low, dou
         }
         moved = true;
     }
-    return moved ? j : page;
+    return j;
 }
 
 bool barX(const FaderRangeTable& table, unsigned startBand, double& x)
