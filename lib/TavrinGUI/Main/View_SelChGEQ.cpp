@@ -278,38 +278,23 @@ unsigned int View_SelChGEQ::updateMenuStatus()
 
 void View_SelChGEQ::menuCopy()
 {
-    if (UIWidgets::isError(TavrinCopyBuffer::copyCH(TavrinCopyBuffer::COPY_GEQ, ChInfo()))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
+    if (copyModule(TavrinCopyBuffer::COPY_GEQ, geqWord())) {
+        (void)updateMenuStatus();
     }
-    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", geqWord());
-    (void)updateMenuStatus();
 }
 
 void View_SelChGEQ::menuPaste()
 {
-    if (!geqBuffered() || !TavrinCopyBuffer::canPasteCh(ChInfo())) {
-        return;
+    if (pasteModule(TavrinCopyBuffer::COPY_GEQ, geqWord())) {
+        (void)reConstructWidgets();
     }
-    if (UIWidgets::isError(TavrinCopyBuffer::pasteCH(ChInfo()))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
-    }
-    (void)WMSG::requestWarningMessage("WMID_MENU_PASTE", geqWord());
-    (void)reConstructWidgets();
 }
 
 void View_SelChGEQ::menuCompare()
 {
-    if (!geqBuffered() || !TavrinCopyBuffer::canCompareCh(ChInfo())) {
-        return;
+    if (compareModule(TavrinCopyBuffer::COPY_GEQ, geqWord())) {
+        (void)reConstructWidgets();
     }
-    if (UIWidgets::isError(TavrinCopyBuffer::compareCH(ChInfo()))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
-    }
-    (void)WMSG::requestWarningMessage("WMID_MENU_COMPARE", geqWord());
-    (void)reConstructWidgets();
 }
 
 void View_SelChGEQ::menuDefault()

@@ -341,4 +341,56 @@ TEST_F(SelChGEQ, ModuleShowsTheBusAndOpensThePageWhereItWas)
     EXPECT_TRUE(opened("View_SelChGEQ"));
 }
 
+TEST_F(SelChGEQ, MenuCoveringViewsAndClosing)
+{
+    View_SelChGEQ* page = openPage();
+    ASSERT_NE(nullptr, page);
+    auto enabled = [&](int index) { return page->getContextMenu()->getItem(index)->isEnable(); };
+    EXPECT_TRUE(enabled(0));
+    EXPECT_FALSE(enabled(1));
+    EXPECT_FALSE(enabled(2));
+    page->menuCopy();
+    EXPECT_EQ("WMID_MENU_COPY", lastWarning().first);
+    EXPECT_EQ("GEQ Parameters Copied", lastWarning().second);
+    EXPECT_TRUE(enabled(1));
+    // A cut shortcut does nothing.
+    const size_t raised = warnings.raised.size();
+    (void)page->eventNotification({{"_NotificationType", "_MenuCommand"}, {"_CommandType", "_Cut"}});
+    EXPECT_EQ(raised, warnings.raised.size());
+
+    // Covering views: the page is upper again once all have closed; views
+    // of other layers do not count.
+    auto changed = [&](const char* layer, const char* view, const char* openClose) {
+        (void)page->eventNotification({{"_NotificationType", "_PageChanged"},
+                                       {"_LayerName", layer},
+                                       {"_ViewName", view},
+                                       {"_OpenClose", openClose}});
+    };
+    EXPECT_TRUE(page->geq().isUpper());
+    changed("LayerPopup", "View_Other", "_Opened");
+    EXPECT_TRUE(page->geq().isUpper());
+    changed("LayerLibrary", "View_Library", "_Opened");
+    changed("LayerConfirmation", "View_Confirm", "_Opened");
+    EXPECT_FALSE(page->geq().isUpper());
+    EXPECT_EQ(2, page->coveringViews().size());
+    changed("LayerLibrary", "View_Library", "_Closed");
+    EXPECT_FALSE(page->geq().isUpper());
+    changed("LayerConfirmation", "View_Confirm", "_Closed");
+    EXPECT_TRUE(page->geq().isUpper());
+
+    // Closing starts the 50 ms delay that ends GEQ on fader; opening stops it.
+    EXPECT_EQ(0, page->delayTimer());
+    (void)page->eventClose();
+    EXPECT_FALSE(page->isOpened());
+    EXPECT_NE(0, page->delayTimer());
+    (void)page->eventOpen(page->geometry(), {});
+    EXPECT_EQ(0, page->delayTimer());
+    QString title;
+    EXPECT_EQ(0u, page->getBookmarkTitle(title));
+    EXPECT_EQ(QStringLiteral("GEQ"), title);
+    QMap<QString, QVariant> bookmark;
+    (void)page->getBookmarkOptions(bookmark);
+    EXPECT_TRUE(bookmark.contains(QStringLiteral("_GEQOnFader")));
+}
+
 }  // namespace
