@@ -251,6 +251,7 @@ Widget_GEQ::Widget_GEQ(QWidget* parent, GEQType type, const TavrinChInfo& channe
         base->setGeometry(mask.first);
         (void)base->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image9Parts, mask.second);
         base->setAttribute(Qt::WA_TransparentForMouseEvents);
+        base->setOpaquePaint(false);
         base->show();
     }
     connect(m_Strip, &GeqFaderStrip::focusChanged, this, [this](bool focusIn) { (void)updateShiftLedStatus(!focusIn); });
