@@ -13,6 +13,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
+#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
@@ -145,6 +146,7 @@ bool GeqFaderStrip::attach()
     const int content = m_Scroll->contentWidget() != nullptr ? m_Scroll->contentWidget()->width() : 1;
     const int width = s.leftPad != 0 ? m_Scroll->width() * m_Overview->width() / content : 6 * 7;
     m_Highlight = QRect(0, 0, width, m_Overview->height());
+    const bool console = TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_FIRMWARE;
     for (UIWidgets::PAWidget* w : m_FaderBase->findChildren<UIWidgets::PAWidget*>()) {
         if (auto* slider = qobject_cast<Widget_Slider*>(w)) {
             m_Gains[w->tag()].fader = slider;
@@ -154,6 +156,7 @@ bool GeqFaderStrip::attach()
             connect(slider, &UIWidgets::PAWidget::delegatePanelButtonEvent, this,
                     &GeqFaderStrip::panelButtonEventSlider);
             slider->setDefaultOnDoubleClick(true);
+            slider->setProductDoubleClick(console);
         } else if (auto* label = qobject_cast<UIWidgets::PALabel*>(w)) {
             m_Gains[w->tag()].label = label;
         }
