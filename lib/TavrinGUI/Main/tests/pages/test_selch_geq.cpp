@@ -393,4 +393,49 @@ TEST_F(SelChGEQ, MenuCoveringViewsAndClosing)
     EXPECT_TRUE(bookmark.contains(QStringLiteral("_GEQOnFader")));
 }
 
+TEST_F(SelChGEQ, OnTheConsoleTheFadersCarryTheShownBus)
+{
+    guitest::ApplicationType console("FIRMWARE");
+    const QString onFader = QStringLiteral("/ConsoleSetup/Common:0/GEQOnFader:0/On:0");
+    const QString target = QStringLiteral("/ConsoleStatus/Common:0/GEQOnFader:0/TargetGEQ:0");
+    const QString sendsOnFader = QStringLiteral("/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0");
+    saved.emplace_back(onFader, gui.get(onFader));
+    saved.emplace_back(target, gui.get(target));
+    saved.emplace_back(sendsOnFader, gui.get(sendsOnFader));
+    (void)gui.setUInt(sendsOnFader, 0);
+    select(ch(TavrinChInfo::CHCAT_AUX, 1));
+    View_SelChGEQ* page = open<View_SelChGEQ>("View_SelChGEQ", {{QStringLiteral("_GEQOnFader"), true}});
+    ASSERT_NE(nullptr, page);
+    (void)page->eventRefresh();
+    gui.notify();
+    EXPECT_EQ(1u, gui.getUInt(onFader));
+    EXPECT_EQ(2u, gui.getUInt(target));  // AUX index 1
+    EXPECT_TRUE(page->geq().findChild<QWidget*>(QStringLiteral("FaderAssign"))->isVisibleTo(page));
+    // The bar under the overview paints without a missing image.
+    UIWidgets::StyleCollection::getInstance().clearMissingImages();
+    (void)page->grab();
+    EXPECT_EQ(QStringList(), UIWidgets::StyleCollection::getInstance().missingImages());
+    // Sends on fader taking the faders ends GEQ on fader.
+    (void)gui.setUInt(sendsOnFader, 3);
+    gui.notify();
+    EXPECT_EQ(0u, gui.getUInt(onFader));
+    EXPECT_EQ(0u, gui.getUInt(target));
+    (void)gui.setUInt(sendsOnFader, 0);
+    gui.notify();
+    // Closing ends it 50 ms later; opening again within them keeps it.
+    EXPECT_EQ(0u, page->geq().setGEQOnFader(true));
+    gui.notify();
+    EXPECT_EQ(2u, gui.getUInt(target));
+    (void)page->eventClose();
+    (void)page->eventOpen(page->geometry(), {{QStringLiteral("_GEQOnFader"), true}});
+    EXPECT_EQ(0, page->delayTimer());  // nothing left to end it
+    gui.notify();
+    EXPECT_EQ(1u, gui.getUInt(onFader));
+    (void)page->eventClose();
+    ASSERT_TRUE(guitest::waitFor([&] { return page->delayTimer() == 0; }, 2000));
+    gui.notify();
+    EXPECT_EQ(0u, gui.getUInt(onFader));
+    EXPECT_EQ(0u, gui.getUInt(target));
+}
+
 }  // namespace
