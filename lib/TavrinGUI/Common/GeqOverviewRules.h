@@ -23,6 +23,8 @@ const int kHighlightWidth = kViewWidth * kOverviewWidth / kContentWidth;  // 161
 // Band centres and label frequencies in tenths of a hertz.
 extern const uint32_t kBandCentres[kBands];
 extern const uint32_t kLabelFrequencies[11];
+// The bands' frequencies as their faders' knobs read them.
+extern const char* const kBandNames[kBands];
 
 // Whole bands shown at a scroll offset, each within 0..30.
 void displayRange(int offset, bool floorFirst, unsigned& first, unsigned& last);

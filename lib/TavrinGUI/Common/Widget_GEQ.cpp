@@ -81,9 +81,6 @@ const UIWidgets::PAScrollAreaData kScroll{Qt::Horizontal, 63, 300};
 const F::MeterData kMeter = {Qt::Vertical, false, 30, 0, 5, 18, 0, 2, ":/Common/Meter/meter_selch_standard_fg", 2,
                              ":/Common/Meter/meter_selch_standard_bg", 0};
 
-const char* const kBandNames[31] = {"20",  "25",  "31.5", "40",   "50",    "63",  "80", "100", "125", "160", "200",
-                                    "250", "315", "400",  "500",  "630",   "800", "1k", "1.25k", "1.6k", "2k", "2.5k",
-                                    "3.15k", "4k", "5k",   "6.3k", "8k",    "10k", "12.5k", "16k", "20k"};
 const char* const kLabelNames[11] = {"20", "40", "80", "160", "315", "630", "1.25k", "2.5k", "5k", "10k", "20k"};
 
 F::SliderData bandSlider(const char* text)
@@ -111,7 +108,7 @@ struct Tables {
         int n = 0;
         faderRows[n++] = F::baseRow(nullptr, 0, {-47, 20, 93, 251}, 0, &kFaderEnd);
         for (int b = 0; b < 31; ++b) {
-            sliders[b] = bandSlider(kBandNames[b]);
+            sliders[b] = bandSlider(GeqOverviewRules::kBandNames[b]);
             std::snprintf(addresses[b], sizeof addresses[b], "#SEL_CH/GEQ:0/Band:%d/Gain:0", b);
             std::snprintf(names[b], sizeof names[b], "SliderFader%02d", b + 1);
             faderRows[n++] = F::sliderRow(names[b], static_cast<uint32_t>(b), {16 + 63 * b, 20, 93, 251}, addresses[b],

@@ -55,9 +55,6 @@ const UIWidgets::PABaseData kLeft{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_left"
 const UIWidgets::PABaseData kFaderEnd{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_sld_bg"};
 const UIWidgets::PAScrollAreaData kScroll{Qt::Horizontal, 43, 300};
 
-const char* const kBandNames[31] = {"20",  "25",  "31.5", "40",   "50",  "63",  "80", "100",   "125",  "160", "200",
-                                    "250", "315", "400",  "500",  "630", "800", "1k", "1.25k", "1.6k", "2k",  "2.5k",
-                                    "3.15k", "4k", "5k",   "6.3k", "8k",  "10k", "12.5k", "16k", "20k"};
 struct LabelRow {
     uint32_t tag;
     int x;
@@ -85,7 +82,7 @@ struct Tables {
         for (int b = 0; b < 31; ++b) {
             sliders[b] = F::SliderData{{Qt::Vertical, 2, ":/SelChView/GEQ/GEQ_sld_fg", 2, ":/SelChView/GEQ/GEQ_sld_bg", 37,
                                         19, 300, true, 1.0f, 2, "black", nullptr, nullptr, 2,
-                                        ":/SelChView/GEQ/GEQ_knob", ":/SelChView/GEQ/GEQ_knob", true, kBandNames[b],
+                                        ":/SelChView/GEQ/GEQ_knob", ":/SelChView/GEQ/GEQ_knob", true, GeqOverviewRules::kBandNames[b],
                                         kCentred, true, 1},
                                        Widget_Slider::FOCUS_OWNER,
                                        false};

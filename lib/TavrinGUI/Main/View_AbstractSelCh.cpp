@@ -154,4 +154,13 @@ bool View_AbstractSelCh::compareModule(unsigned int copyType, const JVariant& wo
     return true;
 }
 
+unsigned int View_AbstractSelCh::openReturnDefault(unsigned int copyType)
+{
+    QMap<QString, QVariant> options;
+    options.insert(QStringLiteral("_ViewName"), objectName());
+    options.insert(QStringLiteral("_ChInfoData"), ChInfo().toData());
+    options.insert(QStringLiteral("_CopyType"), static_cast<int>(copyType));
+    return getGUISystem().sendOpenViewEvent(QStringLiteral("View_ConfirmReturnDefaultChSetting"), options, true);
+}
+
 }  // namespace TAVRIN

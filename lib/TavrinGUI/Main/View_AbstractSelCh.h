@@ -33,6 +33,8 @@ protected:
     bool copyModule(unsigned int copyType, const JVariant& word);
     bool pasteModule(unsigned int copyType, const JVariant& word);
     bool compareModule(unsigned int copyType, const JVariant& word);
+    // Asks whether the page's module of the channel goes back to its defaults.
+    unsigned int openReturnDefault(unsigned int copyType);
 };
 
 }  // namespace TAVRIN

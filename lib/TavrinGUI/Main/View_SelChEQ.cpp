@@ -315,11 +315,7 @@ void View_SelChEQ::menuCompare()
 
 void View_SelChEQ::menuDefault()
 {
-    QMap<QString, QVariant> options;
-    options.insert(QStringLiteral("_ViewName"), QStringLiteral("View_SelChEQ"));
-    options.insert(QStringLiteral("_ChInfoData"), ChInfo().toData());
-    options.insert(QStringLiteral("_CopyType"), static_cast<int>(TavrinCopyBuffer::COPY_EQ));
-    (void)getGUISystem().sendOpenViewEvent(QStringLiteral("View_ConfirmReturnDefaultChSetting"), options, true);
+    (void)openReturnDefault(TavrinCopyBuffer::COPY_EQ);
 }
 
 void View_SelChEQ::menuFlat()

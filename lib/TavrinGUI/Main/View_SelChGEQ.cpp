@@ -186,16 +186,13 @@ unsigned View_SelChGEQ::modelValueChanged(unsigned int slot, const ModelFramewor
 jerr_t View_SelChGEQ::eventNotification(const QMap<QString, QVariant>& options)
 {
     const jerr_t result = View_AbstractSelCh::eventNotification(options);
-    const QString type = options.value(QStringLiteral("_NotificationType")).toString();
-    if (type == QLatin1String("_MenuCommand")) {
-        const QString command = options.value(QStringLiteral("_CommandType")).toString();
-        if (command == QLatin1String("_Copy")) {
-            menuCopy();
-        } else if (command == QLatin1String("_Paste")) {
-            menuPaste();
-        }
-        return result;
+    const QString command = menuCommandOf(options);
+    if (command == QLatin1String("_Copy")) {
+        menuCopy();
+    } else if (command == QLatin1String("_Paste")) {
+        menuPaste();
     }
+    const QString type = options.value(QStringLiteral("_NotificationType")).toString();
     if (type != QLatin1String("_PageChanged") || !m_Opened) {
         return result;
     }
@@ -299,11 +296,7 @@ void View_SelChGEQ::menuCompare()
 
 void View_SelChGEQ::menuDefault()
 {
-    QMap<QString, QVariant> options;
-    options.insert(QStringLiteral("_ViewName"), QStringLiteral("View_SelChGEQ"));
-    options.insert(QStringLiteral("_ChInfoData"), ChInfo().toData());
-    options.insert(QStringLiteral("_CopyType"), static_cast<int>(TavrinCopyBuffer::COPY_GEQ));
-    (void)getGUISystem().sendOpenViewEvent(QStringLiteral("View_ConfirmReturnDefaultChSetting"), options, true);
+    (void)openReturnDefault(TavrinCopyBuffer::COPY_GEQ);
 }
 
 }  // namespace TAVRIN
