@@ -41,6 +41,7 @@
 #include "TavrinGUI/Main/View_SelChDelay.h"
 #include "TavrinGUI/Main/View_SelChEQ.h"
 #include "TavrinGUI/Main/View_SelChComp.h"
+#include "TavrinGUI/Main/View_SelChGEQ.h"
 #include "TavrinGUI/Main/View_SelChGate.h"
 #include "TavrinGUI/Main/View_SelChStInDynamics.h"
 #include "TavrinGUI/Main/View_SelChInput.h"
@@ -123,7 +124,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerMain", "View_SelChComp", true, &holderOf<View_SelChComp>},
     {"LayerMain", "View_SelChAssign", true, &holderOf<View_SelChAssign>},
     {"LayerMain", "View_SelChDucker", true, &holderOf<View_SelChDucker>},
-    {"LayerMain", "View_SelChGEQ", true, nullptr},
+    {"LayerMain", "View_SelChGEQ", true, &holderOf<View_SelChGEQ>},
     {"LayerMain", "View_SelChLeveler", true, &holderOf<View_SelChLeveler>},
     {"LayerMain", "View_SelChSendFrom", true, &holderOf<View_SelChSendFrom>},
     {"LayerMain", "View_SelChToAUX", true, &holderOf<View_SelChToAUX>},

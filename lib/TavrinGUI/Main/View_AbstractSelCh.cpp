@@ -1,11 +1,13 @@
 #include "TavrinGUI/Main/View_AbstractSelCh.h"
 
 #include "ModelFramework/TempModelData.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinGUI/Main/View_SelChNavigation.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 
@@ -113,6 +115,52 @@ unsigned int View_AbstractSelCh::openAlternateView(const TavrinChInfo& channel)
     (void)getGUISystem().sendOpenViewEvent(view, options, false);
     (void)setCurrentModuleType(module);
     return 0;
+}
+
+bool View_AbstractSelCh::copyModule(unsigned int copyType, const JVariant& word)
+{
+    if (UIWidgets::isError(TavrinCopyBuffer::copyCH(copyType, ChInfo()))) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+        return false;
+    }
+    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", word);
+    return true;
+}
+
+bool View_AbstractSelCh::pasteModule(unsigned int copyType, const JVariant& word)
+{
+    if (TavrinCopyBuffer::bufferedType(nullptr) != copyType || !TavrinCopyBuffer::canPasteCh(ChInfo())) {
+        return false;
+    }
+    const unsigned result = TavrinCopyBuffer::pasteCH(ChInfo());
+    if (UIWidgets::isError(result)) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+        return false;
+    }
+    (void)WMSG::requestWarningMessage(result == 3 ? "WMID_MENU_CH_PASTE_PARTIALLY" : "WMID_MENU_PASTE", word);
+    return true;
+}
+
+bool View_AbstractSelCh::compareModule(unsigned int copyType, const JVariant& word)
+{
+    if (TavrinCopyBuffer::bufferedType(nullptr) != copyType || !TavrinCopyBuffer::canCompareCh(ChInfo())) {
+        return false;
+    }
+    if (UIWidgets::isError(TavrinCopyBuffer::compareCH(ChInfo()))) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+        return false;
+    }
+    (void)WMSG::requestWarningMessage("WMID_MENU_COMPARE", word);
+    return true;
+}
+
+unsigned int View_AbstractSelCh::openReturnDefault(unsigned int copyType)
+{
+    QMap<QString, QVariant> options;
+    options.insert(QStringLiteral("_ViewName"), objectName());
+    options.insert(QStringLiteral("_ChInfoData"), ChInfo().toData());
+    options.insert(QStringLiteral("_CopyType"), static_cast<int>(copyType));
+    return getGUISystem().sendOpenViewEvent(QStringLiteral("View_ConfirmReturnDefaultChSetting"), options, true);
 }
 
 }  // namespace TAVRIN

@@ -24,6 +24,17 @@ public:
     unsigned int setCurrentModuleType(unsigned int type);
     unsigned int getCurrentModuleType() const;
     unsigned int openAlternateView(const TavrinChInfo& channel);
+
+protected:
+    // The copy-buffer commands of a module page on its channel, with the
+    // user messages that name the module (word): copy; paste and compare
+    // only of a buffer of the page's copy type that fits the channel. True
+    // when the command was done.
+    bool copyModule(unsigned int copyType, const JVariant& word);
+    bool pasteModule(unsigned int copyType, const JVariant& word);
+    bool compareModule(unsigned int copyType, const JVariant& word);
+    // Asks whether the page's module of the channel goes back to its defaults.
+    unsigned int openReturnDefault(unsigned int copyType);
 };
 
 }  // namespace TAVRIN

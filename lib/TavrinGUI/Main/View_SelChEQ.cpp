@@ -294,50 +294,28 @@ unsigned int View_SelChEQ::updateMenuStatus()
 
 void View_SelChEQ::menuCopy()
 {
-    if (UIWidgets::isError(TavrinCopyBuffer::copyCH(TavrinCopyBuffer::COPY_EQ, ChInfo()))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
+    if (copyModule(TavrinCopyBuffer::COPY_EQ, eqWord())) {
+        (void)updateMenuStatus();
     }
-    (void)WMSG::requestWarningMessage("WMID_MENU_COPY", eqWord());
-    (void)updateMenuStatus();
 }
 
 void View_SelChEQ::menuPaste()
 {
-    if (TavrinCopyBuffer::bufferedType(nullptr) != TavrinCopyBuffer::COPY_EQ ||
-        !TavrinCopyBuffer::canPasteCh(ChInfo())) {
-        return;
+    if (pasteModule(TavrinCopyBuffer::COPY_EQ, eqWord())) {
+        (void)refreshContents();
     }
-    const unsigned result = TavrinCopyBuffer::pasteCH(ChInfo());
-    if (UIWidgets::isError(result)) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
-    }
-    (void)WMSG::requestWarningMessage(result == 3 ? "WMID_MENU_CH_PASTE_PARTIALLY" : "WMID_MENU_PASTE", eqWord());
-    (void)refreshContents();
 }
 
 void View_SelChEQ::menuCompare()
 {
-    if (TavrinCopyBuffer::bufferedType(nullptr) != TavrinCopyBuffer::COPY_EQ ||
-        !TavrinCopyBuffer::canCompareCh(ChInfo())) {
-        return;
+    if (compareModule(TavrinCopyBuffer::COPY_EQ, eqWord())) {
+        (void)refreshContents();
     }
-    if (UIWidgets::isError(TavrinCopyBuffer::compareCH(ChInfo()))) {
-        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-        return;
-    }
-    (void)WMSG::requestWarningMessage("WMID_MENU_COMPARE", eqWord());
-    (void)refreshContents();
 }
 
 void View_SelChEQ::menuDefault()
 {
-    QMap<QString, QVariant> options;
-    options.insert(QStringLiteral("_ViewName"), QStringLiteral("View_SelChEQ"));
-    options.insert(QStringLiteral("_ChInfoData"), ChInfo().toData());
-    options.insert(QStringLiteral("_CopyType"), static_cast<int>(TavrinCopyBuffer::COPY_EQ));
-    (void)getGUISystem().sendOpenViewEvent(QStringLiteral("View_ConfirmReturnDefaultChSetting"), options, true);
+    (void)openReturnDefault(TavrinCopyBuffer::COPY_EQ);
 }
 
 void View_SelChEQ::menuFlat()

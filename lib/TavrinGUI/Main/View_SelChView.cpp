@@ -16,6 +16,7 @@
 #include "TavrinGUI/Common/Widget_SelChModuleEQ.h"
 #include "TavrinGUI/Common/Widget_SelChModuleGateComp.h"
 #include "TavrinGUI/Common/Widget_SelChModuleInput.h"
+#include "TavrinGUI/Common/Widget_SelChModuleGEQ.h"
 #include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
@@ -79,6 +80,9 @@ Widget_SelChModuleAbstract* makeModule(QWidget* parent, MODULE_SELCH_TYPE place)
     }
     if (place == MODULE_SELCH_COMP) {
         return new (std::nothrow) Widget_SelChModuleComp(parent);
+    }
+    if (place == MODULE_SELCH_GEQ) {
+        return new (std::nothrow) Widget_SelChModuleGEQ(parent);
     }
     return new (std::nothrow) Widget_SelChModuleStandIn(parent, place);
 }

@@ -117,7 +117,17 @@ void PASlider2::setKnobEnable(bool on)
 void PASlider2::setStateKnob(unsigned fontId, const char* textColor, const char* image, const char* imageHandled,
                              PaintStateInfo::ImageType type, const char* background, const char* backgroundHandled)
 {
-    m_KnobState = PaintStateInfo(fontId, textColor, image, imageHandled, type, background, backgroundHandled);
+    // Copied first: the old copies may be what is passed in.
+    const char* given[4] = {image, imageHandled, background, backgroundHandled};
+    QByteArray copies[4];
+    for (int i = 0; i < 4; ++i) {
+        copies[i] = given[i] != nullptr ? QByteArray(given[i]) : QByteArray();
+    }
+    for (int i = 0; i < 4; ++i) {
+        m_KnobPaths[i] = copies[i];
+    }
+    auto path = [this, &given](int i) { return given[i] != nullptr ? m_KnobPaths[i].constData() : nullptr; };
+    m_KnobState = PaintStateInfo(fontId, textColor, path(0), path(1), type, path(2), path(3));
 }
 
 void PASlider2::setStateBar(PaintStateInfo::ImageType type, const char* image)

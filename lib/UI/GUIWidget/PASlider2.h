@@ -4,6 +4,8 @@
 #ifndef UI_GUIWIDGET_PASLIDER2_H
 #define UI_GUIWIDGET_PASLIDER2_H
 
+#include <QByteArray>
+
 #include "UI/GUIWidget/PAWidget.h"
 #include "UI/GUIWidget/PaintStateInfo.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
@@ -102,9 +104,13 @@ signals:
     void released(UIWidgets::PAWidget& widget);
     void positionChanged();
 
+public:
+    // The knob's look. Its image paths point into the slider's own copies,
+    // so a caller may pass paths it does not keep.
+    const PaintStateInfo& knobState() const { return m_KnobState; }
+
 protected:
     // For sliders that paint their own knob and background.
-    const PaintStateInfo& knobState() const { return m_KnobState; }
     const PaintStateInfo& backgroundState() const { return m_BackgroundState; }
     const QString& knobText() const { return m_KnobText; }
     unsigned knobTextAlign() const { return m_KnobTextAlignment; }
@@ -139,6 +145,7 @@ private:
     QString m_KnobText;
     unsigned m_KnobTextAlignment = 132;
     PaintStateInfo m_KnobState;
+    QByteArray m_KnobPaths[4];
     PaintStateInfo m_BarState;
     PaintStateInfo m_BackgroundState;
     bool m_Draggable = true;
