@@ -386,7 +386,10 @@ unsigned Widget_SelChModuleGEQ::modelValueChanged(unsigned index, const ModelFra
         m_Strip->setKnobAssign(data.value(false, nullptr, nullptr).toUInt32());
         break;
     case PRM_BAND_SELECT:
-        (void)setSelectedBandFocus(true);
+        // Only the page's current module takes the focus.
+        if (isMyParentCurrentFocusedView() && isCurrentModuleType()) {
+            (void)setSelectedBandFocus(true);
+        }
         break;
     default:
         return index == 0 ? base : 0;
