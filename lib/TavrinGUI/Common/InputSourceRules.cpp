@@ -193,4 +193,45 @@ bool InputSourceRules::stepGain(UIWidgets::ParameterAccessor& accessor, ModelFra
     return true;
 }
 
+const int InputSourceRules::kTunerLevels[kTunerSteps] = {-60, -30, -21, -15, -9};
+
+unsigned int InputSourceRules::gainMeterPoint(const TavrinChInfo& channel, bool analog)
+{
+    if (analog) {
+        return 1;
+    }
+    return channel.getCategory() == TavrinChInfo::CHCAT_ST_IN ? 5 : 3;
+}
+
+unsigned int InputSourceRules::setGainMeter(Widget_Meter* meter, const TavrinChInfo& channel, unsigned int point)
+{
+    const int category = channel.getCategory();
+    unsigned int kind = 0;
+    if (category == TavrinChInfo::CHCAT_ST_IN) {
+        kind = 1;
+    } else if (category != TavrinChInfo::CHCAT_INPUT && category != TavrinChInfo::CHCAT_INPUT_EXT) {
+        return 0x80000000u;
+    }
+    if (meter == nullptr) {
+        return 0;
+    }
+    const int index = channel.getId() + (category == TavrinChInfo::CHCAT_INPUT_EXT
+                                             ? static_cast<int>(TavrinChInfo::getInputChNum())
+                                             : 0);
+    return meter->setMeterAccessor(Widget_Meter::TavrinMeterAccessor(kind, point, index));
+}
+
+int InputSourceRules::tunerStepOf(int db)
+{
+    if (db >= kTunerLevels[kTunerSteps - 1]) {
+        return kTunerSteps - 1;
+    }
+    for (int step = 0; step < kTunerSteps - 1; ++step) {
+        if (kTunerLevels[step] <= db && db < kTunerLevels[step + 1]) {
+            return step;
+        }
+    }
+    return -1;
+}
+
 }  // namespace TAVRIN

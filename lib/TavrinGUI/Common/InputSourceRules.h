@@ -65,6 +65,18 @@ public:
     // without a meter, which then keeps its source.
     static unsigned int setInputMeter(Widget_Meter* meter, const TavrinChInfo& channel);
 
+    // The gain-setting level: its meter point is the analogue one when the
+    // source has a head amp, else the one after the digital gain; the level
+    // lights one of five steps (too low .. good .. too hot).
+    static unsigned int gainMeterPoint(const TavrinChInfo& channel, bool analog);
+    // Points a meter at the channel's level at that point; 0x80000000 for
+    // another category.
+    static unsigned int setGainMeter(Widget_Meter* meter, const TavrinChInfo& channel, unsigned int point);
+    static constexpr int kTunerSteps = 5;
+    static const int kTunerLevels[kTunerSteps];
+    // The step of a level in dB: 0 to 4, or -1 below the first bound.
+    static int tunerStepOf(int db);
+
     // Steps a gain by a tick of the touch-and-turn encoder: a speed of 0
     // counts as 1, finer while the encoder is pressed, no stop at the
     // nominal value. False for another panel element or without a gain.

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "TavrinGUI/Common/InputSourceRules.h"
-#include "TavrinGUI/Common/Widget_SkavrelStandIn.h"
+#include "TavrinGUI/Common/Widget_Skavrel.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
@@ -36,7 +36,7 @@ Widget_ModuleThumbHAGain::Widget_ModuleThumbHAGain(QWidget* parent, unsigned int
     options.insert(QStringLiteral("_SelChLR"), index);
     (void)setOpenViewOption(options);
 
-    m_skavrel = new (std::nothrow) Widget_SkavrelStandIn(this, Widget_SkavrelStandIn::TYPE_SEL_CH);
+    m_skavrel = new (std::nothrow) Widget_Skavrel(this, Widget_Skavrel::SKAVREL_SELCH);
     if (m_skavrel != nullptr) {
         m_skavrel->move(kIndicatorPos[side]);
     }

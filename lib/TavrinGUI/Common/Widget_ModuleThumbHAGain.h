@@ -16,7 +16,7 @@
 namespace TAVRIN {
 
 class Widget_Meter;
-class Widget_SkavrelStandIn;
+class Widget_Skavrel;
 
 class Widget_ModuleThumbHAGain : public Widget_AbstractModuleThumb {
     Q_OBJECT
@@ -43,12 +43,12 @@ public:
     unsigned int updateMeterParameter();
     // The gain as drawn; empty without a bound gain.
     QString gainText() const;
-    Widget_SkavrelStandIn* indicator() const { return m_skavrel; }
+    Widget_Skavrel* indicator() const { return m_skavrel; }
     Widget_Meter* meter() const { return m_meter; }
     const QRect& meterRect() const { return m_meterRect; }
 
 private:
-    Widget_SkavrelStandIn* m_skavrel;
+    Widget_Skavrel* m_skavrel;
     Widget_Meter* m_meter;
     QRect m_meterRect;
     QRegion m_meterRegion;

@@ -131,8 +131,19 @@ unsigned int Widget_SelChModuleInput::setDefaultFocus()
         (void)block->setSelected(keep);
         kept = kept || keep;
     }
-    if (!kept && m_inputBase[0] != nullptr) {
-        (void)m_inputBase[0]->setSelected(true);
+    if (!kept) {
+        // Nothing chosen yet (the page was not in front when the channel
+        // came): the selected channel's block, else the first.
+        Widget_InputBase* chosen = m_inputBase[0];
+        for (Widget_InputBase* block : m_inputBase) {
+            if (block != nullptr && block->ChInfo().isValid() && block->ChInfo() == ChInfo()) {
+                chosen = block;
+                break;
+            }
+        }
+        if (chosen != nullptr) {
+            (void)chosen->setSelected(true);
+        }
     }
     return 0;
 }

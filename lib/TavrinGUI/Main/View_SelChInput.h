@@ -53,7 +53,6 @@ public:
     class InputTuner : public Widget_Meter {
     public:
         static constexpr int kSteps = 5;
-        static const int tunerLevelTable[kSteps];
         InputTuner(QWidget* parent, unsigned int channel);
         // The step of the level now: 0 to 4, or -1 below the first bound.
         int getTunerValue() const;

@@ -10,6 +10,7 @@
 
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Common/InputSourceRules.h"
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "TavrinGUI/Widget_Slider.h"
@@ -27,9 +28,6 @@ namespace {
 const unsigned int kFail = 0x80000000u;
 const unsigned int kVolatileField = 6;
 // Metering points (of the meter pool) of the tuner and the channel meters.
-const unsigned int kPointTunerAnalog = 1;
-const unsigned int kPointTunerStereo = 5;
-const unsigned int kPointTunerInput = 3;
 const unsigned int kPointMeterStereo = 4;
 const unsigned int kPointMeterInput = 2;
 // A point past the meter pool's table: no data until a source is set.
@@ -61,8 +59,6 @@ const int kStepX[View_SelChInput::InputTuner::kSteps] = {0, 24, 48, 86, 110};
 
 // ---------------------------------------------------------------- input tuner
 
-const int View_SelChInput::InputTuner::tunerLevelTable[kSteps] = {-60, -30, -21, -15, -9};
-
 View_SelChInput::InputTuner::InputTuner(QWidget* parent, unsigned int channel)
     : Widget_Meter(parent, 0, kPointNone, channel)
 {
@@ -72,15 +68,7 @@ View_SelChInput::InputTuner::InputTuner(QWidget* parent, unsigned int channel)
 
 int View_SelChInput::InputTuner::stepOf(int db)
 {
-    if (db >= tunerLevelTable[kSteps - 1]) {
-        return kSteps - 1;
-    }
-    for (int step = 0; step < kSteps - 1; ++step) {
-        if (tunerLevelTable[step] <= db && db < tunerLevelTable[step + 1]) {
-            return step;
-        }
-    }
-    return -1;
+    return InputSourceRules::tunerStepOf(db);
 }
 
 int View_SelChInput::InputTuner::getTunerValue() const
@@ -133,29 +121,13 @@ bool View_SelChInput::isVirtual(bool right) const
 
 TavrinMeterPool::METERING_POINT View_SelChInput::getMeterPointSkavrel(const TavrinChInfo& channel, bool analog)
 {
-    if (analog) {
-        return kPointTunerAnalog;
-    }
-    return channel.getCategory() == TavrinChInfo::CHCAT_ST_IN ? kPointTunerStereo : kPointTunerInput;
+    return InputSourceRules::gainMeterPoint(channel, analog);
 }
 
 unsigned int View_SelChInput::setGainMeterAccessor(Widget_Meter* meter, const TavrinChInfo& channel,
                                                    TavrinMeterPool::METERING_POINT point)
 {
-    const int category = channel.getCategory();
-    TavrinMeterPool::METER_KIND kind = 0;
-    if (category == TavrinChInfo::CHCAT_ST_IN) {
-        kind = 1;
-    } else if (category != TavrinChInfo::CHCAT_INPUT && category != TavrinChInfo::CHCAT_INPUT_EXT) {
-        return kFail;
-    }
-    if (meter == nullptr) {
-        return 0;
-    }
-    const int index = channel.getId() + (category == TavrinChInfo::CHCAT_INPUT_EXT
-                                             ? static_cast<int>(TavrinChInfo::getInputChNum())
-                                             : 0);
-    return meter->setMeterAccessor(Widget_Meter::TavrinMeterAccessor(kind, point, index));
+    return InputSourceRules::setGainMeter(meter, channel, point);
 }
 
 unsigned int View_SelChInput::setCotentsBySource()

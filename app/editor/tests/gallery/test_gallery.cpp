@@ -39,7 +39,7 @@
 #include "TavrinGUI/Main/Widget_ModuleThumbInputPatch.h"
 #include "Expression/IExpressionCollection.h"
 #include "TavrinGUI/TavrinExpressionTable.h"
-#include "TavrinGUI/Main/Widget_Skavrel.h"
+#include "TavrinGUI/Common/Widget_Skavrel.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"

@@ -4,7 +4,7 @@
 #include "GuiConsole.h"
 
 #include "TavrinGUI/Main/View_SelChInput.h"
-#include "TavrinGUI/Main/Widget_Skavrel.h"
+#include "TavrinGUI/Common/Widget_Skavrel.h"
 
 using TAVRIN::TavrinChInfo;
 using TAVRIN::Widget_Skavrel;

@@ -2,8 +2,8 @@
 // by lighting one of five zones (too low .. good .. too hot) from the
 // channel's Skavrel meter, or warns while the channel's slot port is
 // virtual. It draws no bar, only its background and the zone's image.
-#ifndef TAVRINGUI_MAIN_WIDGET_SKAVREL_H
-#define TAVRINGUI_MAIN_WIDGET_SKAVREL_H
+#ifndef TAVRINGUI_COMMON_WIDGET_SKAVREL_H
+#define TAVRINGUI_COMMON_WIDGET_SKAVREL_H
 
 #include <QSize>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "TavrinGUI/Main/Widget_Skavrel.h"
+#include "TavrinGUI/Common/Widget_Skavrel.h"
 
 #include <QPainter>
 
 #include "ModelFramework/IModelData.h"
-#include "TavrinGUI/Main/View_SelChInput.h"
+#include "TavrinGUI/Common/InputSourceRules.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
@@ -46,7 +46,7 @@ unsigned int Widget_Skavrel::patchSelect() const
 unsigned int Widget_Skavrel::setGainMeterAccessor(const TavrinChInfo& chInfo, bool analog)
 {
     m_chInfo = chInfo;
-    (void)View_SelChInput::setGainMeterAccessor(this, chInfo, View_SelChInput::getMeterPointSkavrel(chInfo, analog));
+    (void)InputSourceRules::setGainMeter(this, chInfo, InputSourceRules::gainMeterPoint(chInfo, analog));
     if (m_type == SKAVREL_INPUT || m_type == SKAVREL_SELCH) {
         // Only input channels and stereo inputs have a slot port and a patch.
         const int category = chInfo.getCategory();
@@ -65,7 +65,7 @@ bool Widget_Skavrel::evaluateParameterAddress(const UIWidgets::PAWidget&, QStrin
 {
     address.replace(QLatin1String("#INPUTPORT"),
                     QStringLiteral("InputPort:%1")
-                        .arg(View_SelChInput::getSlotPortId(m_chInfo.getCategory(), m_chInfo.getId())));
+                        .arg(InputSourceRules::slotPortId(m_chInfo.getCategory(), m_chInfo.getId())));
     address.replace(QLatin1String("#SEL_CH"),
                     QString::fromStdString(m_chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     // The indicator follows its own channel, never the selected one.
@@ -94,7 +94,7 @@ unsigned int Widget_Skavrel::updateIsVirtual()
 
 int Widget_Skavrel::getGainLevelIndex() const
 {
-    return View_SelChInput::InputTuner::stepOf(static_cast<signed char>(getMeterValueDB()));
+    return InputSourceRules::tunerStepOf(static_cast<signed char>(getMeterValueDB()));
 }
 
 QString Widget_Skavrel::zoneImage(int zone) const
