@@ -1,5 +1,7 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbFX.h"
 
+#include "FxAPI/EffectType.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -53,17 +55,9 @@ Widget_ModuleThumbFX::Widget_ModuleThumbFX(QWidget* parent, KindEnum kind, const
 
 QString Widget_ModuleThumbFX::effectNameAddress(unsigned int kind, unsigned int number)
 {
-    QString unit;
-    if (kind == KIND_FX1 || kind == KIND_FX2) {
-        unit = QStringLiteral("FX:%1").arg(kind);
-    } else if (kind == KIND_INS_FX) {
-        unit = QStringLiteral("InsFX:%1").arg(number);
-    } else if (kind == KIND_FX) {
-        unit = QStringLiteral("FX:%1").arg(number);
-    } else {
-        return QString();
-    }
-    return QStringLiteral("/FX/%1/Param:0/PluginName:0").arg(unit);
+    QString address;
+    (void)EffectType::generateEffectNameAddress(static_cast<int>(kind), number, address);
+    return address;
 }
 
 unsigned int Widget_ModuleThumbFX::setChInfo(const TavrinChInfo& chInfo)
@@ -148,16 +142,7 @@ unsigned Widget_ModuleThumbFX::modelValueChanged(unsigned index, const ModelFram
 
 unsigned int Widget_ModuleThumbFX::effectType() const
 {
-    // Stands in for the effect model's type table: only the two types the
-    // thumbnail treats apart are told by name.
-    const QString name = modelText(modelData(MODEL_EFFECT_NAME));
-    if (name.compare(QLatin1String("SingleDelay"), Qt::CaseInsensitive) == 0) {
-        return EFFECT_SINGLE_DELAY;
-    }
-    if (name.compare(QLatin1String("Delay->Reverb"), Qt::CaseInsensitive) == 0) {
-        return EFFECT_DELAY_REVERB;
-    }
-    return EFFECT_UNKNOWN;
+    return static_cast<unsigned int>(EffectType::getEffectType(modelText(modelData(MODEL_EFFECT_NAME))));
 }
 
 QString Widget_ModuleThumbFX::effectName() const

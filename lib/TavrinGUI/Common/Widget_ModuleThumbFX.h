@@ -36,6 +36,7 @@ public:
         MODEL_LAST = 26
     };
     // Effect types the thumbnail tells apart by name.
+    // The effect types the thumbnail draws apart (the effect model's numbers).
     enum : unsigned int { EFFECT_SINGLE_DELAY = 9, EFFECT_DELAY_REVERB = 18, EFFECT_UNKNOWN = 21 };
     static constexpr int kBarWidth = 62;
 
