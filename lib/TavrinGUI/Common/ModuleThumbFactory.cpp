@@ -15,7 +15,6 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbMember.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbOutput.h"
-#include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
 
 namespace TAVRIN {
 
@@ -140,6 +139,34 @@ Widget_AbstractModuleThumb* makeInsFx(QWidget* parent, Type type, const TavrinCh
                                                    QStringLiteral("InsFX%1").arg(number + 1), number, type);
 }
 
+// Empty room of a fixed height in the selected-channel overview's bars; it
+// reacts to nothing.
+Widget_AbstractModuleThumb* makeSpacer(QWidget* parent, int height)
+{
+    Widget_AbstractModuleThumb* thumb = new (std::nothrow) Widget_AbstractModuleThumb(parent, 0);
+    if (thumb != nullptr) {
+        thumb->setObjectName(QStringLiteral("Spacer"));
+        thumb->setUseModel(false);
+        thumb->resize(97, height);
+    }
+    return thumb;
+}
+
+Widget_AbstractModuleThumb* makeSpacer62(QWidget* parent, Type)
+{
+    return makeSpacer(parent, 62);
+}
+
+Widget_AbstractModuleThumb* makeSpacer186(QWidget* parent, Type)
+{
+    return makeSpacer(parent, 186);
+}
+
+Widget_AbstractModuleThumb* makeSpacer124(QWidget* parent, Type)
+{
+    return makeSpacer(parent, 124);
+}
+
 }  // namespace
 
 const ModuleThumbFactory::ChannelRow ModuleThumbFactory::kChannelRows[] = {
@@ -167,6 +194,9 @@ const ModuleThumbFactory::Row ModuleThumbFactory::kRows[] = {
     {14, makeDucker},
     {THUMB_FADER, makeFader},
     {THUMB_MEMBER_LIST, makeMemberList},
+    {THUMB_SPACER_62, makeSpacer62},
+    {THUMB_SPACER_186, makeSpacer186},
+    {THUMB_SPACER_124, makeSpacer124},
     {0xFFFFFFFFu, nullptr},
 };
 
@@ -189,7 +219,8 @@ Widget_AbstractModuleThumb* ModuleThumbFactory::create(QWidget* parent, unsigned
         }
     }
     if (!found) {
-        return Widget_ModuleThumbStandIn::create(parent, moduleType);
+        // A module without a thumbnail takes no room.
+        return nullptr;
     }
     if (thumb != nullptr && type != Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR) {
         (void)thumb->setThumbnailType(type);

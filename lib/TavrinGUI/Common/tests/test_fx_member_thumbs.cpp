@@ -15,7 +15,6 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbFX.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGateComp.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbMember.h"
-#include "TavrinGUI/Common/Widget_ModuleThumbStandIn.h"
 
 using TAVRIN::ModuleThumbFactory;
 using TAVRIN::TavrinChInfo;
@@ -103,18 +102,17 @@ TEST_F(FxMemberThumbs, BarsBuildTheRealThumbnailOfEachModule)
         ASSERT_NE(nullptr, comp);
         EXPECT_STREQ(room.image, comp->getImgMeterInFg()) << room.above;
     }
-    // A bar of a DCA, a group and an input channel holds no stand-in but
-    // the input's and the fader's.
+    // A bar of a DCA, a group, an input channel and an effect return holds
+    // real thumbnails only: a plain one is a spacer.
     const TavrinChInfo channels[] = {TavrinChInfo(TavrinChInfo::CHCAT_DCA, 0, false), group,
                                      TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 0, false),
                                      TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 2, false)};
     for (const TavrinChInfo& channel : channels) {
         TAVRIN::Widget_ChBar bar(base.get(), channel, TAVRIN::Widget_ChBar::TypeOverview);
         for (Widget_AbstractModuleThumb* thumb : bar.findChildren<Widget_AbstractModuleThumb*>()) {
-            if (qobject_cast<TAVRIN::Widget_ModuleThumbStandIn*>(thumb) != nullptr) {
-                EXPECT_TRUE(thumb->tag() == 0 || thumb->tag() == ModuleThumbFactory::THUMB_FADER ||
-                            thumb->tag() >= ModuleThumbFactory::THUMB_SPACER_62)
-                    << channel.getCategory() << " module " << thumb->tag();
+            if (thumb->metaObject() == &Widget_AbstractModuleThumb::staticMetaObject) {
+                EXPECT_EQ(QString("Spacer"), thumb->objectName()) << channel.getCategory() << " module " << thumb->tag();
+                EXPECT_GE(thumb->tag(), unsigned(ModuleThumbFactory::THUMB_SPACER_62));
             }
         }
     }
