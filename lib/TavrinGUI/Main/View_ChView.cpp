@@ -12,7 +12,6 @@
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_Meter.h"

@@ -17,7 +17,6 @@
 #include "TavrinGUI/Common/Widget_SelChModuleGateComp.h"
 #include "TavrinGUI/Common/Widget_SelChModuleInput.h"
 #include "TavrinGUI/Common/Widget_SelChModuleGEQ.h"
-#include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
@@ -65,8 +64,7 @@ void showWhatTheChannelHas(const TavrinChInfo& channel, QList<Widget*>& list, Wi
     }
 }
 
-// Stand-ins until the module widgets of the page exist; the page builds
-// what these makers give.
+// The page's module widgets, one per place.
 Widget_SelChModuleAbstract* makeModule(QWidget* parent, MODULE_SELCH_TYPE place)
 {
     if (place == MODULE_SELCH_INPUT) {
@@ -84,7 +82,7 @@ Widget_SelChModuleAbstract* makeModule(QWidget* parent, MODULE_SELCH_TYPE place)
     if (place == MODULE_SELCH_GEQ) {
         return new (std::nothrow) Widget_SelChModuleGEQ(parent);
     }
-    return new (std::nothrow) Widget_SelChModuleStandIn(parent, place);
+    return nullptr;
 }
 
 Widget_AbstractModuleThumb* makeThumb(QWidget* parent, MODULE_THUMB_TYPE place)

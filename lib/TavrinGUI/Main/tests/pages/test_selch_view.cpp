@@ -14,7 +14,6 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbHAGain.h"
 #include "TavrinGUI/Common/Widget_SelChModuleGateComp.h"
 #include "TavrinGUI/Common/Widget_SelChModuleInput.h"
-#include "TavrinGUI/Common/Widget_SelChModuleStandIn.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"

@@ -8,7 +8,6 @@
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
-#include "TavrinGUI/Main/StandInWidgets.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/Widget_Meter.h"
