@@ -224,20 +224,30 @@ unsigned int VComTcpServerSocket::runCallback(IVComCallback& callback)
         return kVComWrongState;
     }
     VComSocketCallbackParam copy = takeEvents();
-    unsigned int result = 0;
+    // Connections that ended are let go before a new one is placed: a peer
+    // that closes and at once connects again finds its seat free, however
+    // late this pass runs.
+    unsigned int result = runChildCallbacks(callback);
     if (copy.checkFlag(VComSocketCallbackParam::kAccepted)) {
         m_State = kStateOpen;
         acceptChild(callback, copy);
         (void)accept();
+        result |= runChildCallbacks(callback);
     }
+    if (static_cast<int>(runCallbackSub(callback, 0, copy)) < 0) {
+        result = kVComFail;
+    }
+    return result;
+}
+
+unsigned int VComTcpServerSocket::runChildCallbacks(IVComCallback& callback)
+{
+    unsigned int result = 0;
     for (unsigned int i = 0; i < m_CapacityOfConnection; ++i) {
         if (m_pChildren[i].getSocketId() >= 0 &&
             static_cast<int>(m_pChildren[i].runCallbackChild(callback, ChildIdToSessionId(i))) < 0) {
             result = kVComFail;
         }
-    }
-    if (static_cast<int>(runCallbackSub(callback, 0, copy)) < 0) {
-        result = kVComFail;
     }
     return result;
 }

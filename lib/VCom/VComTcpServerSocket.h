@@ -31,6 +31,8 @@ public:
 private:
     unsigned int accept();
     void acceptChild(IVComCallback& callback, const VComSocketCallbackParam& copy);
+    // Runs the callbacks of every open connection; kVComFail when one failed.
+    unsigned int runChildCallbacks(IVComCallback& callback);
     static void closeAccepted(int socketId);
     void setChildOwners(unsigned int userId, IVComWakeupFunction* wakeup);
     // The child of an open session, or null.

@@ -402,6 +402,12 @@ std::string ConsolePeerLink::command(const std::string& line)
         m_Silent = true;
         return "ok";
     }
+    // A busy console: what the link brought meanwhile is handled in one go.
+    if (w[0] == "speak") {
+        m_Silent = false;
+        (void)m_Service.runCallback();
+        return "ok";
+    }
     if (w[0] == "drop") {
         (void)m_Unit.disconnect();
         return "ok";

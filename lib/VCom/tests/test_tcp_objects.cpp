@@ -7,6 +7,7 @@
 #include "VCom/VComTcpServerSocket.h"
 #include "VCom/VComUdpSocket.h"
 #include "vcom_test_support.h"
+#include "zqtest/Wait.h"
 
 #include <netinet/in.h>
 #include <string.h>
@@ -161,6 +162,30 @@ TEST_F(TcpObjects, PeerDisconnectFreesTheSessionForTheNextClient)
     ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
     ASSERT_TRUE(serverSees("connected", 1));
     EXPECT_EQ(1, serverOwner.events[0].arg);
+}
+
+TEST_F(TcpObjects, AClientBackBeforeTheServersNextPassFindsItsSessionFree)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    // The end of the first connection and the second one both wait for the
+    // server's next pass (a busy owner).
+    const unsigned int wakes = serverOwner.wakeCalls;
+    EXPECT_EQ(0u, client.disconnect());
+    ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+    clientOwner.events.clear();
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return serverOwner.wakeCalls >= wakes + 2; }, 10000, 1));
+    serverOwner.events.clear();
+    ASSERT_TRUE(serverOwner.pumpUntil(server, "accepted", -1, 2000));
+    EXPECT_EQ("disconnected", serverOwner.events[0].kind);
+    EXPECT_TRUE(serverSees("connected", 1));
+    for (int i = 0; i < 20; ++i) {
+        serverOwner.pumpOnce(server, 2);
+        clientOwner.pumpOnce(client, 2);
+    }
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_EQ(1u, server.numOfConnection());
 }
 
 TEST_F(TcpObjects, DisconnectEndsThePassBeforeReceivedData)

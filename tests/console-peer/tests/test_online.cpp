@@ -256,6 +256,28 @@ TEST(OnlineEditor, DISABLED_ALinkLostWhileSynchronisingLeavesTheShowAndConnectsA
     EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=9") == "-700"; }, 10000));
 }
 
+// A user who disconnects and at once connects again is taken, in either
+// direction, also by a console too busy to see the end of the first link
+// before the second arrives.
+TEST(OnlineEditor, DISABLED_AReconnectRightAfterADisconnectIsTaken)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(editor.online("c2VjcmV0", "ClientToServer")) << "EditorState " << editor.editorState();
+    for (const char* direction : {"ClientToServer", "ServerToClient"}) {
+        ASSERT_EQ("ok", peer("silent"));
+        Editor::toSync("Disconnect");
+        ASSERT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
+        Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", direction}, {"Password", "c2VjcmV0"}});
+        ASSERT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }, 10000));
+        ASSERT_EQ("ok", peer("speak"));
+        EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNCHRONIZED; }, 60000))
+            << direction << " EditorState " << editor.editorState();
+    }
+    EXPECT_TRUE(editor.reasons().empty());
+}
+
 // ---- the cases ----
 
 TEST(Online, ConnectsSynchronisesAndMirrors)
@@ -298,4 +320,9 @@ TEST(Online, ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain)
 {
     RUN_WITH_PEER("OnlineEditor.DISABLED_ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain",
                   "--password c2VjcmV0");
+}
+
+TEST(Online, AReconnectRightAfterADisconnectIsTaken)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_AReconnectRightAfterADisconnectIsTaken", "--password c2VjcmV0");
 }
