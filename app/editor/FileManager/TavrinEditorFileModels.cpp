@@ -16,6 +16,8 @@
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ItemFileName.h"
+#include "MMSFunc/mmsf_LibraryItem.h"
+#include "MMSFunc/mmsf_SceneItem.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinEditorDragDrop.h"
@@ -112,9 +114,11 @@ unsigned int flipProtect(List* list, TavrinEditorAbstractZQModel::Row* r)
 
 // ---------------------------------------------------------------- computer
 
-TavrinEditorAbstractFileModel::TavrinEditorAbstractFileModel(const QStringList& nameFilters, QObject* parent)
+TavrinEditorAbstractFileModel::TavrinEditorAbstractFileModel(const QStringList& nameFilters,
+                                                             const QStringList& headers, QObject* parent)
     : QAbstractTableModel(parent),
       m_nameFilters(nameFilters),
+      m_headerList(headers),
       m_currentPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
       m_fileSystemWatcher(nullptr)
 {
@@ -129,7 +133,7 @@ int TavrinEditorAbstractFileModel::rowCount(const QModelIndex& parent) const
 
 int TavrinEditorAbstractFileModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : COL_COUNT;
+    return parent.isValid() ? 0 : m_headerList.size();
 }
 
 QVariant TavrinEditorAbstractFileModel::data(const QModelIndex& index, int role) const
@@ -141,6 +145,12 @@ QVariant TavrinEditorAbstractFileModel::data(const QModelIndex& index, int role)
     if (role == FilePathRole) {
         return row.fileInfo.absoluteFilePath();
     }
+    if (role == Qt::BackgroundRole) {
+        return isProtected(index.row()) ? QVariant(kProtectedBackground) : QVariant();
+    }
+    if (role == ChTypeRole) {
+        return row.info.hasChType ? QVariant(row.info.chType) : QVariant();
+    }
     switch (index.column()) {
     case COL_MARK:
         return role == Qt::CheckStateRole ? QVariant(row.marked ? Qt::Checked : Qt::Unchecked) : QVariant();
@@ -149,14 +159,19 @@ QVariant TavrinEditorAbstractFileModel::data(const QModelIndex& index, int role)
             return row.fileInfo.fileName();
         }
         return QVariant();
-    case COL_DATE:
-        if (role == Qt::DisplayRole) {
-            return row.fileInfo.lastModified().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-        }
-        return role == SortRole ? QVariant(row.fileInfo.lastModified()) : QVariant();
+    case COL_PROTECT:
+        return role == Qt::DisplayRole || role == SortRole ? QVariant(row.info.protectState) : QVariant();
     default:
-        return QVariant();
+        break;
     }
+    if (index.column() == dateColumn()) {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return row.info.date;
+        }
+        return role == SortRole ? QVariant(QDateTime::fromString(row.info.date, QStringLiteral("MM/dd/yyyy HH:mm:ss")))
+                                : QVariant();
+    }
+    return index.column() < m_headerList.size() ? infoData(row.info, index.column(), role) : QVariant();
 }
 
 bool TavrinEditorAbstractFileModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -181,24 +196,50 @@ bool TavrinEditorAbstractFileModel::setData(const QModelIndex& index, const QVar
         emit dataChanged(index, index);
         return renamed;
     }
-    return false;
+    if (index.column() < COL_TITLE || index.column() >= m_headerList.size() || index.column() == dateColumn()) {
+        return false;
+    }
+    FileData& row = m_fileDataList[index.row()];
+    // The lock column is written through toggleProtected; the rest only
+    // while the file is free.
+    if (index.column() != COL_PROTECT && !isInfoEditable(row.fileInfo, index.row(), index.column())) {
+        return false;
+    }
+    (void)stopFileSystemWatch();
+    const bool written = writeInfo(row.fileInfo, index.column(), value);
+    // Shows what the file now holds, whether or not the write went through.
+    row.info = readInfo(row.fileInfo);
+    (void)startFileSystemWatch(false);
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), m_headerList.size() - 1));
+    return written;
+}
+
+unsigned int TavrinEditorAbstractFileModel::toggleProtected(const QModelIndex& index)
+{
+    if (!index.isValid() || index.row() >= m_fileDataList.size() || !isItemFile(rowAt(index.row())->fileInfo)) {
+        return kFileManagerFailed;
+    }
+    const bool wanted = !isProtected(index.row());
+    (void)setData(this->index(index.row(), COL_PROTECT), wanted, Qt::EditRole);
+    return isProtected(index.row()) == wanted ? 0u : kFileManagerFailed;
+}
+
+const TavrinEditorAbstractFileModel::FileData* TavrinEditorAbstractFileModel::rowAt(int row) const
+{
+    return row >= 0 && row < m_fileDataList.size() ? &m_fileDataList.at(row) : nullptr;
+}
+
+bool TavrinEditorAbstractFileModel::isItemFile(const QFileInfo& file) const
+{
+    return file.isFile() && file.suffix().toLower() == m_itemSuffix;
 }
 
 QVariant TavrinEditorAbstractFileModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    switch (section) {
-    case COL_MARK:
-        return QString();
-    case COL_FILENAME:
-        return QStringLiteral("FileName");
-    case COL_DATE:
-        return QStringLiteral("Date");
-    default:
-        return QVariant();
-    }
+    return m_headerList.at(section);
 }
 
 Qt::ItemFlags TavrinEditorAbstractFileModel::flags(const QModelIndex& index) const
@@ -214,6 +255,13 @@ Qt::ItemFlags TavrinEditorAbstractFileModel::flags(const QModelIndex& index) con
     const QFileInfo& info = m_fileDataList.at(index.row()).fileInfo;
     if (index.column() == COL_FILENAME && info.isWritable() && !info.isRoot() &&
         !TavrinEditorFileManagerFS::touchesZQDataPath(info.absoluteFilePath())) {
+        f |= Qt::ItemIsEditable;
+    }
+    if (index.column() > COL_PROTECT && index.column() < m_headerList.size() && index.column() != dateColumn() &&
+        isInfoEditable(info, index.row(), index.column())) {
+        f |= Qt::ItemIsEditable;
+    }
+    if (index.column() == COL_TITLE && isInfoEditable(info, index.row(), index.column())) {
         f |= Qt::ItemIsEditable;
     }
     return f;
@@ -381,6 +429,7 @@ bool TavrinEditorAbstractFileModel::reload()
             if (isListed(info)) {
                 FileData row;
                 row.fileInfo = info;
+                row.info = readInfo(info);
                 rows.append(row);
             }
         }
@@ -454,14 +503,253 @@ bool TavrinEditorAbstractFileModel::rename(int row, const QString& newName)
     return ok;
 }
 
-TavrinEditorLibraryFileModel::TavrinEditorLibraryFileModel(QObject* parent)
-    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqp"), QStringLiteral("*.zqf")}, parent)
+namespace {
+
+QString stringPrm(const JVariant& value, unsigned int result)
 {
+    return (result & 0x80000000u) == 0 ? jvText(value) : QString();
+}
+
+// Reads a preset or scene file through its item, which parses the whole
+// file; false when it cannot be read.
+template <class Item, class Import>
+bool readItem(const QFileInfo& file, const char* const (&addresses)[5], QString* (&out)[5], QString& date,
+              Import import, std::function<void(const Item&)> more)
+{
+    MMSFUNC::FieldCollectionForZQ collection;
+    Item item;
+    const QByteArray folder = utf8(file.absolutePath());
+    const QByteArray name = utf8(file.fileName());
+    if ((item.initialize(collection, folder.constData()) & 0x80000000u) != 0 ||
+        (import(item, name.constData()) & 0x80000000u) != 0) {
+        return false;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (addresses[i] != nullptr && out[i] != nullptr) {
+            JVariant value;
+            *out[i] = stringPrm(value, item.getInfoPrm(addresses[i], nullptr, 0, value, 0));
+        }
+    }
+    FILECACHE::FileAccessor::DateTime stamp;
+    if ((item.dateTime(stamp, true) & 0x80000000u) == 0) {
+        date = stampText(stamp);
+    }
+    if (more) {
+        more(item);
+    }
+    return true;
+}
+
+// Writes one information item and rewrites the file; a protected item
+// refuses all but "Info/Protect".
+template <class Item, class Import>
+bool writeItem(const QFileInfo& file, const char* address, const JVariant& value, Import import)
+{
+    MMSFUNC::FieldCollectionForZQ collection;
+    Item item;
+    const QByteArray folder = utf8(file.absolutePath());
+    const QByteArray name = utf8(file.fileName());
+    if ((item.initialize(collection, folder.constData()) & 0x80000000u) != 0 ||
+        (import(item, name.constData()) & 0x80000000u) != 0) {
+        return false;
+    }
+    const unsigned int set = item.setInfoPrm(address, nullptr, 0, value, 0);
+    const unsigned int flush = item.flushToFile(0);
+    return ((set | flush) & 0x80000000u) == 0;
+}
+
+JVariant infoValue(int column, int protectColumn, const QVariant& value)
+{
+    if (column == protectColumn) {
+        return JVariant(value.toBool() ? 1 : 0);
+    }
+    const QByteArray text = value.toString().toUtf8();
+    return JVariant(text.constData(), static_cast<unsigned int>(text.size()));
+}
+
+bool shownRole(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole;
+}
+
+const int kTitleLength = 16;
+const int kCommentLength = 32;
+
+} // namespace
+
+TavrinEditorLibraryFileModel::TavrinEditorLibraryFileModel(QObject* parent)
+    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqp"), QStringLiteral("*.zqf")},
+                                    {QString(), QStringLiteral("FileName"), QStringLiteral("Title"), QString(),
+                                     QStringLiteral("Category"), QStringLiteral("Icon"), QStringLiteral("Color"),
+                                     QStringLiteral("Comment"), QStringLiteral("Date")},
+                                    parent)
+{
+    m_itemSuffix = QStringLiteral("zqp");
+}
+
+TavrinEditorAbstractFileModel::StoredInfo TavrinEditorLibraryFileModel::readStoredInfo(const QFileInfo& file)
+{
+    StoredInfo info;
+    if (!file.isFile()) {
+        return info;
+    }
+    QString category, chType;
+    const char* const addresses[5] = {"Info/Title", "Info/Comment", "Info/Category", "Info/Icon", "Info/Color"};
+    QString* out[5] = {&info.title, &info.comment, &category, &info.icon, &info.color};
+    const bool read = readItem<MMSFUNC::LibraryItem>(
+        file, addresses, out, info.date,
+        [](MMSFUNC::LibraryItem& item, const char* name) { return item.importFromFile(name, false); },
+        [&](const MMSFUNC::LibraryItem& item) {
+            JVariant value;
+            const unsigned int r = item.getInfoPrm("Info/ChType", nullptr, 0, value, 0);
+            chType = stringPrm(value, r);
+            info.hasChType = (r & 0x80000000u) == 0;
+            JVariant protect;
+            if ((item.getInfoPrm("Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) == 0) {
+                info.protectState = protect.toInt32() != 0 ? 1u : 0u;
+            }
+        });
+    if (!read) {
+        return StoredInfo();
+    }
+    if (info.hasChType) {
+        const LibraryItemCacheList::ChTypeEnum type = LibraryItemCacheList::textToChType(chType.toUtf8().constData());
+        info.chType = static_cast<unsigned int>(type);
+        info.category = QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(
+            LibraryItemCacheList::textToCategory(category.toUtf8().constData(), type)));
+    }
+    return info;
+}
+
+TavrinEditorAbstractFileModel::StoredInfo TavrinEditorLibraryFileModel::readInfo(const QFileInfo& file) const
+{
+    return isItemFile(file) ? readStoredInfo(file) : StoredInfo();
+}
+
+bool TavrinEditorLibraryFileModel::writeInfo(const QFileInfo& file, int column, const QVariant& value)
+{
+    static const char* const addresses[] = {nullptr,       nullptr,     "Info/Title", "Info/Protect",
+                                            "Info/Category", "Info/Icon", "Info/Color", "Info/Comment"};
+    if (!isItemFile(file) || column < COL_TITLE || column > COL_COMMENT) {
+        return false;
+    }
+    QVariant stored = value;
+    if (column == COL_TITLE || column == COL_COMMENT) {
+        if (!isPlainText(value.toString(), column == COL_TITLE ? kTitleLength : kCommentLength, column != COL_TITLE)) {
+            return false;
+        }
+    } else if (column == COL_CATEGORY) {
+        // The category editor hands in the category's number.
+        bool ok = false;
+        const unsigned int number = value.toUInt(&ok);
+        if (!ok) {
+            return false;
+        }
+        stored = QString::fromUtf8(
+            LibraryItemCacheList::categoryToText(static_cast<LibraryItemCacheList::CategoryEnum>(number)));
+    }
+    return writeItem<MMSFUNC::LibraryItem>(file, addresses[column], infoValue(column, COL_PROTECT, stored),
+                                           [](MMSFUNC::LibraryItem& item, const char* name) {
+                                               return item.importFromFile(name, true);
+                                           });
+}
+
+QVariant TavrinEditorLibraryFileModel::infoData(const StoredInfo& info, int column, int role) const
+{
+    if (!shownRole(role)) {
+        return QVariant();
+    }
+    switch (column) {
+    case COL_TITLE:
+        return info.title;
+    case COL_CATEGORY:
+        return info.hasChType ? QVariant(info.category) : QVariant();
+    case COL_ICON:
+        return info.icon;
+    case COL_COLOR:
+        return info.color;
+    case COL_COMMENT:
+        return info.comment;
+    default:
+        return QVariant();
+    }
+}
+
+bool TavrinEditorLibraryFileModel::isInfoEditable(const QFileInfo& file, int row, int column) const
+{
+    return column >= COL_TITLE && column <= COL_COMMENT && column != COL_PROTECT && isItemFile(file) &&
+           file.isWritable() && !isProtected(row) && !TavrinEditorFileManagerFS::touchesZQDataPath(file.absoluteFilePath());
+}
+
+bool TavrinEditorLibraryFileModel::isProtected(int row) const
+{
+    const FileData* r = rowAt(row);
+    return r != nullptr && r->info.protectState != 0;
 }
 
 TavrinEditorSceneFileModel::TavrinEditorSceneFileModel(QObject* parent)
-    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqs"), QStringLiteral("*.zqf")}, parent)
+    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqs"), QStringLiteral("*.zqf")},
+                                    {QString(), QStringLiteral("FileName"), QStringLiteral("Title"), QString(),
+                                     QStringLiteral("Comment"), QStringLiteral("Date")},
+                                    parent)
 {
+    m_itemSuffix = QStringLiteral("zqs");
+}
+
+TavrinEditorAbstractFileModel::StoredInfo TavrinEditorSceneFileModel::readStoredInfo(const QFileInfo& file)
+{
+    StoredInfo info;
+    if (!file.isFile()) {
+        return info;
+    }
+    const char* const addresses[5] = {"Info/Title", "Info/Comment", nullptr, nullptr, nullptr};
+    QString* out[5] = {&info.title, &info.comment, nullptr, nullptr, nullptr};
+    const bool read = readItem<MMSFUNC::SceneItem>(
+        file, addresses, out, info.date,
+        [](MMSFUNC::SceneItem& item, const char* name) { return item.importFromFile(nullptr, name, false); },
+        [&](const MMSFUNC::SceneItem& item) { info.protectState = item.isProtected() ? 2u : 1u; });
+    return read ? info : StoredInfo();
+}
+
+TavrinEditorAbstractFileModel::StoredInfo TavrinEditorSceneFileModel::readInfo(const QFileInfo& file) const
+{
+    return isItemFile(file) ? readStoredInfo(file) : StoredInfo();
+}
+
+bool TavrinEditorSceneFileModel::writeInfo(const QFileInfo& file, int column, const QVariant& value)
+{
+    static const char* const addresses[] = {nullptr, nullptr, "Info/Title", "Info/Protect", "Info/Comment"};
+    if (!isItemFile(file) || column < COL_TITLE || column > COL_COMMENT) {
+        return false;
+    }
+    if (column != COL_PROTECT &&
+        !isPlainText(value.toString(), column == COL_TITLE ? kTitleLength : kCommentLength, column != COL_TITLE)) {
+        return false;
+    }
+    return writeItem<MMSFUNC::SceneItem>(file, addresses[column], infoValue(column, COL_PROTECT, value),
+                                         [](MMSFUNC::SceneItem& item, const char* name) {
+                                             return item.importFromFile(nullptr, name, true);
+                                         });
+}
+
+QVariant TavrinEditorSceneFileModel::infoData(const StoredInfo& info, int column, int role) const
+{
+    if (!shownRole(role)) {
+        return QVariant();
+    }
+    return column == COL_TITLE ? QVariant(info.title) : column == COL_COMMENT ? QVariant(info.comment) : QVariant();
+}
+
+bool TavrinEditorSceneFileModel::isInfoEditable(const QFileInfo& file, int row, int column) const
+{
+    return (column == COL_TITLE || column == COL_COMMENT) && isItemFile(file) && !isProtected(row) &&
+           !TavrinEditorFileManagerFS::touchesZQDataPath(file.absoluteFilePath());
+}
+
+bool TavrinEditorSceneFileModel::isProtected(int row) const
+{
+    const FileData* r = rowAt(row);
+    return r != nullptr && r->info.protectState != 0 && r->info.protectState != 1;
 }
 
 // ---------------------------------------------------------------- banks

@@ -171,6 +171,9 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     m_fileFind = new QLineEdit(pc);
     m_fileFind->setPlaceholderText(QStringLiteral("Find"));
     m_fileTable = makeTable(pc, "FileTableView", m_fileProxy);
+    // The file's own protection: library 1, scene 2 is locked.
+    m_fileTable->setItemDelegateForColumn(TavrinEditorAbstractFileModel::COL_PROTECT,
+                                          new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_fileTable));
     pcLayout->addWidget(m_fileFind, 0, 3);
     pcLayout->addWidget(m_backButton, 1, 0);
     pcLayout->addWidget(m_forwardButton, 1, 1);
@@ -233,6 +236,12 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
         }
     });
     connect(m_bankTable, &QTableView::pressed, this, &TavrinEditorFileManagerPage::onBankPressed);
+    connect(m_fileTable, &QTableView::pressed, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index.column() == TavrinEditorAbstractFileModel::COL_PROTECT) {
+            (void)m_fileModel->toggleProtected(m_fileProxy->mapToSource(index));
+            emit updateTableViewItem();
+        }
+    });
     linkMarksAndSelection(m_fileTable, m_fileProxy);
     linkMarksAndSelection(m_bankTable, m_bankProxy);
     connect(m_fileModel, &TavrinEditorAbstractFileModel::changeMarking, this,
