@@ -110,6 +110,26 @@ unsigned int flipProtect(List* list, TavrinEditorAbstractZQModel::Row* r)
     return result;
 }
 
+// One text of a bank entry's information, written in one edit.
+unsigned int setInfoText(MMSFUNC::ILibraryList* list, const MMSFUNC::ListItemHandle& handle, const char* address,
+                         const QString& text)
+{
+    if (!handle.isValid()) {
+        return 0x80000001u;
+    }
+    if (list == nullptr) {
+        return 0x80000003u;
+    }
+    const QByteArray bytes = text.toUtf8();
+    unsigned int r = list->beginEditPrm(handle);
+    if ((r & 0x80000000u) == 0) {
+        r |= list->setInfoPrm(handle, address, nullptr, 0,
+                              JVariant(bytes.constData(), static_cast<unsigned int>(bytes.size())), 0);
+        r |= list->endEditPrm(handle);
+    }
+    return (r & 0x80000000u) != 0 ? 0x80000003u : 0u;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- computer
@@ -879,8 +899,15 @@ void TavrinEditorAbstractZQModel::setRows(QVector<Row> rows)
 TavrinEditorZQModelLibrary::TavrinEditorZQModelLibrary(unsigned int bank, QObject* parent)
     : TavrinEditorAbstractZQModel(bank, parent)
 {
-    m_headerList = QStringList{QString(), QStringLiteral("Title"), QString(), QStringLiteral("Category"),
-                               QStringLiteral("Comment"), QStringLiteral("Date")};
+    m_headerList = QStringList{QString(),
+                               QStringLiteral("Title"),
+                               QString(),
+                               QStringLiteral("Category"),
+                               QStringLiteral("Icon"),
+                               QStringLiteral("Color"),
+                               QStringLiteral("Rate"),
+                               QStringLiteral("Comment"),
+                               QStringLiteral("Date")};
     (void)reload();
 }
 
@@ -894,12 +921,15 @@ bool TavrinEditorZQModelLibrary::readRow(int index, Row& row) const
     if (!handle.isValid()) {
         return false;
     }
-    JVariant type, title, comment, category, protect;
+    JVariant type, title, comment, category, icon, color, rating, protect;
     unsigned int r = 0;
     r |= list->getInfoPrm(handle, "Info/ChType", nullptr, 0, type, 0);
     r |= list->getInfoPrm(handle, "Info/Title", nullptr, 0, title, 0);
     r |= list->getInfoPrm(handle, "Info/Comment", nullptr, 0, comment, 0);
     r |= list->getInfoPrm(handle, "Info/Category", nullptr, 0, category, 0);
+    r |= list->getInfoPrm(handle, "Info/Icon", nullptr, 0, icon, 0);
+    r |= list->getInfoPrm(handle, "Info/Color", nullptr, 0, color, 0);
+    r |= list->getInfoPrm(handle, "Info/Rating", nullptr, 0, rating, 0);
     r |= list->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0);
     FILECACHE::FileAccessor::DateTime stamp;
     r |= list->dateTime(handle, stamp, true);
@@ -911,8 +941,19 @@ bool TavrinEditorZQModelLibrary::readRow(int index, Row& row) const
     row.comment = jvText(comment);
     const LibraryItemCacheList::ChTypeEnum chType = LibraryItemCacheList::textToChType(jvText(type).toUtf8().constData());
     row.chType = static_cast<unsigned int>(chType);
-    row.category = QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(
-        LibraryItemCacheList::textToCategory(jvText(category).toUtf8().constData(), chType)));
+    const LibraryItemCacheList::CategoryEnum number =
+        LibraryItemCacheList::textToCategory(jvText(category).toUtf8().constData(), chType);
+    row.categoryNumber = static_cast<unsigned int>(number);
+    row.category = QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(number));
+    row.icon = jvText(icon);
+    if (row.icon.isEmpty()) {
+        row.icon = jvText(LibraryItemCacheList::getDefaultIconName(chType));
+    }
+    row.color = jvText(color);
+    // A rating outside 0 to 3 keeps the one the row had.
+    if (rating.toInt32() >= 0 && rating.toInt32() <= 3) {
+        row.rating = static_cast<unsigned int>(rating.toInt32());
+    }
     row.isProtected = protect.toInt32() != 0;
     row.date = stampText(stamp);
     return true;
@@ -983,10 +1024,23 @@ QVariant TavrinEditorZQModelLibrary::data(const QModelIndex& index, int role) co
         return shown ? QVariant(r->isProtected ? 1u : 0u) : QVariant();
     case COL_CATEGORY:
         return shown ? QVariant(r->category) : QVariant();
+    case COL_ICON:
+        return shown ? QVariant(r->icon) : QVariant();
+    case COL_COLOR:
+        return shown ? QVariant(r->color) : QVariant();
+    case COL_RATE:
+        // The rating editor reads the lock through the edit role.
+        if (role == Qt::EditRole) {
+            return r->isProtected ? 1u : 0u;
+        }
+        return role == Qt::DisplayRole || role == SortRole ? QVariant(r->rating) : QVariant();
     case COL_COMMENT:
         return shown ? QVariant(r->comment) : QVariant();
     case COL_DATE:
-        return role == Qt::DisplayRole || role == SortRole ? QVariant(r->date) : QVariant();
+        if (role == SortRole) {
+            return QDateTime::fromString(r->date, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        }
+        return role == Qt::DisplayRole ? QVariant(r->date) : QVariant();
     default:
         return QVariant();
     }
@@ -1022,6 +1076,32 @@ bool TavrinEditorZQModelLibrary::setData(const QModelIndex& index, const QVarian
             return false;
         }
         result = toggleProtected(index.row());
+    } else if (index.column() == COL_CATEGORY) {
+        bool ok = false;
+        const unsigned int number = value.toUInt(&ok);
+        if (!ok || r->isProtected || number == r->categoryNumber ||
+            QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(
+                static_cast<LibraryItemCacheList::CategoryEnum>(number))) == QLatin1String("----")) {
+            return false;
+        }
+        result = LibraryItemCacheList::changeTitleComment(
+            bank, r->handle, utf8(r->title).constData(), utf8(r->comment).constData(),
+            LibraryItemCacheList::categoryToText(static_cast<LibraryItemCacheList::CategoryEnum>(number)));
+    } else if (index.column() == COL_ICON || index.column() == COL_COLOR) {
+        const QString text = value.toString();
+        const bool icon = index.column() == COL_ICON;
+        if (r->isProtected || !isPlainText(text, 32, false) || text == (icon ? r->icon : r->color)) {
+            return false;
+        }
+        result = setInfoText(libraryList(m_bank), r->handle, icon ? "Info/Icon" : "Info/Color", text);
+    } else if (index.column() == COL_RATE) {
+        bool ok = false;
+        const unsigned int rating = value.toUInt(&ok);
+        if (!ok || rating > 3 || rating == r->rating || r->isProtected) {
+            return false;
+        }
+        result = LibraryItemCacheList::changeRating(bank, r->handle,
+                                                    static_cast<LibraryItemCacheList::RatingEnum>(rating));
     } else {
         return false;
     }
@@ -1038,7 +1118,9 @@ bool TavrinEditorZQModelLibrary::setData(const QModelIndex& index, const QVarian
 Qt::ItemFlags TavrinEditorZQModelLibrary::flags(const QModelIndex& index) const
 {
     const Row* r = rowAt(index.isValid() ? index.row() : -1);
-    const bool editable = r != nullptr && (index.column() == COL_TITLE || index.column() == COL_COMMENT) && !r->isProtected;
+    const int c = index.column();
+    const bool editable = r != nullptr && !r->isProtected &&
+                          (c == COL_TITLE || c == COL_CATEGORY || c == COL_ICON || c == COL_COLOR || c == COL_COMMENT);
     return rowFlags(index, editable);
 }
 

@@ -171,7 +171,11 @@ public:
         QString title;
         QString comment;
         QString category;
+        QString icon;
+        QString color;
         QString date;
+        unsigned int categoryNumber = 1;
+        unsigned int rating = 0;
         unsigned int chType = 13;
         bool isProtected = false;
     };
@@ -233,7 +237,10 @@ protected:
 class TavrinEditorZQModelLibrary : public TavrinEditorAbstractZQModel {
     Q_OBJECT
 public:
-    enum Column : int { COL_MARK = 0, COL_TITLE = 1, COL_LOCK = 2, COL_CATEGORY = 3, COL_COMMENT = 4, COL_DATE = 5 };
+    enum Column : int {
+        COL_MARK = 0, COL_TITLE = 1, COL_LOCK = 2, COL_CATEGORY = 3, COL_ICON = 4, COL_COLOR = 5, COL_RATE = 6,
+        COL_COMMENT = 7, COL_DATE = 8
+    };
 
     TavrinEditorZQModelLibrary(unsigned int bank, QObject* parent);
 
