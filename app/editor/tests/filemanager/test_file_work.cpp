@@ -362,6 +362,10 @@ TEST_F(BankWork, IconColourAndRatingShowAndWrite)
     EXPECT_EQ(QStringLiteral("Red"), model.data(model.index(0, M::COL_COLOR), Qt::DisplayRole).toString());
     EXPECT_EQ(3u, model.data(model.index(0, M::COL_RATE), Qt::DisplayRole).toUInt());
     EXPECT_FALSE(model.flags(model.index(0, M::COL_RATE)) & Qt::ItemIsEditable);
+    // The category editor hands in the category's number.
+    EXPECT_TRUE(model.setData(model.index(0, M::COL_CATEGORY), 2u, Qt::DisplayRole));
+    EXPECT_EQ(QStringLiteral("Drums"), model.data(model.index(0, M::COL_CATEGORY), Qt::DisplayRole).toString());
+    EXPECT_FALSE(model.setData(model.index(0, M::COL_CATEGORY), QStringLiteral("Keys"), Qt::DisplayRole));
     EXPECT_TRUE(model.flags(model.index(0, M::COL_ICON)) & Qt::ItemIsEditable);
 
     // Same value, bad values, locked entries and failed writes change
