@@ -65,6 +65,14 @@ QColor swatchColor(const QString& name)
     return color;
 }
 
+// The channel icons are masks; the tables are light, so they are drawn dark.
+QPixmap iconPicture(const QString& name)
+{
+    QPixmap picture;
+    (void)TavrinGUIHelper::getColoredChIcon(picture, name, TavrinGUIHelper::CH_ICON_SMALL, QColor(48, 48, 48));
+    return picture;
+}
+
 void drawFitted(QPainter* painter, const QRect& cell, const QPixmap& picture)
 {
     if (picture.isNull()) {
@@ -244,8 +252,7 @@ void TavrinEditorIconComboBoxDelegate::paint(QPainter* painter, const QStyleOpti
     (void)TavrinGUIHelper::getChIconNames(names);
     const QString name = index.data(Qt::DisplayRole).toString();
     if (names.contains(name)) {
-        drawFitted(painter, option.rect,
-                   QPixmap(TavrinGUIHelper::chIconPath(name, TavrinGUIHelper::CH_ICON_SMALL)));
+        drawFitted(painter, option.rect, iconPicture(name));
     }
 }
 
@@ -257,7 +264,7 @@ QWidget* TavrinEditorIconComboBoxDelegate::createEditor(QWidget* parent, const Q
     QStringList names;
     (void)TavrinGUIHelper::getChIconNames(names);
     for (const QString& name : names) {
-        box->addItem(QIcon(TavrinGUIHelper::chIconPath(name, TavrinGUIHelper::CH_ICON_SMALL)), name, name);
+        box->addItem(QIcon(iconPicture(name)), name, name);
     }
     finishOnChoice(box);
     return box;
