@@ -1,6 +1,7 @@
 #include "FileManager/TavrinEditorFileModels.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QDateTime>
 #include <QDir>
 #include <QFileSystemWatcher>
@@ -29,6 +30,14 @@ namespace TAVRIN {
 namespace {
 
 const QColor kProtectedBackground(QStringLiteral("#CCCCCC"));
+
+// The lock column's header shows the lock instead of a text.
+QVariant lockHeader()
+{
+    static const QPixmap lock = QPixmap(QStringLiteral(":/Service/Scene/scn_title_lock"))
+                                    .scaledToHeight(18, Qt::SmoothTransformation);
+    return lock.isNull() ? QVariant() : QVariant(lock);
+}
 
 QString jvText(const JVariant& value)
 {
@@ -256,10 +265,13 @@ bool TavrinEditorAbstractFileModel::isItemFile(const QFileInfo& file) const
 
 QVariant TavrinEditorAbstractFileModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headerList.size()) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    return m_headerList.at(section);
+    if (role == Qt::DecorationRole && section == COL_PROTECT) {
+        return lockHeader();
+    }
+    return role == Qt::DisplayRole ? QVariant(m_headerList.at(section)) : QVariant();
 }
 
 Qt::ItemFlags TavrinEditorAbstractFileModel::flags(const QModelIndex& index) const
@@ -775,7 +787,7 @@ bool TavrinEditorSceneFileModel::isProtected(int row) const
 // ---------------------------------------------------------------- banks
 
 TavrinEditorAbstractZQModel::TavrinEditorAbstractZQModel(unsigned int bank, QObject* parent)
-    : QAbstractTableModel(parent), m_bank(bank), m_dirty(false)
+    : QAbstractTableModel(parent), m_bank(bank), m_dirty(false), m_lockColumn(-1)
 {
 }
 
@@ -791,10 +803,13 @@ int TavrinEditorAbstractZQModel::columnCount(const QModelIndex& parent) const
 
 QVariant TavrinEditorAbstractZQModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size() || role != Qt::DisplayRole) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    return m_headerList.at(section);
+    if (role == Qt::DecorationRole && section == m_lockColumn) {
+        return lockHeader();
+    }
+    return role == Qt::DisplayRole ? QVariant(m_headerList.at(section)) : QVariant();
 }
 
 bool TavrinEditorAbstractZQModel::reloadIfDirty()
@@ -908,6 +923,7 @@ TavrinEditorZQModelLibrary::TavrinEditorZQModelLibrary(unsigned int bank, QObjec
                                QStringLiteral("Rate"),
                                QStringLiteral("Comment"),
                                QStringLiteral("Date")};
+    m_lockColumn = COL_LOCK;
     (void)reload();
 }
 
@@ -1203,6 +1219,7 @@ TavrinEditorZQModelScene::TavrinEditorZQModelScene(unsigned int bank, QObject* p
 {
     m_headerList = QStringList{QString(), QStringLiteral("No."), QStringLiteral("Title"), QString(),
                                QStringLiteral("Comment"), QStringLiteral("Date")};
+    m_lockColumn = COL_LOCK;
     (void)reload();
 }
 

@@ -231,6 +231,8 @@ protected:
     QStringList m_headerList;
     unsigned int m_bank;
     bool m_dirty;
+    // The column whose header shows the lock.
+    int m_lockColumn;
     QVector<Row> m_rows;
 };
 

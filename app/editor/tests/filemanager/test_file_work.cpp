@@ -345,6 +345,12 @@ TEST_F(BankWork, IconColourAndRatingShowAndWrite)
     for (int c = 0; c < headers.size(); ++c) {
         EXPECT_EQ(headers.at(c), model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) << c;
     }
+    // The lock column's header is a picture, no other header has one.
+    for (int c = 0; c < headers.size(); ++c) {
+        EXPECT_EQ(c == M::COL_LOCK, model.headerData(c, Qt::Horizontal, Qt::DecorationRole).isValid()) << c;
+    }
+    EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(model.headerData(9, Qt::Horizontal, Qt::DisplayRole).isValid());
     // An empty icon shows the channel type's own; a rating outside 0..3
     // shows 0.
     EXPECT_FALSE(model.data(model.index(0, M::COL_ICON), Qt::DisplayRole).toString().isEmpty());
