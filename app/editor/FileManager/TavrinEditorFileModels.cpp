@@ -1,6 +1,7 @@
 #include "FileManager/TavrinEditorFileModels.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QDateTime>
 #include <QDir>
 #include <QFileSystemWatcher>
@@ -16,6 +17,8 @@
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ItemFileName.h"
+#include "MMSFunc/mmsf_LibraryItem.h"
+#include "MMSFunc/mmsf_SceneItem.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinEditorDragDrop.h"
@@ -27,6 +30,14 @@ namespace TAVRIN {
 namespace {
 
 const QColor kProtectedBackground(QStringLiteral("#CCCCCC"));
+
+// The lock column's header shows the lock instead of a text.
+QVariant lockHeader()
+{
+    static const QPixmap lock = QPixmap(QStringLiteral(":/Service/Scene/scn_title_lock"))
+                                    .scaledToHeight(18, Qt::SmoothTransformation);
+    return lock.isNull() ? QVariant() : QVariant(lock);
+}
 
 QString jvText(const JVariant& value)
 {
@@ -108,13 +119,35 @@ unsigned int flipProtect(List* list, TavrinEditorAbstractZQModel::Row* r)
     return result;
 }
 
+// One text of a bank entry's information, written in one edit.
+unsigned int setInfoText(MMSFUNC::ILibraryList* list, const MMSFUNC::ListItemHandle& handle, const char* address,
+                         const QString& text)
+{
+    if (!handle.isValid()) {
+        return 0x80000001u;
+    }
+    if (list == nullptr) {
+        return 0x80000003u;
+    }
+    const QByteArray bytes = text.toUtf8();
+    unsigned int r = list->beginEditPrm(handle);
+    if ((r & 0x80000000u) == 0) {
+        r |= list->setInfoPrm(handle, address, nullptr, 0,
+                              JVariant(bytes.constData(), static_cast<unsigned int>(bytes.size())), 0);
+        r |= list->endEditPrm(handle);
+    }
+    return (r & 0x80000000u) != 0 ? 0x80000003u : 0u;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- computer
 
-TavrinEditorAbstractFileModel::TavrinEditorAbstractFileModel(const QStringList& nameFilters, QObject* parent)
+TavrinEditorAbstractFileModel::TavrinEditorAbstractFileModel(const QStringList& nameFilters,
+                                                             const QStringList& headers, QObject* parent)
     : QAbstractTableModel(parent),
       m_nameFilters(nameFilters),
+      m_headerList(headers),
       m_currentPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
       m_fileSystemWatcher(nullptr)
 {
@@ -129,7 +162,7 @@ int TavrinEditorAbstractFileModel::rowCount(const QModelIndex& parent) const
 
 int TavrinEditorAbstractFileModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : COL_COUNT;
+    return parent.isValid() ? 0 : m_headerList.size();
 }
 
 QVariant TavrinEditorAbstractFileModel::data(const QModelIndex& index, int role) const
@@ -141,6 +174,12 @@ QVariant TavrinEditorAbstractFileModel::data(const QModelIndex& index, int role)
     if (role == FilePathRole) {
         return row.fileInfo.absoluteFilePath();
     }
+    if (role == Qt::BackgroundRole) {
+        return isProtected(index.row()) ? QVariant(kProtectedBackground) : QVariant();
+    }
+    if (role == ChTypeRole) {
+        return row.info.hasChType ? QVariant(row.info.chType) : QVariant();
+    }
     switch (index.column()) {
     case COL_MARK:
         return role == Qt::CheckStateRole ? QVariant(row.marked ? Qt::Checked : Qt::Unchecked) : QVariant();
@@ -149,14 +188,19 @@ QVariant TavrinEditorAbstractFileModel::data(const QModelIndex& index, int role)
             return row.fileInfo.fileName();
         }
         return QVariant();
-    case COL_DATE:
-        if (role == Qt::DisplayRole) {
-            return row.fileInfo.lastModified().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
-        }
-        return role == SortRole ? QVariant(row.fileInfo.lastModified()) : QVariant();
+    case COL_PROTECT:
+        return role == Qt::DisplayRole || role == SortRole ? QVariant(row.info.protectState) : QVariant();
     default:
-        return QVariant();
+        break;
     }
+    if (index.column() == dateColumn()) {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            return row.info.date;
+        }
+        return role == SortRole ? QVariant(QDateTime::fromString(row.info.date, QStringLiteral("MM/dd/yyyy HH:mm:ss")))
+                                : QVariant();
+    }
+    return index.column() < m_headerList.size() ? infoData(row.info, index.column(), role) : QVariant();
 }
 
 bool TavrinEditorAbstractFileModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -181,24 +225,53 @@ bool TavrinEditorAbstractFileModel::setData(const QModelIndex& index, const QVar
         emit dataChanged(index, index);
         return renamed;
     }
-    return false;
+    if (index.column() < COL_TITLE || index.column() >= m_headerList.size() || index.column() == dateColumn()) {
+        return false;
+    }
+    FileData& row = m_fileDataList[index.row()];
+    // The lock column is written through toggleProtected; the rest only
+    // while the file is free.
+    if (index.column() != COL_PROTECT && !isInfoEditable(row.fileInfo, index.row(), index.column())) {
+        return false;
+    }
+    (void)stopFileSystemWatch();
+    const bool written = writeInfo(row.fileInfo, index.column(), value);
+    // Shows what the file now holds, whether or not the write went through.
+    row.info = readInfo(row.fileInfo);
+    (void)startFileSystemWatch(false);
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), m_headerList.size() - 1));
+    return written;
+}
+
+unsigned int TavrinEditorAbstractFileModel::toggleProtected(const QModelIndex& index)
+{
+    if (!index.isValid() || index.row() >= m_fileDataList.size() || !isItemFile(rowAt(index.row())->fileInfo)) {
+        return kFileManagerFailed;
+    }
+    const bool wanted = !isProtected(index.row());
+    (void)setData(this->index(index.row(), COL_PROTECT), wanted, Qt::EditRole);
+    return isProtected(index.row()) == wanted ? 0u : kFileManagerFailed;
+}
+
+const TavrinEditorAbstractFileModel::FileData* TavrinEditorAbstractFileModel::rowAt(int row) const
+{
+    return row >= 0 && row < m_fileDataList.size() ? &m_fileDataList.at(row) : nullptr;
+}
+
+bool TavrinEditorAbstractFileModel::isItemFile(const QFileInfo& file) const
+{
+    return file.isFile() && file.suffix().toLower() == m_itemSuffix;
 }
 
 QVariant TavrinEditorAbstractFileModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    switch (section) {
-    case COL_MARK:
-        return QString();
-    case COL_FILENAME:
-        return QStringLiteral("FileName");
-    case COL_DATE:
-        return QStringLiteral("Date");
-    default:
-        return QVariant();
+    if (role == Qt::DecorationRole && section == COL_PROTECT) {
+        return lockHeader();
     }
+    return role == Qt::DisplayRole ? QVariant(m_headerList.at(section)) : QVariant();
 }
 
 Qt::ItemFlags TavrinEditorAbstractFileModel::flags(const QModelIndex& index) const
@@ -214,6 +287,13 @@ Qt::ItemFlags TavrinEditorAbstractFileModel::flags(const QModelIndex& index) con
     const QFileInfo& info = m_fileDataList.at(index.row()).fileInfo;
     if (index.column() == COL_FILENAME && info.isWritable() && !info.isRoot() &&
         !TavrinEditorFileManagerFS::touchesZQDataPath(info.absoluteFilePath())) {
+        f |= Qt::ItemIsEditable;
+    }
+    if (index.column() > COL_PROTECT && index.column() < m_headerList.size() && index.column() != dateColumn() &&
+        isInfoEditable(info, index.row(), index.column())) {
+        f |= Qt::ItemIsEditable;
+    }
+    if (index.column() == COL_TITLE && isInfoEditable(info, index.row(), index.column())) {
         f |= Qt::ItemIsEditable;
     }
     return f;
@@ -381,6 +461,7 @@ bool TavrinEditorAbstractFileModel::reload()
             if (isListed(info)) {
                 FileData row;
                 row.fileInfo = info;
+                row.info = readInfo(info);
                 rows.append(row);
             }
         }
@@ -454,20 +535,259 @@ bool TavrinEditorAbstractFileModel::rename(int row, const QString& newName)
     return ok;
 }
 
-TavrinEditorLibraryFileModel::TavrinEditorLibraryFileModel(QObject* parent)
-    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqp"), QStringLiteral("*.zqf")}, parent)
+namespace {
+
+QString stringPrm(const JVariant& value, unsigned int result)
 {
+    return (result & 0x80000000u) == 0 ? jvText(value) : QString();
+}
+
+// Reads a preset or scene file through its item, which parses the whole
+// file; false when it cannot be read.
+template <class Item, class Import>
+bool readItem(const QFileInfo& file, const char* const (&addresses)[5], QString* (&out)[5], QString& date,
+              Import import, std::function<void(const Item&)> more)
+{
+    MMSFUNC::FieldCollectionForZQ collection;
+    Item item;
+    const QByteArray folder = utf8(file.absolutePath());
+    const QByteArray name = utf8(file.fileName());
+    if ((item.initialize(collection, folder.constData()) & 0x80000000u) != 0 ||
+        (import(item, name.constData()) & 0x80000000u) != 0) {
+        return false;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (addresses[i] != nullptr && out[i] != nullptr) {
+            JVariant value;
+            *out[i] = stringPrm(value, item.getInfoPrm(addresses[i], nullptr, 0, value, 0));
+        }
+    }
+    FILECACHE::FileAccessor::DateTime stamp;
+    if ((item.dateTime(stamp, true) & 0x80000000u) == 0) {
+        date = stampText(stamp);
+    }
+    if (more) {
+        more(item);
+    }
+    return true;
+}
+
+// Writes one information item and rewrites the file; a protected item
+// refuses all but "Info/Protect".
+template <class Item, class Import>
+bool writeItem(const QFileInfo& file, const char* address, const JVariant& value, Import import)
+{
+    MMSFUNC::FieldCollectionForZQ collection;
+    Item item;
+    const QByteArray folder = utf8(file.absolutePath());
+    const QByteArray name = utf8(file.fileName());
+    if ((item.initialize(collection, folder.constData()) & 0x80000000u) != 0 ||
+        (import(item, name.constData()) & 0x80000000u) != 0) {
+        return false;
+    }
+    const unsigned int set = item.setInfoPrm(address, nullptr, 0, value, 0);
+    const unsigned int flush = item.flushToFile(0);
+    return ((set | flush) & 0x80000000u) == 0;
+}
+
+JVariant infoValue(int column, int protectColumn, const QVariant& value)
+{
+    if (column == protectColumn) {
+        return JVariant(value.toBool() ? 1 : 0);
+    }
+    const QByteArray text = value.toString().toUtf8();
+    return JVariant(text.constData(), static_cast<unsigned int>(text.size()));
+}
+
+bool shownRole(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole;
+}
+
+const int kTitleLength = 16;
+const int kCommentLength = 32;
+
+} // namespace
+
+TavrinEditorLibraryFileModel::TavrinEditorLibraryFileModel(QObject* parent)
+    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqp"), QStringLiteral("*.zqf")},
+                                    {QString(), QStringLiteral("FileName"), QStringLiteral("Title"), QString(),
+                                     QStringLiteral("Category"), QStringLiteral("Icon"), QStringLiteral("Color"),
+                                     QStringLiteral("Comment"), QStringLiteral("Date")},
+                                    parent)
+{
+    m_itemSuffix = QStringLiteral("zqp");
+}
+
+TavrinEditorAbstractFileModel::StoredInfo TavrinEditorLibraryFileModel::readStoredInfo(const QFileInfo& file)
+{
+    StoredInfo info;
+    if (!file.isFile()) {
+        return info;
+    }
+    QString category, chType;
+    const char* const addresses[5] = {"Info/Title", "Info/Comment", "Info/Category", "Info/Icon", "Info/Color"};
+    QString* out[5] = {&info.title, &info.comment, &category, &info.icon, &info.color};
+    const bool read = readItem<MMSFUNC::LibraryItem>(
+        file, addresses, out, info.date,
+        [](MMSFUNC::LibraryItem& item, const char* name) { return item.importFromFile(name, false); },
+        [&](const MMSFUNC::LibraryItem& item) {
+            JVariant value;
+            const unsigned int r = item.getInfoPrm("Info/ChType", nullptr, 0, value, 0);
+            chType = stringPrm(value, r);
+            info.hasChType = (r & 0x80000000u) == 0;
+            JVariant protect;
+            if ((item.getInfoPrm("Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) == 0) {
+                info.protectState = protect.toInt32() != 0 ? 1u : 0u;
+            }
+        });
+    if (!read) {
+        return StoredInfo();
+    }
+    if (info.hasChType) {
+        const LibraryItemCacheList::ChTypeEnum type = LibraryItemCacheList::textToChType(chType.toUtf8().constData());
+        info.chType = static_cast<unsigned int>(type);
+        info.category = QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(
+            LibraryItemCacheList::textToCategory(category.toUtf8().constData(), type)));
+    }
+    return info;
+}
+
+TavrinEditorAbstractFileModel::StoredInfo TavrinEditorLibraryFileModel::readInfo(const QFileInfo& file) const
+{
+    return isItemFile(file) ? readStoredInfo(file) : StoredInfo();
+}
+
+bool TavrinEditorLibraryFileModel::writeInfo(const QFileInfo& file, int column, const QVariant& value)
+{
+    static const char* const addresses[] = {nullptr,       nullptr,     "Info/Title", "Info/Protect",
+                                            "Info/Category", "Info/Icon", "Info/Color", "Info/Comment"};
+    if (!isItemFile(file) || column < COL_TITLE || column > COL_COMMENT) {
+        return false;
+    }
+    QVariant stored = value;
+    if (column == COL_TITLE || column == COL_COMMENT) {
+        if (!isPlainText(value.toString(), column == COL_TITLE ? kTitleLength : kCommentLength, column != COL_TITLE)) {
+            return false;
+        }
+    } else if (column == COL_CATEGORY) {
+        // The category editor hands in the category's number.
+        bool ok = false;
+        const unsigned int number = value.toUInt(&ok);
+        if (!ok) {
+            return false;
+        }
+        stored = QString::fromUtf8(
+            LibraryItemCacheList::categoryToText(static_cast<LibraryItemCacheList::CategoryEnum>(number)));
+    }
+    return writeItem<MMSFUNC::LibraryItem>(file, addresses[column], infoValue(column, COL_PROTECT, stored),
+                                           [](MMSFUNC::LibraryItem& item, const char* name) {
+                                               return item.importFromFile(name, true);
+                                           });
+}
+
+QVariant TavrinEditorLibraryFileModel::infoData(const StoredInfo& info, int column, int role) const
+{
+    if (!shownRole(role)) {
+        return QVariant();
+    }
+    switch (column) {
+    case COL_TITLE:
+        return info.title;
+    case COL_CATEGORY:
+        return info.hasChType ? QVariant(info.category) : QVariant();
+    case COL_ICON:
+        return info.icon;
+    case COL_COLOR:
+        return info.color;
+    case COL_COMMENT:
+        return info.comment;
+    default:
+        return QVariant();
+    }
+}
+
+bool TavrinEditorLibraryFileModel::isInfoEditable(const QFileInfo& file, int row, int column) const
+{
+    return column >= COL_TITLE && column <= COL_COMMENT && column != COL_PROTECT && isItemFile(file) &&
+           file.isWritable() && !isProtected(row) && !TavrinEditorFileManagerFS::touchesZQDataPath(file.absoluteFilePath());
+}
+
+bool TavrinEditorLibraryFileModel::isProtected(int row) const
+{
+    const FileData* r = rowAt(row);
+    return r != nullptr && r->info.protectState != 0;
 }
 
 TavrinEditorSceneFileModel::TavrinEditorSceneFileModel(QObject* parent)
-    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqs"), QStringLiteral("*.zqf")}, parent)
+    : TavrinEditorAbstractFileModel({QStringLiteral("*.zqs"), QStringLiteral("*.zqf")},
+                                    {QString(), QStringLiteral("FileName"), QStringLiteral("Title"), QString(),
+                                     QStringLiteral("Comment"), QStringLiteral("Date")},
+                                    parent)
 {
+    m_itemSuffix = QStringLiteral("zqs");
+}
+
+TavrinEditorAbstractFileModel::StoredInfo TavrinEditorSceneFileModel::readStoredInfo(const QFileInfo& file)
+{
+    StoredInfo info;
+    if (!file.isFile()) {
+        return info;
+    }
+    const char* const addresses[5] = {"Info/Title", "Info/Comment", nullptr, nullptr, nullptr};
+    QString* out[5] = {&info.title, &info.comment, nullptr, nullptr, nullptr};
+    const bool read = readItem<MMSFUNC::SceneItem>(
+        file, addresses, out, info.date,
+        [](MMSFUNC::SceneItem& item, const char* name) { return item.importFromFile(nullptr, name, false); },
+        [&](const MMSFUNC::SceneItem& item) { info.protectState = item.isProtected() ? 2u : 1u; });
+    return read ? info : StoredInfo();
+}
+
+TavrinEditorAbstractFileModel::StoredInfo TavrinEditorSceneFileModel::readInfo(const QFileInfo& file) const
+{
+    return isItemFile(file) ? readStoredInfo(file) : StoredInfo();
+}
+
+bool TavrinEditorSceneFileModel::writeInfo(const QFileInfo& file, int column, const QVariant& value)
+{
+    static const char* const addresses[] = {nullptr, nullptr, "Info/Title", "Info/Protect", "Info/Comment"};
+    if (!isItemFile(file) || column < COL_TITLE || column > COL_COMMENT) {
+        return false;
+    }
+    if (column != COL_PROTECT &&
+        !isPlainText(value.toString(), column == COL_TITLE ? kTitleLength : kCommentLength, column != COL_TITLE)) {
+        return false;
+    }
+    return writeItem<MMSFUNC::SceneItem>(file, addresses[column], infoValue(column, COL_PROTECT, value),
+                                         [](MMSFUNC::SceneItem& item, const char* name) {
+                                             return item.importFromFile(nullptr, name, true);
+                                         });
+}
+
+QVariant TavrinEditorSceneFileModel::infoData(const StoredInfo& info, int column, int role) const
+{
+    if (!shownRole(role)) {
+        return QVariant();
+    }
+    return column == COL_TITLE ? QVariant(info.title) : column == COL_COMMENT ? QVariant(info.comment) : QVariant();
+}
+
+bool TavrinEditorSceneFileModel::isInfoEditable(const QFileInfo& file, int row, int column) const
+{
+    return (column == COL_TITLE || column == COL_COMMENT) && isItemFile(file) && !isProtected(row) &&
+           !TavrinEditorFileManagerFS::touchesZQDataPath(file.absoluteFilePath());
+}
+
+bool TavrinEditorSceneFileModel::isProtected(int row) const
+{
+    const FileData* r = rowAt(row);
+    return r != nullptr && r->info.protectState != 0 && r->info.protectState != 1;
 }
 
 // ---------------------------------------------------------------- banks
 
 TavrinEditorAbstractZQModel::TavrinEditorAbstractZQModel(unsigned int bank, QObject* parent)
-    : QAbstractTableModel(parent), m_bank(bank), m_dirty(false)
+    : QAbstractTableModel(parent), m_bank(bank), m_dirty(false), m_lockColumn(-1)
 {
 }
 
@@ -483,10 +803,13 @@ int TavrinEditorAbstractZQModel::columnCount(const QModelIndex& parent) const
 
 QVariant TavrinEditorAbstractZQModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size() || role != Qt::DisplayRole) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    return m_headerList.at(section);
+    if (role == Qt::DecorationRole && section == m_lockColumn) {
+        return lockHeader();
+    }
+    return role == Qt::DisplayRole ? QVariant(m_headerList.at(section)) : QVariant();
 }
 
 bool TavrinEditorAbstractZQModel::reloadIfDirty()
@@ -591,8 +914,16 @@ void TavrinEditorAbstractZQModel::setRows(QVector<Row> rows)
 TavrinEditorZQModelLibrary::TavrinEditorZQModelLibrary(unsigned int bank, QObject* parent)
     : TavrinEditorAbstractZQModel(bank, parent)
 {
-    m_headerList = QStringList{QString(), QStringLiteral("Title"), QString(), QStringLiteral("Category"),
-                               QStringLiteral("Comment"), QStringLiteral("Date")};
+    m_headerList = QStringList{QString(),
+                               QStringLiteral("Title"),
+                               QString(),
+                               QStringLiteral("Category"),
+                               QStringLiteral("Icon"),
+                               QStringLiteral("Color"),
+                               QStringLiteral("Rate"),
+                               QStringLiteral("Comment"),
+                               QStringLiteral("Date")};
+    m_lockColumn = COL_LOCK;
     (void)reload();
 }
 
@@ -606,12 +937,15 @@ bool TavrinEditorZQModelLibrary::readRow(int index, Row& row) const
     if (!handle.isValid()) {
         return false;
     }
-    JVariant type, title, comment, category, protect;
+    JVariant type, title, comment, category, icon, color, rating, protect;
     unsigned int r = 0;
     r |= list->getInfoPrm(handle, "Info/ChType", nullptr, 0, type, 0);
     r |= list->getInfoPrm(handle, "Info/Title", nullptr, 0, title, 0);
     r |= list->getInfoPrm(handle, "Info/Comment", nullptr, 0, comment, 0);
     r |= list->getInfoPrm(handle, "Info/Category", nullptr, 0, category, 0);
+    r |= list->getInfoPrm(handle, "Info/Icon", nullptr, 0, icon, 0);
+    r |= list->getInfoPrm(handle, "Info/Color", nullptr, 0, color, 0);
+    r |= list->getInfoPrm(handle, "Info/Rating", nullptr, 0, rating, 0);
     r |= list->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0);
     FILECACHE::FileAccessor::DateTime stamp;
     r |= list->dateTime(handle, stamp, true);
@@ -623,8 +957,19 @@ bool TavrinEditorZQModelLibrary::readRow(int index, Row& row) const
     row.comment = jvText(comment);
     const LibraryItemCacheList::ChTypeEnum chType = LibraryItemCacheList::textToChType(jvText(type).toUtf8().constData());
     row.chType = static_cast<unsigned int>(chType);
-    row.category = QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(
-        LibraryItemCacheList::textToCategory(jvText(category).toUtf8().constData(), chType)));
+    const LibraryItemCacheList::CategoryEnum number =
+        LibraryItemCacheList::textToCategory(jvText(category).toUtf8().constData(), chType);
+    row.categoryNumber = static_cast<unsigned int>(number);
+    row.category = QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(number));
+    row.icon = jvText(icon);
+    if (row.icon.isEmpty()) {
+        row.icon = jvText(LibraryItemCacheList::getDefaultIconName(chType));
+    }
+    row.color = jvText(color);
+    // A rating outside 0 to 3 keeps the one the row had.
+    if (rating.toInt32() >= 0 && rating.toInt32() <= 3) {
+        row.rating = static_cast<unsigned int>(rating.toInt32());
+    }
     row.isProtected = protect.toInt32() != 0;
     row.date = stampText(stamp);
     return true;
@@ -695,10 +1040,23 @@ QVariant TavrinEditorZQModelLibrary::data(const QModelIndex& index, int role) co
         return shown ? QVariant(r->isProtected ? 1u : 0u) : QVariant();
     case COL_CATEGORY:
         return shown ? QVariant(r->category) : QVariant();
+    case COL_ICON:
+        return shown ? QVariant(r->icon) : QVariant();
+    case COL_COLOR:
+        return shown ? QVariant(r->color) : QVariant();
+    case COL_RATE:
+        // The rating editor reads the lock through the edit role.
+        if (role == Qt::EditRole) {
+            return r->isProtected ? 1u : 0u;
+        }
+        return role == Qt::DisplayRole || role == SortRole ? QVariant(r->rating) : QVariant();
     case COL_COMMENT:
         return shown ? QVariant(r->comment) : QVariant();
     case COL_DATE:
-        return role == Qt::DisplayRole || role == SortRole ? QVariant(r->date) : QVariant();
+        if (role == SortRole) {
+            return QDateTime::fromString(r->date, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        }
+        return role == Qt::DisplayRole ? QVariant(r->date) : QVariant();
     default:
         return QVariant();
     }
@@ -734,6 +1092,32 @@ bool TavrinEditorZQModelLibrary::setData(const QModelIndex& index, const QVarian
             return false;
         }
         result = toggleProtected(index.row());
+    } else if (index.column() == COL_CATEGORY) {
+        bool ok = false;
+        const unsigned int number = value.toUInt(&ok);
+        if (!ok || r->isProtected || number == r->categoryNumber ||
+            QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(
+                static_cast<LibraryItemCacheList::CategoryEnum>(number))) == QLatin1String("----")) {
+            return false;
+        }
+        result = LibraryItemCacheList::changeTitleComment(
+            bank, r->handle, utf8(r->title).constData(), utf8(r->comment).constData(),
+            LibraryItemCacheList::categoryToText(static_cast<LibraryItemCacheList::CategoryEnum>(number)));
+    } else if (index.column() == COL_ICON || index.column() == COL_COLOR) {
+        const QString text = value.toString();
+        const bool icon = index.column() == COL_ICON;
+        if (r->isProtected || !isPlainText(text, 32, false) || text == (icon ? r->icon : r->color)) {
+            return false;
+        }
+        result = setInfoText(libraryList(m_bank), r->handle, icon ? "Info/Icon" : "Info/Color", text);
+    } else if (index.column() == COL_RATE) {
+        bool ok = false;
+        const unsigned int rating = value.toUInt(&ok);
+        if (!ok || rating > 3 || rating == r->rating || r->isProtected) {
+            return false;
+        }
+        result = LibraryItemCacheList::changeRating(bank, r->handle,
+                                                    static_cast<LibraryItemCacheList::RatingEnum>(rating));
     } else {
         return false;
     }
@@ -750,7 +1134,9 @@ bool TavrinEditorZQModelLibrary::setData(const QModelIndex& index, const QVarian
 Qt::ItemFlags TavrinEditorZQModelLibrary::flags(const QModelIndex& index) const
 {
     const Row* r = rowAt(index.isValid() ? index.row() : -1);
-    const bool editable = r != nullptr && (index.column() == COL_TITLE || index.column() == COL_COMMENT) && !r->isProtected;
+    const int c = index.column();
+    const bool editable = r != nullptr && !r->isProtected &&
+                          (c == COL_TITLE || c == COL_CATEGORY || c == COL_ICON || c == COL_COLOR || c == COL_COMMENT);
     return rowFlags(index, editable);
 }
 
@@ -833,6 +1219,7 @@ TavrinEditorZQModelScene::TavrinEditorZQModelScene(unsigned int bank, QObject* p
 {
     m_headerList = QStringList{QString(), QStringLiteral("No."), QStringLiteral("Title"), QString(),
                                QStringLiteral("Comment"), QStringLiteral("Date")};
+    m_lockColumn = COL_LOCK;
     (void)reload();
 }
 

@@ -34,13 +34,30 @@ static constexpr unsigned int kFileManagerBankFull = 0x80000001u;
 class TavrinEditorAbstractFileModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // What a preset or scene file stores about itself, read when the row is
+    // listed and after each write; empty texts for folders, project files
+    // and files that cannot be read.
+    struct StoredInfo {
+        QString title;
+        QString comment;
+        QString category;
+        QString icon;
+        QString color;
+        QString date;
+        unsigned int chType = 0;
+        bool hasChType = false;
+        // Library: the raw "Info/Protect" (0 or 1); scene: 2 protected,
+        // 1 free; 0 when unreadable.
+        unsigned int protectState = 0;
+    };
     struct FileData {
         bool marked = false;
         QFileInfo fileInfo;
+        StoredInfo info;
     };
-    enum Column : int { COL_MARK = 0, COL_FILENAME = 1, COL_DATE = 2, COL_COUNT = 3 };
+    enum Column : int { COL_MARK = 0, COL_FILENAME = 1, COL_TITLE = 2, COL_PROTECT = 3 };
 
-    TavrinEditorAbstractFileModel(const QStringList& nameFilters, QObject* parent);
+    TavrinEditorAbstractFileModel(const QStringList& nameFilters, const QStringList& headers, QObject* parent);
     ~TavrinEditorAbstractFileModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -69,6 +86,11 @@ public:
     bool startFileSystemWatch(bool notifyNow);
     bool stopFileSystemWatch();
     bool rename(int row, const QString& newName);
+    // The row's file says it is protected: its stored information is
+    // read-only and the row is grey.
+    virtual bool isProtected(int row) const = 0;
+    unsigned int toggleProtected(const QModelIndex& index);
+    const FileData* rowAt(int row) const;
 
 signals:
     void tableDataChanged();
@@ -78,8 +100,22 @@ signals:
 public slots:
     void onDirectoryUpdated(const QString& path);
 
+protected:
+    virtual StoredInfo readInfo(const QFileInfo& file) const = 0;
+    // Writes one column's value into the file; true when it went in.
+    virtual bool writeInfo(const QFileInfo& file, int column, const QVariant& value) = 0;
+    // The stored information of one column for the display, edit and sort
+    // roles.
+    virtual QVariant infoData(const StoredInfo& info, int column, int role) const = 0;
+    virtual bool isInfoEditable(const QFileInfo& file, int row, int column) const = 0;
+    virtual int dateColumn() const = 0;
+    // The file's lower-case suffix is the model's own kind of item.
+    bool isItemFile(const QFileInfo& file) const;
+    QString m_itemSuffix;
+
 private:
     QStringList m_nameFilters;
+    QStringList m_headerList;
     QList<FileData> m_fileDataList;
     QString m_currentPath;
     QFileSystemWatcher* m_fileSystemWatcher;
@@ -88,13 +124,39 @@ private:
 class TavrinEditorLibraryFileModel : public TavrinEditorAbstractFileModel {
     Q_OBJECT
 public:
+    enum LibraryColumn : int {
+        COL_CATEGORY = 4, COL_ICON = 5, COL_COLOR = 6, COL_COMMENT = 7, COL_DATE = 8
+    };
     explicit TavrinEditorLibraryFileModel(QObject* parent);
+    bool isProtected(int row) const override;
+    // The stored information of a file read as this model's kind of item,
+    // whatever its name; empty when it is not one.
+    static StoredInfo readStoredInfo(const QFileInfo& file);
+
+protected:
+    StoredInfo readInfo(const QFileInfo& file) const override;
+    bool writeInfo(const QFileInfo& file, int column, const QVariant& value) override;
+    QVariant infoData(const StoredInfo& info, int column, int role) const override;
+    bool isInfoEditable(const QFileInfo& file, int row, int column) const override;
+    int dateColumn() const override { return COL_DATE; }
 };
 
 class TavrinEditorSceneFileModel : public TavrinEditorAbstractFileModel {
     Q_OBJECT
 public:
+    enum SceneColumn : int { COL_COMMENT = 4, COL_DATE = 5 };
     explicit TavrinEditorSceneFileModel(QObject* parent);
+    bool isProtected(int row) const override;
+    // The stored information of a file read as this model's kind of item,
+    // whatever its name; empty when it is not one.
+    static StoredInfo readStoredInfo(const QFileInfo& file);
+
+protected:
+    StoredInfo readInfo(const QFileInfo& file) const override;
+    bool writeInfo(const QFileInfo& file, int column, const QVariant& value) override;
+    QVariant infoData(const StoredInfo& info, int column, int role) const override;
+    bool isInfoEditable(const QFileInfo& file, int row, int column) const override;
+    int dateColumn() const override { return COL_DATE; }
 };
 
 // One bank of the show: library presets (up to 1000) or the 100 scene
@@ -109,7 +171,11 @@ public:
         QString title;
         QString comment;
         QString category;
+        QString icon;
+        QString color;
         QString date;
+        unsigned int categoryNumber = 1;
+        unsigned int rating = 0;
         unsigned int chType = 13;
         bool isProtected = false;
     };
@@ -165,13 +231,18 @@ protected:
     QStringList m_headerList;
     unsigned int m_bank;
     bool m_dirty;
+    // The column whose header shows the lock.
+    int m_lockColumn;
     QVector<Row> m_rows;
 };
 
 class TavrinEditorZQModelLibrary : public TavrinEditorAbstractZQModel {
     Q_OBJECT
 public:
-    enum Column : int { COL_MARK = 0, COL_TITLE = 1, COL_LOCK = 2, COL_CATEGORY = 3, COL_COMMENT = 4, COL_DATE = 5 };
+    enum Column : int {
+        COL_MARK = 0, COL_TITLE = 1, COL_LOCK = 2, COL_CATEGORY = 3, COL_ICON = 4, COL_COLOR = 5, COL_RATE = 6,
+        COL_COMMENT = 7, COL_DATE = 8
+    };
 
     TavrinEditorZQModelLibrary(unsigned int bank, QObject* parent);
 

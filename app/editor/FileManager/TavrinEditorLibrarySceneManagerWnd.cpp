@@ -28,6 +28,7 @@
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorItemDelegates.h"
 #include "FileManager/TavrinEditorFileTransfers.h"
 #include "FileManager/TavrinEditorProjectFile.h"
 #include "TavrinEditorSetting.h"
@@ -72,6 +73,20 @@ public:
 private:
     unsigned int m_lockedFrom;
 };
+
+// Titles hold 16 characters and may not be emptied; comments 32.
+void setTextEditors(QTableView* table, int title, int comment)
+{
+    table->setItemDelegateForColumn(title, new TavrinEditorStringDelegate(table, 16, false));
+    table->setItemDelegateForColumn(comment, new TavrinEditorStringDelegate(table, 32, true));
+}
+
+void setPresetEditors(QTableView* table, int category, int icon, int color)
+{
+    table->setItemDelegateForColumn(category, new TavrinEditorCategoryComboBoxDelegate(table));
+    table->setItemDelegateForColumn(icon, new TavrinEditorIconComboBoxDelegate(table));
+    table->setItemDelegateForColumn(color, new TavrinEditorColorComboBoxDelegate(table));
+}
 
 QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model)
 {
@@ -171,6 +186,18 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     m_fileFind = new QLineEdit(pc);
     m_fileFind->setPlaceholderText(QStringLiteral("Find"));
     m_fileTable = makeTable(pc, "FileTableView", m_fileProxy);
+    // The file's own protection: library 1, scene 2 is locked.
+    m_fileTable->setItemDelegateForColumn(TavrinEditorAbstractFileModel::COL_PROTECT,
+                                          new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_fileTable));
+    m_fileTable->setItemDelegateForColumn(TavrinEditorAbstractFileModel::COL_FILENAME,
+                                          new TavrinEditorFileNameDelegate(m_fileTable));
+    if (kind == KIND_LIBRARY) {
+        setTextEditors(m_fileTable, TavrinEditorAbstractFileModel::COL_TITLE, TavrinEditorLibraryFileModel::COL_COMMENT);
+        setPresetEditors(m_fileTable, TavrinEditorLibraryFileModel::COL_CATEGORY, TavrinEditorLibraryFileModel::COL_ICON,
+                         TavrinEditorLibraryFileModel::COL_COLOR);
+    } else {
+        setTextEditors(m_fileTable, TavrinEditorAbstractFileModel::COL_TITLE, TavrinEditorSceneFileModel::COL_COMMENT);
+    }
     pcLayout->addWidget(m_fileFind, 0, 3);
     pcLayout->addWidget(m_backButton, 1, 0);
     pcLayout->addWidget(m_forwardButton, 1, 1);
@@ -197,6 +224,15 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     m_bankTable->setItemDelegateForColumn(kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
                                                                : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK),
                                           new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_bankTable));
+    if (kind == KIND_LIBRARY) {
+        setTextEditors(m_bankTable, TavrinEditorZQModelLibrary::COL_TITLE, TavrinEditorZQModelLibrary::COL_COMMENT);
+        setPresetEditors(m_bankTable, TavrinEditorZQModelLibrary::COL_CATEGORY, TavrinEditorZQModelLibrary::COL_ICON,
+                         TavrinEditorZQModelLibrary::COL_COLOR);
+        m_bankTable->setItemDelegateForColumn(TavrinEditorZQModelLibrary::COL_RATE,
+                                              new TavrinEditorRatingDelegate(m_bankTable));
+    } else {
+        setTextEditors(m_bankTable, TavrinEditorZQModelScene::COL_TITLE, TavrinEditorZQModelScene::COL_COMMENT);
+    }
     zqLayout->addWidget(m_bankFind, 0, 2);
     zqLayout->addWidget(m_bankTable, 1, 0, 1, 3);
     // Half and half, whatever the two sides would like.
@@ -233,6 +269,12 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
         }
     });
     connect(m_bankTable, &QTableView::pressed, this, &TavrinEditorFileManagerPage::onBankPressed);
+    connect(m_fileTable, &QTableView::pressed, this, [this](const QModelIndex& index) {
+        if (index.isValid() && index.column() == TavrinEditorAbstractFileModel::COL_PROTECT) {
+            (void)m_fileModel->toggleProtected(m_fileProxy->mapToSource(index));
+            emit updateTableViewItem();
+        }
+    });
     linkMarksAndSelection(m_fileTable, m_fileProxy);
     linkMarksAndSelection(m_bankTable, m_bankProxy);
     connect(m_fileModel, &TavrinEditorAbstractFileModel::changeMarking, this,

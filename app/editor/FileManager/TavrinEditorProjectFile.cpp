@@ -9,9 +9,7 @@
 #include "FileCache/FileAccessor.h"
 #include "FileCache/MBDFFileBlock.h"
 #include "FileManager/TavrinEditorFileManagerFS.h"
-#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
-#include "MMSFunc/mmsf_LibraryItem.h"
-#include "MMSFunc/mmsf_SceneItem.h"
+#include "FileManager/TavrinEditorFileModels.h"
 
 namespace MMSFUNC {
 
@@ -23,27 +21,9 @@ const unsigned int kUnreadable = 0x8000000Bu;
 // The title stored in an extracted file; empty when it cannot be read.
 QString storedTitle(bool library, const QString& folder, const QString& name)
 {
-    FieldCollectionForZQ collection;
-    JVariant title;
-    unsigned int r = kFailed;
-    const QByteArray folderBytes = folder.toUtf8();
-    const QByteArray nameBytes = name.toUtf8();
-    if (library) {
-        LibraryItem item;
-        if (item.initialize(collection, folderBytes.constData()) == 0 &&
-            (item.importFromFile(nameBytes.constData(), false) & kFailed) == 0) {
-            r = item.getInfoPrm("Info/Title", nullptr, 0, title, 0);
-        }
-    } else {
-        SceneItem item;
-        if (item.initialize(collection, folderBytes.constData()) == 0 &&
-            (item.importFromFile(nullptr, nameBytes.constData(), false) & kFailed) == 0) {
-            r = item.getInfoPrm("Info/Title", nullptr, 0, title, 0);
-        }
-    }
-    bool ok = false;
-    const char* text = (r & kFailed) == 0 ? title.toString(&ok) : nullptr;
-    return ok && text != nullptr ? QString::fromUtf8(text) : QString();
+    const QFileInfo file(QDir(folder), name);
+    return library ? TAVRIN::TavrinEditorLibraryFileModel::readStoredInfo(file).title
+                   : TAVRIN::TavrinEditorSceneFileModel::readStoredInfo(file).title;
 }
 
 } // namespace

@@ -328,6 +328,74 @@ TEST_F(BankWork, FailedWritesAreNotShown)
     EXPECT_EQ(0u, model.data(model.index(0, TavrinEditorZQModelLibrary::COL_LOCK), Qt::DisplayRole).toUInt());
 }
 
+TEST_F(BankWork, IconColourAndRatingShowAndWrite)
+{
+    typedef TavrinEditorZQModelLibrary M;
+    (void)banks->libraryA.presetFile("P1.zqp", "Kick");
+    scenetest::Entry& odd = banks->libraryA.presetFile("P2.zqp", "Odd");
+    odd.info["Info/Rating"] = JVariant(7);
+    odd.info["Info/Icon"] = scenetest::text("Drum");
+    (void)banks->libraryA.presetFile("P3.zqp", "Locked", 1);
+    M model(0, nullptr);
+    ASSERT_EQ(3, model.rowCount());
+    ASSERT_EQ(9, model.columnCount());
+    const QStringList headers{QString(), QStringLiteral("Title"), QString(), QStringLiteral("Category"),
+                              QStringLiteral("Icon"), QStringLiteral("Color"), QStringLiteral("Rate"),
+                              QStringLiteral("Comment"), QStringLiteral("Date")};
+    for (int c = 0; c < headers.size(); ++c) {
+        EXPECT_EQ(headers.at(c), model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) << c;
+    }
+    // The lock column's header is a picture, no other header has one.
+    for (int c = 0; c < headers.size(); ++c) {
+        EXPECT_EQ(c == M::COL_LOCK, model.headerData(c, Qt::Horizontal, Qt::DecorationRole).isValid()) << c;
+    }
+    EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(model.headerData(9, Qt::Horizontal, Qt::DisplayRole).isValid());
+    // An empty icon shows the channel type's own; a rating outside 0..3
+    // shows 0.
+    EXPECT_FALSE(model.data(model.index(0, M::COL_ICON), Qt::DisplayRole).toString().isEmpty());
+    EXPECT_EQ(QStringLiteral("Drum"), model.data(model.index(1, M::COL_ICON), Qt::DisplayRole).toString());
+    EXPECT_EQ(QStringLiteral("Blue"), model.data(model.index(0, M::COL_COLOR), Qt::DisplayRole).toString());
+    EXPECT_EQ(0u, model.data(model.index(1, M::COL_RATE), Qt::DisplayRole).toUInt());
+    // The rating's edit value is the lock.
+    EXPECT_EQ(1u, model.data(model.index(2, M::COL_RATE), Qt::EditRole).toUInt());
+    EXPECT_EQ(0u, model.data(model.index(0, M::COL_RATE), Qt::EditRole).toUInt());
+
+    EXPECT_TRUE(model.setData(model.index(0, M::COL_ICON), QStringLiteral("Vocal"), Qt::EditRole));
+    EXPECT_TRUE(model.setData(model.index(0, M::COL_COLOR), QStringLiteral("Red"), Qt::EditRole));
+    EXPECT_TRUE(model.setData(model.index(0, M::COL_RATE), 3u, Qt::EditRole));
+    EXPECT_EQ(QStringLiteral("Vocal"), model.data(model.index(0, M::COL_ICON), Qt::DisplayRole).toString());
+    EXPECT_EQ(QStringLiteral("Red"), model.data(model.index(0, M::COL_COLOR), Qt::DisplayRole).toString());
+    EXPECT_EQ(3u, model.data(model.index(0, M::COL_RATE), Qt::DisplayRole).toUInt());
+    EXPECT_FALSE(model.flags(model.index(0, M::COL_RATE)) & Qt::ItemIsEditable);
+    // The category editor hands in the category's number.
+    EXPECT_TRUE(model.setData(model.index(0, M::COL_CATEGORY), 2u, Qt::DisplayRole));
+    EXPECT_EQ(QStringLiteral("Drums"), model.data(model.index(0, M::COL_CATEGORY), Qt::DisplayRole).toString());
+    EXPECT_FALSE(model.setData(model.index(0, M::COL_CATEGORY), QStringLiteral("Keys"), Qt::DisplayRole));
+    EXPECT_TRUE(model.flags(model.index(0, M::COL_ICON)) & Qt::ItemIsEditable);
+
+    // Same value, bad values, locked entries and failed writes change
+    // nothing that is shown.
+    struct Case {
+        int row, column;
+        QVariant value;
+    };
+    const std::vector<Case> refused = {
+        {0, M::COL_ICON, QStringLiteral("Vocal")}, {0, M::COL_COLOR, QString()},
+        {0, M::COL_COLOR, QStringLiteral("a\tb")}, {0, M::COL_RATE, 4u},
+        {0, M::COL_RATE, QStringLiteral("x")},     {2, M::COL_ICON, QStringLiteral("Bass")},
+        {2, M::COL_COLOR, QStringLiteral("Red")},  {2, M::COL_RATE, 2u},
+    };
+    for (const Case& c : refused) {
+        const QVariant before = model.data(model.index(c.row, c.column), Qt::DisplayRole);
+        EXPECT_FALSE(model.setData(model.index(c.row, c.column), c.value, Qt::EditRole)) << c.row << "/" << c.column;
+        EXPECT_EQ(before, model.data(model.index(c.row, c.column), Qt::DisplayRole));
+    }
+    banks->libraryA.failWrites.insert("Info/Color");
+    EXPECT_FALSE(model.setData(model.index(0, M::COL_COLOR), QStringLiteral("Green"), Qt::EditRole));
+    EXPECT_EQ(QStringLiteral("Red"), model.data(model.index(0, M::COL_COLOR), Qt::DisplayRole).toString());
+}
+
 TEST_F(BankWork, DeleteAsksTheBankAboutProtection)
 {
     (void)banks->libraryA.presetFile("P1.zqp", "Kick");
