@@ -431,9 +431,12 @@ bool View_ChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QS
         }
         address.replace(QLatin1String("#PAN"), QLatin1String(pan));
     }
-    const QString node = QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS));
-    address.replace(QLatin1String("#SEL_CAT_CH"), node);
-    address.replace(QLatin1String("#FADER_SEL_CH"), node);
+    // Most addresses name no selected channel: spell the channel only when one does.
+    if (address.contains(QLatin1String("#SEL_CAT_CH")) || address.contains(QLatin1String("#FADER_SEL_CH"))) {
+        const QString node = QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS));
+        address.replace(QLatin1String("#SEL_CAT_CH"), node);
+        address.replace(QLatin1String("#FADER_SEL_CH"), node);
+    }
     return true;
 }
 
