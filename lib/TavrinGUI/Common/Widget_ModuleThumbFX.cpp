@@ -104,7 +104,11 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
 {
     // Replacements are spelled only for the marks the address holds: a page
     // binds every address of its thumbnails when it opens.
-    const auto has = [&address](const char* mark) { return address.contains(QLatin1String(mark)); };
+    // Every mark starts with "#" and no replacement brings one in.
+    const bool marked = address.contains(QLatin1Char('#'));
+    const auto has = [&address, marked](const char* mark) {
+        return marked && address.contains(QLatin1String(mark));
+    };
     if (ChInfo().isValid()) {
         if (has("#SEL_CH")) {
             address.replace(QLatin1String("#SEL_CH"),

@@ -417,6 +417,10 @@ unsigned View_ChView::modelValueChanged(unsigned int slot, const ModelFramework:
 bool View_ChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     (void)UIWidgets::PAWidget::evaluateParameterAddress(widget, address);
+    // Every mark starts with "#": an address without one is taken as it is.
+    if (!address.contains(QLatin1Char('#'))) {
+        return true;
+    }
     const TavrinChInfo& channel = ChInfo();
     replaceSelCh(address);
     if (address.contains(QLatin1String("#PAN"))) {
