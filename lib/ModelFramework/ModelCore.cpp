@@ -57,10 +57,15 @@ void setErr(unsigned int* err, unsigned int code)
 
 int ModelCore::cmpNumAddress(const std::vector<unsigned int>& a, const std::vector<unsigned int>& b)
 {
-    if (a.size() != b.size()) {
-        return a.size() < b.size() ? -1 : 1;
+    return cmpNumAddress(a.data(), a.size(), b.data(), b.size());
+}
+
+int ModelCore::cmpNumAddress(const unsigned int* a, size_t aWords, const unsigned int* b, size_t bWords)
+{
+    if (aWords != bWords) {
+        return aWords < bWords ? -1 : 1;
     }
-    for (size_t i = 0; i < a.size(); ++i) {
+    for (size_t i = 0; i < aWords; ++i) {
         if (a[i] != b[i]) {
             return a[i] < b[i] ? -1 : 1;
         }
@@ -217,11 +222,20 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     const unsigned int length = boundedLength(text, bound);
     std::memset(number, 0, words * sizeof(unsigned int));
 
-    std::string path;
+    // Pages bind many addresses when they open: short texts are split on
+    // the stack.
+    char small[256];
+    std::string large;
+    char* path = small;
+    if (length >= sizeof(small)) {
+        large.resize(length + 1);
+        path = &large[0];
+    }
+    unsigned int pathLength = 0;
     size_t channelWord = m_Depth + 1;
     for (unsigned int i = 0; i < length;) {
         if (text[i] != ':') {
-            path.push_back(text[i]);
+            path[pathLength++] = text[i];
             ++i;
             continue;
         }
@@ -231,15 +245,25 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
         while (end < length && text[end] != '/') {
             ++end;
         }
-        const std::string digits(text + i + 1, text + end);
         if (channelWord < words) {
-            number[channelWord++] = static_cast<unsigned int>(std::strtol(digits.c_str(), nullptr, 10));
+            char digitsSmall[32];
+            std::string digitsLarge;
+            const char* digits = digitsSmall;
+            const unsigned int count = end - i - 1;
+            if (count < sizeof(digitsSmall)) {
+                std::memcpy(digitsSmall, text + i + 1, count);
+                digitsSmall[count] = '\0';
+            } else {
+                digitsLarge.assign(text + i + 1, count);
+                digits = digitsLarge.c_str();
+            }
+            number[channelWord++] = static_cast<unsigned int>(std::strtol(digits, nullptr, 10));
         }
         i = end;
     }
+    path[pathLength] = '\0';
 
-    const unsigned int rc = m_Field->cnvStrToFastAddr(number + 1, &number[0], m_Depth, root(), path.c_str(),
-                                                      static_cast<unsigned int>(path.size()));
+    const unsigned int rc = m_Field->cnvStrToFastAddr(number + 1, &number[0], m_Depth, root(), path, pathLength);
     if (treeFailed(rc)) {
         return (rc & 0xFFu) == 7 ? ERR_OUTOFRANGE : ERR_INVALIDARG;
     }
@@ -350,12 +374,19 @@ unsigned int ModelCore::getModelData(IModelData*& out, const char* text, size_t 
     if (text == nullptr) {
         return ERR_NULLPOINTER;
     }
-    Words number(numberAddressSize(nullptr), 0);
-    const unsigned int rc = stringToNumber(number.data(), number.size(), text, length);
+    const size_t words = numberAddressSize(nullptr);
+    unsigned int small[64];
+    Words large;
+    unsigned int* number = small;
+    if (words > sizeof(small) / sizeof(small[0])) {
+        large.resize(words);
+        number = large.data();
+    }
+    const unsigned int rc = stringToNumber(number, words, text, length);
     if (isERR(rc)) {
         return rc;
     }
-    return getModelData(out, number.data(), number.size());
+    return getModelData(out, number, words);
 }
 
 unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* number, size_t words)
@@ -370,10 +401,11 @@ unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* numbe
     if (words < size) {
         return ERR_OUTOFRANGE;
     }
-    const Words key(number, number + size);
-    Private_ModelData*& entry = m_Cache[key];
-    if (entry != nullptr) {
-        out = entry;
+    // Found without copying the address: a page binds each of its
+    // addresses this way when it opens.
+    const auto found = m_Cache.find(NumAddressView{number, size});
+    if (found != m_Cache.end() && found->second != nullptr) {
+        out = found->second;
         return 0;
     }
 
@@ -407,13 +439,13 @@ unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* numbe
         text += std::to_string(number[m_Depth + level]);
     }
 
+    const Words key(number, number + size);
     Private_ModelData* data = new (std::nothrow)
         Private_ModelData(*this, text.c_str(), key, category == 0 ? STATE_NODE : STATE_PARAMETER);
     if (data == nullptr) {
         return ERR_NOMEMORY;
     }
-    // The constructor may not have touched the map, so the reference holds.
-    entry = data;
+    m_Cache[key] = data;
     out = data;
     return 0;
 }
@@ -538,7 +570,7 @@ unsigned int ModelCore::release(const unsigned int* number, size_t words, IModel
     if (number == nullptr || data == nullptr) {
         return ERR_INVALIDARG;
     }
-    auto it = m_Cache.find(Words(number, number + words));
+    auto it = m_Cache.find(NumAddressView{number, words});
     if (it == m_Cache.end() || it->second != data) {
         return ERR_INVALIDARG;
     }

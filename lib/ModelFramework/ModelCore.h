@@ -31,10 +31,25 @@ public:
 
     // Shorter arrays first, then word by word as unsigned numbers.
     static int cmpNumAddress(const std::vector<unsigned int>& a, const std::vector<unsigned int>& b);
+    static int cmpNumAddress(const unsigned int* a, size_t aWords, const unsigned int* b, size_t bWords);
+    // An address handed in by a caller, looked up without copying it.
+    struct NumAddressView {
+        const unsigned int* words;
+        size_t size;
+    };
     struct NumAddressLess {
+        typedef void is_transparent;
         bool operator()(const std::vector<unsigned int>& a, const std::vector<unsigned int>& b) const
         {
             return cmpNumAddress(a, b) < 0;
+        }
+        bool operator()(const std::vector<unsigned int>& a, const NumAddressView& b) const
+        {
+            return cmpNumAddress(a.data(), a.size(), b.words, b.size) < 0;
+        }
+        bool operator()(const NumAddressView& a, const std::vector<unsigned int>& b) const
+        {
+            return cmpNumAddress(a.words, a.size, b.data(), b.size()) < 0;
         }
     };
 

@@ -2,6 +2,7 @@
 // cache, attribute reads, notification with clearing and saving/loading.
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "ModelFramework/ModelCore.h"
 #include "ModelTestSupport.h"
@@ -134,6 +135,20 @@ TEST_F(ModelCoreTest, OneCachedObjectPerAddress)
     for (IModelData* d : {a, other, node}) {
         d->release();
     }
+    EXPECT_EQ(0u, core->cacheSize());
+}
+
+TEST_F(ModelCoreTest, LongTextsResolveLikeShortOnes)
+{
+    // Indices with many leading zeros make texts longer than the split
+    // works on in place; they still read as their numbers.
+    IModelData* a = data("InputChannel:3/Fader:0/Level:0");
+    ASSERT_NE(nullptr, a);
+    for (size_t zeros : {40u, 300u}) {
+        const std::string text = "InputChannel:" + std::string(zeros, '0') + "3/Fader:0/Level:0";
+        EXPECT_EQ(a, data(text.c_str())) << zeros;
+    }
+    a->release();
     EXPECT_EQ(0u, core->cacheSize());
 }
 

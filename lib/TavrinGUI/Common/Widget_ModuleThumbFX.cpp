@@ -102,21 +102,39 @@ unsigned int Widget_ModuleThumbFX::registParameter()
 
 bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
+    // Replacements are spelled only for the marks the address holds: a page
+    // binds every address of its thumbnails when it opens.
+    // Every mark starts with "#" and no replacement brings one in.
+    const bool marked = address.contains(QLatin1Char('#'));
+    const auto has = [&address, marked](const char* mark) {
+        return marked && address.contains(QLatin1String(mark));
+    };
     if (ChInfo().isValid()) {
-        address.replace(QLatin1String("#SEL_CH"),
-                        QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
-    } else if (address.contains(QLatin1String("#SEL_CH"))) {
+        if (has("#SEL_CH")) {
+            address.replace(QLatin1String("#SEL_CH"),
+                            QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+        }
+    } else if (has("#SEL_CH")) {
         // Without a channel of its own the thumbnail reads nothing rather
         // than the channel of a widget above it.
         return true;
     }
-    address.replace(QLatin1String("#SEL_TOFX"), QStringLiteral("%1:%2").arg(QStringLiteral("ToFX")).arg(fxId()));
+    if (has("#SEL_TOFX")) {
+        address.replace(QLatin1String("#SEL_TOFX"), QStringLiteral("%1:%2").arg(QStringLiteral("ToFX")).arg(fxId()));
+    }
     if (m_kind == KIND_FX1 || m_kind == KIND_FX2 || m_kind == KIND_FX) {
-        address.replace(QLatin1String("#SEL_FX"), QStringLiteral("FX:%1").arg(fxId()));
+        if (has("#SEL_FX")) {
+            address.replace(QLatin1String("#SEL_FX"), QStringLiteral("FX:%1").arg(fxId()));
+        }
     } else if (m_kind == KIND_INS_FX) {
-        address.replace(QLatin1String("#SEL_FX"), QStringLiteral("InsFX:%1").arg(fxId()));
+        if (has("#SEL_FX")) {
+            address.replace(QLatin1String("#SEL_FX"), QStringLiteral("InsFX:%1").arg(fxId()));
+        }
     } else {
         return true;
+    }
+    if (!has("#FX_CH")) {
+        return false;
     }
     if (m_kind == KIND_FX1 || m_kind == KIND_FX2) {
         const TavrinChInfo fxReturn(TavrinChInfo::CHCAT_FX_RTN, m_kind == KIND_FX1 ? 0 : 2, false);

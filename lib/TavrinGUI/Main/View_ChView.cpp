@@ -416,6 +416,10 @@ unsigned View_ChView::modelValueChanged(unsigned int slot, const ModelFramework:
 bool View_ChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     (void)UIWidgets::PAWidget::evaluateParameterAddress(widget, address);
+    // Every mark starts with "#": an address without one is taken as it is.
+    if (!address.contains(QLatin1Char('#'))) {
+        return true;
+    }
     const TavrinChInfo& channel = ChInfo();
     replaceSelCh(address);
     if (address.contains(QLatin1String("#PAN"))) {
@@ -430,9 +434,12 @@ bool View_ChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QS
         }
         address.replace(QLatin1String("#PAN"), QLatin1String(pan));
     }
-    const QString node = QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS));
-    address.replace(QLatin1String("#SEL_CAT_CH"), node);
-    address.replace(QLatin1String("#FADER_SEL_CH"), node);
+    // Most addresses name no selected channel: spell the channel only when one does.
+    if (address.contains(QLatin1String("#SEL_CAT_CH")) || address.contains(QLatin1String("#FADER_SEL_CH"))) {
+        const QString node = QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS));
+        address.replace(QLatin1String("#SEL_CAT_CH"), node);
+        address.replace(QLatin1String("#FADER_SEL_CH"), node);
+    }
     return true;
 }
 
