@@ -97,6 +97,12 @@ const char* const kEditorViews[] = {"View_EditorConnect",   "View_EditorLibraryH
                                     "View_EditorMute",      "View_EditorMenu",         "View_EditorSendsOnFader",
                                     "View_EditorChStrip",   "View_EditorMasterStrip"};
 
+// The views that show the strip collection's strips.
+bool isStripView(const QString& view)
+{
+    return view == QLatin1String("View_EditorChStrip") || view == QLatin1String("View_EditorMasterStrip");
+}
+
 } // namespace
 
 const TavrinClientGUI::LayerRow TavrinClientGUI::kMainLayers[11] = {
@@ -326,7 +332,12 @@ unsigned int TavrinClientGUI::transitionViews(GUIMode mode)
         (void)sendOpenViewEvent(home == 3 ? QStringLiteral("View_SelChView") : QStringLiteral("View_Overview"), none,
                                 false);
         for (const char* view : kEditorViews) {
-            (void)sendOpenViewEvent(QString::fromLatin1(view), none, false);
+            const QString name = QString::fromLatin1(view);
+            if (getChStripCollection() == nullptr && isStripView(name)) {
+                m_StripViewsPending = true;
+                continue;
+            }
+            (void)sendOpenViewEvent(name, none, false);
         }
         if (m_MainWindow != nullptr) {
             (void)m_MainWindow->setModelDataCollection();
@@ -405,6 +416,14 @@ unsigned int TavrinClientGUI::onChangeMMSStatus(MMSSTAT state)
 {
     unsigned int result = TavrinGUISystem::onChangeMMSStatus(state);
     m_MMSStatus = int32_t(state);
+    if (state == 1 && m_StripViewsPending && getChStripCollection() != nullptr) {
+        m_StripViewsPending = false;
+        for (const char* view : kEditorViews) {
+            if (isStripView(QString::fromLatin1(view))) {
+                (void)sendOpenViewEvent(QString::fromLatin1(view), QMap<QString, QVariant>(), false);
+            }
+        }
+    }
     if (state == 1) {
         result = m_EditorFacades.buildFacade(true, 2, 0x80000001u, false);
         (void)PEEL::ParameterFacade::getInstance()->initialize();

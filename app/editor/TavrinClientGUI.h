@@ -176,6 +176,9 @@ private:
     uint32_t m_LastEditorState;
     bool m_Enable;
     int32_t m_MMSStatus;
+    // The strip views wait for the strip collection, which the parameter
+    // tree's readiness builds; the normal mode may come first.
+    bool m_StripViewsPending = false;
     int m_NetworkTimer;
     InterfaceList m_NetworkInterfaces;
     QString m_CurrentInterfaceName;
