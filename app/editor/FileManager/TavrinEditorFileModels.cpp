@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -1582,6 +1584,71 @@ unsigned int TavrinEditorZQModelScene::takeDrop(const QList<TavrinEditorFileClip
 {
     QList<unsigned int> written;
     return row < 0 ? kFileManagerFailed : copyFiles(row, items, move, written);
+}
+
+// ---------------------------------------------------------------- widths
+
+namespace {
+
+// A column's width: fixed pixels, or the width of a sample text.
+struct ColumnWidth {
+    int pixels;
+    const char* sample;
+};
+
+int widthOf(const ColumnWidth* table, int count, int column)
+{
+    if (column < 0 || column >= count) {
+        return 0;
+    }
+    const ColumnWidth& w = table[column];
+    return w.sample == nullptr ? w.pixels
+                               : TavrinEditorAbstractFileModel::defaultFontMetrics().horizontalAdvance(
+                                     QLatin1String(w.sample));
+}
+
+} // namespace
+
+const QFontMetrics& TavrinEditorAbstractFileModel::defaultFontMetrics()
+{
+    // Kept to the end of the process: fonts are not to outlive the
+    // application object in a static destructor.
+    static const QFontMetrics* metrics = [] {
+        QFont font = QGuiApplication::font();
+        font.setPointSize(10);
+        return new QFontMetrics(font);
+    }();
+    return *metrics;
+}
+
+int TavrinEditorLibraryFileModel::columnWidth(int column)
+{
+    static const ColumnWidth kWidths[] = {{45, nullptr},        {0, "WWFILENAMEWW"}, {0, "WWTITLEWW"},
+                                          {60, nullptr},        {0, "WWCATEGORYWW"}, {0, "WWICONWW"},
+                                          {0, "WWCOLORWW"},     {0, "WWCOMMENTWW"},  {0, "WWWW/WW/WWWW"}};
+    return widthOf(kWidths, 9, column);
+}
+
+int TavrinEditorSceneFileModel::columnWidth(int column)
+{
+    static const ColumnWidth kWidths[] = {{45, nullptr}, {0, "WWFILENAMEWW"}, {0, "WWTITLEWW"},
+                                          {60, nullptr}, {0, "WWCOMMENTWW"},  {0, "WWWW/WW/WWWW"}};
+    return widthOf(kWidths, 6, column);
+}
+
+int TavrinEditorZQModelLibrary::columnWidth(int column)
+{
+    static const ColumnWidth kWidths[] = {{45, nullptr},    {0, "WWTITLEWW"},  {60, nullptr},
+                                          {0, "WWCATEGORYWW"}, {0, "WWICONWW"}, {0, "WWCOLORWW"},
+                                          {0, "WWRATINGWW"}, {0, "WWCOMMENT"}, {0, "WWWW/WW/WW"}};
+    return widthOf(kWidths, 9, column);
+}
+
+int TavrinEditorZQModelScene::columnWidth(int column)
+{
+    static const ColumnWidth kWidths[] = {{45, nullptr}, {0, "WWNUMBERWW"},  {0, "WWTITLEWW"},
+                                          {60, nullptr}, {0, "WWCOMMENTWW"}, {0, "WWWW/WW/WW"}};
+    return widthOf(kWidths, 6, column);
 }
 
 } // namespace TAVRIN

@@ -2,13 +2,21 @@
 // one whose block names leave their folder: all or nothing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
 
 #include <vector>
 
 #include "FileCache/MBDF.h"
 #include "FileCache/MBDFFileBlock.h"
+#include "ConsoleFields.h"
+#include "FileManager/TavrinEditorExtractProjectFileDlg.h"
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
@@ -16,7 +24,12 @@
 #include "FileManagerTestSupport.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/config/mmsf_UserDataFolders.h"
+#include "MMS/Core/IField.h"
+#include "MMSFunc/config/mmsf_ConsoleFamilyImpls.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_LibraryItem.h"
+#include "MMSFunc/mmsf_SceneItem.h"
+#include "TavrinCore/TavrinProductInfo.h"
 
 using fmtest::snapshot;
 using fmtest::writeFile;
@@ -187,34 +200,252 @@ TEST_F(ProjectExtract, StoppedForeignOrMissingFilesWriteNothing)
     EXPECT_FALSE(QFileInfo::exists(out() + QStringLiteral("/Data")));
 }
 
-TEST_F(ProjectExtract, TheWindowExtractsTheSelectedProjectFile)
+// Stored titles name the extracted files: characters no file system takes
+// become "_", equal titles are numbered, unreadable files keep their name.
+TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
+{
+    (void)MMSFUNC::installConsoleFamilyImpls();
+    (void)TAVRIN::TavrinProductInfo::getInstance();
+    auto descriptors = [](const char*) { return std::string(ZQ_RESOURCES_DIR) + "/Descriptor"; };
+    ASSERT_TRUE(consolefields::build(descriptors));
+    for (unsigned int f = 0; f < m_collection.fieldNum(); ++f) {
+        if (m_collection.field(f) != nullptr) {
+            (void)m_collection.field(f)->setDefaultPrms(nullptr, 0, 1, 0);
+        }
+    }
+    const QByteArray libraryA = (showRoot() + QStringLiteral("/Library/BankA")).toUtf8();
+    const QByteArray sceneB = (showRoot() + QStringLiteral("/SceneList/BankB")).toUtf8();
+    {
+        MMSFUNC::LibraryItem first;
+        ASSERT_EQ(0u, first.initialize(m_collection, libraryA.constData()));
+        ASSERT_EQ(0u, first.store("CH", 1, "L1.zqp", "Lead/Vox", "", "Vocal", "", 0, 0));
+        MMSFUNC::LibraryItem second;
+        ASSERT_EQ(0u, second.initialize(m_collection, libraryA.constData()));
+        ASSERT_EQ(0u, second.store("CH", 2, "L2.zqp", "Lead/Vox", "", "Vocal", "", 0, 0));
+        MMSFUNC::SceneItem scene;
+        ASSERT_EQ(0u, scene.initialize(m_collection, sceneB.constData()));
+        ASSERT_EQ(0u, scene.store("B03.zqs", "B03", "Encore: \"Final\"", "", "", 0, 0, nullptr, nullptr));
+    }
+    // The show's other tests see it as it was.
+    struct Cleanup {
+        ~Cleanup()
+        {
+            for (const char* name : {"/Library/BankA/L1.zqp", "/Library/BankA/L2.zqp", "/SceneList/BankB/B03.zqs"}) {
+                (void)QFile::remove(showRoot() + QLatin1String(name));
+            }
+        }
+    } cleanup;
+    const QString project = packShow();
+    const QString target = out() + QStringLiteral("/Target");
+    MMSFUNC::TavrinEditorProjectFile extractor;
+    Progress progress;
+    ASSERT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
+                                               &progress));
+    EXPECT_TRUE(progress.errors.empty());
+    EXPECT_EQ((QStringList{QStringLiteral("Lead_Vox (2).zqp"), QStringLiteral("Lead_Vox.zqp")}),
+              QDir(target + QStringLiteral("/Library/BankA")).entryList(QDir::Files, QDir::Name));
+    EXPECT_EQ((QStringList{QStringLiteral("B07.zqs"), QStringLiteral("Encore_ _Final_.zqs")}),
+              QDir(target + QStringLiteral("/Scene/BankB")).entryList(QDir::Files, QDir::Name));
+    // The renamed files are the presets and scenes themselves.
+    for (const QString& name : {QStringLiteral("Lead_Vox.zqp"), QStringLiteral("Lead_Vox (2).zqp")}) {
+        EXPECT_EQ(QStringLiteral("Lead/Vox"),
+                  TAVRIN::TavrinEditorLibraryFileModel::readStoredInfo(
+                      QFileInfo(target + QStringLiteral("/Library/BankA/") + name))
+                      .title);
+    }
+    EXPECT_EQ(QStringLiteral("Encore: \"Final\""),
+              TAVRIN::TavrinEditorSceneFileModel::readStoredInfo(
+                  QFileInfo(target + QStringLiteral("/Scene/BankB/Encore_ _Final_.zqs")))
+                  .title);
+    // The progress names the files under their new names.
+    EXPECT_NE(progress.names.end(), std::find(progress.names.begin(), progress.names.end(), "Lead_Vox (2).zqp"));
+}
+
+// The dialog, offscreen: its form, the checks of the typed folder and the
+// progress it shows.
+class ExtractDialog : public ProjectExtract {
+protected:
+    void SetUp() override
+    {
+        ProjectExtract::SetUp();
+        TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(out() + QStringLiteral("/Data"));
+        TAVRIN::TavrinEditorExtractProjectFileDlg::setMessageHook([this](const QString& text, bool) {
+            messages << text;
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        TAVRIN::TavrinEditorExtractProjectFileDlg::setMessageHook(TAVRIN::TavrinEditorExtractProjectFileDlg::MessageHook());
+        TAVRIN::TavrinEditorExtractProjectFileDlg::setFolderHook(TAVRIN::TavrinEditorExtractProjectFileDlg::FolderHook());
+        TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(QString());
+    }
+    // Types target and presses Extract.
+    static void extractTo(TAVRIN::TavrinEditorExtractProjectFileDlg& dialog, const QString& target)
+    {
+        dialog.form().lineEditExportDirectory->setText(target);
+        QTest::mouseClick(dialog.form().buttonExtract, Qt::LeftButton);
+    }
+    QStringList messages;
+    bool answer = true;
+};
+
+TEST_F(ExtractDialog, ProposesTheFolderBesideTheProjectFile)
+{
+    const QString project = out() + QStringLiteral("/Shows/Live 2.old.zqf");
+    ASSERT_TRUE(writeFile(project, "x"));
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    const auto& ui = dialog.form();
+    EXPECT_EQ(QCoreApplication::applicationName(), dialog.windowTitle());
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_EQ(QStringLiteral("TavrinEditorExtractProjectFile"), dialog.objectName());
+    EXPECT_EQ(QSize(454, 126), dialog.size());
+    EXPECT_EQ(QStringLiteral("Extract Scene and Library files to this folder."), ui.label->text());
+    EXPECT_EQ(QDir::toNativeSeparators(out() + QStringLiteral("/Shows/Live 2")), ui.lineEditExportDirectory->text());
+    EXPECT_EQ(QString(), ui.labelProgress->text());
+    EXPECT_EQ(14, ui.labelProgress->font().pointSize());
+    EXPECT_EQ(QSize(32, 32), ui.buttonSelectExportDir->maximumSize());
+    EXPECT_TRUE(ui.buttonExtract->isDefault());
+    EXPECT_FALSE(ui.buttonCancel->autoDefault());
+    // "..." shows the chosen folder, and keeps the text when cancelled.
+    QString asked;
+    TAVRIN::TavrinEditorExtractProjectFileDlg::setFolderHook([&asked, this](const QString& start) {
+        asked = start;
+        return asked.endsWith(QStringLiteral("Live 2")) ? out() + QStringLiteral("/Elsewhere") : QString();
+    });
+    QTest::mouseClick(ui.buttonSelectExportDir, Qt::LeftButton);
+    EXPECT_EQ(QDir::toNativeSeparators(out() + QStringLiteral("/Shows/Live 2")), asked);
+    EXPECT_EQ(QDir::toNativeSeparators(out() + QStringLiteral("/Elsewhere")), ui.lineEditExportDirectory->text());
+    QTest::mouseClick(ui.buttonSelectExportDir, Qt::LeftButton);
+    EXPECT_EQ(QDir::toNativeSeparators(out() + QStringLiteral("/Elsewhere")), ui.lineEditExportDirectory->text());
+}
+
+TEST_F(ExtractDialog, RefusedTargetsChangeNothing)
 {
     const QString project = packShow();
-    TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(out() + QStringLiteral("/Data"));
-    QStringList messages;
-    QString proposed;
-    TAVRIN::TavrinEditorFileManagerPage::setMessageHook([&messages](const QString& text, bool) {
-        messages << text;
-        return false;
-    });
+    ASSERT_TRUE(writeFile(out() + QStringLiteral("/AFile"), "file"));
+    ASSERT_TRUE(QDir().mkpath(out() + QStringLiteral("/Data/Scene")));
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    const fmtest::Snapshot before = snapshot(out());
+    const struct {
+        QString target;
+        const char* message;
+    } cases[] = {
+        {QStringLiteral("relative/folder"), "Cannot find. Check the spelling and try again."},
+        {out() + QStringLiteral("/AFile"), "Cannot find. Check the spelling and try again."},
+        {out() + QStringLiteral("/Data/New"), "Operation Failed!"},
+        {out() + QStringLiteral("/Data"), "Operation Failed!"},
+        {out(), "Operation Failed!"},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        extractTo(dialog, c.target);
+        EXPECT_EQ(QStringList{QString::fromLatin1(c.message)}, messages) << c.target.toStdString();
+        EXPECT_EQ(before, snapshot(out())) << c.target.toStdString();
+        EXPECT_EQ(QString(), dialog.form().labelProgress->text());
+    }
+    // An empty field does nothing at all.
+    messages.clear();
+    extractTo(dialog, QString());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ExtractDialog, ExtractsAndAsksBeforeWritingIntoAnExistingFolder)
+{
+    const QString project = packShow();
+    const QString target = out() + QStringLiteral("/Show");
+    {
+        TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+        dialog.show();
+        extractTo(dialog, target);
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(dialog.isEnabled());
+    }
+    ASSERT_TRUE(QFileInfo(target + QStringLiteral("/Scene/BankA/A00.zqs")).isFile());
+    ASSERT_TRUE(writeFile(target + QStringLiteral("/Scene/BankA/A00.zqs"), "changed"));
+    ASSERT_TRUE(writeFile(target + QStringLiteral("/Mine.txt"), "mine"));
+    const fmtest::Snapshot extracted = snapshot(target);
+
+    // No: nothing is written, the dialog stays.
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    dialog.show();
+    answer = false;
+    extractTo(dialog, target);
+    EXPECT_EQ(QStringList{QStringLiteral("Destination folder already exists. Do you want to overwrite it?")},
+              messages);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(extracted, snapshot(target));
+    // Yes: files of the same names are replaced, the others stay.
+    answer = true;
+    extractTo(dialog, target);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(QByteArray("scene zero"), fmtest::readFile(target + QStringLiteral("/Scene/BankA/A00.zqs")));
+    EXPECT_EQ(QByteArray("mine"), fmtest::readFile(target + QStringLiteral("/Mine.txt")));
+}
+
+TEST_F(ExtractDialog, AFailedRunShowsTheErrorAndNeverTheFinish)
+{
+    // A container of another product.
+    const QString project = out() + QStringLiteral("/Other.zqf");
+    {
+        FILECACHE::MBDF container;
+        const unsigned char uuid[16] = {2};
+        ASSERT_EQ(0u, container.initialize("ProjectFile", "Other", 0, uuid, 16));
+        ASSERT_EQ(0u, container.writeFile(project.toUtf8().constData(), nullptr, nullptr));
+    }
+    ASSERT_TRUE(writeFile(out() + QStringLiteral("/Junk.zqf"), "not a container"));
+    for (const QString& file : {project, out() + QStringLiteral("/Junk.zqf")}) {
+        TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, file);
+        dialog.show();
+        extractTo(dialog, out() + QStringLiteral("/Target"));
+        EXPECT_TRUE(dialog.isVisible()) << file.toStdString();
+        EXPECT_TRUE(dialog.isEnabled());
+        EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text()) << file.toStdString();
+    }
+    // The observer's side: a finish after an error stays an error; a finish
+    // short of the last block (an abort) shows nothing.
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 3, 9, "A00.zqs", "", false);
+    EXPECT_EQ(QStringLiteral("A00.zqs"), dialog.form().labelProgress->text());
+    (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 4, 9, "", "Aborted.", true);
+    EXPECT_EQ(QStringLiteral("A00.zqs"), dialog.form().labelProgress->text());
+    (void)dialog.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, "x", 0x00000001u);
+    EXPECT_EQ(QStringLiteral("A00.zqs"), dialog.form().labelProgress->text());
+    (void)dialog.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, "x", 0x80000004u);
+    EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
+    (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 9, 9, "x", "Finshed.", true);
+    EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
+}
+
+TEST_F(ExtractDialog, TheWindowRunsTheDialogForTheSelectedProjectFile)
+{
+    const QString project = packShow();
     const QString target = out() + QStringLiteral("/Extracted");
-    TAVRIN::TavrinEditorFileManagerPage::setFolderHook([&proposed, target](const QString& asked) {
-        proposed = asked;
-        return target;
-    });
+    QString proposed;
+    bool modal = false;
     {
         TAVRIN::TavrinEditorLibrarySceneManagerWnd window(nullptr);
         TAVRIN::TavrinEditorFileManagerPage* page = window.libraryPage();
         ASSERT_TRUE(page->setCurrentFolder(QFileInfo(project).absolutePath()));
         (void)page->fileModel()->reload();
         page->fileTable()->selectRow(0);
+        QTimer::singleShot(0, [&]() {
+            auto* dialog = qobject_cast<TAVRIN::TavrinEditorExtractProjectFileDlg*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            modal = true;
+            proposed = dialog->form().lineEditExportDirectory->text();
+            extractTo(*dialog, target);
+        });
         EXPECT_EQ(0u, page->onMenuExtractZQF());
+        EXPECT_EQ(1, page->fileTable()->selectionModel()->selectedRows().size());
     }
-    TAVRIN::TavrinEditorFileManagerPage::setFolderHook(TAVRIN::TavrinEditorFileManagerPage::FolderHook());
-    TAVRIN::TavrinEditorFileManagerPage::setMessageHook(TAVRIN::TavrinEditorFileManagerPage::MessageHook());
-    TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(QString());
-    EXPECT_EQ(QFileInfo(project).absolutePath() + QStringLiteral("/Show"), proposed);
-    EXPECT_EQ(QStringList{QStringLiteral("Extract Finish!!")}, messages);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(QDir::toNativeSeparators(QFileInfo(project).absolutePath() + QStringLiteral("/Show")), proposed);
+    EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(QFileInfo(target + QStringLiteral("/Scene/BankA/A00.zqs")).isFile());
 }
 
