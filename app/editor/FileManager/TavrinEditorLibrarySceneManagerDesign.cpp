@@ -135,34 +135,38 @@ struct TabNames {
     const char* stemB;
 };
 
+// The form's members of one tab, filled by buildTab.
 struct TabWidgets {
-    QWidget* tab;
-    QGridLayout* grid;
-    TavrinEditorSplitter* splitter;
-    QWidget* basePC;
-    QGridLayout* gridPCOuter;
-    QGridLayout* gridPC;
-    QPushButton* back;
-    QPushButton* forward;
-    QPushButton* up;
-    QLineEdit* path;
-    QSpacerItem* spacers[4];
-    QWidget* baseZQ;
-    QVBoxLayout* vbox;
-    QWidget* dark;
-    QGridLayout* gridZQOuter;
-    QGridLayout* gridZQ;
-    QWidget* baseBank;
-    QPushButton* bankA;
-    QPushButton* bankB;
-    QSpacerItem* bankSpacers[2];
+    QWidget*& tab;
+    QGridLayout*& grid;
+    TavrinEditorSplitter*& splitter;
+    QWidget*& basePC;
+    QGridLayout*& gridPCOuter;
+    QGridLayout*& gridPC;
+    QPushButton*& back;
+    QPushButton*& forward;
+    QPushButton*& up;
+    QLineEdit*& path;
+    QSpacerItem*& pathSpacer;
+    QSpacerItem*& backSpacer;
+    QSpacerItem*& upSpacer;
+    QSpacerItem*& tableSpacer;
+    QWidget*& baseZQ;
+    QVBoxLayout*& vbox;
+    QWidget*& dark;
+    QGridLayout*& gridZQOuter;
+    QGridLayout*& gridZQ;
+    QWidget*& baseBank;
+    QPushButton*& bankA;
+    QPushButton*& bankB;
+    QSpacerItem*& bankSpacerLeft;
+    QSpacerItem*& bankSpacerRight;
 };
 
 // One tab: the splitter, the computer side with its folder buttons and
 // path field, the bank side with its two bank buttons.
-TabWidgets buildTab(QTabWidget* tabs, const TabNames& n)
+void buildTab(QTabWidget* tabs, const TabNames& n, const TabWidgets& w)
 {
-    TabWidgets w{};
     w.tab = new QWidget();
     w.tab->setObjectName(QLatin1String(n.tab));
     w.grid = new QGridLayout(w.tab);
@@ -193,26 +197,26 @@ TabWidgets buildTab(QTabWidget* tabs, const TabNames& n)
     int bottom = 0;
     w.gridPC->getContentsMargins(&left, &top, &right, &bottom);
     w.gridPC->setContentsMargins(left, top, 0, bottom);
-    w.spacers[0] = new QSpacerItem(108, 24, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    w.gridPC->addItem(w.spacers[0], 0, 0, 1, 5);
+    w.pathSpacer = new QSpacerItem(108, 24, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    w.gridPC->addItem(w.pathSpacer, 0, 0, 1, 5);
     w.forward = folderButton(w.basePC, n.forward, ":/Editor/LibSceneManager/btn_forward",
                              ":/Editor/LibSceneManager/btn_forward_disable", false);
     w.gridPC->addWidget(w.forward, 1, 1);
     w.path = new QLineEdit(w.basePC);
     w.path->setObjectName(QLatin1String(n.path));
     w.gridPC->addWidget(w.path, 1, 5);
-    w.spacers[1] = new QSpacerItem(8, 32, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    w.gridPC->addItem(w.spacers[1], 1, 2);
+    w.backSpacer = new QSpacerItem(8, 32, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    w.gridPC->addItem(w.backSpacer, 1, 2);
     w.back = folderButton(w.basePC, n.back, ":/Editor/LibSceneManager/btn_back",
                           ":/Editor/LibSceneManager/btn_back_disable", false);
     w.gridPC->addWidget(w.back, 1, 0);
-    w.spacers[2] = new QSpacerItem(4, 24, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    w.gridPC->addItem(w.spacers[2], 1, 4);
+    w.upSpacer = new QSpacerItem(4, 24, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    w.gridPC->addItem(w.upSpacer, 1, 4);
     w.up = folderButton(w.basePC, n.up, ":/Editor/LibSceneManager/btn_parentfolder",
                         ":/Editor/LibSceneManager/btn_parentfolder_disable", true);
     w.gridPC->addWidget(w.up, 1, 3);
-    w.spacers[3] = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    w.gridPC->addItem(w.spacers[3], 2, 1);
+    w.tableSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    w.gridPC->addItem(w.tableSpacer, 2, 1);
     w.gridPCOuter->addLayout(w.gridPC, 1, 0);
     w.splitter->addWidget(w.basePC);
 
@@ -244,17 +248,16 @@ TabWidgets buildTab(QTabWidget* tabs, const TabNames& n)
     w.bankA->setChecked(true);
     w.bankB = bankButton(w.baseBank, n.bankB, n.stemB, 122);
     w.gridZQ->addWidget(w.baseBank, 0, 1, 1, 1, Qt::AlignHCenter | Qt::AlignTop);
-    w.bankSpacers[0] = new QSpacerItem(5, 56, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    w.gridZQ->addItem(w.bankSpacers[0], 0, 0);
-    w.bankSpacers[1] = new QSpacerItem(5, 56, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    w.gridZQ->addItem(w.bankSpacers[1], 0, 2);
+    w.bankSpacerLeft = new QSpacerItem(5, 56, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    w.gridZQ->addItem(w.bankSpacerLeft, 0, 0);
+    w.bankSpacerRight = new QSpacerItem(5, 56, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    w.gridZQ->addItem(w.bankSpacerRight, 0, 2);
     w.gridZQOuter->addLayout(w.gridZQ, 0, 0);
     w.vbox->addWidget(w.dark);
     w.splitter->addWidget(w.baseZQ);
 
     w.grid->addWidget(w.splitter, 0, 0);
     tabs->addTab(w.tab, QString());
-    return w;
 }
 
 } // namespace
@@ -322,57 +325,18 @@ void Ui_TavrinEditorLibrarySceneManagerDesign::setupUi(QMainWindow* window)
         "widget",           "gridLayout_4",      "gridLayoutSceneZQ",    "baseSceneBank",
         "buttonSceneA",     "buttonSceneB",      ":/Service/Scene/scn_bt_bankA", ":/Service/Scene/scn_bt_bankB"};
 
-    const TabWidgets library = buildTab(tabLibraryScene, kLibrary);
-    tabLibrary = library.tab;
-    gridLayout = library.grid;
-    splitterLibrary = library.splitter;
-    baseLibraryPC = library.basePC;
-    gridLayout_6 = library.gridPCOuter;
-    gridLayoutLibraryPC = library.gridPC;
-    buttonDirForwardLibrary = library.forward;
-    lineEditPathLibrary = library.path;
-    horizontalSpacerLibrary = library.spacers[0];
-    buttonDirBackLibrary = library.back;
-    horizontalSpacerLibrary_2 = library.spacers[1];
-    buttonDirUpLibrary = library.up;
-    horizontalSpacerLibrary_3 = library.spacers[2];
-    verticalSpacerLibrary = library.spacers[3];
-    baseLIbraryZQ = library.baseZQ;
-    verticalLayout_2 = library.vbox;
-    widget_2 = library.dark;
-    gridLayout_7 = library.gridZQOuter;
-    gridLayoutLibraryZQ = library.gridZQ;
-    baseLibraryBank = library.baseBank;
-    buttonLibraryA = library.bankA;
-    buttonLibraryB = library.bankB;
-    horizontalSpacerLibraryZQ = library.bankSpacers[0];
-    horizontalSpacerLibraryZQ_2 = library.bankSpacers[1];
-
-    const TabWidgets scene = buildTab(tabLibraryScene, kScene);
-    tabScene = scene.tab;
-    gridLayout_3 = scene.grid;
-    splitterScene = scene.splitter;
-    baseScenePC = scene.basePC;
-    gridLayout_5 = scene.gridPCOuter;
-    gridLayoutScenePC = scene.gridPC;
-    buttonDirForwardScene = scene.forward;
-    lineEditPathScene = scene.path;
-    horizontalSpacerScene = scene.spacers[0];
-    buttonDirBackScene = scene.back;
-    horizontalSpacerScene_2 = scene.spacers[1];
-    buttonDirUpScene = scene.up;
-    horizontalSpacerScene_3 = scene.spacers[2];
-    verticalSpacerScene = scene.spacers[3];
-    baseSceneZQ = scene.baseZQ;
-    verticalLayout = scene.vbox;
-    widget = scene.dark;
-    gridLayout_4 = scene.gridZQOuter;
-    gridLayoutSceneZQ = scene.gridZQ;
-    baseSceneBank = scene.baseBank;
-    buttonSceneA = scene.bankA;
-    buttonSceneB = scene.bankB;
-    horizontalSpacerSceneZQ = scene.bankSpacers[0];
-    horizontalSpacerSceneZQ_2 = scene.bankSpacers[1];
+    buildTab(tabLibraryScene, kLibrary,
+             {tabLibrary, gridLayout, splitterLibrary, baseLibraryPC, gridLayout_6, gridLayoutLibraryPC,
+              buttonDirBackLibrary, buttonDirForwardLibrary, buttonDirUpLibrary, lineEditPathLibrary,
+              horizontalSpacerLibrary, horizontalSpacerLibrary_2, horizontalSpacerLibrary_3, verticalSpacerLibrary,
+              baseLIbraryZQ, verticalLayout_2, widget_2, gridLayout_7, gridLayoutLibraryZQ, baseLibraryBank,
+              buttonLibraryA, buttonLibraryB, horizontalSpacerLibraryZQ, horizontalSpacerLibraryZQ_2});
+    buildTab(tabLibraryScene, kScene,
+             {tabScene, gridLayout_3, splitterScene, baseScenePC, gridLayout_5, gridLayoutScenePC, buttonDirBackScene,
+              buttonDirForwardScene, buttonDirUpScene, lineEditPathScene, horizontalSpacerScene,
+              horizontalSpacerScene_2, horizontalSpacerScene_3, verticalSpacerScene, baseSceneZQ, verticalLayout,
+              widget, gridLayout_4, gridLayoutSceneZQ, baseSceneBank, buttonSceneA, buttonSceneB,
+              horizontalSpacerSceneZQ, horizontalSpacerSceneZQ_2});
 
     gridLayout_13->addWidget(tabLibraryScene, 0, 0);
     window->setCentralWidget(centralwidget);
