@@ -72,6 +72,40 @@ struct Progress : FILECACHE::IMBDFObserver {
     bool last = false;
 };
 
+// A project container written block by block: sub-tag, stored file name
+// and content of each file block.
+::testing::AssertionResult writeProject(const QString& path, const char* product,
+                                        const std::vector<std::vector<std::string>>& files)
+{
+    MMSFUNC::ProjectFile kinds;  // registers the block kinds
+    QTemporaryDir scratch;
+    FILECACHE::MBDF container;
+    const unsigned char uuid[16] = {1};
+    if (container.initialize("ProjectFile", product, 0, uuid, 16) != 0) {
+        return ::testing::AssertionFailure() << "initialize";
+    }
+    for (const auto& f : files) {
+        FILECACHE::MBDFFileBlock block;
+        if (!writeFile(scratch.path() + QStringLiteral("/x"), QByteArray(f[2].c_str())) ||
+            block.initialize(f[0].c_str(), false, scratch.path().toUtf8().constData(), "x", true, 6, 0, nullptr) != 0) {
+            return ::testing::AssertionFailure() << "block " << f[1];
+        }
+        std::vector<unsigned char> option(block.option(), block.option() + block.optionSize(false));
+        option.resize(8);
+        option[0] = static_cast<unsigned char>(f[1].size() >> 8);
+        option[1] = static_cast<unsigned char>(f[1].size());
+        option.insert(option.end(), f[1].begin(), f[1].end());
+        if (block.setOption(option.data(), static_cast<unsigned int>(option.size())) != 0 ||
+            block.fileName() != f[1] || container.addBlock<FILECACHE::MBDFFileBlock>(block) != 0) {
+            return ::testing::AssertionFailure() << "name " << f[1];
+        }
+    }
+    if (container.writeFile(path.toUtf8().constData(), nullptr, nullptr) != 0) {
+        return ::testing::AssertionFailure() << "write";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class ProjectExtract : public ::testing::Test {
 protected:
     void SetUp() override
@@ -136,31 +170,10 @@ TEST_F(ProjectExtract, AnyFailedBlockFailsTheWholeExtraction)
 {
     // A container of the right type whose block names leave their folder.
     const QString project = out() + QStringLiteral("/Hostile.zqf");
-    {
-        MMSFUNC::ProjectFile kinds;  // registers the block kinds
-        QTemporaryDir scratch;
-        FILECACHE::MBDF container;
-        const unsigned char uuid[16] = {1};
-        ASSERT_EQ(0u, container.initialize("ProjectFile", "ZQ", 0, uuid, 16));
-        const std::vector<std::vector<std::string>> files = {{"Scene:A", "A00.zqs", "good"},
-                                                             {"Scene:A", "../../escaped.zqs", "bad"},
-                                                             {"Library:A", "/tmp/absolute.zqp", "bad"}};
-        for (const auto& f : files) {
-            ASSERT_TRUE(writeFile(scratch.path() + QStringLiteral("/x"), QByteArray(f[2].c_str())));
-            FILECACHE::MBDFFileBlock block;
-            ASSERT_EQ(0u, block.initialize(f[0].c_str(), false, scratch.path().toUtf8().constData(), "x", true, 6, 0,
-                                           nullptr));
-            std::vector<unsigned char> option(block.option(), block.option() + block.optionSize(false));
-            option.resize(8);
-            option[0] = static_cast<unsigned char>(f[1].size() >> 8);
-            option[1] = static_cast<unsigned char>(f[1].size());
-            option.insert(option.end(), f[1].begin(), f[1].end());
-            ASSERT_EQ(0u, block.setOption(option.data(), static_cast<unsigned int>(option.size())));
-            ASSERT_EQ(f[1], block.fileName());
-            ASSERT_EQ(0u, container.addBlock<FILECACHE::MBDFFileBlock>(block));
-        }
-        ASSERT_EQ(0u, container.writeFile(project.toUtf8().constData(), nullptr, nullptr));
-    }
+    ASSERT_TRUE(writeProject(project, "ZQ",
+                             {{"Scene:A", "A00.zqs", "good"},
+                              {"Scene:A", "../../escaped.zqs", "bad"},
+                              {"Library:A", "/tmp/absolute.zqp", "bad"}}));
     const QString target = out() + QStringLiteral("/Target");
     const fmtest::Snapshot before = snapshot(out());
     MMSFUNC::TavrinEditorProjectFile extractor;
@@ -173,6 +186,23 @@ TEST_F(ProjectExtract, AnyFailedBlockFailsTheWholeExtraction)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/absolute.zqp")));
     EXPECT_EQ(2u, progress.errors.size());
     EXPECT_TRUE(std::find(progress.texts.begin(), progress.texts.end(), "Finshed.") == progress.texts.end());
+}
+
+TEST_F(ProjectExtract, BlocksOfOtherGroupsAreLeftInTheProject)
+{
+    const QString project = out() + QStringLiteral("/Plain.zqf");
+    ASSERT_TRUE(writeProject(project, "ZQ", {{"Scene:C", "C00.zqs", "c"}, {"Library", "L.zqp", "l"}}));
+    const QString target = out() + QStringLiteral("/Target");
+    ASSERT_TRUE(writeFile(target + QStringLiteral("/Mine.txt"), "mine"));
+    const fmtest::Snapshot before = snapshot(target);
+    MMSFUNC::TavrinEditorProjectFile extractor;
+    Progress progress;
+    EXPECT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
+                                               &progress));
+    EXPECT_EQ(before, snapshot(target));
+    EXPECT_TRUE(progress.errors.empty());
+    ASSERT_FALSE(progress.texts.empty());
+    EXPECT_EQ("Finshed.", progress.texts.back());
 }
 
 TEST_F(ProjectExtract, StoppedForeignOrMissingFilesWriteNothing)
@@ -389,12 +419,7 @@ TEST_F(ExtractDialog, AFailedRunShowsTheErrorAndNeverTheFinish)
 {
     // A container of another product.
     const QString project = out() + QStringLiteral("/Other.zqf");
-    {
-        FILECACHE::MBDF container;
-        const unsigned char uuid[16] = {2};
-        ASSERT_EQ(0u, container.initialize("ProjectFile", "Other", 0, uuid, 16));
-        ASSERT_EQ(0u, container.writeFile(project.toUtf8().constData(), nullptr, nullptr));
-    }
+    ASSERT_TRUE(writeProject(project, "Other", {{"Scene:A", "A00.zqs", "other"}}));
     ASSERT_TRUE(writeFile(out() + QStringLiteral("/Junk.zqf"), "not a container"));
     for (const QString& file : {project, out() + QStringLiteral("/Junk.zqf")}) {
         TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, file);
@@ -417,6 +442,25 @@ TEST_F(ExtractDialog, AFailedRunShowsTheErrorAndNeverTheFinish)
     EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
     (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 9, 9, "x", "Finshed.", true);
     EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
+}
+
+TEST_F(ExtractDialog, WindowPicture)
+{
+    const QString project = packShow();
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 2, 9, "Lead_Vox.zqp", "", false);
+    const QImage picture = dialog.grab().toImage();
+    EXPECT_EQ(dialog.size(), picture.size());
+    // Every control within the dialog.
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        EXPECT_TRUE(dialog.rect().contains(child->geometry())) << child->objectName().toStdString();
+    }
+    const QByteArray folder = qgetenv("ZQ_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/extract-project-file.png")));
+    }
 }
 
 TEST_F(ExtractDialog, TheWindowRunsTheDialogForTheSelectedProjectFile)
