@@ -14,6 +14,7 @@
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorProjectFile.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 
 void Ui_TavrinEditorExtractProjectFile::setupUi(QDialog* dialog)
 {
@@ -177,9 +178,15 @@ void TavrinEditorExtractProjectFileDlg::onExecExtract()
     m_errorSeen = false;
     unsigned int result = 0x80000000u;
     {
+        // No stop flag: an extraction once started runs to its end.
+        const QFileInfo project(m_projectFilePath);
+        const QByteArray folder = project.absolutePath().toUtf8();
+        MMSFUNC::FieldCollectionForZQ collection;
         MMSFUNC::TavrinEditorProjectFile extractor;
-        result = extractor.extractProjectFile(m_projectFilePath.toUtf8().constData(), target.toUtf8().constData(),
-                                              nullptr, this);
+        if (extractor.initialize(collection, folder.constData()) == 0) {
+            result = extractor.extractProjectFile(project.fileName().toUtf8().constData(),
+                                                  target.toUtf8().constData(), nullptr, this);
+        }
     }
     setEnabled(true);
     if (result == 0) {

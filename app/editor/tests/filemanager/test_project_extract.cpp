@@ -146,11 +146,13 @@ TEST_F(ProjectExtract, ScenesAndPresetsLandInTheirBankFolders)
     const QString project = packShow();
     ASSERT_TRUE(QFileInfo(project).isFile());
     ASSERT_TRUE(writeFile(out() + QStringLiteral("/Target/Scene/BankA/keep.txt"), "mine"));
+    // Bound to the project's folder, given its name.
     MMSFUNC::TavrinEditorProjectFile extractor;
+    const QByteArray folder = QFileInfo(project).absolutePath().toUtf8();
+    ASSERT_EQ(0u, extractor.initialize(m_collection, folder.constData()));
     Progress progress;
-    ASSERT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(),
-                                               (out() + QStringLiteral("/Target")).toUtf8().constData(), nullptr,
-                                               &progress));
+    ASSERT_EQ(0u, extractor.extractProjectFile("Show.zqf", (out() + QStringLiteral("/Target")).toUtf8().constData(),
+                                               nullptr, &progress));
     const fmtest::Snapshot got = snapshot(out() + QStringLiteral("/Target"));
     EXPECT_EQ((QStringList{QStringLiteral("Library"), QStringLiteral("Library/BankB"),
                            QStringLiteral("Library/BankB/Kick.zqp"), QStringLiteral("Scene"),
@@ -177,6 +179,7 @@ TEST_F(ProjectExtract, AnyFailedBlockFailsTheWholeExtraction)
     const QString target = out() + QStringLiteral("/Target");
     const fmtest::Snapshot before = snapshot(out());
     MMSFUNC::TavrinEditorProjectFile extractor;
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
     Progress progress;
     EXPECT_EQ(0x80000000u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(),
                                                         nullptr, &progress));
@@ -196,6 +199,7 @@ TEST_F(ProjectExtract, BlocksOfOtherGroupsAreLeftInTheProject)
     ASSERT_TRUE(writeFile(target + QStringLiteral("/Mine.txt"), "mine"));
     const fmtest::Snapshot before = snapshot(target);
     MMSFUNC::TavrinEditorProjectFile extractor;
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
     Progress progress;
     EXPECT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
                                                &progress));
@@ -210,6 +214,11 @@ TEST_F(ProjectExtract, StoppedForeignOrMissingFilesWriteNothing)
     const QString project = packShow();
     const QString target = out() + QStringLiteral("/Target");
     MMSFUNC::TavrinEditorProjectFile extractor;
+    // Nothing bound: nothing done.
+    EXPECT_EQ(0x80000001u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(),
+                                                        nullptr, nullptr));
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
+    EXPECT_EQ(0x80000001u, extractor.initialize(m_collection, "/elsewhere"));
     volatile bool stop = true;
     EXPECT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), &stop,
                                                nullptr));
@@ -268,6 +277,7 @@ TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
     const QString project = packShow();
     const QString target = out() + QStringLiteral("/Target");
     MMSFUNC::TavrinEditorProjectFile extractor;
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
     Progress progress;
     ASSERT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
                                                &progress));
