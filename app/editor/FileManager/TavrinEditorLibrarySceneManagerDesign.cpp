@@ -163,6 +163,15 @@ struct TabWidgets {
     QSpacerItem*& bankSpacerRight;
 };
 
+// A grid without spacing, on owner or (null) to be nested.
+QGridLayout* tightGrid(QWidget* owner, const char* name)
+{
+    QGridLayout* grid = owner != nullptr ? new QGridLayout(owner) : new QGridLayout();
+    grid->setSpacing(0);
+    grid->setObjectName(QLatin1String(name));
+    return grid;
+}
+
 // One tab: the splitter, the computer side with its folder buttons and
 // path field, the bank side with its two bank buttons.
 void buildTab(QTabWidget* tabs, const TabNames& n, const TabWidgets& w)
@@ -184,13 +193,9 @@ void buildTab(QTabWidget* tabs, const TabNames& n, const TabWidgets& w)
 
     w.basePC = new QWidget(w.splitter);
     w.basePC->setObjectName(QLatin1String(n.basePC));
-    w.gridPCOuter = new QGridLayout(w.basePC);
-    w.gridPCOuter->setSpacing(0);
-    w.gridPCOuter->setObjectName(QLatin1String(n.gridPCOuter));
+    w.gridPCOuter = tightGrid(w.basePC, n.gridPCOuter);
     w.gridPCOuter->setContentsMargins(0, 0, 5, 0);
-    w.gridPC = new QGridLayout();
-    w.gridPC->setSpacing(0);
-    w.gridPC->setObjectName(QLatin1String(n.gridPC));
+    w.gridPC = tightGrid(nullptr, n.gridPC);
     int left = 0;
     int top = 0;
     int right = 0;
@@ -230,13 +235,9 @@ void buildTab(QTabWidget* tabs, const TabNames& n, const TabWidgets& w)
     w.dark->setObjectName(QLatin1String(n.dark));
     w.dark->setPalette(bankSidePalette());
     w.dark->setAutoFillBackground(true);
-    w.gridZQOuter = new QGridLayout(w.dark);
-    w.gridZQOuter->setSpacing(0);
-    w.gridZQOuter->setObjectName(QLatin1String(n.gridZQOuter));
+    w.gridZQOuter = tightGrid(w.dark, n.gridZQOuter);
     w.gridZQOuter->setContentsMargins(0, 0, 0, 0);
-    w.gridZQ = new QGridLayout();
-    w.gridZQ->setSpacing(0);
-    w.gridZQ->setObjectName(QLatin1String(n.gridZQ));
+    w.gridZQ = tightGrid(nullptr, n.gridZQ);
     w.gridZQ->getContentsMargins(&left, &top, &right, &bottom);
     w.gridZQ->setContentsMargins(10, top, 10, 10);
     w.baseBank = new QWidget(w.dark);

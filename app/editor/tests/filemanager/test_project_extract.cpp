@@ -252,6 +252,15 @@ TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
             (void)m_collection.field(f)->setDefaultPrms(nullptr, 0, 1, 0);
         }
     }
+    // The show's other tests see it as it was.
+    struct Cleanup {
+        ~Cleanup()
+        {
+            for (const char* name : {"/Library/BankA/L1.zqp", "/Library/BankA/L2.zqp", "/SceneList/BankB/B03.zqs"}) {
+                (void)QFile::remove(showRoot() + QLatin1String(name));
+            }
+        }
+    } cleanup;
     const QByteArray libraryA = (showRoot() + QStringLiteral("/Library/BankA")).toUtf8();
     const QByteArray sceneB = (showRoot() + QStringLiteral("/SceneList/BankB")).toUtf8();
     {
@@ -265,15 +274,6 @@ TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
         ASSERT_EQ(0u, scene.initialize(m_collection, sceneB.constData()));
         ASSERT_EQ(0u, scene.store("B03.zqs", "B03", "Encore: \"Final\"", "", "", 0, 0, nullptr, nullptr));
     }
-    // The show's other tests see it as it was.
-    struct Cleanup {
-        ~Cleanup()
-        {
-            for (const char* name : {"/Library/BankA/L1.zqp", "/Library/BankA/L2.zqp", "/SceneList/BankB/B03.zqs"}) {
-                (void)QFile::remove(showRoot() + QLatin1String(name));
-            }
-        }
-    } cleanup;
     const QString project = packShow();
     const QString target = out() + QStringLiteral("/Target");
     MMSFUNC::TavrinEditorProjectFile extractor;
