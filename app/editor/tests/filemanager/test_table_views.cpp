@@ -406,6 +406,25 @@ TEST_F(TableDrops, ADoubleClickOpensAFolderAndEditsAFileName)
     EXPECT_EQ(pc, page->currentFolder());
 }
 
+TEST_F(TableDrops, AClickOnTheBoxMarksAndSelectsItsRow)
+{
+    (void)banks->libraryA.presetFile("P1.zqp", "Kick");
+    (void)banks->libraryA.presetFile("P2.zqp", "Snare");
+    page->updateZQList();
+    QTableView* table = page->bankTable();
+    const QModelIndex box = table->model()->index(1, 0);
+    const QPoint at = table->visualRect(box).center();
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(table->selectionModel()->isRowSelected(1, QModelIndex()));
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(box.data(Qt::CheckStateRole).toBool());
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(1, QModelIndex()));
+    EXPECT_FALSE(table->selectionModel()->isRowSelected(0, QModelIndex()));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(box.data(Qt::CheckStateRole).toBool());
+    EXPECT_FALSE(table->selectionModel()->isRowSelected(1, QModelIndex()));
+}
+
 TEST_F(TableDrops, TabLeavesTheTable)
 {
     QTableView* table = page->fileTable();
