@@ -87,7 +87,6 @@ protected:
     }
     void TearDown() override
     {
-        holdKeys(Qt::NoModifier);
         window.reset();
         TavrinEditorFileManagerPage::setMessageHook(TavrinEditorFileManagerPage::MessageHook());
         banks.reset();
@@ -102,7 +101,7 @@ protected:
         } else {
             QTest::keyPress(window.get(), Qt::Key_F20, keys);
         }
-        ASSERT_EQ(keys, QGuiApplication::queryKeyboardModifiers());
+        EXPECT_EQ(keys, QGuiApplication::queryKeyboardModifiers());
     }
 
     static int rowOf(QTableView* table, const QString& name)
@@ -169,7 +168,20 @@ private:
     QTemporaryDir m_root;
 };
 
-TEST_F(TableDrops, WithoutKeysAComputerFileMovesIntoAFolderRowOnly)
+// Drops that depend on the held keys: those of the last key event on the
+// offscreen platform; a display server would answer with its own keyboard.
+class HeldKeyDrops : public TableDrops {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            GTEST_SKIP() << "the held keys are the display's";
+        }
+        TableDrops::SetUp();
+    }
+};
+
+TEST_F(HeldKeyDrops, WithoutKeysAComputerFileMovesIntoAFolderRowOnly)
 {
     QTableView* table = page->fileTable();
     std::unique_ptr<Drag> keys(drag(Drag::DRAG_FILE_KIND_PC, {{pc + "/Keys.zqp", "Keys.zqp", false}}));
@@ -191,7 +203,7 @@ TEST_F(TableDrops, WithoutKeysAComputerFileMovesIntoAFolderRowOnly)
     EXPECT_EQ(table, QApplication::focusWidget());
 }
 
-TEST_F(TableDrops, TheDataFolderIsNeverASourceNorATarget)
+TEST_F(HeldKeyDrops, TheDataFolderIsNeverASourceNorATarget)
 {
     (void)banks->libraryA.presetFile("P.zqp", "Kick");
     QTableView* table = page->fileTable();
@@ -217,7 +229,7 @@ TEST_F(TableDrops, TheDataFolderIsNeverASourceNorATarget)
     EXPECT_FALSE(QFileInfo(pc + "/Sub/P.zqp").exists());
 }
 
-TEST_F(TableDrops, DroppedNamesStayOneComponent)
+TEST_F(HeldKeyDrops, DroppedNamesStayOneComponent)
 {
     (void)banks->libraryA.presetFile("P.zqp", "Kick");
     QTableView* table = page->fileTable();
@@ -232,7 +244,7 @@ TEST_F(TableDrops, DroppedNamesStayOneComponent)
     }
 }
 
-TEST_F(TableDrops, ProtectedItemsAreCopiedButNeverMoved)
+TEST_F(HeldKeyDrops, ProtectedItemsAreCopiedButNeverMoved)
 {
     (void)banks->libraryA.presetFile("L.zqp", "Locked", 1);
     page->updateZQList();
@@ -255,7 +267,7 @@ TEST_F(TableDrops, ProtectedItemsAreCopiedButNeverMoved)
     EXPECT_TRUE(QFileInfo(banks->libraryA.folder + "/L.zqp").isFile());
 }
 
-TEST_F(TableDrops, ALibraryBankTakesADropOnlyWhenAllOfItFits)
+TEST_F(HeldKeyDrops, ALibraryBankTakesADropOnlyWhenAllOfItFits)
 {
     for (int i = 0; i < 998; ++i) {
         (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
@@ -283,7 +295,7 @@ TEST_F(TableDrops, ALibraryBankTakesADropOnlyWhenAllOfItFits)
     QTRY_COMPARE(table->model()->rowCount(), 1000);
 }
 
-TEST_F(TableDrops, ASceneGoesToTheSlotUnderTheCursorUnlessAllTargetsAreLocked)
+TEST_F(HeldKeyDrops, ASceneGoesToTheSlotUnderTheCursorUnlessAllTargetsAreLocked)
 {
     window->tabs()->setCurrentIndex(1);
     TavrinEditorFileManagerPage* scenes = window->scenePage();
