@@ -40,24 +40,6 @@ public:
     }
 };
 
-// Selects the name without its suffix when a file's editor gets the focus.
-class FileNameLineEdit : public QLineEdit {
-public:
-    FileNameLineEdit(QWidget* parent, bool isFile) : QLineEdit(parent), m_isFile(isFile) {}
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusInEvent(event);
-        const QString suffix = QFileInfo(text()).suffix();
-        const int end = m_isFile && !suffix.isEmpty() ? text().lastIndexOf(suffix) - 1 : text().size();
-        setSelection(0, end);
-    }
-
-private:
-    bool m_isFile;
-};
-
 // The channel icons are masks; the tables are light, so they are drawn dark.
 QPixmap iconPicture(const QString& name)
 {
@@ -155,7 +137,17 @@ QWidget* TavrinEditorStringDelegate::createEditor(QWidget* parent, const QStyleO
     editor->setFrame(false);
     // Control characters never reach a title or comment.
     editor->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[^\\x0000-\\x001F\\x007F]*")), editor));
+    connect(editor, &QLineEdit::editingFinished, this, &TavrinEditorStringDelegate::onEditingFinished);
     return editor;
+}
+
+void TavrinEditorStringDelegate::onEditingFinished()
+{
+    QLineEdit* editor = qobject_cast<QLineEdit*>(sender());
+    if (editor != nullptr) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void TavrinEditorStringDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
@@ -171,11 +163,34 @@ void TavrinEditorStringDelegate::setModelData(QWidget* editor, QAbstractItemMode
     (void)model->setData(index, text, Qt::EditRole);
 }
 
+TavrinEditorFileNameLineEdit::TavrinEditorFileNameLineEdit(QWidget* parent) : QLineEdit(parent), m_isFile(true)
+{
+}
+
+unsigned int TavrinEditorFileNameLineEdit::setData(const QModelIndex& index)
+{
+    const QVariant path = index.data(FilePathRole);
+    if (!path.isValid()) {
+        return 0x80000000u;
+    }
+    m_isFile = QFileInfo(path.toString()).isFile();
+    return 0;
+}
+
+void TavrinEditorFileNameLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A file's name is offered without its suffix, a folder's whole.
+    const QString suffix = QFileInfo(text()).suffix();
+    const int end = m_isFile && !suffix.isEmpty() ? text().lastIndexOf(suffix) - 1 : text().size();
+    setSelection(0, end);
+}
+
 QWidget* TavrinEditorFileNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                                     const QModelIndex& index) const
 {
-    const QVariant path = index.data(FilePathRole);
-    FileNameLineEdit* editor = new FileNameLineEdit(parent, !path.isValid() || QFileInfo(path.toString()).isFile());
+    TavrinEditorFileNameLineEdit* editor = new TavrinEditorFileNameLineEdit(parent);
+    (void)editor->setData(index);
     editor->setFrame(false);
     editor->setValidator(new SingleNameValidator(editor));
     return editor;

@@ -5,6 +5,7 @@
 #define APP_EDITOR_FILEMANAGER_TAVRINEDITORITEMDELEGATES_H
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QStyledItemDelegate>
 
@@ -55,6 +56,11 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+public slots:
+    // Enter or the focus leaving: the text is committed and the editor
+    // closed.
+    void onEditingFinished();
+
 private:
     int m_maxLength;
     bool m_isAllowEmpty;
@@ -62,6 +68,21 @@ private:
 
 // File and folder names: a single path component, the name part selected
 // first.
+class TavrinEditorFileNameLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TavrinEditorFileNameLineEdit(QWidget* parent);
+    // Whether the row names a file (the suffix stays unselected) or a
+    // folder; 0x80000000 when the row has no path.
+    unsigned int setData(const QModelIndex& index);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool m_isFile;
+};
+
 class TavrinEditorFileNameDelegate : public TavrinEditorItemDelegate {
     Q_OBJECT
 public:

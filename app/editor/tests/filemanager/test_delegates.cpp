@@ -15,6 +15,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QValidator>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorItemDelegates.h"
@@ -107,6 +109,16 @@ TEST(CellEditors, FileNamesAreSingleComponents)
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(editor, &focus);
     EXPECT_EQ(QStringLiteral("Intro.v2"), editor->selectedText());
+    // A folder's name is offered whole, dots and all.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Show.2024")));
+    TavrinEditorFileNameLineEdit folder(&parent);
+    EXPECT_EQ(0x80000000u, folder.setData(model.index(0, 0)));
+    model.setData(model.index(0, 0), dir.path() + QStringLiteral("/Show.2024"), FilePathRole);
+    EXPECT_EQ(0u, folder.setData(model.index(0, 0)));
+    folder.setText(QStringLiteral("Show.2024"));
+    QCoreApplication::sendEvent(&folder, &focus);
+    EXPECT_EQ(QStringLiteral("Show.2024"), folder.selectedText());
 }
 
 TEST(CellEditors, ColourAndIconChoicesAreWrittenByName)
