@@ -393,8 +393,13 @@ TEST_F(TableDrops, TheLockHeaderShowsItsPicture)
     const QByteArray folder = qgetenv("ZQ_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         (void)banks->libraryA.presetFile("P1.zqp", "Kick");
-        (void)banks->libraryA.presetFile("P2.zqp", "Locked", 1);
+        banks->libraryA.presetFile("P2.zqp", "Locked", 1).info["Info/Rating"] = JVariant(2);
+        banks->libraryA.presetFile("P3.zqp", "Snare").info["Info/Rating"] = JVariant(3);
         page->updateZQList();
+        page->bankTable()->selectRow(2);
+        window->resize(1600, 500);
+        page->bankTable()->setFocus();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(page->bankTable()->grab().save(QString::fromLocal8Bit(folder) + "/manager-library-bank.png"));
     }
 }
