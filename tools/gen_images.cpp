@@ -151,6 +151,34 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawEllipse(g.center(), g.width() / 8.0, g.height() / 8.0);
+    } else if (e.look == "lock") {
+        // A padlock: a shackle over a body with a keyhole.
+        const qreal w = e.width, h = e.height;
+        const qreal side = qMin(w, h);
+        const QRectF body(w / 2 - side * 0.36, h / 2 - side * 0.05, side * 0.72, side * 0.48);
+        p.setPen(QPen(e.colour, side / 10.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        const QRectF shackle(w / 2 - side * 0.22, body.top() - side * 0.36, side * 0.44, side * 0.6);
+        p.drawArc(shackle, 0, 180 * 16);
+        p.drawLine(QPointF(shackle.left(), shackle.center().y()), QPointF(shackle.left(), body.top()));
+        p.drawLine(QPointF(shackle.right(), shackle.center().y()), QPointF(shackle.right(), body.top()));
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawRoundedRect(body, side / 16.0, side / 16.0);
+        p.setBrush(kOutline);
+        p.drawEllipse(QPointF(w / 2, body.center().y()), side / 14.0, side / 14.0);
+    } else if (e.look == "dots") {
+        // A rating: three dots, as many filled as the caption's number.
+        const int filled = e.label.toInt();
+        const qreal d = qMin(e.height * 0.6, e.width / 4.0);
+        const qreal gap = (e.width - 3 * d) / 4.0;
+        for (int i = 0; i < 3; ++i) {
+            const QRectF dot(gap + i * (d + gap), (e.height - d) / 2, d, d);
+            p.setPen(QPen(e.colour, qMax(1.0, d / 8.0)));
+            p.setBrush(i < filled ? QBrush(e.colour) : QBrush(Qt::NoBrush));
+            p.drawEllipse(dot.adjusted(1, 1, -1, -1));
+        }
+        return true;
     } else if (e.look == "plate") {
         p.setPen(QPen(kOutline, 2));
         p.setBrush(e.colour);

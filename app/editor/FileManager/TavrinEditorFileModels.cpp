@@ -33,11 +33,11 @@ namespace {
 
 const QColor kProtectedBackground(QStringLiteral("#CCCCCC"));
 
-// The lock column's header shows the lock instead of a text.
+// The lock column's header shows the lock instead of a text; the header
+// view fits it into the section.
 QVariant lockHeader()
 {
-    static const QPixmap lock = QPixmap(QStringLiteral(":/Service/Scene/scn_title_lock"))
-                                    .scaledToHeight(18, Qt::SmoothTransformation);
+    static const QPixmap lock(QStringLiteral(":/Service/Scene/scn_title_lock"));
     return lock.isNull() ? QVariant() : QVariant(lock);
 }
 
@@ -270,7 +270,7 @@ QVariant TavrinEditorAbstractFileModel::headerData(int section, Qt::Orientation 
     if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    if (role == Qt::DecorationRole && section == COL_PROTECT) {
+    if (role == Qt::BackgroundRole && section == COL_PROTECT) {
         return lockHeader();
     }
     return role == Qt::DisplayRole ? QVariant(m_headerList.at(section)) : QVariant();
@@ -808,7 +808,7 @@ QVariant TavrinEditorAbstractZQModel::headerData(int section, Qt::Orientation or
     if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    if (role == Qt::DecorationRole && section == m_lockColumn) {
+    if (role == Qt::BackgroundRole && section == m_lockColumn) {
         return lockHeader();
     }
     return role == Qt::DisplayRole ? QVariant(m_headerList.at(section)) : QVariant();
@@ -826,7 +826,8 @@ bool TavrinEditorAbstractZQModel::reloadIfDirty()
 bool TavrinEditorAbstractZQModel::setMark(const QModelIndex& index, const QVariant& value, int role)
 {
     Row* r = mutableRow(index.isValid() ? index.row() : -1);
-    const bool marked = role == Qt::CheckStateRole ? value.toInt() == Qt::Checked : value.toBool();
+    const bool marked = role == Qt::CheckStateRole && value.type() != QVariant::Bool ? value.toInt() == Qt::Checked
+                                                                                     : value.toBool();
     if (r == nullptr || marked == r->marked) {
         return false;
     }
@@ -1549,13 +1550,25 @@ bool dropItems(const QMimeData* data, const QString& suffix, QList<TavrinEditorF
 
 } // namespace
 
-bool TavrinEditorAbstractZQModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int,
+bool TavrinEditorAbstractZQModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
                                                   int, const QModelIndex&) const
 {
     QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
     bool fromPC = false;
-    return (action == Qt::CopyAction || action == Qt::MoveAction || action == Qt::LinkAction) &&
-           dropItems(data, suffix(), items, fromPC);
+    if ((action != Qt::CopyAction && action != Qt::MoveAction && action != Qt::LinkAction) ||
+        !dropItems(data, suffix(), items, fromPC)) {
+        return false;
+    }
+    if (action == Qt::MoveAction) {
+        // A protected entry never moves.
+        for (const auto& record : static_cast<const TavrinEditorFileManagerMimeData*>(data)->fileList()) {
+            if (record.isProtected) {
+                return false;
+            }
+        }
+    }
+    // A link is the default drop: a copy.
+    return acceptsDrop(row, items.size(), fromPC, action == Qt::LinkAction ? Qt::CopyAction : action);
 }
 
 bool TavrinEditorAbstractZQModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
@@ -1572,11 +1585,32 @@ bool TavrinEditorAbstractZQModel::dropMimeData(const QMimeData* data, Qt::DropAc
     return result == 0;
 }
 
+bool TavrinEditorZQModelLibrary::acceptsDrop(int, int count, bool fromPC, Qt::DropAction action) const
+{
+    // Presets dragged from a bank are only ever copied into a bank; the
+    // whole drop must fit.
+    return (fromPC || action == Qt::CopyAction) && isEnableAddFiles(count);
+}
+
 unsigned int TavrinEditorZQModelLibrary::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
                                                   bool move, int)
 {
     QStringList made;
     return copyFiles(items, move, made);
+}
+
+bool TavrinEditorZQModelScene::acceptsDrop(int row, int count, bool, Qt::DropAction) const
+{
+    // Dropped on a slot, and at least one slot from there on takes a scene.
+    if (row < 0 || row >= rowCount() || count < 1) {
+        return false;
+    }
+    for (int slot = row; slot < qMin(row + count, rowCount()); ++slot) {
+        if (!isProtectedRow(slot)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 unsigned int TavrinEditorZQModelScene::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,

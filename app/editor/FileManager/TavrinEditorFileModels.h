@@ -232,6 +232,9 @@ protected:
     // arrived.
     virtual unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
                                   int row) = 0;
+    // Whether count items dropped at row (-1: no row) fit the bank; the
+    // action is a copy or a move.
+    virtual bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const = 0;
     void setRows(QVector<Row> rows);
     Row* mutableRow(int row);
     // The check mark of column 0, shared by both kinds of bank.
@@ -282,6 +285,7 @@ public:
 
 protected:
     unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
+    bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const override;
 
 private:
     bool readRow(int index, Row& row) const;
@@ -329,6 +333,7 @@ public:
 
 protected:
     unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
+    bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const override;
 };
 
 } // namespace TAVRIN

@@ -3,9 +3,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyledItemDelegate>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +28,7 @@
 #include "FileManager/TavrinEditorItemDelegates.h"
 #include "FileManager/TavrinEditorSearchLineEdit.h"
 #include "FileManager/TavrinEditorSplitter.h"
+#include "FileManager/TavrinEditorTableView.h"
 #include "FileManager/TavrinEditorFileTransfers.h"
 #include "TavrinEditorSetting.h"
 
@@ -46,29 +44,6 @@ TavrinEditorFileManagerPage::MessageHook& messageHook()
     return hook;
 }
 
-// The lock column: the lock picture for a protected entry, nothing else.
-class LockDelegate : public QStyledItemDelegate {
-public:
-    LockDelegate(unsigned int lockedFrom, QObject* parent) : QStyledItemDelegate(parent), m_lockedFrom(lockedFrom) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem plain(option);
-        initStyleOption(&plain, index);
-        plain.text.clear();
-        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter);
-        if (index.data(Qt::DisplayRole).toUInt() >= m_lockedFrom) {
-            static const QPixmap lock(QStringLiteral(":/Service/Scene/scn_lock"));
-            const QSize size = lock.size().scaled(option.rect.size() - QSize(4, 4), Qt::KeepAspectRatio);
-            QRect area(QPoint(0, 0), size);
-            area.moveCenter(option.rect.center());
-            painter->drawPixmap(area, lock);
-        }
-    }
-
-private:
-    unsigned int m_lockedFrom;
-};
-
 // Titles hold 16 characters and may not be emptied; comments 32.
 void setTextEditors(QTableView* table, int title, int comment)
 {
@@ -83,22 +58,19 @@ void setPresetEditors(QTableView* table, int category, int icon, int color)
     table->setItemDelegateForColumn(color, new TavrinEditorColorComboBoxDelegate(table));
 }
 
-QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model)
+// The computer side marks folder rows under a drag; of the banks only the
+// scene slots are marked.
+QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model, bool bank, bool hover,
+                      TavrinEditorLockDelegate::LOCK_TYPE lockType, int lockColumn)
 {
-    QTableView* table = new QTableView(parent);
+    TavrinEditorTableView* table = bank ? new TavrinEditorTableViewZQ(parent) : new TavrinEditorTableView(parent);
     table->setObjectName(QLatin1String(name));
+    (void)table->setHoverHighlight(hover);
+    (void)table->setSelectColumn(0);
     table->setModel(model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setSortingEnabled(true);
-    table->setDragEnabled(true);
-    table->setAcceptDrops(true);
-    table->setDropIndicatorShown(true);
-    table->setDragDropMode(QAbstractItemView::DragDrop);
-    table->setDefaultDropAction(Qt::CopyAction);
-    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setItemDelegateForColumn(0, new TavrinEditorCheckBoxDelegate(table));
+    table->setItemDelegateForColumn(lockColumn, new TavrinEditorLockDelegate(lockType, table));
     table->setColumnWidth(0, 45);
     return table;
 }
@@ -202,10 +174,10 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, const Ui::Ta
     fileFind->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pcLayout->addWidget(fileFind, 0, 5, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
     m_fileFind = fileFind;
-    m_fileTable = makeTable(tab, "FileTableView", m_fileProxy);
-    // The file's own protection: library 1, scene 2 is locked.
-    m_fileTable->setItemDelegateForColumn(TavrinEditorAbstractFileModel::COL_PROTECT,
-                                          new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_fileTable));
+    const TavrinEditorLockDelegate::LOCK_TYPE lockType =
+        kind == KIND_LIBRARY ? TavrinEditorLockDelegate::LOCK_TYPE_LIBRARY : TavrinEditorLockDelegate::LOCK_TYPE_SCENE;
+    m_fileTable = makeTable(tab, "FileTableView", m_fileProxy, false, true, lockType,
+                            TavrinEditorAbstractFileModel::COL_PROTECT);
     m_fileTable->setItemDelegateForColumn(TavrinEditorAbstractFileModel::COL_FILENAME,
                                           new TavrinEditorFileNameDelegate(m_fileTable));
     if (kind == KIND_LIBRARY) {
@@ -221,11 +193,9 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, const Ui::Ta
     bankFind->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     zqLayout->addWidget(bankFind, 0, 3, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
     m_bankFind = bankFind;
-    m_bankTable = makeTable(tab, "ZQTableView", m_bankProxy);
-    // Library: 1 is protected; scene slots: 1 stored, 2 protected.
-    m_bankTable->setItemDelegateForColumn(kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
-                                                               : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK),
-                                          new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_bankTable));
+    m_bankTable = makeTable(tab, "ZQTableView", m_bankProxy, true, kind == KIND_SCENE, lockType,
+                            kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
+                                                 : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK));
     if (kind == KIND_LIBRARY) {
         setTextEditors(m_bankTable, TavrinEditorZQModelLibrary::COL_TITLE, TavrinEditorZQModelLibrary::COL_COMMENT);
         setPresetEditors(m_bankTable, TavrinEditorZQModelLibrary::COL_CATEGORY, TavrinEditorZQModelLibrary::COL_ICON,
@@ -277,12 +247,8 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, const Ui::Ta
         (void)m_fileModel->reload();
         emit updateTableViewItem();
     });
-    connect(m_fileTable, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        const QString path = m_fileProxy->data(index, FilePathRole).toString();
-        if (index.column() != TavrinEditorAbstractFileModel::COL_FILENAME && QFileInfo(path).isDir()) {
-            (void)setCurrentFolder(path);
-        }
-    });
+    connect(static_cast<TavrinEditorTableView*>(m_fileTable), &TavrinEditorTableView::doubleClickedItem, this,
+            [this](const QModelIndex& index) { (void)onSelectItem(index); });
     connect(m_bankTable, &QTableView::pressed, this, &TavrinEditorFileManagerPage::onBankPressed);
     connect(m_fileTable, &QTableView::pressed, this, [this](const QModelIndex& index) {
         if (index.isValid() && index.column() == TavrinEditorAbstractFileModel::COL_PROTECT) {
@@ -767,6 +733,21 @@ unsigned int TavrinEditorFileManagerPage::onButtonDirUpPressed()
         return kFailed;
     }
     return 0;
+}
+
+unsigned int TavrinEditorFileManagerPage::onSelectItem(const QModelIndex& index)
+{
+    if (!m_fileTable->hasFocus()) {
+        return kFailed;
+    }
+    const QFileInfo info(index.data(FilePathRole).toString());
+    if (info.isDir()) {
+        return setCurrentFolder(info.absoluteFilePath()) ? 0u : kFailed;
+    }
+    if (info.isFile() && info.suffix().toLower() == QLatin1String("zqf")) {
+        return onMenuExtractZQF();
+    }
+    return kFailed;
 }
 
 unsigned int TavrinEditorFileManagerPage::onMenuExtractZQF()

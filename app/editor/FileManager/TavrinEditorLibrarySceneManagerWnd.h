@@ -64,6 +64,9 @@ public:
     // Runs the extraction dialog for the selected ".zqf" file of the
     // computer side.
     unsigned int onMenuExtractZQF();
+    // A computer row opened by a double click: a folder is entered, a
+    // project file extracted.
+    unsigned int onSelectItem(const QModelIndex& index);
 
     QTableView* fileTable() const { return m_fileTable; }
     QTableView* bankTable() const { return m_bankTable; }
