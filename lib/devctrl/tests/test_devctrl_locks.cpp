@@ -184,4 +184,36 @@ TEST(DevctrlLocks, ForceUnlockClearsTheRecords) {
     other.join();
 }
 
+std::atomic<int> g_setHooks{0};
+unsigned int countHook(uint64_t) {
+    g_setHooks.fetch_add(1);
+    return 0;
+}
+
+// The set hold is given back by the last of its releases only, with and
+// without hooks; the hooks hear one take and one release.
+TEST(DevctrlLocks, NestedSetHoldIsKeptUntilItsLastRelease) {
+    for (bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "hooks" : "no hooks");
+        g_setHooks = 0;
+        DeviceControl::PrmSemaphore sem(0, 0, hooked ? countHook : nullptr, hooked ? countHook : nullptr);
+        ASSERT_EQ(0u, sem.setPrmLock());
+        ASSERT_EQ(0u, sem.setPrmLock());
+        ASSERT_EQ(0u, sem.setPrmUnlock());
+        std::atomic<int> got(0);
+        std::thread contender([&] {
+            sem.setPrmLock();
+            got = 1;
+            sem.setPrmUnlock();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_EQ(0, got.load());
+        EXPECT_EQ(0u, sem.setPrmUnlock());
+        contender.join();
+        EXPECT_EQ(1, got.load());
+        EXPECT_EQ(kFail, sem.setPrmUnlock());
+        EXPECT_EQ(hooked ? 4 : 0, g_setHooks.load());
+    }
+}
+
 }  // namespace
