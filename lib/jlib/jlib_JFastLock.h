@@ -57,7 +57,14 @@ public:
     void releaseSoleWrite()
     {
         m_Owner.store(NO_OWNER, std::memory_order_relaxed);
-        m_State.fetch_sub(kWriter, std::memory_order_release);
+        // With the write hold and no reads in the word, every other task's
+        // step on it is a compare-and-swap that fails: a release store frees
+        // it without a locked instruction.
+        if (m_State.load(std::memory_order_relaxed) == kWriter) {
+            m_State.store(0, std::memory_order_release);
+        } else {
+            m_State.fetch_sub(kWriter, std::memory_order_release);
+        }
     }
 
     void enterCriticalSection();
