@@ -6,9 +6,12 @@
 // shared hold of a std::shared_mutex around a 16-bit load; an import is a
 // plain loop that range-checks and stores each element and sets its dirty
 // bit; an export is a memcpy of the exported bytes. The "ratio" counter is
-// our time over the baseline's, measured interleaved.
+// the median, over the iterations, of our time over the baseline's, the two
+// measured back to back in each iteration: a batch that the scheduler
+// interrupts on a loaded machine does not move it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +37,25 @@ double timePerRun(F&& body, int batch = kBatch)
     const auto t1 = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::nano>(t1 - t0).count() / batch;
 }
+
+// Our time over the baseline's, one pair of batches at a time.
+class PairedRatio {
+public:
+    void add(double oursNs, double baseNs)
+    {
+        if (baseNs > 0) m_ratios.push_back(oursNs / baseNs);
+    }
+    double median()
+    {
+        if (m_ratios.empty()) return 0;
+        const auto middle = m_ratios.begin() + static_cast<std::ptrdiff_t>(m_ratios.size() / 2);
+        std::nth_element(m_ratios.begin(), middle, m_ratios.end());
+        return *middle;
+    }
+
+private:
+    std::vector<double> m_ratios;
+};
 
 // Two fields behind the tree locks: a small one with a fader-like
 // parameter three levels down, and a large one of 1000 channels x 100
@@ -189,33 +211,35 @@ BENCHMARK(BM_GetPrmText);
 void BM_SetPrmFast_Ratio(benchmark::State& state)
 {
     Fixture& f = Fixture::get();
-    double oursNs = 0, baseNs = 0;
+    PairedRatio ratio;
     int value = 0;
     int16_t plain = 0;
     for (auto _ : state) {
-        oursNs += timePerRun([&] {
+        const double oursNs = timePerRun([&] {
             benchmark::DoNotOptimize(f.small.setPrmFast(JVariant(++value & 0x1FF), "Mixing", f.levelNodes,
                                                         f.levelChannels, 3, 0, 0, 0, 1, nullptr));
         });
-        baseNs += timePerRun([&] { g_plain.set(++plain, 5); });
+        const double baseNs = timePerRun([&] { g_plain.set(++plain, 5); });
+        ratio.add(oursNs, baseNs);
     }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+    state.counters["ratio"] = ratio.median();
 }
 BENCHMARK(BM_SetPrmFast_Ratio);
 
 void BM_GetPrmFast_Ratio(benchmark::State& state)
 {
     Fixture& f = Fixture::get();
-    double oursNs = 0, baseNs = 0;
+    PairedRatio ratio;
     JVariant value;
     for (auto _ : state) {
-        oursNs += timePerRun([&] {
+        const double oursNs = timePerRun([&] {
             benchmark::DoNotOptimize(
                 f.small.getPrmFast(&value, nullptr, "Mixing", f.levelNodes, f.levelChannels, 3, 1, 2));
         });
-        baseNs += timePerRun([&] { benchmark::DoNotOptimize(g_plain.get(5)); });
+        const double baseNs = timePerRun([&] { benchmark::DoNotOptimize(g_plain.get(5)); });
+        ratio.add(oursNs, baseNs);
     }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+    state.counters["ratio"] = ratio.median();
 }
 BENCHMARK(BM_GetPrmFast_Ratio);
 
@@ -223,16 +247,17 @@ void BM_GetPrmText_Ratio(benchmark::State& state)
 {
     Fixture& f = Fixture::get();
     const unsigned int length = static_cast<unsigned int>(std::strlen(f.levelText)) + 1;
-    double oursNs = 0, baseNs = 0;
+    PairedRatio ratio;
     JVariant value;
     for (auto _ : state) {
-        oursNs += timePerRun([&] {
+        const double oursNs = timePerRun([&] {
             benchmark::DoNotOptimize(
                 f.small.getPrm(&value, nullptr, "Mixing", f.levelText, length, f.levelChannels, 3, 1, 2));
         });
-        baseNs += timePerRun([&] { benchmark::DoNotOptimize(g_plain.get(5)); });
+        const double baseNs = timePerRun([&] { benchmark::DoNotOptimize(g_plain.get(5)); });
+        ratio.add(oursNs, baseNs);
     }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+    state.counters["ratio"] = ratio.median();
 }
 BENCHMARK(BM_GetPrmText_Ratio);
 
@@ -294,23 +319,24 @@ void BM_Export100k_Ratio(benchmark::State& state)
     std::vector<unsigned char> out(f.exported.size());
     std::vector<unsigned char> copy(f.exported.size());
     unsigned int written = 0;
-    double oursNs = 0, baseNs = 0;
+    PairedRatio ratio;
     for (auto _ : state) {
-        oursNs += timePerRun(
+        const double oursNs = timePerRun(
             [&] {
                 benchmark::DoNotOptimize(f.large.exportDataFast(out.data(), &written,
                                                                 static_cast<unsigned int>(out.size()), "Big", nullptr,
                                                                 nullptr, 0, 1, 0, 0, 0, 0, nullptr));
             },
             4);
-        baseNs += timePerRun(
+        const double baseNs = timePerRun(
             [&] {
                 std::memcpy(copy.data(), f.exported.data(), f.exported.size());
                 benchmark::ClobberMemory();
             },
             4);
+        ratio.add(oursNs, baseNs);
     }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+    state.counters["ratio"] = ratio.median();
 }
 BENCHMARK(BM_Export100k_Ratio);
 
@@ -346,29 +372,30 @@ void BM_Import100k_Ratio(benchmark::State& state)
     const unsigned int valueStart = static_cast<unsigned int>(data.size()) - 2u * kElements;
     std::vector<uint16_t> plainValues(kElements);
     std::vector<uint8_t> plainDirty(kElements / 8 + 1);
-    double oursNs = 0, baseNs = 0;
+    PairedRatio ratio;
     unsigned char fill = 0;
     for (auto _ : state) {
         // Every element differs from the stored one in both stores.
         ++fill;
         std::memcpy(data.data(), f.exported.data(), valueStart);
         std::memset(data.data() + valueStart, fill, 2u * kElements);
-        oursNs += timePerRun(
+        const double oursNs = timePerRun(
             [&] {
                 benchmark::DoNotOptimize(f.large.importDataFast(data.data(), static_cast<unsigned int>(data.size()),
                                                                 nullptr, 0, "Big", nullptr, nullptr, 0, 0, 0, 0, kWriter,
                                                                 nullptr));
             },
             1);
-        baseNs += timePerRun(
+        const double baseNs = timePerRun(
             [&] {
                 benchmark::DoNotOptimize(
                     plainImport(data.data() + valueStart, kElements, plainValues.data(), plainDirty.data(), g_plainMaximum));
                 benchmark::ClobberMemory();
             },
             1);
+        ratio.add(oursNs, baseNs);
     }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+    state.counters["ratio"] = ratio.median();
 }
 BENCHMARK(BM_Import100k_Ratio);
 

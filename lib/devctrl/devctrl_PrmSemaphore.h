@@ -30,8 +30,8 @@ public:
     unsigned int getPrmLock() override { return lockKind<SEM_GET>(); }
     unsigned int getPrmUnlock() override { return unlockKind<SEM_GET>(); }
     unsigned int getPrmTryLock() override { return 0; }
-    unsigned int setPrmLock() override { return lockKind<SEM_SET>(); }
-    unsigned int setPrmUnlock() override { return unlockKind<SEM_SET>(); }
+    unsigned int setPrmLock() override { return lockSet(); }
+    unsigned int setPrmUnlock() override { return unlockSet(); }
     unsigned int setPrmTryLock() override { return 0; }
     unsigned int ctrlLock() override { return lockKind<SEM_CTRL>(); }
     unsigned int ctrlUnlock() override { return unlockKind<SEM_CTRL>(); }
@@ -51,6 +51,10 @@ public:
     PrmSemaphore& operator=(const PrmSemaphore&) = delete;
 
 private:
+    // The set hold's uncontended first take and last release, call-free;
+    // everything else goes on to lock / unlock.
+    unsigned int lockSet();
+    unsigned int unlockSet();
     // lock and unlock for one category known at compile time: the hold
     // operations call these straight, without the category tests.
     template <unsigned int Category>
@@ -182,6 +186,41 @@ inline unsigned int PrmSemaphore::unlockKind()
         return result;
     }
     return refuseUnlock(c, self, owner);
+}
+
+// A set on the tree takes and gives back the set hold: on the common path
+// (known id, not held yet / held once, no hooks) the records and the word
+// change as in lockKind / unlockKind, without a call, so that the path
+// needs no stack frame. Any other case leaves everything untouched and
+// runs the full step out of line.
+inline unsigned int PrmSemaphore::lockSet()
+{
+    const std::memory_order relaxed = std::memory_order_relaxed;
+    if (__builtin_expect(PrmSemaphoreDetail::t_TaskId.known, true)) {
+        const uint64_t self = PrmSemaphoreDetail::t_TaskId.id;
+        if (m_Owner[SEM_SET].load(relaxed) != self && m_Lock.tryQuickWriteLock(self)) {
+            m_Owner[SEM_SET].store(self, relaxed);
+            m_Nesting[SEM_SET].store(0, relaxed);
+            return 0;
+        }
+    }
+    return lock(SEM_SET);
+}
+
+inline unsigned int PrmSemaphore::unlockSet()
+{
+    const std::memory_order relaxed = std::memory_order_relaxed;
+    if (__builtin_expect(PrmSemaphoreDetail::t_TaskId.known, true)) {
+        const uint64_t self = PrmSemaphoreDetail::t_TaskId.id;
+        if (m_Owner[SEM_SET].load(relaxed) == self && m_Nesting[SEM_SET].load(relaxed) == 0 &&
+            m_Lock.holdsSoleWrite(self)) {
+            // Records first, as in releaseHold.
+            m_Owner[SEM_SET].store(kNoOwner, relaxed);
+            m_Lock.releaseSoleWrite();
+            return 0;
+        }
+    }
+    return unlock(SEM_SET);
 }
 
 }  // namespace DeviceControl

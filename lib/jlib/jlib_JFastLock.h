@@ -41,6 +41,32 @@ public:
     // Drops every hold at once, without hooks.
     unsigned int forceUnlok();
 
+    // The uncontended write hold and its last release for a holder that
+    // keeps records of its own and must know before it clears them whether
+    // the release can go this way. Inline and call-free, so that the
+    // holder's fast path needs no stack frame; false sends it to
+    // WriteLock / WriteUnlock.
+    bool tryQuickWriteLock(uint64_t taskId) { return quickWrite(taskId); }
+    // Without hooks, taskId holds the only write hold: only the owner
+    // changes that, so it still holds at releaseSoleWrite.
+    bool holdsSoleWrite(uint64_t taskId) const
+    {
+        return !hooked() && m_Owner.load(std::memory_order_relaxed) == taskId &&
+               writersOf(m_State.load(std::memory_order_relaxed)) == 1;
+    }
+    void releaseSoleWrite()
+    {
+        m_Owner.store(NO_OWNER, std::memory_order_relaxed);
+        // With the write hold and no reads in the word, every other task's
+        // step on it is a compare-and-swap that fails: a release store frees
+        // it without a locked instruction.
+        if (m_State.load(std::memory_order_relaxed) == kWriter) {
+            m_State.store(0, std::memory_order_release);
+        } else {
+            m_State.fetch_sub(kWriter, std::memory_order_release);
+        }
+    }
+
     void enterCriticalSection();
     void leaveCriticalSection();
 
@@ -167,9 +193,8 @@ inline unsigned int JFastLock::tryWrite(uint64_t taskId)
 inline unsigned int JFastLock::WriteUnlock(uint64_t taskId)
 {
     if (m_Owner.load(std::memory_order_relaxed) != taskId) return notOwner();
-    if (!hooked() && writersOf(m_State.load(std::memory_order_relaxed)) == 1) {
-        m_Owner.store(NO_OWNER, std::memory_order_relaxed);
-        m_State.fetch_sub(kWriter, std::memory_order_release);
+    if (holdsSoleWrite(taskId)) {
+        releaseSoleWrite();
         return 0;
     }
     return releaseWrite(taskId);

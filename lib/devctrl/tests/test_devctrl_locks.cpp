@@ -53,6 +53,33 @@ void waitFor(const std::atomic<int>& value, int expected) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+// A task of its own that takes one hold of the lock and gives it back.
+class Contender {
+public:
+    typedef unsigned int (MMS::IMutex::*Step)();
+    Contender(MMS::IMutex& lock, Step take, Step give)
+        : m_thread([&lock, take, give, this] {
+              (lock.*take)();
+              m_got = 1;
+              (lock.*give)();
+          }) {}
+    ~Contender() { finish(); }
+    // Whether it has had the hold after 30 ms (so, while we hold it: no).
+    bool gotItSoon() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return m_got.load() != 0;
+    }
+    // Waits for it; whether it has had the hold.
+    bool finish() {
+        if (m_thread.joinable()) m_thread.join();
+        return m_got.load() != 0;
+    }
+
+private:
+    std::atomic<int> m_got{0};
+    std::thread m_thread;
+};
+
 TEST(DevctrlLocks, CtrlIsReentrantAndRefusesAnExtraUnlock) {
     DeviceControl::MMSMutex mutex;
     EXPECT_EQ(0u, mutex.ctrlLock());
@@ -84,18 +111,11 @@ TEST(DevctrlLocks, UnlockByAnotherTaskKeepsTheOwnersHold) {
     // Still ours: re-entry works and a contender waits until we let go.
     EXPECT_EQ(0u, mutex.ctrlLock());
     EXPECT_EQ(0u, mutex.ctrlUnlock());
-    std::atomic<int> got(0);
-    std::thread contender([&] {
-        mutex.ctrlLock();
-        got = 1;
-        mutex.ctrlUnlock();
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(0, got.load());
+    Contender contender(mutex, &MMS::IMutex::ctrlLock, &MMS::IMutex::ctrlUnlock);
+    EXPECT_FALSE(contender.gotItSoon());
     EXPECT_EQ(0u, mutex.setPrmUnlock());
     EXPECT_EQ(0u, mutex.ctrlUnlock());
-    contender.join();
-    EXPECT_EQ(1, got.load());
+    EXPECT_TRUE(contender.finish());
 }
 
 TEST(DevctrlLocks, WriterMayReadWhileItWrites) {
@@ -182,6 +202,31 @@ TEST(DevctrlLocks, ForceUnlockClearsTheRecords) {
         EXPECT_EQ(0u, sem.setPrmUnlock());
     });
     other.join();
+}
+
+std::atomic<int> g_setHooks{0};
+unsigned int countHook(uint64_t) {
+    g_setHooks.fetch_add(1);
+    return 0;
+}
+
+// The set hold is given back by the last of its releases only, with and
+// without hooks; the hooks hear one take and one release.
+TEST(DevctrlLocks, NestedSetHoldIsKeptUntilItsLastRelease) {
+    for (bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "hooks" : "no hooks");
+        g_setHooks = 0;
+        DeviceControl::PrmSemaphore sem(0, 0, hooked ? countHook : nullptr, hooked ? countHook : nullptr);
+        ASSERT_EQ(0u, sem.setPrmLock());
+        ASSERT_EQ(0u, sem.setPrmLock());
+        ASSERT_EQ(0u, sem.setPrmUnlock());
+        Contender contender(sem, &MMS::IMutex::setPrmLock, &MMS::IMutex::setPrmUnlock);
+        EXPECT_FALSE(contender.gotItSoon());
+        EXPECT_EQ(0u, sem.setPrmUnlock());
+        EXPECT_TRUE(contender.finish());
+        EXPECT_EQ(kFail, sem.setPrmUnlock());
+        EXPECT_EQ(hooked ? 4 : 0, g_setHooks.load());
+    }
 }
 
 }  // namespace
