@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
@@ -39,6 +40,79 @@ void drawFace(QPainter& p, const QRectF& r, const QColor& fill, bool pressed)
     // A thin highlight under the top edge: the only depth cue of the flat look.
     p.setPen(QPen(kAccent, 1));
     p.drawLine(QPointF(r.left() + 7, r.top() + 3), QPointF(r.right() - 7, r.top() + 3));
+}
+
+// Tool bar pictograms on a 24-unit grid, scaled to the image: outlines in
+// the line's colour, nothing filled but small marks.
+bool drawTool(QPainter& p, const Entry& e)
+{
+    p.scale(e.width / 24.0, e.height / 24.0);
+    p.setPen(QPen(e.colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QString& g = e.label;
+    auto folder = [&p](qreal x, qreal y, qreal w, qreal h) {
+        QPolygonF outline;
+        outline << QPointF(x, y + 2) << QPointF(x + w * 0.38, y + 2) << QPointF(x + w * 0.48, y + 4.5)
+                << QPointF(x + w, y + 4.5) << QPointF(x + w, y + h) << QPointF(x, y + h);
+        p.drawPolygon(outline);
+    };
+    auto arrow = [&p](QPointF from, QPointF to) {
+        p.drawLine(from, to);
+        const QLineF shaft(to, from);
+        QLineF wing = shaft;
+        wing.setLength(5);
+        wing.setAngle(shaft.angle() + 40);
+        p.drawLine(wing);
+        wing.setAngle(shaft.angle() - 40);
+        p.drawLine(wing);
+    };
+    if (g == "copy") {
+        p.drawRoundedRect(QRectF(4, 3, 11, 13), 1.5, 1.5);
+        p.drawRoundedRect(QRectF(9, 8, 11, 13), 1.5, 1.5);
+    } else if (g == "cut") {
+        p.drawEllipse(QPointF(7, 18), 3, 3);
+        p.drawEllipse(QPointF(17, 18), 3, 3);
+        p.drawLine(QPointF(9, 15.5), QPointF(17, 3));
+        p.drawLine(QPointF(15, 15.5), QPointF(7, 3));
+    } else if (g == "paste") {
+        p.drawRoundedRect(QRectF(4, 5, 16, 17), 1.5, 1.5);
+        p.drawRect(QRectF(8.5, 2.5, 7, 4));
+        p.drawLine(QPointF(8, 12), QPointF(16, 12));
+        p.drawLine(QPointF(8, 16), QPointF(16, 16));
+    } else if (g == "selectall") {
+        p.setPen(QPen(e.colour, 1.6, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawRect(QRectF(3, 3, 18, 18));
+        p.setPen(QPen(e.colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF() << QPointF(7.5, 12) << QPointF(10.5, 15.5) << QPointF(16.5, 8.5));
+    } else if (g == "newfolder") {
+        folder(2, 4, 20, 16);
+        p.drawLine(QPointF(12, 10), QPointF(12, 17));
+        p.drawLine(QPointF(8.5, 13.5), QPointF(15.5, 13.5));
+    } else if (g == "delete") {
+        p.drawLine(QPointF(4, 6), QPointF(20, 6));
+        p.drawLine(QPointF(9.5, 6), QPointF(10, 3));
+        p.drawLine(QPointF(10, 3), QPointF(14, 3));
+        p.drawLine(QPointF(14, 3), QPointF(14.5, 6));
+        p.drawPolyline(QPolygonF() << QPointF(6, 6) << QPointF(7.5, 21) << QPointF(16.5, 21) << QPointF(18, 6));
+        p.drawLine(QPointF(10, 10), QPointF(10.5, 17.5));
+        p.drawLine(QPointF(14, 10), QPointF(13.5, 17.5));
+    } else if (g == "up") {
+        folder(2, 4, 20, 16);
+        arrow(QPointF(12, 18), QPointF(12, 9));
+    } else if (g == "unzip") {
+        p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
+        for (qreal y = 5; y < 12; y += 3) {
+            p.drawLine(QPointF(11, y), QPointF(13, y));
+        }
+        arrow(QPointF(12, 12), QPointF(12, 19));
+    } else if (g == "back") {
+        arrow(QPointF(19, 12), QPointF(5, 12));
+    } else if (g == "forward") {
+        arrow(QPointF(5, 12), QPointF(19, 12));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool draw(const Entry& e, QImage& image)
@@ -77,6 +151,34 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawEllipse(g.center(), g.width() / 8.0, g.height() / 8.0);
+    } else if (e.look == "lock") {
+        // A padlock: a shackle over a body with a keyhole.
+        const qreal w = e.width, h = e.height;
+        const qreal side = qMin(w, h);
+        const QRectF body(w / 2 - side * 0.36, h / 2 - side * 0.05, side * 0.72, side * 0.48);
+        p.setPen(QPen(e.colour, side / 10.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        const QRectF shackle(w / 2 - side * 0.22, body.top() - side * 0.36, side * 0.44, side * 0.6);
+        p.drawArc(shackle, 0, 180 * 16);
+        p.drawLine(QPointF(shackle.left(), shackle.center().y()), QPointF(shackle.left(), body.top()));
+        p.drawLine(QPointF(shackle.right(), shackle.center().y()), QPointF(shackle.right(), body.top()));
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawRoundedRect(body, side / 16.0, side / 16.0);
+        p.setBrush(kOutline);
+        p.drawEllipse(QPointF(w / 2, body.center().y()), side / 14.0, side / 14.0);
+    } else if (e.look == "dots") {
+        // A rating: three dots, as many filled as the caption's number.
+        const int filled = e.label.toInt();
+        const qreal d = qMin(e.height * 0.6, e.width / 4.0);
+        const qreal gap = (e.width - 3 * d) / 4.0;
+        for (int i = 0; i < 3; ++i) {
+            const QRectF dot(gap + i * (d + gap), (e.height - d) / 2, d, d);
+            p.setPen(QPen(e.colour, qMax(1.0, d / 8.0)));
+            p.setBrush(i < filled ? QBrush(e.colour) : QBrush(Qt::NoBrush));
+            p.drawEllipse(dot.adjusted(1, 1, -1, -1));
+        }
+        return true;
     } else if (e.look == "plate") {
         p.setPen(QPen(kOutline, 2));
         p.setBrush(e.colour);
@@ -135,6 +237,9 @@ bool draw(const Entry& e, QImage& image)
             p.drawText(QRectF(0, 0, e.width, 40), Qt::AlignCenter, e.label);
         }
         return true;
+    } else if (e.look == "tool") {
+        // A tool bar pictogram in strokes; the caption names it.
+        return drawTool(p, e);
     } else if (e.look != "label") {
         return false;
     }

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -31,11 +33,11 @@ namespace {
 
 const QColor kProtectedBackground(QStringLiteral("#CCCCCC"));
 
-// The lock column's header shows the lock instead of a text.
+// The lock column's header shows the lock instead of a text; the header
+// view fits it into the section.
 QVariant lockHeader()
 {
-    static const QPixmap lock = QPixmap(QStringLiteral(":/Service/Scene/scn_title_lock"))
-                                    .scaledToHeight(18, Qt::SmoothTransformation);
+    static const QPixmap lock(QStringLiteral(":/Service/Scene/scn_title_lock"));
     return lock.isNull() ? QVariant() : QVariant(lock);
 }
 
@@ -268,7 +270,7 @@ QVariant TavrinEditorAbstractFileModel::headerData(int section, Qt::Orientation 
     if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    if (role == Qt::DecorationRole && section == COL_PROTECT) {
+    if (role == Qt::BackgroundRole && section == COL_PROTECT) {
         return lockHeader();
     }
     return role == Qt::DisplayRole ? QVariant(m_headerList.at(section)) : QVariant();
@@ -806,7 +808,7 @@ QVariant TavrinEditorAbstractZQModel::headerData(int section, Qt::Orientation or
     if (orientation != Qt::Horizontal || section < 0 || section >= m_headerList.size()) {
         return QVariant();
     }
-    if (role == Qt::DecorationRole && section == m_lockColumn) {
+    if (role == Qt::BackgroundRole && section == m_lockColumn) {
         return lockHeader();
     }
     return role == Qt::DisplayRole ? QVariant(m_headerList.at(section)) : QVariant();
@@ -824,7 +826,8 @@ bool TavrinEditorAbstractZQModel::reloadIfDirty()
 bool TavrinEditorAbstractZQModel::setMark(const QModelIndex& index, const QVariant& value, int role)
 {
     Row* r = mutableRow(index.isValid() ? index.row() : -1);
-    const bool marked = role == Qt::CheckStateRole ? value.toInt() == Qt::Checked : value.toBool();
+    const bool marked = role == Qt::CheckStateRole && value.type() != QVariant::Bool ? value.toInt() == Qt::Checked
+                                                                                     : value.toBool();
     if (r == nullptr || marked == r->marked) {
         return false;
     }
@@ -1547,13 +1550,25 @@ bool dropItems(const QMimeData* data, const QString& suffix, QList<TavrinEditorF
 
 } // namespace
 
-bool TavrinEditorAbstractZQModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int,
+bool TavrinEditorAbstractZQModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
                                                   int, const QModelIndex&) const
 {
     QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
     bool fromPC = false;
-    return (action == Qt::CopyAction || action == Qt::MoveAction || action == Qt::LinkAction) &&
-           dropItems(data, suffix(), items, fromPC);
+    if ((action != Qt::CopyAction && action != Qt::MoveAction && action != Qt::LinkAction) ||
+        !dropItems(data, suffix(), items, fromPC)) {
+        return false;
+    }
+    if (action == Qt::MoveAction) {
+        // A protected entry never moves.
+        for (const auto& record : static_cast<const TavrinEditorFileManagerMimeData*>(data)->fileList()) {
+            if (record.isProtected) {
+                return false;
+            }
+        }
+    }
+    // A link is the default drop: a copy.
+    return acceptsDrop(row, items.size(), fromPC, action == Qt::LinkAction ? Qt::CopyAction : action);
 }
 
 bool TavrinEditorAbstractZQModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
@@ -1570,6 +1585,13 @@ bool TavrinEditorAbstractZQModel::dropMimeData(const QMimeData* data, Qt::DropAc
     return result == 0;
 }
 
+bool TavrinEditorZQModelLibrary::acceptsDrop(int, int count, bool fromPC, Qt::DropAction action) const
+{
+    // Presets dragged from a bank are only ever copied into a bank; the
+    // whole drop must fit.
+    return (fromPC || action == Qt::CopyAction) && isEnableAddFiles(count);
+}
+
 unsigned int TavrinEditorZQModelLibrary::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
                                                   bool move, int)
 {
@@ -1577,11 +1599,90 @@ unsigned int TavrinEditorZQModelLibrary::takeDrop(const QList<TavrinEditorFileCl
     return copyFiles(items, move, made);
 }
 
+bool TavrinEditorZQModelScene::acceptsDrop(int row, int count, bool, Qt::DropAction) const
+{
+    // Dropped on a slot, and at least one slot from there on takes a scene.
+    if (row < 0 || row >= rowCount() || count < 1) {
+        return false;
+    }
+    for (int slot = row; slot < qMin(row + count, rowCount()); ++slot) {
+        if (!isProtectedRow(slot)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 unsigned int TavrinEditorZQModelScene::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
                                                 bool move, int row)
 {
     QList<unsigned int> written;
     return row < 0 ? kFileManagerFailed : copyFiles(row, items, move, written);
+}
+
+// ---------------------------------------------------------------- widths
+
+namespace {
+
+// A column's width: fixed pixels, or the width of a sample text.
+struct ColumnWidth {
+    int pixels;
+    const char* sample;
+};
+
+int widthOf(const ColumnWidth* table, int count, int column)
+{
+    if (column < 0 || column >= count) {
+        return 0;
+    }
+    const ColumnWidth& w = table[column];
+    return w.sample == nullptr ? w.pixels
+                               : TavrinEditorAbstractFileModel::defaultFontMetrics().horizontalAdvance(
+                                     QLatin1String(w.sample));
+}
+
+} // namespace
+
+const QFontMetrics& TavrinEditorAbstractFileModel::defaultFontMetrics()
+{
+    // Kept to the end of the process: fonts are not to outlive the
+    // application object in a static destructor.
+    static const QFontMetrics* metrics = [] {
+        QFont font = QGuiApplication::font();
+        font.setPointSize(10);
+        return new QFontMetrics(font);
+    }();
+    return *metrics;
+}
+
+int TavrinEditorLibraryFileModel::columnWidth(int column)
+{
+    static const ColumnWidth kWidths[] = {{45, nullptr},        {0, "WWFILENAMEWW"}, {0, "WWTITLEWW"},
+                                          {60, nullptr},        {0, "WWCATEGORYWW"}, {0, "WWICONWW"},
+                                          {0, "WWCOLORWW"},     {0, "WWCOMMENTWW"},  {0, "WWWW/WW/WWWW"}};
+    return widthOf(kWidths, 9, column);
+}
+
+int TavrinEditorSceneFileModel::columnWidth(int column)
+{
+    static const ColumnWidth kWidths[] = {{45, nullptr}, {0, "WWFILENAMEWW"}, {0, "WWTITLEWW"},
+                                          {60, nullptr}, {0, "WWCOMMENTWW"},  {0, "WWWW/WW/WWWW"}};
+    return widthOf(kWidths, 6, column);
+}
+
+int TavrinEditorZQModelLibrary::columnWidth(int column)
+{
+    static const ColumnWidth kWidths[] = {{45, nullptr},    {0, "WWTITLEWW"},  {60, nullptr},
+                                          {0, "WWCATEGORYWW"}, {0, "WWICONWW"}, {0, "WWCOLORWW"},
+                                          {0, "WWRATINGWW"}, {0, "WWCOMMENT"}, {0, "WWWW/WW/WW"}};
+    return widthOf(kWidths, 9, column);
+}
+
+int TavrinEditorZQModelScene::columnWidth(int column)
+{
+    static const ColumnWidth kWidths[] = {{45, nullptr}, {0, "WWNUMBERWW"},  {0, "WWTITLEWW"},
+                                          {60, nullptr}, {0, "WWCOMMENTWW"}, {0, "WWWW/WW/WW"}};
+    return widthOf(kWidths, 6, column);
 }
 
 } // namespace TAVRIN

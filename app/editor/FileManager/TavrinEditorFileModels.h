@@ -17,6 +17,7 @@
 #include "MMSFunc/mmsf_ListItemHandle.h"
 
 class QFileSystemWatcher;
+class QFontMetrics;
 
 namespace TAVRIN {
 
@@ -59,6 +60,10 @@ public:
 
     TavrinEditorAbstractFileModel(const QStringList& nameFilters, const QStringList& headers, QObject* parent);
     ~TavrinEditorAbstractFileModel() override;
+
+    // The application's font at 10 points, which sample texts of the
+    // column widths are measured in.
+    static const QFontMetrics& defaultFontMetrics();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -139,6 +144,10 @@ protected:
     QVariant infoData(const StoredInfo& info, int column, int role) const override;
     bool isInfoEditable(const QFileInfo& file, int row, int column) const override;
     int dateColumn() const override { return COL_DATE; }
+
+public:
+    // The first width of a column; 0 for a column the model does not have.
+    static int columnWidth(int column);
 };
 
 class TavrinEditorSceneFileModel : public TavrinEditorAbstractFileModel {
@@ -157,6 +166,9 @@ protected:
     QVariant infoData(const StoredInfo& info, int column, int role) const override;
     bool isInfoEditable(const QFileInfo& file, int row, int column) const override;
     int dateColumn() const override { return COL_DATE; }
+
+public:
+    static int columnWidth(int column);
 };
 
 // One bank of the show: library presets (up to 1000) or the 100 scene
@@ -220,6 +232,9 @@ protected:
     // arrived.
     virtual unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
                                   int row) = 0;
+    // Whether count items dropped at row (-1: no row) fit the bank; the
+    // action is a copy or a move.
+    virtual bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const = 0;
     void setRows(QVector<Row> rows);
     Row* mutableRow(int row);
     // The check mark of column 0, shared by both kinds of bank.
@@ -245,6 +260,7 @@ public:
     };
 
     TavrinEditorZQModelLibrary(unsigned int bank, QObject* parent);
+    static int columnWidth(int column);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -269,6 +285,7 @@ public:
 
 protected:
     unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
+    bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const override;
 
 private:
     bool readRow(int index, Row& row) const;
@@ -280,6 +297,7 @@ public:
     enum Column : int { COL_MARK = 0, COL_NUMBER = 1, COL_TITLE = 2, COL_LOCK = 3, COL_COMMENT = 4, COL_DATE = 5 };
 
     TavrinEditorZQModelScene(unsigned int bank, QObject* parent);
+    static int columnWidth(int column);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -315,6 +333,7 @@ public:
 
 protected:
     unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
+    bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const override;
 };
 
 } // namespace TAVRIN

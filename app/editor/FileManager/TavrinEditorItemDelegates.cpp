@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
-#include <QTimer>
 #include <QRegExpValidator>
 #include <QValidator>
 
@@ -38,33 +40,6 @@ public:
     }
 };
 
-// Selects the name without its suffix when a file's editor gets the focus.
-class FileNameLineEdit : public QLineEdit {
-public:
-    FileNameLineEdit(QWidget* parent, bool isFile) : QLineEdit(parent), m_isFile(isFile) {}
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusInEvent(event);
-        const QString suffix = QFileInfo(text()).suffix();
-        const int end = m_isFile && !suffix.isEmpty() ? text().lastIndexOf(suffix) - 1 : text().size();
-        setSelection(0, end);
-    }
-
-private:
-    bool m_isFile;
-};
-
-QColor swatchColor(const QString& name)
-{
-    QColor color(QStringLiteral("#4f4f4f"));
-    if (!name.isEmpty() && TavrinEditorColorComboBoxDelegate::colorNames().contains(name)) {
-        (void)TavrinGUIHelper::getChColor(color, name, TavrinGUIHelper::CH_COLOR_STRONG);
-    }
-    return color;
-}
-
 // The channel icons are masks; the tables are light, so they are drawn dark.
 QPixmap iconPicture(const QString& name)
 {
@@ -73,7 +48,21 @@ QPixmap iconPicture(const QString& name)
     return picture;
 }
 
-void drawFitted(QPainter* painter, const QRect& cell, const QPixmap& picture)
+} // namespace
+
+void drawCheckMark(QPainter* painter, const QRect& rect, bool on, bool mouseOver)
+{
+    QStyleOptionButton box;
+    box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
+    if (mouseOver) {
+        box.state |= QStyle::State_MouseOver;
+    }
+    box.rect = QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, nullptr);
+    box.rect.moveCenter(rect.center());
+    QApplication::style()->drawControl(QStyle::CE_CheckBox, &box, painter);
+}
+
+void drawFittedPicture(QPainter* painter, const QRect& cell, const QPixmap& picture)
 {
     if (picture.isNull()) {
         return;
@@ -86,7 +75,28 @@ void drawFitted(QPainter* painter, const QRect& cell, const QPixmap& picture)
     painter->restore();
 }
 
-} // namespace
+void TavrinEditorListView::hideEvent(QHideEvent* event)
+{
+    QListView::hideEvent(event);
+    const QModelIndexList chosen = selectionModel() != nullptr ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (chosen.size() == 1) {
+        emit isHidden(chosen.first().row());
+    }
+}
+
+TavrinEditorComboBox::TavrinEditorComboBox(QWidget* parent) : QComboBox(parent)
+{
+    TavrinEditorListView* list = new TavrinEditorListView();
+    setView(list);
+    setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { margin: 5px;}"));
+    connect(list, &TavrinEditorListView::isHidden, this, &TavrinEditorComboBox::finishEditMode);
+}
+
+void TavrinEditorComboBox::showPopup()
+{
+    view()->setMinimumWidth(view()->sizeHintForColumn(0));
+    QComboBox::showPopup();
+}
 
 unsigned int TavrinEditorItemDelegate::paintBack(QPainter* painter, const QStyleOptionViewItem& option,
                                                  const QModelIndex& index) const
@@ -127,7 +137,17 @@ QWidget* TavrinEditorStringDelegate::createEditor(QWidget* parent, const QStyleO
     editor->setFrame(false);
     // Control characters never reach a title or comment.
     editor->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[^\\x0000-\\x001F\\x007F]*")), editor));
+    connect(editor, &QLineEdit::editingFinished, this, &TavrinEditorStringDelegate::onEditingFinished);
     return editor;
+}
+
+void TavrinEditorStringDelegate::onEditingFinished()
+{
+    QLineEdit* editor = qobject_cast<QLineEdit*>(sender());
+    if (editor != nullptr) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void TavrinEditorStringDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
@@ -143,11 +163,34 @@ void TavrinEditorStringDelegate::setModelData(QWidget* editor, QAbstractItemMode
     (void)model->setData(index, text, Qt::EditRole);
 }
 
+TavrinEditorFileNameLineEdit::TavrinEditorFileNameLineEdit(QWidget* parent) : QLineEdit(parent), m_isFile(true)
+{
+}
+
+unsigned int TavrinEditorFileNameLineEdit::setData(const QModelIndex& index)
+{
+    const QVariant path = index.data(FilePathRole);
+    if (!path.isValid()) {
+        return 0x80000000u;
+    }
+    m_isFile = QFileInfo(path.toString()).isFile();
+    return 0;
+}
+
+void TavrinEditorFileNameLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A file's name is offered without its suffix, a folder's whole.
+    const QString suffix = QFileInfo(text()).suffix();
+    const int end = m_isFile && !suffix.isEmpty() ? text().lastIndexOf(suffix) - 1 : text().size();
+    setSelection(0, end);
+}
+
 QWidget* TavrinEditorFileNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                                     const QModelIndex& index) const
 {
-    const QVariant path = index.data(FilePathRole);
-    FileNameLineEdit* editor = new FileNameLineEdit(parent, !path.isValid() || QFileInfo(path.toString()).isFile());
+    TavrinEditorFileNameLineEdit* editor = new TavrinEditorFileNameLineEdit(parent);
+    (void)editor->setData(index);
     editor->setFrame(false);
     editor->setValidator(new SingleNameValidator(editor));
     return editor;
@@ -182,23 +225,29 @@ bool TavrinEditorComboBoxDelegate::eventFilter(QObject* object, QEvent* event)
     QComboBox* box = qobject_cast<QComboBox*>(object);
     if (box != nullptr && event->type() == QEvent::FocusIn) {
         object->removeEventFilter(this);
-        QTimer::singleShot(0, box, [box]() { box->showPopup(); });
+        box->showPopup();
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
-void TavrinEditorComboBoxDelegate::finishOnChoice(QWidget* editor) const
+TavrinEditorComboBox* TavrinEditorComboBoxDelegate::makeEditor(QWidget* parent) const
 {
-    QComboBox* box = qobject_cast<QComboBox*>(editor);
+    TavrinEditorComboBox* box = new TavrinEditorComboBox(parent);
+    // Queued: the editor is not closed under the popup's own hiding.
+    connect(box, &TavrinEditorComboBox::finishEditMode, this, &TavrinEditorComboBoxDelegate::onCurrentIndexChanged,
+            Qt::QueuedConnection);
+    return box;
+}
+
+void TavrinEditorComboBoxDelegate::onCurrentIndexChanged(int index)
+{
+    QComboBox* box = qobject_cast<QComboBox*>(sender());
     if (box == nullptr) {
         return;
     }
-    auto* self = const_cast<TavrinEditorComboBoxDelegate*>(this);
-    // After the popup has gone: the editor is not deleted under its signal.
-    connect(box, QOverload<int>::of(&QComboBox::activated), self, [self, box](int) {
-        emit self->commitData(box);
-        emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
-    }, Qt::QueuedConnection);
+    box->setCurrentIndex(index);
+    emit commitData(box);
+    emit closeEditor(box, QAbstractItemDelegate::NoHint);
 }
 
 QList<QPair<unsigned int, QString>> TavrinEditorCategoryComboBoxDelegate::categories(unsigned int chType)
@@ -227,11 +276,10 @@ QWidget* TavrinEditorCategoryComboBoxDelegate::createEditor(QWidget* parent, con
     if (list.isEmpty()) {
         return nullptr;
     }
-    QComboBox* box = new QComboBox(parent);
+    QComboBox* box = makeEditor(parent);
     for (const auto& entry : list) {
         box->addItem(entry.second, entry.first);
     }
-    finishOnChoice(box);
     return box;
 }
 
@@ -248,26 +296,67 @@ void TavrinEditorIconComboBoxDelegate::paint(QPainter* painter, const QStyleOpti
                                              const QModelIndex& index) const
 {
     (void)paintBack(painter, option, index);
-    QStringList names;
-    (void)TavrinGUIHelper::getChIconNames(names);
     const QString name = index.data(Qt::DisplayRole).toString();
-    if (names.contains(name)) {
-        drawFitted(painter, option.rect, iconPicture(name));
+    if (iconNames().contains(name)) {
+        drawFittedPicture(painter, option.rect, iconPicture(name));
     }
 }
 
 QWidget* TavrinEditorIconComboBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                                         const QModelIndex&) const
 {
-    QComboBox* box = new QComboBox(parent);
+    QComboBox* box = makeEditor(parent);
     box->setMaxVisibleItems(10);
-    QStringList names;
-    (void)TavrinGUIHelper::getChIconNames(names);
-    for (const QString& name : names) {
-        box->addItem(QIcon(iconPicture(name)), name, name);
+    for (const QString& name : iconNames()) {
+        box->addItem(QIcon(iconPicture(name)), iconLabel(name), name);
     }
-    finishOnChoice(box);
     return box;
+}
+
+QStringList TavrinEditorIconComboBoxDelegate::iconNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Blank"),     QStringLiteral("DynamicMic"), QStringLiteral("InstMic"),
+        QStringLiteral("WirelessMic"), QStringLiteral("Choir"),    QStringLiteral("Female"),
+        QStringLiteral("Male"),      QStringLiteral("Drumkit"),    QStringLiteral("Kick"),
+        QStringLiteral("Hi-Hat"),    QStringLiteral("Snare"),      QStringLiteral("TomTom"),
+        QStringLiteral("FloorTom"),  QStringLiteral("Cymbal"),     QStringLiteral("Perc."),
+        QStringLiteral("CondenserMic"), QStringLiteral("A.Guitar"), QStringLiteral("E.Guitar"),
+        QStringLiteral("E.Bass"),    QStringLiteral("GuitarAmp"),  QStringLiteral("BassAmp"),
+        QStringLiteral("Piano"),     QStringLiteral("Keyboard"),   QStringLiteral("Organ"),
+        QStringLiteral("Mallets"),   QStringLiteral("Flute"),      QStringLiteral("Saxophone"),
+        QStringLiteral("Trombone"),  QStringLiteral("Trumpet"),    QStringLiteral("Strings"),
+        QStringLiteral("A.Bass"),    QStringLiteral("Headset"),    QStringLiteral("SpeechMic"),
+        QStringLiteral("Effect"),    QStringLiteral("Processor"),  QStringLiteral("Foh"),
+        QStringLiteral("Speaker"),   QStringLiteral("SubWoofer"),  QStringLiteral("Wedge"),
+        QStringLiteral("In-Ear"),    QStringLiteral("Monitor"),    QStringLiteral("Audience"),
+        QStringLiteral("DirectBox"), QStringLiteral("Media1"),     QStringLiteral("Media2"),
+        QStringLiteral("Media3"),    QStringLiteral("Mixer"),      QStringLiteral("PC"),
+        QStringLiteral("Video"),     QStringLiteral("Money"),      QStringLiteral("Exclamation"),
+        QStringLiteral("ArrowLeft"), QStringLiteral("ArrowRight"), QStringLiteral("Smile"),
+        QStringLiteral("Star1"),     QStringLiteral("Star2"),
+    };
+    return names;
+}
+
+QString TavrinEditorIconComboBoxDelegate::iconLabel(const QString& name)
+{
+    // Most entries are offered by their stored name.
+    static const struct {
+        const char* name;
+        const char* label;
+    } kLabels[] = {
+        {"DynamicMic", "Dynamic"}, {"InstMic", "Dynamic"}, {"WirelessMic", "Wireless"}, {"TomTom", "Tom"},
+        {"FloorTom", "F.Tom"},     {"CondenserMic", "Condenser"}, {"Mallets", "Mallet"}, {"SpeechMic", "Podium"},
+        {"Effect", "FX"},          {"Foh", "FoH"},           {"SubWoofer", "Sub"},       {"In-Ear", "In-Ears"},
+        {"DirectBox", "DI"},       {"Money", "Dollar"},      {"ArrowLeft", "Left"},      {"ArrowRight", "Right"},
+    };
+    for (const auto& row : kLabels) {
+        if (name == QLatin1String(row.name)) {
+            return QString::fromLatin1(row.label);
+        }
+    }
+    return name;
 }
 
 QStringList TavrinEditorColorComboBoxDelegate::colorNames()
@@ -275,6 +364,23 @@ QStringList TavrinEditorColorComboBoxDelegate::colorNames()
     return {QStringLiteral("Purple"), QStringLiteral("Pink"),    QStringLiteral("Red"),
             QStringLiteral("Orange"), QStringLiteral("Yellow"),  QStringLiteral("Blue"),
             QStringLiteral("SkyBlue"), QStringLiteral("Green"), QString()};
+}
+
+QColor TavrinEditorColorComboBoxDelegate::colorOf(const QString& name)
+{
+    static const struct {
+        const char* name;
+        const char* color;
+    } kColors[] = {
+        {"Purple", "#63188c"}, {"Pink", "#ff309c"},    {"Red", "#e70000"},   {"Orange", "#ff7500"},
+        {"Yellow", "#ceba00"}, {"Blue", "#0000ff"},    {"SkyBlue", "#009aff"}, {"Green", "#21aa73"},
+    };
+    for (const auto& row : kColors) {
+        if (name == QLatin1String(row.name)) {
+            return QColor(QLatin1String(row.color));
+        }
+    }
+    return QColor(QStringLiteral("#4f4f4f"));
 }
 
 void TavrinEditorColorComboBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -285,17 +391,19 @@ void TavrinEditorColorComboBoxDelegate::paint(QPainter* painter, const QStyleOpt
     if (name.isEmpty()) {
         return;
     }
+    // A square of the cell's height, no wider than the cell.
     const QRect area = option.rect.adjusted(5, 5, -5, -5);
     const int side = qMin(area.width(), area.height());
     QRect swatch(0, 0, side, side);
     swatch.moveCenter(area.center());
-    painter->fillRect(swatch, swatchColor(name));
+    painter->fillRect(swatch, colorOf(name));
 }
 
 QWidget* TavrinEditorColorComboBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                                          const QModelIndex&) const
 {
-    QComboBox* box = new QComboBox(parent);
+    QComboBox* box = makeEditor(parent);
+    box->view()->setItemDelegate(new TavrinEditorColorListItemDelegate(box));
     const int side = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
     for (const QString& name : colorNames()) {
         if (name.isEmpty()) {
@@ -303,11 +411,72 @@ QWidget* TavrinEditorColorComboBoxDelegate::createEditor(QWidget* parent, const 
             continue;
         }
         QPixmap swatch(side, side);
-        swatch.fill(swatchColor(name));
+        swatch.fill(TavrinEditorColorComboBoxDelegate::colorOf(name));
         box->addItem(QIcon(swatch), QString(), name);
     }
-    finishOnChoice(box);
     return box;
+}
+
+void TavrinEditorColorListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const
+{
+    (void)paintBack(painter, option, index);
+    const QRect area = option.rect.adjusted(5, 5, -5, -5);
+    const QString name = index.data(Qt::UserRole).toString();
+    if (name.isEmpty()) {
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("OFF"));
+        painter->restore();
+        return;
+    }
+    painter->fillRect(area, TavrinEditorColorComboBoxDelegate::colorOf(name));
+}
+
+QSize TavrinEditorColorListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return QSize(option.rect.width(), 30);
+}
+
+void TavrinEditorCheckBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const
+{
+    (void)paintBack(painter, option, index);
+    drawCheckMark(painter, option.rect, index.data(Qt::CheckStateRole).toBool(),
+                  (option.state & QStyle::State_MouseOver) != 0);
+}
+
+bool TavrinEditorCheckBoxDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem&,
+                                               const QModelIndex& index)
+{
+    bool toggle = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+            return false;
+        }
+        // A double click's second release toggles again: the mark ends as
+        // it was.
+        toggle = event->type() == QEvent::MouseButtonRelease;
+        break;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select) {
+            return false;
+        }
+        toggle = true;
+        break;
+    }
+    default:
+        // A press or a move: taken, so that it does not change the selection.
+        return true;
+    }
+    if (!toggle) {
+        return true;
+    }
+    return model != nullptr && model->setData(index, !index.data(Qt::CheckStateRole).toBool(), Qt::CheckStateRole);
 }
 
 TavrinEditorRatingDelegate::TavrinEditorRatingDelegate(QTableView* view)
@@ -319,24 +488,18 @@ void TavrinEditorRatingDelegate::paint(QPainter* painter, const QStyleOptionView
                                        const QModelIndex& index) const
 {
     (void)paintBack(painter, option, index);
-    const unsigned int rating = index.data(Qt::DisplayRole).toUInt();
-    if (rating > 3) {
-        return;
+    const QString picture = ratingPicture(index.data(Qt::DisplayRole).toUInt());
+    if (!picture.isEmpty()) {
+        drawFittedPicture(painter, option.rect, QPixmap(picture));
     }
-    // Three marks, the first `rating` of them filled.
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const int side = qMin(10, option.rect.height() - 6);
-    const int gap = 4;
-    const int width = 3 * side + 2 * gap;
-    int x = option.rect.center().x() - width / 2;
-    const int y = option.rect.center().y() - side / 2;
-    for (unsigned int i = 0; i < 3; ++i, x += side + gap) {
-        painter->setPen(QColor(QStringLiteral("#f0a020")));
-        painter->setBrush(i < rating ? QBrush(QColor(QStringLiteral("#f0a020"))) : QBrush(Qt::NoBrush));
-        painter->drawEllipse(QRect(x, y, side, side));
-    }
-    painter->restore();
+}
+
+QString TavrinEditorRatingDelegate::ratingPicture(unsigned int rating)
+{
+    static const char* const kPictures[] = {
+        ":/Editor/LibSceneManager/lib_rate_none_editor", ":/Editor/LibSceneManager/lib_rate_low_editor",
+        ":/Editor/LibSceneManager/lib_rate_mid_editor", ":/Editor/LibSceneManager/lib_rate_high_editor"};
+    return rating <= 3 ? QString::fromLatin1(kPictures[rating]) : QString();
 }
 
 bool TavrinEditorRatingDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
@@ -348,6 +511,26 @@ bool TavrinEditorRatingDelegate::editorEvent(QEvent* event, QAbstractItemModel* 
         (void)model->setData(index, rating > 3 ? rating : (rating + 1) % 4, Qt::EditRole);
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+TavrinEditorLockDelegate::TavrinEditorLockDelegate(LOCK_TYPE type, QObject* parent)
+    : TavrinEditorItemDelegate(parent), m_lockType(type)
+{
+}
+
+bool TavrinEditorLockDelegate::isLocked(LOCK_TYPE type, unsigned int value)
+{
+    return type == LOCK_TYPE_LIBRARY ? (value == 1 || value == 2) : (value == 2 || value == 3);
+}
+
+void TavrinEditorLockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const
+{
+    (void)paintBack(painter, option, index);
+    if (isLocked(m_lockType, index.data(Qt::DisplayRole).toUInt())) {
+        static const QPixmap lock(QStringLiteral(":/Editor/LibSceneManager/scn_lock_editor"));
+        drawFittedPicture(painter, option.rect, lock);
+    }
 }
 
 } // namespace TAVRIN

@@ -1,14 +1,11 @@
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyledItemDelegate>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -18,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -26,11 +22,14 @@
 #include <algorithm>
 #include <new>
 
+#include "FileManager/TavrinEditorExtractProjectFileDlg.h"
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorItemDelegates.h"
+#include "FileManager/TavrinEditorSearchLineEdit.h"
+#include "FileManager/TavrinEditorSplitter.h"
+#include "FileManager/TavrinEditorTableView.h"
 #include "FileManager/TavrinEditorFileTransfers.h"
-#include "FileManager/TavrinEditorProjectFile.h"
 #include "TavrinEditorSetting.h"
 
 namespace TAVRIN {
@@ -44,35 +43,6 @@ TavrinEditorFileManagerPage::MessageHook& messageHook()
     static TavrinEditorFileManagerPage::MessageHook hook;
     return hook;
 }
-
-TavrinEditorFileManagerPage::FolderHook& folderHook()
-{
-    static TavrinEditorFileManagerPage::FolderHook hook;
-    return hook;
-}
-
-// The lock column: the lock picture for a protected entry, nothing else.
-class LockDelegate : public QStyledItemDelegate {
-public:
-    LockDelegate(unsigned int lockedFrom, QObject* parent) : QStyledItemDelegate(parent), m_lockedFrom(lockedFrom) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem plain(option);
-        initStyleOption(&plain, index);
-        plain.text.clear();
-        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter);
-        if (index.data(Qt::DisplayRole).toUInt() >= m_lockedFrom) {
-            static const QPixmap lock(QStringLiteral(":/Service/Scene/scn_lock"));
-            const QSize size = lock.size().scaled(option.rect.size() - QSize(4, 4), Qt::KeepAspectRatio);
-            QRect area(QPoint(0, 0), size);
-            area.moveCenter(option.rect.center());
-            painter->drawPixmap(area, lock);
-        }
-    }
-
-private:
-    unsigned int m_lockedFrom;
-};
 
 // Titles hold 16 characters and may not be emptied; comments 32.
 void setTextEditors(QTableView* table, int title, int comment)
@@ -88,24 +58,54 @@ void setPresetEditors(QTableView* table, int category, int icon, int color)
     table->setItemDelegateForColumn(color, new TavrinEditorColorComboBoxDelegate(table));
 }
 
-QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model)
+// The computer side marks folder rows under a drag; of the banks only the
+// scene slots are marked.
+QTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model, bool bank, bool hover,
+                      TavrinEditorLockDelegate::LOCK_TYPE lockType, int lockColumn)
 {
-    QTableView* table = new QTableView(parent);
+    TavrinEditorTableView* table = bank ? new TavrinEditorTableViewZQ(parent) : new TavrinEditorTableView(parent);
     table->setObjectName(QLatin1String(name));
+    (void)table->setHoverHighlight(hover);
+    (void)table->setSelectColumn(0);
     table->setModel(model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setSortingEnabled(true);
-    table->setDragEnabled(true);
-    table->setAcceptDrops(true);
-    table->setDropIndicatorShown(true);
-    table->setDragDropMode(QAbstractItemView::DragDrop);
-    table->setDefaultDropAction(Qt::CopyAction);
-    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setItemDelegateForColumn(0, new TavrinEditorCheckBoxDelegate(table));
+    table->setItemDelegateForColumn(lockColumn, new TavrinEditorLockDelegate(lockType, table));
     table->setColumnWidth(0, 45);
     return table;
+}
+
+// First column widths from the models; the check and lock columns (and
+// the rating and slot number) keep theirs.
+template <class FileModel, class BankModel>
+void sizeColumns(QTableView* files, QTableView* bank, std::initializer_list<int> fixedFiles,
+                 std::initializer_list<int> bankSized, std::initializer_list<int> fixedBank)
+{
+    QHeaderView* header = files->horizontalHeader();
+    for (int column = 0; column < files->model()->columnCount(); ++column) {
+        files->setColumnWidth(column, FileModel::columnWidth(column));
+    }
+    for (int column : fixedFiles) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+    }
+    for (int column : bankSized) {
+        bank->setColumnWidth(column, BankModel::columnWidth(column));
+    }
+    for (int column : fixedBank) {
+        bank->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    }
+}
+
+void setColumnWidths(TavrinEditorFileManagerPage::Kind kind, QTableView* files, QTableView* bank)
+{
+    if (kind == TavrinEditorFileManagerPage::KIND_LIBRARY) {
+        sizeColumns<TavrinEditorLibraryFileModel, TavrinEditorZQModelLibrary>(files, bank, {0, 3}, {0, 3, 4, 5, 2, 6, 8},
+                                                                              {0, 2, 6});
+    } else {
+        bank->horizontalHeader()->adjustSize();
+        sizeColumns<TavrinEditorSceneFileModel, TavrinEditorZQModelScene>(files, bank, {0, 3}, {0, 1, 3, 4, 5},
+                                                                          {0, 1, 3});
+    }
 }
 
 } // namespace
@@ -115,12 +115,8 @@ void TavrinEditorFileManagerPage::setMessageHook(const MessageHook& hook)
     messageHook() = hook;
 }
 
-void TavrinEditorFileManagerPage::setFolderHook(const FolderHook& hook)
-{
-    folderHook() = hook;
-}
-
-TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab, QObject* parent)
+TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, const Ui::TavrinEditorLibrarySceneManagerDesign& form,
+                                                         QObject* parent)
     : QObject(parent),
       m_kind(kind),
       m_bankIndex(0),
@@ -139,6 +135,7 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
       m_bankButtons{nullptr, nullptr},
       m_backButton(nullptr),
       m_forwardButton(nullptr),
+      m_splitter(nullptr),
       m_walkingHistory(false)
 {
     if (kind == KIND_LIBRARY) {
@@ -161,34 +158,26 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     m_bankProxy->setFilterKeyColumn(kind == KIND_LIBRARY ? 1 : 2);
     m_bankProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
-    QGridLayout* layout = new QGridLayout(tab);
-    layout->setContentsMargins(10, 6, 10, 10);
-    QSplitter* splitter = new QSplitter(Qt::Horizontal, tab);
-    splitter->setObjectName(kind == KIND_LIBRARY ? QStringLiteral("splitterLibrary") : QStringLiteral("splitterScene"));
-    layout->addWidget(splitter, 0, 0);
+    const bool library = kind == KIND_LIBRARY;
+    QWidget* tab = library ? form.tabLibrary : form.tabScene;
+    QGridLayout* pcLayout = library ? form.gridLayoutLibraryPC : form.gridLayoutScenePC;
+    QGridLayout* zqLayout = library ? form.gridLayoutLibraryZQ : form.gridLayoutSceneZQ;
+    QPushButton* up = library ? form.buttonDirUpLibrary : form.buttonDirUpScene;
+    m_backButton = library ? form.buttonDirBackLibrary : form.buttonDirBackScene;
+    m_forwardButton = library ? form.buttonDirForwardLibrary : form.buttonDirForwardScene;
+    m_pathField = library ? form.lineEditPathLibrary : form.lineEditPathScene;
+    m_bankButtons[0] = library ? form.buttonLibraryA : form.buttonSceneA;
+    m_bankButtons[1] = library ? form.buttonLibraryB : form.buttonSceneB;
+    m_splitter = library ? form.splitterLibrary : form.splitterScene;
 
-    QWidget* pc = new QWidget(splitter);
-    QGridLayout* pcLayout = new QGridLayout(pc);
-    pcLayout->setContentsMargins(0, 0, 5, 0);
-    QPushButton* up = new QPushButton(QStringLiteral("Up"), pc);
-    up->setObjectName(QStringLiteral("buttonDirUp"));
-    up->setFocusPolicy(Qt::NoFocus);
-    m_backButton = new QPushButton(QStringLiteral("<"), pc);
-    m_backButton->setObjectName(QStringLiteral("buttonDirBack"));
-    m_forwardButton = new QPushButton(QStringLiteral(">"), pc);
-    m_forwardButton->setObjectName(QStringLiteral("buttonDirForward"));
-    for (QPushButton* button : {m_backButton, m_forwardButton}) {
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedWidth(32);
-    }
-    m_pathField = new QLineEdit(pc);
-    m_pathField->setObjectName(QStringLiteral("lineEditPath"));
-    m_fileFind = new QLineEdit(pc);
-    m_fileFind->setPlaceholderText(QStringLiteral("Find"));
-    m_fileTable = makeTable(pc, "FileTableView", m_fileProxy);
-    // The file's own protection: library 1, scene 2 is locked.
-    m_fileTable->setItemDelegateForColumn(TavrinEditorAbstractFileModel::COL_PROTECT,
-                                          new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_fileTable));
+    TavrinEditorSearchLineEdit* fileFind = new TavrinEditorSearchLineEdit(tab);
+    fileFind->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pcLayout->addWidget(fileFind, 0, 5, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
+    m_fileFind = fileFind;
+    const TavrinEditorLockDelegate::LOCK_TYPE lockType =
+        kind == KIND_LIBRARY ? TavrinEditorLockDelegate::LOCK_TYPE_LIBRARY : TavrinEditorLockDelegate::LOCK_TYPE_SCENE;
+    m_fileTable = makeTable(tab, "FileTableView", m_fileProxy, false, true, lockType,
+                            TavrinEditorAbstractFileModel::COL_PROTECT);
     m_fileTable->setItemDelegateForColumn(TavrinEditorAbstractFileModel::COL_FILENAME,
                                           new TavrinEditorFileNameDelegate(m_fileTable));
     if (kind == KIND_LIBRARY) {
@@ -198,32 +187,15 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     } else {
         setTextEditors(m_fileTable, TavrinEditorAbstractFileModel::COL_TITLE, TavrinEditorSceneFileModel::COL_COMMENT);
     }
-    pcLayout->addWidget(m_fileFind, 0, 3);
-    pcLayout->addWidget(m_backButton, 1, 0);
-    pcLayout->addWidget(m_forwardButton, 1, 1);
-    pcLayout->addWidget(up, 1, 2);
-    pcLayout->addWidget(m_pathField, 1, 3);
-    pcLayout->addWidget(m_fileTable, 2, 0, 1, 4);
+    pcLayout->addWidget(m_fileTable, 2, 0, 1, 6);
 
-    QWidget* zq = new QWidget(splitter);
-    QGridLayout* zqLayout = new QGridLayout(zq);
-    zqLayout->setContentsMargins(5, 0, 0, 0);
-    for (unsigned int bank = 0; bank < 2; ++bank) {
-        m_bankButtons[bank] = new QPushButton(bank == 0 ? QStringLiteral("Bank A") : QStringLiteral("Bank B"), zq);
-        m_bankButtons[bank]->setCheckable(true);
-        m_bankButtons[bank]->setAutoExclusive(true);
-        m_bankButtons[bank]->setFocusPolicy(Qt::NoFocus);
-        zqLayout->addWidget(m_bankButtons[bank], 0, static_cast<int>(bank));
-        connect(m_bankButtons[bank], &QPushButton::clicked, this, [this, bank]() { changeBank(bank); });
-    }
-    m_bankButtons[0]->setChecked(true);
-    m_bankFind = new QLineEdit(zq);
-    m_bankFind->setPlaceholderText(QStringLiteral("Find"));
-    m_bankTable = makeTable(zq, "ZQTableView", m_bankProxy);
-    // Library: 1 is protected; scene slots: 1 stored, 2 protected.
-    m_bankTable->setItemDelegateForColumn(kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
-                                                               : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK),
-                                          new LockDelegate(kind == KIND_LIBRARY ? 1u : 2u, m_bankTable));
+    TavrinEditorSearchLineEdit* bankFind = new TavrinEditorSearchLineEdit(tab);
+    bankFind->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    zqLayout->addWidget(bankFind, 0, 3, 1, 1, Qt::AlignRight | Qt::AlignVCenter);
+    m_bankFind = bankFind;
+    m_bankTable = makeTable(tab, "ZQTableView", m_bankProxy, true, kind == KIND_SCENE, lockType,
+                            kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
+                                                 : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK));
     if (kind == KIND_LIBRARY) {
         setTextEditors(m_bankTable, TavrinEditorZQModelLibrary::COL_TITLE, TavrinEditorZQModelLibrary::COL_COMMENT);
         setPresetEditors(m_bankTable, TavrinEditorZQModelLibrary::COL_CATEGORY, TavrinEditorZQModelLibrary::COL_ICON,
@@ -233,16 +205,29 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
     } else {
         setTextEditors(m_bankTable, TavrinEditorZQModelScene::COL_TITLE, TavrinEditorZQModelScene::COL_COMMENT);
     }
-    zqLayout->addWidget(m_bankFind, 0, 2);
-    zqLayout->addWidget(m_bankTable, 1, 0, 1, 3);
+    zqLayout->addWidget(m_bankTable, 1, 0, 1, 4);
+    setColumnWidths(kind, m_fileTable, m_bankTable);
+
+    QButtonGroup* bankGroup = new QButtonGroup(this);
+    bankGroup->addButton(m_bankButtons[0], 0);
+    bankGroup->addButton(m_bankButtons[1], 1);
+    m_bankButtons[0]->setChecked(true);
+    connect(bankGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        // The bank buttons repeat while held: only a change counts.
+        if (static_cast<unsigned int>(id) != m_bankIndex) {
+            changeBank(static_cast<unsigned int>(id));
+        }
+    });
     // Half and half, whatever the two sides would like.
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
+    QWidget* pc = library ? form.baseLibraryPC : form.baseScenePC;
+    QWidget* zq = library ? form.baseLIbraryZQ : form.baseSceneZQ;
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 1);
     pc->setMinimumWidth(0);
     zq->setMinimumWidth(0);
     pc->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     zq->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    splitter->setSizes({10000, 10000});
+    m_splitter->setSizes({10000, 10000});
 
     m_fileTable->installEventFilter(this);
     m_bankTable->installEventFilter(this);
@@ -262,12 +247,8 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, QWidget* tab
         (void)m_fileModel->reload();
         emit updateTableViewItem();
     });
-    connect(m_fileTable, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        const QString path = m_fileProxy->data(index, FilePathRole).toString();
-        if (index.column() != TavrinEditorAbstractFileModel::COL_FILENAME && QFileInfo(path).isDir()) {
-            (void)setCurrentFolder(path);
-        }
-    });
+    connect(static_cast<TavrinEditorTableView*>(m_fileTable), &TavrinEditorTableView::doubleClickedItem, this,
+            [this](const QModelIndex& index) { (void)onSelectItem(index); });
     connect(m_bankTable, &QTableView::pressed, this, &TavrinEditorFileManagerPage::onBankPressed);
     connect(m_fileTable, &QTableView::pressed, this, [this](const QModelIndex& index) {
         if (index.isValid() && index.column() == TavrinEditorAbstractFileModel::COL_PROTECT) {
@@ -754,6 +735,21 @@ unsigned int TavrinEditorFileManagerPage::onButtonDirUpPressed()
     return 0;
 }
 
+unsigned int TavrinEditorFileManagerPage::onSelectItem(const QModelIndex& index)
+{
+    if (!m_fileTable->hasFocus()) {
+        return kFailed;
+    }
+    const QFileInfo info(index.data(FilePathRole).toString());
+    if (info.isDir()) {
+        return setCurrentFolder(info.absoluteFilePath()) ? 0u : kFailed;
+    }
+    if (info.isFile() && info.suffix().toLower() == QLatin1String("zqf")) {
+        return onMenuExtractZQF();
+    }
+    return kFailed;
+}
+
 unsigned int TavrinEditorFileManagerPage::onMenuExtractZQF()
 {
     const QList<int> rows = selectedSourceRows(false);
@@ -761,25 +757,33 @@ unsigned int TavrinEditorFileManagerPage::onMenuExtractZQF()
     if (!project.isFile() || project.suffix().toLower() != QLatin1String("zqf")) {
         return kFailed;
     }
-    const QString proposed = QDir(project.absolutePath()).filePath(project.baseName());
-    const QString target =
-        folderHook() ? folderHook()(proposed)
-                     : QFileDialog::getExistingDirectory(m_fileTable->window(), QStringLiteral("Choose Extract Directory"),
-                                                         proposed, QFileDialog::ShowDirsOnly);
-    if (target.isEmpty()) {
-        return kFailed;
-    }
-    if (QFileInfo(target).isRelative() || (QFileInfo::exists(target) && !QFileInfo(target).isDir())) {
-        tell(QStringLiteral("Cannot find. Check the spelling and try again."));
-        return kFailed;
-    }
-    MMSFUNC::TavrinEditorProjectFile extractor;
+    const QModelIndex current = m_fileTable->selectionModel()->currentIndex();
     (void)m_fileModel->stopFileSystemWatch();
-    const unsigned int result = extractor.extractProjectFile(project.absoluteFilePath().toUtf8().constData(),
-                                                             target.toUtf8().constData(), nullptr, nullptr);
+    {
+        TavrinEditorExtractProjectFileDlg dialog(m_fileTable->window(), project.absoluteFilePath());
+        (void)dialog.exec();
+    }
     (void)m_fileModel->startFileSystemWatch(true);
-    tell(result == 0 ? QStringLiteral("Extract Finish!!") : QStringLiteral("Operation Failed!"));
-    return result == 0 ? 0u : kFailed;
+    if (current.isValid()) {
+        m_fileTable->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    emit updateTableViewItem();
+    return 0;
+}
+
+unsigned int TavrinEditorFileManagerPage::onMenuDirDown()
+{
+    if (!m_fileTable->hasFocus()) {
+        return kFailed;
+    }
+    const QFileInfo item(m_fileProxy->data(m_fileTable->currentIndex(), FilePathRole).toString());
+    if (item.isDir()) {
+        return setCurrentFolder(item.absoluteFilePath()) ? 0u : kFailed;
+    }
+    if (item.isFile() && item.suffix().toLower() == QLatin1String("zqf")) {
+        return onMenuExtractZQF();
+    }
+    return kFailed;
 }
 
 bool TavrinEditorFileManagerPage::ask(const QString& text) const
@@ -803,84 +807,42 @@ void TavrinEditorFileManagerPage::tell(const QString& text) const
 // ---------------------------------------------------------------- window
 
 TavrinEditorLibrarySceneManagerWnd::TavrinEditorLibrarySceneManagerWnd(QWidget* parent)
-    : QMainWindow(parent), m_tabs(nullptr), m_libraryPage(nullptr), m_scenePage(nullptr)
+    : QMainWindow(parent), m_libraryPage(nullptr), m_scenePage(nullptr)
 {
-    setObjectName(QStringLiteral("TavrinEditorLibrarySceneManagerDesign"));
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("Manage Library/Scene"));
-    resize(945, 693);
+    m_ui.setupUi(this);
     setWindowFlags((windowFlags() & ~(Qt::WindowContextHelpButtonHint | Qt::WindowFullscreenButtonHint |
                                       Qt::WindowMinimizeButtonHint)) |
                    Qt::CustomizeWindowHint);
-
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("tabLibraryScene"));
-    m_tabs->setFocusPolicy(Qt::NoFocus);
-    QWidget* library = new QWidget(m_tabs);
-    library->setObjectName(QStringLiteral("tabLibrary"));
-    QWidget* scene = new QWidget(m_tabs);
-    scene->setObjectName(QStringLiteral("tabScene"));
-    m_tabs->addTab(library, QStringLiteral("Library"));
-    m_tabs->addTab(scene, QStringLiteral("Scene"));
-    setCentralWidget(m_tabs);
-
-    m_libraryPage = new (std::nothrow) TavrinEditorFileManagerPage(TavrinEditorFileManagerPage::KIND_LIBRARY, library,
-                                                                   this);
-    m_scenePage = new (std::nothrow) TavrinEditorFileManagerPage(TavrinEditorFileManagerPage::KIND_SCENE, scene, this);
-
-    QToolBar* tools = addToolBar(QString());
-    tools->setObjectName(QStringLiteral("toolBar"));
-    tools->setMovable(false);
-    tools->setFloatable(false);
-    struct ActionRow {
-        const char* name;
-        const char* text;
-        const char* shortcut;
-        bool toolBar;
-        unsigned int (TavrinEditorFileManagerPage::*run)();
-    };
-    static const ActionRow kActions[] = {
-        {"actionNewFolder", "New Folder", "Ctrl+N", true, &TavrinEditorFileManagerPage::onMenuNewFolder},
-        {"actionCopy", "Copy", "Ctrl+C", true, &TavrinEditorFileManagerPage::onMenuCopy},
-        {"actionCut", "Cut", "Ctrl+X", true, &TavrinEditorFileManagerPage::onMenuCut},
-        {"actionPaste", "Paste", "Ctrl+V", true, &TavrinEditorFileManagerPage::onMenuPaste},
-        {"actionDelete", "Delete", "Ctrl+Backspace", true, &TavrinEditorFileManagerPage::onMenuDelete},
-        {"actionSelect_All", "SelectAll", "Ctrl+A", true, &TavrinEditorFileManagerPage::onMenuSelectAll},
-        {"actionExtract_zqf", "Extract .zqf", "Ctrl+O", true, &TavrinEditorFileManagerPage::onMenuExtractZQF},
-        {"actionDirUp", "DirUp", "Ctrl+Up", false, &TavrinEditorFileManagerPage::onButtonDirUpPressed},
-        {"actionFind", "Find", "Ctrl+F", false, &TavrinEditorFileManagerPage::onMenuFind},
-    };
-    for (const ActionRow& row : kActions) {
-        QAction* act = new QAction(QString::fromLatin1(row.text), this);
-        act->setObjectName(QLatin1String(row.name));
-        act->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
-        if (row.toolBar) {
-            tools->addAction(act);
-        } else {
-            addAction(act);
-        }
-        const auto run = row.run;
-        const bool dirUp = run == &TavrinEditorFileManagerPage::onButtonDirUpPressed;
-        connect(act, &QAction::triggered, this, [this, run, dirUp]() {
-            TavrinEditorFileManagerPage* page = getCurPagePtr();
-            if (page == nullptr) {
-                return;
-            }
-            // Ctrl+Up only for the computer-side table.
-            if (dirUp && (focusWidget() == nullptr || focusWidget()->objectName() != QLatin1String("FileTableView"))) {
-                return;
-            }
-            (void)(page->*run)();
-            onUpdateMenus();
-        });
+    if (initLibraryPage() != 0 || initScenePage() != 0) {
+        // The window opens, but its actions do nothing.
+        return;
     }
-    if (m_libraryPage != nullptr && m_scenePage != nullptr) {
-        connect(m_libraryPage, &TavrinEditorFileManagerPage::updateTableViewItem, this,
-                &TavrinEditorLibrarySceneManagerWnd::onUpdateMenus);
-        connect(m_scenePage, &TavrinEditorFileManagerPage::updateTableViewItem, this,
-                &TavrinEditorLibrarySceneManagerWnd::onUpdateMenus);
-        m_tabs->setCurrentIndex(0);
-        connect(m_tabs, &QTabWidget::currentChanged, this, &TavrinEditorLibrarySceneManagerWnd::onPageChanged);
+    m_ui.tabLibraryScene->setCurrentIndex(0);
+    connect(m_ui.tabLibraryScene, &QTabWidget::currentChanged, this, &TavrinEditorLibrarySceneManagerWnd::onPageChanged);
+
+    const struct {
+        QAction* action;
+        void (TavrinEditorLibrarySceneManagerWnd::*slot)();
+        bool onWindow;
+    } kActions[] = {
+        {m_ui.actionNewFolder, &TavrinEditorLibrarySceneManagerWnd::onMenuNewFolder, false},
+        {m_ui.actionCopy, &TavrinEditorLibrarySceneManagerWnd::onMenuCopy, false},
+        {m_ui.actionCut, &TavrinEditorLibrarySceneManagerWnd::onMenuCut, false},
+        {m_ui.actionPaste, &TavrinEditorLibrarySceneManagerWnd::onMenuPaste, false},
+        {m_ui.actionSelect_All, &TavrinEditorLibrarySceneManagerWnd::onMenuSelectAll, false},
+        {m_ui.actionExtract_zqf, &TavrinEditorLibrarySceneManagerWnd::onMenuExtractZQF, false},
+        {m_ui.actionDelete, &TavrinEditorLibrarySceneManagerWnd::onMenuDelete, false},
+        // Not on the tool bar: on the window, so that their keys work.
+        {m_ui.actionDirDown, &TavrinEditorLibrarySceneManagerWnd::onMenuDirDown, true},
+        {m_ui.actionFind, &TavrinEditorLibrarySceneManagerWnd::onMenuFind, true},
+        {m_ui.actionDirUp, &TavrinEditorLibrarySceneManagerWnd::onMenuDirup, true},
+    };
+    for (const auto& row : kActions) {
+        connect(row.action, &QAction::triggered, this, row.slot);
+        if (row.onWindow) {
+            addAction(row.action);
+        }
     }
     onUpdateMenus();
 }
@@ -893,9 +855,93 @@ TavrinEditorLibrarySceneManagerWnd::~TavrinEditorLibrarySceneManagerWnd()
     m_scenePage = nullptr;
 }
 
+unsigned int TavrinEditorLibrarySceneManagerWnd::initLibraryPage()
+{
+    m_libraryPage = new (std::nothrow) TavrinEditorFileManagerPage(TavrinEditorFileManagerPage::KIND_LIBRARY, m_ui, this);
+    if (m_libraryPage == nullptr) {
+        return kFailed;
+    }
+    connect(m_libraryPage, &TavrinEditorFileManagerPage::updateTableViewItem, this,
+            &TavrinEditorLibrarySceneManagerWnd::onUpdateMenus);
+    return 0;
+}
+
+unsigned int TavrinEditorLibrarySceneManagerWnd::initScenePage()
+{
+    m_scenePage = new (std::nothrow) TavrinEditorFileManagerPage(TavrinEditorFileManagerPage::KIND_SCENE, m_ui, this);
+    if (m_scenePage == nullptr) {
+        return kFailed;
+    }
+    connect(m_scenePage, &TavrinEditorFileManagerPage::updateTableViewItem, this,
+            &TavrinEditorLibrarySceneManagerWnd::onUpdateMenus);
+    return 0;
+}
+
+void TavrinEditorLibrarySceneManagerWnd::forward(unsigned int (TavrinEditorFileManagerPage::*run)())
+{
+    TavrinEditorFileManagerPage* page = getCurPagePtr();
+    if (page != nullptr) {
+        (void)(page->*run)();
+        onUpdateMenus();
+    }
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuNewFolder()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuNewFolder);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuExtractZQF()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuExtractZQF);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuDelete()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuDelete);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuCut()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuCut);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuCopy()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuCopy);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuPaste()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuPaste);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuSelectAll()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuSelectAll);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuFind()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuFind);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuDirDown()
+{
+    forward(&TavrinEditorFileManagerPage::onMenuDirDown);
+}
+
+void TavrinEditorLibrarySceneManagerWnd::onMenuDirup()
+{
+    // Ctrl+Up only for the computer-side table.
+    if (focusWidget() != nullptr && focusWidget()->objectName() == QLatin1String("FileTableView")) {
+        forward(&TavrinEditorFileManagerPage::onButtonDirUpPressed);
+    }
+}
+
 TavrinEditorFileManagerPage* TavrinEditorLibrarySceneManagerWnd::getCurPagePtr() const
 {
-    switch (m_tabs->currentIndex()) {
+    switch (m_ui.tabLibraryScene->currentIndex()) {
     case 0:
         return m_libraryPage;
     case 1:
@@ -926,7 +972,7 @@ void TavrinEditorLibrarySceneManagerWnd::listChanged(int tab)
     if (page == nullptr) {
         return;
     }
-    if (QGuiApplication::mouseButtons() == Qt::LeftButton || m_tabs->currentIndex() != tab) {
+    if (QGuiApplication::mouseButtons() == Qt::LeftButton || m_ui.tabLibraryScene->currentIndex() != tab) {
         // Not now: the bank side reads its list again when next shown.
         page->markBankDirty();
         return;
@@ -991,10 +1037,10 @@ void TavrinEditorLibrarySceneManagerWnd::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_libraryPage != nullptr) {
-        m_libraryPage->setCurrentPage(m_tabs->currentIndex() == 0);
+        m_libraryPage->setCurrentPage(m_ui.tabLibraryScene->currentIndex() == 0);
     }
     if (m_scenePage != nullptr) {
-        m_scenePage->setCurrentPage(m_tabs->currentIndex() != 0);
+        m_scenePage->setCurrentPage(m_ui.tabLibraryScene->currentIndex() != 0);
     }
 }
 

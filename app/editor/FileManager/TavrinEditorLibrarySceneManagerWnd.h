@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "FileManager/TavrinEditorLibrarySceneManagerDesign.h"
 #include "FileManager/TavrinEditorPathHistory.h"
 
 class QAction;
@@ -16,6 +17,7 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
+class TavrinEditorSplitter;
 
 namespace TAVRIN {
 
@@ -29,11 +31,8 @@ public:
     // Messages and the delete question: the text, whether it asks (answer
     // true for yes). Tests replace the boxes.
     typedef std::function<bool(const QString& text, bool question)> MessageHook;
-    // The folder a project file is extracted into, asked with the proposed
-    // one; empty for cancel.
-    typedef std::function<QString(const QString& proposed)> FolderHook;
 
-    TavrinEditorFileManagerPage(Kind kind, QWidget* tab, QObject* parent);
+    TavrinEditorFileManagerPage(Kind kind, const Ui::TavrinEditorLibrarySceneManagerDesign& form, QObject* parent);
 
     Kind kind() const { return m_kind; }
     void setCurrentPage(bool current);
@@ -57,10 +56,17 @@ public:
     unsigned int onButtonDirUpPressed();
     unsigned int onButtonDirBackPressed();
     unsigned int onButtonDirForwardPressed();
+    // Opens the current folder row of the computer side, or extracts the
+    // current project file; only while that table has the focus.
+    unsigned int onMenuDirDown();
     // Puts the focus into the find field of the active side.
     unsigned int onMenuFind();
-    // Extracts the selected ".zqf" file of the computer side.
+    // Runs the extraction dialog for the selected ".zqf" file of the
+    // computer side.
     unsigned int onMenuExtractZQF();
+    // A computer row opened by a double click: a folder is entered, a
+    // project file extracted.
+    unsigned int onSelectItem(const QModelIndex& index);
 
     QTableView* fileTable() const { return m_fileTable; }
     QTableView* bankTable() const { return m_bankTable; }
@@ -72,7 +78,6 @@ public:
     QLineEdit* findField(bool bankSide) const { return bankSide ? m_bankFind : m_fileFind; }
 
     static void setMessageHook(const MessageHook& hook);
-    static void setFolderHook(const FolderHook& hook);
 
 signals:
     void updateTableViewItem();
@@ -110,6 +115,7 @@ private:
     QPushButton* m_bankButtons[2];
     QPushButton* m_backButton;
     QPushButton* m_forwardButton;
+    TavrinEditorSplitter* m_splitter;
     TavrinEditorPathHistory m_history;
     bool m_walkingHistory;
 };
@@ -123,7 +129,8 @@ public:
     TavrinEditorFileManagerPage* getCurPagePtr() const;
     TavrinEditorFileManagerPage* libraryPage() const { return m_libraryPage; }
     TavrinEditorFileManagerPage* scenePage() const { return m_scenePage; }
-    QTabWidget* tabs() const { return m_tabs; }
+    QTabWidget* tabs() const { return m_ui.tabLibraryScene; }
+    const Ui::TavrinEditorLibrarySceneManagerDesign& form() const { return m_ui; }
     QAction* action(const char* objectName) const;
 
 signals:
@@ -134,6 +141,16 @@ public slots:
     void onSceneListChanged();
     void onPageChanged(int index);
     void onUpdateMenus();
+    void onMenuNewFolder();
+    void onMenuExtractZQF();
+    void onMenuDelete();
+    void onMenuCut();
+    void onMenuCopy();
+    void onMenuPaste();
+    void onMenuSelectAll();
+    void onMenuFind();
+    void onMenuDirup();
+    void onMenuDirDown();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -141,9 +158,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    unsigned int initLibraryPage();
+    unsigned int initScenePage();
+    void forward(unsigned int (TavrinEditorFileManagerPage::*run)());
     void listChanged(int tab);
 
-    QTabWidget* m_tabs;
+    Ui::TavrinEditorLibrarySceneManagerDesign m_ui;
     TavrinEditorFileManagerPage* m_libraryPage;
     TavrinEditorFileManagerPage* m_scenePage;
 };

@@ -10,10 +10,15 @@ class TavrinEditorPathHistory {
 public:
     static constexpr unsigned int kNone = 0xFFFFFFFFu;
 
-    // Makes path the current entry; forward entries are dropped.
+    // Makes path the current entry; forward entries are dropped. The
+    // current entry itself again changes nothing, so that reporting the
+    // folder reached by back or forward keeps the way forward.
     unsigned int addPath(const QString& path)
     {
         if (m_currentIndex != kNone) {
+            if (m_pathList.at(static_cast<int>(m_currentIndex)) == path) {
+                return 0;
+            }
             while (static_cast<unsigned int>(m_pathList.size()) > m_currentIndex + 1) {
                 m_pathList.removeLast();
             }

@@ -47,14 +47,25 @@ unsigned int TavrinEditorProjectFile::addUnpackPattern(const std::string& subTag
     return 0;
 }
 
-unsigned int TavrinEditorProjectFile::extractProjectFile(const char* path, const char* destination,
+unsigned int TavrinEditorProjectFile::initialize(FieldCollection& collection, const char* folder)
+{
+    const unsigned int result = ProjectFile::initialize(collection, folder);
+    if (result == 0) {
+        m_projectFolder = folder != nullptr ? folder : "";
+    }
+    return result;
+}
+
+unsigned int TavrinEditorProjectFile::extractProjectFile(const char* fileName, const char* destination,
                                                          volatile bool* stop, FILECACHE::IMBDFObserver* observer)
 {
     FILECACHE::DummyMBDFObserver dummy;
     FILECACHE::IMBDFObserver& report = observer != nullptr ? *observer : dummy;
-    if (path == nullptr || *path == '\0' || destination == nullptr || *destination == '\0') {
+    if (!isValid() || fileName == nullptr || *fileName == '\0' || destination == nullptr || *destination == '\0') {
         return 0x80000001u;
     }
+    const std::string project = m_projectFolder.empty() ? std::string(fileName) : m_projectFolder + "/" + fileName;
+    const char* const path = project.c_str();
     const QString target = QString::fromUtf8(destination);
     if (TAVRIN::TavrinEditorFileManagerFS::touchesZQDataPath(target)) {
         return kFailed;

@@ -19,17 +19,22 @@ public:
     // 0 for an empty sub-tag's refusal aside (0x80000000); the first
     // folder given for a sub-tag stays.
     unsigned int addUnpackPattern(const std::string& subTag, const std::string& folder);
-    // Extracts the project file at path into destination. Everything is
-    // written into a private work folder first and reaches destination only
-    // when every block was extracted: 0, 0x80000000 when a block failed (a
-    // name that is not a single file name among them), or the code of an
-    // unreadable or foreign file. A set stop flag ends it with nothing
-    // written (0).
-    unsigned int extractProjectFile(const char* path, const char* destination, volatile bool* stop,
+    // Binds the field collection and the folder that holds the project
+    // file; once only (0x80000001 the second time).
+    unsigned int initialize(FieldCollection& collection, const char* folder);
+    // Extracts the project file fileName of the bound folder (fileName alone
+    // for an empty folder) into destination. Everything is written into a
+    // private work folder first and reaches destination only when every
+    // block was extracted: 0, 0x80000001 when nothing is bound or a name is
+    // missing, 0x80000000 when a block failed (a name that is not a single
+    // file name among them), or the code of an unreadable or foreign file.
+    // A set stop flag ends it with nothing written (0).
+    unsigned int extractProjectFile(const char* fileName, const char* destination, volatile bool* stop,
                                     FILECACHE::IMBDFObserver* observer);
 
 private:
     std::map<std::string, std::string> m_unpack;
+    std::string m_projectFolder;
 };
 
 } // namespace MMSFUNC

@@ -6,9 +6,17 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QItemSelectionModel>
+#include <QtTest>
+
+#include <memory>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QValidator>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorItemDelegates.h"
@@ -101,6 +109,16 @@ TEST(CellEditors, FileNamesAreSingleComponents)
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(editor, &focus);
     EXPECT_EQ(QStringLiteral("Intro.v2"), editor->selectedText());
+    // A folder's name is offered whole, dots and all.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Show.2024")));
+    TavrinEditorFileNameLineEdit folder(&parent);
+    EXPECT_EQ(0x80000000u, folder.setData(model.index(0, 0)));
+    model.setData(model.index(0, 0), dir.path() + QStringLiteral("/Show.2024"), FilePathRole);
+    EXPECT_EQ(0u, folder.setData(model.index(0, 0)));
+    folder.setText(QStringLiteral("Show.2024"));
+    QCoreApplication::sendEvent(&folder, &focus);
+    EXPECT_EQ(QStringLiteral("Show.2024"), folder.selectedText());
 }
 
 TEST(CellEditors, ColourAndIconChoicesAreWrittenByName)
@@ -168,4 +186,200 @@ TEST(CellEditors, APressStepsTheRatingOfAFreeEntry)
     model.locked = 1;
     (void)delegate.editorEvent(&press, &model, QStyleOptionViewItem(), model.index(0, 0));
     EXPECT_EQ(3u, model.rating);
+}
+
+namespace {
+
+// One cell painted by a delegate onto a magenta image.
+QImage paintCell(const QStyledItemDelegate& delegate, const QModelIndex& index, QStyle::State state = QStyle::State_Enabled)
+{
+    QImage image(60, 30, QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.state = state;
+    delegate.paint(&painter, option, index);
+    return image;
+}
+
+} // namespace
+
+TEST(CellPainting, BackgroundsFollowSelectionFocusAndProtection)
+{
+    QStandardItemModel model(2, 1);
+    model.setData(model.index(1, 0), QColor(QStringLiteral("#CCCCCC")), Qt::BackgroundRole);
+    TavrinEditorItemDelegate delegate;
+    const QColor blue(9, 80, 208);
+    const QColor grey(240, 240, 240);
+    const struct {
+        bool selected;
+        bool active;
+        int row;  // 1 is a protected row
+        QColor expected;
+    } cases[] = {
+        {true, true, 0, blue},   {true, true, 1, blue},
+        {true, false, 0, grey},  {true, false, 1, grey},
+        {false, true, 1, QColor(QStringLiteral("#CCCCCC"))}, {false, false, 1, QColor(QStringLiteral("#CCCCCC"))},
+        {false, true, 0, QColor(Qt::magenta)},
+    };
+    for (const auto& c : cases) {
+        QImage image(40, 20, QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = QStyle::State_Enabled;
+        if (c.selected) {
+            option.state |= QStyle::State_Selected;
+        }
+        if (c.active) {
+            option.state |= QStyle::State_Active;
+        }
+        EXPECT_EQ(0u, delegate.paintBack(&painter, option, model.index(c.row, 0)));
+        painter.end();
+        EXPECT_EQ(c.expected, image.pixelColor(20, 10))
+            << c.selected << c.active << c.row << " got " << image.pixelColor(20, 10).name().toStdString();
+    }
+}
+
+TEST(CellPainting, CheckBoxesToggleOnReleaseAndSpaceOnly)
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), false, Qt::CheckStateRole);
+    TavrinEditorCheckBoxDelegate delegate;
+    const QModelIndex cell = model.index(0, 0);
+    auto mouse = [](QEvent::Type type, Qt::MouseButton button) {
+        return new QMouseEvent(type, QPointF(5, 5), button, button, Qt::NoModifier);
+    };
+    const struct {
+        QEvent* event;
+        bool handled;
+        bool toggles;
+    } cases[] = {
+        {mouse(QEvent::MouseButtonPress, Qt::LeftButton), true, false},
+        {mouse(QEvent::MouseMove, Qt::LeftButton), true, false},
+        {mouse(QEvent::MouseButtonRelease, Qt::LeftButton), true, true},
+        {mouse(QEvent::MouseButtonRelease, Qt::RightButton), false, false},
+        {mouse(QEvent::MouseButtonDblClick, Qt::LeftButton), true, false},
+        {mouse(QEvent::MouseButtonDblClick, Qt::RightButton), false, false},
+        {new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier), true, true},
+        {new QKeyEvent(QEvent::KeyPress, Qt::Key_Select, Qt::NoModifier), true, true},
+        {new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier), false, false},
+    };
+    for (const auto& c : cases) {
+        const bool before = cell.data(Qt::CheckStateRole).toBool();
+        EXPECT_EQ(c.handled, delegate.editorEvent(c.event, &model, QStyleOptionViewItem(), cell)) << c.event->type();
+        EXPECT_EQ(c.toggles ? !before : before, cell.data(Qt::CheckStateRole).toBool()) << c.event->type();
+        delete c.event;
+    }
+    // A double click: its two releases leave the mark as it was.
+    const bool before = cell.data(Qt::CheckStateRole).toBool();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        std::unique_ptr<QEvent> event(mouse(type, Qt::LeftButton));
+        (void)delegate.editorEvent(event.get(), &model, QStyleOptionViewItem(), cell);
+    }
+    EXPECT_EQ(before, cell.data(Qt::CheckStateRole).toBool());
+    // The box shows the mark.
+    const QImage off = paintCell(delegate, cell);
+    model.setData(cell, !before, Qt::CheckStateRole);
+    EXPECT_NE(off, paintCell(delegate, cell));
+}
+
+TEST(CellPainting, LocksAndRatingsArePictures)
+{
+    typedef TavrinEditorLockDelegate L;
+    const struct {
+        L::LOCK_TYPE type;
+        unsigned int value;
+        bool locked;
+    } locks[] = {
+        {L::LOCK_TYPE_LIBRARY, 0, false}, {L::LOCK_TYPE_LIBRARY, 1, true}, {L::LOCK_TYPE_LIBRARY, 2, true},
+        {L::LOCK_TYPE_LIBRARY, 3, false}, {L::LOCK_TYPE_SCENE, 0, false},  {L::LOCK_TYPE_SCENE, 1, false},
+        {L::LOCK_TYPE_SCENE, 2, true},    {L::LOCK_TYPE_SCENE, 3, true},
+    };
+    QStandardItemModel model(1, 1);
+    const QModelIndex cell = model.index(0, 0);
+    const QImage blank = paintCell(TavrinEditorItemDelegate(), cell);
+    for (const auto& c : locks) {
+        EXPECT_EQ(c.locked, L::isLocked(c.type, c.value)) << c.type << " " << c.value;
+        model.setData(cell, c.value, Qt::DisplayRole);
+        EXPECT_EQ(c.locked, paintCell(L(c.type, nullptr), cell) != blank) << c.type << " " << c.value;
+    }
+    QTableView view;
+    TavrinEditorRatingDelegate rating(&view);
+    QList<QImage> shown;
+    for (unsigned int value = 0; value <= 4; ++value) {
+        const QString picture = TavrinEditorRatingDelegate::ratingPicture(value);
+        EXPECT_EQ(value <= 3, !QPixmap(picture).isNull()) << value;
+        model.setData(cell, value, Qt::DisplayRole);
+        shown.append(paintCell(rating, cell));
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(blank, shown.at(i)) << i;
+        EXPECT_NE(shown.at(i), shown.at((i + 1) % 4)) << i;
+    }
+    EXPECT_EQ(blank, shown.at(4));
+}
+
+TEST(CellEditors, IconsAreOfferedByTheirLabels)
+{
+    typedef TavrinEditorIconComboBoxDelegate D;
+    ASSERT_EQ(56, D::iconNames().size());
+    EXPECT_EQ(QStringLiteral("Blank"), D::iconNames().first());
+    EXPECT_EQ(QStringLiteral("Star2"), D::iconNames().last());
+    const struct {
+        const char* name;
+        const char* label;
+    } labels[] = {{"InstMic", "Dynamic"}, {"DynamicMic", "Dynamic"}, {"ArrowLeft", "Left"}, {"Money", "Dollar"},
+                  {"Kick", "Kick"},       {"Hi-Hat", "Hi-Hat"},      {"SpeechMic", "Podium"}};
+    QStandardItemModel model(1, 1);
+    D delegate(nullptr);
+    QWidget parent;
+    auto* box = qobject_cast<QComboBox*>(delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(10, box->maxVisibleItems());
+    for (const auto& l : labels) {
+        EXPECT_EQ(QLatin1String(l.label), D::iconLabel(QLatin1String(l.name))) << l.name;
+        const int entry = box->findData(QLatin1String(l.name));
+        ASSERT_GE(entry, 0) << l.name;
+        EXPECT_EQ(QLatin1String(l.label), box->itemText(entry));
+        EXPECT_FALSE(box->itemIcon(entry).isNull()) << l.name;
+    }
+    // The cell shows the picture of a known name only.
+    model.setData(model.index(0, 0), QStringLiteral("InstMic"));
+    const QImage inst = paintCell(delegate, model.index(0, 0));
+    model.setData(model.index(0, 0), QString());
+    const QImage none = paintCell(delegate, model.index(0, 0));
+    EXPECT_NE(inst, none);
+    model.setData(model.index(0, 0), QStringLiteral("NoSuchIcon"));
+    EXPECT_EQ(none, paintCell(delegate, model.index(0, 0)));
+}
+
+TEST(CellEditors, AChoiceInThePopupIsWrittenAndClosesTheEditor)
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("Blue"));
+    QTableView view;
+    view.setModel(&model);
+    TavrinEditorColorComboBoxDelegate colour(&view);
+    view.setItemDelegateForColumn(0, &colour);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.edit(model.index(0, 0));
+    auto* box = view.findChild<TavrinEditorComboBox*>();
+    ASSERT_NE(nullptr, box);
+    // The popup opens as soon as the editor has the focus.
+    QTRY_VERIFY(box->view()->isVisible());
+    EXPECT_GE(box->view()->minimumWidth(), box->view()->sizeHintForColumn(0));
+    EXPECT_NE(nullptr, qobject_cast<TavrinEditorColorListItemDelegate*>(box->view()->itemDelegate()));
+    EXPECT_EQ(30, box->view()->itemDelegate()->sizeHint(QStyleOptionViewItem(), box->model()->index(0, 0)).height());
+    const int red = box->findData(QStringLiteral("Red"));
+    box->view()->selectionModel()->setCurrentIndex(box->model()->index(red, 0), QItemSelectionModel::ClearAndSelect);
+    box->hidePopup();
+    QTRY_COMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Red"));
+    QTRY_VERIFY(view.findChild<TavrinEditorComboBox*>() == nullptr);
+    view.setItemDelegateForColumn(0, nullptr);
 }

@@ -347,7 +347,7 @@ TEST_F(BankWork, IconColourAndRatingShowAndWrite)
     }
     // The lock column's header is a picture, no other header has one.
     for (int c = 0; c < headers.size(); ++c) {
-        EXPECT_EQ(c == M::COL_LOCK, model.headerData(c, Qt::Horizontal, Qt::DecorationRole).isValid()) << c;
+        EXPECT_EQ(c == M::COL_LOCK, model.headerData(c, Qt::Horizontal, Qt::BackgroundRole).isValid()) << c;
     }
     EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
     EXPECT_FALSE(model.headerData(9, Qt::Horizontal, Qt::DisplayRole).isValid());

@@ -172,6 +172,39 @@ TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
     window->close();
 }
 
+TEST_F(ManagerWindow, DirDownOpensTheCurrentFolderRowOfTheComputerTable)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    TavrinEditorFileManagerPage* page = window->libraryPage();
+    QTableView* table = page->fileTable();
+    int sub = -1;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        sub = table->model()->index(row, 0).data(FilePathRole).toString().endsWith(QStringLiteral("/Sub")) ? row : sub;
+    }
+    ASSERT_GE(sub, 0);
+    table->setCurrentIndex(table->model()->index(sub, 1));
+    // From the bank table it does nothing.
+    page->bankTable()->setFocus();
+    window->action("actionDirDown")->trigger();
+    EXPECT_EQ(pc, page->currentFolder());
+    table->setFocus();
+    window->action("actionDirDown")->trigger();
+    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->currentFolder());
+    // A file row is not a folder to open.
+    select(table, {});
+    window->action("actionDirUp")->trigger();
+    EXPECT_EQ(pc, page->currentFolder());
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (table->model()->index(row, 0).data(FilePathRole).toString().endsWith(QStringLiteral("Keys.zqp"))) {
+            table->setCurrentIndex(table->model()->index(row, 1));
+        }
+    }
+    window->action("actionDirDown")->trigger();
+    EXPECT_EQ(pc, page->currentFolder());
+    window->close();
+}
+
 TEST_F(ManagerWindow, CheckMarksFollowTheSelectionBothWays)
 {
     QTableView* table = window->libraryPage()->fileTable();

@@ -2,13 +2,21 @@
 // one whose block names leave their folder: all or nothing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
 
 #include <vector>
 
 #include "FileCache/MBDF.h"
 #include "FileCache/MBDFFileBlock.h"
+#include "ConsoleFields.h"
+#include "FileManager/TavrinEditorExtractProjectFileDlg.h"
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
@@ -16,7 +24,12 @@
 #include "FileManagerTestSupport.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/config/mmsf_UserDataFolders.h"
+#include "MMS/Core/IField.h"
+#include "MMSFunc/config/mmsf_ConsoleFamilyImpls.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_LibraryItem.h"
+#include "MMSFunc/mmsf_SceneItem.h"
+#include "TavrinCore/TavrinProductInfo.h"
 
 using fmtest::snapshot;
 using fmtest::writeFile;
@@ -59,6 +72,40 @@ struct Progress : FILECACHE::IMBDFObserver {
     bool last = false;
 };
 
+// A project container written block by block: sub-tag, stored file name
+// and content of each file block.
+::testing::AssertionResult writeProject(const QString& path, const char* product,
+                                        const std::vector<std::vector<std::string>>& files)
+{
+    MMSFUNC::ProjectFile kinds;  // registers the block kinds
+    QTemporaryDir scratch;
+    FILECACHE::MBDF container;
+    const unsigned char uuid[16] = {1};
+    if (container.initialize("ProjectFile", product, 0, uuid, 16) != 0) {
+        return ::testing::AssertionFailure() << "initialize";
+    }
+    for (const auto& f : files) {
+        FILECACHE::MBDFFileBlock block;
+        if (!writeFile(scratch.path() + QStringLiteral("/x"), QByteArray(f[2].c_str())) ||
+            block.initialize(f[0].c_str(), false, scratch.path().toUtf8().constData(), "x", true, 6, 0, nullptr) != 0) {
+            return ::testing::AssertionFailure() << "block " << f[1];
+        }
+        std::vector<unsigned char> option(block.option(), block.option() + block.optionSize(false));
+        option.resize(8);
+        option[0] = static_cast<unsigned char>(f[1].size() >> 8);
+        option[1] = static_cast<unsigned char>(f[1].size());
+        option.insert(option.end(), f[1].begin(), f[1].end());
+        if (block.setOption(option.data(), static_cast<unsigned int>(option.size())) != 0 ||
+            block.fileName() != f[1] || container.addBlock<FILECACHE::MBDFFileBlock>(block) != 0) {
+            return ::testing::AssertionFailure() << "name " << f[1];
+        }
+    }
+    if (container.writeFile(path.toUtf8().constData(), nullptr, nullptr) != 0) {
+        return ::testing::AssertionFailure() << "write";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class ProjectExtract : public ::testing::Test {
 protected:
     void SetUp() override
@@ -99,11 +146,13 @@ TEST_F(ProjectExtract, ScenesAndPresetsLandInTheirBankFolders)
     const QString project = packShow();
     ASSERT_TRUE(QFileInfo(project).isFile());
     ASSERT_TRUE(writeFile(out() + QStringLiteral("/Target/Scene/BankA/keep.txt"), "mine"));
+    // Bound to the project's folder, given its name.
     MMSFUNC::TavrinEditorProjectFile extractor;
+    const QByteArray folder = QFileInfo(project).absolutePath().toUtf8();
+    ASSERT_EQ(0u, extractor.initialize(m_collection, folder.constData()));
     Progress progress;
-    ASSERT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(),
-                                               (out() + QStringLiteral("/Target")).toUtf8().constData(), nullptr,
-                                               &progress));
+    ASSERT_EQ(0u, extractor.extractProjectFile("Show.zqf", (out() + QStringLiteral("/Target")).toUtf8().constData(),
+                                               nullptr, &progress));
     const fmtest::Snapshot got = snapshot(out() + QStringLiteral("/Target"));
     EXPECT_EQ((QStringList{QStringLiteral("Library"), QStringLiteral("Library/BankB"),
                            QStringLiteral("Library/BankB/Kick.zqp"), QStringLiteral("Scene"),
@@ -123,34 +172,14 @@ TEST_F(ProjectExtract, AnyFailedBlockFailsTheWholeExtraction)
 {
     // A container of the right type whose block names leave their folder.
     const QString project = out() + QStringLiteral("/Hostile.zqf");
-    {
-        MMSFUNC::ProjectFile kinds;  // registers the block kinds
-        QTemporaryDir scratch;
-        FILECACHE::MBDF container;
-        const unsigned char uuid[16] = {1};
-        ASSERT_EQ(0u, container.initialize("ProjectFile", "ZQ", 0, uuid, 16));
-        const std::vector<std::vector<std::string>> files = {{"Scene:A", "A00.zqs", "good"},
-                                                             {"Scene:A", "../../escaped.zqs", "bad"},
-                                                             {"Library:A", "/tmp/absolute.zqp", "bad"}};
-        for (const auto& f : files) {
-            ASSERT_TRUE(writeFile(scratch.path() + QStringLiteral("/x"), QByteArray(f[2].c_str())));
-            FILECACHE::MBDFFileBlock block;
-            ASSERT_EQ(0u, block.initialize(f[0].c_str(), false, scratch.path().toUtf8().constData(), "x", true, 6, 0,
-                                           nullptr));
-            std::vector<unsigned char> option(block.option(), block.option() + block.optionSize(false));
-            option.resize(8);
-            option[0] = static_cast<unsigned char>(f[1].size() >> 8);
-            option[1] = static_cast<unsigned char>(f[1].size());
-            option.insert(option.end(), f[1].begin(), f[1].end());
-            ASSERT_EQ(0u, block.setOption(option.data(), static_cast<unsigned int>(option.size())));
-            ASSERT_EQ(f[1], block.fileName());
-            ASSERT_EQ(0u, container.addBlock<FILECACHE::MBDFFileBlock>(block));
-        }
-        ASSERT_EQ(0u, container.writeFile(project.toUtf8().constData(), nullptr, nullptr));
-    }
+    ASSERT_TRUE(writeProject(project, "ZQ",
+                             {{"Scene:A", "A00.zqs", "good"},
+                              {"Scene:A", "../../escaped.zqs", "bad"},
+                              {"Library:A", "/tmp/absolute.zqp", "bad"}}));
     const QString target = out() + QStringLiteral("/Target");
     const fmtest::Snapshot before = snapshot(out());
     MMSFUNC::TavrinEditorProjectFile extractor;
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
     Progress progress;
     EXPECT_EQ(0x80000000u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(),
                                                         nullptr, &progress));
@@ -162,11 +191,34 @@ TEST_F(ProjectExtract, AnyFailedBlockFailsTheWholeExtraction)
     EXPECT_TRUE(std::find(progress.texts.begin(), progress.texts.end(), "Finshed.") == progress.texts.end());
 }
 
+TEST_F(ProjectExtract, BlocksOfOtherGroupsAreLeftInTheProject)
+{
+    const QString project = out() + QStringLiteral("/Plain.zqf");
+    ASSERT_TRUE(writeProject(project, "ZQ", {{"Scene:C", "C00.zqs", "c"}, {"Library", "L.zqp", "l"}}));
+    const QString target = out() + QStringLiteral("/Target");
+    ASSERT_TRUE(writeFile(target + QStringLiteral("/Mine.txt"), "mine"));
+    const fmtest::Snapshot before = snapshot(target);
+    MMSFUNC::TavrinEditorProjectFile extractor;
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
+    Progress progress;
+    EXPECT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
+                                               &progress));
+    EXPECT_EQ(before, snapshot(target));
+    EXPECT_TRUE(progress.errors.empty());
+    ASSERT_FALSE(progress.texts.empty());
+    EXPECT_EQ("Finshed.", progress.texts.back());
+}
+
 TEST_F(ProjectExtract, StoppedForeignOrMissingFilesWriteNothing)
 {
     const QString project = packShow();
     const QString target = out() + QStringLiteral("/Target");
     MMSFUNC::TavrinEditorProjectFile extractor;
+    // Nothing bound: nothing done.
+    EXPECT_EQ(0x80000001u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(),
+                                                        nullptr, nullptr));
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
+    EXPECT_EQ(0x80000001u, extractor.initialize(m_collection, "/elsewhere"));
     volatile bool stop = true;
     EXPECT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), &stop,
                                                nullptr));
@@ -187,34 +239,267 @@ TEST_F(ProjectExtract, StoppedForeignOrMissingFilesWriteNothing)
     EXPECT_FALSE(QFileInfo::exists(out() + QStringLiteral("/Data")));
 }
 
-TEST_F(ProjectExtract, TheWindowExtractsTheSelectedProjectFile)
+// Stored titles name the extracted files: characters no file system takes
+// become "_", equal titles are numbered, unreadable files keep their name.
+TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
+{
+    (void)MMSFUNC::installConsoleFamilyImpls();
+    (void)TAVRIN::TavrinProductInfo::getInstance();
+    auto descriptors = [](const char*) { return std::string(ZQ_RESOURCES_DIR) + "/Descriptor"; };
+    ASSERT_TRUE(consolefields::build(descriptors));
+    for (unsigned int f = 0; f < m_collection.fieldNum(); ++f) {
+        if (m_collection.field(f) != nullptr) {
+            (void)m_collection.field(f)->setDefaultPrms(nullptr, 0, 1, 0);
+        }
+    }
+    // The show's other tests see it as it was.
+    struct Cleanup {
+        ~Cleanup()
+        {
+            for (const char* name : {"/Library/BankA/L1.zqp", "/Library/BankA/L2.zqp", "/SceneList/BankB/B03.zqs"}) {
+                (void)QFile::remove(showRoot() + QLatin1String(name));
+            }
+        }
+    } cleanup;
+    const QByteArray libraryA = (showRoot() + QStringLiteral("/Library/BankA")).toUtf8();
+    const QByteArray sceneB = (showRoot() + QStringLiteral("/SceneList/BankB")).toUtf8();
+    {
+        MMSFUNC::LibraryItem first;
+        ASSERT_EQ(0u, first.initialize(m_collection, libraryA.constData()));
+        ASSERT_EQ(0u, first.store("CH", 1, "L1.zqp", "Lead/Vox", "", "Vocal", "", 0, 0));
+        MMSFUNC::LibraryItem second;
+        ASSERT_EQ(0u, second.initialize(m_collection, libraryA.constData()));
+        ASSERT_EQ(0u, second.store("CH", 2, "L2.zqp", "Lead/Vox", "", "Vocal", "", 0, 0));
+        MMSFUNC::SceneItem scene;
+        ASSERT_EQ(0u, scene.initialize(m_collection, sceneB.constData()));
+        ASSERT_EQ(0u, scene.store("B03.zqs", "B03", "Encore: \"Final\"", "", "", 0, 0, nullptr, nullptr));
+    }
+    const QString project = packShow();
+    const QString target = out() + QStringLiteral("/Target");
+    MMSFUNC::TavrinEditorProjectFile extractor;
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
+    Progress progress;
+    ASSERT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(), nullptr,
+                                               &progress));
+    EXPECT_TRUE(progress.errors.empty());
+    EXPECT_EQ((QStringList{QStringLiteral("Lead_Vox (2).zqp"), QStringLiteral("Lead_Vox.zqp")}),
+              QDir(target + QStringLiteral("/Library/BankA")).entryList(QDir::Files, QDir::Name));
+    EXPECT_EQ((QStringList{QStringLiteral("B07.zqs"), QStringLiteral("Encore_ _Final_.zqs")}),
+              QDir(target + QStringLiteral("/Scene/BankB")).entryList(QDir::Files, QDir::Name));
+    // The renamed files are the presets and scenes themselves.
+    for (const QString& name : {QStringLiteral("Lead_Vox.zqp"), QStringLiteral("Lead_Vox (2).zqp")}) {
+        EXPECT_EQ(QStringLiteral("Lead/Vox"),
+                  TAVRIN::TavrinEditorLibraryFileModel::readStoredInfo(
+                      QFileInfo(target + QStringLiteral("/Library/BankA/") + name))
+                      .title);
+    }
+    EXPECT_EQ(QStringLiteral("Encore: \"Final\""),
+              TAVRIN::TavrinEditorSceneFileModel::readStoredInfo(
+                  QFileInfo(target + QStringLiteral("/Scene/BankB/Encore_ _Final_.zqs")))
+                  .title);
+    // The progress names the files under their new names.
+    EXPECT_NE(progress.names.end(), std::find(progress.names.begin(), progress.names.end(), "Lead_Vox (2).zqp"));
+}
+
+// The dialog, offscreen: its form, the checks of the typed folder and the
+// progress it shows.
+class ExtractDialog : public ProjectExtract {
+protected:
+    void SetUp() override
+    {
+        ProjectExtract::SetUp();
+        TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(out() + QStringLiteral("/Data"));
+        TAVRIN::TavrinEditorExtractProjectFileDlg::setMessageHook([this](const QString& text, bool) {
+            messages << text;
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        TAVRIN::TavrinEditorExtractProjectFileDlg::setMessageHook(TAVRIN::TavrinEditorExtractProjectFileDlg::MessageHook());
+        TAVRIN::TavrinEditorExtractProjectFileDlg::setFolderHook(TAVRIN::TavrinEditorExtractProjectFileDlg::FolderHook());
+        TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(QString());
+    }
+    // Types target and presses Extract.
+    static void extractTo(TAVRIN::TavrinEditorExtractProjectFileDlg& dialog, const QString& target)
+    {
+        dialog.form().lineEditExportDirectory->setText(target);
+        QTest::mouseClick(dialog.form().buttonExtract, Qt::LeftButton);
+    }
+    QStringList messages;
+    bool answer = true;
+};
+
+TEST_F(ExtractDialog, ProposesTheFolderBesideTheProjectFile)
+{
+    const QString project = out() + QStringLiteral("/Shows/Live 2.old.zqf");
+    ASSERT_TRUE(writeFile(project, "x"));
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    const auto& ui = dialog.form();
+    EXPECT_EQ(QCoreApplication::applicationName(), dialog.windowTitle());
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_EQ(QStringLiteral("TavrinEditorExtractProjectFile"), dialog.objectName());
+    EXPECT_EQ(QSize(454, 126), dialog.size());
+    EXPECT_EQ(QStringLiteral("Extract Scene and Library files to this folder."), ui.label->text());
+    EXPECT_EQ(QDir::toNativeSeparators(out() + QStringLiteral("/Shows/Live 2")), ui.lineEditExportDirectory->text());
+    EXPECT_EQ(QString(), ui.labelProgress->text());
+    EXPECT_EQ(14, ui.labelProgress->font().pointSize());
+    EXPECT_EQ(QSize(32, 32), ui.buttonSelectExportDir->maximumSize());
+    EXPECT_TRUE(ui.buttonExtract->isDefault());
+    EXPECT_FALSE(ui.buttonCancel->autoDefault());
+    // "..." shows the chosen folder, and keeps the text when cancelled.
+    QString asked;
+    TAVRIN::TavrinEditorExtractProjectFileDlg::setFolderHook([&asked, this](const QString& start) {
+        asked = start;
+        return asked.endsWith(QStringLiteral("Live 2")) ? out() + QStringLiteral("/Elsewhere") : QString();
+    });
+    QTest::mouseClick(ui.buttonSelectExportDir, Qt::LeftButton);
+    EXPECT_EQ(QDir::toNativeSeparators(out() + QStringLiteral("/Shows/Live 2")), asked);
+    EXPECT_EQ(QDir::toNativeSeparators(out() + QStringLiteral("/Elsewhere")), ui.lineEditExportDirectory->text());
+    QTest::mouseClick(ui.buttonSelectExportDir, Qt::LeftButton);
+    EXPECT_EQ(QDir::toNativeSeparators(out() + QStringLiteral("/Elsewhere")), ui.lineEditExportDirectory->text());
+}
+
+TEST_F(ExtractDialog, RefusedTargetsChangeNothing)
 {
     const QString project = packShow();
-    TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(out() + QStringLiteral("/Data"));
-    QStringList messages;
-    QString proposed;
-    TAVRIN::TavrinEditorFileManagerPage::setMessageHook([&messages](const QString& text, bool) {
-        messages << text;
-        return false;
-    });
+    ASSERT_TRUE(writeFile(out() + QStringLiteral("/AFile"), "file"));
+    ASSERT_TRUE(QDir().mkpath(out() + QStringLiteral("/Data/Scene")));
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    const fmtest::Snapshot before = snapshot(out());
+    const struct {
+        QString target;
+        const char* message;
+    } cases[] = {
+        {QStringLiteral("relative/folder"), "Cannot find. Check the spelling and try again."},
+        {out() + QStringLiteral("/AFile"), "Cannot find. Check the spelling and try again."},
+        {out() + QStringLiteral("/Data/New"), "Operation Failed!"},
+        {out() + QStringLiteral("/Data"), "Operation Failed!"},
+        {out(), "Operation Failed!"},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        extractTo(dialog, c.target);
+        EXPECT_EQ(QStringList{QString::fromLatin1(c.message)}, messages) << c.target.toStdString();
+        EXPECT_EQ(before, snapshot(out())) << c.target.toStdString();
+        EXPECT_EQ(QString(), dialog.form().labelProgress->text());
+    }
+    // An empty field does nothing at all.
+    messages.clear();
+    extractTo(dialog, QString());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ExtractDialog, ExtractsAndAsksBeforeWritingIntoAnExistingFolder)
+{
+    const QString project = packShow();
+    const QString target = out() + QStringLiteral("/Show");
+    {
+        TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+        dialog.show();
+        extractTo(dialog, target);
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(dialog.isEnabled());
+    }
+    ASSERT_TRUE(QFileInfo(target + QStringLiteral("/Scene/BankA/A00.zqs")).isFile());
+    ASSERT_TRUE(writeFile(target + QStringLiteral("/Scene/BankA/A00.zqs"), "changed"));
+    ASSERT_TRUE(writeFile(target + QStringLiteral("/Mine.txt"), "mine"));
+    const fmtest::Snapshot extracted = snapshot(target);
+
+    // No: nothing is written, the dialog stays.
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    dialog.show();
+    answer = false;
+    extractTo(dialog, target);
+    EXPECT_EQ(QStringList{QStringLiteral("Destination folder already exists. Do you want to overwrite it?")},
+              messages);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(extracted, snapshot(target));
+    // Yes: files of the same names are replaced, the others stay.
+    answer = true;
+    extractTo(dialog, target);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(QByteArray("scene zero"), fmtest::readFile(target + QStringLiteral("/Scene/BankA/A00.zqs")));
+    EXPECT_EQ(QByteArray("mine"), fmtest::readFile(target + QStringLiteral("/Mine.txt")));
+}
+
+TEST_F(ExtractDialog, AFailedRunShowsTheErrorAndNeverTheFinish)
+{
+    // A container of another product.
+    const QString project = out() + QStringLiteral("/Other.zqf");
+    ASSERT_TRUE(writeProject(project, "Other", {{"Scene:A", "A00.zqs", "other"}}));
+    ASSERT_TRUE(writeFile(out() + QStringLiteral("/Junk.zqf"), "not a container"));
+    for (const QString& file : {project, out() + QStringLiteral("/Junk.zqf")}) {
+        TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, file);
+        dialog.show();
+        extractTo(dialog, out() + QStringLiteral("/Target"));
+        EXPECT_TRUE(dialog.isVisible()) << file.toStdString();
+        EXPECT_TRUE(dialog.isEnabled());
+        EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text()) << file.toStdString();
+    }
+    // The observer's side: a finish after an error stays an error; a finish
+    // short of the last block (an abort) shows nothing.
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 3, 9, "A00.zqs", "", false);
+    EXPECT_EQ(QStringLiteral("A00.zqs"), dialog.form().labelProgress->text());
+    (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 4, 9, "", "Aborted.", true);
+    EXPECT_EQ(QStringLiteral("A00.zqs"), dialog.form().labelProgress->text());
+    (void)dialog.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, "x", 0x00000001u);
+    EXPECT_EQ(QStringLiteral("A00.zqs"), dialog.form().labelProgress->text());
+    (void)dialog.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, "x", 0x80000004u);
+    EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
+    (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 9, 9, "x", "Finshed.", true);
+    EXPECT_EQ(QStringLiteral("Error Occurred!!"), dialog.form().labelProgress->text());
+}
+
+TEST_F(ExtractDialog, WindowPicture)
+{
+    const QString project = packShow();
+    TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 2, 9, "Lead_Vox.zqp", "", false);
+    const QImage picture = dialog.grab().toImage();
+    EXPECT_EQ(dialog.size(), picture.size());
+    // Every control within the dialog.
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        EXPECT_TRUE(dialog.rect().contains(child->geometry())) << child->objectName().toStdString();
+    }
+    const QByteArray folder = qgetenv("ZQ_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder) + QStringLiteral("/extract-project-file.png")));
+    }
+}
+
+TEST_F(ExtractDialog, TheWindowRunsTheDialogForTheSelectedProjectFile)
+{
+    const QString project = packShow();
     const QString target = out() + QStringLiteral("/Extracted");
-    TAVRIN::TavrinEditorFileManagerPage::setFolderHook([&proposed, target](const QString& asked) {
-        proposed = asked;
-        return target;
-    });
+    QString proposed;
+    bool modal = false;
     {
         TAVRIN::TavrinEditorLibrarySceneManagerWnd window(nullptr);
         TAVRIN::TavrinEditorFileManagerPage* page = window.libraryPage();
         ASSERT_TRUE(page->setCurrentFolder(QFileInfo(project).absolutePath()));
         (void)page->fileModel()->reload();
         page->fileTable()->selectRow(0);
+        QTimer::singleShot(0, [&]() {
+            auto* dialog = qobject_cast<TAVRIN::TavrinEditorExtractProjectFileDlg*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            modal = true;
+            proposed = dialog->form().lineEditExportDirectory->text();
+            extractTo(*dialog, target);
+        });
         EXPECT_EQ(0u, page->onMenuExtractZQF());
+        EXPECT_EQ(1, page->fileTable()->selectionModel()->selectedRows().size());
     }
-    TAVRIN::TavrinEditorFileManagerPage::setFolderHook(TAVRIN::TavrinEditorFileManagerPage::FolderHook());
-    TAVRIN::TavrinEditorFileManagerPage::setMessageHook(TAVRIN::TavrinEditorFileManagerPage::MessageHook());
-    TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(QString());
-    EXPECT_EQ(QFileInfo(project).absolutePath() + QStringLiteral("/Show"), proposed);
-    EXPECT_EQ(QStringList{QStringLiteral("Extract Finish!!")}, messages);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(QDir::toNativeSeparators(QFileInfo(project).absolutePath() + QStringLiteral("/Show")), proposed);
+    EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(QFileInfo(target + QStringLiteral("/Scene/BankA/A00.zqs")).isFile());
 }
 

@@ -97,8 +97,8 @@ TEST_F(StoredInfo, LibraryRowsShowWhatThePresetStores)
     ASSERT_EQ(9, model.columnCount());
     EXPECT_EQ(QStringLiteral("Title"), model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString());
     EXPECT_EQ(QStringLiteral("Comment"), model.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString());
-    EXPECT_TRUE(model.headerData(3, Qt::Horizontal, Qt::DecorationRole).isValid());
-    EXPECT_FALSE(model.headerData(2, Qt::Horizontal, Qt::DecorationRole).isValid());
+    EXPECT_TRUE(model.headerData(3, Qt::Horizontal, Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model.headerData(2, Qt::Horizontal, Qt::BackgroundRole).isValid());
 
     const int kick = rowOf(model, QStringLiteral("Kick.zqp"));
     ASSERT_GE(kick, 0);
