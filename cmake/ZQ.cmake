@@ -10,6 +10,14 @@
 
 set(ZQ_WARNINGS -Wall -Wextra)
 
+# lld links the test programs several times faster than the default linker,
+# and linking is most of a build whose objects come from the compiler cache.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ZQ_HAVE_LLD)
+if(ZQ_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(ZQ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -98,18 +106,19 @@ function(zq_tests lib)
   zq_gtest(${exe} ENVIRONMENT "ZQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
 endfunction()
 
-# zq_gtest(PROGRAM [ENVIRONMENT NAME=VALUE ...])
+# zq_gtest(PROGRAM [SHARDS n] [ENVIRONMENT NAME=VALUE ...])
 #   Registers a GoogleTest program with CTest as shards of about
 #   ZQ_TEST_SHARD_SIZE tests each (counted from the TEST lines of its
 #   sources), run by tests/gtest_shard.sh. A process per test cost more than
-#   the tests themselves, above all under the sanitizers.
+#   the tests themselves, above all under the sanitizers. SHARDS sets the
+#   number where a parameterised test makes many tests of one TEST line.
 #   Test programs carry line tables only in RelWithDebInfo: full debug info
 #   was about 40% of their compile time; backtraces keep file and line, the
 #   libraries keep full debug info.
 set(ZQ_TEST_SHARD_SIZE 12 CACHE STRING "About how many tests CTest runs in one process")
 set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1>)
 function(zq_gtest exe)
-  cmake_parse_arguments(A "" "" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS" "ENVIRONMENT" ${ARGN})
   target_compile_options(${exe} PRIVATE ${ZQ_TEST_OPTIONS})
   get_target_property(srcs ${exe} SOURCES)
   get_target_property(dir ${exe} SOURCE_DIR)
@@ -123,6 +132,9 @@ function(zq_gtest exe)
     endif()
   endforeach()
   math(EXPR shards "(${n} + ${ZQ_TEST_SHARD_SIZE} - 1) / ${ZQ_TEST_SHARD_SIZE}")
+  if(A_SHARDS)
+    set(shards ${A_SHARDS})
+  endif()
   if(shards LESS 1)
     set(shards 1)
   endif()
@@ -133,6 +145,39 @@ function(zq_gtest exe)
     add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/gtest_shard.sh $<TARGET_FILE:${exe}>)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i};${A_ENVIRONMENT}")
+  endforeach()
+endfunction()
+
+# zq_xvfb_test(NAME PROGRAM exe SCREEN WxH [FILTER pattern] [PER_MODEL]
+#              [ENVIRONMENT NAME=VALUE ...])
+#   PROGRAM on a virtual X display when xvfb-run is there, with
+#   QT_QPA_PLATFORM=xcb. PER_MODEL makes one test per console model
+#   (FILTER/<model>): a gallery of four models in one process was the
+#   longest test of a run.
+function(zq_xvfb_test name)
+  cmake_parse_arguments(A "PER_MODEL" "PROGRAM;SCREEN;FILTER" "ENVIRONMENT" ${ARGN})
+  find_program(ZQ_XVFB_RUN xvfb-run)
+  if(NOT ZQ_XVFB_RUN)
+    return()
+  endif()
+  list(PREPEND A_ENVIRONMENT QT_QPA_PLATFORM=xcb)
+  set(tests ${name})
+  set(filters "${A_FILTER}")
+  if(A_PER_MODEL)
+    set(tests "")
+    set(filters "")
+    foreach(model ZQ8 ZQ6 ZQ4 ZQ_RACK)
+      list(APPEND tests ${name}.${model})
+      list(APPEND filters ${A_FILTER}/${model})
+    endforeach()
+  endif()
+  foreach(test filter IN ZIP_LISTS tests filters)
+    set(args "")
+    if(filter)
+      set(args --gtest_filter=${filter})
+    endif()
+    add_test(NAME ${test} COMMAND ${ZQ_XVFB_RUN} -a -s "-screen 0 ${A_SCREEN}x24" $<TARGET_FILE:${A_PROGRAM}> ${args})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}")
   endforeach()
 endfunction()
 

@@ -12,7 +12,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=${ZQ_JOBS:-$(nproc)}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zq-ccache}
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# Four build trees with debug info: a smaller cache evicted what the next
+# run needed.
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-16G}
 # Paths relative to the checkout and no working directory in the hash, so
 # that other clones and build trees of the same sources hit the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
@@ -20,7 +22,7 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
-          python3 iproute2 xdotool)
+          python3 iproute2 xdotool lld)
 
 install_missing() {
   local missing=()
@@ -37,16 +39,25 @@ install_missing() {
 
 # step NAME COMMAND...: runs COMMAND and prints its wall and CPU time (user
 # and system of every process it started), so that a CI log shows where the
-# time goes.
+# time goes. It runs in a subshell of its own: steps running beside it are
+# not its children and do not count.
 step() {
   local name=$1; shift
-  local t0 c0 rc=0
-  t0=$(date +%s.%N); child_cpu; c0=$cpu
-  "$@" || rc=$?
-  child_cpu
-  awk -v n="$name" -v t0="$t0" -v t1="$(date +%s.%N)" -v c0="$c0" -v c1="$cpu" \
-      'BEGIN { printf "== time: %-14s wall %5.0f s  cpu %6.0f s\n", n, t1 - t0, c1 - c0 }'
-  return $rc
+  (
+    t0=$(date +%s.%N); child_cpu; c0=$cpu
+    rc=0
+    "$@" || rc=$?
+    child_cpu
+    awk -v n="$name" -v t0="$t0" -v t1="$(date +%s.%N)" -v c0="$c0" -v c1="$cpu" \
+        'BEGIN { printf "== time: %-14s wall %5.0f s  cpu %6.0f s\n", n, t1 - t0, c1 - c0 }'
+    exit $rc
+  )
+}
+# niced COMMAND...: COMMAND (a function too) at a lower priority; only
+# inside a step, whose subshell it lowers.
+niced() {
+  renice -n 10 -p "$BASHPID" >/dev/null 2>&1 || true
+  "$@"
 }
 # cpu=the children's user plus system time so far, in seconds. "times" runs
 # in this shell (a subshell would count only its own children).
@@ -110,6 +121,23 @@ run_fuzzers() {
   return $status
 }
 
+# background NAME COMMAND...: a step that runs beside the next ones; its
+# output is kept in build/logs/NAME.log and printed by "finish NAME".
+background_steps=()
+declare -A background_pids
+background() {
+  local name=$1; shift
+  step "$name" "$@" >"build/logs/$name.log" 2>&1 &
+  background_pids[$name]=$!
+  background_steps+=("$name")
+}
+finish() {
+  local rc=0
+  wait "${background_pids[$1]}" || rc=$?
+  cat "build/logs/$1.log"
+  return $rc
+}
+
 cmd=${1:-}
 case "$cmd" in
   run)
@@ -127,19 +155,28 @@ case "$cmd" in
     ;;
   test)
     install_missing
-    step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF
+    # Most test time is waiting (pop-up animations, timers, the link), so the
+    # tests of a finished tree run while the next trees build; the builds and
+    # the fuzzers yield the processor to them.
+    mkdir -p build/logs
+    status=0
+    step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+    background test-release run_ctest release
+    step build-asan niced build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF || status=1
     # The fuzz tree builds the harnesses and the libraries they include only.
     configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-    step build-fuzz cmake --build build/fuzz -j "$jobs" --target zq_fuzzers
+    step build-fuzz niced cmake --build build/fuzz -j "$jobs" --target zq_fuzzers || status=1
     configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF
-    step build-tsan cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"
-    status=0
-    step test-release run_ctest release || status=1
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 step test-asan run_ctest asan || status=1
-    step test-tsan run_tsan || status=1
-    step fuzz run_fuzzers || status=1
+    step build-tsan niced cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}" || status=1
+    if [ $status -eq 0 ]; then
+      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 background test-asan run_ctest asan
+      background test-tsan run_tsan
+      background fuzz niced run_fuzzers
+    fi
+    for name in "${background_steps[@]}"; do
+      finish "$name" || status=1
+    done
     exit $status
     ;;
   bench)
