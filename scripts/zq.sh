@@ -156,23 +156,27 @@ case "$cmd" in
   test)
     install_missing
     # Most test time is waiting (pop-up animations, timers, the link), so the
-    # tests of a finished tree run while the next trees build; the builds and
-    # the fuzzers yield the processor to them.
+    # tests of a finished tree run while the next trees build. The fuzzers
+    # run for a wall time, so they start early at full priority; the builds
+    # yield the processor to them and to the tests.
     mkdir -p build/logs
     status=0
     step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
     background test-release run_ctest release
-    step build-asan niced build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF || status=1
     # The fuzz tree builds the harnesses and the libraries they include only.
     configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-    step build-fuzz niced cmake --build build/fuzz -j "$jobs" --target zq_fuzzers || status=1
+    if step build-fuzz niced cmake --build build/fuzz -j "$jobs" --target zq_fuzzers; then
+      background fuzz run_fuzzers
+    else
+      status=1
+    fi
+    step build-asan niced build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF || status=1
     configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF
     step build-tsan niced cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}" || status=1
     if [ $status -eq 0 ]; then
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 background test-asan run_ctest asan
       background test-tsan run_tsan
-      background fuzz niced run_fuzzers
     fi
     for name in "${background_steps[@]}"; do
       finish "$name" || status=1
