@@ -27,6 +27,7 @@
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorItemDelegates.h"
 #include "FileManager/TavrinEditorSearchLineEdit.h"
+#include "FileManager/TavrinEditorSortFilterModels.h"
 #include "FileManager/TavrinEditorSplitter.h"
 #include "FileManager/TavrinEditorTableView.h"
 #include "FileManager/TavrinEditorFileTransfers.h"
@@ -138,25 +139,24 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, const Ui::Ta
       m_splitter(nullptr),
       m_walkingHistory(false)
 {
+    m_fileProxy = new TavrinEditorSortFilterModelPCFile(TavrinEditorAbstractFileModel::COL_FILENAME, this);
     if (kind == KIND_LIBRARY) {
         m_fileModel = new TavrinEditorLibraryFileModel(this);
-        m_bankModels[0] = new TavrinEditorZQModelLibrary(0, this);
-        m_bankModels[1] = new TavrinEditorZQModelLibrary(1, this);
+        m_fileProxy->setFilterKeyColumns({TavrinEditorAbstractFileModel::COL_FILENAME,
+                                          TavrinEditorAbstractFileModel::COL_TITLE,
+                                          TavrinEditorLibraryFileModel::COL_COMMENT,
+                                          TavrinEditorLibraryFileModel::COL_CATEGORY});
+        m_bankProxy = new TavrinEditorSortFilterModelZQLib(this);
     } else {
         m_fileModel = new TavrinEditorSceneFileModel(this);
-        m_bankModels[0] = new TavrinEditorZQModelScene(0, this);
-        m_bankModels[1] = new TavrinEditorZQModelScene(1, this);
+        m_fileProxy->setFilterKeyColumns({TavrinEditorAbstractFileModel::COL_FILENAME,
+                                          TavrinEditorAbstractFileModel::COL_TITLE,
+                                          TavrinEditorSceneFileModel::COL_COMMENT});
+        m_bankProxy = new TavrinEditorSortFilterModelZQScene(this);
     }
-    m_fileProxy = new QSortFilterProxyModel(this);
     m_fileProxy->setSourceModel(m_fileModel);
-    m_fileProxy->setSortRole(SortRole);
-    m_fileProxy->setFilterKeyColumn(TavrinEditorAbstractFileModel::COL_FILENAME);
-    m_fileProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_bankProxy = new QSortFilterProxyModel(this);
-    m_bankProxy->setSourceModel(m_bankModels[0]);
-    m_bankProxy->setSortRole(SortRole);
-    m_bankProxy->setFilterKeyColumn(kind == KIND_LIBRARY ? 1 : 2);
-    m_bankProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_bankModels[0] = m_bankProxy->bankModel(0);
+    m_bankModels[1] = m_bankProxy->bankModel(1);
 
     const bool library = kind == KIND_LIBRARY;
     QWidget* tab = library ? form.tabLibrary : form.tabScene;
@@ -252,7 +252,7 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, const Ui::Ta
     connect(m_bankTable, &QTableView::pressed, this, &TavrinEditorFileManagerPage::onBankPressed);
     connect(m_fileTable, &QTableView::pressed, this, [this](const QModelIndex& index) {
         if (index.isValid() && index.column() == TavrinEditorAbstractFileModel::COL_PROTECT) {
-            (void)m_fileModel->toggleProtected(m_fileProxy->mapToSource(index));
+            (void)m_fileProxy->toggleProtected(index);
             emit updateTableViewItem();
         }
     });
@@ -260,14 +260,16 @@ TavrinEditorFileManagerPage::TavrinEditorFileManagerPage(Kind kind, const Ui::Ta
     linkMarksAndSelection(m_bankTable, m_bankProxy);
     connect(m_fileModel, &TavrinEditorAbstractFileModel::changeMarking, this,
             [this](const QModelIndex& index) { onMarkChanged(m_fileTable, m_fileProxy, index); });
-    for (TavrinEditorAbstractZQModel* model : m_bankModels) {
-        connect(model, &TavrinEditorAbstractZQModel::changeMarking, this,
-                [this](const QModelIndex& index) { onMarkChanged(m_bankTable, m_bankProxy, index); });
-        // After the drop has returned: the model is not reset under the view.
-        connect(model, &TavrinEditorAbstractZQModel::droppedFiles, this, [this]() {
-            (void)m_fileModel->reload();
-            updateZQList();
-        }, Qt::QueuedConnection);
+    connect(m_bankProxy, &TavrinEditorSortFilterModel::changeMarking, this,
+            [this](const QModelIndex& index) { onMarkChanged(m_bankTable, m_bankProxy, index); });
+    // After the drop has returned: the model is not reset under the view.
+    const auto dropped = [this]() {
+        (void)m_fileModel->reload();
+        updateZQList();
+    };
+    connect(m_bankProxy, &TavrinEditorSortFilterModel::droppedFile, this, dropped, Qt::QueuedConnection);
+    if (auto* scenes = qobject_cast<TavrinEditorSortFilterModelZQScene*>(m_bankProxy)) {
+        connect(scenes, &TavrinEditorSortFilterModelZQScene::droppedScene, this, dropped, Qt::QueuedConnection);
     }
 
     const TavrinEditorSetting* settings = TavrinEditorSetting::getInstance();
@@ -452,8 +454,7 @@ void TavrinEditorFileManagerPage::changeBank(unsigned int bank)
     m_bankIndex = bank == 0 ? 0 : 1;
     m_bankButtons[m_bankIndex]->setChecked(true);
     m_bankFind->clear();
-    (void)bankModel(m_bankIndex)->reload();
-    m_bankProxy->setSourceModel(bankModel(m_bankIndex));
+    (void)m_bankProxy->changeBank(m_bankIndex);
     m_bankTable->setFocus();
     m_bankSide = true;
     emit updateTableViewItem();
@@ -470,7 +471,7 @@ void TavrinEditorFileManagerPage::onBankPressed(const QModelIndex& index)
     const int lockColumn = m_kind == KIND_LIBRARY ? static_cast<int>(TavrinEditorZQModelLibrary::COL_LOCK)
                                                   : static_cast<int>(TavrinEditorZQModelScene::COL_LOCK);
     if (index.isValid() && index.column() == lockColumn) {
-        (void)bankModel(m_bankIndex)->toggleProtected(m_bankProxy->mapToSource(index).row());
+        (void)m_bankProxy->toggleProtected(index);
         emit updateTableViewItem();
     }
 }
@@ -478,7 +479,7 @@ void TavrinEditorFileManagerPage::onBankPressed(const QModelIndex& index)
 QList<int> TavrinEditorFileManagerPage::selectedSourceRows(bool bankSide) const
 {
     QTableView* table = bankSide ? m_bankTable : m_fileTable;
-    QSortFilterProxyModel* proxy = bankSide ? m_bankProxy : m_fileProxy;
+    QSortFilterProxyModel* proxy = bankSide ? static_cast<QSortFilterProxyModel*>(m_bankProxy) : m_fileProxy;
     QList<int> rows;
     if (table->selectionModel() == nullptr) {
         return rows;
@@ -619,14 +620,17 @@ unsigned int TavrinEditorFileManagerPage::pasteToBank()
     }
     unsigned int result = kFailed;
     if (m_kind == KIND_SCENE) {
-        const QList<int> rows = selectedSourceRows(true);
+        const QModelIndexList rows = m_bankTable->selectionModel()->selectedRows(0);
         if (rows.isEmpty()) {
             return kFailed;
         }
+        int first = rows.first().row();
+        for (const QModelIndex& row : rows) {
+            first = std::min(first, row.row());
+        }
         QList<unsigned int> written;
-        auto* model = static_cast<TavrinEditorZQModelScene*>(bankModel(m_bankIndex));
-        result = model->copyFiles(*std::min_element(rows.begin(), rows.end()), clip->clipFileList(), cut && fromPC,
-                                  written);
+        result = static_cast<TavrinEditorSortFilterModelZQScene*>(m_bankProxy)
+                     ->copyFiles(first, clip->clipFileList(), cut && fromPC, written);
         if (cut && !fromPC) {
             // Source slots still holding the file they gave leave their bank.
             TavrinEditorAbstractZQModel* source = bankModel(clip->clipSourceBank());
@@ -644,9 +648,12 @@ unsigned int TavrinEditorFileManagerPage::pasteToBank()
             // Cut and paste into the bank the items came from.
             return kFailed;
         }
-        auto* model = static_cast<TavrinEditorZQModelLibrary*>(bankModel(m_bankIndex));
         QStringList newPaths;
-        result = model->copyFiles(clip->clipFileList(), cut && fromPC, newPaths);
+        result = static_cast<TavrinEditorSortFilterModelZQLib*>(m_bankProxy)
+                     ->copyFiles(clip->clipFileList(),
+                                 cut && fromPC ? TavrinEditorFileClipboard::CLIP_MODE_CUT
+                                               : TavrinEditorFileClipboard::CLIP_MODE_COPY,
+                                 newPaths);
         if (result == kFileManagerBankFull) {
             tell(QStringLiteral("Library bank %1 is full.").arg(m_bankIndex == 0 ? QLatin1Char('A') : QLatin1Char('B')));
             updateZQList();

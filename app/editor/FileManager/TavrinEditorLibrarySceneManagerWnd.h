@@ -23,6 +23,8 @@ namespace TAVRIN {
 
 class TavrinEditorAbstractFileModel;
 class TavrinEditorAbstractZQModel;
+class TavrinEditorSortFilterModelPCFile;
+class TavrinEditorSortFilterModelZQ;
 
 class TavrinEditorFileManagerPage : public QObject {
     Q_OBJECT
@@ -105,8 +107,8 @@ private:
     bool m_syncing;
     TavrinEditorAbstractFileModel* m_fileModel;
     TavrinEditorAbstractZQModel* m_bankModels[2];
-    QSortFilterProxyModel* m_fileProxy;
-    QSortFilterProxyModel* m_bankProxy;
+    TavrinEditorSortFilterModelPCFile* m_fileProxy;
+    TavrinEditorSortFilterModelZQ* m_bankProxy;
     QTableView* m_fileTable;
     QTableView* m_bankTable;
     QLineEdit* m_pathField;
