@@ -15,6 +15,7 @@
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorFileManagerAbstractPage.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
 #include "FileManagerTestSupport.h"
 #include "MMSFunc/mmsf_ISceneList.h"
@@ -39,7 +40,7 @@ protected:
         TavrinEditorFileManagerFS::setUserDataFolder(data);
         banks.reset(new fmtest::FolderBanks(data));
         (void)TavrinEditorFileClipboard::getInstance()->clearFileInfo();
-        TavrinEditorFileManagerPage::setMessageHook([this](const QString& text, bool question) {
+        TavrinEditorFileManagerAbstractPage::setMessageHook([this](const QString& text, bool question) {
             messages << text;
             return question && answer;
         });
@@ -50,7 +51,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        TavrinEditorFileManagerPage::setMessageHook(TavrinEditorFileManagerPage::MessageHook());
+        TavrinEditorFileManagerAbstractPage::setMessageHook(TavrinEditorFileManagerAbstractPage::MessageHook());
         banks.reset();
         TavrinEditorFileManagerFS::setUserDataFolder(QString());
     }
@@ -123,7 +124,7 @@ TEST_F(ManagerWindow, OpensOnTheLibraryTabWithBankAAndItsActions)
 
 TEST_F(ManagerWindow, FoldersGoBackForwardAndUpButNeverIntoTheDataFolder)
 {
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
     EXPECT_EQ(0u, page->onButtonDirUpPressed());
     EXPECT_EQ(pc, page->currentFolder());
@@ -146,7 +147,7 @@ TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
     // Ctrl+Up from a bank table does nothing; from the computer table it
     // goes up.
@@ -176,7 +177,7 @@ TEST_F(ManagerWindow, DirDownOpensTheCurrentFolderRowOfTheComputerTable)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     QTableView* table = page->fileTable();
     int sub = -1;
     for (int row = 0; row < table->model()->rowCount(); ++row) {
@@ -229,7 +230,7 @@ TEST_F(ManagerWindow, CheckMarksFollowTheSelectionBothWays)
 
 TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
 {
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     // Computer -> bank A (copy): the computer folder stays as it was.
     const fmtest::Snapshot pcBefore = snapshot(pc);
     select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Bass.zqp")});
@@ -267,7 +268,7 @@ TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
 
 TEST_F(ManagerWindow, CutAndPasteIntoTheSameBankIsRefused)
 {
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     (void)banks->libraryA.presetFile("P.zqp", "Kick");
     page->updateZQList();
     select(page->bankTable(), {QStringLiteral("P.zqp")});
@@ -283,7 +284,7 @@ TEST_F(ManagerWindow, AFullBankTakesNothingAndSaysSo)
     for (int i = 0; i < 999; ++i) {
         (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
     }
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     page->updateZQList();
     select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Bass.zqp")});
     page->setBankSideActive(false);
@@ -300,7 +301,7 @@ TEST_F(ManagerWindow, DropsOnALibraryBankCountEveryPresetFirst)
     for (int i = 0; i < 999; ++i) {
         (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
     }
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     page->updateZQList();
     QAbstractItemModel* shown = page->bankTable()->model();
     TavrinEditorFileManagerMimeData two;
@@ -322,7 +323,7 @@ TEST_F(ManagerWindow, DropsOnALibraryBankCountEveryPresetFirst)
 
 TEST_F(ManagerWindow, DeleteAsksAndKeepsEverythingOnNo)
 {
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Sub")});
     page->setBankSideActive(false);
     answer = false;
@@ -382,7 +383,7 @@ TEST_F(ManagerWindow, DropsBetweenComputerFoldersAndFromABank)
 TEST_F(ManagerWindow, SceneBankToComputerAndBack)
 {
     window->tabs()->setCurrentIndex(1);
-    TavrinEditorFileManagerPage* page = window->scenePage();
+    TavrinEditorFileManagerAbstractPage* page = window->scenePage();
     (void)banks->sceneA.sceneFile("A03", "Intro/Verse");
     page->updateZQList();
     select(page->bankTable(), {QStringLiteral("A03"), QStringLiteral("A04")});
@@ -436,7 +437,7 @@ protected:
                                               QString::fromStdString(banks->sceneA.fileName(h)))
                            : QByteArray();
     }
-    TavrinEditorFileManagerPage* page = nullptr;
+    TavrinEditorFileManagerAbstractPage* page = nullptr;
     bool refuseRegistration = false;
 };
 
