@@ -308,10 +308,7 @@ void TavrinEditorFileManagerAbstractPage::setCurrentPage(bool current)
     if (current) {
         // The folder may have gone while the page was hidden.
         QString folder = currentFolder();
-        while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
-            const QString parent = QFileInfo(folder).absolutePath();
-            folder = parent == folder ? QString() : parent;
-        }
+        (void)TavrinEditorAbstractFileModel::searchUpValidDir(folder);
         if (!setCurrentFolder(folder)) {
             (void)setCurrentFolder(QDir::homePath());
         }

@@ -16,7 +16,10 @@
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorFileManagerAbstractPage.h"
+#include "FileManager/TavrinEditorFileManagerLibraryPage.h"
+#include "FileManager/TavrinEditorFileManagerScenePage.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
+#include "FileManager/TavrinEditorSortFilterModels.h"
 #include "FileManagerTestSupport.h"
 #include "MMSFunc/mmsf_ISceneList.h"
 
@@ -120,6 +123,31 @@ TEST_F(ManagerWindow, OpensOnTheLibraryTabWithBankAAndItsActions)
     window->tabs()->setCurrentIndex(1);
     EXPECT_EQ(window->scenePage(), window->getCurPagePtr());
     EXPECT_EQ(100, window->scenePage()->bankTable()->model()->rowCount());
+}
+
+TEST_F(ManagerWindow, EachTabHasItsPageAndProxies)
+{
+    const struct {
+        TavrinEditorFileManagerAbstractPage* page;
+        bool library;
+    } tabs[] = {{window->libraryPage(), true}, {window->scenePage(), false}};
+    for (const auto& tab : tabs) {
+        EXPECT_EQ(tab.library, dynamic_cast<TavrinEditorFileManagerLibraryPage*>(tab.page) != nullptr);
+        EXPECT_EQ(!tab.library, dynamic_cast<TavrinEditorFileManagerScenePage*>(tab.page) != nullptr);
+        EXPECT_NE(nullptr, qobject_cast<TavrinEditorSortFilterModelPCFile*>(tab.page->fileTable()->model()));
+        QAbstractItemModel* bank = tab.page->bankTable()->model();
+        EXPECT_EQ(tab.library, qobject_cast<TavrinEditorSortFilterModelZQLib*>(bank) != nullptr);
+        EXPECT_EQ(!tab.library, qobject_cast<TavrinEditorSortFilterModelZQScene*>(bank) != nullptr);
+        EXPECT_EQ(tab.page->bankModel(0), static_cast<QSortFilterProxyModel*>(bank)->sourceModel());
+    }
+    // The folder of a hidden page may go: shown again, it climbs to what is left.
+    ASSERT_TRUE(QDir().mkpath(pc + QStringLiteral("/Sub/Deep")));
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub/Deep")));
+    page->setCurrentPage(false);
+    ASSERT_TRUE(QDir(pc + QStringLiteral("/Sub")).removeRecursively());
+    page->setCurrentPage(true);
+    EXPECT_EQ(pc, page->currentFolder());
 }
 
 TEST_F(ManagerWindow, FoldersGoBackForwardAndUpButNeverIntoTheDataFolder)
