@@ -209,11 +209,6 @@ void TavrinEditorFileManagerAbstractPage::setModels(TavrinEditorAbstractFileMode
             [this](const QModelIndex& index) { onMarkChanged(m_widgets.tableViewFile, m_sortFilterModelPCFile, index); });
     connect(bankProxy, &TavrinEditorSortFilterModel::changeMarking, this,
             [this](const QModelIndex& index) { onMarkChanged(m_widgets.tableViewZQ, m_bankProxy, index); });
-    // After the drop has returned: the model is not reset under the view.
-    connect(bankProxy, &TavrinEditorSortFilterModel::droppedFile, this, [this]() {
-        (void)m_fileModel->reload();
-        (void)updateZQList();
-    }, Qt::QueuedConnection);
 }
 
 unsigned int TavrinEditorFileManagerAbstractPage::splitCenter()

@@ -1,6 +1,7 @@
 #include "FileManager/TavrinEditorFileManagerLibraryPage.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -56,6 +57,9 @@ TavrinEditorFileManagerLibraryPage::TavrinEditorFileManagerLibraryPage(
         return;
     }
     setModels(fileModel, fileProxy, m_sortFilterModelZQLib);
+    // After the drop has returned: the model is not reset under the view.
+    connect(m_sortFilterModelZQLib, &TavrinEditorSortFilterModel::droppedFile, this,
+            &TavrinEditorFileManagerLibraryPage::onDropZQLibFile, Qt::QueuedConnection);
     m_splitter = form.splitterLibrary;
     (void)splitCenter();
     const TavrinEditorSetting* settings = TavrinEditorSetting::getInstance();
@@ -84,12 +88,22 @@ unsigned int TavrinEditorFileManagerLibraryPage::selectZQLibList(const QStringLi
         return kFailed;
     }
     TavrinEditorAbstractZQModel* model = bankModel(m_bankIndex);
+    bankTable()->clearSelection();
     QList<int> rows;
     for (const QString& path : paths) {
         rows.append(model->rowOfPath(path));
     }
     selectBankRows(rows);
     return 0;
+}
+
+void TavrinEditorFileManagerLibraryPage::onDropZQLibFile(QStringList droppedFileList)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    (void)m_fileModel->reload();
+    (void)updateZQList();
+    (void)selectZQLibList(droppedFileList);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 unsigned int TavrinEditorFileManagerLibraryPage::saveCurrentDir()
@@ -139,7 +153,8 @@ unsigned int TavrinEditorFileManagerLibraryPage::pasteSelectedFilesToZQ(bool cut
         cut && fromPC ? TavrinEditorFileClipboard::CLIP_MODE_CUT : TavrinEditorFileClipboard::CLIP_MODE_COPY,
         newPaths);
     if (result == kFileManagerBankFull) {
-        tell(QStringLiteral("Library bank %1 is full.").arg(m_bankIndex == 0 ? QLatin1Char('A') : QLatin1Char('B')));
+        tell(QStringLiteral("Operation Failed. Library %1 Memory Full.")
+                 .arg(m_bankIndex == 0 ? QLatin1Char('A') : QLatin1Char('B')));
         return result;
     }
     if (cut && !fromPC && result == 0) {
@@ -150,6 +165,11 @@ unsigned int TavrinEditorFileManagerLibraryPage::pasteSelectedFilesToZQ(bool cut
         if (!removeFromSourceBank(sources)) {
             result = kFailed;
         }
+    }
+    // Nothing stored: the selection stays for another try.
+    (void)updateZQList();
+    if (!newPaths.isEmpty()) {
+        (void)selectZQLibList(newPaths);
     }
     return result;
 }

@@ -20,6 +20,10 @@ public:
     unsigned int selectZQLibList(const QStringList& paths);
     unsigned int saveCurrentDir() override;
 
+public slots:
+    // Presets dropped on the bank: the bank is read again with them selected.
+    void onDropZQLibFile(QStringList droppedFileList);
+
 protected:
     void onTableViewZQPressed(const QModelIndex& index) override;
     QList<TavrinEditorFileClipboard::CLIP_FILEINFO> copySelectedZQFiles(bool cut) override;

@@ -1,5 +1,6 @@
 #include "FileManager/TavrinEditorFileManagerScenePage.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -52,12 +53,7 @@ TavrinEditorFileManagerScenePage::TavrinEditorFileManagerScenePage(QObject* pare
     setModels(fileModel, fileProxy, m_sortFilterModelZQScene);
     // After the drop has returned: the model is not reset under the view.
     connect(m_sortFilterModelZQScene, &TavrinEditorSortFilterModelZQScene::droppedScene, this,
-            [this](const QList<uint32_t>& rows) {
-                (void)m_fileModel->reload();
-                (void)updateZQList();
-                (void)selectZQSceneList(rows);
-            },
-            Qt::QueuedConnection);
+            &TavrinEditorFileManagerScenePage::onDropZQSceneFile, Qt::QueuedConnection);
     m_splitter = form.splitterScene;
     (void)splitCenter();
     const TavrinEditorSetting* settings = TavrinEditorSetting::getInstance();
@@ -91,6 +87,15 @@ unsigned int TavrinEditorFileManagerScenePage::selectZQSceneList(const QList<uns
     }
     selectBankRows(sourceRows);
     return 0;
+}
+
+void TavrinEditorFileManagerScenePage::onDropZQSceneFile(QList<uint32_t> droppedList)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    (void)m_fileModel->reload();
+    (void)updateZQList();
+    (void)selectZQSceneList(droppedList);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 unsigned int TavrinEditorFileManagerScenePage::saveCurrentDir()
@@ -136,6 +141,11 @@ unsigned int TavrinEditorFileManagerScenePage::pasteSelectedFilesToZQ(bool cut, 
             }
         }
         (void)source->reload();
+    }
+    // Nothing written: the selection stays for another try.
+    (void)updateZQList();
+    if (!written.isEmpty()) {
+        (void)selectZQSceneList(written);
     }
     return result;
 }

@@ -20,6 +20,11 @@ public:
     unsigned int selectZQSceneList(const QList<unsigned int>& rows);
     unsigned int saveCurrentDir() override;
 
+public slots:
+    // Scenes dropped on the bank: the bank is read again with the written
+    // rows selected.
+    void onDropZQSceneFile(QList<uint32_t> droppedList);
+
 protected:
     void onTableViewZQPressed(const QModelIndex& index) override;
     QList<TavrinEditorFileClipboard::CLIP_FILEINFO> copySelectedZQFiles(bool cut) override;

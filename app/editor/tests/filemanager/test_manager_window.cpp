@@ -269,6 +269,9 @@ TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
     EXPECT_EQ(pcBefore, snapshot(pc));
     ASSERT_EQ(2, files(banks->libraryA.folder).size());
     EXPECT_EQ(2, page->bankTable()->model()->rowCount());
+    // The new presets are selected and marked.
+    EXPECT_EQ(2, page->bankTable()->selectionModel()->selectedRows(0).size());
+    EXPECT_TRUE(page->bankTable()->model()->index(1, 0).data(Qt::CheckStateRole).toBool());
 
     // Bank A -> bank B (cut): A empties, B holds both.
     select(page->bankTable(), files(banks->libraryA.folder));
@@ -321,7 +324,7 @@ TEST_F(ManagerWindow, AFullBankTakesNothingAndSaysSo)
     const fmtest::Snapshot before = snapshot(m_rootPath());
     EXPECT_EQ(kFileManagerBankFull, page->onMenuPaste());
     EXPECT_EQ(before, snapshot(m_rootPath()));
-    EXPECT_EQ(QStringList{QStringLiteral("Library bank A is full.")}, messages);
+    EXPECT_EQ(QStringList{QStringLiteral("Operation Failed. Library A Memory Full.")}, messages);
 }
 
 TEST_F(ManagerWindow, DropsOnALibraryBankCountEveryPresetFirst)
@@ -532,6 +535,9 @@ TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
     EXPECT_TRUE(shown->canDropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
     ASSERT_TRUE(shown->dropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
     EXPECT_EQ(QByteArray("intro"), slotContents("A20"));
+    // Once the drop has returned, the written slot is selected.
+    QTRY_COMPARE(page->bankTable()->selectionModel()->selectedRows(0).size(), 1);
+    EXPECT_EQ(20, page->bankTable()->selectionModel()->selectedRows(0).first().row());
     EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Intro.zqs")).isFile());
     // Presets never go into a scene bank.
     TavrinEditorFileManagerMimeData preset;
