@@ -97,7 +97,9 @@ TEST_F(SortFilter, TheFindTextIsLiteralCaseBlindAndOnlyInTheKeyColumns)
     (void)banks->libraryA.preset("2.zqp", "CH", 0, "LeadXVox", "Guitar");
     (void)banks->libraryA.preset("3.zqp", "CH", 0, "Star*", "Drums");
     (void)banks->libraryA.preset("4.zqp", "CH", 0, "Kick", "Drums");
-    TavrinEditorSortFilterModelZQLib proxy(nullptr);
+    // The bank models belong to the proxy's parent.
+    QObject owner;
+    TavrinEditorSortFilterModelZQLib proxy(&owner);
     ASSERT_EQ(0u, proxy.reload());
     proxy.sort(TavrinEditorZQModelLibrary::COL_TITLE, Qt::AscendingOrder);
     const struct {
@@ -125,7 +127,9 @@ TEST_F(SortFilter, ALibraryBankTakesOnlyPresetsItCanHold)
 {
     const QString locked = at("Locked.zqp");
     ASSERT_TRUE(writeFile(locked, "locked"));
-    TavrinEditorSortFilterModelZQLib proxy(nullptr);
+    // The bank models belong to the proxy's parent.
+    QObject owner;
+    TavrinEditorSortFilterModelZQLib proxy(&owner);
     const struct {
         Drag::DRAG_FILE_KIND kind;
         Qt::DropAction action;
@@ -178,7 +182,9 @@ TEST_F(SortFilter, ALibraryBankTakesOnlyPresetsItCanHold)
 
 TEST_F(SortFilter, ADropOnALibraryBankNamesTheNewPresets)
 {
-    TavrinEditorSortFilterModelZQLib proxy(nullptr);
+    // The bank models belong to the proxy's parent.
+    QObject owner;
+    TavrinEditorSortFilterModelZQLib proxy(&owner);
     QStringList dropped;
     QObject::connect(&proxy, &TavrinEditorSortFilterModel::droppedFile,
                      [&dropped](const QStringList& paths) { dropped = paths; });
@@ -206,12 +212,13 @@ protected:
         (void)banks->sceneA.sceneFile("A03", "Three");
         (void)banks->sceneA.sceneFile("A98", "Locked", 1);
         (void)banks->sceneA.sceneFile("A99", "Last");
-        proxy.reset(new TavrinEditorSortFilterModelZQScene(nullptr));
+        proxy.reset(new TavrinEditorSortFilterModelZQScene(&owner));
         proxy->sort(TavrinEditorZQModelScene::COL_NUMBER, Qt::AscendingOrder);
     }
     void TearDown() override
     {
         proxy.reset();
+        qDeleteAll(owner.children());
         SortFilter::TearDown();
     }
     QByteArray slotContents(const char* number)
@@ -221,6 +228,7 @@ protected:
                                               QString::fromStdString(banks->sceneA.fileName(h)))
                            : QByteArray();
     }
+    QObject owner;
     std::unique_ptr<TavrinEditorSortFilterModelZQScene> proxy;
 };
 
