@@ -234,6 +234,109 @@ void TavrinEditorFileManagerAbstractPage::startAt(const QString& folder)
     m_widgets.tableViewFile->sortByColumn(1, Qt::AscendingOrder);
 }
 
+bool TavrinEditorFileManagerAbstractPage::isEnablePasteFiles() const
+{
+    const QString folder = currentFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isWritable()) {
+        return false;
+    }
+    const TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
+    const QString here = QFileInfo(folder).canonicalFilePath();
+    bool any = false;
+    for (const auto& item : clip->clipFileList()) {
+        const QFileInfo info(item.filePath);
+        if (info.isDir()) {
+            const QString source = info.canonicalFilePath();
+            if (here == source || here.startsWith(source + QLatin1Char('/'))) {
+                return false;
+            }
+        } else if (clip->clipMode() == TavrinEditorFileClipboard::CLIP_MODE_CUT &&
+                   clip->clipSource() == TavrinEditorFileClipboard::CLIP_SOURCE_PC &&
+                   QFileInfo(info.absolutePath()).canonicalFilePath() == here) {
+            return false;
+        }
+        any = any || !item.filePath.isEmpty();
+    }
+    return any;
+}
+
+bool TavrinEditorFileManagerAbstractPage::clipItemsFit(const char* suffix, bool toBank)
+{
+    for (const auto& item : TavrinEditorFileClipboard::getInstance()->clipFileList()) {
+        if (item.filePath.isEmpty()) {
+            continue;
+        }
+        const QFileInfo info(item.filePath);
+        const QString itemSuffix = info.suffix().toLower();
+        const bool fits = toBank ? info.isFile() && itemSuffix == QLatin1String(suffix)
+                                 : info.isDir() || (info.isFile() && (itemSuffix == QLatin1String(suffix) ||
+                                                                      itemSuffix == QLatin1String("zqf")));
+        if (!fits) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TavrinEditorFileManagerAbstractPage::hasUnprotectedFiles(const QModelIndexList& rows, const char* suffix) const
+{
+    TavrinEditorAbstractZQModel* model = m_bankProxy == nullptr ? nullptr : m_bankProxy->shownBankModel();
+    bool seen = false;
+    for (const QModelIndex& row : rows) {
+        const QFileInfo info(row.data(BankFilePathRole).toString());
+        if (model == nullptr || !info.isFile() || info.suffix().toLower() != QLatin1String(suffix)) {
+            continue;
+        }
+        if (model->isProtectedRow(m_bankProxy->mapToSource(row).row())) {
+            return false;
+        }
+        seen = true;
+    }
+    return seen;
+}
+
+void TavrinEditorFileManagerAbstractPage::updateMenus()
+{
+    FileManagerWidgets& w = m_widgets;
+    if (w.actionNewFolder == nullptr || w.tableViewFile == nullptr || w.tableViewZQ == nullptr) {
+        return;
+    }
+    const bool clip = TavrinEditorFileClipboard::getInstance()->hasFileInfo();
+    bool newFolder = false, copy = false, cut = false, paste = false, selectAll = false, extract = false, del = false;
+    if (m_bankSide && w.tableViewZQ->selectionModel() != nullptr) {
+        const QModelIndexList rows = w.tableViewZQ->selectionModel()->selectedRows(0);
+        copy = hasEditableZQItem(rows);
+        cut = del = hasDeleatableZQItem(rows);
+        paste = clip && isEnablePasteToZQ(rows);
+        selectAll = w.tableViewZQ->model()->rowCount() > 0;
+    } else if (!m_bankSide && w.tableViewFile->selectionModel() != nullptr) {
+        const QString folder = currentFolder();
+        const bool writable = !folder.isEmpty() && QFileInfo(folder).isWritable();
+        const QModelIndexList rows = w.tableViewFile->selectionModel()->selectedRows(0);
+        bool selection = !rows.isEmpty();
+        bool project = false;
+        for (const QModelIndex& row : rows) {
+            const QFileInfo info(row.data(FilePathRole).toString());
+            project = project || info.suffix().toLower() == QLatin1String("zqf");
+            // A file-system root is never copied, moved or deleted.
+            selection = selection && !info.isRoot();
+        }
+        newFolder = writable;
+        copy = selection;
+        cut = del = selection && writable;
+        paste = clip && isEnablePasteFiles() && hasEnablePasteFiles(false);
+        selectAll = w.tableViewFile->model()->rowCount() > 0;
+        extract = project && rows.size() == 1;
+    }
+    w.actionNewFolder->setEnabled(newFolder);
+    w.actionCopy->setEnabled(copy);
+    w.actionCut->setEnabled(cut);
+    w.actionPaste->setEnabled(paste);
+    w.actionSelectAll->setEnabled(selectAll);
+    w.actionExtract->setEnabled(extract);
+    w.actionDelete->setEnabled(del);
+}
+
 bool TavrinEditorFileManagerAbstractPage::hasEnablePasteFiles(bool) const
 {
     return TavrinEditorFileClipboard::getInstance()->hasFileInfo();

@@ -70,6 +70,8 @@ public:
     virtual void setCurrentPage(bool current);
     virtual unsigned int updateZQList() = 0;
     virtual unsigned int saveCurrentDir() = 0;
+    // Enables the seven file actions by the active table's rule.
+    void updateMenus();
     void markBankDirty();
     void close();
     bool setCurrentFolder(const QString& folder);
@@ -145,6 +147,21 @@ protected:
     // Whether the clipboard may be pasted into the bank (true) or the
     // computer folder (false).
     virtual bool hasEnablePasteFiles(bool toBank) const;
+    // The bank side's rules for Copy, Cut and Delete, and Paste, given the
+    // selected rows (column 0) of the bank table.
+    virtual bool hasEditableZQItem(const QModelIndexList& rows) const = 0;
+    virtual bool hasDeleatableZQItem(const QModelIndexList& rows) const = 0;
+    virtual bool isEnablePasteToZQ(const QModelIndexList& rows) const = 0;
+    // The computer side's paste rule: a writable folder, never a folder
+    // into itself, never a cut file onto itself.
+    bool isEnablePasteFiles() const;
+    // Every clipboard item with a path fits the side: a file of the
+    // suffix towards the bank; towards the computer also a project file
+    // or a folder.
+    static bool clipItemsFit(const char* suffix, bool toBank);
+    // The bank rows' entries that are files of the suffix: false when one
+    // is protected, else whether there was one.
+    bool hasUnprotectedFiles(const QModelIndexList& rows, const char* suffix) const;
 
     // The bank's selected rows as clipboard items named after their titles;
     // empty when a cut would take a protected entry.

@@ -129,10 +129,31 @@ QList<TavrinEditorFileClipboard::CLIP_FILEINFO> TavrinEditorFileManagerLibraryPa
     return bankClipItems(cut, false);
 }
 
+bool TavrinEditorFileManagerLibraryPage::hasEditableZQItem(const QModelIndexList& rows) const
+{
+    for (const QModelIndex& row : rows) {
+        const QFileInfo info(row.data(BankFilePathRole).toString());
+        if (!info.isFile() || info.suffix().toLower() != QLatin1String("zqp")) {
+            return false;
+        }
+    }
+    return !rows.isEmpty();
+}
+
+bool TavrinEditorFileManagerLibraryPage::hasDeleatableZQItem(const QModelIndexList& rows) const
+{
+    return hasUnprotectedFiles(rows, "zqp");
+}
+
+bool TavrinEditorFileManagerLibraryPage::isEnablePasteToZQ(const QModelIndexList&) const
+{
+    return hasEnablePasteFiles(true) && clipItemsFit("zqp", true);
+}
+
 bool TavrinEditorFileManagerLibraryPage::hasEnablePasteFiles(bool toBank) const
 {
     const TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
-    if (!TavrinEditorFileManagerAbstractPage::hasEnablePasteFiles(toBank)) {
+    if (!TavrinEditorFileManagerAbstractPage::hasEnablePasteFiles(toBank) || (!toBank && !clipItemsFit("zqp", false))) {
         return false;
     }
     // A cut is never pasted into the bank it came from.

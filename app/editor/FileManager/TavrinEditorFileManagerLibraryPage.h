@@ -34,6 +34,10 @@ protected:
     }
     bool hasEnablePasteFiles(bool toBank) const override;
 
+    bool hasEditableZQItem(const QModelIndexList& rows) const override;
+    bool hasDeleatableZQItem(const QModelIndexList& rows) const override;
+    bool isEnablePasteToZQ(const QModelIndexList& rows) const override;
+
 private:
     TavrinEditorSortFilterModelZQLib* m_sortFilterModelZQLib;
 };

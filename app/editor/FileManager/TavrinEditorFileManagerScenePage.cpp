@@ -1,5 +1,8 @@
 #include "FileManager/TavrinEditorFileManagerScenePage.h"
 
+#include <algorithm>
+
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
@@ -119,6 +122,36 @@ void TavrinEditorFileManagerScenePage::onTableViewZQPressed(const QModelIndex& i
 QList<TavrinEditorFileClipboard::CLIP_FILEINFO> TavrinEditorFileManagerScenePage::copySelectedZQFiles(bool cut)
 {
     return bankClipItems(cut, true);
+}
+
+bool TavrinEditorFileManagerScenePage::hasEditableZQItem(const QModelIndexList& rows) const
+{
+    // Empty slots are copied as gaps.
+    return !rows.isEmpty();
+}
+
+bool TavrinEditorFileManagerScenePage::hasDeleatableZQItem(const QModelIndexList& rows) const
+{
+    return hasUnprotectedFiles(rows, "zqs");
+}
+
+bool TavrinEditorFileManagerScenePage::hasEnablePasteFiles(bool toBank) const
+{
+    return TavrinEditorFileManagerAbstractPage::hasEnablePasteFiles(toBank) && clipItemsFit("zqs", toBank);
+}
+
+bool TavrinEditorFileManagerScenePage::isEnablePasteToZQ(const QModelIndexList& rows) const
+{
+    if (m_sortFilterModelZQScene == nullptr || rows.isEmpty() || !hasEnablePasteFiles(true)) {
+        return false;
+    }
+    int first = rows.first().row();
+    for (const QModelIndex& row : rows) {
+        first = std::min(first, row.row());
+    }
+    // Not when every target slot is protected.
+    return m_sortFilterModelZQScene->isEanbleInsertFiles(
+        first, TavrinEditorFileClipboard::getInstance()->clipFileList().size());
 }
 
 unsigned int TavrinEditorFileManagerScenePage::pasteSelectedFilesToZQ(bool cut, bool fromPC)

@@ -34,6 +34,11 @@ protected:
         return TavrinEditorFileClipboard::CLIP_SOURCE_SCENE;
     }
 
+    bool hasEditableZQItem(const QModelIndexList& rows) const override;
+    bool hasDeleatableZQItem(const QModelIndexList& rows) const override;
+    bool isEnablePasteToZQ(const QModelIndexList& rows) const override;
+    bool hasEnablePasteFiles(bool toBank) const override;
+
 private:
     TavrinEditorSortFilterModelZQScene* m_sortFilterModelZQScene;
 };

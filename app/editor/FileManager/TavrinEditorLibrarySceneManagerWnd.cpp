@@ -216,21 +216,9 @@ void TavrinEditorLibrarySceneManagerWnd::onPageChanged(int index)
 void TavrinEditorLibrarySceneManagerWnd::onUpdateMenus()
 {
     TavrinEditorFileManagerAbstractPage* page = getCurPagePtr();
-    const bool hasPage = page != nullptr;
-    const bool bankSide = hasPage && page->isBankSideActive();
-    const TavrinEditorFileClipboard* clip = TavrinEditorFileClipboard::getInstance();
-    auto enable = [this](const char* name, bool on) {
-        if (QAction* act = action(name)) {
-            act->setEnabled(on);
-        }
-    };
-    enable("actionNewFolder", hasPage && !bankSide);
-    enable("actionExtract_zqf", hasPage && !bankSide);
-    enable("actionCopy", hasPage);
-    enable("actionCut", hasPage);
-    enable("actionDelete", hasPage);
-    enable("actionSelect_All", hasPage);
-    enable("actionPaste", hasPage && clip->hasFileInfo());
+    if (page != nullptr) {
+        page->updateMenus();
+    }
 }
 
 void TavrinEditorLibrarySceneManagerWnd::keyPressEvent(QKeyEvent* event)

@@ -526,6 +526,68 @@ TEST_F(SceneSlots, AnItemThatCannotBeStagedLeavesItsSlotAlone)
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/SceneTemp")));
 }
 
+TEST_F(SceneSlots, TheActionsFollowTheSelectedSlots)
+{
+    // Slots 3 (a scene), 4 (empty), 12 (protected); each row: the slots
+    // selected, then Copy, Cut and Delete, Paste (one scene on the clipboard).
+    const struct {
+        QStringList selected;
+        bool copy;
+        bool cutAndDelete;
+        bool paste;
+    } cases[] = {
+        {{"A03"}, true, true, true},
+        {{"A04"}, true, false, true},
+        {{"A03", "A12"}, true, false, true},
+        {{"A12"}, true, false, false},
+        {{}, false, false, false},
+    };
+    (void)TavrinEditorFileClipboard::getInstance()->addFileList(
+        {{pc + QStringLiteral("/Intro.zqs"), QStringLiteral("Intro.zqs")}}, TavrinEditorFileClipboard::CLIP_MODE_COPY,
+        TavrinEditorFileClipboard::CLIP_SOURCE_PC, 0);
+    page->setBankSideActive(true);
+    for (const auto& c : cases) {
+        select(page->bankTable(), c.selected);
+        window->onUpdateMenus();
+        EXPECT_EQ(c.copy, window->action("actionCopy")->isEnabled()) << c.selected.join(',').toStdString();
+        EXPECT_EQ(c.cutAndDelete, window->action("actionCut")->isEnabled()) << c.selected.join(',').toStdString();
+        EXPECT_EQ(c.cutAndDelete, window->action("actionDelete")->isEnabled()) << c.selected.join(',').toStdString();
+        EXPECT_EQ(c.paste, window->action("actionPaste")->isEnabled()) << c.selected.join(',').toStdString();
+        EXPECT_FALSE(window->action("actionNewFolder")->isEnabled());
+    }
+    // A library preset never goes into a scene bank.
+    (void)TavrinEditorFileClipboard::getInstance()->addFileList(
+        {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp")}}, TavrinEditorFileClipboard::CLIP_MODE_COPY,
+        TavrinEditorFileClipboard::CLIP_SOURCE_PC, 0);
+    select(page->bankTable(), {QStringLiteral("A04")});
+    window->onUpdateMenus();
+    EXPECT_FALSE(window->action("actionPaste")->isEnabled());
+}
+
+TEST_F(ManagerWindow, TheComputerSideActionsFollowTheFolderAndSelection)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    page->setBankSideActive(false);
+    select(page->fileTable(), {QStringLiteral("Sub")});
+    ASSERT_EQ(0u, page->onMenuCopy());
+    // A copied folder is never pasted into itself or below it.
+    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    window->onUpdateMenus();
+    EXPECT_FALSE(window->action("actionPaste")->isEnabled());
+    EXPECT_TRUE(window->action("actionNewFolder")->isEnabled());
+    EXPECT_FALSE(window->action("actionCopy")->isEnabled());
+    ASSERT_TRUE(page->setCurrentFolder(pc));
+    window->onUpdateMenus();
+    EXPECT_TRUE(window->action("actionPaste")->isEnabled());
+    // A cut file is not pasted back into its own folder.
+    select(page->fileTable(), {QStringLiteral("Keys.zqp")});
+    ASSERT_EQ(0u, page->onMenuCut());
+    window->onUpdateMenus();
+    EXPECT_TRUE(window->action("actionCut")->isEnabled());
+    EXPECT_FALSE(window->action("actionPaste")->isEnabled());
+    EXPECT_FALSE(window->action("actionExtract_zqf")->isEnabled());
+}
+
 TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
 {
     TavrinEditorFileManagerMimeData drag;
