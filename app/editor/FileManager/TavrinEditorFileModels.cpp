@@ -420,6 +420,28 @@ bool TavrinEditorAbstractFileModel::dropMimeData(const QMimeData* data, Qt::Drop
     return ok;
 }
 
+bool TavrinEditorAbstractFileModel::searchUpValidDir(QString& path)
+{
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QString first = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString folder = first;
+    for (;;) {
+        if (QFileInfo(folder).isDir() && !TavrinEditorFileManagerFS::isZQDataPath(folder)) {
+            path = folder;
+            return folder != first;
+        }
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder) {
+            break;
+        }
+        folder = parent;
+    }
+    path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return true;
+}
+
 bool TavrinEditorAbstractFileModel::setCurrentPath(const QString& path)
 {
     const QFileInfo info(path);
@@ -1463,7 +1485,18 @@ unsigned int TavrinEditorZQModelScene::copyFiles(int first, const QList<TavrinEd
     if (first < 0 || first >= rowCount()) {
         return kFileManagerFailed;
     }
-    const int end = std::min(rowCount(), first + items.size());
+    QList<int> targets;
+    for (int row = first; row < std::min(rowCount(), first + items.size()); ++row) {
+        targets.append(row);
+    }
+    return copyFiles(targets, items, move, writtenRows);
+}
+
+unsigned int TavrinEditorZQModelScene::copyFiles(const QList<int>& targets,
+                                                 const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                                                 bool move, QList<unsigned int>& writtenRows)
+{
+    const int count = std::min(targets.size(), items.size());
     // A private staging folder, one unique name per item.
     QTemporaryDir staging;
     if (!staging.isValid()) {
@@ -1471,7 +1504,7 @@ unsigned int TavrinEditorZQModelScene::copyFiles(int first, const QList<TavrinEd
     }
     bool failed = false;
     QStringList staged;
-    for (int k = 0; k < end - first; ++k) {
+    for (int k = 0; k < count; ++k) {
         const QString source = items.at(k).filePath;
         QString copy;
         if (!source.isEmpty()) {
@@ -1486,10 +1519,10 @@ unsigned int TavrinEditorZQModelScene::copyFiles(int first, const QList<TavrinEd
         }
         staged.append(copy);
     }
-    for (int row = first; row < end; ++row) {
-        const int k = row - first;
+    for (int k = 0; k < count; ++k) {
+        const int row = targets.at(k);
         const QString& copy = staged.at(k);
-        if (copy == QLatin1String("-") || isProtectedRow(row)) {
+        if (row < 0 || row >= rowCount() || copy == QLatin1String("-") || isProtectedRow(row)) {
             continue;
         }
         unsigned int result = 0;
@@ -1512,112 +1545,6 @@ unsigned int TavrinEditorZQModelScene::copyFiles(int first, const QList<TavrinEd
         (void)list->refresh();
     }
     return failed ? kFileManagerFailed : 0u;
-}
-
-namespace {
-
-// The items of a drop a bank takes: computer files or entries of a bank of
-// its own kind, each an existing file of its suffix (an empty scene slot
-// travels as a gap).
-bool dropItems(const QMimeData* data, const QString& suffix, QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
-               bool& fromPC)
-{
-    const auto* ours = dynamic_cast<const TavrinEditorFileManagerMimeData*>(data);
-    if (ours == nullptr) {
-        return false;
-    }
-    const bool scene = suffix == QLatin1String("zqs");
-    const TavrinEditorFileManagerMimeData::DRAG_FILE_KIND own =
-        scene ? TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE
-              : TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_LIBRARY;
-    fromPC = ours->dragFileKind() == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_PC;
-    if (!fromPC && ours->dragFileKind() != own) {
-        return false;
-    }
-    for (const auto& record : ours->fileList()) {
-        const QFileInfo info(record.filePath);
-        if (record.filePath.isEmpty() && scene && !fromPC) {
-            items.append({QString(), QString()});
-            continue;
-        }
-        if (!info.isFile() || info.isSymLink() || info.suffix().toLower() != suffix) {
-            return false;
-        }
-        items.append({info.absoluteFilePath(), record.fileName});
-    }
-    return !items.isEmpty();
-}
-
-} // namespace
-
-bool TavrinEditorAbstractZQModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
-                                                  int, const QModelIndex&) const
-{
-    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
-    bool fromPC = false;
-    if ((action != Qt::CopyAction && action != Qt::MoveAction && action != Qt::LinkAction) ||
-        !dropItems(data, suffix(), items, fromPC)) {
-        return false;
-    }
-    if (action == Qt::MoveAction) {
-        // A protected entry never moves.
-        for (const auto& record : static_cast<const TavrinEditorFileManagerMimeData*>(data)->fileList()) {
-            if (record.isProtected) {
-                return false;
-            }
-        }
-    }
-    // A link is the default drop: a copy.
-    return acceptsDrop(row, items.size(), fromPC, action == Qt::LinkAction ? Qt::CopyAction : action);
-}
-
-bool TavrinEditorAbstractZQModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
-                                               const QModelIndex& parent)
-{
-    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> items;
-    bool fromPC = false;
-    if (!canDropMimeData(data, action, row, 0, parent) || !dropItems(data, suffix(), items, fromPC)) {
-        return false;
-    }
-    // Only computer files move; bank entries dropped on a bank are copied.
-    const unsigned int result = takeDrop(items, fromPC && action == Qt::MoveAction, row >= 0 ? row : parent.row());
-    emit droppedFiles();
-    return result == 0;
-}
-
-bool TavrinEditorZQModelLibrary::acceptsDrop(int, int count, bool fromPC, Qt::DropAction action) const
-{
-    // Presets dragged from a bank are only ever copied into a bank; the
-    // whole drop must fit.
-    return (fromPC || action == Qt::CopyAction) && isEnableAddFiles(count);
-}
-
-unsigned int TavrinEditorZQModelLibrary::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
-                                                  bool move, int)
-{
-    QStringList made;
-    return copyFiles(items, move, made);
-}
-
-bool TavrinEditorZQModelScene::acceptsDrop(int row, int count, bool, Qt::DropAction) const
-{
-    // Dropped on a slot, and at least one slot from there on takes a scene.
-    if (row < 0 || row >= rowCount() || count < 1) {
-        return false;
-    }
-    for (int slot = row; slot < qMin(row + count, rowCount()); ++slot) {
-        if (!isProtectedRow(slot)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-unsigned int TavrinEditorZQModelScene::takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
-                                                bool move, int row)
-{
-    QList<unsigned int> written;
-    return row < 0 ? kFileManagerFailed : copyFiles(row, items, move, written);
 }
 
 // ---------------------------------------------------------------- widths

@@ -82,6 +82,9 @@ public:
     QString currentPath() const { return m_currentPath; }
     // False for a folder that does not exist or lies in the user data folder.
     bool setCurrentPath(const QString& path);
+    // Climbs to the nearest existing folder outside the user data folder
+    // (the documents folder when none); true when path changed.
+    static bool searchUpValidDir(QString& path);
     bool directoryUp();
     bool reload();
     QString filePath(int row) const;
@@ -216,25 +219,14 @@ public:
     int rowOfPath(const QString& path) const;
     const Row* rowAt(int row) const;
 
+    // Drops are the proxy's business (what a bank takes and where).
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
 
 signals:
     void changeMarking(const QModelIndex& index);
-    // Files arrived by a drop; the bank side reads its list again.
-    void droppedFiles();
+    void tableDataChanged();
 
 protected:
-    // Stores the dropped items at the target row (-1: no row); 0 when all
-    // arrived.
-    virtual unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
-                                  int row) = 0;
-    // Whether count items dropped at row (-1: no row) fit the bank; the
-    // action is a copy or a move.
-    virtual bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const = 0;
     void setRows(QVector<Row> rows);
     Row* mutableRow(int row);
     // The check mark of column 0, shared by both kinds of bank.
@@ -283,10 +275,6 @@ public:
     unsigned int copyFiles(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
                            QStringList& newPaths);
 
-protected:
-    unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
-    bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const override;
-
 private:
     bool readRow(int index, Row& row) const;
 };
@@ -330,10 +318,9 @@ public:
     // rows written; 0 when every item arrived.
     unsigned int copyFiles(int first, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
                            QList<unsigned int>& writtenRows);
-
-protected:
-    unsigned int takeDrop(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move, int row) override;
-    bool acceptsDrop(int row, int count, bool fromPC, Qt::DropAction action) const override;
+    // The same with item k going to the slot of row targets[k].
+    unsigned int copyFiles(const QList<int>& targets, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
+                           bool move, QList<unsigned int>& writtenRows);
 };
 
 } // namespace TAVRIN

@@ -15,7 +15,11 @@
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorFileManagerAbstractPage.h"
+#include "FileManager/TavrinEditorFileManagerLibraryPage.h"
+#include "FileManager/TavrinEditorFileManagerScenePage.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
+#include "FileManager/TavrinEditorSortFilterModels.h"
 #include "FileManagerTestSupport.h"
 #include "MMSFunc/mmsf_ISceneList.h"
 
@@ -39,7 +43,7 @@ protected:
         TavrinEditorFileManagerFS::setUserDataFolder(data);
         banks.reset(new fmtest::FolderBanks(data));
         (void)TavrinEditorFileClipboard::getInstance()->clearFileInfo();
-        TavrinEditorFileManagerPage::setMessageHook([this](const QString& text, bool question) {
+        TavrinEditorFileManagerAbstractPage::setMessageHook([this](const QString& text, bool question) {
             messages << text;
             return question && answer;
         });
@@ -50,7 +54,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        TavrinEditorFileManagerPage::setMessageHook(TavrinEditorFileManagerPage::MessageHook());
+        TavrinEditorFileManagerAbstractPage::setMessageHook(TavrinEditorFileManagerAbstractPage::MessageHook());
         banks.reset();
         TavrinEditorFileManagerFS::setUserDataFolder(QString());
     }
@@ -121,9 +125,34 @@ TEST_F(ManagerWindow, OpensOnTheLibraryTabWithBankAAndItsActions)
     EXPECT_EQ(100, window->scenePage()->bankTable()->model()->rowCount());
 }
 
+TEST_F(ManagerWindow, EachTabHasItsPageAndProxies)
+{
+    const struct {
+        TavrinEditorFileManagerAbstractPage* page;
+        bool library;
+    } tabs[] = {{window->libraryPage(), true}, {window->scenePage(), false}};
+    for (const auto& tab : tabs) {
+        EXPECT_EQ(tab.library, dynamic_cast<TavrinEditorFileManagerLibraryPage*>(tab.page) != nullptr);
+        EXPECT_EQ(!tab.library, dynamic_cast<TavrinEditorFileManagerScenePage*>(tab.page) != nullptr);
+        EXPECT_NE(nullptr, qobject_cast<TavrinEditorSortFilterModelPCFile*>(tab.page->fileTable()->model()));
+        QAbstractItemModel* bank = tab.page->bankTable()->model();
+        EXPECT_EQ(tab.library, qobject_cast<TavrinEditorSortFilterModelZQLib*>(bank) != nullptr);
+        EXPECT_EQ(!tab.library, qobject_cast<TavrinEditorSortFilterModelZQScene*>(bank) != nullptr);
+        EXPECT_EQ(tab.page->bankModel(0), static_cast<QSortFilterProxyModel*>(bank)->sourceModel());
+    }
+    // The folder of a hidden page may go: shown again, it climbs to what is left.
+    ASSERT_TRUE(QDir().mkpath(pc + QStringLiteral("/Sub/Deep")));
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub/Deep")));
+    page->setCurrentPage(false);
+    ASSERT_TRUE(QDir(pc + QStringLiteral("/Sub")).removeRecursively());
+    page->setCurrentPage(true);
+    EXPECT_EQ(pc, page->currentFolder());
+}
+
 TEST_F(ManagerWindow, FoldersGoBackForwardAndUpButNeverIntoTheDataFolder)
 {
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
     EXPECT_EQ(0u, page->onButtonDirUpPressed());
     EXPECT_EQ(pc, page->currentFolder());
@@ -146,7 +175,7 @@ TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
     // Ctrl+Up from a bank table does nothing; from the computer table it
     // goes up.
@@ -176,7 +205,7 @@ TEST_F(ManagerWindow, DirDownOpensTheCurrentFolderRowOfTheComputerTable)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     QTableView* table = page->fileTable();
     int sub = -1;
     for (int row = 0; row < table->model()->rowCount(); ++row) {
@@ -229,7 +258,7 @@ TEST_F(ManagerWindow, CheckMarksFollowTheSelectionBothWays)
 
 TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
 {
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     // Computer -> bank A (copy): the computer folder stays as it was.
     const fmtest::Snapshot pcBefore = snapshot(pc);
     select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Bass.zqp")});
@@ -240,6 +269,9 @@ TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
     EXPECT_EQ(pcBefore, snapshot(pc));
     ASSERT_EQ(2, files(banks->libraryA.folder).size());
     EXPECT_EQ(2, page->bankTable()->model()->rowCount());
+    // The new presets are selected and marked.
+    EXPECT_EQ(2, page->bankTable()->selectionModel()->selectedRows(0).size());
+    EXPECT_TRUE(page->bankTable()->model()->index(1, 0).data(Qt::CheckStateRole).toBool());
 
     // Bank A -> bank B (cut): A empties, B holds both.
     select(page->bankTable(), files(banks->libraryA.folder));
@@ -267,7 +299,7 @@ TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
 
 TEST_F(ManagerWindow, CutAndPasteIntoTheSameBankIsRefused)
 {
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     (void)banks->libraryA.presetFile("P.zqp", "Kick");
     page->updateZQList();
     select(page->bankTable(), {QStringLiteral("P.zqp")});
@@ -283,7 +315,7 @@ TEST_F(ManagerWindow, AFullBankTakesNothingAndSaysSo)
     for (int i = 0; i < 999; ++i) {
         (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
     }
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     page->updateZQList();
     select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Bass.zqp")});
     page->setBankSideActive(false);
@@ -292,7 +324,7 @@ TEST_F(ManagerWindow, AFullBankTakesNothingAndSaysSo)
     const fmtest::Snapshot before = snapshot(m_rootPath());
     EXPECT_EQ(kFileManagerBankFull, page->onMenuPaste());
     EXPECT_EQ(before, snapshot(m_rootPath()));
-    EXPECT_EQ(QStringList{QStringLiteral("Library bank A is full.")}, messages);
+    EXPECT_EQ(QStringList{QStringLiteral("Operation Failed. Library A Memory Full.")}, messages);
 }
 
 TEST_F(ManagerWindow, DropsOnALibraryBankCountEveryPresetFirst)
@@ -300,7 +332,7 @@ TEST_F(ManagerWindow, DropsOnALibraryBankCountEveryPresetFirst)
     for (int i = 0; i < 999; ++i) {
         (void)banks->libraryA.presetFile("E" + std::to_string(i) + ".zqp", "E");
     }
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     page->updateZQList();
     QAbstractItemModel* shown = page->bankTable()->model();
     TavrinEditorFileManagerMimeData two;
@@ -322,7 +354,7 @@ TEST_F(ManagerWindow, DropsOnALibraryBankCountEveryPresetFirst)
 
 TEST_F(ManagerWindow, DeleteAsksAndKeepsEverythingOnNo)
 {
-    TavrinEditorFileManagerPage* page = window->libraryPage();
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     select(page->fileTable(), {QStringLiteral("Keys.zqp"), QStringLiteral("Sub")});
     page->setBankSideActive(false);
     answer = false;
@@ -382,7 +414,7 @@ TEST_F(ManagerWindow, DropsBetweenComputerFoldersAndFromABank)
 TEST_F(ManagerWindow, SceneBankToComputerAndBack)
 {
     window->tabs()->setCurrentIndex(1);
-    TavrinEditorFileManagerPage* page = window->scenePage();
+    TavrinEditorFileManagerAbstractPage* page = window->scenePage();
     (void)banks->sceneA.sceneFile("A03", "Intro/Verse");
     page->updateZQList();
     select(page->bankTable(), {QStringLiteral("A03"), QStringLiteral("A04")});
@@ -436,7 +468,7 @@ protected:
                                               QString::fromStdString(banks->sceneA.fileName(h)))
                            : QByteArray();
     }
-    TavrinEditorFileManagerPage* page = nullptr;
+    TavrinEditorFileManagerAbstractPage* page = nullptr;
     bool refuseRegistration = false;
 };
 
@@ -494,6 +526,68 @@ TEST_F(SceneSlots, AnItemThatCannotBeStagedLeavesItsSlotAlone)
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/SceneTemp")));
 }
 
+TEST_F(SceneSlots, TheActionsFollowTheSelectedSlots)
+{
+    // Slots 3 (a scene), 4 (empty), 12 (protected); each row: the slots
+    // selected, then Copy, Cut and Delete, Paste (one scene on the clipboard).
+    const struct {
+        QStringList selected;
+        bool copy;
+        bool cutAndDelete;
+        bool paste;
+    } cases[] = {
+        {{"A03"}, true, true, true},
+        {{"A04"}, true, false, true},
+        {{"A03", "A12"}, true, false, true},
+        {{"A12"}, true, false, false},
+        {{}, false, false, false},
+    };
+    (void)TavrinEditorFileClipboard::getInstance()->addFileList(
+        {{pc + QStringLiteral("/Intro.zqs"), QStringLiteral("Intro.zqs")}}, TavrinEditorFileClipboard::CLIP_MODE_COPY,
+        TavrinEditorFileClipboard::CLIP_SOURCE_PC, 0);
+    page->setBankSideActive(true);
+    for (const auto& c : cases) {
+        select(page->bankTable(), c.selected);
+        window->onUpdateMenus();
+        EXPECT_EQ(c.copy, window->action("actionCopy")->isEnabled()) << c.selected.join(',').toStdString();
+        EXPECT_EQ(c.cutAndDelete, window->action("actionCut")->isEnabled()) << c.selected.join(',').toStdString();
+        EXPECT_EQ(c.cutAndDelete, window->action("actionDelete")->isEnabled()) << c.selected.join(',').toStdString();
+        EXPECT_EQ(c.paste, window->action("actionPaste")->isEnabled()) << c.selected.join(',').toStdString();
+        EXPECT_FALSE(window->action("actionNewFolder")->isEnabled());
+    }
+    // A library preset never goes into a scene bank.
+    (void)TavrinEditorFileClipboard::getInstance()->addFileList(
+        {{pc + QStringLiteral("/Keys.zqp"), QStringLiteral("Keys.zqp")}}, TavrinEditorFileClipboard::CLIP_MODE_COPY,
+        TavrinEditorFileClipboard::CLIP_SOURCE_PC, 0);
+    select(page->bankTable(), {QStringLiteral("A04")});
+    window->onUpdateMenus();
+    EXPECT_FALSE(window->action("actionPaste")->isEnabled());
+}
+
+TEST_F(ManagerWindow, TheComputerSideActionsFollowTheFolderAndSelection)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    page->setBankSideActive(false);
+    select(page->fileTable(), {QStringLiteral("Sub")});
+    ASSERT_EQ(0u, page->onMenuCopy());
+    // A copied folder is never pasted into itself or below it.
+    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    window->onUpdateMenus();
+    EXPECT_FALSE(window->action("actionPaste")->isEnabled());
+    EXPECT_TRUE(window->action("actionNewFolder")->isEnabled());
+    EXPECT_FALSE(window->action("actionCopy")->isEnabled());
+    ASSERT_TRUE(page->setCurrentFolder(pc));
+    window->onUpdateMenus();
+    EXPECT_TRUE(window->action("actionPaste")->isEnabled());
+    // A cut file is not pasted back into its own folder.
+    select(page->fileTable(), {QStringLiteral("Keys.zqp")});
+    ASSERT_EQ(0u, page->onMenuCut());
+    window->onUpdateMenus();
+    EXPECT_TRUE(window->action("actionCut")->isEnabled());
+    EXPECT_FALSE(window->action("actionPaste")->isEnabled());
+    EXPECT_FALSE(window->action("actionExtract_zqf")->isEnabled());
+}
+
 TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
 {
     TavrinEditorFileManagerMimeData drag;
@@ -503,6 +597,9 @@ TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
     EXPECT_TRUE(shown->canDropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
     ASSERT_TRUE(shown->dropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
     EXPECT_EQ(QByteArray("intro"), slotContents("A20"));
+    // Once the drop has returned, the written slot is selected.
+    QTRY_COMPARE(page->bankTable()->selectionModel()->selectedRows(0).size(), 1);
+    EXPECT_EQ(20, page->bankTable()->selectionModel()->selectedRows(0).first().row());
     EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Intro.zqs")).isFile());
     // Presets never go into a scene bank.
     TavrinEditorFileManagerMimeData preset;

@@ -19,6 +19,7 @@
 #include "FileManager/TavrinEditorExtractProjectFileDlg.h"
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorFileManagerAbstractPage.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
 #include "FileManager/TavrinEditorProjectFile.h"
 #include "FileManagerTestSupport.h"
@@ -481,7 +482,7 @@ TEST_F(ExtractDialog, TheWindowRunsTheDialogForTheSelectedProjectFile)
     bool modal = false;
     {
         TAVRIN::TavrinEditorLibrarySceneManagerWnd window(nullptr);
-        TAVRIN::TavrinEditorFileManagerPage* page = window.libraryPage();
+        TAVRIN::TavrinEditorFileManagerAbstractPage* page = window.libraryPage();
         ASSERT_TRUE(page->setCurrentFolder(QFileInfo(project).absolutePath()));
         (void)page->fileModel()->reload();
         page->fileTable()->selectRow(0);

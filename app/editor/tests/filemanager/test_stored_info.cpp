@@ -12,6 +12,7 @@
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorFileManagerAbstractPage.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
 #include "ConsoleFields.h"
 #include "FileManagerTestSupport.h"
@@ -225,7 +226,7 @@ TEST_F(StoredInfo, PressingTheLockCellProtectsTheFile)
     scene("Intro.zqs", "Intro", "");
     TavrinEditorFileManagerFS::setUserDataFolder(folder() + QStringLiteral("/ZQData"));
     TavrinEditorLibrarySceneManagerWnd window(nullptr);
-    TavrinEditorFileManagerPage* page = window.scenePage();
+    TavrinEditorFileManagerAbstractPage* page = window.scenePage();
     ASSERT_TRUE(page->setCurrentFolder(folder()));
     QTableView* table = page->fileTable();
     table->resize(900, 300);

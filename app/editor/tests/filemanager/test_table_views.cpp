@@ -18,6 +18,7 @@
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
+#include "FileManager/TavrinEditorFileManagerAbstractPage.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
 #include "FileManager/TavrinEditorTableView.h"
 #include "FileManagerTestSupport.h"
@@ -78,7 +79,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(pc + QStringLiteral("/Sub")));
         TavrinEditorFileManagerFS::setUserDataFolder(data);
         banks.reset(new fmtest::FolderBanks(data));
-        TavrinEditorFileManagerPage::setMessageHook([](const QString&, bool) { return false; });
+        TavrinEditorFileManagerAbstractPage::setMessageHook([](const QString&, bool) { return false; });
         window.reset(new TavrinEditorLibrarySceneManagerWnd(nullptr));
         page = window->libraryPage();
         ASSERT_TRUE(page->setCurrentFolder(pc));
@@ -88,7 +89,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        TavrinEditorFileManagerPage::setMessageHook(TavrinEditorFileManagerPage::MessageHook());
+        TavrinEditorFileManagerAbstractPage::setMessageHook(TavrinEditorFileManagerAbstractPage::MessageHook());
         banks.reset();
         TavrinEditorFileManagerFS::setUserDataFolder(QString());
     }
@@ -162,7 +163,7 @@ protected:
     QString pc;
     std::unique_ptr<fmtest::FolderBanks> banks;
     std::unique_ptr<TavrinEditorLibrarySceneManagerWnd> window;
-    TavrinEditorFileManagerPage* page = nullptr;
+    TavrinEditorFileManagerAbstractPage* page = nullptr;
 
 private:
     QTemporaryDir m_root;
@@ -298,7 +299,7 @@ TEST_F(HeldKeyDrops, ALibraryBankTakesADropOnlyWhenAllOfItFits)
 TEST_F(HeldKeyDrops, ASceneGoesToTheSlotUnderTheCursorUnlessAllTargetsAreLocked)
 {
     window->tabs()->setCurrentIndex(1);
-    TavrinEditorFileManagerPage* scenes = window->scenePage();
+    TavrinEditorFileManagerAbstractPage* scenes = window->scenePage();
     ASSERT_TRUE(scenes->setCurrentFolder(pc));
     (void)banks->sceneA.sceneFile("A12", "Locked", 1);
     scenes->updateZQList();

@@ -20,6 +20,7 @@
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerDesign.h"
+#include "FileManager/TavrinEditorFileManagerAbstractPage.h"
 #include "FileManager/TavrinEditorLibrarySceneManagerWnd.h"
 #include "FileManager/TavrinEditorPathHistory.h"
 #include "FileManager/TavrinEditorSearchLineEdit.h"
@@ -429,15 +430,15 @@ TEST(ColumnWidths, ThePagesSizeTheirTablesFromTheModels)
             EXPECT_TRUE(window.actions().contains(action)) << action->objectName().toStdString();
         }
 
-        TavrinEditorFileManagerPage* library = window.libraryPage();
-        TavrinEditorFileManagerPage* scene = window.scenePage();
+        TavrinEditorFileManagerAbstractPage* library = window.libraryPage();
+        TavrinEditorFileManagerAbstractPage* scene = window.scenePage();
         EXPECT_EQ(library->fileTable(), ui.gridLayoutLibraryPC->itemAtPosition(2, 0)->widget());
         EXPECT_EQ(library->findField(false), ui.gridLayoutLibraryPC->itemAtPosition(0, 5)->widget());
         EXPECT_EQ(library->bankTable(), ui.gridLayoutLibraryZQ->itemAtPosition(1, 0)->widget());
         EXPECT_EQ(library->findField(true), ui.gridLayoutLibraryZQ->itemAtPosition(0, 3)->widget());
         EXPECT_EQ(scene->fileTable(), ui.gridLayoutScenePC->itemAtPosition(2, 0)->widget());
         EXPECT_EQ(scene->bankTable(), ui.gridLayoutSceneZQ->itemAtPosition(1, 0)->widget());
-        for (TavrinEditorFileManagerPage* page : {library, scene}) {
+        for (TavrinEditorFileManagerAbstractPage* page : {library, scene}) {
             EXPECT_NE(nullptr, qobject_cast<TavrinEditorSearchLineEdit*>(page->findField(false)));
             EXPECT_NE(nullptr, qobject_cast<TavrinEditorSearchLineEdit*>(page->findField(true)));
         }

@@ -1,0 +1,223 @@
+// What the Library and Scene tabs of the manager window share: a folder of
+// the computer beside one bank of the show, folder history, find fields,
+// bank buttons, check marks that follow the selection, and copy, cut,
+// paste, delete and new folder on the computer side. The bank side's own
+// rules are the Library and Scene pages'.
+#ifndef APP_EDITOR_FILEMANAGER_TAVRINEDITORFILEMANAGERABSTRACTPAGE_H
+#define APP_EDITOR_FILEMANAGER_TAVRINEDITORFILEMANAGERABSTRACTPAGE_H
+
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+
+#include "FileManager/TavrinEditorFileClipboard.h"
+#include "FileManager/TavrinEditorLibrarySceneManagerDesign.h"
+#include "FileManager/TavrinEditorPathHistory.h"
+
+class QAbstractItemModel;
+class QAction;
+class QGridLayout;
+class QWidget;
+class QItemSelection;
+class QLineEdit;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class TavrinEditorSplitter;
+
+namespace TAVRIN {
+
+class TavrinEditorAbstractFileModel;
+class TavrinEditorAbstractZQModel;
+class TavrinEditorSortFilterModelPCFile;
+class TavrinEditorSortFilterModelZQ;
+class TavrinEditorTableView;
+
+// The widgets a page is handed; it owns none of them.
+struct FileManagerWidgets {
+    QAction* actionNewFolder = nullptr;
+    QAction* actionCopy = nullptr;
+    QAction* actionCut = nullptr;
+    QAction* actionPaste = nullptr;
+    QAction* actionSelectAll = nullptr;
+    QAction* actionExtract = nullptr;
+    QAction* actionDelete = nullptr;
+    QPushButton* buttonDirUp = nullptr;
+    QPushButton* buttonDirBack = nullptr;
+    QPushButton* buttonDirForward = nullptr;
+    QLineEdit* lineEditFind = nullptr;
+    QLineEdit* lineEditPath = nullptr;
+    TavrinEditorTableView* tableViewFile = nullptr;
+    QLineEdit* lineEditFindZQ = nullptr;
+    QPushButton* buttonBankA = nullptr;
+    QPushButton* buttonBankB = nullptr;
+    TavrinEditorTableView* tableViewZQ = nullptr;
+};
+
+class TavrinEditorFileManagerAbstractPage : public QObject {
+    Q_OBJECT
+public:
+    // Messages and the delete question: the text, whether it asks (answer
+    // true for yes). Tests replace the boxes.
+    typedef std::function<bool(const QString& text, bool question)> MessageHook;
+
+    ~TavrinEditorFileManagerAbstractPage() override;
+
+    virtual void setCurrentPage(bool current);
+    virtual unsigned int updateZQList() = 0;
+    virtual unsigned int saveCurrentDir() = 0;
+    // Enables the seven file actions by the active table's rule.
+    void updateMenus();
+    void markBankDirty();
+    void close();
+    bool setCurrentFolder(const QString& folder);
+    QString currentFolder() const;
+    // A bank button: nothing when the bank is shown already.
+    void changeBank(unsigned int bank);
+    unsigned int bankIndex() const { return m_bankIndex; }
+    // Which table the actions work on: the last one that had the focus.
+    void setBankSideActive(bool bank) { m_bankSide = bank; }
+    bool isBankSideActive() const { return m_bankSide; }
+
+    unsigned int onMenuCopy();
+    unsigned int onMenuCut();
+    unsigned int onMenuPaste();
+    unsigned int onMenuDelete();
+    unsigned int onMenuSelectAll();
+    unsigned int onMenuNewFolder();
+    unsigned int onButtonDirUpPressed();
+    unsigned int onButtonDirBackPressed();
+    unsigned int onButtonDirForwardPressed();
+    // Opens the current folder row of the computer side, or extracts the
+    // current project file; only while that table has the focus.
+    unsigned int onMenuDirDown();
+    // Puts the focus into the find field of the active side.
+    unsigned int onMenuFind();
+    // Runs the extraction dialog for the selected ".zqf" file of the
+    // computer side.
+    unsigned int onMenuExtractZQF();
+    // A computer row opened by a double click: a folder is entered, a
+    // project file extracted.
+    unsigned int onSelectItem(const QModelIndex& index);
+
+    QTableView* fileTable() const;
+    QTableView* bankTable() const;
+    TavrinEditorAbstractFileModel* fileModel() const { return m_fileModel; }
+    TavrinEditorAbstractZQModel* bankModel(unsigned int bank) const;
+    QLineEdit* pathField() const { return m_widgets.lineEditPath; }
+    QPushButton* backButton() const { return m_widgets.buttonDirBack; }
+    QPushButton* forwardButton() const { return m_widgets.buttonDirForward; }
+    QLineEdit* findField(bool bankSide) const { return bankSide ? m_widgets.lineEditFindZQ : m_widgets.lineEditFind; }
+
+    static void setMessageHook(const MessageHook& hook);
+
+signals:
+    void updateTableViewItem();
+
+protected:
+    explicit TavrinEditorFileManagerAbstractPage(QObject* parent);
+
+    // Wires the handed widgets: folder buttons, path and find fields, bank
+    // buttons, the tables' presses and double clicks.
+    unsigned int setPageWidgets(const FileManagerWidgets& widgets);
+    // The computer model with its proxy and the bank proxy, shown by the
+    // tables already; marks, drops and reloads are connected here.
+    void setModels(TavrinEditorAbstractFileModel* fileModel, TavrinEditorSortFilterModelPCFile* fileProxy,
+                   TavrinEditorSortFilterModelZQ* bankProxy);
+    // The splitter, halved; then the start folder (home when it cannot be
+    // shown).
+    unsigned int splitCenter();
+    void startAt(const QString& folder);
+
+    // The bank side, told apart by the pages.
+    virtual void changeBankTableView();
+    virtual void onTableViewFilePressed(const QModelIndex& index);
+    virtual void onTableViewZQPressed(const QModelIndex& index) = 0;
+    // The bank's selected rows as clipboard items (the scene page keeps
+    // empty slots as gaps); empty when nothing can be copied.
+    virtual QList<TavrinEditorFileClipboard::CLIP_FILEINFO> copySelectedZQFiles(bool cut) = 0;
+    // Stores the clipboard in the shown bank; fromPC is the clipboard's
+    // source; a cut from the other bank is finished here.
+    virtual unsigned int pasteSelectedFilesToZQ(bool cut, bool fromPC) = 0;
+    virtual TavrinEditorFileClipboard::CLIP_SOURCE clipSource() const = 0;
+    // Whether the clipboard may be pasted into the bank (true) or the
+    // computer folder (false).
+    virtual bool hasEnablePasteFiles(bool toBank) const;
+    // The bank side's rules for Copy, Cut and Delete, and Paste, given the
+    // selected rows (column 0) of the bank table.
+    virtual bool hasEditableZQItem(const QModelIndexList& rows) const = 0;
+    virtual bool hasDeleatableZQItem(const QModelIndexList& rows) const = 0;
+    virtual bool isEnablePasteToZQ(const QModelIndexList& rows) const = 0;
+    // The computer side's paste rule: a writable folder, never a folder
+    // into itself, never a cut file onto itself.
+    bool isEnablePasteFiles() const;
+    // Every clipboard item with a path fits the side: a file of the
+    // suffix towards the bank; towards the computer also a project file
+    // or a folder.
+    static bool clipItemsFit(const char* suffix, bool toBank);
+    // The bank rows' entries that are files of the suffix: false when one
+    // is protected, else whether there was one.
+    bool hasUnprotectedFiles(const QModelIndexList& rows, const char* suffix) const;
+
+    // The bank's selected rows as clipboard items named after their titles;
+    // empty when a cut would take a protected entry.
+    QList<TavrinEditorFileClipboard::CLIP_FILEINFO> bankClipItems(bool cut, bool keepGaps) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QList<int> selectedSourceRows(bool bankSide) const;
+    // The lowest selected row of the bank table as shown; -1 for none.
+    int firstSelectedBankRow() const;
+    // Selects the bank rows given (source rows) after a reload.
+    void selectBankRows(const QList<int>& rows);
+    // After a cut from a bank, the source entries leave their bank through
+    // the bank's own list.
+    bool removeFromSourceBank(const QStringList& sources);
+    bool ask(const QString& text) const;
+    void tell(const QString& text) const;
+
+    // The window's seven file actions of the form.
+    static FileManagerWidgets formActions(const Ui::TavrinEditorLibrarySceneManagerDesign& form);
+    // Both find fields and both tables of a tab, in its grids, with the
+    // check-box, lock and file-name cells; the pages add their editors.
+    static void buildSides(QWidget* tab, QGridLayout* pcGrid, QGridLayout* zqGrid, QAbstractItemModel* fileProxy,
+                           QAbstractItemModel* bankProxy, bool bankHover, int lockType, int bankLockColumn,
+                           FileManagerWidgets& widgets);
+    // Table helpers for the pages.
+    static TavrinEditorTableView* makeTable(QWidget* parent, const char* name, QAbstractItemModel* model, bool bank,
+                                            bool hover, int lockType, int lockColumn);
+    // Titles hold 16 characters and may not be emptied; comments 32.
+    static void setTextEditors(QTableView* table, int title, int comment);
+    static void setPresetEditors(QTableView* table, int category, int icon, int color);
+    // Widths from the model's table; fixed columns keep theirs.
+    static void sizeColumns(QTableView* table, int (*width)(int), std::initializer_list<int> sized,
+                            std::initializer_list<int> fixed);
+
+    FileManagerWidgets m_widgets;
+    unsigned int m_bankIndex;
+    TavrinEditorAbstractFileModel* m_fileModel;
+    TavrinEditorSortFilterModelPCFile* m_sortFilterModelPCFile;
+    TavrinEditorSortFilterModelZQ* m_bankProxy;
+    TavrinEditorSplitter* m_splitter;
+
+private:
+    void onTableDataChanged();
+    // Column 0's check marks and the table's selection follow each other.
+    void linkMarksAndSelection(QTableView* table, QSortFilterProxyModel* proxy);
+    void onMarkChanged(QTableView* table, QSortFilterProxyModel* proxy, const QModelIndex& source);
+    unsigned int copySelection(bool cut);
+    unsigned int pasteToComputer();
+    unsigned int pasteToBank();
+
+    bool m_bankSide;
+    bool m_isCurrentPage;
+    bool m_syncing;
+    TavrinEditorPathHistory m_pathHistory;
+    bool m_walkingHistory;
+};
+
+} // namespace TAVRIN
+
+#endif
