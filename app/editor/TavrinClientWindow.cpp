@@ -176,7 +176,11 @@ uint32_t TavrinClientWindow::setEditorWindow()
         return 0x80000000u;
     }
     m_Scene->setBackgroundBrush(QBrush(Qt::black));
-    QGraphicsProxyWidget* proxy = m_Scene->addWidget(m_EditorWindow);
+    QGraphicsProxyWidget* proxy = new (std::nothrow) TavrinGraphicsProxyWidget();
+    if (proxy != nullptr) {
+        proxy->setWidget(m_EditorWindow);
+        m_Scene->addItem(proxy);
+    }
     if (proxy == nullptr) {
         jlib_cfg_dbgbrk(__FILE__, __LINE__);
         return 0x80000000u;
