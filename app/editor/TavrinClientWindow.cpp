@@ -176,11 +176,7 @@ uint32_t TavrinClientWindow::setEditorWindow()
         return 0x80000000u;
     }
     m_Scene->setBackgroundBrush(QBrush(Qt::black));
-    QGraphicsProxyWidget* proxy = new (std::nothrow) TavrinGraphicsProxyWidget();
-    if (proxy != nullptr) {
-        proxy->setWidget(m_EditorWindow);
-        m_Scene->addItem(proxy);
-    }
+    QGraphicsProxyWidget* proxy = m_Scene->addWidget(m_EditorWindow);
     if (proxy == nullptr) {
         jlib_cfg_dbgbrk(__FILE__, __LINE__);
         return 0x80000000u;

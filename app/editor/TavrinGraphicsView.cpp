@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QTouchEvent>
 
 #include "TavrinClientGUI.h"
@@ -13,35 +11,6 @@
 #include "UI/GUISystem/View.h"
 
 namespace TAVRIN {
-
-namespace {
-
-// More rectangles than this and one pass over their bounding rectangle is
-// cheaper than a pass per rectangle.
-constexpr int kMaxExposedRects = 64;
-
-}  // namespace
-
-TavrinGraphicsProxyWidget::TavrinGraphicsProxyWidget()
-{
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-}
-
-void TavrinGraphicsProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
-{
-    const QRegion clip = painter != nullptr && painter->hasClipping() ? painter->clipRegion() : QRegion();
-    if (option == nullptr || clip.rectCount() <= 1 || clip.rectCount() > kMaxExposedRects) {
-        QGraphicsProxyWidget::paint(painter, option, widget);
-        return;
-    }
-    QStyleOptionGraphicsItem part(*option);
-    for (const QRect& rect : clip) {
-        part.exposedRect = option->exposedRect & QRectF(rect);
-        if (!part.exposedRect.isEmpty()) {
-            QGraphicsProxyWidget::paint(painter, &part, widget);
-        }
-    }
-}
 
 TavrinGraphicsView::TavrinGraphicsView(QWidget* parent) : QGraphicsView(parent), m_Proxy(nullptr) {}
 

@@ -3,25 +3,13 @@
 #ifndef APP_EDITOR_TAVRINGRAPHICSVIEW_H
 #define APP_EDITOR_TAVRINGRAPHICSVIEW_H
 
-#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QMap>
 
+class QGraphicsProxyWidget;
 class QContextMenuEvent;
 
 namespace TAVRIN {
-
-// The editor window in the scene. A scene item keeps one dirty rectangle:
-// the meters' rectangles of a refresh would merge into the rectangle around
-// them all and repaint every widget between them. Cached in device
-// coordinates, the item keeps each rectangle apart and paints its cache
-// through a clip of just those; the window is rendered rectangle by
-// rectangle of that clip.
-class TavrinGraphicsProxyWidget : public QGraphicsProxyWidget {
-public:
-    TavrinGraphicsProxyWidget();
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-};
 
 class TavrinGraphicsView : public QGraphicsView {
     Q_OBJECT
