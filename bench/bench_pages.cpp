@@ -2,8 +2,9 @@
 // real parameter tree, opened and painted once, then deleted; against
 // building, painting and deleting the same number of plain Qt widgets with
 // the same places and sizes (copied from a page built before). The heaviest
-// pages of the editor are measured. "ratio" is the page's time over the
-// plain widgets', measured interleaved.
+// pages of the editor and the input list window are measured. "ratio" is
+// the page's CPU time over the plain widgets', measured interleaved. The
+// area a page's meter refresh paints is measured too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -172,25 +174,47 @@ void buildPlain(const Shape& shape, QWidget* parent)
     settle();
 }
 
-template <typename F>
-double timeNs(F&& body)
+// The wall time and the calling thread's CPU time of body, in ns. Opening a
+// page is the GUI thread's own work: its CPU time stays steady on a loaded
+// machine where the wall time does not.
+struct Spent {
+    double wallNs = 0;
+    double cpuNs = 0;
+};
+
+double threadCpuNs()
 {
-    const auto t0 = std::chrono::steady_clock::now();
-    body();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    timespec now{};
+    (void)clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
+template <typename F>
+void timeInto(Spent& spent, F&& body)
+{
+    const double cpu0 = threadCpuNs();
+    const auto t0 = std::chrono::steady_clock::now();
+    body();
+    spent.wallNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    spent.cpuNs += threadCpuNs() - cpu0;
+}
+
+// "ratio" of the CPU times, "wall_ratio" of the wall times, "page_ms" the
+// page's CPU time per opening.
 template <typename Ours>
 void runRatio(benchmark::State& state, const Shape& shape, QWidget* parent, Ours&& ours)
 {
-    double oursNs = 0, baseNs = 0;
+    Spent oursSpent, baseSpent;
     for (auto _ : state) {
-        oursNs += timeNs(ours);
-        baseNs += timeNs([&] { buildPlain(shape, parent); });
+        timeInto(oursSpent, ours);
+        timeInto(baseSpent, [&] { buildPlain(shape, parent); });
         QCoreApplication::processEvents();
     }
     state.counters["widgets"] = static_cast<double>(shape.parent.size());
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+    state.counters["ratio"] = baseSpent.cpuNs > 0 ? oursSpent.cpuNs / baseSpent.cpuNs : 0;
+    state.counters["wall_ratio"] = baseSpent.wallNs > 0 ? oursSpent.wallNs / baseSpent.wallNs : 0;
+    const double runs = state.iterations() > 0 ? double(state.iterations()) : 1;
+    state.counters["page_ms"] = oursSpent.cpuNs / runs / 1e6;
 }
 
 void BM_OpenPage_Ratio(benchmark::State& state, const char* page)
