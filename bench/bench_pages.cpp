@@ -2,21 +2,29 @@
 // real parameter tree, opened and painted once, then deleted; against
 // building, painting and deleting the same number of plain Qt widgets with
 // the same places and sizes (copied from a page built before). The heaviest
-// pages of the editor are measured. "ratio" is the page's time over the
-// plain widgets', measured interleaved.
+// pages of the editor and the input list window are measured. "ratio" is
+// the page's CPU time over the plain widgets', measured interleaved. The
+// area a page's meter refresh paints is measured too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "EditorProcess.h"
+#include "InputList/TavrinEditorInputListWnd.h"
 #include "TavrinClientGUI.h"
+#include "TavrinClientWindow.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestConsole.h"
 #include "TMS/ThreadRepository.h"
@@ -67,29 +75,22 @@ private:
 
 // The page opened once through the GUI system, so that its course and layer
 // are set up as in the editor; null when it does not open.
-UIWidgets::ViewHolder* openedOnce(const QString& name)
+UIWidgets::ViewHolder* openedOnce(const QString& name, const QMap<QString, QVariant>& options = {})
 {
     TAVRIN::TavrinClientGUI& root = Editor::get().root();
-    if ((root.sendOpenViewEvent(name, {}, false) & 0x80000000u) != 0) return nullptr;
+    if ((root.sendOpenViewEvent(name, options, false) & 0x80000000u) != 0) return nullptr;
     return root.viewHolder(name);
 }
 
-// A fresh view of the page, opened on its own rectangle and painted.
-void buildPage(UIWidgets::ViewHolder& holder, QWidget* parent)
-{
-    UIWidgets::View* view = holder.createInstance(parent);
-    if (view == nullptr) return;
-    (void)view->openView(QRect(QPoint(0, 0), view->size()), {});
-    const QImage picture = view->grab().toImage();
-    benchmark::DoNotOptimize(picture.constBits());
-    delete view;
-}
-
-// The shape of a built page: each widget's parent (by position in the list)
-// and geometry, parents first.
+// The widgets a page builds before it is usable: its view's tree and the
+// parentless trees it keeps aside (a page's store of ready bars), each
+// widget's parent (by position in the list, -1 for a root), geometry and
+// whether it is hidden, parents first.
 struct Shape {
     std::vector<int> parent;
     std::vector<QRect> geometry;
+    std::vector<bool> hidden;
+    std::vector<bool> topLevel;  // a root without a parent
 };
 
 void collectShape(const QWidget& widget, int parentAt, Shape& shape)
@@ -97,32 +98,123 @@ void collectShape(const QWidget& widget, int parentAt, Shape& shape)
     const int at = static_cast<int>(shape.parent.size());
     shape.parent.push_back(parentAt);
     shape.geometry.push_back(widget.geometry());
+    shape.hidden.push_back(widget.isHidden());
+    shape.topLevel.push_back(parentAt < 0 && widget.parentWidget() == nullptr);
     for (QObject* child : widget.children()) {
         if (child->isWidgetType()) collectShape(*static_cast<QWidget*>(child), at, shape);
     }
 }
 
+// Every widget made by body, as trees: first the one made returns, then
+// the other new roots.
+template <typename F>
+Shape shapeOfMade(F&& body)
+{
+    const QWidgetList before = QApplication::allWidgets();
+    const QSet<QWidget*> old(before.begin(), before.end());
+    QWidget* first = body();
+    Shape shape;
+    if (first == nullptr) return shape;
+    collectShape(*first, -1, shape);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (old.contains(widget) || widget == first || first->isAncestorOf(widget)) continue;
+        QWidget* parent = widget->parentWidget();
+        if (parent == nullptr || old.contains(parent)) collectShape(*widget, -1, shape);
+    }
+    return shape;
+}
+
+// What makes a page usable: the events it posted while opening.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+// A fresh view of the page, opened on its own rectangle, settled and
+// painted.
+UIWidgets::View* openPage(UIWidgets::ViewHolder& holder, QWidget* parent)
+{
+    UIWidgets::View* view = holder.createInstance(parent);
+    if (view == nullptr) return nullptr;
+    (void)view->openView(QRect(QPoint(0, 0), view->size()), {});
+    settle();
+    return view;
+}
+
+void buildPage(UIWidgets::ViewHolder& holder, QWidget* parent)
+{
+    UIWidgets::View* view = openPage(holder, parent);
+    if (view == nullptr) return;
+    const QImage picture = view->grab().toImage();
+    benchmark::DoNotOptimize(picture.constBits());
+    delete view;
+    settle();
+}
+
+// The same widgets as plain ones: the first tree shown and painted like the
+// page, the other roots kept aside like the page's.
 void buildPlain(const Shape& shape, QWidget* parent)
 {
     std::vector<QWidget*> made(shape.parent.size(), nullptr);
+    std::vector<QWidget*> roots;
     for (size_t i = 0; i < shape.parent.size(); ++i) {
-        QWidget* widget = new QWidget(shape.parent[i] < 0 ? parent : made[static_cast<size_t>(shape.parent[i])]);
+        const int up = shape.parent[i];
+        QWidget* widget = new QWidget(up >= 0 ? made[static_cast<size_t>(up)] : shape.topLevel[i] ? nullptr : parent);
         widget->setGeometry(shape.geometry[i]);
         widget->setAutoFillBackground(true);
+        if (shape.hidden[i]) widget->hide();
+        if (up < 0) roots.push_back(widget);
         made[i] = widget;
     }
     made[0]->show();
+    settle();
     const QImage picture = made[0]->grab().toImage();
     benchmark::DoNotOptimize(picture.constBits());
-    delete made[0];
+    for (QWidget* root : roots) delete root;
+    settle();
+}
+
+// The wall time and the calling thread's CPU time of body, in ns. Opening a
+// page is the GUI thread's own work: its CPU time stays steady on a loaded
+// machine where the wall time does not.
+struct Spent {
+    double wallNs = 0;
+    double cpuNs = 0;
+};
+
+double threadCpuNs()
+{
+    timespec now{};
+    (void)clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
 template <typename F>
-double timeNs(F&& body)
+void timeInto(Spent& spent, F&& body)
 {
+    const double cpu0 = threadCpuNs();
     const auto t0 = std::chrono::steady_clock::now();
     body();
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    spent.wallNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    spent.cpuNs += threadCpuNs() - cpu0;
+}
+
+// "ratio" of the CPU times, "wall_ratio" of the wall times, "page_ms" the
+// page's CPU time per opening.
+template <typename Ours>
+void runRatio(benchmark::State& state, const Shape& shape, QWidget* parent, Ours&& ours)
+{
+    Spent oursSpent, baseSpent;
+    for (auto _ : state) {
+        timeInto(oursSpent, ours);
+        timeInto(baseSpent, [&] { buildPlain(shape, parent); });
+        QCoreApplication::processEvents();
+    }
+    state.counters["widgets"] = static_cast<double>(shape.parent.size());
+    state.counters["ratio"] = baseSpent.cpuNs > 0 ? oursSpent.cpuNs / baseSpent.cpuNs : 0;
+    state.counters["wall_ratio"] = baseSpent.wallNs > 0 ? oursSpent.wallNs / baseSpent.wallNs : 0;
+    const double runs = state.iterations() > 0 ? double(state.iterations()) : 1;
+    state.counters["page_ms"] = oursSpent.cpuNs / runs / 1e6;
 }
 
 void BM_OpenPage_Ratio(benchmark::State& state, const char* page)
@@ -134,20 +226,119 @@ void BM_OpenPage_Ratio(benchmark::State& state, const char* page)
         state.SkipWithError("the page does not open");
         return;
     }
-    Shape shape;
-    collectShape(*holder->view(), -1, shape);
-    double oursNs = 0, baseNs = 0;
-    for (auto _ : state) {
-        oursNs += timeNs([&] { buildPage(*holder, parent); });
-        baseNs += timeNs([&] { buildPlain(shape, parent); });
-        QCoreApplication::processEvents();
-    }
-    state.counters["widgets"] = static_cast<double>(shape.parent.size());
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0;
+    UIWidgets::View* sample = nullptr;
+    const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openPage(*holder, parent); });
+    delete sample;
+    settle();
+    runRatio(state, shape, parent, [&] { buildPage(*holder, parent); });
+}
+
+// The input list window as the File menu opens it: a window of its own at
+// seven eighths of the main window, shown and painted.
+TAVRIN::TavrinEditorInputListWnd* openInputList()
+{
+    auto* window = new TAVRIN::TavrinEditorInputListWnd(nullptr);
+    window->resize(1280 * 7 / 8, 700 * 7 / 8);
+    window->show();
+    settle();
+    return window;
+}
+
+void BM_OpenInputList_Ratio(benchmark::State& state)
+{
+    (void)Editor::get();
+    TAVRIN::TavrinEditorInputListWnd* sample = nullptr;
+    const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openInputList(); });
+    delete sample;
+    settle();
+    runRatio(state, shape, nullptr, [] {
+        TAVRIN::TavrinEditorInputListWnd* window = openInputList();
+        const QImage picture = window->grab().toImage();
+        benchmark::DoNotOptimize(picture.constBits());
+        delete window;
+        settle();
+    });
 }
 
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ChannelView, "View_ChView")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, Overview, "View_Overview")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ParametricEQ, "View_SelChEQ")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInputList_Ratio)->Unit(benchmark::kMillisecond);
+
+// The area painted inside a page: each paint event's region within it, in
+// the page's coordinates (a parent and a child painting the same place
+// count twice, as both paint).
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget& page) : m_Page(page) {}
+    double area = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !object->isWidgetType()) return false;
+        QWidget* widget = static_cast<QWidget*>(object);
+        if (widget != &m_Page && !m_Page.isAncestorOf(widget)) return false;
+        const QRegion region =
+            static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&m_Page, QPoint(0, 0))) &
+            m_Page.rect();
+        for (const QRect& rect : region) area += double(rect.width()) * rect.height();
+        ++paints;
+        return false;
+    }
+
+private:
+    QWidget& m_Page;
+};
+
+void runEvents(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// The page open on a shown window while its meters refresh every 50 ms:
+// "share" is the area painted per refresh over the page's area (the meters'
+// rectangles are a small part of a page), "paints" the paint events per
+// refresh. The page settles first (opening fades and animations).
+void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
+{
+    // The channel view's layer lies over the main pages.
+    (void)Editor::get().root().sendCloseViewEvent(QStringLiteral("LayerChView"), QString(), false);
+    // As a bookmark, so that the selected channel page opens whatever the
+    // Home key's mode.
+    UIWidgets::ViewHolder* holder = openedOnce(QString::fromLatin1(page), {{QStringLiteral("_Reason"), QStringLiteral("Bookmark")}});
+    UIWidgets::View* view = holder != nullptr ? holder->view() : nullptr;
+    if (view == nullptr) {
+        state.SkipWithError("the page does not open");
+        return;
+    }
+    // The console screen as the editor shows it, inside its main window.
+    view->window()->show();
+    if (TAVRIN::TavrinClientWindow* main = Editor::get().root().mainWindow()) main->show();
+    view->raise();
+    runEvents(1200);
+    PaintedArea painted(*view);
+    qApp->installEventFilter(&painted);
+    constexpr int kRefreshes = 10;
+    for (auto _ : state) {
+        runEvents(kRefreshes * 50);
+    }
+    qApp->removeEventFilter(&painted);
+    const double refreshes = double(state.iterations()) * kRefreshes;
+    const double pageArea = double(view->width()) * view->height();
+    state.counters["share"] = pageArea > 0 ? painted.area / refreshes / pageArea : 0;
+    state.counters["paints"] = painted.paints / refreshes;
+}
+
+BENCHMARK_CAPTURE(BM_MeterRefresh_Area, Overview, "View_Overview")->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MeterRefresh_Area, ChannelView, "View_ChView")->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MeterRefresh_Area, SelectedChannel, "View_SelChView")->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MeterRefresh_Area, ParametricEQ, "View_SelChEQ")->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MeterRefresh_Area, EditorStrips, "View_EditorChStrip")->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

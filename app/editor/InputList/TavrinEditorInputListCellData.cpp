@@ -531,10 +531,13 @@ const QFont& Model::headerTitleFont(ColumnType type)
     }
 }
 
-QSize Model::contentsSize(ColumnType type)
+namespace {
+
+// The room a cell of a column type needs.
+QSize measureContents(ColumnType type)
 {
-    const int circleWidth = QFontMetrics(circleFont()).horizontalAdvance(checkCircle(true));
-    const QFontMetrics metrics(contentsFont(type));
+    const int circleWidth = QFontMetrics(Model::circleFont()).horizontalAdvance(Model::checkCircle(true));
+    const QFontMetrics metrics(Model::contentsFont(type));
     int width = 16;
     switch (type) {
     case ColumnChId:
@@ -551,7 +554,7 @@ QSize Model::contentsSize(ColumnType type)
         break;
     case ColumnHa48V:
         // Room for the mark of a head amp that two channels share.
-        width = circleWidth + QFontMetrics(circleFont()).horizontalAdvance(sharedMark()) + 16;
+        width = circleWidth + QFontMetrics(Model::circleFont()).horizontalAdvance(Model::sharedMark()) + 16;
         break;
     case ColumnColor:
     case ColumnHpf:
@@ -565,7 +568,23 @@ QSize Model::contentsSize(ColumnType type)
     default:
         break;
     }
-    return QSize(width, contentsHeight());
+    return QSize(width, Model::contentsHeight());
+}
+
+} // namespace
+
+QSize Model::contentsSize(ColumnType type)
+{
+    // Asked for every cell's size hint; the fonts are fixed, as for the
+    // height below, so each column type is measured once.
+    static QSize measured[ColumnSlot + 1];
+    if (type > ColumnSlot) {
+        return measureContents(type);
+    }
+    if (!measured[type].isValid()) {
+        measured[type] = measureContents(type);
+    }
+    return measured[type];
 }
 
 int Model::contentsHeight()

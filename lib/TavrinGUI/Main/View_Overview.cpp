@@ -88,7 +88,8 @@ View_Overview::View_Overview(UIWidgets::ViewInfo& info, QWidget* parent)
       m_HeadBar(nullptr),
       m_FadeTimeLine(nullptr),
       m_FloatingWidget(nullptr),
-      m_MenuWithSends(false)
+      m_MenuWithSends(false),
+      m_CacheTimerId(TimerIdDisable)
 {
     qRegisterMetaType<TAVRIN::View_Overview::OverviewMode>("TAVRIN::View_Overview::OverviewMode");
     m_HomeKeyModeAtOpen = homeKeyMode();
@@ -143,13 +144,16 @@ View_Overview::View_Overview(UIWidgets::ViewInfo& info, QWidget* parent)
     }
     connect(m_FadeTimeLine, &QTimeLine::finished, this, &UIWidgets::View::opened);
 
+    // The bank's own bars are built as the page opens; the other banks'
+    // wait for idle time.
     (void)initializeChBarCacheQueue();
-    (void)cacheChBar(0);
+    (void)startTimer(m_CacheTimerId, 0);
 }
 
 View_Overview::~View_Overview()
 {
     (void)stopTimer(m_MeterTimerId);
+    (void)stopTimer(m_CacheTimerId);
     for (auto& entry : m_Store) {
         delete entry.second;
     }
@@ -516,6 +520,13 @@ unsigned int View_Overview::stopTimer(int& id)
 
 void View_Overview::timerEvent(QTimerEvent* event)
 {
+    if (event != nullptr && event->timerId() == m_CacheTimerId && m_CacheTimerId != TimerIdDisable) {
+        (void)cacheChBar(kStripsPerPage);
+        if (m_CacheQueue.isEmpty()) {
+            (void)stopTimer(m_CacheTimerId);
+        }
+        return;
+    }
     if (event == nullptr || event->timerId() != m_MeterTimerId || m_MeterTimerId == TimerIdDisable) {
         View_AbstractMain::timerEvent(event);
         return;

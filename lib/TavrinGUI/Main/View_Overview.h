@@ -135,6 +135,9 @@ public:
     // ---- strips (store, table, paging, offsets, focus) ----
     unsigned int initializeChBarCacheQueue();
     unsigned int cacheChBar(int count);
+    // Bars of the queue not built yet: they are built a page at a time when
+    // the event loop is idle, after the page is shown.
+    bool isCachingChBars() const { return !m_CacheQueue.isEmpty(); }
     UIWidgets::PATableCell* createTableCell(const TavrinChInfo& chInfo);
     unsigned int storeTableCellToStorage(UIWidgets::PATableCell* cell);
     UIWidgets::PATableCell* rentTableCellFromStorage(const TavrinChInfo& chInfo);
@@ -228,6 +231,7 @@ private:
     UIWidgets::PAWidget* m_FloatingWidget;
     bool m_MenuWithSends;
     QList<TavrinChInfo> m_CacheQueue;
+    int m_CacheTimerId;
 };
 
 }  // namespace TAVRIN

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -141,8 +142,15 @@ unsigned int View_Overview::initializeChBarCacheQueue()
 
 unsigned int View_Overview::cacheChBar(int count)
 {
-    for (int made = 0; !m_CacheQueue.isEmpty() && (count <= 0 || made < count); ++made) {
-        (void)storeTableCellToStorage(createTableCell(m_CacheQueue.takeFirst()));
+    for (int made = 0; !m_CacheQueue.isEmpty() && (count <= 0 || made < count);) {
+        const TavrinChInfo chInfo = m_CacheQueue.takeFirst();
+        // A bar the table built already is kept when the table lets it go.
+        const bool shown = std::any_of(m_Bars.begin(), m_Bars.end(),
+                                       [&](const Widget_ChBar* bar) { return bar != nullptr && bar->ChInfo() == chInfo; });
+        if (!shown && m_Store.count(chInfo) == 0) {
+            (void)storeTableCellToStorage(createTableCell(chInfo));
+            ++made;
+        }
     }
     return 0;
 }

@@ -55,6 +55,10 @@ protected:
         QCoreApplication::processEvents();
         View_Overview* page = qobject_cast<View_Overview*>(overviewHolder->view());
         EXPECT_NE(nullptr, page);
+        // The other banks' bars are built in idle time.
+        while (page != nullptr && page->isCachingChBars()) {
+            QCoreApplication::processEvents();
+        }
         return page;
     }
     void select(const TavrinChInfo& channel, unsigned char factor)
