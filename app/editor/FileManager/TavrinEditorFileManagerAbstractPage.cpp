@@ -619,12 +619,78 @@ void TavrinEditorFileManagerAbstractPage::changeBankTableView()
     emit updateTableViewItem();
 }
 
+unsigned int TavrinEditorFileManagerAbstractPage::selectPCFileList(const QStringList& paths)
+{
+    QTableView* table = m_widgets.tableViewFile;
+    QItemSelectionModel* selection = table == nullptr ? nullptr : table->selectionModel();
+    if (selection == nullptr || m_sortFilterModelPCFile == nullptr) {
+        return kFailed;
+    }
+    table->setUpdatesEnabled(false);
+    selection->clear();
+    // The marks select their rows.
+    QSortFilterProxyModel* proxy = m_sortFilterModelPCFile;
+    for (int row = 0; row < proxy->rowCount(); ++row) {
+        const QModelIndex index = proxy->index(row, 0);
+        const bool marked = paths.contains(index.data(FilePathRole).toString());
+        (void)proxy->setData(index, marked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+    QModelIndexList rows = selection->selectedRows(0);
+    if (rows.isEmpty()) {
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    } else {
+        std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        selection->setCurrentIndex(rows.first(), QItemSelectionModel::Current);
+        table->scrollTo(rows.first(), QAbstractItemView::EnsureVisible);
+    }
+    table->setUpdatesEnabled(true);
+    return 0;
+}
+
+unsigned int TavrinEditorFileManagerAbstractPage::updatePCFileList()
+{
+    QTableView* table = m_widgets.tableViewFile;
+    QItemSelectionModel* selection = table == nullptr ? nullptr : table->selectionModel();
+    if (selection == nullptr || m_sortFilterModelPCFile == nullptr) {
+        return kFailed;
+    }
+    QSortFilterProxyModel* proxy = m_sortFilterModelPCFile;
+    QStringList paths;
+    int first = proxy->rowCount();
+    for (const QModelIndex& row : selection->selectedRows(0)) {
+        paths << proxy->mapToSource(row).data(FilePathRole).toString();
+        first = std::min(first, row.row());
+    }
+    int current = selection->currentIndex().isValid() ? selection->currentIndex().row() : -1;
+
+    (void)m_sortFilterModelPCFile->reload();
+    table->reset();
+    (void)selectPCFileList(paths);
+
+    const int rows = proxy->rowCount();
+    if (!paths.isEmpty() && selection->selectedRows(0).isEmpty()) {
+        // Everything selected went: the row that took the first one's
+        // place, or the new last row, is selected instead.
+        first = std::min(first, rows - 1);
+        if (first >= 0) {
+            (void)selectPCFileList({proxy->index(first, 0).data(FilePathRole).toString()});
+        }
+    } else if (current >= 0 && rows > 0) {
+        current = std::min(current, rows - 1);
+        const QModelIndex index = proxy->index(current, 0);
+        selection->setCurrentIndex(index, QItemSelectionModel::Current | QItemSelectionModel::NoUpdate);
+        table->scrollTo(index, QAbstractItemView::EnsureVisible);
+    }
+    updateMenus();
+    return 0;
+}
+
 void TavrinEditorFileManagerAbstractPage::onTableDataChanged()
 {
     // One action update after the reload, not one per row it touches.
     m_isEnableUpdateMenus = false;
     m_widgets.tableViewFile->setUpdatesEnabled(false);
-    (void)m_fileModel->reload();
+    (void)updatePCFileList();
     m_widgets.tableViewFile->setUpdatesEnabled(true);
     m_isEnableUpdateMenus = true;
     updateMenus();
@@ -870,7 +936,8 @@ unsigned int TavrinEditorFileManagerAbstractPage::onMenuExtractZQF()
     if (!project.isFile() || project.suffix().toLower() != QLatin1String("zqf")) {
         return kFailed;
     }
-    const QModelIndex current = m_widgets.tableViewFile->selectionModel()->currentIndex();
+    // The folder may reload while the dialog runs.
+    const QPersistentModelIndex current = m_widgets.tableViewFile->selectionModel()->currentIndex();
     (void)m_fileModel->stopFileSystemWatch();
     {
         TavrinEditorExtractProjectFileDlg dialog(m_widgets.tableViewFile->window(), project.absoluteFilePath());

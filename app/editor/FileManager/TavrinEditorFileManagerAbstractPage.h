@@ -90,6 +90,11 @@ public:
     void onCustomMenuRequestedEvent(const QPoint& pos);
     void onCustomMenuRequestedEventZQ(const QPoint& pos);
     QMenu* contextMenu() const { return m_contextMenu; }
+    // Reloads the computer folder and keeps the selected entries selected;
+    // when all of them went, the row in the first one's place.
+    unsigned int updatePCFileList();
+    // Selects (and marks) exactly the rows whose paths are listed.
+    unsigned int selectPCFileList(const QStringList& paths);
     // A bank button: nothing when the bank is shown already.
     void onButtonBankGroupClicked(int id);
     unsigned int bankIndex() const { return m_bankIndex; }

@@ -715,6 +715,70 @@ TEST_F(ManagerWindow, BothTablesOpenOneMenuOfTheWindowsActions)
     }
 }
 
+TEST_F(ManagerWindow, AReloadKeepsTheSelectionOrSelectsTheRowInItsPlace)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    QTableView* table = page->fileTable();
+    const QString folder = pc + QStringLiteral("/List");
+    const auto names = [table](const QModelIndexList& rows) {
+        QStringList out;
+        for (const QModelIndex& row : rows) {
+            out << QFileInfo(row.data(FilePathRole).toString()).fileName();
+        }
+        out.sort();
+        return out;
+    };
+    // Each row: the files selected, those removed and added on disk, and
+    // the files selected after the reload and the current one (a kept
+    // selection keeps the current row's number).
+    const struct {
+        QStringList selected;
+        QStringList removed;
+        QStringList added;
+        QStringList after;
+        QString current;
+    } cases[] = {
+        {{"f2.zqp"}, {"f5.zqp"}, {}, {"f2.zqp"}, "f2.zqp"},
+        {{"f2.zqp", "f4.zqp"}, {}, {"f0.zqp"}, {"f2.zqp", "f4.zqp"}, "f1.zqp"},
+        {{"f2.zqp", "f4.zqp"}, {"f4.zqp"}, {}, {"f2.zqp"}, "f2.zqp"},
+        {{"f4.zqp", "f5.zqp"}, {"f4.zqp", "f5.zqp"}, {}, {"f3.zqp"}, "f3.zqp"},
+        {{"f2.zqp", "f3.zqp"}, {"f2.zqp", "f3.zqp"}, {}, {"f4.zqp"}, "f4.zqp"},
+        {{"f1.zqp"}, {"f1.zqp", "f2.zqp", "f3.zqp", "f4.zqp", "f5.zqp"}, {}, {}, ""},
+        {{}, {"f3.zqp"}, {}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.selected.join(',').toStdString() + " - " + c.removed.join(',').toStdString();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        for (int i = 1; i <= 5; ++i) {
+            ASSERT_TRUE(writeFile(folder + QStringLiteral("/f%1.zqp").arg(i), "p"));
+        }
+        ASSERT_EQ(0u, page->updateCurrentPath(folder));
+        QStringList paths;
+        for (const QString& name : c.selected) {
+            paths << folder + QLatin1Char('/') + name;
+        }
+        ASSERT_EQ(0u, page->selectPCFileList(paths));
+        ASSERT_EQ(c.selected, names(table->selectionModel()->selectedRows(0))) << label;
+        for (const QString& name : c.removed) {
+            ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + name));
+        }
+        for (const QString& name : c.added) {
+            ASSERT_TRUE(writeFile(folder + QLatin1Char('/') + name, "p"));
+        }
+        ASSERT_EQ(0u, page->updatePCFileList());
+        EXPECT_EQ(c.after, names(table->selectionModel()->selectedRows(0))) << label;
+        EXPECT_EQ(c.current, names({table->selectionModel()->currentIndex()}).value(0)) << label;
+        {
+            // The marks follow the selection.
+            int marked = 0;
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                marked += table->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+            }
+            EXPECT_EQ(c.after.size(), marked) << label;
+        }
+    }
+}
+
 TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
 {
     TavrinEditorFileManagerMimeData drag;
