@@ -180,8 +180,12 @@ unsigned int TavrinEditorFileManagerAbstractPage::setPageWidgets(const FileManag
     connect(m_widgets.buttonDirBack, &QPushButton::clicked, this, [this]() { (void)onButtonDirBack(); });
     connect(m_widgets.buttonDirForward, &QPushButton::clicked, this, [this]() { (void)onButtonDirForward(); });
     connect(m_widgets.lineEditPath, &QLineEdit::returnPressed, this, [this]() {
-        if (updateCurrentPath(m_widgets.lineEditPath->text())) {
+        const QString previous = CurrentPath();
+        const QString typed = m_widgets.lineEditPath->text();
+        if (updateCurrentPath(typed)) {
             m_widgets.lineEditPath->setText(CurrentPath());
+        } else if (QDir(typed).canonicalPath() != QDir(previous).canonicalPath()) {
+            (void)selectPCFileList({previous});
         }
     });
     connect(m_widgets.tableViewFile, &TavrinEditorTableView::doubleClickedItem, this,
@@ -563,10 +567,7 @@ unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirBack()
         return kFailed;
     }
     (void)m_pathHistory.goBack();
-    m_walkingHistory = true;
-    const bool ok = updateCurrentPath(m_pathHistory.currentItem()) == 0;
-    m_walkingHistory = false;
-    return ok ? 0u : kFailed;
+    return walkHistory();
 }
 
 unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirForward()
@@ -575,10 +576,21 @@ unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirForward()
         return kFailed;
     }
     (void)m_pathHistory.goForward();
+    return walkHistory();
+}
+
+unsigned int TavrinEditorFileManagerAbstractPage::walkHistory()
+{
+    const QString previous = CurrentPath();
+    m_widgets.tableViewFile->setFocus();
     m_walkingHistory = true;
     const bool ok = updateCurrentPath(m_pathHistory.currentItem()) == 0;
     m_walkingHistory = false;
-    return ok ? 0u : kFailed;
+    if (!ok) {
+        return kFailed;
+    }
+    // The folder one came from is selected when it is listed here.
+    return selectPCFileList({previous});
 }
 
 unsigned int TavrinEditorFileManagerAbstractPage::onMenuFind()
@@ -906,12 +918,14 @@ unsigned int TavrinEditorFileManagerAbstractPage::onMenuNewFolder()
 
 unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirUpPressed()
 {
-    QDir parent(CurrentPath());
+    const QString previous = CurrentPath();
+    m_widgets.tableViewFile->setFocus();
+    QDir parent(previous);
     if (!parent.cdUp() || updateCurrentPath(parent.absolutePath()) != 0) {
         (void)m_fileModel->reload();
         return kFailed;
     }
-    return 0;
+    return selectPCFileList({previous});
 }
 
 unsigned int TavrinEditorFileManagerAbstractPage::onSelectItem(const QModelIndex& index)
@@ -921,7 +935,10 @@ unsigned int TavrinEditorFileManagerAbstractPage::onSelectItem(const QModelIndex
     }
     const QFileInfo info(index.data(FilePathRole).toString());
     if (info.isDir()) {
-        return updateCurrentPath(info.absoluteFilePath());
+        if (updateCurrentPath(info.absoluteFilePath()) != 0) {
+            return kFailed;
+        }
+        return selectPCFileList({});
     }
     if (info.isFile() && info.suffix().toLower() == QLatin1String("zqf")) {
         return onMenuExtractZQF();

@@ -231,6 +231,8 @@ private:
     unsigned int pasteToComputer();
     unsigned int pasteToBank();
     void showContextMenu(QTableView* table, const QPoint& pos);
+    // Back or forward to the history's current item.
+    unsigned int walkHistory();
 
     bool m_bankSide;
     bool m_isCurrentPage;

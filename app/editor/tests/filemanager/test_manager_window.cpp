@@ -3,6 +3,8 @@
 // lists, and a picture of the window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -228,6 +230,45 @@ TEST_F(ManagerWindow, FindFieldsFilterOnReturnAndAFolderChangeClearsThem)
     ASSERT_EQ(0u, page->updateCurrentPath(pc));
     EXPECT_EQ(QString(), page->findField(false)->text());
     EXPECT_EQ(allFiles, files->rowCount());
+}
+
+TEST_F(ManagerWindow, AMoveSelectsTheFolderOneCameFrom)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    QTableView* table = page->fileTable();
+    ASSERT_EQ(0u, page->updateCurrentPath(pc + QStringLiteral("/Sub")));
+    const auto type = [page](const QString& path) {
+        page->pathField()->setText(path);
+        QTest::keyClick(page->pathField(), Qt::Key_Return);
+    };
+    // Each row: the move, the folder shown after it and the row selected
+    // and current there (none when the folder one came from is not listed).
+    const struct {
+        const char* move;
+        std::function<void()> run;
+        QString folder;
+        QString selected;
+    } cases[] = {
+        {"up", [page]() { EXPECT_EQ(0u, page->onButtonDirUpPressed()); }, pc, "Sub"},
+        {"back", [page]() { EXPECT_EQ(0u, page->onButtonDirBack()); }, pc + "/Sub", ""},
+        {"forward", [page]() { EXPECT_EQ(0u, page->onButtonDirForward()); }, pc, "Sub"},
+        {"typed folder", [&]() { type(pc + "/Sub"); }, pc + "/Sub", ""},
+        {"typed parent", [&]() { type(pc); }, pc, "Sub"},
+        // The same folder again leaves the selection as it was.
+        {"typed same folder", [&]() { type(pc); }, pc, "Sub"},
+    };
+    for (const auto& c : cases) {
+        c.run();
+        EXPECT_EQ(c.folder, page->CurrentPath()) << c.move;
+        const QModelIndexList rows = table->selectionModel()->selectedRows(0);
+        QStringList names;
+        for (const QModelIndex& row : rows) {
+            names << QFileInfo(row.data(FilePathRole).toString()).fileName();
+        }
+        EXPECT_EQ(c.selected.isEmpty() ? QStringList() : QStringList{c.selected}, names) << c.move;
+        EXPECT_EQ(c.selected, QFileInfo(table->selectionModel()->currentIndex().data(FilePathRole).toString()).fileName())
+            << c.move;
+    }
 }
 
 TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
