@@ -9,8 +9,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegExp>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
@@ -132,11 +134,16 @@ TavrinEditorFileManagerAbstractPage::TavrinEditorFileManagerAbstractPage(QObject
       m_sortFilterModelPCFile(nullptr),
       m_bankProxy(nullptr),
       m_splitter(nullptr),
+      m_contextMenu(nullptr),
       m_bankSide(false),
       m_isCurrentPage(false),
+      m_isEnableUpdateMenus(true),
       m_syncing(false),
       m_walkingHistory(false)
 {
+    // Focus changes anywhere in the program decide which table the actions
+    // serve.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 TavrinEditorFileManagerAbstractPage::~TavrinEditorFileManagerAbstractPage() = default;
@@ -167,16 +174,18 @@ unsigned int TavrinEditorFileManagerAbstractPage::setPageWidgets(const FileManag
     bankGroup->addButton(m_widgets.buttonBankB, 1);
     m_widgets.buttonBankA->setChecked(true);
     // The bank buttons repeat while held: only a change counts.
-    connect(bankGroup, &QButtonGroup::idClicked, this, [this](int id) { changeBank(static_cast<unsigned int>(id)); });
+    connect(bankGroup, &QButtonGroup::idClicked, this, [this](int id) { onButtonBankGroupClicked(id); });
 
-    m_widgets.tableViewFile->installEventFilter(this);
-    m_widgets.tableViewZQ->installEventFilter(this);
     connect(m_widgets.buttonDirUp, &QPushButton::clicked, this, [this]() { (void)onButtonDirUpPressed(); });
-    connect(m_widgets.buttonDirBack, &QPushButton::clicked, this, [this]() { (void)onButtonDirBackPressed(); });
-    connect(m_widgets.buttonDirForward, &QPushButton::clicked, this, [this]() { (void)onButtonDirForwardPressed(); });
+    connect(m_widgets.buttonDirBack, &QPushButton::clicked, this, [this]() { (void)onButtonDirBack(); });
+    connect(m_widgets.buttonDirForward, &QPushButton::clicked, this, [this]() { (void)onButtonDirForward(); });
     connect(m_widgets.lineEditPath, &QLineEdit::returnPressed, this, [this]() {
-        if (!setCurrentFolder(m_widgets.lineEditPath->text())) {
-            m_widgets.lineEditPath->setText(currentFolder());
+        const QString previous = CurrentPath();
+        const QString typed = m_widgets.lineEditPath->text();
+        if (updateCurrentPath(typed)) {
+            m_widgets.lineEditPath->setText(CurrentPath());
+        } else if (QDir(typed).canonicalPath() != QDir(previous).canonicalPath()) {
+            (void)selectPCFileList({previous});
         }
     });
     connect(m_widgets.tableViewFile, &TavrinEditorTableView::doubleClickedItem, this,
@@ -185,6 +194,25 @@ unsigned int TavrinEditorFileManagerAbstractPage::setPageWidgets(const FileManag
             [this](const QModelIndex& index) { onTableViewFilePressed(index); });
     connect(m_widgets.tableViewZQ, &QTableView::pressed, this,
             [this](const QModelIndex& index) { onTableViewZQPressed(index); });
+    connect(m_widgets.tableViewFile, &QWidget::customContextMenuRequested, this,
+            &TavrinEditorFileManagerAbstractPage::onCustomMenuRequestedEvent);
+    connect(m_widgets.tableViewZQ, &QWidget::customContextMenuRequested, this,
+            &TavrinEditorFileManagerAbstractPage::onCustomMenuRequestedEventZQ);
+
+    // One menu for both tables, of the window's own actions, so it shows
+    // what the tool bar enables.
+    m_contextMenu = new QMenu(m_widgets.tableViewFile);
+    m_contextMenu->addAction(m_widgets.actionNewFolder);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_widgets.actionExtract);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_widgets.actionCopy);
+    m_contextMenu->addAction(m_widgets.actionCut);
+    m_contextMenu->addAction(m_widgets.actionPaste);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_widgets.actionDelete);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(m_widgets.actionSelectAll);
     return 0;
 }
 
@@ -195,8 +223,10 @@ void TavrinEditorFileManagerAbstractPage::setModels(TavrinEditorAbstractFileMode
     m_fileModel = fileModel;
     m_sortFilterModelPCFile = fileProxy;
     m_bankProxy = bankProxy;
-    connect(m_widgets.lineEditFind, &QLineEdit::textChanged, fileProxy, &QSortFilterProxyModel::setFilterFixedString);
-    connect(m_widgets.lineEditFindZQ, &QLineEdit::textChanged, bankProxy, &QSortFilterProxyModel::setFilterFixedString);
+    // A find runs on Return (the clear button sends one too), not per key.
+    connect(m_widgets.lineEditFind, &QLineEdit::returnPressed, this, &TavrinEditorFileManagerAbstractPage::onFindFile);
+    connect(m_widgets.lineEditFindZQ, &QLineEdit::returnPressed, this,
+            &TavrinEditorFileManagerAbstractPage::onFindFileZQ);
     connect(fileModel, &TavrinEditorAbstractFileModel::tableDataChanged, this,
             &TavrinEditorFileManagerAbstractPage::onTableDataChanged);
     connect(fileModel, &TavrinEditorAbstractFileModel::droppedFile, this, [this](const QStringList&) {
@@ -228,15 +258,15 @@ unsigned int TavrinEditorFileManagerAbstractPage::splitCenter()
 
 void TavrinEditorFileManagerAbstractPage::startAt(const QString& folder)
 {
-    if (!setCurrentFolder(folder)) {
-        (void)setCurrentFolder(QDir::homePath());
+    if (updateCurrentPath(folder)) {
+        (void)updateCurrentPath(QDir::homePath());
     }
     m_widgets.tableViewFile->sortByColumn(1, Qt::AscendingOrder);
 }
 
 bool TavrinEditorFileManagerAbstractPage::isEnablePasteFiles() const
 {
-    const QString folder = currentFolder();
+    const QString folder = CurrentPath();
     if (folder.isEmpty() || !QFileInfo(folder).isWritable()) {
         return false;
     }
@@ -298,19 +328,21 @@ bool TavrinEditorFileManagerAbstractPage::hasUnprotectedFiles(const QModelIndexL
 void TavrinEditorFileManagerAbstractPage::updateMenus()
 {
     FileManagerWidgets& w = m_widgets;
-    if (w.actionNewFolder == nullptr || w.tableViewFile == nullptr || w.tableViewZQ == nullptr) {
+    if (!m_isEnableUpdateMenus || w.actionNewFolder == nullptr || w.tableViewFile == nullptr || w.tableViewZQ == nullptr) {
         return;
     }
     const bool clip = TavrinEditorFileClipboard::getInstance()->hasFileInfo();
     bool newFolder = false, copy = false, cut = false, paste = false, selectAll = false, extract = false, del = false;
-    if (m_bankSide && w.tableViewZQ->selectionModel() != nullptr) {
+    // Only the table that has the focus has actions; a find or path field
+    // has none.
+    if (w.tableViewZQ->hasFocus() && w.tableViewZQ->selectionModel() != nullptr) {
         const QModelIndexList rows = w.tableViewZQ->selectionModel()->selectedRows(0);
         copy = hasEditableZQItem(rows);
         cut = del = hasDeleatableZQItem(rows);
         paste = clip && isEnablePasteToZQ(rows);
         selectAll = w.tableViewZQ->model()->rowCount() > 0;
-    } else if (!m_bankSide && w.tableViewFile->selectionModel() != nullptr) {
-        const QString folder = currentFolder();
+    } else if (w.tableViewFile->hasFocus() && w.tableViewFile->selectionModel() != nullptr) {
+        const QString folder = CurrentPath();
         const bool writable = !folder.isEmpty() && QFileInfo(folder).isWritable();
         const QModelIndexList rows = w.tableViewFile->selectionModel()->selectedRows(0);
         bool selection = !rows.isEmpty();
@@ -391,11 +423,36 @@ void TavrinEditorFileManagerAbstractPage::onMarkChanged(QTableView* table, QSort
     emit updateTableViewItem();
 }
 
+void TavrinEditorFileManagerAbstractPage::showContextMenu(QTableView* table, const QPoint& pos)
+{
+    if (table == nullptr || m_contextMenu == nullptr) {
+        return;
+    }
+    (void)m_contextMenu->exec(table->viewport()->mapToGlobal(pos));
+}
+
+void TavrinEditorFileManagerAbstractPage::onCustomMenuRequestedEvent(const QPoint& pos)
+{
+    showContextMenu(m_widgets.tableViewFile, pos);
+}
+
+void TavrinEditorFileManagerAbstractPage::onCustomMenuRequestedEventZQ(const QPoint& pos)
+{
+    showContextMenu(m_widgets.tableViewZQ, pos);
+}
+
 bool TavrinEditorFileManagerAbstractPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        m_bankSide = watched == m_widgets.tableViewZQ;
-        emit updateTableViewItem();
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        if (type == QEvent::FocusIn && (watched == m_widgets.tableViewZQ || watched == m_widgets.tableViewFile)) {
+            m_bankSide = watched == m_widgets.tableViewZQ;
+        }
+        // The open menu takes the focus; its entries keep the table's state.
+        const bool menu = m_contextMenu != nullptr && (m_contextMenu->isVisible() || watched == m_contextMenu);
+        if (m_isCurrentPage && !menu) {
+            updateMenus();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -405,10 +462,10 @@ void TavrinEditorFileManagerAbstractPage::setCurrentPage(bool current)
     m_isCurrentPage = current;
     if (current) {
         // The folder may have gone while the page was hidden.
-        QString folder = currentFolder();
+        QString folder = CurrentPath();
         (void)TavrinEditorAbstractFileModel::searchUpValidDir(folder);
-        if (!setCurrentFolder(folder)) {
-            (void)setCurrentFolder(QDir::homePath());
+        if (updateCurrentPath(folder)) {
+            (void)updateCurrentPath(QDir::homePath());
         }
         if (!bankModel(m_bankIndex)->reloadIfDirty()) {
             (void)bankModel(m_bankIndex)->reload();
@@ -450,44 +507,90 @@ void TavrinEditorFileManagerAbstractPage::close()
 {
     (void)saveCurrentDir();
     setCurrentPage(false);
+    if (m_contextMenu != nullptr) {
+        m_contextMenu->close();
+    }
 }
 
-bool TavrinEditorFileManagerAbstractPage::setCurrentFolder(const QString& folder)
+namespace {
+
+unsigned int findIn(QLineEdit* field, QAbstractItemModel* model)
 {
-    if (!m_fileModel->setCurrentPath(folder)) {
-        return false;
+    QSortFilterProxyModel* proxy = qobject_cast<QSortFilterProxyModel*>(model);
+    if (field == nullptr || proxy == nullptr) {
+        return kFailed;
     }
+    proxy->setFilterRegExp(QRegExp(field->text(), Qt::CaseInsensitive, QRegExp::FixedString));
+    proxy->invalidate();
+    return 0;
+}
+
+} // namespace
+
+void TavrinEditorFileManagerAbstractPage::onFindFile()
+{
+    (void)findIn(m_widgets.lineEditFind, m_sortFilterModelPCFile);
+}
+
+void TavrinEditorFileManagerAbstractPage::onFindFileZQ()
+{
+    (void)findIn(m_widgets.lineEditFindZQ, m_widgets.tableViewZQ == nullptr ? nullptr : m_widgets.tableViewZQ->model());
+}
+
+unsigned int TavrinEditorFileManagerAbstractPage::clearFindFileText()
+{
+    if (m_widgets.lineEditFind == nullptr || m_sortFilterModelPCFile == nullptr) {
+        return kFailed;
+    }
+    m_widgets.lineEditFind->clear();
+    return findIn(m_widgets.lineEditFind, m_sortFilterModelPCFile);
+}
+
+unsigned int TavrinEditorFileManagerAbstractPage::updateCurrentPath(const QString& path)
+{
+    if (!m_fileModel->setCurrentPath(path)) {
+        return kFailed;
+    }
+    (void)clearFindFileText();
     m_widgets.lineEditPath->setText(m_fileModel->currentPath());
     if (!m_walkingHistory && m_pathHistory.currentItem() != m_fileModel->currentPath()) {
         (void)m_pathHistory.addPath(m_fileModel->currentPath());
     }
     m_widgets.buttonDirBack->setEnabled(m_pathHistory.isEnableBack());
     m_widgets.buttonDirForward->setEnabled(m_pathHistory.isEnableForward());
-    return true;
+    return 0;
 }
 
-unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirBackPressed()
+unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirBack()
 {
     if (!m_pathHistory.isEnableBack()) {
         return kFailed;
     }
     (void)m_pathHistory.goBack();
-    m_walkingHistory = true;
-    const bool ok = setCurrentFolder(m_pathHistory.currentItem());
-    m_walkingHistory = false;
-    return ok ? 0u : kFailed;
+    return walkHistory();
 }
 
-unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirForwardPressed()
+unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirForward()
 {
     if (!m_pathHistory.isEnableForward()) {
         return kFailed;
     }
     (void)m_pathHistory.goForward();
+    return walkHistory();
+}
+
+unsigned int TavrinEditorFileManagerAbstractPage::walkHistory()
+{
+    const QString previous = CurrentPath();
+    m_widgets.tableViewFile->setFocus();
     m_walkingHistory = true;
-    const bool ok = setCurrentFolder(m_pathHistory.currentItem());
+    const bool ok = updateCurrentPath(m_pathHistory.currentItem()) == 0;
     m_walkingHistory = false;
-    return ok ? 0u : kFailed;
+    if (!ok) {
+        return kFailed;
+    }
+    // The folder one came from is selected when it is listed here.
+    return selectPCFileList({previous});
 }
 
 unsigned int TavrinEditorFileManagerAbstractPage::onMenuFind()
@@ -498,14 +601,14 @@ unsigned int TavrinEditorFileManagerAbstractPage::onMenuFind()
     return 0;
 }
 
-QString TavrinEditorFileManagerAbstractPage::currentFolder() const
+QString TavrinEditorFileManagerAbstractPage::CurrentPath() const
 {
     return m_fileModel->currentPath();
 }
 
-void TavrinEditorFileManagerAbstractPage::changeBank(unsigned int bank)
+void TavrinEditorFileManagerAbstractPage::onButtonBankGroupClicked(int id)
 {
-    bank = bank == 0 ? 0 : 1;
+    const unsigned int bank = id == 0 ? 0 : 1;
     if (bank == m_bankIndex) {
         return;
     }
@@ -528,9 +631,81 @@ void TavrinEditorFileManagerAbstractPage::changeBankTableView()
     emit updateTableViewItem();
 }
 
+unsigned int TavrinEditorFileManagerAbstractPage::selectPCFileList(const QStringList& paths)
+{
+    QTableView* table = m_widgets.tableViewFile;
+    QItemSelectionModel* selection = table == nullptr ? nullptr : table->selectionModel();
+    if (selection == nullptr || m_sortFilterModelPCFile == nullptr) {
+        return kFailed;
+    }
+    table->setUpdatesEnabled(false);
+    selection->clear();
+    // The marks select their rows.
+    QSortFilterProxyModel* proxy = m_sortFilterModelPCFile;
+    for (int row = 0; row < proxy->rowCount(); ++row) {
+        const QModelIndex index = proxy->index(row, 0);
+        const bool marked = paths.contains(index.data(FilePathRole).toString());
+        (void)proxy->setData(index, marked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+    QModelIndexList rows = selection->selectedRows(0);
+    if (rows.isEmpty()) {
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    } else {
+        std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        selection->setCurrentIndex(rows.first(), QItemSelectionModel::Current);
+        table->scrollTo(rows.first(), QAbstractItemView::EnsureVisible);
+    }
+    table->setUpdatesEnabled(true);
+    return 0;
+}
+
+unsigned int TavrinEditorFileManagerAbstractPage::updatePCFileList()
+{
+    QTableView* table = m_widgets.tableViewFile;
+    QItemSelectionModel* selection = table == nullptr ? nullptr : table->selectionModel();
+    if (selection == nullptr || m_sortFilterModelPCFile == nullptr) {
+        return kFailed;
+    }
+    QSortFilterProxyModel* proxy = m_sortFilterModelPCFile;
+    QStringList paths;
+    int first = proxy->rowCount();
+    for (const QModelIndex& row : selection->selectedRows(0)) {
+        paths << proxy->mapToSource(row).data(FilePathRole).toString();
+        first = std::min(first, row.row());
+    }
+    int current = selection->currentIndex().isValid() ? selection->currentIndex().row() : -1;
+
+    (void)m_sortFilterModelPCFile->reload();
+    table->reset();
+    (void)selectPCFileList(paths);
+
+    const int rows = proxy->rowCount();
+    if (!paths.isEmpty() && selection->selectedRows(0).isEmpty()) {
+        // Everything selected went: the row that took the first one's
+        // place, or the new last row, is selected instead.
+        first = std::min(first, rows - 1);
+        if (first >= 0) {
+            (void)selectPCFileList({proxy->index(first, 0).data(FilePathRole).toString()});
+        }
+    } else if (current >= 0 && rows > 0) {
+        current = std::min(current, rows - 1);
+        const QModelIndex index = proxy->index(current, 0);
+        selection->setCurrentIndex(index, QItemSelectionModel::Current | QItemSelectionModel::NoUpdate);
+        table->scrollTo(index, QAbstractItemView::EnsureVisible);
+    }
+    updateMenus();
+    return 0;
+}
+
 void TavrinEditorFileManagerAbstractPage::onTableDataChanged()
 {
-    (void)m_fileModel->reload();
+    // One action update after the reload, not one per row it touches.
+    m_isEnableUpdateMenus = false;
+    m_widgets.tableViewFile->setUpdatesEnabled(false);
+    (void)updatePCFileList();
+    m_widgets.tableViewFile->setUpdatesEnabled(true);
+    m_isEnableUpdateMenus = true;
+    updateMenus();
     emit updateTableViewItem();
 }
 
@@ -640,7 +815,7 @@ unsigned int TavrinEditorFileManagerAbstractPage::pasteToComputer()
     QStringList moved;
     for (const auto& item : clip->clipFileList()) {
         const int before = newPaths.size();
-        if (TavrinEditorFileTransfers::pasteToFolder({item}, cut && fromPC, currentFolder(), newPaths) != 0) {
+        if (TavrinEditorFileTransfers::pasteToFolder({item}, cut && fromPC, CurrentPath(), newPaths) != 0) {
             result = kFailed;
         }
         if (newPaths.size() > before) {
@@ -734,7 +909,7 @@ unsigned int TavrinEditorFileManagerAbstractPage::onMenuNewFolder()
 {
     QString created;
     (void)m_fileModel->stopFileSystemWatch();
-    const unsigned int result = TavrinEditorFileTransfers::makeNewFolder(currentFolder(), created);
+    const unsigned int result = TavrinEditorFileTransfers::makeNewFolder(CurrentPath(), created);
     (void)m_fileModel->startFileSystemWatch(false);
     (void)m_fileModel->reload();
     emit updateTableViewItem();
@@ -743,12 +918,14 @@ unsigned int TavrinEditorFileManagerAbstractPage::onMenuNewFolder()
 
 unsigned int TavrinEditorFileManagerAbstractPage::onButtonDirUpPressed()
 {
-    QDir parent(currentFolder());
-    if (!parent.cdUp() || !setCurrentFolder(parent.absolutePath())) {
+    const QString previous = CurrentPath();
+    m_widgets.tableViewFile->setFocus();
+    QDir parent(previous);
+    if (!parent.cdUp() || updateCurrentPath(parent.absolutePath()) != 0) {
         (void)m_fileModel->reload();
         return kFailed;
     }
-    return 0;
+    return selectPCFileList({previous});
 }
 
 unsigned int TavrinEditorFileManagerAbstractPage::onSelectItem(const QModelIndex& index)
@@ -758,7 +935,10 @@ unsigned int TavrinEditorFileManagerAbstractPage::onSelectItem(const QModelIndex
     }
     const QFileInfo info(index.data(FilePathRole).toString());
     if (info.isDir()) {
-        return setCurrentFolder(info.absoluteFilePath()) ? 0u : kFailed;
+        if (updateCurrentPath(info.absoluteFilePath()) != 0) {
+            return kFailed;
+        }
+        return selectPCFileList({});
     }
     if (info.isFile() && info.suffix().toLower() == QLatin1String("zqf")) {
         return onMenuExtractZQF();
@@ -773,7 +953,8 @@ unsigned int TavrinEditorFileManagerAbstractPage::onMenuExtractZQF()
     if (!project.isFile() || project.suffix().toLower() != QLatin1String("zqf")) {
         return kFailed;
     }
-    const QModelIndex current = m_widgets.tableViewFile->selectionModel()->currentIndex();
+    // The folder may reload while the dialog runs.
+    const QPersistentModelIndex current = m_widgets.tableViewFile->selectionModel()->currentIndex();
     (void)m_fileModel->stopFileSystemWatch();
     {
         TavrinEditorExtractProjectFileDlg dialog(m_widgets.tableViewFile->window(), project.absoluteFilePath());
@@ -794,7 +975,7 @@ unsigned int TavrinEditorFileManagerAbstractPage::onMenuDirDown()
     }
     const QFileInfo item(m_sortFilterModelPCFile->data(m_widgets.tableViewFile->currentIndex(), FilePathRole).toString());
     if (item.isDir()) {
-        return setCurrentFolder(item.absoluteFilePath()) ? 0u : kFailed;
+        return updateCurrentPath(item.absoluteFilePath());
     }
     if (item.isFile() && item.suffix().toLower() == QLatin1String("zqf")) {
         return onMenuExtractZQF();

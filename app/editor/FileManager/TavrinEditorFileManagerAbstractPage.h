@@ -24,6 +24,8 @@ class QGridLayout;
 class QWidget;
 class QItemSelection;
 class QLineEdit;
+class QMenu;
+class QPoint;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -70,14 +72,31 @@ public:
     virtual void setCurrentPage(bool current);
     virtual unsigned int updateZQList() = 0;
     virtual unsigned int saveCurrentDir() = 0;
-    // Enables the seven file actions by the active table's rule.
+    // Enables the seven file actions by the rule of the table that has the
+    // focus; all disabled when neither has it.
     void updateMenus();
     void markBankDirty();
     void close();
-    bool setCurrentFolder(const QString& folder);
-    QString currentFolder() const;
+    // Opens the folder on the computer side and makes it the current one of
+    // the history, the path field and the buttons; 0 when it is shown.
+    unsigned int updateCurrentPath(const QString& path);
+    QString CurrentPath() const;
+    // Empties the computer side's find field and drops its filter.
+    unsigned int clearFindFileText();
+    // Filter a side by its find field's text, as typed, in any case.
+    void onFindFile();
+    void onFindFileZQ();
+    // The context menu over the computer or the bank table.
+    void onCustomMenuRequestedEvent(const QPoint& pos);
+    void onCustomMenuRequestedEventZQ(const QPoint& pos);
+    QMenu* contextMenu() const { return m_contextMenu; }
+    // Reloads the computer folder and keeps the selected entries selected;
+    // when all of them went, the row in the first one's place.
+    unsigned int updatePCFileList();
+    // Selects (and marks) exactly the rows whose paths are listed.
+    unsigned int selectPCFileList(const QStringList& paths);
     // A bank button: nothing when the bank is shown already.
-    void changeBank(unsigned int bank);
+    void onButtonBankGroupClicked(int id);
     unsigned int bankIndex() const { return m_bankIndex; }
     // Which table the actions work on: the last one that had the focus.
     void setBankSideActive(bool bank) { m_bankSide = bank; }
@@ -90,8 +109,8 @@ public:
     unsigned int onMenuSelectAll();
     unsigned int onMenuNewFolder();
     unsigned int onButtonDirUpPressed();
-    unsigned int onButtonDirBackPressed();
-    unsigned int onButtonDirForwardPressed();
+    unsigned int onButtonDirBack();
+    unsigned int onButtonDirForward();
     // Opens the current folder row of the computer side, or extracts the
     // current project file; only while that table has the focus.
     unsigned int onMenuDirDown();
@@ -201,6 +220,7 @@ protected:
     TavrinEditorSortFilterModelPCFile* m_sortFilterModelPCFile;
     TavrinEditorSortFilterModelZQ* m_bankProxy;
     TavrinEditorSplitter* m_splitter;
+    QMenu* m_contextMenu;
 
 private:
     void onTableDataChanged();
@@ -210,9 +230,14 @@ private:
     unsigned int copySelection(bool cut);
     unsigned int pasteToComputer();
     unsigned int pasteToBank();
+    void showContextMenu(QTableView* table, const QPoint& pos);
+    // Back or forward to the history's current item.
+    unsigned int walkHistory();
 
     bool m_bankSide;
     bool m_isCurrentPage;
+    // Off while a reload touches many rows.
+    bool m_isEnableUpdateMenus;
     bool m_syncing;
     TavrinEditorPathHistory m_pathHistory;
     bool m_walkingHistory;

@@ -3,14 +3,18 @@
 // lists, and a picture of the window.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "FileManager/TavrinEditorFileManagerFS.h"
@@ -48,8 +52,8 @@ protected:
             return question && answer;
         });
         window.reset(new TavrinEditorLibrarySceneManagerWnd(nullptr));
-        ASSERT_TRUE(window->libraryPage()->setCurrentFolder(pc));
-        ASSERT_TRUE(window->scenePage()->setCurrentFolder(pc));
+        ASSERT_EQ(0u, window->libraryPage()->updateCurrentPath(pc));
+        ASSERT_EQ(0u, window->scenePage()->updateCurrentPath(pc));
     }
     void TearDown() override
     {
@@ -76,6 +80,22 @@ protected:
                 }
             }
         }
+    }
+    // Shows the window and gives a widget of it the keyboard focus, as a
+    // click would.
+    void focus(QWidget* widget)
+    {
+        if (!window->isActiveWindow()) {
+            window->show();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
+        widget->setFocus();
+        // After a popup the window may come back a little later.
+        ASSERT_TRUE(QTest::qWaitFor([widget]() {
+            widget->setFocus();
+            return widget->hasFocus();
+        }));
     }
     static QStringList files(const QString& folder)
     {
@@ -143,32 +163,112 @@ TEST_F(ManagerWindow, EachTabHasItsPageAndProxies)
     // The folder of a hidden page may go: shown again, it climbs to what is left.
     ASSERT_TRUE(QDir().mkpath(pc + QStringLiteral("/Sub/Deep")));
     TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
-    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub/Deep")));
+    ASSERT_EQ(0u, page->updateCurrentPath(pc + QStringLiteral("/Sub/Deep")));
     page->setCurrentPage(false);
     ASSERT_TRUE(QDir(pc + QStringLiteral("/Sub")).removeRecursively());
     page->setCurrentPage(true);
-    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->CurrentPath());
 }
 
 TEST_F(ManagerWindow, FoldersGoBackForwardAndUpButNeverIntoTheDataFolder)
 {
     TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
-    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    ASSERT_EQ(0u, page->updateCurrentPath(pc + QStringLiteral("/Sub")));
     EXPECT_EQ(0u, page->onButtonDirUpPressed());
-    EXPECT_EQ(pc, page->currentFolder());
-    EXPECT_EQ(0u, page->onButtonDirBackPressed());
-    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->currentFolder());
+    EXPECT_EQ(pc, page->CurrentPath());
+    EXPECT_EQ(0u, page->onButtonDirBack());
+    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->CurrentPath());
     EXPECT_TRUE(page->forwardButton()->isEnabled());
-    EXPECT_EQ(0u, page->onButtonDirForwardPressed());
-    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(0u, page->onButtonDirForward());
+    EXPECT_EQ(pc, page->CurrentPath());
     EXPECT_FALSE(page->forwardButton()->isEnabled());
     // The user data folder is refused from the path field and the history.
     ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/Scene")));
-    EXPECT_FALSE(page->setCurrentFolder(data + QStringLiteral("/Scene")));
+    EXPECT_NE(0u, page->updateCurrentPath(data + QStringLiteral("/Scene")));
     page->pathField()->setText(data);
     QTest::keyClick(page->pathField(), Qt::Key_Return);
-    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->CurrentPath());
     EXPECT_EQ(pc, page->pathField()->text());
+}
+
+TEST_F(ManagerWindow, FindFieldsFilterOnReturnAndAFolderChangeClearsThem)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    QAbstractItemModel* files = page->fileTable()->model();
+    QAbstractItemModel* bank = page->bankTable()->model();
+    (void)banks->libraryA.presetFile("P.zqp", "Kick");
+    (void)banks->libraryA.presetFile("Q.zqp", "Snare");
+    page->updateZQList();
+    const int allFiles = files->rowCount();
+    ASSERT_EQ(2, bank->rowCount());
+    // Each row: the side, the text typed, the rows shown before and after Return.
+    const struct {
+        bool bankSide;
+        const char* text;
+        int before;
+        int after;
+    } cases[] = {
+        {false, "KEYS", allFiles, 1},
+        {false, "zz", 1, 0},
+        {false, "", 0, allFiles},
+        {true, "kick", 2, 1},
+        {true, "", 1, 2},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* field = page->findField(c.bankSide);
+        QAbstractItemModel* model = c.bankSide ? bank : files;
+        field->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(c.before, model->rowCount()) << c.text;
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(c.after, model->rowCount()) << c.text;
+    }
+    // A new folder starts unfiltered.
+    page->findField(false)->setText(QStringLiteral("keys"));
+    QTest::keyClick(page->findField(false), Qt::Key_Return);
+    ASSERT_EQ(1, files->rowCount());
+    ASSERT_EQ(0u, page->updateCurrentPath(pc + QStringLiteral("/Sub")));
+    ASSERT_EQ(0u, page->updateCurrentPath(pc));
+    EXPECT_EQ(QString(), page->findField(false)->text());
+    EXPECT_EQ(allFiles, files->rowCount());
+}
+
+TEST_F(ManagerWindow, AMoveSelectsTheFolderOneCameFrom)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    QTableView* table = page->fileTable();
+    ASSERT_EQ(0u, page->updateCurrentPath(pc + QStringLiteral("/Sub")));
+    const auto type = [page](const QString& path) {
+        page->pathField()->setText(path);
+        QTest::keyClick(page->pathField(), Qt::Key_Return);
+    };
+    // Each row: the move, the folder shown after it and the row selected
+    // and current there (none when the folder one came from is not listed).
+    const struct {
+        const char* move;
+        std::function<void()> run;
+        QString folder;
+        QString selected;
+    } cases[] = {
+        {"up", [page]() { EXPECT_EQ(0u, page->onButtonDirUpPressed()); }, pc, "Sub"},
+        {"back", [page]() { EXPECT_EQ(0u, page->onButtonDirBack()); }, pc + "/Sub", ""},
+        {"forward", [page]() { EXPECT_EQ(0u, page->onButtonDirForward()); }, pc, "Sub"},
+        {"typed folder", [&]() { type(pc + "/Sub"); }, pc + "/Sub", ""},
+        {"typed parent", [&]() { type(pc); }, pc, "Sub"},
+        // The same folder again leaves the selection as it was.
+        {"typed same folder", [&]() { type(pc); }, pc, "Sub"},
+    };
+    for (const auto& c : cases) {
+        c.run();
+        EXPECT_EQ(c.folder, page->CurrentPath()) << c.move;
+        const QModelIndexList rows = table->selectionModel()->selectedRows(0);
+        QStringList names;
+        for (const QModelIndex& row : rows) {
+            names << QFileInfo(row.data(FilePathRole).toString()).fileName();
+        }
+        EXPECT_EQ(c.selected.isEmpty() ? QStringList() : QStringList{c.selected}, names) << c.move;
+        EXPECT_EQ(c.selected, QFileInfo(table->selectionModel()->currentIndex().data(FilePathRole).toString()).fileName())
+            << c.move;
+    }
 }
 
 TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
@@ -176,15 +276,15 @@ TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
-    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    ASSERT_EQ(0u, page->updateCurrentPath(pc + QStringLiteral("/Sub")));
     // Ctrl+Up from a bank table does nothing; from the computer table it
     // goes up.
     page->bankTable()->setFocus();
     window->action("actionDirUp")->trigger();
-    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->currentFolder());
+    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->CurrentPath());
     page->fileTable()->setFocus();
     window->action("actionDirUp")->trigger();
-    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->CurrentPath());
     // Ctrl+F puts the focus into the find field of the active side.
     window->action("actionFind")->trigger();
     EXPECT_EQ(page->findField(false), QApplication::focusWidget());
@@ -216,21 +316,21 @@ TEST_F(ManagerWindow, DirDownOpensTheCurrentFolderRowOfTheComputerTable)
     // From the bank table it does nothing.
     page->bankTable()->setFocus();
     window->action("actionDirDown")->trigger();
-    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->CurrentPath());
     table->setFocus();
     window->action("actionDirDown")->trigger();
-    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->currentFolder());
+    EXPECT_EQ(pc + QStringLiteral("/Sub"), page->CurrentPath());
     // A file row is not a folder to open.
     select(table, {});
     window->action("actionDirUp")->trigger();
-    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->CurrentPath());
     for (int row = 0; row < table->model()->rowCount(); ++row) {
         if (table->model()->index(row, 0).data(FilePathRole).toString().endsWith(QStringLiteral("Keys.zqp"))) {
             table->setCurrentIndex(table->model()->index(row, 1));
         }
     }
     window->action("actionDirDown")->trigger();
-    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->CurrentPath());
     window->close();
 }
 
@@ -276,7 +376,7 @@ TEST_F(ManagerWindow, CopyCutAndPasteBetweenTheComputerAndBothLibraryBanks)
     // Bank A -> bank B (cut): A empties, B holds both.
     select(page->bankTable(), files(banks->libraryA.folder));
     ASSERT_EQ(0u, page->onMenuCut());
-    page->changeBank(1);
+    page->onButtonBankGroupClicked(1);
     ASSERT_EQ(0u, page->onMenuPaste());
     EXPECT_TRUE(files(banks->libraryA.folder).isEmpty());
     EXPECT_EQ(2, files(banks->libraryB.folder).size());
@@ -545,7 +645,7 @@ TEST_F(SceneSlots, TheActionsFollowTheSelectedSlots)
     (void)TavrinEditorFileClipboard::getInstance()->addFileList(
         {{pc + QStringLiteral("/Intro.zqs"), QStringLiteral("Intro.zqs")}}, TavrinEditorFileClipboard::CLIP_MODE_COPY,
         TavrinEditorFileClipboard::CLIP_SOURCE_PC, 0);
-    page->setBankSideActive(true);
+    focus(page->bankTable());
     for (const auto& c : cases) {
         select(page->bankTable(), c.selected);
         window->onUpdateMenus();
@@ -567,16 +667,16 @@ TEST_F(SceneSlots, TheActionsFollowTheSelectedSlots)
 TEST_F(ManagerWindow, TheComputerSideActionsFollowTheFolderAndSelection)
 {
     TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
-    page->setBankSideActive(false);
+    focus(page->fileTable());
     select(page->fileTable(), {QStringLiteral("Sub")});
     ASSERT_EQ(0u, page->onMenuCopy());
     // A copied folder is never pasted into itself or below it.
-    ASSERT_TRUE(page->setCurrentFolder(pc + QStringLiteral("/Sub")));
+    ASSERT_EQ(0u, page->updateCurrentPath(pc + QStringLiteral("/Sub")));
     window->onUpdateMenus();
     EXPECT_FALSE(window->action("actionPaste")->isEnabled());
     EXPECT_TRUE(window->action("actionNewFolder")->isEnabled());
     EXPECT_FALSE(window->action("actionCopy")->isEnabled());
-    ASSERT_TRUE(page->setCurrentFolder(pc));
+    ASSERT_EQ(0u, page->updateCurrentPath(pc));
     window->onUpdateMenus();
     EXPECT_TRUE(window->action("actionPaste")->isEnabled());
     // A cut file is not pasted back into its own folder.
@@ -586,6 +686,138 @@ TEST_F(ManagerWindow, TheComputerSideActionsFollowTheFolderAndSelection)
     EXPECT_TRUE(window->action("actionCut")->isEnabled());
     EXPECT_FALSE(window->action("actionPaste")->isEnabled());
     EXPECT_FALSE(window->action("actionExtract_zqf")->isEnabled());
+}
+
+TEST_F(ManagerWindow, OnlyTheTableWithTheFocusHasActions)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    (void)banks->libraryA.presetFile("P.zqp", "Kick");
+    page->updateZQList();
+    focus(page->fileTable());
+    select(page->fileTable(), {QStringLiteral("Keys.zqp")});
+    select(page->bankTable(), {QStringLiteral("P.zqp")});
+    ASSERT_EQ(0u, page->onMenuCopy());
+    const char* const names[] = {"actionNewFolder", "actionCopy",        "actionCut",   "actionPaste",
+                                 "actionSelect_All", "actionExtract_zqf", "actionDelete"};
+    // Each row: where the focus goes, and the seven actions in the order above.
+    const struct {
+        QWidget* widget;
+        bool enabled[7];
+    } cases[] = {
+        {page->fileTable(), {true, true, true, true, true, false, true}},
+        {page->findField(false), {false, false, false, false, false, false, false}},
+        {page->bankTable(), {false, true, true, true, true, false, true}},
+        {page->pathField(), {false, false, false, false, false, false, false}},
+        {page->findField(true), {false, false, false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        focus(c.widget);
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(c.enabled[i], window->action(names[i])->isEnabled())
+                << names[i] << " with the focus in " << c.widget->metaObject()->className();
+        }
+    }
+}
+
+TEST_F(ManagerWindow, BothTablesOpenOneMenuOfTheWindowsActions)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    QMenu* menu = page->contextMenu();
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(page->fileTable(), menu->parent());
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    }
+    EXPECT_EQ(QStringList({"actionNewFolder", "-", "actionExtract_zqf", "-", "actionCopy", "actionCut", "actionPaste",
+                           "-", "actionDelete", "-", "actionSelect_All"}),
+              entries);
+    focus(page->fileTable());
+    select(page->fileTable(), {QStringLiteral("Keys.zqp")});
+    // Each row: the table clicked, and whether Copy is enabled while the
+    // menu is open (the focus in the menu does not clear it).
+    const struct {
+        QTableView* table;
+        bool copy;
+    } cases[] = {{page->fileTable(), true}, {page->bankTable(), false}};
+    for (const auto& c : cases) {
+        focus(c.table);
+        bool shown = false;
+        bool copy = !c.copy;
+        QTimer::singleShot(0, menu, [&]() {
+            shown = menu->isVisible();
+            copy = window->action("actionCopy")->isEnabled();
+            menu->close();
+        });
+        emit c.table->customContextMenuRequested(QPoint(4, 4));
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(c.copy, copy);
+        EXPECT_FALSE(menu->isVisible());
+    }
+}
+
+TEST_F(ManagerWindow, AReloadKeepsTheSelectionOrSelectsTheRowInItsPlace)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    QTableView* table = page->fileTable();
+    const QString folder = pc + QStringLiteral("/List");
+    const auto names = [table](const QModelIndexList& rows) {
+        QStringList out;
+        for (const QModelIndex& row : rows) {
+            out << QFileInfo(row.data(FilePathRole).toString()).fileName();
+        }
+        out.sort();
+        return out;
+    };
+    // Each row: the files selected, those removed and added on disk, and
+    // the files selected after the reload and the current one (a kept
+    // selection keeps the current row's number).
+    const struct {
+        QStringList selected;
+        QStringList removed;
+        QStringList added;
+        QStringList after;
+        QString current;
+    } cases[] = {
+        {{"f2.zqp"}, {"f5.zqp"}, {}, {"f2.zqp"}, "f2.zqp"},
+        {{"f2.zqp", "f4.zqp"}, {}, {"f0.zqp"}, {"f2.zqp", "f4.zqp"}, "f1.zqp"},
+        {{"f2.zqp", "f4.zqp"}, {"f4.zqp"}, {}, {"f2.zqp"}, "f2.zqp"},
+        {{"f4.zqp", "f5.zqp"}, {"f4.zqp", "f5.zqp"}, {}, {"f3.zqp"}, "f3.zqp"},
+        {{"f2.zqp", "f3.zqp"}, {"f2.zqp", "f3.zqp"}, {}, {"f4.zqp"}, "f4.zqp"},
+        {{"f1.zqp"}, {"f1.zqp", "f2.zqp", "f3.zqp", "f4.zqp", "f5.zqp"}, {}, {}, ""},
+        {{}, {"f3.zqp"}, {}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.selected.join(',').toStdString() + " - " + c.removed.join(',').toStdString();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        for (int i = 1; i <= 5; ++i) {
+            ASSERT_TRUE(writeFile(folder + QStringLiteral("/f%1.zqp").arg(i), "p"));
+        }
+        ASSERT_EQ(0u, page->updateCurrentPath(folder));
+        QStringList paths;
+        for (const QString& name : c.selected) {
+            paths << folder + QLatin1Char('/') + name;
+        }
+        ASSERT_EQ(0u, page->selectPCFileList(paths));
+        ASSERT_EQ(c.selected, names(table->selectionModel()->selectedRows(0))) << label;
+        for (const QString& name : c.removed) {
+            ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + name));
+        }
+        for (const QString& name : c.added) {
+            ASSERT_TRUE(writeFile(folder + QLatin1Char('/') + name, "p"));
+        }
+        ASSERT_EQ(0u, page->updatePCFileList());
+        EXPECT_EQ(c.after, names(table->selectionModel()->selectedRows(0))) << label;
+        EXPECT_EQ(c.current, names({table->selectionModel()->currentIndex()}).value(0)) << label;
+        {
+            // The marks follow the selection.
+            int marked = 0;
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                marked += table->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? 1 : 0;
+            }
+            EXPECT_EQ(c.after.size(), marked) << label;
+        }
+    }
 }
 
 TEST_F(SceneSlots, DropsOnASlotWriteFromThere)

@@ -483,7 +483,7 @@ TEST_F(ExtractDialog, TheWindowRunsTheDialogForTheSelectedProjectFile)
     {
         TAVRIN::TavrinEditorLibrarySceneManagerWnd window(nullptr);
         TAVRIN::TavrinEditorFileManagerAbstractPage* page = window.libraryPage();
-        ASSERT_TRUE(page->setCurrentFolder(QFileInfo(project).absolutePath()));
+        ASSERT_EQ(0u, page->updateCurrentPath(QFileInfo(project).absolutePath()));
         (void)page->fileModel()->reload();
         page->fileTable()->selectRow(0);
         QTimer::singleShot(0, [&]() {

@@ -227,7 +227,7 @@ TEST_F(StoredInfo, PressingTheLockCellProtectsTheFile)
     TavrinEditorFileManagerFS::setUserDataFolder(folder() + QStringLiteral("/ZQData"));
     TavrinEditorLibrarySceneManagerWnd window(nullptr);
     TavrinEditorFileManagerAbstractPage* page = window.scenePage();
-    ASSERT_TRUE(page->setCurrentFolder(folder()));
+    ASSERT_EQ(0u, page->updateCurrentPath(folder()));
     QTableView* table = page->fileTable();
     table->resize(900, 300);
     window.tabs()->setCurrentIndex(1);

@@ -82,7 +82,7 @@ protected:
         TavrinEditorFileManagerAbstractPage::setMessageHook([](const QString&, bool) { return false; });
         window.reset(new TavrinEditorLibrarySceneManagerWnd(nullptr));
         page = window->libraryPage();
-        ASSERT_TRUE(page->setCurrentFolder(pc));
+        ASSERT_EQ(0u, page->updateCurrentPath(pc));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -209,7 +209,7 @@ TEST_F(HeldKeyDrops, TheDataFolderIsNeverASourceNorATarget)
     (void)banks->libraryA.presetFile("P.zqp", "Kick");
     QTableView* table = page->fileTable();
     // The folder holding the data folder lists it as a row.
-    ASSERT_TRUE(page->setCurrentFolder(root));
+    ASSERT_EQ(0u, page->updateCurrentPath(root));
     const int dataRow = rowOf(table, "ZQData");
     ASSERT_GE(dataRow, 0);
     std::unique_ptr<Drag> keys(drag(Drag::DRAG_FILE_KIND_PC, {{pc + "/Keys.zqp", "Keys.zqp", false}}));
@@ -221,7 +221,7 @@ TEST_F(HeldKeyDrops, TheDataFolderIsNeverASourceNorATarget)
     EXPECT_EQ(before, snapshot(root));
     // A bank file named as a computer item is never moved out of the data
     // folder.
-    ASSERT_TRUE(page->setCurrentFolder(pc));
+    ASSERT_EQ(0u, page->updateCurrentPath(pc));
     std::unique_ptr<Drag> inside(
         drag(Drag::DRAG_FILE_KIND_PC, {{banks->libraryA.folder + "/P.zqp", "P.zqp", false}}));
     const fmtest::Snapshot dataBefore = snapshot(data);
@@ -255,7 +255,7 @@ TEST_F(HeldKeyDrops, ProtectedItemsAreCopiedButNeverMoved)
     const fmtest::Snapshot before = snapshot(root);
     EXPECT_FALSE(dropOn(page->fileTable(), rowOf(page->fileTable(), "Sub"), *locked, Qt::ControlModifier));
     EXPECT_FALSE(dropOn(page->fileTable(), rowOf(page->fileTable(), "Sub"), *lockedPC, Qt::NoModifier));
-    page->changeBank(1);
+    page->onButtonBankGroupClicked(1);
     EXPECT_FALSE(dropOn(page->bankTable(), -1, *locked, Qt::ControlModifier));
     EXPECT_FALSE(dropOn(page->bankTable(), -1, *lockedPC, Qt::ControlModifier));
     EXPECT_EQ(before, snapshot(root));
@@ -300,7 +300,7 @@ TEST_F(HeldKeyDrops, ASceneGoesToTheSlotUnderTheCursorUnlessAllTargetsAreLocked)
 {
     window->tabs()->setCurrentIndex(1);
     TavrinEditorFileManagerAbstractPage* scenes = window->scenePage();
-    ASSERT_TRUE(scenes->setCurrentFolder(pc));
+    ASSERT_EQ(0u, scenes->updateCurrentPath(pc));
     (void)banks->sceneA.sceneFile("A12", "Locked", 1);
     scenes->updateZQList();
     TavrinEditorZQModelScene::setRegistrar([this](unsigned int, unsigned int slot, const QString& name) {
@@ -412,7 +412,7 @@ TEST_F(TableDrops, ADoubleClickOpensAFolderAndEditsAFileName)
     const QModelIndex sub = table->model()->index(rowOf(table, "Sub"), 2);
     const QPoint at = table->visualRect(sub).center();
     doubleClick(table, at);
-    EXPECT_EQ(pc + "/Sub", page->currentFolder());
+    EXPECT_EQ(pc + "/Sub", page->CurrentPath());
     EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
     ASSERT_EQ(0u, page->onButtonDirUpPressed());
     // A preset's name cell opens its editor.
@@ -421,7 +421,7 @@ TEST_F(TableDrops, ADoubleClickOpensAFolderAndEditsAFileName)
     QLineEdit* editor = table->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(nullptr, editor);
     EXPECT_EQ(QStringLiteral("Keys.zqp"), editor->text());
-    EXPECT_EQ(pc, page->currentFolder());
+    EXPECT_EQ(pc, page->CurrentPath());
 }
 
 TEST_F(TableDrops, AClickOnTheBoxMarksAndSelectsItsRow)
