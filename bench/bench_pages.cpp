@@ -47,6 +47,9 @@ public:
         return editor;
     }
     TAVRIN::TavrinClientGUI& root() { return *m_Root; }
+    // The GUI root is left to the process: at exit Qt's per-thread data,
+    // which its windows use while they go, is already gone.
+    ~Editor() { (void)m_Root.release(); }
 
 private:
     Editor()
