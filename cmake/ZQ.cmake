@@ -18,6 +18,20 @@ if(ZQ_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Most of a source's compile time is spent on the headers it includes (Qt,
+# GoogleTest, the tree); a batch of sources compiled as one file reads them
+# once. Names private to a source must therefore be unique in its folder.
+set(ZQ_UNITY_BATCH 8 CACHE STRING "Sources compiled together in a unity build")
+if(ZQ_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZQ_UNITY_BATCH})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A batch file includes the sources, so GCC takes their private types
+    # for types of an included header.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
+endif()
+
 if(ZQ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
