@@ -1,4 +1,5 @@
 #include "FaderBank/faderbank_AbstractFaderBank.h"
+#include "FaderBank/faderbank_Common.h"
 
 #include <cstring>
 
@@ -19,15 +20,9 @@ namespace {
 const char* const kSelectedBank = "/ConsoleSetup/FaderBank:0/SelectedBank:0";
 const char* const kSelectedCh = "/ConsoleSetup/Common:0/SelectedCH:0";
 const char* const kTargetBus = "/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0";
-const unsigned int kConsoleSetup = 15;
 
 // Model index of each product type (none and unknown types take ZQ8's).
 const unsigned int kModelIndexOfType[5] = {1, 1, 2, 3, 0};
-
-bool taskId(unsigned short& id)
-{
-    return oswrap_GetTskId(&id) >= 0;
-}
 
 } // namespace
 

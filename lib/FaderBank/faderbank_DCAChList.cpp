@@ -1,4 +1,5 @@
 #include "FaderBank/faderbank_DCAChList.h"
+#include "FaderBank/faderbank_Common.h"
 
 #include <cstring>
 #include <new>
@@ -16,13 +17,7 @@ namespace {
 
 const unsigned int kFailed = 0x80000000u;
 const unsigned int kMixing = 0;
-const unsigned int kConsoleSetup = 15;
 const unsigned int kNodeAddressWords = 16;
-
-bool taskId(unsigned short& id)
-{
-    return oswrap_GetTskId(&id) >= 0;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "FileCache/IniFile.h"
+#include "jlib/jlib_result.h"
 
 #include <cstring>
 
@@ -6,14 +7,9 @@ namespace FILECACHE {
 
 namespace {
 
-const uint32_t kFail = 0x80000000u;
 const char kTrimChars[] = " \t\r\n";
 const uint32_t kChunk = 256;
 
-bool failed(uint32_t rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 bool isBlank(unsigned char c)
 {
@@ -58,12 +54,12 @@ uint32_t IniFile::addItem(const char* section, const char* key, const char* valu
 {
     ItemKey itemKey(section, key);
     if (value == nullptr || !itemKey.isValid()) {
-        return kFail;
+        return kResultFailed;
     }
     try {
         m_table[itemKey] = value;
     } catch (...) {
-        return kFail;
+        return kResultFailed;
     }
     return 0;
 }
@@ -71,7 +67,7 @@ uint32_t IniFile::addItem(const char* section, const char* key, const char* valu
 uint32_t IniFile::addItem(const IniItem& item)
 {
     if (item.value.empty()) {
-        return kFail;
+        return kResultFailed;
     }
     return addItem(item.section, item.key, item.value.c_str());
 }
@@ -80,9 +76,9 @@ uint32_t IniFile::removeItem(const char* section, const char* key)
 {
     ItemKey itemKey(section, key);
     if (!itemKey.isValid()) {
-        return kFail;
+        return kResultFailed;
     }
-    return m_table.erase(itemKey) != 0 ? 0 : kFail;
+    return m_table.erase(itemKey) != 0 ? 0 : kResultFailed;
 }
 
 uint32_t IniFile::clear()
@@ -131,8 +127,8 @@ bool IniFile::isTagCharacter(unsigned char c)
 uint32_t IniFile::readAll()
 {
     VDirTreeItemAutoOpenCloser openCloser(this, FileAccessor::OPEN_READONLY);
-    if (failed(openCloser.errCode())) {
-        return kFail;
+    if (resultFailed(openCloser.errCode())) {
+        return kResultFailed;
     }
     try {
         m_table.clear();
@@ -146,11 +142,11 @@ uint32_t IniFile::readAll()
         while (left > 0) {
             const uint32_t want = left < kChunk ? left : kChunk;
             uint32_t got = 0;
-            if (failed(read(buffer, want, &got))) {
-                return kFail;
+            if (resultFailed(read(buffer, want, &got))) {
+                return kResultFailed;
             }
             if (got == 0 || got > want) {
-                return kFail; // the file is shorter than its size said: stop, do not read again
+                return kResultFailed; // the file is shorter than its size said: stop, do not read again
             }
             const char* data = buffer;
             uint32_t count = got;
@@ -163,13 +159,13 @@ uint32_t IniFile::readAll()
                 }
             }
             const bool last = count == left;
-            if (failed(decode(data, count, status, section, key, value, last))) {
-                return kFail;
+            if (resultFailed(decode(data, count, status, section, key, value, last))) {
+                return kResultFailed;
             }
             left -= count;
         }
     } catch (...) {
-        return kFail;
+        return kResultFailed;
     }
     return 0;
 }
@@ -270,7 +266,7 @@ uint32_t IniFile::decode(const char* data, uint32_t length, DecodeStatus& status
                          std::string& key, std::string& value, bool last)
 {
     if (data == nullptr && length != 0) {
-        return kFail;
+        return kResultFailed;
     }
     for (uint32_t i = 0; i < length; ++i) {
         const unsigned char c = static_cast<unsigned char>(data[i]);
@@ -297,14 +293,14 @@ uint32_t IniFile::decode(const char* data, uint32_t length, DecodeStatus& status
             [[fallthrough]]; // the byte starts the key
         case STATUS_KEY:
             if (section.empty()) {
-                return kFail;
+                return kResultFailed;
             }
             if (c == '=' || c == ':') {
                 status = STATUS_VALUE;
             } else if (isTagCharacter(c)) {
                 key += static_cast<char>(c);
             } else {
-                return kFail;
+                return kResultFailed;
             }
             break;
         case STATUS_SECTION:
@@ -314,12 +310,12 @@ uint32_t IniFile::decode(const char* data, uint32_t length, DecodeStatus& status
             } else if (isTagCharacter(c)) {
                 section += static_cast<char>(c);
             } else {
-                return kFail;
+                return kResultFailed;
             }
             break;
         case STATUS_AFTER_SECTION:
             if (!isBlank(c)) {
-                return kFail;
+                return kResultFailed;
             }
             break;
         case STATUS_VALUE:
@@ -354,7 +350,7 @@ uint32_t IniFile::decode(const char* data, uint32_t length, DecodeStatus& status
         case STATUS_COMMENT:
             break;
         default:
-            return kFail;
+            return kResultFailed;
         }
     }
     if (last) {
@@ -369,8 +365,8 @@ uint32_t IniFile::writeAll(bool withBOM)
 {
     const bool wasOpen = isOpened();
     VDirTreeItemAutoOpenCloser openCloser(this, FileAccessor::OPEN_CREATE);
-    if (failed(openCloser.errCode())) {
-        return kFail;
+    if (resultFailed(openCloser.errCode())) {
+        return kResultFailed;
     }
     uint32_t result = 0;
     try {
@@ -398,16 +394,16 @@ uint32_t IniFile::writeAll(bool withBOM)
             text += '\n';
         }
         uint32_t written = 0;
-        if (!text.empty() && (failed(write(text.data(), static_cast<uint32_t>(text.size()), &written)) ||
+        if (!text.empty() && (resultFailed(write(text.data(), static_cast<uint32_t>(text.size()), &written)) ||
                               written != text.size())) {
-            result = kFail;
+            result = kResultFailed;
         }
     } catch (...) {
-        result = kFail;
+        result = kResultFailed;
     }
     // Buffered data reach the disk on close: a failing close is a failed write.
-    if (!wasOpen && failed(close())) {
-        result = kFail;
+    if (!wasOpen && resultFailed(close())) {
+        result = kResultFailed;
     }
     return result;
 }

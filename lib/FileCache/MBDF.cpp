@@ -1,4 +1,5 @@
 #include "FileCache/MBDF.h"
+#include "jlib/jlib_result.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -51,10 +52,6 @@ bool matchRegisteredTag(const unsigned char* header, std::string& matched)
     return false;
 }
 
-bool isFailure(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 // Pushes a finished file to the disk before it replaces the old one.
 bool flushToDisk(const std::string& path)
@@ -237,7 +234,7 @@ unsigned int MBDF::addFactory(const char* tag, IMBDFBlockFactory* factory)
 bool MBDF::checkStructure(const FileAccessor& accessor, unsigned int fileSize)
 {
     const unsigned int here = accessor.tell();
-    if (isFailure(accessor.seek(FileAccessor::ORIGIN_START, 0))) {
+    if (resultFailed(accessor.seek(FileAccessor::ORIGIN_START, 0))) {
         return false;
     }
     bool ok = true;
@@ -247,7 +244,7 @@ bool MBDF::checkStructure(const FileAccessor& accessor, unsigned int fileSize)
         unsigned char header[MBDFAbstractBlock::FIXED_HEADER_SIZE];
         unsigned int count = 0;
         const unsigned int rc = accessor.read(header, sizeof(header), &count);
-        if (isFailure(rc) || count != sizeof(header)) {
+        if (resultFailed(rc) || count != sizeof(header)) {
             ok = false;
             break;
         }
@@ -316,7 +313,7 @@ unsigned int MBDF::readFile(const char* path, bool cacheData, volatile bool* sto
     if (checkValidity && !checkStructure(accessor, fileSize)) {
         return MBDF_RESULT_INVALID_CONTENTS;
     }
-    if (isFailure(accessor.seek(FileAccessor::ORIGIN_START, 0))) {
+    if (resultFailed(accessor.seek(FileAccessor::ORIGIN_START, 0))) {
         return MBDF_RESULT_FILE_ACCESS;
     }
     if (checkStopFlag(stopFlag)) {
@@ -457,7 +454,7 @@ unsigned int MBDF::writeFile(const char* path, volatile bool* stopFlag, IMBDFObs
         return MBDF_RESULT_FILE_ACCESS;
     }
     unsigned int rc = MBDF_RESULT_OK;
-    if (isFailure(accessor.seek(FileAccessor::ORIGIN_START, 0))) {
+    if (resultFailed(accessor.seek(FileAccessor::ORIGIN_START, 0))) {
         rc = MBDF_RESULT_FILE_ACCESS;
     } else {
         rc = writeBlocks(accessor, target.c_str(), stopFlag, observer);

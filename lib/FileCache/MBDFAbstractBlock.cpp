@@ -1,4 +1,5 @@
 #include "FileCache/MBDFAbstractBlock.h"
+#include "jlib/jlib_result.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -114,10 +115,6 @@ bool alignedSize(unsigned int n, unsigned int& aligned)
     return true;
 }
 
-bool isFailure(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 unsigned int writeExact(const FileAccessor& accessor, const void* bytes, unsigned int n)
 {
@@ -126,7 +123,7 @@ unsigned int writeExact(const FileAccessor& accessor, const void* bytes, unsigne
     }
     unsigned int count = 0;
     const unsigned int rc = accessor.write(bytes, n, &count);
-    if (isFailure(rc) || count != n) {
+    if (resultFailed(rc) || count != n) {
         return MBDF_RESULT_FILE_ACCESS;
     }
     return MBDF_RESULT_OK;
@@ -144,7 +141,7 @@ unsigned int mbdfSeekRelative(const FileAccessor& accessor, long long delta)
         } else if (part < -step) {
             part = -step;
         }
-        if (isFailure(accessor.seek(FileAccessor::ORIGIN_CURRENT, static_cast<int>(part)))) {
+        if (resultFailed(accessor.seek(FileAccessor::ORIGIN_CURRENT, static_cast<int>(part)))) {
             return MBDF_RESULT_FILE_ACCESS;
         }
         delta -= part;
@@ -154,7 +151,7 @@ unsigned int mbdfSeekRelative(const FileAccessor& accessor, long long delta)
 
 unsigned int mbdfSeekAbsolute(const FileAccessor& accessor, unsigned long long position)
 {
-    if (isFailure(accessor.seek(FileAccessor::ORIGIN_START, 0))) {
+    if (resultFailed(accessor.seek(FileAccessor::ORIGIN_START, 0))) {
         return MBDF_RESULT_FILE_ACCESS;
     }
     if (position == 0) {
@@ -170,7 +167,7 @@ bool mbdfRemainingBytes(const FileAccessor& accessor, unsigned long long& remain
         return false;
     }
     const unsigned int here = accessor.tell();
-    if (isFailure(accessor.seek(FileAccessor::ORIGIN_END, 0))) {
+    if (resultFailed(accessor.seek(FileAccessor::ORIGIN_END, 0))) {
         return false;
     }
     const unsigned int end = accessor.tell();
@@ -356,7 +353,7 @@ unsigned int MBDFAbstractBlock::readAlignedField(const FileAccessor& accessor, u
 {
     unsigned int count = 0;
     const unsigned int rc = accessor.read(buf, n, &count);
-    if (isFailure(rc)) {
+    if (resultFailed(rc)) {
         return MBDF_RESULT_FILE_ACCESS;
     }
     if (count < n) {
@@ -365,7 +362,7 @@ unsigned int MBDFAbstractBlock::readAlignedField(const FileAccessor& accessor, u
     const unsigned int padding = BinaryAccessor::getPaddingSize(n);
     if (padding > 0) {
         std::memset(buf + n, 0, padding);
-        if (isFailure(accessor.seek(FileAccessor::ORIGIN_CURRENT, static_cast<int>(padding)))) {
+        if (resultFailed(accessor.seek(FileAccessor::ORIGIN_CURRENT, static_cast<int>(padding)))) {
             return MBDF_RESULT_FILE_ACCESS;
         }
     }

@@ -1,4 +1,5 @@
 #include "FileCache/MBDFFileBlock.h"
+#include "jlib/jlib_result.h"
 
 #include <zlib.h>
 
@@ -63,10 +64,6 @@ private:
     unsigned char m_Small[CHUNK];
 };
 
-bool isFailure(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 int zlibLevel(int level)
 {
@@ -126,7 +123,7 @@ public:
     bool put(const unsigned char* bytes, unsigned int n) override
     {
         unsigned int count = 0;
-        if (isFailure(m_Accessor.write(bytes, n, &count)) || count != n) {
+        if (resultFailed(m_Accessor.write(bytes, n, &count)) || count != n) {
             return false;
         }
         m_Total += n;
@@ -180,7 +177,7 @@ public:
             return true;
         }
         unsigned int count = 0;
-        if (isFailure(m_Accessor.read(m_Buffer.data(), n, &count)) || count != n) {
+        if (resultFailed(m_Accessor.read(m_Buffer.data(), n, &count)) || count != n) {
             n = 0;
             return false;
         }
@@ -619,7 +616,7 @@ unsigned int MBDFFileBlock::importFile(const char* baseFolder, const char* name,
             return MBDF_RESULT_NO_MEMORY;
         }
         unsigned int count = 0;
-        if (isFailure(source.read(buffer.get(), size, &count)) || count != size) {
+        if (resultFailed(source.read(buffer.get(), size, &count)) || count != size) {
             return MBDF_RESULT_FILE_ACCESS;
         }
         BinaryAccessor::scrambleData(buffer.get(), size, scrambleMask);
@@ -697,7 +694,7 @@ unsigned int MBDFFileBlock::writeToFile(const FileAccessor& accessor)
     setDataSizeField(static_cast<unsigned int>(stored));
     unsigned int count = 0;
     if (mbdfSeekAbsolute(accessor, start) != 0 ||
-        isFailure(accessor.write(fixedHeader(), FIXED_HEADER_SIZE, &count)) || count != FIXED_HEADER_SIZE ||
+        resultFailed(accessor.write(fixedHeader(), FIXED_HEADER_SIZE, &count)) || count != FIXED_HEADER_SIZE ||
         mbdfSeekAbsolute(accessor, end) != 0) {
         return MBDF_RESULT_FILE_ACCESS;
     }
@@ -893,7 +890,7 @@ unsigned int MBDFFileBlock::streamReadFile(void* buffer, unsigned int* count, un
             return MBDF_RESULT_OK;
         }
         unsigned int got = 0;
-        if (isFailure(accessor.read(out, n, &got)) || got != n) {
+        if (resultFailed(accessor.read(out, n, &got)) || got != n) {
             return MBDF_RESULT_FILE_ACCESS;
         }
         BinaryAccessor::scrambleData(out, n, mask);
@@ -913,7 +910,7 @@ unsigned int MBDFFileBlock::streamReadFile(void* buffer, unsigned int* count, un
             const unsigned int left = handle->dataSize - handle->taken;
             const unsigned int n = left < handle->input.size() ? left : handle->input.size();
             unsigned int got = 0;
-            if (isFailure(accessor.read(handle->input.pointer(), n, &got)) || got != n) {
+            if (resultFailed(accessor.read(handle->input.pointer(), n, &got)) || got != n) {
                 return MBDF_RESULT_FILE_ACCESS;
             }
             handle->taken += n;

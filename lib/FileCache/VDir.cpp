@@ -1,4 +1,5 @@
 #include "FileCache/VDir.h"
+#include "jlib/jlib_result.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,14 +16,9 @@ namespace FILECACHE {
 
 namespace {
 
-const uint32_t kFail = 0x80000000u;
 const uint32_t kFswEnd = 0x80000001u;   // end of a directory listing
 const uint32_t kAttrDirectory = 0x80u;
 
-bool failed(uint32_t rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 // Folder and name joined as for an item's full path.
 std::string joinPath(const std::string& folder, const char* name)
@@ -92,7 +88,7 @@ uint32_t VDirTreeItem::initialize(const char* folderPath, ItemType type, const c
     if (type < TYPE_NULL || type > TYPE_DIR || name == nullptr ||
         (type == TYPE_FILE && !FileAccessor::isFileNameValid(name))) {
         m_type = TYPE_NULL;
-        return kFail;
+        return kResultFailed;
     }
     m_folderPath = folderPath != nullptr ? folderPath : "";
     m_type = type;
@@ -120,40 +116,40 @@ uint32_t VDirTreeItem::initialize(const char* folderPath, ItemType type, const c
 uint32_t VDirTreeItem::open(FileAccessor::OpenMode mode)
 {
     if (!isFile()) {
-        return kFail;
+        return kResultFailed;
     }
     return m_accessor.open(fullPath().c_str(), mode);
 }
 
 uint32_t VDirTreeItem::close()
 {
-    return isFile() ? m_accessor.close() : kFail;
+    return isFile() ? m_accessor.close() : kResultFailed;
 }
 
 uint32_t VDirTreeItem::read(void* buffer, uint32_t size, uint32_t* got)
 {
-    return isFile() ? m_accessor.read(buffer, size, got) : kFail;
+    return isFile() ? m_accessor.read(buffer, size, got) : kResultFailed;
 }
 
 uint32_t VDirTreeItem::write(const void* buffer, uint32_t size, uint32_t* written)
 {
-    return isFile() ? m_accessor.write(buffer, size, written) : kFail;
+    return isFile() ? m_accessor.write(buffer, size, written) : kResultFailed;
 }
 
 uint32_t VDirTreeItem::seek(FileAccessor::SeekOrigin origin, int32_t offset)
 {
-    return isFile() ? m_accessor.seek(origin, offset) : kFail;
+    return isFile() ? m_accessor.seek(origin, offset) : kResultFailed;
 }
 
 uint32_t VDirTreeItem::tell()
 {
-    return isFile() ? m_accessor.tell() : kFail;
+    return isFile() ? m_accessor.tell() : kResultFailed;
 }
 
 uint32_t VDirTreeItem::remove(bool recursive)
 {
     if (isNull()) {
-        return kFail;
+        return kResultFailed;
     }
     return FileAccessor::remove(fullPath().c_str(), recursive);
 }
@@ -161,7 +157,7 @@ uint32_t VDirTreeItem::remove(bool recursive)
 uint32_t VDirTreeItem::rename(const char* newName)
 {
     if (isNull() || newName == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     uint32_t rc = FileAccessor::rename(fullPath().c_str(), siblingPath(newName).c_str());
     if (rc == 0) {
@@ -173,7 +169,7 @@ uint32_t VDirTreeItem::rename(const char* newName)
 uint32_t VDirTreeItem::copy(const char* newName)
 {
     if (isNull() || newName == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     return FileAccessor::copy(fullPath().c_str(), siblingPath(newName).c_str());
 }
@@ -181,7 +177,7 @@ uint32_t VDirTreeItem::copy(const char* newName)
 uint32_t VDirTreeItem::setAttribute(bool readOnly, bool hidden, bool executable)
 {
     if (isNull()) {
-        return kFail;
+        return kResultFailed;
     }
     return FileAccessor::setAttribute(fullPath().c_str(), readOnly, hidden, executable);
 }
@@ -226,7 +222,7 @@ bool VDirTreeItem::isExecutable() const
 uint32_t VDirTreeItem::dateTime(FileAccessor::DateTimeType type, FileAccessor::DateTime* out, bool toLocal) const
 {
     if (isNull()) {
-        return kFail;
+        return kResultFailed;
     }
     return FileAccessor::dateTime(fullPath().c_str(), type, out, toLocal);
 }
@@ -306,7 +302,7 @@ uint32_t VDir::setName(const char* name)
 uint32_t VDir::setBasePath(const char* path, uint32_t maxItems)
 {
     if (maxItems == 0) {
-        return kFail;
+        return kResultFailed;
     }
     m_basePath = path != nullptr ? path : "";
     normaliseFolder(m_basePath);
@@ -340,13 +336,13 @@ uint32_t VDir::chDir(const char* dir, bool force)
         target = m_currentPath;
     } else if (std::strcmp(dir, "..") == 0) {
         if (m_currentPath == m_basePath) {
-            return kFail;
+            return kResultFailed;
         }
         size_t slash = m_currentPath.rfind('/');
         if (slash == std::string::npos) {
             // A relative folder one level down: its parent is the current folder.
             if (m_currentPath.empty()) {
-                return kFail;
+                return kResultFailed;
             }
             target = ".";
         } else {
@@ -359,11 +355,11 @@ uint32_t VDir::chDir(const char* dir, bool force)
     }
     normaliseFolder(target);
     if (!isInsideBase(target)) {
-        return kFail; // "..", however spelt, stops at the base
+        return kResultFailed; // "..", however spelt, stops at the base
     }
     uint32_t attributes = 0;
-    if (failed(fsw_getAttribute(&attributes, target.c_str())) || (attributes & kAttrDirectory) == 0) {
-        return kFail;
+    if (resultFailed(fsw_getAttribute(&attributes, target.c_str())) || (attributes & kAttrDirectory) == 0) {
+        return kResultFailed;
     }
     if (force || target != m_currentPath) {
         const bool wasWatching = isWatching();
@@ -387,9 +383,9 @@ uint32_t VDir::refresh()
 {
     clearAllEntry();
     T_FSW_DIRHANDLE dir = nullptr;
-    if (failed(fsw_openDir(&dir, m_currentPath.c_str()))) {
+    if (resultFailed(fsw_openDir(&dir, m_currentPath.c_str()))) {
         J_DEVICELOG("[E] VDir::refresh - cannot open a directory!\n");
-        return kFail;
+        return kResultFailed;
     }
     uint32_t result = 0;
     std::unordered_set<std::string> listed;
@@ -399,19 +395,19 @@ uint32_t VDir::refresh()
         if (rc == kFswEnd) {
             break;
         }
-        if (failed(rc)) {
+        if (resultFailed(rc)) {
             J_DEVICELOG("[E] VDir::refresh - cannot get a directory entry size!\n");
-            result = kFail;
+            result = kResultFailed;
             break;
         }
         JLIB::JBuffer<char> buffer(0, size, "VDir::refresh");
-        rc = buffer.isValid() ? fsw_readDir(dir, buffer.pointer(), size) : kFail;
+        rc = buffer.isValid() ? fsw_readDir(dir, buffer.pointer(), size) : kResultFailed;
         if (rc == kFswEnd) {
             break;
         }
-        if (failed(rc)) {
+        if (resultFailed(rc)) {
             J_DEVICELOG("[E] VDir::refresh - cannot read a directory entry!\n");
-            result = kFail;
+            result = kResultFailed;
             break;
         }
         // The list was emptied above, so "not listed yet" means "not seen
@@ -421,17 +417,17 @@ uint32_t VDir::refresh()
         try {
             fresh = listed.insert(entry).second;
         } catch (...) {
-            result = kFail;
+            result = kResultFailed;
             break;
         }
-        if (fresh && failed(addEntry(entry, false))) {
-            result = kFail;
+        if (fresh && resultFailed(addEntry(entry, false))) {
+            result = kResultFailed;
             break;
         }
     }
-    if (failed(fsw_closeDir(dir))) {
+    if (resultFailed(fsw_closeDir(dir))) {
         J_DEVICELOG("[E] VDir::refresh - cannot close a directory!\n");
-        return kFail;
+        return kResultFailed;
     }
     onRefreshed();
     return result;
@@ -450,14 +446,14 @@ uint32_t VDir::addEntry(const char* name)
 uint32_t VDir::addEntry(const char* name, bool checkListed)
 {
     if (name == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     if (!m_dotEntries && (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)) {
         return 0;
     }
     uint32_t attributes = 0;
-    if (failed(fsw_getAttribute(&attributes, entryPath(name).c_str()))) {
-        return kFail;
+    if (resultFailed(fsw_getAttribute(&attributes, entryPath(name).c_str()))) {
+        return kResultFailed;
     }
     return makeItem(name, (attributes & kAttrDirectory) != 0 ? VDirTreeItem::TYPE_DIR : VDirTreeItem::TYPE_FILE,
                     checkListed);
@@ -477,7 +473,7 @@ uint32_t VDir::makeItem(const char* name, VDirTreeItem::ItemType type, bool chec
 {
     const bool file = type == VDirTreeItem::TYPE_FILE;
     if (name == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     if (itemNum() >= m_itemLimit) {
         if (file) {
@@ -485,7 +481,7 @@ uint32_t VDir::makeItem(const char* name, VDirTreeItem::ItemType type, bool chec
         } else {
             J_DEVICELOG("[E] VDir::makeDir - too many files and directories!\n");
         }
-        return kFail;
+        return kResultFailed;
     }
     if (checkListed && findExact(file ? FIND_FILE : FIND_DIR, name) != m_items.end()) {
         return 0;
@@ -514,17 +510,17 @@ uint32_t VDir::makeItem(const char* name, VDirTreeItem::ItemType type, bool chec
     } else {
         J_DEVICELOG("[E] VDir::makeDir - cannot create new directory!\n");
     }
-    return kFail;
+    return kResultFailed;
 }
 
 uint32_t VDir::deleteEntry(const char* name)
 {
     if (name == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     iterator it = findExact(FIND_ANY, name);
     if (it == m_items.end()) {
-        return kFail;
+        return kResultFailed;
     }
     VDirTreeItem* item = *it;
     if (item->isOpened()) {
@@ -593,8 +589,8 @@ uint32_t VDir::removeItem(iterator it, bool recursive)
     if (item->isOpened()) {
         item->close();
     }
-    if (failed(item->remove(recursive))) {
-        return kFail;
+    if (resultFailed(item->remove(recursive))) {
+        return kResultFailed;
     }
     delete item;
     m_items.erase(it);
@@ -604,11 +600,11 @@ uint32_t VDir::removeItem(iterator it, bool recursive)
 uint32_t VDir::remove(const char* name, bool recursive)
 {
     if (name == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     iterator it = findExact(FIND_ANY, name);
     if (it == m_items.end()) {
-        return kFail;
+        return kResultFailed;
     }
     return removeItem(it, recursive);
 }
@@ -623,8 +619,8 @@ uint32_t VDir::removeAll(bool recursive)
     uint32_t result = 0;
     for (iterator it = m_items.begin(); it != m_items.end();) {
         iterator next = std::next(it);
-        if (*it != nullptr && !(*it)->isNull() && failed(removeItem(it, recursive))) {
-            result = kFail;
+        if (*it != nullptr && !(*it)->isNull() && resultFailed(removeItem(it, recursive))) {
+            result = kResultFailed;
         }
         it = next;
     }
@@ -637,11 +633,11 @@ uint32_t VDir::removeAll(bool recursive)
 uint32_t VDir::rename(const char* oldName, const char* newName)
 {
     if (oldName == nullptr || newName == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     iterator it = findExact(FIND_ANY, oldName);
     if (it == m_items.end()) {
-        return kFail;
+        return kResultFailed;
     }
     return (*it)->rename(newName);
 }
@@ -649,14 +645,14 @@ uint32_t VDir::rename(const char* oldName, const char* newName)
 uint32_t VDir::copy(const char* srcName, const char* dstName)
 {
     if (srcName == nullptr || dstName == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     iterator it = findExact(FIND_ANY, srcName);
     if (it == m_items.end()) {
-        return kFail;
+        return kResultFailed;
     }
-    if (failed((*it)->copy(dstName))) {
-        return kFail;
+    if (resultFailed((*it)->copy(dstName))) {
+        return kResultFailed;
     }
     return makeFile(dstName);
 }
@@ -702,7 +698,7 @@ uint32_t VDir::startWatching(IVDirTreeCallback* callback, bool refreshFirst)
     if (id == FW::kInvalidWatchID) {
         m_callback = nullptr;
         J_DEVICELOG("[E] VDir::startWatching - cannot add a watching record of \"%s\"!\n", m_currentPath.c_str());
-        return kFail;
+        return kResultFailed;
     }
     m_watchId = id;
     J_DEVICELOG("[i] VDir::startWatching - start to watch changes of \"%s\".\n", m_currentPath.c_str());
@@ -712,7 +708,7 @@ uint32_t VDir::startWatching(IVDirTreeCallback* callback, bool refreshFirst)
 uint32_t VDir::stopWatching()
 {
     if (!isWatching()) {
-        return kFail;
+        return kResultFailed;
     }
     uint32_t result = 0;
     try {
@@ -720,7 +716,7 @@ uint32_t VDir::stopWatching()
         J_DEVICELOG("[i] VDir::stopWatching - stop to watch changes of \"%s\".\n", m_currentPath.c_str());
     } catch (...) {
         J_DEVICELOG("[E] VDir::stopWatching - cannot remove a watching record of \"%s\"!\n", m_currentPath.c_str());
-        result = kFail;
+        result = kResultFailed;
     }
     m_watchId = 0;
     m_callback = nullptr;
@@ -733,7 +729,7 @@ uint32_t VDir::checkModification()
         m_watcher.update();
     } catch (...) {
         J_DEVICELOG("[E] VDir::checkModification - an error happened.\n");
-        return kFail;
+        return kResultFailed;
     }
     return 0;
 }

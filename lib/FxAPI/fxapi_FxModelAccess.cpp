@@ -12,7 +12,7 @@ namespace FXAPI {
 
 namespace {
 
-const char kSource[] = "lib/FxAPI/fxapi_FxModelAccess";
+const char kModelAccessSource[] = "lib/FxAPI/fxapi_FxModelAccess";
 const unsigned int kFailure = 0x80000000u;
 const unsigned int kAddressSize = 64;
 // The library name keeps the first 24 characters of the plug-in name.
@@ -91,7 +91,7 @@ unsigned int FxModelAccess::changeFxId(bool isInsert, unsigned int number)
         m_bank[i] = resolve(*m_collection, address);
     }
     if (m_pluginName == nullptr) {
-        jlib_cfg_dbgbrk(kSource, 109);
+        jlib_cfg_dbgbrk(kModelAccessSource, 109);
         (void)release();
         return kFailure;
     }

@@ -14,7 +14,7 @@ namespace FXAPI {
 
 namespace {
 
-const char kSource[] = "lib/FxAPI/fxapi_FxParamInfo";
+const char kParamInfoSource[] = "lib/FxAPI/fxapi_FxParamInfo";
 
 const FxTypeInfo* const kMasterList[kFxTypeNum] = {
     &gFxTypeInfoTable_ReverbHall,   &gFxTypeInfoTable_ReverbRoom,    &gFxTypeInfoTable_ReverbStage,
@@ -53,7 +53,7 @@ int findRecord(const Record* records, unsigned count, const char* name, unsigned
     for (unsigned i = 0; i < count; ++i) {
         if (std::strncmp(records[i].name, name, kFxNameMax) == 0) {
             if (records[i].id != i) {
-                jlib_cfg_dbgbrk(kSource, assertLine);
+                jlib_cfg_dbgbrk(kParamInfoSource, assertLine);
                 return -1;
             }
             return static_cast<int>(i);
@@ -71,7 +71,7 @@ const char* nameOf(const FxTypeInfo& type, const char* address, unsigned assertL
         return address;
     }
     if (!sameName(address, static_cast<size_t>(slash - address), type.typeName)) {
-        jlib_cfg_dbgbrk(kSource, assertLine);
+        jlib_cfg_dbgbrk(kParamInfoSource, assertLine);
         return nullptr;
     }
     return slash + 1;

@@ -1,4 +1,5 @@
 #include "JMDP/jmdp_Client.h"
+#include "jlib/jlib_result.h"
 
 #include <new>
 #include <string.h>
@@ -10,16 +11,15 @@ namespace JMDP {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kInterfaceScan = 64;
 const unsigned int kAddressesPerInterface = 20;
 // The socket layer keeps datagrams of up to 2048 bytes; a larger receive
 // buffer lets an oversized datagram leave the ring instead of blocking it.
 const unsigned int kSocketDatagramMax = 2048;
 
-typedef SocketRegistry<JMDPClient> Registry;
+typedef SocketRegistry<JMDPClient> ClientRegistry;
 
-Registry& registry() { return Registry::instance(); }
+ClientRegistry& clientRegistry() { return ClientRegistry::instance(); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ JMDPClient::JMDPClient(const char* groupText, unsigned short port)
     }
     m_buffer = new (std::nothrow) unsigned char[kSocketDatagramMax];
     m_bufferSize = m_buffer != nullptr ? kReceiveBufferSize : 0;
-    registry().ensureSemaphore();
+    clientRegistry().ensureSemaphore();
 }
 
 JMDPClient::~JMDPClient()
@@ -54,21 +54,21 @@ unsigned int JMDPClient::joinGroup(const netc_addr& local)
             if (list[i].family == local.family && memcmp(list[i].addr, local.addr, 4) == 0) {
                 m_interfaceIndex = static_cast<int>(index);
                 if (vsock_wrappedSocketAddMulticastAddr(m_interfaceIndex, &m_group) < 0) {
-                    return kFail;
+                    return kResultFailed;
                 }
                 joined = true;
                 break;
             }
         }
     }
-    return joined ? 0 : kFail;
+    return joined ? 0 : kResultFailed;
 }
 
 unsigned int JMDPClient::initialize(IClientMeterDataAccessor* accessor, IJMDPClientCallback* callback,
                                     const char* localAddressText, const SendProductId& sender, const char* name)
 {
     if (localAddressText == nullptr || name == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     if (m_initialized) {
         finalize();
@@ -76,12 +76,12 @@ unsigned int JMDPClient::initialize(IClientMeterDataAccessor* accessor, IJMDPCli
     m_accessor = accessor;
     m_callback = callback;
     netc_addr local;
-    const int id = m_bufferSize == 0 ? VSOCK_E_NORESOURCE : Registry::openSocket(m_port, localAddressText, local);
+    const int id = m_bufferSize == 0 ? VSOCK_E_NORESOURCE : ClientRegistry::openSocket(m_port, localAddressText, local);
     if (id < 0) {
-        return kFail;
+        return kResultFailed;
     }
     m_socket = id;
-    if (joinGroup(local) != 0 || registry().add(m_socket, this) != 0) {
+    if (joinGroup(local) != 0 || clientRegistry().add(m_socket, this) != 0) {
         // No membership: the client would wait for meters that never come.
         if (m_interfaceIndex >= 0) {
             (void)vsock_wrappedSocketDelMulticastAddr(m_interfaceIndex, &m_group);
@@ -90,7 +90,7 @@ unsigned int JMDPClient::initialize(IClientMeterDataAccessor* accessor, IJMDPCli
         (void)vsock_wrappedSocketDeleteSock(m_socket);
         m_socket = -1;
         m_callback = nullptr;
-        return kFail;
+        return kResultFailed;
     }
     m_sender = sender;
     m_name = name;
@@ -101,7 +101,7 @@ unsigned int JMDPClient::initialize(IClientMeterDataAccessor* accessor, IJMDPCli
 unsigned int JMDPClient::receive()
 {
     if (m_socket < 0 || m_buffer == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     for (;;) {
         netc_endpoint from = {};
@@ -110,12 +110,12 @@ unsigned int JMDPClient::receive()
             return 0;
         }
         if (got < 0) {
-            return kFail;
+            return kResultFailed;
         }
         const unsigned int size = static_cast<unsigned int>(got) < m_bufferSize ? static_cast<unsigned int>(got)
                                                                                  : m_bufferSize;
         if (readMeterDatagram(m_buffer, size, m_sender, m_name, m_accessor) != 0) {
-            return kFail;
+            return kResultFailed;
         }
     }
 }
@@ -123,14 +123,14 @@ unsigned int JMDPClient::receive()
 unsigned int JMDPClient::finalize()
 {
     if (!m_initialized) {
-        return kFail;
+        return kResultFailed;
     }
     m_callback = nullptr;
     (void)vsock_wrappedSocketDelMulticastAddr(m_interfaceIndex, &m_group);
     m_interfaceIndex = -1;
     (void)vsock_wrappedSocketDeleteSock(m_socket);
     if (m_socket >= 0) {
-        registry().remove(m_socket, this);
+        clientRegistry().remove(m_socket, this);
     }
     m_socket = -1;
     m_initialized = false;
@@ -140,7 +140,7 @@ unsigned int JMDPClient::finalize()
 unsigned int JMDPClient::onReceived(int status)
 {
     if (status < 0 && status != VSOCK_E_NORESOURCE) {
-        return kFail;
+        return kResultFailed;
     }
     IJMDPClientCallback* callback = m_callback;
     if (callback != nullptr) {

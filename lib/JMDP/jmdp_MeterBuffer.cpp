@@ -1,4 +1,5 @@
 #include "JMDP/jmdp_MeterBuffer.h"
+#include "jlib/jlib_result.h"
 
 #include <new>
 #include <string.h>
@@ -10,7 +11,6 @@
 namespace JMDP {
 
 namespace {
-const unsigned int kFail = 0x80000000u;
 const unsigned int kReservedBlocks = 120;
 }  // namespace
 
@@ -32,15 +32,15 @@ unsigned int MeterBuffer::initialize(const SendProductId& id, const char* name, 
     MeterPacketHeader header;
     if (header.initialize(id, name) != 0) {
         J_DBGBRK();
-        return kFail;
+        return kResultFailed;
     }
     if (capacity < MeterPacketHeader::kSize + MeterDataBlockHeader::kSize + 1) {
         J_DBGBRK();
-        return kFail;
+        return kResultFailed;
     }
     m_bytes = new (std::nothrow) unsigned char[capacity];
     if (m_bytes == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     m_capacity = capacity;
     memcpy(m_bytes, header.bytes(), MeterPacketHeader::kSize);
@@ -76,7 +76,7 @@ unsigned int MeterBuffer::clearAllBlocks(bool resetStatus)
 unsigned int MeterBuffer::setCurrentTime(unsigned int ms)
 {
     if (m_bytes == nullptr || m_capacity < MeterPacketHeader::kSize) {
-        return kFail;
+        return kResultFailed;
     }
     MeterPacketHeader header;
     unsigned int used = 0;
@@ -91,17 +91,17 @@ unsigned int MeterBuffer::addBlock(MeterFormat format, const MeterId& id, const 
 {
     const unsigned int valueSize = MeterDataBlockHeader::getDataSize(format);
     if (m_bytes == nullptr || data == nullptr || count == 0 || valueSize == 0) {
-        return kFail;
+        return kResultFailed;
     }
     const unsigned long long dataSize = static_cast<unsigned long long>(count) * valueSize;
     if (m_used + dataSize + MeterDataBlockHeader::kSize > m_capacity) {
         m_addFailed = true;
-        return kFail;
+        return kResultFailed;
     }
     try {
         m_blocks.push_back(m_used);
     } catch (...) {
-        return kFail;
+        return kResultFailed;
     }
     m_addFailed = false;
     MeterDataBlockHeader header;
@@ -118,7 +118,7 @@ unsigned int MeterBuffer::addBlock(MeterFormat format, const MeterId& id, const 
 unsigned int MeterBuffer::setStatus(unsigned int status)
 {
     if (status > BUFFSTATUS_SENDING) {
-        return kFail;
+        return kResultFailed;
     }
     m_status = static_cast<BuffStatus>(status);
     return 0;

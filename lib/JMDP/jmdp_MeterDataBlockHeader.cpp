@@ -1,11 +1,11 @@
 #include "JMDP/jmdp_MeterDataBlockHeader.h"
+#include "jlib/jlib_result.h"
 
 #include <string.h>
 
 namespace JMDP {
 
 namespace {
-const unsigned int kFail = 0x80000000u;
 
 bool knownFormat(MeterFormat format)
 {
@@ -19,7 +19,7 @@ unsigned int MeterDataBlockHeader::makeHeader(MeterFormat format, const MeterId&
                                               unsigned int count)
 {
     if (!knownFormat(format)) {
-        return kFail;
+        return kResultFailed;
     }
     m_bytes[0] = kMeterFormats[format].code;
     m_bytes[1] = id.getId1();

@@ -1,11 +1,11 @@
 #include "JMDP/jmdp_MeterPacketHeader.h"
+#include "jlib/jlib_result.h"
 
 #include <string.h>
 
 namespace JMDP {
 
 namespace {
-const unsigned int kFail = 0x80000000u;
 const unsigned int kNameOffset = 12;
 const unsigned int kNameSize = 4;
 }  // namespace
@@ -18,7 +18,7 @@ unsigned int MeterPacketHeader::initialize(const SendProductId& id, const char* 
 {
     const size_t length = name != nullptr ? strnlen(name, kNameSize + 1) : 0;
     if (length > kNameSize) {
-        return kFail;
+        return kResultFailed;
     }
     memcpy(m_bytes, "JMDP", 4);
     memcpy(m_bytes + 4, id.bytes, 8);

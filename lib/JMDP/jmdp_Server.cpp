@@ -1,4 +1,5 @@
 #include "JMDP/jmdp_Server.h"
+#include "jlib/jlib_result.h"
 
 #include "JMDP/jmdp_SocketRegistry.h"
 #include "jlib/jlib_log.h"
@@ -8,15 +9,14 @@ namespace JMDP {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kWriteBusy = 0x80000001u;
 const unsigned int kEncodeFailed = 0x80000002u;
 const unsigned int kNeverFits = 0x80000008u;
 const unsigned int kInFlight = 4;
 
-typedef SocketRegistry<JMDPServer> Registry;
+typedef SocketRegistry<JMDPServer> ServerRegistry;
 
-Registry& registry() { return Registry::instance(); }
+ServerRegistry& serverRegistry() { return ServerRegistry::instance(); }
 
 unsigned int nowMs()
 {
@@ -55,7 +55,7 @@ JMDPServer::JMDPServer(const char* groupText, unsigned short port)
     if (groupText != nullptr) {
         (void)vsock_pton(NETC_AF_INET, groupText, &m_group);
     }
-    registry().ensureSemaphore();
+    serverRegistry().ensureSemaphore();
 }
 
 JMDPServer::~JMDPServer() { finalize(); }
@@ -64,20 +64,20 @@ unsigned int JMDPServer::initialize(IServerMeterDataAccessor* accessor, const ch
                                     const SendProductId& id, const char* name, unsigned int meterLifetimeSeconds)
 {
     if (localAddressText == nullptr || name == nullptr || meterLifetimeSeconds == 0) {
-        return kFail;
+        return kResultFailed;
     }
     if (m_initialized) {
         finalize();
     }
     m_accessor = accessor;
     netc_addr local;
-    const int socket = Registry::openSocket(m_port, localAddressText, local);
+    const int socket = ServerRegistry::openSocket(m_port, localAddressText, local);
     if (socket < 0) {
-        return kFail;
+        return kResultFailed;
     }
-    if (registry().add(socket, this) != 0) {
+    if (serverRegistry().add(socket, this) != 0) {
         (void)vsock_wrappedSocketDeleteSock(socket);
-        return kFail;
+        return kResultFailed;
     }
     m_socket = socket;
     for (MeterBuffer& buffer : m_buffers) {
@@ -93,12 +93,12 @@ unsigned int JMDPServer::startMeter(const MeterId& id, unsigned int interval, un
                                     unsigned int count)
 {
     if (!m_initialized) {
-        return kFail;
+        return kResultFailed;
     }
     try {
         m_meters[id].start(id, interval, startPos, count);
     } catch (...) {
-        return kFail;
+        return kResultFailed;
     }
     return 0;
 }
@@ -106,7 +106,7 @@ unsigned int JMDPServer::startMeter(const MeterId& id, unsigned int interval, un
 unsigned int JMDPServer::stopMeter(const MeterId& id)
 {
     if (!m_initialized) {
-        return kFail;
+        return kResultFailed;
     }
     std::map<unsigned int, MeterInfo>::iterator it = m_meters.find(id);
     if (it != m_meters.end()) {
@@ -118,7 +118,7 @@ unsigned int JMDPServer::stopMeter(const MeterId& id)
 unsigned int JMDPServer::stopMeter()
 {
     if (!m_initialized) {
-        return kFail;
+        return kResultFailed;
     }
     for (auto& entry : m_meters) {
         entry.second.stop();
@@ -135,7 +135,7 @@ void JMDPServer::finishSend()
 unsigned int JMDPServer::run(unsigned int flags)
 {
     if (!m_initialized) {
-        return kFail;
+        return kResultFailed;
     }
     const unsigned int now = nowMs();
     if ((flags & RUN_SENT) != 0) {
@@ -169,7 +169,7 @@ unsigned int JMDPServer::run(unsigned int flags)
 unsigned int JMDPServer::addMeter(MeterInfo& meter, unsigned int now)
 {
     if (meter.count == 0) {
-        return kFail;
+        return kResultFailed;
     }
     if (m_buffers[m_writeIndex].status() == MeterBuffer::BUFFSTATUS_SENDING) {
         return kWriteBusy;
@@ -235,7 +235,7 @@ unsigned int JMDPServer::sendMeter(unsigned int now)
     }
     m_busy = 0;
     buffer.clearAllBlocks(true);
-    return kFail;
+    return kResultFailed;
 }
 
 unsigned int JMDPServer::onSent(int status)
@@ -243,7 +243,7 @@ unsigned int JMDPServer::onSent(int status)
     if (m_accessor != nullptr) {
         m_accessor->onSentMeterPacket(false);
     }
-    return status < 0 ? kFail : 0;
+    return status < 0 ? kResultFailed : 0;
 }
 
 unsigned int JMDPServer::onReceived(int) { return 0; }
@@ -251,11 +251,11 @@ unsigned int JMDPServer::onReceived(int) { return 0; }
 unsigned int JMDPServer::finalize()
 {
     if (!m_initialized) {
-        return kFail;
+        return kResultFailed;
     }
     (void)vsock_wrappedSocketDeleteSock(m_socket);
     if (m_socket >= 0) {
-        registry().remove(m_socket, this);
+        serverRegistry().remove(m_socket, this);
     }
     m_busy = 1;
     m_writeIndex = 0;

@@ -1,4 +1,5 @@
 #include "METERPOOL/MeterPool.h"
+#include "jlib/jlib_result.h"
 
 #include <new>
 #include <string.h>
@@ -11,7 +12,6 @@ namespace METERPOOL {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 unsigned int nowMs()
 {
@@ -79,12 +79,12 @@ unsigned int MeterPool::MeterInfo::initialize(const char* name, MeterType type, 
                                               unsigned int fallStep, unsigned int holdTimeMs)
 {
     if (type < METERTYPE_LEVEL || type > METERTYPE_GR || fallStep < 1 || fallStep > 127 || dataNum == 0) {
-        return kFail;
+        return kResultFailed;
     }
     finalize();
     unsigned char* data = new (std::nothrow) unsigned char[dataNum];
     if (data == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     unsigned char* hold = nullptr;
     unsigned int* stamps = nullptr;
@@ -95,7 +95,7 @@ unsigned int MeterPool::MeterInfo::initialize(const char* name, MeterType type, 
             delete[] data;
             delete[] hold;
             delete[] stamps;
-            return kFail;
+            return kResultFailed;
         }
         memset(hold, 0, dataNum);
         memset(stamps, 0, dataNum * sizeof(unsigned int));
@@ -139,7 +139,7 @@ void MeterPool::MeterInfo::clearAllData()
 unsigned int MeterPool::MeterInfo::setData(unsigned int position, unsigned char value, unsigned int now)
 {
     if (position >= m_dataNum) {
-        return kFail;
+        return kResultFailed;
     }
     const int current = m_data[position];
     if (static_cast<int>(value) - current > m_fallStep) {
@@ -162,7 +162,7 @@ unsigned int MeterPool::MeterInfo::setData(unsigned int position, unsigned char 
 unsigned int MeterPool::MeterInfo::setHoldData(unsigned int position, unsigned char value, unsigned int now)
 {
     if (position >= m_dataNum) {
-        return kFail;
+        return kResultFailed;
     }
     if (m_holdData != nullptr && value > m_holdData[position]) {
         m_holdData[position] = value;
@@ -199,13 +199,13 @@ unsigned int MeterPool::makePool(unsigned int category, const char* name, MeterT
         try {
             m_categories.resize(static_cast<size_t>(category) + 1, nullptr);
         } catch (...) {
-            return kFail;
+            return kResultFailed;
         }
     }
     delete m_categories[category];
     m_categories[category] = new (std::nothrow) MeterInfo();
     if (m_categories[category] == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     return m_categories[category]->initialize(name, type, dataNum, fallStep, holdTimeMs);
 }
@@ -281,7 +281,7 @@ unsigned int MeterPool::setData(unsigned int category, unsigned int position, un
 {
     MeterInfo* info = meterDataTable(category);
     if (info == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     return write(*info, position, value, hold, nowMs());
 }
@@ -290,7 +290,7 @@ unsigned int MeterPool::setData(unsigned int category, unsigned int position, fl
 {
     MeterInfo* info = meterDataTable(category);
     if (info == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     return write(*info, position, convert(info->type(), linear), hold, nowMs());
 }
@@ -302,7 +302,7 @@ unsigned int MeterPool::writeList(unsigned int category, unsigned int start, con
 {
     MeterInfo* info = meterDataTable(category);
     if (info == nullptr || values == nullptr || count == 0) {
-        return kFail;
+        return kResultFailed;
     }
     const unsigned int now = nowMs();
     unsigned int result = 0;

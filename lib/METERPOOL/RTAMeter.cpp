@@ -1,4 +1,5 @@
 #include "METERPOOL/RTAMeter.h"
+#include "jlib/jlib_result.h"
 
 #include <new>
 #include <string.h>
@@ -8,7 +9,6 @@
 namespace METERPOOL {
 
 namespace {
-const unsigned int kFail = 0x80000000u;
 }
 
 // ---- RTAData ------------------------------------------------------------
@@ -36,11 +36,11 @@ unsigned int RTAMeter::RTAData::initialize(unsigned int size)
 {
     reset();
     if (size == 0) {
-        return kFail;
+        return kResultFailed;
     }
     m_data = new (std::nothrow) int[size];
     if (m_data == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     m_size = size;
     clear();
@@ -66,7 +66,7 @@ int RTAMeter::RTAData::getData(unsigned int index) const { return index < m_size
 unsigned int RTAMeter::RTAData::setData(unsigned int index, float linear)
 {
     if (m_data == nullptr || index >= m_size) {
-        return kFail;
+        return kResultFailed;
     }
     m_data[index] = linearToMeterData(linear, 0.0f);
     return 0;
@@ -75,7 +75,7 @@ unsigned int RTAMeter::RTAData::setData(unsigned int index, float linear)
 unsigned int RTAMeter::RTAData::setData(const float* linears, unsigned int count)
 {
     if (m_data == nullptr || linears == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     for (unsigned int i = 0; i < count && i < m_size; ++i) {
         m_data[i] = linearToMeterData(linears[i], 0.0f);
@@ -112,21 +112,21 @@ RTAMeter::~RTAMeter() { delete[] m_frames; }
 unsigned int RTAMeter::initialize(unsigned int meterNum, unsigned int frameNum)
 {
     if (meterNum == 0 || frameNum == 0 || m_frames != nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     RTAData* frames = new (std::nothrow) RTAData[frameNum];
     if (frames == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     for (unsigned int i = 0; i < frameNum; ++i) {
         if (frames[i].initialize(meterNum) != 0) {
             delete[] frames;
-            return kFail;
+            return kResultFailed;
         }
     }
     if (m_sum.initialize(meterNum) != 0) {
         delete[] frames;
-        return kFail;
+        return kResultFailed;
     }
     m_frames = frames;
     m_frameNum = frameNum;
@@ -152,7 +152,7 @@ unsigned int RTAMeter::stop()
 unsigned int RTAMeter::setLinearData(const float* linears, unsigned int count)
 {
     if (m_frames == nullptr) {
-        return kFail;
+        return kResultFailed;
     }
     if (!m_running) {
         return 0;

@@ -46,12 +46,6 @@ const char* relativeText(const char* text, unsigned int* length)
     return text;
 }
 
-void setErr(unsigned int* err, unsigned int code)
-{
-    if (err != nullptr) {
-        *err = code;
-    }
-}
 
 } // namespace
 

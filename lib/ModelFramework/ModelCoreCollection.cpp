@@ -6,17 +6,6 @@
 
 namespace ModelFramework {
 
-namespace {
-
-void setErr(unsigned int* err, unsigned int code)
-{
-    if (err != nullptr) {
-        *err = code;
-    }
-}
-
-} // namespace
-
 ModelCoreCollection::ModelCoreCollection() : m_LargestAddress(2) {}
 
 ModelCoreCollection::~ModelCoreCollection() {}

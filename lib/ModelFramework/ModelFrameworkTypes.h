@@ -22,6 +22,14 @@ constexpr unsigned int ERR_NOMODEL = 0x8000000Cu;
 constexpr unsigned int ERR_OUTOFRANGE = 0x8000000Du;
 constexpr unsigned int ERR_FILEOPEN = 0x800000FFu;
 
+// Stores an error code where the caller asked for one.
+inline void setErr(unsigned int* err, unsigned int code)
+{
+    if (err != nullptr) {
+        *err = code;
+    }
+}
+
 constexpr unsigned int VALUETYPE_INT8 = 1;
 constexpr unsigned int VALUETYPE_INT16 = 2;
 constexpr unsigned int VALUETYPE_INT32 = 4;

@@ -14,12 +14,6 @@ namespace {
 const JVariant kNullValue;
 const unsigned int kNotFound = 0xFFFFFFFFu;
 
-void setErr(unsigned int* err, unsigned int code)
-{
-    if (err != nullptr) {
-        *err = code;
-    }
-}
 
 } // namespace
 

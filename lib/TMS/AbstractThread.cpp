@@ -9,6 +9,8 @@
 
 namespace TMS {
 
+using detail::nameOf;
+
 namespace {
 
 const unsigned short kNoTask = 0xFFFFu;
@@ -18,7 +20,6 @@ std::atomic<unsigned int> g_retryIntervalMs{100};
 std::atomic<unsigned int> g_statusWaitLimitMs{60000};
 std::atomic<unsigned int> g_statusNoteIntervalMs{2000};
 
-const char* nameOf(const char* name) { return (name != nullptr) ? name : "(null)"; }
 
 }  // namespace
 

@@ -7,9 +7,7 @@
 
 namespace TMS {
 
-namespace {
-const char* nameOf(const char* name) { return (name != nullptr) ? name : "(null)"; }
-}  // namespace
+using detail::nameOf;
 
 SystemThread::SystemThread(unsigned int messageQueueSize)
     : AbstractThread(messageQueueSize), m_Phase(PHASE_STARTING), m_CurrentStage(0), m_ChildMutex(nullptr)

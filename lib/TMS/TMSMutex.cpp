@@ -7,7 +7,7 @@ namespace TMS {
 
 namespace {
 
-const char* const kSource = "lib/TMS/TMSMutex";
+const char* const kMutexSource = "lib/TMS/TMSMutex";
 
 bool callerTaskId(int32_t* id)
 {
@@ -31,14 +31,14 @@ TMSMutex::TMSMutex(const char* name) : m_SemaphoreId(-1), m_OwnerTaskId(-1), m_N
     if (oswrap_AcreSem(&id, &record) == OSWRAP_E_OK && id != 0) {
         m_SemaphoreId = static_cast<int16_t>(id);
     } else {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(kMutexSource, __LINE__);
     }
 }
 
 TMSMutex::~TMSMutex()
 {
     if (m_NestCount > 0) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(kMutexSource, __LINE__);
     }
     if (m_SemaphoreId >= 0) {
         (void)oswrap_DelSem(static_cast<unsigned short>(m_SemaphoreId));
@@ -53,7 +53,7 @@ jerr_t TMSMutex::begin() const
     }
     int32_t me = -1;
     if (!callerTaskId(&me)) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(kMutexSource, __LINE__);
         return err(0x80000000u);
     }
     if (m_OwnerTaskId.load(std::memory_order_relaxed) != me) {
@@ -75,16 +75,16 @@ jerr_t TMSMutex::end() const
     }
     int32_t me = -1;
     if (!callerTaskId(&me)) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(kMutexSource, __LINE__);
         return err(0x80000000u);
     }
     const int32_t owner = m_OwnerTaskId.load(std::memory_order_relaxed);
     if (owner == -1) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);  // end without begin
+        jlib_cfg_dbgbrk(kMutexSource, __LINE__);  // end without begin
         return 0;
     }
     if (owner != me) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(kMutexSource, __LINE__);
         return err(0x80000005u);
     }
     if (m_NestCount > 0) {
@@ -93,7 +93,7 @@ jerr_t TMSMutex::end() const
         m_OwnerTaskId.store(-1, std::memory_order_relaxed);
         m_NestCount = 0;
         if (oswrap_SigSem(static_cast<unsigned short>(m_SemaphoreId)) < 0) {
-            jlib_cfg_dbgbrk(kSource, __LINE__);
+            jlib_cfg_dbgbrk(kMutexSource, __LINE__);
             return err(0x80000000u);
         }
     }
@@ -103,7 +103,7 @@ jerr_t TMSMutex::end() const
 TMSMutexLocker::TMSMutexLocker(const TMSMutex* mutex) : m_Mutex(mutex), m_Result(err(0x80000000u))
 {
     if (m_Mutex == nullptr) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(kMutexSource, __LINE__);
         return;
     }
     m_Result = m_Mutex->begin();

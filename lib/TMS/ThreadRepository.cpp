@@ -12,7 +12,7 @@ namespace TMS {
 
 namespace {
 
-const char* const kSource = "lib/TMS/ThreadRepository";
+const char* const kRepositorySource = "lib/TMS/ThreadRepository";
 
 std::atomic<ThreadRepository*> g_Repository{nullptr};
 std::atomic<AbstractThread*> g_NullThread{nullptr};
@@ -36,7 +36,7 @@ AbstractThread* getNullThread()
     if (thread == nullptr) {
         thread = JLIB::JNew<NullThread>(JLIB::HeapId(0), "NullThread", 1);
         if (thread == nullptr) {
-            jlib_cfg_dbgbrk(kSource, __LINE__);
+            jlib_cfg_dbgbrk(kRepositorySource, __LINE__);
             if (g_Fallback == nullptr) {
                 g_Fallback = new (g_FallbackStorage) NullThread();
             }

@@ -1,4 +1,6 @@
 #include "comctrl/comctrl_AbstractUnit.h"
+#include "comctrl/comctrl_Clock.h"
+#include "jlib/jlib_result.h"
 
 #include "comctrl/Core/comctrl_ESP.h"
 #include "comctrl/comctrl_DirectorySynchronizer.h"
@@ -14,19 +16,6 @@
 #include <new>
 
 namespace ComControl {
-
-namespace {
-
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
-
-unsigned int now()
-{
-    unsigned int count = 0;
-    (void)oswrap_Get1msCount(&count);
-    return count;
-}
-
-}  // namespace
 
 AbstractUnit::AbstractUnit()
     : m_PeerAddress(),
@@ -111,7 +100,7 @@ unsigned int AbstractUnit::initialize(int unitId, unsigned int events, unsigned 
         (void)m_pFiles[i].initialize(serverSide, this, unitId);
     }
     for (unsigned int i = 0; i < directories; ++i) {
-        if (failed(m_pDirectories[i].initialize(serverSide, this, unitId, 1))) {
+        if (resultFailed(m_pDirectories[i].initialize(serverSide, this, unitId, 1))) {
             release();
             return kNoMemory;
         }
@@ -173,8 +162,8 @@ unsigned int AbstractUnit::connectedAction()
         if (c == nullptr) {
             continue;
         }
-        if (failed(c->setPort(m_pEsp)) || failed(m_pEsp->registerVPortObserver(i, c->portname(), c)) ||
-            failed(m_pEsp->openPort(i))) {
+        if (resultFailed(c->setPort(m_pEsp)) || resultFailed(m_pEsp->registerVPortObserver(i, c->portname(), c)) ||
+            resultFailed(m_pEsp->openPort(i))) {
             return kAttachFailed;
         }
     }
@@ -189,8 +178,8 @@ unsigned int AbstractUnit::disconnectedAction()
         if (c == nullptr) {
             continue;
         }
-        if (failed(m_pEsp->closePort(i)) || failed(m_pEsp->registerVPortObserver(i, c->portname(), nullptr)) ||
-            failed(c->setPort(nullptr))) {
+        if (resultFailed(m_pEsp->closePort(i)) || resultFailed(m_pEsp->registerVPortObserver(i, c->portname(), nullptr)) ||
+            resultFailed(c->setPort(nullptr))) {
             result = kAttachFailed;
             break;
         }
@@ -205,7 +194,7 @@ unsigned int AbstractUnit::linkUp(VCOM::IVCom* socket)
 {
     (void)m_pEsp->setCorePort(socket);
     const unsigned int result = connectedAction();
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     clearRecords();
@@ -234,13 +223,13 @@ void AbstractUnit::tellConnectFailed()
 void AbstractUnit::markReceived()
 {
     m_Received = true;
-    m_ReceivedTime = now();
+    m_ReceivedTime = nowMs();
 }
 
 void AbstractUnit::markSent()
 {
     m_Sent = true;
-    m_SentTime = now();
+    m_SentTime = nowMs();
 }
 
 void AbstractUnit::clearRecords()
@@ -251,9 +240,9 @@ void AbstractUnit::clearRecords()
     m_SentTime = 0;
 }
 
-unsigned int AbstractUnit::lastReceivedTime() const { return m_Received ? m_ReceivedTime : now(); }
+unsigned int AbstractUnit::lastReceivedTime() const { return m_Received ? m_ReceivedTime : nowMs(); }
 
-unsigned int AbstractUnit::lastSentTime() const { return m_Sent ? m_SentTime : now(); }
+unsigned int AbstractUnit::lastSentTime() const { return m_Sent ? m_SentTime : nowMs(); }
 
 bool AbstractUnit::isFromTarget(unsigned int direction) const
 {
@@ -464,7 +453,7 @@ unsigned int AbstractUnit::getFileProgress(T_PROGRESS_VALUE* progress, unsigned 
     progress->fileName = m_pFiles[index].getFileName();
     bool fromTarget = false;
     const unsigned int result = m_pFiles[index].getProgress(&fromTarget, &progress->done, &progress->total);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         progress->direction = directionOf(fromTarget);
     }
     return fromUnitComponentErr(result);
@@ -484,7 +473,7 @@ unsigned int AbstractUnit::setDirectoryPortName(unsigned int index, const char* 
         return kInvalid;
     }
     const unsigned int result = namePort(directory, 'D', name);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     FileTransferer* transferer = directory.transferer(0);
@@ -504,7 +493,7 @@ unsigned int AbstractUnit::registDirectory(unsigned int index, const char* name,
     DirectorySynchronizer& directory = m_pDirectories[index];
     const unsigned int result = directory.registDirectory(name, path, itemLimit, id, option != nullptr && option->flag,
                                                           option != nullptr ? option->strategy : nullptr);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         for (unsigned int i = 0; i < directory.transfererCount(); ++i) {
             (void)directory.transferer(i)->setAccessor(name, accessor, id);
         }
@@ -559,7 +548,7 @@ unsigned int AbstractUnit::getVDirSyncFileProgress(T_PROGRESS_VALUE* progress, u
     bool fromTarget = false;
     const unsigned int result = m_pDirectories[index].getTransferringFileInfo(&progress->fileName, &fromTarget,
                                                                               &progress->done, &progress->total);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         progress->direction = directionOf(fromTarget);
     }
     return fromUnitComponentErr(result);
@@ -575,7 +564,7 @@ unsigned int AbstractUnit::stopVDirSync(unsigned int index)
 
 unsigned int AbstractUnit::fromUnitComponentErr(unsigned int result)
 {
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         return 0;
     }
     switch (result) {
@@ -596,7 +585,7 @@ unsigned int AbstractUnit::fromUnitComponentErr(unsigned int result)
 
 unsigned int AbstractUnit::fromVComErr(unsigned int result)
 {
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         return 0;
     }
     switch (result) {

@@ -1,4 +1,6 @@
 #include "comctrl/comctrl_DirectorySynchronizer.h"
+#include "comctrl/comctrl_Clock.h"
+#include "jlib/jlib_result.h"
 
 #include "FileCache/VDir.h"
 #include "comctrl/Core/comctrl_ConsoleNetworkProtocol.h"
@@ -17,21 +19,6 @@
 #include <sys/stat.h>
 
 namespace ComControl {
-
-namespace {
-
-typedef DirectorySynchronizeProtocol Protocol;
-
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
-
-unsigned int now()
-{
-    unsigned int count = 0;
-    (void)oswrap_Get1msCount(&count);
-    return count;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // FileMonitor
@@ -118,7 +105,7 @@ unsigned int DirectorySynchronizer::registDirectory(const char* name, const char
         return 0x80000005u;
     }
     (void)m_pDirectory->setName(name);
-    if (failed(m_pDirectory->setBasePath(basePath, itemLimit))) {
+    if (resultFailed(m_pDirectory->setBasePath(basePath, itemLimit))) {
         (void)m_pDirectory->setName(nullptr);
         return 0x80000002u;
     }
@@ -369,7 +356,7 @@ unsigned int DirectorySynchronizer::synchronizeFile(bool receive, const char* fi
 DirectorySynchronizer::StartResult DirectorySynchronizer::startFile(const std::string& file)
 {
     const unsigned int result = synchronizeFile(false, file.c_str());
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         return STARTED;
     }
     // No free transferer, or none attached: the same file waits for the next call.
@@ -466,7 +453,7 @@ uint32_t DirectorySynchronizer::onDirStatusChanged(ChangeReason reason, const ch
     case REASON_DELETED:
         m_Attempts.erase(file);
         (void)reserveSending(file, false);
-        J_DEVICELOG("[i] ------ %s deleted [%d]ms\n", file, static_cast<int>(now()));
+        J_DEVICELOG("[i] ------ %s deleted [%d]ms\n", file, static_cast<int>(nowMs()));
         break;
     default:
         break;
@@ -498,7 +485,7 @@ unsigned int DirectorySynchronizer::notifyFileFailure(const char* file, FileTran
     if (file == nullptr) {
         return 0x80000001u;
     }
-    if (m_Status != SYNC_SYNCHRONIZING || (code != 0 && !failed(code))) {
+    if (m_Status != SYNC_SYNCHRONIZING || (code != 0 && !resultFailed(code))) {
         return 0;
     }
     if (action == FileTransStatus_Sending) {
@@ -586,7 +573,7 @@ unsigned int DirectorySynchronizer::eventSend(unsigned char* buffer, unsigned in
         return 0x80000003u;
     }
     const unsigned int result = (this->*m_Step)(buffer, size, length, m_SendObj);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         m_Step = nullptr;
         return 0;
     }
@@ -598,7 +585,7 @@ void DirectorySynchronizer::writeAnswer(Step step, unsigned int id, unsigned int
                                         unsigned int size, unsigned int* length, unsigned char* flags)
 {
     const SendObject object = {id, code};
-    if (buffer != nullptr && !failed((this->*step)(buffer, size, length, object))) {
+    if (buffer != nullptr && !resultFailed((this->*step)(buffer, size, length, object))) {
         return;
     }
     *length = 0;
@@ -619,7 +606,7 @@ unsigned int DirectorySynchronizer::eventReceived(unsigned char* buffer, unsigne
     }
     *length = 0;
     unsigned int command = 0;
-    if (failed(cnpGetCommand(message, messageLength, kCnpVersion, &command, nullptr))) {
+    if (resultFailed(cnpGetCommand(message, messageLength, kCnpVersion, &command, nullptr))) {
         return 0;
     }
     const char* directory = name();
@@ -627,9 +614,9 @@ unsigned int DirectorySynchronizer::eventReceived(unsigned char* buffer, unsigne
     unsigned int code = 0;
     unsigned int result = 0;
     switch (command) {
-    case Protocol::kStartDirSync:
-        result = Protocol::Decode_StartDirSync(message, messageLength, directory, &id);
-        if (failed(result)) {
+    case DirectorySynchronizeProtocol::kStartDirSync:
+        result = DirectorySynchronizeProtocol::Decode_StartDirSync(message, messageLength, directory, &id);
+        if (resultFailed(result)) {
             code = cnpGetAnswer(result);
         } else if (m_Status == SYNC_IDLE || m_Status == SYNC_STARTING) {
             (void)setStatus(SYNC_SYNCHRONIZING);
@@ -639,12 +626,12 @@ unsigned int DirectorySynchronizer::eventReceived(unsigned char* buffer, unsigne
         }
         writeAnswer(&DirectorySynchronizer::stepStartDirSyncAnswer, id, code, buffer, size, length, flags);
         break;
-    case Protocol::kStartDirSyncAnswer:
+    case DirectorySynchronizeProtocol::kStartDirSyncAnswer:
         if (m_Status != SYNC_STARTING) {
             break;
         }
-        result = Protocol::Decode_StartDirSyncAnswer(message, messageLength, directory, &id, &code);
-        if (failed(result) || code != 0) {
+        result = DirectorySynchronizeProtocol::Decode_StartDirSyncAnswer(message, messageLength, directory, &id, &code);
+        if (resultFailed(result) || code != 0) {
             (void)setStatus(SYNC_IDLE);
         } else {
             (void)setStatus(SYNC_SYNCHRONIZING);
@@ -652,9 +639,9 @@ unsigned int DirectorySynchronizer::eventReceived(unsigned char* buffer, unsigne
             m_WalkName = getAssociationName(std::string());
         }
         break;
-    case Protocol::kReqDirSync:
-        result = Protocol::Decode_ReqDirSync(message, messageLength, directory, &id);
-        if (failed(result)) {
+    case DirectorySynchronizeProtocol::kReqDirSync:
+        result = DirectorySynchronizeProtocol::Decode_ReqDirSync(message, messageLength, directory, &id);
+        if (resultFailed(result)) {
             writeAnswer(&DirectorySynchronizer::stepReqDirSyncAnswer, id, cnpGetAnswer(result), buffer, size,
                         length, flags);
         } else if (m_Status == SYNC_IDLE || m_Status == SYNC_STARTING) {
@@ -666,16 +653,16 @@ unsigned int DirectorySynchronizer::eventReceived(unsigned char* buffer, unsigne
                         flags);
         }
         break;
-    case Protocol::kReqDirSyncAnswer:
+    case DirectorySynchronizeProtocol::kReqDirSyncAnswer:
         if (m_Status != SYNC_STARTING) {
             break;
         }
-        result = Protocol::Decode_ReqDirSyncAnswer(message, messageLength, directory, &id, &code);
-        (void)setStatus(failed(result) || code != 0 ? SYNC_IDLE : SYNC_SYNCHRONIZING);
+        result = DirectorySynchronizeProtocol::Decode_ReqDirSyncAnswer(message, messageLength, directory, &id, &code);
+        (void)setStatus(resultFailed(result) || code != 0 ? SYNC_IDLE : SYNC_SYNCHRONIZING);
         break;
-    case Protocol::kFinishDirSync:
-        result = Protocol::Decode_FinishDirSync(message, messageLength, directory, &id);
-        if (failed(result)) {
+    case DirectorySynchronizeProtocol::kFinishDirSync:
+        result = DirectorySynchronizeProtocol::Decode_FinishDirSync(message, messageLength, directory, &id);
+        if (resultFailed(result)) {
             code = cnpGetAnswer(result);
         } else if (m_Status == SYNC_IDLE || m_Status == SYNC_STARTING) {
             (void)setStatus(SYNC_IDLE);
@@ -696,37 +683,37 @@ unsigned int DirectorySynchronizer::eventReceived(unsigned char* buffer, unsigne
 unsigned int DirectorySynchronizer::stepStartDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
                                                      const SendObject& object)
 {
-    return Protocol::Encode_StartDirSync(buffer, size, length, name(), object.id);
+    return DirectorySynchronizeProtocol::Encode_StartDirSync(buffer, size, length, name(), object.id);
 }
 
 unsigned int DirectorySynchronizer::stepStartDirSyncAnswer(unsigned char* buffer, unsigned int size,
                                                            unsigned int* length, const SendObject& object)
 {
-    return Protocol::Encode_StartDirSyncAnswer(buffer, size, length, name(), object.id, object.answer);
+    return DirectorySynchronizeProtocol::Encode_StartDirSyncAnswer(buffer, size, length, name(), object.id, object.answer);
 }
 
 unsigned int DirectorySynchronizer::stepReqDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
                                                    const SendObject& object)
 {
-    return Protocol::Encode_ReqDirSync(buffer, size, length, name(), object.id);
+    return DirectorySynchronizeProtocol::Encode_ReqDirSync(buffer, size, length, name(), object.id);
 }
 
 unsigned int DirectorySynchronizer::stepReqDirSyncAnswer(unsigned char* buffer, unsigned int size,
                                                          unsigned int* length, const SendObject& object)
 {
-    return Protocol::Encode_ReqDirSyncAnswer(buffer, size, length, name(), object.id, object.answer);
+    return DirectorySynchronizeProtocol::Encode_ReqDirSyncAnswer(buffer, size, length, name(), object.id, object.answer);
 }
 
 unsigned int DirectorySynchronizer::stepFinishDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
                                                       const SendObject& object)
 {
-    return Protocol::Encode_FinishDirSync(buffer, size, length, name(), object.id);
+    return DirectorySynchronizeProtocol::Encode_FinishDirSync(buffer, size, length, name(), object.id);
 }
 
 unsigned int DirectorySynchronizer::stepFinishDirSyncAnswer(unsigned char* buffer, unsigned int size,
                                                             unsigned int* length, const SendObject& object)
 {
-    return Protocol::Encode_FinishDirSyncAnswer(buffer, size, length, name(), object.id, object.answer);
+    return DirectorySynchronizeProtocol::Encode_FinishDirSyncAnswer(buffer, size, length, name(), object.id, object.answer);
 }
 
 }  // namespace ComControl

@@ -1,4 +1,5 @@
 #include "comctrl/comctrl_EventMessenger.h"
+#include "jlib/jlib_result.h"
 
 #include "comctrl/Core/comctrl_ConsoleNetworkProtocol.h"
 #include "comctrl/Core/comctrl_EventMessengerProtocol.h"
@@ -14,7 +15,6 @@ namespace {
 const unsigned int kNotPossible = 0x80000005u;
 const unsigned int kBadText = 0x80000002u;
 
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
 // The length of text when it is at most bound characters, else bound + 1.
 size_t boundedLength(const char* text, size_t bound)
@@ -118,7 +118,7 @@ unsigned int EventMessenger::setExecutor(const char* name, IEventExecutor* execu
         return 0x80000001u;
     }
     const unsigned int result = extendReceiveBufferSize(EventMessengerProtocol::getMaxBufferSize());
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     std::memset(m_Name, 0, sizeof(m_Name));
@@ -145,7 +145,7 @@ unsigned int EventMessenger::send(unsigned int, const char* key, const char* val
     }
     // Every event this end sends carries id 0.
     unsigned int result = m_Pending.set(key, value, 0);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     if (m_pAction != nullptr) {
@@ -159,7 +159,7 @@ unsigned int EventMessenger::send(unsigned int, const char* key, const char* val
     // Not written yet: keep copies until the multiplexer offers room.
     m_Pending.reset();
     result = m_Pending.stock(key, value, 0);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         m_pAction = nullptr;
         m_Pending.reset();
         return result;
@@ -186,7 +186,7 @@ unsigned int EventMessenger::eventSend(unsigned char* output, unsigned int capac
         return 0;
     }
     const unsigned int result = (this->*m_pAction)(output, capacity, outputLength, m_Pending);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         m_pAction = nullptr;
         m_Pending.reset();
         return 0;
@@ -202,7 +202,7 @@ unsigned int EventMessenger::eventReceived(unsigned char* output, unsigned int c
         *flags = 0;
     }
     unsigned int answerSize = 0;
-    if (failed(EventMessengerProtocol::GetAnswerSize(&answerSize, kCnpVersion, message, length))) {
+    if (resultFailed(EventMessengerProtocol::GetAnswerSize(&answerSize, kCnpVersion, message, length))) {
         return 0;
     }
     if (capacity < answerSize) {
@@ -219,7 +219,7 @@ unsigned int EventMessenger::eventReceived(unsigned char* output, unsigned int c
     for (const auto& row : kHandlers) {
         if (row.command == command) {
             const unsigned int result = (this->*row.handler)(output, capacity, outputLength, message, length);
-            return failed(result) && (result & 0xFFFFu) == 3 ? 0x80000003u : 0;
+            return resultFailed(result) && (result & 0xFFFFu) == 3 ? 0x80000003u : 0;
         }
     }
     return 0;
@@ -246,12 +246,12 @@ unsigned int EventMessenger::receiveEvent(unsigned char* output, unsigned int ca
     const char* value = nullptr;
     const unsigned int result =
         EventMessengerProtocol::Decode_Event(message, length, m_pExecutor, m_Tag, &id, &key, &value);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return (result & 0x7FFFFFFFu) == 5 ? kNotPossible : result;
     }
     T_SENDOBJ answer;
     (void)answer.set(key, value, id, cnpGetAnswer(0));
-    if (failed(sendEventAnswer(output, capacity, outputLength, answer))) {
+    if (resultFailed(sendEventAnswer(output, capacity, outputLength, answer))) {
         return 0x80000003u;
     }
     return 0;
@@ -265,7 +265,7 @@ unsigned int EventMessenger::receiveEventAnswer(unsigned char*, unsigned int, un
     const char* value = nullptr;
     unsigned int code = 0;
     const unsigned int result = EventMessengerProtocol::Decode_EventAnswer(message, length, &id, &key, &value, &code);
-    return failed(result) && (result & 0x7FFFFFFFu) == 5 ? kNotPossible : result;
+    return resultFailed(result) && (result & 0x7FFFFFFFu) == 5 ? kNotPossible : result;
 }
 
 }  // namespace ComControl

@@ -1,4 +1,5 @@
 #include "comctrl/comctrl_FileAccessor.h"
+#include "jlib/jlib_result.h"
 
 #include "fsw/fsw.h"
 #include "oswrap/oswrap.h"
@@ -11,7 +12,6 @@ namespace ComControl {
 
 namespace {
 
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
 // Cuts the path buffer back to the root whatever the operation did.
 class Reverter {
@@ -137,7 +137,7 @@ unsigned int FileAccessor::initialize(unsigned int handleCount, const char* root
         return kNoMemory;
     }
     const unsigned int result = path->initialize(rootPath, pathCapacity, separator);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     void** handles = nullptr;
@@ -177,7 +177,7 @@ unsigned int FileAccessor::prepareName(unsigned int handle, const char* name)
         return kInvalidArgument;
     }
     const unsigned int result = m_pFullPath->check();
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     return m_pFullPath->prepare(name);
@@ -195,25 +195,25 @@ unsigned int FileAccessor::open(unsigned int handle, const char* name, unsigned 
         return kWrongState;
     }
     unsigned int result = prepareName(handle, name);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         (void)m_pFullPath->revert();
         return result;
     }
     Reverter revert(*m_pFullPath);
     T_FSW_HANDLE file = FSW_INVALID_HANDLE;
     result = cnvFswErr2LocalErr(fsw_open(&file, m_pFullPath->c_str(), mode & 0x73u));
-    m_pHandles[handle] = failed(result) ? FSW_INVALID_HANDLE : file;
+    m_pHandles[handle] = resultFailed(result) ? FSW_INVALID_HANDLE : file;
     return result;
 }
 
 unsigned int FileAccessor::close(unsigned int handle)
 {
     unsigned int result = checkOpen(handle);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     result = cnvFswErr2LocalErr(fsw_close(&m_pHandles[handle]));
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         m_pHandles[handle] = FSW_INVALID_HANDLE;
     }
     return result;
@@ -239,7 +239,7 @@ unsigned int FileAccessor::read(unsigned int handle, void* buffer, unsigned int*
         return kInvalidArgument;
     }
     const unsigned int result = checkOpen(handle);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     *count = 0;
@@ -255,7 +255,7 @@ unsigned int FileAccessor::write(unsigned int handle, const void* buffer, unsign
         return kInvalidArgument;
     }
     const unsigned int result = checkOpen(handle);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     *count = 0;
@@ -271,7 +271,7 @@ unsigned int FileAccessor::seek(unsigned int handle, int offset, FILESEEK origin
         return kInvalidArgument;
     }
     const unsigned int result = checkOpen(handle);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     return cnvFswErr2LocalErr(fsw_seek(offset, static_cast<int>(origin), &m_pHandles[handle]));
@@ -286,7 +286,7 @@ unsigned int FileAccessor::tell(unsigned int handle, unsigned int* position)
         return kInvalidArgument;
     }
     const unsigned int result = checkOpen(handle);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     return cnvFswErr2LocalErr(fsw_tell(position, &m_pHandles[handle]));
@@ -298,7 +298,7 @@ unsigned int FileAccessor::size(unsigned int handle, const char* name, unsigned 
         return kInvalidArgument;
     }
     unsigned int result = prepareName(handle, name);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     Reverter revert(*m_pFullPath);
@@ -308,7 +308,7 @@ unsigned int FileAccessor::size(unsigned int handle, const char* name, unsigned 
 unsigned int FileAccessor::remove(unsigned int handle, const char* name)
 {
     unsigned int result = prepareName(handle, name);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     Reverter revert(*m_pFullPath);
@@ -318,7 +318,7 @@ unsigned int FileAccessor::remove(unsigned int handle, const char* name)
 unsigned int FileAccessor::makeDir(unsigned int handle, const char* name)
 {
     unsigned int result = prepareName(handle, name);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     Reverter revert(*m_pFullPath);
@@ -331,13 +331,13 @@ unsigned int FileAccessor::exists(unsigned int handle, const char* name, bool* i
         return kInvalidArgument;
     }
     unsigned int result = prepareName(handle, name);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     Reverter revert(*m_pFullPath);
     unsigned int attributes = 0;
     result = cnvFswErr2LocalErr(fsw_getAttribute(&attributes, m_pFullPath->c_str()));
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         *isDirectory = (attributes & FSW_ATTR_DIR) != 0;
     }
     return result;
@@ -349,7 +349,7 @@ unsigned int FileAccessor::twoNames(unsigned int handle, const char* fromName, c
         return kInvalidArgument;
     }
     unsigned int result = prepareName(handle, fromName);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     Reverter revert(*m_pFullPath);
@@ -358,7 +358,7 @@ unsigned int FileAccessor::twoNames(unsigned int handle, const char* fromName, c
         return kNoMemory;
     }
     result = target.prepare(toName);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     return cnvFswErr2LocalErr(rename ? fsw_rename(m_pFullPath->c_str(), target.c_str())
@@ -377,7 +377,7 @@ unsigned int FileAccessor::rename(unsigned int handle, const char* fromName, con
 
 unsigned int FileAccessor::cnvFswErr2LocalErr(unsigned int wrapperCode)
 {
-    if (!failed(wrapperCode)) {
+    if (!resultFailed(wrapperCode)) {
         return wrapperCode == FSW_EOF ? kEndOfFile : 0;
     }
     switch (wrapperCode & 0xFFFFu) {

@@ -1,4 +1,5 @@
 #include "comctrl/comctrl_FileTransferer.h"
+#include "jlib/jlib_result.h"
 
 #include "comctrl/Core/comctrl_ConsoleNetworkProtocol.h"
 #include "comctrl/Core/comctrl_FileTransfererProtocol.h"
@@ -13,9 +14,7 @@ namespace ComControl {
 
 namespace {
 
-typedef FileTransfererProtocol Protocol;
 
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
 const unsigned int kHandle = 0;
 const unsigned int kOpenReceive = 0x62;  // write, create or truncate
@@ -25,7 +24,7 @@ const unsigned int kNameMismatch = 0x80000006u;
 // The accessor's failures as the transferer's own codes.
 unsigned int fromAccessor(unsigned int result)
 {
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         return 0;
     }
     switch (result) {
@@ -131,7 +130,7 @@ void FileTransferer::IncompleteFiles::resolve()
     }
     for (auto it = m_Files.begin(); it != m_Files.end();) {
         bool isDirectory = false;
-        if (it->final.empty() || failed(m_pAccessor->exists(kHandle, it->parked.c_str(), &isDirectory)) ||
+        if (it->final.empty() || resultFailed(m_pAccessor->exists(kHandle, it->parked.c_str(), &isDirectory)) ||
             isDirectory) {
             it = m_Files.erase(it);
             continue;
@@ -141,7 +140,7 @@ void FileTransferer::IncompleteFiles::resolve()
             ++it;
             continue;
         }
-        if (!failed(result) && m_pMonitor != nullptr) {
+        if (!resultFailed(result) && m_pMonitor != nullptr) {
             (void)m_pMonitor->update(it->final.c_str(), FileTransStatus_Receiving, 0, true);
         }
         it = m_Files.erase(it);
@@ -229,8 +228,8 @@ unsigned int FileTransferer::setAccessor(const char* name, IFileAccessor* access
     if (name == nullptr || std::strlen(name) > sizeof(m_Name)) {
         return 0x80000001u;
     }
-    const unsigned int result = extendReceiveBufferSize(Protocol::getMaxBufferSize());
-    if (failed(result)) {
+    const unsigned int result = extendReceiveBufferSize(FileTransfererProtocol::getMaxBufferSize());
+    if (resultFailed(result)) {
         return result;
     }
     copyName(m_Name, sizeof(m_Name), name);
@@ -326,7 +325,7 @@ bool FileTransferer::isOwnName(const char* name) const
 bool FileTransferer::takeRequest(Turn& turn, Step answerStep, unsigned int decoded, const char* name,
                                  const char* file, unsigned int id)
 {
-    if (failed(decoded)) {
+    if (resultFailed(decoded)) {
         answer(turn, answerStep, 0, nullptr, "", cnpGetAnswer(decoded));
         return false;
     }
@@ -394,14 +393,14 @@ unsigned int FileTransferer::prepare(bool receive, bool open, bool takeName, con
     } else if (takeName) {
         m_pLocalFile = m_FileName;
     }
-    if (!failed(result) && open) {
+    if (!resultFailed(result) && open) {
         if (m_pAccessor == nullptr || m_pLocalFile == nullptr) {
             result = 0x80000005u;
         } else {
             result = fromAccessor(m_pAccessor->open(kHandle, m_pLocalFile, receive ? kOpenReceive : kOpenSend));
-            if (!failed(result) && !receive) {
+            if (!resultFailed(result) && !receive) {
                 result = fromAccessor(m_pAccessor->size(kHandle, m_pLocalFile, &m_FileSize));
-                if (failed(result)) {
+                if (resultFailed(result)) {
                     (void)m_pAccessor->close(kHandle);
                 } else if (m_pMonitor != nullptr) {
                     (void)m_pMonitor->start(m_FileName, FileTransStatus_Sending, m_FileSize);
@@ -409,7 +408,7 @@ unsigned int FileTransferer::prepare(bool receive, bool open, bool takeName, con
             }
         }
     }
-    if (failed(result) && takeName) {
+    if (resultFailed(result) && takeName) {
         m_pLocalFile = nullptr;
         m_FileName[0] = '\0';
     }
@@ -430,18 +429,18 @@ unsigned int FileTransferer::finish(TmpOperation tmp, NotifyOperation notice, No
             // The data waits under a name of its own until the target is free;
             // the sender hears that it is not there yet.
             const std::string parked = std::string(m_TmpName) + "_" + m_FileName;
-            if (!failed(m_pAccessor->rename(kHandle, m_TmpName, parked.c_str()))) {
+            if (!resultFailed(m_pAccessor->rename(kHandle, m_TmpName, parked.c_str()))) {
                 m_Incomplete.push_back(parked, m_FileName);
             } else {
                 (void)m_pAccessor->remove(kHandle, m_TmpName);
             }
-        } else if (failed(result)) {
+        } else if (resultFailed(result)) {
             // The old file stays as it was.
             (void)m_pAccessor->remove(kHandle, m_TmpName);
         } else {
             m_Incomplete.forget(m_FileName);
         }
-        if (failed(result) && notice == NOTIFY_DONE) {
+        if (resultFailed(result) && notice == NOTIFY_DONE) {
             notice = NOTIFY_FAILED;
             option.value = result;
         }
@@ -482,7 +481,7 @@ unsigned int FileTransferer::transfer(bool receive, const char* file)
     }
     m_Transferred = 0;
     const unsigned int result = prepare(receive, !receive, true, file);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     resetSendObject(m_Id);
@@ -572,7 +571,7 @@ unsigned int FileTransferer::eventSend(unsigned char* buffer, unsigned int size,
     m_Step = nullptr;
     const unsigned int result = (this->*step)(buffer, size, length);
     m_IdleTime = 0;
-    if (failed(result)) {
+    if (resultFailed(result)) {
         // Tried again at the next turn; only a want of room is reported.
         if (m_Step == nullptr) {
             m_Step = step;
@@ -586,7 +585,7 @@ unsigned int FileTransferer::eventSend(unsigned char* buffer, unsigned int size,
 void FileTransferer::reply(Turn& turn, Step step)
 {
     const unsigned int result = (this->*step)(turn.output, turn.capacity, turn.written);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         return;
     }
     *turn.written = 0;
@@ -618,7 +617,7 @@ void FileTransferer::prepareAnswer(unsigned int id, const char* name, const char
 void FileTransferer::writeAnswer(Turn& turn, Step step)
 {
     // Room for the largest message was there before the message was taken.
-    if (failed((this->*step)(turn.output, turn.capacity, turn.written))) {
+    if (resultFailed((this->*step)(turn.output, turn.capacity, turn.written))) {
         *turn.written = 0;
     }
 }
@@ -632,11 +631,11 @@ unsigned int FileTransferer::eventReceived(unsigned char* buffer, unsigned int s
     }
     *length = 0;
     // Every message may make this end write a piece: taken only when one fits.
-    if (buffer == nullptr || size < Protocol::getMaxBufferSize()) {
+    if (buffer == nullptr || size < FileTransfererProtocol::getMaxBufferSize()) {
         return 0x80000003u;
     }
     unsigned int command = 0;
-    if (failed(cnpGetCommand(message, messageLength, kCnpVersion, &command, nullptr))) {
+    if (resultFailed(cnpGetCommand(message, messageLength, kCnpVersion, &command, nullptr))) {
         return 0;
     }
     // Answers to Cancel and Remove are not waited for.
@@ -644,14 +643,14 @@ unsigned int FileTransferer::eventReceived(unsigned char* buffer, unsigned int s
         unsigned int command;
         void (FileTransferer::*handle)(Turn&);
     } kHandlers[] = {
-        {Protocol::kStartSend, &FileTransferer::onStartSend},
-        {Protocol::kStartSendAnswer, &FileTransferer::onStartSendAnswer},
-        {Protocol::kReqSend, &FileTransferer::onReqSend},
-        {Protocol::kReqSendAnswer, &FileTransferer::onReqSendAnswer},
-        {Protocol::kSend, &FileTransferer::onSend},
-        {Protocol::kSendAnswer, &FileTransferer::onSendAnswer},
-        {Protocol::kCancel, &FileTransferer::onCancel},
-        {Protocol::kRemove, &FileTransferer::onRemove},
+        {FileTransfererProtocol::kStartSend, &FileTransferer::onStartSend},
+        {FileTransfererProtocol::kStartSendAnswer, &FileTransferer::onStartSendAnswer},
+        {FileTransfererProtocol::kReqSend, &FileTransferer::onReqSend},
+        {FileTransfererProtocol::kReqSendAnswer, &FileTransferer::onReqSendAnswer},
+        {FileTransfererProtocol::kSend, &FileTransferer::onSend},
+        {FileTransfererProtocol::kSendAnswer, &FileTransferer::onSendAnswer},
+        {FileTransfererProtocol::kCancel, &FileTransferer::onCancel},
+        {FileTransfererProtocol::kRemove, &FileTransferer::onRemove},
     };
     Turn turn = {message, messageLength, buffer, size, length, flags};
     for (const auto& handler : kHandlers) {
@@ -673,7 +672,7 @@ void FileTransferer::onStartSend(Turn& turn)
     const char* file = nullptr;
     unsigned int fileSize = 0;
     unsigned int id = 0;
-    const unsigned int decoded = Protocol::Decode_StartSend(turn.message, turn.length, &name, &file, &fileSize, &id);
+    const unsigned int decoded = FileTransfererProtocol::Decode_StartSend(turn.message, turn.length, &name, &file, &fileSize, &id);
     const Step step = &FileTransferer::stepStartSendAnswer;
     if (!takeRequest(turn, step, decoded, name, file, id)) {
         return;
@@ -681,14 +680,14 @@ void FileTransferer::onStartSend(Turn& turn)
     unsigned int result = 0;
     if (m_Status == STATUS_IDLE) {
         result = checkPeerFile(file, FileTransStatus_Receiving);
-        if (failed(result)) {
+        if (resultFailed(result)) {
             answer(turn, step, id, nullptr, file, result);
             return;
         }
         result = prepare(true, true, true, file);
     } else if (m_Status == STATUS_PULL_STARTED && isSameFile(file)) {
         result = prepare(true, true, false, file);
-        if (failed(result)) {
+        if (resultFailed(result)) {
             const unsigned int code = preparationAnswer(result);
             (void)finish(TMP_DISCARD, NOTIFY_FAILED, NotifyOption{code, false});
             answer(turn, step, id, nullptr, file, code);
@@ -699,7 +698,7 @@ void FileTransferer::onStartSend(Turn& turn)
         answer(turn, step, id, nullptr, file, pushing && isSameFile(file) ? kBothPushing : kNotAcceptable);
         return;
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         answer(turn, step, id, nullptr, file, preparationAnswer(result));
         return;
     }
@@ -721,8 +720,8 @@ void FileTransferer::onStartSendAnswer(Turn& turn)
     const char* file = nullptr;
     unsigned int id = 0;
     unsigned int code = 0;
-    const unsigned int decoded = Protocol::Decode_StartSendAnswer(turn.message, turn.length, &name, &file, &id, &code);
-    if (failed(decoded) || !isOwnName(name)) {
+    const unsigned int decoded = FileTransfererProtocol::Decode_StartSendAnswer(turn.message, turn.length, &name, &file, &id, &code);
+    if (resultFailed(decoded) || !isOwnName(name)) {
         (void)finish(TMP_NONE, NOTIFY_FAILED, NotifyOption{0, false});
         return;
     }
@@ -740,20 +739,20 @@ void FileTransferer::onReqSend(Turn& turn)
     const char* name = nullptr;
     const char* file = nullptr;
     unsigned int id = 0;
-    const unsigned int decoded = Protocol::Decode_ReqSend(turn.message, turn.length, &name, &file, &id);
+    const unsigned int decoded = FileTransfererProtocol::Decode_ReqSend(turn.message, turn.length, &name, &file, &id);
     const Step step = &FileTransferer::stepReqSendAnswer;
     if (!takeRequest(turn, step, decoded, name, file, id)) {
         return;
     }
     if (m_Status == STATUS_IDLE) {
         unsigned int result = checkPeerFile(file, FileTransStatus_Sending);
-        if (!failed(result)) {
+        if (!resultFailed(result)) {
             result = prepare(false, true, true, file);
-            if (failed(result)) {
+            if (resultFailed(result)) {
                 result = preparationAnswer(result);
             }
         }
-        if (failed(result)) {
+        if (resultFailed(result)) {
             answer(turn, step, id, nullptr, file, result);
             return;
         }
@@ -777,8 +776,8 @@ void FileTransferer::onReqSendAnswer(Turn& turn)
     const char* file = nullptr;
     unsigned int id = 0;
     unsigned int code = 0;
-    const unsigned int decoded = Protocol::Decode_ReqSendAnswer(turn.message, turn.length, &name, &file, &id, &code);
-    if (failed(decoded) || !isOwnName(name)) {
+    const unsigned int decoded = FileTransfererProtocol::Decode_ReqSendAnswer(turn.message, turn.length, &name, &file, &id, &code);
+    if (resultFailed(decoded) || !isOwnName(name)) {
         (void)finish(TMP_DISCARD, NOTIFY_FAILED, NotifyOption{0, false});
         return;
     }
@@ -798,9 +797,9 @@ void FileTransferer::onSend(Turn& turn)
     bool last = false;
     unsigned int id = 0;
     const unsigned int decoded =
-        Protocol::Decode_Send(turn.message, turn.length, &name, &file, &offset, &data, &dataLength, &last, &id);
+        FileTransfererProtocol::Decode_Send(turn.message, turn.length, &name, &file, &offset, &data, &dataLength, &last, &id);
     const Step step = &FileTransferer::stepSendAnswer;
-    if (failed(decoded)) {
+    if (resultFailed(decoded)) {
         answer(turn, step, 0, nullptr, "", cnpGetAnswer(decoded));
         return;
     }
@@ -833,7 +832,7 @@ void FileTransferer::onSend(Turn& turn)
     }
     if (code == 0 && dataLength > 0) {
         unsigned int position = 0;
-        if (failed(m_pAccessor->tell(kHandle, &position)) || position != offset) {
+        if (resultFailed(m_pAccessor->tell(kHandle, &position)) || position != offset) {
             code = fromAccessor(m_pAccessor->seek(kHandle, static_cast<int>(offset), FILESEEK_SET));
         }
         if (code == 0) {
@@ -874,8 +873,8 @@ void FileTransferer::onSendAnswer(Turn& turn)
     unsigned int id = 0;
     unsigned int code = 0;
     const unsigned int decoded =
-        Protocol::Decode_SendAnswer(turn.message, turn.length, &name, &file, &offset, &pieceLength, &id, &code);
-    if (failed(decoded) || !isOwnName(name)) {
+        FileTransfererProtocol::Decode_SendAnswer(turn.message, turn.length, &name, &file, &offset, &pieceLength, &id, &code);
+    if (resultFailed(decoded) || !isOwnName(name)) {
         (void)finish(TMP_NONE, NOTIFY_FAILED, NotifyOption{0, false});
         return;
     }
@@ -903,7 +902,7 @@ void FileTransferer::onCancel(Turn& turn)
     const char* name = nullptr;
     const char* file = nullptr;
     unsigned int id = 0;
-    const unsigned int decoded = Protocol::Decode_Cancel(turn.message, turn.length, &name, &file, &id);
+    const unsigned int decoded = FileTransfererProtocol::Decode_Cancel(turn.message, turn.length, &name, &file, &id);
     const Step step = &FileTransferer::stepCancelAnswer;
     if (!takeRequest(turn, step, decoded, name, file, id)) {
         return;
@@ -925,7 +924,7 @@ void FileTransferer::onRemove(Turn& turn)
     const char* name = nullptr;
     const char* file = nullptr;
     unsigned int id = 0;
-    const unsigned int decoded = Protocol::Decode_Remove(turn.message, turn.length, &name, &file, &id);
+    const unsigned int decoded = FileTransfererProtocol::Decode_Remove(turn.message, turn.length, &name, &file, &id);
     const Step step = &FileTransferer::stepRemoveAnswer;
     if (!takeRequest(turn, step, decoded, name, file, id)) {
         return;
@@ -935,7 +934,7 @@ void FileTransferer::onRemove(Turn& turn)
         return;
     }
     unsigned int code = checkPeerFile(file, FileTransStatus_Removing);
-    if (failed(code)) {
+    if (resultFailed(code)) {
         answer(turn, step, id, nullptr, file, code);
         return;
     }
@@ -961,23 +960,23 @@ void FileTransferer::onRemove(Turn& turn)
 
 unsigned int FileTransferer::stepStartSend(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    return Protocol::Encode_StartSend(buffer, size, length, m_Name, m_FileName, m_FileSize, m_SendObj.id);
+    return FileTransfererProtocol::Encode_StartSend(buffer, size, length, m_Name, m_FileName, m_FileSize, m_SendObj.id);
 }
 
 unsigned int FileTransferer::stepStartSendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    return Protocol::Encode_StartSendAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.id,
+    return FileTransfererProtocol::Encode_StartSendAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.id,
                                             m_SendObj.answer);
 }
 
 unsigned int FileTransferer::stepReqSend(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    return Protocol::Encode_ReqSend(buffer, size, length, m_Name, m_FileName, m_SendObj.id);
+    return FileTransfererProtocol::Encode_ReqSend(buffer, size, length, m_Name, m_FileName, m_SendObj.id);
 }
 
 unsigned int FileTransferer::stepReqSendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    return Protocol::Encode_ReqSendAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.id,
+    return FileTransfererProtocol::Encode_ReqSendAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.id,
                                           m_SendObj.answer);
 }
 
@@ -987,10 +986,10 @@ unsigned int FileTransferer::stepSend(unsigned char* buffer, unsigned int size, 
         return kFailed;
     }
     unsigned int position = 0;
-    if (failed(m_pAccessor->tell(kHandle, &position)) || position != m_SendObj.offset) {
+    if (resultFailed(m_pAccessor->tell(kHandle, &position)) || position != m_SendObj.offset) {
         const unsigned int result =
             fromAccessor(m_pAccessor->seek(kHandle, static_cast<int>(m_SendObj.offset), FILESEEK_SET));
-        if (failed(result)) {
+        if (resultFailed(result)) {
             return result;
         }
     }
@@ -1001,15 +1000,15 @@ unsigned int FileTransferer::stepSend(unsigned char* buffer, unsigned int size, 
     }
     unsigned int count = 0;
     const unsigned int read = m_pAccessor->read(kHandle, piece, &count, wanted);
-    if (failed(read)) {
+    if (resultFailed(read)) {
         return fromAccessor(read);
     }
     // A read that stops at the end of the file makes the last piece; one
     // that ends exactly there is followed by an empty last piece.
     const bool last = read == 1;
-    const unsigned int result = Protocol::Encode_Send(buffer, size, length, m_Name, m_FileName, m_SendObj.offset,
+    const unsigned int result = FileTransfererProtocol::Encode_Send(buffer, size, length, m_Name, m_FileName, m_SendObj.offset,
                                                       count > 0 ? piece : nullptr, count, last, m_SendObj.id);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     m_SendObj.pieceSize = count;
@@ -1024,14 +1023,14 @@ unsigned int FileTransferer::stepSend(unsigned char* buffer, unsigned int size, 
 
 unsigned int FileTransferer::stepSendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    return Protocol::Encode_SendAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.offset,
+    return FileTransfererProtocol::Encode_SendAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.offset,
                                        m_SendObj.pieceSize, m_SendObj.id, m_SendObj.answer);
 }
 
 unsigned int FileTransferer::stepCancel(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    const unsigned int result = Protocol::Encode_Cancel(buffer, size, length, m_Name, messageFile(), m_SendObj.id);
-    if (!failed(result)) {
+    const unsigned int result = FileTransfererProtocol::Encode_Cancel(buffer, size, length, m_Name, messageFile(), m_SendObj.id);
+    if (!resultFailed(result)) {
         m_CancelFile[0] = '\0';
         resetSendObject(m_Id);
     }
@@ -1040,14 +1039,14 @@ unsigned int FileTransferer::stepCancel(unsigned char* buffer, unsigned int size
 
 unsigned int FileTransferer::stepCancelAnswer(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    return Protocol::Encode_CancelAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.id,
+    return FileTransfererProtocol::Encode_CancelAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.id,
                                          m_SendObj.answer);
 }
 
 unsigned int FileTransferer::stepRemove(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    const unsigned int result = Protocol::Encode_Remove(buffer, size, length, m_Name, m_FileName, m_SendObj.id);
-    if (!failed(result)) {
+    const unsigned int result = FileTransfererProtocol::Encode_Remove(buffer, size, length, m_Name, m_FileName, m_SendObj.id);
+    if (!resultFailed(result)) {
         // Not followed up: its answer is not waited for.
         (void)finish(TMP_NONE, NOTIFY_NONE, NotifyOption{0, false});
     }
@@ -1056,7 +1055,7 @@ unsigned int FileTransferer::stepRemove(unsigned char* buffer, unsigned int size
 
 unsigned int FileTransferer::stepRemoveAnswer(unsigned char* buffer, unsigned int size, unsigned int* length)
 {
-    return Protocol::Encode_RemoveAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.id,
+    return FileTransfererProtocol::Encode_RemoveAnswer(buffer, size, length, messageName(), messageFile(), m_SendObj.id,
                                          m_SendObj.answer);
 }
 

@@ -1,4 +1,5 @@
 #include "comctrl/comctrl_MmsSynchronizer.h"
+#include "jlib/jlib_result.h"
 
 #include "MMS/Core/DataAccessor.h"
 #include "MMS/Core/IField.h"
@@ -17,9 +18,7 @@ namespace ComControl {
 
 namespace {
 
-typedef MmsSynchronizerProtocol Protocol;
 
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
 const unsigned int kNoRoom = 0x80000003u;
 const unsigned int kFailure = 0x80000000u;
@@ -111,8 +110,8 @@ unsigned int MmsSynchronizer::setFacade(const char* name, DeviceControl::IFacade
         return kFailure;
     }
     const unsigned int result =
-        extendReceiveBufferSize(facade != nullptr ? Protocol::getMaxBufferSize(facade) : 0);
-    if (failed(result)) {
+        extendReceiveBufferSize(facade != nullptr ? MmsSynchronizerProtocol::getMaxBufferSize(facade) : 0);
+    if (resultFailed(result)) {
         return result;
     }
     std::memset(m_Name, 0, sizeof(m_Name));
@@ -328,7 +327,7 @@ unsigned int MmsSynchronizer::notify()
 unsigned int MmsSynchronizer::rootCount() const
 {
     unsigned int count = 0;
-    if (m_pFacade == nullptr || failed(m_pFacade->getRootNum(&count))) {
+    if (m_pFacade == nullptr || resultFailed(m_pFacade->getRootNum(&count))) {
         return 0;
     }
     return count;
@@ -337,7 +336,7 @@ unsigned int MmsSynchronizer::rootCount() const
 bool MmsSynchronizer::rootName(unsigned int index, char (&name)[25]) const
 {
     std::memset(name, 0, sizeof(name));
-    return m_pFacade != nullptr && !failed(m_pFacade->getRootIdentifier(name, index)) && name[0] != '\0';
+    return m_pFacade != nullptr && !resultFailed(m_pFacade->getRootIdentifier(name, index)) && name[0] != '\0';
 }
 
 unsigned int MmsSynchronizer::extendRootIdCounts(unsigned int count)
@@ -359,7 +358,7 @@ unsigned int MmsSynchronizer::clearRootState()
         return kFailure;
     }
     const unsigned int count = rootCount();
-    if (failed(extendRootIdCounts(count + 2))) {
+    if (resultFailed(extendRootIdCounts(count + 2))) {
         return 0x80000001u;
     }
     for (unsigned int i = 0; i < m_RootStates.size(); ++i) {
@@ -435,11 +434,11 @@ bool MmsSynchronizer::ownDigests(const char* root, unsigned char (&structure)[16
 {
     const unsigned int index = findRoot(root);
     if (index == kNoEntry || (m_RootStates[index].state & kRootOwn) == 0) {
-        return !failed(Protocol::calcRootDigests(m_pFacade, root, structure, content));
+        return !resultFailed(MmsSynchronizerProtocol::calcRootDigests(m_pFacade, root, structure, content));
     }
     RootState& entry = m_RootStates[index];
     if (!entry.digested) {
-        entry.digestsOk = !failed(Protocol::calcRootDigests(m_pFacade, root, entry.structure, entry.content));
+        entry.digestsOk = !resultFailed(MmsSynchronizerProtocol::calcRootDigests(m_pFacade, root, entry.structure, entry.content));
         entry.digested = true;
     }
     std::memcpy(structure, entry.structure, sizeof(structure));
@@ -496,12 +495,12 @@ unsigned int MmsSynchronizer::triggerAssociating(bool withTarget, unsigned char*
                                                  unsigned int* length, bool* more)
 {
     *more = true;
-    if (failed(Protocol::Encode_AssociationBeginRequest(buffer, capacity, m_Name, withTarget, length))) {
+    if (resultFailed(MmsSynchronizerProtocol::Encode_AssociationBeginRequest(buffer, capacity, m_Name, withTarget, length))) {
         *length = 0;
         return kNoRoom;
     }
     const unsigned int result = clearRootState();
-    if (failed(result)) {
+    if (resultFailed(result)) {
         *length = 0;
         return result;
     }
@@ -530,8 +529,8 @@ unsigned int MmsSynchronizer::doAssociating(unsigned char* buffer, unsigned int 
             return kFailure;
         }
         const unsigned int result =
-            Protocol::Encode_AssociationTellParameter(buffer, capacity, name, structure, content, length);
-        if (failed(result)) {
+            MmsSynchronizerProtocol::Encode_AssociationTellParameter(buffer, capacity, name, structure, content, length);
+        if (resultFailed(result)) {
             *length = 0;
             return result;
         }
@@ -539,8 +538,8 @@ unsigned int MmsSynchronizer::doAssociating(unsigned char* buffer, unsigned int 
         *more = true;
         return 0;
     }
-    const unsigned int result = Protocol::Encode_AssociationTellComplete(buffer, capacity, length);
-    if (failed(result)) {
+    const unsigned int result = MmsSynchronizerProtocol::Encode_AssociationTellComplete(buffer, capacity, length);
+    if (resultFailed(result)) {
         *length = 0;
         return kNoRoom;
     }
@@ -553,7 +552,7 @@ unsigned int MmsSynchronizer::triggerEstablish(unsigned char* buffer, unsigned i
                                                bool* more)
 {
     *more = false;
-    if (failed(Protocol::Encode_AssociationTellComplete(buffer, capacity, length))) {
+    if (resultFailed(MmsSynchronizerProtocol::Encode_AssociationTellComplete(buffer, capacity, length))) {
         *length = 0;
         return kNoRoom;
     }
@@ -568,8 +567,8 @@ unsigned int MmsSynchronizer::doAnalyzing(unsigned char* buffer, unsigned int ca
     if (!rootName(m_AnalyzingIndex, name)) {
         return kFailure;
     }
-    const unsigned int result = Protocol::Encode_AssociationTellParameter(buffer, capacity, m_pFacade, name, length);
-    if (failed(result)) {
+    const unsigned int result = MmsSynchronizerProtocol::Encode_AssociationTellParameter(buffer, capacity, m_pFacade, name, length);
+    if (resultFailed(result)) {
         *length = 0;
     }
     return result;
@@ -599,7 +598,7 @@ unsigned int MmsSynchronizer::triggerAnalysis(unsigned char* buffer, unsigned in
     if (result == kNoRoom) {
         return result;
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         // A root whose digests cannot be had does not match.
         endAnalysis(false);
         return 0;
@@ -617,7 +616,7 @@ unsigned int MmsSynchronizer::continueAnalysis(unsigned char* buffer, unsigned i
     if (result == kNoRoom) {
         return result;
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         endAnalysis(false);
         return 0;
     }
@@ -629,7 +628,7 @@ unsigned int MmsSynchronizer::associationEndRequest(unsigned char* buffer, unsig
                                                     unsigned int* length, bool* more)
 {
     *more = false;
-    if (failed(Protocol::Encode_AssociationEnd(buffer, capacity, length))) {
+    if (resultFailed(MmsSynchronizerProtocol::Encode_AssociationEnd(buffer, capacity, length))) {
         *length = 0;
         return kNoRoom;
     }
@@ -650,7 +649,7 @@ unsigned int MmsSynchronizer::doNotifying(unsigned char* buffer, unsigned int ca
             return result;
         }
         m_Held.valid = false;
-        if (!failed(result)) {
+        if (!resultFailed(result)) {
             *more = true;
             return 0;
         }
@@ -668,14 +667,14 @@ unsigned int MmsSynchronizer::doNotifying(unsigned char* buffer, unsigned int ca
         const bool byText = (state & kRootByText) != 0;
         unsigned char dirty = 0;
         unsigned int result = kFailure;
-        if (!failed(m_pFacade->getTransactionDirty(&dirty, name)) && dirty != 0) {
+        if (!resultFailed(m_pFacade->getTransactionDirty(&dirty, name)) && dirty != 0) {
             result = sendParameterBlockCommand(buffer, capacity, length, name, byText);
         }
         // Single changes go on when no imported collection is left.
-        if (failed(result) && result != kNoRoom) {
+        if (resultFailed(result) && result != kNoRoom) {
             result = sendSingleParameterCommand(buffer, capacity, length, name, byText);
         }
-        if (!failed(result)) {
+        if (!resultFailed(result)) {
             *more = true;
             return 0;
         }
@@ -698,13 +697,13 @@ unsigned int MmsSynchronizer::sendSingleParameterCommand(unsigned char* buffer, 
     change.depth = 0;
     change.byText = useAddressText;
     const unsigned int found = m_pFacade->getChangedPrmAddrFast(change.nodes, change.channels, &change.depth,
-                                                                Protocol::kMaxDepth, root, nullptr, nullptr, 0, 1);
-    if (failed(found) || (found & 0xFFFFu) == 7) {
+                                                                MmsSynchronizerProtocol::kMaxDepth, root, nullptr, nullptr, 0, 1);
+    if (resultFailed(found) || (found & 0xFFFFu) == 7) {
         return kFailure;
     }
     if (m_pFilter != nullptr && m_FilterSize > 0) {
         JVariant filtered;
-        if (!failed(MMS::DataAccessor::getPrmFast(&filtered, m_pFilter, m_FilterSize, nullptr, change.nodes,
+        if (!resultFailed(MMS::DataAccessor::getPrmFast(&filtered, m_pFilter, m_FilterSize, nullptr, change.nodes,
                                                   change.channels, change.depth)) &&
             isSet(filtered)) {
             *length = 0;
@@ -726,7 +725,7 @@ unsigned int MmsSynchronizer::sendChange(unsigned char* buffer, unsigned int cap
     unsigned char factor = 0;
     unsigned int result =
         m_pFacade->getPrmFast(&value, &factor, change.root, change.nodes, change.channels, change.depth, 1);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     if (value.getType() == JVariant::TYPE_FLOAT || value.getType() == JVariant::TYPE_BINARY) {
@@ -737,19 +736,19 @@ unsigned int MmsSynchronizer::sendChange(unsigned char* buffer, unsigned int cap
     FactorConverter::ConvertedInfoOnSend info;
     FactorConverter::mmsFactorToCommFactor(info, m_IsServer, m_OwnFactor, factor);
     if (!change.byText) {
-        result = Protocol::Encode_SetParameter(buffer, capacity, value, info.commFactor, m_Name, change.root, nullptr,
+        result = MmsSynchronizerProtocol::Encode_SetParameter(buffer, capacity, value, info.commFactor, m_Name, change.root, nullptr,
                                                change.nodes, change.channels, change.depth, length);
     } else {
-        char text[Protocol::kMaxDepth * kAddressTextPerLevel + 1];
+        char text[MmsSynchronizerProtocol::kMaxDepth * kAddressTextPerLevel + 1];
         std::memset(text, 0, sizeof(text));
-        if (failed(m_pFacade->cnvFastToStrAddr(text, change.depth * kAddressTextPerLevel, change.root, change.nodes,
+        if (resultFailed(m_pFacade->cnvFastToStrAddr(text, change.depth * kAddressTextPerLevel, change.root, change.nodes,
                                                change.depth))) {
             return kFailure;
         }
-        result = Protocol::Encode_SetParameter(buffer, capacity, value, info.commFactor, m_Name, change.root, text,
+        result = MmsSynchronizerProtocol::Encode_SetParameter(buffer, capacity, value, info.commFactor, m_Name, change.root, text,
                                                nullptr, change.channels, change.depth, length);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         *length = 0;
     }
     return result;
@@ -762,19 +761,19 @@ unsigned int MmsSynchronizer::sendBlock(unsigned char* buffer, unsigned int capa
     const unsigned int factor = FactorConverter::commFactorForSetParamBlock(m_IsServer, m_OwnFactor);
     unsigned int result = 0;
     if (useAddressText && depth > 0) {
-        char text[Protocol::kMaxDepth * kAddressTextPerLevel + 1];
+        char text[MmsSynchronizerProtocol::kMaxDepth * kAddressTextPerLevel + 1];
         std::memset(text, 0, sizeof(text));
-        if (failed(m_pFacade->cnvFastToStrAddr(text, depth * kAddressTextPerLevel, root, nodes, depth))) {
+        if (resultFailed(m_pFacade->cnvFastToStrAddr(text, depth * kAddressTextPerLevel, root, nodes, depth))) {
             return kFailure;
         }
-        result = Protocol::Encode_SetParameterBlock(buffer, capacity, m_pFacade, m_pFilter, m_FilterSize, factor,
+        result = MmsSynchronizerProtocol::Encode_SetParameterBlock(buffer, capacity, m_pFacade, m_pFilter, m_FilterSize, factor,
                                                     m_Name, root, text, nullptr, channels, depth, length, false);
     } else {
-        result = Protocol::Encode_SetParameterBlock(buffer, capacity, m_pFacade, m_pFilter, m_FilterSize, factor,
+        result = MmsSynchronizerProtocol::Encode_SetParameterBlock(buffer, capacity, m_pFacade, m_pFilter, m_FilterSize, factor,
                                                     m_Name, root, nullptr, depth > 0 ? nodes : nullptr,
                                                     depth > 0 ? channels : nullptr, depth, length, false);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         *length = 0;
     }
     return result;
@@ -783,12 +782,12 @@ unsigned int MmsSynchronizer::sendBlock(unsigned char* buffer, unsigned int capa
 unsigned int MmsSynchronizer::sendParameterBlockCommand(unsigned char* buffer, unsigned int capacity,
                                                         unsigned int* length, const char* root, bool useAddressText)
 {
-    unsigned int nodes[Protocol::kMaxDepth] = {0};
-    unsigned int channels[Protocol::kMaxDepth] = {0};
+    unsigned int nodes[MmsSynchronizerProtocol::kMaxDepth] = {0};
+    unsigned int channels[MmsSynchronizerProtocol::kMaxDepth] = {0};
     unsigned int depth = 0;
-    const unsigned int found = m_pFacade->getImportedCollectionAddrFast(nodes, channels, &depth, Protocol::kMaxDepth,
+    const unsigned int found = m_pFacade->getImportedCollectionAddrFast(nodes, channels, &depth, MmsSynchronizerProtocol::kMaxDepth,
                                                                         root, nullptr, nullptr, 0, 0);
-    if (failed(found) || (found & 0xFFFFu) == 7) {
+    if (resultFailed(found) || (found & 0xFFFFu) == 7) {
         return kFailure;
     }
     // The block's export clears the marks of what it carries.
@@ -813,10 +812,10 @@ unsigned int MmsSynchronizer::triggerTransferAllParam(unsigned char* buffer, uns
         return kFailure;
     }
     const unsigned int result =
-        Protocol::Encode_AssociationSetParameter(buffer, capacity, m_pFacade, m_pFilter, m_FilterSize,
+        MmsSynchronizerProtocol::Encode_AssociationSetParameter(buffer, capacity, m_pFacade, m_pFilter, m_FilterSize,
                                                  FactorConverter::commFactorForSetParamBlock(m_IsServer, m_OwnFactor),
                                                  m_Name, name, length);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         *length = 0;
         return result;
     }
@@ -838,7 +837,7 @@ bool MmsSynchronizer::resolveAddress(const char*& root, const char* address, uns
         return true;
     }
     unsigned int converted = 0;
-    return !failed(m_pFacade->cnvStrToFastAddr(nodes, &converted, Protocol::kMaxDepth, root, address,
+    return !resultFailed(m_pFacade->cnvStrToFastAddr(nodes, &converted, MmsSynchronizerProtocol::kMaxDepth, root, address,
                                                static_cast<unsigned int>(std::strlen(address) + 1))) &&
            converted == depth;
 }
@@ -853,11 +852,11 @@ unsigned int MmsSynchronizer::receiveSetParameter(const unsigned char* message, 
     const char* syncName = nullptr;
     const char* root = nullptr;
     const char* address = nullptr;
-    unsigned int nodes[Protocol::kMaxDepth] = {0};
-    unsigned int channels[Protocol::kMaxDepth] = {0};
+    unsigned int nodes[MmsSynchronizerProtocol::kMaxDepth] = {0};
+    unsigned int channels[MmsSynchronizerProtocol::kMaxDepth] = {0};
     unsigned int depth = 0;
-    if (failed(Protocol::Decode_SetParameter(message, length, &value, &commFactor, &syncName, &root, &address, nodes,
-                                             channels, &depth, Protocol::kMaxDepth)) ||
+    if (resultFailed(MmsSynchronizerProtocol::Decode_SetParameter(message, length, &value, &commFactor, &syncName, &root, &address, nodes,
+                                             channels, &depth, MmsSynchronizerProtocol::kMaxDepth)) ||
         !isOwnName(syncName)) {
         return kMalformed;
     }
@@ -869,7 +868,7 @@ unsigned int MmsSynchronizer::receiveSetParameter(const unsigned char* message, 
     if (info.apply) {
         const unsigned int result = m_pFacade->setPrmFast(value, root, nodes, channels, depth, info.mmsFactor,
                                                           info.notifyOption, 0, nullptr);
-        if (failed(result)) {
+        if (resultFailed(result)) {
             markOutOfStep("a parameter", root, result);
         }
     }
@@ -890,12 +889,12 @@ unsigned int MmsSynchronizer::receiveSetParameterBlock(const unsigned char* mess
     const char* syncName = nullptr;
     const char* root = nullptr;
     const char* address = nullptr;
-    unsigned int nodes[Protocol::kMaxDepth] = {0};
-    unsigned int channels[Protocol::kMaxDepth] = {0};
+    unsigned int nodes[MmsSynchronizerProtocol::kMaxDepth] = {0};
+    unsigned int channels[MmsSynchronizerProtocol::kMaxDepth] = {0};
     unsigned int depth = 0;
-    if (failed(Protocol::Decode_SetParameterBlock(message, length, &block, &blockSize, &filter, &filterSize,
+    if (resultFailed(MmsSynchronizerProtocol::Decode_SetParameterBlock(message, length, &block, &blockSize, &filter, &filterSize,
                                                   &commFactor, &syncName, &root, &address, nodes, channels, &depth,
-                                                  Protocol::kMaxDepth)) ||
+                                                  MmsSynchronizerProtocol::kMaxDepth)) ||
         !isOwnName(syncName)) {
         return kMalformed;
     }
@@ -916,19 +915,19 @@ unsigned int MmsSynchronizer::receiveSetParameterBlock(const unsigned char* mess
     unsigned int result = m_pFacade->importDataUsingMuchMemoryFast(block, blockSize, filter, filterSize, root, nodes,
                                                                    channels, depth, info.mmsFactor, option, 0,
                                                                    nullptr);
-    if (failed(result) && filter != nullptr && filterSize > 0) {
+    if (resultFailed(result) && filter != nullptr && filterSize > 0) {
         // The filter is cut to the imported node on a scratch copy of the
         // field, and the import tried once more with that.
         MMS::IField* alternate = nullptr;
-        if (!failed(m_pFacade->createAlternateField(&alternate)) && alternate != nullptr) {
+        if (!resultFailed(m_pFacade->createAlternateField(&alternate)) && alternate != nullptr) {
             unsigned int size = 0;
-            if (!failed(alternate->importDataUsingMuchMemoryFast(filter, filterSize, nullptr, 0, root, nodes, channels,
+            if (!resultFailed(alternate->importDataUsingMuchMemoryFast(filter, filterSize, nullptr, 0, root, nodes, channels,
                                                                  depth, info.mmsFactor, option, 0, 0, nullptr)) &&
-                !failed(alternate->getExportDataSizeFast(&size, root, nodes, depth, 1)) && size > 0) {
+                !resultFailed(alternate->getExportDataSizeFast(&size, root, nodes, depth, 1)) && size > 0) {
                 std::unique_ptr<unsigned char[]> cut(new (std::nothrow) unsigned char[size]);
                 unsigned int written = 0;
                 unsigned char setTag = 0;
-                if (cut && !failed(alternate->exportDataFast(cut.get(), &written, size, root, nodes, channels, depth,
+                if (cut && !resultFailed(alternate->exportDataFast(cut.get(), &written, size, root, nodes, channels, depth,
                                                              1, 1, 0, 0, 0, &setTag))) {
                     result = m_pFacade->importDataUsingMuchMemoryFast(block, blockSize, cut.get(), written, root,
                                                                       nodes, channels, depth, info.mmsFactor,
@@ -938,7 +937,7 @@ unsigned int MmsSynchronizer::receiveSetParameterBlock(const unsigned char* mess
             (void)m_pFacade->destroyAlternateField(alternate);
         }
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         markOutOfStep("a block", root, result);
     }
     return 0;
@@ -960,7 +959,7 @@ unsigned int MmsSynchronizer::eventReceived(unsigned char* buffer, unsigned int 
     *length = 0;
     unsigned int command = 0;
     const unsigned int result = cnpGetCommand(message, messageLength, kCnpVersion, &command, nullptr);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     m_ElapsedTime = 0;
@@ -971,7 +970,7 @@ unsigned int MmsSynchronizer::eventReceived(unsigned char* buffer, unsigned int 
 unsigned int MmsSynchronizer::answerEnd(Received& received)
 {
     if (received.output == nullptr ||
-        failed(Protocol::Encode_AssociationEndAnswer(received.output, received.capacity, received.length))) {
+        resultFailed(MmsSynchronizerProtocol::Encode_AssociationEndAnswer(received.output, received.capacity, received.length))) {
         return received.hold();
     }
     return disconnected();
@@ -980,7 +979,7 @@ unsigned int MmsSynchronizer::answerEnd(Received& received)
 unsigned int MmsSynchronizer::answerTellComplete(Received& received)
 {
     if (received.output == nullptr ||
-        failed(Protocol::Encode_AssociationTellCompleteAnswer(received.output, received.capacity, received.length))) {
+        resultFailed(MmsSynchronizerProtocol::Encode_AssociationTellCompleteAnswer(received.output, received.capacity, received.length))) {
         return received.hold();
     }
     return 0;
@@ -989,19 +988,19 @@ unsigned int MmsSynchronizer::answerTellComplete(Received& received)
 unsigned int MmsSynchronizer::receiveOnNonAssociation(Received& received)
 {
     switch (received.command) {
-    case Protocol::kAssociationBeginRequest: {
+    case MmsSynchronizerProtocol::kAssociationBeginRequest: {
         const char* name = nullptr;
         bool withTarget = false;
         unsigned int result =
-            Protocol::Decode_AssociationBeginRequest(received.message, received.messageLength, &name, &withTarget);
-        if (failed(result)) {
+            MmsSynchronizerProtocol::Decode_AssociationBeginRequest(received.message, received.messageLength, &name, &withTarget);
+        if (resultFailed(result)) {
             return result;
         }
         if (!isOwnName(name)) {
             return 0;
         }
         result = clearRootState();
-        if (failed(result)) {
+        if (resultFailed(result)) {
             return result;
         }
         m_DumpAssociation = true;
@@ -1011,38 +1010,38 @@ unsigned int MmsSynchronizer::receiveOnNonAssociation(Received& received)
         *received.flags |= kPortFlagMore;
         return 0;
     }
-    case Protocol::kAssociationTellParameter: {
+    case MmsSynchronizerProtocol::kAssociationTellParameter: {
         if (received.output == nullptr) {
             return received.hold();
         }
         const char* root = nullptr;
         bool sameStructure = false;
         bool sameContent = false;
-        unsigned int result = Protocol::Decode_AssociationTellParameter(
+        unsigned int result = MmsSynchronizerProtocol::Decode_AssociationTellParameter(
             received.message, received.messageLength, m_pFacade, &root, &sameStructure, &sameContent);
         // Digests this end cannot have never count as equal.
-        if (failed(result) && !(result == kFailure && root != nullptr)) {
+        if (resultFailed(result) && !(result == kFailure && root != nullptr)) {
             *received.flags |= kPortFlagMore;
             return result;
         }
         if (m_OutOfStep) {
             sameContent = false;
         }
-        result = Protocol::Encode_AssociationTellParameterAnswer(received.output, received.capacity, root,
+        result = MmsSynchronizerProtocol::Encode_AssociationTellParameterAnswer(received.output, received.capacity, root,
                                                                  sameStructure, sameContent, received.length);
-        if (failed(result)) {
+        if (resultFailed(result)) {
             return received.hold();
         }
         return 0;
     }
-    case Protocol::kAssociationTellComplete: {
+    case MmsSynchronizerProtocol::kAssociationTellComplete: {
         const unsigned int result = answerTellComplete(received);
-        if (failed(result)) {
+        if (resultFailed(result)) {
             return result;
         }
         // Established without dump after the peer's analysis: every own root
         // takes part, under its current name.
-        if (m_pFacade != nullptr && !failed(clearRootState())) {
+        if (m_pFacade != nullptr && !resultFailed(clearRootState())) {
             for (RootState& entry : m_RootStates) {
                 if ((entry.state & kRootOwn) != 0) {
                     entry.state |= kRootTold;
@@ -1055,11 +1054,11 @@ unsigned int MmsSynchronizer::receiveOnNonAssociation(Received& received)
         }
         return 0;
     }
-    case Protocol::kAssociationTellCompleteAnswer:
+    case MmsSynchronizerProtocol::kAssociationTellCompleteAnswer:
         m_DumpAssociation = false;
         changeState(nullptr, &MmsSynchronizer::receiveOnAssociated);
         return 0;
-    case Protocol::kAssociationEnd:
+    case MmsSynchronizerProtocol::kAssociationEnd:
         return answerEnd(received);
     default:
         return 0;
@@ -1069,7 +1068,7 @@ unsigned int MmsSynchronizer::receiveOnNonAssociation(Received& received)
 unsigned int MmsSynchronizer::receiveWhileAssociating(Received& received, bool withSelf)
 {
     switch (received.command) {
-    case Protocol::kAssociationTellParameter: {
+    case MmsSynchronizerProtocol::kAssociationTellParameter: {
         if (m_pFacade == nullptr) {
             return kFailure;
         }
@@ -1079,9 +1078,9 @@ unsigned int MmsSynchronizer::receiveWhileAssociating(Received& received, bool w
         const char* root = nullptr;
         const unsigned char* toldStructure = nullptr;
         const unsigned char* toldContent = nullptr;
-        const unsigned int result = Protocol::Decode_AssociationTellParameter(
+        const unsigned int result = MmsSynchronizerProtocol::Decode_AssociationTellParameter(
             received.message, received.messageLength, &root, &toldStructure, &toldContent);
-        if (failed(result)) {
+        if (resultFailed(result)) {
             return result;
         }
         if (root == nullptr) {
@@ -1096,33 +1095,33 @@ unsigned int MmsSynchronizer::receiveWhileAssociating(Received& received, bool w
         (void)setRootState(root, sameStructure);
         if (withSelf && !sameContent && (rootState(root) & kRootOwn) != 0) {
             // This end's values win: the whole root is the answer.
-            const unsigned int dumped = Protocol::Encode_AssociationSetParameter(
+            const unsigned int dumped = MmsSynchronizerProtocol::Encode_AssociationSetParameter(
                 received.output, received.capacity, m_pFacade, m_pFilter, m_FilterSize,
                 FactorConverter::commFactorForSetParamBlock(m_IsServer, m_OwnFactor), m_Name, root, received.length);
             if (dumped == kNoRoom) {
                 return received.hold();
             }
-            if (failed(dumped)) {
+            if (resultFailed(dumped)) {
                 *received.length = 0;
                 return dumped;
             }
         }
         return 0;
     }
-    case Protocol::kAssociationTellComplete: {
+    case MmsSynchronizerProtocol::kAssociationTellComplete: {
         const unsigned int result = answerTellComplete(received);
-        if (failed(result)) {
+        if (resultFailed(result)) {
             return result;
         }
         completeAssociation(kOwnCompleteAnswered, kPeerCompleteReceived);
         return 0;
     }
-    case Protocol::kAssociationTellCompleteAnswer:
+    case MmsSynchronizerProtocol::kAssociationTellCompleteAnswer:
         completeAssociation(kPeerCompleteReceived, kOwnCompleteAnswered);
         return 0;
-    case Protocol::kAssociationEnd:
+    case MmsSynchronizerProtocol::kAssociationEnd:
         return answerEnd(received);
-    case Protocol::kSetParameterBlock:
+    case MmsSynchronizerProtocol::kSetParameterBlock:
         return withSelf ? 0 : receiveSetParameterBlock(received.message, received.messageLength, false);
     default:
         return 0;
@@ -1155,10 +1154,10 @@ unsigned int MmsSynchronizer::receiveOnAssociatingWithTarget(Received& received)
 unsigned int MmsSynchronizer::receiveOnAssociatingWithoutDump(Received& received)
 {
     switch (received.command) {
-    case Protocol::kAssociationTellCompleteAnswer:
+    case MmsSynchronizerProtocol::kAssociationTellCompleteAnswer:
         changeState(nullptr, &MmsSynchronizer::receiveOnAssociated);
         return 0;
-    case Protocol::kAssociationEnd:
+    case MmsSynchronizerProtocol::kAssociationEnd:
         return answerEnd(received);
     default:
         return 0;
@@ -1167,10 +1166,10 @@ unsigned int MmsSynchronizer::receiveOnAssociatingWithoutDump(Received& received
 
 unsigned int MmsSynchronizer::receiveOnAnalyzing(Received& received)
 {
-    if (received.command == Protocol::kAssociationEnd) {
+    if (received.command == MmsSynchronizerProtocol::kAssociationEnd) {
         return answerEnd(received);
     }
-    if (received.command != Protocol::kAssociationTellParameterAnswer) {
+    if (received.command != MmsSynchronizerProtocol::kAssociationTellParameterAnswer) {
         return 0;
     }
     if (m_pFacade == nullptr) {
@@ -1180,12 +1179,12 @@ unsigned int MmsSynchronizer::receiveOnAnalyzing(Received& received)
     const char* root = nullptr;
     bool sameStructure = false;
     bool sameContent = false;
-    if (failed(Protocol::Decode_AssociationTellParameterAnswer(received.message, received.messageLength, &answer,
+    if (resultFailed(MmsSynchronizerProtocol::Decode_AssociationTellParameterAnswer(received.message, received.messageLength, &answer,
                                                                &root, &sameStructure, &sameContent))) {
         return 0;
     }
     char own[25];
-    const bool mismatch = failed(answer) || !rootName(m_AnalyzingIndex, own) || root == nullptr ||
+    const bool mismatch = resultFailed(answer) || !rootName(m_AnalyzingIndex, own) || root == nullptr ||
                           std::strncmp(own, root, sizeof(m_Name)) != 0 || !sameStructure || !sameContent;
     if (!mismatch) {
         if (m_AnalyzingIndex < m_RootStates.size()) {
@@ -1205,7 +1204,7 @@ unsigned int MmsSynchronizer::receiveOnAnalyzing(Received& received)
         *received.flags |= kPortFlagMore;
         return 0;
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         endAnalysis(false);
     }
     return 0;
@@ -1213,17 +1212,17 @@ unsigned int MmsSynchronizer::receiveOnAnalyzing(Received& received)
 
 unsigned int MmsSynchronizer::receiveOnAnalyzed(Received& received)
 {
-    return received.command == Protocol::kAssociationEnd ? answerEnd(received) : 0;
+    return received.command == MmsSynchronizerProtocol::kAssociationEnd ? answerEnd(received) : 0;
 }
 
 unsigned int MmsSynchronizer::receiveOnAssociated(Received& received)
 {
     switch (received.command) {
-    case Protocol::kSetParameter:
+    case MmsSynchronizerProtocol::kSetParameter:
         return receiveSetParameter(received.message, received.messageLength);
-    case Protocol::kSetParameterBlock:
+    case MmsSynchronizerProtocol::kSetParameterBlock:
         return receiveSetParameterBlock(received.message, received.messageLength, true);
-    case Protocol::kAssociationEnd:
+    case MmsSynchronizerProtocol::kAssociationEnd:
         return answerEnd(received);
     default:
         return 0;
@@ -1232,7 +1231,7 @@ unsigned int MmsSynchronizer::receiveOnAssociated(Received& received)
 
 unsigned int MmsSynchronizer::receiveOnWaitAssociationEnd(Received& received)
 {
-    return received.command == Protocol::kAssociationEndAnswer ? disconnected() : 0;
+    return received.command == MmsSynchronizerProtocol::kAssociationEndAnswer ? disconnected() : 0;
 }
 
 }  // namespace ComControl

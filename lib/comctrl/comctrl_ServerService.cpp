@@ -1,4 +1,5 @@
 #include "comctrl/comctrl_ServerService.h"
+#include "jlib/jlib_result.h"
 
 #include "VCom/VComTcpServerSocket.h"
 #include "comctrl/comctrl_ClientUnit.h"
@@ -10,7 +11,6 @@ namespace ComControl {
 
 namespace {
 
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
 unsigned short portOf(unsigned int userId) { return static_cast<unsigned short>(userId & 0xFFFFu); }
 
@@ -98,7 +98,7 @@ unsigned int ServerService::listen(const char* address, unsigned short port)
         return kNotInitialized;
     }
     VCOM::VComSocketAddress local;
-    if (address == nullptr || failed(local.set(NETC_AF_INET, address)) || failed(m_pSocket->listen(local, port))) {
+    if (address == nullptr || resultFailed(local.set(NETC_AF_INET, address)) || resultFailed(m_pSocket->listen(local, port))) {
         return kFailed;
     }
     return 0;
@@ -109,7 +109,7 @@ unsigned int ServerService::runCallback()
     if (!m_Initialized) {
         return kNotInitialized;
     }
-    return failed(m_pSocket->runCallback(*this)) ? kFailed : 0;
+    return resultFailed(m_pSocket->runCallback(*this)) ? kFailed : 0;
 }
 
 unsigned int ServerService::notifyPrmChanged()
@@ -120,7 +120,7 @@ unsigned int ServerService::notifyPrmChanged()
     bool anyFailed = false;
     for (unsigned int i = 0; i < m_UnitCount; ++i) {
         if (m_pUnits[i] != nullptr) {
-            anyFailed = failed(m_pUnits[i]->notifyPrmChanged()) || anyFailed;
+            anyFailed = resultFailed(m_pUnits[i]->notifyPrmChanged()) || anyFailed;
         }
     }
     return anyFailed ? kFailed : 0;
@@ -134,7 +134,7 @@ unsigned int ServerService::periodicHandle(unsigned int elapsedMs)
     bool anyFailed = false;
     for (unsigned int i = 0; i < m_UnitCount; ++i) {
         if (m_pUnits[i] != nullptr) {
-            anyFailed = failed(m_pUnits[i]->periodicHandle(elapsedMs)) || anyFailed;
+            anyFailed = resultFailed(m_pUnits[i]->periodicHandle(elapsedMs)) || anyFailed;
         }
     }
     return anyFailed ? kFailed : 0;
@@ -150,7 +150,7 @@ unsigned int ServerService::disconnect()
             (void)m_pUnits[i]->disconnect();
         }
     }
-    return failed(m_pSocket->disconnect()) ? kFailed : 0;
+    return resultFailed(m_pSocket->disconnect()) ? kFailed : 0;
 }
 
 void ServerService::releaseSessions()
@@ -172,7 +172,7 @@ int ServerService::findUnit(signed char sessionId) const
     return -1;
 }
 
-unsigned int ServerService::toResult(unsigned int unitResult) const { return failed(unitResult) ? kFailed : 0; }
+unsigned int ServerService::toResult(unsigned int unitResult) const { return resultFailed(unitResult) ? kFailed : 0; }
 
 unsigned int ServerService::onConnected(unsigned int, signed char)
 {
@@ -192,7 +192,7 @@ unsigned int ServerService::onAccepted(unsigned int userId, signed char, signed 
         (void)dbgPrintf("ServerService::socketAccepted portId = %d, newSessionId = %d\n",
                         static_cast<int>(portOf(userId)), static_cast<int>(newSessionId));
         VCOM::IVCom* session = m_pSocket->getSession(newSessionId);
-        if (failed(unit->socketAccepted(portOf(userId), session, newSessionId))) {
+        if (resultFailed(unit->socketAccepted(portOf(userId), session, newSessionId))) {
             // A connection no unit took is not left open.
             (void)m_pSocket->disconnect(newSessionId);
             return kFailed;

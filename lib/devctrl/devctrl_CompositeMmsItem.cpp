@@ -1,4 +1,5 @@
 #include "devctrl/devctrl_CompositeMmsItem.h"
+#include "devctrl/devctrl_Results.h"
 
 #include <cstring>
 #include <new>
@@ -15,9 +16,6 @@ struct CompositeMmsItem::Node : public MMS::MmsHeapObject {
 };
 
 namespace {
-const unsigned int kNullArgument = 0x80000002u;
-const unsigned int kNoMemory = 0x80000003u;
-const unsigned int kNotFound = 0x80000006u;
 const unsigned int kExists = 0x80000008u;
 const unsigned int kInUse = 0x80000004u;
 }  // namespace

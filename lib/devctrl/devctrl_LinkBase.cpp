@@ -1,4 +1,5 @@
 #include "devctrl/devctrl_LinkBase.h"
+#include "jlib/jlib_result.h"
 
 #include <cstring>
 
@@ -13,10 +14,6 @@ const unsigned int kNotTaken = 4;
 const unsigned int kBadArgument = 0x80000001u;
 const unsigned int kNoMatch = 0x80000004u;
 
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 struct UnitNameSelector : LinkBase::IStringSelector {
     const char* select(const PrmRecord& record) const override { return record.unitName; }
@@ -77,13 +74,13 @@ unsigned int LinkBase::initialize(LinkFramework* framework)
     unsigned int* depths = nullptr;
     unsigned int count = 0;
     unsigned int stride = 0;
-    if (!failed(triggerAddrs(&vectors, &count, &stride, &depths))) {
+    if (!resultFailed(triggerAddrs(&vectors, &count, &stride, &depths))) {
         rc = convertTable(*this, triggerInfo(), vectors, count, stride, depths);
     }
     vectors = nullptr;
     depths = nullptr;
     count = 0;
-    if (!failed(targetAddrs(&vectors, &count, &stride, &depths))) {
+    if (!resultFailed(targetAddrs(&vectors, &count, &stride, &depths))) {
         const unsigned int targets = convertTable(*this, targetInfo(), vectors, count, stride, depths);
         rc = count > 0 ? targets : rc;
     }
@@ -147,7 +144,7 @@ unsigned int LinkBase::getTriggerAddrVector(const unsigned int** vector, unsigne
     unsigned int count = 0;
     unsigned int stride = 0;
     const unsigned int rc = triggerAddrs(&vectors, &count, &stride, &depths);
-    if (!failed(rc) && index < count && vectors != nullptr && depths != nullptr) {
+    if (!resultFailed(rc) && index < count && vectors != nullptr && depths != nullptr) {
         *vector = vectors + index * stride;
         *depth = depths[index];
     }
@@ -176,15 +173,15 @@ unsigned int LinkBase::search(unsigned int* index, const char* unit, const char*
     const unsigned int* depths = nullptr;
     unsigned int count = 0;
     unsigned int stride = 0;
-    if (failed(triggerAddrs(&vectors, &count, &stride, &depths)) || vectors == nullptr || depths == nullptr) {
+    if (resultFailed(triggerAddrs(&vectors, &count, &stride, &depths)) || vectors == nullptr || depths == nullptr) {
         count = 0;
     }
     for (unsigned int i = 0; i < count; ++i) {
         const char* tUnit = nullptr;
         const char* tField = nullptr;
         const char* tRoot = nullptr;
-        if (depths[i] != depth || failed(getTriggerUnitName(&tUnit, i)) || failed(getTriggerFieldName(&tField, i)) ||
-            failed(getTriggerRootId(&tRoot, i))) {
+        if (depths[i] != depth || resultFailed(getTriggerUnitName(&tUnit, i)) || resultFailed(getTriggerFieldName(&tField, i)) ||
+            resultFailed(getTriggerRootId(&tRoot, i))) {
             continue;
         }
         if (cmpUnitName(tUnit, unit, 24) != 0 || tField == nullptr || field == nullptr ||
@@ -219,7 +216,7 @@ unsigned int LinkBase::setPrmFast(const JVariant& value, const char* unit, const
 {
     unsigned int trigger = 0;
     const unsigned int rc = findTrigger(&trigger, unit, field, root, addr, depth, ch == nullptr);
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     return setPrm(value, trigger, ch, depth, setTag, markOwn, checkOption, subscriberId, checker);
@@ -231,7 +228,7 @@ unsigned int LinkBase::getPrmFast(JVariant* value, unsigned char* changed, const
 {
     unsigned int trigger = 0;
     const unsigned int rc = findTrigger(&trigger, unit, field, root, addr, depth, ch == nullptr);
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     return getPrm(value, changed, trigger, ch, depth, flag, subscriberId);
@@ -242,7 +239,7 @@ unsigned int LinkBase::getPrmMinMaxFast(JVariant* value, bool max, const char* u
 {
     unsigned int trigger = 0;
     const unsigned int rc = findTrigger(&trigger, unit, field, root, addr, depth, false);
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     return getMinMax(value, max, trigger);

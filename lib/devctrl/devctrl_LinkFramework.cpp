@@ -1,4 +1,5 @@
 #include "devctrl/devctrl_LinkFramework.h"
+#include "jlib/jlib_result.h"
 
 #include <cstring>
 #include <new>
@@ -20,10 +21,6 @@ namespace {
 
 const unsigned int kEnd = 0x80000007u;
 
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 }  // namespace
 
@@ -92,7 +89,7 @@ unsigned int LinkFramework::prepareLink(const char* name)
         if (link == nullptr) {
             return 0x80000002u;
         }
-        if (failed(regist(link))) {
+        if (resultFailed(regist(link))) {
             delete link;
         } else {
             m_Links[i] = link;
@@ -108,7 +105,7 @@ unsigned int LinkFramework::regist(LinkBase* link)
     }
     (void)link->initialize(this);
     unsigned int count = 0;
-    if (failed(link->getTriggerPrmNum(&count))) {
+    if (resultFailed(link->getTriggerPrmNum(&count))) {
         count = 0;
     }
     unsigned int rc = 0;
@@ -118,13 +115,13 @@ unsigned int LinkFramework::regist(LinkBase* link)
         const char* root = nullptr;
         const unsigned int* vector = nullptr;
         unsigned int depth = 0;
-        if (failed(link->getTriggerUnitName(&unit, i))) {
+        if (resultFailed(link->getTriggerUnitName(&unit, i))) {
             unit = nullptr;
         }
-        if (failed(link->getTriggerFieldName(&field, i))) {
+        if (resultFailed(link->getTriggerFieldName(&field, i))) {
             field = nullptr;
         }
-        if (failed(link->getTriggerRootId(&root, i))) {
+        if (resultFailed(link->getTriggerRootId(&root, i))) {
             root = nullptr;
         }
         rc = link->getTriggerAddrVector(&vector, &depth, i);
@@ -141,7 +138,7 @@ unsigned int LinkFramework::regist(LinkBase* link)
         void* existing = nullptr;
         unsigned char kind = 0;
         rc = tree->assign(&existing, &kind, entry, root, vector, depth);
-        if (failed(rc)) {
+        if (resultFailed(rc)) {
             delete entry;
         } else if (existing != nullptr) {
             Chain* last = static_cast<Chain*>(existing);
@@ -160,12 +157,12 @@ unsigned int LinkFramework::terminate()
     for (unsigned int e = 0; e < m_Fields.itemNum(); ++e) {
         MMS::SearchTree* tree = m_Fields.searcher(e);
         unsigned int roots = 0;
-        if (tree == nullptr || failed(tree->getRootNum(&roots))) {
+        if (tree == nullptr || resultFailed(tree->getRootNum(&roots))) {
             continue;
         }
         for (unsigned int r = 0; r < roots; ++r) {
             char root[24] = {0};
-            if (failed(tree->getRootId(root, sizeof(root), r))) {
+            if (resultFailed(tree->getRootId(root, sizeof(root), r))) {
                 continue;
             }
             unsigned int path[5] = {0, 0, 0, 0, 0};
@@ -178,7 +175,7 @@ unsigned int LinkFramework::terminate()
                 unsigned char kind = 0;
                 const unsigned int rc =
                     tree->search(&pointer, &kind, path, &length, 5, root, cursor, afterLength);
-                if (failed(rc)) {
+                if (resultFailed(rc)) {
                     if (rc != kEnd && kept == 0) {
                         kept = rc;
                     }
@@ -217,7 +214,7 @@ unsigned int LinkFramework::trigger(IPrmCommand& command, const char* unit, cons
     MMS::SearchTree* tree = m_Fields.searcher(actualUnitName(unit), field);
     void* pointer = nullptr;
     unsigned char kind = 0;
-    if (tree == nullptr || failed(tree->get(&pointer, &kind, root, addr, depth)) || pointer == nullptr ||
+    if (tree == nullptr || resultFailed(tree->get(&pointer, &kind, root, addr, depth)) || pointer == nullptr ||
         kind != 1) {
         return NOT_TAKEN;
     }

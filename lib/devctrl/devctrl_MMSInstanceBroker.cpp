@@ -1,4 +1,6 @@
 #include "devctrl/devctrl_MMSInstanceBroker.h"
+#include "devctrl/devctrl_Results.h"
+#include "jlib/jlib_result.h"
 
 #include <cstring>
 #include <new>
@@ -16,19 +18,12 @@ namespace DeviceControl {
 namespace {
 
 const unsigned int kNoTask = 0x80000001u;
-const unsigned int kNullArgument = 0x80000002u;
-const unsigned int kNoMemory = 0x80000003u;
 const unsigned int kNotAvailable = 0x80000004u;
 const unsigned int kNoObject = 0x80000005u;
-const unsigned int kNotFound = 0x80000006u;
 const unsigned int kSubscribeFailed = 0x80000008u;
 const unsigned int kNotInitialized = 0x80000009u;
 const unsigned int kNotOwner = 0x8000000Au;
 
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 bool callerTask(unsigned short* task)
 {
@@ -269,7 +264,7 @@ unsigned int MMSInstanceBroker::_createItem(void* object, CATEGORY_ITEM_TYPE typ
     }
     const unsigned int rc =
         m_Root->add(name, 0, type == ITEM_UNIT ? BaseItem::NODE_COMPOSITE : BaseItem::NODE_LEAF);
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     BaseItem* found = m_Root->item(name, 0);
@@ -325,7 +320,7 @@ unsigned int MMSInstanceBroker::_deleteItem(void** out, CATEGORY_ITEM_TYPE type,
     MMS::IField* field = item->field();
     TCM::CommandRepository* repository = item->repository();
     const unsigned int rc = m_Root->remove(name, 0);
-    if (!failed(rc)) {
+    if (!resultFailed(rc)) {
         if (out != nullptr && type == ITEM_MMS) {
             *reinterpret_cast<MMS::IField**>(out) = field;
         } else if (out != nullptr && type == ITEM_REPOSITORY) {
@@ -365,7 +360,7 @@ unsigned int MMSInstanceBroker::_releaseField(MMS::IField** inout, const char* n
     // A return that matches no borrow of this task would take a count that
     // belongs to another borrower, and could drop the field under it.
     const unsigned int rc = leaf->giveBack(*inout, task);
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         J_DEVICELOG("[E] MMSInstanceBroker::_releaseField - '%s' was not borrowed by task %u!\n", name,
                     static_cast<unsigned int>(task));
         return rc;
@@ -428,13 +423,13 @@ unsigned int MMSInstanceBroker::_getObject(void** out, CATEGORY_OBJECT_TYPE type
             *out = nullptr;
             return kNoMemory;
         }
-        if (subscribe && failed(facade->subscribe(mode, areas, false))) {
+        if (subscribe && resultFailed(facade->subscribe(mode, areas, false))) {
             delete facade;
             *out = nullptr;
             return kSubscribeFailed;
         }
         const unsigned int rc = leaf->borrow(facade, 0);
-        if (failed(rc)) {
+        if (resultFailed(rc)) {
             delete facade;
             *out = nullptr;
             return rc;
@@ -477,14 +472,14 @@ unsigned int MMSInstanceBroker::_releaseObject(void** inout, CATEGORY_OBJECT_TYP
         IFacade* facade = static_cast<IFacade*>(*inout);
         // Only a facade this item handed out is destroyed: anything else
         // is not ours to delete and holds no count.
-        if (failed(leaf->giveBack(static_cast<ReadonlyFacade*>(facade), 0))) {
+        if (resultFailed(leaf->giveBack(static_cast<ReadonlyFacade*>(facade), 0))) {
             J_DEVICELOG("[E] MMSInstanceBroker::_releaseObject - a facade that '%s' did not hand out!\n", name);
             return 0x80000007u;
         }
         delete facade;
         *inout = nullptr;
     } else {
-        if (failed(leaf->giveBack(*inout, task))) {
+        if (resultFailed(leaf->giveBack(*inout, task))) {
             J_DEVICELOG("[E] MMSInstanceBroker::_releaseObject - '%s' was not borrowed by task %u!\n", name,
                         static_cast<unsigned int>(task));
             return 0x80000007u;
@@ -505,7 +500,7 @@ unsigned int MMSInstanceBroker::_assignLinkFramework(ParameterProc::ILinkFramewo
     if (looked != 0) {
         return looked;
     }
-    return failed(item->setLinkFramework(framework)) ? 0x80000001u : 0;
+    return resultFailed(item->setLinkFramework(framework)) ? 0x80000001u : 0;
 }
 
 unsigned int MMSInstanceBroker::_removeLinkFramework(ParameterProc::ILinkFramework** out, const char* unit)

@@ -10,7 +10,7 @@ namespace DeviceControl {
 
 namespace {
 const unsigned short kNoSem = 0xFFFF;
-const char* const kSourcePath = "lib/devctrl/devctrl_MMSMutex.cpp";
+const char* const kMutexSourcePath = "lib/devctrl/devctrl_MMSMutex.cpp";
 
 void deleteSemaphore(unsigned short id) {
     if (id != kNoSem) (void)oswrap_DelSem(id);
@@ -44,11 +44,11 @@ MMS::IMutex* MMSMutex::createMutex(const char* prmName, const char* ctrlName) {
     int prmResult = oswrap_AcreSem(&prmId, &record);
     record.name = (ctrlName != nullptr) ? ctrlName : "MMSCtrl";
     int ctrlResult = oswrap_AcreSem(&ctrlId, &record);
-    if (prmResult < 0 || ctrlResult < 0) jlib_cfg_dbgbrk(kSourcePath, 45);
+    if (prmResult < 0 || ctrlResult < 0) jlib_cfg_dbgbrk(kMutexSourcePath, 45);
 
     PrmSemaphore* sem = new (std::nothrow) PrmSemaphore(prmId, ctrlId, nullptr, nullptr);
     if (sem == nullptr) {
-        jlib_cfg_dbgbrk(kSourcePath, 50);
+        jlib_cfg_dbgbrk(kMutexSourcePath, 50);
         deleteSemaphore(prmId);
         deleteSemaphore(ctrlId);
         return nullptr;

@@ -7,7 +7,7 @@ namespace DeviceControl {
 
 namespace {
 const unsigned int kFail = 0x80000000u;
-const char* const kSourcePath = "lib/devctrl/devctrl_PrmSemaphore.cpp";
+const char* const kSemaphoreSourcePath = "lib/devctrl/devctrl_PrmSemaphore.cpp";
 }  // namespace
 
 namespace PrmSemaphoreDetail {
@@ -48,7 +48,7 @@ void PrmSemaphore::signalCtrl() { (void)oswrap_SigSem(m_SemId[SEM_CTRL]); }
 unsigned int PrmSemaphore::refuseUnlock(unsigned int category, uint64_t self, uint64_t owner) {
     if (m_SemId[category] != 0) {
         unsigned int line = (self == kNoOwner) ? 223u : (owner == kNoOwner ? 232u : 239u);
-        jlib_cfg_dbgbrk(kSourcePath, line);
+        jlib_cfg_dbgbrk(kSemaphoreSourcePath, line);
     }
     return kFail;
 }

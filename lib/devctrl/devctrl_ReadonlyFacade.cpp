@@ -1,4 +1,6 @@
 #include "devctrl/devctrl_ReadonlyFacade.h"
+#include "devctrl/devctrl_Results.h"
+#include "jlib/jlib_result.h"
 
 #include <cstring>
 #include <new>
@@ -13,24 +15,18 @@ namespace DeviceControl {
 namespace {
 
 const unsigned int kFailure = 0x80000000u;
-const unsigned int kNullArgument = 0x80000002u;
-const unsigned int kNoMemory = 0x80000003u;
 const unsigned int kNameSize = 24;
 
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 void copyValues(MMS::IField* copy, MMS::IField* source, unsigned int subscriberId, unsigned char flag)
 {
     unsigned int roots = 0;
-    if (failed(source->getRootNum(&roots))) {
+    if (resultFailed(source->getRootNum(&roots))) {
         return;
     }
     for (unsigned int index = 0; index < roots; ++index) {
         char name[kNameSize + 1] = {0};
-        if (index != 0 && failed(source->getRootIdentifier(name, index))) {
+        if (index != 0 && resultFailed(source->getRootIdentifier(name, index))) {
             name[0] = '\0';
         }
         const char* root = index == 0 ? nullptr : name;
@@ -45,23 +41,23 @@ unsigned int fillAlternateField(MMS::IField* copy, MMS::IField* source, unsigned
 {
     unsigned int roots = 0;
     unsigned int rc = source->getRootNum(&roots);
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     rc = copy->startBuild();
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     for (unsigned int index = 0; index < roots; ++index) {
         char name[kNameSize + 1] = {0};
         rc = source->getRootIdentifier(name, index);
-        if (failed(rc)) {
+        if (resultFailed(rc)) {
             return rc;
         }
         MMS::sharedRootInfo info;
         std::memset(&info, 0, sizeof(info));
         rc = source->shareRootFast(&info, name, nullptr, nullptr, 0);
-        if (failed(rc)) {
+        if (resultFailed(rc)) {
             return rc;
         }
         MMS::IMutex* lock = source->getMutex();
@@ -72,17 +68,17 @@ unsigned int fillAlternateField(MMS::IField* copy, MMS::IField* source, unsigned
         if (lock != nullptr) {
             (void)lock->ctrlUnlock();
         }
-        if (failed(rc)) {
+        if (resultFailed(rc)) {
             return rc;
         }
     }
     rc = copy->finishBuild(1);
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     copyValues(copy, source, subscriberId, 0);
     rc = copy->subscribe(0, subscriberId, 1, false);
-    return failed(rc) ? rc : 0;
+    return resultFailed(rc) ? rc : 0;
 }
 
 }  // namespace
@@ -122,7 +118,7 @@ unsigned int ReadonlyFacade::subscribe(unsigned int mode, unsigned int areas, bo
         return kNoField;
     }
     const unsigned int rc = m_Field->subscribe(mode, m_SubscriberId, areas, raiseAll);
-    if (!failed(rc)) {
+    if (!resultFailed(rc)) {
         m_Subscribed = true;
     }
     return rc;
@@ -134,7 +130,7 @@ unsigned int ReadonlyFacade::unsubscribe()
         return kNoField;
     }
     const unsigned int rc = m_Field->unsubscribe(m_SubscriberId);
-    if (!failed(rc)) {
+    if (!resultFailed(rc)) {
         m_Subscribed = false;
     }
     return rc;
@@ -162,7 +158,7 @@ unsigned int ReadonlyFacade::createAlternateField(MMS::IField** out)
     if (copy == nullptr) {
         return kNoMemory;
     }
-    if (failed(fillAlternateField(copy, m_Field, m_SubscriberId))) {
+    if (resultFailed(fillAlternateField(copy, m_Field, m_SubscriberId))) {
         delete copy;
         return kFailure;
     }
@@ -179,14 +175,14 @@ unsigned int ReadonlyFacade::destroyAlternateField(MMS::IField* field)
 bool ReadonlyFacade::descName(char (&name)[UNIT_NAME_SIZE], const char* root) const
 {
     std::memset(name, 0, sizeof(name));
-    return !failed(m_Field->getDescName(name, root));
+    return !resultFailed(m_Field->getDescName(name, root));
 }
 
 bool ReadonlyFacade::toFast(unsigned int (&nodes)[5], unsigned int* depth, const char* root, const char* address,
                             unsigned int length) const
 {
     *depth = 0;
-    return !failed(m_Field->cnvStrToFastAddr(nodes, depth, 5, root, address, length));
+    return !resultFailed(m_Field->cnvStrToFastAddr(nodes, depth, 5, root, address, length));
 }
 
 unsigned int ReadonlyFacade::getPrmFast(JVariant* value, unsigned char* setTag, const char* root,

@@ -8,6 +8,8 @@
 #include "Expression/TableBoundExpressions.h"
 #include "ExpressionTestSupport.h"
 
+namespace test_channel_expressions {
+
 using namespace Expression;
 using namespace exprtest;
 
@@ -124,3 +126,5 @@ TEST(ChannelExpressionsTest, DimmerOffZone)
 }
 
 }  // namespace
+
+}  // namespace test_channel_expressions

@@ -3,6 +3,8 @@
 #include "Expression/DefaultExpression.h"
 #include "ExpressionTestSupport.h"
 
+namespace test_default_expression {
+
 using namespace Expression;
 using namespace exprtest;
 
@@ -171,3 +173,5 @@ TEST(DefaultExpressionTest, NoTablesColoursAndScaling)
 }
 
 }  // namespace
+
+}  // namespace test_default_expression

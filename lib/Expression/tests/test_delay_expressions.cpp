@@ -7,6 +7,8 @@
 #include "Expression/ExpressionTables.h"
 #include "ExpressionTestSupport.h"
 
+namespace test_delay_expressions {
+
 using namespace Expression;
 using namespace exprtest;
 
@@ -121,3 +123,5 @@ TEST(DelayExpressionsTest, FramesFollowTheSelectedRate)
 }
 
 }  // namespace
+
+}  // namespace test_delay_expressions

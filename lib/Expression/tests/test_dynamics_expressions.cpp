@@ -16,6 +16,8 @@
 #include "Expression/TableBoundExpressions.h"
 #include "ExpressionTestSupport.h"
 
+namespace test_dynamics_expressions {
+
 using namespace Expression;
 using namespace exprtest;
 
@@ -233,3 +235,5 @@ TEST(DynamicsExpressionsTest, ChoiceForms)
 }
 
 }  // namespace
+
+}  // namespace test_dynamics_expressions

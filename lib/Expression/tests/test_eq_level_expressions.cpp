@@ -12,6 +12,8 @@
 #include "Expression/TableBoundExpressions.h"
 #include "ExpressionTestSupport.h"
 
+namespace test_eq_level_expressions {
+
 using namespace Expression;
 using namespace exprtest;
 
@@ -230,3 +232,5 @@ TEST(EqExpressionsTest, Choices)
 }
 
 }  // namespace
+
+}  // namespace test_eq_level_expressions

@@ -13,6 +13,8 @@
 #include "Expression/TableBoundExpressions.h"
 #include "ExpressionTestSupport.h"
 
+namespace test_selection_expressions {
+
 using namespace Expression;
 using namespace exprtest;
 
@@ -133,3 +135,5 @@ TEST(ExpressionCollectionTest, InputListCollection)
 }
 
 }  // namespace
+
+}  // namespace test_selection_expressions

@@ -5,6 +5,8 @@
 #include "Expression/StringTableExpression.h"
 #include "ExpressionTestSupport.h"
 
+namespace test_table_expressions {
+
 using namespace Expression;
 using namespace exprtest;
 
@@ -241,3 +243,5 @@ TEST(StringTableExpressionTest, WithoutTable)
 }
 
 }  // namespace
+
+}  // namespace test_table_expressions

@@ -5,6 +5,8 @@
 
 #include "Expression/Utilities.h"
 
+namespace test_utilities {
+
 using ParameterProc::Utilities;
 
 namespace {
@@ -150,3 +152,5 @@ TEST(UtilitiesTest, CaseBlindCompareAndHeadSpace)
 }
 
 }  // namespace
+
+}  // namespace test_utilities

@@ -8,6 +8,8 @@
 #include "FaderBank/faderbank_DCAChList.h"
 #include "FaderBankTestSupport.h"
 
+namespace test_dca_list {
+
 using FaderBank::DCAChList;
 using FaderBank::KindOfFaderBank;
 using TAVRIN::TavrinChInfo;
@@ -202,3 +204,5 @@ TEST_F(DCAListTest, CallbacksRunWithTheLockReleased)
 }
 
 } // namespace
+
+}  // namespace test_dca_list

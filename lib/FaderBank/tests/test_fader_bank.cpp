@@ -5,6 +5,8 @@
 #include "FaderBankTestSupport.h"
 #include "TavrinCore/TavrinProductInfo.h"
 
+namespace test_fader_bank {
+
 using FaderBank::AbstractFaderBank;
 using FaderBank::DCAChList;
 using FaderBank::KindOfFaderBank;
@@ -238,3 +240,5 @@ TEST_F(FaderBankTest, TargetBusAndDCAChangesReachTheSelectedBank)
 }
 
 } // namespace
+
+}  // namespace test_fader_bank

@@ -7,6 +7,8 @@
 #include "FileCache/ArchiveFile.h"
 #include "MBDFTestUtil.h"
 
+namespace test_ArchiveFile {
+
 using namespace FILECACHE;
 using namespace mbdftest;
 
@@ -282,3 +284,5 @@ TEST_F(ArchiveTest, ReadOnlyFolderIsLockedAfterItsEntries)
     EXPECT_EQ(readBytes(in() + "/sub/deeper/text.txt"), readBytes(out() + "/sub/deeper/text.txt"));
     EXPECT_EQ(fs::perms::none, fs::status(out() + "/sub/deeper").permissions() & fs::perms::owner_write);
 }
+
+}  // namespace test_ArchiveFile

@@ -4,6 +4,8 @@
 
 #include "FileCache/BinaryAccessor.h"
 
+namespace test_BinaryAccessor {
+
 using FILECACHE::BinaryAccessor;
 
 TEST(BinaryAccessor, PaddingAndAlignment)
@@ -103,3 +105,5 @@ TEST(SplitString, KeepsEmptyParts)
     EXPECT_EQ((std::vector<std::string>{"a", "b"}), pieces);
     EXPECT_EQ(0x80000000u, FILECACHE::splitString(pieces, "a", ""));
 }
+
+}  // namespace test_BinaryAccessor

@@ -3,6 +3,8 @@
 #include "FileCache/FileAccessor.h"
 #include "MBDFTestUtil.h"
 
+namespace test_FileAccessor {
+
 using FILECACHE::FileAccessor;
 using mbdftest::TempDir;
 
@@ -142,3 +144,5 @@ TEST(FileAccessor, TimeStampRoundTrip)
     EXPECT_EQ(0x8000F000u, FileAccessor::dateTime(path.c_str(), 3, &got, false));
     EXPECT_EQ(0x8000F000u, FileAccessor::setDateTime(path.c_str(), 3, set));
 }
+
+}  // namespace test_FileAccessor

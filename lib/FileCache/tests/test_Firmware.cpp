@@ -5,6 +5,8 @@
 #include "FileCache/MBDFFirmwareBlock.h"
 #include "MBDFTestUtil.h"
 
+namespace test_Firmware {
+
 using namespace FILECACHE;
 using namespace mbdftest;
 
@@ -162,3 +164,5 @@ TEST(FirmwareHolder, DefaultsToTheCurrentFolder)
     EXPECT_EQ("ZQREC_R101.bin", holder.fileName());
     EXPECT_EQ(3u, holder.size());
 }
+
+}  // namespace test_Firmware

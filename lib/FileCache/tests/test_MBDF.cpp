@@ -7,6 +7,8 @@
 #include "FileCache/MBDFFileBlock.h"
 #include "MBDFTestUtil.h"
 
+namespace test_MBDF {
+
 using namespace FILECACHE;
 using namespace mbdftest;
 
@@ -361,3 +363,5 @@ TEST(MBDF, WriteReplacesOnlyWhenComplete)
     EXPECT_EQ(0x80000004u, container.writeFile((dir / "no/such/x.zqf").c_str(), nullptr, nullptr));
     EXPECT_FALSE(fs::exists(dir / "no"));
 }
+
+}  // namespace test_MBDF

@@ -7,6 +7,8 @@
 #include "FileCache/MBDFFileBlock.h"
 #include "MBDFTestUtil.h"
 
+namespace test_MBDFBlock {
+
 using namespace FILECACHE;
 using namespace mbdftest;
 
@@ -225,3 +227,5 @@ TEST(MBDFBlock, RegistryAndNullBlock)
     EXPECT_EQ(0u, null.dataSize());
     EXPECT_EQ(&null, &MBDFNullBlock::getInstance());
 }
+
+}  // namespace test_MBDFBlock

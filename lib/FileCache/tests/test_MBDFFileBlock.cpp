@@ -9,6 +9,8 @@
 #include "FileCache/MBDFFileBlock.h"
 #include "MBDFTestUtil.h"
 
+namespace test_MBDFFileBlock {
+
 using namespace FILECACHE;
 using namespace mbdftest;
 
@@ -355,3 +357,5 @@ TEST_F(FileBlockTest, CorruptStoredDataIsRefused)
     EXPECT_EQ("", bad.fileName());
     EXPECT_EQ(0x80000003u, bad.exportFile(out().c_str()));
 }
+
+}  // namespace test_MBDFFileBlock

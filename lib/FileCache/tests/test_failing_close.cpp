@@ -13,6 +13,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+namespace test_failing_close {
+
 using namespace FILECACHE;
 using namespace mbdftest;
 
@@ -158,3 +160,5 @@ TEST(FailingClose, AnIniFileThatCannotBeWrittenAnswersTheFailure)
     ASSERT_EQ(0u, back.readAll());
     EXPECT_STREQ("value", back.item("Section", "key", ""));
 }
+
+}  // namespace test_failing_close

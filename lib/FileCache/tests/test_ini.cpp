@@ -14,6 +14,8 @@
 
 #include "zqtest/TempDir.h"
 
+namespace test_ini {
+
 using FILECACHE::IniFile;
 using FILECACHE::VDirTreeItem;
 
@@ -246,3 +248,5 @@ TEST_F(IniFileTest, ShortReadEndsTheReading)
 }
 
 } // namespace
+
+}  // namespace test_ini

@@ -17,6 +17,8 @@
 
 #include "zqtest/TempDir.h"
 
+namespace test_vdir {
+
 using FILECACHE::FileAccessor;
 using FILECACHE::IVDirTreeCallback;
 using FILECACHE::VDir;
@@ -573,3 +575,5 @@ TEST_F(VDirTest, OwnerMayChangeFolderFromItsCallback)
 }
 
 } // namespace
+
+}  // namespace test_vdir

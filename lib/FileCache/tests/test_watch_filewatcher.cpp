@@ -16,6 +16,8 @@
 
 #include "zqtest/TempDir.h"
 
+namespace test_watch_filewatcher {
+
 namespace {
 
 struct Seen {
@@ -322,3 +324,5 @@ TEST_F(FileWatcherTest, FilesOpenForWritingAreReportedOnceClosed)
 }
 
 } // namespace
+
+}  // namespace test_watch_filewatcher

@@ -12,6 +12,8 @@
 #include "FxAPI/fxapi_FxParamInfo.h"
 #include "FxTestSupport.h"
 
+namespace test_descriptor_addresses {
+
 using namespace FXAPI;
 
 namespace {
@@ -146,3 +148,5 @@ TEST(FxDescriptors, TheEffectPagesSafeCueAndTempoParametersExist)
     EXPECT_TRUE(console.holds("/ConsoleSetup/Tap:0/Interval:0", JVariant(500)));
     EXPECT_TRUE(console.holds("/ConsoleSetup/Preference:0/Delay:0/Frame:0", JVariant(5)));
 }
+
+}  // namespace test_descriptor_addresses

@@ -5,6 +5,8 @@
 #include "FxAPI/EffectType.h"
 #include "Expression/TableBoundExpressions.h"
 
+namespace test_effect_type {
+
 using TAVRIN::EffectType;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(EffectType, AChannelStandsForTheSlotOnlyWhenItsIdHalvesToTheSlotNumber)
     EXPECT_FALSE(EffectType::isSlotChannel(2, 0, -1));
     EXPECT_FALSE(EffectType::isSlotChannel(4, 0, 0));
 }
+
+}  // namespace test_effect_type

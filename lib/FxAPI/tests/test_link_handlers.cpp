@@ -14,6 +14,8 @@
 #include "dbgc/dbgc_DataLogger.h"
 #include "oswrap/oswrap.h"
 
+namespace test_link_handlers {
+
 using namespace FXAPI;
 
 namespace {
@@ -273,3 +275,5 @@ TEST_F(LinkTest, LinkedOutputDelaysKeepTheirDifference)
     EXPECT_EQ(0u, set(0, 4000));
     EXPECT_EQ((W{{0, 4000}}), writes());
 }
+
+}  // namespace test_link_handlers

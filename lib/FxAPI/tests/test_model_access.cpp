@@ -12,6 +12,8 @@
 #include "dbgc/dbgc_DataLogger.h"
 #include "oswrap/oswrap.h"
 
+namespace test_model_access {
+
 using namespace FXAPI;
 
 namespace {
@@ -322,3 +324,5 @@ TEST_F(FxModelAccessTest, ServedAsAModelByTheSimpleModelCore)
     EXPECT_NE(0u, core.getModelData(none, "Nothing", 7) & 0x80000000u);
     (void)core.finalize();
 }
+
+}  // namespace test_model_access

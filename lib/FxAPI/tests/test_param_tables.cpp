@@ -15,6 +15,8 @@
 #include "dbgc/dbgc_DataLogger.h"
 #include "oswrap/oswrap.h"
 
+namespace test_param_tables {
+
 using namespace FXAPI;
 
 namespace {
@@ -438,3 +440,5 @@ TEST(FxParamTables, StepTextsParseAsASearchOverTheRangeWould)
         }
     }
 }
+
+}  // namespace test_param_tables

@@ -17,6 +17,8 @@
 #include "METERPOOL/MeterPool.h"
 #include "NetTestSupport.h"
 
+namespace test_client_server {
+
 using namespace JMDP;
 
 using zqtest::freePort;
@@ -342,3 +344,5 @@ TEST(JmdpPair, MetersReachTheClientOverMulticast)
     EXPECT_EQ(0, r.sideA) << r.output;
     EXPECT_EQ(0, r.sideB) << r.output;
 }
+
+}  // namespace test_client_server

@@ -7,6 +7,8 @@
 #include "JMDP/jmdp_MeterDatagram.h"
 #include "JMDP/jmdp_MeterPacketHeader.h"
 
+namespace test_datagram {
+
 using namespace JMDP;
 
 namespace {
@@ -207,3 +209,5 @@ TEST(JmdpRead, RefusesMalformedDatagrams)
     EXPECT_TRUE(rec.blocks.empty());
     EXPECT_EQ(0x80000000u, readMeterDatagram(nullptr, 0, kConsole, "ZQ", &rec));
 }
+
+}  // namespace test_datagram

@@ -24,6 +24,8 @@
 #include "JSDP/jsdp_api.h"
 #include "JSDP/jsdp_packet.h"
 
+namespace test_engine {
+
 using namespace JSDP;
 using zqtest::freePort;
 using zqtest::v4;
@@ -229,3 +231,5 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     EXPECT_EQ(0u, jsdp_cleanup());
     EXPECT_EQ(JSDP_E_ALREADY, jsdp_cleanup());
 }
+
+}  // namespace test_engine

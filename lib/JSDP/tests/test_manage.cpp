@@ -6,6 +6,8 @@
 
 #include "JSDP/jsdp_manage.h"
 
+namespace test_manage {
+
 using namespace JSDP;
 using zqtest::freePort;
 using zqtest::v4;
@@ -211,3 +213,5 @@ TEST_F(Manager, SubscribersAndQueries)
     EXPECT_EQ(JSDP_E_NOTREADY, constructed.printHostList(printf));
     EXPECT_EQ(JSDP_E_NOTREADY, constructed.debugPrintStatus(printf));
 }
+
+}  // namespace test_manage

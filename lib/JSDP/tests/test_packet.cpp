@@ -9,6 +9,8 @@
 #include "JSDP/jsdp_objects.h"
 #include "JSDP/jsdp_packet.h"
 
+namespace test_packet {
+
 using namespace JSDP;
 using zqtest::freePort;
 using zqtest::v4;
@@ -236,3 +238,5 @@ TEST(JsdpList, FixedCapacityAndRemovalWhileIterating)
     ASSERT_EQ(0u, list.pop());
     EXPECT_EQ(&objects[4], list.front());
 }
+
+}  // namespace test_packet

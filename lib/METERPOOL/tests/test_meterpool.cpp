@@ -7,6 +7,8 @@
 #include "METERPOOL/RTAMeter.h"
 #include "oswrap/oswrap.h"
 
+namespace test_meterpool {
+
 using namespace METERPOOL;
 
 namespace {
@@ -243,3 +245,5 @@ TEST(RTAMeter, AveragesTheLastFrames)
     EXPECT_EQ(126, c.getData(0));
     EXPECT_EQ(3u, c.dataSize());
 }
+
+}  // namespace test_meterpool

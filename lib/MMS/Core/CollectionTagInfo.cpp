@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "MMS/Core/CommonFunction.h"
+#include "MMS/Core/HeaderBytes.h"
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/Parameter.h"
 #include "MMS/Core/SharedMemWrapper.h"
@@ -12,22 +13,10 @@ namespace MMS {
 
 namespace {
 
-const char kBig[4] = {'B', 'I', 'G', '\0'};
-const char kLit[4] = {'L', 'I', 'T', '\0'};
 
 // Deepest nesting of collection blocks a reader follows (a tree has at
 // most six levels of collections).
 const unsigned int kMaxBlockNesting = 32;
-
-uint32_t swap32(uint32_t v)
-{
-    return ((v & 0xFFu) << 24) | ((v & 0xFF00u) << 8) | ((v >> 8) & 0xFF00u) | (v >> 24);
-}
-
-uint16_t swap16(uint16_t v)
-{
-    return static_cast<uint16_t>((v << 8) | (v >> 8));
-}
 
 const char* hostMark()
 {
@@ -40,15 +29,6 @@ void flipMark(char* mark)
         std::memcpy(mark, kLit, 4);
     } else if (std::memcmp(mark, kLit, 4) == 0) {
         std::memcpy(mark, kBig, 4);
-    }
-}
-
-void copyText(char* field, unsigned int fieldSize, const char* text)
-{
-    std::memset(field, 0, fieldSize);
-    if (text != nullptr) {
-        const unsigned int len = mmsStrnlen(text, fieldSize - 1u);
-        std::memcpy(field, text, len);
     }
 }
 

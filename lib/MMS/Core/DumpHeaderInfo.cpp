@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "MMS/Core/CommonFunction.h"
+#include "MMS/Core/HeaderBytes.h"
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/RootList.h"
 
@@ -10,21 +11,6 @@ namespace MMS {
 
 namespace {
 
-const char kBig[4] = {'B', 'I', 'G', '\0'};
-const char kLit[4] = {'L', 'I', 'T', '\0'};
-
-uint32_t swap32(uint32_t v)
-{
-    return ((v & 0xFFu) << 24) | ((v & 0xFF00u) << 8) | ((v >> 8) & 0xFF00u) | (v >> 24);
-}
-
-void copyText(char* field, unsigned int fieldSize, const char* text)
-{
-    std::memset(field, 0, fieldSize);
-    if (text != nullptr) {
-        std::memcpy(field, text, mmsStrnlen(text, fieldSize - 1u));
-    }
-}
 
 // Whether data in the option's order (1 little, 2 big) needs reversing here.
 bool differsFromHost(unsigned int option)

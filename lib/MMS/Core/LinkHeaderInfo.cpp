@@ -3,22 +3,12 @@
 #include <cstring>
 
 #include "MMS/Core/CommonFunction.h"
+#include "MMS/Core/HeaderBytes.h"
 #include "MMS/Core/MMSCommon.h"
 
 namespace MMS {
 
 namespace {
-
-uint32_t swap32(uint32_t v)
-{
-    return ((v & 0x000000FFu) << 24) | ((v & 0x0000FF00u) << 8) | ((v & 0x00FF0000u) >> 8) |
-           ((v & 0xFF000000u) >> 24);
-}
-
-uint16_t swap16(uint16_t v)
-{
-    return static_cast<uint16_t>((v << 8) | (v >> 8));
-}
 
 uint32_t read32(const unsigned char* p, unsigned char convert)
 {

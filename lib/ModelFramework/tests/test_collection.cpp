@@ -4,6 +4,8 @@
 #include "ModelFramework/ModelCoreCollection.h"
 #include "ModelTestSupport.h"
 
+namespace test_collection {
+
 using namespace ModelFramework;
 using mftest::NodeRecorder;
 
@@ -211,3 +213,5 @@ TEST_F(CollectionTest, RootObserversMayLeave)
 }
 
 } // namespace
+
+}  // namespace test_collection

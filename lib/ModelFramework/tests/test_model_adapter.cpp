@@ -6,6 +6,8 @@
 #include "ModelFramework/mmsf_ModelDataAdapter.h"
 #include "ModelTestSupport.h"
 
+namespace test_model_adapter {
+
 using namespace ModelFramework;
 using MMSFUNC::MMSAddress;
 using MMSFUNC::ModelDataAdapter;
@@ -98,3 +100,5 @@ TEST(ModelDataAdapter, OverAParameterAddress)
 }
 
 } // namespace
+
+}  // namespace test_model_adapter

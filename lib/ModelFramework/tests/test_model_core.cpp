@@ -7,6 +7,8 @@
 #include "ModelFramework/ModelCore.h"
 #include "ModelTestSupport.h"
 
+namespace test_model_core {
+
 using namespace ModelFramework;
 using mftest::DataRecorder;
 using mftest::NodeRecorder;
@@ -425,3 +427,5 @@ TEST_F(ModelCoreTest, SaveOverAnExistingFileReplacesItWhole)
 }
 
 } // namespace
+
+}  // namespace test_model_core

@@ -8,6 +8,8 @@
 #include "ModelFramework/TempModelData.h"
 #include "ModelTestSupport.h"
 
+namespace test_model_data {
+
 using namespace ModelFramework;
 using mftest::DataRecorder;
 
@@ -258,3 +260,5 @@ TEST(TempModelData, HoldsAndReleasesItsObject)
 }
 
 } // namespace
+
+}  // namespace test_model_data

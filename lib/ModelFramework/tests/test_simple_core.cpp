@@ -6,6 +6,8 @@
 #include "ModelFramework/SimpleModelCore.h"
 #include "ModelTestSupport.h"
 
+namespace test_simple_core {
+
 using namespace ModelFramework;
 using mftest::DataRecorder;
 
@@ -167,3 +169,5 @@ TEST(SimpleModelCore, ProviderChangesReachObserversAndFinalizeDetaches)
 }
 
 } // namespace
+
+}  // namespace test_simple_core

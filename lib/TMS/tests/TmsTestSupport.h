@@ -22,6 +22,8 @@ namespace tmstest {
 
 inline uint32_t U(int32_t result) { return static_cast<uint32_t>(result); }
 
+inline const TMS::DataMap& kNoData = TMS::AbstractMessage::getNullDataMap();
+
 using zqtest::waitUntil;
 
 // A gate a handler can be held at until the test opens it.

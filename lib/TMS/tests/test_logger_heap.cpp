@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace test_logger_heap {
+
 using namespace TMS;
 using tmstest::RecordingThread;
 using tmstest::U;
@@ -172,3 +174,5 @@ TEST(ThreadLogger, ThreadLockIsNotHeldInsideDebugPrintSection)
     t.onMessage = nullptr;
     EXPECT_EQ(0, t.release());
 }
+
+}  // namespace test_logger_heap

@@ -8,6 +8,8 @@
 
 #include <future>
 
+namespace test_mutex_message {
+
 using namespace TMS;
 using tmstest::U;
 
@@ -178,3 +180,5 @@ TEST(ThreadMessageStream, RingOfTwo)
     EXPECT_EQ(0, ring.clear());
     EXPECT_TRUE(ring.isEmpty());
 }
+
+}  // namespace test_mutex_message

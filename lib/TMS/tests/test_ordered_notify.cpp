@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace test_ordered_notify {
+
 using namespace OrderedNotify;
 using tmstest::U;
 
@@ -290,3 +292,5 @@ TEST(CommandRepository, CancelReservePathAndEventTexts)
     ASSERT_EQ(0, repo.search(&found, 4));
     EXPECT_EQ(taken, found);
 }
+
+}  // namespace test_ordered_notify

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_repository {
+
 using namespace TMS;
 using tmstest::RecordingThread;
 using tmstest::U;
@@ -75,3 +77,5 @@ TEST(ThreadRepository, CurrentThreadOnItsOwnTask)
     t.onMessage = nullptr;
     EXPECT_EQ(0, t.release());
 }
+
+}  // namespace test_repository

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_sysinfo {
+
 using namespace TMS;
 using tmstest::RecordingThread;
 using tmstest::U;
@@ -208,3 +210,5 @@ TEST(SystemInfoOutput, LinesOnTheCallingThreadsRing)
     t.onMessage = nullptr;
     EXPECT_EQ(0, t.release());
 }
+
+}  // namespace test_sysinfo

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace test_system_thread {
+
 using namespace TMS;
 using tmstest::Gate;
 using tmstest::Journal;
@@ -14,9 +16,10 @@ using tmstest::RecordingThread;
 using tmstest::U;
 using tmstest::waitUntil;
 
+using tmstest::kNoData;
+
 namespace {
 
-const DataMap& kNoData = AbstractMessage::getNullDataMap();
 
 struct Family {
     explicit Family(Journal* journal) : journal(journal) {}
@@ -298,3 +301,5 @@ TEST(SystemThread, SystemInformationSpreadsFromChildToSiblings)
     EXPECT_TRUE(waitUntil([&] { return left.sysInfoChanges.load() > leftBefore; }));
     EXPECT_EQ(0, system.release());
 }
+
+}  // namespace test_system_thread

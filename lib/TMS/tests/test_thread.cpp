@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+namespace test_thread {
+
 using namespace TMS;
 using tmstest::Gate;
 using tmstest::RecordingThread;
 using tmstest::U;
 using tmstest::waitUntil;
 
+using tmstest::kNoData;
+
 namespace {
 
-const DataMap& kNoData = AbstractMessage::getNullDataMap();
 
 AbstractMessage userMessage(unsigned int id)
 {
@@ -337,3 +340,5 @@ TEST(AbstractThread, StartGivesUpOnThreadThatNeverRuns)
     ASSERT_TRUE(waitUntil([&] { return t.getStatus() == RUN; }));  // the queued request still arrives
     EXPECT_EQ(0, t.release());
 }
+
+}  // namespace test_thread

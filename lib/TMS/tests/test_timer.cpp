@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_timer {
+
 using namespace TMS;
 using tmstest::RecordingThread;
 using tmstest::U;
@@ -201,3 +203,5 @@ TEST(ThreadTimers, RealTickDrivesRepeatingAndOneShotTimers)
     t.onMessage = nullptr;
     EXPECT_EQ(0, t.release());
 }
+
+}  // namespace test_timer

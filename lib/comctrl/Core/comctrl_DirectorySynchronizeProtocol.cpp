@@ -8,7 +8,6 @@ namespace ComControl {
 
 namespace {
 
-typedef DirectorySynchronizeProtocol Protocol;
 
 unsigned int encode(unsigned int command, unsigned char* buffer, unsigned int size, unsigned int* length,
                     const char* directoryName, unsigned int id, unsigned int answer)
@@ -33,7 +32,7 @@ unsigned int decode(unsigned int command, bool request, const unsigned char* mes
         return result;
     }
     if (std::strcmp(items.name, expectedName) != 0) {
-        return Protocol::kOtherDirectory;
+        return DirectorySynchronizeProtocol::kOtherDirectory;
     }
     *id = items.id;
     if (!request) {
@@ -44,73 +43,73 @@ unsigned int decode(unsigned int command, bool request, const unsigned char* mes
 
 }  // namespace
 
-unsigned int Protocol::Encode_StartDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int DirectorySynchronizeProtocol::Encode_StartDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
                                            const char* directoryName, unsigned int id)
 {
     return encode(kStartDirSync, buffer, size, length, directoryName, id, 0);
 }
 
-unsigned int Protocol::Decode_StartDirSync(const unsigned char* message, unsigned int length,
+unsigned int DirectorySynchronizeProtocol::Decode_StartDirSync(const unsigned char* message, unsigned int length,
                                            const char* expectedName, unsigned int* id)
 {
     return decode(kStartDirSync, true, message, length, expectedName, id, nullptr);
 }
 
-unsigned int Protocol::Encode_StartDirSyncAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int DirectorySynchronizeProtocol::Encode_StartDirSyncAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
                                                  const char* directoryName, unsigned int id, unsigned int answer)
 {
     return encode(kStartDirSyncAnswer, buffer, size, length, directoryName, id, answer);
 }
 
-unsigned int Protocol::Decode_StartDirSyncAnswer(const unsigned char* message, unsigned int length,
+unsigned int DirectorySynchronizeProtocol::Decode_StartDirSyncAnswer(const unsigned char* message, unsigned int length,
                                                  const char* expectedName, unsigned int* id, unsigned int* answer)
 {
     return decode(kStartDirSyncAnswer, false, message, length, expectedName, id, answer);
 }
 
-unsigned int Protocol::Encode_ReqDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int DirectorySynchronizeProtocol::Encode_ReqDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
                                          const char* directoryName, unsigned int id)
 {
     return encode(kReqDirSync, buffer, size, length, directoryName, id, 0);
 }
 
-unsigned int Protocol::Decode_ReqDirSync(const unsigned char* message, unsigned int length, const char* expectedName,
+unsigned int DirectorySynchronizeProtocol::Decode_ReqDirSync(const unsigned char* message, unsigned int length, const char* expectedName,
                                          unsigned int* id)
 {
     return decode(kReqDirSync, true, message, length, expectedName, id, nullptr);
 }
 
-unsigned int Protocol::Encode_ReqDirSyncAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int DirectorySynchronizeProtocol::Encode_ReqDirSyncAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
                                                const char* directoryName, unsigned int id, unsigned int answer)
 {
     return encode(kReqDirSyncAnswer, buffer, size, length, directoryName, id, answer);
 }
 
-unsigned int Protocol::Decode_ReqDirSyncAnswer(const unsigned char* message, unsigned int length,
+unsigned int DirectorySynchronizeProtocol::Decode_ReqDirSyncAnswer(const unsigned char* message, unsigned int length,
                                                const char* expectedName, unsigned int* id, unsigned int* answer)
 {
     return decode(kReqDirSyncAnswer, false, message, length, expectedName, id, answer);
 }
 
-unsigned int Protocol::Encode_FinishDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int DirectorySynchronizeProtocol::Encode_FinishDirSync(unsigned char* buffer, unsigned int size, unsigned int* length,
                                             const char* directoryName, unsigned int id)
 {
     return encode(kFinishDirSync, buffer, size, length, directoryName, id, 0);
 }
 
-unsigned int Protocol::Decode_FinishDirSync(const unsigned char* message, unsigned int length,
+unsigned int DirectorySynchronizeProtocol::Decode_FinishDirSync(const unsigned char* message, unsigned int length,
                                             const char* expectedName, unsigned int* id)
 {
     return decode(kFinishDirSync, true, message, length, expectedName, id, nullptr);
 }
 
-unsigned int Protocol::Encode_FinishDirSyncAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int DirectorySynchronizeProtocol::Encode_FinishDirSyncAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
                                                   const char* directoryName, unsigned int id, unsigned int answer)
 {
     return encode(kFinishDirSyncAnswer, buffer, size, length, directoryName, id, answer);
 }
 
-unsigned int Protocol::Decode_FinishDirSyncAnswer(const unsigned char* message, unsigned int length,
+unsigned int DirectorySynchronizeProtocol::Decode_FinishDirSyncAnswer(const unsigned char* message, unsigned int length,
                                                   const char* expectedName, unsigned int* id, unsigned int* answer)
 {
     return decode(kFinishDirSyncAnswer, false, message, length, expectedName, id, answer);

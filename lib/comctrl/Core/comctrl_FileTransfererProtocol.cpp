@@ -1,4 +1,5 @@
 #include "comctrl/Core/comctrl_FileTransfererProtocol.h"
+#include "jlib/jlib_result.h"
 
 #include "comctrl/Core/comctrl_TransferItems.h"
 
@@ -6,9 +7,7 @@ namespace ComControl {
 
 namespace {
 
-typedef FileTransfererProtocol Protocol;
 
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
 // A message of the four common items alone.
 unsigned int encodePlain(unsigned int command, unsigned char* buffer, unsigned int size, unsigned int* length,
@@ -30,7 +29,7 @@ unsigned int decodePlain(unsigned int command, bool request, const unsigned char
     CnpReader reader(message, length);
     TransferItems items = {0, 0, nullptr, nullptr};
     const unsigned int result = items.read(reader, message, length, command, true);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     *name = items.name;
@@ -44,7 +43,7 @@ unsigned int decodePlain(unsigned int command, bool request, const unsigned char
 
 }  // namespace
 
-unsigned int Protocol::Encode_StartSend(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int FileTransfererProtocol::Encode_StartSend(unsigned char* buffer, unsigned int size, unsigned int* length,
                                         const char* name, const char* file, unsigned int fileSize, unsigned int id)
 {
     if (buffer == nullptr || length == nullptr || file == nullptr) {
@@ -54,7 +53,7 @@ unsigned int Protocol::Encode_StartSend(unsigned char* buffer, unsigned int size
     return items.write(buffer, size, kStartSend, 5).u32(fileSize).finish(length);
 }
 
-unsigned int Protocol::Decode_StartSend(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_StartSend(const unsigned char* message, unsigned int length, const char** name,
                                         const char** file, unsigned int* fileSize, unsigned int* id)
 {
     if (message == nullptr || name == nullptr || file == nullptr || fileSize == nullptr || id == nullptr) {
@@ -64,10 +63,10 @@ unsigned int Protocol::Decode_StartSend(const unsigned char* message, unsigned i
     TransferItems items = {0, 0, nullptr, nullptr};
     unsigned int result = items.read(reader, message, length, kStartSend, true);
     unsigned int sizeValue = 0;
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u32(sizeValue);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     *name = items.name;
@@ -77,44 +76,44 @@ unsigned int Protocol::Decode_StartSend(const unsigned char* message, unsigned i
     return 0;
 }
 
-unsigned int Protocol::Encode_StartSendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int FileTransfererProtocol::Encode_StartSendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
                                               const char* name, const char* file, unsigned int id,
                                               unsigned int answer)
 {
     return encodePlain(kStartSendAnswer, buffer, size, length, name, file, id, answer);
 }
 
-unsigned int Protocol::Decode_StartSendAnswer(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_StartSendAnswer(const unsigned char* message, unsigned int length, const char** name,
                                               const char** file, unsigned int* id, unsigned int* answer)
 {
     return decodePlain(kStartSendAnswer, false, message, length, name, file, id, answer);
 }
 
-unsigned int Protocol::Encode_ReqSend(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int FileTransfererProtocol::Encode_ReqSend(unsigned char* buffer, unsigned int size, unsigned int* length,
                                       const char* name, const char* file, unsigned int id)
 {
     return encodePlain(kReqSend, buffer, size, length, name, file, id, 0);
 }
 
-unsigned int Protocol::Decode_ReqSend(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_ReqSend(const unsigned char* message, unsigned int length, const char** name,
                                       const char** file, unsigned int* id)
 {
     return decodePlain(kReqSend, true, message, length, name, file, id, nullptr);
 }
 
-unsigned int Protocol::Encode_ReqSendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int FileTransfererProtocol::Encode_ReqSendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
                                             const char* name, const char* file, unsigned int id, unsigned int answer)
 {
     return encodePlain(kReqSendAnswer, buffer, size, length, name, file, id, answer);
 }
 
-unsigned int Protocol::Decode_ReqSendAnswer(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_ReqSendAnswer(const unsigned char* message, unsigned int length, const char** name,
                                             const char** file, unsigned int* id, unsigned int* answer)
 {
     return decodePlain(kReqSendAnswer, false, message, length, name, file, id, answer);
 }
 
-unsigned int Protocol::Encode_Send(unsigned char* buffer, unsigned int size, unsigned int* length, const char* name,
+unsigned int FileTransfererProtocol::Encode_Send(unsigned char* buffer, unsigned int size, unsigned int* length, const char* name,
                                    const char* file, unsigned int offset, const unsigned char* data,
                                    unsigned int dataLength, bool last, unsigned int id)
 {
@@ -130,7 +129,7 @@ unsigned int Protocol::Encode_Send(unsigned char* buffer, unsigned int size, uns
         .finish(length);
 }
 
-unsigned int Protocol::Decode_Send(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_Send(const unsigned char* message, unsigned int length, const char** name,
                                    const char** file, unsigned int* offset, const unsigned char** data,
                                    unsigned int* dataLength, bool* last, unsigned int* id)
 {
@@ -145,16 +144,16 @@ unsigned int Protocol::Decode_Send(const unsigned char* message, unsigned int le
     const unsigned char* piece = nullptr;
     unsigned int pieceLength = 0;
     unsigned short flag = 0;
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u32(at);
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.bytes(piece, pieceLength);
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u16(flag);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     if (pieceLength > kMaxPieceSize) {
@@ -170,7 +169,7 @@ unsigned int Protocol::Decode_Send(const unsigned char* message, unsigned int le
     return 0;
 }
 
-unsigned int Protocol::Encode_SendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int FileTransfererProtocol::Encode_SendAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
                                          const char* name, const char* file, unsigned int offset,
                                          unsigned int pieceLength, unsigned int id, unsigned int answer)
 {
@@ -181,7 +180,7 @@ unsigned int Protocol::Encode_SendAnswer(unsigned char* buffer, unsigned int siz
     return items.write(buffer, size, kSendAnswer, 6).u32(offset).u32(pieceLength).finish(length);
 }
 
-unsigned int Protocol::Decode_SendAnswer(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_SendAnswer(const unsigned char* message, unsigned int length, const char** name,
                                          const char** file, unsigned int* offset, unsigned int* pieceLength,
                                          unsigned int* id, unsigned int* answer)
 {
@@ -194,13 +193,13 @@ unsigned int Protocol::Decode_SendAnswer(const unsigned char* message, unsigned 
     unsigned int result = items.read(reader, message, length, kSendAnswer, true);
     unsigned int at = 0;
     unsigned int written = 0;
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u32(at);
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u32(written);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     *name = items.name;
@@ -212,49 +211,49 @@ unsigned int Protocol::Decode_SendAnswer(const unsigned char* message, unsigned 
     return 0;
 }
 
-unsigned int Protocol::Encode_Cancel(unsigned char* buffer, unsigned int size, unsigned int* length, const char* name,
+unsigned int FileTransfererProtocol::Encode_Cancel(unsigned char* buffer, unsigned int size, unsigned int* length, const char* name,
                                      const char* file, unsigned int id)
 {
     return encodePlain(kCancel, buffer, size, length, name, file, id, 0);
 }
 
-unsigned int Protocol::Decode_Cancel(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_Cancel(const unsigned char* message, unsigned int length, const char** name,
                                      const char** file, unsigned int* id)
 {
     return decodePlain(kCancel, true, message, length, name, file, id, nullptr);
 }
 
-unsigned int Protocol::Encode_CancelAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int FileTransfererProtocol::Encode_CancelAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
                                            const char* name, const char* file, unsigned int id, unsigned int answer)
 {
     return encodePlain(kCancelAnswer, buffer, size, length, name, file, id, answer);
 }
 
-unsigned int Protocol::Decode_CancelAnswer(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_CancelAnswer(const unsigned char* message, unsigned int length, const char** name,
                                            const char** file, unsigned int* id, unsigned int* answer)
 {
     return decodePlain(kCancelAnswer, false, message, length, name, file, id, answer);
 }
 
-unsigned int Protocol::Encode_Remove(unsigned char* buffer, unsigned int size, unsigned int* length, const char* name,
+unsigned int FileTransfererProtocol::Encode_Remove(unsigned char* buffer, unsigned int size, unsigned int* length, const char* name,
                                      const char* file, unsigned int id)
 {
     return encodePlain(kRemove, buffer, size, length, name, file, id, 0);
 }
 
-unsigned int Protocol::Decode_Remove(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_Remove(const unsigned char* message, unsigned int length, const char** name,
                                      const char** file, unsigned int* id)
 {
     return decodePlain(kRemove, true, message, length, name, file, id, nullptr);
 }
 
-unsigned int Protocol::Encode_RemoveAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
+unsigned int FileTransfererProtocol::Encode_RemoveAnswer(unsigned char* buffer, unsigned int size, unsigned int* length,
                                            const char* name, const char* file, unsigned int id, unsigned int answer)
 {
     return encodePlain(kRemoveAnswer, buffer, size, length, name, file, id, answer);
 }
 
-unsigned int Protocol::Decode_RemoveAnswer(const unsigned char* message, unsigned int length, const char** name,
+unsigned int FileTransfererProtocol::Decode_RemoveAnswer(const unsigned char* message, unsigned int length, const char** name,
                                            const char** file, unsigned int* id, unsigned int* answer)
 {
     return decodePlain(kRemoveAnswer, false, message, length, name, file, id, answer);

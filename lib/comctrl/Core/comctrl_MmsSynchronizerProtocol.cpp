@@ -1,4 +1,5 @@
 #include "comctrl/Core/comctrl_MmsSynchronizerProtocol.h"
+#include "jlib/jlib_result.h"
 
 #include "MMS/Core/CollectionTagInfo.h"
 #include "MMS/Core/DataAccessor.h"
@@ -18,9 +19,7 @@ namespace ComControl {
 
 namespace {
 
-typedef MmsSynchronizerProtocol Protocol;
 
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
 // A root or an address that may be absent: a count-0 text then.
 CnpWriter& optionalText(CnpWriter& writer, const char* text)
@@ -58,7 +57,7 @@ struct Address {
 
 bool addressTextFits(const char* address)
 {
-    return address == nullptr || std::strlen(address) <= Protocol::kMaxAddressLength;
+    return address == nullptr || std::strlen(address) <= MmsSynchronizerProtocol::kMaxAddressLength;
 }
 
 // Items 1 to 7 of SetParameter and SetParameterBlock.
@@ -80,7 +79,7 @@ unsigned int writeAddress(CnpWriter& writer, const char* syncName, const char* r
 unsigned int checkAddressArguments(const char* syncName, const char* address, const unsigned int* nodeIndices,
                                    const unsigned int* channelIndices, unsigned int depth)
 {
-    if (syncName == nullptr || depth > Protocol::kMaxDepth || !addressTextFits(address)) {
+    if (syncName == nullptr || depth > MmsSynchronizerProtocol::kMaxDepth || !addressTextFits(address)) {
         return kCnpErrArgument;
     }
     if (depth != 0 && ((address == nullptr && nodeIndices == nullptr) || channelIndices == nullptr)) {
@@ -94,22 +93,22 @@ unsigned int readAddress(const unsigned char* message, unsigned int length, CnpR
                          unsigned int* nodeIndices, unsigned int* channelIndices, unsigned int capacity)
 {
     unsigned int result = checkLength(message, length);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     unsigned char reserved = 0;
     unsigned short depth = 0;
     result = reader.u8(reserved);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.text(out.syncName);
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.text(out.root);
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u16(depth);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     if (depth > capacity) {
@@ -120,24 +119,24 @@ unsigned int readAddress(const unsigned char* message, unsigned int length, CnpR
     if (reader.nextIsText()) {
         unsigned int textLength = 0;
         result = reader.text(out.address, &textLength);
-        if (!failed(result) && (textLength > Protocol::kMaxAddressLength || (out.address == nullptr && depth > 0))) {
+        if (!resultFailed(result) && (textLength > MmsSynchronizerProtocol::kMaxAddressLength || (out.address == nullptr && depth > 0))) {
             result = kCnpErrParse;
         }
     } else {
         unsigned int count = 0;
         result = reader.u32s(nodeIndices, capacity, count);
-        if (!failed(result) && count != depth) {
+        if (!resultFailed(result) && count != depth) {
             result = kCnpErrParse;
         }
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         unsigned int count = 0;
         result = reader.u32s(channelIndices, capacity, count);
-        if (!failed(result) && count != depth) {
+        if (!resultFailed(result) && count != depth) {
             result = kCnpErrParse;
         }
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u32(out.commFactor);
     }
     return result;
@@ -154,16 +153,16 @@ void report(const Address& in, unsigned int* commFactor, const char** syncName, 
 }
 
 // The 32 hexadecimal characters of the export header as 16 bytes.
-bool hexDigest(const char* text, unsigned char out[Protocol::kDigestSize])
+bool hexDigest(const char* text, unsigned char out[MmsSynchronizerProtocol::kDigestSize])
 {
-    for (unsigned int i = 0; i < Protocol::kDigestSize; ++i) {
+    for (unsigned int i = 0; i < MmsSynchronizerProtocol::kDigestSize; ++i) {
         const char* pair = text + 2 * i;
         if (!jlib_isxdigit(static_cast<unsigned char>(pair[0])) || !jlib_isxdigit(static_cast<unsigned char>(pair[1]))) {
             return false;
         }
         uint32_t value = 0;
         char* end = nullptr;
-        if (failed(jlib_strntoul(&value, pair, &end, 16, 2)) || end != pair + 2) {
+        if (resultFailed(jlib_strntoul(&value, pair, &end, 16, 2)) || end != pair + 2) {
             return false;
         }
         out[i] = static_cast<unsigned char>(value);
@@ -173,7 +172,7 @@ bool hexDigest(const char* text, unsigned char out[Protocol::kDigestSize])
 
 }  // namespace
 
-unsigned int Protocol::Encode_AssociationBeginRequest(unsigned char* buffer, unsigned int capacity, const char* name,
+unsigned int MmsSynchronizerProtocol::Encode_AssociationBeginRequest(unsigned char* buffer, unsigned int capacity, const char* name,
                                                       bool withTarget, unsigned int* length)
 {
     if (buffer == nullptr) {
@@ -185,24 +184,24 @@ unsigned int Protocol::Encode_AssociationBeginRequest(unsigned char* buffer, uns
         .finish(length);
 }
 
-unsigned int Protocol::Decode_AssociationBeginRequest(const unsigned char* message, unsigned int length,
+unsigned int MmsSynchronizerProtocol::Decode_AssociationBeginRequest(const unsigned char* message, unsigned int length,
                                                       const char** name, bool* withTarget)
 {
     if (name == nullptr || withTarget == nullptr) {
         return kCnpErrArgument;
     }
     unsigned int result = checkLength(message, length);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     CnpReader reader(message, length);
     const char* text = nullptr;
     unsigned char flag = 0;
     result = reader.text(text);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u8(flag);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     if (flag != 0x00 && flag != 0x80) {
@@ -213,61 +212,61 @@ unsigned int Protocol::Decode_AssociationBeginRequest(const unsigned char* messa
     return 0;
 }
 
-unsigned int Protocol::Encode_AssociationEnd(unsigned char* buffer, unsigned int capacity, unsigned int* length)
+unsigned int MmsSynchronizerProtocol::Encode_AssociationEnd(unsigned char* buffer, unsigned int capacity, unsigned int* length)
 {
     return simple(kAssociationEnd, buffer, capacity, length);
 }
 
-unsigned int Protocol::Encode_AssociationEndAnswer(unsigned char* buffer, unsigned int capacity, unsigned int* length)
+unsigned int MmsSynchronizerProtocol::Encode_AssociationEndAnswer(unsigned char* buffer, unsigned int capacity, unsigned int* length)
 {
     return simple(kAssociationEndAnswer, buffer, capacity, length);
 }
 
-unsigned int Protocol::Encode_AssociationTellComplete(unsigned char* buffer, unsigned int capacity,
+unsigned int MmsSynchronizerProtocol::Encode_AssociationTellComplete(unsigned char* buffer, unsigned int capacity,
                                                       unsigned int* length)
 {
     return simple(kAssociationTellComplete, buffer, capacity, length);
 }
 
-unsigned int Protocol::Encode_AssociationTellCompleteAnswer(unsigned char* buffer, unsigned int capacity,
+unsigned int MmsSynchronizerProtocol::Encode_AssociationTellCompleteAnswer(unsigned char* buffer, unsigned int capacity,
                                                             unsigned int* length)
 {
     return simple(kAssociationTellCompleteAnswer, buffer, capacity, length);
 }
 
-unsigned int Protocol::Decode_AssociationEnd(const unsigned char* message, unsigned int)
+unsigned int MmsSynchronizerProtocol::Decode_AssociationEnd(const unsigned char* message, unsigned int)
 {
     return message != nullptr ? 0 : 0x80000000u;
 }
 
-unsigned int Protocol::Decode_AssociationEndAnswer(const unsigned char* message, unsigned int)
+unsigned int MmsSynchronizerProtocol::Decode_AssociationEndAnswer(const unsigned char* message, unsigned int)
 {
     return message != nullptr ? 0 : 0x80000000u;
 }
 
-unsigned int Protocol::Decode_AssociationTellComplete(const unsigned char* message, unsigned int)
+unsigned int MmsSynchronizerProtocol::Decode_AssociationTellComplete(const unsigned char* message, unsigned int)
 {
     return message != nullptr ? 0 : 0x80000000u;
 }
 
-unsigned int Protocol::Decode_AssociationTellCompleteAnswer(const unsigned char* message, unsigned int)
+unsigned int MmsSynchronizerProtocol::Decode_AssociationTellCompleteAnswer(const unsigned char* message, unsigned int)
 {
     return message != nullptr ? 0 : 0x80000000u;
 }
 
-unsigned int Protocol::Encode_AssociationTellParameter(unsigned char* buffer, unsigned int capacity,
+unsigned int MmsSynchronizerProtocol::Encode_AssociationTellParameter(unsigned char* buffer, unsigned int capacity,
                                                        DeviceControl::IFacade* facade, const char* root,
                                                        unsigned int* length)
 {
     unsigned char structure[kDigestSize] = {0};
     unsigned char content[kDigestSize] = {0};
-    if (failed(calcRootDigests(facade, root, structure, content))) {
+    if (resultFailed(calcRootDigests(facade, root, structure, content))) {
         return 0x80000000u;
     }
     return Encode_AssociationTellParameter(buffer, capacity, root, structure, content, length);
 }
 
-unsigned int Protocol::Encode_AssociationTellParameter(unsigned char* buffer, unsigned int capacity,
+unsigned int MmsSynchronizerProtocol::Encode_AssociationTellParameter(unsigned char* buffer, unsigned int capacity,
                                                        const char* root, const unsigned char structure[kDigestSize],
                                                        const unsigned char content[kDigestSize],
                                                        unsigned int* length)
@@ -280,7 +279,7 @@ unsigned int Protocol::Encode_AssociationTellParameter(unsigned char* buffer, un
         .finish(length);
 }
 
-unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* message, unsigned int length,
+unsigned int MmsSynchronizerProtocol::Decode_AssociationTellParameter(const unsigned char* message, unsigned int length,
                                                        const char** root, const unsigned char** structure,
                                                        const unsigned char** content)
 {
@@ -294,17 +293,17 @@ unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* mess
     *structure = nullptr;
     *content = nullptr;
     unsigned int result = checkLength(message, length);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     CnpReader reader(message, length);
     unsigned char reserved = 0;
     const char* name = nullptr;
     result = reader.u8(reserved);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.text(name);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     if (name == nullptr) {
@@ -314,7 +313,7 @@ unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* mess
     for (const unsigned char*& digest : told) {
         unsigned int count = 0;
         result = reader.bytes(digest, count);
-        if (failed(result)) {
+        if (resultFailed(result)) {
             return result;
         }
         if (count != kDigestSize) {
@@ -327,7 +326,7 @@ unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* mess
     return 0;
 }
 
-unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* message, unsigned int length,
+unsigned int MmsSynchronizerProtocol::Decode_AssociationTellParameter(const unsigned char* message, unsigned int length,
                                                        DeviceControl::IFacade* facade, const char** root,
                                                        bool* sameStructure, bool* sameContent)
 {
@@ -341,12 +340,12 @@ unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* mess
     *sameContent = false;
     const unsigned char* told[2] = {nullptr, nullptr};
     unsigned int result = Decode_AssociationTellParameter(message, length, root, &told[0], &told[1]);
-    if (failed(result) || *root == nullptr) {
+    if (resultFailed(result) || *root == nullptr) {
         return result;
     }
     unsigned char structure[kDigestSize] = {0};
     unsigned char content[kDigestSize] = {0};
-    if (failed(calcRootDigests(facade, (*root)[0] != '\0' ? *root : nullptr, structure, content))) {
+    if (resultFailed(calcRootDigests(facade, (*root)[0] != '\0' ? *root : nullptr, structure, content))) {
         return 0x80000000u;
     }
     *sameStructure = std::memcmp(structure, told[0], kDigestSize) == 0;
@@ -354,7 +353,7 @@ unsigned int Protocol::Decode_AssociationTellParameter(const unsigned char* mess
     return 0;
 }
 
-unsigned int Protocol::Encode_AssociationTellParameterAnswer(unsigned char* buffer, unsigned int capacity,
+unsigned int MmsSynchronizerProtocol::Encode_AssociationTellParameterAnswer(unsigned char* buffer, unsigned int capacity,
                                                              const char* root, bool sameStructure, bool sameContent,
                                                              unsigned int* length)
 {
@@ -369,7 +368,7 @@ unsigned int Protocol::Encode_AssociationTellParameterAnswer(unsigned char* buff
         .finish(length);
 }
 
-unsigned int Protocol::Decode_AssociationTellParameterAnswer(const unsigned char* message, unsigned int length,
+unsigned int MmsSynchronizerProtocol::Decode_AssociationTellParameterAnswer(const unsigned char* message, unsigned int length,
                                                              unsigned int* result, const char** root,
                                                              bool* sameStructure, bool* sameContent)
 {
@@ -377,16 +376,16 @@ unsigned int Protocol::Decode_AssociationTellParameterAnswer(const unsigned char
         return kCnpErrArgument;
     }
     unsigned int rc = checkLength(message, length);
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     CnpReader reader(message, length);
     const char* name = nullptr;
     rc = reader.u32(*result);
-    if (!failed(rc) && root != nullptr) {
+    if (!resultFailed(rc) && root != nullptr) {
         rc = reader.text(name);
     }
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     if (root == nullptr) {
@@ -402,10 +401,10 @@ unsigned int Protocol::Decode_AssociationTellParameterAnswer(const unsigned char
     unsigned char structureDiffers = 0;
     unsigned char contentDiffers = 0;
     rc = reader.u8(structureDiffers);
-    if (!failed(rc)) {
+    if (!resultFailed(rc)) {
         rc = reader.u8(contentDiffers);
     }
-    if (failed(rc)) {
+    if (resultFailed(rc)) {
         return rc;
     }
     *sameStructure = structureDiffers == 0;
@@ -413,7 +412,7 @@ unsigned int Protocol::Decode_AssociationTellParameterAnswer(const unsigned char
     return 0;
 }
 
-unsigned int Protocol::Encode_SetParameter(unsigned char* buffer, unsigned int capacity, const JVariant& value,
+unsigned int MmsSynchronizerProtocol::Encode_SetParameter(unsigned char* buffer, unsigned int capacity, const JVariant& value,
                                            unsigned int commFactor, const char* syncName, const char* root,
                                            const char* address, const unsigned int* nodeIndices,
                                            const unsigned int* channelIndices, unsigned int depth,
@@ -423,7 +422,7 @@ unsigned int Protocol::Encode_SetParameter(unsigned char* buffer, unsigned int c
         return kCnpErrArgument;
     }
     unsigned int result = checkAddressArguments(syncName, address, nodeIndices, channelIndices, depth);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     CnpWriter writer(buffer, capacity, kSetParameter, 8);
@@ -445,7 +444,7 @@ unsigned int Protocol::Encode_SetParameter(unsigned char* buffer, unsigned int c
     return writer.finish(length);
 }
 
-unsigned int Protocol::Encode_SetParameterBlock(unsigned char* buffer, unsigned int capacity,
+unsigned int MmsSynchronizerProtocol::Encode_SetParameterBlock(unsigned char* buffer, unsigned int capacity,
                                                 DeviceControl::IFacade* facade, const unsigned char* filter,
                                                 unsigned int filterSize, unsigned int commFactor,
                                                 const char* syncName, const char* root, const char* address,
@@ -456,14 +455,14 @@ unsigned int Protocol::Encode_SetParameterBlock(unsigned char* buffer, unsigned 
         return kCnpErrArgument;
     }
     unsigned int result = checkAddressArguments(syncName, address, nodeIndices, channelIndices, depth);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     const unsigned int addressLength = address != nullptr ? static_cast<unsigned int>(std::strlen(address) + 1) : 0;
     unsigned int size = 0;
     result = address != nullptr ? facade->getExportDataSize(&size, root, address, addressLength, 0)
                                 : facade->getExportDataSizeFast(&size, root, nodeIndices, depth, 0);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return 0x80000000u;
     }
     if (filter == nullptr) {
@@ -473,12 +472,12 @@ unsigned int Protocol::Encode_SetParameterBlock(unsigned char* buffer, unsigned 
     (void)writeAddress(writer, syncName, root, address, nodeIndices, channelIndices, depth, commFactor);
     // Room for the block and the filter before the export clears the
     // changed marks of what it exports.
-    if (!failed(writer.result()) && static_cast<uint64_t>(size) + 5 + 5 + filterSize > writer.room()) {
+    if (!resultFailed(writer.result()) && static_cast<uint64_t>(size) + 5 + 5 + filterSize > writer.room()) {
         return kCnpErrNoRoom;
     }
     unsigned char* data = nullptr;
     writer.bytesInPlace(size, &data);
-    if (failed(writer.result())) {
+    if (resultFailed(writer.result())) {
         return writer.result();
     }
     unsigned int written = 0;
@@ -487,13 +486,13 @@ unsigned int Protocol::Encode_SetParameterBlock(unsigned char* buffer, unsigned 
                                                      channelIndices, depth, 0, 1, 0, 1, &setTag)
                                 : facade->exportDataFast(data, &written, size, root, nodeIndices, channelIndices,
                                                          depth, 0, 1, 0, 1, &setTag);
-    if (failed(result) || written != size) {
+    if (resultFailed(result) || written != size) {
         return 0x80000000u;
     }
     return writer.advance(size).bytes(filter, filterSize).finish(length);
 }
 
-unsigned int Protocol::Encode_AssociationSetParameter(unsigned char* buffer, unsigned int capacity,
+unsigned int MmsSynchronizerProtocol::Encode_AssociationSetParameter(unsigned char* buffer, unsigned int capacity,
                                                       DeviceControl::IFacade* facade, const unsigned char* filter,
                                                       unsigned int filterSize, unsigned int commFactor,
                                                       const char* syncName, const char* root, unsigned int* length)
@@ -502,7 +501,7 @@ unsigned int Protocol::Encode_AssociationSetParameter(unsigned char* buffer, uns
                                     nullptr, nullptr, 0, length, false);
 }
 
-unsigned int Protocol::Decode_SetParameter(const unsigned char* message, unsigned int length, JVariant* value,
+unsigned int MmsSynchronizerProtocol::Decode_SetParameter(const unsigned char* message, unsigned int length, JVariant* value,
                                            unsigned int* commFactor, const char** syncName, const char** root,
                                            const char** address, unsigned int* nodeIndices,
                                            unsigned int* channelIndices, unsigned int* depth, unsigned int capacity)
@@ -514,17 +513,17 @@ unsigned int Protocol::Decode_SetParameter(const unsigned char* message, unsigne
     CnpReader reader(message, length);
     Address in = {nullptr, nullptr, nullptr, 0, 0};
     unsigned int result = readAddress(message, length, reader, in, nodeIndices, channelIndices, capacity);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.variant(*value);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     report(in, commFactor, syncName, root, address, depth);
     return 0;
 }
 
-unsigned int Protocol::Decode_SetParameterBlock(const unsigned char* message, unsigned int length,
+unsigned int MmsSynchronizerProtocol::Decode_SetParameterBlock(const unsigned char* message, unsigned int length,
                                                 const unsigned char** block, unsigned int* blockSize,
                                                 const unsigned char** filter, unsigned int* filterSize,
                                                 unsigned int* commFactor, const char** syncName, const char** root,
@@ -544,13 +543,13 @@ unsigned int Protocol::Decode_SetParameterBlock(const unsigned char* message, un
     unsigned int dataSize = 0;
     const unsigned char* filterData = nullptr;
     unsigned int filterLength = 0;
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.bytes(data, dataSize);
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.bytes(filterData, filterLength);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     *block = data;
@@ -561,20 +560,20 @@ unsigned int Protocol::Decode_SetParameterBlock(const unsigned char* message, un
     return 0;
 }
 
-unsigned int Protocol::getMaxBufferSize(DeviceControl::IFacade* facade)
+unsigned int MmsSynchronizerProtocol::getMaxBufferSize(DeviceControl::IFacade* facade)
 {
     if (facade == nullptr) {
         return 0;
     }
     unsigned int roots = 0;
-    if (failed(facade->getRootNum(&roots))) {
+    if (resultFailed(facade->getRootNum(&roots))) {
         return 0;
     }
     uint64_t largest = 0;
     for (unsigned int i = 0; i < roots; ++i) {
         char name[25] = {0};
         unsigned int size = 0;
-        if (failed(facade->getRootIdentifier(name, i)) || failed(facade->getExportDataSize(&size, name, "", 1, 1))) {
+        if (resultFailed(facade->getRootIdentifier(name, i)) || resultFailed(facade->getExportDataSize(&size, name, "", 1, 1))) {
             return 0;
         }
         largest = size > largest ? size : largest;
@@ -583,7 +582,7 @@ unsigned int Protocol::getMaxBufferSize(DeviceControl::IFacade* facade)
     return total > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<unsigned int>(total);
 }
 
-unsigned int Protocol::calcRootDigests(DeviceControl::IFacade* facade, const char* root,
+unsigned int MmsSynchronizerProtocol::calcRootDigests(DeviceControl::IFacade* facade, const char* root,
                                        unsigned char structure[kDigestSize], unsigned char content[kDigestSize])
 {
     if (facade == nullptr || structure == nullptr || content == nullptr) {
@@ -591,7 +590,7 @@ unsigned int Protocol::calcRootDigests(DeviceControl::IFacade* facade, const cha
     }
     // Digests that cannot be had must never pass for equal ones.
     unsigned int size = 0;
-    if (failed(facade->getExportDataSize(&size, root, "", 1, 1)) || size == 0) {
+    if (resultFailed(facade->getExportDataSize(&size, root, "", 1, 1)) || size == 0) {
         return 0x80000000u;
     }
     std::unique_ptr<unsigned char[]> data(new (std::nothrow) unsigned char[size]);
@@ -600,14 +599,14 @@ unsigned int Protocol::calcRootDigests(DeviceControl::IFacade* facade, const cha
     }
     unsigned int written = 0;
     unsigned char setTag = 0;
-    if (failed(facade->exportData(data.get(), &written, size, root, "", 1, nullptr, 0, 1, 0, 0, 1, &setTag)) ||
+    if (resultFailed(facade->exportData(data.get(), &written, size, root, "", 1, nullptr, 0, 1, 0, 0, 1, &setTag)) ||
         written > size) {
         return 0x80000000u;
     }
     MMS::T_EXPORT_TAG header;
     unsigned char order = 0;
     unsigned char tagDigest[kDigestSize];
-    if (failed(MMS::ExportDataAnalyzer::readExportTagHeader(&header, &order, data.get(), written)) ||
+    if (resultFailed(MMS::ExportDataAnalyzer::readExportTagHeader(&header, &order, data.get(), written)) ||
         !hexDigest(header.uuid, tagDigest)) {
         return 0x80000000u;
     }

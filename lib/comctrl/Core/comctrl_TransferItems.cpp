@@ -1,4 +1,5 @@
 #include "comctrl/Core/comctrl_TransferItems.h"
+#include "jlib/jlib_result.h"
 
 #include <cstring>
 
@@ -6,7 +7,6 @@ namespace ComControl {
 
 namespace {
 
-bool failed(unsigned int result) { return (result & 0x80000000u) != 0; }
 
 bool within(const char* text, unsigned int bound) { return text == nullptr || std::strlen(text) <= bound; }
 
@@ -31,7 +31,7 @@ unsigned int TransferItems::read(CnpReader& reader, const unsigned char* message
 {
     unsigned int received = 0;
     unsigned int result = cnpGetCommand(message, length, kCnpVersion, &received, nullptr);
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     if (received != command) {
@@ -40,16 +40,16 @@ unsigned int TransferItems::read(CnpReader& reader, const unsigned char* message
     unsigned int nameLength = 0;
     unsigned int fileLength = 0;
     result = reader.u32(answer);
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.u32(id);
     }
-    if (!failed(result)) {
+    if (!resultFailed(result)) {
         result = reader.text(name, &nameLength);
     }
-    if (!failed(result) && withFile) {
+    if (!resultFailed(result) && withFile) {
         result = reader.text(file, &fileLength);
     }
-    if (failed(result)) {
+    if (resultFailed(result)) {
         return result;
     }
     if (nameLength > kMaxNameLength || fileLength > kMaxFileLength) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace test_event_messenger {
+
 using namespace ComControl;
 using comtest::Bytes;
 using comtest::FakeSocket;
@@ -247,3 +249,5 @@ TEST_F(Messenger, AnEventWhoseAnswerFindsNoRoomWaitsUnexecuted)
 }
 
 }  // namespace
+
+}  // namespace test_event_messenger

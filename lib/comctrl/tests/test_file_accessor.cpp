@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+namespace test_file_accessor {
+
 using ComControl::ExclusiveAccessor;
 using ComControl::FileAccessor;
 
@@ -217,3 +219,5 @@ TEST(ExclusiveAccessorTest, ForwardsUnderItsSemaphore)
 }
 
 }  // namespace
+
+}  // namespace test_file_accessor

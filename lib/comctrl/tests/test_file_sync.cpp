@@ -33,6 +33,8 @@
 #include <time.h>
 #include <unistd.h>
 
+namespace test_file_sync {
+
 using namespace ComControl;
 using namespace synctest;
 typedef FileTransfererProtocol Files;
@@ -561,3 +563,5 @@ TEST(ReceivedItems, TheMapKeepsAFileUntilItChangesHereTheListUntilTheNextCall)
 }
 
 }  // namespace
+
+}  // namespace test_file_sync

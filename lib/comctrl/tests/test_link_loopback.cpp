@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace test_link_loopback {
+
 using namespace ComControl;
 using linktest::ConnectRecorder;
 using linktest::EventRecorder;
@@ -289,3 +291,5 @@ TEST(LinkLoopback, APeerBreakingTheFramingLosesItsLinkAndNothingElse)
 }
 
 }  // namespace
+
+}  // namespace test_link_loopback

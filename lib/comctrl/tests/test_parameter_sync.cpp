@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_parameter_sync {
+
 using namespace ComControl;
 using namespace synctest;
 
@@ -549,3 +551,5 @@ TEST(ParameterSyncSilence, APeerThatFallsSilentEndsAnalysisAndAssociation)
 }
 
 }  // namespace
+
+}  // namespace test_parameter_sync

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+namespace test_unit {
+
 using namespace ComControl;
 
 namespace {
@@ -234,3 +236,5 @@ TEST(Service, RefusalsBeforeAndWithoutUnits)
 }
 
 }  // namespace
+
+}  // namespace test_unit

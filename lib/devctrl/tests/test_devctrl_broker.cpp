@@ -13,6 +13,8 @@
 #include "devctrl/devctrl_ReadwriteFacade.h"
 #include "oswrap/oswrap.h"
 
+namespace test_devctrl_broker {
+
 namespace {
 
 using DeviceControl::IFacade;
@@ -249,3 +251,5 @@ TEST_F(BrokerTest, LinkFrameworksPerUnit)
 }
 
 }  // namespace
+
+}  // namespace test_devctrl_broker

@@ -10,6 +10,8 @@
 #include "devctrl/devctrl_ILinkFramework.h"
 #include "devctrl/devctrl_ReadwriteFacade.h"
 
+namespace test_devctrl_facade {
+
 namespace {
 
 using DeviceControl::ReadonlyFacade;
@@ -197,3 +199,5 @@ TEST_F(FacadeTest, AlternateFieldIsAPrivateCopy)
 }
 
 }  // namespace
+
+}  // namespace test_devctrl_facade

@@ -12,6 +12,8 @@
 #include "MMS/Core/Parameter.h"
 #include "devctrl/devctrl_MMSMutex.h"
 
+namespace test_devctrl_field_threads {
+
 namespace {
 
 const unsigned int kChannels = 8;
@@ -120,3 +122,5 @@ TEST(FieldThreads, SetGetAndImportRunTogether)
     EXPECT_EQ(0u, shared.field.getPrmFast(&value, nullptr, "Mixing", nodes, channels, 2, 1, 3) & 0x80000000u);
     EXPECT_EQ(777, value.toInt32());
 }
+
+}  // namespace test_devctrl_field_threads

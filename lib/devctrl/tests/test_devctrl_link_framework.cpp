@@ -15,6 +15,8 @@
 #include "devctrl/devctrl_MMSMutex.h"
 #include "devctrl/devctrl_ReadonlyFacade.h"
 
+namespace test_devctrl_link_framework {
+
 namespace {
 
 using ParameterProc::LinkBase;
@@ -229,3 +231,5 @@ TEST_F(LinkFrameworkTest, FacadesOfAUnitAskItsFrameworkFirst)
 }
 
 }  // namespace
+
+}  // namespace test_devctrl_link_framework

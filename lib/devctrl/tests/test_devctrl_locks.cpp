@@ -12,6 +12,8 @@
 #include "devctrl/devctrl_PrmSemaphore.h"
 #include "oswrap/oswrap.h"
 
+namespace test_devctrl_locks {
+
 namespace {
 
 const unsigned int kFail = 0x80000000u;
@@ -230,3 +232,5 @@ TEST(DevctrlLocks, NestedSetHoldIsKeptUntilItsLastRelease) {
 }
 
 }  // namespace
+
+}  // namespace test_devctrl_locks

@@ -8,6 +8,8 @@
 #include "MMS/Core/DataAccessor.h"
 #include "RootTestSupport.h"
 
+namespace test_accessor {
+
 namespace {
 
 using namespace roottest;
@@ -256,3 +258,5 @@ TEST_F(Accessor, TagWalksCountAndStop)
 }
 
 }  // namespace
+
+}  // namespace test_accessor

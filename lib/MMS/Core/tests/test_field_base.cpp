@@ -11,6 +11,8 @@
 #include "MMS/Core/DumpHeaderInfo.h"
 #include "RootTestSupport.h"
 
+namespace test_field_base {
+
 namespace {
 
 using namespace roottest;
@@ -395,3 +397,5 @@ TEST_F(FieldDump, ImportFlagBitTwoSilencesImportsButNotDumps)
 }
 
 }  // namespace
+
+}  // namespace test_field_base

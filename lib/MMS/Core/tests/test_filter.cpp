@@ -8,6 +8,8 @@
 #include "MMS/Core/FilterDataModifier.h"
 #include "RootTestSupport.h"
 
+namespace test_filter {
+
 namespace {
 
 using namespace roottest;
@@ -146,3 +148,5 @@ TEST(Filter, AdditionNeverCarriesBetweenPackedBitFlags)
 }
 
 }  // namespace
+
+}  // namespace test_filter

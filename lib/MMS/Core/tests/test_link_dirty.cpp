@@ -3,6 +3,8 @@
 
 #include "LinkTestSupport.h"
 
+namespace test_link_dirty {
+
 using namespace linktest;
 
 namespace {
@@ -143,3 +145,5 @@ TEST_F(LinkMarks, BadQueriesAreRefused)
 }
 
 }  // namespace
+
+}  // namespace test_link_dirty

@@ -2,6 +2,8 @@
 // the propagation of offset and toggle links.
 #include "LinkTestSupport.h"
 
+namespace test_link_engine {
+
 using namespace linktest;
 
 namespace {
@@ -268,3 +270,5 @@ TEST_F(LinkEngine, NullRootIsTheFirstRoot)
 }
 
 }  // namespace
+
+}  // namespace test_link_engine

@@ -5,6 +5,8 @@
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/LinkHeaderInfo.h"
 
+namespace test_link_export {
+
 using namespace linktest;
 
 namespace {
@@ -301,3 +303,5 @@ TEST_F(LinkExport, BrokenLinkBlockIsReported)
 }
 
 }  // namespace
+
+}  // namespace test_link_export

@@ -2,6 +2,8 @@
 // the end of the build, and copies between link fields.
 #include "LinkTestSupport.h"
 
+namespace test_link_field {
+
 using namespace linktest;
 
 namespace {
@@ -133,3 +135,5 @@ TEST(LinkFieldHeap, AllocatedOnTheTreeHeap)
 }
 
 }  // namespace
+
+}  // namespace test_link_field

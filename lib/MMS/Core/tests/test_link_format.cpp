@@ -6,6 +6,8 @@
 #include "MMS/Core/CommonFunction.h"
 #include "MMS/Core/LinkHeaderInfo.h"
 
+namespace test_link_format {
+
 using namespace linktest;
 using MMS::LinkHeaderInfo;
 
@@ -291,3 +293,5 @@ TEST_F(LinkNaming, LinkAreaLiesBehindTreeData)
 }
 
 }  // namespace
+
+}  // namespace test_link_format

@@ -11,6 +11,8 @@
 #include "MMS/Core/TaskItemList.h"
 #include "jlib/JVariant.h"
 
+namespace test_param_import {
+
 using namespace MMS;
 
 namespace {
@@ -195,3 +197,5 @@ TEST(ParamImport, WritesItsPrTag)
     EXPECT_STREQ("Level", tag.name);
     EXPECT_EQ(0x80000001u, p.setImportTags(nullptr));
 }
+
+}  // namespace test_param_import

@@ -16,6 +16,8 @@
 #include "MMS/Core/TaskItemList.h"
 #include "jlib/JVariant.h"
 
+namespace test_param_values {
+
 using namespace MMS;
 
 namespace {
@@ -624,3 +626,5 @@ TEST(ParameterIntegerPath, AgreesWithTheVariantChecks)
         }
     }
 }
+
+}  // namespace test_param_values

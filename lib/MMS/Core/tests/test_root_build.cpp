@@ -9,6 +9,8 @@
 #include "MMS/Core/SharedMemWrapper.h"
 #include "RootTestSupport.h"
 
+namespace test_root_build {
+
 namespace {
 
 using namespace roottest;
@@ -238,3 +240,5 @@ TEST_F(RootBuild, AddressFormsAndSizes)
 }
 
 }  // namespace
+
+}  // namespace test_root_build

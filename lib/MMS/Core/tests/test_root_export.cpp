@@ -8,6 +8,8 @@
 
 #include "RootTestSupport.h"
 
+namespace test_root_export {
+
 namespace {
 
 using namespace roottest;
@@ -472,3 +474,5 @@ TEST(RootExport, WholeRootImportMarksEachChangedElementForOtherSubscribersOnly)
 }
 
 }  // namespace
+
+}  // namespace test_root_export

@@ -6,6 +6,8 @@
 #include "MMS/Core/BasedPlugin.h"
 #include "RootTestSupport.h"
 
+namespace test_root_plugin_count {
+
 using namespace roottest;
 
 namespace {
@@ -61,3 +63,5 @@ TEST(RootPluginCount, EmptySlotRemovalChangesNothingAndSaysSo)
     EXPECT_EQ(1, onL.runs);
     EXPECT_EQ(0, onK.runs);
 }
+
+}  // namespace test_root_plugin_count

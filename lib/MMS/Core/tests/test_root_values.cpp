@@ -12,6 +12,8 @@
 #include "RootTestSupport.h"
 #include "TMS/OrderedNotify.h"
 
+namespace test_root_values {
+
 namespace {
 
 using namespace roottest;
@@ -389,3 +391,5 @@ TEST(RootValues, OrderedNotificationOfSingleWrites)
 }
 
 }  // namespace
+
+}  // namespace test_root_values

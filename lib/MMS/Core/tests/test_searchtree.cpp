@@ -7,6 +7,8 @@
 #include "MMS/Core/SearchTree.h"
 #include "RootTestSupport.h"
 
+namespace test_searchtree {
+
 namespace {
 
 using namespace roottest;
@@ -127,3 +129,5 @@ TEST(AddressHolder, Bounds)
 }
 
 }  // namespace
+
+}  // namespace test_searchtree

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace test_event_channel {
+
 using namespace ComControl;
 
 namespace {
@@ -228,3 +230,5 @@ TEST(EventText, ParsingItems)
 }
 
 }  // namespace
+
+}  // namespace test_event_channel

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_messages {
+
 using namespace ComControl;
 
 namespace {
@@ -299,3 +301,5 @@ TEST(CnpReaderWriter, RoundTripOfEveryItemKind)
 }
 
 }  // namespace
+
+}  // namespace test_messages

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace test_multiplexer {
+
 using namespace ComControl;
 using comtest::Bytes;
 using comtest::FakeSocket;
@@ -362,3 +364,5 @@ TEST(UnitComponent, PortAndName)
 }
 
 }  // namespace
+
+}  // namespace test_multiplexer

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace test_parameter_messages {
+
 using namespace ComControl;
 typedef MmsSynchronizerProtocol Protocol;
 
@@ -387,3 +389,5 @@ TEST(FactorConverter, RolesAndFactors)
 }
 
 }  // namespace
+
+}  // namespace test_parameter_messages

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace test_transfer_messages {
+
 using namespace ComControl;
 typedef FileTransfererProtocol Files;
 typedef DirectorySynchronizeProtocol Directories;
@@ -196,3 +198,5 @@ TEST(DirectoryMessages, NamesAreComparedWithTheExpectedDirectory)
 }
 
 }  // namespace
+
+}  // namespace test_transfer_messages

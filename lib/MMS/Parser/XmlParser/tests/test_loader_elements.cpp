@@ -5,6 +5,8 @@
 
 #include "LoaderTestUtil.h"
 
+namespace test_loader_elements {
+
 using namespace loadertest;
 
 namespace {
@@ -330,3 +332,5 @@ TEST(LoaderBuildOptions, EachOptionDrivesTheBuildPhase)
 }
 
 }  // namespace
+
+}  // namespace test_loader_elements

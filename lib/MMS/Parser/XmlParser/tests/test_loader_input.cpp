@@ -10,6 +10,8 @@
 
 #include "LoaderTestUtil.h"
 
+namespace test_loader_input {
+
 using namespace loadertest;
 
 namespace {
@@ -188,3 +190,5 @@ TEST_F(LoaderFiles, FileOfWholePieces)
 }
 
 }  // namespace
+
+}  // namespace test_loader_input

@@ -10,6 +10,8 @@
 #include "devctrl/devctrl_MMSMutex.h"
 #include "oswrap/oswrap.h"
 
+namespace test_loader_locked {
+
 using namespace loadertest;
 
 namespace {
@@ -57,3 +59,5 @@ TEST(LoaderLocked, LoadUnderTheHeldControlAndSetLocks)
 }
 
 }  // namespace
+
+}  // namespace test_loader_locked

@@ -8,6 +8,8 @@
 
 #include "LoaderTestUtil.h"
 
+namespace test_loader_tree {
+
 using namespace loadertest;
 
 namespace {
@@ -210,3 +212,5 @@ TEST(LoaderSources, TextAndFileBuildTheSameRoot)
 }
 
 }  // namespace
+
+}  // namespace test_loader_tree
