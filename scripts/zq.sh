@@ -82,10 +82,20 @@ build() {
   cmake --build "build/$1" -j "$jobs"
 }
 
+# CTest starts the longest tests first when it knows their times from an
+# earlier run; a fresh clone keeps them beside the compiler cache.
+ctest_costs=${ZQ_CTEST_COSTS:-$HOME/.cache/zq-ctest}
 run_ctest() {
-  local dir=$1
+  local dir=$1 rc=0 costs=build/$1/Testing/Temporary/CTestCostData.txt
   echo "== tests: $dir"
-  (cd "build/$dir" && ctest -j "$jobs" --output-on-failure --timeout 300)
+  if [ -f "$ctest_costs/$dir.txt" ] && [ ! -f "$costs" ]; then
+    mkdir -p "$(dirname "$costs")" && cp "$ctest_costs/$dir.txt" "$costs"
+  fi
+  (cd "build/$dir" && ctest -j "$jobs" --output-on-failure --timeout 300) || rc=$?
+  if [ -f "$costs" ]; then
+    mkdir -p "$ctest_costs" && cp "$costs" "$ctest_costs/$dir.txt"
+  fi
+  return $rc
 }
 
 # The lock and the parameter store's tests under ThreadSanitizer: threads
@@ -171,8 +181,12 @@ case "$cmd" in
     else
       status=1
     fi
-    step build-asan niced build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF || status=1
-    configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF
+    # Line tables are all a sanitizer report needs.
+    step build-asan niced build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF \
+         -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 || status=1
+    # The ThreadSanitizer tree compiles file by file: it also shows a source of
+    # the base libraries that misses an include its batch happened to provide.
+    configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF -DZQ_UNITY=OFF
     step build-tsan niced cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}" || status=1
     if [ $status -eq 0 ]; then
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 background test-asan run_ctest asan
