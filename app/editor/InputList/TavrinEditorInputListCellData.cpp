@@ -483,10 +483,12 @@ QVariant Model::HeaderData::slotData(const Model& model, int role, int, int) con
 
 // Fonts and sizes ----------------------------------------------------------
 
+// The fonts are fixed once the GUI has installed its own (as the sizes
+// below assume): one object each, so that its font engine is looked up
+// once rather than for every painted cell.
 const QFont& Model::circleFont()
 {
-    static QFont font;
-    font = TavrinGUIHelper::MPlusFont(14);
+    static const QFont font = TavrinGUIHelper::MPlusFont(14);
     return font;
 }
 
@@ -512,7 +514,7 @@ const QString& Model::sharedMark()
 
 const QFont& Model::contentsFont(ColumnType type)
 {
-    static QFont mplus;
+    static const QFont mplus = TavrinGUIHelper::MPlusFont(12);
     static const QFont plain;
     switch (type) {
     case ColumnChId:
@@ -525,7 +527,6 @@ const QFont& Model::contentsFont(ColumnType type)
     case ColumnHpf:
     case ColumnDca:
     case ColumnOmniOut:
-        mplus = TavrinGUIHelper::MPlusFont(12);
         return mplus;
     case ColumnSlot:
         return inputListFont(10);

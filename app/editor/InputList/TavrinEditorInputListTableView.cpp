@@ -86,6 +86,9 @@ TavrinEditorInputListTableView::TavrinEditorInputListTableView(QAbstractItemMode
     // sections out again, which costs nothing while it has none.
     setStyleSheet(QStringLiteral("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
                                  "#3b99fc; selection-background-color: lightgray; }"));
+    // Our header before the model: the default one would take the model
+    // and lay its sections out only to be replaced.
+    (void)initHeader();
     setModel(model);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     setAutoScroll(false);
