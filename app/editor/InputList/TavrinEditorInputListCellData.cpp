@@ -29,6 +29,13 @@ QVariant checkColour(int status)
     return QColor(status == Qt::Checked ? kChecked : kGrey);
 }
 
+// Whether a check cell's answer for role depends on its state: views ask
+// every cell for every role, and reading a state reads the tree.
+bool needsStatus(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::ForegroundRole || role == Qt::UserRole;
+}
+
 // The shared answers of a check cell: circle, font, centre, colour, size.
 QVariant checkCell(int role, int status, ColumnType type)
 {
@@ -71,6 +78,12 @@ QVariant notApplicable(int role, ColumnType type, bool centred)
 
 QVariant patchCell(const Model& model, int role, int row, int sub, bool leftAligned)
 {
+    if (role == Qt::TextAlignmentRole) {
+        return leftAligned ? QVariant(kLeft) : QVariant();
+    }
+    if (!needsStatus(role)) {
+        return QVariant();
+    }
     const int status = model.patchStatus(row, static_cast<ChPatch>(sub));
     switch (role) {
     case Qt::DisplayRole:
@@ -91,6 +104,21 @@ QVariant patchCell(const Model& model, int role, int row, int sub, bool leftAlig
 // which the source has no head amp at all.
 QVariant phantomCell(const Model& model, int role, int row, bool usbCase)
 {
+    switch (role) {
+    case Qt::FontRole:
+        return Model::circleFont();
+    case Qt::TextAlignmentRole:
+        return kCenter;
+    case Qt::SizeHintRole:
+        return Model::contentsSize(ColumnHa48V);
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::ForegroundRole:
+    case Qt::UserRole:
+        break;
+    default:
+        return QVariant();
+    }
     const bool slot = model.patchStatus(row, ChPatchSlot) == Qt::Checked;
     const bool controlOff = model.isHAControllOFF() && slot;
     const bool noHeadAmp = slot && !model.isConnectedMachineContainsHA(row);
@@ -182,7 +210,7 @@ QVariant Model::CellData::iconData(const Model& model, int role, int row, int) c
 
 QVariant Model::CellData::colorData(const Model& model, int role, int row, int sub) const
 {
-    const int status = model.colorStatus(row, static_cast<ChColor>(sub));
+    const int status = needsStatus(role) ? model.colorStatus(row, static_cast<ChColor>(sub)) : Qt::Unchecked;
     if (role == Qt::ForegroundRole) {
         return status == Qt::Checked ? QColor(colorCode(static_cast<ChColor>(sub))) : QColor(kGrey);
     }
@@ -213,12 +241,12 @@ QVariant Model::CellData::hpfData(const Model&, int role, int, int) const
 
 QVariant Model::CellData::dcaData(const Model& model, int role, int row, int sub) const
 {
-    return checkCell(role, model.DCAStatus(row, sub), ColumnDca);
+    return checkCell(role, needsStatus(role) ? model.DCAStatus(row, sub) : Qt::Unchecked, ColumnDca);
 }
 
 QVariant Model::CellData::omniOutData(const Model& model, int role, int row, int sub) const
 {
-    return checkCell(role, model.OMNIOUTStatus(row, sub), ColumnOmniOut);
+    return checkCell(role, needsStatus(role) ? model.OMNIOUTStatus(row, sub) : Qt::Unchecked, ColumnOmniOut);
 }
 
 QVariant Model::CellData::slotData(const Model&, int role, int row, int) const
@@ -275,7 +303,7 @@ QVariant Model::InputCellData::ha48VData(const Model& model, int role, int row, 
 
 QVariant Model::InputCellData::hpfData(const Model& model, int role, int row, int) const
 {
-    return checkCell(role, model.hpfStatus(row), ColumnHpf);
+    return checkCell(role, needsStatus(role) ? model.hpfStatus(row) : Qt::Unchecked, ColumnHpf);
 }
 
 QVariant Model::StInCellData::patchData(const Model& model, int role, int row, int sub) const
@@ -455,10 +483,12 @@ QVariant Model::HeaderData::slotData(const Model& model, int role, int, int) con
 
 // Fonts and sizes ----------------------------------------------------------
 
+// The fonts are fixed once the GUI has installed its own (as the sizes
+// below assume): one object each, so that its font engine is looked up
+// once rather than for every painted cell.
 const QFont& Model::circleFont()
 {
-    static QFont font;
-    font = TavrinGUIHelper::MPlusFont(14);
+    static const QFont font = TavrinGUIHelper::MPlusFont(14);
     return font;
 }
 
@@ -484,7 +514,7 @@ const QString& Model::sharedMark()
 
 const QFont& Model::contentsFont(ColumnType type)
 {
-    static QFont mplus;
+    static const QFont mplus = TavrinGUIHelper::MPlusFont(12);
     static const QFont plain;
     switch (type) {
     case ColumnChId:
@@ -497,7 +527,6 @@ const QFont& Model::contentsFont(ColumnType type)
     case ColumnHpf:
     case ColumnDca:
     case ColumnOmniOut:
-        mplus = TavrinGUIHelper::MPlusFont(12);
         return mplus;
     case ColumnSlot:
         return inputListFont(10);

@@ -1,5 +1,6 @@
 #include "InputList/TavrinEditorInputListDelegates.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -24,6 +25,24 @@ void paintSelection(QPainter* painter, const QStyleOptionViewItem& option, const
         painter->drawRect(option.rect);
         pen.setBrush(widget->palette().highlightedText());
     }
+}
+
+// The icon of a value as the table draws it, dark on the light table. The
+// pictures are compiled in: each is tinted once and shared by every cell
+// and window.
+bool darkIcon(QPixmap& picture, const QString& value)
+{
+    static QHash<QString, QPixmap> tinted;
+    const auto found = tinted.constFind(value);
+    if (found != tinted.constEnd()) {
+        picture = found.value();
+        return !picture.isNull();
+    }
+    if (TavrinGUIHelper::getColoredChIcon(picture, value, TavrinGUIHelper::CH_ICON_SMALL, QColor(0x30, 0x30, 0x30)) != 0) {
+        picture = QPixmap();
+    }
+    tinted.insert(value, picture);
+    return !picture.isNull();
 }
 
 } // namespace
@@ -95,9 +114,7 @@ void TavrinEditorInputListIconMenuDelegate::paint(QPainter* painter, const QStyl
     if (index.flags() & Qt::ItemIsEditable) {
         // The icons are alpha masks: drawn dark on the light table.
         QPixmap picture;
-        if (isInputListIcon(text) &&
-            TavrinGUIHelper::getColoredChIcon(picture, text, TavrinGUIHelper::CH_ICON_SMALL, QColor(0x30, 0x30, 0x30)) == 0 &&
-            !picture.isNull()) {
+        if (isInputListIcon(text) && darkIcon(picture, text)) {
             QSize size = picture.size();
             size.setWidth(qMin(size.width(), option.rect.width()));
             size.setHeight(qMin(size.height(), option.rect.height()));

@@ -137,6 +137,19 @@ bool TavrinEditorInputListModel::setData(const QModelIndex&, const QVariant&, in
 
 int TavrinEditorInputListModel::subIndex(int column) const
 {
+    // Asked for every cell and role; a model's columns never change.
+    if (m_subIndices.isEmpty()) {
+        const int columns = columnCount();
+        m_subIndices.reserve(columns);
+        for (int each = 0; each < columns; ++each) {
+            m_subIndices << subIndexOf(each);
+        }
+    }
+    return column >= 0 && column < m_subIndices.size() ? m_subIndices.at(column) : subIndexOf(column);
+}
+
+int TavrinEditorInputListModel::subIndexOf(int column) const
+{
     const ColumnType type = columnType(column);
     int first = column;
     while (first > 0 && columnType(first - 1) == type) {
@@ -269,8 +282,13 @@ QString TavrinEditorInputListModel::chColorName(int row) const
 
 QString TavrinEditorInputListModel::chColorCode(int row) const
 {
+    if (!isRow(row)) {
+        return QString();
+    }
+    // The colour is read once, not once for each colour it is compared with.
+    const QString name = chColorName(row);
     for (unsigned int colour = 0; colour < ChColorNum; ++colour) {
-        if (colorStatus(row, static_cast<ChColor>(colour)) == Qt::Checked) {
+        if (name == colorName(static_cast<ChColor>(colour))) {
             return colorCode(static_cast<ChColor>(colour));
         }
     }

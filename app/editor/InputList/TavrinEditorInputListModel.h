@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QVector>
 #include <QSize>
 #include <QString>
 
@@ -285,6 +286,7 @@ protected:
 private:
     typedef QList<QPair<QString, QString>> LineItems;
     static LineItems parseLine(const QString& text, LineScope scope);
+    int subIndexOf(int column) const;
     PEEL::ParameterAccessor& phantomTarget(int row);
 
     CellData m_cellData;
@@ -305,6 +307,8 @@ private:
     PEEL::ParameterAccessor m_noAccessor;
     mutable PEEL::ParameterAccessor m_haControl;
     mutable PEEL::ParameterAccessor m_haEnable;
+    // subIndex of each column, filled on first use.
+    mutable QVector<int> m_subIndices;
 };
 
 } // namespace TAVRIN

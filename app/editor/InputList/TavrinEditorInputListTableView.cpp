@@ -82,6 +82,13 @@ TavrinEditorInputListTableView::TavrinEditorInputListTableView(QAbstractItemMode
       m_nameDelegate(nullptr)
 {
     qRegisterMetaType<TAVRIN::InputList::ToolBarActionState>("TAVRIN::InputList::ToolBarActionState");
+    // The sheet before the model: a new style makes the view lay its
+    // sections out again, which costs nothing while it has none.
+    setStyleSheet(QStringLiteral("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
+                                 "#3b99fc; selection-background-color: lightgray; }"));
+    // Our header before the model: the default one would take the model
+    // and lay its sections out only to be replaced.
+    (void)initHeader();
     setModel(model);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     setAutoScroll(false);
@@ -91,8 +98,6 @@ TavrinEditorInputListTableView::TavrinEditorInputListTableView(QAbstractItemMode
     setEditTriggers(QAbstractItemView::DoubleClicked);
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::ClickFocus);
-    setStyleSheet(QStringLiteral("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
-                                 "#3b99fc; selection-background-color: lightgray; }"));
 }
 
 TavrinEditorInputListTableView::~TavrinEditorInputListTableView() = default;

@@ -24,7 +24,6 @@ TavrinEditorInputListChannelTableView::TavrinEditorInputListChannelTableView(QAb
     }
     (void)initDelegate();
     (void)initScrollBar();
-    (void)initHeader();
     (void)initTitleHeader();
     if (stereoLinks) {
         (void)initStLinkIcon();

@@ -35,6 +35,32 @@ QIcon twoModeIcon(const char* normal, const char* disabled)
     return icon;
 }
 
+// The tool bar pictures are compiled in: each window shares one set, read
+// once (adding a file reads its image header).
+struct ToolBarIcons {
+    QIcon copy;
+    QIcon paste;
+    QIcon setDefault;
+    QIcon check;
+};
+
+const ToolBarIcons& toolBarIcons()
+{
+    static const ToolBarIcons icons = [] {
+        ToolBarIcons made;
+        made.copy = twoModeIcon(":/Editor/InputList/btn_copy_enable", ":/Editor/InputList/btn_copy_disable");
+        made.paste = twoModeIcon(":/Editor/InputList/btn_paste_enable", ":/Editor/InputList/btn_paste_disable");
+        made.setDefault =
+            twoModeIcon(":/Editor/InputList/btn_dataDefault_enable", ":/Editor/InputList/btn_dataDefault_disable");
+        made.check.addFile(QStringLiteral(":/Editor/InputList/check_on"), QSize(), QIcon::Normal, QIcon::On);
+        made.check.addFile(QStringLiteral(":/Editor/InputList/check_off"), QSize(), QIcon::Normal, QIcon::Off);
+        made.check.addFile(QStringLiteral(":/Editor/InputList/check_on"), QSize(), QIcon::Selected, QIcon::On);
+        made.check.addFile(QStringLiteral(":/Editor/InputList/check_off"), QSize(), QIcon::Selected, QIcon::Off);
+        return made;
+    }();
+    return icons;
+}
+
 } // namespace
 
 TavrinEditorInputListDialog::TavrinEditorInputListDialog(QWidget* parent) : QMessageBox(parent)
@@ -136,29 +162,22 @@ unsigned int TavrinEditorInputListWnd::initActions()
     m_actions.copy->setShortcut(QKeySequence::Copy);
     m_actions.paste->setShortcut(QKeySequence::Paste);
     m_actions.setDefault->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_0));
+    const ToolBarIcons& icons = toolBarIcons();
     struct Row {
         QAction* action;
         const char* text;
-        const char* normal;
-        const char* disabled;
+        const QIcon& icon;
     };
-    const Row rows[] = {
-        {m_actions.copy, "Copy", ":/Editor/InputList/btn_copy_enable", ":/Editor/InputList/btn_copy_disable"},
-        {m_actions.paste, "Paste", ":/Editor/InputList/btn_paste_enable", ":/Editor/InputList/btn_paste_disable"},
-        {m_actions.setDefault, "Default", ":/Editor/InputList/btn_dataDefault_enable",
-         ":/Editor/InputList/btn_dataDefault_disable"}};
+    const Row rows[] = {{m_actions.copy, "Copy", icons.copy},
+                        {m_actions.paste, "Paste", icons.paste},
+                        {m_actions.setDefault, "Default", icons.setDefault}};
     for (const Row& row : rows) {
-        row.action->setIcon(twoModeIcon(row.normal, row.disabled));
+        row.action->setIcon(row.icon);
         row.action->setToolTip(QString::fromLatin1(row.text));
         row.action->setText(QString::fromLatin1(row.text));
         row.action->setEnabled(false);
     }
-    QIcon check;
-    check.addFile(QStringLiteral(":/Editor/InputList/check_on"), QSize(), QIcon::Normal, QIcon::On);
-    check.addFile(QStringLiteral(":/Editor/InputList/check_off"), QSize(), QIcon::Normal, QIcon::Off);
-    check.addFile(QStringLiteral(":/Editor/InputList/check_on"), QSize(), QIcon::Selected, QIcon::On);
-    check.addFile(QStringLiteral(":/Editor/InputList/check_off"), QSize(), QIcon::Selected, QIcon::Off);
-    m_actions.confirmation->setIcon(check);
+    m_actions.confirmation->setIcon(icons.check);
     m_actions.confirmation->setToolTip(QStringLiteral("Enable confirmation"));
     m_actions.confirmation->setCheckable(true);
     m_actions.confirmation->setChecked(true);

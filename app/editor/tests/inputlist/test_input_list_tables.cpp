@@ -182,3 +182,44 @@ TEST_P(Tables, ASourceChangeNamesBothPorts)
     EXPECT_EQ(QString("Change Input Source ?\n%1 -> iPad").arg(jack), answer.asked.at(1));
     EXPECT_EQ(0, input.chInputSelect(4));
 }
+
+TEST_P(Tables, CellsKnowTheirPlaceInTheirRunAndFollowTheChannelColour)
+{
+    TavrinEditorInputListInputModel input(nullptr);
+    TavrinEditorInputListOutputModel output(nullptr);
+    TavrinEditorInputListDCAModel dca(nullptr);
+    struct Place {
+        const TavrinEditorInputListModel* model;
+        int column;
+        int sub;
+    };
+    const Place places[] = {{&input, 0, 0},   {&input, 2, 0},   {&input, 3, 0},   {&input, 11, 8},
+                            {&input, 12, 0},  {&input, 14, 2},  {&input, 15, 0},  {&input, 16, 0},
+                            {&input, 17, 0},  {&input, 24, 7},  {&input, -1, 0},  {&input, 99, 0},
+                            {&output, 12, 0}, {&output, 27, 15}, {&output, 28, 0}, {&dca, 3, 0},
+                            {&dca, 11, 8}};
+    for (const Place& place : places) {
+        EXPECT_EQ(place.sub, place.model->subIndex(place.column)) << place.column;
+    }
+    // The id cell's bar and every colour cell follow the stored colour,
+    // whichever roles were asked before.
+    for (TavrinEditorInputListModel* model : {static_cast<TavrinEditorInputListModel*>(&input),
+                                              static_cast<TavrinEditorInputListModel*>(&dca)}) {
+        for (int colour = 0; colour < ChColorNum; ++colour) {
+            ASSERT_EQ(0u, model->setColor(1, static_cast<ChColor>(colour), int(Qt::Checked))) << colour;
+            const QString code = TavrinEditorInputListModel::colorCode(static_cast<ChColor>(colour));
+            EXPECT_EQ(code, model->data(model->index(1, 0), Qt::UserRole).toString()) << colour;
+            for (int other = 0; other < ChColorNum; ++other) {
+                const QModelIndex cell = model->index(1, 3 + other);
+                EXPECT_EQ(TavrinEditorInputListModel::contentsSize(ColumnColor), cell.data(Qt::SizeHintRole).toSize());
+                EXPECT_EQ(int(Qt::AlignCenter), cell.data(Qt::TextAlignmentRole).toInt());
+                EXPECT_EQ(TavrinEditorInputListModel::checkCircle(other == colour), cell.data(Qt::DisplayRole).toString())
+                    << colour << " " << other;
+                EXPECT_EQ(other == colour ? int(Qt::Checked) : int(Qt::Unchecked), cell.data(Qt::UserRole).toInt());
+                EXPECT_EQ(other == colour ? QColor(code) : QColor("#e0e0e0"),
+                          cell.data(Qt::ForegroundRole).value<QColor>());
+            }
+        }
+        EXPECT_EQ(0u, model->setDefault(model->index(1, 3)));
+    }
+}
