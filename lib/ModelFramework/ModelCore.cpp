@@ -46,26 +46,10 @@ const char* relativeText(const char* text, unsigned int* length)
     return text;
 }
 
+// Bounds the texts remembered by one core; past it they are learnt again.
+const size_t kMaxKnownTexts = 1u << 16;
 
 } // namespace
-
-int ModelCore::cmpNumAddress(const std::vector<unsigned int>& a, const std::vector<unsigned int>& b)
-{
-    return cmpNumAddress(a.data(), a.size(), b.data(), b.size());
-}
-
-int ModelCore::cmpNumAddress(const unsigned int* a, size_t aWords, const unsigned int* b, size_t bWords)
-{
-    if (aWords != bWords) {
-        return aWords < bWords ? -1 : 1;
-    }
-    for (size_t i = 0; i < aWords; ++i) {
-        if (a[i] != b[i]) {
-            return a[i] < b[i] ? -1 : 1;
-        }
-    }
-    return 0;
-}
 
 ModelCore::ModelCore(MMS::IField& field, bool clearFlag, const char* rootName, unsigned int subscriber)
     : m_Field(&field), m_ClearFlag(clearFlag), m_Subscriber(subscriber), m_Depth(0)
@@ -215,6 +199,13 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     }
     const unsigned int length = boundedLength(text, bound);
     std::memset(number, 0, words * sizeof(unsigned int));
+    const size_t coreWords = numberAddressSize(nullptr);
+    const auto known = m_Numbers.find(std::string_view(text, length));
+    const bool learnt = known != m_Numbers.end();
+    if (learnt && known->second.size() <= words) {
+        std::memcpy(number, known->second.data(), known->second.size() * sizeof(unsigned int));
+        return 0;
+    }
 
     // Pages bind many addresses when they open: short texts are split on
     // the stack.
@@ -268,6 +259,21 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
             return ERR_OUTOFRANGE;
         }
     }
+    if (learnt) {
+        return 0;
+    }
+    // Remembered up to its last word that is not zero (at least the core's
+    // words): a caller with a shorter buffer than that parses again.
+    size_t used = words;
+    while (used > coreWords && number[used - 1] == 0) {
+        --used;
+    }
+    if (m_Numbers.size() >= kMaxKnownTexts) {
+        m_Numbers.clear();
+        m_Texts.clear();
+    }
+    m_Texts.emplace_back(text, length);
+    (void)m_Numbers.emplace(std::string_view(m_Texts.back()), Words(number, number + used));
     return 0;
 }
 

@@ -9,7 +9,11 @@
 #ifndef MODELFRAMEWORK_MODELCORE_H
 #define MODELFRAMEWORK_MODELCORE_H
 
+#include <deque>
 #include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ModelFramework/IModelDataCollection.h"
@@ -30,8 +34,23 @@ public:
     static const JVariant NullValue;
 
     // Shorter arrays first, then word by word as unsigned numbers.
-    static int cmpNumAddress(const std::vector<unsigned int>& a, const std::vector<unsigned int>& b);
-    static int cmpNumAddress(const unsigned int* a, size_t aWords, const unsigned int* b, size_t bWords);
+    static int cmpNumAddress(const std::vector<unsigned int>& a, const std::vector<unsigned int>& b)
+    {
+        return cmpNumAddress(a.data(), a.size(), b.data(), b.size());
+    }
+    // Inline: the cache's look-ups compare a dozen addresses each.
+    static int cmpNumAddress(const unsigned int* a, size_t aWords, const unsigned int* b, size_t bWords)
+    {
+        if (aWords != bWords) {
+            return aWords < bWords ? -1 : 1;
+        }
+        for (size_t i = 0; i < aWords; ++i) {
+            if (a[i] != b[i]) {
+                return a[i] < b[i] ? -1 : 1;
+            }
+        }
+        return 0;
+    }
     // An address handed in by a caller, looked up without copying it.
     struct NumAddressView {
         const unsigned int* words;
@@ -140,6 +159,12 @@ private:
     unsigned int m_Depth;
     mutable char m_ChildName[24];
     std::map<Words, Private_ModelData*, NumAddressLess> m_Cache;
+    // The numeric address of each text resolved before: the core keeps the
+    // root's shape it was built on (as the cached objects above do), and
+    // pages bind the same texts each time they open. Keys view the texts
+    // kept in m_Texts.
+    mutable std::deque<std::string> m_Texts;
+    mutable std::unordered_map<std::string_view, Words> m_Numbers;
     std::map<Words, NodeList, NumAddressLess> m_NodeObservers;
 };
 

@@ -75,6 +75,19 @@ public:
     // A copy: callers never share one font object.
     static QFont MPlusFont(int pointSize);
 
+    // Whether an address holds a mark ("#SEL_CH" and the like; every mark
+    // starts with "#"). Compared at each "#" without converting the mark:
+    // each binding of a page asks as the page opens.
+    static bool hasMark(const QString& address, QLatin1String mark)
+    {
+        for (int at = address.indexOf(QLatin1Char('#')); at >= 0; at = address.indexOf(QLatin1Char('#'), at + 1)) {
+            if (address.midRef(at, mark.size()) == mark) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static bool hasModule(const TavrinChInfo& channel, unsigned int moduleType);
     static unsigned int getModuleType(const QString& viewName, const QMap<QString, QVariant>& options);
     static unsigned int getViewName(QString& viewName, QMap<QString, QVariant>& options, unsigned int moduleType);

@@ -56,11 +56,19 @@ TEST_F(ModelCoreTest, TextAddressesConvertToCoreForm)
         {"InputChannel:4/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, 4, 0, 0}},
         {"InputChannel:-1/Fader:0/Level:0", ERR_OUTOFRANGE, {3, 1, 1, 0, 0xFFFFFFFFu, 0, 0}},
     };
-    for (const Case& c : cases) {
-        std::vector<unsigned int> words(7, 99);
-        EXPECT_EQ(c.rc, core->stringToNumber(words.data(), words.size(), c.text, 64)) << c.text;
-        EXPECT_EQ(c.words, words) << c.text;
+    // The second round finds the texts converted before: the same answers,
+    // failures included.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            std::vector<unsigned int> words(7, 99);
+            EXPECT_EQ(c.rc, core->stringToNumber(words.data(), words.size(), c.text, 64)) << c.text << round;
+            EXPECT_EQ(c.words, words) << c.text << round;
+        }
     }
+    // A longer buffer than the core's gets zeros past the core's words.
+    std::vector<unsigned int> wide(9, 99);
+    EXPECT_EQ(0u, core->stringToNumber(wide.data(), wide.size(), "InputChannel:3/Fader:0/Level:0", 64));
+    EXPECT_EQ((std::vector<unsigned int>{3, 1, 1, 0, 3, 0, 0, 0, 0}), wide);
     std::vector<unsigned int> words(7, 0);
     EXPECT_TRUE(isERR(core->stringToNumber(words.data(), 7, "Nothing:0", 64)));
     EXPECT_EQ(ERR_NULLPOINTER, core->stringToNumber(words.data(), 7, nullptr, 64));
@@ -70,6 +78,8 @@ TEST_F(ModelCoreTest, TextAddressesConvertToCoreForm)
     // The bound cuts the text: "Master:0/Level:1" read as "Master:0".
     EXPECT_EQ(0u, core->stringToNumber(words.data(), 7, "Master:0/Level:1", 8));
     EXPECT_EQ((std::vector<unsigned int>{1, 2, 0, 0, 0, 0, 0}), words);
+    EXPECT_EQ(0u, core->stringToNumber(words.data(), 7, "Master:0/Level:1", 64));
+    EXPECT_EQ((std::vector<unsigned int>{2, 2, 0, 0, 0, 1, 0}), words);
 }
 
 TEST_F(ModelCoreTest, AddressLevelsAndNodeComparison)

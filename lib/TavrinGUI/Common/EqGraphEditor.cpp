@@ -196,8 +196,7 @@ unsigned EqGraphEditor::refreshContents(std::function<void(const char* name, boo
     m_LpTravel = static_cast<int>(makeResolution(R::handleRow(R::HANDLE_LP)->frequencySlot));
     (void)updateOneKnobMode();
     (void)updateHandlePositionAll();
-    (void)setDirty();
-    return refreshGraphCache();
+    return invalidateGraph();
 }
 
 unsigned EqGraphEditor::modelValueChanged(unsigned slot)
@@ -229,6 +228,18 @@ unsigned EqGraphEditor::setDirty()
     return 0;
 }
 
+// A page sets its graph up more than once as it opens: the curves are
+// drawn once, when the graph is painted.
+unsigned EqGraphEditor::invalidateGraph()
+{
+    if (!m_Cache) {
+        return kFail;
+    }
+    (void)setDirty();
+    m_Graph.update();
+    return 0;
+}
+
 unsigned EqGraphEditor::refreshGraphCache()
 {
     if (!m_Cache) {
@@ -237,6 +248,13 @@ unsigned EqGraphEditor::refreshGraphCache()
     if (!m_Dirty) {
         return 0;
     }
+    (void)renderGraphCache();
+    m_Graph.update();
+    return 0;
+}
+
+unsigned EqGraphEditor::renderGraphCache()
+{
     // Values and their expressions may have arrived since the handles were
     // last placed.
     if (m_Dragged == nullptr) {
@@ -251,7 +269,6 @@ unsigned EqGraphEditor::refreshGraphCache()
         (void)drawGraph(painter);
     }
     m_Dirty = false;
-    m_Graph.update();
     return 0;
 }
 
@@ -474,8 +491,10 @@ unsigned EqGraphEditor::updateSelectedHandle(UIWidgets::PAButton* handle)
     } else if (m_Pulse->state() == QTimeLine::Running) {
         m_Pulse->stop();
     }
-    (void)setDirty();
-    (void)refreshGraphCache();
+    if (m_Dragged == nullptr) {
+        (void)updateHandlePositionAll();
+    }
+    (void)invalidateGraph();
     for (UIWidgets::PAButton* h : m_Handles) {
         h->update();
     }
@@ -702,6 +721,9 @@ void EqGraphEditor::paintGraph(UIWidgets::PAWidget& widget, QPaintEvent&, bool& 
         painter.drawPixmap(m_Look.backgroundAt.x(), widget.height() - piano.height(), piano);
     }
     if (m_Cache) {
+        if (m_Dirty) {
+            (void)renderGraphCache();
+        }
         painter.drawPixmap(0, 0, *m_Cache);
     } else {
         (void)drawGraph(painter);

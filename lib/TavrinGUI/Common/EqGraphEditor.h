@@ -91,6 +91,9 @@ public:
     unsigned modelValueChanged(unsigned slot);
     unsigned setDirty();
     unsigned refreshGraphCache();
+    // Marks the curves for drawing at the graph's next paint (or the cache
+    // timer's turn), whichever comes first.
+    unsigned invalidateGraph();
     unsigned drawGraph(QPainter& painter);
     unsigned updateHandlePosition(UIWidgets::PAButton& handle);
     unsigned updateHandlePositionAll();
@@ -159,6 +162,9 @@ private slots:
 
 private:
     unsigned updateSelectedHandle(UIWidgets::PAButton* handle);
+    // Draws the curves into the cache (no repaint asked: the graph's paint
+    // calls it too).
+    unsigned renderGraphCache();
     unsigned pressGraph();
     int travelOf(unsigned tag) const;
     bool isBandPass(unsigned tag) const;

@@ -2,6 +2,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAWidget.h"
@@ -156,7 +157,7 @@ QString InputSourceRules::channelPath(const TavrinChInfo& channel)
 
 void InputSourceRules::resolveInputPort(const TavrinChInfo& channel, QString& address)
 {
-    if (address.contains(QLatin1String("#INPUTPORT"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#INPUTPORT"))) {
         address.replace(QLatin1String("#INPUTPORT"),
                         QStringLiteral("InputPort:%1").arg(slotPortId(channel.getCategory(), channel.getId())));
     }

@@ -11,6 +11,7 @@
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbChNamePlate.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinView.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -605,7 +606,7 @@ unsigned int Widget_ChBar::setRoundedSideToThumbnail(Widget_AbstractModuleThumb*
 
 bool Widget_ChBar::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
-    if (address.contains(QLatin1String("#SEL_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
         address.replace(QLatin1String("#SEL_CH"),
                         QString::fromStdString(m_ChInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }

@@ -10,6 +10,7 @@
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/GeqFaderStrip.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "TavrinGUI/Widget_Slider.h"
@@ -204,7 +205,7 @@ bool evaluateGeqAddress(const TavrinChInfo& channel, QString& address)
             done = true;
         }
     }
-    if (address.contains(QLatin1String("#GAIN_BAND_SEL_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#GAIN_BAND_SEL_CH"))) {
         QString path = QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
         path.remove(QRegularExpression(QStringLiteral(":\\d+")));
         address.replace(QLatin1String("#GAIN_BAND_SEL_CH"), path);

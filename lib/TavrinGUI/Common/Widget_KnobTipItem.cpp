@@ -212,7 +212,7 @@ unsigned Widget_KnobTipItem::modelValueChanged(unsigned index, const ModelFramew
 
 bool Widget_KnobTipItem::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
-    if (address.contains(QLatin1String("#SEL_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
         address.replace(QLatin1String("#SEL_CH"),
                         QString::fromStdString(m_ChInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }

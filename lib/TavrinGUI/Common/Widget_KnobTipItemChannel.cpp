@@ -4,6 +4,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -98,7 +99,7 @@ unsigned int Widget_KnobTipItemCHLevel::setUseSelCh(bool use)
 bool Widget_KnobTipItemCHLevel::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& text) const
 {
     (void)Widget_KnobTipItem::evaluateParameterAddress(widget, text);
-    if (text.contains(QLatin1String("#FADER_SEL_CH"))) {
+    if (TavrinGUIHelper::hasMark(text, QLatin1String("#FADER_SEL_CH"))) {
         text.replace(QLatin1String("#FADER_SEL_CH"), address(ChInfo(), TavrinChInfo::STR_ADDRESS));
         return true;
     }
@@ -138,7 +139,7 @@ bool Widget_KnobTipItemPan::isStereoCh() const
 bool Widget_KnobTipItemPan::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& text) const
 {
     (void)Widget_KnobTipItem::evaluateParameterAddress(widget, text);
-    if (!ChInfo().isValid() || !text.contains(QLatin1String("#INPUT_PAN"))) {
+    if (!ChInfo().isValid() || !TavrinGUIHelper::hasMark(text, QLatin1String("#INPUT_PAN"))) {
         return false;
     }
     const int id = ChInfo().getId();
@@ -256,7 +257,7 @@ QString Widget_KnobTipItemSendLevel::sendNode(int sourceCategory, const TavrinCh
 bool Widget_KnobTipItemSendLevel::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& text) const
 {
     (void)Widget_KnobTipItem::evaluateParameterAddress(widget, text);
-    if (!text.contains(QLatin1String("#TO_CH"))) {
+    if (!TavrinGUIHelper::hasMark(text, QLatin1String("#TO_CH"))) {
         return false;
     }
     const QString node = sendNode(ChInfo().getCategory(), m_Destination);

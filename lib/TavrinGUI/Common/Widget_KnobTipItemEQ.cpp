@@ -4,6 +4,7 @@
 
 #include "Expression/EQBandExpression.h"
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
@@ -87,10 +88,10 @@ bool Widget_KnobTipItemEQ::isEnaleHPFOnly() const
 bool Widget_KnobTipItemEQ::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     (void)Widget_KnobTipItem::evaluateParameterAddress(widget, address);
-    if (address.contains(QLatin1String("#CATEGORY"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#CATEGORY"))) {
         address.replace(QLatin1String("#CATEGORY"), QString::number(ChInfo().getCategory()));
     }
-    if (address.contains(QLatin1String("#BAND"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#BAND"))) {
         address.replace(QLatin1String("#BAND"), QLatin1String(kBandNodes[getBandSelect()]));
     }
     return false;

@@ -3,6 +3,7 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PASlider2.h"
@@ -110,7 +111,7 @@ bool Widget_KnobTipItemInputGain::evaluateParameterAddress(const UIWidgets::PAWi
     if (!ChInfo().isValid()) {
         return false;
     }
-    if (address.contains(QLatin1String("#INPUT_GAIN"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#INPUT_GAIN"))) {
         if (isAnalogSrc()) {
             const QString port = getInputPortMMSAddress(ChInfo(), patchSelect());
             if (!port.isEmpty()) {
@@ -119,7 +120,7 @@ bool Widget_KnobTipItemInputGain::evaluateParameterAddress(const UIWidgets::PAWi
         } else if (!channelAddress(ChInfo()).isEmpty()) {
             address = channelAddress(ChInfo()) + QStringLiteral("/Input:0/Gain:0");
         }
-    } else if (address.contains(QLatin1String("#INPUTPORT"))) {
+    } else if (TavrinGUIHelper::hasMark(address, QLatin1String("#INPUTPORT"))) {
         address.replace(QLatin1String("#INPUTPORT"),
                         QStringLiteral("InputPort:%1").arg(slotPort(ChInfo().getCategory(), ChInfo().getId())));
     }
@@ -172,7 +173,7 @@ bool Widget_KnobTipItemDigitalGain::evaluateParameterAddress(const UIWidgets::PA
                                                              QString& address) const
 {
     (void)Widget_KnobTipItem::evaluateParameterAddress(widget, address);
-    if (ChInfo().isValid() && address.contains(QLatin1String("#DIGITAL_GAIN")) &&
+    if (ChInfo().isValid() && TavrinGUIHelper::hasMark(address, QLatin1String("#DIGITAL_GAIN")) &&
         !channelAddress(ChInfo()).isEmpty()) {
         address = channelAddress(ChInfo()) + QStringLiteral("/Input:0/Gain:0");
     }
@@ -303,7 +304,7 @@ bool Widget_KnobTipItemBrightness::evaluateParameterAddress(const UIWidgets::PAW
                                                             QString& address) const
 {
     (void)Widget_KnobTipItem::evaluateParameterAddress(widget, address);
-    if (address.contains(QLatin1String("#BANK"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#BANK"))) {
         ModelFramework::TempModelData select;
         (void)modelData(select, QStringLiteral("/StaticSetup/Brightness:0/Select:0"));
         const unsigned int bank = select.isValid() ? select.value(false, nullptr, nullptr).toUInt32() : 0u;

@@ -2,11 +2,11 @@
 #include "UI/GUIWidget/StyleCollection.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "Expression/IExpression.h"
 #include "Expression/PrmAttribute.h"
@@ -28,10 +28,26 @@ const char* const kSlotAddresses[Widget_ModuleThumbAUX::SLOT_NUM] = {
 
 // The channel's array without indices: "/Mixing/InputChannel:3" gives
 // "/Mixing/InputChannel".
+// Spelled out rather than by a regular expression, which each bar would
+// compile again.
 QString arraysOf(const TavrinChInfo& chInfo)
 {
-    return QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT))
-        .remove(QRegularExpression(QStringLiteral(":\\d+")));
+    const std::string address = chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT);
+    const auto digit = [&address](size_t at) {
+        return at < address.size() && address[at] >= '0' && address[at] <= '9';
+    };
+    std::string arrays;
+    arrays.reserve(address.size());
+    for (size_t i = 0; i < address.size(); ++i) {
+        if (address[i] == ':' && digit(i + 1)) {
+            while (digit(i + 1)) {
+                ++i;
+            }
+            continue;
+        }
+        arrays.push_back(address[i]);
+    }
+    return QString::fromStdString(arrays);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
@@ -85,11 +86,15 @@ bool Widget_ModuleThumbAssign::evaluateParameterAddress(const UIWidgets::PAWidge
     if (!chInfo.isValid()) {
         return true;
     }
-    if (address.contains(QLatin1String("#SEL_CH"))) {
+    // Both marks start with "#": an address without one is left as it is.
+    if (!address.contains(QLatin1Char('#'))) {
+        return false;
+    }
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
         address.replace(QLatin1String("#SEL_CH"),
                         QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }
-    if (address.contains(QLatin1String("#TARGET_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#TARGET_CH"))) {
         const QString node = targetNode(chInfo);
         if (node.isEmpty()) {
             return true;

@@ -6,6 +6,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/EqCurveReader.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
@@ -97,7 +98,7 @@ unsigned int Widget_ModuleThumbEQ::setChInfo(const TavrinChInfo& chInfo)
 bool Widget_ModuleThumbEQ::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
     // The thumbnail's own channel; without one the widgets above resolve it.
-    if (!ChInfo().isValid() || !address.contains(QLatin1String("#SEL_CH"))) {
+    if (!ChInfo().isValid() || !TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
         return false;
     }
     address.replace(QLatin1String("#SEL_CH"),

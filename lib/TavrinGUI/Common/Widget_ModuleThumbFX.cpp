@@ -107,7 +107,7 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
     // Every mark starts with "#" and no replacement brings one in.
     const bool marked = address.contains(QLatin1Char('#'));
     const auto has = [&address, marked](const char* mark) {
-        return marked && address.contains(QLatin1String(mark));
+        return marked && TavrinGUIHelper::hasMark(address, QLatin1String(mark));
     };
     if (ChInfo().isValid()) {
         if (has("#SEL_CH")) {

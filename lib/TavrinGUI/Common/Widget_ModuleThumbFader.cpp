@@ -12,6 +12,7 @@
 #include "ModelFramework/TempModelData.h"
 #include "TavrinGUI/Common/ModelText.h"
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "TavrinGUI/Widget_Slider.h"
@@ -120,7 +121,11 @@ Widget_ModuleThumbFader::~Widget_ModuleThumbFader() {}
 
 bool Widget_ModuleThumbFader::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
-    address.replace(QLatin1String("#SEL_ELEMENT"), addressOf(ChInfo(), TavrinChInfo::STR_ADDRESS));
+    // The channel's element is spelled only for an address that holds the
+    // mark.
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_ELEMENT"))) {
+        address.replace(QLatin1String("#SEL_ELEMENT"), addressOf(ChInfo(), TavrinChInfo::STR_ADDRESS));
+    }
     (void)widget;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
 
@@ -41,7 +42,7 @@ QString Widget_ParameterLabel::valueText() const
 
 bool Widget_ParameterLabel::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
-    if (address.contains(QLatin1String("#SEL_CH")) && m_ChInfo.isValid()) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH")) && m_ChInfo.isValid()) {
         address.replace(QStringLiteral("#SEL_CH"),
                         QString::fromStdString(m_ChInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }

@@ -6,6 +6,7 @@
 #include "TavrinGUI/Common/EqEditRules.h"
 #include "TavrinGUI/Common/EqGraphEditor.h"
 #include "TavrinGUI/Common/SelChModuleTypes.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -124,7 +125,7 @@ unsigned int Widget_SelChModuleEQ::setChInfo(const TavrinChInfo& chInfo)
 bool Widget_SelChModuleEQ::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     const bool done = Widget_SelChModuleAbstract::evaluateParameterAddress(widget, address);
-    if (address.contains(QLatin1String("#CATEGORY"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#CATEGORY"))) {
         address.replace(QLatin1String("#CATEGORY"), QString::number(ChInfo().getCategory()));
     }
     return done;

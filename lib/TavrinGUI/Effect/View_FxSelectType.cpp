@@ -11,6 +11,7 @@
 #include "TavrinGUI/Effect/FxKindOption.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Scene/ServicePageLooks.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -231,7 +232,7 @@ void View_FxSelectType::closeSoon(int delayMs)
 bool View_FxSelectType::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     (void)widget;
-    if (!address.contains(QLatin1String("#FX"))) {
+    if (!TavrinGUIHelper::hasMark(address, QLatin1String("#FX"))) {
         return false;
     }
     QString slot;

@@ -357,7 +357,7 @@ unsigned int View_KeyboardChAttribute::setIconList(UIWidgets::PAWidget* content)
 
 bool View_KeyboardChAttribute::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
-    if (!address.contains(QLatin1String("#SEL_CH")) || !m_chInfo.isValid()) {
+    if (!TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH")) || !m_chInfo.isValid()) {
         return false;
     }
     address.replace(QStringLiteral("#SEL_CH"), QString::fromStdString(m_chInfo.toString(0)));

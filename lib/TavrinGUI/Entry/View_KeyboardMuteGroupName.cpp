@@ -6,6 +6,7 @@
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
 #include "TavrinGUI/Main/Widget_MuteGroupButton.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -118,7 +119,7 @@ unsigned int View_KeyboardMuteGroupName::makeMuteGroupButtonPlate()
 bool View_KeyboardMuteGroupName::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     const bool handled = View_AbstractIncoming::evaluateParameterAddress(widget, address);
-    if (address.contains(QLatin1String("#SEL_GRP"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_GRP"))) {
         address.replace(QStringLiteral("#SEL_GRP"), QStringLiteral("%1").arg(modelValueUInt(2), 0, 10, QChar(' ')));
     }
     return handled;

@@ -12,6 +12,7 @@
 #include "TavrinGUI/Main/ChannelClipboard.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinContextMenuItem.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -83,7 +84,7 @@ unsigned int View_AbstractMain::updateSelChInfo()
 
 void View_AbstractMain::replaceSelCh(QString& address) const
 {
-    if (address.contains(QLatin1String("#SEL_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
         address.replace(QLatin1String("#SEL_CH"), QString::fromStdString(m_selChInfo.toString(0)));
     }
 }

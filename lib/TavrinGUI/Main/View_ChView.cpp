@@ -422,7 +422,7 @@ bool View_ChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QS
     }
     const TavrinChInfo& channel = ChInfo();
     replaceSelCh(address);
-    if (address.contains(QLatin1String("#PAN"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#PAN"))) {
         const int category = channel.isValid() ? channel.getCategory() : -1;
         const char* pan = "";
         if ((category >= TavrinChInfo::CHCAT_INPUT && category <= TavrinChInfo::CHCAT_FX_RTN) ||
@@ -435,7 +435,7 @@ bool View_ChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QS
         address.replace(QLatin1String("#PAN"), QLatin1String(pan));
     }
     // Most addresses name no selected channel: spell the channel only when one does.
-    if (address.contains(QLatin1String("#SEL_CAT_CH")) || address.contains(QLatin1String("#FADER_SEL_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CAT_CH")) || TavrinGUIHelper::hasMark(address, QLatin1String("#FADER_SEL_CH"))) {
         const QString node = QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS));
         address.replace(QLatin1String("#SEL_CAT_CH"), node);
         address.replace(QLatin1String("#FADER_SEL_CH"), node);

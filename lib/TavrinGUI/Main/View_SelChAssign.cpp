@@ -187,9 +187,9 @@ bool View_SelChAssign::evaluateParameterAddress(const UIWidgets::PAWidget& widge
     QString recallSafe;
     QString muteSafe;
     if (safeAddresses(ChInfo(), recallSafe, muteSafe)) {
-        if (address.contains(QLatin1String("#SEL_RECALL_SAFE"))) {
+        if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_RECALL_SAFE"))) {
             address.replace(QLatin1String("#SEL_RECALL_SAFE"), recallSafe);
-        } else if (address.contains(QLatin1String("#SEL_MUTE_SAFE"))) {
+        } else if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_MUTE_SAFE"))) {
             address.replace(QLatin1String("#SEL_MUTE_SAFE"), muteSafe);
         }
     }

@@ -9,6 +9,7 @@
 #include "TavrinGUI/Common/EqEditRules.h"
 #include "TavrinGUI/Common/EqGraphEditor.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -137,7 +138,7 @@ View_SelChEQ::~View_SelChEQ() {}
 bool View_SelChEQ::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     const bool done = View_AbstractSelCh::evaluateParameterAddress(widget, address);
-    if (address.contains(QLatin1String("#CATEGORY"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#CATEGORY"))) {
         address.replace(QLatin1String("#CATEGORY"), QString::number(ChInfo().getCategory()));
     }
     return done;

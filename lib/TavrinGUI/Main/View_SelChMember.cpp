@@ -5,6 +5,7 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"
@@ -158,7 +159,7 @@ bool View_SelChMember::evaluateParameterAddress(const UIWidgets::PAWidget& widge
     if (address.contains(QLatin1String(kAssignMember))) {
         address.replace(QLatin1String(kAssignMember), getChannelButtonParameterName(widget.tag()));
     }
-    if (address.contains(QLatin1String("#SEL_RECALL_SAFE")) && ChInfo().getCategory() == TavrinChInfo::CHCAT_DCA) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_RECALL_SAFE")) && ChInfo().getCategory() == TavrinChInfo::CHCAT_DCA) {
         address.replace(QLatin1String("#SEL_RECALL_SAFE"),
                         QStringLiteral("/Setup/RecallSafe:0/ZQ:0/DCA:%1").arg(ChInfo().getId()));
     }

@@ -10,6 +10,7 @@
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -217,7 +218,7 @@ unsigned int View_SelChOutput::changeViewLaout()
 
 bool View_SelChOutput::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
-    if (address.contains(QLatin1String("#SEL_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
         const UIWidgets::PAWidget* parent = widget.parentPAWidget();
         const unsigned int tag = parent != nullptr ? parent->tag() : 0;
         if (isChannelTag(tag)) {
@@ -225,7 +226,7 @@ bool View_SelChOutput::evaluateParameterAddress(const UIWidgets::PAWidget& widge
         }
     }
     const int category = ChInfo().getCategory();
-    if (address.contains(QLatin1String("#SEL_RECALL_SAFE")) && category >= TavrinChInfo::CHCAT_AUX &&
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_RECALL_SAFE")) && category >= TavrinChInfo::CHCAT_AUX &&
         category <= TavrinChInfo::CHCAT_MATRIX && kRecallSafeNodes[category - TavrinChInfo::CHCAT_AUX] != nullptr) {
         address.replace(QLatin1String("#SEL_RECALL_SAFE"),
                         QStringLiteral("/Setup/RecallSafe:0/ZQ:0/%1:%2")

@@ -9,6 +9,7 @@
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/ChannelClipboard.h"
 #include "TavrinGUI/Main/sendfromNativePABase.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/PAScrollArea.h"
@@ -201,12 +202,12 @@ unsigned int View_SelChSendFrom::addChContent(UIWidgets::PAWidget& parent, const
 
 bool View_SelChSendFrom::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
-    if (address.contains(QLatin1String("#SENDFROM_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SENDFROM_CH"))) {
         const TavrinChInfo sender(widget.tag());
         address.replace(QStringLiteral("#SENDFROM_CH"),
                         QString::fromStdString(sender.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }
-    if (address.contains(QLatin1String("#SENDFROM_SELCH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SENDFROM_SELCH"))) {
         const TavrinChInfo& bus = ChInfo();
         const int id = bus.getId();
         QString send;

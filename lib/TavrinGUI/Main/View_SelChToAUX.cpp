@@ -7,6 +7,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PABase.h"
@@ -189,11 +190,11 @@ unsigned int View_SelChToAUX::addChContent(UIWidgets::PAWidget* parent, int x, T
 
 bool View_SelChToAUX::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
-    if (address.contains(QLatin1String("#SENDTO_CH"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SENDTO_CH"))) {
         address.replace(QStringLiteral("#SENDTO_CH"),
                         QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     }
-    if (!address.contains(QLatin1String("#SENDTO_SELCH"))) {
+    if (!TavrinGUIHelper::hasMark(address, QLatin1String("#SENDTO_SELCH"))) {
         return true;
     }
     const UIWidgets::PAWidget* strip = qobject_cast<const UIWidgets::PAWidget*>(widget.parentWidget());

@@ -11,6 +11,7 @@
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/Widget_KnobTipItem.h"
 #include "TavrinGUI/Common/Widget_KnobTipItemFactory.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -70,7 +71,7 @@ QString View_UserDefinedKnobTip::assignment(unsigned int knob, unsigned int whic
 
 bool View_UserDefinedKnobTip::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
-    if (address.contains(QLatin1String("#UDKNOB"))) {
+    if (TavrinGUIHelper::hasMark(address, QLatin1String("#UDKNOB"))) {
         const unsigned int bank = modelData(0) != nullptr ? modelValueUInt(0) : 0u;
         address.replace(QLatin1String("#UDKNOB"), QStringLiteral("/ConsoleSetup/UserDefinedKnobs:0/Bank:%1").arg(bank));
     }

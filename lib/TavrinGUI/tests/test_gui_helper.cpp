@@ -259,3 +259,27 @@ TEST(GuiHelper, FontsAreRegisteredAndHandedOutAsCopies)
     first.setPointSize(30);  // changes the caller's copy only
     EXPECT_EQ(20, TavrinGUIHelper::MPlusFont(20).pointSize());
 }
+
+TEST(GuiHelper, MarksAreFoundWhereverTheyStand)
+{
+    const struct {
+        const char* address;
+        const char* mark;
+        bool found;
+    } cases[] = {
+        {"#SEL_CH/Fader:0/On:0", "#SEL_CH", true},
+        {"/FX/#SEL_FX/Bypass:0", "#SEL_FX", true},
+        {"#SEL_CH/#SEL_TOFX/Pre:0", "#SEL_TOFX", true},
+        {"/Mixing/DCA:1/Fader:0/Level:0", "#SEL_CH", false},
+        {"#FX_CH/Label:0/Color:0", "#SEL_CH", false},
+        // A longer mark with the same start is another mark.
+        {"#SEL_CH/Fader:0", "#SEL_CHX", false},
+        {"/Mixing/#SEL_C", "#SEL_CH", false},
+        {"#SEL_FX/#SEL_CH", "#SEL_CH", true},
+        {"", "#SEL_CH", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.found, TavrinGUIHelper::hasMark(QString::fromLatin1(c.address), QLatin1String(c.mark)))
+            << c.address << " " << c.mark;
+    }
+}
