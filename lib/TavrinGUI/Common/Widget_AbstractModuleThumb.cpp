@@ -240,6 +240,11 @@ void Widget_AbstractModuleThumb::paintEvent(QPaintEvent* event)
         } else {
             (void)paintThumbnailFrame(painter);
         }
+    } else if (m_Cache && !isChViewMode() && !m_CacheDirty) {
+        // The meter's images need not cover its place: the picture under
+        // it is drawn again, as nothing else draws there when it repaints
+        // alone.
+        painter.drawPixmap(event->rect(), *m_Cache, event->rect());
     }
     (void)paintMeter(painter);
 }

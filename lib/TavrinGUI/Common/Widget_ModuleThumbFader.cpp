@@ -362,6 +362,10 @@ unsigned int Widget_ModuleThumbFader::setMeters()
 
 unsigned int Widget_ModuleThumbFader::updateMeter()
 {
+    if ((m_meterL == nullptr || !m_meterL->isShownValueChanged()) &&
+        (m_meterR == nullptr || !m_meterR->isShownValueChanged()) && (m_meterL != nullptr || m_meterR != nullptr)) {
+        return 0;
+    }
     if (!m_meterRegion.isEmpty()) {
         update(m_meterRegion);
     }

@@ -154,6 +154,9 @@ const char* Widget_ModuleThumbGate::GateGrMeter::imageOf(State state, bool chVie
 
 void Widget_ModuleThumbGate::GateGrMeter::paintContents(QPainter& painter, const QRect& rect)
 {
+    // The range and running state repaint the whole thumbnail when they
+    // change: the value is what a refresh has to follow.
+    noteShownValue();
     painter.save();
     if (!isEnabled()) {
         painter.setOpacity(0.3);
@@ -238,6 +241,9 @@ unsigned Widget_ModuleThumbGate::modelValueChanged(unsigned index, const ModelFr
 
 unsigned int Widget_ModuleThumbGate::updateMeter()
 {
+    if (m_Meter != nullptr && !m_Meter->isShownValueChanged()) {
+        return 0;
+    }
     update(m_MeterRegion);
     return 0;
 }
@@ -472,6 +478,10 @@ unsigned int Widget_ModuleThumbComp::paintBody(QPainter& painter) const
 
 unsigned int Widget_ModuleThumbComp::updateMeter()
 {
+    if ((m_meterKeyIn == nullptr || !m_meterKeyIn->isShownValueChanged()) &&
+        (m_meterGR == nullptr || !m_meterGR->isShownValueChanged()) && (m_meterKeyIn != nullptr || m_meterGR != nullptr)) {
+        return 0;
+    }
     update(m_meterRegion);
     return 0;
 }

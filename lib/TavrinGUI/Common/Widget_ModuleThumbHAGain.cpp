@@ -136,6 +136,9 @@ unsigned Widget_ModuleThumbHAGain::modelValueChanged(unsigned index, const Model
 
 unsigned int Widget_ModuleThumbHAGain::updateMeter()
 {
+    if (m_meter != nullptr && !m_meter->isShownValueChanged()) {
+        return 0;
+    }
     update(m_meterRegion);
     return 0;
 }

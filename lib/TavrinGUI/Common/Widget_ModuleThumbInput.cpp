@@ -162,6 +162,9 @@ unsigned Widget_ModuleThumbInput::modelValueChanged(unsigned index, const ModelF
 
 unsigned int Widget_ModuleThumbInput::updateMeter()
 {
+    if (m_meter != nullptr && !m_meter->isShownValueChanged()) {
+        return 0;
+    }
     update(m_meterRegion);
     return 0;
 }

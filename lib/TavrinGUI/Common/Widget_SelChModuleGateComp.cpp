@@ -234,7 +234,9 @@ unsigned int Widget_SelChModuleGateComp::paintMeter(QPainter& painter) const
 
 unsigned int Widget_SelChModuleGateComp::updateMeter()
 {
-    update(m_meterRegion);
+    if (m_grMeter == nullptr || m_grMeter->isShownValueChanged()) {
+        update(m_meterRegion);
+    }
     return updateIOMeterLevel();
 }
 

@@ -10,7 +10,12 @@ namespace UIWidgets {
 
 const char* const PAMeter::DefaultBarColor = "#B5E61D";
 
-PAMeter::PAMeter(QWidget* parent) : PAWidget(parent) {}
+PAMeter::PAMeter(QWidget* parent) : PAWidget(parent)
+{
+    // The bar and background images need not cover the whole rectangle:
+    // what lies under a meter shows through when it repaints alone.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
 
 PAMeter::~PAMeter()
 {
@@ -148,13 +153,26 @@ void PAMeter::drawImageRect(QPainter& painter, const QRect& target, const PaintS
     }
 }
 
+bool PAMeter::isShownValueChanged() const
+{
+    return getMeterValue() != m_ShownValue || getHoldMeterValue() != m_ShownHold || isEnabled() != m_ShownEnabled;
+}
+
+void PAMeter::noteShownValue()
+{
+    m_ShownValue = getMeterValue();
+    m_ShownHold = getHoldMeterValue();
+    m_ShownEnabled = isEnabled();
+}
+
 void PAMeter::paintContents(QPainter& painter, const QRect& rect)
 {
     if (!isEnabled()) {
         painter.setOpacity(0.3);
     }
-    unsigned v = getMeterValue();
-    const unsigned h = getHoldMeterValue();
+    noteShownValue();
+    unsigned v = m_ShownValue;
+    const unsigned h = m_ShownHold;
     bool overflowing = false;
     if (v == MeterOverFlow) {
         v = MeterMaxValue;
@@ -195,7 +213,9 @@ void PAMeter::paintOverflow(QPainter& painter, const QRect& rect, bool overflow)
 void PAMeter::timerEvent(QTimerEvent* event)
 {
     if (event && event->timerId() == m_Timer && m_Timer != 0) {
-        update();
+        if (isShownValueChanged()) {
+            update();
+        }
         return;
     }
     PAWidget::timerEvent(event);

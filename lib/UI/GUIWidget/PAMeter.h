@@ -51,6 +51,9 @@ public:
     unsigned startMeter();
     unsigned stopMeter();
     bool isTimerRunning() const { return m_Timer != 0; }
+    // Whether the value, hold or enabled state differ from those last
+    // painted: a refresh repaints a meter only then.
+    bool isShownValueChanged() const;
 
     unsigned getMeterValue() const;
     unsigned getHoldMeterValue() const;
@@ -64,6 +67,10 @@ public:
     virtual void paintOverflow(QPainter& painter, const QRect& rect, bool overflow);
 
 protected:
+    // What paintContents shows is kept for isShownValueChanged: a drawing
+    // of its own records it here.
+    void noteShownValue();
+
     void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -87,6 +94,9 @@ private:
     int m_Timer = 0;
     bool m_HoldOn = true;
     bool m_OverflowOn = false;
+    unsigned m_ShownValue = ~0u;
+    unsigned m_ShownHold = ~0u;
+    bool m_ShownEnabled = true;
 };
 
 } // namespace UIWidgets

@@ -1,0 +1,257 @@
+// The editor's GUI root on the real parameter tree of the largest model, on
+// a virtual X display: the console pages with meters open in the main
+// window while the meter values change or stay. A refresh of meters whose
+// values stay paints nothing; the meters' pixels on the screen follow
+// their values as a fresh drawing of the page shows them. Pictures of the
+// pages go to ZQ_SCREENSHOT_DIR when it is set.
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EditorProcess.h"
+#include "TMS/ThreadRepository.h"
+#include "TavrinClientGUI.h"
+#include "TavrinClientWindow.h"
+#include "TavrinCore/TavrinMeterPool.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinTestConsole.h"
+#include "UI/GUISystem/View.h"
+#include "UI/GUISystem/ViewHolder.h"
+#include "UI/GUIWidget/PAMeter.h"
+#include "dbgc/dbgc_DataLogger.h"
+#include "dbgc/dbgc_stdapi.h"
+#include "zqtest/EventWait.h"
+
+namespace {
+
+struct Page {
+    const char* name;
+    const char* picture;
+};
+const Page kPages[] = {{"View_Overview", "overview"},
+                       {"View_ChView", "channel-view"},
+                       {"View_SelChView", "selected-channel"},
+                       {"View_SelChEQ", "parametric-eq"}};
+
+// Every meter of every category at a level of its own, from base: the
+// meters fall by steps, so the values are written until they hold.
+void setMeters(int base)
+{
+    TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
+    for (int pass = 0; pass < 64; ++pass) {
+        for (unsigned int category = 0; category < pool.getCategoryNum(); ++category) {
+            const unsigned int count = pool.getDataNum(category);
+            std::vector<unsigned char> values(count);
+            for (unsigned int i = 0; i < count; ++i) {
+                values[i] = static_cast<unsigned char>((base + 13 * int(i)) % 120);
+            }
+            if (count != 0) {
+                (void)pool.setDataList(category, 0, values.data(), count, false);
+            }
+        }
+    }
+}
+
+// The paint events inside a page, in the page's coordinates.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& page) : m_Page(page) { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            QWidget* widget = static_cast<QWidget*>(object);
+            if (widget == &m_Page || m_Page.isAncestorOf(widget)) {
+                painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&m_Page, QPoint()));
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_Page;
+};
+
+// The meters' rectangles in the page: the meters shown and those a
+// thumbnail draws in its own place. The compressor thumbnail draws its
+// threshold mark over its meters from its settings: it is left out.
+QRegion meterRegion(QWidget& page)
+{
+    QRegion region;
+    for (UIWidgets::PAMeter* meter : page.findChildren<UIWidgets::PAMeter*>()) {
+        QWidget* parent = meter->parentWidget();
+        if (parent != nullptr && parent->isVisible() && !parent->inherits("TAVRIN::Widget_ModuleThumbComp")) {
+            region += QRect(parent->mapTo(&page, meter->pos()), meter->size());
+        }
+    }
+    return region & page.rect();
+}
+
+// The page as the screen shows it and as a fresh drawing of the window
+// under the scene shows it, both at the zoom of 1.
+QImage onScreen(TAVRIN::TavrinClientWindow& window, QWidget& page)
+{
+    QWidget* top = page.window();
+    QGraphicsView* view = window.findChild<QGraphicsView*>();
+    if (top == nullptr || top->graphicsProxyWidget() == nullptr || view == nullptr) {
+        return QImage();
+    }
+    const QPointF scene = top->graphicsProxyWidget()->mapToScene(QPointF(page.mapTo(top, QPoint())));
+    const QPoint at = view->viewport()->mapTo(&window, view->mapFromScene(scene));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(window.winId(), at.x(), at.y(), page.width(), page.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawnAfresh(QWidget& page)
+{
+    QWidget* top = page.window();
+    return top->grab(QRect(page.mapTo(top, QPoint()), page.size())).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels where two pictures differ.
+QRegion differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) {
+        return QRegion(QRect(QPoint(), a.size().expandedTo(b.size())));
+    }
+    QRegion region;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                region += QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return region;
+}
+
+std::string describe(const QRegion& region)
+{
+    const QRect box = region.boundingRect();
+    return std::to_string(region.rectCount()) + " rectangles within (" + std::to_string(box.x()) + ", " +
+           std::to_string(box.y()) + ", " + std::to_string(box.width()) + " x " + std::to_string(box.height()) + ")";
+}
+
+void save(const QImage& image, const QString& name)
+{
+    const QByteArray folder = qgetenv("ZQ_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(image.save(QDir(QString::fromLocal8Bit(folder)).filePath(name))) << name.toStdString();
+    }
+}
+
+void drivePages(TAVRIN::TavrinClientGUI* gui)
+{
+    ASSERT_NE(nullptr, gui);
+    TAVRIN::TavrinClientWindow* window = gui->mainWindow();
+    ASSERT_NE(nullptr, window);
+    window->show();
+    ASSERT_TRUE(zqtest::waitForEvents([&] { return window->isVisible(); }, 10000));
+    QTest::qWait(1000);
+    for (const Page& row : kPages) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromLatin1(row.name);
+        (void)gui->sendCloseViewEvent(QStringLiteral("LayerChView"), QString(), false);
+        (void)gui->sendOpenViewEvent(name, {{QStringLiteral("_Reason"), QStringLiteral("Bookmark")}}, false);
+        UIWidgets::ViewHolder* holder = gui->viewHolder(name);
+        ASSERT_TRUE(holder != nullptr && holder->view() != nullptr);
+        QWidget& page = *holder->view();
+        ASSERT_TRUE(zqtest::waitForEvents([&] { return page.isVisible(); }, 5000));
+        page.raise();
+        setMeters(20);
+        QTest::qWait(1500);
+
+        if (name != QLatin1String("View_Overview")) {
+            save(onScreen(*window, page), QString("meters-%1-screen.png").arg(QString::fromLatin1(row.picture)));
+            continue;
+        }
+        // Refreshes of meters whose values stay paint nothing.
+        QRegion painted;
+        {
+            PaintRecorder recorder(page);
+            QTest::qWait(500);
+            painted = recorder.painted;
+        }
+        EXPECT_TRUE(painted.isEmpty()) << "painted while the values stayed: " << describe(painted);
+        // The screen keeps up with the values: the meters move and show
+        // what a fresh drawing shows.
+        const QRegion meters = meterRegion(page);
+        ASSERT_FALSE(meters.isEmpty());
+        for (int step = 0; step < 10; ++step) {
+            setMeters(30 + 7 * step);
+            QTest::qWait(60);
+        }
+        QTest::qWait(400);
+        const QImage before = onScreen(*window, page);
+        const QRegion stale = differences(before, drawnAfresh(page)) & meters;
+        EXPECT_TRUE(stale.isEmpty()) << describe(stale);
+        setMeters(90);
+        QTest::qWait(400);
+        const QImage after = onScreen(*window, page);
+        const QImage fresh = drawnAfresh(page);
+        EXPECT_FALSE((differences(before, after) & meters).isEmpty());
+        const QRegion behind = differences(after, fresh) & meters;
+        EXPECT_TRUE(behind.isEmpty()) << describe(behind);
+        save(after, QString("meters-%1-screen.png").arg(QString::fromLatin1(row.picture)));
+        save(fresh, QString("meters-%1-fresh.png").arg(QString::fromLatin1(row.picture)));
+        if (!qEnvironmentVariableIsEmpty("ZQ_SCREENSHOT_DIR")) {
+            QImage marked = after;
+            for (const QRect& rect : differences(after, fresh)) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    for (int x = rect.left(); x <= rect.right(); ++x) {
+                        marked.setPixel(x, y, (meters.contains(QPoint(x, y)) ? 0xFFFF0000u : 0xFFFF00FFu));
+                    }
+                }
+            }
+            save(marked, QString("meters-%1-differences.png").arg(QString::fromLatin1(row.picture)));
+        }
+    }
+}
+
+} // namespace
+
+TEST(MeterRefreshLive, PagesRepaintTheirMetersOnlyAndTheScreenKeepsUp)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+        GTEST_SKIP() << "needs the virtual display";
+    }
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    setenv("QT_ACCESSIBILITY", "0", 1);
+    (void)dbgSetDbgMode(0);
+    (void)editortest::startEditorProcess(home.path(), "ZQEditorLiveMeters_tests");
+    TMS::TMSystem threads;
+    (void)DBGC::DataLogger::getInstance().initialize(0, 16, 512);
+    (void)TAVRIN::TavrinProductInfo::getInstance().initialize();
+    (void)tavrintest::Console::get({"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security", "Volatile",
+                                    "Status", "Calibration", "Property", "SceneList", "SceneStatus", "SceneInfo",
+                                    "PresetInfo", "ProjectInfo", "ConsoleSetup", "Diagnostics", "ConsoleStatus",
+                                    "Fading"});
+    (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(1, false);
+    TAVRIN::TavrinChInfo::resetProductType();
+    // Left to the process, as the page benchmark does: at exit Qt's
+    // per-thread data, which its windows use while they go, is gone.
+    TAVRIN::TavrinClientGUI* root = new TAVRIN::TavrinClientGUI();
+    (void)root->facadeCollection().initialize("GUI", nullptr);
+    (void)root->onChangeMMSStatus(TAVRIN::MMSSTAT_READY);
+    drivePages(root);
+}
