@@ -11,6 +11,8 @@
 #include "MMS/Core/SharedMemWrapper.h"
 #include "MMS/Core/TaskItemList.h"
 
+namespace test_task_items {
+
 using namespace MMS;
 
 namespace {
@@ -284,3 +286,5 @@ TEST_F(TaskItems, ManyBitsMarkLikeOneByOne)
         }
     }
 }
+
+}  // namespace test_task_items
