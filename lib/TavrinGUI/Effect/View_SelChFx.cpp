@@ -12,6 +12,7 @@
 #include "TavrinGUI/Effect/FxKindOption.h"
 #include "TavrinGUI/Effect/Widget_Fx.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "TavrinGUI/Widget_Meter.h"
@@ -28,7 +29,6 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const unsigned int kModuleTypes[4] = {9, 10, 11, 8};
 
 looks::State offState(const char* image, const char* handled)
@@ -70,7 +70,6 @@ F::MeterData meter()
 }
 const F::MeterData kMeter = meter();
 
-const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kWidgets[] = {
     F::baseRow("BaseFXType", 0, {1, 9, 86, 47}, F::ROW_OPAQUE, &kTitleBase),
     F::labelRow("LabelSend", 0, {17, 80, 66, 20}, nullptr, 0, &kSend),
