@@ -4,6 +4,7 @@
 
 #include "Expression/EQBandExpression.h"
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
@@ -20,7 +21,6 @@ const unsigned int kBandLow = 2;
 const unsigned int kBandHigh = 5;
 const unsigned int kDefaultBand = 2;
 const unsigned int kTypeShelfFilter = 2;
-const char* const kIcon = ":/UDKnobTip/icon";
 enum : unsigned int { PRM_BAND = 2, PRM_ONE_KNOB = 3, PRM_BAND_TYPE = 4, PRM_MODE = 5 };
 
 bool isInputCategory(const TavrinChInfo& chInfo)

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
@@ -34,7 +35,6 @@ const ParameterRow kParameters[] = {
 };
 
 const unsigned int kDigitFont = 2;
-const unsigned int kCentred = 132;
 
 bool isInputSide(int category)
 {

@@ -11,6 +11,7 @@
 #include "TavrinGUI/Common/ModelText.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -19,7 +20,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 QString addressOf(const TavrinChInfo& channel)
 {

@@ -3,9 +3,11 @@
 #include <QPainter>
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/EqEditRules.h"
 #include "TavrinGUI/Common/EqGraphEditor.h"
 #include "TavrinGUI/Common/SelChModuleTypes.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -18,12 +20,10 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 namespace R = EqEditRules;
-const unsigned kFail = 0x80000000u;
 const char* const kDepthAddress = "#SEL_CH/PEQ:0/Bank:0/OneKnob:0/Depth:0";
 const char* const kKnobAssign = "/ConsoleStatus/GUI:0/View_SelChEQ:0/KnobAssign:0";
 
 typedef UIWidgets::PAStyleAndImageStateData State;
-const unsigned kCentred = 0x84;
 
 State state(unsigned value, unsigned font, const char* colour, unsigned imageType, const char* face,
             const char* pressed)
@@ -56,7 +56,6 @@ const UIWidgets::PAButtonData kLabelG =
 const UIWidgets::PAButtonData kBandOn =
     button(0, "ON", state(0, 13, "#dadada", 2, ":/EQ/EQ_bt_circle_off", ":/EQ/EQ_bt_circle_off_handled"),
            state(1, 13, "#181818", 2, ":/EQ/EQ_bt_circle_on", ":/EQ/EQ_bt_circle_on_handled"));
-const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kDepth{true, 13, "white", 0x82, nullptr, JVariant(0u), 0, nullptr};
 const F::SliderData kDepthSlider{{Qt::Horizontal, 2, ":/Common/Slider/sld_bar_h_fg", 2, ":/Common/Slider/sld_bar_h_bg",
                                   44, 46, 0, true, 1.0f, 0, "white", nullptr, nullptr, 2, ":/Common/Slider/sld_knob_h",
@@ -64,7 +63,6 @@ const F::SliderData kDepthSlider{{Qt::Horizontal, 2, ":/Common/Slider/sld_bar_h_
                                  Widget_Slider::FocusType(5),
                                  false};
 
-const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kManualRows[] = {
     F::buttonRow("LabelQ", 0, {2, 0, 66, 42}, kKnobAssign, nullptr, C, &kLabelQ),
     F::buttonRow("LabelF", 0, {68, 0, 66, 42}, kKnobAssign, nullptr, C, &kLabelF),

@@ -13,10 +13,12 @@
 #include "Expression/PrmAttribute.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/Widget_CompCurve.h"
 #include "TavrinGUI/Common/Widget_GateCurve.h"
 #include "TavrinGUI/Common/Widget_ParameterLabel.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUISystem/GUISystem.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -31,15 +33,13 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kKnobCategory = 8;
 const QRect kOpenButtonRect(137, 13, 40, 40);
 const QRect kOpenAreaRect(128, 0, 58, 51);
 const QPoint kLabelOrigin(190, 8);
 const QRectF kGraphArea(2, 6, 144, 144);
 const QRect kCurveRect(0, 6, 150, 149);
 const int kCurveOffset = 6;
-const char* const kBackground = ":/SelChView/GateComp/gatecomp_bg";
+const char* const kGateCompBackground = ":/SelChView/GateComp/gatecomp_bg";
 const char* const kHandle = ":/SelChView/GateComp/gatecomp_handle_thres";
 const char* const kHandleHandled = ":/SelChView/GateComp/gatecomp_handle_thres_handled";
 const char* const kHandleFocus = ":/SelChView/GateComp/gatecomp_handle_focus_thres";
@@ -220,7 +220,7 @@ unsigned int Widget_SelChModuleGateComp::setDefaultFocus()
 
 unsigned int Widget_SelChModuleGateComp::prePaintEvent(QPainter& painter) const
 {
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(5, 51), QString::fromLatin1(kBackground));
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(5, 51), QString::fromLatin1(kGateCompBackground));
     return 0;
 }
 
@@ -429,7 +429,7 @@ void Widget_SelChModuleGateComp::stepSlot(unsigned int slot, UIWidgets::HUIEncod
                                           bool& returnConsumed)
 {
     // Only the touch-and-turn knob steps; a speed of 0 counts as 1.
-    if (event.panelId().category() != kKnobCategory) {
+    if (event.panelId().category() != kEncoder) {
         returnConsumed = false;
         return;
     }
@@ -449,7 +449,7 @@ void Widget_SelChModuleGateComp::updateFocusHandle()
 namespace {
 
 const UIWidgets::PABaseData kGraphBase = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PABaseData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+const UIWidgets::PABaseData kGateCompScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
                                       ":/SelChView/GateComp/meter_selch_standard_text_scale"};
 
 UIWidgets::PAButtonData onButton(const char* title)
@@ -479,18 +479,17 @@ const TavrinWidgetFactory::MeterData kGateGR = [] {
     return data;
 }();
 
-const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kCompRows[] = {
     F::buttonRow(nullptr, 0, {1, 5, 66, 42}, "#SEL_CH/Comp:0/On:0", nullptr, C, &kCompOn),
     F::baseRow("GraphBase", 0, {5, 52, 150, 160}, 0, &kGraphBase),
-    F::baseRow(nullptr, 0, {160, 51, 23, 158}, 0, &kScale),
+    F::baseRow(nullptr, 0, {160, 51, 23, 158}, 0, &kGateCompScale),
     F::meterRow("MeterGr", 0, {164, 63, 6, 145}, 0, &Widget_SelChModuleGateComp::kGRMeterData),
     F::buttonRow("ButtonOneKnob", 0, {78, 5, 50, 42}, "#SEL_CH/Comp:0/Bank:0/OneKnob:0/On:0", nullptr, C, &kOneKnob),
     F::endRow()};
 const F::WidgetData kGateRows[] = {
     F::buttonRow(nullptr, 0, {1, 5, 66, 42}, "#SEL_CH/Gate:0/On:0", nullptr, C, &kGateOn),
     F::baseRow("GraphBase", 0, {5, 52, 150, 160}, 0, &kGraphBase),
-    F::baseRow(nullptr, 0, {160, 51, 23, 158}, 0, &kScale),
+    F::baseRow(nullptr, 0, {160, 51, 23, 158}, 0, &kGateCompScale),
     F::meterRow("MeterGr", 0, {164, 63, 6, 145}, 0, &kGateGR),
     F::endRow()};
 
