@@ -77,7 +77,7 @@ const UIWidgets::PABaseData kGraph{JVariant(0u), 2, ":/GEQ/GEQ_bg_graph"};
 const UIWidgets::PABaseData kFaderEnd{JVariant(0u), 2, ":/GEQ/GEQ_sld_bg"};
 const UIWidgets::PAScrollAreaData kScroll{Qt::Horizontal, 63, 300};
 const F::MeterData kGeqMeter = {Qt::Vertical, false, 30, 0, 5, 18, 0, 2, ":/Common/Meter/meter_selch_standard_fg", 2,
-                             ":/Common/Meter/meter_selch_standard_bg", 0};
+                                ":/Common/Meter/meter_selch_standard_bg", 0};
 
 const char* const kLabelNames[11] = {"20", "40", "80", "160", "315", "630", "1.25k", "2.5k", "5k", "10k", "20k"};
 
@@ -161,17 +161,17 @@ const Tables& tables()
 }
 
 const char* const kGeqBindings[] = {"/ConsoleSetup/Common:0/SelectedCH:0",
-                                 "#SEL_CH/Signal:0/Relation:0",
-                                 "#SEL_CH/GEQ:0/LRLink:0",
-                                 "/Setup/RecallSafe:0/ZQ:0/#SEL_RSAFE_FXTYPE/SafeOn:0",
-                                 "/Setup/RecallSafe:0/ZQ:0/#SEL_RSAFE_FXTYPE/Target:0",
-                                 "#SEL_CH/GEQ:0/On:0",
-                                 "#GAIN_BAND_SEL_CH/GEQ/Band/Gain",
-                                 "/ConsoleSetup/Common:0/GEQOnFader:0/On:0",
-                                 "/ConsoleStatus/Common:0/GEQOnFader:0/TargetGEQ:0",
-                                 "/ConsoleSetup/Common:0/GEQOnFader:0/#GEQ/StartBand:0",
-                                 "/ConsoleStatus/GUI:0/GEQ:0/KnobAssign:0",
-                                 "/ConsoleStatus/GUI:0/GEQ:0/BandSelect:0"};
+                                    "#SEL_CH/Signal:0/Relation:0",
+                                    "#SEL_CH/GEQ:0/LRLink:0",
+                                    "/Setup/RecallSafe:0/ZQ:0/#SEL_RSAFE_FXTYPE/SafeOn:0",
+                                    "/Setup/RecallSafe:0/ZQ:0/#SEL_RSAFE_FXTYPE/Target:0",
+                                    "#SEL_CH/GEQ:0/On:0",
+                                    "#GAIN_BAND_SEL_CH/GEQ/Band/Gain",
+                                    "/ConsoleSetup/Common:0/GEQOnFader:0/On:0",
+                                    "/ConsoleStatus/Common:0/GEQOnFader:0/TargetGEQ:0",
+                                    "/ConsoleSetup/Common:0/GEQOnFader:0/#GEQ/StartBand:0",
+                                    "/ConsoleStatus/GUI:0/GEQ:0/KnobAssign:0",
+                                    "/ConsoleStatus/GUI:0/GEQ:0/BandSelect:0"};
 
 const GeqFaderStrip::Slots kSlots = {Widget_GEQ::PRM_ON,         Widget_GEQ::PRM_ON_FADER,
                                      Widget_GEQ::PRM_TARGET,     Widget_GEQ::PRM_START_BAND,

@@ -25,7 +25,7 @@ namespace {
 
 
 const UIWidgets::PALabelData kTipIconLabel = {false, 0, "white", Qt::AlignLeft | Qt::AlignVCenter, "", JVariant(0), 1,
-                                      "transparent"};
+                                              "transparent"};
 const UIWidgets::PALabelData kTitle = {false, 12, "#bebebe", Qt::AlignLeft | Qt::AlignTop, "", JVariant(0), 1,
                                        "transparent"};
 const UIWidgets::PALabelData kParameter = {true, 12, "white", Qt::AlignRight | Qt::AlignTop, "", JVariant(0), 1,

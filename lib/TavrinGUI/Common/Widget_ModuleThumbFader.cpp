@@ -29,7 +29,7 @@ typedef UIWidgets::PAStyleAndImageStateData State;
 
 const UIWidgets::PALabelData kLevelText = {true, 10, "white", kCentred, "", JVariant(0), 0, nullptr};
 const UIWidgets::PABaseData kFaderScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
-                                      ":/Common/Slider/fader_text_scale"};
+                                           ":/Common/Slider/fader_text_scale"};
 const UIWidgets::PAButtonData kCue = {
     0,
     true,
@@ -49,8 +49,8 @@ const F::SliderData kFader = {
     Widget_Slider::FOCUS_FADER,
     true};
 const F::MeterData kFaderMeter = {Qt::Vertical, false, 30, 0, 0, 24, 0, UIWidgets::PaintStateInfo::Image,
-                             ":/Common/Meter/meter_fader_fg", UIWidgets::PaintStateInfo::Image,
-                             ":/Common/Meter/meter_fader_bg", 21};
+                                  ":/Common/Meter/meter_fader_fg", UIWidgets::PaintStateInfo::Image,
+                                  ":/Common/Meter/meter_fader_bg", 21};
 const F::WidgetData kFaderRows[] = {
     F::labelRow("LabelFader", 0, {15, 52, 66, 18}, nullptr, 0, &kLevelText),
     F::baseRow(nullptr, 0, {59, 60, 26, 210}, 0, &kFaderScale),

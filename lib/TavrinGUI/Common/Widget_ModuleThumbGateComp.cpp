@@ -64,7 +64,7 @@ bool stepOnKnob(UIWidgets::ParameterAccessor& accessor, ModelFramework::IModelDa
 
 const UIWidgets::PALabelData kThresholdText = {true, 10, "white", 0x82, nullptr, JVariant(0), 0, nullptr};
 const F::WidgetData kThumbGateRows[] = {F::labelRow("TextThreshold", 0, {36, 3, 50, 24}, nullptr, 0, &kThresholdText),
-                                   F::endRow()};
+                                        F::endRow()};
 
 const UIWidgets::PALabelData kCompText = {true, 10, "white", 0x22, nullptr, JVariant(0), 0, nullptr};
 const UIWidgets::PABaseData kThumbOneKnob = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};

@@ -26,7 +26,7 @@ const char* const k48VOff = ":/ModuleThumb/Input/input_48V_off";
 const char* const kWarning = ":/ModuleThumb/Input/input_ind_warning";
 
 const F::MeterData kInputMeter = {Qt::Vertical, false, 30, 0, 0, 0, 0, 2, ":/ModuleThumb/Input/input_meter_fg", 2,
-                             ":/ModuleThumb/Input/input_meter_bg", 3};
+                                  ":/ModuleThumb/Input/input_meter_bg", 3};
 const F::WidgetData kMeterRows[] = {F::meterRow("HA", 0, {75, 21, 5, 44}, F::ROW_OPAQUE, &kInputMeter), F::endRow()};
 
 }  // namespace

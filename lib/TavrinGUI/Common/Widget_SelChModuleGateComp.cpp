@@ -50,8 +50,8 @@ const TavrinMeterPool::METER_KIND kInputKinds[TavrinChInfo::CHCAT_NUM] = {25, 25
                                                                         4,  5,  6,  9, 8, 7, 10};
 const TavrinMeterPool::METER_KIND kNoMeter = 25;
 
-UIWidgets::PAStyleAndImageStateData state(unsigned int value, const char* colour, const char* image,
-                                          const char* handled)
+UIWidgets::PAStyleAndImageStateData gateCompState(unsigned int value, const char* colour, const char* image,
+                                                  const char* handled)
 {
     return UIWidgets::PAStyleAndImageStateData{
         JVariant(value), 13, colour, nullptr, nullptr, UIWidgets::PaintStateInfo::Image, image, handled};
@@ -450,7 +450,7 @@ namespace {
 
 const UIWidgets::PABaseData kGraphBase = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
 const UIWidgets::PABaseData kGateCompScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
-                                      ":/SelChView/GateComp/meter_selch_standard_text_scale"};
+                                              ":/SelChView/GateComp/meter_selch_standard_text_scale"};
 
 UIWidgets::PAButtonData onButton(const char* title)
 {
@@ -460,8 +460,8 @@ UIWidgets::PAButtonData onButton(const char* title)
     data.title = title;
     data.titleAlignment = 0x84;
     data.stateCount = 2;
-    data.states[0] = state(0, "white", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled");
-    data.states[1] = state(1, "white", ":/Common/Button/bt_green", ":/Common/Button/bt_green_handled");
+    data.states[0] = gateCompState(0, "white", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled");
+    data.states[1] = gateCompState(1, "white", ":/Common/Button/bt_green", ":/Common/Button/bt_green_handled");
     return data;
 }
 
@@ -469,8 +469,10 @@ const UIWidgets::PAButtonData kCompOn = onButton("COMP");
 const UIWidgets::PAButtonData kGateOn = onButton("GATE");
 const UIWidgets::PAButtonData kOneKnob = [] {
     UIWidgets::PAButtonData data = onButton("");
-    data.states[0] = state(0, "#dadada", ":/SelChView/EQ/1knob_btn_off_default", ":/SelChView/EQ/1knob_btn_off_pressed");
-    data.states[1] = state(1, "#181818", ":/SelChView/EQ/1knob_btn_on_default", ":/SelChView/EQ/1knob_btn_on_pressed");
+    data.states[0] = gateCompState(0, "#dadada",
+                                   ":/SelChView/EQ/1knob_btn_off_default", ":/SelChView/EQ/1knob_btn_off_pressed");
+    data.states[1] = gateCompState(1, "#181818",
+                                   ":/SelChView/EQ/1knob_btn_on_default", ":/SelChView/EQ/1knob_btn_on_pressed");
     return data;
 }();
 const TavrinWidgetFactory::MeterData kGateGR = [] {

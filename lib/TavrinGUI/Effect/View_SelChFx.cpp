@@ -39,27 +39,27 @@ looks::State onState(const char* image, const char* handled)
 {
     return looks::state(1, 13, "#181818", 3, image, handled);
 }
-UIWidgets::PAButtonData toggle(const char* title, const char* off, const char* offHandled, const char* on,
-                               const char* onHandled)
+UIWidgets::PAButtonData fxToggle(const char* title, const char* off, const char* offHandled, const char* on,
+                                 const char* onHandled)
 {
     return looks::button(0, true, title, offState(off, offHandled), onState(on, onHandled));
 }
 
 const UIWidgets::PABaseData kTitleBase = looks::base(0, nullptr);
 const UIWidgets::PALabelData kSend = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "Send");
-const UIWidgets::PAButtonData kToFxOn = toggle("ON", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
-                                               ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
+const UIWidgets::PAButtonData kToFxOn = fxToggle("ON", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
+                                                 ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
 const UIWidgets::PALabelData kLevel = looks::label(true, 13, "white", looks::ALIGN_CENTRE, "");
 const F::SliderData kLevelSlider =
     looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, false);
 const UIWidgets::PAButtonData kPre =
-    toggle("Pre", ":/Common/Button/bt_small_off", ":/Common/Button/bt_small_off_handled",
-           ":/Common/Button/bt_small_on", ":/Common/Button/bt_small_on_handled");
-const UIWidgets::PAButtonData kBypass = toggle("Bypass", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
-                                               ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
-const UIWidgets::PAButtonData kCue = toggle("CUE", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
-                                            ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
+    fxToggle("Pre", ":/Common/Button/bt_small_off", ":/Common/Button/bt_small_off_handled",
+             ":/Common/Button/bt_small_on", ":/Common/Button/bt_small_on_handled");
+const UIWidgets::PAButtonData kBypass = fxToggle("Bypass", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
+                                                 ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
+const UIWidgets::PAButtonData kCue = fxToggle("CUE", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
+                                              ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
 const UIWidgets::PALabelData kOut = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "OUT");
 const UIWidgets::PABaseData kOver = looks::base(2, ":/Common/Meter/meter_text_over");
 const UIWidgets::PABaseData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
