@@ -11,6 +11,7 @@
 
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/StyleCollection.h"
 #include "WMSG/WarningRequest.h"
 
@@ -18,7 +19,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 struct ColorRow {
     const char* name;  // null: the end row, used for every unknown name

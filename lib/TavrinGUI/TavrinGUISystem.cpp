@@ -27,6 +27,7 @@
 #include "ModelFramework/ModelCore.h"
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinFileListFacade.h"
@@ -56,7 +57,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const int kInitialLastModule[TavrinGUISystem::CATEGORY_NUM] = {
     0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, 0, 8, 1, 0x7FFFFFFF, 2, 2, 0x7FFFFFFF, 2, 3, 2};
 

@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/Widget_Label.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
@@ -16,7 +17,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 TavrinWidgetFactory::ChNamePlateCreator s_chNamePlateCreator = nullptr;
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ModelFramework/TempModelData.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -13,7 +14,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 // The access argument of the tool-bar tab write.
 const unsigned char kToolBarWriteTag = 34;
 const char* const kBackground = ":/Service/svc_bg";

@@ -25,7 +25,7 @@ const UIWidgets::PAButtonData kBackButton = {
 const UIWidgets::PALabelData kTitle = {false, 0, "white", 132, "", JVariant(0), UIWidgets::PaintStateInfo::Color,
                                        "black"};
 
-const TavrinWidgetFactory::WidgetData kWidgets[] = {
+const TavrinWidgetFactory::WidgetData kSettingWidgets[] = {
     {TavrinWidgetFactory::WIDGET_BUTTON, "LeftButton", 0, 11, 11, 50, 54, {nullptr, nullptr, nullptr}, true, false,
      true, nullptr, nullptr, &kBackButton, nullptr},
     {TavrinWidgetFactory::WIDGET_LABEL, "TitleLabel", 0, 0, 12, 800, 38, {nullptr, nullptr, nullptr}, true, false,
@@ -39,7 +39,7 @@ View_AbstractSetting::View_AbstractSetting(UIWidgets::ViewInfo& info, QWidget* p
 {
     setObjectName(QStringLiteral("View_AbstractSetting"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kSettingWidgets);
     (void)setTitle(QStringLiteral("Untitled"));
     m_serviceTab = kSettingTab;
 }

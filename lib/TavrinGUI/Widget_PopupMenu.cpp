@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_PopupMenuCell.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
@@ -15,7 +16,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const char* const kPanel = ":/Common/PullDown/pulldown_bg";
 const int kPanelBorder = 30;
 // By nozzle type; none for type 0.

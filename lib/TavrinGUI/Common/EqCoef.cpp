@@ -1,4 +1,5 @@
 #include "TavrinGUI/Common/EqCoef.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 
 #include <cmath>
 
@@ -6,7 +7,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned kFail = 0x80000000u;
 const double kLn2 = 0.6931471805599453;
 const double kLn10 = 2.302585092994046;
 // Single-precision literals the curves were tuned with.

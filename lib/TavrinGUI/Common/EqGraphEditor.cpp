@@ -19,6 +19,8 @@
 #include "Expression/PrmAttribute.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
 #include "TavrinGUI/Common/EqCurveReader.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -31,8 +33,6 @@ namespace TAVRIN {
 namespace {
 
 namespace R = EqEditRules;
-const unsigned kFail = 0x80000000u;
-const unsigned kRate = 48000;
 const int kHandleWidth = 82;
 const int kHandleHeight = 88;
 const int kCacheMs = 150;
@@ -41,7 +41,6 @@ const int kPulseMs = 2000;
 const int kPulseUpdateMs = 100;
 const char* const kHandleImages[R::kHandleCount] = {"HPF", "LPF", "L", "LM", "HM", "H"};
 const unsigned kEncoderElement = 8;
-const unsigned kShiftElement = 7;
 const int kShiftHoldMs = 500;
 const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0098"}};
 
@@ -599,7 +598,7 @@ unsigned EqGraphEditor::updateOneKnobMode()
 
 namespace {
 
-const char* const kBindings[] = {
+const char* const kEqEditorBindings[] = {
     "On:0", "Bank:0/HPF:0/On:0", "Bank:0/HPF:0/Frequency:0", "Bank:0/HPF:0/Slope:0", "Bank:0/LPF:0/On:0",
     "Bank:0/LPF:0/Frequency:0", "Bank:0/LPF:0/Slope:0", "Bank:0/OneKnob:0/On:0", "Bank:0/OneKnob:0/Mode:0",
     "Bank:0/OneKnob:0/Depth:0", "Bank:0/BandL:0/Type:0", "Bank:0/BandL:0/Frequency:0", "Bank:0/BandL:0/Gain:0",
@@ -614,7 +613,7 @@ const char* const kBindings[] = {
 void EqGraphEditor::bindParameters(UIWidgets::PAWidget& host)
 {
     unsigned slot = 1;
-    for (const char* leaf : kBindings) {
+    for (const char* leaf : kEqEditorBindings) {
         host.setParameterName(QStringLiteral("#SEL_CH/PEQ:0/") + QLatin1String(leaf), slot++, false);
     }
     host.setParameterName(QStringLiteral("/ConsoleStatus/GUI:0/View_SelChEQ:0/KnobAssign:0"), PRM_KNOB_ASSIGN, false);

@@ -14,6 +14,8 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
@@ -30,12 +32,9 @@ namespace TAVRIN {
 namespace {
 
 namespace G = GeqOverviewRules;
-const unsigned kFail = 0x80000000u;
-const unsigned kRate = 48000;
-const unsigned kShiftElement = 7;
 const unsigned kKnobElement = 8;
 const uint8_t kKnobFactor = 36;
-const char* const kSource = "lib/TavrinGUI/Common/GeqFaderStrip";
+const char* const kGeqStripSource = "lib/TavrinGUI/Common/GeqFaderStrip";
 
 }  // namespace
 
@@ -125,7 +124,7 @@ bool GeqFaderStrip::attach()
     m_OverviewBase = m_Host.findChild<UIWidgets::PAWidget*>(QStringLiteral("OverviewBase"));
     m_FaderBase = m_Host.findChild<UIWidgets::PAWidget*>(QStringLiteral("FaderBase"));
     if (m_Scroll == nullptr || m_Overview == nullptr || m_FaderBase == nullptr) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(kGeqStripSource, __LINE__);
         return false;
     }
     m_Scroll->setEnableMomentum(true);
@@ -325,7 +324,7 @@ void GeqFaderStrip::makePolygon(QPolygonF& polygon, unsigned count, const double
 unsigned GeqFaderStrip::drawGraph(QPainter& painter)
 {
     if (m_Calc == nullptr || m_Overview == nullptr) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(kGeqStripSource, __LINE__);
         return kFail;
     }
     T_FILTER_PRMS<31> prms;

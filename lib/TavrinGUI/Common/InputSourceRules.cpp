@@ -2,7 +2,9 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAWidget.h"
@@ -12,8 +14,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
-const unsigned int kEncoder = 8;
 const int kStereoSlotOffset = 60;
 
 // One run of a port table: channel numbers first to last take ports from

@@ -8,8 +8,6 @@ namespace TAVRIN {
 
 namespace {
 
-typedef TavrinChInfo C;
-
 constexpr unsigned int kGroupInput = 1;
 constexpr unsigned int kGroupOutput = 4;
 constexpr unsigned int kTapPreEQ = 4;
@@ -96,25 +94,25 @@ QString textAt(E_DYNA_CH_TYPE kind, int index)
 E_DYNA_CH_TYPE UtilKeyIn::GetDynaChType(const TavrinChInfo& channel) const
 {
     switch (channel.getCategory()) {
-    case C::CHCAT_INPUT: {
+    case TavrinChInfo::CHCAT_INPUT: {
         const int id = channel.getId();
         if (id < 0 || id > 31) {
             return E_DYNA_CH_NONE;
         }
         return id < 16 ? E_DYNA_CH_INPUT_1_16 : E_DYNA_CH_INPUT_17_32;
     }
-    case C::CHCAT_ST_IN:
+    case TavrinChInfo::CHCAT_ST_IN:
         return E_DYNA_CH_STIN;
-    case C::CHCAT_GROUP:
+    case TavrinChInfo::CHCAT_GROUP:
         return E_DYNA_CH_GROUP;
-    case C::CHCAT_AUX:
+    case TavrinChInfo::CHCAT_AUX:
         return E_DYNA_CH_AUX;
-    case C::CHCAT_AUX_EXT:
+    case TavrinChInfo::CHCAT_AUX_EXT:
         return E_DYNA_CH_STAUX;
-    case C::CHCAT_SUB:
-    case C::CHCAT_STEREO:
+    case TavrinChInfo::CHCAT_SUB:
+    case TavrinChInfo::CHCAT_STEREO:
         return E_DYNA_CH_SUB_STEREO;
-    case C::CHCAT_MONITOR:
+    case TavrinChInfo::CHCAT_MONITOR:
         return E_DYNA_CH_MONITOR;
     default:
         return E_DYNA_CH_NONE;
@@ -126,31 +124,31 @@ QString UtilKeyIn::GetKeyInSourceAddress(E_DYNA_TYPE type, const TavrinChInfo& c
     const char* node = nullptr;
     const char* tail = nullptr;
     const int category = channel.getCategory();
-    if (type == E_DYNA_GATE && category == C::CHCAT_INPUT) {
+    if (type == E_DYNA_GATE && category == TavrinChInfo::CHCAT_INPUT) {
         node = "InputChannel";
         tail = "/Gate:0/Bank:0/KeyIn_ZQ:0/Source:0";
     } else if (type == E_DYNA_COMP) {
         tail = "/Comp:0/Bank:0/KeyIn_ZQ:0/Source:0";
         switch (category) {
-        case C::CHCAT_INPUT:
+        case TavrinChInfo::CHCAT_INPUT:
             node = "InputChannel";
             break;
-        case C::CHCAT_GROUP:
+        case TavrinChInfo::CHCAT_GROUP:
             node = "Group";
             break;
-        case C::CHCAT_AUX:
+        case TavrinChInfo::CHCAT_AUX:
             node = "Mix";
             break;
-        case C::CHCAT_AUX_EXT:
+        case TavrinChInfo::CHCAT_AUX_EXT:
             node = "StMix";
             break;
-        case C::CHCAT_STEREO:
+        case TavrinChInfo::CHCAT_STEREO:
             node = "Stereo";
             break;
         default:
             break;
         }
-    } else if (type == E_DYNA_DUCKER && category == C::CHCAT_ST_IN) {
+    } else if (type == E_DYNA_DUCKER && category == TavrinChInfo::CHCAT_ST_IN) {
         node = "StInChannel";
         tail = "/Ducker:0/KeyIn_ZQ:0/Source:0";
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <new>
 
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
 
@@ -16,7 +17,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 double graphSide(double side)
 {

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "TavrinGUI/Common/SelChModuleTypes.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
 
@@ -17,7 +18,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const int kFrameBorder = 10;
 
 QString roundOf(const char* frame)

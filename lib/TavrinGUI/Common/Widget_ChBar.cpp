@@ -7,11 +7,13 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbChNamePlate.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinView.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -25,19 +27,17 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned char kEnd = 0xFF;
 const unsigned char kBarFactor = 38;
 const int kTopMargin = 15;
 const int kNamePlateRoom = 95;
 
-const char* const kBackground = ":/ChBar/cbr_bg";
+const char* const kChBarBackground = ":/ChBar/cbr_bg";
 const char* const kSelection = ":/ChBar/cbr_frame_selch";
 const char* const kFrameSelected = ":/ChBar/cbr_frame_selected_round";
 const char* const kFrameNormal = ":/ChBar/cbr_frame_normal_round";
 const char* const kShade = ":/ChBar/cbr_shade";
 const char* const kModuleAddress = "/ConsoleStatus/GUI:0/Module:0";
-const char* const kSelectedChannel = "/ConsoleSetup/Common:0/SelectedCH:0";
 const char* const kHomeKeyMode = "/StaticSetup/Preference:0/HomeKey:0/Mode:0";
 
 const TavrinWidgetFactory::WidgetData kBaseRows[] = {
@@ -130,7 +130,7 @@ Widget_ChBar::Widget_ChBar(QWidget* parent, TavrinChInfo chInfo, ChBarType type)
     (void)adjustBarHeight(base);
     (void)updateThumbsStatusWithoutFader();
     UIWidgets::StyleCollection& style = UIWidgets::StyleCollection::getInstance();
-    for (const char* image : {kBackground, kSelection, kFrameSelected, kFrameNormal, kShade}) {
+    for (const char* image : {kChBarBackground, kSelection, kFrameSelected, kFrameNormal, kShade}) {
         if (!style.hasImage(QLatin1String(image))) {
             (void)style.addImage(QLatin1String(image), true);
         }
@@ -769,7 +769,7 @@ void Widget_ChBar::paintBase(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
 
 void Widget_ChBar::paintBackground(QPainter& painter, int y) const
 {
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, y), QLatin1String(kBackground));
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, y), QLatin1String(kChBarBackground));
     if (m_Selected) {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, y), QLatin1String(kSelection));
     }

@@ -8,6 +8,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -17,7 +18,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 // Per channel category: whether the channel has label parameters, the
 // plate's pan or balance parameter and the relation that shows it (both

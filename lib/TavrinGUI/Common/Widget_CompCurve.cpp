@@ -4,12 +4,12 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/DynamicsCurveMath.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 namespace M = DynamicsMath;
 
 // The knee as its text: the parameter holds the text, or the index of the

@@ -5,23 +5,23 @@
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinGUI/Common/TavrinChOnBlinkTimer.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kMaxTarget = 16;
 
 // Per channel category: the mute-group kind, whether the ON key follows the
 // send to the sends-on-fader bus, and the node of the mute and DCA arrays.
-struct CategoryRow {
+struct OnButtonRow {
     int muteGroup;
     bool followsSendsOnFader;
     const char* node;
 };
-const CategoryRow kCategories[TavrinChInfo::CHCAT_NUM] = {
+const OnButtonRow kOnButtonRows[TavrinChInfo::CHCAT_NUM] = {
     {2, false, nullptr},         {2, false, nullptr},         {2, false, nullptr},
     {0, true, "InputChannel"},   {0, true, "InputChannel"},   {0, true, "StInChannel"},
     {1, true, "FxRtnChannel"},   {2, false, nullptr},         {2, false, nullptr},
@@ -29,10 +29,10 @@ const CategoryRow kCategories[TavrinChInfo::CHCAT_NUM] = {
     {2, false, nullptr},         {2, false, nullptr},         {2, false, nullptr},
 };
 
-const CategoryRow& rowOf(int category)
+const OnButtonRow& onButtonRowOf(int category)
 {
-    static const CategoryRow none = {2, false, nullptr};
-    return category >= 0 && category < TavrinChInfo::CHCAT_NUM ? kCategories[category] : none;
+    static const OnButtonRow none = {2, false, nullptr};
+    return category >= 0 && category < TavrinChInfo::CHCAT_NUM ? kOnButtonRows[category] : none;
 }
 
 // The mute masters that silence a channel of each mute-group kind; masters
@@ -123,7 +123,7 @@ unsigned int Widget_FaderOnButton::refreshEvent()
     setParameterName(on, PRM_ON, true);
 
     m_MuteGroup = getMuteGroup(category);
-    const CategoryRow& row = rowOf(category);
+    const OnButtonRow& row = onButtonRowOf(category);
     if (m_MuteGroup != MUTE_KIND_NONE && row.node != nullptr && m_ChInfo.isValid()) {
         MMSFUNC::FieldCollectionForZQ fields;
         const QString n = QString::fromLatin1(row.node);
@@ -176,7 +176,7 @@ unsigned int Widget_FaderOnButton::updateSendsOnFaderMode()
 
 bool Widget_FaderOnButton::isSendOnFaderMode() const
 {
-    return m_Behavior == BehaviorSendsOnFader && rowOf(m_ChInfo.getCategory()).followsSendsOnFader &&
+    return m_Behavior == BehaviorSendsOnFader && onButtonRowOf(m_ChInfo.getCategory()).followsSendsOnFader &&
            getSendsOnFaderTarget() != 0;
 }
 
@@ -188,7 +188,7 @@ unsigned int Widget_FaderOnButton::getSendsOnFaderTarget() const
 
 int Widget_FaderOnButton::getMuteGroup(int category) const
 {
-    return rowOf(category).muteGroup;
+    return onButtonRowOf(category).muteGroup;
 }
 
 unsigned int Widget_FaderOnButton::setTemporaryChOn(bool on)

@@ -9,8 +9,10 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/GeqFaderStrip.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "TavrinGUI/Widget_Slider.h"
@@ -29,10 +31,7 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 typedef UIWidgets::PAStyleAndImageStateData State;
-const unsigned kFail = 0x80000000u;
-const unsigned kCentred = 0x84;
-const uint32_t C = F::ROW_CLICKABLE;
-const char* const kSource = "lib/TavrinGUI/Common/widget_GEQ";
+const char* const kGeqSource = "lib/TavrinGUI/Common/widget_GEQ";
 
 State state(unsigned value, const char* colour, unsigned imageType, const char* image, const char* handled,
             const char* icon = nullptr)
@@ -70,17 +69,16 @@ const UIWidgets::PALabelData kOut{false, 12, "#B4B4B4", kCentred, "OUT", JVarian
 const UIWidgets::PALabelData kAvailable{false, 14, "white", kCentred, "%1", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kFrequency{false, 6, "white", kCentred, nullptr, JVariant(0u), 1, "black"};
 const UIWidgets::PALabelData kGain{true, 6, "white", kCentred, nullptr, JVariant(0u), 0, nullptr};
-const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
 const UIWidgets::PABaseData kBlack{JVariant(0u), 1, "black"};
 const UIWidgets::PABaseData kRecallSafeIcon{JVariant(0u), 2, ":/Common/Icon/icon_recallsafe"};
 const UIWidgets::PABaseData kOverText{JVariant(0u), 2, ":/Common/Meter/meter_text_over"};
-const UIWidgets::PABaseData kScale{JVariant(0u), 2, ":/Common/Meter/meter_selch_standard_text_scale"};
+const UIWidgets::PABaseData kGeqScale{JVariant(0u), 2, ":/Common/Meter/meter_selch_standard_text_scale"};
 const UIWidgets::PABaseData kAvailableBack{JVariant(0u), 2, ":/GEQ/GEQ_bg_availablebands"};
 const UIWidgets::PABaseData kGraph{JVariant(0u), 2, ":/GEQ/GEQ_bg_graph"};
 const UIWidgets::PABaseData kFaderEnd{JVariant(0u), 2, ":/GEQ/GEQ_sld_bg"};
 const UIWidgets::PAScrollAreaData kScroll{Qt::Horizontal, 63, 300};
-const F::MeterData kMeter = {Qt::Vertical, false, 30, 0, 5, 18, 0, 2, ":/Common/Meter/meter_selch_standard_fg", 2,
-                             ":/Common/Meter/meter_selch_standard_bg", 0};
+const F::MeterData kGeqMeter = {Qt::Vertical, false, 30, 0, 5, 18, 0, 2, ":/Common/Meter/meter_selch_standard_fg", 2,
+                                ":/Common/Meter/meter_selch_standard_bg", 0};
 
 const char* const kLabelNames[11] = {"20", "40", "80", "160", "315", "630", "1.25k", "2.5k", "5k", "10k", "20k"};
 
@@ -144,10 +142,10 @@ struct Tables {
                            scrollRows);
         rows[r++] = F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kOut);
         rows[r++] = F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOverText);
-        rows[r++] = F::meterRow("MeterMono", 0, {658, 147, 8, 215}, 0, &kMeter);
-        rows[r++] = F::meterRow("MeterStL", 0, {652, 147, 8, 215}, 0, &kMeter);
-        rows[r++] = F::meterRow("MeterStR", 0, {664, 147, 8, 215}, 0, &kMeter);
-        rows[r++] = F::baseRow(nullptr, 0, {674, 130, 17, 234}, 0, &kScale);
+        rows[r++] = F::meterRow("MeterMono", 0, {658, 147, 8, 215}, 0, &kGeqMeter);
+        rows[r++] = F::meterRow("MeterStL", 0, {652, 147, 8, 215}, 0, &kGeqMeter);
+        rows[r++] = F::meterRow("MeterStR", 0, {664, 147, 8, 215}, 0, &kGeqMeter);
+        rows[r++] = F::baseRow(nullptr, 0, {674, 130, 17, 234}, 0, &kGeqScale);
         rows[r++] = F::baseRow(nullptr, 0, {609, 396, 48, 23}, 0, &kAvailableBack);
         rows[r++] = F::labelRow("AvailableBands", 0, {653, 393, 42, 28}, nullptr, C, &kAvailable);
         rows[r++] = F::buttonRow("FaderAssign", 0, {541, 13, 136, 42}, "/ConsoleSetup/Common:0/GEQOnFader:0/On:0",
@@ -163,18 +161,18 @@ const Tables& tables()
     return t;
 }
 
-const char* const kBindings[] = {"/ConsoleSetup/Common:0/SelectedCH:0",
-                                 "#SEL_CH/Signal:0/Relation:0",
-                                 "#SEL_CH/GEQ:0/LRLink:0",
-                                 "/Setup/RecallSafe:0/ZQ:0/#SEL_RSAFE_FXTYPE/SafeOn:0",
-                                 "/Setup/RecallSafe:0/ZQ:0/#SEL_RSAFE_FXTYPE/Target:0",
-                                 "#SEL_CH/GEQ:0/On:0",
-                                 "#GAIN_BAND_SEL_CH/GEQ/Band/Gain",
-                                 "/ConsoleSetup/Common:0/GEQOnFader:0/On:0",
-                                 "/ConsoleStatus/Common:0/GEQOnFader:0/TargetGEQ:0",
-                                 "/ConsoleSetup/Common:0/GEQOnFader:0/#GEQ/StartBand:0",
-                                 "/ConsoleStatus/GUI:0/GEQ:0/KnobAssign:0",
-                                 "/ConsoleStatus/GUI:0/GEQ:0/BandSelect:0"};
+const char* const kGeqBindings[] = {"/ConsoleSetup/Common:0/SelectedCH:0",
+                                    "#SEL_CH/Signal:0/Relation:0",
+                                    "#SEL_CH/GEQ:0/LRLink:0",
+                                    "/Setup/RecallSafe:0/ZQ:0/#SEL_RSAFE_FXTYPE/SafeOn:0",
+                                    "/Setup/RecallSafe:0/ZQ:0/#SEL_RSAFE_FXTYPE/Target:0",
+                                    "#SEL_CH/GEQ:0/On:0",
+                                    "#GAIN_BAND_SEL_CH/GEQ/Band/Gain",
+                                    "/ConsoleSetup/Common:0/GEQOnFader:0/On:0",
+                                    "/ConsoleStatus/Common:0/GEQOnFader:0/TargetGEQ:0",
+                                    "/ConsoleSetup/Common:0/GEQOnFader:0/#GEQ/StartBand:0",
+                                    "/ConsoleStatus/GUI:0/GEQ:0/KnobAssign:0",
+                                    "/ConsoleStatus/GUI:0/GEQ:0/BandSelect:0"};
 
 const GeqFaderStrip::Slots kSlots = {Widget_GEQ::PRM_ON,         Widget_GEQ::PRM_ON_FADER,
                                      Widget_GEQ::PRM_TARGET,     Widget_GEQ::PRM_START_BAND,
@@ -239,7 +237,7 @@ Widget_GEQ::Widget_GEQ(QWidget* parent, GEQType type, const TavrinChInfo& channe
     m_Strip = new GeqFaderStrip(*this, GeqFaderStrip::kPageLook, kSlots, GeqOverviewRules::pageTable(product),
                                 m_Editor || product == TavrinProductInfo::PRODUCT_ZQRACK);
     if (!m_Strip->attach()) {
-        jlib_cfg_dbgbrk(kSource, 147);
+        jlib_cfg_dbgbrk(kGeqSource, 147);
         return;
     }
     // The masks over the strip's ends.
@@ -266,10 +264,10 @@ Widget_GEQ::Widget_GEQ(QWidget* parent, GEQType type, const TavrinChInfo& channe
             }
         }
     }
-    setParameterName(QLatin1String(kBindings[PRM_GAIN]), PRM_GAIN, true);
+    setParameterName(QLatin1String(kGeqBindings[PRM_GAIN]), PRM_GAIN, true);
     m_Strip->faderScrolled();
     for (unsigned slot : {0u, 1u, 2u, 5u, 3u, 4u, 7u, 8u, 9u, 10u, 11u}) {
-        setParameterName(QLatin1String(kBindings[slot]), slot, true);
+        setParameterName(QLatin1String(kGeqBindings[slot]), slot, true);
     }
     m_Strip->setChannelPath(QString::fromStdString(m_ChInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
     (void)setButtonRSafe();

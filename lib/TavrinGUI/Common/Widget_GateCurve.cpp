@@ -2,12 +2,12 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/DynamicsCurveMath.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 namespace M = DynamicsMath;
 
 }  // namespace

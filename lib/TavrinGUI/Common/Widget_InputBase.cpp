@@ -6,16 +6,16 @@
 
 #include "TavrinGUI/Common/InputSourceRules.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbHAGain.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const QPoint k48VPos[2] = {QPoint(6, 69), QPoint(8, 69)};
 const QPoint kPhasePos[2] = {QPoint(50, 69), QPoint(52, 69)};
-const char* const kBackground = ":/SelChView/Input/ipt_bg";
+const char* const kInputBackground = ":/SelChView/Input/ipt_bg";
 
 }  // namespace
 
@@ -143,7 +143,7 @@ unsigned Widget_InputBase::modelValueChanged(unsigned index, const ModelFramewor
 
 void Widget_InputBase::paintHAGainBackground(Widget_AbstractModuleThumb&, QPainter& painter)
 {
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(kBackground));
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(kInputBackground));
 }
 
 QString Widget_InputBase::phaseImage() const

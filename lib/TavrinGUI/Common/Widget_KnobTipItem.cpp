@@ -6,8 +6,10 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Slider.h"
@@ -21,11 +23,9 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
-const char* const kSelectedChannel = "/ConsoleSetup/Common:0/SelectedCH:0";
 
-const UIWidgets::PALabelData kIcon = {false, 0, "white", Qt::AlignLeft | Qt::AlignVCenter, "", JVariant(0), 1,
-                                      "transparent"};
+const UIWidgets::PALabelData kTipIconLabel = {false, 0, "white", Qt::AlignLeft | Qt::AlignVCenter, "", JVariant(0), 1,
+                                              "transparent"};
 const UIWidgets::PALabelData kTitle = {false, 12, "#bebebe", Qt::AlignLeft | Qt::AlignTop, "", JVariant(0), 1,
                                        "transparent"};
 const UIWidgets::PALabelData kParameter = {true, 12, "white", Qt::AlignRight | Qt::AlignTop, "", JVariant(0), 1,
@@ -45,9 +45,9 @@ const UIWidgets::PAButtonData kSubParameter = {
     0};
 const UIWidgets::PABaseData kFrame = {JVariant(0), 2, ":/UDKnobTip/udkt_sld_frame"};
 
-const TavrinWidgetFactory::WidgetData kRows[] = {
-    {TavrinWidgetFactory::WIDGET_LABEL, "Icon", 0, 0, 2, 22, 20, {}, false, false, false, nullptr, nullptr, &kIcon,
-     nullptr},
+const TavrinWidgetFactory::WidgetData kTipRows[] = {
+    {TavrinWidgetFactory::WIDGET_LABEL, "Icon", 0, 0, 2, 22, 20, {}, false, false, false, nullptr, nullptr,
+     &kTipIconLabel, nullptr},
     {TavrinWidgetFactory::WIDGET_LABEL, "Title", 0, 27, 0, 95, 24, {}, false, false, false, nullptr, nullptr, &kTitle,
      nullptr},
     {TavrinWidgetFactory::WIDGET_LABEL, "Parameter", 0, 116, 0, 59, 24, {}, false, false, false, nullptr, nullptr,
@@ -87,7 +87,7 @@ Widget_KnobTipItem::Widget_KnobTipItem(QWidget* parent, unsigned int knob)
     setOpaquePaint(false);
     setParameterName(QString::fromLatin1(kSelectedChannel), PRM_SELECTED_CH, true);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kTipRows);
     m_TitleLabel = findChild<UIWidgets::PALabel*>(QStringLiteral("Title"));
     m_ParameterLabel = findChild<UIWidgets::PALabel*>(QStringLiteral("Parameter"));
     m_Slider = findChild<UIWidgets::PASlider2*>(QStringLiteral("Slider"));

@@ -4,6 +4,7 @@
 
 #include "Expression/EQBandExpression.h"
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -21,10 +22,9 @@ const unsigned int kBandLow = 2;
 const unsigned int kBandHigh = 5;
 const unsigned int kDefaultBand = 2;
 const unsigned int kTypeShelfFilter = 2;
-const char* const kIcon = ":/UDKnobTip/icon";
 enum : unsigned int { PRM_BAND = 2, PRM_ONE_KNOB = 3, PRM_BAND_TYPE = 4, PRM_MODE = 5 };
 
-bool isInputCategory(const TavrinChInfo& chInfo)
+bool isInputChannel(const TavrinChInfo& chInfo)
 {
     return chInfo.getCategory() == TavrinChInfo::CHCAT_INPUT || chInfo.getCategory() == TavrinChInfo::CHCAT_INPUT_EXT;
 }
@@ -82,7 +82,7 @@ bool Widget_KnobTipItemEQ::isOneKnobIntensity() const
 
 bool Widget_KnobTipItemEQ::isEnaleHPFOnly() const
 {
-    return isInputCategory(ChInfo()) && isOneKnobOn() && isOneKnobIntensity();
+    return isInputChannel(ChInfo()) && isOneKnobOn() && isOneKnobIntensity();
 }
 
 bool Widget_KnobTipItemEQ::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
@@ -325,7 +325,7 @@ bool Widget_KnobTipItemEQSelectBand::isAvailable() const
         const int category = ChInfo().getCategory();
         return category >= 0 && category < TavrinChInfo::CHCAT_NUM && kBandLists[category].count != 0;
     }
-    return isInputCategory(ChInfo()) && isOneKnobIntensity();
+    return isInputChannel(ChInfo()) && isOneKnobIntensity();
 }
 
 bool Widget_KnobTipItemEQSelectBand::isAvailableSelectedBand() const

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/Widget_KnobTipItem.h"
 #include "TavrinGUI/Common/Widget_KnobTipItemChannel.h"
 #include "TavrinGUI/Common/Widget_KnobTipItemEQ.h"
@@ -11,7 +12,6 @@ namespace TAVRIN {
 
 namespace {
 
-const char* const kIcon = ":/UDKnobTip/icon";
 
 QString text(const char* value)
 {

@@ -3,6 +3,7 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PALabel.h"
@@ -15,7 +16,6 @@ namespace {
 
 const unsigned int kPatchBuiltIn = 0;
 const unsigned int kPatchSlot = 2;
-const char* const kIcon = ":/UDKnobTip/icon";
 
 Widget_KnobTipItemInputGain::PortLookup g_BuiltInPort = nullptr;
 Widget_KnobTipItemInputGain::PortLookup g_SlotPort = nullptr;

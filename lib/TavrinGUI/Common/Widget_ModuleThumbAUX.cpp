@@ -12,13 +12,13 @@
 #include "Expression/PrmAttribute.h"
 #include "ModelFramework/mmsf_ModelDataAdapter.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const int kLevelMax = 1000;
 
 const char* const kSlotAddresses[Widget_ModuleThumbAUX::SLOT_NUM] = {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
@@ -35,7 +36,6 @@ const ParameterRow kParameters[] = {
 };
 
 const unsigned int kDigitFont = 2;
-const unsigned int kCentred = 132;
 
 bool isInputSide(int category)
 {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
 
@@ -12,7 +13,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kLevelKind = 21;
 const unsigned int kGainKind = 22;
 const unsigned int kNoPoint = 27;

@@ -4,12 +4,12 @@
 
 #include "ModelFramework/TempModelData.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 }  // namespace
 

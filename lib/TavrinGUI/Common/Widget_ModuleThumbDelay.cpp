@@ -5,6 +5,8 @@
 #include "Expression/DelayTimeDistanceExpression.h"
 #include "Expression/DelayTimeExpression.h"
 #include "Expression/DelayTimeFrameExpression.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
@@ -13,8 +15,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kEncoder = 8;
-const unsigned int kCentred = 132;
 
 Expression::DelayTimeMeterExpression s_meter;
 Expression::DelayTimeFeetExpression s_feet;

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/EqCurveReader.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -15,11 +16,9 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned kRate = 48000;
-const unsigned kEncoder = 8;
 const float kCurveEndHz = 19000.0f;
 const char* const kGrid = ":/ModuleThumb/EQ/EQ_bg_v";
-const char* const kOneKnobOn = ":/ModuleThumb/icon_1knob_on";
+const char* const kThumbOneKnobOn = ":/ModuleThumb/icon_1knob_on";
 const char* const kOneKnobOff = ":/ModuleThumb/icon_1knob_off";
 
 const struct {
@@ -215,7 +214,8 @@ unsigned int Widget_ModuleThumbEQ::paintBody(QPainter& painter) const
     painter.restore();
     if (isOneKnobOn()) {
         const bool on = isEQOn();
-        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(10, 6), QString::fromLatin1(on ? kOneKnobOn : kOneKnobOff));
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(10, 6),
+                                               QString::fromLatin1(on ? kThumbOneKnobOn : kOneKnobOff));
         const QString text = QStringLiteral("%1%").arg(modelValueUInt(PRM_ONE_KNOB_DEPTH));
         painter.save();
         if (!on) {

@@ -8,6 +8,7 @@
 
 #include "Expression/IExpression.h"
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/ModelText.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -18,7 +19,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kKnobCategory = 8;
 const int kBarLeft = 21;
 const int kBarTop = 35;
 
@@ -184,7 +184,7 @@ bool Widget_ModuleThumbFX::canFocus() const
 
 bool Widget_ModuleThumbFX::panelEncoderTick(UIWidgets::HUIEncoderEvent* event)
 {
-    if (event == nullptr || event->panelId().category() != kKnobCategory) {
+    if (event == nullptr || event->panelId().category() != kEncoder) {
         return false;
     }
     if (!m_sendMode && effectType() == EFFECT_DELAY_REVERB) {

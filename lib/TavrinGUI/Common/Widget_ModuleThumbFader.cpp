@@ -10,9 +10,11 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/ModelText.h"
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "TavrinGUI/Widget_Slider.h"
@@ -25,13 +27,10 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 typedef UIWidgets::PAStyleAndImageStateData State;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kCentred = 0x84;
-const int kCategoryCount = 15;
 
 const UIWidgets::PALabelData kLevelText = {true, 10, "white", kCentred, "", JVariant(0), 0, nullptr};
-const UIWidgets::PABaseData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
-                                      ":/Common/Slider/fader_text_scale"};
+const UIWidgets::PABaseData kFaderScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+                                           ":/Common/Slider/fader_text_scale"};
 const UIWidgets::PAButtonData kCue = {
     0,
     true,
@@ -50,17 +49,17 @@ const F::SliderData kFader = {
      kCentred, true, 0},
     Widget_Slider::FOCUS_FADER,
     true};
-const F::MeterData kMeter = {Qt::Vertical, false, 30, 0, 0, 24, 0, UIWidgets::PaintStateInfo::Image,
-                             ":/Common/Meter/meter_fader_fg", UIWidgets::PaintStateInfo::Image,
-                             ":/Common/Meter/meter_fader_bg", 21};
-const F::WidgetData kRows[] = {
+const F::MeterData kFaderMeter = {Qt::Vertical, false, 30, 0, 0, 24, 0, UIWidgets::PaintStateInfo::Image,
+                                  ":/Common/Meter/meter_fader_fg", UIWidgets::PaintStateInfo::Image,
+                                  ":/Common/Meter/meter_fader_bg", 21};
+const F::WidgetData kFaderRows[] = {
     F::labelRow("LabelFader", 0, {15, 52, 66, 18}, nullptr, 0, &kLevelText),
-    F::baseRow(nullptr, 0, {59, 60, 26, 210}, 0, &kScale),
+    F::baseRow(nullptr, 0, {59, 60, 26, 210}, 0, &kFaderScale),
     F::buttonRow("ButtonCue", 0, {15, 267, 66, 42}, "/Volatile/Cue:0/#SEL_ELEMENT/On:0", nullptr, F::ROW_CLICKABLE,
                  &kCue),
     F::sliderRow("SliderFader", 0, {33, 60, 44, 210}, nullptr, F::ROW_CLICKABLE, &kFader),
-    F::meterRow("FaderMeterL", 0, {14, 115, 6, 132}, 0, &kMeter),
-    F::meterRow("FaderMeterR", 0, {24, 115, 6, 132}, 0, &kMeter),
+    F::meterRow("FaderMeterL", 0, {14, 115, 6, 132}, 0, &kFaderMeter),
+    F::meterRow("FaderMeterR", 0, {24, 115, 6, 132}, 0, &kFaderMeter),
     F::endRow()};
 
 // The ON key's faces, shared by every fader section.
@@ -95,7 +94,7 @@ Widget_ModuleThumbFader::Widget_ModuleThumbFader(QWidget* parent)
     resize(97, 403);
     (void)m_linkControl.initialize(m_fields);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kFaderRows);
     m_onButton = new (std::nothrow)
         Widget_FaderOnButton(this, TavrinChInfo(-1, -1, false), onStates(), Widget_FaderOnButton::BehaviorNormal, 300);
     if (m_onButton != nullptr) {

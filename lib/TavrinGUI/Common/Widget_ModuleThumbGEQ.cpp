@@ -9,7 +9,7 @@ namespace TAVRIN {
 
 namespace {
 
-const char* const kBackground = ":/ModuleThumb/GEQ/GEQ_bg";
+const char* const kThumbGeqBackground = ":/ModuleThumb/GEQ/GEQ_bg";
 const char* const kIndicatorOn = ":/ModuleThumb/GEQ/GEQ_ind_on";
 const char* const kIndicatorOff = ":/ModuleThumb/GEQ/GEQ_ind_off";
 
@@ -59,7 +59,7 @@ int Widget_ModuleThumbGEQ::indicatorY(int gain, int minimum, int maximum)
 
 unsigned int Widget_ModuleThumbGEQ::paintBody(QPainter& painter) const
 {
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(kBackground));
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(kThumbGeqBackground));
     const bool on = modelData(PRM_ON) != nullptr && modelValueUInt(PRM_ON) != 0;
     const QString indicator = QString::fromLatin1(on ? kIndicatorOn : kIndicatorOff);
     const ModelFramework::IModelData* first = modelData(PRM_BAND0);

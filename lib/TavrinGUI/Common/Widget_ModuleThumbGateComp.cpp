@@ -6,7 +6,9 @@
 
 #include "Expression/IExpression.h"
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/ModelText.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -20,9 +22,6 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kKnobCategory = 8;
-const int kCategoryCount = 15;
 // Meter kinds by channel category; 25 has no values in the pool.
 const TavrinMeterPool::METER_KIND kKinds[kCategoryCount] = {25, 25, 25, 0, 0, 1, 2, 25, 4, 5, 6, 25, 8, 7, 10};
 const int kClosedFloor = -126;
@@ -52,7 +51,7 @@ void setMeterSources(QWidget& thumb, const TavrinChInfo& channel)
 bool stepOnKnob(UIWidgets::ParameterAccessor& accessor, ModelFramework::IModelData* data,
                 const Expression::IExpression* expression, UIWidgets::HUIEncoderEvent* event)
 {
-    if (event == nullptr || event->panelId().category() != kKnobCategory) {
+    if (event == nullptr || event->panelId().category() != kEncoder) {
         return false;
     }
     if (data != nullptr) {
@@ -64,11 +63,11 @@ bool stepOnKnob(UIWidgets::ParameterAccessor& accessor, ModelFramework::IModelDa
 }
 
 const UIWidgets::PALabelData kThresholdText = {true, 10, "white", 0x82, nullptr, JVariant(0), 0, nullptr};
-const F::WidgetData kGateRows[] = {F::labelRow("TextThreshold", 0, {36, 3, 50, 24}, nullptr, 0, &kThresholdText),
-                                   F::endRow()};
+const F::WidgetData kThumbGateRows[] = {F::labelRow("TextThreshold", 0, {36, 3, 50, 24}, nullptr, 0, &kThresholdText),
+                                        F::endRow()};
 
 const UIWidgets::PALabelData kCompText = {true, 10, "white", 0x22, nullptr, JVariant(0), 0, nullptr};
-const UIWidgets::PABaseData kOneKnob = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
+const UIWidgets::PABaseData kThumbOneKnob = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
 const UIWidgets::PABaseData kMarker = {JVariant(0), UIWidgets::PaintStateInfo::Color, "white"};
 const F::MeterData kKeyIn = {Qt::Horizontal, false, 30, 0, 0, 21, 0, UIWidgets::PaintStateInfo::Image,
                              ":/ModuleThumb/Comp/COMP_meter_keyin", UIWidgets::PaintStateInfo::Image,
@@ -76,8 +75,8 @@ const F::MeterData kKeyIn = {Qt::Horizontal, false, 30, 0, 0, 21, 0, UIWidgets::
 const F::MeterData kGR = {Qt::Horizontal, true, 30, 0, 0, 20, 0, UIWidgets::PaintStateInfo::Image,
                           ":/ModuleThumb/Comp/COMP_meter_gr", UIWidgets::PaintStateInfo::Image,
                           ":/ModuleThumb/Comp/COMP_meter_bg", 5};
-const F::WidgetData kCompRows[] = {
-    F::baseRow("OneKnob", 0, {10, 6, 17, 18}, 0, &kOneKnob),
+const F::WidgetData kThumbCompRows[] = {
+    F::baseRow("OneKnob", 0, {10, 6, 17, 18}, 0, &kThumbOneKnob),
     F::labelRow("TextThreshold", 0, {36, 3, 50, 24}, "#SEL_CH/Comp:0/Bank:0/Compressor:0/Threshold:0", 0, &kCompText),
     F::meterRow("MeterKeyIn", 0, {14, 33, 69, 8}, F::ROW_OPAQUE, &kKeyIn),
     F::meterRow("MeterGR", 0, {14, 43, 69, 8}, F::ROW_OPAQUE, &kGR),
@@ -180,7 +179,7 @@ Widget_ModuleThumbGate::Widget_ModuleThumbGate(QWidget* parent, THUMBNAIL_TYPE t
     setObjectName(QStringLiteral("Gate"));
     resize(97, 62);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kGateRows);
+    (void)factory.create(this, kThumbGateRows);
     m_Label = findChild<UIWidgets::PALabel*>(QStringLiteral("TextThreshold"));
     m_Meter = new (std::nothrow) GateGrMeter(this, 0, isChViewMode());
     if (m_Meter != nullptr) {
@@ -284,7 +283,7 @@ Widget_ModuleThumbComp::Widget_ModuleThumbComp(QWidget* parent, THUMBNAIL_TYPE t
     setObjectName(QStringLiteral("Comp"));
     resize(97, 62);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kCompRows);
+    (void)factory.create(this, kThumbCompRows);
     m_oneKnob = findChild<UIWidgets::PABase*>(QStringLiteral("OneKnob"));
     m_textThreshold = findChild<UIWidgets::PALabel*>(QStringLiteral("TextThreshold"));
     m_baseThreshold = findChild<UIWidgets::PABase*>(QStringLiteral("BaseThreshold"));

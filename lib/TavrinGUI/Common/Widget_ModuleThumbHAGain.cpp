@@ -6,6 +6,7 @@
 
 #include "TavrinGUI/Common/InputSourceRules.h"
 #include "TavrinGUI/Common/Widget_Skavrel.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
@@ -13,10 +14,8 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kMeterKind = 3;
 const unsigned int kTextFont = 10;
-const unsigned int kCentred = 0x84;
 const QPoint kIndicatorPos[2] = {QPoint(2, 2), QPoint(29, 2)};
 const QRect kMeterRects[2] = {QRect(66, 12, 5, 44), QRect(9, 12, 5, 44)};
 const char* const kMeterFg = ":/SelChView/Input/input_meter_fg";

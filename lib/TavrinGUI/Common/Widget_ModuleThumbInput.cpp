@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "TavrinGUI/Common/InputSourceRules.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -16,7 +17,6 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 const unsigned int kValueFont = 4;
-const unsigned int kCentred = 0x84;
 const int kMidDegree = 270;
 const char* const kArcBackground = ":/ModuleThumb/Input/input_arc_bg";
 const char* const kPhaseOn = ":/ModuleThumb/Input/input_phase_on_orange";
@@ -25,9 +25,9 @@ const char* const k48VOn = ":/ModuleThumb/Input/input_48V_on";
 const char* const k48VOff = ":/ModuleThumb/Input/input_48V_off";
 const char* const kWarning = ":/ModuleThumb/Input/input_ind_warning";
 
-const F::MeterData kMeter = {Qt::Vertical, false, 30, 0, 0, 0, 0, 2, ":/ModuleThumb/Input/input_meter_fg", 2,
-                             ":/ModuleThumb/Input/input_meter_bg", 3};
-const F::WidgetData kMeterRows[] = {F::meterRow("HA", 0, {75, 21, 5, 44}, F::ROW_OPAQUE, &kMeter), F::endRow()};
+const F::MeterData kInputMeter = {Qt::Vertical, false, 30, 0, 0, 0, 0, 2, ":/ModuleThumb/Input/input_meter_fg", 2,
+                                  ":/ModuleThumb/Input/input_meter_bg", 3};
+const F::WidgetData kMeterRows[] = {F::meterRow("HA", 0, {75, 21, 5, 44}, F::ROW_OPAQUE, &kInputMeter), F::endRow()};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUISystem/GUISystem.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -16,9 +17,8 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
-const unsigned int kTitleFont = 3;
-const QRect kTitleRect(6, 48, 80, 14);
+const unsigned int kLibraryTitleFont = 3;
+const QRect kLibraryTitleRect(6, 48, 80, 14);
 const unsigned int kLibraryKey = 5;
 
 }  // namespace
@@ -52,9 +52,10 @@ unsigned int Widget_ModuleThumbLibrary::paintBody(QPainter& painter) const
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QStringLiteral(":/SelChView/Library/selch_lib_bg"));
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(8, 34),
                                            QStringLiteral(":/SelChView/Library/preset_icon_text"));
-    const QFont font = UIWidgets::StyleCollection::getInstance().getFont(kTitleFont);
-    const QString text = QFontMetrics(font).elidedText(titleText(), Qt::ElideRight, kTitleRect.width());
-    (void)UIWidgets::DrawHelper::drawText(painter, kTitleRect, text, kTitleFont, QColor(QStringLiteral("#d8d8d8")),
+    const QFont font = UIWidgets::StyleCollection::getInstance().getFont(kLibraryTitleFont);
+    const QString text = QFontMetrics(font).elidedText(titleText(), Qt::ElideRight, kLibraryTitleRect.width());
+    (void)UIWidgets::DrawHelper::drawText(painter, kLibraryTitleRect, text, kLibraryTitleFont,
+                                          QColor(QStringLiteral("#d8d8d8")),
                                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere, -1, nullptr);
     return 0;
 }

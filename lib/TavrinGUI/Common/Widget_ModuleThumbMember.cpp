@@ -11,6 +11,7 @@
 #include "TavrinGUI/Common/ModelText.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -19,9 +20,8 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
-QString addressOf(const TavrinChInfo& channel)
+QString memberAddressOf(const TavrinChInfo& channel)
 {
     return QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
 }
@@ -29,7 +29,7 @@ QString addressOf(const TavrinChInfo& channel)
 // The whole-array address of a label item of channel id 0 of a category.
 QString labelArray(int category, const char* item)
 {
-    const QString first = addressOf(TavrinChInfo(category, 0, false));
+    const QString first = memberAddressOf(TavrinChInfo(category, 0, false));
     const int cut = first.indexOf(QRegularExpression(QStringLiteral(":[0-1]*")));
     return (cut >= 0 ? first.left(cut) : first) + QLatin1String("/Label/") + QLatin1String(item);
 }
@@ -165,7 +165,7 @@ unsigned int Widget_ModuleThumbMemberList::paintBody(QPainter& painter) const
                                                   Qt::AlignLeft, -1, nullptr);
             break;
         }
-        const QString address = addressOf(m_members[r]);
+        const QString address = memberAddressOf(m_members[r]);
         QColor colour(QStringLiteral("#d4d4d4"));
         ModelFramework::TempModelData data;
         if (modelData(data, address + QLatin1String("/Label:0/Color:0")) == 0 && data.isValid()) {
@@ -206,7 +206,7 @@ unsigned int Widget_ModuleThumbMemberItem::setChInfo(const TavrinChInfo& chInfo)
 
 unsigned int Widget_ModuleThumbMemberItem::attachModel()
 {
-    const QString address = addressOf(ChInfo());
+    const QString address = memberAddressOf(ChInfo());
     setParameterName(address + QLatin1String("/Label:0/Name:0"), 0, true);
     setParameterName(address + QLatin1String("/Label:0/Color:0"), 1, true);
     return 0;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 
@@ -12,7 +13,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 }  // namespace
 

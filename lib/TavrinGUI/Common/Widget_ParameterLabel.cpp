@@ -10,10 +10,10 @@ namespace TAVRIN {
 
 namespace {
 
-const QRect kTitleRect(2, 3, 50, 12);
+const QRect kLabelTitleRect(2, 3, 50, 12);
 const QRect kValueRect(0, 15, 50, 22);
-const unsigned int kTitleFont = 1;
-const unsigned int kValueFont = 11;
+const unsigned int kLabelTitleFont = 1;
+const unsigned int kLabelValueFont = 11;
 const int kFrameSide = 15;
 
 }  // namespace
@@ -59,9 +59,10 @@ void Widget_ParameterLabel::paintEvent(QPaintEvent* event)
     if (!isEnabled() || modelData(0) == nullptr) {
         painter.setOpacity(0.3);
     }
-    (void)UIWidgets::DrawHelper::drawText(painter, kTitleRect, title(), kTitleFont, QColor(QStringLiteral("#bebebe")),
-                                          Qt::AlignLeft | Qt::AlignVCenter, -1, nullptr);
-    (void)UIWidgets::DrawHelper::drawText(painter, kValueRect, valueText(), kValueFont, Qt::white,
+    (void)UIWidgets::DrawHelper::drawText(painter, kLabelTitleRect, title(), kLabelTitleFont,
+                                          QColor(QStringLiteral("#bebebe")), Qt::AlignLeft | Qt::AlignVCenter, -1,
+                                          nullptr);
+    (void)UIWidgets::DrawHelper::drawText(painter, kValueRect, valueText(), kLabelValueFont, Qt::white,
                                           Qt::AlignRight | Qt::AlignVCenter, -1, nullptr);
     if (hasFocus()) {
         painter.setOpacity(opacity * focusFrameFactor());

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "TavrinGUI/Common/SelChModuleTypes.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinView.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -18,7 +19,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 
 // Depth-first in child order: the first PAWidget below root the test takes.
 template <class Test>

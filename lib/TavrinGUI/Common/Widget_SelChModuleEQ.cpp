@@ -3,10 +3,12 @@
 #include <QPainter>
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/EqEditRules.h"
 #include "TavrinGUI/Common/EqGraphEditor.h"
 #include "TavrinGUI/Common/SelChModuleTypes.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -19,45 +21,42 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 namespace R = EqEditRules;
-const unsigned kFail = 0x80000000u;
 const char* const kDepthAddress = "#SEL_CH/PEQ:0/Bank:0/OneKnob:0/Depth:0";
 const char* const kKnobAssign = "/ConsoleStatus/GUI:0/View_SelChEQ:0/KnobAssign:0";
 
 typedef UIWidgets::PAStyleAndImageStateData State;
-const unsigned kCentred = 0x84;
 
-State state(unsigned value, unsigned font, const char* colour, unsigned imageType, const char* face,
-            const char* pressed)
+State eqState(unsigned value, unsigned font, const char* colour, unsigned imageType, const char* face,
+              const char* pressed)
 {
     return State{JVariant(value), font, colour, nullptr, nullptr, imageType, face, pressed};
 }
-UIWidgets::PAButtonData button(unsigned type, const char* title, const State& s0, const State& s1)
+UIWidgets::PAButtonData eqButton(unsigned type, const char* title, const State& s0, const State& s1)
 {
     return UIWidgets::PAButtonData{type, true, title, kCentred, 2, {s0, s1}, 0};
 }
 
 const UIWidgets::PAButtonData kEqOn =
-    button(0, "EQ", state(0, 13, "white", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
-           state(1, 13, "white", 3, ":/Common/Button/bt_green", ":/Common/Button/bt_green_handled"));
+    eqButton(0, "EQ", eqState(0, 13, "white", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
+           eqState(1, 13, "white", 3, ":/Common/Button/bt_green", ":/Common/Button/bt_green_handled"));
 const UIWidgets::PAButtonData kHpfOn =
-    button(0, "HPF", state(0, 13, "white", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
-           state(1, 13, "white", 3, ":/Common/Button/bt_lightgreen", ":/Common/Button/bt_lightgreen_handled"));
+    eqButton(0, "HPF", eqState(0, 13, "white", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
+           eqState(1, 13, "white", 3, ":/Common/Button/bt_lightgreen", ":/Common/Button/bt_lightgreen_handled"));
 const UIWidgets::PAButtonData kLpfOn =
-    button(0, "LPF", state(0, 13, "white", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
-           state(1, 13, "white", 3, ":/Common/Button/bt_lightgreen", ":/Common/Button/bt_lightgreen_handled"));
-const UIWidgets::PAButtonData kOneKnobOn = button(
-    0, "", state(0, 0, "white", 2, ":/SelChView/EQ/1knob_btn_off_default", ":/SelChView/EQ/1knob_btn_off_pressed"),
-    state(1, 0, "white", 2, ":/SelChView/EQ/1knob_btn_on_default", ":/SelChView/EQ/1knob_btn_on_pressed"));
+    eqButton(0, "LPF", eqState(0, 13, "white", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
+           eqState(1, 13, "white", 3, ":/Common/Button/bt_lightgreen", ":/Common/Button/bt_lightgreen_handled"));
+const UIWidgets::PAButtonData kOneKnobOn = eqButton(
+    0, "", eqState(0, 0, "white", 2, ":/SelChView/EQ/1knob_btn_off_default", ":/SelChView/EQ/1knob_btn_off_pressed"),
+    eqState(1, 0, "white", 2, ":/SelChView/EQ/1knob_btn_on_default", ":/SelChView/EQ/1knob_btn_on_pressed"));
 const UIWidgets::PAButtonData kLabelQ =
-    button(3, "Q", state(0, 12, "#6c6c6c", 0, nullptr, nullptr), state(3, 12, "white", 0, nullptr, nullptr));
+    eqButton(3, "Q", eqState(0, 12, "#6c6c6c", 0, nullptr, nullptr), eqState(3, 12, "white", 0, nullptr, nullptr));
 const UIWidgets::PAButtonData kLabelF =
-    button(3, "F", state(0, 12, "#6c6c6c", 0, nullptr, nullptr), state(1, 12, "white", 0, nullptr, nullptr));
+    eqButton(3, "F", eqState(0, 12, "#6c6c6c", 0, nullptr, nullptr), eqState(1, 12, "white", 0, nullptr, nullptr));
 const UIWidgets::PAButtonData kLabelG =
-    button(3, "G", state(0, 12, "#6c6c6c", 0, nullptr, nullptr), state(2, 12, "white", 0, nullptr, nullptr));
+    eqButton(3, "G", eqState(0, 12, "#6c6c6c", 0, nullptr, nullptr), eqState(2, 12, "white", 0, nullptr, nullptr));
 const UIWidgets::PAButtonData kBandOn =
-    button(0, "ON", state(0, 13, "#dadada", 2, ":/EQ/EQ_bt_circle_off", ":/EQ/EQ_bt_circle_off_handled"),
-           state(1, 13, "#181818", 2, ":/EQ/EQ_bt_circle_on", ":/EQ/EQ_bt_circle_on_handled"));
-const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
+    eqButton(0, "ON", eqState(0, 13, "#dadada", 2, ":/EQ/EQ_bt_circle_off", ":/EQ/EQ_bt_circle_off_handled"),
+           eqState(1, 13, "#181818", 2, ":/EQ/EQ_bt_circle_on", ":/EQ/EQ_bt_circle_on_handled"));
 const UIWidgets::PALabelData kDepth{true, 13, "white", 0x82, nullptr, JVariant(0u), 0, nullptr};
 const F::SliderData kDepthSlider{{Qt::Horizontal, 2, ":/Common/Slider/sld_bar_h_fg", 2, ":/Common/Slider/sld_bar_h_bg",
                                   44, 46, 0, true, 1.0f, 0, "white", nullptr, nullptr, 2, ":/Common/Slider/sld_knob_h",
@@ -65,7 +64,6 @@ const F::SliderData kDepthSlider{{Qt::Horizontal, 2, ":/Common/Slider/sld_bar_h_
                                  Widget_Slider::FocusType(5),
                                  false};
 
-const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kManualRows[] = {
     F::buttonRow("LabelQ", 0, {2, 0, 66, 42}, kKnobAssign, nullptr, C, &kLabelQ),
     F::buttonRow("LabelF", 0, {68, 0, 66, 42}, kKnobAssign, nullptr, C, &kLabelF),

@@ -8,9 +8,11 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/GeqFaderStrip.h"
 #include "TavrinGUI/Common/SelChModuleTypes.h"
 #include "TavrinGUI/Common/Widget_GEQ.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
@@ -23,11 +25,11 @@ namespace TAVRIN {
 
 namespace {
 
+// Named: the sources of a batch share one anonymous namespace.
+namespace selChGeq {
+
 typedef TavrinWidgetFactory F;
 typedef UIWidgets::PAStyleAndImageStateData State;
-const unsigned kFail = 0x80000000u;
-const unsigned kCentred = 0x84;
-const uint32_t C = F::ROW_CLICKABLE;
 const char* const kSource = "lib/TavrinGUI/Common/SelChModule/widget_SelChModuleGEQ";
 
 State state(unsigned value, const char* colour, unsigned imageType, const char* image, const char* handled)
@@ -47,7 +49,6 @@ const UIWidgets::PAButtonData kFaderAssign{
     0};
 const UIWidgets::PALabelData kAvailable{false, 11, "white", kCentred, nullptr, JVariant(0u), 1, "transparent"};
 const UIWidgets::PALabelData kGain{true, 2, "white", kCentred, nullptr, JVariant(0u), 0, nullptr};
-const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
 const UIWidgets::PABaseData kTransparent{JVariant(0u), 1, "transparent"};
 const UIWidgets::PABaseData kAvailableBack{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_availablebands"};
 const UIWidgets::PABaseData kGraph{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_graph"};
@@ -144,6 +145,7 @@ const GeqFaderStrip::Slots kSlots = {Widget_SelChModuleGEQ::PRM_ON,         Widg
                                      Widget_SelChModuleGEQ::PRM_TARGET,     Widget_SelChModuleGEQ::PRM_START_BAND,
                                      Widget_SelChModuleGEQ::PRM_KNOB_ASSIGN, Widget_SelChModuleGEQ::PRM_BAND_SELECT};
 
+}  // namespace selChGeq
 }  // namespace
 
 Widget_SelChModuleGEQ::Widget_SelChModuleGEQ(QWidget* parent)
@@ -156,13 +158,13 @@ Widget_SelChModuleGEQ::Widget_SelChModuleGEQ(QWidget* parent)
     (void)setModuleType(SelChModuleTypes::moduleOf(MODULE_SELCH_GEQ));
     (void)setOpenViewName(QStringLiteral("View_SelChGEQ"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, tables().rows);
+    (void)factory.create(this, selChGeq::tables().rows);
     (void)m_LinkControl.initialize(m_Fields);
     const unsigned product = TavrinProductInfo::getInstance().productType();
     const bool panelless = m_Editor || product == TavrinProductInfo::PRODUCT_ZQRACK;
     auto* assign = findChild<UIWidgets::PAButton*>(QStringLiteral("FaderAssign"));
     if (assign == nullptr) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(selChGeq::kSource, __LINE__);
         return;
     }
     if (panelless) {
@@ -174,10 +176,10 @@ Widget_SelChModuleGEQ::Widget_SelChModuleGEQ(QWidget* parent)
                     &Widget_SelChModuleGEQ::mouseEventFaderAssignWrapper);
         }
     }
-    m_Strip = new GeqFaderStrip(*this, GeqFaderStrip::kModuleLook, kSlots, GeqOverviewRules::moduleTable(product),
-                                panelless);
+    m_Strip = new GeqFaderStrip(*this, GeqFaderStrip::kModuleLook, selChGeq::kSlots,
+                                GeqOverviewRules::moduleTable(product), panelless);
     if (!m_Strip->attach()) {
-        jlib_cfg_dbgbrk(kSource, __LINE__);
+        jlib_cfg_dbgbrk(selChGeq::kSource, __LINE__);
         return;
     }
     // The selected band of the points is the remembered one, on the
@@ -203,7 +205,7 @@ unsigned int Widget_SelChModuleGEQ::setChInfo(const TavrinChInfo& chInfo)
     // Bound with the first channel: a module never shown binds nothing.
     if (parameterList().size() <= 1) {
         for (unsigned slot = PRM_ON; slot <= PRM_BAND_SELECT; ++slot) {
-            setParameterName(QLatin1String(kBindings[slot]), slot, false);
+            setParameterName(QLatin1String(selChGeq::kBindings[slot]), slot, false);
         }
     }
     if (m_Strip != nullptr) {

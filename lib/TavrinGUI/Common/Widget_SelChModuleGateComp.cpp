@@ -13,10 +13,12 @@
 #include "Expression/PrmAttribute.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/Widget_CompCurve.h"
 #include "TavrinGUI/Common/Widget_GateCurve.h"
 #include "TavrinGUI/Common/Widget_ParameterLabel.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUISystem/GUISystem.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -31,15 +33,13 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kKnobCategory = 8;
 const QRect kOpenButtonRect(137, 13, 40, 40);
 const QRect kOpenAreaRect(128, 0, 58, 51);
 const QPoint kLabelOrigin(190, 8);
 const QRectF kGraphArea(2, 6, 144, 144);
 const QRect kCurveRect(0, 6, 150, 149);
 const int kCurveOffset = 6;
-const char* const kBackground = ":/SelChView/GateComp/gatecomp_bg";
+const char* const kGateCompBackground = ":/SelChView/GateComp/gatecomp_bg";
 const char* const kHandle = ":/SelChView/GateComp/gatecomp_handle_thres";
 const char* const kHandleHandled = ":/SelChView/GateComp/gatecomp_handle_thres_handled";
 const char* const kHandleFocus = ":/SelChView/GateComp/gatecomp_handle_focus_thres";
@@ -50,8 +50,8 @@ const TavrinMeterPool::METER_KIND kInputKinds[TavrinChInfo::CHCAT_NUM] = {25, 25
                                                                         4,  5,  6,  9, 8, 7, 10};
 const TavrinMeterPool::METER_KIND kNoMeter = 25;
 
-UIWidgets::PAStyleAndImageStateData state(unsigned int value, const char* colour, const char* image,
-                                          const char* handled)
+UIWidgets::PAStyleAndImageStateData gateCompState(unsigned int value, const char* colour, const char* image,
+                                                  const char* handled)
 {
     return UIWidgets::PAStyleAndImageStateData{
         JVariant(value), 13, colour, nullptr, nullptr, UIWidgets::PaintStateInfo::Image, image, handled};
@@ -220,7 +220,7 @@ unsigned int Widget_SelChModuleGateComp::setDefaultFocus()
 
 unsigned int Widget_SelChModuleGateComp::prePaintEvent(QPainter& painter) const
 {
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(5, 51), QString::fromLatin1(kBackground));
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(5, 51), QString::fromLatin1(kGateCompBackground));
     return 0;
 }
 
@@ -431,7 +431,7 @@ void Widget_SelChModuleGateComp::stepSlot(unsigned int slot, UIWidgets::HUIEncod
                                           bool& returnConsumed)
 {
     // Only the touch-and-turn knob steps; a speed of 0 counts as 1.
-    if (event.panelId().category() != kKnobCategory) {
+    if (event.panelId().category() != kEncoder) {
         returnConsumed = false;
         return;
     }
@@ -451,8 +451,8 @@ void Widget_SelChModuleGateComp::updateFocusHandle()
 namespace {
 
 const UIWidgets::PABaseData kGraphBase = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PABaseData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
-                                      ":/SelChView/GateComp/meter_selch_standard_text_scale"};
+const UIWidgets::PABaseData kGateCompScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+                                              ":/SelChView/GateComp/meter_selch_standard_text_scale"};
 
 UIWidgets::PAButtonData onButton(const char* title)
 {
@@ -462,8 +462,8 @@ UIWidgets::PAButtonData onButton(const char* title)
     data.title = title;
     data.titleAlignment = 0x84;
     data.stateCount = 2;
-    data.states[0] = state(0, "white", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled");
-    data.states[1] = state(1, "white", ":/Common/Button/bt_green", ":/Common/Button/bt_green_handled");
+    data.states[0] = gateCompState(0, "white", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled");
+    data.states[1] = gateCompState(1, "white", ":/Common/Button/bt_green", ":/Common/Button/bt_green_handled");
     return data;
 }
 
@@ -471,8 +471,10 @@ const UIWidgets::PAButtonData kCompOn = onButton("COMP");
 const UIWidgets::PAButtonData kGateOn = onButton("GATE");
 const UIWidgets::PAButtonData kOneKnob = [] {
     UIWidgets::PAButtonData data = onButton("");
-    data.states[0] = state(0, "#dadada", ":/SelChView/EQ/1knob_btn_off_default", ":/SelChView/EQ/1knob_btn_off_pressed");
-    data.states[1] = state(1, "#181818", ":/SelChView/EQ/1knob_btn_on_default", ":/SelChView/EQ/1knob_btn_on_pressed");
+    data.states[0] = gateCompState(0, "#dadada",
+                                   ":/SelChView/EQ/1knob_btn_off_default", ":/SelChView/EQ/1knob_btn_off_pressed");
+    data.states[1] = gateCompState(1, "#181818",
+                                   ":/SelChView/EQ/1knob_btn_on_default", ":/SelChView/EQ/1knob_btn_on_pressed");
     return data;
 }();
 const TavrinWidgetFactory::MeterData kGateGR = [] {
@@ -481,18 +483,17 @@ const TavrinWidgetFactory::MeterData kGateGR = [] {
     return data;
 }();
 
-const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kCompRows[] = {
     F::buttonRow(nullptr, 0, {1, 5, 66, 42}, "#SEL_CH/Comp:0/On:0", nullptr, C, &kCompOn),
     F::baseRow("GraphBase", 0, {5, 52, 150, 160}, 0, &kGraphBase),
-    F::baseRow(nullptr, 0, {160, 51, 23, 158}, 0, &kScale),
+    F::baseRow(nullptr, 0, {160, 51, 23, 158}, 0, &kGateCompScale),
     F::meterRow("MeterGr", 0, {164, 63, 6, 145}, 0, &Widget_SelChModuleGateComp::kGRMeterData),
     F::buttonRow("ButtonOneKnob", 0, {78, 5, 50, 42}, "#SEL_CH/Comp:0/Bank:0/OneKnob:0/On:0", nullptr, C, &kOneKnob),
     F::endRow()};
 const F::WidgetData kGateRows[] = {
     F::buttonRow(nullptr, 0, {1, 5, 66, 42}, "#SEL_CH/Gate:0/On:0", nullptr, C, &kGateOn),
     F::baseRow("GraphBase", 0, {5, 52, 150, 160}, 0, &kGraphBase),
-    F::baseRow(nullptr, 0, {160, 51, 23, 158}, 0, &kScale),
+    F::baseRow(nullptr, 0, {160, 51, 23, 158}, 0, &kGateCompScale),
     F::meterRow("MeterGr", 0, {164, 63, 6, 145}, 0, &kGateGR),
     F::endRow()};
 

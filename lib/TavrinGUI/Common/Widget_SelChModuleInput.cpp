@@ -7,13 +7,13 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/InputSourceRules.h"
 #include "TavrinGUI/Common/Widget_InputBase.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const QRect kBlockRects[2] = {QRect(0, 0, 80, 92), QRect(80, 0, 80, 92)};
 const QRect kTitleRect(160, 22, 90, 30);
 const QRect kTitleUpper(160, 22, 90, 15);

@@ -12,6 +12,7 @@
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Scene/ServicePageLooks.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -26,7 +27,6 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const int E = EffectType::NoType;
 
 // Every kind and number shows the same grid.
@@ -36,7 +36,6 @@ const int kGrid[View_FxSelectType::Cells] = {0,  1,  2, 3,  4,  5, 6, 18, 7, 8, 
 const UIWidgets::PAScrollAreaData kScrollAreaData{Qt::Vertical, 54, 300};
 const F::ScrollBarData kScrollBarData = servicepage::scrollBar();
 const UIWidgets::PABaseData kContents = looks::base(0, nullptr);
-const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kLayout[] = {
     F::row(F::WIDGET_SCROLL_AREA, "ScrollArea", 0, {34, 72, 725, 346}, nullptr, nullptr, C, &kScrollAreaData,
            nullptr),

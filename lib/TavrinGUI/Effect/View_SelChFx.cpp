@@ -12,6 +12,7 @@
 #include "TavrinGUI/Effect/FxKindOption.h"
 #include "TavrinGUI/Effect/Widget_Fx.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "TavrinGUI/Widget_Meter.h"
@@ -28,7 +29,6 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const unsigned int kModuleTypes[4] = {9, 10, 11, 8};
 
 looks::State offState(const char* image, const char* handled)
@@ -39,27 +39,27 @@ looks::State onState(const char* image, const char* handled)
 {
     return looks::state(1, 13, "#181818", 3, image, handled);
 }
-UIWidgets::PAButtonData toggle(const char* title, const char* off, const char* offHandled, const char* on,
-                               const char* onHandled)
+UIWidgets::PAButtonData fxToggle(const char* title, const char* off, const char* offHandled, const char* on,
+                                 const char* onHandled)
 {
     return looks::button(0, true, title, offState(off, offHandled), onState(on, onHandled));
 }
 
 const UIWidgets::PABaseData kTitleBase = looks::base(0, nullptr);
 const UIWidgets::PALabelData kSend = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "Send");
-const UIWidgets::PAButtonData kToFxOn = toggle("ON", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
-                                               ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
+const UIWidgets::PAButtonData kToFxOn = fxToggle("ON", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
+                                                 ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
 const UIWidgets::PALabelData kLevel = looks::label(true, 13, "white", looks::ALIGN_CENTRE, "");
 const F::SliderData kLevelSlider =
     looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, false);
 const UIWidgets::PAButtonData kPre =
-    toggle("Pre", ":/Common/Button/bt_small_off", ":/Common/Button/bt_small_off_handled",
-           ":/Common/Button/bt_small_on", ":/Common/Button/bt_small_on_handled");
-const UIWidgets::PAButtonData kBypass = toggle("Bypass", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
-                                               ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
-const UIWidgets::PAButtonData kCue = toggle("CUE", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
-                                            ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
+    fxToggle("Pre", ":/Common/Button/bt_small_off", ":/Common/Button/bt_small_off_handled",
+             ":/Common/Button/bt_small_on", ":/Common/Button/bt_small_on_handled");
+const UIWidgets::PAButtonData kBypass = fxToggle("Bypass", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
+                                                 ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
+const UIWidgets::PAButtonData kCue = fxToggle("CUE", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
+                                              ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
 const UIWidgets::PALabelData kOut = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "OUT");
 const UIWidgets::PABaseData kOver = looks::base(2, ":/Common/Meter/meter_text_over");
 const UIWidgets::PABaseData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
@@ -70,7 +70,6 @@ F::MeterData meter()
 }
 const F::MeterData kMeter = meter();
 
-const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kWidgets[] = {
     F::baseRow("BaseFXType", 0, {1, 9, 86, 47}, F::ROW_OPAQUE, &kTitleBase),
     F::labelRow("LabelSend", 0, {17, 80, 66, 20}, nullptr, 0, &kSend),

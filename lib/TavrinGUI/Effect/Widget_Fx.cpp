@@ -17,6 +17,7 @@
 #include "TavrinGUI/Effect/EffectFactoryTableFactory.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/View_SelChDelay.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUISystem/GUISystem.h"
@@ -33,7 +34,6 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const int kPage = Widget_Fx::PageWidth;
 
 // Family, then its background while the effect runs and while bypassed.

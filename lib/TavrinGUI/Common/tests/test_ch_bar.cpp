@@ -11,6 +11,7 @@
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbEQ.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
+#include "TavrinGUI/Common/tests/CommonTestHelpers.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 const char* const kModule = "/ConsoleStatus/GUI:0/Module:0";
 const char* const kFaderModule = "/ConsoleStatus/GUI:0/Module:1";
-const char* const kSelected = "/ConsoleSetup/Common:0/SelectedCH:0";
 const char* const kHomeKey = "/StaticSetup/Preference:0/HomeKey:0/Mode:0";
 
 // Stands for the overview page: records the notifications of the bars.

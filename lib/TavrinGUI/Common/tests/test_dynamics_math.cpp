@@ -7,6 +7,7 @@
 #include "TavrinGUI/Common/DynamicsCurveMath.h"
 #include "TavrinGUI/Common/UtilCompType.h"
 #include "TavrinGUI/Common/UtilKeyIn.h"
+#include "TavrinGUI/Common/tests/CommonTestHelpers.h"
 
 namespace M = TAVRIN::DynamicsMath;
 using TAVRIN::TavrinChInfo;
@@ -111,11 +112,6 @@ TEST(DynamicsMath, ThresholdScaleIndexHeldWithinTheTable)
     EXPECT_EQ(0, M::thresholdScaleIndex(-20000, 100));  // below -126 dB
     EXPECT_EQ(0, M::thresholdScaleIndex(-32768, 1));
     EXPECT_EQ(-1, M::thresholdScaleIndex(-4000, 0));
-}
-
-TavrinChInfo ch(int category, int id)
-{
-    return TavrinChInfo(category, id, false);
 }
 
 TEST(UtilKeyIn, KindsAndListLengths)

@@ -31,7 +31,7 @@ JVariant text(const char* value)
     return JVariant(value, static_cast<unsigned int>(std::strlen(value)));
 }
 
-QString resolved(const UIWidgets::PAWidget& widget, unsigned int slot)
+QString resolvedSlot(const UIWidgets::PAWidget& widget, unsigned int slot)
 {
     return widget.bindingCount() > slot ? widget.binding(slot).resolvedAddress() : QString("(none)");
 }
@@ -131,10 +131,10 @@ TEST_F(FxMemberThumbs, SendShowsTheLevelReachingTheEffectWithinItsBar)
         auto fx = make<Widget_ModuleThumbFX>(10, channel);
         ASSERT_NE(nullptr, fx);
         EXPECT_TRUE(fx->isSendMode());
-        EXPECT_EQ(path(channel, "/ToFX:1/Level:0"), resolved(*fx, Widget_ModuleThumbFX::MODEL_SEND_LEVEL));
+        EXPECT_EQ(path(channel, "/ToFX:1/Level:0"), resolvedSlot(*fx, Widget_ModuleThumbFX::MODEL_SEND_LEVEL));
         EXPECT_EQ(QString("/Mixing/FxRtnChannel:2/Label:0/Color:0"),
-                  resolved(*fx, Widget_ModuleThumbFX::MODEL_RETURN_COLOR));
-        EXPECT_EQ(QString("/FX/FX:1/Param:0/PluginName:0"), resolved(*fx, Widget_ModuleThumbFX::MODEL_EFFECT_NAME));
+                  resolvedSlot(*fx, Widget_ModuleThumbFX::MODEL_RETURN_COLOR));
+        EXPECT_EQ(QString("/FX/FX:1/Param:0/PluginName:0"), resolvedSlot(*fx, Widget_ModuleThumbFX::MODEL_EFFECT_NAME));
 
         ASSERT_EQ(0u, gui.set(path(channel, "/ToFX:1/Level:0"), JVariant(static_cast<short>(-1000))));
         ASSERT_EQ(0u, gui.set(path(channel, "/ToFX:1/Pre:0"), JVariant(kOn)));
@@ -180,12 +180,12 @@ TEST_F(FxMemberThumbs, SendRebindsWhenItsChannelKindChanges)
     auto fx = make<Widget_ModuleThumbFX>(9, TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 1, false));
     ASSERT_NE(nullptr, fx);
     EXPECT_EQ(QString("/Mixing/InputChannel:1/DCAGroup:2/Assign:0"),
-              resolved(*fx, Widget_ModuleThumbFX::MODEL_DCA_ASSIGN + 4));
+              resolvedSlot(*fx, Widget_ModuleThumbFX::MODEL_DCA_ASSIGN + 4));
     (void)fx->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_GROUP, 1, false));
     gui.notify();
-    EXPECT_EQ(QString(), resolved(*fx, Widget_ModuleThumbFX::MODEL_DCA_ASSIGN + 4));
+    EXPECT_EQ(QString(), resolvedSlot(*fx, Widget_ModuleThumbFX::MODEL_DCA_ASSIGN + 4));
     EXPECT_EQ(nullptr, fx->modelData(Widget_ModuleThumbFX::MODEL_DCA_ASSIGN + 4));
-    EXPECT_EQ(QString("/Mixing/Group:1/ToFX:0/Level:0"), resolved(*fx, Widget_ModuleThumbFX::MODEL_SEND_LEVEL));
+    EXPECT_EQ(QString("/Mixing/Group:1/ToFX:0/Level:0"), resolvedSlot(*fx, Widget_ModuleThumbFX::MODEL_SEND_LEVEL));
 }
 
 // Resolves "#SEL_CH" with a channel of its own, as a bar does.
@@ -245,8 +245,8 @@ TEST_F(FxMemberThumbs, InsertAndRackEffectsFollowTheirEffect)
     EXPECT_FALSE(ins->isSendMode());
     EXPECT_EQ(2u, ins->fxId());
     EXPECT_EQ(QString("InsFX3"), ins->name());
-    EXPECT_EQ(QString("/FX/InsFX:2/MixBalance:0"), resolved(*ins, Widget_ModuleThumbFX::MODEL_MIX_BALANCE));
-    EXPECT_EQ(QString("/FX/InsFX:2/Param:0/PluginName:0"), resolved(*ins, Widget_ModuleThumbFX::MODEL_EFFECT_NAME));
+    EXPECT_EQ(QString("/FX/InsFX:2/MixBalance:0"), resolvedSlot(*ins, Widget_ModuleThumbFX::MODEL_MIX_BALANCE));
+    EXPECT_EQ(QString("/FX/InsFX:2/Param:0/PluginName:0"), resolvedSlot(*ins, Widget_ModuleThumbFX::MODEL_EFFECT_NAME));
     (void)gui.set("/FX/InsFX:2/MixBalance:0", JVariant(static_cast<unsigned char>(40)));
     gui.notify();
     EXPECT_EQ(40, ins->modelValueInt(Widget_ModuleThumbFX::MODEL_MIX_BALANCE));
@@ -255,7 +255,7 @@ TEST_F(FxMemberThumbs, InsertAndRackEffectsFollowTheirEffect)
     auto rack = make<Widget_ModuleThumbFX>(8, fxReturn);
     ASSERT_NE(nullptr, rack);
     EXPECT_EQ(QString("FX2"), rack->name());
-    EXPECT_EQ(QString("/FX/FX:1/Bypass:0"), resolved(*rack, Widget_ModuleThumbFX::MODEL_BYPASS));
+    EXPECT_EQ(QString("/FX/FX:1/Bypass:0"), resolvedSlot(*rack, Widget_ModuleThumbFX::MODEL_BYPASS));
     (void)gui.set("/FX/FX:1/Param:0/PluginName:0", text("Delay->Reverb"));
     gui.notify();
     EXPECT_EQ(QString("Delay->Reverb"), rack->effectName());
@@ -274,7 +274,7 @@ TEST_F(FxMemberThumbs, MemberShowsTheRecallSafeOfItsDcaOnly)
     ASSERT_NE(nullptr, member);
     EXPECT_EQ(79, member->height());
     EXPECT_EQ(QString("/Setup/RecallSafe:0/ZQ:0/DCA:4/SafeOn:0"),
-              resolved(*member, TAVRIN::Widget_ModuleThumbMember::INDEX_SAFE_ON));
+              resolvedSlot(*member, TAVRIN::Widget_ModuleThumbMember::INDEX_SAFE_ON));
     struct Case {
         unsigned char safeOn;
         unsigned short target;

@@ -17,6 +17,7 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbHAGain.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbInput.h"
 #include "TavrinGUI/Common/Widget_SelChModuleInput.h"
+#include "TavrinGUI/Common/tests/CommonTestHelpers.h"
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/ParameterAddressCache.h"
@@ -30,11 +31,6 @@ using TAVRIN::Widget_ModuleThumbInput;
 using TAVRIN::Widget_SelChModuleInput;
 
 namespace {
-
-TavrinChInfo ch(int category, int id)
-{
-    return TavrinChInfo(category, id, false);
-}
 
 QString node(const TavrinChInfo& channel)
 {

@@ -11,6 +11,7 @@
 #include "TavrinGUI/Common/Widget_KnobTipItemEQ.h"
 #include "TavrinGUI/Common/Widget_KnobTipItemFactory.h"
 #include "TavrinGUI/Common/Widget_KnobTipItemFamily.h"
+#include "TavrinGUI/Common/tests/CommonTestHelpers.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -24,7 +25,6 @@ using TAVRIN::Widget_KnobTipItemFactory;
 
 namespace {
 
-const char* const kSelected = "/ConsoleSetup/Common:0/SelectedCH:0";
 
 class Page : public UIWidgets::View {
 public:

@@ -31,9 +31,9 @@ const TavrinChInfo kCh1(TavrinChInfo::CHCAT_INPUT, 0, false);
 const TavrinChInfo kCh2(TavrinChInfo::CHCAT_INPUT, 1, false);
 
 // Resolves "#SEL_CH" for its children as the pages do.
-class Host : public UIWidgets::PAWidget {
+class ThumbHost : public UIWidgets::PAWidget {
 public:
-    explicit Host(QWidget* parent) : UIWidgets::PAWidget(parent) {}
+    explicit ThumbHost(QWidget* parent) : UIWidgets::PAWidget(parent) {}
     bool evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const override
     {
         address.replace(QLatin1String("#SEL_CH"),
@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         makeBase(800, 480);
-        host = new Host(base.get());
+        host = new ThumbHost(base.get());
         host->resize(800, 480);
         host->show();
     }
@@ -65,7 +65,7 @@ protected:
     {
         return QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)) + QLatin1String(rest);
     }
-    Host* host = nullptr;
+    ThumbHost* host = nullptr;
 };
 
 TEST_F(ModuleThumbs, AssignTargetsTheSafeTablesOfInputSideChannelsOnly)
