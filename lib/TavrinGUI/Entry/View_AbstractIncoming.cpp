@@ -15,13 +15,13 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const QPoint kBelow(0, 480);
 const QPoint kInPlace(0, 46);
 
@@ -41,7 +41,6 @@ const UIWidgets::PAButtonData kClose =
     headerButton(":/Setting/Background/stt_btn_close", ":/Setting/Background/stt_btn_close_handled");
 const UIWidgets::PALabelData kTitle{false, 13, "white", 0x84, "", JVariant(0u), 1, "black"};
 
-const uint32_t C = F::ROW_CLICKABLE | F::ROW_OPAQUE;
 const F::WidgetData kHeader[] = {F::buttonRow("CancelButton", 0, {11, 11, 80, 54}, nullptr, nullptr, C, &kCancel),
                                  F::buttonRow("OKButton", 0, {709, 11, 80, 54}, nullptr, nullptr, C, &kOK),
                                  F::labelRow("TitleLabel", 0, {0, 12, 800, 38}, nullptr, C, &kTitle),

@@ -12,18 +12,16 @@
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PALabel.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const char* const kLock = "/Volatile/ConsoleLock:0/Lock:0";
 const char* const kAdminPassword = "/Security/UserAccount:0/ZQ:0/Account:0/Password:0";
 
-const UIWidgets::PABaseData kUserIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_username"};
-const UIWidgets::PABaseData kPasswordIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_password"};
 const UIWidgets::PALabelData kUserNameLabel{false, 12, "#BEBEBE", 0x81, "User Name", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kUserName{false, 13, "white", 0x81, "", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kPasswordLabel{false, 12, "#BEBEBE", 0x81, "Password", JVariant(0u), 0, nullptr};

@@ -17,13 +17,13 @@
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PAScrollArea.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const int kTopHeight = 178;
 const char* const kIcon = "#SEL_CH/Label:0/Icon:0";
 const char* const kColour = "#SEL_CH/Label:0/Color:0";
@@ -90,7 +90,6 @@ const UIWidgets::PAButtonData kGreen = COLOUR("green");
 const UIWidgets::PAButtonData kOff = COLOUR("off");
 #undef COLOUR
 const UIWidgets::PAButtonData kIconButton = button3(kNone, kNone);
-const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
 const UIWidgets::PABaseData kTopBackground{JVariant(0u), 2, ":/ChView/Attribute/chname_common_area_bg"};
 const UIWidgets::PALabelData kCategoryLabel{false, 6, "#b4b4b4", 0x84, "Category", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kSampleLabel{false, 6, "#b4b4b4", 0x84, "Sample Name", JVariant(0u), 0, nullptr};
@@ -99,50 +98,50 @@ const UIWidgets::PAScrollAreaData kIconArea{2, 105, 300};
 const F::ScrollBarData kScrollBar = {nullptr, Qt::Vertical, 1, "transparent", 1, "#202226", -1, 0, true, 1.0f,
                                      {JVariant(0), 0, "#5a5e66", nullptr, nullptr, 1, nullptr, nullptr}, 0};
 
-const uint32_t C = F::ROW_CLICKABLE;
+const uint32_t kRowClickable = F::ROW_CLICKABLE;
 const F::WidgetData kTopRows[] = {
     F::baseRow("attribute_base", 0, {0, 2, 800, 178}, 0, &kTopBackground),
     F::plateRow("attribute_chnameplate", TAG_PLATE, {355, 57, 88, 78}, F::ROW_OPAQUE, &kPlate),
-    F::buttonRow("attribute_ch_dec", TAG_DEC, {318, 105, 75, 75}, nullptr, nullptr, C, &kPush),
-    F::buttonRow("attribute_ch_inc", TAG_INC, {408, 105, 75, 75}, nullptr, nullptr, C, &kPush),
-    F::buttonRow("attribute_button_sel_icon", TAG_SEL_ICON, {562, 50, 58, 62}, nullptr, nullptr, C, &kSelector),
-    F::buttonRow("attribute_button_sel_color", TAG_SEL_COLOR, {640, 96, 58, 62}, nullptr, nullptr, C, &kSelector),
+    F::buttonRow("attribute_ch_dec", TAG_DEC, {318, 105, 75, 75}, nullptr, nullptr, kRowClickable, &kPush),
+    F::buttonRow("attribute_ch_inc", TAG_INC, {408, 105, 75, 75}, nullptr, nullptr, kRowClickable, &kPush),
+    F::buttonRow("attribute_button_sel_icon", TAG_SEL_ICON, {562, 50, 58, 62}, nullptr, nullptr, kRowClickable, &kSelector),
+    F::buttonRow("attribute_button_sel_color", TAG_SEL_COLOR, {640, 96, 58, 62}, nullptr, nullptr, kRowClickable, &kSelector),
     F::endRow()};
 const F::WidgetData kIconRows[] = {
     F::labelRow("attribute_label_category", 0, {13, 5, 106, 24}, nullptr, 0, &kCategoryLabel),
-    F::buttonRow("attribute_button_category", TAG_CATEGORY, {5, 27, 123, 42}, nullptr, nullptr, C, &kCategory),
+    F::buttonRow("attribute_button_category", TAG_CATEGORY, {5, 27, 123, 42}, nullptr, nullptr, kRowClickable, &kCategory),
     F::labelRow("attribute_label_samplename", 0, {5, 219, 106, 26}, nullptr, 0, &kSampleLabel),
-    F::buttonRow("attribute_button_samplename_1", 205, {121, 217, 124, 30}, nullptr, nullptr, C, &kSample),
-    F::buttonRow("attribute_button_samplename_2", 206, {258, 217, 124, 30}, nullptr, nullptr, C, &kSample),
-    F::buttonRow("attribute_button_samplename_3", 207, {394, 217, 124, 30}, nullptr, nullptr, C, &kSample),
-    F::buttonRow("attribute_button_samplename_4", 208, {530, 217, 124, 30}, nullptr, nullptr, C, &kSample),
-    F::buttonRow("attribute_button_samplename_5", 209, {666, 217, 124, 30}, nullptr, nullptr, C, &kSample),
+    F::buttonRow("attribute_button_samplename_1", 205, {121, 217, 124, 30}, nullptr, nullptr, kRowClickable, &kSample),
+    F::buttonRow("attribute_button_samplename_2", 206, {258, 217, 124, 30}, nullptr, nullptr, kRowClickable, &kSample),
+    F::buttonRow("attribute_button_samplename_3", 207, {394, 217, 124, 30}, nullptr, nullptr, kRowClickable, &kSample),
+    F::buttonRow("attribute_button_samplename_4", 208, {530, 217, 124, 30}, nullptr, nullptr, kRowClickable, &kSample),
+    F::buttonRow("attribute_button_samplename_5", 209, {666, 217, 124, 30}, nullptr, nullptr, kRowClickable, &kSample),
     F::endRow()};
 const F::WidgetData kColorRows[] = {
-    F::buttonRow("attribute_button_color_1", 305, {78, 69, 100, 42}, kColour, nullptr, C, &kPurple),
-    F::buttonRow("attribute_button_color_2", 304, {216, 69, 100, 42}, kColour, nullptr, C, &kPink),
-    F::buttonRow("attribute_button_color_3", 306, {354, 69, 100, 42}, kColour, nullptr, C, &kRed),
-    F::buttonRow("attribute_button_color_4", 303, {492, 69, 100, 42}, kColour, nullptr, C, &kOrange),
-    F::buttonRow("attribute_button_color_5", 308, {630, 69, 100, 42}, kColour, nullptr, C, &kYellow),
-    F::buttonRow("attribute_button_color_6", 301, {147, 136, 100, 42}, kColour, nullptr, C, &kBlue),
-    F::buttonRow("attribute_button_color_7", 307, {285, 136, 100, 42}, kColour, nullptr, C, &kCyan),
-    F::buttonRow("attribute_button_color_8", 302, {423, 136, 100, 42}, kColour, nullptr, C, &kGreen),
-    F::buttonRow("attribute_button_color_9", 309, {561, 136, 100, 42}, kColour, nullptr, C, &kOff),
+    F::buttonRow("attribute_button_color_1", 305, {78, 69, 100, 42}, kColour, nullptr, kRowClickable, &kPurple),
+    F::buttonRow("attribute_button_color_2", 304, {216, 69, 100, 42}, kColour, nullptr, kRowClickable, &kPink),
+    F::buttonRow("attribute_button_color_3", 306, {354, 69, 100, 42}, kColour, nullptr, kRowClickable, &kRed),
+    F::buttonRow("attribute_button_color_4", 303, {492, 69, 100, 42}, kColour, nullptr, kRowClickable, &kOrange),
+    F::buttonRow("attribute_button_color_5", 308, {630, 69, 100, 42}, kColour, nullptr, kRowClickable, &kYellow),
+    F::buttonRow("attribute_button_color_6", 301, {147, 136, 100, 42}, kColour, nullptr, kRowClickable, &kBlue),
+    F::buttonRow("attribute_button_color_7", 307, {285, 136, 100, 42}, kColour, nullptr, kRowClickable, &kCyan),
+    F::buttonRow("attribute_button_color_8", 302, {423, 136, 100, 42}, kColour, nullptr, kRowClickable, &kGreen),
+    F::buttonRow("attribute_button_color_9", 309, {561, 136, 100, 42}, kColour, nullptr, kRowClickable, &kOff),
     F::endRow()};
-const F::WidgetData kRows[] = {
+const F::WidgetData kChAttributeRows[] = {
     F::baseRow("BASE_TOP", TAG_TOP, {0, 0, 800, kTopHeight}, 0, &kPlain, kTopRows),
-    F::baseRow("BASE_ICON", TAG_ICON_PAGE, {0, kTopHeight, 800, 256}, C, &kPlain, kIconRows),
-    F::baseRow("BASE_COLOR", TAG_COLOR_PAGE, {0, kTopHeight, 800, 256}, C, &kPlain, kColorRows),
+    F::baseRow("BASE_ICON", TAG_ICON_PAGE, {0, kTopHeight, 800, 256}, kRowClickable, &kPlain, kIconRows),
+    F::baseRow("BASE_COLOR", TAG_COLOR_PAGE, {0, kTopHeight, 800, 256}, kRowClickable, &kPlain, kColorRows),
     F::endRow()};
-const F::WidgetData kContents[] = {F::baseRow("BASE_CONTENTS_ICON", 203, {0, 0, 640, 210}, C, &kPlain), F::endRow()};
+const F::WidgetData kContents[] = {F::baseRow("BASE_CONTENTS_ICON", 203, {0, 0, 640, 210}, kRowClickable, &kPlain), F::endRow()};
 const F::WidgetData kListRows[] = {
     F::row(F::WIDGET_SCROLL_AREA, "ICON_SCROLL_TABLE", 202, {130, 0, 650, 210}, nullptr, nullptr,
-           C | F::ROW_FOCUSABLE, &kIconArea, kContents),
-    F::row(F::WIDGET_SCROLL_BAR, "ICON_SCROLL_BAR", TAG_SCROLL_BAR, {780, 0, 15, 210}, nullptr, nullptr, C,
+           kRowClickable | F::ROW_FOCUSABLE, &kIconArea, kContents),
+    F::row(F::WIDGET_SCROLL_BAR, "ICON_SCROLL_BAR", TAG_SCROLL_BAR, {780, 0, 15, 210}, nullptr, nullptr, kRowClickable,
            &kScrollBar, nullptr),
     F::endRow()};
 const F::WidgetData kIconButtonRow[] = {
-    F::buttonRow("ICON BUTTON", 204, {0, 0, 90, 90}, kIcon, nullptr, C, &kIconButton), F::endRow()};
+    F::buttonRow("ICON BUTTON", 204, {0, 0, 90, 90}, kIcon, nullptr, kRowClickable, &kIconButton), F::endRow()};
 
 template <class T>
 T* childByTag(QWidget* parent, unsigned int tag)
@@ -181,7 +180,7 @@ View_KeyboardChAttribute::View_KeyboardChAttribute(UIWidgets::ViewInfo& info, QW
     (void)setTitle(QStringLiteral(":/ChView/Attribute/stt_ttl_chname_title"));
     (void)setHeaderButtonType(HEADER_BUTTON_CLOSE);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kChAttributeRows);
     setParameterName(QStringLiteral("/ConsoleSetup/Common:0/SelectedCH:0"), 0, true);
     setParameterName(QStringLiteral("#SEL_CH/Label:0/Category:0"), 1, true);
     setParameterName(QStringLiteral("#SEL_CH/Label:0/Name:0"), 2, true);

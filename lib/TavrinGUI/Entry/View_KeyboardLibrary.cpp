@@ -11,6 +11,7 @@
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
@@ -18,30 +19,24 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 typedef LibraryItemCacheList List;
-const unsigned int kFail = 0x80000000u;
 
-const UIWidgets::PALabelData kTitleLabel{false, 12, "#BEBEBE", 0x81, "Title", JVariant(0u), 0, nullptr};
-const UIWidgets::PALabelData kCommentLabel{false, 12, "#BEBEBE", 0x81, "Comment", JVariant(0u), 0, nullptr};
-const UIWidgets::PALabelData kCategoryLabel{false, 12, "#BEBEBE", 0x81, "Category", JVariant(0u), 0, nullptr};
-const UIWidgets::PAButtonData kCategory{
+const UIWidgets::PALabelData kLibraryCategoryLabel{false, 12, "#BEBEBE", 0x81, "Category", JVariant(0u), 0, nullptr};
+const UIWidgets::PAButtonData kLibraryCategory{
     2, false, "Category", 0x84, 1,
     {UIWidgets::PAStyleAndImageStateData{JVariant(0u), 13, "#dadada", nullptr, nullptr, 3,
                                          ":/Common/PullDown/pulldown_bt", ":/Common/PullDown/pulldown_bt_handled"},
      UIWidgets::PAStyleAndImageStateData()},
     0};
-const F::WidgetData kRows[] = {F::labelRow("LabelTitle", 0, {39, 75, 111, 48}, nullptr, 0, &kTitleLabel),
+const F::WidgetData kLibraryRows[] = {F::labelRow("LabelTitle", 0, {39, 75, 111, 48}, nullptr, 0, &kTitleLabel),
                                F::labelRow("LabelComment", 0, {39, 123, 111, 48}, nullptr, 0, &kCommentLabel),
-                               F::labelRow("LabelCategory", 0, {484, 75, 111, 48}, nullptr, 0, &kCategoryLabel),
+                               F::labelRow("LabelCategory", 0, {484, 75, 111, 48}, nullptr, 0, &kLibraryCategoryLabel),
                                F::buttonRow("Category", 2, {569, 76, 200, 42}, nullptr, nullptr, F::ROW_CLICKABLE,
-                                            &kCategory),
+                                            &kLibraryCategory),
                                F::endRow()};
 
 const View_KeyboardLibrary::PopupMenuCategoryInfo kInputCategories[] = {9, 1, 2, 3, 4, 5, 6, 7, 8};
 const View_KeyboardLibrary::PopupMenuCategoryInfo kOutputCategories[] = {13, 11, 12};
 const View_KeyboardLibrary::PopupMenuCategoryInfo kFxReturnCategories[] = {15};
-
-const QString kTitlePattern = QStringLiteral("^.{0,16}$");
-const QString kCommentPattern = QStringLiteral("^.{0,32}$");
 
 bool isMode(const QString& mode)
 {
@@ -66,7 +61,7 @@ View_KeyboardLibrary::View_KeyboardLibrary(UIWidgets::ViewInfo& info, QWidget* p
 {
     setObjectName(QStringLiteral("View_KeyboardLibrary"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kLibraryRows);
     m_softKeyboard = makeKeyboard(Widget_SoftKeyboard::KEYBOARD_FULL, false);
     m_title = makeEntry(QRect(124, 72, 350, 50), 13, true);
     m_title->setObjectName(QStringLiteral("Title"));

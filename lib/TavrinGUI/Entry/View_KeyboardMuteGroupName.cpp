@@ -10,31 +10,30 @@
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const unsigned int kMuteGroupNameRight = 7;
 const unsigned int kFirstGroup = 2;
 const unsigned int kLastGroup = 5;
 
-const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
 const UIWidgets::PABaseData kBackground{JVariant(0u), 2, ":/Assign/assign_name_bg"};
 const UIWidgets::PAButtonData kStep{
     2, false, "", 0x84, 1,
     {UIWidgets::PAStyleAndImageStateData{JVariant(0u), 13, "white", nullptr, nullptr, 0, nullptr, nullptr},
      UIWidgets::PAStyleAndImageStateData()},
     0};
-const F::WidgetData kTopRows[] = {F::baseRow("attribute_base", 11, {0, 2, 800, 178}, 0, &kBackground),
+const F::WidgetData kMuteGroupTopRows[] = {F::baseRow("attribute_base", 11, {0, 2, 800, 178}, 0, &kBackground),
                                   F::buttonRow("attribute_ch_dec", 13, {318, 105, 75, 75}, nullptr, nullptr,
                                                F::ROW_CLICKABLE, &kStep),
                                   F::buttonRow("attribute_ch_inc", 14, {408, 105, 75, 75}, nullptr, nullptr,
                                                F::ROW_CLICKABLE, &kStep),
                                   F::endRow()};
-const F::WidgetData kRows[] = {F::baseRow("BASE_TOP", 10, {0, 0, 800, 178}, 0, &kPlain, kTopRows), F::endRow()};
+const F::WidgetData kMuteGroupRows[] = {F::baseRow("BASE_TOP", 10, {0, 0, 800, 178}, 0, &kPlain, kMuteGroupTopRows), F::endRow()};
 
 }  // namespace
 
@@ -50,7 +49,7 @@ View_KeyboardMuteGroupName::View_KeyboardMuteGroupName(UIWidgets::ViewInfo& info
     (void)setTitle(QStringLiteral(":/Setting/Background/stt_ttl_mute_assign"));
     (void)setHeaderButtonType(HEADER_BUTTON_CLOSE);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kMuteGroupRows);
     setParameterName(QStringLiteral("/StaticSetup/UserAccount/CurrentUserIndex"), 0, true);
     setParameterName(QStringLiteral("/ConsoleStatus/GUI:0/View_SettingMuteGroup:0/CurrentGroupID:0"), 2, true);
     setParameterName(QStringLiteral("/Setup/MuteMaster:#SEL_GRP/Name:0"), 1, true);

@@ -11,17 +11,17 @@
 #include "UI/GUISystem/IGUISystem.h"
 #include "WMSG/WarningRequest.h"
 #include "ossupport/Network/IPv4Address.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const UIWidgets::PALabelData kAddress{false, 12, "#bebebe", 0x81, "IP Address", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kMask{false, 12, "#bebebe", 0x81, "Subnet Mask", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kGateway{false, 12, "#bebebe", 0x81, "Gateway", JVariant(0u), 0, nullptr};
-const F::WidgetData kRows[] = {F::labelRow(nullptr, 0, {40, 71, 120, 48}, nullptr, 0, &kAddress),
+const F::WidgetData kNetworkRows[] = {F::labelRow(nullptr, 0, {40, 71, 120, 48}, nullptr, 0, &kAddress),
                                F::labelRow(nullptr, 0, {40, 121, 120, 48}, nullptr, 0, &kMask),
                                F::labelRow(nullptr, 0, {430, 71, 100, 48}, nullptr, 0, &kGateway), F::endRow()};
 
@@ -37,7 +37,7 @@ View_KeyboardNetwork::View_KeyboardNetwork(UIWidgets::ViewInfo& info, QWidget* p
 {
     setObjectName(QStringLiteral("View_KeyboardNetwork"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kNetworkRows);
     m_address = makeAddressEntry(160, 71);
     m_mask = makeAddressEntry(160, 121);
     m_gateway = makeAddressEntry(510, 71);

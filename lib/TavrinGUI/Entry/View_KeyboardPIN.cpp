@@ -15,7 +15,7 @@ typedef TavrinWidgetFactory F;
 const UIWidgets::PALabelData kName{false, 10, "#bebebe", 0x82, "PIN for Earlume", JVariant(0u), 1, "transparent"};
 const UIWidgets::PALabelData kHint{false, 6, "#bebebe", 0x81, "Set a four-digit number.", JVariant(0u), 1,
                                    "transparent"};
-const F::WidgetData kRows[] = {F::labelRow(nullptr, 0, {115, 80, 200, 48}, nullptr, 0, &kName),
+const F::WidgetData kPinRows[] = {F::labelRow(nullptr, 0, {115, 80, 200, 48}, nullptr, 0, &kName),
                                F::labelRow(nullptr, 0, {340, 120, 200, 48}, nullptr, 0, &kHint), F::endRow()};
 
 }  // namespace
@@ -25,7 +25,7 @@ View_KeyboardPIN::View_KeyboardPIN(UIWidgets::ViewInfo& info, QWidget* parent)
 {
     setObjectName(QStringLiteral("View_KeyboardPIN"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kPinRows);
     m_softKeyboard = makeKeyboard(Widget_SoftKeyboard::KEYBOARD_NUMERIC, true);
     (void)m_softKeyboard->setKeyMask(QRegExp(QStringLiteral("[0-9]")));
     setParameterName(QStringLiteral("/Setup/CommSession:0/ZivuduDod:0/Password:0"), 1, true);

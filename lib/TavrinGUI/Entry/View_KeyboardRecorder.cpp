@@ -13,18 +13,18 @@
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const UIWidgets::PALabelData kCaption{false, 12, "#bebebe", 0x82, "", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kExtension{false, 12, "#bebebe", 0x81, "", JVariant(0u), 0, nullptr};
-const F::WidgetData kRows[] = {F::labelRow("", 1, {100, 80, 150, 50}, nullptr, 0, &kCaption),
+const F::WidgetData kRecorderRows[] = {F::labelRow("", 1, {100, 80, 150, 50}, nullptr, 0, &kCaption),
                                F::labelRow("", 2, {550, 80, 100, 50}, nullptr, 0, &kExtension), F::endRow()};
-const QString kMask = QStringLiteral("[^\\\\/:*?\"<>|]");
+const QString kRecorderMask = QStringLiteral("[^\\\\/:*?\"<>|]");
 const QString kRenamePattern = QStringLiteral("^[^\\\\/:*?\"<>|]{0,251}$");
 const QString kFolderPattern = QStringLiteral("^[^\\\\/:*?\"<>|]{0,255}$");
 
@@ -40,7 +40,7 @@ View_KeyboardRecorder::View_KeyboardRecorder(UIWidgets::ViewInfo& info, QWidget*
 {
     setObjectName(QStringLiteral("View_KeyboardRecorder"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kRecorderRows);
     for (UIWidgets::PALabel* label : findChildren<UIWidgets::PALabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (label->tag() == 1 && label->objectName().isEmpty()) {
             m_caption = label;
@@ -49,7 +49,7 @@ View_KeyboardRecorder::View_KeyboardRecorder(UIWidgets::ViewInfo& info, QWidget*
         }
     }
     m_softKeyboard = makeKeyboard(Widget_SoftKeyboard::KEYBOARD_FULL, true);
-    (void)m_softKeyboard->setKeyMask(QRegExp(kMask));
+    (void)m_softKeyboard->setKeyMask(QRegExp(kRecorderMask));
     m_lineEdit = makeEntry(QRect(250, 80, 300, 50), 12, true);
     (void)setTitle(QStringLiteral(":/Service/Recorder/rec_key_ttl_recorder"));
 }

@@ -13,25 +13,23 @@
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 
-const UIWidgets::PALabelData kName{false, 12, "#BEBEBE", 0x81, "File Name", JVariant(0u), 0, nullptr};
-const UIWidgets::PALabelData kComment{false, 12, "#BEBEBE", 0x81, "Comment", JVariant(0u), 0, nullptr};
-const UIWidgets::PALabelData kExtension{false, 12, "#BEBEBE", 0x81, ".zqf", JVariant(0u), 0, nullptr};
-const F::WidgetData kRows[] = {F::labelRow("LabelName", 0, {50, 75, 111, 48}, nullptr, 0, &kName),
-                               F::labelRow("LabelComment", 0, {50, 123, 111, 48}, nullptr, 0, &kComment),
-                               F::labelRow("LabelExtention", 0, {730, 75, 40, 48}, nullptr, 0, &kExtension),
+const UIWidgets::PALabelData kSaveLoadName{false, 12, "#BEBEBE", 0x81, "File Name", JVariant(0u), 0, nullptr};
+const UIWidgets::PALabelData kSaveLoadExtension{false, 12, "#BEBEBE", 0x81, ".zqf", JVariant(0u), 0, nullptr};
+const F::WidgetData kSaveLoadRows[] = {F::labelRow("LabelName", 0, {50, 75, 111, 48}, nullptr, 0, &kSaveLoadName),
+                               F::labelRow("LabelComment", 0, {50, 123, 111, 48}, nullptr, 0, &kCommentLabel),
+                               F::labelRow("LabelExtention", 0, {730, 75, 40, 48}, nullptr, 0, &kSaveLoadExtension),
                                F::endRow()};
 
 const QString kProjectPattern = QStringLiteral("^[^\\\\/:*?\"<>|]{0,251}$");
 const QString kNamePattern = QStringLiteral("^[^\\\\/:*?\"<>|]{0,255}$");
-const QString kCommentPattern = QStringLiteral("^.{0,32}$");
 const QString kLabelPattern = QStringLiteral("^[^*?[\\]:<>|+=,/\\\\\"]{0,11}$");
 const QString kNameMask = QStringLiteral("[^\\\\/:*?\"<>|]");
 const QString kLabelMask = QStringLiteral("[^*?[\\]:<>|+=,/\\\\\"]");
@@ -61,7 +59,7 @@ View_KeyboardSaveLoad::View_KeyboardSaveLoad(UIWidgets::ViewInfo& info, QWidget*
     setObjectName(QStringLiteral("View_KeyboardSaveLoad"));
     (void)setTitle(QStringLiteral(":/Setting/Background/stt_ttl_saveload"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kSaveLoadRows);
     m_labelName = findChild<UIWidgets::PALabel*>(QStringLiteral("LabelName"));
     m_labelComment = findChild<UIWidgets::PALabel*>(QStringLiteral("LabelComment"));
     m_labelExtension = findChild<UIWidgets::PALabel*>(QStringLiteral("LabelExtention"));

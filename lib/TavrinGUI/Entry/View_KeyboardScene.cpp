@@ -17,19 +17,17 @@
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-typedef SceneItemCacheList List;
-const unsigned int kFail = 0x80000000u;
+typedef SceneItemCacheList SceneList;
 const char* const kFadingOn = "/ConsoleStatus/GUI:0/View_ServiceScene:0/Fading:0/On:0";
 const char* const kFadeTime = "/ConsoleStatus/GUI:0/View_ServiceScene:0/Fading:0/FadeTime:0";
 
-const UIWidgets::PALabelData kTitleLabel{false, 12, "#BEBEBE", 0x81, "Title", JVariant(0u), 0, nullptr};
-const UIWidgets::PALabelData kCommentLabel{false, 12, "#BEBEBE", 0x81, "Comment", JVariant(0u), 0, nullptr};
 const UIWidgets::PABaseData kSwitchBackground{JVariant(0u), 2, ":/Service/Scene/fadetime_btn_bg"};
 const UIWidgets::PAButtonData kFadingSwitch{
     0, true, "FadeTime", 0x84, 2,
@@ -44,16 +42,13 @@ const UIWidgets::PAButtonData kJump{
                                          ":/Common/Button/bt_jump_off", ":/Common/Button/bt_jump_off_handled"},
      UIWidgets::PAStyleAndImageStateData()},
     0};
-const F::WidgetData kRows[] = {
+const F::WidgetData kSceneRows[] = {
     F::labelRow("LabelTitle", 0, {35, 70, 111, 48}, nullptr, 0, &kTitleLabel),
     F::labelRow("LabelComment", 0, {35, 115, 111, 48}, nullptr, 0, &kCommentLabel),
     F::baseRow("FadeTimeBackground", 0, {488, 117, 290, 44}, 0, &kSwitchBackground),
     F::buttonRow("FadeTimeSwitch", 0, {492, 118, 112, 42}, kFadingOn, nullptr, F::ROW_CLICKABLE, &kFadingSwitch),
     F::buttonRow("FadeTimeJump", 0, {747, 126, 52, 51}, nullptr, nullptr, F::ROW_CLICKABLE, &kJump),
     F::endRow()};
-
-const QString kTitlePattern = QStringLiteral("^.{0,16}$");
-const QString kCommentPattern = QStringLiteral("^.{0,32}$");
 
 unsigned int readUInt(const JVariant& value, unsigned int fallback)
 {
@@ -74,12 +69,12 @@ View_KeyboardScene::View_KeyboardScene(UIWidgets::ViewInfo& info, QWidget* paren
       m_jumpButton(nullptr),
       m_softKeyboard(nullptr),
       m_numericKeypad(nullptr),
-      m_bank(List::BANK_A),
+      m_bank(SceneList::BANK_A),
       m_storeMode(true)
 {
     setObjectName(QStringLiteral("View_KeyboardScene"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kSceneRows);
     m_softKeyboard = makeKeyboard(Widget_SoftKeyboard::KEYBOARD_FULL, false);
     m_softKeyboard->hide();
     m_numericKeypad = new Widget_SoftKeyboard(this, Widget_SoftKeyboard::KEYBOARD_NUMERIC);
@@ -174,7 +169,7 @@ jerr_t View_KeyboardScene::takeOptions(const QMap<QString, QVariant>& options)
     if (!hasRequiredOptions(options)) {
         return UIWidgets::ERR_CORRUPTED_DATA;
     }
-    m_bank = List::decodeBankEnum(options.value(QStringLiteral("_Bank")).toInt());
+    m_bank = SceneList::decodeBankEnum(options.value(QStringLiteral("_Bank")).toInt());
     m_sceneNumber = options.value(QStringLiteral("_Number")).toString();
     (void)m_title->setText(options.value(QStringLiteral("_Title")).toString());
     setPattern(m_title, kTitlePattern, kTitleBytes);
@@ -205,11 +200,11 @@ unsigned int View_KeyboardScene::loadFadingParams()
             (lastScene.getValue(name) & kFail) != 0) {
             return kFail;
         }
-        MMSFUNC::ISceneList* list = List::getSceneList(name);
-        return list != nullptr ? List::pullFadingParams(list, List::getHandle(name)) : kFail;
+        MMSFUNC::ISceneList* list = SceneList::getSceneList(name);
+        return list != nullptr ? SceneList::pullFadingParams(list, SceneList::getHandle(name)) : kFail;
     }
-    MMSFUNC::ISceneList* list = List::getSceneList(m_bank);
-    return list != nullptr ? List::pullFadingParams(list, m_handle) : kFail;
+    MMSFUNC::ISceneList* list = SceneList::getSceneList(m_bank);
+    return list != nullptr ? SceneList::pullFadingParams(list, m_handle) : kFail;
 }
 
 unsigned int View_KeyboardScene::syncFadeTime(bool fromParameter)
@@ -372,7 +367,7 @@ bool View_KeyboardScene::focusNextPrevChild(bool)
 void View_KeyboardScene::releaseButton(UIWidgets::PAButton*)
 {
     QMap<QString, QVariant> options;
-    options.insert(QStringLiteral("_Bank"), QVariant::fromValue(List::encodeBankEnum(m_bank)));
+    options.insert(QStringLiteral("_Bank"), QVariant::fromValue(SceneList::encodeBankEnum(m_bank)));
     options.insert(QStringLiteral("_StoreMode"), m_storeMode);
     if (!m_storeMode) {
         options.insert(QStringLiteral("_Handle"), QVariant::fromValue(m_handle));
@@ -405,7 +400,7 @@ bool View_KeyboardScene::exeStore()
     if ((preference.getValue(confirm) & kFail) != 0 || readUInt(confirm, 1) != 0) {
         QMap<QString, QVariant> options;
         options.insert(QStringLiteral("_Mode"), QStringLiteral("store"));
-        options.insert(QStringLiteral("_Bank"), QVariant::fromValue(List::encodeBankEnum(m_bank)));
+        options.insert(QStringLiteral("_Bank"), QVariant::fromValue(SceneList::encodeBankEnum(m_bank)));
         options.insert(QStringLiteral("_Number"), m_sceneNumber);
         options.insert(QStringLiteral("_Title"), m_title->text());
         options.insert(QStringLiteral("_Comment"), m_comment->text());
@@ -417,7 +412,7 @@ bool View_KeyboardScene::exeStore()
         return false;
     }
     const QByteArray number = m_sceneNumber.toLocal8Bit();
-    const unsigned int result = List::store(m_bank, number.constData(), title.constData(), comment.constData());
+    const unsigned int result = SceneList::store(m_bank, number.constData(), title.constData(), comment.constData());
     if ((result & kFail) != 0) {
         (void)WMSG::requestWarningMessage("WMID_CANNOT_STORE");
         return false;
@@ -439,7 +434,7 @@ bool View_KeyboardScene::exeEdit()
         return false;
     }
     const unsigned int result =
-        List::changeTitleCommentWithFadingParams(m_bank, m_handle, title.constData(), comment.constData());
+        SceneList::changeTitleCommentWithFadingParams(m_bank, m_handle, title.constData(), comment.constData());
     if (result == 0x80000007u) {
         const QByteArray number = m_sceneNumber.toUtf8();
         (void)WMSG::requestWarningMessage("WMID_READONLY_SCENE", JVariant(number.constData(), unsigned(number.size())));

@@ -12,7 +12,7 @@ namespace {
 typedef TavrinWidgetFactory F;
 const char* const kDeviceName = "/StaticSetup/Network:0/DeviceName:0";
 const UIWidgets::PALabelData kLabel{false, 10, "#bebebe", 0x82, "Unit Name", JVariant(0u), 1, "transparent"};
-const F::WidgetData kRows[] = {F::labelRow(nullptr, 0, {128, 80, 100, 48}, nullptr, 0, &kLabel), F::endRow()};
+const F::WidgetData kUnitnameRows[] = {F::labelRow(nullptr, 0, {128, 80, 100, 48}, nullptr, 0, &kLabel), F::endRow()};
 
 }  // namespace
 
@@ -21,7 +21,7 @@ View_KeyboardUnitname::View_KeyboardUnitname(UIWidgets::ViewInfo& info, QWidget*
 {
     setObjectName(QStringLiteral("View_KeyboardUnitname"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kUnitnameRows);
     m_softKeyboard = makeKeyboard(Widget_SoftKeyboard::KEYBOARD_FULL, true);
     setParameterName(QString::fromLatin1(kDeviceName), 1, true);
     m_lineEdit = makeEntry(QRect(228, 80, 420, 48), 13, true);

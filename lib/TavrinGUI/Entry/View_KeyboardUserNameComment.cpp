@@ -8,20 +8,18 @@
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const UIWidgets::PABaseData kUserIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_username"};
 const UIWidgets::PABaseData kCommentIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_comment01"};
-const UIWidgets::PALabelData kComment{false, 12, "#BEBEBE", 0x81, "Comment", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kUser{false, 12, "#BEBEBE", 0x81, "UserName", JVariant(0u), 0, nullptr};
-const F::WidgetData kRows[] = {F::baseRow("IConUserName", 0, {46, 80, 26, 28}, 0, &kUserIcon),
+const F::WidgetData kUserNameCommentRows[] = {F::baseRow("IConUserName", 0, {46, 80, 26, 28}, 0, &kUserIcon),
                                F::baseRow("IconComment", 0, {46, 130, 26, 28}, 0, &kCommentIcon),
-                               F::labelRow("LabelComment", 0, {76, 130, 90, 28}, nullptr, 0, &kComment),
+                               F::labelRow("LabelComment", 0, {76, 130, 90, 28}, nullptr, 0, &kCommentLabel),
                                F::labelRow("LabelUserName", 0, {76, 80, 90, 28}, nullptr, 0, &kUser), F::endRow()};
 
 }  // namespace
@@ -37,7 +35,7 @@ View_KeyboardUserNameComment::View_KeyboardUserNameComment(UIWidgets::ViewInfo& 
     setObjectName(QStringLiteral("View_KeyboardUserNameComment"));
     (void)setTitle(QStringLiteral(":/Setting/Background/stt_ttl_useraccount"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kUserNameCommentRows);
     m_softKeyboard = makeKeyboard(Widget_SoftKeyboard::KEYBOARD_FULL, true);
     m_userName = makeEntry(QRect(170, 70, 190, 48), 10, true);
     (void)m_userName->setMaxLength(8);

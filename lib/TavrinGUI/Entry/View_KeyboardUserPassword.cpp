@@ -9,25 +9,23 @@
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_FocusableLabel.h"
 #include "UI/GUIWidget/PALabel.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const unsigned int kRight = 0x82;
 
-const UIWidgets::PABaseData kUserIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_username"};
-const UIWidgets::PABaseData kPasswordIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_password"};
 const UIWidgets::PALabelData kOld{false, 12, "#BEBEBE", kRight, "Old Password", JVariant(0u), 0, nullptr};
-const UIWidgets::PALabelData kUser{false, 12, "#BEBEBE", kRight, "UserName", JVariant(0u), 0, nullptr};
+const UIWidgets::PALabelData kPasswordUser{false, 12, "#BEBEBE", kRight, "UserName", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kNew{false, 12, "#BEBEBE", kRight, "New Password", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kVerify{false, 12, "#BEBEBE", kRight, "Verify", JVariant(0u), 0, nullptr};
-const F::WidgetData kRows[] = {F::baseRow("IconUserName", 0, {50, 80, 26, 28}, 0, &kUserIcon),
+const F::WidgetData kUserPasswordRows[] = {F::baseRow("IconUserName", 0, {50, 80, 26, 28}, 0, &kUserIcon),
                                F::baseRow("IconOldPassword", 0, {24, 133, 26, 28}, 0, &kPasswordIcon),
                                F::labelRow("LabelOldPassword", 0, {50, 133, 120, 28}, nullptr, 0, &kOld),
-                               F::labelRow("LabelUserName", 0, {80, 80, 90, 28}, nullptr, 0, &kUser),
+                               F::labelRow("LabelUserName", 0, {80, 80, 90, 28}, nullptr, 0, &kPasswordUser),
                                F::baseRow("IconNewPassword", 0, {400, 80, 26, 28}, 0, &kPasswordIcon),
                                F::labelRow("LabelNewPassword", 0, {425, 80, 125, 28}, nullptr, 0, &kNew),
                                F::labelRow("LabelVerify", 0, {486, 133, 64, 28}, nullptr, 0, &kVerify),
@@ -51,7 +49,7 @@ View_KeyboardUserPassword::View_KeyboardUserPassword(UIWidgets::ViewInfo& info, 
     (void)setTitle(QStringLiteral(":/Setting/Background/stt_ttl_useraccount"));
     (void)setHeaderButtonType(HEADER_BUTTON_OK_CANCEL);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kUserPasswordRows);
     // Enter only moves on from entry to entry; OK alone completes.
     m_softKeyboard = makeKeyboard(Widget_SoftKeyboard::KEYBOARD_FULL, false);
     (void)m_softKeyboard->setKeyMask(QRegExp(QStringLiteral("[a-zA-Z0-9]"), Qt::CaseSensitive));

@@ -14,14 +14,13 @@
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const int kClearWidth = 28;
 const int kClearHeight = 32;
 
 const UIWidgets::PAButtonData kClear{

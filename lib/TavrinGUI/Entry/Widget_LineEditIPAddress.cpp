@@ -11,12 +11,12 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALineEdit.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const int kClearWidth = 28;
 const int kFieldWidth = 40;
 const int kFieldStep = 45;
 

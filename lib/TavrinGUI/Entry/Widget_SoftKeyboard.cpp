@@ -10,19 +10,19 @@
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "TavrinGUI/Entry/EntryPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const int kEndCode = 0x1FFFFFF;
 // Marks the key strokes this keyboard sends (native virtual key).
 const quint32 kSoftKeyMark = 0x5A51534Bu;
 
 #define LETTER(l, u) {Qt::Key_##u, Qt::Key_##u, l, #u, false}
-const Widget_SoftKeyboard::KeyInfo kKeys[] = {
+const Widget_SoftKeyboard::KeyInfo kSoftKeys[] = {
     LETTER("a", A), LETTER("b", B), LETTER("c", C), LETTER("d", D), LETTER("e", E), LETTER("f", F), LETTER("g", G),
     LETTER("h", H), LETTER("i", I), LETTER("j", J), LETTER("k", K), LETTER("l", L), LETTER("m", M), LETTER("n", N),
     LETTER("o", O), LETTER("p", P), LETTER("q", Q), LETTER("r", R), LETTER("s", S), LETTER("t", T), LETTER("u", U),
@@ -44,12 +44,11 @@ const Widget_SoftKeyboard::KeyInfo kKeys[] = {
     {kEndCode, kEndCode, nullptr, nullptr, false}};
 #undef LETTER
 
-const UIWidgets::PAStyleAndImageStateData kOff{JVariant(0u), 13, "#dadada", nullptr, nullptr, 1, "#0e0e0e", "#1e1e1e"};
+const UIWidgets::PAStyleAndImageStateData kSoftOff{JVariant(0u), 13, "#dadada", nullptr, nullptr, 1, "#0e0e0e", "#1e1e1e"};
 const UIWidgets::PAStyleAndImageStateData kOn{JVariant(1u), 13, "#dadada", nullptr, nullptr, 1, "#1e1e1e", "#0e0e0e"};
-const UIWidgets::PAButtonData kKey{2, false, "", 0x84, 1, {kOff, UIWidgets::PAStyleAndImageStateData()}, 0};
-const UIWidgets::PAButtonData kShift{1, false, "", 0x84, 2, {kOff, kOn}, 0};
+const UIWidgets::PAButtonData kKey{2, false, "", 0x84, 1, {kSoftOff, UIWidgets::PAStyleAndImageStateData()}, 0};
+const UIWidgets::PAButtonData kShift{1, false, "", 0x84, 2, {kSoftOff, kOn}, 0};
 
-const uint32_t C = F::ROW_CLICKABLE | F::ROW_OPAQUE;
 constexpr F::WidgetData k(int code, int left, int top, int width = 49)
 {
     return F::buttonRow(nullptr, uint32_t(code), {left, top, width, 61}, nullptr, nullptr, C, &kKey);
@@ -126,7 +125,7 @@ Widget_SoftKeyboard::~Widget_SoftKeyboard()
 
 const Widget_SoftKeyboard::KeyInfo* Widget_SoftKeyboard::getKeyInfo(unsigned int key)
 {
-    for (const KeyInfo* row = kKeys; row->keyCode != kEndCode; ++row) {
+    for (const KeyInfo* row = kSoftKeys; row->keyCode != kEndCode; ++row) {
         if (unsigned(row->keyCode) == key) {
             return row;
         }

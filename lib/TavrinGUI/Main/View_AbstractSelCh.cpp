@@ -8,12 +8,11 @@
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFail = 0x80000000u;
 
 }  // namespace
 

@@ -7,12 +7,11 @@
 #include "TavrinGUI/Widget_Slider.h"
 #include "UI/GUIWidget/PAScrollArea.h"
 #include "jlib/jlib_log.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFail = 0x80000000u;
 
 }  // namespace
 

@@ -24,14 +24,13 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PASlider2.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kAllBits = 0xFFFFFFFFu;
 
 enum Tag : unsigned int {
     TAG_CLOSE = 100,
@@ -74,7 +73,7 @@ const unsigned char kGroups[7][12] = {
     {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 const UIWidgets::PABaseData kMeterBackground = looks::base(2, ":/ChView/ChView_bg_meter");
-const F::ChNamePlateData kNamePlate = {-1, -1, 1, 0, 0, false, ":/Common/ChNamePlate/cnp_normal", 0};
+const F::ChNamePlateData kChViewNamePlate = {-1, -1, 1, 0, 0, false, ":/Common/ChNamePlate/cnp_normal", 0};
 const UIWidgets::PAButtonData kStep = looks::button(2, false, nullptr, looks::state(0, 0, "white", 0, nullptr, nullptr));
 const UIWidgets::PALabelData kTitleBar = looks::label(false, 13, "white", looks::ALIGN_CENTRE, "", 2,
                                                       ":/ChView/stt_ttl_chview_title");
@@ -132,15 +131,13 @@ const UIWidgets::PAButtonData kHeaderGate = looks::button(0, true, "GATE", heade
 const UIWidgets::PAButtonData kHeaderComp = looks::button(0, true, "COMP", headerOff(), headerOn());
 const UIWidgets::PAButtonData kHeaderGEQ = looks::button(0, true, "GEQ", headerOff(), headerOn());
 const UIWidgets::PAButtonData kHeaderDelay = looks::button(0, true, "DELAY", headerOff(), headerOn());
-const UIWidgets::PABaseData kLineV = looks::base(2, ":/Common/Background/bg_line_v");
 const UIWidgets::PALabelData kMeterOver =
     looks::label(false, 13, "white", looks::ALIGN_CENTRE, "", 2, ":/Common/Meter/meter_text_over");
 
-const uint32_t C = F::ROW_CLICKABLE;
 const uint32_t O = F::ROW_OPAQUE;
 const F::WidgetData kWidgets[] = {
     F::baseRow(nullptr, TAG_METER_BACKGROUND, {583, 202, 30, 203}, 0, &kMeterBackground),
-    F::plateRow(nullptr, TAG_NAME_PLATE, {43, 70, 88, 78}, C | O, &kNamePlate),
+    F::plateRow(nullptr, TAG_NAME_PLATE, {43, 70, 88, 78}, C | O, &kChViewNamePlate),
     F::buttonRow("ChDec", TAG_CH_DEC, {13, 118, 60, 60}, nullptr, nullptr, C, &kStep),
     F::buttonRow("ChInc", TAG_CH_INC, {101, 118, 60, 60}, nullptr, nullptr, C, &kStep),
     F::labelRow(nullptr, 0, {0, 12, 800, 38}, nullptr, 0, &kTitleBar),

@@ -18,14 +18,13 @@
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kAllBits = 0xFFFFFFFFu;
 const unsigned int kNoPoint = 0xFFFFFFFFu;
 const unsigned int kMeterBaseTag = 237;
 const unsigned int kMeterTag = 135;

@@ -27,12 +27,12 @@
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned char kBarFactor = 38;
 const unsigned char kFirstStripFactor = 97;
 const unsigned int kHomeKeyCategory = 4;

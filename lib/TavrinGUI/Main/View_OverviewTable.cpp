@@ -17,12 +17,12 @@
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/PAMeter.h"
 #include "UI/GUIWidget/PATableCell.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const char* const kScrollKey = "_ChBarScroll";
 
 enum : int { LOCK_NONE = 0, LOCK_HORIZONTAL = 1, LOCK_VERTICAL = 2 };

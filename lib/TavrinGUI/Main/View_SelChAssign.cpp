@@ -10,32 +10,30 @@
 #include "TavrinGUI/Main/Widget_MuteGroupButton.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kAllBits = 0xFFFFFFFFu;
 
-enum Tag : unsigned int {
-    TAG_RECALL_SAFE = 15,
-    TAG_JUMP = 16,
-    TAG_MUTE_SAFE = 17,
+enum AssignTag : unsigned int {
+    TAG_ASSIGN_RECALL_SAFE = 15,
+    TAG_ASSIGN_JUMP = 16,
+    TAG_ASSIGN_MUTE_SAFE = 17,
     TAG_STEREO = 18,
     TAG_SUB = 19,
-    TAG_LEVEL_SLIDER = 20,
+    TAG_ASSIGN_LEVEL_SLIDER = 20,
     TAG_LEVEL_LABEL = 21,
     TAG_MUTE_GROUP_FIRST = 9
 };
 
 const UIWidgets::PABaseData kTitle = looks::base(2, ":/Assign/assign_title");
 const UIWidgets::PABaseData kSafeFrame = looks::base(2, ":/Assign/assign_safe_frame");
-const UIWidgets::PABaseData kRecallSafeBase = looks::base(2, ":/ChView/ChView_btn_RecallSafe_bg");
-const UIWidgets::PABaseData kLineV = looks::base(2, ":/Common/Background/bg_line_v");
+const UIWidgets::PABaseData kAssignRecallSafeBase = looks::base(2, ":/ChView/ChView_btn_RecallSafe_bg");
 const UIWidgets::PABaseData kLineH = looks::base(1, "#808080");
-const UIWidgets::PAButtonData kMuteSafe = looks::button(
+const UIWidgets::PAButtonData kAssignMuteSafe = looks::button(
     0, true, "Mute Safe",
     looks::state(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
                  ":/Common/Icon/icon_mutesafe", ":/Common/Icon/icon_mutesafe"),
@@ -48,8 +46,8 @@ const UIWidgets::PAButtonData kSub = looks::button(0, true, "SUB", looks::offSta
 const UIWidgets::PALabelData kDcaLabel = looks::label(false, 12, "#dadada", looks::ALIGN_RIGHT, "DCA", 1, "transparent");
 const UIWidgets::PALabelData kMuteLabel =
     looks::label(false, 12, "#dadada", looks::ALIGN_RIGHT, "Mute", 1, "transparent");
-const UIWidgets::PALabelData kLevelLabel = looks::label(true, 13, "white", looks::ALIGN_CENTRE, nullptr);
-const TavrinWidgetFactory::SliderData kLevelSlider =
+const UIWidgets::PALabelData kAssignLevelLabel = looks::label(true, 13, "white", looks::ALIGN_CENTRE, nullptr);
+const TavrinWidgetFactory::SliderData kAssignLevelSlider =
     looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, true);
 
@@ -61,16 +59,15 @@ const F::ChNamePlateData kDca[8] = {
     {7, 4, 0, 4, 0, false, ":/Common/ChNamePlate/cnp_small", 0}, {7, 5, 0, 0, 0, false, ":/Common/ChNamePlate/cnp_small", 0},
     {7, 6, 0, 0, 0, false, ":/Common/ChNamePlate/cnp_small", 0}, {7, 7, 0, 8, 0, false, ":/Common/ChNamePlate/cnp_small", 0}};
 
-const uint32_t C = F::ROW_CLICKABLE;
-const F::WidgetData kWidgets[] = {
+const F::WidgetData kAssignWidgets[] = {
     F::baseRow("assign_title", 0, {4, 12, 122, 52}, 0, &kTitle),
     F::baseRow("assign_safe_base", 0, {37, 70, 395, 56}, 0, &kSafeFrame),
-    F::baseRow("assign_recallsafe_base", 0, {45, 75, 201, 44}, 0, &kRecallSafeBase),
-    F::buttonRow("assign_recallsafe_button", TAG_RECALL_SAFE, {47, 76, 158, 42}, "#SEL_RECALL_SAFE/SafeOn:0", nullptr,
+    F::baseRow("assign_recallsafe_base", 0, {45, 75, 201, 44}, 0, &kAssignRecallSafeBase),
+    F::buttonRow("assign_recallsafe_button", TAG_ASSIGN_RECALL_SAFE, {47, 76, 158, 42}, "#SEL_RECALL_SAFE/SafeOn:0", nullptr,
                  C, &looks::recallSafeButton()),
-    F::buttonRow("assign_setting_recallsafe_button", TAG_JUMP, {201, 73, 52, 51}, nullptr, nullptr, C, &looks::jumpButton()),
-    F::buttonRow("assign_mutesafe_button", TAG_MUTE_SAFE, {265, 76, 158, 42}, "/Setup/MuteSafe:0/#SEL_MUTE_SAFE/On:0",
-                 nullptr, C, &kMuteSafe),
+    F::buttonRow("assign_setting_recallsafe_button", TAG_ASSIGN_JUMP, {201, 73, 52, 51}, nullptr, nullptr, C, &looks::jumpButton()),
+    F::buttonRow("assign_mutesafe_button", TAG_ASSIGN_MUTE_SAFE, {265, 76, 158, 42}, "/Setup/MuteSafe:0/#SEL_MUTE_SAFE/On:0",
+                 nullptr, C, &kAssignMuteSafe),
     F::labelRow("assign_dca_label", 0, {28, 154, 60, 26}, nullptr, 0, &kDcaLabel),
     F::plateRow("assign_dca_button_1", 1, {96, 154, 78, 53}, C | F::ROW_OPAQUE, &kDca[0]),
     F::plateRow("assign_dca_button_2", 2, {177, 154, 78, 53}, C | F::ROW_OPAQUE, &kDca[1]),
@@ -87,9 +84,9 @@ const F::WidgetData kWidgets[] = {
     F::baseRow(nullptr, 0, {530, 140, 82, 1}, 0, &kLineH),
     F::buttonRow("assign_button_sub", TAG_SUB, {531, 162, 80, 42}, "#SEL_CH/ToMono:0/On:0", nullptr, C, &kSub),
     F::labelRow("assign_label_level", TAG_LEVEL_LABEL, {531, 214, 80, 25}, "#SEL_CH/ToMono:0/Level:0", 0,
-                &kLevelLabel),
-    F::sliderRow("assign_slider_level", TAG_LEVEL_SLIDER, {549, 233, 44, 186}, "#SEL_CH/ToMono:0/Level:0",
-                 C | F::ROW_FOCUSABLE, &kLevelSlider),
+                &kAssignLevelLabel),
+    F::sliderRow("assign_slider_level", TAG_ASSIGN_LEVEL_SLIDER, {549, 233, 44, 186}, "#SEL_CH/ToMono:0/Level:0",
+                 C | F::ROW_FOCUSABLE, &kAssignLevelSlider),
     F::endRow()};
 
 bool isAssignCategory(int category)
@@ -105,7 +102,7 @@ View_SelChAssign::View_SelChAssign(UIWidgets::ViewInfo& info, QWidget* parent) :
     setObjectName(QStringLiteral("View_SelChAssign"));
     Widget_ChNamePlate::registerFactoryCreator();
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kAssignWidgets);
     (void)ConstructWidget();
 }
 
@@ -117,11 +114,11 @@ unsigned int View_SelChAssign::ConstructWidget()
             continue;
         }
         const unsigned int tag = widget->tag();
-        if (tag == TAG_RECALL_SAFE) {
+        if (tag == TAG_ASSIGN_RECALL_SAFE) {
             connect(widget, &UIWidgets::PAWidget::delegatePaintEvent, this,
                     &View_SelChAssign::paintRecallMuteSafeButton);
             widget->setParameterName(QStringLiteral("#SEL_RECALL_SAFE/Target:0"), 1, false);
-        } else if (tag == TAG_JUMP) {
+        } else if (tag == TAG_ASSIGN_JUMP) {
             if (UIWidgets::PAButton* jump = qobject_cast<UIWidgets::PAButton*>(widget)) {
                 connect(jump, &UIWidgets::PAButton::released, this, &View_SelChAssign::releasedJumpButton);
             }
@@ -307,7 +304,7 @@ unsigned int View_SelChAssign::refreshMuteGroup()
 
 void View_SelChAssign::paintRecallMuteSafeButton(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
 {
-    if (widget.tag() != TAG_RECALL_SAFE || !looks::paintRecallSafeButton(widget, false)) {
+    if (widget.tag() != TAG_ASSIGN_RECALL_SAFE || !looks::paintRecallSafeButton(widget, false)) {
         returnConsumed = false;
     }
 }
@@ -322,7 +319,7 @@ void View_SelChAssign::paintRecallSafeButton(UIWidgets::PAWidget& widget, QPaint
 
 void View_SelChAssign::releasedJumpButton(UIWidgets::PAButton* button)
 {
-    if (button == nullptr || button->tag() != TAG_JUMP) {
+    if (button == nullptr || button->tag() != TAG_ASSIGN_JUMP) {
         return;
     }
     QMap<QString, QVariant> options;

@@ -12,13 +12,13 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PASlider2.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const unsigned int kAll = 0xFFFFFFFFu;
 const char* const kThreshold = "#SEL_CH/Comp:0/Bank:0/Compressor:0/Threshold:0";
 const char* const kRatio = "#SEL_CH/Comp:0/Bank:0/Compressor:0/Ratio:0";
@@ -43,7 +43,7 @@ const unsigned int kKneeSoft5 = 5;
 const unsigned int kKneeSoft2 = 2;
 const unsigned int kKneeHard = 0;
 
-const UIWidgets::PAButtonData kOnButton =
+const UIWidgets::PAButtonData kCompOnButton =
     looks::button(0, true, "", looks::state(0, 13, "#dadada", 2, ":/GateComp/comp_bt_off", ":/GateComp/comp_bt_off_handled"),
                   looks::state(1, 13, "#181818", 3, ":/GateComp/comp_bt_on", ":/GateComp/comp_bt_on_handled"));
 const UIWidgets::PAButtonData kOneKnobButton = looks::button(
@@ -104,10 +104,8 @@ const F::MeterData kInMeter = meter(false, 18, ":/Common/Meter/meter_selch_stand
 const F::MeterData kOutMeter = meter(false, 22, ":/Common/Meter/meter_selch_standard_fg", ":/Common/Meter/meter_selch_standard_bg", 10);
 const F::MeterData kGRMeter = meter(true, 20, ":/Common/Meter/meter_selch_gr_fg", ":/Common/Meter/meter_selch_gr_bg", 11);
 
-const uint32_t C = F::ROW_CLICKABLE;
-const uint32_t CF = F::ROW_CLICKABLE | F::ROW_FOCUSABLE;
-const F::WidgetData kRows[] = {
-    F::buttonRow(nullptr, 0, {6, 8, 126, 52}, kOn, nullptr, C, &kOnButton),
+const F::WidgetData kCompRows[] = {
+    F::buttonRow(nullptr, 0, {6, 8, 126, 52}, kOn, nullptr, C, &kCompOnButton),
     F::labelRow(nullptr, 0, {20, 92, 33, 21}, nullptr, 0, &kIn),
     F::labelRow(nullptr, 0, {21, 117, 31, 11}, nullptr, 0, &kOver),
     F::meterRow("MeterInMono", 8, {31, 147, 8, 215}, 0, &kInMeter),
@@ -168,7 +166,7 @@ View_SelChComp::View_SelChComp(UIWidgets::ViewInfo& info, QWidget* parent)
 {
     setObjectName(QStringLiteral("View_SelChComp"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kCompRows);
     (void)factory.create(this, kBlockTable);
     setParameterName(QLatin1String(kOneKnob), SLOT_ONE_KNOB, false);
     setParameterName(QStringLiteral("#SEL_CH/Signal:0/Relation:0"), SLOT_RELATION, false);

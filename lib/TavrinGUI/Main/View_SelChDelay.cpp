@@ -16,13 +16,13 @@
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 const char* const kTime = "#SEL_CH/Delay:0/Time:0";
 
 Expression::DelayTimeFrameExpression s_frame;
@@ -67,8 +67,7 @@ const F::SliderData kSlider =
     looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, false);
 
-const uint32_t C = F::ROW_CLICKABLE;
-const F::WidgetData kWidgets[] = {
+const F::WidgetData kDelayWidgets[] = {
     F::buttonRow("ButtonDelayOn", 0, {5, 8, 126, 52}, "#SEL_CH/Delay:0/On:0", nullptr, C, &kDelayOn),
     F::buttonRow("LinkL", 0, {154, 13, 78, 42}, nullptr, nullptr, C, &kLinkL),
     F::buttonRow("LinkOn", 0, {232, 13, 54, 42}, nullptr, nullptr, C, &kLinkOn),
@@ -111,7 +110,7 @@ View_SelChDelay::View_SelChDelay(UIWidgets::ViewInfo& info, QWidget* parent) : V
     setObjectName(QStringLiteral("View_SelChDelay"));
     (void)m_linkControl.initialize(m_fields);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kDelayWidgets);
     (void)getContextMenu()->createItems(this, kMenu);
     // The value boxes take over their parent's parameters when made: made
     // first, they carry none of the page's own.

@@ -8,17 +8,17 @@
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/PABase.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 // The meter scale the mark is placed on: one row per dB, 0 dB at row 126.
 const unsigned int kMarkScale = 10;
 
 // Item indices count the empty slot.
-const TavrinContextMenuItemData kMenu[] = {
+const TavrinContextMenuItemData kDynamicsMenu[] = {
     {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
     {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste", SLOT(menuPaste())},
     {TavrinContextMenuItemData::KIND_ITEM, "Compare", false, false, ":/Common/ContextMenu/icon_compare",
@@ -43,7 +43,7 @@ View_SelChDynamics::View_SelChDynamics(UIWidgets::ViewInfo& info, QWidget* paren
       m_mark(nullptr)
 {
     (void)m_linkControl.initialize(m_fields);
-    (void)getContextMenu()->createItems(this, kMenu);
+    (void)getContextMenu()->createItems(this, kDynamicsMenu);
 }
 
 unsigned int View_SelChDynamics::findMeters()

@@ -15,6 +15,7 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
@@ -22,7 +23,6 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 namespace R = EqEditRules;
-const unsigned kFail = 0x80000000u;
 
 const UIWidgets::PAButtonData kEqOn =
     looks::button(0, true, "", looks::state(0, 13, "white", 2, ":/EQ/EQ_bt_EQ_off", ":/EQ/EQ_bt_EQ_off_handled"),
@@ -50,23 +50,22 @@ const UIWidgets::PAButtonData kLabelQ = looks::button(3, true, "Q", looks::state
 const UIWidgets::PAButtonData kBandOn = looks::button(
     0, true, "ON", looks::state(0, 13, "#dadada", 2, ":/EQ/EQ_bt_circle_off", ":/EQ/EQ_bt_circle_off_handled"),
     looks::state(1, 13, "#181818", 2, ":/EQ/EQ_bt_circle_on", ":/EQ/EQ_bt_circle_on_handled"));
-const UIWidgets::PABaseData kPlain = looks::base(0, nullptr);
-const UIWidgets::PALabelData kDepth = looks::label(true, 13, "white", looks::ALIGN_RIGHT, nullptr);
-const UIWidgets::PALabelData kOut = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "OUT");
+const UIWidgets::PABaseData kEqPlain = looks::base(0, nullptr);
+const UIWidgets::PALabelData kEqDepth = looks::label(true, 13, "white", looks::ALIGN_RIGHT, nullptr);
+const UIWidgets::PALabelData kEqOut = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "OUT");
 const UIWidgets::PABaseData kOverText = looks::base(1, ":/Common/Meter/meter_text_over");
-const UIWidgets::PABaseData kScale = looks::base(1, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PABaseData kEqScale = looks::base(1, ":/Common/Meter/meter_selch_standard_text_scale");
 const F::SliderData kDepthSlider =
     looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
                   ":/Common/Slider/sld_knob_h", ":/Common/Slider/sld_knob_h_handled", 0, 1, false);
 
-const uint32_t C = F::ROW_CLICKABLE;
 const char* const kDepthAddress = "#SEL_CH/PEQ:0/Bank:0/OneKnob:0/Depth:0";
 const char* const kKnobAssign = "/ConsoleStatus/GUI:0/View_SelChEQ:0/KnobAssign:0";
 
 const F::WidgetData kOneKnobRows[] = {
     F::buttonRow("PopupOneKnob", 0, {209, 10, 123, 42}, "#SEL_CH/PEQ:0/Bank:0/OneKnob:0/Mode:0", nullptr, C,
                  &kPullDownBound),
-    F::labelRow(nullptr, 0, {159, 9, 42, 42}, kDepthAddress, 0, &kDepth),
+    F::labelRow(nullptr, 0, {159, 9, 42, 42}, kDepthAddress, 0, &kEqDepth),
     F::sliderRow("OneKnobSlider", 0, {0, 9, 170, 46}, kDepthAddress, C | F::ROW_FOCUSABLE, &kDepthSlider),
     F::endRow()};
 const F::WidgetData kManualRows[] = {
@@ -77,20 +76,20 @@ const F::WidgetData kManualRows[] = {
     F::buttonRow("BandL_HPFOn", 0, {164, 10, 38, 42}, "#SEL_CH/PEQ:0/Bank:0/BandL:0/HPFOn:0", nullptr, C, &kBandOn),
     F::buttonRow("BandH_LPFOn", 0, {164, 10, 38, 42}, "#SEL_CH/PEQ:0/Bank:0/BandH:0/LPFOn:0", nullptr, C, &kBandOn),
     F::endRow()};
-const F::WidgetData kWidgets[] = {
+const F::WidgetData kEqWidgets[] = {
     F::buttonRow("EQOn", 0, {5, 9, 106, 50}, "#SEL_CH/PEQ:0/On:0", nullptr, C | F::ROW_OPAQUE, &kEqOn),
     F::buttonRow("LPFOn", 0, {111, 9, 106, 50}, "#SEL_CH/PEQ:0/Bank:0/LPF:0/On:0", nullptr, C, &kLpfOn),
     F::buttonRow("HPFOn", 0, {111, 9, 106, 50}, "#SEL_CH/PEQ:0/Bank:0/HPF:0/On:0", nullptr, C | F::ROW_OPAQUE, &kHpfOn),
     F::buttonRow("OneKnobOn", 0, {237, 13, 112, 42}, "#SEL_CH/PEQ:0/Bank:0/OneKnob:0/On:0", nullptr, C, &kOneKnobOn),
-    F::baseRow("OneKnobBase", 0, {351, 3, 335, 56}, 0, &kPlain, kOneKnobRows),
-    F::baseRow("ManualBase", 0, {351, 3, 339, 56}, 0, &kPlain, kManualRows),
-    F::baseRow("Graph", 0, {0, 62, 643, 368}, C, &kPlain),
-    F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kOut),
+    F::baseRow("OneKnobBase", 0, {351, 3, 335, 56}, 0, &kEqPlain, kOneKnobRows),
+    F::baseRow("ManualBase", 0, {351, 3, 339, 56}, 0, &kEqPlain, kManualRows),
+    F::baseRow("Graph", 0, {0, 62, 643, 368}, C, &kEqPlain),
+    F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kEqOut),
     F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOverText),
-    F::baseRow(nullptr, 0, {674, 130, 17, 234}, 0, &kScale),
+    F::baseRow(nullptr, 0, {674, 130, 17, 234}, 0, &kEqScale),
     F::endRow()};
 
-const TavrinContextMenuItemData kMenu[] = {
+const TavrinContextMenuItemData kEqMenu[] = {
     {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
     {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste",
      SLOT(menuPaste())},
@@ -114,7 +113,7 @@ View_SelChEQ::View_SelChEQ(UIWidgets::ViewInfo& info, QWidget* parent)
 {
     setObjectName(QStringLiteral("View_SelChEQ"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kEqWidgets);
     EqGraphEditor::bindParameters(*this);
     setParameterName(QStringLiteral("#SEL_CH/Signal:0/Relation:0"), PRM_RELATION, false);
     setParameterName(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:#CATEGORY"), PRM_BAND_SELECT, false);
@@ -130,7 +129,7 @@ View_SelChEQ::View_SelChEQ(UIWidgets::ViewInfo& info, QWidget* parent)
                 [] { (void)WMSG::requestWarningMessage("WMID_ONEKNOB_ENABLED"); });
         (void)m_Editor->setSwitchFactors();
     }
-    (void)getContextMenu()->createItems(this, kMenu);
+    (void)getContextMenu()->createItems(this, kEqMenu);
 }
 
 View_SelChEQ::~View_SelChEQ() {}

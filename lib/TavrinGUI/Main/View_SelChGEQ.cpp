@@ -8,14 +8,13 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned kFail = 0x80000000u;
-
-const TavrinContextMenuItemData kMenu[] = {
+const TavrinContextMenuItemData kGeqMenu[] = {
     {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
     {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste",
      SLOT(menuPaste())},
@@ -51,7 +50,7 @@ View_SelChGEQ::View_SelChGEQ(UIWidgets::ViewInfo& info, QWidget* parent)
     setObjectName(QStringLiteral("View_SelChGEQ"));
     m_GEQ.setGeometry(0, 0, 696, 434);
     connect(&m_GEQ, &Widget_GEQ::requestViewOpen, this, &View_SelChGEQ::requestViewOpen);
-    (void)getContextMenu()->createItems(this, kMenu);
+    (void)getContextMenu()->createItems(this, kGeqMenu);
     setParameterName(QStringLiteral("/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0"), PRM_TARGET_BUS, false);
     setParameterName(QStringLiteral("/StaticSetup/UserAccount/CurrentUserIndex"), PRM_USER, false);
     setParameterName(QStringLiteral("/ConsoleSetup/Preference:0/RTA:0/Offset:0"), PRM_RTA_OFFSET, false);

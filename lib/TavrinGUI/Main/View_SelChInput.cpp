@@ -15,16 +15,13 @@
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/StyleCollection.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kAllBits = 0xFFFFFFFFu;
-const uint32_t C = F::ROW_CLICKABLE;
-const uint32_t CF = F::ROW_CLICKABLE | F::ROW_FOCUSABLE;
 
 // Tags of the panels and of the header's widgets.
 const unsigned int kPanelTags[5] = {10, 11, 12, 13, 14};
@@ -32,7 +29,7 @@ const unsigned int kStLinkLabelTag = 15;
 const unsigned int kStLinkTag = 16;
 const unsigned int kGainUnlinkTag = 17;
 
-const char* const kSlider[3] = {"ipt_slider_mono", "ipt_slider_st_l", "ipt_slider_st_r"};
+const char* const kInputSlider[3] = {"ipt_slider_mono", "ipt_slider_st_l", "ipt_slider_st_r"};
 const char* const kVirtual[3] = {"BaseVirtualMono", "BaseVirtualStereoL", "BaseVirtualStereoR"};
 
 const UIWidgets::PAButtonData kGainUnlink = looks::button(
@@ -54,9 +51,8 @@ const F::SliderData kGainSlider =
     looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
                   ":/Common/Slider/sld_knob_h", ":/Common/Slider/sld_knob_h_handled", 0, 1, true);
 const UIWidgets::PALabelData kGainValue = looks::label(true, 13, "white", looks::ALIGN_CENTRE, nullptr);
-const UIWidgets::PABaseData kLineV = looks::base(2, ":/Common/Background/bg_line_v");
-const UIWidgets::PABaseData kOver = looks::base(2, ":/Common/Meter/meter_text_over");
-const UIWidgets::PABaseData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PABaseData kInputOver = looks::base(2, ":/Common/Meter/meter_text_over");
+const UIWidgets::PABaseData kInputScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
 const F::MeterData kChannelMeter = {Qt::Vertical, false, 30, 0, 0, 2, 0, 2, ":/Common/Meter/meter_selch_standard_fg",
                                     2, ":/Common/Meter/meter_selch_standard_bg", 10};
 const UIWidgets::PALabelData kDGainCaptionMono =
@@ -73,8 +69,8 @@ const F::WidgetData kMonoPanel[] = {
     F::sliderRow("ipt_slider_mono", 43, {4, 283, 222, 46}, nullptr, CF, &kGainSlider),
     F::labelRow("LabelGainVal", 46, {164, 268, 62, 24}, nullptr, 0, &kGainValue),
     F::baseRow(nullptr, 0, {345, 0, 1, 343}, 0, &kLineV),
-    F::baseRow(nullptr, 0, {448, 31, 31, 11}, 0, &kOver),
-    F::baseRow(nullptr, 0, {455, 28, 17, 234}, 0, &kScale),
+    F::baseRow(nullptr, 0, {448, 31, 31, 11}, 0, &kInputOver),
+    F::baseRow(nullptr, 0, {455, 28, 17, 234}, 0, &kInputScale),
     F::meterRow(nullptr, 31, {425, 45, 8, 215}, 0, &kChannelMeter),
     F::labelRow(nullptr, 49, {400, 265, 56, 24}, nullptr, 0, &kDGainCaptionMono),
     F::endRow()};
@@ -96,8 +92,8 @@ const F::WidgetData kStereoPanel[] = {
     F::sliderRow("ipt_slider_st_r", 45, {237, 283, 222, 46}, nullptr, CF, &kGainSlider),
     F::labelRow("LabelGainVal", 48, {397, 268, 62, 24}, nullptr, 0, &kGainValue),
     F::baseRow(nullptr, 0, {470, 0, 1, 343}, C, &kLineV),
-    F::baseRow(nullptr, 0, {544, 31, 31, 11}, 0, &kOver),
-    F::baseRow(nullptr, 0, {550, 28, 17, 234}, 0, &kScale),
+    F::baseRow(nullptr, 0, {544, 31, 31, 11}, 0, &kInputOver),
+    F::baseRow(nullptr, 0, {550, 28, 17, 234}, 0, &kInputScale),
     F::meterRow(nullptr, 32, {520, 45, 8, 215}, 0, &kChannelMeter),
     F::labelRow(nullptr, 50, {497, 265, 56, 24}, nullptr, 0, &kDGainCaption),
     F::meterRow(nullptr, 33, {591, 45, 8, 215}, 0, &kChannelMeter),
@@ -143,7 +139,7 @@ const F::WidgetData kSourcesStereo[] = {
     F::endRow()};
 
 const UIWidgets::PABaseData kNoLook = looks::base(0, nullptr);
-const F::WidgetData kWidgets[] = {
+const F::WidgetData kInputWidgets[] = {
     F::buttonRow("GainUnlink", kGainUnlinkTag, {535, 12, 140, 42}, nullptr, nullptr, C, &kGainUnlink),
     F::baseRow("ContentsBaseMono", 13, {170, 80, 520, 343}, 0, nullptr, kMonoPanel),
     F::baseRow("ContentsBaseStereo", 14, {45, 80, 655, 343}, 0, nullptr, kStereoPanel),
@@ -209,7 +205,7 @@ View_SelChInput::View_SelChInput(UIWidgets::ViewInfo& info, QWidget* parent)
     setObjectName(QStringLiteral("View_SelChInput"));
     (void)m_linkControl.initialize(m_fields);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kInputWidgets);
     for (int i = 0; i < PANEL_NUM; ++i) {
         m_panels[i] = qobject_cast<UIWidgets::PABase*>(findChildByTag(kPanelTags[i], kAllBits));
     }
@@ -245,7 +241,7 @@ View_SelChInput::View_SelChInput(UIWidgets::ViewInfo& info, QWidget* parent)
         m_dGainLabels[2] = makeOutGainLabel(m_panels[PANEL_STEREO], kDGainRows[2]);
         for (int k = 0; k < 3; ++k) {
             UIWidgets::PABase* panel = m_panels[k == 0 ? PANEL_MONO : PANEL_STEREO];
-            m_gainSliders[k] = panel->findChild<Widget_Slider*>(QLatin1String(kSlider[k]));
+            m_gainSliders[k] = panel->findChild<Widget_Slider*>(QLatin1String(kInputSlider[k]));
             m_virtuals[k] = panel->findChild<UIWidgets::PABase*>(QLatin1String(kVirtual[k]));
         }
         if (TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_EDITOR) {
@@ -466,7 +462,7 @@ unsigned int View_SelChInput::setDefaultFocus()
     const int side = m_focusSide == 0 || m_focusSide == 1 ? m_focusSide : state == STLINK_NEXT ? 0 : 1;
     m_focusSide = -1;
     const int k = state == STLINK_NONE ? 0 : 1 + side;
-    QWidget* candidate = findChild<QWidget*>(QLatin1String(kSlider[k]));
+    QWidget* candidate = findChild<QWidget*>(QLatin1String(kInputSlider[k]));
     if (isAnalogSrc() && (candidate == nullptr || !candidate->isEnabled())) {
         candidate = m_dGainLabels[k];
     }
@@ -504,7 +500,7 @@ unsigned int View_SelChInput::changeFocus(UIWidgets::PAWidget* widget)
     if (qobject_cast<Widget_FocusableLabel*>(widget) != nullptr && isAnalogSrc()) {
         target = m_dGainLabels[k];
     } else {
-        target = findChild<QWidget*>(QLatin1String(kSlider[k]));
+        target = findChild<QWidget*>(QLatin1String(kInputSlider[k]));
     }
     if (target != nullptr) {
         target->setFocus();

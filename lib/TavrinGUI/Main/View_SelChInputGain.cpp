@@ -20,12 +20,12 @@
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PASlider2.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kVolatileField = 6;
 // Metering points (of the meter pool) of the tuner and the channel meters.
 const unsigned int kPointMeterStereo = 4;

@@ -9,26 +9,24 @@
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kAllBits = 0xFFFFFFFFu;
 const unsigned int kContainerTag = 1;
 const unsigned int kTemplateTag = 10;
 const char* const kAssignMember = "#ASSIGN_MEMBER";
 
 const UIWidgets::PABaseData kContainer = looks::base(1, "black");
-const UIWidgets::PALabelData kTitle = looks::label(false, 13, "white", looks::ALIGN_CENTRE, "", 2, ":/Member/mbr_title");
+const UIWidgets::PALabelData kMemberTitle = looks::label(false, 13, "white", looks::ALIGN_CENTRE, "", 2, ":/Member/mbr_title");
 const UIWidgets::PABaseData kNoBackground = looks::base(0, nullptr);
 
-const uint32_t C = F::ROW_CLICKABLE;
-const F::WidgetData kWidgets[] = {
+const F::WidgetData kMemberWidgets[] = {
     F::baseRow(nullptr, kContainerTag, {8, 75, 650, 370}, C | F::ROW_OPAQUE, &kContainer),
-    F::labelRow(nullptr, 0, {5, 10, 178, 52}, nullptr, 0, &kTitle),
+    F::labelRow(nullptr, 0, {5, 10, 178, 52}, nullptr, 0, &kMemberTitle),
     F::baseRow(nullptr, 0, {455, 21, 201, 44}, 0, &kNoBackground, looks::recallSafeRows()),
     F::endRow()};
 
@@ -36,7 +34,7 @@ const F::ChNamePlateData kPlate = {-1, -1, 0, 0, 0, false, ":/Common/ChNamePlate
 const F::WidgetData kChannelButton[] = {
     F::plateRow("CHANNEL_BUTTON", kTemplateTag, {0, 0, 78, 53}, C | F::ROW_OPAQUE, &kPlate), F::endRow()};
 
-const TavrinContextMenuItemData kMenu[] = {
+const TavrinContextMenuItemData kMemberMenu[] = {
     {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
     {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr},
     {TavrinContextMenuItemData::KIND_ITEM, "Clear All", true, true, ":/Common/ContextMenu/icon_clearall",
@@ -52,7 +50,7 @@ View_SelChMember::View_SelChMember(UIWidgets::ViewInfo& info, QWidget* parent) :
     setObjectName(QStringLiteral("View_SelChMember"));
     Widget_ChNamePlate::registerFactoryCreator();
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kMemberWidgets);
     if (UIWidgets::PAWidget* button = findChild<UIWidgets::PAWidget*>(QStringLiteral("assign_recallsafe_button"))) {
         connect(button, &UIWidgets::PAWidget::delegatePaintEvent, this, &View_SelChMember::paintRecallMuteSafeButton);
     }
@@ -63,7 +61,7 @@ View_SelChMember::View_SelChMember(UIWidgets::ViewInfo& info, QWidget* parent) :
     }
     (void)constructWidget(factory);
     setParameterName(QStringLiteral("/StaticSetup/UserAccount/CurrentUserIndex"), 1, false);
-    (void)getContextMenu()->createItems(this, kMenu);
+    (void)getContextMenu()->createItems(this, kMemberMenu);
 }
 
 TavrinChInfo View_SelChMember::getChInfo(int j)

@@ -12,12 +12,12 @@
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const Widget_ChBar::ChBarType kBarType[2] = {Widget_ChBar::TypeNavigation, Widget_ChBar::TypeSelChView};
 
 }  // namespace

@@ -17,21 +17,20 @@
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningRequest.h"
 #include "jlib/jlib_log.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kAllBits = 0xFFFFFFFFu;
 
-enum Tag : unsigned int {
+enum OutputTag : unsigned int {
     TAG_CH_LABEL = 100,
     TAG_OMNI_AREA = 101,
     TAG_OMNI_LIST = 102,
     TAG_GAIN_BOX = 106,
-    TAG_JUMP = 107,
+    TAG_OUTPUT_JUMP = 107,
     TAG_SUB_SLIDER = 113
 };
 const char* const kStripNames[2] = {"BASE_MONO", "BASE_ST_R"};
@@ -40,11 +39,11 @@ const int kSingleStripX = 234;
 const int kStripY = 90;
 const char* const kPatchSource = "/Processing/BuiltIn/OutputPort/Patch/Source";
 
-const UIWidgets::PABaseData kTitle = looks::base(2, ":/Output/opt_title");
+const UIWidgets::PABaseData kOutputTitle = looks::base(2, ":/Output/opt_title");
 const UIWidgets::PABaseData kEmpty = looks::base(0, nullptr);
 const UIWidgets::PALabelData kChLabel = looks::label(false, 10, "white", looks::ALIGN_LEFT, "", 1, "black");
-const UIWidgets::PALabelData kGainCaption = looks::label(false, 10, "#b4b4b4", looks::ALIGN_CENTRE, "Out Gain", 1, "black");
-const UIWidgets::PAButtonData kPhase = looks::button(
+const UIWidgets::PALabelData kOutputGainCaption = looks::label(false, 10, "#b4b4b4", looks::ALIGN_CENTRE, "Out Gain", 1, "black");
+const UIWidgets::PAButtonData kOutputPhase = looks::button(
     0, true, nullptr,
     looks::state(0, 13, "#dadada", 3, ":/Output/opt_bt_phase_off", ":/Output/opt_bt_phase_off_handled"),
     looks::state(1, 13, "#181818", 3, ":/Output/opt_bt_phase_on", ":/Output/opt_bt_phase_on_handled"));
@@ -57,37 +56,35 @@ const UIWidgets::PAButtonData kJump = looks::button(
     0, false, nullptr,
     looks::state(0, 0, "white", 2, ":/Common/Button/bt_jump_off", ":/Common/Button/bt_jump_off_handled"));
 const UIWidgets::PABaseData kSeparator = looks::base(1, "#808080");
-const UIWidgets::PABaseData kLineV = looks::base(2, ":/Common/Background/bg_line_v");
-const UIWidgets::PAButtonData kStereo = looks::button(
+const UIWidgets::PAButtonData kOutputStereo = looks::button(
     0, true, "ST", looks::offState(),
     looks::state(1, 13, "white", 3, ":/Common/Button/bt_red", ":/Common/Button/bt_red_handled"));
-const UIWidgets::PAButtonData kSub = looks::button(0, true, "SUB", looks::offState(), looks::onState());
+const UIWidgets::PAButtonData kOutputSub = looks::button(0, true, "SUB", looks::offState(), looks::onState());
 const F::SliderData kSubLevel =
     looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, true);
 const UIWidgets::PALabelData kSubLevelText = looks::label(true, 13, "white", looks::ALIGN_CENTRE, nullptr);
 
-const uint32_t C = F::ROW_CLICKABLE;
 const F::WidgetData kStrip[] = {
     F::labelRow(nullptr, TAG_CH_LABEL, {0, 6, 90, 28}, nullptr, 0, &kChLabel),
-    F::labelRow(nullptr, 103, {4, 64, 94, 26}, nullptr, 0, &kGainCaption),
-    F::buttonRow(nullptr, 104, {134, 86, 84, 42}, "#SEL_CH/Output:0/Phase:0", nullptr, C, &kPhase),
+    F::labelRow(nullptr, 103, {4, 64, 94, 26}, nullptr, 0, &kOutputGainCaption),
+    F::buttonRow(nullptr, 104, {134, 86, 84, 42}, "#SEL_CH/Output:0/Phase:0", nullptr, C, &kOutputPhase),
     F::buttonRow(nullptr, TAG_OMNI_AREA, {52, 161, 128, 154}, nullptr, nullptr, C, &kOmniArea),
     F::labelRow(nullptr, TAG_OMNI_LIST, {66, 260, 100, 20}, nullptr, C, &kOmniList),
-    F::buttonRow(nullptr, TAG_JUMP, {149, 283, 26, 29}, nullptr, nullptr, C, &kJump),
+    F::buttonRow(nullptr, TAG_OUTPUT_JUMP, {149, 283, 26, 29}, nullptr, nullptr, C, &kJump),
     F::baseRow(nullptr, 105, {4, 143, 224, 1}, F::ROW_OPAQUE, &kSeparator),
     F::endRow()};
 const F::WidgetData kSubBlock[] = {
     F::baseRow(nullptr, 108, {0, 0, 1, 343}, 0, &kLineV),
-    F::buttonRow(nullptr, 109, {30, 0, 80, 42}, "#SEL_CH/ToStereo:0/Assign:0", nullptr, C, &kStereo),
-    F::buttonRow(nullptr, 111, {30, 84, 80, 42}, "#SEL_CH/ToMono:0/On:0", nullptr, C, &kSub),
+    F::buttonRow(nullptr, 109, {30, 0, 80, 42}, "#SEL_CH/ToStereo:0/Assign:0", nullptr, C, &kOutputStereo),
+    F::buttonRow(nullptr, 111, {30, 84, 80, 42}, "#SEL_CH/ToMono:0/On:0", nullptr, C, &kOutputSub),
     F::baseRow(nullptr, 110, {30, 62, 80, 1}, 0, &kSeparator),
     F::sliderRow("slider_sub_level", TAG_SUB_SLIDER, {48, 150, 44, 186}, "#SEL_CH/ToMono:0/Level:0",
                  C | F::ROW_FOCUSABLE, &kSubLevel),
     F::labelRow(nullptr, 112, {30, 135, 80, 25}, "#SEL_CH/ToMono:0/Level:0", 0, &kSubLevelText),
     F::endRow()};
-const F::WidgetData kWidgets[] = {
-    F::baseRow("Title", 0, {4, 12, 133, 52}, 0, &kTitle),
+const F::WidgetData kOutputWidgets[] = {
+    F::baseRow("Title", 0, {4, 12, 133, 52}, 0, &kOutputTitle),
     F::baseRow("BASE_MONO", 0, {234, 90, 278, 420}, 0, &kEmpty, kStrip),
     F::baseRow("BASE_ST_R", 0, {294, 90, 278, 420}, 0, &kEmpty, kStrip),
     F::baseRow("BASE_SUB", 0, {554, 90, 142, 420}, 0, &kEmpty, kSubBlock),
@@ -123,13 +120,13 @@ View_SelChOutput::View_SelChOutput(UIWidgets::ViewInfo& info, QWidget* parent) :
 {
     setObjectName(QStringLiteral("View_SelChOutput"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kOutputWidgets);
     for (int s = 0; s < 2; ++s) {
         m_strips[s] = findChild<UIWidgets::PABase*>(QLatin1String(kStripNames[s]));
         UIWidgets::PABase* strip = m_strips[s];
         UIWidgets::PAWidget* label = strip != nullptr ? strip->findChildByTag(TAG_CH_LABEL, kAllBits) : nullptr;
         UIWidgets::PAButton* jump =
-            strip != nullptr ? qobject_cast<UIWidgets::PAButton*>(strip->findChildByTag(TAG_JUMP, kAllBits)) : nullptr;
+            strip != nullptr ? qobject_cast<UIWidgets::PAButton*>(strip->findChildByTag(TAG_OUTPUT_JUMP, kAllBits)) : nullptr;
         UIWidgets::PAWidget* list = strip != nullptr ? strip->findChildByTag(TAG_OMNI_LIST, kAllBits) : nullptr;
         UIWidgets::PAWidget* area = strip != nullptr ? strip->findChildByTag(TAG_OMNI_AREA, kAllBits) : nullptr;
         if (label == nullptr || jump == nullptr || list == nullptr || area == nullptr) {
@@ -276,7 +273,7 @@ void View_SelChOutput::paintEventOmniOutLabel(UIWidgets::PAWidget& widget, QPain
 void View_SelChOutput::mouseEventOmniOut(UIWidgets::PAWidget& widget, QMouseEvent& event, bool&)
 {
     UIWidgets::PAWidget* strip = widget.parentPAWidget();
-    UIWidgets::PAWidget* jump = strip != nullptr ? strip->findChildByTag(TAG_JUMP, kAllBits) : nullptr;
+    UIWidgets::PAWidget* jump = strip != nullptr ? strip->findChildByTag(TAG_OUTPUT_JUMP, kAllBits) : nullptr;
     if (jump != nullptr) {
         QMouseEvent copy(event.type(), event.localPos(), event.windowPos(), event.screenPos(), event.button(),
                          event.buttons(), event.modifiers());
@@ -286,7 +283,7 @@ void View_SelChOutput::mouseEventOmniOut(UIWidgets::PAWidget& widget, QMouseEven
 
 void View_SelChOutput::releasedJumpButton(UIWidgets::PAButton* button)
 {
-    if (button == nullptr || button->tag() != TAG_JUMP) {
+    if (button == nullptr || button->tag() != TAG_OUTPUT_JUMP) {
         return;
     }
     QMap<QString, QVariant> options;

@@ -14,12 +14,12 @@
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/PAScrollArea.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const char* const kSource = "lib/TavrinGUI/Main/view_SelChSendFrom";
 const unsigned int kScrollAreaLine = 306;
 const unsigned int kContentLine = 309;
@@ -29,7 +29,7 @@ const int kNoCategory = TavrinChInfo::CHCAT_NUM;
 const unsigned int kCornerBottomLeft = 4;
 const unsigned int kCornerBottomRight = 8;
 
-typedef TavrinChInfo C;
+typedef TavrinChInfo Ch;
 
 // Which fader or pan to keep in view when a send changes: the parameter
 // indices, the sender's category (-1: input channels, split into the two
@@ -41,30 +41,30 @@ struct FocusRow {
     const char* prefix;
 };
 const FocusRow kFocusRows[] = {
-    {1, 4, -1, "ChSlider"},           {5, 7, C::CHCAT_FX_RTN, "ChSlider"}, {8, 11, C::CHCAT_ST_IN, "ChSlider"},
-    {12, 12, C::CHCAT_AUX, "ChSlider"}, {13, 13, C::CHCAT_AUX_EXT, "ChSlider"}, {14, 14, C::CHCAT_SUB, "ChSlider"},
-    {15, 15, C::CHCAT_STEREO, "ChSlider"}, {16, 18, -1, "ChPan"},         {19, 20, C::CHCAT_FX_RTN, "ChPan"},
-    {21, 22, C::CHCAT_ST_IN, "ChPan"},  {23, 23, C::CHCAT_AUX, "ChPan"},   {24, 24, C::CHCAT_AUX_EXT, "ChPan"},
-    {25, 25, C::CHCAT_STEREO, "ChPan"},
+    {1, 4, -1, "ChSlider"},           {5, 7, Ch::CHCAT_FX_RTN, "ChSlider"}, {8, 11, Ch::CHCAT_ST_IN, "ChSlider"},
+    {12, 12, Ch::CHCAT_AUX, "ChSlider"}, {13, 13, Ch::CHCAT_AUX_EXT, "ChSlider"}, {14, 14, Ch::CHCAT_SUB, "ChSlider"},
+    {15, 15, Ch::CHCAT_STEREO, "ChSlider"}, {16, 18, -1, "ChPan"},         {19, 20, Ch::CHCAT_FX_RTN, "ChPan"},
+    {21, 22, Ch::CHCAT_ST_IN, "ChPan"},  {23, 23, Ch::CHCAT_AUX, "ChPan"},   {24, 24, Ch::CHCAT_AUX_EXT, "ChPan"},
+    {25, 25, Ch::CHCAT_STEREO, "ChPan"},
 };
 
 // The strips in creation order: the STEREO strips stand before the SUB.
 struct StripGroup {
-    C::ChCategory category;
+    Ch::ChCategory category;
     unsigned int (*count)();
 };
-unsigned int inputs() { return C::getInputChNum(); }
-unsigned int extendedInputs() { return C::getInputExtChNum(); }
-unsigned int stereoInputs() { return C::getStInChNum(false); }
-unsigned int returns() { return C::getFXChNum(false); }
-unsigned int auxes() { return C::getAUXChNum(); }
-unsigned int stereoAuxes() { return C::getAUXExtChNum(false); }
-unsigned int stereos() { return C::getStereoChNum(false); }
-unsigned int subs() { return C::getSUBChNum(); }
-const StripGroup kGroups[] = {{C::CHCAT_INPUT, &inputs},      {C::CHCAT_INPUT_EXT, &extendedInputs},
-                              {C::CHCAT_ST_IN, &stereoInputs}, {C::CHCAT_FX_RTN, &returns},
-                              {C::CHCAT_AUX, &auxes},          {C::CHCAT_AUX_EXT, &stereoAuxes},
-                              {C::CHCAT_STEREO, &stereos},     {C::CHCAT_SUB, &subs}};
+unsigned int inputs() { return Ch::getInputChNum(); }
+unsigned int extendedInputs() { return Ch::getInputExtChNum(); }
+unsigned int stereoInputs() { return Ch::getStInChNum(false); }
+unsigned int returns() { return Ch::getFXChNum(false); }
+unsigned int auxes() { return Ch::getAUXChNum(); }
+unsigned int stereoAuxes() { return Ch::getAUXExtChNum(false); }
+unsigned int stereos() { return Ch::getStereoChNum(false); }
+unsigned int subs() { return Ch::getSUBChNum(); }
+const StripGroup kSendFromGroups[] = {{Ch::CHCAT_INPUT, &inputs},      {Ch::CHCAT_INPUT_EXT, &extendedInputs},
+                              {Ch::CHCAT_ST_IN, &stereoInputs}, {Ch::CHCAT_FX_RTN, &returns},
+                              {Ch::CHCAT_AUX, &auxes},          {Ch::CHCAT_AUX_EXT, &stereoAuxes},
+                              {Ch::CHCAT_STEREO, &stereos},     {Ch::CHCAT_SUB, &subs}};
 
 }  // namespace
 
@@ -102,7 +102,7 @@ const char* const View_SelChSendFrom::kParameters[PRM_NUM] = {
 };
 
 // Rows: the selected bus; columns: the sending channel's category.
-const bool View_SelChSendFrom::kVisible[C::CHCAT_NUM][C::CHCAT_NUM] = {
+const bool View_SelChSendFrom::kVisible[Ch::CHCAT_NUM][Ch::CHCAT_NUM] = {
     {},
     {},
     {},
@@ -142,7 +142,7 @@ View_SelChSendFrom::View_SelChSendFrom(UIWidgets::ViewInfo& info, QWidget* paren
     if (!buildFrame(SendPageLayouts::PAGE_SEND_FROM, kSource, kScrollAreaLine, kContentLine)) {
         return;
     }
-    for (const StripGroup& group : kGroups) {
+    for (const StripGroup& group : kSendFromGroups) {
         (void)makeChStrip(*baseContent(), group.category, group.count());
     }
     (void)getContextMenu()->createItems(this, kMenu);
@@ -166,7 +166,7 @@ unsigned int View_SelChSendFrom::getBookmarkTitle(QString& title) const
 
 TavrinChInfo View_SelChSendFrom::defaultFocusChannel() const
 {
-    return TavrinChInfo(C::CHCAT_INPUT, 0, false);
+    return TavrinChInfo(Ch::CHCAT_INPUT, 0, false);
 }
 
 unsigned int View_SelChSendFrom::makeChStrip(UIWidgets::PAWidget& parent, TavrinChInfo::ChCategory category,
@@ -212,19 +212,19 @@ bool View_SelChSendFrom::evaluateParameterAddress(const UIWidgets::PAWidget& wid
         const int id = bus.getId();
         QString send;
         switch (bus.getCategory()) {
-        case C::CHCAT_FX_RTN:
+        case Ch::CHCAT_FX_RTN:
             send = QStringLiteral("ToFX:%1").arg(id / 2);  // the FX bus the return pair comes back from
             break;
-        case C::CHCAT_AUX:
+        case Ch::CHCAT_AUX:
             send = QStringLiteral("ToMix:%1").arg(id);
             break;
-        case C::CHCAT_AUX_EXT:
+        case Ch::CHCAT_AUX_EXT:
             send = QStringLiteral("ToStMix:%1").arg(id);
             break;
-        case C::CHCAT_SUB:
+        case Ch::CHCAT_SUB:
             send = QStringLiteral("ToMono:%1").arg(id);
             break;
-        case C::CHCAT_MATRIX:
+        case Ch::CHCAT_MATRIX:
             send = QStringLiteral("ToMatrix:%1").arg(id);
             break;
         default:
@@ -239,14 +239,14 @@ bool View_SelChSendFrom::evaluateParameterAddress(const UIWidgets::PAWidget& wid
 
 bool View_SelChSendFrom::isVisibleCategory(int selected, int category)
 {
-    return selected >= 0 && selected < C::CHCAT_NUM && category >= 0 && category < C::CHCAT_NUM &&
+    return selected >= 0 && selected < Ch::CHCAT_NUM && category >= 0 && category < Ch::CHCAT_NUM &&
            kVisible[selected][category];
 }
 
 bool View_SelChSendFrom::isJumpPageCategory(int selected, int category, int stripCount)
 {
-    return stripCount % SendPageLayouts::kStripsPerPage != 0 && selected == C::CHCAT_SUB &&
-           category == C::CHCAT_AUX_EXT;
+    return stripCount % SendPageLayouts::kStripsPerPage != 0 && selected == Ch::CHCAT_SUB &&
+           category == Ch::CHCAT_AUX_EXT;
 }
 
 bool View_SelChSendFrom::isJumpPageCategory(int category, int stripCount) const
@@ -341,7 +341,7 @@ unsigned int View_SelChSendFrom::setVisibleBaseCh()
         }
     }
     (void)fitContent(width);
-    const bool prePost = selected != C::CHCAT_SUB && selected != C::CHCAT_MATRIX;
+    const bool prePost = selected != Ch::CHCAT_SUB && selected != Ch::CHCAT_MATRIX;
     for (UIWidgets::PAWidget* widget : widgets) {
         (void)setVisiblePrePost(widget, prePost);
     }
@@ -357,9 +357,9 @@ unsigned int View_SelChSendFrom::setVisiblePanforStLink()
     }
     const int selected = ChInfo().getCategory();
     bool visible = false;
-    if (selected == C::CHCAT_AUX || selected == C::CHCAT_MATRIX) {
+    if (selected == Ch::CHCAT_AUX || selected == Ch::CHCAT_MATRIX) {
         visible = linkControl().isStereoLink(ChInfo());
-    } else if (selected == C::CHCAT_AUX_EXT) {
+    } else if (selected == Ch::CHCAT_AUX_EXT) {
         visible = true;
     }
     for (UIWidgets::PAWidget* widget : content->findChildren<UIWidgets::PAWidget*>()) {
@@ -374,7 +374,7 @@ unsigned int View_SelChSendFrom::setVisiblePan(UIWidgets::PAWidget* widget, bool
         return kFail;
     }
     const int selected = ChInfo().getCategory();
-    const bool busDecides = selected != C::CHCAT_AUX && selected != C::CHCAT_AUX_EXT;
+    const bool busDecides = selected != Ch::CHCAT_AUX && selected != Ch::CHCAT_AUX_EXT;
     for (Widget_Slider* slider : widget->findChildren<Widget_Slider*>()) {
         if (!slider->objectName().contains(QLatin1String("ChPan"))) {
             continue;
@@ -403,8 +403,8 @@ unsigned int View_SelChSendFrom::updateContextMenuStatus()
 {
     TavrinContextMenu* menu = getContextMenu();
     const int selected = ChInfo().getCategory();
-    const bool prePost = selected != C::CHCAT_MATRIX && selected != C::CHCAT_SUB;
-    const bool levels = selected != C::CHCAT_MATRIX;
+    const bool prePost = selected != Ch::CHCAT_MATRIX && selected != Ch::CHCAT_SUB;
+    const bool levels = selected != Ch::CHCAT_MATRIX;
     const struct {
         unsigned int index;
         bool enabled;
@@ -424,7 +424,7 @@ bool View_SelChSendFrom::checkPermission(const TavrinChInfo& selected, const Tav
         return true;
     }
     const ChannelUserLevel right =
-        selected.getCategory() == C::CHCAT_SUB && sending.getCategory() == C::CHCAT_AUX_EXT
+        selected.getCategory() == Ch::CHCAT_SUB && sending.getCategory() == Ch::CHCAT_AUX_EXT
             ? CHANNEL_USER_LEVEL_OTHER
             : CHANNEL_USER_LEVEL_SEND;
     return TavrinUserLevelFacade().isPermitted(sending, right);
@@ -582,8 +582,8 @@ unsigned View_SelChSendFrom::modelValueChanged(unsigned index, const ModelFramew
         int category = row.category;
         int id = sender;
         if (category < 0) {
-            const int inputs = static_cast<int>(C::getInputChNum());
-            category = sender < inputs ? C::CHCAT_INPUT : C::CHCAT_INPUT_EXT;
+            const int inputs = static_cast<int>(Ch::getInputChNum());
+            category = sender < inputs ? Ch::CHCAT_INPUT : Ch::CHCAT_INPUT_EXT;
             id = sender < inputs ? sender : sender - inputs;
         }
         (void)adjustFocusContents(category, id, row.prefix);

@@ -15,7 +15,7 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const char* const kPlaceholder = "#SEL_STINCH";
+const char* const kStInPlaceholder = "#SEL_STINCH";
 const char* const kSelectedCh = "/ConsoleSetup/Common:0/SelectedCH:0";
 const char* const kDuckerThreshold = "#SEL_STINCH/Ducker:0/Threshold:0";
 const char* const kDuckerRange = "#SEL_STINCH/Ducker:0/Range:0";
@@ -41,8 +41,8 @@ F::SliderData slider(unsigned int orientation)
                                        false);
     return data;
 }
-const F::SliderData kVertical = slider(Qt::Vertical);
-const F::SliderData kHorizontal = slider(Qt::Horizontal);
+const F::SliderData kStInVertical = slider(Qt::Vertical);
+const F::SliderData kStInHorizontal = slider(Qt::Horizontal);
 F::MeterData meter(unsigned int orientation, bool reverse, TavrinMeterPool::METER_KIND kind,
                    TavrinMeterPool::METERING_POINT point)
 {
@@ -56,12 +56,12 @@ const F::MeterData kDuckGR = meter(Qt::Horizontal, true, 1, 11);
 const F::MeterData kDuckL = meter(Qt::Vertical, false, 1, 10);
 const F::MeterData kDuckR = meter(Qt::Vertical, false, 1, 12);
 const F::WidgetData kDuckerRows[] = {
-    F::sliderRow(nullptr, 0, {30, 58, 30, 240}, kDuckerThreshold, ALL, &kVertical),
-    F::sliderRow(nullptr, 1, {290, 58, 30, 240}, kDuckerRange, ALL, &kVertical),
+    F::sliderRow(nullptr, 0, {30, 58, 30, 240}, kDuckerThreshold, ALL, &kStInVertical),
+    F::sliderRow(nullptr, 1, {290, 58, 30, 240}, kDuckerRange, ALL, &kStInVertical),
     F::labelRow(nullptr, 2, {30, 304, 40, 10}, kDuckerThreshold, ALL, &kDB),
     F::labelRow(nullptr, 3, {295, 303, 40, 10}, kDuckerRange, ALL, &kDB),
     F::meterRow(nullptr, 4, {12, 58, 6, 240}, ALL, &kDuckIn),
-    F::sliderRow(nullptr, 5, {353, 100, 240, 30}, nullptr, ALL, &kHorizontal),
+    F::sliderRow(nullptr, 5, {353, 100, 240, 30}, nullptr, ALL, &kStInHorizontal),
     F::meterRow(nullptr, 6, {353, 57, 240, 6}, ALL, &kDuckGR),
     F::meterRow(nullptr, 7, {623, 97, 6, 240}, ALL, &kDuckL),
     F::meterRow(nullptr, 8, {654, 97, 6, 240}, ALL, &kDuckR),
@@ -77,10 +77,10 @@ const F::MeterData kLevGR = meter(Qt::Horizontal, true, 1, 8);
 const F::MeterData kLevL = meter(Qt::Vertical, false, 1, 7);
 const F::MeterData kLevR = meter(Qt::Vertical, false, 1, 9);
 const F::WidgetData kLevelerRows[] = {
-    F::sliderRow(nullptr, 0, {30, 58, 30, 240}, kLevelerThreshold, ALL, &kVertical),
+    F::sliderRow(nullptr, 0, {30, 58, 30, 240}, kLevelerThreshold, ALL, &kStInVertical),
     F::labelRow(nullptr, 10, {25, 304, 40, 10}, kLevelerThreshold, ALL, &kDB),
     F::meterRow(nullptr, 1, {12, 58, 6, 240}, ALL, &kLevIn),
-    F::sliderRow(nullptr, 2, {353, 268, 240, 30}, kLevelerGain, ALL, &kHorizontal),
+    F::sliderRow(nullptr, 2, {353, 268, 240, 30}, kLevelerGain, ALL, &kStInHorizontal),
     F::meterRow(nullptr, 3, {353, 57, 240, 6}, ALL, &kLevGR),
     F::meterRow(nullptr, 4, {623, 97, 6, 240}, ALL, &kLevL),
     F::meterRow(nullptr, 5, {654, 97, 6, 240}, ALL, &kLevR),
@@ -106,8 +106,8 @@ bool View_SelChStInDynamics::evaluateParameterAddress(const UIWidgets::PAWidget&
 {
     const bool result = View_AbstractSelCh::evaluateParameterAddress(widget, address);
     const TavrinChInfo channel = stereoInput();
-    if (channel.isValid() && address.contains(QLatin1String(kPlaceholder))) {
-        address.replace(QLatin1String(kPlaceholder), QStringLiteral("/Mixing/StInChannel:%1").arg(channel.getId()));
+    if (channel.isValid() && address.contains(QLatin1String(kStInPlaceholder))) {
+        address.replace(QLatin1String(kStInPlaceholder), QStringLiteral("/Mixing/StInChannel:%1").arg(channel.getId()));
     }
     return result;
 }

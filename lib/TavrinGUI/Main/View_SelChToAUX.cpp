@@ -13,31 +13,31 @@
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PAScrollArea.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
-const char* const kSource = "lib/TavrinGUI/Main/view_SelChToAUX";
-const unsigned int kScrollAreaLine = 230;
-const unsigned int kContentLine = 233;
-const char* const kStripBackground = ":/Send/send_bg";
+const char* const kToAuxSource = "lib/TavrinGUI/Main/view_SelChToAUX";
+const unsigned int kToAuxScrollAreaLine = 230;
+const unsigned int kToAuxContentLine = 233;
+const char* const kToAuxStripBackground = ":/Send/send_bg";
 
-typedef TavrinChInfo C;
+typedef TavrinChInfo Ch;
 
 // Which fader or pan to keep in view when a send changes, by index.
-struct FocusRow {
+struct ToAuxFocusRow {
     unsigned int index;
     int category;
     const char* prefix;
 };
-const FocusRow kFocusRows[] = {
-    {4, C::CHCAT_AUX, "ChSlider"},  {7, C::CHCAT_AUX, "ChSlider"},  {10, C::CHCAT_AUX, "ChSlider"},
-    {5, C::CHCAT_AUX_EXT, "ChSlider"}, {8, C::CHCAT_AUX_EXT, "ChSlider"}, {11, C::CHCAT_AUX_EXT, "ChSlider"},
-    {6, C::CHCAT_SUB, "ChSlider"},  {9, C::CHCAT_SUB, "ChSlider"},  {12, C::CHCAT_SUB, "ChSlider"},
-    {13, C::CHCAT_AUX, "ChPan"},    {15, C::CHCAT_AUX, "ChPan"},    {17, C::CHCAT_AUX, "ChPan"},
-    {14, C::CHCAT_AUX_EXT, "ChPan"}, {16, C::CHCAT_AUX_EXT, "ChPan"}, {18, C::CHCAT_AUX_EXT, "ChPan"},
+const ToAuxFocusRow kToAuxFocusRows[] = {
+    {4, Ch::CHCAT_AUX, "ChSlider"},  {7, Ch::CHCAT_AUX, "ChSlider"},  {10, Ch::CHCAT_AUX, "ChSlider"},
+    {5, Ch::CHCAT_AUX_EXT, "ChSlider"}, {8, Ch::CHCAT_AUX_EXT, "ChSlider"}, {11, Ch::CHCAT_AUX_EXT, "ChSlider"},
+    {6, Ch::CHCAT_SUB, "ChSlider"},  {9, Ch::CHCAT_SUB, "ChSlider"},  {12, Ch::CHCAT_SUB, "ChSlider"},
+    {13, Ch::CHCAT_AUX, "ChPan"},    {15, Ch::CHCAT_AUX, "ChPan"},    {17, Ch::CHCAT_AUX, "ChPan"},
+    {14, Ch::CHCAT_AUX_EXT, "ChPan"}, {16, Ch::CHCAT_AUX_EXT, "ChPan"}, {18, Ch::CHCAT_AUX_EXT, "ChPan"},
 };
 
 }  // namespace
@@ -65,7 +65,7 @@ const char* const View_SelChToAUX::kParameters[PRM_NUM] = {
 };
 
 // Rows: the selected source; columns: the bus of the strip.
-const bool View_SelChToAUX::kVisible[C::CHCAT_NUM][C::CHCAT_NUM] = {
+const bool View_SelChToAUX::kVisible[Ch::CHCAT_NUM][Ch::CHCAT_NUM] = {
     {},
     {},
     {},
@@ -81,7 +81,7 @@ View_SelChToAUX::View_SelChToAUX(UIWidgets::ViewInfo& info, QWidget* parent)
     : View_AbstractSendPage(info, parent), m_ButtonL(nullptr), m_ButtonR(nullptr)
 {
     setObjectName(info.getViewName());
-    const bool framed = buildFrame(SendPageLayouts::PAGE_TO_AUX, kSource, kScrollAreaLine, kContentLine);
+    const bool framed = buildFrame(SendPageLayouts::PAGE_TO_AUX, kToAuxSource, kToAuxScrollAreaLine, kToAuxContentLine);
     m_ButtonL = qobject_cast<UIWidgets::PAButton*>(findChildByTag(SendPageLayouts::TAG_BUTTON_L, 0xFFFFFFFFu));
     m_ButtonR = qobject_cast<UIWidgets::PAButton*>(findChildByTag(SendPageLayouts::TAG_BUTTON_R, 0xFFFFFFFFu));
     for (UIWidgets::PAButton* button : {m_ButtonL, m_ButtonR}) {
@@ -94,7 +94,7 @@ View_SelChToAUX::View_SelChToAUX(UIWidgets::ViewInfo& info, QWidget* parent)
     }
     int width = 0;
     const std::vector<StripPlace> places =
-        placeStrips(C::getAUXChNum(), C::getAUXExtChNum(true), C::getSUBChNum(), width);
+        placeStrips(Ch::getAUXChNum(), Ch::getAUXExtChNum(true), Ch::getSUBChNum(), width);
     for (const StripPlace& place : places) {
         (void)addChContent(baseContent(), place.x, place.category, place.index,
                            static_cast<unsigned char>(place.corners), place.stereo);
@@ -117,7 +117,7 @@ unsigned int View_SelChToAUX::getBookmarkTitle(QString& title) const
 
 TavrinChInfo View_SelChToAUX::defaultFocusChannel() const
 {
-    return TavrinChInfo(C::CHCAT_AUX, 0, false);
+    return TavrinChInfo(Ch::CHCAT_AUX, 0, false);
 }
 
 unsigned int View_SelChToAUX::roundedCorners(unsigned int index, unsigned int count)
@@ -135,10 +135,10 @@ std::vector<View_SelChToAUX::StripPlace> View_SelChToAUX::placeStrips(unsigned i
                                                                       unsigned int subs, int& width)
 {
     const struct {
-        C::ChCategory category;
+        Ch::ChCategory category;
         unsigned int count;
         bool stereo;
-    } groups[] = {{C::CHCAT_AUX, auxes, false}, {C::CHCAT_AUX_EXT, stereoPairs, true}, {C::CHCAT_SUB, subs, false}};
+    } groups[] = {{Ch::CHCAT_AUX, auxes, false}, {Ch::CHCAT_AUX_EXT, stereoPairs, true}, {Ch::CHCAT_SUB, subs, false}};
     const int pitch = SendPageLayouts::kStripPitch;
     const int perPage = SendPageLayouts::kStripsPerPage;
     std::vector<StripPlace> places;
@@ -206,13 +206,13 @@ bool View_SelChToAUX::evaluateParameterAddress(const UIWidgets::PAWidget& widget
         return false;
     }
     switch (bus.getCategory()) {
-    case C::CHCAT_AUX:
+    case Ch::CHCAT_AUX:
         address.replace(QStringLiteral("#SENDTO_SELCH"), QStringLiteral("ToMix:%1").arg(bus.getId()));
         break;
-    case C::CHCAT_AUX_EXT:
+    case Ch::CHCAT_AUX_EXT:
         address.replace(QStringLiteral("#SENDTO_SELCH"), QStringLiteral("ToStMix:%1").arg(bus.getId()));
         break;
-    case C::CHCAT_SUB:
+    case Ch::CHCAT_SUB:
         address.replace(QStringLiteral("#SENDTO_SELCH"), QStringLiteral("ToMono:%1").arg(bus.getId()));
         break;
     default:
@@ -238,16 +238,16 @@ unsigned int View_SelChToAUX::setVisibleBaseCh()
     for (UIWidgets::PABase* widget : content->findChildren<UIWidgets::PABase*>()) {
         const TavrinChInfo bus(widget->tag());
         const int category = bus.getCategory();
-        const bool visible = selected >= 0 && selected < C::CHCAT_NUM && category >= 0 && category < C::CHCAT_NUM &&
+        const bool visible = selected >= 0 && selected < Ch::CHCAT_NUM && category >= 0 && category < Ch::CHCAT_NUM &&
                              kVisible[selected][category];
         widget->setVisible(visible);
         if (!visible) {
             continue;
         }
         right = std::max(right, widget->x() + widget->width() + 2);
-        const bool pan = category == C::CHCAT_AUX ? linkControl().isStereoLink(bus) : category == C::CHCAT_AUX_EXT;
+        const bool pan = category == Ch::CHCAT_AUX ? linkControl().isStereoLink(bus) : category == Ch::CHCAT_AUX_EXT;
         (void)setVisibleChWidget(widget, QStringLiteral("ChPan"), pan);
-        (void)setVisibleChWidget(widget, QStringLiteral("ChPrePos"), category != C::CHCAT_SUB);
+        (void)setVisibleChWidget(widget, QStringLiteral("ChPrePos"), category != Ch::CHCAT_SUB);
     }
     (void)bindShownStrips(true);
     return fitContent(contentWidth(right));
@@ -270,7 +270,7 @@ unsigned int View_SelChToAUX::setVisibleChWidget(UIWidgets::PAWidget* widget, co
 unsigned int View_SelChToAUX::setStateSelChButton()
 {
     const int category = ChInfo().getCategory();
-    (void)setVisibleSelChButton(category == C::CHCAT_ST_IN || category == C::CHCAT_FX_RTN);
+    (void)setVisibleSelChButton(category == Ch::CHCAT_ST_IN || category == Ch::CHCAT_FX_RTN);
     const bool left = ChInfo().getId() % 2 == 0;
     if (m_ButtonL != nullptr) {
         (void)m_ButtonL->changeState(left ? 1 : 0, true);
@@ -325,7 +325,7 @@ unsigned int View_SelChToAUX::changeSelStereoCh(bool toLeft)
 void View_SelChToAUX::paintBaseCh(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
 {
     QPainter painter(&widget);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(kStripBackground));
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(kToAuxStripBackground));
     returnConsumed = true;
 }
 
@@ -354,7 +354,7 @@ unsigned View_SelChToAUX::modelValueChanged(unsigned index, const ModelFramework
     std::vector<unsigned int> indices;
     (void)data.chVector(indices);
     const int bus = indices.size() > 1 ? static_cast<int>(indices[1]) : 0;
-    for (const FocusRow& row : kFocusRows) {
+    for (const ToAuxFocusRow& row : kToAuxFocusRows) {
         if (row.index == index) {
             (void)adjustFocusContents(row.category, bus, row.prefix);
             break;

@@ -29,12 +29,12 @@
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAMeter.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const char* const kHomeKeyAddress = "/StaticSetup/Preference:0/HomeKey:0/Mode:0";
 const char* const kParameters[] = {nullptr, "/ConsoleStatus/GUI:0/Module:0", kHomeKeyAddress,
                                    "/StaticSetup/UserAccount/CurrentUserIndex"};

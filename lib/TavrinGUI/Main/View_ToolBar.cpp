@@ -30,16 +30,16 @@
 #include "UI/GUIWidget/StyleCollection.h"
 #include "WMSG/WarningRequest.h"
 #include "ossupport/OSSupport.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const char* const kServices = "/ConsoleStatus/GUI:0/View_ToolBar:0/Tab:0/Services:0";
 const char* const kLoad = "/Status/CPULoad:0/Total:0";
 const char* const kBackground = ":/ToolBar/toolbar_bg";
-const unsigned int kNoCategory = 0xFFFFFFFFu;
+const unsigned int kToolBarNoCategory = 0xFFFFFFFFu;
 const unsigned int kMonitorPoint = 23;
 const unsigned int kOverLevel = 126;
 const int kMonoWidth = 5;
@@ -58,17 +58,17 @@ UIWidgets::PAButtonData tab(unsigned int value)
     return data;
 }
 const UIWidgets::PAButtonData kScene = tab(1);
-const UIWidgets::PAButtonData kMeter = tab(2);
+const UIWidgets::PAButtonData kToolBarMeter = tab(2);
 const UIWidgets::PAButtonData kRecorder = tab(4);
 const UIWidgets::PAButtonData kMonitor = tab(5);
 const UIWidgets::PAButtonData kSystem = tab(6);
 const UIWidgets::PAButtonData kAccount = tab(7);
 
-const TavrinWidgetFactory::WidgetData kRows[] = {
+const TavrinWidgetFactory::WidgetData kToolBarRows[] = {
     {TavrinWidgetFactory::WIDGET_BUTTON, "Scene", 0, 1, 0, 244, 45, {kServices, nullptr, nullptr}, true, false, false,
      nullptr, nullptr, &kScene, nullptr},
     {TavrinWidgetFactory::WIDGET_BUTTON, "Meter", 0, 254, 0, 218, 44, {kServices, nullptr, nullptr}, true, false, false,
-     nullptr, nullptr, &kMeter, nullptr},
+     nullptr, nullptr, &kToolBarMeter, nullptr},
     {TavrinWidgetFactory::WIDGET_BUTTON, "Recorder", 0, 488, 1, 50, 44, {kServices, nullptr, nullptr}, true, false,
      false, nullptr, nullptr, &kRecorder, nullptr},
     {TavrinWidgetFactory::WIDGET_BUTTON, "Monitor", 0, 538, 1, 50, 44, {kServices, nullptr, nullptr}, true, false,
@@ -151,7 +151,7 @@ View_ToolBar::View_ToolBar(UIWidgets::ViewInfo& info, QWidget* parent)
       m_AccountButton(nullptr),
       m_MonoScale(),
       m_StereoScale(),
-      m_Categories{kNoCategory, kNoCategory, kNoCategory, kNoCategory, kNoCategory, kNoCategory},
+      m_Categories{kToolBarNoCategory, kToolBarNoCategory, kToolBarNoCategory, kToolBarNoCategory, kToolBarNoCategory, kToolBarNoCategory},
       m_LoadTimer(0)
 {
     setObjectName(QStringLiteral("View_ToolBar"));
@@ -161,7 +161,7 @@ View_ToolBar::View_ToolBar(UIWidgets::ViewInfo& info, QWidget* parent)
     m_SceneTimeLine->setParent(this);
 
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kToolBarRows);
     for (UIWidgets::PAButton* button : findChildren<UIWidgets::PAButton*>()) {
         const QString name = button->objectName();
         if (name == QLatin1String("Scene")) {

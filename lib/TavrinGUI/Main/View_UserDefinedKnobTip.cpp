@@ -16,18 +16,18 @@
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kIncDec = 16;
 const int kItemTop = 19;
 const int kItemLeft = 31;
 const int kItemGap = 8;
 const char* const kLayer = "LayerKnobTip";
-const char* const kBackground = ":/UDKnobTip/udkt_bg";
+const char* const kKnobTipBackground = ":/UDKnobTip/udkt_bg";
 
 }  // namespace
 
@@ -311,7 +311,7 @@ void View_UserDefinedKnobTip::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QLatin1String(kBackground));
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QLatin1String(kKnobTipBackground));
 }
 
 }  // namespace TAVRIN

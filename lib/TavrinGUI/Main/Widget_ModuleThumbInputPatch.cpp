@@ -7,12 +7,12 @@
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "TavrinGUI/Main/MainPrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kSlot = 2;
 
 bool isInput(int category)

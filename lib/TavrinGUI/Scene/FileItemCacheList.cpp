@@ -7,20 +7,15 @@
 #include "MMSFunc/mmsf_ProjectFile.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kItemOther = 0;
 const unsigned int kItemProject = 1;
 const unsigned int kItemFolder = 2;
-
-bool failed(unsigned int rc)
-{
-    return (rc & kFailed) != 0;
-}
 
 MMSFUNC::ExclusiveFileList* files()
 {
@@ -117,9 +112,9 @@ unsigned int FileItemCacheList::updateCurrentDir()
 unsigned int FileItemCacheList::changeCurrentDir(const char* path)
 {
     if (!m_mounted || path == nullptr || files() == nullptr) {
-        return kFailed;
+        return kFail;
     }
-    return failed(TavrinFileListFacade::chDir(path)) ? kFailed : 0u;
+    return failed(TavrinFileListFacade::chDir(path)) ? kFail : 0u;
 }
 
 bool FileItemCacheList::isRootDir() const
@@ -142,12 +137,12 @@ unsigned int FileItemCacheList::reload(MMSFUNC::ListItemHandle& newItem)
     (void)newItem.clear();
     MMSFUNC::ExclusiveFileList* list = files();
     if (list == nullptr) {
-        return kFailed;
+        return kFail;
     }
     if (!m_mounted) {
         clear();
         m_hidden.clear();
-        return kFailed;
+        return kFail;
     }
     const unsigned int n = list->size();
     for (unsigned int i = 0; i < n; ++i) {
@@ -235,16 +230,16 @@ unsigned int FileItemCacheList::changeProtect(unsigned int index, bool protect)
 {
     MMSFUNC::ExclusiveFileList* list = files();
     if (!m_mounted || index >= size() || list == nullptr || !(*this)[index].handle.isValid()) {
-        return kFailed;
+        return kFail;
     }
     const FileItemCache& item = (*this)[index];
-    return failed(list->setAttribute(item.handle, protect, item.hidden)) ? kFailed : 0u;
+    return failed(list->setAttribute(item.handle, protect, item.hidden)) ? kFail : 0u;
 }
 
 unsigned int FileItemCacheList::load(unsigned int index, MMSFUNC::LoadItemSelectorForZQ* selector)
 {
     if (!m_mounted || index >= size()) {
-        return kFailed;
+        return kFail;
     }
     return load((*this)[index], selector);
 }
@@ -298,16 +293,16 @@ bool FileItemCacheList::isStartFromDot(const char* value)
 
 unsigned int FileItemCacheList::save(const char* name, const char* comment)
 {
-    return failed(TavrinFileListFacade::saveProjectFile(nullptr, name, comment, nullptr)) ? kFailed : 0u;
+    return failed(TavrinFileListFacade::saveProjectFile(nullptr, name, comment, nullptr)) ? kFail : 0u;
 }
 
 unsigned int FileItemCacheList::update(const MMSFUNC::ListItemHandle& handle, const char* name, const char* comment)
 {
     if (!handle.isValid() || name == nullptr || comment == nullptr) {
-        return kFailed;
+        return kFail;
     }
     const std::string old = std::string(name) + ".zqf";
-    return failed(TavrinFileListFacade::saveProjectFile(nullptr, name, comment, old.c_str())) ? kFailed : 0u;
+    return failed(TavrinFileListFacade::saveProjectFile(nullptr, name, comment, old.c_str())) ? kFail : 0u;
 }
 
 unsigned int FileItemCacheList::changeNameComment(const MMSFUNC::ListItemHandle& handle, const char* name,
@@ -316,20 +311,20 @@ unsigned int FileItemCacheList::changeNameComment(const MMSFUNC::ListItemHandle&
     MMSFUNC::ExclusiveFileList* list = files();
     if (!handle.isValid() || name == nullptr || comment == nullptr || list == nullptr ||
         failed(list->beginEditPrm(handle))) {
-        return kFailed;
+        return kFail;
     }
     const unsigned int set = list->setInfoPrm(handle, MMSFUNC::ProjectFile::ADDR_COMMENT, nullptr, 0,
                                               JVariant(comment, JVariant::kMaxStringBlock), 0);
     const std::string fileName = std::string(name) + ".zqf";
     const unsigned int ended = list->endEditPrm(handle, fileName.c_str());
-    return failed(set) || failed(ended) ? kFailed : 0u;
+    return failed(set) || failed(ended) ? kFail : 0u;
 }
 
 unsigned int FileItemCacheList::rename(const MMSFUNC::ListItemHandle& handle, const char* name)
 {
     MMSFUNC::ExclusiveFileList* list = files();
     if (list == nullptr || name == nullptr || name[0] == '\0') {
-        return kFailed;
+        return kFail;
     }
     MMSFUNC::ListItemHandle renamed;
     return list->rename(handle, name, renamed);
@@ -339,7 +334,7 @@ unsigned int FileItemCacheList::makeDir(const char* name)
 {
     MMSFUNC::ExclusiveFileList* list = files();
     if (name == nullptr || name[0] == '\0' || list == nullptr) {
-        return kFailed;
+        return kFail;
     }
     return list->makeDir(name);
 }
@@ -348,15 +343,15 @@ unsigned int FileItemCacheList::remove(const FileItemCache& item)
 {
     MMSFUNC::ExclusiveFileList* list = files();
     if (list == nullptr || !item.handle.isValid()) {
-        return kFailed;
+        return kFail;
     }
-    return failed(list->remove(item.handle)) ? kFailed : 0u;
+    return failed(list->remove(item.handle)) ? kFail : 0u;
 }
 
 unsigned int FileItemCacheList::load(const FileItemCache& item, MMSFUNC::LoadItemSelectorForZQ* selector)
 {
     if (!item.handle.isValid()) {
-        return kFailed;
+        return kFail;
     }
     return TavrinFileListFacade::loadProjectFile(nullptr, itemcache::textOf(item.fileName), selector);
 }

@@ -9,18 +9,13 @@
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Scene/ItemCacheSources.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kListRefusedProtected = 0x80000007u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & kFailed) != 0;
-}
 
 bool same(const char* a, const char* b)
 {

@@ -7,17 +7,11 @@
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinGUI/Scene/ItemCacheSources.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFailed = 0x80000000u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & kFailed) != 0;
-}
 
 // One fade parameter: its address in the scene information and in a stored
 // scene, its working copy on the fade-time page, and the page's unit.
@@ -169,7 +163,7 @@ unsigned int SceneItemCacheList::reload(MMSFUNC::ListItemHandle& handle, const c
     (void)handle.clear();
     MMSFUNC::ISceneList* list = getSceneList(m_bank);
     if (list == nullptr) {
-        return kFailed;
+        return kFail;
     }
     const unsigned int n = list->size();
     for (unsigned int j = 0; j < n; ++j) {
@@ -279,15 +273,15 @@ unsigned int SceneItemCacheList::changeProtect(unsigned int index, bool protect)
 {
     MMSFUNC::ISceneList* list = getSceneList(m_bank);
     if (index >= size() || list == nullptr || !(*this)[index].handle.isValid()) {
-        return kFailed;
+        return kFail;
     }
     SceneItemCache& item = (*this)[index];
     if (failed(list->beginEditPrm(item.handle))) {
-        return kFailed;
+        return kFail;
     }
     const unsigned int set =
         list->setInfoPrm(item.handle, "Info/Protect", nullptr, 0, JVariant(static_cast<unsigned char>(protect)), 0);
-    const unsigned int rc = (set | list->endEditPrm(item.handle)) & kFailed;
+    const unsigned int rc = (set | list->endEditPrm(item.handle)) & kFail;
     // The row shows the new state only once the scene holds it.
     if (rc == 0 && list->isOperatable()) {
         item.status = protect ? SceneItemCache::STATUS_PROTECTED : SceneItemCache::STATUS_STORED;
@@ -298,7 +292,7 @@ unsigned int SceneItemCacheList::changeProtect(unsigned int index, bool protect)
 unsigned int SceneItemCacheList::recall(unsigned int index)
 {
     if (index >= size()) {
-        return kFailed;
+        return kFail;
     }
     return recall(m_bank, (*this)[index].handle);
 }
@@ -312,19 +306,19 @@ unsigned int SceneItemCacheList::renumber()
 {
     MMSFUNC::ISceneList* list = getSceneList(m_bank);
     if (list == nullptr) {
-        return kFailed;
+        return kFail;
     }
     unsigned int rc = 0;
     const unsigned int n = list->size();
     for (unsigned int i = 0; i < n; ++i) {
         const MMSFUNC::ListItemHandle entry = list->item(i);
         if (!entry.isValid()) {
-            rc |= kFailed;
+            rc |= kFail;
             continue;
         }
         rc |= list->changeNumber(entry, itemcache::textOf(makeNumber(m_bank, i)));
     }
-    return rc & kFailed;
+    return rc & kFail;
 }
 
 JVariant SceneItemCacheList::makeNumber(Bank bank, unsigned int index)
@@ -400,11 +394,11 @@ unsigned int SceneItemCacheList::getTitleComment(const JVariant& number, JVarian
     MMSFUNC::ISceneList* list = getSceneList(number);
     const MMSFUNC::ListItemHandle handle = getHandle(number);
     if (list == nullptr || !handle.isValid()) {
-        return kFailed;
+        return kFail;
     }
     const unsigned int rc = list->getInfoPrm(handle, "Info/Title", nullptr, 0, title, 0) |
                             list->getInfoPrm(handle, "Info/Comment", nullptr, 0, comment, 0);
-    return rc & kFailed;
+    return rc & kFail;
 }
 
 unsigned int SceneItemCacheList::getFadingParams(const JVariant& number, JVariant& fadeTimeText,
@@ -416,7 +410,7 @@ unsigned int SceneItemCacheList::getFadingParams(const JVariant& number, JVarian
     MMSFUNC::ISceneList* list = getSceneList(number);
     const MMSFUNC::ListItemHandle handle = getHandle(number);
     if (list == nullptr || !handle.isValid()) {
-        return kFailed;
+        return kFail;
     }
     JVariant time;
     JVariant on;
@@ -425,34 +419,34 @@ unsigned int SceneItemCacheList::getFadingParams(const JVariant& number, JVarian
     fadeTimeText = JVariant(fadeText(time.toUInt32(), 0).c_str(), 32);
     fadeTime = time.toUInt32() * 100u;
     fadeOn = on.toUInt32() != 0;
-    return rc & kFailed;
+    return rc & kFail;
 }
 
 unsigned int SceneItemCacheList::store(Bank bank, const char* number, const char* title, const char* comment)
 {
     MMSFUNC::ISceneList* list = getSceneList(bank);
     if (number == nullptr || title == nullptr || list == nullptr) {
-        return kFailed;
+        return kFail;
     }
     const unsigned int pushed = pushFadingParams();
-    return (pushed | list->store(number, title, comment, nullptr, 0, 0, nullptr, nullptr)) & kFailed;
+    return (pushed | list->store(number, title, comment, nullptr, 0, 0, nullptr, nullptr)) & kFail;
 }
 
 unsigned int SceneItemCacheList::recall(Bank bank, const MMSFUNC::ListItemHandle& handle)
 {
     MMSFUNC::ISceneList* list = getSceneList(bank);
     if (list == nullptr) {
-        return kFailed;
+        return kFail;
     }
-    return list->recall(handle, 0, nullptr, nullptr) & kFailed;
+    return list->recall(handle, 0, nullptr, nullptr) & kFail;
 }
 
 unsigned int SceneItemCacheList::remove(MMSFUNC::ISceneList* list, const MMSFUNC::ListItemHandle& handle)
 {
     if (list == nullptr || !handle.isValid()) {
-        return kFailed;
+        return kFail;
     }
-    return list->remove(handle) & kFailed;
+    return list->remove(handle) & kFail;
 }
 
 unsigned int SceneItemCacheList::remove(Bank bank, const MMSFUNC::ListItemHandle& handle)
@@ -470,7 +464,7 @@ unsigned int editTitleComment(SceneItemCacheList::Bank bank, const MMSFUNC::List
     MMSFUNC::ISceneList* list = SceneItemCacheList::getSceneList(bank);
     if (!handle.isValid() || title == nullptr || comment == nullptr || list == nullptr ||
         failed(list->beginEditPrm(handle))) {
-        return kFailed;
+        return kFail;
     }
     unsigned int rc = list->setInfoStringPrm(handle, "Info/Title", nullptr, 0, title, 0);
     if (!failed(rc)) {
@@ -501,7 +495,7 @@ unsigned int SceneItemCacheList::setChVector(unsigned int* vector, unsigned int 
                                              unsigned int position)
 {
     if (vector == nullptr || position >= length) {
-        return kFailed;
+        return kFail;
     }
     for (unsigned int i = 0; i < length; ++i) {
         vector[i] = i == position ? value : 0u;
@@ -540,17 +534,17 @@ unsigned int SceneItemCacheList::pullFadingParams()
 unsigned int SceneItemCacheList::pushFadingParams(MMSFUNC::ISceneList* list, const MMSFUNC::ListItemHandle& handle)
 {
     if (list == nullptr || failed(list->beginEditPrm(handle))) {
-        return kFailed;
+        return kFail;
     }
     const bool ok = writeBufferToScene(*list, handle);
     const unsigned int ended = list->endEditPrm(handle);
-    return ok ? ended : kFailed;
+    return ok ? ended : kFail;
 }
 
 unsigned int SceneItemCacheList::pullFadingParams(MMSFUNC::ISceneList* list, const MMSFUNC::ListItemHandle& handle)
 {
     if (list == nullptr) {
-        return kFailed;
+        return kFail;
     }
     // A value that cannot be read leaves the buffer as it is: a zero there
     // would be written back into the scene by the next edit with fading.

@@ -24,14 +24,14 @@
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PAScrollArea.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const int kEmpty = 16;
+const int kEmptyCategory = 16;
 const uint32_t TAG_SCROLL_BAR = 1;
 const uint32_t TAG_CONTENT = 2;
 
@@ -181,7 +181,7 @@ unsigned int View_ServiceFadeTime::ConstructWidget()
             if (entry.category == TavrinChInfo::CHCAT_INPUT_EXT && small) {
                 continue;
             }
-            if (entry.category != kEmpty) {
+            if (entry.category != kEmptyCategory) {
                 unsigned int corners = 0;
                 corners |= row == 0 && column == 0 ? 1u : 0u;
                 corners |= row == 0 && column == kColumns - 1 ? 2u : 0u;

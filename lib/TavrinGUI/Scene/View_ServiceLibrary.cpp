@@ -31,6 +31,7 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 namespace TAVRIN {
 
@@ -43,12 +44,9 @@ namespace {
 typedef TavrinWidgetFactory F;
 typedef LibraryItemCache Item;
 typedef LibraryItemCacheList List;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kOpenFailed = 0x80000006u;
 const unsigned int kEditRight = 2;
 const unsigned int kRecallRight = 3;
 const unsigned int kNoFilterRow = 6;
-const uint32_t C = F::ROW_CLICKABLE;
 const char* const kSelectedChannel = "/ConsoleSetup/Common:0/SelectedCH:0";
 
 enum Tag : uint32_t {
@@ -117,9 +115,9 @@ const UIWidgets::PABaseData kRecallFrame = looks::base(3, ":/Service/Library/lib
 const UIWidgets::PALabelData kCaption = looks::label(false, 10, "#BEBEBE", 0x21, "Comment", 1, "#242424");
 const UIWidgets::PALabelData kComment = looks::label(false, 12, "white", 0x2001, "");
 const F::ChNamePlateData kPlate = {TavrinChInfo::CHCAT_INPUT, 0, 1, 0, 0, false, ":/Common/ChNamePlate/cnp_normal", 0};
-const F::ScrollBarData kScrollBar = servicepage::scrollBar();
+const F::ScrollBarData kLibraryScrollBar = servicepage::scrollBar();
 
-const F::WidgetData kWidgets[] = {
+const F::WidgetData kLibraryWidgets[] = {
     F::buttonRow("BankA", TAG_BANK_A, {278, 11, 122, 45}, nullptr, nullptr, C, &kBankA),
     F::buttonRow("BankB", TAG_BANK_B, {400, 11, 122, 45}, nullptr, nullptr, C, &kBankB),
     F::buttonRow("ButtonGategory", TAG_CATEGORY, {134, 13, 136, 42}, nullptr, nullptr, C, &kCategory),
@@ -130,7 +128,7 @@ const F::WidgetData kWidgets[] = {
     F::buttonRow("ButtonHeaderRating", TAG_HEADER_RATING, {430, 89, 96, 38}, nullptr, nullptr, C, &kHeaderRating),
     F::buttonRow("ButtonHeaderComment", TAG_HEADER_COMMENT, {560, 89, 220, 38}, nullptr, nullptr, 0, &kHeaderComment),
     F::baseRow("BaseLibraryList", TAG_LIST, {41, 128, 485, 230}, C, &kListBase),
-    F::row(F::WIDGET_SCROLL_BAR, "ScrollBarVertical", 0, {527, 128, 23, 230}, nullptr, nullptr, C, &kScrollBar,
+    F::row(F::WIDGET_SCROLL_BAR, "ScrollBarVertical", 0, {527, 128, 23, 230}, nullptr, nullptr, C, &kLibraryScrollBar,
            nullptr),
     F::labelRow(nullptr, 0, {560, 128, 220, 84}, nullptr, 0, &kCaption),
     F::labelRow("Infomation", TAG_INFORMATION, {560, 148, 220, 64}, nullptr, 0, &kComment),
@@ -155,7 +153,7 @@ const servicepage::Decoration kDecorations[] = {{":/Service/Library/lib_title_bg
                                    {":/Service/Library/lib_list_shade_btm", QRect(41, 348, 485, 10)},
                                    {":/Service/Library/lib_list_shade_left", QRect(41, 128, 10, 230)}};
 
-const TavrinContextMenuItemData kMenu[] = {
+const TavrinContextMenuItemData kLibraryMenu[] = {
     {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
     {TavrinContextMenuItemData::KIND_ITEM, "Cut", false, true, ":/Common/ContextMenu/icon_cut", SLOT(menuCut())},
     {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste", SLOT(menuPaste())},
@@ -256,7 +254,7 @@ View_ServiceLibrary::View_ServiceLibrary(UIWidgets::ViewInfo& info, QWidget* par
     (void)m_linkControl.initialize(m_fields);
     Widget_ChNamePlate::registerFactoryCreator();
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kLibraryWidgets);
     (void)m_list.setBank(m_bank);
     (void)m_list.setChKind(m_kind);
     (void)m_list.setFilterCategory(m_filter);
@@ -316,7 +314,7 @@ View_ServiceLibrary::View_ServiceLibrary(UIWidgets::ViewInfo& info, QWidget* par
     for (unsigned int i = 0; i < sizeof(kParameters) / sizeof(kParameters[0]); ++i) {
         setParameterName(QString::fromLatin1(kParameters[i]), i, false);
     }
-    (void)getContextMenu()->createItems(this, kMenu);
+    (void)getContextMenu()->createItems(this, kLibraryMenu);
     m_plate = findChild<UIWidgets::PAWidget*>(QStringLiteral("ChName"));
     if (m_plate != nullptr) {
         m_plate->raise();

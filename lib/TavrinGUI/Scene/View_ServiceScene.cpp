@@ -24,6 +24,7 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 
 
@@ -37,27 +38,24 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 typedef SceneItemCacheList::Bank Bank;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kOpenFailed = 0x80000006u;
-const unsigned int kEditRight = 0;
-const unsigned int kRecallRight = 1;
-const uint32_t C = F::ROW_CLICKABLE;
+const unsigned int kSceneEditRight = 0;
+const unsigned int kSceneRecallRight = 1;
 
-enum Tag : uint32_t {
-    TAG_LIST = 1,
-    TAG_SCROLL = 2,
-    TAG_STORE = 3,
-    TAG_RECALL = 4,
-    TAG_EDIT = 5,
-    TAG_BANK_A = 6,
-    TAG_BANK_B = 7,
-    TAG_INFORMATION = 8,
-    TAG_HEADER_NO = 9,
-    TAG_HEADER_TITLE = 10,
-    TAG_HEADER_FADETIME = 11,
-    TAG_HEADER_LOCK = 12,
-    TAG_HEADER_TIMESTAMP = 13,
-    TAG_HEADER_INFORMATION = 14
+enum SceneTag : uint32_t {
+    SCENE_TAG_LIST = 1,
+    SCENE_TAG_SCROLL = 2,
+    SCENE_TAG_STORE = 3,
+    SCENE_TAG_RECALL = 4,
+    SCENE_TAG_EDIT = 5,
+    SCENE_TAG_BANK_A = 6,
+    SCENE_TAG_BANK_B = 7,
+    SCENE_TAG_INFORMATION = 8,
+    SCENE_TAG_HEADER_NO = 9,
+    SCENE_TAG_HEADER_TITLE = 10,
+    SCENE_TAG_HEADER_FADETIME = 11,
+    SCENE_TAG_HEADER_LOCK = 12,
+    SCENE_TAG_HEADER_TIMESTAMP = 13,
+    SCENE_TAG_HEADER_INFORMATION = 14
 };
 
 UIWidgets::PAButtonData bankButton(const char* off, const char* offHandled, const char* on, const char* onHandled)
@@ -65,57 +63,57 @@ UIWidgets::PAButtonData bankButton(const char* off, const char* offHandled, cons
     return looks::button(2, false, nullptr, face(0, 13, "#dadada", 2, off, offHandled),
                          face(1, 13, "#181818", 2, on, onHandled));
 }
-const UIWidgets::PAButtonData kBankA =
+const UIWidgets::PAButtonData kSceneBankA =
     bankButton(":/Service/Scene/scn_bt_bankA_off", ":/Service/Scene/scn_bt_bankA_off_handled",
                ":/Service/Scene/scn_bt_bankA_on", ":/Service/Scene/scn_bt_bankA_on_handled");
-const UIWidgets::PAButtonData kBankB =
+const UIWidgets::PAButtonData kSceneBankB =
     bankButton(":/Service/Scene/scn_bt_bankB_off", ":/Service/Scene/scn_bt_bankB_off_handled",
                ":/Service/Scene/scn_bt_bankB_on", ":/Service/Scene/scn_bt_bankB_on_handled");
-UIWidgets::PAButtonData header(const char* title)
+UIWidgets::PAButtonData sceneHeader(const char* title)
 {
     return looks::button(2, false, title, face(0, 0, "#9CA815", 1, "#242424", "#191919"));
 }
-const UIWidgets::PAButtonData kHeaderNo = header("No.    ");
-const UIWidgets::PAButtonData kHeaderTitle = header("  Title");
-const UIWidgets::PAButtonData kHeaderDate = header("  Date");
+const UIWidgets::PAButtonData kHeaderNo = sceneHeader("No.    ");
+const UIWidgets::PAButtonData kSceneHeaderTitle = sceneHeader("  Title");
+const UIWidgets::PAButtonData kSceneHeaderDate = sceneHeader("  Date");
 const UIWidgets::PAButtonData kHeaderMark =
     looks::button(2, false, "", face(0, 0, "gray", 1, "#242424", "#191919"), face(1, 0, "white", 1, "#242424", "cyan"));
 const UIWidgets::PAButtonData kHeaderInformation = servicepage::informationHeader();
-const UIWidgets::PAButtonData kStore = servicepage::actionButton("Store", ":/Common/Icon/icon_store");
+const UIWidgets::PAButtonData kSceneStore = servicepage::actionButton("Store", ":/Common/Icon/icon_store");
 const UIWidgets::PAButtonData kRecall = servicepage::actionButton("Recall", ":/Common/Icon/icon_recall");
-const UIWidgets::PAButtonData kEdit = servicepage::actionButton("Edit", ":/Common/Icon/icon_edit");
-const UIWidgets::PABaseData kListBase = looks::base(1, "#797979");
-const UIWidgets::PALabelData kCaption = looks::label(false, 10, "#B4B4B4", 0x2001, "Comment", 1, "#242424");
-const UIWidgets::PALabelData kComment = looks::label(false, 12, "white", 0x2001, "");
-const F::ScrollBarData kScrollBar = servicepage::scrollBar();
+const UIWidgets::PAButtonData kSceneEdit = servicepage::actionButton("Edit", ":/Common/Icon/icon_edit");
+const UIWidgets::PABaseData kSceneListBase = looks::base(1, "#797979");
+const UIWidgets::PALabelData kSceneCaption = looks::label(false, 10, "#B4B4B4", 0x2001, "Comment", 1, "#242424");
+const UIWidgets::PALabelData kSceneComment = looks::label(false, 12, "white", 0x2001, "");
+const F::ScrollBarData kSceneScrollBar = servicepage::scrollBar();
 
-const F::WidgetData kWidgets[] = {
-    F::buttonRow("BankA", TAG_BANK_A, {278, 11, 122, 45}, nullptr, nullptr, C, &kBankA),
-    F::buttonRow("BankB", TAG_BANK_B, {400, 11, 122, 45}, nullptr, nullptr, C, &kBankB),
-    F::buttonRow("ButtonListHeaderNo", TAG_HEADER_NO, {41, 89, 82, 38}, nullptr, nullptr, C, &kHeaderNo),
-    F::buttonRow("ButtonListHeaderTitle", TAG_HEADER_TITLE, {124, 89, 272, 38}, nullptr, nullptr, C, &kHeaderTitle),
-    F::buttonRow("ButtonListHeaderFadeTime", TAG_HEADER_FADETIME, {397, 89, 59, 38}, nullptr, nullptr, C, &kHeaderMark),
-    F::buttonRow("ButtonListHeaderLock", TAG_HEADER_LOCK, {457, 89, 54, 38}, nullptr, nullptr, C, &kHeaderMark),
-    F::buttonRow("ButtonListHeaderTimeStamp", TAG_HEADER_TIMESTAMP, {512, 89, 124, 38}, nullptr, nullptr, C,
-                 &kHeaderDate),
-    F::buttonRow("ButtonListHeaderInformation", TAG_HEADER_INFORMATION, {646, 89, 130, 38}, nullptr, nullptr, 0,
+const F::WidgetData kSceneWidgets[] = {
+    F::buttonRow("BankA", SCENE_TAG_BANK_A, {278, 11, 122, 45}, nullptr, nullptr, C, &kSceneBankA),
+    F::buttonRow("BankB", SCENE_TAG_BANK_B, {400, 11, 122, 45}, nullptr, nullptr, C, &kSceneBankB),
+    F::buttonRow("ButtonListHeaderNo", SCENE_TAG_HEADER_NO, {41, 89, 82, 38}, nullptr, nullptr, C, &kHeaderNo),
+    F::buttonRow("ButtonListHeaderTitle", SCENE_TAG_HEADER_TITLE, {124, 89, 272, 38}, nullptr, nullptr, C, &kSceneHeaderTitle),
+    F::buttonRow("ButtonListHeaderFadeTime", SCENE_TAG_HEADER_FADETIME, {397, 89, 59, 38}, nullptr, nullptr, C, &kHeaderMark),
+    F::buttonRow("ButtonListHeaderLock", SCENE_TAG_HEADER_LOCK, {457, 89, 54, 38}, nullptr, nullptr, C, &kHeaderMark),
+    F::buttonRow("ButtonListHeaderTimeStamp", SCENE_TAG_HEADER_TIMESTAMP, {512, 89, 124, 38}, nullptr, nullptr, C,
+                 &kSceneHeaderDate),
+    F::buttonRow("ButtonListHeaderInformation", SCENE_TAG_HEADER_INFORMATION, {646, 89, 130, 38}, nullptr, nullptr, 0,
                  &kHeaderInformation),
-    F::baseRow("BaseSceneList", TAG_LIST, {41, 128, 576, 230}, C, &kListBase),
-    F::row(F::WIDGET_SCROLL_BAR, "ScrollBarVertical", TAG_SCROLL, {620, 128, 23, 230}, nullptr, nullptr, C,
-           &kScrollBar, nullptr),
-    F::labelRow(nullptr, 0, {646, 128, 130, 230}, nullptr, 0, &kCaption),
-    F::labelRow("Infomation", TAG_INFORMATION, {646, 157, 130, 201}, nullptr, 0, &kComment),
-    F::buttonRow("BaseButtonStore", TAG_STORE, {31, 371, 142, 42}, nullptr, nullptr, C, &kStore),
-    F::buttonRow("BaseButtonRecall", TAG_RECALL, {329, 371, 142, 42}, nullptr, nullptr, C, &kRecall),
-    F::buttonRow("BaseButtonEdit", TAG_EDIT, {659, 371, 120, 42}, nullptr, nullptr, C, &kEdit),
+    F::baseRow("BaseSceneList", SCENE_TAG_LIST, {41, 128, 576, 230}, C, &kSceneListBase),
+    F::row(F::WIDGET_SCROLL_BAR, "ScrollBarVertical", SCENE_TAG_SCROLL, {620, 128, 23, 230}, nullptr, nullptr, C,
+           &kSceneScrollBar, nullptr),
+    F::labelRow(nullptr, 0, {646, 128, 130, 230}, nullptr, 0, &kSceneCaption),
+    F::labelRow("Infomation", SCENE_TAG_INFORMATION, {646, 157, 130, 201}, nullptr, 0, &kSceneComment),
+    F::buttonRow("BaseButtonStore", SCENE_TAG_STORE, {31, 371, 142, 42}, nullptr, nullptr, C, &kSceneStore),
+    F::buttonRow("BaseButtonRecall", SCENE_TAG_RECALL, {329, 371, 142, 42}, nullptr, nullptr, C, &kRecall),
+    F::buttonRow("BaseButtonEdit", SCENE_TAG_EDIT, {659, 371, 120, 42}, nullptr, nullptr, C, &kSceneEdit),
     F::endRow()};
 
-const servicepage::Decoration kDecorations[] = {{":/Service/Scene/scn_list_shade_top", QRect(41, 126, 575, 10)},
+const servicepage::Decoration kSceneDecorations[] = {{":/Service/Scene/scn_list_shade_top", QRect(41, 126, 575, 10)},
                                    {":/Service/Scene/scn_title_bg", QRect(0, 87, 800, 41)},
                                    {":/Service/Scene/scn_title_shade_top", QRect(0, 87, 800, 9)},
                                    {":/Service/Scene/scn_title_shade_btm", QRect(0, 337, 800, 23)}};
 
-const TavrinContextMenuItemData kMenu[] = {
+const TavrinContextMenuItemData kSceneMenu[] = {
     {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
     {TavrinContextMenuItemData::KIND_ITEM, "Cut", false, true, ":/Common/ContextMenu/icon_cut", SLOT(menuCut())},
     {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste", SLOT(menuPaste())},
@@ -124,7 +122,7 @@ const TavrinContextMenuItemData kMenu[] = {
      SLOT(menuClear())},
     {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
 
-const char* const kParameters[] = {"/ConsoleSetup/Scene:0/SelectedScene:0", "/Setup/Scene:0/LastScene:0",
+const char* const kSceneParameters[] = {"/ConsoleSetup/Scene:0/SelectedScene:0", "/Setup/Scene:0/LastScene:0",
                                    "/StaticSetup/DateTime:0/DateFormat:0", "/StaticSetup/DateTime:0/TimeFormat:0",
                                    "/StaticSetup/UserAccount/CurrentUserIndex"};
 
@@ -140,11 +138,11 @@ struct HeaderKey {
     unsigned int key;
     int markX;
 };
-const HeaderKey kHeaderKeys[] = {{TAG_HEADER_NO, SceneItemCacheList::SORT_NUMBER, 64},
-                                 {TAG_HEADER_TITLE, SceneItemCacheList::SORT_TITLE, 56},
-                                 {TAG_HEADER_FADETIME, SceneItemCacheList::SORT_FADETIME, 45},
-                                 {TAG_HEADER_LOCK, SceneItemCacheList::SORT_LOCK, 38},
-                                 {TAG_HEADER_TIMESTAMP, SceneItemCacheList::SORT_TIMESTAMP, 53}};
+const HeaderKey kHeaderKeys[] = {{SCENE_TAG_HEADER_NO, SceneItemCacheList::SORT_NUMBER, 64},
+                                 {SCENE_TAG_HEADER_TITLE, SceneItemCacheList::SORT_TITLE, 56},
+                                 {SCENE_TAG_HEADER_FADETIME, SceneItemCacheList::SORT_FADETIME, 45},
+                                 {SCENE_TAG_HEADER_LOCK, SceneItemCacheList::SORT_LOCK, 38},
+                                 {SCENE_TAG_HEADER_TIMESTAMP, SceneItemCacheList::SORT_TIMESTAMP, 53}};
 
 const HeaderKey* headerKey(uint32_t tag)
 {
@@ -180,14 +178,14 @@ View_ServiceScene::View_ServiceScene(UIWidgets::ViewInfo& info, QWidget* parent)
     (void)m_recallConfirmation.setAddress(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_CONSOLESETUP, nullptr,
                                           "Preference/Confirmation/Recall");
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kWidgets);
+    (void)factory.create(this, kSceneWidgets);
     (void)m_list.setBank(m_bank);
     (void)m_list.pushSortHistory(SceneItemCacheList::SORT_NUMBER, false);
 
     for (UIWidgets::PAWidget* widget : findChildren<UIWidgets::PAWidget*>()) {
         UIWidgets::PAButton* button = qobject_cast<UIWidgets::PAButton*>(widget);
         switch (widget->tag()) {
-        case TAG_LIST:
+        case SCENE_TAG_LIST:
             m_table = new (std::nothrow) TavrinTable(widget, Qt::Vertical, 0, *this);
             if (m_table != nullptr) {
                 m_table->setGeometry(widget->rect());
@@ -199,32 +197,32 @@ View_ServiceScene::View_ServiceScene(UIWidgets::ViewInfo& info, QWidget* parent)
                 m_table->show();
             }
             break;
-        case TAG_STORE:
-        case TAG_RECALL:
-        case TAG_EDIT:
+        case SCENE_TAG_STORE:
+        case SCENE_TAG_RECALL:
+        case SCENE_TAG_EDIT:
             if (button != nullptr) {
-                (widget->tag() == TAG_STORE ? m_store : (widget->tag() == TAG_RECALL ? m_recall : m_edit)) = button;
+                (widget->tag() == SCENE_TAG_STORE ? m_store : (widget->tag() == SCENE_TAG_RECALL ? m_recall : m_edit)) = button;
                 connect(button, &UIWidgets::PAButton::released, this, &View_ServiceScene::releaseButton);
             }
             break;
-        case TAG_BANK_A:
-        case TAG_BANK_B:
+        case SCENE_TAG_BANK_A:
+        case SCENE_TAG_BANK_B:
             if (button != nullptr) {
-                const bool a = widget->tag() == TAG_BANK_A;
+                const bool a = widget->tag() == SCENE_TAG_BANK_A;
                 (a ? m_bankA : m_bankB) = button;
                 connect(button, &UIWidgets::PAButton::released, this,
                         a ? &View_ServiceScene::releaseButtonBankA : &View_ServiceScene::releaseButtonBankB,
                         Qt::QueuedConnection);
             }
             break;
-        case TAG_INFORMATION:
+        case SCENE_TAG_INFORMATION:
             m_information = qobject_cast<UIWidgets::PALabel*>(widget);
             break;
-        case TAG_HEADER_NO:
-        case TAG_HEADER_TITLE:
-        case TAG_HEADER_FADETIME:
-        case TAG_HEADER_LOCK:
-        case TAG_HEADER_TIMESTAMP:
+        case SCENE_TAG_HEADER_NO:
+        case SCENE_TAG_HEADER_TITLE:
+        case SCENE_TAG_HEADER_FADETIME:
+        case SCENE_TAG_HEADER_LOCK:
+        case SCENE_TAG_HEADER_TIMESTAMP:
             if (button != nullptr) {
                 connect(button, &UIWidgets::PAWidget::delegatePaintEvent, this,
                         &View_ServiceScene::paintListHeaderButton);
@@ -238,17 +236,17 @@ View_ServiceScene::View_ServiceScene(UIWidgets::ViewInfo& info, QWidget* parent)
             break;
         }
     }
-    servicepage::addDecorations(*this, kDecorations, sizeof(kDecorations) / sizeof(kDecorations[0]));
+    servicepage::addDecorations(*this, kSceneDecorations, sizeof(kSceneDecorations) / sizeof(kSceneDecorations[0]));
     m_scrollBar = findChild<Widget_ScrollBar*>(QStringLiteral("ScrollBarVertical"));
     if (m_scrollBar != nullptr && m_table != nullptr) {
         (void)m_scrollBar->setBuddy(m_table);
         m_scrollBar->installEventFilter(this);
     }
-    for (unsigned int i = 0; i < sizeof(kParameters) / sizeof(kParameters[0]); ++i) {
-        setParameterName(QString::fromLatin1(kParameters[i]), i, false);
+    for (unsigned int i = 0; i < sizeof(kSceneParameters) / sizeof(kSceneParameters[0]); ++i) {
+        setParameterName(QString::fromLatin1(kSceneParameters[i]), i, false);
     }
     (void)initParams();
-    (void)getContextMenu()->createItems(this, kMenu);
+    (void)getContextMenu()->createItems(this, kSceneMenu);
     m_serviceTab = 1;
 }
 
@@ -810,7 +808,7 @@ bool View_ServiceScene::enableCopy() const
 
 bool View_ServiceScene::enableCut() const
 {
-    return permitted(kEditRight) && selectedScene().status == SceneItemCache::STATUS_STORED;
+    return permitted(kSceneEditRight) && selectedScene().status == SceneItemCache::STATUS_STORED;
 }
 
 bool View_ServiceScene::enableClear() const
@@ -855,7 +853,7 @@ unsigned int View_ServiceScene::openView(const char* name, const QMap<QString, Q
 
 unsigned int View_ServiceScene::callStoreView()
 {
-    if (!permitted(kEditRight)) {
+    if (!permitted(kSceneEditRight)) {
         return WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
     }
     unsigned int index = 0;
@@ -874,7 +872,7 @@ unsigned int View_ServiceScene::callStoreView()
 
 unsigned int View_ServiceScene::callEditView()
 {
-    if (!permitted(kEditRight)) {
+    if (!permitted(kSceneEditRight)) {
         return WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
     }
     const SceneItemCache& item = selectedScene();
@@ -893,7 +891,7 @@ unsigned int View_ServiceScene::callEditView()
 
 unsigned int View_ServiceScene::exeRecall()
 {
-    if (!permitted(kRecallRight)) {
+    if (!permitted(kSceneRecallRight)) {
         return WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
     }
     return _exeRecall(m_bank, selectedScene());
@@ -927,13 +925,13 @@ void View_ServiceScene::releaseButton(UIWidgets::PAButton* button)
         return;
     }
     switch (button->tag()) {
-    case TAG_STORE:
+    case SCENE_TAG_STORE:
         (void)callStoreView();
         break;
-    case TAG_RECALL:
+    case SCENE_TAG_RECALL:
         (void)exeRecall();
         break;
-    case TAG_EDIT:
+    case SCENE_TAG_EDIT:
         (void)callEditView();
         break;
     default:
@@ -974,7 +972,7 @@ void View_ServiceScene::changeSeleted()
 
 void View_ServiceScene::toggledLock(UIWidgets::PAButton&, jsize32_t index)
 {
-    if (!permitted(kEditRight)) {
+    if (!permitted(kSceneEditRight)) {
         (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
         return;
     }
@@ -1003,7 +1001,7 @@ void View_ServiceScene::menuCopy()
 
 void View_ServiceScene::menuCut()
 {
-    if (!permitted(kEditRight)) {
+    if (!permitted(kSceneEditRight)) {
         (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
         return;
     }
@@ -1018,7 +1016,7 @@ void View_ServiceScene::menuCut()
 
 void View_ServiceScene::menuPaste()
 {
-    if (!permitted(kEditRight)) {
+    if (!permitted(kSceneEditRight)) {
         (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
         return;
     }
@@ -1033,7 +1031,7 @@ void View_ServiceScene::menuPaste()
 
 void View_ServiceScene::menuClear()
 {
-    if (!permitted(kEditRight)) {
+    if (!permitted(kSceneEditRight)) {
         (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
         return;
     }
@@ -1100,17 +1098,17 @@ void View_ServiceScene::paintListHeaderButton(UIWidgets::PAWidget& widget, QPain
     const QString suffix = pressed ? QStringLiteral("_handled") : QString();
     QPainter painter(button);
     servicepage::paintHeader(painter, *button, m_list.getSortModeEnum() == h->key, m_list.sortReverse(), h->markX);
-    if (h->tag == TAG_HEADER_FADETIME) {
+    if (h->tag == SCENE_TAG_HEADER_FADETIME) {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
                                                QStringLiteral(":/Service/Scene/scn_title_fadeTime") + suffix);
         return;
     }
-    if (h->tag == TAG_HEADER_LOCK) {
+    if (h->tag == SCENE_TAG_HEADER_LOCK) {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, -1),
                                                QStringLiteral(":/Service/Scene/scn_title_lock") + suffix);
     }
     (void)UIWidgets::DrawHelper::drawText(painter, button->rect(), button->title(), 12,
-                                          QColor(pressed ? "#585858" : "#9CA815"), h->tag == TAG_HEADER_NO ? 0x82 : 0x81,
+                                          QColor(pressed ? "#585858" : "#9CA815"), h->tag == SCENE_TAG_HEADER_NO ? 0x82 : 0x81,
                                           -1, nullptr);
 }
 

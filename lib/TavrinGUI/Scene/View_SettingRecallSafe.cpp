@@ -16,6 +16,7 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 namespace TAVRIN {
 
@@ -23,10 +24,7 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 typedef Widget_RecallSafeCell Cell;
-const unsigned int kFail = 0x80000000u;
-const unsigned int kOpenFailed = 0x80000006u;
 const unsigned int kMaxInputRows = 40;
-const uint32_t C = F::ROW_CLICKABLE;
 const char* const kPageAddress = "/ConsoleStatus/GUI:0/View_SettingRecallSafe:0/Tab:0/Page:0";
 
 // Columns of the pages and the output rows.
@@ -129,7 +127,7 @@ const UIWidgets::PAButtonData kTabs[] = {tab("CH1-40", 0, "l"), tab("ST IN", 1, 
 const UIWidgets::PABaseData kTextBase = looks::base(2, ":/Setting/RecallSafe/rcs_bg_textbase");
 const UIWidgets::PABaseData kPlain = looks::base(0, nullptr);
 const UIWidgets::PABaseData kBlack = looks::base(1, "#000000");
-const F::ScrollBarData kScrollBar = servicepage::scrollBar();
+const F::ScrollBarData kRecallSafeScrollBar = servicepage::scrollBar();
 const F::WidgetData kView[] = {
     F::buttonRow("ButtonCategoryCH", 0, {88, 63, 104, 42}, kPageAddress, nullptr, C, &kTabs[0]),
     F::buttonRow("ButtonCategorySTIN", 0, {192, 63, 104, 42}, kPageAddress, nullptr, C, &kTabs[1]),
@@ -139,10 +137,10 @@ const F::WidgetData kView[] = {
     F::buttonRow("ButtonCategoryOmniOut", 0, {608, 63, 104, 42}, kPageAddress, nullptr, C, &kTabs[5]),
     F::baseRow("BaseBGText", 0, {0, 118, 800, 50}, 0, &kTextBase),
     F::endRow()};
-const F::WidgetData kContent[] = {F::baseRow("ContentsBase", 0, {0, 118, 800, 316}, 0, &kPlain), F::endRow()};
+const F::WidgetData kRecallSafeContent[] = {F::baseRow("ContentsBase", 0, {0, 118, 800, 316}, 0, &kPlain), F::endRow()};
 const F::WidgetData kOnOff[] = {
     F::baseRow("OnOffContentsBase", 0, {40, 50, 713, 245}, C | F::ROW_OPAQUE, &kBlack),
-    F::row(F::WIDGET_SCROLL_BAR, "ScrollBarVertical", 0, {753, 50, 36, 245}, nullptr, nullptr, C, &kScrollBar, nullptr),
+    F::row(F::WIDGET_SCROLL_BAR, "ScrollBarVertical", 0, {753, 50, 36, 245}, nullptr, nullptr, C, &kRecallSafeScrollBar, nullptr),
     F::endRow()};
 
 }  // namespace
@@ -315,7 +313,7 @@ unsigned int View_SettingRecallSafe::reConstructContent(RecallSafeTabPageType pa
         }
     }
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kContent);
+    (void)factory.create(this, kRecallSafeContent);
     m_contents = findChild<UIWidgets::PAWidget*>(QStringLiteral("ContentsBase"));
     if (m_contents == nullptr) {
         return kFail;

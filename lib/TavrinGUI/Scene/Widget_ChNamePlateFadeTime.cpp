@@ -3,11 +3,11 @@
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_FieldCache.h"
 #include "TavrinGUI/Scene/ItemCacheList.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 namespace TAVRIN {
 
 namespace {
-const unsigned int kFail = 0x80000000u;
 }
 
 Widget_ChNamePlateFadeTime::Widget_ChNamePlateFadeTime(QWidget* parent, const TavrinChInfo& channel,

@@ -18,20 +18,18 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "TavrinGUI/Scene/ListCellLooks.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const char* const kLock = ":/Service/Scene/scn_lock";
 const char* const kRatings[] = {":/Service/Library/lib_rate_none", ":/Service/Library/lib_rate_low",
                                 ":/Service/Library/lib_rate_mid", ":/Service/Library/lib_rate_high"};
 
-const UIWidgets::PALabelData kCategory = looks::label(false, 11, "white", looks::ALIGN_CENTRE, "");
+const UIWidgets::PALabelData kCellCategory = looks::label(false, 11, "white", looks::ALIGN_CENTRE, "");
 const UIWidgets::PABaseData kConflict = looks::base(2, ":/Service/Library/lib_ind_conflict");
-const UIWidgets::PALabelData kTitle = looks::label(false, 12, "#808080", looks::ALIGN_LEFT, "");
-const UIWidgets::PALabelData kTimestamp = looks::label(false, 2, "white", looks::ALIGN_CENTRE, nullptr);
 UIWidgets::PAButtonData rowButton(bool lock)
 {
     UIWidgets::PAButtonData data =
@@ -45,23 +43,13 @@ const UIWidgets::PAButtonData kLockButton = rowButton(true);
 const UIWidgets::PAButtonData kRatingButton = rowButton(false);
 
 const F::WidgetData kRows[] = {
-    F::labelRow("Category", 0, {0, 0, 76, 45}, nullptr, 0, &kCategory),
+    F::labelRow("Category", 0, {0, 0, 76, 45}, nullptr, 0, &kCellCategory),
     F::baseRow("Conflict", 0, {8, 2, 64, 12}, 0, &kConflict),
     F::row(F::WIDGET_ANIMATED_LABEL, "Title", 0, {76, 0, 163, 45}, nullptr, nullptr, 0, &kTitle, nullptr),
     F::buttonRow("Lock", 0, {253, 0, 54, 45}, nullptr, nullptr, 0, &kLockButton),
     F::labelRow("Timestamp", 0, {308, 0, 94, 45}, nullptr, 0, &kTimestamp),
     F::buttonRow("Rating", 0, {403, 0, 60, 45}, nullptr, nullptr, 0, &kRatingButton),
     F::endRow()};
-
-JVariant empty()
-{
-    return JVariant("", 1);
-}
-
-QString textOf(const JVariant& value)
-{
-    return QString::fromUtf8(itemcache::textOf(value));
-}
 
 void drawStyleImage(QWidget& widget, const char* name, int x, int y)
 {

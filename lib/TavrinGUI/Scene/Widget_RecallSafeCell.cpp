@@ -12,13 +12,13 @@
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PALabel.h"
+#include "TavrinGUI/Scene/ScenePrivate.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
 
 struct KindRow {
     const char* path;

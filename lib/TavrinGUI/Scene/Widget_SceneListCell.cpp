@@ -11,19 +11,17 @@
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "TavrinGUI/Scene/ListCellLooks.h"
 
 namespace TAVRIN {
 
 namespace {
 
 typedef TavrinWidgetFactory F;
-const char* const kLock = ":/Service/Scene/scn_lock";
 const char* const kFadeMark = ":/Service/Scene/scn_list_fade";
 
 const UIWidgets::PALabelData kLastScene = looks::label(false, 0, "white", looks::ALIGN_CENTRE, "");
 const UIWidgets::PALabelData kNumber = looks::label(false, 0, "white", looks::ALIGN_CENTRE, nullptr, 0, "lightgray");
-const UIWidgets::PALabelData kTitle = looks::label(false, 12, "#808080", looks::ALIGN_LEFT, "");
-const UIWidgets::PALabelData kTimestamp = looks::label(false, 2, "white", looks::ALIGN_CENTRE, nullptr);
 const UIWidgets::PALabelData kFadeTime = looks::label(false, 6, "#808080", looks::ALIGN_CENTRE, "60.0s");
 const UIWidgets::PABaseData kFadeOn = looks::base(2, kFadeMark);
 UIWidgets::PAButtonData lockButton()
@@ -34,27 +32,17 @@ UIWidgets::PAButtonData lockButton()
     data.scrollWaitTime = 300;
     return data;
 }
-const UIWidgets::PAButtonData kLockButton = lockButton();
+const UIWidgets::PAButtonData kSceneLockButton = lockButton();
 
-const F::WidgetData kRows[] = {
+const F::WidgetData kSceneRows[] = {
     F::labelRow("LastScene", 0, {0, 0, 38, 46}, nullptr, 0, &kLastScene),
     F::labelRow("No.", 0, {38, 0, 44, 46}, nullptr, 0, &kNumber),
     F::row(F::WIDGET_ANIMATED_LABEL, "Title", 0, {95, 0, 260, 46}, nullptr, nullptr, 0, &kTitle, nullptr),
-    F::buttonRow("Lock", 0, {416, 0, 54, 46}, nullptr, nullptr, 0, &kLockButton),
+    F::buttonRow("Lock", 0, {416, 0, 54, 46}, nullptr, nullptr, 0, &kSceneLockButton),
     F::labelRow("Timestamp", 0, {471, 0, 105, 46}, nullptr, 0, &kTimestamp),
     F::labelRow("LabelFadeTime", 0, {356, 1, 59, 24}, nullptr, 0, &kFadeTime),
     F::baseRow("BaseFadeOn", 0, {356, 25, 59, 17}, 0, &kFadeOn),
     F::endRow()};
-
-QString textOf(const JVariant& value)
-{
-    return QString::fromUtf8(itemcache::textOf(value));
-}
-
-JVariant empty()
-{
-    return JVariant("", 1);
-}
 
 }  // namespace
 
@@ -67,7 +55,7 @@ Widget_SceneListCell::Widget_SceneListCell(QWidget* parent, unsigned int index, 
     setFixedSize(770, 46);
     setObjectName(QStringLiteral("Widget_SceneListCell"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kRows);
+    (void)factory.create(this, kSceneRows);
     m_title = findChild<Widget_Label*>(QStringLiteral("Title"));
     m_lock = findChild<UIWidgets::PAButton*>(QStringLiteral("Lock"));
     (void)attachSceneItemCache(index, scene);

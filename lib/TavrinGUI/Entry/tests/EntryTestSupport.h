@@ -5,6 +5,7 @@
 
 #include "ViewsTestSupport.h"
 
+#include <QCryptographicHash>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -54,6 +55,19 @@ inline QMap<QString, QVariant> opts(std::initializer_list<std::pair<const char*,
         map.insert(QString::fromLatin1(item.first), item.second);
     }
     return map;
+}
+
+// The signed-in account and an account's stored password digest.
+const char* const kCurrent = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+
+inline QString passwordOf(unsigned int account)
+{
+    return QStringLiteral("/Security/UserAccount:0/ZQ:0/Account:%1/Password:0").arg(account);
+}
+
+inline QString digest(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toBase64());
 }
 
 }  // namespace entrytest

@@ -15,18 +15,7 @@ using TAVRIN::View_KeyboardUnitname;
 
 namespace {
 
-const char* const kCurrent = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
 const char* const kLock = "/Volatile/ConsoleLock:0/Lock:0";
-
-QString passwordOf(unsigned int account)
-{
-    return QStringLiteral("/Security/UserAccount:0/ZQ:0/Account:%1/Password:0").arg(account);
-}
-
-QString digest(const char* text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(QByteArray(text), QCryptographicHash::Md5).toBase64());
-}
 
 class AccountEntries : public ::testing::Test {
 protected:

@@ -19,17 +19,6 @@ namespace {
 
 const char* const kPIN = "/Setup/CommSession:0/ZivuduDod:0/Password:0";
 const char* const kTrim = "/Setup/Cue:0/Input:0/Trim:0";
-const char* const kCurrent = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
-
-QString digest(const QString& text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toBase64());
-}
-
-QString passwordOf(unsigned int account)
-{
-    return QStringLiteral("/Security/UserAccount:0/ZQ:0/Account:%1/Password:0").arg(account);
-}
 
 class ValueEntries : public ::testing::Test {
 protected:

@@ -12,14 +12,14 @@ using namespace scenetest;
 
 namespace {
 
-typedef SceneItemCacheList List;
+typedef SceneItemCacheList CacheList;
 
 JVariant number(const char* n)
 {
     return text(n);
 }
 
-std::vector<std::string> numbers(const List& list, unsigned int count)
+std::vector<std::string> numbers(const CacheList& list, unsigned int count)
 {
     std::vector<std::string> out;
     for (unsigned int i = 0; i < count && i < list.size(); ++i) {
@@ -45,7 +45,7 @@ unsigned int setBuffer(const char* path, unsigned int value, unsigned int channe
 class SceneList : public ::testing::Test {
 protected:
     Banks banks;
-    List list{0, List::DATE_MDY, List::TIME_24H};
+    CacheList list{0, CacheList::DATE_MDY, CacheList::TIME_24H};
 };
 
 }  // namespace
@@ -81,7 +81,7 @@ TEST_F(SceneList, ReloadFillsAHundredSlotsFromTheBank)
     EXPECT_FALSE(list[7].isWritable());
 
     // Bank B numbers its slots apart; a bank without list keeps the slots.
-    (void)list.setBank(List::BANK_B);
+    (void)list.setBank(CacheList::BANK_B);
     ASSERT_EQ(0u, list.reload(added, nullptr));
     EXPECT_STREQ("B42", list[42].number.toString());
     banks.withScenes = false;
@@ -107,7 +107,7 @@ TEST_F(SceneList, ReloadHandsBackTheSceneJustStored)
     EXPECT_TRUE(added.isValid());  // the first reload knows nothing yet
     ASSERT_EQ(0u, list.reload(added, nullptr));
     EXPECT_FALSE(added.isValid());
-    ASSERT_EQ(0u, List::store(List::BANK_A, "A05", "Second", "note"));
+    ASSERT_EQ(0u, CacheList::store(CacheList::BANK_A, "A05", "Second", "note"));
     ASSERT_EQ(0u, list.reload(added, nullptr));
     ASSERT_TRUE(added.isValid());
     EXPECT_EQ("A05.zqs", added.fileName());
@@ -117,18 +117,18 @@ TEST_F(SceneList, ReloadHandsBackTheSceneJustStored)
 TEST_F(SceneList, StoreChecksItsArgumentsBeforeTouchingAnything)
 {
     EXPECT_EQ(0u, setBuffer("Fading/FadeTime", 1500));
-    EXPECT_EQ(kFail, List::store(List::BANK_A, "A01", nullptr, ""));
-    EXPECT_EQ(kFail, List::store(List::BANK_A, nullptr, "t", ""));
+    EXPECT_EQ(kFail, CacheList::store(CacheList::BANK_A, "A01", nullptr, ""));
+    EXPECT_EQ(kFail, CacheList::store(CacheList::BANK_A, nullptr, "t", ""));
     EXPECT_NE(15u, tavrintest::Console::get(tavrintest::allRoots()).get("SceneInfo", "Fading/FadeTime", {0, 0})
                        .toUInt32());
     EXPECT_EQ(0, banks.sceneA.stores);
     banks.sceneA.failStore = true;
-    EXPECT_EQ(kFail, List::store(List::BANK_A, "A01", "t", ""));
+    EXPECT_EQ(kFail, CacheList::store(CacheList::BANK_A, "A01", "t", ""));
     // The edit buffer went into the scene information (1500 / 100).
     EXPECT_EQ(15u,
               tavrintest::Console::get(tavrintest::allRoots()).get("SceneInfo", "Fading/FadeTime", {0, 0}).toUInt32());
     banks.withScenes = false;
-    EXPECT_EQ(kFail, List::store(List::BANK_A, "A01", "t", ""));
+    EXPECT_EQ(kFail, CacheList::store(CacheList::BANK_A, "A01", "t", ""));
 }
 
 TEST_F(SceneList, SortingByEveryColumn)
@@ -139,7 +139,7 @@ TEST_F(SceneList, SortingByEveryColumn)
     MMSFUNC::ListItemHandle added;
     ASSERT_EQ(0u, list.reload(added, nullptr));
 
-    (void)list.pushSortHistory(List::SORT_TITLE, false);
+    (void)list.pushSortHistory(CacheList::SORT_TITLE, false);
     (void)list.sort();
     // Byte order: capitals first; the empty titles of free slots before all.
     const std::vector<std::string> byTitle = numbers(list, 100);
@@ -148,23 +148,23 @@ TEST_F(SceneList, SortingByEveryColumn)
 
     // Fade time: stored slots with fade on first, by time; free slots last
     // ascending and first descending.
-    (void)list.pushSortHistory(List::SORT_FADETIME, false);
+    (void)list.pushSortHistory(CacheList::SORT_FADETIME, false);
     (void)list.sort();
     EXPECT_EQ((std::vector<std::string>{"A01", "A02", "A00"}), numbers(list, 3));
     EXPECT_TRUE(list[99].isEmpty());
-    (void)list.pushSortHistory(List::SORT_FADETIME, true);
+    (void)list.pushSortHistory(CacheList::SORT_FADETIME, true);
     (void)list.sort();
     EXPECT_TRUE(list[0].isEmpty());
     EXPECT_EQ("A01", numbers(list, 100)[99]);
 
-    (void)list.pushSortHistory(List::SORT_TIMESTAMP, true);
+    (void)list.pushSortHistory(CacheList::SORT_TIMESTAMP, true);
     (void)list.sort();
     EXPECT_EQ((std::vector<std::string>{"A02", "A01", "A00"}), numbers(list, 3));
     EXPECT_EQ(5u, list.getSortModeEnum());
 
     // Lock only orders as the newest key; number breaks its ties.
-    (void)list.pushSortHistory(List::SORT_NUMBER, false);
-    (void)list.pushSortHistory(List::SORT_LOCK, true);
+    (void)list.pushSortHistory(CacheList::SORT_NUMBER, false);
+    (void)list.pushSortHistory(CacheList::SORT_LOCK, true);
     (void)list.sort();
     EXPECT_EQ("A00", numbers(list, 1)[0]);
     EXPECT_EQ((std::vector<std::string>{"A00", "A01", "A02", "A03"}),
@@ -186,28 +186,28 @@ TEST_F(SceneList, SearchMissesGiveNoItemToWriteInto)
 
 TEST_F(SceneList, NumbersAndBanks)
 {
-    EXPECT_EQ(List::BANK_B, List::decodeBankEnum(1));
+    EXPECT_EQ(CacheList::BANK_B, CacheList::decodeBankEnum(1));
     for (int other : {0, 2, -1}) {
-        EXPECT_EQ(List::BANK_A, List::decodeBankEnum(other));
+        EXPECT_EQ(CacheList::BANK_A, CacheList::decodeBankEnum(other));
     }
-    EXPECT_EQ(1, List::encodeBankEnum(List::BANK_B));
-    EXPECT_EQ(&banks.sceneB, List::getSceneList(number("b07")));
-    EXPECT_EQ(&banks.sceneA, List::getSceneList(number("A07")));
-    EXPECT_EQ(nullptr, List::getSceneList(number("C07")));
-    EXPECT_EQ(nullptr, List::getSceneList(JVariant(5u)));
-    EXPECT_EQ(nullptr, List::getSceneList(number("")));
+    EXPECT_EQ(1, CacheList::encodeBankEnum(CacheList::BANK_B));
+    EXPECT_EQ(&banks.sceneB, CacheList::getSceneList(number("b07")));
+    EXPECT_EQ(&banks.sceneA, CacheList::getSceneList(number("A07")));
+    EXPECT_EQ(nullptr, CacheList::getSceneList(number("C07")));
+    EXPECT_EQ(nullptr, CacheList::getSceneList(JVariant(5u)));
+    EXPECT_EQ(nullptr, CacheList::getSceneList(number("")));
 
     banks.sceneB.scene("B12", "x");
-    EXPECT_TRUE(List::isNumberOfBank(List::BANK_B, number("B12")));
-    EXPECT_FALSE(List::isNumberOfBank(List::BANK_A, number("B12")));
-    EXPECT_FALSE(List::isNumberOfBank(List::BANK_B, JVariant()));
-    EXPECT_STREQ("B12", List::getNumberFromHand(List::BANK_B, List::getHandle(number("B12"))).toString());
+    EXPECT_TRUE(CacheList::isNumberOfBank(CacheList::BANK_B, number("B12")));
+    EXPECT_FALSE(CacheList::isNumberOfBank(CacheList::BANK_A, number("B12")));
+    EXPECT_FALSE(CacheList::isNumberOfBank(CacheList::BANK_B, JVariant()));
+    EXPECT_STREQ("B12", CacheList::getNumberFromHand(CacheList::BANK_B, CacheList::getHandle(number("B12"))).toString());
 
     unsigned int v[3] = {9, 9, 9};
-    EXPECT_EQ(0u, List::setChVector(v, 3, 4, 1));
+    EXPECT_EQ(0u, CacheList::setChVector(v, 3, 4, 1));
     EXPECT_EQ((std::vector<unsigned int>{0, 4, 0}), std::vector<unsigned int>(v, v + 3));
-    EXPECT_EQ(kFail, List::setChVector(v, 3, 4, 3));
-    EXPECT_EQ(kFail, List::setChVector(nullptr, 3, 4, 0));
+    EXPECT_EQ(kFail, CacheList::setChVector(v, 3, 4, 3));
+    EXPECT_EQ(kFail, CacheList::setChVector(nullptr, 3, 4, 0));
 }
 
 TEST_F(SceneList, TitlesCommentsAndFadeValues)
@@ -215,33 +215,33 @@ TEST_F(SceneList, TitlesCommentsAndFadeValues)
     banks.sceneA.scene("A04", "Verse", 0, 27, 1);
     JVariant title;
     JVariant comment;
-    ASSERT_EQ(0u, List::getTitleComment(number("A04"), title, comment));
+    ASSERT_EQ(0u, CacheList::getTitleComment(number("A04"), title, comment));
     EXPECT_STREQ("Verse", title.toString());
-    EXPECT_EQ(kFail, List::getTitleComment(number("A05"), title, comment));
+    EXPECT_EQ(kFail, CacheList::getTitleComment(number("A05"), title, comment));
     EXPECT_FALSE(title.isValid());
 
     JVariant fade;
     unsigned int time = 0;
     bool on = false;
-    ASSERT_EQ(0u, List::getFadingParams(number("A04"), fade, time, on));
+    ASSERT_EQ(0u, CacheList::getFadingParams(number("A04"), fade, time, on));
     EXPECT_STREQ("3s", fade.toString());
     EXPECT_EQ(2700u, time);
     EXPECT_TRUE(on);
-    EXPECT_EQ(kFail, List::getFadingParams(number("A09"), fade, time, on));
+    EXPECT_EQ(kFail, CacheList::getFadingParams(number("A09"), fade, time, on));
     EXPECT_EQ(1000u, time);
 
-    const MMSFUNC::ListItemHandle h = List::getHandle(number("A04"));
-    EXPECT_EQ(0u, List::changeTitleComment(List::BANK_A, h, "Chorus", "loud"));
-    ASSERT_EQ(0u, List::getTitleComment(number("A04"), title, comment));
+    const MMSFUNC::ListItemHandle h = CacheList::getHandle(number("A04"));
+    EXPECT_EQ(0u, CacheList::changeTitleComment(CacheList::BANK_A, h, "Chorus", "loud"));
+    ASSERT_EQ(0u, CacheList::getTitleComment(number("A04"), title, comment));
     EXPECT_STREQ("Chorus", title.toString());
     EXPECT_STREQ("loud", comment.toString());
-    EXPECT_EQ(kFail, List::changeTitleComment(List::BANK_A, h, "x", nullptr));
-    EXPECT_EQ(kFail, List::changeTitleComment(List::BANK_A, MMSFUNC::ListItemHandle(), "x", "y"));
+    EXPECT_EQ(kFail, CacheList::changeTitleComment(CacheList::BANK_A, h, "x", nullptr));
+    EXPECT_EQ(kFail, CacheList::changeTitleComment(CacheList::BANK_A, MMSFUNC::ListItemHandle(), "x", "y"));
 
     // A refused title still ends the edit and reports the refusal.
     banks.sceneA.failWrites.insert("Info/Title");
     const int ended = banks.sceneA.ended;
-    EXPECT_EQ(kFail, List::changeTitleComment(List::BANK_A, h, "y", "z"));
+    EXPECT_EQ(kFail, CacheList::changeTitleComment(CacheList::BANK_A, h, "y", "z"));
     EXPECT_EQ(ended + 1, banks.sceneA.ended);
 }
 
@@ -287,13 +287,13 @@ TEST_F(SceneList, RecallRemoveAndRenumber)
     EXPECT_EQ(0u, list.remove(list[0]));
     EXPECT_EQ(1u, banks.sceneA.size());
     EXPECT_EQ(kFail, list.remove(list[50]));
-    EXPECT_EQ(kFail, List::remove(nullptr, banks.sceneA.item(0u)));
+    EXPECT_EQ(kFail, CacheList::remove(nullptr, banks.sceneA.item(0u)));
 }
 
 TEST_F(SceneList, FadeSettingsTravelBetweenBufferAndScenes)
 {
     Entry& e = banks.sceneA.scene("A01", "Fades");
-    const MMSFUNC::ListItemHandle h = List::getHandle(number("A01"));
+    const MMSFUNC::ListItemHandle h = CacheList::getHandle(number("A01"));
     e.info["Fading/FadeTime:0:0"] = JVariant(25u);
     e.info["Fading/InputChannel/On:0:3"] = JVariant(1u);
 
@@ -301,13 +301,13 @@ TEST_F(SceneList, FadeSettingsTravelBetweenBufferAndScenes)
     // edit with fading does not write zeros back.
     ASSERT_EQ(0u, setBuffer("Fading/InputChannel/On", 1, 5));
     ASSERT_EQ(0u, setBuffer("Fading/On", 1));
-    EXPECT_EQ(0u, List::pullFadingParams(&banks.sceneA, h));
+    EXPECT_EQ(0u, CacheList::pullFadingParams(&banks.sceneA, h));
     EXPECT_EQ(2500u, buffer("Fading/FadeTime"));
     EXPECT_EQ(1u, buffer("Fading/InputChannel/On", 3));
     EXPECT_EQ(1u, buffer("Fading/InputChannel/On", 5));
     EXPECT_EQ(1u, buffer("Fading/On"));
 
-    ASSERT_EQ(0u, List::changeTitleCommentWithFadingParams(List::BANK_A, h, "Fades", "x"));
+    ASSERT_EQ(0u, CacheList::changeTitleCommentWithFadingParams(CacheList::BANK_A, h, "Fades", "x"));
     EXPECT_EQ(25u, e.info["Fading/FadeTime:0:0"].toUInt32());
     EXPECT_EQ(1u, e.info["Fading/InputChannel/On:0:5"].toUInt32());
     EXPECT_EQ(1u, e.info["Fading/On:0:0"].toUInt32());
@@ -315,14 +315,14 @@ TEST_F(SceneList, FadeSettingsTravelBetweenBufferAndScenes)
 
     // The same through the scene information.
     ASSERT_EQ(0u, setBuffer("Fading/FadeTime", 4200));
-    EXPECT_EQ(0u, List::pushFadingParams());
+    EXPECT_EQ(0u, CacheList::pushFadingParams());
     ASSERT_EQ(0u, setBuffer("Fading/FadeTime", 0));
-    EXPECT_EQ(0u, List::pullFadingParams());
+    EXPECT_EQ(0u, CacheList::pullFadingParams());
     EXPECT_EQ(4200u, buffer("Fading/FadeTime"));
 
-    EXPECT_EQ(0u, List::pushFadingParams(&banks.sceneA, h));
+    EXPECT_EQ(0u, CacheList::pushFadingParams(&banks.sceneA, h));
     EXPECT_EQ(42u, e.info["Fading/FadeTime:0:0"].toUInt32());
     banks.sceneA.failWrites.insert("Fading/Mono/On");
-    EXPECT_EQ(kFail, List::pushFadingParams(&banks.sceneA, h));
-    EXPECT_EQ(kFail, List::pushFadingParams(nullptr, h));
+    EXPECT_EQ(kFail, CacheList::pushFadingParams(&banks.sceneA, h));
+    EXPECT_EQ(kFail, CacheList::pushFadingParams(nullptr, h));
 }

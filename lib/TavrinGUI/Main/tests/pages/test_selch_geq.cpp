@@ -24,7 +24,7 @@ using TAVRIN::Widget_Slider;
 
 namespace {
 
-const char* const kKnobAssign = "/ConsoleStatus/GUI:0/GEQ:0/KnobAssign:0";
+const char* const kGeqKnobAssign = "/ConsoleStatus/GUI:0/GEQ:0/KnobAssign:0";
 const char* const kBandSelect = "/ConsoleStatus/GUI:0/GEQ:0/BandSelect:0";
 
 QString gain(const char* bus, unsigned band)
@@ -61,10 +61,10 @@ protected:
                 (void)gui.set(gain(bus, band), JVariant(0));
             }
         }
-        for (const char* address : {kKnobAssign, kBandSelect, "/Mixing/Mix:0/GEQ:0/On:0"}) {
+        for (const char* address : {kGeqKnobAssign, kBandSelect, "/Mixing/Mix:0/GEQ:0/On:0"}) {
             saved.emplace_back(QLatin1String(address), gui.get(QLatin1String(address)));
         }
-        (void)gui.setUInt(kKnobAssign, 0);
+        (void)gui.setUInt(kGeqKnobAssign, 0);
         (void)gui.setUInt(QStringLiteral("/Mixing/Mix:0/GEQ:0/On:0"), 1);
         gui.notify();
     }
@@ -243,7 +243,7 @@ TEST_F(SelChGEQ, ShiftAndKnobWorkOnTheFocusedBand)
     EXPECT_TRUE(page->panelButtonPress(&shiftDown));
     EXPECT_TRUE(page->panelButtonRelease(&shiftUp));
     gui.notify();
-    EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
+    EXPECT_EQ(1u, gui.getUInt(kGeqKnobAssign));
     EXPECT_EQ(1u, strip->knobAssign());
     // Turns now move the focus: +3 from 29 ends at 30.
     strip->fader(29)->setFocus();
@@ -259,12 +259,12 @@ TEST_F(SelChGEQ, ShiftAndKnobWorkOnTheFocusedBand)
     strip->encoderEventSlider(*strip->fader(30), minus1, consumed);
     strip->panelButtonEventSlider(*strip->fader(29), lift, consumed);
     gui.notify();
-    EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
+    EXPECT_EQ(1u, gui.getUInt(kGeqKnobAssign));
     EXPECT_EQ(strip->fader(29), strip->focusedSlider());
     strip->panelButtonEventSlider(*strip->fader(29), push, consumed);
     strip->panelButtonEventSlider(*strip->fader(29), lift, consumed);
     gui.notify();
-    EXPECT_EQ(0u, gui.getUInt(kKnobAssign));
+    EXPECT_EQ(0u, gui.getUInt(kGeqKnobAssign));
     // Shift held resets the focused band and its release toggles nothing.
     (void)gui.set(gain("Mix:0", 29), JVariant(600));
     gui.notify();
@@ -274,7 +274,7 @@ TEST_F(SelChGEQ, ShiftAndKnobWorkOnTheFocusedBand)
     EXPECT_TRUE(page->panelButtonRelease(&shiftUp));
     gui.notify();
     EXPECT_EQ(0, gui.get(gain("Mix:0", 29)).toInt32());
-    EXPECT_EQ(0u, gui.getUInt(kKnobAssign));
+    EXPECT_EQ(0u, gui.getUInt(kGeqKnobAssign));
 }
 
 TEST_F(SelChGEQ, OverviewPressesMoveTheHighlightAndTheStrip)

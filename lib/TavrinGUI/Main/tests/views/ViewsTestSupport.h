@@ -44,6 +44,10 @@ inline void PrintTo(const TavrinChInfo& channel, std::ostream* out)
 
 namespace viewtest {
 
+// The GUI status module address, and a mask with every bit set.
+const char* const kModule = "/ConsoleStatus/GUI:0/Module:0";
+const unsigned int kAll = 0xFFFFFFFFu;
+
 QApplication& app();
 
 // Processes events until the condition holds; false after timeoutMs.

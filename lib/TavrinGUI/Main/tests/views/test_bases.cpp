@@ -22,7 +22,6 @@ using TAVRIN::TavrinChInfo;
 namespace {
 
 const char* const kSelected = "/ConsoleSetup/Common:0/SelectedCH:0";
-const char* const kModule = "/ConsoleStatus/GUI:0/Module:0";
 
 // The change factor recorded with the last write of a parameter.
 unsigned int factorOf(const char* address)

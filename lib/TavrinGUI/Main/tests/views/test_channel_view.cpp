@@ -24,9 +24,6 @@ using TAVRIN::View_ChView;
 
 namespace {
 
-const char* const kModule = "/ConsoleStatus/GUI:0/Module:0";
-const unsigned int kAll = 0xFFFFFFFFu;
-
 class ChView : public ::testing::Test {
 protected:
     void SetUp() override

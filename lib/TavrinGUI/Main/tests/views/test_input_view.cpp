@@ -19,7 +19,6 @@ using TAVRIN::View_SelChInput;
 
 namespace {
 
-const unsigned int kAll = 0xFFFFFFFFu;
 const char* const kConfirm = "/ConsoleSetup/Preference:0/Confirmation:0/Patch:0";
 
 class InputView : public ::testing::Test {

@@ -22,8 +22,6 @@ using TAVRIN::TavrinChInfo;
 
 namespace {
 
-const unsigned int kAll = 0xFFFFFFFFu;
-
 class Routing : public ::testing::Test {
 protected:
     void SetUp() override { console.reset(); }

@@ -22,7 +22,7 @@ using TAVRIN::View_ServiceScene;
 namespace {
 
 const char* const kSelected = "/ConsoleSetup/Scene:0/SelectedScene:0";
-const char* const kConfirmRecall = "/ConsoleSetup/Preference:0/Confirmation:0/Recall:0";
+const char* const kSceneConfirmRecall = "/ConsoleSetup/Preference:0/Confirmation:0/Recall:0";
 
 // The page and the pop-ups it opens, once per program.
 Console& sceneConsole()
@@ -41,7 +41,7 @@ Console& sceneConsole()
     return console;
 }
 
-MMSFUNC::ISceneList* bank(unsigned int category)
+MMSFUNC::ISceneList* sceneBank(unsigned int category)
 {
     return TAVRIN::TavrinSceneListFacade().sceneList(
         static_cast<TAVRIN::TavrinSceneListFacade::SceneListCategory>(category));
@@ -53,11 +53,11 @@ protected:
     {
         console.reset();
         for (unsigned int b = 0; b < 2; ++b) {
-            ASSERT_NE(nullptr, bank(b));
-            (void)bank(b)->clearAllItems(false);
+            ASSERT_NE(nullptr, sceneBank(b));
+            (void)sceneBank(b)->clearAllItems(false);
         }
         (void)console.set(kSelected, JVariant("A00", 8));
-        (void)console.set(kConfirmRecall, JVariant(1u));
+        (void)console.set(kSceneConfirmRecall, JVariant(1u));
         console.settle();
         for (const char* name : {"View_KeyboardScene", "View_ConfirmScene"}) {
             if (Page* page = popup(name)) {
@@ -158,7 +158,7 @@ TEST_F(ScenePage, StoreRenameProtectAndDeleteThroughThePage)
     refresh();
     EXPECT_EQ(2, page->sceneList()[3].status);
     JVariant protect;
-    ASSERT_EQ(0u, bank(0)->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u);
+    ASSERT_EQ(0u, sceneBank(0)->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u);
     EXPECT_EQ(1u, protect.toUInt32());
     EXPECT_FALSE(button(*page, "BaseButtonStore")->isEnabled());
     EXPECT_FALSE(page->enableClear());
@@ -176,7 +176,7 @@ TEST_F(ScenePage, StoreRenameProtectAndDeleteThroughThePage)
                                              remove.value("_Handle").value<MMSFUNC::ListItemHandle>()));
     refresh();
     EXPECT_EQ(0, page->sceneList()[3].status);
-    EXPECT_FALSE(bank(0)->find("A03").isValid());
+    EXPECT_FALSE(sceneBank(0)->find("A03").isValid());
 }
 
 TEST_F(ScenePage, RecallAtOnceOrThroughTheConfirmation)
@@ -190,7 +190,7 @@ TEST_F(ScenePage, RecallAtOnceOrThroughTheConfirmation)
     EXPECT_EQ("recall", popup("View_ConfirmScene")->opens.back().value("_Mode").toString());
     EXPECT_EQ("A02", popup("View_ConfirmScene")->opens.back().value("_Number").toString());
 
-    (void)console.set(kConfirmRecall, JVariant(0u));
+    (void)console.set(kSceneConfirmRecall, JVariant(0u));
     console.settle();
     console.warnings.clear();
     EXPECT_EQ(0u, page->exeRecall());

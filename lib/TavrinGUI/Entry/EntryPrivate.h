@@ -1,0 +1,32 @@
+// Result bits, layout flags, entry limits and widget looks that the keyboards
+// and line edits share; each source of this folder used to keep its own copy.
+#ifndef TAVRINGUI_ENTRY_ENTRYPRIVATE_H
+#define TAVRINGUI_ENTRY_ENTRYPRIVATE_H
+
+#include <cstdint>
+
+#include <QString>
+
+#include "TavrinGUI/TavrinWidgetFactory.h"
+#include "UI/GUIWidget/PAWidgetData.h"
+#include "jlib/JVariant.h"
+
+namespace TAVRIN {
+namespace {
+
+const unsigned int kFail = 0x80000000u;
+const uint32_t C = TavrinWidgetFactory::ROW_CLICKABLE | TavrinWidgetFactory::ROW_OPAQUE;
+const int kClearWidth = 28;
+const QString kTitlePattern = QStringLiteral("^.{0,16}$");
+const QString kCommentPattern = QStringLiteral("^.{0,32}$");
+
+const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
+const UIWidgets::PABaseData kUserIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_username"};
+const UIWidgets::PABaseData kPasswordIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_password"};
+const UIWidgets::PALabelData kTitleLabel{false, 12, "#BEBEBE", 0x81, "Title", JVariant(0u), 0, nullptr};
+const UIWidgets::PALabelData kCommentLabel{false, 12, "#BEBEBE", 0x81, "Comment", JVariant(0u), 0, nullptr};
+
+}  // namespace
+}  // namespace TAVRIN
+
+#endif
