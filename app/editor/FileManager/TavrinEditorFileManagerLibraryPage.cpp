@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "EditorInternal.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorItemDelegates.h"
 #include "FileManager/TavrinEditorSortFilterModels.h"
@@ -15,7 +16,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include <new>
 
+#include "EditorInternal.h"
 #include "FileManager/TavrinEditorFileManagerLibraryPage.h"
 #include "FileManager/TavrinEditorFileManagerScenePage.h"
 
@@ -15,7 +16,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 
 } // namespace
 
