@@ -25,7 +25,6 @@ namespace TAVRIN {
 
 namespace {
 
-
 bool failed(unsigned int result)
 {
     return (result & kFailed) != 0;

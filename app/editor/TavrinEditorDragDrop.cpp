@@ -30,7 +30,6 @@ namespace TAVRIN {
 
 namespace {
 
-
 bool isPreset(const QUrl& url)
 {
     return QFileInfo(url.toLocalFile()).suffix().toLower() == QLatin1String("zqp");

@@ -17,7 +17,6 @@ namespace {
 
 using namespace EditorRows;
 
-
 // A key: its icon (and the icon while held) on its background.
 #define PANEL_KEY(icon, iconHandled, background)                                                                    \
     {UIWidgets::PAButton::Push,                                                                                     \

@@ -12,7 +12,6 @@ namespace {
 
 using namespace EditorRows;
 
-
 #define MUTE_BUTTON(title)                                                                                           \
     {UIWidgets::PAButton::Toggle,                                                                                    \
      true,                                                                                                           \

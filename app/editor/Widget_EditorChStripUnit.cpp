@@ -18,7 +18,6 @@ namespace {
 
 using namespace EditorRows;
 
-
 const UIWidgets::PABaseData kContent = {JVariant(0), UIWidgets::PaintStateInfo::Color, "black"};
 const UIWidgets::PABaseData kShadeLeft = {JVariant(0), UIWidgets::PaintStateInfo::Image9Parts,
                                           ":/Editor/ChStrip/chstrip_shade_l"};

@@ -16,11 +16,6 @@
 
 namespace TAVRIN {
 
-namespace {
-
-
-} // namespace
-
 Widget_EditorLabelTextBox::Widget_EditorLabelTextBox(UIWidgets::PAWidget* parent)
     : UIWidgets::PALabel(parent), m_lineEdit(nullptr),
       m_data{false, 0, nullptr, kCentred, nullptr, UIWidgets::PaintStateInfo::None, nullptr, nullptr, nullptr,

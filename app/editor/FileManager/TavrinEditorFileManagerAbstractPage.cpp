@@ -35,7 +35,6 @@ namespace TAVRIN {
 
 namespace {
 
-
 TavrinEditorFileManagerAbstractPage::MessageHook& messageHook()
 {
     static TavrinEditorFileManagerAbstractPage::MessageHook hook;

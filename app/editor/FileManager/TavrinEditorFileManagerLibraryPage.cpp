@@ -14,11 +14,6 @@
 
 namespace TAVRIN {
 
-namespace {
-
-
-} // namespace
-
 TavrinEditorFileManagerLibraryPage::TavrinEditorFileManagerLibraryPage(
     QObject* parent, const Ui::TavrinEditorLibrarySceneManagerDesign& form)
     : TavrinEditorFileManagerAbstractPage(parent), m_sortFilterModelZQLib(nullptr)

@@ -16,11 +16,6 @@
 
 namespace TAVRIN {
 
-namespace {
-
-
-} // namespace
-
 TavrinEditorFileManagerScenePage::TavrinEditorFileManagerScenePage(QObject* parent,
                                                                    const Ui::TavrinEditorLibrarySceneManagerDesign& form)
     : TavrinEditorFileManagerAbstractPage(parent), m_sortFilterModelZQScene(nullptr)

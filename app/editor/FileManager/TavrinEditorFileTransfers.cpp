@@ -12,7 +12,6 @@ namespace TAVRIN {
 
 namespace {
 
-
 // Long operations keep the window painted, without taking user input.
 void breathe()
 {

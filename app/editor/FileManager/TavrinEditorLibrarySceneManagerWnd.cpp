@@ -14,11 +14,6 @@
 
 namespace TAVRIN {
 
-namespace {
-
-
-} // namespace
-
 TavrinEditorLibrarySceneManagerWnd::TavrinEditorLibrarySceneManagerWnd(QWidget* parent)
     : QMainWindow(parent), m_libraryPage(nullptr), m_scenePage(nullptr)
 {

@@ -11,7 +11,6 @@ namespace TAVRIN {
 
 namespace {
 
-
 // A link is the drop without a modifier: the banks read it as a copy.
 Qt::DropAction bankAction(Qt::DropAction action)
 {
