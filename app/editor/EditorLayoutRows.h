@@ -25,6 +25,10 @@ struct Flags {
     bool opaque;
 };
 
+// A row that takes clicks, and one that does not.
+const Flags kClick = {true, false, false};
+const Flags kStill = {false, false, false};
+
 constexpr Row row(TavrinWidgetFactory::WidgetTypeEnum type, const char* name, uint32_t tag, Geometry g,
                   const char* address, Flags f, const void* data, const Row* children)
 {

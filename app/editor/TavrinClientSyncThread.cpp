@@ -1,5 +1,6 @@
 #include "TavrinClientSyncThread.h"
 
+#include "EditorInternal.h"
 #include "JMDP/jmdp_MeterDataBlockHeader.h"
 #include "TMS/AbstractMessage.h"
 #include "TavrinCore/TavrinEventExecutor.h"
@@ -23,8 +24,6 @@
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFailed = 0x80000000u;
 
 bool failed(unsigned int result)
 {

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <new>
 
+#include "EditorInternal.h"
 #include "FileCache/FileAccessor.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "TavrinClientGUI.h"
@@ -28,8 +29,6 @@
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFailed = 0x80000000u;
 
 bool isPreset(const QUrl& url)
 {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -20,8 +21,6 @@ namespace {
 
 using namespace EditorRows;
 
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-const unsigned int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 const unsigned int kConsoleStatus = 17;
 
 const UIWidgets::PAButtonData kButton = {
@@ -39,12 +38,10 @@ const UIWidgets::PALabelData kDeviceName = {false, 7, "white", kCentred, "---", 
 const UIWidgets::PALabelData kStatus = {false, 7, "white", kLeftMiddle, "", JVariant(0),
                                         UIWidgets::PaintStateInfo::None, nullptr};
 
-const Flags kClick = {true, false, false};
-const Flags kStill = {false, false, false};
-const Row kLayout[] = {labelRow("LabelDeviceName", 0, {9, 141, 96, 71}, kClick, &kDeviceName),
-                       buttonRow("ButtonConnect", 0, {9, 87, 96, 48}, nullptr, kClick, &kButton),
-                       labelRow("LabelStatusName", 0, {40, 240, 46, 20}, kStill, &kStatus),
-                       labelRow("LabelSynchronizing", 0, {40, 260, 46, 20}, kStill, &kStatus), endRow()};
+const Row kConnectLayout[] = {labelRow("LabelDeviceName", 0, {9, 141, 96, 71}, kClick, &kDeviceName),
+                              buttonRow("ButtonConnect", 0, {9, 87, 96, 48}, nullptr, kClick, &kButton),
+                              labelRow("LabelStatusName", 0, {40, 240, 46, 20}, kStill, &kStatus),
+                              labelRow("LabelSynchronizing", 0, {40, 260, 46, 20}, kStill, &kStatus), endRow()};
 
 // The two faces of the button: offline and online.
 const UIWidgets::PaintStateInfo kOffline(7, "#dfdfdf", nullptr, nullptr, UIWidgets::PaintStateInfo::Image,
@@ -70,7 +67,7 @@ View_EditorConnect::View_EditorConnect(UIWidgets::ViewInfo& info, QWidget* paren
     setObjectName(QStringLiteral("View_EditorConnect"));
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kConnectLayout);
     m_Button = findChild<UIWidgets::PAButton*>(QStringLiteral("ButtonConnect"));
     if (m_Button == nullptr) {
         return;

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace EditorRows;
 
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 const char* const kOff = ":/Editor/Faderbank/faderbank_bt_off";
 const char* const kOffHandled = ":/Editor/Faderbank/faderbank_bt_off_handled";
 const char* const kGreen = ":/Editor/Faderbank/faderbank_bt_on_green";
@@ -42,12 +42,11 @@ const UIWidgets::PAButtonData kOutput = BANK_BUTTON("OUTPUT", 2, kOrange, kOrang
 const UIWidgets::PAButtonData kCustom = BANK_BUTTON("CUSTOM", 4, kOrange, kOrangeHandled);
 #undef BANK_BUTTON
 
-const Flags kButton = {true, false, false};
-const Row kLayout[] = {
-    buttonRow("Button_Input", 0, {9, 47, 96, 36}, "/ConsoleSetup/FaderBank:0/SelectedBank:0", kButton, &kInput),
-    buttonRow("Button_Group", 0, {9, 87, 96, 36}, "/ConsoleSetup/FaderBank:0/SelectedBank:0", kButton, &kGroup),
-    buttonRow("Button_Output", 0, {9, 127, 96, 36}, "/ConsoleSetup/FaderBank:0/SelectedBank:0", kButton, &kOutput),
-    buttonRow("Button_Custon", 0, {9, 167, 96, 36}, "/ConsoleSetup/FaderBank:0/SelectedBank:0", kButton, &kCustom),
+const Row kFaderBankLayout[] = {
+    buttonRow("Button_Input", 0, {9, 47, 96, 36}, "/ConsoleSetup/FaderBank:0/SelectedBank:0", kClick, &kInput),
+    buttonRow("Button_Group", 0, {9, 87, 96, 36}, "/ConsoleSetup/FaderBank:0/SelectedBank:0", kClick, &kGroup),
+    buttonRow("Button_Output", 0, {9, 127, 96, 36}, "/ConsoleSetup/FaderBank:0/SelectedBank:0", kClick, &kOutput),
+    buttonRow("Button_Custon", 0, {9, 167, 96, 36}, "/ConsoleSetup/FaderBank:0/SelectedBank:0", kClick, &kCustom),
     endRow()};
 
 } // namespace
@@ -64,7 +63,7 @@ View_EditorFaderBank::View_EditorFaderBank(UIWidgets::ViewInfo& info, QWidget* p
     const QRect layer = getGUISystem().viewLayer(info.getLayerName()).rect();
     setGeometry(4, 480, layer.width(), layer.height());
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kFaderBankLayout);
     if (UIWidgets::PAButton* input = findChild<UIWidgets::PAButton*>(QStringLiteral("Button_Input"))) {
         connect(input, &UIWidgets::PAButton::released, this, &View_EditorFaderBank::releaseInputButton);
         // The second input bank lights INPUT too.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -15,8 +16,6 @@ namespace TAVRIN {
 namespace {
 
 using namespace EditorRows;
-
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // A key: its icon (and the icon while held) on its background.
 #define PANEL_KEY(icon, iconHandled, background)                                                                    \
@@ -40,12 +39,11 @@ const UIWidgets::PALabelData kHomeLabel = {false, 9, "#b4b4b4", kCentred, "HOME"
 const UIWidgets::PALabelData kLibraryLabel = {false, 9, "#B4B4B4", kCentred, "LIBRARY", JVariant(0),
                                               UIWidgets::PaintStateInfo::None, nullptr};
 
-const Flags kRow = {true, false, false};
-const Row kLayout[] = {buttonRow("HomeButton", 100, {0, 0, 114, 68}, nullptr, kRow, &kHome),
-                       labelRow("HomeLabel", 102, {0, 36, 114, 20}, kRow, &kHomeLabel),
-                       buttonRow("LibraryButton", 101, {0, 78, 114, 68}, nullptr, kRow, &kLibrary),
-                       labelRow("LibraryLabel", 103, {0, 112, 114, 20}, kRow, &kLibraryLabel),
-                       endRow()};
+const Row kLibraryHomeLayout[] = {buttonRow("HomeButton", 100, {0, 0, 114, 68}, nullptr, kClick, &kHome),
+                                  labelRow("HomeLabel", 102, {0, 36, 114, 20}, kClick, &kHomeLabel),
+                                  buttonRow("LibraryButton", 101, {0, 78, 114, 68}, nullptr, kClick, &kLibrary),
+                                  labelRow("LibraryLabel", 103, {0, 112, 114, 20}, kClick, &kLibraryLabel),
+                                  endRow()};
 
 } // namespace
 
@@ -56,7 +54,7 @@ View_EditorLibraryHome::View_EditorLibraryHome(UIWidgets::ViewInfo& info, QWidge
     setOpenPosition(QPoint(4, 4));
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kLibraryHomeLayout);
     if (UIWidgets::PAButton* home = findChild<UIWidgets::PAButton*>(QStringLiteral("HomeButton"))) {
         connect(home, &UIWidgets::PAButton::released, this, &View_EditorLibraryHome::releaseHomeButtonEvent);
     }

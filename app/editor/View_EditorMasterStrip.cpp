@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
@@ -17,9 +18,8 @@ namespace {
 
 using namespace EditorRows;
 
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 const char* const kScaleColour = "#D8D8D8";
-enum : unsigned int { P_TARGET = 0, P_CUE = 1 };
+enum : unsigned int { P_MASTER_TARGET = 0, P_MASTER_CUE = 1 };
 
 const UIWidgets::PALabelData kOver = {false, 0, kScaleColour, kCentred, "OVER", JVariant(0),
                                       UIWidgets::PaintStateInfo::Color, "transparent"};
@@ -35,10 +35,10 @@ const UIWidgets::PAButtonData kClear = {
      {}},
     0};
 
-const Row kLayout[] = {labelRow("LabelOver", 0, {2, 65, 48, 10}, {false, false, false}, &kOver),
-                       baseRow("BaseMeterScale", 0, {2, 76, 50, 59}, {false, false, false}, &kScale),
-                       buttonRow("CLEAR", 0, {2, 138, 50, 27}, nullptr, {true, false, false}, &kClear),
-                       endRow()};
+const Row kMasterStripLayout[] = {labelRow("LabelOver", 0, {2, 65, 48, 10}, {false, false, false}, &kOver),
+                                  baseRow("BaseMeterScale", 0, {2, 76, 50, 59}, {false, false, false}, &kScale),
+                                  buttonRow("CLEAR", 0, {2, 138, 50, 27}, nullptr, {true, false, false}, &kClear),
+                                  endRow()};
 
 } // namespace
 
@@ -49,7 +49,7 @@ View_EditorMasterStrip::View_EditorMasterStrip(UIWidgets::ViewInfo& info, QWidge
 {
     setObjectName(QStringLiteral("View_EditorMasterStrip"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kMasterStripLayout);
     m_meterScale = findChild<UIWidgets::PABase*>(QStringLiteral("BaseMeterScale"));
     if (m_meterScale != nullptr) {
         m_meterScaleGeometry = m_meterScale->geometry();
@@ -65,8 +65,8 @@ View_EditorMasterStrip::View_EditorMasterStrip(UIWidgets::ViewInfo& info, QWidge
     }
     m_unit.setGeometry(x0, 0, width() - x0, height());
     (void)m_unit.setUnitType(Widget_EditorChStripUnit::UNIT_MASTER);
-    setParameterName(QStringLiteral("/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0"), P_TARGET, true);
-    setParameterName(QStringLiteral("/Volatile/Cue:0/ActiveCategory:0"), P_CUE, true);
+    setParameterName(QStringLiteral("/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0"), P_MASTER_TARGET, true);
+    setParameterName(QStringLiteral("/Volatile/Cue:0/ActiveCategory:0"), P_MASTER_CUE, true);
 }
 
 jerr_t View_EditorMasterStrip::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
@@ -76,7 +76,7 @@ jerr_t View_EditorMasterStrip::eventOpen(const QRect& rect, const QMap<QString, 
 
 unsigned int View_EditorMasterStrip::getSendsOnFaderTarget() const
 {
-    return modelData(P_TARGET) != nullptr ? modelValueUInt(P_TARGET) : 0;
+    return modelData(P_MASTER_TARGET) != nullptr ? modelValueUInt(P_MASTER_TARGET) : 0;
 }
 
 uint32_t View_EditorMasterStrip::setChStrips()
@@ -111,7 +111,7 @@ uint32_t View_EditorMasterStrip::setChStrips()
 
 void View_EditorMasterStrip::releasedCueClearButton(UIWidgets::PAButton*)
 {
-    if (ModelFramework::IModelData* cue = modelData(P_CUE)) {
+    if (ModelFramework::IModelData* cue = modelData(P_MASTER_CUE)) {
         (void)cue->setValue(JVariant(0), 0);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "EditorInternal.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinView.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -16,8 +17,7 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
-const char* const kTextColour = "#b4b4b4";
+const char* const kMenuTextColour = "#b4b4b4";
 
 } // namespace
 
@@ -84,17 +84,17 @@ jerr_t View_EditorMenu::eventClose()
 unsigned int View_EditorMenu::reconstructMenu(const QString& viewName)
 {
     if (viewName.isEmpty()) {
-        return kFail;
+        return kFailed;
     }
     UIWidgets::ViewHolder* holder = getGUISystem().viewHolder(viewName);
     TavrinView* page = holder != nullptr ? qobject_cast<TavrinView*>(holder->view()) : nullptr;
     if (page == nullptr) {
-        return kFail;
+        return kFailed;
     }
     m_menu = page->getContextMenu();
     m_menuOwner = page;
     if (m_menu == nullptr) {
-        return kFail;
+        return kFailed;
     }
     const QList<TavrinContextMenuItem*> items = m_menu->itemList();
     for (int i = 0; i < m_buttons.size(); ++i) {
@@ -158,12 +158,13 @@ void View_EditorMenu::paintButton(UIWidgets::PAWidget& widget, QPaintEvent&, boo
     const QStringList parts = item->title().split(QLatin1Char('\n'));
     const QString first = parts.size() == 2 ? parts[0] : item->title();
     const unsigned int alignment = Qt::AlignHCenter | Qt::AlignTop;
-    (void)UIWidgets::DrawHelper::drawText(painter, text, first, 6, QColor(kTextColour), alignment, -1, nullptr);
+    (void)UIWidgets::DrawHelper::drawText(painter, text, first, 6, QColor(kMenuTextColour), alignment, -1, nullptr);
     if (parts.size() == 2 && !parts[1].isEmpty()) {
         QRect lower = text;
         lower.setTop(text.top() + text.height() / 2);
         lower.setHeight(text.height() / 2);
-        (void)UIWidgets::DrawHelper::drawText(painter, lower, parts[1], 1, QColor(kTextColour), alignment, -1, nullptr);
+        (void)UIWidgets::DrawHelper::drawText(painter, lower, parts[1], 1, QColor(kMenuTextColour), alignment, -1,
+                                              nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "View_EditorMute.h"
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -10,8 +11,6 @@ namespace TAVRIN {
 namespace {
 
 using namespace EditorRows;
-
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
 #define MUTE_BUTTON(title)                                                                                           \
     {UIWidgets::PAButton::Toggle,                                                                                    \
@@ -25,14 +24,13 @@ const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
        ":/Editor/Mute/mute_bt_on_handled"}},                                                                         \
      0}
 
-const UIWidgets::PAButtonData kInput = MUTE_BUTTON("INPUT");
-const UIWidgets::PAButtonData kFx = MUTE_BUTTON("FX");
+const UIWidgets::PAButtonData kMuteInput = MUTE_BUTTON("INPUT");
+const UIWidgets::PAButtonData kMuteFx = MUTE_BUTTON("FX");
 #undef MUTE_BUTTON
 
-const Flags kRow = {true, false, false};
-const Row kLayout[] = {buttonRow(nullptr, 0, {18, 52, 72, 36}, "/Setup/MuteMaster:0/On:0", kRow, &kInput),
-                       buttonRow(nullptr, 0, {100, 52, 72, 36}, "/Setup/MuteMaster:1/On:0", kRow, &kFx),
-                       endRow()};
+const Row kMuteLayout[] = {buttonRow(nullptr, 0, {18, 52, 72, 36}, "/Setup/MuteMaster:0/On:0", kClick, &kMuteInput),
+                           buttonRow(nullptr, 0, {100, 52, 72, 36}, "/Setup/MuteMaster:1/On:0", kClick, &kMuteFx),
+                           endRow()};
 
 } // namespace
 
@@ -43,7 +41,7 @@ View_EditorMute::View_EditorMute(UIWidgets::ViewInfo& info, QWidget* parent) : V
     setOpenPosition(QPoint(926, 4));
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kMuteLayout);
 }
 
 } // namespace TAVRIN

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "EditorSyncCommand.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
@@ -36,8 +37,6 @@ namespace {
 
 using namespace EditorRows;
 
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-const unsigned int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 const char* const kDirection = "/StaticSetup/Editor:0/Synchronize:0/Direction:0";
 const char* const kEthernetAdapter = "/StaticSetup/Editor:0/Synchronize:0/EthernetAdapter:0";
 const unsigned int kStaticSetup = 4;
@@ -93,8 +92,6 @@ const UIWidgets::PALabelData kIFName = {false, 8, "white", kLeftMiddle, "", JVar
                                         UIWidgets::PaintStateInfo::None, nullptr};
 const TavrinWidgetFactory::ScrollBarData kScrollBar = servicepage::scrollBar();
 
-const Flags kClick = {true, false, false};
-const Flags kStill = {false, false, false};
 const Flags kOpaque = {false, false, true};
 const Row kBaseRows[] = {
     baseRow("BaseConnectButton", 0, {340, 490, 99, 36}, kStill, &kButtonBase),
@@ -113,9 +110,9 @@ const Row kBaseRows[] = {
     labelRow("LabelPC", 0, {353, 435, 120, 21}, kStill, &kPC),
     labelRow("LabelNetworkIFName", 0, {230, 83, 300, 30}, kStill, &kIFName),
     endRow()};
-const Row kLayout[] = {row(TavrinWidgetFactory::WIDGET_BASE, "PopupBase", 0, {0, 0, 586, 550}, nullptr, kStill,
-                           &kPlain, kBaseRows),
-                       endRow()};
+const Row kPopupConnectLayout[] = {row(TavrinWidgetFactory::WIDGET_BASE, "PopupBase", 0, {0, 0, 586, 550}, nullptr,
+                                       kStill, &kPlain, kBaseRows),
+                                   endRow()};
 
 // The icon of the model being edited.
 const char* mixerIcon(uint32_t type)
@@ -181,7 +178,7 @@ View_EditorPopupConnect::View_EditorPopupConnect(UIWidgets::ViewInfo& info, QWid
     setParameterName(QString::fromLatin1(kDirection), 0, false);
     setParameterName(QString::fromLatin1(kEthernetAdapter), 1, false);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kPopupConnectLayout);
     m_PopupBase = findChild<UIWidgets::PAWidget*>(QStringLiteral("PopupBase"));
     UIWidgets::PAButton* cancel = findChild<UIWidgets::PAButton*>(QStringLiteral("Cancel"));
     m_Connect = findChild<UIWidgets::PAButton*>(QStringLiteral("Connect"));

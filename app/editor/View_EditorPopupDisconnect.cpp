@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "EditorSyncCommand.h"
 #include "TavrinClientGUI.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace EditorRows;
 
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 const char* const kWarnIcon = ":/Common/Confirmation/cfm_icon_warn";
 
 #define CFM_BUTTON(title, font)                                                                                    \
@@ -34,24 +34,23 @@ const char* const kWarnIcon = ":/Common/Confirmation/cfm_icon_warn";
      0}
 
 const UIWidgets::PAButtonData kDisconnect = CFM_BUTTON("Disconnect", 7);
-const UIWidgets::PAButtonData kCancel = CFM_BUTTON("Cancel", 6);
+const UIWidgets::PAButtonData kDisconnectCancel = CFM_BUTTON("Cancel", 6);
 #undef CFM_BUTTON
 
-const UIWidgets::PABaseData kBase = {JVariant(0), UIWidgets::PaintStateInfo::Image, ":/Common/Confirmation/cfm_bg"};
+const UIWidgets::PABaseData kDisconnectBase = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+                                               ":/Common/Confirmation/cfm_bg"};
 const UIWidgets::PALabelData kMessage = {false, 12, "#dadada", kCentred, "", JVariant(0),
                                          UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PALabelData kTitle = {false, 0, "white", kCentred, "", JVariant(0), UIWidgets::PaintStateInfo::None,
-                                       nullptr};
+const UIWidgets::PALabelData kDisconnectTitle = {false, 0, "white", kCentred, "", JVariant(0),
+                                                 UIWidgets::PaintStateInfo::None, nullptr};
 
-const Flags kClick = {true, false, false};
-const Flags kStill = {false, false, false};
-const Row kBaseRows[] = {buttonRow("DisonnectButton", 0, {230, 137, 120, 50}, nullptr, kClick, &kDisconnect),
-                         buttonRow("Cancel", 0, {82, 137, 120, 50}, nullptr, kClick, &kCancel),
-                         labelRow("MessageLabel", 0, {56, 69, 320, 54}, kStill, &kMessage),
-                         labelRow("TitleLabel", 0, {197, 23, 39, 39}, kStill, &kTitle), endRow()};
-const Row kLayout[] = {row(TavrinWidgetFactory::WIDGET_BASE, "Base", 0, {0, 0, 432, 211}, nullptr, kStill, &kBase,
-                           kBaseRows),
-                       endRow()};
+const Row kDisconnectRows[] = {buttonRow("DisonnectButton", 0, {230, 137, 120, 50}, nullptr, kClick, &kDisconnect),
+                               buttonRow("Cancel", 0, {82, 137, 120, 50}, nullptr, kClick, &kDisconnectCancel),
+                               labelRow("MessageLabel", 0, {56, 69, 320, 54}, kStill, &kMessage),
+                               labelRow("TitleLabel", 0, {197, 23, 39, 39}, kStill, &kDisconnectTitle), endRow()};
+const Row kPopupDisconnectLayout[] = {row(TavrinWidgetFactory::WIDGET_BASE, "Base", 0, {0, 0, 432, 211}, nullptr,
+                                          kStill, &kDisconnectBase, kDisconnectRows),
+                                      endRow()};
 
 } // namespace
 
@@ -62,7 +61,7 @@ View_EditorPopupDisconnect::View_EditorPopupDisconnect(UIWidgets::ViewInfo& info
     setGeometry(QRect(QPoint(0, 0), getGUISystem().viewLayer(info.getLayerName()).rect().size()));
     setOpaquePaint(false);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kPopupDisconnectLayout);
     m_Base = findChild<UIWidgets::PAWidget*>(QStringLiteral("Base"));
     UIWidgets::PALabel* title = findChild<UIWidgets::PALabel*>(QStringLiteral("TitleLabel"));
     m_Message = findChild<UIWidgets::PALabel*>(QStringLiteral("MessageLabel"));

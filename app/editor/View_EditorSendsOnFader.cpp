@@ -33,12 +33,11 @@ const TavrinWidgetFactory::ScrollBarData kBar = {
     0};
 const UIWidgets::PABaseData kContents = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
 
-const Flags kRow = {true, false, false};
-const Row kLayout[] = {scrollAreaRow("ScrollArea", {0, 48, 144, 416}, kRow, &kScroll, nullptr),
-                       scrollBarRow("ScrollBar", {147, 48, 4, 416}, kRow, &kBar), endRow()};
+const Row kSendsOnFaderLayout[] = {scrollAreaRow("ScrollArea", {0, 48, 144, 416}, kClick, &kScroll, nullptr),
+                                   scrollBarRow("ScrollBar", {147, 48, 4, 416}, kClick, &kBar), endRow()};
 const Row kInner[] = {baseRow("ContentsArea", 0, {0, 0, 0, 0}, {false, false, false}, &kContents), endRow()};
 
-bool isFxTarget(unsigned int target)
+bool isSendsFxTarget(unsigned int target)
 {
     return target >= 15;
 }
@@ -66,7 +65,7 @@ View_EditorSendsOnFader::View_EditorSendsOnFader(UIWidgets::ViewInfo& info, QWid
     setGeometry(1120, 4, layer.width(), layer.height());
     setOpaquePaint(false);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kSendsOnFaderLayout);
     m_scrollArea = findChild<UIWidgets::PAScrollArea*>(QStringLiteral("ScrollArea"));
     if (m_scrollArea == nullptr) {
         jlib_cfg_dbgbrk(kSource, 82);
@@ -158,7 +157,7 @@ bool View_EditorSendsOnFader::hasCueCh(MMSFUNC::MMSAddress& address) const
 
 unsigned int View_EditorSendsOnFader::updateChCueBySendsOnFaderMode(unsigned int target)
 {
-    if (isFxTarget(target)) {
+    if (isSendsFxTarget(target)) {
         return 0;
     }
     JVariant link;

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "EditorInternal.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -14,8 +15,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 const unsigned int kColorIndex = 1;
 const unsigned int kIconIndex = 2;
 const unsigned int kNameIndex = 3;
@@ -68,7 +67,7 @@ const char* Widget_EditorChNamePlate::iconStem(const QString& icon)
 unsigned Widget_EditorChNamePlate::setButtonType(ButtonType)
 {
     // The form fixes the type.
-    return kFail;
+    return kFailed;
 }
 
 unsigned int Widget_EditorChNamePlate::setChInfo(const TavrinChInfo& channel)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVector>
 
+#include "EditorInternal.h"
 #include "EditorLevelExpression.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
@@ -20,10 +21,8 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-enum : unsigned int { P_TARGET = 0, P_SELECTED = 1 };
+enum : unsigned int { P_STRIP_TARGET = 0, P_STRIP_SELECTED = 1 };
 const char* const kTargetAddress = "/ConsoleSetup/Common:0/SendsOnFader:0/TargetBus:0";
-const char* const kSelectedAddress = "/ConsoleSetup/Common:0/SelectedCH:0";
 const char* const kCueAddress = "/Volatile/Cue:0/#CH_ELM/On:0";
 const char* const kTextColour = "#d8d8d8";
 
@@ -76,11 +75,6 @@ const UIWidgets::PaintStateInfo& cueState(int index)
     return states[index == 1 ? 1 : 0];
 }
 
-bool isFxTarget(SendsOnFaderTarget target)
-{
-    return target == 15 || target == 16;
-}
-
 } // namespace
 
 Widget_EditorChStrip::Widget_EditorChStrip(QWidget* parent, unsigned int channel, bool fxMaster)
@@ -93,8 +87,8 @@ Widget_EditorChStrip::Widget_EditorChStrip(QWidget* parent, unsigned int channel
         (void)style.addImage(QLatin1String(image), true);
     }
     setObjectName(QStringLiteral("Widget_EditorChStrip"));
-    setParameterName(QLatin1String(kTargetAddress), P_TARGET, true);
-    setParameterName(QLatin1String(kSelectedAddress), P_SELECTED, true);
+    setParameterName(QLatin1String(kTargetAddress), P_STRIP_TARGET, true);
+    setParameterName(QLatin1String(kSelectedChAddress), P_STRIP_SELECTED, true);
     const bool visible = isVisibleCh(m_channel);
 
     m_onButton = new (std::nothrow)
@@ -197,12 +191,12 @@ unsigned int Widget_EditorChStrip::updateMeter()
 
 SendsOnFaderTarget Widget_EditorChStrip::getSendsOnFaderTarget() const
 {
-    return modelData(P_TARGET) != nullptr ? modelValueUInt(P_TARGET) : 0;
+    return modelData(P_STRIP_TARGET) != nullptr ? modelValueUInt(P_STRIP_TARGET) : 0;
 }
 
 bool Widget_EditorChStrip::isSelectedCh() const
 {
-    return modelData(P_SELECTED) != nullptr && modelValueUInt(P_SELECTED) == m_channel.toData();
+    return modelData(P_STRIP_SELECTED) != nullptr && modelValueUInt(P_STRIP_SELECTED) == m_channel.toData();
 }
 
 QString Widget_EditorChStrip::getSendsOnFaderChAddressElm2(const TavrinChInfo& channel, SendsOnFaderTarget target)
@@ -304,7 +298,7 @@ void Widget_EditorChStrip::releaseEditorChNamePlate(UIWidgets::PAButton* button)
         isSendsOnFaderFxRtnMaster()) {
         return;
     }
-    if (ModelFramework::IModelData* selected = modelData(P_SELECTED)) {
+    if (ModelFramework::IModelData* selected = modelData(P_STRIP_SELECTED)) {
         (void)selected->setValue(JVariant(m_channel.toData()), m_mmsFactor);
         if (m_focus != nullptr) {
             m_focus->update();
@@ -395,7 +389,7 @@ void Widget_EditorChStrip::paintChNamePlateBlankEvent(UIWidgets::PAWidget& widge
 unsigned Widget_EditorChStrip::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
 {
     const unsigned result = UIWidgets::PAWidget::modelValueChanged(index, data);
-    if (index == P_SELECTED && m_focus != nullptr) {
+    if (index == P_STRIP_SELECTED && m_focus != nullptr) {
         m_focus->update();
     }
     return result;

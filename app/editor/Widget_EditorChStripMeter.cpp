@@ -11,10 +11,10 @@ namespace TAVRIN {
 
 namespace {
 
-const char* const kBackground = ":/Editor/ChStrip/Meter/chstrip_meter_bg";
-const char* const kRed = ":/Editor/ChStrip/Meter/chstrip_meter_value_red";
-const char* const kYellow = ":/Editor/ChStrip/Meter/chstrip_meter_value_yellow";
-const char* const kGreen = ":/Editor/ChStrip/Meter/chstrip_meter_value_green";
+const char* const kMeterBackground = ":/Editor/ChStrip/Meter/chstrip_meter_bg";
+const char* const kMeterRed = ":/Editor/ChStrip/Meter/chstrip_meter_value_red";
+const char* const kMeterYellow = ":/Editor/ChStrip/Meter/chstrip_meter_value_yellow";
+const char* const kMeterGreen = ":/Editor/ChStrip/Meter/chstrip_meter_value_green";
 const char* const kOverFg = ":/Editor/ChStrip/Meter/chstrip_meter_over_fg";
 const char* const kOverBg = ":/Editor/ChStrip/Meter/chstrip_meter_over_bg";
 
@@ -32,7 +32,7 @@ Widget_EditorChStripMeter::Widget_EditorChStripMeter(QWidget* parent, TavrinMete
     : Widget_Meter(parent, kind, point, channel), m_used(false), m_lastValue(0), m_colorBar(nullptr)
 {
     UIWidgets::StyleCollection& style = UIWidgets::StyleCollection::getInstance();
-    for (const char* image : {kBackground, kRed, kYellow, kGreen, kOverFg, kOverBg}) {
+    for (const char* image : {kMeterBackground, kMeterRed, kMeterYellow, kMeterGreen, kOverFg, kOverBg}) {
         (void)style.addImage(QLatin1String(image), true);
     }
 }
@@ -68,11 +68,11 @@ void Widget_EditorChStripMeter::resizeMeterCache(const QSize& size)
     }
     m_colorBar->fill(Qt::transparent);
     QPainter painter(m_colorBar);
-    (void)UIWidgets::DrawHelper::drawImageVertical3Parts(painter, QRect(0, 0, w, red), QLatin1String(kRed), 1, 0);
-    (void)UIWidgets::DrawHelper::drawImageVertical3Parts(painter, QRect(0, red, w, yellow), QLatin1String(kYellow), 0,
-                                                         0);
+    (void)UIWidgets::DrawHelper::drawImageVertical3Parts(painter, QRect(0, 0, w, red), QLatin1String(kMeterRed), 1, 0);
+    (void)UIWidgets::DrawHelper::drawImageVertical3Parts(painter, QRect(0, red, w, yellow),
+                                                         QLatin1String(kMeterYellow), 0, 0);
     (void)UIWidgets::DrawHelper::drawImageVertical3Parts(painter, QRect(0, red + yellow, w, green),
-                                                         QLatin1String(kGreen), 0, 1);
+                                                         QLatin1String(kMeterGreen), 0, 1);
 }
 
 unsigned int Widget_EditorChStripMeter::paintBackground(QPainter& painter, const QRect& rect)
@@ -85,7 +85,7 @@ unsigned int Widget_EditorChStripMeter::paintBackground(QPainter& painter, const
         (void)UIWidgets::DrawHelper::drawImage(painter, rect.topLeft(), QLatin1String(kOverBg));
         r.setTop(r.top() + kOverHeight);
     }
-    (void)UIWidgets::DrawHelper::drawImageVertical3Parts(painter, r, QLatin1String(kBackground), 1, 1);
+    (void)UIWidgets::DrawHelper::drawImageVertical3Parts(painter, r, QLatin1String(kMeterBackground), 1, 1);
     return 0;
 }
 

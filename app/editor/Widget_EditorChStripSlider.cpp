@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "EditorInternal.h"
 #include "Expression/LevelExpression.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
@@ -14,7 +15,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const char* const kBackground = ":/Editor/ChStrip/Slider/chstrip_slider_bg";
 const char* const kBase = ":/Editor/ChStrip/Slider/chstrip_slider_base";
 const char* const kNominal = ":/Editor/ChStrip/Slider/chstrip_slider_nominal";
@@ -34,11 +34,6 @@ const int kMeterTop = 16;
 const int kMeterWidth = 3;
 // The fader's height less the meter's.
 const int kMeterMargin = 27;
-
-bool isFxTarget(unsigned int target)
-{
-    return target == 15 || target == 16;
-}
 
 } // namespace
 
@@ -146,7 +141,7 @@ unsigned int Widget_EditorChStripSlider::getMasterNominalPosition(unsigned int s
     attribute.scaling = 100;
     unsigned int step = 0;
     const unsigned int result = level.toRatio(step, steps, JVariant(0), attribute);
-    return (result & kFail) != 0 ? 0 : step;
+    return (result & kFailed) != 0 ? 0 : step;
 }
 
 TavrinMeterPool::METERING_POINT Widget_EditorChStripSlider::getMeteringPoint(TavrinMeterPool::METER_KIND kind) const
@@ -175,7 +170,7 @@ unsigned int Widget_EditorChStripSlider::setMeterAccessor()
     }
     const int category = m_channel.getCategory();
     if (category < 0 || category >= TavrinChInfo::CHCAT_NUM) {
-        return kFail;
+        return kFailed;
     }
     int channels[METER_NUM] = {m_channel.getId(), m_channel.getId(), m_channel.getId()};
     const bool linked = m_linkControl.isStereoLink(m_channel);
@@ -377,7 +372,7 @@ unsigned int Widget_EditorChStripSlider::drawChName(QPainter& painter)
         return 0;
     }
     if (modelData(P_NAME) == nullptr) {
-        return kFail;
+        return kFailed;
     }
     const JVariant value = modelValue(P_NAME);
     const char* text = value.toString();

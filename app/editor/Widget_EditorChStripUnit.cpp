@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
 #include "UI/GUIWidget/PABase.h"
@@ -17,23 +18,20 @@ namespace {
 
 using namespace EditorRows;
 
-const unsigned int kFail = 0x80000000u;
-const char* const kSelectedAddress = "/ConsoleSetup/Common:0/SelectedCH:0";
-
 const UIWidgets::PABaseData kContent = {JVariant(0), UIWidgets::PaintStateInfo::Color, "black"};
 const UIWidgets::PABaseData kShadeLeft = {JVariant(0), UIWidgets::PaintStateInfo::Image9Parts,
                                           ":/Editor/ChStrip/chstrip_shade_l"};
 const UIWidgets::PABaseData kShadeRight = {JVariant(0), UIWidgets::PaintStateInfo::Image9Parts,
                                            ":/Editor/ChStrip/chstrip_shade_r"};
-const TavrinWidgetFactory::ScrollBarData kScrollBar = {
+const TavrinWidgetFactory::ScrollBarData kStripScrollBar = {
     nullptr, Qt::Horizontal, 0, nullptr, 0, nullptr, 4, 0, false, 0.0f,
     {JVariant(0), 0, "white", nullptr, nullptr, UIWidgets::PaintStateInfo::Image, ":/Editor/ChStrip/chstrip_scrollbar",
      ":/Editor/ChStrip/chstrip_scrollbar"},
     0};
 
-const Row kLayout[] = {
+const Row kChStripUnitLayout[] = {
     baseRow("CONTENT_BASE", 0, {0, 0, 0, 210}, {true, false, false}, &kContent),
-    scrollBarRow("CH_SCROLL_BAR", {12, 210, 0, 10}, {true, true, false}, &kScrollBar),
+    scrollBarRow("CH_SCROLL_BAR", {12, 210, 0, 10}, {true, true, false}, &kStripScrollBar),
     baseRow("chstrip_base_shade_l", 0, {0, 0, 12, 210}, {false, false, false}, &kShadeLeft),
     baseRow("chstrip_base_shade_r", 0, {0, 0, 12, 210}, {false, false, false}, &kShadeRight),
     endRow()};
@@ -75,7 +73,7 @@ Widget_EditorChStripUnit::Widget_EditorChStripUnit(QWidget* parent, bool sideSha
 {
     m_scrollArea = new (std::nothrow) widget_EditorStripScrollArea(this);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kChStripUnitLayout);
     setObjectName(QStringLiteral("Widget_EditorChStripUnit"));
     setOpaquePaint(false);
     m_content = findChild<UIWidgets::PABase*>(QStringLiteral("CONTENT_BASE"));
@@ -97,7 +95,7 @@ Widget_EditorChStripUnit::Widget_EditorChStripUnit(QWidget* parent, bool sideSha
     m_rightShade = findChild<UIWidgets::PABase*>(QStringLiteral("chstrip_base_shade_r"));
     (void)showSideShade(sideShade);
     (void)createAllChStrip();
-    setParameterName(QLatin1String(kSelectedAddress), 0, true);
+    setParameterName(QLatin1String(kSelectedChAddress), 0, true);
 }
 
 Widget_EditorChStripUnit::~Widget_EditorChStripUnit()
@@ -133,7 +131,7 @@ Widget_EditorChStrip* Widget_EditorChStripUnit::newStrip(const TavrinChInfo& cha
 unsigned int Widget_EditorChStripUnit::createAllChStrip()
 {
     if (m_content == nullptr) {
-        return kFail;
+        return kFailed;
     }
     for (const StoredKind& kind : kStoredKinds) {
         const unsigned int count = kind.count(true);
@@ -148,7 +146,7 @@ unsigned int Widget_EditorChStripUnit::createAllChStrip()
 unsigned int Widget_EditorChStripUnit::storeChStripToStorage(Widget_EditorChStrip* strip)
 {
     if (strip == nullptr) {
-        return kFail;
+        return kFailed;
     }
     const auto found = m_storage.find(strip->ChInfo());
     if (found != m_storage.end()) {
@@ -177,11 +175,11 @@ Widget_EditorChStrip* Widget_EditorChStripUnit::rentChStripFromStorage(const Tav
 unsigned int Widget_EditorChStripUnit::replaceChStrip(int position, const TavrinChInfo& channel)
 {
     if (position < 0 || static_cast<size_t>(position) >= m_strips.size() || m_strips[position] == nullptr) {
-        return kFail;
+        return kFailed;
     }
     Widget_EditorChStrip* rented = rentChStripFromStorage(channel, position);
     if (rented == nullptr) {
-        return kFail;
+        return kFailed;
     }
     (void)storeChStripToStorage(m_strips[position]);
     rented->UIWidgets::PAWidget::setParent(m_content);
@@ -222,7 +220,7 @@ unsigned int Widget_EditorChStripUnit::replaceChStripsByCurrentFaderBank(const Q
 unsigned int Widget_EditorChStripUnit::setChStripInfo(QVector<StripChInfo> list)
 {
     if (m_content == nullptr) {
-        return kFail;
+        return kFailed;
     }
     (void)stopTimer(m_meterTimer);
     if (static_cast<size_t>(list.size()) == m_strips.size()) {
@@ -295,7 +293,7 @@ unsigned int Widget_EditorChStripUnit::adjustSelChStrip()
         return 0;
     }
     if (static_cast<size_t>(position) >= m_strips.size() || m_strips[position] == nullptr || m_scrollArea == nullptr) {
-        return kFail;
+        return kFailed;
     }
     const int left = getChStripX(position);
     const int right = left + kStripWidth;
@@ -364,7 +362,7 @@ unsigned int Widget_EditorChStripUnit::startTimer(int& timerId, unsigned int per
 {
     (void)stopTimer(timerId);
     timerId = QObject::startTimer(static_cast<int>(period), Qt::CoarseTimer);
-    return timerId != 0 ? 0 : kFail;
+    return timerId != 0 ? 0 : kFailed;
 }
 
 unsigned int Widget_EditorChStripUnit::stopTimer(int& timerId)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "EditorInternal.h"
 #include "ModelFramework/IModelData.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -14,13 +15,6 @@
 #include "UI/GUIWidget/StyleCollection.h"
 
 namespace TAVRIN {
-
-namespace {
-
-const unsigned int kFail = 0x80000000u;
-const unsigned int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-
-} // namespace
 
 Widget_EditorLabelTextBox::Widget_EditorLabelTextBox(UIWidgets::PAWidget* parent)
     : UIWidgets::PALabel(parent), m_lineEdit(nullptr),
@@ -93,7 +87,7 @@ unsigned int Widget_EditorLabelTextBox::beginEditBox()
 {
     UIWidgets::PALineEdit* edit = getLineEdit();
     if (edit == nullptr) {
-        return kFail;
+        return kFailed;
     }
     if (m_expression != nullptr && edit->bindingCount() > 0) {
         (void)edit->setExpression(m_expression, 0, false);
@@ -116,7 +110,7 @@ unsigned int Widget_EditorLabelTextBox::endEditBox()
 {
     UIWidgets::PALineEdit* edit = getLineEdit();
     if (edit == nullptr) {
-        return kFail;
+        return kFailed;
     }
     edit->hide();
     update();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include "EditorInternal.h"
 #include "EditorLayoutRows.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PALabel.h"
@@ -14,14 +15,12 @@ namespace {
 
 using namespace EditorRows;
 
-const unsigned int kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
 const UIWidgets::PALabelData kText = {false, 12, "#808080", kLeftMiddle, "", JVariant(0),
                                       UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PABaseData kStatus = {JVariant(0), UIWidgets::PaintStateInfo::Color, "lightgray"};
-const Flags kStill = {false, false, false};
-const Row kLayout[] = {labelRow("Label_MixerName", 0, {36, 0, 214, 39}, kStill, &kText),
-                       labelRow("Label_IPAddress", 0, {275, 0, 135, 39}, kStill, &kText),
-                       baseRow("Base_Status", 0, {250, 0, 20, 39}, kStill, &kStatus), endRow()};
+const UIWidgets::PABaseData kCellStatus = {JVariant(0), UIWidgets::PaintStateInfo::Color, "lightgray"};
+const Row kConnectCellLayout[] = {labelRow("Label_MixerName", 0, {36, 0, 214, 39}, kStill, &kText),
+                                  labelRow("Label_IPAddress", 0, {275, 0, 135, 39}, kStill, &kText),
+                                  baseRow("Base_Status", 0, {250, 0, 20, 39}, kStill, &kCellStatus), endRow()};
 
 } // namespace
 
@@ -38,7 +37,7 @@ Widget_EditorPopupConnectCell::Widget_EditorPopupConnectCell(const QSize& size, 
     setFixedSize(size);
     setObjectName(QStringLiteral("Widget_PopupConnectCell"));
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kLayout);
+    (void)factory.create(this, kConnectCellLayout);
     m_MixerName = findChild<UIWidgets::PALabel*>(QStringLiteral("Label_MixerName"));
     m_IPAddress = findChild<UIWidgets::PALabel*>(QStringLiteral("Label_IPAddress"));
     m_Status = findChild<UIWidgets::PAWidget*>(QStringLiteral("Base_Status"));

@@ -88,7 +88,7 @@ namespace TAVRIN {
 
 namespace {
 
-TavrinEditorExtractProjectFileDlg::MessageHook& messageHook()
+TavrinEditorExtractProjectFileDlg::MessageHook& extractMessageHook()
 {
     static TavrinEditorExtractProjectFileDlg::MessageHook hook;
     return hook;
@@ -104,7 +104,7 @@ TavrinEditorExtractProjectFileDlg::FolderHook& folderHook()
 
 void TavrinEditorExtractProjectFileDlg::setMessageHook(const MessageHook& hook)
 {
-    messageHook() = hook;
+    extractMessageHook() = hook;
 }
 
 void TavrinEditorExtractProjectFileDlg::setFolderHook(const FolderHook& hook)
@@ -232,8 +232,8 @@ void TavrinEditorExtractProjectFileDlg::onSetProgressText(const QString& text)
 
 bool TavrinEditorExtractProjectFileDlg::ask(const QString& text)
 {
-    if (messageHook()) {
-        return messageHook()(text, true);
+    if (extractMessageHook()) {
+        return extractMessageHook()(text, true);
     }
     return QMessageBox::question(this, QCoreApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
@@ -241,8 +241,8 @@ bool TavrinEditorExtractProjectFileDlg::ask(const QString& text)
 
 void TavrinEditorExtractProjectFileDlg::warn(const QString& text)
 {
-    if (messageHook()) {
-        (void)messageHook()(text, false);
+    if (extractMessageHook()) {
+        (void)extractMessageHook()(text, false);
         return;
     }
     (void)QMessageBox::warning(this, QCoreApplication::applicationName(), text, QMessageBox::Yes);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <new>
 
+#include "EditorInternal.h"
 #include "FileManager/TavrinEditorExtractProjectFileDlg.h"
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
@@ -33,8 +34,6 @@
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFailed = 0x80000000u;
 
 TavrinEditorFileManagerAbstractPage::MessageHook& messageHook()
 {

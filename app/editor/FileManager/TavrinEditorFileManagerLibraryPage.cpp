@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "EditorInternal.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorItemDelegates.h"
 #include "FileManager/TavrinEditorSortFilterModels.h"
@@ -12,12 +13,6 @@
 #include "TavrinEditorSetting.h"
 
 namespace TAVRIN {
-
-namespace {
-
-const unsigned int kFailed = 0x80000000u;
-
-} // namespace
 
 TavrinEditorFileManagerLibraryPage::TavrinEditorFileManagerLibraryPage(
     QObject* parent, const Ui::TavrinEditorLibrarySceneManagerDesign& form)

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "EditorInternal.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorItemDelegates.h"
 #include "FileManager/TavrinEditorSortFilterModels.h"
@@ -14,12 +15,6 @@
 #include "TavrinEditorSetting.h"
 
 namespace TAVRIN {
-
-namespace {
-
-const unsigned int kFailed = 0x80000000u;
-
-} // namespace
 
 TavrinEditorFileManagerScenePage::TavrinEditorFileManagerScenePage(QObject* parent,
                                                                    const Ui::TavrinEditorLibrarySceneManagerDesign& form)

@@ -5,13 +5,12 @@
 #include <QEventLoop>
 #include <QFileInfo>
 
+#include "EditorInternal.h"
 #include "FileManager/TavrinEditorFileManagerFS.h"
 
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFailed = 0x80000000u;
 
 // Long operations keep the window painted, without taking user input.
 void breathe()

@@ -8,16 +8,11 @@
 
 #include <new>
 
+#include "EditorInternal.h"
 #include "FileManager/TavrinEditorFileManagerLibraryPage.h"
 #include "FileManager/TavrinEditorFileManagerScenePage.h"
 
 namespace TAVRIN {
-
-namespace {
-
-const unsigned int kFailed = 0x80000000u;
-
-} // namespace
 
 TavrinEditorLibrarySceneManagerWnd::TavrinEditorLibrarySceneManagerWnd(QWidget* parent)
     : QMainWindow(parent), m_libraryPage(nullptr), m_scenePage(nullptr)

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 
+#include "EditorInternal.h"
 #include "FileManager/TavrinEditorFileModels.h"
 
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFailed = 0x80000000u;
 
 // A link is the drop without a modifier: the banks read it as a copy.
 Qt::DropAction bankAction(Qt::DropAction action)

@@ -173,7 +173,7 @@ unsigned int TavrinEditorInputListInputModel::initAccessorCache()
     const unsigned int all = TavrinChInfo::getInputAllChNum();
     const unsigned int inputs = TavrinChInfo::getInputChNum();
     struct Kind {
-        ModuleType module;
+        PEEL::ModuleType module;
         int category;
         unsigned int count;
     };

@@ -92,8 +92,8 @@ unsigned int TavrinEditorInputListOutputModel::initSubScribe()
 {
     using namespace PEEL;
     ParameterSubscription subscription;
-    const ModuleType modules[] = {MODTYPE_MIX, MODTYPE_STMIX, MODTYPE_MATRIX, MODTYPE_STEREO, MODTYPE_MONO};
-    for (ModuleType module : modules) {
+    const PEEL::ModuleType modules[] = {MODTYPE_MIX, MODTYPE_STMIX, MODTYPE_MATRIX, MODTYPE_STEREO, MODTYPE_MONO};
+    for (PEEL::ModuleType module : modules) {
         (void)subscription.add(module, PRMTYPE_LABEL_NAME);
         (void)subscription.add(module, PRMTYPE_LABEL_ICON);
         (void)subscription.add(module, PRMTYPE_LABEL_COLOR);
@@ -108,7 +108,7 @@ unsigned int TavrinEditorInputListOutputModel::initAccessorCache()
     using namespace PEEL;
     ParameterFacade* facade = ParameterFacade::getInstance();
     struct Kind {
-        ModuleType module;
+        PEEL::ModuleType module;
         int category;
         unsigned int count;
     };

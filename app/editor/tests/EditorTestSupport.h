@@ -88,6 +88,16 @@ inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000
     return zqtest::waitForEvents(condition, timeoutMs);
 }
 
+// The real "GUIBridge" thread, for TavrinClientSystemThread::setChildMaker.
+TMS::AbstractThread* makeRealBridge();
+
+// A thread's system parameter key as a number; 0xFFFFFFFF when unread.
+inline unsigned value(TMS::AbstractThread& thread, const char* key)
+{
+    JVariant v;
+    return thread.getSysParam(v, key, 0) == 0 ? v.toUInt32() : 0xFFFFFFFFu;
+}
+
 } // namespace editortest
 
 #endif

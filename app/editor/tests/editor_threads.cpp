@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
+#include "TavrinGUI/TavrinGUIBridgeThread.h"
 
 namespace editortest {
 
@@ -25,6 +26,11 @@ void releaseThreads()
 {
     delete g_Threads;
     g_Threads = nullptr;
+}
+
+TMS::AbstractThread* makeRealBridge()
+{
+    return new TAVRIN::TavrinGUIBridgeThread();
 }
 
 } // namespace editortest

@@ -31,17 +31,6 @@ using TAVRIN::TavrinClientWindow;
 
 namespace {
 
-TMS::AbstractThread* makeRealBridge()
-{
-    return new TAVRIN::TavrinGUIBridgeThread();
-}
-
-unsigned value(TMS::AbstractThread& thread, const char* key)
-{
-    JVariant v;
-    return thread.getSysParam(v, key, 0) == 0 ? v.toUInt32() : 0xFFFFFFFFu;
-}
-
 QAction* fileAction(TavrinClientWindow& window, const QString& text)
 {
     for (QAction* action : window.menuFile()->actions()) {
@@ -97,12 +86,12 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
                          ends << QString("%1 %2 %3").arg(type).arg(path).arg(result);
                      });
 
-    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeRealBridge);
+    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &editortest::makeRealBridge);
     TavrinClientSystemThread system;
     TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
     ASSERT_EQ(0, system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()));
     ASSERT_EQ(0u, gui.initialize(system, &system.logger()));
-    ASSERT_TRUE(editortest::waitFor([&] { return value(system, "ProductState") == 1; }, 60000));
+    ASSERT_TRUE(editortest::waitFor([&] { return editortest::value(system, "ProductState") == 1; }, 60000));
     EXPECT_EQ("Untitled - ZQ8 - ZQ Editor", window->windowTitle());
 
     // A question disables the menus until the window is active again, as

@@ -38,11 +38,6 @@ TMS::AbstractThread* makeBridge()
     return g_Bridge;
 }
 
-TMS::AbstractThread* makeRealBridge()
-{
-    return new TAVRIN::TavrinGUIBridgeThread();
-}
-
 // The soft assertions logged since the logger was (re)built.
 std::vector<std::string> softAssertions()
 {
@@ -55,12 +50,6 @@ std::vector<std::string> softAssertions()
         }
     }
     return found;
-}
-
-unsigned value(TMS::AbstractThread& thread, const char* key)
-{
-    JVariant v;
-    return thread.getSysParam(v, key, 0) == 0 ? v.toUInt32() : 0xFFFFFFFFu;
 }
 
 } // namespace
@@ -96,7 +85,7 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
         ASSERT_EQ(0, system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()));
         ASSERT_EQ(0, system.start(TMS::AbstractMessage::getNullDataMap()));
         // The device-control thread builds the parameter tree and reports it.
-        ASSERT_TRUE(tavrintest::waitUntil([&] { return value(*g_Bridge, "MMSState") == 1; }, 60000));
+        ASSERT_TRUE(tavrintest::waitUntil([&] { return editortest::value(*g_Bridge, "MMSState") == 1; }, 60000));
         // With it the two scene banks, for every client; the editor stores
         // on the asking thread.
         for (unsigned int bank = 0; bank < 2; ++bank) {
@@ -117,12 +106,12 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
         EXPECT_TRUE(preset.isValid());
         EXPECT_EQ(std::vector<std::string>(), softAssertions());
         tavrintest::settle(100);
-        EXPECT_EQ(0u, value(*g_Bridge, "ProductState"));
+        EXPECT_EQ(0u, editortest::value(*g_Bridge, "ProductState"));
         g_Bridge->run([] {
             (void)g_Bridge->setSysParam("GUIState", 0, JVariant(1));
             (void)g_Bridge->flushSysParam();
         });
-        EXPECT_TRUE(tavrintest::waitUntil([&] { return value(*g_Bridge, "ProductState") == 1; }));
+        EXPECT_TRUE(tavrintest::waitUntil([&] { return editortest::value(*g_Bridge, "ProductState") == 1; }));
     }
     g_Bridge = nullptr;
 }
@@ -137,7 +126,7 @@ TEST(SystemThread, SplashGivesWayOnceTreeAndBridgeRun)
     gui.setParent(qApp);
     ASSERT_TRUE(editortest::waitFor(
         [&] { return gui.viewLayer(QStringLiteral("LayerLogin")).currentViewName() == "View_OpeningSplash"; }));
-    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeRealBridge);
+    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &editortest::makeRealBridge);
     {
         TavrinClientSystemThread system;
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
@@ -146,7 +135,7 @@ TEST(SystemThread, SplashGivesWayOnceTreeAndBridgeRun)
         EXPECT_EQ(0x80000000u, gui.initialize(system, &system.logger()));
         EXPECT_TRUE(editortest::waitFor(
             [&] {
-                return value(system, "ProductState") == 1 &&
+                return editortest::value(system, "ProductState") == 1 &&
                        gui.viewLayer(QStringLiteral("LayerLogin")).currentViewName().isEmpty();
             },
             60000));
