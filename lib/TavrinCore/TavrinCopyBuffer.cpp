@@ -22,6 +22,7 @@
 #include <new>
 #include <utility>
 
+#include "TavrinCore/TavrinInternal.h"
 #include "jlib/jlib_log.h"
 
 #include <cstdio>
@@ -385,7 +386,6 @@ CopyBuffer* TavrinCopyBuffer::m_pBuffer = nullptr;
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kMaxUser = 4;
 const unsigned int kTemplateSlots[] = {4, 3, 2};
 const char* const kTemplateFile = "Template.zqu";
