@@ -139,6 +139,9 @@ const Fading::FadeKind Fading::m_fadeTbl[kKindNum] = {
     FADE_KIND(1, "Mono", 9),          FADE_KIND(8, "DCA", 10),
 };
 
+#undef FADE_KIND
+#undef FADE_ADDRESS
+
 short Fading::positionToLevel(int position)
 {
     return position >= 0 && position < static_cast<int>(kPositions) ? faderLaw().levels[position] : kMinusInfinity;

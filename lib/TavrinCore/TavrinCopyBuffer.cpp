@@ -248,6 +248,8 @@ const TavrinCopyBuffer::CopyTypeInfo TavrinCopyBuffer::m_CopyTypeTable[COPY_TYPE
     {20, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
     {21, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
 };
+
+#undef ADDRESSES
 bool TavrinCopyBuffer::checkRow(CopyType type)
 {
     if (type >= COPY_TYPE_NUM || m_CopyTypeTable[type].type != type) {
