@@ -7,18 +7,12 @@
 #include "MMS/Core/FilterDataModifier.h"
 #include "MMS/Core/IField.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 
 namespace MMSFUNC {
 
 namespace {
-
-const unsigned int kFailure = 0x80000000u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 // A filter image is a whole export block: header, tags and values, with the
 // tags describing values that lie inside the block.

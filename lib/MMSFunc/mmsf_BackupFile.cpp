@@ -5,6 +5,7 @@
 #include "FileCache/FileAccessor.h"
 #include "FileCache/MBDF.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "fsw/fsw.h"
 #include "jlib/jlib_log.h"
@@ -13,10 +14,7 @@ namespace MMSFUNC {
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kInvalidContainer = 0x80000005u;
-const unsigned int kWrongFile = 0x80000009u;
-const char kFileType[] = "Backup";
+const char kBackupFileType[] = "Backup";
 const char kProductName[] = "ZQ";
 
 bool inMode(const FieldInfo* info, BackupMode mode)
@@ -89,7 +87,7 @@ unsigned int BackupFile::exportToFile(const char* fileName)
     unsigned char uuid[FILECACHE::MBDFTopBlock::UUID_SIZE];
     std::memset(uuid, 0, sizeof(uuid));
     (void)file_getUuid(uuid, container.uuidSize());
-    if (container.initialize(kFileType, kProductName, 0, uuid, container.uuidSize()) != 0) {
+    if (container.initialize(kBackupFileType, kProductName, 0, uuid, container.uuidSize()) != 0) {
         failed = true;
     }
 
@@ -140,7 +138,7 @@ unsigned int BackupFile::importFromFile(const char* fileName)
     if (container.readAll(path.c_str(), true, nullptr, nullptr) != 0) {
         return kFailure;
     }
-    if (!container.isSameFileType(kFileType) || !container.isSameProductName(kProductName)) {
+    if (!container.isSameFileType(kBackupFileType) || !container.isSameProductName(kProductName)) {
         return kWrongFile;
     }
     if (!container.isValid()) {

@@ -1,11 +1,12 @@
 #include "MMSFunc/mmsf_ExclusiveSceneList.h"
 
+#include "MMSFunc/mmsf_Internal.h"
+
 namespace MMSFUNC
 {
 
 namespace
 {
-const unsigned int kNoItem = 0x8000000Au;
 }
 
 ExclusiveSceneList::ExclusiveSceneList() : m_OuterObserver(nullptr) {}

@@ -7,19 +7,9 @@
 #include "MMS/Core/DataAccessor.h"
 #include "MMS/Core/IField.h"
 #include "MMSFunc/mmsf_AbstractFilter.h"
+#include "MMSFunc/mmsf_Internal.h"
 
 namespace MMSFUNC {
-
-namespace {
-
-const unsigned int kFailure = 0x80000000u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
-
-} // namespace
 
 FieldCache::FieldCache() : m_Data(nullptr), m_DataSize(0) {}
 

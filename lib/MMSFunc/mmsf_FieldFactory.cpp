@@ -6,6 +6,7 @@
 
 #include "MMS/Core/Field.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
@@ -14,16 +15,10 @@ namespace {
 
 std::atomic<FieldFactory::FolderFunction> g_DefaultFolder{nullptr};
 
-const unsigned int kFailure = 0x80000000u;
 const char kTemplateRoot[] = "Template";
 // A root whose defaults could not all be written is ready all the same; its
 // values are copied from the template next.
 const unsigned int kDefaultsNotWritten = 0x80000005u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 unsigned int textSize(const char* text)
 {

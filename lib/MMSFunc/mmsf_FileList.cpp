@@ -7,6 +7,7 @@
 #include "FileCache/MBDFFileBlock.h"
 #include "MMSFunc/config/mmsf_ConfigFunctions.h"
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_ItemFileName.h"
 #include "MMSFunc/mmsf_ProjectFile.h"
 #include "fsw/fsw.h"
@@ -15,14 +16,7 @@ namespace MMSFUNC {
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
 const unsigned int kFull = 0x80000001u;
-const unsigned int kHiddenAttribute = 0x08u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 std::string lower(std::string text)
 {

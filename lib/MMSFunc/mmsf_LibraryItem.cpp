@@ -1,12 +1,9 @@
 #include "MMSFunc/mmsf_LibraryItem.h"
 
 #include "MMSFunc/mmsf_ImplFactory.h"
+#include "MMSFunc/mmsf_Internal.h"
 
 namespace MMSFUNC {
-
-namespace {
-const unsigned int kFailure = 0x80000000u;
-}
 
 LibraryItem::LibraryItem() : m_Impl(nullptr) {}
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/mmsf_StringUtil.h"
 #include "jlib/jlib_log.h"
@@ -13,7 +14,6 @@
 namespace MMSFUNC {
 
 namespace {
-const unsigned int kFailure = 0x80000000u;
 const char* const kBlanks = " \t";
 const char* const kTypeNames[] = {"INT", "UINT", "STR"};
 

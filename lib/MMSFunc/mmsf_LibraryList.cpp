@@ -4,6 +4,7 @@
 #include <new>
 
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_LibraryItem.h"
 #include "fsw/fsw.h"
 #include "jlib/jlib_printf.h"
@@ -13,14 +14,7 @@
 namespace MMSFUNC {
 
 namespace {
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kRefused = 0x80000001u;
 const char* const kExtension = "zqp";
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 } // namespace
 

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <new>
 
+#include "MMSFunc/mmsf_Internal.h"
 #include "TMS/AbstractMessage.h"
 
 namespace MMSFUNC {
 
 namespace {
-const unsigned int kFailure = 0x80000000u;
 const char* const kOverrides = "overrides";
 const char* const kSelectors = "selectors";
 } // namespace

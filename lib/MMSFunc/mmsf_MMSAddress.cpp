@@ -5,17 +5,12 @@
 #include "MMS/Core/IField.h"
 #include "MMSFunc/config/mmsf_ConfigFunctions.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
 
 namespace {
-const unsigned int kFailure = 0x80000000u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 // Holds the parts of the field's lock a whole multi-element call needs, so
 // that others see the call whole; a field without a lock is not held.

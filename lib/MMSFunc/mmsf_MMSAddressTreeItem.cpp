@@ -6,13 +6,10 @@
 
 #include "MMS/Core/IField.h"
 #include "MMSFunc/mmsf_IModelObserver.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
-
-namespace {
-const unsigned int kFailed = 0x80000000u;
-}
 
 MMSAddressTreeItem::MMSAddressTreeItem() : m_ListChanged(false) {}
 
@@ -37,35 +34,35 @@ unsigned int MMSAddressTreeItem::initialize(MMS::IField* field, const char* root
 {
     (void)clear();
     if (field == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     if (text != nullptr) {
         if (m_Address.setAddress(field, rootId, text) != 0) {
-            return kFailed;
+            return kFailure;
         }
         (void)m_Address.setAnyChAll();
     }
     unsigned int count = 0;
     if ((field->getNumOfChildNodes(&count, rootId, text != nullptr ? text : "", text != nullptr ? length : 0) &
          0x80000000u) != 0) {
-        return kFailed;
+        return kFailure;
     }
     for (unsigned int i = 0; i < count; ++i) {
         char name[32] = {};
         if ((field->getChildNodeName(name, rootId, text != nullptr ? text : "", text != nullptr ? length : 0, i) &
              0x80000000u) != 0) {
-            return kFailed;
+            return kFailure;
         }
         name[sizeof(name) - 1] = '\0';
         const std::string childText = text != nullptr ? std::string(text, length) + "/" + name : std::string(name);
         MMSAddressTreeItem* item = new (std::nothrow) MMSAddressTreeItem();
         if (item == nullptr) {
             J_DBGBRK();
-            return kFailed;
+            return kFailure;
         }
         m_Children.push_back(item);
         if (item->initialize(field, rootId, childText.c_str(), static_cast<unsigned int>(childText.size())) != 0) {
-            return kFailed;
+            return kFailure;
         }
     }
     return 0;
@@ -74,11 +71,11 @@ unsigned int MMSAddressTreeItem::initialize(MMS::IField* field, const char* root
 unsigned int MMSAddressTreeItem::registerObserver(IModelObserver* observer)
 {
     if (observer == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     for (const Entry& e : m_Observers) {
         if (e.observer == observer) {
-            return kFailed;
+            return kFailure;
         }
     }
     m_Observers.push_back(Entry{observer, false});
@@ -95,14 +92,14 @@ unsigned int MMSAddressTreeItem::unregisterObserver(IModelObserver* observer)
             return 0;
         }
     }
-    return kFailed;
+    return kFailure;
 }
 
 unsigned int MMSAddressTreeItem::notify(const unsigned int* channels, unsigned int count)
 {
     MMSAddress changed(m_Address);
     if (changed.setChVector(channels, count) != 0) {
-        return kFailed;
+        return kFailure;
     }
     m_ListChanged = false;
     for (Entry& e : m_Observers) {

@@ -4,12 +4,12 @@
 
 #include "MMS/Core/IField.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/mmsf_Internal.h"
 
 namespace MMSFUNC {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kMaxLevels = 5;
 const size_t kMaxIndexDigits = 12;
 
@@ -36,7 +36,7 @@ unsigned int ModelCore::initialize(const char* name, const FieldCollection& coll
     m_RootId = rootId;
     m_ClearMarks = clearMarks;
     if (m_Field == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     return m_Tree.initialize(m_Field, m_RootId);
 }
@@ -91,15 +91,15 @@ unsigned int ModelCore::getModelAddress(MMSAddress& address, const char* text)
 {
     (void)address.clear();
     if (text == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     std::string names;
     std::vector<unsigned int> channels;
     parseModelAddress(text, names, channels);
     if (address.setAddress(m_Field, m_RootId, names.c_str()) != 0) {
-        return kFailed;
+        return kFailure;
     }
-    return address.setChVector(channels.data(), static_cast<unsigned int>(channels.size())) != 0 ? kFailed : 0;
+    return address.setChVector(channels.data(), static_cast<unsigned int>(channels.size())) != 0 ? kFailure : 0;
 }
 
 bool ModelCore::owns(const MMSAddress& address) const
@@ -110,21 +110,21 @@ bool ModelCore::owns(const MMSAddress& address) const
 
 unsigned int ModelCore::registerObserver(IModelObserver* observer, const MMSAddress& address)
 {
-    return owns(address) ? m_Tree.registerObserver(observer, address) : kFailed;
+    return owns(address) ? m_Tree.registerObserver(observer, address) : kFailure;
 }
 
 unsigned int ModelCore::unregisterObserver(IModelObserver* observer, const MMSAddress& address)
 {
-    return owns(address) ? m_Tree.unregisterObserver(observer, address) : kFailed;
+    return owns(address) ? m_Tree.unregisterObserver(observer, address) : kFailure;
 }
 
 unsigned int ModelCore::notify(unsigned int subscriber)
 {
     if (m_Field == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     unsigned char changed = 0;
-    if ((m_Field->isChangedFast(&changed, m_RootId, nullptr, nullptr, 0, 0, subscriber) & kFailed) != 0 ||
+    if ((m_Field->isChangedFast(&changed, m_RootId, nullptr, nullptr, 0, 0, subscriber) & kFailure) != 0 ||
         changed == 0) {
         return 0;
     }
@@ -137,7 +137,7 @@ unsigned int ModelCore::notify(unsigned int subscriber)
         if ((m_Field->getChangedPrmAddrFast(nodes[found], channels[found], &depth[found], kMaxLevels, m_RootId,
                                             nodes[cursor], channels[cursor], depth[cursor], m_ClearMarks ? 1 : 0,
                                             subscriber) &
-             kFailed) != 0) {
+             kFailure) != 0) {
             break;
         }
         (void)m_Tree.notify(nodes[found], channels[found], depth[found]);

@@ -2,14 +2,11 @@
 
 #include <cstring>
 
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
-
-namespace {
-const unsigned int kFailed = 0x80000000u;
-}
 
 unsigned int ModelCoreCollection::initialize(const char* name)
 {
@@ -23,7 +20,7 @@ unsigned int ModelCoreCollection::addModelCore(const char* name, IModelCore* cor
     const std::string key = name != nullptr ? name : "";
     if (m_Models.count(key) != 0) {
         J_DBGBRK();
-        return kFailed;
+        return kFailure;
     }
     m_Models[key] = core;
     return 0;
@@ -31,24 +28,24 @@ unsigned int ModelCoreCollection::addModelCore(const char* name, IModelCore* cor
 
 unsigned int ModelCoreCollection::removeModelCore(const char* name)
 {
-    return m_Models.erase(name != nullptr ? name : "") != 0 ? 0 : kFailed;
+    return m_Models.erase(name != nullptr ? name : "") != 0 ? 0 : kFailure;
 }
 
 unsigned int ModelCoreCollection::getModelAddress(MMSAddress& address, const char* text)
 {
     if (text == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     while (*text == '/') {
         ++text;
     }
     const char* slash = std::strchr(text, '/');
     if (slash == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     auto it = m_Models.find(std::string(text, slash));
     if (it == m_Models.end() || it->second == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     return it->second->getModelAddress(address, slash);
 }
@@ -56,27 +53,27 @@ unsigned int ModelCoreCollection::getModelAddress(MMSAddress& address, const cha
 unsigned int ModelCoreCollection::registerObserver(IModelObserver* observer, const MMSAddress& address)
 {
     if (observer == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     for (auto& model : m_Models) {
         if (model.second != nullptr && model.second->registerObserver(observer, address) == 0) {
             return 0;
         }
     }
-    return kFailed;
+    return kFailure;
 }
 
 unsigned int ModelCoreCollection::unregisterObserver(IModelObserver* observer, const MMSAddress& address)
 {
     if (observer == nullptr) {
-        return kFailed;
+        return kFailure;
     }
     for (auto& model : m_Models) {
         if (model.second != nullptr && model.second->unregisterObserver(observer, address) == 0) {
             return 0;
         }
     }
-    return kFailed;
+    return kFailure;
 }
 
 unsigned int ModelCoreCollection::notify(unsigned int subscriber)
@@ -84,7 +81,7 @@ unsigned int ModelCoreCollection::notify(unsigned int subscriber)
     unsigned int result = 0;
     for (auto& model : m_Models) {
         if (model.second == nullptr || model.second->notify(subscriber) != 0) {
-            result = kFailed;
+            result = kFailure;
         }
     }
     return result;

@@ -12,6 +12,7 @@
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_InfoTimeStamp.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/mmsf_SelectedItemLoader.h"
@@ -33,27 +34,13 @@ const char* const ProjectFile::ADDR_TIMESTAMP_SECOND = "Info/TimeStamp/Second";
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kBadArgument = 0x80000001u;
-const unsigned int kRefused = 0x80000004u;
-const unsigned int kInvalidContainer = 0x80000005u;
-const unsigned int kNoInfoField = 0x80000008u;
-const unsigned int kWrongFile = 0x80000009u;
-const unsigned int kUnreadable = 0x8000000Bu;
-const unsigned int kErrorContents = 0x80000003u;
-const unsigned int kErrorAccess = 0x80000004u;
+const unsigned int kProjectRefused = 0x80000004u;
 const unsigned int kFieldProjectInfo = 14;
-const unsigned int kHiddenAttribute = 0x08u;
-const char kFileType[] = "ProjectFile";
+const char kProjectFileType[] = "ProjectFile";
 const char kProjectTag[] = "Project";
 // Beside each target folder while a whole project is extracted; the dot
 // keeps it out of the lists that leave hidden entries out.
 const char kStagingSuffix[] = ".unpacking";
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 std::mutex g_PatternLock;
 ProjectFile::PatternMap g_Patterns;
@@ -158,7 +145,7 @@ unsigned int ProjectFile::importFromFile(const char* name)
 
 unsigned int ProjectFile::checkContainer(const std::string& path, FILECACHE::IMBDFObserver& observer)
 {
-    if (!m_Container.isSameFileType(kFileType) || !m_Container.isSameProductName(productSeriesName())) {
+    if (!m_Container.isSameFileType(kProjectFileType) || !m_Container.isSameProductName(productSeriesName())) {
         (void)observer.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path.c_str(), kErrorContents);
         (void)m_Container.clear();
         return kWrongFile;
@@ -229,7 +216,7 @@ unsigned int ProjectFile::readProjectFile(const char* name, bool unpack, volatil
         (void)SelectedItemLoader::setUnpackPattern(unpackPatterns());
         if (!loader->checkForExecutable(m_Container, observer, selector, stop)) {
             (void)m_Container.clear();
-            return kRefused;
+            return kProjectRefused;
         }
     }
     rc = importInfo(path, accessor, report, factor);
@@ -662,7 +649,7 @@ unsigned int ProjectFile::writeProjectFile(const char* name, volatile bool* stop
     unsigned char uuid[FILECACHE::MBDFTopBlock::UUID_SIZE];
     std::memset(uuid, 0, sizeof(uuid));
     (void)file_getUuid(uuid, sizeof(uuid));
-    (void)m_Container.initialize(kFileType, productSeriesName(), productVersion(), uuid, sizeof(uuid));
+    (void)m_Container.initialize(kProjectFileType, productSeriesName(), productVersion(), uuid, sizeof(uuid));
 
     const FieldInfo* info = m_Collection->fieldInfo(kFieldProjectInfo);
     const char* tag = info != nullptr && info->shortName != nullptr ? info->shortName : kProjectTag;

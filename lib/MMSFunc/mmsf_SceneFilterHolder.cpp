@@ -1,18 +1,10 @@
 #include "MMSFunc/mmsf_SceneFilterHolder.h"
 
 #include "MMSFunc/mmsf_ISceneFilterImpl.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
-
-namespace {
-const unsigned int kFailure = 0x80000000u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
-} // namespace
 
 SceneFilterHolder::SceneFilterHolder(AbstractFilter& empty) : m_Impl(nullptr), m_Empty(empty) {}
 

@@ -3,12 +3,9 @@
 #include <new>
 
 #include "MMSFunc/config/mmsf_SceneItemImplForZQ.h"
+#include "MMSFunc/mmsf_Internal.h"
 
 namespace MMSFUNC {
-
-namespace {
-const unsigned int kFailure = 0x80000000u;
-} // namespace
 
 SceneItem::SceneItem() : m_Impl(nullptr) {}
 

@@ -12,6 +12,7 @@
 #include "MMSFunc/config/mmsf_SceneListImplForZQ.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_ILibraryListObserver.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_SceneItem.h"
 #include "fsw/fsw.h"
 #include "jlib/jlib_log.h"
@@ -21,15 +22,7 @@
 namespace MMSFUNC {
 
 namespace {
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kRefused = 0x80000001u;
-const unsigned int kNoItem = 0x8000000Au;
 const unsigned int kNameLimit = 40;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 // The undo files lie beside the bank folders, so both banks share them.
 // Which bank wrote each one last is kept here, so that one bank never

@@ -1,5 +1,7 @@
 #include "MMSFunc/mmsf_SelectedItemLoader.h"
 
+#include "MMSFunc/mmsf_Internal.h"
+
 #include <atomic>
 #include <mutex>
 
@@ -8,8 +10,8 @@ namespace MMSFUNC {
 namespace {
 
 std::atomic<SelectedItemLoader*> g_Instance{nullptr};
-std::mutex g_PatternLock;
-SelectedItemLoader::PatternMap g_Patterns;
+std::mutex g_LoaderPatternLock;
+SelectedItemLoader::PatternMap g_LoaderPatterns;
 
 } // namespace
 
@@ -53,15 +55,15 @@ SelectedItemLoader* SelectedItemLoader::getInstance()
 
 unsigned int SelectedItemLoader::setUnpackPattern(const PatternMap& patterns)
 {
-    std::lock_guard<std::mutex> hold(g_PatternLock);
-    g_Patterns = patterns;
+    std::lock_guard<std::mutex> hold(g_LoaderPatternLock);
+    g_LoaderPatterns = patterns;
     return 0;
 }
 
 SelectedItemLoader::PatternMap SelectedItemLoader::unpackPattern()
 {
-    std::lock_guard<std::mutex> hold(g_PatternLock);
-    return g_Patterns;
+    std::lock_guard<std::mutex> hold(g_LoaderPatternLock);
+    return g_LoaderPatterns;
 }
 
 } // namespace MMSFUNC

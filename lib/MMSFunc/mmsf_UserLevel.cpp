@@ -2,13 +2,10 @@
 
 #include "MMSFunc/mmsf_IUserLevelImpl.h"
 #include "MMSFunc/mmsf_ImplFactory.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
-
-namespace {
-const unsigned int kFailure = 0x80000000u;
-}
 
 UserLevel::UserLevel() : m_Impl(nullptr) {}
 

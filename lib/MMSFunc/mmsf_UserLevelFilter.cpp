@@ -2,18 +2,10 @@
 
 #include "MMSFunc/mmsf_IUserLevelFilterImpl.h"
 #include "MMSFunc/mmsf_ImplFactory.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
-
-namespace {
-const unsigned int kFailure = 0x80000000u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
-} // namespace
 
 UserLevelFilter::UserLevelFilter() : m_Impl(nullptr), m_Collection(nullptr), m_Failed(false) {}
 

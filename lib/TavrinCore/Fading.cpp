@@ -1,6 +1,7 @@
 #include "TavrinCore/Fading.h"
 
 #include "MMS/Core/IField.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "dbgc/dbgc_stdapi.h"
 #include "devctrl/devctrl_IFacade.h"
 #include "jlib/JVariant.h"
@@ -15,7 +16,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const short kMinusInfinity = -32768;
 const unsigned int kPositions = 1024;
 const unsigned int kNameLength = 24;
@@ -26,11 +26,6 @@ const unsigned int kNameLength = 24;
         count, FADE_ADDRESS("Fading/" kind "/On"), FADE_ADDRESS("Fading/" kind "/Level"),                          \
             FADE_ADDRESS("Fading/" kind "/Target"), FADE_ADDRESS(kind "/Fader/Level"), slot                         \
     }
-
-bool failed(unsigned int rc)
-{
-    return (rc & kFailed) != 0;
-}
 
 unsigned int systemTick()
 {
@@ -143,6 +138,9 @@ const Fading::FadeKind Fading::m_fadeTbl[kKindNum] = {
     FADE_KIND(4, "Matrix", 6),        FADE_KIND(4, "FxBus", 7),       FADE_KIND(2, "Stereo", 8),
     FADE_KIND(1, "Mono", 9),          FADE_KIND(8, "DCA", 10),
 };
+
+#undef FADE_KIND
+#undef FADE_ADDRESS
 
 short Fading::positionToLevel(int position)
 {

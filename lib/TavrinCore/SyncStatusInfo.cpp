@@ -2,6 +2,7 @@
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
+#include "TavrinCore/TavrinInternal.h"
 
 #include <string>
 
@@ -9,7 +10,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kConsoleStatus = 17;
 // Levels: 0 "CommSession", 1 the direction, 2 the bank list.
 const unsigned int kConnectionLevel = 0;

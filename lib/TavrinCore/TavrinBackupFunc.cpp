@@ -1,21 +1,10 @@
 #include "TavrinCore/TavrinBackupFunc.h"
 
+#include "TavrinCore/TavrinInternal.h"
 #include "dbgc/dbgc_stdapi.h"
 #include "fsw/fsw.h"
 
 namespace TAVRIN {
-
-namespace {
-
-const unsigned int kFailed = 0x80000000u;
-
-bool exists(const std::string& path)
-{
-    unsigned int size = 0;
-    return fsw_getSize(&size, path.c_str()) == 0;
-}
-
-}  // namespace
 
 TavrinBackupFunc::TavrinBackupFunc() : m_collection(nullptr), m_dirty(false) {}
 

@@ -22,6 +22,7 @@
 #include <new>
 #include <utility>
 
+#include "TavrinCore/TavrinInternal.h"
 #include "jlib/jlib_log.h"
 
 #include <cstdio>
@@ -247,6 +248,8 @@ const TavrinCopyBuffer::CopyTypeInfo TavrinCopyBuffer::m_CopyTypeTable[COPY_TYPE
     {20, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
     {21, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr, 0},
 };
+
+#undef ADDRESSES
 bool TavrinCopyBuffer::checkRow(CopyType type)
 {
     if (type >= COPY_TYPE_NUM || m_CopyTypeTable[type].type != type) {
@@ -385,7 +388,6 @@ CopyBuffer* TavrinCopyBuffer::m_pBuffer = nullptr;
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kMaxUser = 4;
 const unsigned int kTemplateSlots[] = {4, 3, 2};
 const char* const kTemplateFile = "Template.zqu";

@@ -10,6 +10,7 @@
 #include "TavrinCore/InsFxStrategyForChDefault.h"
 #include "TavrinCore/InsFxStrategyForFxDefault.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinProductInfo.h"
 
 #include <atomic>
@@ -23,7 +24,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kNoChannelWord = 0x40000000u;
 
 // ---------------------------------------------------------------- strategies

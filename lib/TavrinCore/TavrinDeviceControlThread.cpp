@@ -17,6 +17,7 @@
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinDefaultData.h"
 #include "TavrinCore/TavrinDriverAPI.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinNetworkSettings.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinLibraryListFacade.h"
@@ -47,13 +48,6 @@
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFailed = 0x80000000u;
-
-bool failed(unsigned int result)
-{
-    return (result & kFailed) != 0;
-}
 
 ITavrinDeviceControlModules& defaultModules()
 {
@@ -107,12 +101,6 @@ unsigned int initializeBroker()
         done.store(true);
     }
     return result;
-}
-
-bool exists(const std::string& path)
-{
-    unsigned int size = 0;
-    return fsw_getSize(&size, path.c_str()) == 0;
 }
 
 // A value as text: a text value itself, a number in decimal.

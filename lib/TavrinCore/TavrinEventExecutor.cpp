@@ -8,6 +8,7 @@
 #include "TavrinCore/SyncStatusInfo.h"
 #include "TavrinCore/TavrinDeviceControlThread.h"
 #include "TavrinCore/TavrinEventArguments.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "WMSG/WarningRequest.h"
 
 #include <atomic>
@@ -18,7 +19,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kNoNumber = 0xFFFFFFFFu;
 
 std::atomic<ITavrinRecorderControl*> g_recorder{nullptr};

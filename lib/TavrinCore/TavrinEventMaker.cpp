@@ -3,6 +3,7 @@
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinCore/SyncStatusInfo.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "comctrl/Core/comctrl_EventText.h"
 
 #include <cstdio>
@@ -11,7 +12,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const size_t kFieldMax = 255;  // a field and its terminator fit 256 bytes
 
 bool validKey(const char* key)

@@ -4,6 +4,7 @@
 #include "MMSFunc/mmsf_AbstractFilter.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TMS/ThreadLogger.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "devctrl/devctrl_IFacade.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
@@ -13,17 +14,6 @@
 #include <new>
 
 namespace TAVRIN {
-
-namespace {
-
-const unsigned int kFailed = 0x80000000u;
-
-bool failed(unsigned int result)
-{
-    return (result & kFailed) != 0;
-}
-
-}  // namespace
 
 TavrinFacadeCollection::TavrinFacadeCollection() : m_ownerName(nullptr), m_logger(nullptr)
 {

@@ -6,6 +6,7 @@
 #include "MMSFunc/mmsf_LoadItemSelector.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
 #include "TMS/AbstractMessage.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinUserLevel.h"
 
 #include <atomic>
@@ -15,7 +16,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const GeneralUserLevel kFileLoadRight = 21;
 
 struct Files {

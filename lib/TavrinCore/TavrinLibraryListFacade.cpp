@@ -1,6 +1,7 @@
 #include "TavrinCore/TavrinLibraryListFacade.h"
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinLibraryList.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
 #include "fsw/fsw.h"
@@ -13,7 +14,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const char* const kBankNames[] = {"BankA", "BankB"};
 const unsigned int kBankNum = 2;
 

@@ -2,6 +2,7 @@
 
 #include "TMS/AbstractMessage.h"
 #include "TavrinCore/ITavrinNetworkSettingsObserver.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "dbgc/dbgc_stdapi.h"
 #include "ossupport/Network/NetworkInterface.h"
@@ -10,7 +11,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const GeneralUserLevel kNetworkRight = 13;
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "TMS/TMSMutex.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "jlib/jlib_log.h"
 #include "jlib/jlib_util.h"
 
@@ -21,7 +22,6 @@ namespace TAVRIN {
 
 namespace {
 
-const uint32_t kFail = 0x80000000u;
 const uint32_t kDefaultBaudRate = 115200;
 const unsigned int kModelNameMax = 10;
 
@@ -192,12 +192,12 @@ std::string TavrinProductInfo::resourcePath(const std::string& name)
 uint32_t TavrinProductInfo::initialize()
 {
     if (m_Lock.load() != nullptr) {
-        return kFail;
+        return kFailed;
     }
     TMS::TMSMutex* lock = new (std::nothrow) TMS::TMSMutex("ProductInfo");
     if (lock == nullptr || !lock->isValid()) {
         delete lock;
-        return kFail;
+        return kFailed;
     }
     m_Lock = lock;
     load();
@@ -287,7 +287,7 @@ TavrinProductInfo::ProductType TavrinProductInfo::readStoredModel() const
         return PRODUCT_NONE;
     }
     const uint32_t readResult = file.read(bytes, sizeof(bytes), &count);
-    if ((file.close() & kFail) != 0 || (readResult & kFail) != 0) {
+    if ((file.close() & kFailed) != 0 || (readResult & kFailed) != 0) {
         return PRODUCT_NONE;
     }
     const std::string name(bytes, count);
@@ -308,26 +308,26 @@ uint32_t TavrinProductInfo::writeStoredModel(ProductType type) const
         }
         const uint32_t rc = FILECACHE::FileAccessor::remove(path.c_str(), false);
         (void)FILECACHE::FileAccessor::sync();
-        return (rc & kFail) != 0 ? kFail : 0;
+        return (rc & kFailed) != 0 ? kFailed : 0;
     }
     uint32_t length = 0;
     (void)jlib_strnlen_s(kProductNames[type], kModelNameMax, &length);
     FILECACHE::FileAccessor file;
     uint32_t rc = file.open(path.c_str(), FILECACHE::FileAccessor::OPEN_CREATE);
     unsigned int written = 0;
-    if ((rc & kFail) == 0) {
+    if ((rc & kFailed) == 0) {
         rc |= file.write(kProductNames[type], length, &written);
         rc |= file.close();
     }
     (void)FILECACHE::FileAccessor::sync();
-    return ((rc & kFail) != 0 || written < length) ? kFail : 0;
+    return ((rc & kFailed) != 0 || written < length) ? kFailed : 0;
 }
 
 uint32_t TavrinProductInfo::setProductType(ProductType type, bool save)
 {
     Guard guard(*this);
     if (type >= PRODUCT_TYPE_NUM) {
-        return kFail;
+        return kFailed;
     }
     m_CurrentType = type;
     (void)initSystemDataPath(type);
@@ -343,7 +343,7 @@ uint32_t TavrinProductInfo::setProductTypeSuggestion(ProductType type)
 {
     Guard guard(*this);
     if (type >= PRODUCT_TYPE_NUM) {
-        return kFail;
+        return kFailed;
     }
     m_SuggestedType = type;
     return 0;

@@ -2,6 +2,7 @@
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinSceneList.h"
 #include "fsw/fsw.h"
 
@@ -12,8 +13,6 @@
 namespace TAVRIN {
 
 namespace {
-
-const unsigned int kFailed = 0x80000000u;
 
 struct Bank {
     const char* folder;

@@ -3,6 +3,7 @@
 #include "TMS/AbstractMessage.h"
 #include "TMS/AbstractThread.h"
 #include "TMS/ThreadRepository.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "WMSG/WarningRequest.h"
 
@@ -12,7 +13,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kEditorOffline = 0;
 const unsigned int kEditorSynchronised = 6;
 

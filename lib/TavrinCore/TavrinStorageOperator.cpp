@@ -1,5 +1,6 @@
 #include "TavrinCore/TavrinStorageOperator.h"
 
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinStorageMountChecker.h"
 #include "jlib/jlib_log.h"
@@ -8,10 +9,6 @@
 #include <QFileInfo>
 
 namespace TAVRIN {
-
-namespace {
-const uint32_t kFail = 0x80000000u;
-}
 
 const char* const TavrinStorageOperator::kSizeScript = "diskinfo.sh";
 const char* const TavrinStorageOperator::kFormatScript = "format.sh";
@@ -61,8 +58,8 @@ uint32_t TavrinStorageOperator::requestSize(const StorageInfo& medium)
 {
     if (m_OpenFolder == nullptr) {
         T_FSW_DIRHANDLE folder = nullptr;
-        if ((fsw_openDir(&folder, medium.mountPath.c_str()) & kFail) != 0 || folder == nullptr) {
-            return kFail;
+        if ((fsw_openDir(&folder, medium.mountPath.c_str()) & kFailed) != 0 || folder == nullptr) {
+            return kFailed;
         }
         m_OpenFolder = folder;
     }
@@ -77,7 +74,7 @@ bool TavrinStorageOperator::isProcessing() const
 uint32_t TavrinStorageOperator::runScript(const QString& script, const QStringList& arguments)
 {
     if (script.isEmpty() || isProcessing()) {
-        return kFail;
+        return kFailed;
     }
     m_Script = script;
     m_Process.setWorkingDirectory(QStringLiteral("."));

@@ -2,6 +2,7 @@
 
 #include "TMS/AbstractThread.h"
 #include "TMS/ThreadRepository.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinSystemInfo.h"
 #include "jlib/jlib_log.h"
 
@@ -12,7 +13,6 @@ namespace TAVRIN {
 
 namespace {
 
-const uint32_t kFail = 0x80000000u;
 const char* const kSource = "lib/TavrinCore/TavrinUpdateAccessor";
 const char* const kGuiThread = "GUIBridge";
 const char* const kSlotThread = "SlotControl";
@@ -113,14 +113,14 @@ uint32_t TavrinUpdateAccessor::registerUpdateInfo(bool updatable, const std::map
 {
     TMS::AbstractThread* thread = callingThread();
     if (thread == nullptr) {
-        return kFail;
+        return kFailed;
     }
     const std::string key = stateKey();
     JVariant state;
     (void)thread->getSysParam(state, key.c_str(), 0);
     bool ok = false;
     if (!state.isValid() || state.toUInt32(&ok) != 0 || !ok) {
-        return kFail;  // registered once only
+        return kFailed;  // registered once only
     }
     {
         TMS::TMSMutexLocker lock(&m_Lock);
@@ -129,11 +129,11 @@ uint32_t TavrinUpdateAccessor::registerUpdateInfo(bool updatable, const std::map
             try {
                 m_UpdateInfo = info;
             } catch (...) {
-                return kFail;
+                return kFailed;
             }
             const auto denominator = m_UpdateInfo.find("Denominator");
             if (denominator == m_UpdateInfo.end()) {
-                return kFail;
+                return kFailed;
             }
             m_Denominator = denominator->second.toUInt32();
         }
@@ -171,7 +171,7 @@ uint32_t TavrinUpdateAccessor::enqueue(const char* threadName, const TMS::Abstra
     try {
         m_Pending.emplace_back(threadName, message);
     } catch (...) {
-        return kFail;
+        return kFailed;
     }
     return RESULT_QUEUED;
 }
@@ -181,7 +181,7 @@ uint32_t TavrinUpdateAccessor::sendOrQueue(const char* threadName, const TMS::Ab
     TMS::AbstractThread* thread = existingThread(threadName);
     if (thread == nullptr) {
         jlib_cfg_dbgbrk(kSource, __LINE__);
-        return kFail;
+        return kFailed;
     }
     if (thread->sendMessageWithWaiting(message) < 0) {
         return enqueue(threadName, message);
@@ -213,13 +213,13 @@ uint32_t TavrinUpdateAccessor::setProgress(unsigned int numerator, unsigned int 
 uint32_t TavrinUpdateAccessor::setStatus(UpdateStatus status)
 {
     if (status >= UPDATE_STATUS_NUM) {
-        return kFail;
+        return kFailed;
     }
     UpdateStatus previous = UPDATE_STATUS_INVALID;
     {
         TMS::TMSMutexLocker lock(&m_Lock);
         if (!canChangeStatus(m_Status, status)) {
-            return kFail;
+            return kFailed;
         }
         previous = m_Status;
         m_Status = status;
@@ -267,7 +267,7 @@ uint32_t TavrinUpdateAccessor::setAbortEnable(bool enable)
 uint32_t TavrinUpdateAccessor::setError(const JVariant& value)
 {
     if (!value.isValid()) {
-        return kFail;
+        return kFailed;
     }
     {
         TMS::TMSMutexLocker lock(&m_Lock);
@@ -341,7 +341,7 @@ uint32_t TavrinUpdateAccessor::request(const char* type, bool deferred)
         return enqueue(kSlotThread, message);
     }
     if (!isUpdateMode()) {
-        return kFail;
+        return kFailed;
     }
     return sendOrQueue(kSlotThread, message);
 }
@@ -381,11 +381,11 @@ uint32_t initializeTavrinUpdate()
     for (UpdateTarget target = 0; target < UPDATE_TARGET_UNKNOWN; ++target) {
         g_Accessors[target] = new (std::nothrow) TavrinUpdateAccessor(target);
         if (g_Accessors[target] == nullptr) {
-            return kFail;
+            return kFailed;
         }
     }
     g_Accessors[UPDATE_TARGET_UNKNOWN] = new (std::nothrow) TavrinUpdateAccessor(UPDATE_TARGET_UNKNOWN);
-    return g_Accessors[UPDATE_TARGET_UNKNOWN] != nullptr ? 0 : kFail;
+    return g_Accessors[UPDATE_TARGET_UNKNOWN] != nullptr ? 0 : kFailed;
 }
 
 uint32_t finalizeTavrinUpdate()

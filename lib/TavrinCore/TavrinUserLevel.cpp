@@ -10,6 +10,7 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/TavrinInternal.h"
 #include "WMSG/WarningRequest.h"
 #include "jlib/jlib_log.h"
 
@@ -60,7 +61,6 @@ const GeneralUserLevelRow kGeneralUserLevels[kGeneralUserLevelNum] = {
 
 namespace {
 
-const unsigned int kFailed = 0x80000000u;
 const unsigned int kStaticSetup = 4;
 const unsigned int kSecurity = 5;
 const unsigned int kVolatile = 6;

@@ -1,5 +1,6 @@
 #include "TavrinCore/TavrinVersionInfo.h"
 
+#include "TavrinCore/TavrinInternal.h"
 #include "jlib/jlib_makeVersion.h"
 #include "jlib/jlib_util.h"
 
@@ -8,8 +9,6 @@
 namespace TAVRIN {
 
 namespace {
-
-const uint32_t kFail = 0x80000000u;
 
 // Decimal digits from text; stops at the first non-digit. Saturates so an
 // oversized number still fails the range check of the packing.
@@ -45,14 +44,14 @@ uint32_t TavrinVersionInfo::store(VersionKind kind, const TavrinVersionItem& ite
 {
     uint32_t packed = 0;
     const uint32_t rc = (item.releaseMark < 0 || item.major < 0)
-                            ? kFail
+                            ? kFailed
                             : jlib_encodeVersion(&packed, uint32_t(item.releaseMark), uint32_t(item.major),
                                                  item.minorTens, item.minorUnits, item.suffix);
     if (rc != 0) {
         if (!keepOnFailure) {
             m_Version[kind] = 0;
         }
-        return kFail;
+        return kFailed;
     }
     m_Version[kind] = packed;
     m_IsSet[kind] = true;
@@ -62,7 +61,7 @@ uint32_t TavrinVersionInfo::store(VersionKind kind, const TavrinVersionItem& ite
 uint32_t TavrinVersionInfo::setVersion(VersionKind kind, const TavrinVersionItem& item)
 {
     if (kind >= VERSION_KIND_NUM) {
-        return kFail;
+        return kFailed;
     }
     return store(kind, item, true);
 }
@@ -70,12 +69,12 @@ uint32_t TavrinVersionInfo::setVersion(VersionKind kind, const TavrinVersionItem
 uint32_t TavrinVersionInfo::setVersion(VersionKind kind, const char* text)
 {
     if (kind >= VERSION_KIND_NUM || text == nullptr) {
-        return kFail;
+        return kFailed;
     }
     TavrinVersionItem item;
     const int mark = jlib_toupper(static_cast<unsigned char>(text[0]));
     if (mark != 'R' && mark != 'V') {
-        return kFail;
+        return kFailed;
     }
     item.releaseMark = (mark == 'V') ? 1 : 0;
     const char* cursor = text + 1;
@@ -83,7 +82,7 @@ uint32_t TavrinVersionInfo::setVersion(VersionKind kind, const char* text)
     char* dot = nullptr;
     // A text without "." has no minor part: refused like a bad mark.
     if (jlib_strnchr(text + 1, '.', 32, &dot) != 0 || dot == nullptr) {
-        return kFail;
+        return kFailed;
     }
     cursor = dot + 1;
     const uint32_t minor = readDecimal(cursor);
@@ -97,7 +96,7 @@ uint32_t TavrinVersionInfo::setVersion(VersionKind kind, const char* text)
 uint32_t TavrinVersionInfo::setVersion(VersionKind kind, uint8_t value)
 {
     if (kind >= VERSION_KIND_NUM) {
-        return kFail;
+        return kFailed;
     }
     TavrinVersionItem item;
     item.releaseMark = 1;
@@ -116,7 +115,7 @@ uint32_t TavrinVersionInfo::setVersion(VersionKind kind, uint8_t value)
 uint32_t TavrinVersionInfo::setVersion(VersionKind kind, uint32_t value)
 {
     if (kind >= VERSION_KIND_NUM) {
-        return kFail;
+        return kFailed;
     }
     m_Version[kind] = value;
     m_IsSet[kind] = true;
@@ -132,17 +131,17 @@ uint32_t TavrinVersionInfo::versionString(VersionKind kind, std::string& out) co
 {
     if (kind >= VERSION_KIND_NUM) {
         out = "ERROR!";
-        return kFail;
+        return kFailed;
     }
     if (!m_IsSet[kind]) {
         out = "------";
-        return kFail;
+        return kFailed;
     }
     char text[7] = {};  // the text form is cut to 6 characters
     // A number without a text form (left by a failed set) is a failure too.
     const uint32_t rc = jlib_makeVersionString(text, sizeof(text), m_Version[kind]);
     out = text;
-    return (rc == 0) ? 0 : kFail;
+    return (rc == 0) ? 0 : kFailed;
 }
 
 bool TavrinVersionInfo::isSet(VersionKind kind) const

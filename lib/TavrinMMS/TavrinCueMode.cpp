@@ -7,8 +7,8 @@
 namespace TAVRIN {
 
 namespace {
-const char* const kSlots[] = {"Cue", "Cue/Mode"};
-const SlotTable kSet = {MMS_CATEGORY_CUEMODE, kSlots, 2, nullptr};
+const char* const kCueSlots[] = {"Cue", "Cue/Mode"};
+const SlotTable kCueSet = {MMS_CATEGORY_CUEMODE, kCueSlots, 2, nullptr};
 }  // namespace
 
 TavrinCueMode::~TavrinCueMode()
@@ -19,7 +19,7 @@ TavrinCueMode::~TavrinCueMode()
 unsigned int TavrinCueMode::initialize()
 {
     if (m_wrapper == nullptr) return kLinkFailure;
-    m_set = new (std::nothrow) TavrinSlotAddressSet(MMS_CATEGORY_CUEMODE, &kSet);
+    m_set = new (std::nothrow) TavrinSlotAddressSet(MMS_CATEGORY_CUEMODE, &kCueSet);
     if (m_set == nullptr || linkFailed(m_set->initialize(m_wrapper))) {
         delete m_set;
         m_set = nullptr;
@@ -36,7 +36,7 @@ unsigned int TavrinCueMode::execute(const JVariant& newValue, const JVariant&, u
         return kLinkFailure;
     }
     if (!m_set->isEqualAddress(1, address.nodeIndex, address.depth)) return 0;
-    return notify(newValue, kSlots[1], 8, address);
+    return notify(newValue, kCueSlots[1], 8, address);
 }
 
 }  // namespace TAVRIN

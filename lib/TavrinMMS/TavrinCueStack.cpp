@@ -6,6 +6,7 @@
 
 #include "MMS/Core/CollectionWrapper.h"
 #include "MMS/Core/IField.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
 #include "TavrinMMS/TavrinSlotAddressSet.h"
@@ -69,8 +70,6 @@ TavrinCueStack::AddrPriority priorityOf(unsigned int addr)
     }
     return p;
 }
-
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
 
 // The cue address whose pairs the stereo link makes for a channel kind.
 unsigned int addrOfPairKind(MMS_CATEGORY category)

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "MMS/Core/CollectionWrapper.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinSlotAddressSet.h"
 
@@ -19,14 +20,12 @@ const char* const kMixGEQ[] = {"Mix", "Mix/GEQ/Band", "Mix/Signal/Relation", "Mi
                                "Mix/GEQ/Band/Gain"};
 const char* const kStereoGEQ[] = {"Stereo", "Stereo/GEQ/Band", nullptr, "Stereo/GEQ/On", "Stereo/GEQ/LRLink",
                                   "Stereo/GEQ/Band/Gain"};
-const SlotTable kSets[] = {
+const SlotTable kDelaySets[] = {
     {MMS_CATEGORY_STIN, kStInDelay, 6, nullptr},
     {MMS_CATEGORY_MATRIX, kMatrixDelay, 6, nullptr},
     {MMS_CATEGORY_MIX, kMixGEQ, 6, nullptr},
     {MMS_CATEGORY_STEREO, kStereoGEQ, 6, nullptr},
 };
-
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
 
 // The sets of two categories by the first node index of their channel
 // collection; a set that does not initialise is left out.
@@ -100,7 +99,7 @@ TavrinDelayLink::~TavrinDelayLink()
 unsigned int TavrinDelayLink::initialize()
 {
     if (m_wrapper == nullptr) return kLinkFailure;
-    buildSets(m_sets, m_wrapper, kSets[0], kSets[1]);
+    buildSets(m_sets, m_wrapper, kDelaySets[0], kDelaySets[1]);
     return 0;
 }
 
@@ -166,7 +165,7 @@ TavrinGEQLink::~TavrinGEQLink()
 unsigned int TavrinGEQLink::initialize()
 {
     if (m_wrapper == nullptr) return kLinkFailure;
-    buildSets(m_sets, m_wrapper, kSets[2], kSets[3]);
+    buildSets(m_sets, m_wrapper, kDelaySets[2], kDelaySets[3]);
     return 0;
 }
 

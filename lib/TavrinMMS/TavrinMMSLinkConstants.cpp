@@ -6,11 +6,11 @@ namespace TAVRIN {
 
 namespace {
 
-struct Table {
+struct ConstantTable {
     JVariant values[LINK_MMSVAL_COUNT];
     JVariant empty;
 
-    Table()
+    ConstantTable()
     {
         values[LINK_RELATION_FIRST] = static_cast<unsigned char>(128);
         values[LINK_RELATION_SECOND] = static_cast<unsigned char>(1);
@@ -36,7 +36,7 @@ struct Table {
 
 const JVariant& TavrinMMSLinkConstants::get(unsigned int index)
 {
-    static const Table table;
+    static const ConstantTable table;
     return (index < LINK_MMSVAL_COUNT) ? table.values[index] : table.empty;
 }
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinMMSLinkTypes.h"
 
@@ -20,8 +21,7 @@ const char* const kAddresses[TavrinMMSLinkControl::ADDR_NONE] = {
 const GeneralUserLevel kRightStereoLink = 5;
 const GeneralUserLevel kRightBusSetup = 11;
 
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
-int fixedPartner(int id) { return (id & 1) ? id - 1 : id + 1; }
+int fixedPartnerId(int id) { return (id & 1) ? id - 1 : id + 1; }
 
 }  // namespace
 
@@ -157,7 +157,7 @@ int TavrinMMSLinkControl::getChannelPairId(const TavrinChInfo& channel) const
     case TavrinChInfo::CHCAT_AUX_EXT:
     case TavrinChInfo::CHCAT_STEREO:
     case TavrinChInfo::CHCAT_MATRIX:
-        return (id < 0) ? -1 : fixedPartner(id);
+        return (id < 0) ? -1 : fixedPartnerId(id);
     default:
         return -1;
     }
@@ -191,7 +191,7 @@ unsigned int TavrinMMSLinkControl::makeStereoLink(const TavrinChInfo& first, con
     unsigned int chA = 0, chB = 0;
     if (!relationOf(first, &index, &chA) || !relationOf(second, &index, &chB)) return kLinkFailure;
     const bool inputs = (c == TavrinChInfo::CHCAT_INPUT || c == TavrinChInfo::CHCAT_INPUT_EXT);
-    if (inputs ? (a - b != 1 && b - a != 1) : (b != fixedPartner(a))) return kLinkFailure;
+    if (inputs ? (a - b != 1 && b - a != 1) : (b != fixedPartnerId(a))) return kLinkFailure;
     // Release the old partners of both channels first.
     for (const TavrinChInfo* ch : {&first, &second}) {
         const int partner = getChannelPairId(*ch);

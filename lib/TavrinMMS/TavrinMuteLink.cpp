@@ -15,7 +15,7 @@ const char* const kDCASlots[] = {"DCA", "DCA/Fader/On"};
 const char* const kMasterSlots[] = {"MuteMaster", "MuteMaster/On"};
 const char* const kSafeSlots[] = {"MuteSafe", "MuteSafe/InputChannel/On", "MuteSafe/StInChannel/On",
                                   "MuteSafe/FxRtnChannel/On"};
-const SlotTable kSets[] = {
+const SlotTable kMuteSets[] = {
     {MMS_CATEGORY_INPUT, kInputSlots, 3, nullptr},  {MMS_CATEGORY_STIN, kStInSlots, 3, nullptr},
     {MMS_CATEGORY_FXRTN, kFxRtnSlots, 3, nullptr},  {MMS_CATEGORY_DCA, kDCASlots, 2, nullptr},
     {MMS_CATEGORY_MUTEMASTER, kMasterSlots, 2, nullptr}, {MMS_CATEGORY_MUTESAFE, kSafeSlots, 4, nullptr},
@@ -23,8 +23,8 @@ const SlotTable kSets[] = {
 
 TavrinMMSPluginAddressSet* makeSet(MMS_CATEGORY category, MMS::CollectionWrapper* wrapper, unsigned int* result)
 {
-    TavrinMMSPluginAddressSet* set = new (std::nothrow)
-        TavrinSlotAddressSet(category, TavrinSlotAddressSet::find(kSets, sizeof(kSets) / sizeof(kSets[0]), category));
+    TavrinMMSPluginAddressSet* set = new (std::nothrow) TavrinSlotAddressSet(
+        category, TavrinSlotAddressSet::find(kMuteSets, sizeof(kMuteSets) / sizeof(kMuteSets[0]), category));
     if (set == nullptr || linkFailed(set->initialize(wrapper))) *result = kLinkFailure;
     return set;
 }

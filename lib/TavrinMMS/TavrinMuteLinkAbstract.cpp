@@ -23,7 +23,7 @@ const AddrRow kAddr[TavrinMuteLinkAbstract::MUTELINK_ADDR_COUNT] = {
     {MMSFIELD_VOLATILE, 1, {"MuteTemporaryOff/InputChannel/On", "MuteTemporaryOff/StInChannel/On", "MuteTemporaryOff/FxRtnChannel/On"}},
 };
 
-const char* rootOf(unsigned int field)
+const char* rootNameOf(unsigned int field)
 {
     return field == MMSFIELD_MIXING ? "Mixing" : field == MMSFIELD_SETUP ? "Setup" : "Volatile";
 }
@@ -37,7 +37,7 @@ unsigned int TavrinMuteLinkAbstract::initialize()
     if (m_wrapper == nullptr || m_collection == nullptr) return kLinkFailure;
     for (unsigned int a = 0; a < MUTELINK_ADDR_COUNT; ++a) {
         for (unsigned int k = 0; k < kKinds; ++k) {
-            (void)m_addr[a][k].setAddress(m_collection, kAddr[a].field, rootOf(kAddr[a].field), kAddr[a].texts[k]);
+            (void)m_addr[a][k].setAddress(m_collection, kAddr[a].field, rootNameOf(kAddr[a].field), kAddr[a].texts[k]);
         }
     }
     return 0;

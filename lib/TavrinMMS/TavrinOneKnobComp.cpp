@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MMS/Core/CollectionWrapper.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinSlotAddressSet.h"
 
@@ -16,15 +17,13 @@ typedef TavrinOneKnobCompMode M;
 
 namespace {
 
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
-
-struct Kind {
+struct CompKind {
     MMS_CATEGORY category;
     const char* collection;
     bool relation;
     unsigned int channels;
 };
-const Kind kKinds[] = {
+const CompKind kKinds[] = {
     {MMS_CATEGORY_INPUT, "InputChannel", true, 32}, {MMS_CATEGORY_GROUP, "Group", false, 8},
     {MMS_CATEGORY_MIX, "Mix", true, 8},             {MMS_CATEGORY_STMIX, "StMix", false, 12},
     {MMS_CATEGORY_STEREO, "Stereo", false, 2},      {MMS_CATEGORY_MONO, "Mono", false, 1},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MMS/Core/CollectionWrapper.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinOneKnobEQMode.h"
 #include "TavrinMMS/TavrinSlotAddressSet.h"
@@ -13,8 +14,7 @@ namespace TAVRIN {
 
 namespace {
 
-typedef TavrinOneKnobEQMode M;
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
+typedef TavrinOneKnobEQMode EQMode;
 
 const char* const kCollections[] = {"InputChannel", "StInChannel", "FxRtnChannel", "Group",
                                     "Mix",          "StMix",       "Matrix",       "Stereo"};
@@ -35,11 +35,11 @@ bool lacks(unsigned int kind, unsigned int entry)
     return false;
 }
 
-struct KindTables {
+struct EQKindTables {
     std::vector<std::string> texts[8];
     std::vector<const char*> pointers[8];
     SlotTable tables[8];
-    KindTables()
+    EQKindTables()
     {
         for (unsigned int k = 0; k < 8; ++k) {
             const std::string c = kCollections[k];
@@ -48,16 +48,16 @@ struct KindTables {
             for (const char* bank : {"/PEQ/Bank/", "/PEQ/OneKnobBackup/"}) {
                 for (const char* tail : kBankTails) texts[k].push_back(c + bank + tail);
             }
-            for (unsigned int e = 0; e < M::ENTRY_COUNT; ++e) {
+            for (unsigned int e = 0; e < EQMode::ENTRY_COUNT; ++e) {
                 pointers[k].push_back(lacks(k, e) ? nullptr : texts[k][e].c_str());
             }
-            tables[k] = SlotTable{static_cast<MMS_CATEGORY>(k), pointers[k].data(), M::ENTRY_COUNT, nullptr};
+            tables[k] = SlotTable{static_cast<MMS_CATEGORY>(k), pointers[k].data(), EQMode::ENTRY_COUNT, nullptr};
         }
     }
 };
-const KindTables& kindTables()
+const EQKindTables& eqKindTables()
 {
-    static const KindTables t;
+    static const EQKindTables t;
     return t;
 }
 
@@ -105,7 +105,7 @@ unsigned int TavrinOneKnobEQ::initialize()
     if (m_wrapper == nullptr) return kLinkFailure;
     for (unsigned int k = 0; k < 8; ++k) {
         (void)TavrinMMSPluginAddressSet::enterBySlot0(
-            m_sets, new (std::nothrow) TavrinSlotAddressSet(static_cast<MMS_CATEGORY>(k), &kindTables().tables[k]),
+            m_sets, new (std::nothrow) TavrinSlotAddressSet(static_cast<MMS_CATEGORY>(k), &eqKindTables().tables[k]),
             m_wrapper);
     }
     return 0;
@@ -119,7 +119,7 @@ unsigned int TavrinOneKnobEQ::executeCore(TavrinOneKnobMode& mode, ONEKNOB_EQ_ST
     case STATE_MODE: return mode.onModeChange(arguments, counter);
     case STATE_ON: {
         // Switching on always starts in Intensity.
-        const unsigned int w = arguments.write(M::ENTRY_MODE, K(LINK_ONEKNOB_INTENSITY));
+        const unsigned int w = arguments.write(EQMode::ENTRY_MODE, K(LINK_ONEKNOB_INTENSITY));
         if (linkFailed(w)) return w;
         ++*counter;
         return getModeInstance(MODE_INTENSITY).onOneKnobOn(arguments, counter);
@@ -140,15 +140,15 @@ unsigned int TavrinOneKnobEQ::execute(const JVariant& newValue, const JVariant&,
     if (it == m_sets.end()) return 0;
     const TavrinMMSPluginAddressSet* set = it->second;
     bool watched = false;
-    for (int e = M::ENTRY_PEQ_ON; e < M::ENTRY_COUNT && !watched; ++e) {
+    for (int e = EQMode::ENTRY_PEQ_ON; e < EQMode::ENTRY_COUNT && !watched; ++e) {
         watched = set->isEqualAddress(e, address.nodeIndex, address.depth);
     }
-    if (!watched || set->getAddr(M::ENTRY_MODE) == nullptr) return 0;
+    if (!watched || set->getAddr(EQMode::ENTRY_MODE) == nullptr) return 0;
     const unsigned int channel = address.chIndex[0];
     const unsigned int kind = set->getCategory();
     TavrinOneKnobMode::Arguments arguments(m_wrapper, set, &newValue, &address, context);
     JVariant modeValue;
-    if (!arguments.read(M::ENTRY_MODE, &modeValue)) return 0;
+    if (!arguments.read(EQMode::ENTRY_MODE, &modeValue)) return 0;
     ONEKNOB_EQ_MODE mode = MODE_NONE;
     const ONEKNOB_EQ_MODE modes[] = {MODE_INTENSITY, MODE_VOCAL, MODE_LOUDNESS};
     for (ONEKNOB_EQ_MODE m : modes) {
@@ -156,9 +156,9 @@ unsigned int TavrinOneKnobEQ::execute(const JVariant& newValue, const JVariant&,
     }
     if (mode == MODE_NONE) return 1;
     ONEKNOB_EQ_STATE state = STATE_WRITE;
-    if (set->isEqualAddress(M::ENTRY_MODE, address.nodeIndex, address.depth)) {
+    if (set->isEqualAddress(EQMode::ENTRY_MODE, address.nodeIndex, address.depth)) {
         state = STATE_MODE;
-    } else if (set->isEqualAddress(M::ENTRY_ON, address.nodeIndex, address.depth)) {
+    } else if (set->isEqualAddress(EQMode::ENTRY_ON, address.nodeIndex, address.depth)) {
         state = (newValue == K(LINK_ON)) ? STATE_ON : STATE_OFF;
     }
     TavrinOneKnobMode& object = getModeInstance(mode);
@@ -167,7 +167,7 @@ unsigned int TavrinOneKnobEQ::execute(const JVariant& newValue, const JVariant&,
 
     unsigned int indices[5];
     MMS_FAST_ADDR partnerAddress;
-    if (arguments.partnerAddress(M::ENTRY_RELATION, indices, &partnerAddress)) {
+    if (arguments.partnerAddress(EQMode::ENTRY_RELATION, indices, &partnerAddress)) {
         TavrinOneKnobMode::Arguments forPartner(m_wrapper, set, &newValue, &partnerAddress, context);
         (void)executeCore(object, state, forPartner, &counter);
     }

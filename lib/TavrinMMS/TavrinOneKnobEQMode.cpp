@@ -1,13 +1,12 @@
 #include "TavrinMMS/TavrinOneKnobEQMode.h"
 
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinMMSPluginAddressSet.h"
 
 namespace TAVRIN {
 
 namespace {
-
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
 
 bool hasEntry(const TavrinOneKnobMode::Arguments& a, int entry)
 {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MMS/Core/CollectionWrapper.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinSlotAddressSet.h"
 
@@ -15,20 +16,18 @@ const char* const kInput[] = {"InputChannel", nullptr, "InputChannel/ToMix/Pan",
                               "InputChannel/ToStereo/Pan"};
 const char* const kMix[] = {"Mix", "Mix/Signal/PanLink", nullptr, nullptr, nullptr};
 const char* const kStMix[] = {"StMix", "StMix/Signal/PanLink", nullptr, nullptr, nullptr};
-const SlotTable kSets[] = {
+const SlotTable kPanSets[] = {
     {MMS_CATEGORY_INPUT, kInput, 5, nullptr},
     {MMS_CATEGORY_MIX, kMix, 5, nullptr},
     {MMS_CATEGORY_STMIX, kStMix, 5, nullptr},
 };
-
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
 
 }  // namespace
 
 TavrinMMSPluginAddressSet* TavrinPanLink::createSet(MMS_CATEGORY category)
 {
     if (static_cast<unsigned int>(category) > MMS_CATEGORY_STMIX) return nullptr;
-    return new (std::nothrow) TavrinSlotAddressSet(category, TavrinSlotAddressSet::find(kSets, 3, category));
+    return new (std::nothrow) TavrinSlotAddressSet(category, TavrinSlotAddressSet::find(kPanSets, 3, category));
 }
 
 TavrinPanLink::TavrinPanLink() {}

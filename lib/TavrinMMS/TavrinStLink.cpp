@@ -3,6 +3,7 @@
 #include "MMS/Core/CollectionWrapper.h"
 #include "MMS/Core/IField.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinMMSLinkUtility.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
@@ -15,7 +16,6 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinStLinkAddressSet S;
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
 
 }  // namespace
 

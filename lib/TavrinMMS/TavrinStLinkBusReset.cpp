@@ -2,6 +2,7 @@
 // pans and sends of every channel towards the buses concerned.
 #include <vector>
 
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
 #include "TavrinMMS/TavrinStLink.h"
@@ -11,7 +12,6 @@ namespace TAVRIN {
 
 namespace {
 typedef TavrinStLinkAddressSet S;
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
 }  // namespace
 
 bool TavrinStLink::invalidPreconditions(Ctx* context, unsigned int* count, STLINK_STATE state) const

@@ -7,6 +7,7 @@
 #include "MMS/Core/IField.h"
 #include "MMS/Core/MMSCommon.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinMMSLinkUtility.h"
 #include "TavrinMMS/TavrinMMSStLinkInfo.h"
@@ -16,8 +17,8 @@ namespace TAVRIN {
 
 namespace {
 
-const char* const kSlots[] = {"BuiltIn/InputPort/HeadAmp/Gain", "Slot/InputPort/HeadAmp/Gain"};
-const SlotTable kSet = {MMS_CATEGORY_STLINK_PROCESSING, kSlots, 2, "Processing"};
+const char* const kProcessingSlots[] = {"BuiltIn/InputPort/HeadAmp/Gain", "Slot/InputPort/HeadAmp/Gain"};
+const SlotTable kProcessingSet = {MMS_CATEGORY_STLINK_PROCESSING, kProcessingSlots, 2, "Processing"};
 
 // Input channels and built-in input ports by console model.
 struct ModelSize {
@@ -32,8 +33,6 @@ ModelSize modelSize()
     default: return {40, 32};
     }
 }
-
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
 
 void sortUnique(std::vector<unsigned int>& v)
 {
@@ -95,7 +94,7 @@ unsigned int TavrinStLinkProcessing::slot_getChannelInfo(unsigned int slotPort, 
 unsigned int TavrinStLinkProcessing::initialize()
 {
     if (m_collection == nullptr || m_field == nullptr) return kLinkFailure;
-    m_set = new (std::nothrow) TavrinSlotAddressSet(MMS_CATEGORY_STLINK_PROCESSING, &kSet);
+    m_set = new (std::nothrow) TavrinSlotAddressSet(MMS_CATEGORY_STLINK_PROCESSING, &kProcessingSet);
     if (m_set == nullptr || linkFailed(m_set->initialize(m_field))) {
         delete m_set;
         m_set = nullptr;

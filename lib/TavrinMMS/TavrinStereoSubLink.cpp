@@ -3,6 +3,7 @@
 #include <new>
 
 #include "MMS/Core/CollectionWrapper.h"
+#include "TavrinMMS/TavrinMMSInternal.h"
 #include "TavrinMMS/TavrinMMSLinkConstants.h"
 #include "TavrinMMS/TavrinMMSLinkUtility.h"
 #include "TavrinMMS/TavrinSlotAddressSet.h"
@@ -11,11 +12,9 @@ namespace TAVRIN {
 
 namespace {
 
-const char* const kSlots[] = {"Stereo",           "Mono",          "Stereo/Fader/Level",  "Stereo/Fader/On",
-                              "Mono/Fader/LevelLinkWithSt", "Mono/Fader/Level", "Mono/Fader/On", "Mono/Fader/LevelOffset"};
-const SlotTable kSet = {MMS_CATEGORY_STEREOSUB, kSlots, 8, nullptr};
-
-const JVariant& K(unsigned int index) { return TavrinMMSLinkConstants::get(index); }
+const char* const kStereoSubSlots[] = {"Stereo",           "Mono",          "Stereo/Fader/Level",  "Stereo/Fader/On",
+                                       "Mono/Fader/LevelLinkWithSt", "Mono/Fader/Level", "Mono/Fader/On", "Mono/Fader/LevelOffset"};
+const SlotTable kStereoSubSet = {MMS_CATEGORY_STEREOSUB, kStereoSubSlots, 8, nullptr};
 
 int finiteLevel(int level) { return level == TavrinMMSLinkUtility::kMinusInfinity ? -14400 : level; }
 
@@ -43,7 +42,7 @@ TavrinStereoSubLink::~TavrinStereoSubLink()
 unsigned int TavrinStereoSubLink::initialize()
 {
     if (m_wrapper == nullptr || m_collection == nullptr) return kLinkFailure;
-    m_set = new (std::nothrow) TavrinSlotAddressSet(MMS_CATEGORY_STEREOSUB, &kSet);
+    m_set = new (std::nothrow) TavrinSlotAddressSet(MMS_CATEGORY_STEREOSUB, &kStereoSubSet);
     if (m_set == nullptr || linkFailed(m_set->initialize(m_wrapper))) {
         delete m_set;
         m_set = nullptr;

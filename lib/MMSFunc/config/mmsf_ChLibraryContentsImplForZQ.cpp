@@ -7,10 +7,12 @@
 
 #include "MMS/Core/IField.h"
 #include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/config/mmsf_TavrinInputPortData.h"
 #include "MMSFunc/mmsf_AbstractFilter.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_RecallSafe.h"
 
 namespace MMSFUNC {
@@ -40,20 +42,11 @@ const char* const LIBTYPE_DELAY = "DELAY";
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kMixing = 0;
-const unsigned int kProcessing = 1;
-const unsigned int kFX = 2;
 const unsigned int kAny = MMSAddress::CH_ANY;
 const unsigned int kRelationFirst = 128;
 const unsigned int kRelationSecond = 1;
 const int kPanLeft = -63;
 const int kPanRight = 63;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 bool same(const char* a, const char* b)
 {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/mmsf_DataContainer.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "jlib/jlib_makeVersion.h"
 
@@ -10,16 +12,9 @@ namespace MMSFUNC {
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
 const unsigned int kSetupConversion = 0x100000u;
-const unsigned int kSetup = 3;
 const unsigned int kOldSafeBit = 0x40u;
 const unsigned int kNewSafeBits = 0x300u;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 struct TargetRow {
     const char* address;

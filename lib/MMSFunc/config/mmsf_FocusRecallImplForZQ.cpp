@@ -1,14 +1,12 @@
 #include "MMSFunc/config/mmsf_FocusRecallImplForZQ.h"
 
+#include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
 
 namespace {
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kMixing = 0;
-const unsigned int kProcessing = 1;
-const unsigned int kFX = 2;
 const unsigned int kLevel0 = 0x1;
 const unsigned int kLevel1 = 0x2;
 } // namespace

@@ -3,17 +3,12 @@
 #include <cstring>
 #include <new>
 
+#include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
-
-namespace {
-
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kSetup = 3;
-
-} // namespace
 
 const char* const LibraryFilterImplForZQ::INVERTED_SETTING = "HAControl/On";
 

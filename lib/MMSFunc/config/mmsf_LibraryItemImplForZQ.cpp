@@ -6,10 +6,12 @@
 #include "FileCache/BinaryAccessor.h"
 #include "FileCache/MBDF.h"
 #include "MMS/Core/IField.h"
+#include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_InfoTimeStamp.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "fsw/fsw.h"
 #include "jlib/jlib_log.h"
@@ -35,26 +37,13 @@ const char* const LibraryItemImplForZQ::ADDR_RATING = "Info/Rating";
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kNotReady = 0x80000001u;
-const unsigned int kInvalidContainer = 0x80000005u;
-const unsigned int kProtected = 0x80000007u;
-const unsigned int kNoInfoField = 0x80000008u;
-const unsigned int kWrongFile = 0x80000009u;
-const unsigned int kMixing = 0;
-const unsigned int kSetup = 3;
 const unsigned int kPresetInfo = 13;
-const char kFileType[] = "Preset";
+const char kPresetFileType[] = "Preset";
 const char kPresetTag[] = "Preset";
 // Block tags of the three preset fields, by field index.
 const char* const kFieldTags[3] = {"Mixing", "Process", "FX"};
 // Label parameters of a channel and the information parameters they fill.
 const char* const kLabelSuffixes[4] = {"/Label/Category", "/Label/Name", "/Label/Color", "/Label/Icon"};
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 JVariant text(const char* value)
 {
@@ -388,7 +377,7 @@ unsigned int LibraryItemImplForZQ::readFile(const char* fileName)
     if (failed(container.readAll(path.c_str(), true, nullptr, nullptr))) {
         return kFailure;
     }
-    if (!container.isSameFileType(kFileType) || !container.isSameProductName(productSeriesName())) {
+    if (!container.isSameFileType(kPresetFileType) || !container.isSameProductName(productSeriesName())) {
         return kWrongFile;
     }
     if (!container.isValid()) {
@@ -471,7 +460,7 @@ unsigned int LibraryItemImplForZQ::writeFile(const char* fileName)
     unsigned char uuid[FILECACHE::MBDFTopBlock::UUID_SIZE];
     std::memset(uuid, 0, sizeof(uuid));
     (void)file_getUuid(uuid, sizeof(uuid));
-    unsigned int rc = container.initialize(kFileType, productSeriesName(), productVersion(), uuid, sizeof(uuid));
+    unsigned int rc = container.initialize(kPresetFileType, productSeriesName(), productVersion(), uuid, sizeof(uuid));
     const char* presetTag = tagOf(m_FieldCollection, kPresetInfo, kPresetTag);
     {
         MBDFMMSFieldBlock info;

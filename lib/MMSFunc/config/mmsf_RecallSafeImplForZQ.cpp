@@ -1,20 +1,15 @@
 #include "MMSFunc/config/mmsf_RecallSafeImplForZQ.h"
 
 #include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/config/mmsf_TavrinModuleInfo.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
 
 namespace {
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kProcessing = 1;
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 unsigned int readUInt(const MMSAddress& address)
 {

@@ -13,6 +13,7 @@
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_FilterBuilder.h"
 #include "MMSFunc/mmsf_ImplFactory.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_Isolate.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "MMSFunc/mmsf_MBDFMMSFilterBlock.h"
@@ -54,26 +55,15 @@ const char* const SceneItemImplForZQ::ADDR_FADING_MONO_ON = "Fading/Mono/On";
 const char* const SceneItemImplForZQ::ADDR_FADING_DCA_ON = "Fading/DCA/On";
 
 namespace {
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kNotReady = 0x80000001u;
-const unsigned int kProtected = 0x80000007u;
-const unsigned int kNoInfoField = 0x80000008u;
-const unsigned int kWrongFile = 0x80000009u;
-const unsigned int kInvalidContainer = 0x80000005u;
 const unsigned int kMoveFailed = 0x8000000Bu;
 const unsigned int kDeleteFailed = 0x8000000Cu;
 const unsigned int kSceneInfoField = 12;
 const unsigned int kSetupField = 3;
 const unsigned int kMixingField = 0;
 const unsigned int kHashChanged = 6;
-const char kFileType[] = "Scene";
+const char kSceneFileType[] = "Scene";
 const char kInfoTag[] = "Scene";
 const char kTempName[] = "../temp";
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 ISceneFilterImpl* makeFocus()
 {
@@ -85,7 +75,7 @@ unsigned int readContainer(FILECACHE::MBDF& container, const std::string& path)
     if (failed(container.readAll(path.c_str(), true, nullptr, nullptr))) {
         return kFailure;
     }
-    if (!container.isSameFileType(kFileType) || !container.isSameProductName(productSeriesName())) {
+    if (!container.isSameFileType(kSceneFileType) || !container.isSameProductName(productSeriesName())) {
         return kWrongFile;
     }
     return container.isValid() ? 0 : kInvalidContainer;
@@ -571,7 +561,7 @@ unsigned int SceneItemImplForZQ::writeFile(const char* path)
     FILECACHE::MBDF container;
     unsigned char uuid[16] = {0};
     (void)file_getUuid(uuid, sizeof(uuid));
-    (void)container.initialize(kFileType, productSeriesName(), productVersion(), uuid, container.uuidSize());
+    (void)container.initialize(kSceneFileType, productSeriesName(), productVersion(), uuid, container.uuidSize());
     MBDFMMSFieldBlock info;
     if (failed(info.initialize(kInfoTag, m_SceneInfo, nullptr)) || failed(container.addBlock(info))) {
         jlib_cfg_devicelog_head(__FILE__, __LINE__);

@@ -14,10 +14,12 @@
 #include "MMS/Core/FilterDataModifier.h"
 #include "MMS/Core/IField.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/config/mmsf_LibraryItemImplForZQ.h"
 #include "MMSFunc/mmsf_DataContainer.h"
 #include "MMSFunc/mmsf_DataConverter.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "jlib/jlib_log.h"
@@ -26,14 +28,7 @@ namespace MMSFUNC {
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kBadArgument = 0x80000001u;
-const unsigned int kErrorAccess = 0x80000004u;
-const unsigned int kErrorContents = 0x80000003u;
-const unsigned int kInvalidContainer = 0x80000005u;
 const unsigned int kMissing = 0x80000008u;
-const unsigned int kUnreadable = 0x8000000Bu;
-const unsigned int kSetup = 3;
 const unsigned int kSceneList = 10;
 const unsigned int kSceneStatus = 11;
 const unsigned int kSlotInputs = 64;
@@ -44,11 +39,6 @@ const char kCurrentBackup[] = "CurrentBackupFile.bup";
 const char kListBackup[] = "CurrentListBackupFile.bup";
 
 std::atomic<PreCheckNotifier> g_Notifier{nullptr};
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 bool isAcceptableEntryName(const std::string& name)
 {

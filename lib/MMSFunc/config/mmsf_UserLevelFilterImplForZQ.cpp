@@ -5,24 +5,17 @@
 
 #include "MMS/Core/IField.h"
 #include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/config/mmsf_TavrinInputPortData.h"
 #include "MMSFunc/config/mmsf_TavrinModuleInfo.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "jlib/jlib_log.h"
 
 namespace MMSFUNC {
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kMixing = 0;
-const unsigned int kProcessing = 1;
-const unsigned int kFX = 2;
-const unsigned int kSetup = 3;
-const unsigned int kStaticSetup = 4;
-const unsigned int kSecurity = 5;
-const unsigned int kVolatile = 6;
-const unsigned int kConsoleSetup = 15;
 const unsigned int kListedFields[] = {kMixing, kProcessing, kFX, kSetup, kStaticSetup, kVolatile, kConsoleSetup};
 const unsigned int kUserLevel = 2;
 const unsigned int kChannelLevel = 3;

@@ -9,6 +9,7 @@
 #include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "fsw/fsw.h"
@@ -18,20 +19,12 @@ namespace MMSFUNC {
 
 namespace {
 
-const unsigned int kFailure = 0x80000000u;
-const unsigned int kInvalidContainer = 0x80000005u;
-const unsigned int kWrongFile = 0x80000009u;
 const unsigned int kFieldSecurity = 5;
 const unsigned int kAccountPosition = 2;
-const char kFileType[] = "UserAccount";
+const char kUserAccountFileType[] = "UserAccount";
 const char kRoot[] = "Security";
 const char kUserLevelNode[] = "UserAccount/ZQ/UserLevel";
 const char kAccountNode[] = "UserAccount/ZQ/Account";
-
-bool failed(unsigned int rc)
-{
-    return (rc & 0x80000000u) != 0;
-}
 
 const char* securityTag(const FieldCollection& collection)
 {
@@ -194,7 +187,7 @@ unsigned int UserLevelImplForZQ::exportToFile(const char* fileName, unsigned int
     std::memset(uuid, 0, sizeof(uuid));
     (void)file_getUuid(uuid, sizeof(uuid));
     MBDFMMSFieldBlock block;
-    if (container.initialize(kFileType, productSeriesName(), productVersion(), uuid, sizeof(uuid)) != 0 ||
+    if (container.initialize(kUserAccountFileType, productSeriesName(), productVersion(), uuid, sizeof(uuid)) != 0 ||
         block.initialize(securityTag(*m_pFieldCollection), m_FieldCache) != 0 ||
         container.addBlock<MBDFMMSFieldBlock>(0, block) != 0) {
         return kFailure;
@@ -215,7 +208,7 @@ unsigned int UserLevelImplForZQ::importFromFile(const char* fileName, unsigned i
     if (failed(container.readAll(path.c_str(), true, nullptr, nullptr))) {
         return kFailure;
     }
-    if (!container.isSameFileType(kFileType) || !container.isSameProductName(productSeriesName())) {
+    if (!container.isSameFileType(kUserAccountFileType) || !container.isSameProductName(productSeriesName())) {
         return kWrongFile;
     }
     if (!container.isValid()) {

@@ -11,6 +11,9 @@
 
 namespace scenetest {
 
+// Field indices of the console family the scene tests address.
+const unsigned int kMixing = 0, kProcessing = 1, kFX = 2, kSetup = 3, kSceneList = 10, kSceneStatus = 11;
+
 inline std::string descriptorFolder(const char*)
 {
     return ZQ_DESCRIPTOR_DIR;

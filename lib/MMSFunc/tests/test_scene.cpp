@@ -30,16 +30,21 @@ using scenetest::getI;
 using scenetest::getU;
 using scenetest::put;
 
-const unsigned int kMixing = 0, kProcessing = 1, kFX = 2, kSetup = 3, kSceneList = 10, kSceneStatus = 11;
+using scenetest::kFX;
+using scenetest::kMixing;
+using scenetest::kProcessing;
+using scenetest::kSceneList;
+using scenetest::kSceneStatus;
+using scenetest::kSetup;
 
-struct Report {
+struct SceneReport {
     std::string name;
     unsigned int action;
     bool valid;
     MMSFUNC::ISceneList* list;
 };
 
-class Recorder : public MMSFUNC::ILibraryListObserver {
+class SceneRecorder : public MMSFUNC::ILibraryListObserver {
 public:
     unsigned int onSceneListOperated(MMSFUNC::ISceneList* list, const ListItemHandle& item,
                                      MMSFUNC::LIBRARY_ACTION action, unsigned int) override
@@ -63,12 +68,12 @@ public:
     std::vector<unsigned int> actions() const
     {
         std::vector<unsigned int> out;
-        for (const Report& r : reports) {
+        for (const SceneReport& r : reports) {
             out.push_back(r.action);
         }
         return out;
     }
-    std::vector<Report> reports;
+    std::vector<SceneReport> reports;
     std::function<void(unsigned int)> hook;
 };
 
@@ -309,7 +314,7 @@ TEST_F(SceneFixture, BankFollowsItsSlotsAndFolder)
     (void)put(kSceneList, "Bank/Info/FileName", JVariant(), {0, 3});
     MMSFUNC::MMSAddress slot = mmsftest::address(scenetest::field(kSceneList), "Bank/Info/FileName", {0, 3});
     ASSERT_EQ(slot.setValueStr("KEEP.zqs") & 0x80000000u, 0u);
-    Recorder recorder;
+    SceneRecorder recorder;
     SceneList list;
     ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
     EXPECT_EQ(list.itemNum(), 1u);
@@ -524,7 +529,7 @@ TEST_F(SceneFixture, AStoreOnAFullDiskKeepsTheScene)
 TEST_F(SceneFixture, EdgesOfTheBank)
 {
     ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
-    Recorder recorder;
+    SceneRecorder recorder;
     SceneList list;
     ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 2, &recorder), 0u);
     ASSERT_EQ(list.store("A00", "Zero", "", "", 0, 0, nullptr, nullptr), 0u);
@@ -582,7 +587,7 @@ TEST_F(SceneFixture, WatcherFollowsTheFolder)
         ASSERT_EQ(item.initialize(collection, elsewhere.c_str()), 0u);
         ASSERT_EQ(item.store("OUTSIDE.zqs", "A09", "Out", "", "", 0, 0, nullptr, nullptr), 0u);
     }
-    Recorder recorder;
+    SceneRecorder recorder;
     SceneList list;
     ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
     auto waitFor = [&list](unsigned int count) {
@@ -598,7 +603,7 @@ TEST_F(SceneFixture, WatcherFollowsTheFolder)
     ASSERT_EQ(unlink((bankA + "/OUTSIDE.zqs").c_str()), 0);
     ASSERT_TRUE(waitFor(0));
     bool removedReported = false;
-    for (const Report& r : recorder.reports) {
+    for (const SceneReport& r : recorder.reports) {
         removedReported = removedReported || r.action == 5;
     }
     EXPECT_TRUE(removedReported);
@@ -628,8 +633,8 @@ TEST_F(SceneFixture, TwoThreadsOnBothBanksUnderOneMutex)
     ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
     ASSERT_EQ(mkdir(bankB.c_str(), 0755), 0);
     MMSFUNC::RecursiveMutex mutex("SceneList");
-    Recorder recorderA;
-    Recorder recorderB;
+    SceneRecorder recorderA;
+    SceneRecorder recorderB;
     SceneList a;
     SceneList b;
     ASSERT_EQ(a.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorderA), 0u);
@@ -721,7 +726,7 @@ TEST_F(SceneFixture, ExclusiveBanksGuardRecallAndRelay)
     ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
     ASSERT_EQ(mkdir(bankB.c_str(), 0755), 0);
     MMSFUNC::RecursiveMutex mutex("SceneList");
-    Recorder recorder;
+    SceneRecorder recorder;
     MMSFUNC::ExclusiveSceneList a;
     MMSFUNC::ExclusiveSceneList b;
     ASSERT_EQ(a.initialize("BankA", &mutex, collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
@@ -731,7 +736,7 @@ TEST_F(SceneFixture, ExclusiveBanksGuardRecallAndRelay)
     // Reports from inside a store carry the exclusive bank.
     ASSERT_EQ(a.store("A04", "Four", "", "", 0, 0, nullptr, nullptr), 0u);
     ASSERT_FALSE(recorder.reports.empty());
-    for (const Report& r : recorder.reports) {
+    for (const SceneReport& r : recorder.reports) {
         EXPECT_EQ(r.list, static_cast<MMSFUNC::ISceneList*>(&a));
     }
     // A copy into the other bank asks the source bank through its lock.

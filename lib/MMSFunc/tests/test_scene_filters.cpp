@@ -19,7 +19,10 @@ using MMSFUNC::SceneItem;
 using scenetest::getI;
 using scenetest::put;
 
-const unsigned int kMixing = 0, kProcessing = 1, kFX = 2, kSetup = 3;
+using scenetest::kFX;
+using scenetest::kMixing;
+using scenetest::kProcessing;
+using scenetest::kSetup;
 
 struct Prm {
     unsigned int field;

@@ -80,7 +80,7 @@ public:
         (void)MMSFUNC::FieldCollectionForZQ::finalize();
         for (auto& entry : m_Fields) {
             MMS::IField* f = nullptr;
-            (void)DeviceControl::MMSInstanceBroker::getInstance().unregisterMmsInstance(&f, entry.first.c_str());
+            (void)::DeviceControl::MMSInstanceBroker::getInstance().unregisterMmsInstance(&f, entry.first.c_str());
             delete f;
         }
     }
@@ -89,15 +89,15 @@ private:
     static std::unique_ptr<Console>& instance()
     {
         // The broker must outlive the console that hands fields back to it.
-        (void)DeviceControl::MMSInstanceBroker::getInstance();
+        (void)::DeviceControl::MMSInstanceBroker::getInstance();
         static std::unique_ptr<Console> console;
         return console;
     }
     explicit Console(const std::vector<std::string>& roots)
     {
         (void)oswrap_init();
-        m_Lock.reset(new DeviceControl::MMSMutex());
-        (void)DeviceControl::MMSInstanceBroker::getInstance().initialize(*m_Lock, nullptr);
+        m_Lock.reset(new ::DeviceControl::MMSMutex());
+        (void)::DeviceControl::MMSInstanceBroker::getInstance().initialize(*m_Lock, nullptr);
         for (const std::string& root : roots) {
             m_Fields[root] = build(root);
         }
@@ -114,12 +114,12 @@ private:
             static_cast<unsigned int>(std::strlen(folder) + 1), file.c_str(), static_cast<unsigned int>(file.size() + 1),
             MMS::BUILD_OPTION_FINISH);
         EXPECT_EQ(0u, built & 0x80000000u) << root;
-        (void)DeviceControl::MMSInstanceBroker::getInstance().registerMmsInstance(
-            f, root.c_str(), DeviceControl::MMSInstanceBroker::PERMISSION_ALL, 0);
+        (void)::DeviceControl::MMSInstanceBroker::getInstance().registerMmsInstance(
+            f, root.c_str(), ::DeviceControl::MMSInstanceBroker::PERMISSION_ALL, 0);
         return f;
     }
 
-    std::unique_ptr<DeviceControl::MMSMutex> m_Lock;
+    std::unique_ptr<::DeviceControl::MMSMutex> m_Lock;
     std::map<std::string, MMS::IField*> m_Fields;
 };
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,6 +25,13 @@
 namespace tavrintest {
 
 using zqtest::waitUntil;
+
+// A text value of a message, "<none>" when it has none.
+inline std::string messageText(const TMS::AbstractMessage& message, const char* key)
+{
+    const char* value = message.data(key).toString();
+    return value != nullptr ? value : "<none>";
+}
 
 // Gives messages that should not come a moment to arrive.
 inline void settle(unsigned int ms)

@@ -1,5 +1,7 @@
 // Channel identity: packing, validity, module words, counts per model,
 // stepping, comparison and the text forms.
+#include "TavrinTestConsole.h"
+
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinCore/TavrinProductInfo.h"
@@ -10,23 +12,9 @@
 
 using TAVRIN::TavrinChInfo;
 using TAVRIN::TavrinProductInfo;
+using tavrintest::Model;
 
 namespace {
-
-// Selects a console model for the scope of a test.
-class Model {
-public:
-    explicit Model(unsigned int type)
-    {
-        (void)TavrinProductInfo::getInstance().setProductType(type, false);
-        TavrinChInfo::resetProductType();
-    }
-    ~Model()
-    {
-        (void)TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false);
-        TavrinChInfo::resetProductType();
-    }
-};
 
 const unsigned int kModels[] = {TavrinProductInfo::PRODUCT_ZQ8, TavrinProductInfo::PRODUCT_ZQ6,
                                 TavrinProductInfo::PRODUCT_ZQ4, TavrinProductInfo::PRODUCT_ZQRACK};

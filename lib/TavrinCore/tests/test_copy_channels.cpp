@@ -15,8 +15,8 @@ typedef TavrinCopyBuffer CB;
 namespace {
 
 const unsigned int kIn = TavrinChInfo::CHCAT_INPUT;
-const unsigned int kStIn = TavrinChInfo::CHCAT_ST_IN;
-const unsigned int kFxRtn = TavrinChInfo::CHCAT_FX_RTN;
+const unsigned int kCatStIn = TavrinChInfo::CHCAT_ST_IN;
+const unsigned int kCatFxRtn = TavrinChInfo::CHCAT_FX_RTN;
 
 class CopyChannels : public ::testing::Test {
 protected:
@@ -78,7 +78,7 @@ TEST_F(CopyChannels, ModulePastesOntoCompatibleChannelsOnly)
 
     // Input EQs do not go onto extended inputs or ST IN channels.
     setEQ("StInChannel", 1, 1, 900);
-    for (const TavrinChInfo& other : {TavrinChInfo(kStIn, 1, false), TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, 0, false)}) {
+    for (const TavrinChInfo& other : {TavrinChInfo(kCatStIn, 1, false), TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, 0, false)}) {
         EXPECT_FALSE(CB::canPasteCh(other)) << other.getCategory();
         EXPECT_EQ(0x80000002u, CB::pasteCH(other)) << other.getCategory();
     }
@@ -86,15 +86,15 @@ TEST_F(CopyChannels, ModulePastesOntoCompatibleChannelsOnly)
 
     // ST IN and FX return channels exchange EQs.
     setEQ("FxRtnChannel", 2, 0, 2500);
-    ASSERT_EQ(0u, CB::copyCH(CB::COPY_EQ, TavrinChInfo(kFxRtn, 2, false)));
-    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kStIn, 1, false)));
+    ASSERT_EQ(0u, CB::copyCH(CB::COPY_EQ, TavrinChInfo(kCatFxRtn, 2, false)));
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kCatStIn, 1, false)));
     expectEQ("StInChannel", 1, 0, 2500);
 }
 
 TEST_F(CopyChannels, FailedCopyEmptiesTheBuffer)
 {
     ASSERT_EQ(0u, CB::copyScene(TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_A, "A05", false));
-    EXPECT_EQ(0x80000001u, CB::copyCH(CB::COPY_GATE, TavrinChInfo(kStIn, 0, false)));
+    EXPECT_EQ(0x80000001u, CB::copyCH(CB::COPY_GATE, TavrinChInfo(kCatStIn, 0, false)));
     const TavrinChInfo* source = nullptr;
     EXPECT_EQ(CB::COPY_NONE, CB::bufferedType(&source));
     EXPECT_EQ(nullptr, source);
@@ -122,7 +122,7 @@ TEST_F(CopyChannels, CompareSwapsAndASecondCompareRestores)
     // A refused compare leaves both alone; a target without that module
     // cannot even be read.
     setEQ("StInChannel", 0, 1, 700);
-    EXPECT_EQ(0x80000002u, CB::compareCH(TavrinChInfo(kStIn, 0, false)));
+    EXPECT_EQ(0x80000002u, CB::compareCH(TavrinChInfo(kCatStIn, 0, false)));
     expectEQ("StInChannel", 0, 1, 700);
     EXPECT_EQ(0x80000001u, CB::compareCH(TavrinChInfo(TavrinChInfo::CHCAT_DCA, 0, false)));
     EXPECT_EQ(CB::COPY_EQ, CB::bufferedType(&source));
@@ -142,7 +142,7 @@ TEST_F(CopyChannels, WholeChannelKeepsTheTargetName)
     expectEQ("InputChannel", 31, 1, 1200);
     EXPECT_EQ("Snare", text("InputChannel/Label/Name", 31));
     // A whole input channel has no place on a ST IN channel.
-    EXPECT_EQ(0x80000002u, CB::pasteCH(TavrinChInfo(kStIn, 0, false)));
+    EXPECT_EQ(0x80000002u, CB::pasteCH(TavrinChInfo(kCatStIn, 0, false)));
 }
 
 TEST_F(CopyChannels, DefaultRecallLeavesTheBufferAlone)
@@ -152,7 +152,7 @@ TEST_F(CopyChannels, DefaultRecallLeavesTheBufferAlone)
     setEQ("InputChannel", 6, 0, 1500);
     EXPECT_EQ(0u, CB::recallCHDefault(CB::COPY_EQ, TavrinChInfo(kIn, 6, false)));
     expectEQ("InputChannel", 6, 1, 800);
-    EXPECT_EQ(0x80000001u, CB::recallCHDefault(CB::COPY_GATE, TavrinChInfo(kStIn, 0, false)));
+    EXPECT_EQ(0x80000001u, CB::recallCHDefault(CB::COPY_GATE, TavrinChInfo(kCatStIn, 0, false)));
     const TavrinChInfo* source = nullptr;
     EXPECT_EQ(CB::COPY_EQ, CB::bufferedType(&source));
     EXPECT_EQ(5, source->getId());
@@ -235,7 +235,7 @@ TEST_F(CopyChannels, ColumnsOfOtherChannelsMoveToTheTargetsIndex)
     }
     set("FxRtnChannel/DCAGroup/Assign", {1, 5}, JVariant(static_cast<unsigned char>(1)));
     ASSERT_EQ(0u, CB::copyCH(CB::COPY_DCA_ASSIGN, TavrinChInfo(kIn, 5, false)));
-    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kFxRtn, 2, false)));
+    EXPECT_EQ(0u, CB::pasteCH(TavrinChInfo(kCatFxRtn, 2, false)));
     EXPECT_EQ(1, get("InputChannel/DCAGroup/Assign", {3, 2}));
     EXPECT_EQ(0, get("InputChannel/DCAGroup/Assign", {0, 2}));
     EXPECT_EQ(1, get("FxRtnChannel/DCAGroup/Assign", {1, 2}));

@@ -32,7 +32,7 @@ Made make(Make how)
     return made;
 }
 
-class Recorder : public ITavrinRecorderControl {
+class LinkRecorder : public ITavrinRecorderControl {
 public:
     unsigned int postTransportCommand(unsigned int command, const char* fileName, unsigned int number) override
     {
@@ -136,7 +136,7 @@ TEST(LinkEventArguments, KeysMatchExactlyAndValuesUnescape)
 
 TEST(LinkEventExecutor, RecorderRequestsRefuseUnsafeNamesAndUnknownOperations)
 {
-    Recorder recorder;
+    LinkRecorder recorder;
     Executor::setRecorder(&recorder);
     struct Case {
         bool playList;

@@ -10,6 +10,7 @@
 using TAVRIN::TavrinProductInfo;
 using tavrintest::TestSystem;
 using tavrintest::Worker;
+using tavrintest::messageText;
 using tavrintest::waitUntil;
 
 namespace {
@@ -49,12 +50,6 @@ public:
 };
 
 typedef TAVRIN::TavrinSceneListOn<RecordingList> Bank;
-
-std::string text(const TMS::AbstractMessage& message, const char* key)
-{
-    const char* value = message.data(key).toString();
-    return value != nullptr ? value : "<none>";
-}
 
 bool g_ToConsole = true, g_FromConsole = true;
 int g_Asked = 0;
@@ -119,13 +114,13 @@ TEST_F(SceneRouting, ConsoleStoresOnDeviceControl)
     const auto messages = received(control, 1);
     ASSERT_EQ(1u, messages.size());
     const TMS::AbstractMessage& m = messages[0];
-    EXPECT_EQ("Scene", text(m, "CommandName"));
-    EXPECT_EQ("Store", text(m, "Operation"));
-    EXPECT_EQ("Do", text(m, "Status"));
-    EXPECT_EQ("A07", text(m, "Number"));
-    EXPECT_EQ("Song", text(m, "Title"));
-    EXPECT_EQ("Intro", text(m, "Comment"));
-    EXPECT_EQ("Admin", text(m, "Owner"));
+    EXPECT_EQ("Scene", messageText(m, "CommandName"));
+    EXPECT_EQ("Store", messageText(m, "Operation"));
+    EXPECT_EQ("Do", messageText(m, "Status"));
+    EXPECT_EQ("A07", messageText(m, "Number"));
+    EXPECT_EQ("Song", messageText(m, "Title"));
+    EXPECT_EQ("Intro", messageText(m, "Comment"));
+    EXPECT_EQ("Admin", messageText(m, "Owner"));
     EXPECT_EQ(9u, m.data("SubscribedID").toUInt32());
     EXPECT_EQ(3u, m.data("Factor").toUInt32());
     EXPECT_EQ(1u, m.data("Category").toUInt32());
@@ -144,13 +139,13 @@ TEST_F(SceneRouting, OfflineEditorRecallsThroughDeviceControl)
     EXPECT_EQ(0u, bank.undoForRecall(false, 2, 11));
     const auto messages = received(control, 2);
     ASSERT_EQ(2u, messages.size());
-    EXPECT_EQ("Recall", text(messages[0], "Operation"));
-    EXPECT_EQ("Do", text(messages[0], "Status"));
+    EXPECT_EQ("Recall", messageText(messages[0], "Operation"));
+    EXPECT_EQ("Do", messageText(messages[0], "Status"));
     EXPECT_EQ(4u, messages[0].data("Factor").toUInt32());
     EXPECT_EQ(1u, messages[0].data("Category").toUInt32());
     EXPECT_EQ(5u, messages[0].data("ListIndex").toUInt32());
-    EXPECT_EQ("A05.zqs", text(messages[0], "FileName"));
-    EXPECT_EQ("RecallUndo", text(messages[1], "Operation"));
+    EXPECT_EQ("A05.zqs", messageText(messages[0], "FileName"));
+    EXPECT_EQ("RecallUndo", messageText(messages[1], "Operation"));
     EXPECT_EQ(2u, messages[1].data("Factor").toUInt32());
     EXPECT_EQ(11u, messages[1].data("SubscribeId").toUInt32());
     EXPECT_EQ(std::vector<std::string>{"store"}, bank.ran);
@@ -177,11 +172,11 @@ TEST_F(SceneRouting, ConnectedEditorAsksTheConsole)
     EXPECT_EQ(0u, bank.store("A02", "", "", "", 0, 0, nullptr, nullptr));
     const auto messages = received(sync, 2);
     ASSERT_EQ(2u, messages.size());
-    EXPECT_EQ("Recall", text(messages[0], "Operation"));
-    EXPECT_EQ("Start", text(messages[0], "Status"));
-    EXPECT_EQ("A05", text(messages[0], "NumberString"));
-    EXPECT_EQ("RecallUndo", text(messages[1], "Operation"));
-    EXPECT_EQ("Start", text(messages[1], "Status"));
+    EXPECT_EQ("Recall", messageText(messages[0], "Operation"));
+    EXPECT_EQ("Start", messageText(messages[0], "Status"));
+    EXPECT_EQ("A05", messageText(messages[0], "NumberString"));
+    EXPECT_EQ("RecallUndo", messageText(messages[1], "Operation"));
+    EXPECT_EQ("Start", messageText(messages[1], "Status"));
     EXPECT_EQ(std::vector<std::string>{"store"}, bank.ran);
     tavrintest::settle(20);
     EXPECT_TRUE(control.messages().empty());

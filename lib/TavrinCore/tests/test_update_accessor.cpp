@@ -13,18 +13,13 @@
 using namespace TAVRIN;
 using tavrintest::TestSystem;
 using tavrintest::Worker;
+using tavrintest::messageText;
 using tavrintest::waitUntil;
 
 namespace {
 
 typedef TavrinUpdateAccessor Accessor;
 const uint32_t kFail = 0x80000000u;
-
-std::string text(const TMS::AbstractMessage& message, const char* key)
-{
-    const char* value = message.data(key).toString();
-    return value != nullptr ? value : "<none>";
-}
 
 uint32_t sysParam(TMS::AbstractThread& thread, const char* key)
 {
@@ -192,9 +187,9 @@ TEST_F(UpdateTest, OutsideUpdateModeFieldsChangeButNothingIsSent)
     ASSERT_EQ(1u, requests.size());
     EXPECT_EQ(Accessor::kRequestMessageId, requests[0].messageId());
     EXPECT_EQ(TMS::MESSAGE_TYPE_USER, requests[0].messageType());
-    EXPECT_EQ("Request", text(requests[0], "CommandName"));
-    EXPECT_EQ("MAIN", text(requests[0], "Target"));
-    EXPECT_EQ("Start", text(requests[0], "Type"));
+    EXPECT_EQ("Request", messageText(requests[0], "CommandName"));
+    EXPECT_EQ("MAIN", messageText(requests[0], "Target"));
+    EXPECT_EQ("Start", messageText(requests[0], "Type"));
     EXPECT_TRUE(gui.messages().empty());
     EXPECT_EQ(kFail, main.setError(JVariant()));
 }
@@ -222,21 +217,21 @@ TEST_F(UpdateTest, NoticesAndRequestsInUpdateMode)
     ASSERT_EQ(9u, notices.size());
     for (const TMS::AbstractMessage& notice : notices) {
         EXPECT_EQ(Accessor::kGuiMessageId, notice.messageId());
-        EXPECT_EQ("PNFDC", text(notice, "Target"));
+        EXPECT_EQ("PNFDC", messageText(notice, "Target"));
         EXPECT_STREQ("UpdateDriver", notice.fromWhere());
     }
-    EXPECT_EQ("Progress", text(notices[0], "CommandName"));
+    EXPECT_EQ("Progress", messageText(notices[0], "CommandName"));
     EXPECT_EQ(3u, notices[0].data("Numerator").toUInt32());
     EXPECT_EQ(10u, notices[0].data("Denominator").toUInt32());
-    EXPECT_EQ("Status", text(notices[1], "CommandName"));
-    EXPECT_EQ("Invalid", text(notices[1], "Prev"));
-    EXPECT_EQ("Ready", text(notices[1], "Current"));
-    EXPECT_EQ("Enable", text(notices[2], "CommandName"));
-    EXPECT_EQ("Abort", text(notices[2], "Type"));
-    EXPECT_EQ("Enable", text(notices[2], "Value"));
-    EXPECT_EQ("Disable", text(notices[3], "Value"));
+    EXPECT_EQ("Status", messageText(notices[1], "CommandName"));
+    EXPECT_EQ("Invalid", messageText(notices[1], "Prev"));
+    EXPECT_EQ("Ready", messageText(notices[1], "Current"));
+    EXPECT_EQ("Enable", messageText(notices[2], "CommandName"));
+    EXPECT_EQ("Abort", messageText(notices[2], "Type"));
+    EXPECT_EQ("Enable", messageText(notices[2], "Value"));
+    EXPECT_EQ("Disable", messageText(notices[3], "Value"));
     for (size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ("Error", text(notices[4 + i], "CommandName"));
+        EXPECT_EQ("Error", messageText(notices[4 + i], "CommandName"));
         EXPECT_TRUE(notices[4 + i].data("Reason") == reasons[i]) << i;
     }
 
@@ -244,9 +239,9 @@ TEST_F(UpdateTest, NoticesAndRequestsInUpdateMode)
     EXPECT_EQ(0u, onDriver([&] { return panel.requestAbort(false); }));
     const std::vector<TMS::AbstractMessage> requests = received(slot, 2);
     ASSERT_EQ(2u, requests.size());
-    EXPECT_EQ("Start", text(requests[0], "Type"));
-    EXPECT_EQ("Abort", text(requests[1], "Type"));
-    EXPECT_EQ("PNFDC", text(requests[1], "Target"));
+    EXPECT_EQ("Start", messageText(requests[0], "Type"));
+    EXPECT_EQ("Abort", messageText(requests[1], "Type"));
+    EXPECT_EQ("PNFDC", messageText(requests[1], "Target"));
 }
 
 TEST_F(UpdateTest, UpdateInformationIsRegisteredOnce)
@@ -335,7 +330,7 @@ TEST_F(UpdateTest, FullRingQueuesAndPeriodicCallRetries)
     ASSERT_EQ(4u, gui.messages().size());
     EXPECT_EQ(1u, notices[0].data("Numerator").toUInt32());
     EXPECT_EQ(2u, notices[1].data("Numerator").toUInt32());
-    EXPECT_EQ("Status", text(notices[2], "CommandName"));
+    EXPECT_EQ("Status", messageText(notices[2], "CommandName"));
     EXPECT_EQ(3u, notices[3].data("Numerator").toUInt32());
 }
 
