@@ -12,6 +12,7 @@
 #include "MMSFunc/mmsf_FieldCollection.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
 #include "MMSFunc/mmsf_InfoTimeStamp.h"
+#include "MMSFunc/mmsf_EntryName.h"
 #include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -44,13 +45,6 @@ const char kStagingSuffix[] = ".unpacking";
 
 std::mutex g_PatternLock;
 ProjectFile::PatternMap g_Patterns;
-
-// A name from a file block may only name one entry of its pattern's folder.
-bool isAcceptableEntryName(const std::string& name)
-{
-    return FILECACHE::MBDFFileBlock::isSafeRelativeName(name) && name.find('/') == std::string::npos &&
-           FILECACHE::FileAccessor::isFileNameValid(name.c_str());
-}
 
 std::string stagingFolder(const std::string& folder)
 {

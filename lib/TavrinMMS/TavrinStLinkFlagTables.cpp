@@ -7,11 +7,11 @@ namespace TAVRIN {
 namespace {
 
 template <unsigned int N>
-struct Table {
+struct StLinkTable {
     const char* texts[N];
     SlotTable slots;
     StLinkFlagTable table;
-    Table(const char* root, unsigned int fieldId, MMS_CATEGORY category, const StLinkFlagRow (&rows)[N],
+    StLinkTable(const char* root, unsigned int fieldId, MMS_CATEGORY category, const StLinkFlagRow (&rows)[N],
           bool writtenFirst, int accountDepth)
         : slots{category, texts, N, root}, table{root, fieldId, category, rows, N, writtenFirst, accountDepth, &slots}
     {
@@ -94,28 +94,28 @@ const StLinkFlagRow kVolatile[] = {
 
 const StLinkFlagTable& stLinkSetupTable()
 {
-    static const Table<sizeof(kSetup) / sizeof(kSetup[0])> t("Setup", MMSFIELD_SETUP, MMS_CATEGORY_STLINK_SETUP,
+    static const StLinkTable<sizeof(kSetup) / sizeof(kSetup[0])> t("Setup", MMSFIELD_SETUP, MMS_CATEGORY_STLINK_SETUP,
                                                              kSetup, false, -1);
     return t.table;
 }
 
 const StLinkFlagTable& stLinkSceneInfoTable()
 {
-    static const Table<sizeof(kSceneInfo) / sizeof(kSceneInfo[0])> t(
+    static const StLinkTable<sizeof(kSceneInfo) / sizeof(kSceneInfo[0])> t(
         "SceneInfo", MMSFIELD_SCENEINFO, MMS_CATEGORY_STLINK_SCENEINFO, kSceneInfo, false, -1);
     return t.table;
 }
 
 const StLinkFlagTable& stLinkSecurityTable()
 {
-    static const Table<sizeof(kSecurity) / sizeof(kSecurity[0])> t(
+    static const StLinkTable<sizeof(kSecurity) / sizeof(kSecurity[0])> t(
         "Security", MMSFIELD_SECURITY, MMS_CATEGORY_STLINK_SECURITY, kSecurity, false, 2);
     return t.table;
 }
 
 const StLinkFlagTable& stLinkVolatileTable()
 {
-    static const Table<sizeof(kVolatile) / sizeof(kVolatile[0])> t(
+    static const StLinkTable<sizeof(kVolatile) / sizeof(kVolatile[0])> t(
         "Volatile", MMSFIELD_VOLATILE, MMS_CATEGORY_STLINK_VOLATILE, kVolatile, true, -1);
     return t.table;
 }

@@ -19,6 +19,7 @@
 #include "MMSFunc/mmsf_DataContainer.h"
 #include "MMSFunc/mmsf_DataConverter.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
+#include "MMSFunc/mmsf_EntryName.h"
 #include "MMSFunc/mmsf_Internal.h"
 #include "MMSFunc/mmsf_MBDFMMSFieldBlock.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -39,12 +40,6 @@ const char kCurrentBackup[] = "CurrentBackupFile.bup";
 const char kListBackup[] = "CurrentListBackupFile.bup";
 
 std::atomic<PreCheckNotifier> g_Notifier{nullptr};
-
-bool isAcceptableEntryName(const std::string& name)
-{
-    return FILECACHE::MBDFFileBlock::isSafeRelativeName(name) && name.find('/') == std::string::npos &&
-           FILECACHE::FileAccessor::isFileNameValid(name.c_str());
-}
 
 unsigned int makeDirs(const std::string& path)
 {

@@ -10,7 +10,7 @@ using MMSFUNC::UserLevelFilterImplForZQ;
 
 namespace {
 
-const unsigned int ANY = MMSAddress::CH_ANY;
+const unsigned int ANY_CH = MMSAddress::CH_ANY;
 
 struct Query {
     unsigned int field;
@@ -99,7 +99,7 @@ TEST_F(UserLevelFilterZQTest, ChannelRights)
          {{0, "InputChannel/Fader/Level", {3}, false},
           {0, "InputChannel/Fader", {3}, false},
           {0, "InputChannel/Fader/Level", {4}, true},
-          {0, "InputChannel/Fader/Level", {ANY}, false},
+          {0, "InputChannel/Fader/Level", {ANY_CH}, false},
           {0, "InputChannel/PEQ", {3}, true}}},
         {"sends of input 3", "UserAccount/ZQ/UserLevel/InputChannel/Target", {0, 0, 1, 3}, 0x1FF & ~(1u << 5),
          {{0, "InputChannel/ToMix/Level", {3, 0}, false},
@@ -146,7 +146,7 @@ TEST_F(UserLevelFilterZQTest, GeneralRightsAndOtherRoots)
     UserLevelFilterImplForZQ filter;
     ASSERT_EQ(0u, filter.initialize(fields().collection));
     expect(filter, {{15, "FaderBank/CustomBankZQ8", {}, false},
-                    {15, "FaderBank/CustomBankZQ-RACK/ChStrip", {ANY}, false},
+                    {15, "FaderBank/CustomBankZQ-RACK/ChStrip", {ANY_CH}, false},
                     {15, "FaderBank/SelectedBank", {}, true},
                     {3, "Oscillator", {}, false},
                     {6, "Oscillator", {}, false},

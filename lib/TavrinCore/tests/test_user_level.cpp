@@ -11,6 +11,8 @@
 #include <atomic>
 #include <thread>
 
+namespace test_user_level {
+
 using namespace tavrintest;
 using namespace TAVRIN;
 
@@ -163,3 +165,5 @@ TEST(UserLevel, ConcurrentQuestionsKeepTheirOwnIndices)
     b.join();
     EXPECT_EQ(0, wrong.load());
 }
+
+}  // namespace test_user_level
