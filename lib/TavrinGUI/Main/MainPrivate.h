@@ -6,14 +6,13 @@
 #include <cstdint>
 
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 
 namespace TAVRIN {
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kAllBits = 0xFFFFFFFFu;
-const uint32_t C = TavrinWidgetFactory::ROW_CLICKABLE;
 const uint32_t CF = TavrinWidgetFactory::ROW_CLICKABLE | TavrinWidgetFactory::ROW_FOCUSABLE;
 const UIWidgets::PABaseData kLineV = looks::base(2, ":/Common/Background/bg_line_v");
 

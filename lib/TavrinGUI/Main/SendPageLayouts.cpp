@@ -1,4 +1,5 @@
 #include "TavrinGUI/Main/SendPageLayouts.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PAScrollArea.h"
@@ -9,7 +10,6 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 
-const uint32_t kCentred = 0x84;
 const uint32_t kNineSlice = UIWidgets::PaintStateInfo::Image9Parts;
 const uint32_t kPlain = UIWidgets::PaintStateInfo::Image;
 const uint32_t kTextFont = 13;

@@ -5,14 +5,13 @@
 
 #include <cstdint>
 
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 
 namespace TAVRIN {
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kOpenFailed = 0x80000006u;
-const uint32_t C = TavrinWidgetFactory::ROW_CLICKABLE;
 
 inline bool failed(unsigned int rc)
 {
