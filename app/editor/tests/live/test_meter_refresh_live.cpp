@@ -248,10 +248,13 @@ TEST(MeterRefreshLive, PagesRepaintTheirMetersOnlyAndTheScreenKeepsUp)
                                     "Fading"});
     (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(1, false);
     TAVRIN::TavrinChInfo::resetProductType();
-    // Left to the process, as the page benchmark does: at exit Qt's
-    // per-thread data, which its windows use while they go, is gone.
     TAVRIN::TavrinClientGUI* root = new TAVRIN::TavrinClientGUI();
     (void)root->facadeCollection().initialize("GUI", nullptr);
     (void)root->onChangeMMSStatus(TAVRIN::MMSSTAT_READY);
     drivePages(root);
+    // Gone while Qt still runs, and the tree after the pages bound to it.
+    delete root;
+    tavrintest::Console::release();
+    (void)DBGC::DataLogger::getInstance().finalize();
+    (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
 }
