@@ -89,8 +89,6 @@ QVariant patchCell(const Model& model, int role, int row, int sub, bool leftAlig
     case Qt::DisplayRole:
         return circle(status).toString() + QStringLiteral("  ") +
                model.inputSelectPort(static_cast<ChPatch>(sub), model.index(row, 0));
-    case Qt::TextAlignmentRole:
-        return leftAligned ? QVariant(kLeft) : QVariant();
     case Qt::ForegroundRole:
         return checkColour(status);
     case Qt::UserRole:
@@ -149,12 +147,6 @@ QVariant phantomCell(const Model& model, int role, int row, bool usbCase)
             return QVariant();
         }
         return status;
-    case Qt::FontRole:
-        return Model::circleFont();
-    case Qt::TextAlignmentRole:
-        return kCenter;
-    case Qt::SizeHintRole:
-        return Model::contentsSize(ColumnHa48V);
     default:
         return QVariant();
     }

@@ -34,6 +34,16 @@ inline const std::vector<std::string>& allRoots()
     return roots;
 }
 
+// Every field the editor's pages bind to, as the editor loads them.
+inline const std::vector<std::string>& editorRoots()
+{
+    static const std::vector<std::string> roots = {
+        "Mixing",    "Processing", "FX",          "Setup",       "StaticSetup", "Security",     "Volatile",
+        "Status",    "Calibration", "Property",   "SceneList",   "SceneStatus", "SceneInfo",    "PresetInfo",
+        "ProjectInfo", "ConsoleSetup", "Diagnostics", "ConsoleStatus", "Fading"};
+    return roots;
+}
+
 class Console {
 public:
     // Builds the named fields on first use (later calls add none).

@@ -88,10 +88,7 @@ public:
         m_Threads = new TMS::TMSystem();
         (void)DBGC::DataLogger::getInstance().initialize(0, 16, 512);
         ASSERT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
-        (void)tavrintest::Console::get({"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security", "Volatile",
-                                        "Status", "Calibration", "Property", "SceneList", "SceneStatus", "SceneInfo",
-                                        "PresetInfo", "ProjectInfo", "ConsoleSetup", "Diagnostics", "ConsoleStatus",
-                                        "Fading"});
+        (void)tavrintest::Console::get(tavrintest::editorRoots());
     }
     void TearDown() override
     {

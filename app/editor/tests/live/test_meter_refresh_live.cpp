@@ -242,10 +242,7 @@ TEST(MeterRefreshLive, PagesRepaintTheirMetersOnlyAndTheScreenKeepsUp)
     TMS::TMSystem threads;
     (void)DBGC::DataLogger::getInstance().initialize(0, 16, 512);
     (void)TAVRIN::TavrinProductInfo::getInstance().initialize();
-    (void)tavrintest::Console::get({"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security", "Volatile",
-                                    "Status", "Calibration", "Property", "SceneList", "SceneStatus", "SceneInfo",
-                                    "PresetInfo", "ProjectInfo", "ConsoleSetup", "Diagnostics", "ConsoleStatus",
-                                    "Fading"});
+    (void)tavrintest::Console::get(tavrintest::editorRoots());
     (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(1, false);
     TAVRIN::TavrinChInfo::resetProductType();
     TAVRIN::TavrinClientGUI* root = new TAVRIN::TavrinClientGUI();

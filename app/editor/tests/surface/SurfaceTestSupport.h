@@ -133,10 +133,7 @@ public:
 private:
     Surface()
     {
-        m_Fields = &tavrintest::Console::get({"Mixing", "Processing", "FX", "Setup", "StaticSetup", "Security",
-                                              "Volatile", "Status", "Calibration", "Property", "SceneList",
-                                              "SceneStatus", "SceneInfo", "PresetInfo", "ProjectInfo",
-                                              "ConsoleSetup", "Diagnostics", "ConsoleStatus", "Fading"});
+        m_Fields = &tavrintest::Console::get(tavrintest::editorRoots());
         m_Hub.reset(new Hub());
         m_Hub->setParent(qApp);
         (void)m_Hub->onChangeMMSStatus(TAVRIN::MMSSTAT_READY);
