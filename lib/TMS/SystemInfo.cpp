@@ -536,7 +536,9 @@ jerr_t SystemInfo::overwrite(const SystemInfo& source)
     TMSMutexLocker lockThis(m_Mutex);
     TMSMutexLocker lockSource(source.m_Mutex);
     TMSMutexLocker lockThisAgain(m_Mutex);
-    m_Valid = false;
+    // Readers check validity before taking the lock: a merge in progress
+    // must not look like an unloaded store to them, or a reader that has
+    // just taken a changed mark loses the value behind it.
     jerr_t result = 0;
     for (NodeMap::const_iterator it = source.m_Entries.begin(); it != source.m_Entries.end(); ++it) {
         const SystemInfoNode& from = it->second;
@@ -575,9 +577,7 @@ jerr_t SystemInfo::overwrite(const SystemInfo& source)
         }
         m_Entries.insert(NodeMap::value_type(it->first, fresh));
     }
-    if (result == 0) {
-        m_Valid = true;
-    }
+    m_Valid = (result == 0);
     return result;
 }
 

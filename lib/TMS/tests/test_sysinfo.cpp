@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace test_sysinfo {
 
 using namespace TMS;
@@ -133,6 +136,30 @@ TEST_F(SysInfoTest, MergesMarkOnlyDifferences)
     ASSERT_EQ(0, shaped.addParams(kShape, 1));
     EXPECT_EQ(0x80000002u, U(other.overwrite(shaped)));
     EXPECT_FALSE(other.isValid());
+}
+
+// A thread reading a store while another merges into it never finds it
+// unloaded: a changed mark taken there must still give its value.
+TEST_F(SysInfoTest, ReadersNeverSeeAMergeInProgressAsUnloaded)
+{
+    ASSERT_EQ(0, store.addParams(kRows, 3));
+    ASSERT_EQ(0, other.overwrite(store));
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (unsigned int i = 0; !stop.load(); ++i) {
+            (void)store.setParam("Mask", i % 4, JVariant(i % 5));
+            (void)other.overwrite(store);
+        }
+    });
+    unsigned int refused = 0;
+    for (int i = 0; i < 200000; ++i) {
+        JVariant v;
+        refused += other.getParam(v, "Level", 0) != 0 ? 1 : 0;
+        refused += other.isValid() ? 0 : 1;
+    }
+    stop = true;
+    writer.join();
+    EXPECT_EQ(0u, refused);
 }
 
 TEST_F(SysInfoTest, PendingChangesAreCheckedAndClampedLikeDirectWrites)
