@@ -128,9 +128,11 @@ endfunction()
 #   number where a parameterised test makes many tests of one TEST line.
 #   Test programs carry line tables only in RelWithDebInfo: full debug info
 #   was about 40% of their compile time; backtraces keep file and line, the
-#   libraries keep full debug info.
+#   libraries keep full debug info. Their own code is optimised less (-O1):
+#   -O2 cost a third more compile time for drivers that only call the
+#   libraries, which stay at -O2 and are what the tests exercise.
 set(ZQ_TEST_SHARD_SIZE 12 CACHE STRING "About how many tests CTest runs in one process")
-set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1>)
+set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
 function(zq_gtest exe)
   cmake_parse_arguments(A "" "SHARDS" "ENVIRONMENT" ${ARGN})
   target_compile_options(${exe} PRIVATE ${ZQ_TEST_OPTIONS})

@@ -131,6 +131,12 @@ run_fuzzers() {
   return $status
 }
 
+# The fuzz tree's harnesses built, then run.
+fuzz_all() {
+  step build-fuzz cmake --build build/fuzz -j "$jobs" --target zq_fuzzers || return 1
+  step fuzzers run_fuzzers
+}
+
 # background NAME COMMAND...: a step that runs beside the next ones; its
 # output is kept in build/logs/NAME.log and printed by "finish NAME".
 background_steps=()
@@ -165,29 +171,28 @@ case "$cmd" in
     ;;
   test)
     install_missing
-    # Most test time is waiting (pop-up animations, timers, the link), so the
-    # tests of a finished tree run while the next trees build. The fuzzers
-    # run for a wall time, so they start early at full priority; the builds
-    # yield the processor to them and to the tests.
+    # The sanitizer tree and its tests are the longest road: it builds at
+    # full priority right after the release tree, with the fuzz tree and the
+    # fuzzers beside it at a lower priority (the fuzzers run for a wall time
+    # whatever processor share they get). The release and sanitizer tests
+    # then run together: most of their time is waiting (pop-up animations,
+    # timers, the link), so two test runs share the processors well, and
+    # neither is starved by a build.
     mkdir -p build/logs
     status=0
     step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
-    background test-release run_ctest release
     # The fuzz tree builds the harnesses and the libraries they include only.
     configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-    if step build-fuzz niced cmake --build build/fuzz -j "$jobs" --target zq_fuzzers; then
-      background fuzz run_fuzzers
-    else
-      status=1
-    fi
+    background fuzz niced fuzz_all
     # Line tables are all a sanitizer report needs.
-    step build-asan niced build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF \
+    step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF \
          -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 || status=1
     # The ThreadSanitizer tree compiles file by file: it also shows a source of
     # the base libraries that misses an include its batch happened to provide.
     configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF -DZQ_UNITY=OFF
-    step build-tsan niced cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}" || status=1
+    step build-tsan cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}" || status=1
+    background test-release run_ctest release
     if [ $status -eq 0 ]; then
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 background test-asan run_ctest asan
       background test-tsan run_tsan
