@@ -102,7 +102,9 @@ void PAWidget::setParameterName(const QString& name, unsigned index, bool repain
         // Bindings move, so existing handles are neither released nor copied.
         m_Bindings.resize(index + 1);
         while (unsigned(m_ParameterList.size()) <= index) {
-            m_ParameterList.append(QString(""));
+            // Empty, not null: the name of a slot never set.
+            static const QString unset = QStringLiteral("");
+            m_ParameterList.append(unset);
         }
     }
     (void)m_Bindings[index].set(*this, name);
