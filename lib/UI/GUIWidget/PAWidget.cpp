@@ -367,7 +367,9 @@ void PAWidget::updateUseDelegateBitmap()
         QMetaMethod signal;
         uint32_t bit;
     };
-    const Entry entries[] = {
+    // The signals' meta methods are looked up once: every widget asks after
+    // its connections change.
+    static const Entry entries[] = {
         {QMetaMethod::fromSignal(&PAWidget::delegatePaintEvent), DelegatePaint},
         {QMetaMethod::fromSignal(&PAWidget::delegateMouseEvent), DelegateMouse},
         {QMetaMethod::fromSignal(&PAWidget::delegateTouchEvent), DelegateTouch},
