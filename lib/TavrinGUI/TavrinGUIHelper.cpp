@@ -361,6 +361,25 @@ QFont TavrinGUIHelper::MPlusFont(int pointSize)
     return font;
 }
 
+QString TavrinGUIHelper::channelAddress(const TavrinChInfo& channel)
+{
+    // The spelling depends on the channel and on the console model's channel
+    // counts; each thread keeps its own texts, so no lock is taken.
+    const quint64 key = (quint64(quint16(TavrinChInfo::getProductType())) << 48) |
+                        (quint64(quint16(channel.getCategory())) << 32) | quint64(quint32(channel.getId()));
+    thread_local QHash<quint64, QString> spelled;
+    const auto found = spelled.constFind(key);
+    if (found != spelled.constEnd()) {
+        return found.value();
+    }
+    if (spelled.size() >= 4096) {
+        spelled.clear();
+    }
+    const QString text = QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
+    spelled.insert(key, text);
+    return text;
+}
+
 bool TavrinGUIHelper::hasModule(const TavrinChInfo& channel, unsigned int moduleType)
 {
     for (const ModuleRow* row = kModules; row->view != nullptr; ++row) {

@@ -88,6 +88,20 @@ public:
         return false;
     }
 
+    // The channel's address with its root ("/Mixing/InCh:3"), spelled once
+    // per channel and console model: every binding of a thumbnail asks.
+    static QString channelAddress(const TavrinChInfo& channel);
+    // Replaces mark by the channel's address; false when the address holds
+    // no such mark.
+    static bool replaceChannelMark(QString& address, QLatin1String mark, const TavrinChInfo& channel)
+    {
+        if (!hasMark(address, mark)) {
+            return false;
+        }
+        address.replace(mark, channelAddress(channel));
+        return true;
+    }
+
     static bool hasModule(const TavrinChInfo& channel, unsigned int moduleType);
     static unsigned int getModuleType(const QString& viewName, const QMap<QString, QVariant>& options);
     static unsigned int getViewName(QString& viewName, QMap<QString, QVariant>& options, unsigned int moduleType);

@@ -46,8 +46,11 @@ Widget_AbstractModuleThumb::Widget_AbstractModuleThumb(QWidget* parent, unsigned
     m_BlinkTimeLine->setEasingCurve(QEasingCurve::SineCurve);
     connect(m_BlinkTimeLine, &QTimeLine::valueChanged, this, &Widget_AbstractModuleThumb::updateBlink);
     UIWidgets::StyleCollection& styles = UIWidgets::StyleCollection::getInstance();
-    (void)styles.addImage(roundOf(kFrameFocus), true);
-    (void)styles.addImage(roundOf(kFrameSelected), true);
+    // Spelled once: a page builds hundreds of thumbnails.
+    static const QString focusRound = roundOf(kFrameFocus);
+    static const QString selectedRound = roundOf(kFrameSelected);
+    (void)styles.addImage(focusRound, true);
+    (void)styles.addImage(selectedRound, true);
 }
 
 Widget_AbstractModuleThumb::~Widget_AbstractModuleThumb() {}

@@ -606,10 +606,7 @@ unsigned int Widget_ChBar::setRoundedSideToThumbnail(Widget_AbstractModuleThumb*
 
 bool Widget_ChBar::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
-    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
-        address.replace(QLatin1String("#SEL_CH"),
-                        QString::fromStdString(m_ChInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
-    }
+    (void)TavrinGUIHelper::replaceChannelMark(address, QLatin1String("#SEL_CH"), m_ChInfo);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "UI/GUIWidget/StyleCollection.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -167,12 +168,21 @@ unsigned int Widget_ModuleThumbAUX::channelIndex() const
 
 JVariant Widget_ModuleThumbAUX::getPrmVal(unsigned int slot, const IndexMap& indices) const
 {
+    QVarLengthArray<Index, 4> ordered;
+    for (IndexMap::const_iterator it = indices.constBegin(); it != indices.constEnd(); ++it) {
+        ordered.append(Index(it.key(), it.value()));
+    }
+    return valueAt(slot, ordered.constData(), size_t(ordered.size()));
+}
+
+JVariant Widget_ModuleThumbAUX::valueAt(unsigned int slot, const Index* indices, size_t count) const
+{
     MMSFUNC::MMSAddress* address = slot < static_cast<unsigned int>(m_mmsAdrsList.size()) ? m_mmsAdrsList[slot] : nullptr;
     if (address == nullptr || !ChInfo().isValid()) {
         return JVariant();
     }
-    for (IndexMap::const_iterator it = indices.constBegin(); it != indices.constEnd(); ++it) {
-        if (address->setCh(it.key(), it.value()) != 0) {
+    for (size_t i = 0; i < count; ++i) {
+        if (address->setCh(indices[i].first, indices[i].second) != 0) {
             return JVariant();
         }
     }
@@ -185,7 +195,11 @@ JVariant Widget_ModuleThumbAUX::getPrmVal(unsigned int slot, const IndexMap& ind
 
 JVariant Widget_ModuleThumbAUX::getPrmVal(unsigned int slot, const IndexMap& indices, int width, int& pos) const
 {
-    const JVariant value = getPrmVal(slot, indices);
+    return withPosition(slot, getPrmVal(slot, indices), width, pos);
+}
+
+JVariant Widget_ModuleThumbAUX::withPosition(unsigned int slot, const JVariant& value, int width, int& pos) const
+{
     pos = 0;
     if (value.isValid()) {
         MMSFUNC::ModelDataAdapter adapter(*m_mmsAdrsList[slot]);
@@ -198,30 +212,31 @@ JVariant Widget_ModuleThumbAUX::getPrmVal(unsigned int slot, const IndexMap& ind
 
 double Widget_ModuleThumbAUX::getSendLevelVal(unsigned int slot, unsigned int bus, int width, int& pos) const
 {
-    return getPrmVal(slot, {{0, channelIndex()}, {1, bus}}, width, pos).toDouble();
+    return withPosition(slot, valueAt(slot, {{0, channelIndex()}, {1, bus}}), width, pos).toDouble();
 }
 
 int Widget_ModuleThumbAUX::getPreFaderVal(unsigned int slot, unsigned int bus) const
 {
-    return getPrmVal(slot, {{0, channelIndex()}, {1, bus}}).toInt32();
+    return valueAt(slot, {{0, channelIndex()}, {1, bus}}).toInt32();
 }
 
 int Widget_ModuleThumbAUX::getFaderVal(unsigned int slot, int width, int& pos) const
 {
-    return getPrmVal(slot, {{0, channelIndex()}}, width, pos).toInt32();
+    return withPosition(slot, valueAt(slot, {{0, channelIndex()}}), width, pos).toInt32();
 }
 
 bool Widget_ModuleThumbAUX::isFaderOn(unsigned int slot, unsigned int bus) const
 {
-    return getPrmVal(slot, {{0, channelIndex()}, {1, bus}}).toUInt32() != 0;
+    return valueAt(slot, {{0, channelIndex()}, {1, bus}}).toUInt32() != 0;
 }
 
 int Widget_ModuleThumbAUX::getDCAVal(unsigned int levelSlot, unsigned int assignSlot) const
 {
     int sum = 0;
+    const unsigned int channel = channelIndex();
     for (unsigned int d = 0; d < TavrinChInfo::getDCAChNum(false); ++d) {
-        if (getPrmVal(assignSlot, {{0, channelIndex()}, {1, d}}).toUInt32() == 1) {
-            sum += getPrmVal(levelSlot, {{0, d}}).toInt32();
+        if (valueAt(assignSlot, {{0, channel}, {1, d}}).toUInt32() == 1) {
+            sum += valueAt(levelSlot, {{0, d}}).toInt32();
         }
     }
     return sum;
@@ -242,7 +257,7 @@ bool Widget_ModuleThumbAUX::isNominalValue(unsigned int slot) const
 QColor Widget_ModuleThumbAUX::getChColor(unsigned int slot, unsigned int bus) const
 {
     QColor colour(QStringLiteral("#6e6e6e"));
-    const JVariant value = getPrmVal(slot, {{0, bus}});
+    const JVariant value = valueAt(slot, {{0, bus}});
     const char* name = value.toString();
     if (name != nullptr && name[0] != '\0') {
         (void)TavrinGUIHelper::getChColor(colour, QString::fromUtf8(name), 0);

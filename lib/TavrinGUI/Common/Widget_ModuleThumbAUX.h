@@ -11,7 +11,9 @@
 #include <QRect>
 #include <QVector>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -86,6 +88,16 @@ public:
     unsigned int channelIndex() const;
 
 private:
+    // The readers' own lookups: indices in ascending level order, without
+    // building a map for each of the values a meter row reads as it paints.
+    typedef std::pair<unsigned int, unsigned int> Index;
+    JVariant valueAt(unsigned int slot, const Index* indices, size_t count) const;
+    JVariant valueAt(unsigned int slot, std::initializer_list<Index> indices) const
+    {
+        return valueAt(slot, indices.begin(), indices.size());
+    }
+    JVariant withPosition(unsigned int slot, const JVariant& value, int width, int& pos) const;
+
     unsigned int DisposeMeterInfoVect();
     unsigned int DisposeMMSAdrsList();
     unsigned int bind(const TavrinChInfo& chInfo);

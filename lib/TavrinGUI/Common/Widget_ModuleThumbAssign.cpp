@@ -90,10 +90,7 @@ bool Widget_ModuleThumbAssign::evaluateParameterAddress(const UIWidgets::PAWidge
     if (!address.contains(QLatin1Char('#'))) {
         return false;
     }
-    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
-        address.replace(QLatin1String("#SEL_CH"),
-                        QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
-    }
+    (void)TavrinGUIHelper::replaceChannelMark(address, QLatin1String("#SEL_CH"), chInfo);
     if (TavrinGUIHelper::hasMark(address, QLatin1String("#TARGET_CH"))) {
         const QString node = targetNode(chInfo);
         if (node.isEmpty()) {

@@ -97,12 +97,7 @@ unsigned int Widget_ModuleThumbEQ::setChInfo(const TavrinChInfo& chInfo)
 bool Widget_ModuleThumbEQ::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
     // The thumbnail's own channel; without one the widgets above resolve it.
-    if (!ChInfo().isValid() || !TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
-        return false;
-    }
-    address.replace(QLatin1String("#SEL_CH"),
-                    QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
-    return true;
+    return ChInfo().isValid() && TavrinGUIHelper::replaceChannelMark(address, QLatin1String("#SEL_CH"), ChInfo());
 }
 
 unsigned Widget_ModuleThumbEQ::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)

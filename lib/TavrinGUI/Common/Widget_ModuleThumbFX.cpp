@@ -111,8 +111,7 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
     };
     if (ChInfo().isValid()) {
         if (has("#SEL_CH")) {
-            address.replace(QLatin1String("#SEL_CH"),
-                            QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+            address.replace(QLatin1String("#SEL_CH"), TavrinGUIHelper::channelAddress(ChInfo()));
         }
     } else if (has("#SEL_CH")) {
         // Without a channel of its own the thumbnail reads nothing rather
@@ -138,11 +137,9 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
     }
     if (m_kind == KIND_FX1 || m_kind == KIND_FX2) {
         const TavrinChInfo fxReturn(TavrinChInfo::CHCAT_FX_RTN, m_kind == KIND_FX1 ? 0 : 2, false);
-        address.replace(QLatin1String("#FX_CH"),
-                        QString::fromStdString(fxReturn.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+        address.replace(QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(fxReturn));
     } else if (ChInfo().isValid()) {
-        address.replace(QLatin1String("#FX_CH"),
-                        QString::fromStdString(ChInfo().toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+        address.replace(QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(ChInfo()));
     }
     return false;
 }

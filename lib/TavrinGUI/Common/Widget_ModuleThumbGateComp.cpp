@@ -10,6 +10,7 @@
 #include "TavrinGUI/Common/ModelText.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PABase.h"
@@ -29,7 +30,7 @@ const int kClosedRange = -327;
 
 QString prefixOf(const TavrinChInfo& channel)
 {
-    return QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
+    return TavrinGUIHelper::channelAddress(channel);
 }
 
 // Every meter of the thumbnail reads the channel's own values, or hides.

@@ -84,9 +84,7 @@ unsigned int View_AbstractMain::updateSelChInfo()
 
 void View_AbstractMain::replaceSelCh(QString& address) const
 {
-    if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_CH"))) {
-        address.replace(QLatin1String("#SEL_CH"), QString::fromStdString(m_selChInfo.toString(0)));
-    }
+    (void)TavrinGUIHelper::replaceChannelMark(address, QLatin1String("#SEL_CH"), m_selChInfo);
 }
 
 unsigned int View_AbstractMain::showMenuConditions(bool rebuilt)

@@ -283,3 +283,48 @@ TEST(GuiHelper, MarksAreFoundWhereverTheyStand)
             << c.address << " " << c.mark;
     }
 }
+
+TEST(GuiHelper, ChannelAddressesFollowTheConsoleModel)
+{
+    using TAVRIN::TavrinChInfo;
+    using TAVRIN::TavrinProductInfo;
+    TavrinProductInfo& product = TavrinProductInfo::getInstance();
+    const auto before = product.productType(TavrinProductInfo::GET_CURRENT);
+    const auto fresh = [](const TavrinChInfo& channel) {
+        return QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
+    };
+    const TavrinChInfo input(TavrinChInfo::CHCAT_INPUT, 5, false);
+    const TavrinChInfo channels[] = {input, TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, 2, false),
+                                     TavrinChInfo(TavrinChInfo::CHCAT_ST_IN, 3, false),
+                                     TavrinChInfo(TavrinChInfo::CHCAT_STEREO, 1, false),
+                                     TavrinChInfo(TavrinChInfo::CHCAT_NONE, -1, false)};
+    // Asked again after each change of model, the spelling is the model's.
+    for (const auto type : {TavrinProductInfo::PRODUCT_ZQ8, TavrinProductInfo::PRODUCT_ZQ4,
+                            TavrinProductInfo::PRODUCT_ZQRACK, TavrinProductInfo::PRODUCT_ZQ8}) {
+        (void)product.setProductType(type, false);
+        TavrinChInfo::resetProductType();
+        for (const TavrinChInfo& channel : channels) {
+            EXPECT_EQ(fresh(channel), TavrinGUIHelper::channelAddress(channel))
+                << type << " " << channel.getCategory() << ":" << channel.getId();
+        }
+    }
+    const struct {
+        const char* address;
+        const char* mark;
+        bool replaced;
+        QString result;
+    } cases[] = {
+        {"#SEL_CH/Fader:0/On:0", "#SEL_CH", true, fresh(input) + "/Fader:0/On:0"},
+        {"#FX_CH/Label:0", "#FX_CH", true, fresh(input) + "/Label:0"},
+        {"#SEL_CH/#SEL_TOFX/Pre:0", "#SEL_CH", true, fresh(input) + "/#SEL_TOFX/Pre:0"},
+        {"/Mixing/DCA:1/Fader:0", "#SEL_CH", false, "/Mixing/DCA:1/Fader:0"},
+        {"#FX_CH/Label:0", "#SEL_CH", false, "#FX_CH/Label:0"},
+    };
+    for (const auto& c : cases) {
+        QString address = QString::fromLatin1(c.address);
+        EXPECT_EQ(c.replaced, TavrinGUIHelper::replaceChannelMark(address, QLatin1String(c.mark), input)) << c.address;
+        EXPECT_EQ(c.result, address) << c.address;
+    }
+    (void)product.setProductType(before, false);
+    TavrinChInfo::resetProductType();
+}

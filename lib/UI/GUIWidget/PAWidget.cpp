@@ -102,7 +102,9 @@ void PAWidget::setParameterName(const QString& name, unsigned index, bool repain
         // Bindings move, so existing handles are neither released nor copied.
         m_Bindings.resize(index + 1);
         while (unsigned(m_ParameterList.size()) <= index) {
-            m_ParameterList.append(QString(""));
+            // Empty, not null: the name of a slot never set.
+            static const QString unset = QStringLiteral("");
+            m_ParameterList.append(unset);
         }
     }
     (void)m_Bindings[index].set(*this, name);
@@ -365,7 +367,9 @@ void PAWidget::updateUseDelegateBitmap()
         QMetaMethod signal;
         uint32_t bit;
     };
-    const Entry entries[] = {
+    // The signals' meta methods are looked up once: every widget asks after
+    // its connections change.
+    static const Entry entries[] = {
         {QMetaMethod::fromSignal(&PAWidget::delegatePaintEvent), DelegatePaint},
         {QMetaMethod::fromSignal(&PAWidget::delegateMouseEvent), DelegateMouse},
         {QMetaMethod::fromSignal(&PAWidget::delegateTouchEvent), DelegateTouch},

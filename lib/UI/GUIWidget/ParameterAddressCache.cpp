@@ -1,5 +1,9 @@
 #include "UI/GUIWidget/ParameterAddressCache.h"
 
+#include <cstring>
+
+#include <QVarLengthArray>
+
 #include "Expression/IExpressionCollection.h"
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
@@ -11,8 +15,35 @@ namespace UIWidgets {
 
 namespace {
 
+// An address as the model reads it (UTF-8, NUL-terminated). Addresses are
+// ASCII and short: they are copied on the stack, as every binding of a page
+// converts one when the page opens.
+class AddressText {
+public:
+    void assign(const QChar* chars, int size)
+    {
+        m_Text.resize(size + 1);
+        for (int i = 0; i < size; ++i) {
+            const ushort unicode = chars[i].unicode();
+            if (unicode >= 0x80) {
+                const QByteArray utf8 = QString(chars, size).toUtf8();
+                m_Text.resize(utf8.size() + 1);
+                std::memcpy(m_Text.data(), utf8.constData(), size_t(utf8.size()) + 1);
+                return;
+            }
+            m_Text[i] = char(unicode);
+        }
+        m_Text[size] = '\0';
+    }
+    const char* constData() const { return m_Text.constData(); }
+    int size() const { return m_Text.size() - 1; }
+
+private:
+    QVarLengthArray<char, 256> m_Text;
+};
+
 struct Target {
-    QByteArray text;
+    AddressText text;
     ModelFramework::IModelDataCollection* models = nullptr;
     Expression::IExpressionCollection* expressions = nullptr;
 };
@@ -25,11 +56,11 @@ bool chooseCollections(const PAWidget& widget, const QString& address, Target& o
         return false;
     }
     if (address.startsWith(QLatin1Char('$'))) {
-        out.text = address.mid(1).toUtf8();
+        out.text.assign(address.constData() + 1, address.size() - 1);
         out.models = widget.localModelDataCollection();
         out.expressions = widget.localExpressionCollection();
     } else {
-        out.text = address.toUtf8();
+        out.text.assign(address.constData(), address.size());
         out.models = widget.modelDataCollection();
         out.expressions = widget.expressionCollection();
     }
@@ -117,7 +148,7 @@ unsigned ParameterAddressCache::refreshCache(PAWidget& widget, const QString& ad
         return 0x80000000u;
     }
     ModelFramework::IModelDataCollection* models = target.models;
-    const QByteArray& text = target.text;
+    const AddressText& text = target.text;
     m_Collection = models;
     unsigned kind = 0;
     if (models->isNodeAddress(text.constData(), size_t(text.size()))) {
@@ -172,7 +203,7 @@ unsigned ParameterAddressCache::tempModelData(ModelFramework::TempModelData& out
         return 0x80000000u;
     }
     ModelFramework::IModelDataCollection* models = target.models;
-    const QByteArray& text = target.text;
+    const AddressText& text = target.text;
     ModelFramework::IModelData* data = nullptr;
     if (models->isNodeAddress(text.constData(), size_t(text.size()))) {
         J_DBGBRK();
