@@ -181,12 +181,12 @@ unsigned int TavrinEditorInputListPage::updateCellSize()
     if (m_tableView == nullptr || m_overlayView == nullptr) {
         return 0x80000000u;
     }
+    // Fitting the columns is the horizontal header's fit to contents: once
+    // per view is enough, a second pass finds the same sizes.
     m_overlayView->resizeRowsToContents();
     m_overlayView->resizeColumnsToContents();
     m_tableView->resizeRowsToContents();
     m_tableView->resizeColumnsToContents();
-    m_tableView->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-    m_overlayView->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     updateTitleHeaderPosition();
     updateStIconPosition();
     return 0;
