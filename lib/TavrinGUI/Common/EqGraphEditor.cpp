@@ -44,6 +44,13 @@ const unsigned kEncoderElement = 8;
 const int kShiftHoldMs = 500;
 const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0098"}};
 
+// What a stroke with the curve pens can touch around its path: half the
+// pen and its square cap, and the antialiased edge.
+QRect strokeBounds(const QPainterPath& path)
+{
+    return path.controlPointRect().toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
 QString handleImage(unsigned tag, bool handled)
 {
     // The stem, then the band and the state.
@@ -267,6 +274,7 @@ unsigned EqGraphEditor::renderGraphCache()
         QPainter painter(m_Cache.get());
         (void)drawGraph(painter);
     }
+    m_CacheDrawn = m_Drawn & m_Cache->rect();
     m_Dirty = false;
     return 0;
 }
@@ -283,22 +291,48 @@ void EqGraphEditor::makePolygon(QPolygonF& polygon, unsigned count, const double
     }
 }
 
+// A flat curve (every band at 0 dB) then strokes and fills as one line
+// instead of a segment per pixel column.
+void EqGraphEditor::dropFlatRuns(QPolygonF& polygon)
+{
+    if (polygon.size() < 3) {
+        return;
+    }
+    int kept = 1;
+    for (int i = 1; i + 1 < polygon.size(); ++i) {
+        const QPointF& before = polygon[kept - 1];
+        const QPointF& at = polygon[i];
+        const QPointF& after = polygon[i + 1];
+        if (before.y() == at.y() && at.y() == after.y() && before.x() <= at.x() && at.x() <= after.x()) {
+            continue;
+        }
+        polygon[kept++] = at;
+    }
+    polygon[kept++] = polygon.last();
+    polygon.resize(kept);
+}
+
 void EqGraphEditor::drawFilter(QPainter& painter, const QPolygonF& polygon, bool on, bool oneKnob)
 {
     QPainterPath path;
     path.addPolygon(polygon);
+    m_Drawn |= strokeBounds(path);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.strokePath(path, m_Pens[on ? 1 : 0][oneKnob ? 1 : 0]);
-    painter.save();
-    painter.setClipPath(path, Qt::IntersectClip);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(m_Look.backgroundAt.x(), 0),
-                                           QString::fromLatin1(m_Look.fills[on ? 1 : 0][oneKnob ? 1 : 0]));
-    painter.restore();
+    // A shape without height encloses nothing to fill.
+    if (polygon.boundingRect().height() > 0) {
+        painter.save();
+        painter.setClipPath(path, Qt::IntersectClip);
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(m_Look.backgroundAt.x(), 0),
+                                               QString::fromLatin1(m_Look.fills[on ? 1 : 0][oneKnob ? 1 : 0]));
+        painter.restore();
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 unsigned EqGraphEditor::drawGraph(QPainter& painter)
 {
+    m_Drawn = QRect();
     T_FILTER_PRMS<calc_EQ::kFilters> prms;
     if (EqCurveReader::compute(m_Host, kSlots, m_Category(), m_Eq, prms, m_Filters, m_Bands) != 0) {
         return kFail;
@@ -318,6 +352,7 @@ unsigned EqGraphEditor::drawGraph(QPainter& painter)
         if (prms.prm[filter].gain != 0.0f) {
             QPolygonF line;
             makePolygon(line, n, curveOf(filter).data(), m_Look.curve);
+            m_Drawn |= line.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setPen(QPen(Qt::white, 1.0));
             painter.drawPolyline(line);
@@ -329,6 +364,7 @@ unsigned EqGraphEditor::drawGraph(QPainter& painter)
         makePolygon(polygon, n, values.data(), m_Look.curve);
         polygon.prepend(start);
         polygon.append(end);
+        dropFlatRuns(polygon);
         drawFilter(painter, polygon, on, oneKnob);
     };
     if (prms.on != 0) {
@@ -345,6 +381,7 @@ unsigned EqGraphEditor::drawGraph(QPainter& painter)
         closed(m_Bands.sum(), false);
     }
     painter.restore();
+    m_Drawn &= m_Look.clip;
     return 0;
 }
 
@@ -723,7 +760,10 @@ void EqGraphEditor::paintGraph(UIWidgets::PAWidget& widget, QPaintEvent&, bool& 
         if (m_Dirty) {
             (void)renderGraphCache();
         }
-        painter.drawPixmap(0, 0, *m_Cache);
+        // The rest of the cache is transparent: drawing it changes nothing.
+        if (!m_CacheDrawn.isEmpty()) {
+            painter.drawPixmap(m_CacheDrawn.topLeft(), *m_Cache, m_CacheDrawn);
+        }
     } else {
         (void)drawGraph(painter);
     }
