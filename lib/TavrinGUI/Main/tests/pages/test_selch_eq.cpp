@@ -313,3 +313,33 @@ TEST_F(SelChEQ, TheGraphShowsItsWholeCurvesAfterEachChange)
         EXPECT_FALSE(editor->isDirty()) << step.name;
     }
 }
+
+// The meter's "OVER" text and its scale beside the graph are images.
+TEST_F(SelChEQ, TheMeterTextsShowTheirImages)
+{
+    select(ch(3, 0));
+    View_SelChEQ* page = openPage();
+    ASSERT_NE(nullptr, page);
+    const struct {
+        QRect place;
+        const char* image;
+    } rows[] = {{QRect(647, 117, 31, 11), ":/Common/Meter/meter_text_over"},
+                {QRect(674, 130, 17, 234), ":/Common/Meter/meter_selch_standard_text_scale"}};
+    for (const auto& row : rows) {
+        QWidget* base = nullptr;
+        for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            base = child->geometry() == row.place ? child : base;
+        }
+        ASSERT_NE(nullptr, base) << row.image;
+        QImage shown(row.place.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        base->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+        QImage expected(row.place.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            painter.drawPixmap(0, 0, QPixmap(QString::fromLatin1(row.image)));
+        }
+        EXPECT_EQ(expected, shown) << row.image;
+    }
+}
