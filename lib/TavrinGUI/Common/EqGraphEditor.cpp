@@ -1,6 +1,8 @@
 #include "TavrinGUI/Common/EqGraphEditor.h"
 
 #include <QFocusEvent>
+#include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -27,6 +29,7 @@
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
+#include "UI/GUIWidget/StyleCollection.h"
 
 namespace TAVRIN {
 
@@ -49,6 +52,69 @@ const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0
 QRect strokeBounds(const QPainterPath& path)
 {
     return path.controlPointRect().toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+// A graph background, whose only partly transparent pixels are at its
+// corners: its opaque middle kept as an opaque picture as well, which is
+// copied where the whole image would be blended pixel by pixel.
+struct Background {
+    QPixmap whole;
+    QPixmap middle;
+    QRect middleRect;  // in the image; empty when nothing is opaque
+};
+
+const Background& backgroundOf(const char* name)
+{
+    static QHash<QString, Background> made;  // the GUI thread's
+    const QString key = QString::fromLatin1(name);
+    auto found = made.constFind(key);
+    if (found != made.constEnd()) {
+        return found.value();
+    }
+    Background background;
+    QPixmap buffer;
+    background.whole = UIWidgets::StyleCollection::getInstance().getImage(buffer, key);
+    if (background.whole.hasAlphaChannel()) {
+        const QImage image = background.whole.toImage().convertToFormat(QImage::Format_ARGB32);
+        const int w = image.width();
+        const int h = image.height();
+        int inset = 0;
+        for (int y = 0; y < h; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (qAlpha(line[x]) != 255) {
+                    inset = qMax(inset, qMin(qMin(x, y), qMin(w - 1 - x, h - 1 - y)) + 1);
+                }
+            }
+        }
+        const QRect middle = image.rect().adjusted(inset, inset, -inset, -inset);
+        if (!middle.isEmpty()) {
+            background.middle = QPixmap::fromImage(image.copy(middle).convertToFormat(QImage::Format_RGB32));
+            background.middleRect = middle;
+        }
+    }
+    return *made.insert(key, background);
+}
+
+// Draws the background as one image would be drawn: the opaque middle
+// replaces what is under it either way. Under a scaling transform the parts
+// would be filtered apart, so the whole image is drawn there.
+void drawBackground(QPainter& painter, const QPoint& at, const char* name)
+{
+    const Background& background = backgroundOf(name);
+    const QRect& m = background.middleRect;
+    if (m.isEmpty() || painter.deviceTransform().type() > QTransform::TxTranslate) {
+        painter.drawPixmap(at, background.whole);
+        return;
+    }
+    const int w = background.whole.width();
+    const int h = background.whole.height();
+    painter.drawPixmap(at + m.topLeft(), background.middle);
+    painter.drawPixmap(at, background.whole, QRect(0, 0, w, m.top()));
+    painter.drawPixmap(at + QPoint(0, m.bottom() + 1), background.whole, QRect(0, m.bottom() + 1, w, h - m.bottom() - 1));
+    painter.drawPixmap(at + QPoint(0, m.top()), background.whole, QRect(0, m.top(), m.left(), m.height()));
+    painter.drawPixmap(at + QPoint(m.right() + 1, m.top()), background.whole,
+                       QRect(m.right() + 1, m.top(), w - m.right() - 1, m.height()));
 }
 
 QString handleImage(unsigned tag, bool handled)
@@ -751,7 +817,7 @@ void EqGraphEditor::paintGraph(UIWidgets::PAWidget& widget, QPaintEvent&, bool& 
 {
     consumed = true;
     QPainter painter(&widget);
-    (void)UIWidgets::DrawHelper::drawImage(painter, m_Look.backgroundAt, QString::fromLatin1(m_Look.background));
+    drawBackground(painter, m_Look.backgroundAt, m_Look.background);
     if (m_BackgroundMode == 2) {
         const QPixmap piano(QString::fromLatin1(m_Look.piano));
         painter.drawPixmap(m_Look.backgroundAt.x(), widget.height() - piano.height(), piano);
