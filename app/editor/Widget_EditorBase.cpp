@@ -7,19 +7,20 @@ namespace TAVRIN {
 void Widget_EditorBase::setBGImage(const char* resource)
 {
     if (resource != nullptr) {
-        m_Image = QPixmap(QString::fromUtf8(resource));
+        m_Image.setName(resource);
         update();
     }
 }
 
 void Widget_EditorBase::paintEvent(QPaintEvent* event)
 {
-    if (m_Image.isNull()) {
+    const QPixmap& image = m_Image.pixmap();
+    if (image.isNull()) {
         QWidget::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_Image);
+    painter.drawPixmap(0, 0, image);
 }
 
 } // namespace TAVRIN

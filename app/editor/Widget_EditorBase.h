@@ -2,8 +2,9 @@
 #ifndef APP_EDITOR_WIDGET_EDITORBASE_H
 #define APP_EDITOR_WIDGET_EDITORBASE_H
 
-#include <QPixmap>
 #include <QWidget>
+
+#include "EditorImage.h"
 
 namespace TAVRIN {
 
@@ -13,13 +14,13 @@ public:
     explicit Widget_EditorBase(QWidget* parent = nullptr) : QWidget(parent) {}
     // A null resource leaves the image as it is.
     void setBGImage(const char* resource);
-    const QPixmap& bgImage() const { return m_Image; }
+    const QPixmap& bgImage() const { return m_Image.pixmap(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_Image;
+    EditorImage m_Image;
 };
 
 } // namespace TAVRIN

@@ -6,23 +6,21 @@ namespace TAVRIN {
 
 void Widget_EditorPushButton::setButtonImage(const char* normal, const char* pressed)
 {
-    if (normal != nullptr) {
-        m_Normal = QPixmap(QString::fromUtf8(normal));
-    }
-    if (pressed != nullptr) {
-        m_Pressed = QPixmap(QString::fromUtf8(pressed));
-    }
+    m_Normal.setName(normal);
+    m_Pressed.setName(pressed);
     update();
 }
 
 void Widget_EditorPushButton::paintEvent(QPaintEvent* event)
 {
-    if (m_Normal.isNull()) {
+    const QPixmap& normal = m_Normal.pixmap();
+    if (normal.isNull()) {
         QPushButton::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, isDown() && !m_Pressed.isNull() ? m_Pressed : m_Normal);
+    const QPixmap& pressed = isDown() ? m_Pressed.pixmap() : normal;
+    painter.drawPixmap(0, 0, pressed.isNull() ? normal : pressed);
 }
 
 } // namespace TAVRIN

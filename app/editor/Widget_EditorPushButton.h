@@ -2,8 +2,9 @@
 #ifndef APP_EDITOR_WIDGET_EDITORPUSHBUTTON_H
 #define APP_EDITOR_WIDGET_EDITORPUSHBUTTON_H
 
-#include <QPixmap>
 #include <QPushButton>
+
+#include "EditorImage.h"
 
 namespace TAVRIN {
 
@@ -19,8 +20,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_Normal;
-    QPixmap m_Pressed;
+    EditorImage m_Normal;
+    EditorImage m_Pressed;
 };
 
 } // namespace TAVRIN

@@ -2,8 +2,9 @@
 #ifndef APP_EDITOR_WIDGET_EDITORRADIOBUTTON_H
 #define APP_EDITOR_WIDGET_EDITORRADIOBUTTON_H
 
-#include <QPixmap>
 #include <QRadioButton>
+
+#include "EditorImage.h"
 
 namespace TAVRIN {
 
@@ -21,10 +22,10 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
-    QPixmap m_ButtonOn;
-    QPixmap m_ButtonOff;
-    QPixmap m_TextOn;
-    QPixmap m_TextOff;
+    EditorImage m_ButtonOn;
+    EditorImage m_ButtonOff;
+    EditorImage m_TextOn;
+    EditorImage m_TextOff;
 };
 
 } // namespace TAVRIN

@@ -106,11 +106,17 @@ int32_t vsock_sockManageInitialize(vsock_sock_manage* mng)
         return VSOCK_E_PARAM;
     }
     if (mng->initialised == 0) {
+        // The process's own records are static storage that nothing writes
+        // before this: their roles and buffers are zero already. Clearing
+        // them would touch every page of the buffers on the program's start.
+        const bool zeroed = mng == &g_manage;
         for (uint32_t i = 0; i < mng->count; ++i) {
             vsock_sock* sock = &mng->records[i];
             sock->state = VSOCK_SOCK_FREE;
             sock->descIndex = -1;
-            clearRole(sock);
+            if (!zeroed) {
+                clearRole(sock);
+            }
         }
         mng->initialised = 1;
     }

@@ -5,6 +5,9 @@
 #include "jlib/jlib_log.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -26,6 +29,28 @@ int32_t onTaskEnded(void)
 {
     g_end.store(1);
     return 0;
+}
+
+// The task's start wakes the module's start at once, which lies on the way
+// to the editor's first window. The end keeps its polled wait: the task
+// still cleans up after it reports its end.
+std::mutex g_startLock;
+std::condition_variable g_started;
+
+void reportStart(std::atomic<int>& flag)
+{
+    {
+        std::lock_guard<std::mutex> hold(g_startLock);
+        flag.store(1);
+    }
+    g_started.notify_all();
+}
+
+bool waitStarted()
+{
+    std::unique_lock<std::mutex> hold(g_startLock);
+    return g_started.wait_for(hold, std::chrono::milliseconds(kStartEndBoundMs),
+                              [] { return g_ready.load() != 0 || g_failed.load() != 0; });
 }
 
 bool waitFor(const std::atomic<int>& flag, const std::atomic<int>* orFlag)
@@ -170,11 +195,11 @@ void vsock_socketTsk_main(void* argument)
 {
     (void)argument;
     if (vsock_wrap_startup() != 0) {
-        g_failed.store(1);
+        reportStart(g_failed);
         (void)oswrap_ExtTsk();
         return;
     }
-    g_ready.store(1);
+    reportStart(g_ready);
     while (g_stop.load() == 0) {
         (void)vsock_socketTsk_setWaitEvents();
         if (vsock_socketApiWrapperWaitEvent(-1) == 0) {
@@ -222,7 +247,7 @@ int32_t vsock_wrappedSocketInitModule(void)
     int32_t rc = vsock_socketTsk_startup();
     if (rc < 0) {
         J_DEVICELOG("[E] vsock_wrappedSocketInitModule - cannot start the socket task\n");
-    } else if (!waitFor(g_ready, &g_failed) || g_failed.load() != 0) {
+    } else if (!waitStarted() || g_failed.load() != 0) {
         J_DEVICELOG("[E] vsock_wrappedSocketInitModule - the socket task did not come up\n");
         if (g_failed.load() == 0) {
             (void)stopTask();

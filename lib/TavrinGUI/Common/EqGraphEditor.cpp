@@ -1,6 +1,8 @@
 #include "TavrinGUI/Common/EqGraphEditor.h"
 
 #include <QFocusEvent>
+#include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -27,6 +29,7 @@
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
+#include "UI/GUIWidget/StyleCollection.h"
 
 namespace TAVRIN {
 
@@ -43,6 +46,76 @@ const char* const kHandleImages[R::kHandleCount] = {"HPF", "LPF", "L", "LM", "HM
 const unsigned kEncoderElement = 8;
 const int kShiftHoldMs = 500;
 const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0098"}};
+
+// What a stroke with the curve pens can touch around its path: half the
+// pen and its square cap, and the antialiased edge.
+QRect strokeBounds(const QPainterPath& path)
+{
+    return path.controlPointRect().toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+// A graph background, whose only partly transparent pixels are at its
+// corners: its opaque middle kept as an opaque picture as well, which is
+// copied where the whole image would be blended pixel by pixel.
+struct Background {
+    QPixmap whole;
+    QPixmap middle;
+    QRect middleRect;  // in the image; empty when nothing is opaque
+};
+
+const Background& backgroundOf(const char* name)
+{
+    static QHash<QString, Background> made;  // the GUI thread's
+    const QString key = QString::fromLatin1(name);
+    auto found = made.constFind(key);
+    if (found != made.constEnd()) {
+        return found.value();
+    }
+    Background background;
+    QPixmap buffer;
+    background.whole = UIWidgets::StyleCollection::getInstance().getImage(buffer, key);
+    if (background.whole.hasAlphaChannel()) {
+        const QImage image = background.whole.toImage().convertToFormat(QImage::Format_ARGB32);
+        const int w = image.width();
+        const int h = image.height();
+        int inset = 0;
+        for (int y = 0; y < h; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (qAlpha(line[x]) != 255) {
+                    inset = qMax(inset, qMin(qMin(x, y), qMin(w - 1 - x, h - 1 - y)) + 1);
+                }
+            }
+        }
+        const QRect middle = image.rect().adjusted(inset, inset, -inset, -inset);
+        if (!middle.isEmpty()) {
+            background.middle = QPixmap::fromImage(image.copy(middle).convertToFormat(QImage::Format_RGB32));
+            background.middleRect = middle;
+        }
+    }
+    return *made.insert(key, background);
+}
+
+// Draws the background as one image would be drawn: the opaque middle
+// replaces what is under it either way. Under a scaling transform the parts
+// would be filtered apart, so the whole image is drawn there.
+void drawBackground(QPainter& painter, const QPoint& at, const char* name)
+{
+    const Background& background = backgroundOf(name);
+    const QRect& m = background.middleRect;
+    if (m.isEmpty() || painter.deviceTransform().type() > QTransform::TxTranslate) {
+        painter.drawPixmap(at, background.whole);
+        return;
+    }
+    const int w = background.whole.width();
+    const int h = background.whole.height();
+    painter.drawPixmap(at + m.topLeft(), background.middle);
+    painter.drawPixmap(at, background.whole, QRect(0, 0, w, m.top()));
+    painter.drawPixmap(at + QPoint(0, m.bottom() + 1), background.whole, QRect(0, m.bottom() + 1, w, h - m.bottom() - 1));
+    painter.drawPixmap(at + QPoint(0, m.top()), background.whole, QRect(0, m.top(), m.left(), m.height()));
+    painter.drawPixmap(at + QPoint(m.right() + 1, m.top()), background.whole,
+                       QRect(m.right() + 1, m.top(), w - m.right() - 1, m.height()));
+}
 
 QString handleImage(unsigned tag, bool handled)
 {
@@ -267,6 +340,7 @@ unsigned EqGraphEditor::renderGraphCache()
         QPainter painter(m_Cache.get());
         (void)drawGraph(painter);
     }
+    m_CacheDrawn = m_Drawn & m_Cache->rect();
     m_Dirty = false;
     return 0;
 }
@@ -283,22 +357,48 @@ void EqGraphEditor::makePolygon(QPolygonF& polygon, unsigned count, const double
     }
 }
 
+// A flat curve (every band at 0 dB) then strokes and fills as one line
+// instead of a segment per pixel column.
+void EqGraphEditor::dropFlatRuns(QPolygonF& polygon)
+{
+    if (polygon.size() < 3) {
+        return;
+    }
+    int kept = 1;
+    for (int i = 1; i + 1 < polygon.size(); ++i) {
+        const QPointF& before = polygon[kept - 1];
+        const QPointF& at = polygon[i];
+        const QPointF& after = polygon[i + 1];
+        if (before.y() == at.y() && at.y() == after.y() && before.x() <= at.x() && at.x() <= after.x()) {
+            continue;
+        }
+        polygon[kept++] = at;
+    }
+    polygon[kept++] = polygon.last();
+    polygon.resize(kept);
+}
+
 void EqGraphEditor::drawFilter(QPainter& painter, const QPolygonF& polygon, bool on, bool oneKnob)
 {
     QPainterPath path;
     path.addPolygon(polygon);
+    m_Drawn |= strokeBounds(path);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.strokePath(path, m_Pens[on ? 1 : 0][oneKnob ? 1 : 0]);
-    painter.save();
-    painter.setClipPath(path, Qt::IntersectClip);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(m_Look.backgroundAt.x(), 0),
-                                           QString::fromLatin1(m_Look.fills[on ? 1 : 0][oneKnob ? 1 : 0]));
-    painter.restore();
+    // A shape without height encloses nothing to fill.
+    if (polygon.boundingRect().height() > 0) {
+        painter.save();
+        painter.setClipPath(path, Qt::IntersectClip);
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(m_Look.backgroundAt.x(), 0),
+                                               QString::fromLatin1(m_Look.fills[on ? 1 : 0][oneKnob ? 1 : 0]));
+        painter.restore();
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 unsigned EqGraphEditor::drawGraph(QPainter& painter)
 {
+    m_Drawn = QRect();
     T_FILTER_PRMS<calc_EQ::kFilters> prms;
     if (EqCurveReader::compute(m_Host, kSlots, m_Category(), m_Eq, prms, m_Filters, m_Bands) != 0) {
         return kFail;
@@ -318,6 +418,7 @@ unsigned EqGraphEditor::drawGraph(QPainter& painter)
         if (prms.prm[filter].gain != 0.0f) {
             QPolygonF line;
             makePolygon(line, n, curveOf(filter).data(), m_Look.curve);
+            m_Drawn |= line.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setPen(QPen(Qt::white, 1.0));
             painter.drawPolyline(line);
@@ -329,6 +430,7 @@ unsigned EqGraphEditor::drawGraph(QPainter& painter)
         makePolygon(polygon, n, values.data(), m_Look.curve);
         polygon.prepend(start);
         polygon.append(end);
+        dropFlatRuns(polygon);
         drawFilter(painter, polygon, on, oneKnob);
     };
     if (prms.on != 0) {
@@ -345,6 +447,7 @@ unsigned EqGraphEditor::drawGraph(QPainter& painter)
         closed(m_Bands.sum(), false);
     }
     painter.restore();
+    m_Drawn &= m_Look.clip;
     return 0;
 }
 
@@ -714,7 +817,7 @@ void EqGraphEditor::paintGraph(UIWidgets::PAWidget& widget, QPaintEvent&, bool& 
 {
     consumed = true;
     QPainter painter(&widget);
-    (void)UIWidgets::DrawHelper::drawImage(painter, m_Look.backgroundAt, QString::fromLatin1(m_Look.background));
+    drawBackground(painter, m_Look.backgroundAt, m_Look.background);
     if (m_BackgroundMode == 2) {
         const QPixmap piano(QString::fromLatin1(m_Look.piano));
         painter.drawPixmap(m_Look.backgroundAt.x(), widget.height() - piano.height(), piano);
@@ -723,7 +826,10 @@ void EqGraphEditor::paintGraph(UIWidgets::PAWidget& widget, QPaintEvent&, bool& 
         if (m_Dirty) {
             (void)renderGraphCache();
         }
-        painter.drawPixmap(0, 0, *m_Cache);
+        // The rest of the cache is transparent: drawing it changes nothing.
+        if (!m_CacheDrawn.isEmpty()) {
+            painter.drawPixmap(m_CacheDrawn.topLeft(), *m_Cache, m_CacheDrawn);
+        }
     } else {
         (void)drawGraph(painter);
     }

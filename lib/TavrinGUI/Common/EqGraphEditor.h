@@ -115,6 +115,9 @@ public:
     QString readoutTitle(EqEditRules::Readout readout) const;
 
     static void makePolygon(QPolygonF& polygon, unsigned count, const double* values, const QRect& curve);
+    // Drops the inner points of each horizontal run of a curve whose x never
+    // goes back: the run's ends outline the same shape.
+    static void dropFlatRuns(QPolygonF& polygon);
 
     // What the module and the page do alike on their host: the EQ's
     // bindings 1 to 29, the one-knob or manual controls, the readouts, a
@@ -178,6 +181,10 @@ private:
     T_EQ_GRAPH_DATA<4, double> m_Bands;
     T_EQ_GRAPH_DATA<2, double> m_Filters;
     std::unique_ptr<QPixmap> m_Cache;
+    // The part of the cache the curves drew on (the rest is transparent),
+    // and what the last drawGraph drew on.
+    QRect m_CacheDrawn;
+    QRect m_Drawn;
     bool m_Dirty;
     QPen m_Pens[2][2];
     QList<UIWidgets::PAButton*> m_Handles;

@@ -4,11 +4,13 @@
 // one-knob mode.
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "SelChFixture.h"
 #include "TavrinGUI/Common/EqEditRules.h"
 #include "TavrinGUI/Common/EqGraphEditor.h"
 #include "TavrinGUI/Main/View_SelChEQ.h"
+#include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"
 
@@ -40,7 +42,8 @@ protected:
             lastModules.push_back(gui.hub.getLastModule(category));
         }
         for (const char* leaf : {"On:0", "Bank:0/OneKnob:0/On:0", "Bank:0/BandL:0/Gain:0", "Bank:0/BandL:0/Frequency:0",
-                                 "Bank:0/BandL:0/Type:0", "Bank:0/HPF:0/On:0"}) {
+                                 "Bank:0/BandL:0/Type:0", "Bank:0/HPF:0/On:0", "Bank:0/LPF:0/On:0",
+                                 "Bank:0/LPF:0/Frequency:0", "Bank:0/BandH:0/Gain:0", "Bank:0/OneKnob:0/Depth:0"}) {
             const QString address = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/") + QLatin1String(leaf);
             saved.emplace_back(address, gui.get(address));
         }
@@ -257,4 +260,86 @@ TEST_F(SelChEQ, ShiftTogglesOrHeldResetsTheBandGain)
     EXPECT_EQ(0, gui.get(gain).toInt32());
     EXPECT_EQ(1u, gui.getUInt(kKnobAssign));
     EXPECT_FALSE(page->graphEditor()->isShiftLedLit(false));
+}
+
+// The graph keeps its curves in a picture of their own and paints only the
+// part they drew on: what it shows is still the background with the whole
+// picture over it, for flat and shaped curves, the filters, the EQ off, the
+// one-knob EQ and a selected band's own curve, and after each change.
+TEST_F(SelChEQ, TheGraphShowsItsWholeCurvesAfterEachChange)
+{
+    (void)gui.setUInt(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:3"), 2);
+    select(ch(3, 0));
+    View_SelChEQ* page = openPage();
+    ASSERT_NE(nullptr, page);
+    EqGraphEditor* editor = page->graphEditor();
+    QWidget* graph = page->findChild<QWidget*>(QStringLiteral("Graph"));
+    ASSERT_NE(nullptr, graph);
+    const struct {
+        const char* name;
+        const char* leaf;  // under the channel's PEQ
+        int value;
+    } steps[] = {{"flat", "On:0", 1},
+                 {"low bell", "Bank:0/BandL:0/Gain:0", 900},
+                 {"high cut", "Bank:0/BandH:0/Gain:0", -600},
+                 {"high-pass", "Bank:0/HPF:0/On:0", 1},
+                 {"low-pass", "Bank:0/LPF:0/On:0", 1},
+                 {"low-pass lower", "Bank:0/LPF:0/Frequency:0", 50000},
+                 {"EQ off", "On:0", 0},
+                 {"flat again", "Bank:0/BandL:0/Gain:0", 0},
+                 {"EQ on", "On:0", 1},
+                 {"one-knob", "Bank:0/OneKnob:0/On:0", 1}};
+    for (const auto& step : steps) {
+        (void)gui.set(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/") + QLatin1String(step.leaf), JVariant(step.value));
+        gui.notify();
+        QImage shown(graph->size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::black);
+        graph->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+        QImage expected(graph->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        {
+            QPixmap curves(graph->size());
+            curves.fill(Qt::transparent);
+            {
+                QPainter painter(&curves);
+                ASSERT_EQ(0u, editor->drawGraph(painter)) << step.name;
+            }
+            QPainter painter(&expected);
+            (void)UIWidgets::DrawHelper::drawImage(painter, EqGraphEditor::kPageLook.backgroundAt,
+                                                   QString::fromLatin1(EqGraphEditor::kPageLook.background));
+            painter.drawPixmap(0, 0, curves);
+        }
+        EXPECT_EQ(expected, shown) << step.name;
+        EXPECT_FALSE(editor->isDirty()) << step.name;
+    }
+}
+
+// The meter's "OVER" text and its scale beside the graph are images.
+TEST_F(SelChEQ, TheMeterTextsShowTheirImages)
+{
+    select(ch(3, 0));
+    View_SelChEQ* page = openPage();
+    ASSERT_NE(nullptr, page);
+    const struct {
+        QRect place;
+        const char* image;
+    } rows[] = {{QRect(647, 117, 31, 11), ":/Common/Meter/meter_text_over"},
+                {QRect(674, 130, 17, 234), ":/Common/Meter/meter_selch_standard_text_scale"}};
+    for (const auto& row : rows) {
+        QWidget* base = nullptr;
+        for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            base = child->geometry() == row.place ? child : base;
+        }
+        ASSERT_NE(nullptr, base) << row.image;
+        QImage shown(row.place.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        base->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+        QImage expected(row.place.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            painter.drawPixmap(0, 0, QPixmap(QString::fromLatin1(row.image)));
+        }
+        EXPECT_EQ(expected, shown) << row.image;
+    }
 }
