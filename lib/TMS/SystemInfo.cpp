@@ -7,6 +7,7 @@
 #include "jlib/jlib_util.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace TMS {
@@ -29,6 +30,23 @@ jerr_t checkAccess(bool valid, bool argumentsOk, Usable usable)
     }
     return 0;
 }
+
+// The store's lock for the whole of an operation, validity check included:
+// a merge holds it while the store is not valid, so an operation waits for
+// the merge instead of taking the store for unloaded. A store without a
+// usable lock is refused by the checks and never locked.
+class HeldWhenUsable {
+public:
+    HeldWhenUsable(const TMSMutex* mutex, bool usable)
+    {
+        if (usable) {
+            m_Lock.emplace(mutex);
+        }
+    }
+
+private:
+    std::optional<TMSMutexLocker> m_Lock;
+};
 
 bool sameText(const char* a, const char* b)
 {
@@ -356,11 +374,11 @@ jerr_t SystemInfo::addParams(const SystemInfoNodeStruct* rows, unsigned int coun
 jerr_t SystemInfo::getParam(JVariant& out, const char* key, unsigned int index) const
 {
     out.invalid();
+    const HeldWhenUsable lock(m_Mutex, usable());
     const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
     if (refused != 0) {
         return refused;
     }
-    TMSMutexLocker lock(m_Mutex);
     const SystemInfoNode* node = find(key);
     if (node == nullptr || index >= node->attr.arraySize) {
         return err(0x80000009u);
@@ -372,11 +390,11 @@ jerr_t SystemInfo::getParam(JVariant& out, const char* key, unsigned int index) 
 jerr_t SystemInfo::getParamAttr(SystemInfoParamAttr& out, const char* key) const
 {
     out.clear();
+    const HeldWhenUsable lock(m_Mutex, usable());
     const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
     if (refused != 0) {
         return refused;
     }
-    TMSMutexLocker lock(m_Mutex);
     const SystemInfoNode* node = find(key);
     if (node == nullptr) {
         return err(0x80000009u);
@@ -402,11 +420,11 @@ jerr_t SystemInfo::set(SystemInfoNode& entry, unsigned int index, const JVariant
 
 jerr_t SystemInfo::setParam(const char* key, unsigned int index, const JVariant& value)
 {
+    const HeldWhenUsable lock(m_Mutex, usable());
     const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
     if (refused != 0) {
         return refused;
     }
-    TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
     if (node == nullptr || index >= node->attr.arraySize) {
         return err(0x80000009u);
@@ -423,11 +441,11 @@ jerr_t SystemInfo::setParam(const char* key, unsigned int index, const char* tex
 
 jerr_t SystemInfo::setParamArray(const char* key, unsigned int first, const JVariant* values, unsigned int n)
 {
+    const HeldWhenUsable lock(m_Mutex, usable());
     const jerr_t refused = checkAccess(m_Valid, key != nullptr && values != nullptr, [this] { return usable(); });
     if (refused != 0) {
         return refused;
     }
-    TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
     if (node == nullptr) {
         return err(0x80000009u);
@@ -445,11 +463,11 @@ jerr_t SystemInfo::setParamArray(const char* key, unsigned int first, const JVar
 
 jerr_t SystemInfo::setParamArray(const char* key, unsigned int first, const JVariantArray& values)
 {
+    const HeldWhenUsable lock(m_Mutex, usable());
     const jerr_t refused = checkAccess(m_Valid, key != nullptr, [this] { return usable(); });
     if (refused != 0) {
         return refused;
     }
-    TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
     if (node == nullptr) {
         return err(0x80000009u);
@@ -475,10 +493,10 @@ bool SystemInfo::isChanged(const char* key, unsigned int index, bool clear)
 
 bool SystemInfo::isChanged(JVariant& out, const char* key, unsigned int index, bool clear)
 {
+    const HeldWhenUsable lock(m_Mutex, usable());
     if (!m_Valid || key == nullptr || !usable()) {
         return false;
     }
-    TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
     if (node == nullptr || index >= node->attr.arraySize) {
         return true;
@@ -493,11 +511,11 @@ bool SystemInfo::isChanged(JVariant& out, const char* key, unsigned int index, b
 
 jerr_t SystemInfo::clearDirty()
 {
+    const HeldWhenUsable lock(m_Mutex, usable());
     const jerr_t refused = checkAccess(m_Valid, true, [this] { return usable(); });
     if (refused != 0) {
         return refused;
     }
-    TMSMutexLocker lock(m_Mutex);
     for (NodeMap::iterator it = m_Entries.begin(); it != m_Entries.end(); ++it) {
         for (uint32_t i = 0; i < it->second.attr.arraySize; ++i) {
             it->second.changed[i] = false;
@@ -508,11 +526,11 @@ jerr_t SystemInfo::clearDirty()
 
 jerr_t SystemInfo::clearDirty(const char* key)
 {
+    const HeldWhenUsable lock(m_Mutex, usable());
     const jerr_t refused = checkAccess(m_Valid, true, [this] { return usable(); });
     if (refused != 0) {
         return refused;
     }
-    TMSMutexLocker lock(m_Mutex);
     SystemInfoNode* node = find(key);
     if (node != nullptr) {
         for (uint32_t i = 0; i < node->attr.arraySize; ++i) {
@@ -536,9 +554,7 @@ jerr_t SystemInfo::overwrite(const SystemInfo& source)
     TMSMutexLocker lockThis(m_Mutex);
     TMSMutexLocker lockSource(source.m_Mutex);
     TMSMutexLocker lockThisAgain(m_Mutex);
-    // Readers check validity before taking the lock: a merge in progress
-    // must not look like an unloaded store to them, or a reader that has
-    // just taken a changed mark loses the value behind it.
+    m_Valid = false;
     jerr_t result = 0;
     for (NodeMap::const_iterator it = source.m_Entries.begin(); it != source.m_Entries.end(); ++it) {
         const SystemInfoNode& from = it->second;
@@ -577,7 +593,9 @@ jerr_t SystemInfo::overwrite(const SystemInfo& source)
         }
         m_Entries.insert(NodeMap::value_type(it->first, fresh));
     }
-    m_Valid = (result == 0);
+    if (result == 0) {
+        m_Valid = true;
+    }
     return result;
 }
 

@@ -138,9 +138,10 @@ TEST_F(SysInfoTest, MergesMarkOnlyDifferences)
     EXPECT_FALSE(other.isValid());
 }
 
-// A thread reading a store while another merges into it never finds it
-// unloaded: a changed mark taken there must still give its value.
-TEST_F(SysInfoTest, ReadersNeverSeeAMergeInProgressAsUnloaded)
+// A thread reading a store while another merges into it waits for the
+// merge instead of finding the store unloaded: a changed mark taken there
+// must still give its value.
+TEST_F(SysInfoTest, ReadersWaitForAMergeInProgress)
 {
     ASSERT_EQ(0, store.addParams(kRows, 3));
     ASSERT_EQ(0, other.overwrite(store));
@@ -152,10 +153,11 @@ TEST_F(SysInfoTest, ReadersNeverSeeAMergeInProgressAsUnloaded)
         }
     });
     unsigned int refused = 0;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         JVariant v;
         refused += other.getParam(v, "Level", 0) != 0 ? 1 : 0;
-        refused += other.isValid() ? 0 : 1;
+        refused += other.isChanged(v, "Mask", static_cast<unsigned int>(i % 4), true) && v.getType() != JVariant::TYPE_UINT32 ? 1 : 0;
+        refused += other.setParam("Name", 0, "x") != 0 ? 1 : 0;
     }
     stop = true;
     writer.join();
