@@ -109,13 +109,13 @@ run_tsan() {
   done
 }
 
-# Every harness for the same time, as many at once as there are jobs.
+# Every harness for the same time, fuzz_jobs (default: jobs) at once.
 run_fuzzers() {
-  local secs=${ZQ_FUZZ_SECONDS:-20} f name status=0
+  local secs=${ZQ_FUZZ_SECONDS:-20} f name status=0 at_once=${fuzz_jobs:-$jobs}
   rm -f build/fuzz/*.failed
   for f in build/fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
     name=$(basename "$f")
     echo "== fuzz: $name (${secs}s)"
     mkdir -p "build/fuzz/corpus/$name"
@@ -129,12 +129,6 @@ run_fuzzers() {
     tail -50 "build/fuzz/$name.log"; echo "fuzzer $name failed"; status=1
   done
   return $status
-}
-
-# The fuzz tree's harnesses built, then run.
-fuzz_all() {
-  step build-fuzz cmake --build build/fuzz -j "$jobs" --target zq_fuzzers || return 1
-  step fuzzers run_fuzzers
 }
 
 # background NAME COMMAND...: a step that runs beside the next ones; its
@@ -171,20 +165,20 @@ case "$cmd" in
     ;;
   test)
     install_missing
-    # The sanitizer tree and its tests are the longest road: it builds at
-    # full priority right after the release tree, with the fuzz tree and the
-    # fuzzers beside it at a lower priority (the fuzzers run for a wall time
-    # whatever processor share they get). The release and sanitizer tests
-    # then run together: most of their time is waiting (pop-up animations,
-    # timers, the link), so two test runs share the processors well, and
-    # neither is starved by a build.
+    # The sanitizer tree and its tests are the longest road. The release
+    # tests run while the sanitizer tree builds, at the same priority: most
+    # of their time is waiting (pop-up animations, timers, the link). The
+    # fuzz tree builds beside them at a lower priority; its fuzzers run at
+    # full priority beside the sanitizer tests, half as many at once as
+    # there are jobs, each for its full time.
     mkdir -p build/logs
     status=0
     step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+    background test-release run_ctest release
     # The fuzz tree builds the harnesses and the libraries they include only.
     configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-    background fuzz niced fuzz_all
+    background build-fuzz niced cmake --build build/fuzz -j "$jobs" --target zq_fuzzers
     # Line tables are all a sanitizer report needs.
     step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF \
          -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 || status=1
@@ -192,13 +186,18 @@ case "$cmd" in
     # the base libraries that misses an include its batch happened to provide.
     configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF -DZQ_UNITY=OFF
     step build-tsan cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}" || status=1
-    background test-release run_ctest release
     if [ $status -eq 0 ]; then
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 background test-asan run_ctest asan
       background test-tsan run_tsan
     fi
+    if finish build-fuzz; then
+      fuzz_jobs=$(( (jobs + 1) / 2 ))
+      background fuzz run_fuzzers
+    else
+      status=1
+    fi
     for name in "${background_steps[@]}"; do
-      finish "$name" || status=1
+      [ "$name" = build-fuzz ] || finish "$name" || status=1
     done
     exit $status
     ;;
