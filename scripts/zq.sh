@@ -168,9 +168,10 @@ case "$cmd" in
     # The sanitizer tree and its tests are the longest road. The release
     # tests run while the sanitizer tree builds, at the same priority: most
     # of their time is waiting (pop-up animations, timers, the link). The
-    # fuzz tree builds beside them at a lower priority; its fuzzers run at
-    # full priority beside the sanitizer tests, half as many at once as
-    # there are jobs, each for its full time.
+    # fuzz tree builds beside them at a lower priority; its fuzzers run
+    # beside the sanitizer tests, half as many at once as there are jobs,
+    # each for its full time, at a lower priority too: they take the
+    # processors the waiting tests leave idle.
     mkdir -p build/logs
     status=0
     step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
@@ -192,7 +193,7 @@ case "$cmd" in
     fi
     if finish build-fuzz; then
       fuzz_jobs=$(( (jobs + 1) / 2 ))
-      background fuzz run_fuzzers
+      background fuzz niced run_fuzzers
     else
       status=1
     fi
