@@ -9,13 +9,18 @@ may silently take the other file's one; a private name in an enclosing
 namespace may hide another one. Which sources meet depends on the batch size,
 so this looks at whole targets.
 
-For every project source of a non-unity build tree (its
-compile_commands.json), clang dumps the AST; the internal-linkage functions
-and variables defined in the source itself are collected and compared across
-the sources of the same target. Reported:
+For every target of a non-unity build tree (its compile_commands.json) with
+more than one project source, clang dumps the AST of one file including all
+of them (the headers are read once; a target that does not parse so is read
+source by source); the internal-linkage functions and variables each source
+defines itself are collected and compared across the sources of the target.
+Names in sibling namespaces (a test source's own namespace) never meet.
+Reported:
 
-  error    one name with different namespaces or types in two sources of a
-           target (an overload or a hiding that only exists in a batch);
+  error    one name with another type in the same namespace of another
+           source (an overload that only exists in a batch), or in an
+           enclosing namespace of a source that also has code in the inner
+           one (hidden there in a batch);
   error    a private function named like a function of namespace std that
            takes a std type: argument-dependent lookup finds the std one
            wherever its header is included first, and a template can win
@@ -27,7 +32,7 @@ the sources of the same target. Reported:
 Exit status: 0 clean (notes allowed), 1 errors found, 2 sources clang could
 not parse (the tree's generated headers, e.g. `<target>_autogen`, must exist).
 
-  tools/unity_names.py BUILD_DIR [-j N] [--clang clang++] [--filter REGEX]
+  tools/unity_names.py BUILD_DIR [-j N] [--clang clang++] [--filter REGEX] [-v]
 """
 
 import argparse
