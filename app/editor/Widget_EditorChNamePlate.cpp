@@ -19,7 +19,7 @@ const unsigned int kColorIndex = 1;
 const unsigned int kIconIndex = 2;
 const unsigned int kNameIndex = 3;
 
-QString textOf(const JVariant& value)
+QString namePlateText(const JVariant& value)
 {
     const char* text = value.toString();
     return QString::fromUtf8(text != nullptr ? text : "");
@@ -157,7 +157,7 @@ QString Widget_EditorChNamePlate::colorImagePath() const
     if (m_form >= TypeNone || m_channel.getCategory() == TavrinChInfo::CHCAT_NONE) {
         return QString();
     }
-    QString colour = textOf(getColor());
+    QString colour = namePlateText(getColor());
     if (colour.isEmpty()) {
         colour = QStringLiteral("Gray");
     }
@@ -169,7 +169,7 @@ QString Widget_EditorChNamePlate::iconImagePath() const
     if (m_form >= TypeNone) {
         return QString();
     }
-    const char* stem = iconStem(textOf(getIcon()));
+    const char* stem = iconStem(namePlateText(getIcon()));
     if (stem == nullptr) {
         return QString();
     }
@@ -289,8 +289,9 @@ void Widget_EditorChNamePlate::drawChId(QPainter& painter)
 void Widget_EditorChNamePlate::drawChName(QPainter& painter)
 {
     const Profile& p = m_profiles[m_form];
-    const QString text = UIWidgets::DrawHelper::elidedText(textOf(getChName()), static_cast<unsigned int>(p.nameFont),
-                                                           p.nameWidth, QStringLiteral(".."));
+    const QString text = UIWidgets::DrawHelper::elidedText(namePlateText(getChName()),
+                                                           static_cast<unsigned int>(p.nameFont), p.nameWidth,
+                                                           QStringLiteral(".."));
     (void)UIWidgets::DrawHelper::drawText(painter, QRect(p.nameX, p.nameY, p.nameWidth, p.nameHeight), text,
                                           static_cast<unsigned int>(p.nameFont), getTextColor(), getTextAlignment(), -1,
                                           nullptr);

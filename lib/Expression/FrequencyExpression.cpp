@@ -7,7 +7,7 @@ namespace Expression {
 
 namespace {
 
-unsigned windowRows(unsigned firstRow, unsigned rowCount, unsigned total)
+unsigned frequencyRows(unsigned firstRow, unsigned rowCount, unsigned total)
 {
     return firstRow >= total ? 0 : (rowCount < total - firstRow ? rowCount : total - firstRow);
 }
@@ -16,9 +16,9 @@ unsigned windowRows(unsigned firstRow, unsigned rowCount, unsigned total)
 
 FrequencyExpression::FrequencyExpression(unsigned firstRow, unsigned rowCount)
     : NumericTableExpressionT<unsigned int>(kFrequencyTable + (firstRow < kFrequencyTableCount ? firstRow : 0),
-                                            windowRows(firstRow, rowCount, kFrequencyTableCount),
+                                            frequencyRows(firstRow, rowCount, kFrequencyTableCount),
                                             kFrequencyTable + (firstRow < kFrequencyTableCount ? firstRow : 0),
-                                            windowRows(firstRow, rowCount, kFrequencyTableCount), 30, 330)
+                                            frequencyRows(firstRow, rowCount, kFrequencyTableCount), 30, 330)
 {
 }
 

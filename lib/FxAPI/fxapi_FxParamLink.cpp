@@ -235,3 +235,5 @@ bool onSetDelayDiff(FxModelAccess& access, unsigned int n, int value, unsigned c
 }
 
 }  // namespace FXAPI
+
+#undef FX_TEMPO_HANDLER

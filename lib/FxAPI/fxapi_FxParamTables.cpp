@@ -441,3 +441,9 @@ const GetFxValueInfo_Table getValueInfo_Table8(kTable8, rowsOf(kTable8));
 const GetFxValueInfo_Table getValueInfo_Table9(kTable9, rowsOf(kTable9));
 
 }  // namespace FXAPI
+
+#undef FX_TYPE
+#undef FX_REVERB
+#undef FX_EARLY
+#undef FX_MONODELAY
+#undef FX_BAND

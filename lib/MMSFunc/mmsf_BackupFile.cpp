@@ -22,7 +22,7 @@ bool inMode(const FieldInfo* info, BackupMode mode)
     return info != nullptr && info->backupKind == mode;
 }
 
-const char* tagOf(const FieldInfo* info)
+const char* blockTag(const FieldInfo* info)
 {
     return info != nullptr && info->shortName != nullptr ? info->shortName : "";
 }
@@ -98,7 +98,7 @@ unsigned int BackupFile::exportToFile(const char* fileName)
             continue;
         }
         MBDFMMSFieldBlock block;
-        bool usable = !failed && block.initialize(tagOf(info), m_Caches[i]) == 0;
+        bool usable = !failed && block.initialize(blockTag(info), m_Caches[i]) == 0;
         // A block beyond the reader's limit would be written but could never
         // be restored.
         if (usable && static_cast<unsigned long long>(block.optionSize()) + block.dataSize() >
@@ -109,7 +109,7 @@ unsigned int BackupFile::exportToFile(const char* fileName)
             usable = false;
         }
         if (!usable) {
-            J_DEVICELOG("[E] BackupFile::exportToFile - cannot add [%s] field block!\n", tagOf(info));
+            J_DEVICELOG("[E] BackupFile::exportToFile - cannot add [%s] field block!\n", blockTag(info));
             failed = true;
             continue;
         }

@@ -11,7 +11,7 @@ namespace {
 
 const unsigned int kDiagnosisRunMode = 2;
 
-std::string text(const TMS::AbstractMessage& message, const char* key)
+std::string messageText(const TMS::AbstractMessage& message, const char* key)
 {
     const char* value = message.data(key).toString();
     return value != nullptr ? value : "";
@@ -87,20 +87,22 @@ int TavrinDiagThread::onReceiveMessage(const TMS::AbstractMessage& message)
     }
     switch (message.messageId()) {
     case 0:
-        if (text(message, "CommandName") == "SaveDiagLog") {
-            (void)m_services.exportLog(text(message, "Path").c_str());
+        if (messageText(message, "CommandName") == "SaveDiagLog") {
+            (void)m_services.exportLog(messageText(message, "Path").c_str());
         }
         break;
     case DiagFramework::DiagAccessor::REQUEST_ID:
-        (void)m_services.onReceiveRequest(text(message, "CommandName").c_str(), message.data("SequenceNo").toUInt32(),
+        (void)m_services.onReceiveRequest(messageText(message, "CommandName").c_str(),
+                                          message.data("SequenceNo").toUInt32(),
                                           message.fromWhere() != nullptr ? message.fromWhere() : "");
         break;
     case DiagFramework::DiagAccessor::OUTPUT_ID:
-        (void)m_services.onReceiveOutputMessage(text(message, "Message").c_str());
+        (void)m_services.onReceiveOutputMessage(messageText(message, "Message").c_str());
         break;
     case DiagFramework::DiagAccessor::RESULT_ID:
-        (void)m_services.onReceiveReply(text(message, "CommandName").c_str(), message.data("SequenceNo").toUInt32(),
-                                        message.data("Result").toUInt32(), text(message, "Message").c_str());
+        (void)m_services.onReceiveReply(messageText(message, "CommandName").c_str(),
+                                        message.data("SequenceNo").toUInt32(), message.data("Result").toUInt32(),
+                                        messageText(message, "Message").c_str());
         break;
     default:
         break;

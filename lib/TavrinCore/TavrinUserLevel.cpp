@@ -88,7 +88,9 @@ std::shared_timed_mutex g_state;
 Module* g_module = nullptr;
 TavrinUserLevelFacade g_access;
 
-bool bind(MMSFUNC::MMSAddress& address, unsigned int field, const std::string& path)
+// Not plain "bind": a call with a std::string argument would find std::bind
+// by argument-dependent lookup wherever <functional> is included before.
+bool bindUserLevelAddress(MMSFUNC::MMSAddress& address, unsigned int field, const std::string& path)
 {
     MMSFUNC::MMSAddress made;
     if ((made.setAddress(&g_module->collection, field, nullptr, path.c_str()) & kFailed) != 0 || !made.isValid()) {
@@ -184,17 +186,18 @@ unsigned int initializeUserLevel()
         return kFailed;
     }
     g_module = module.release();
-    (void)bind(g_module->currentUser, kStaticSetup, "UserAccount/CurrentUserIndex");
-    (void)bind(g_module->consoleLock, kVolatile, "ConsoleLock/Lock");
+    (void)bindUserLevelAddress(g_module->currentUser, kStaticSetup, "UserAccount/CurrentUserIndex");
+    (void)bindUserLevelAddress(g_module->consoleLock, kVolatile, "ConsoleLock/Lock");
     for (unsigned int k = 0; k < kUserLevelKindNum; ++k) {
         const std::string node = std::string(kRights) + kUserLevelKinds[k].node;
-        (void)bind(g_module->target[k], kSecurity, node + "/Target");
+        (void)bindUserLevelAddress(g_module->target[k], kSecurity, node + "/Target");
         if (kUserLevelKinds[k].withSend) {
-            (void)bind(g_module->withSend[k], kSecurity, node + "/WithSend");
+            (void)bindUserLevelAddress(g_module->withSend[k], kSecurity, node + "/WithSend");
         }
     }
     for (unsigned int g = 0; g < kGeneralUserLevelNum; ++g) {
-        (void)bind(g_module->general[g], kSecurity, std::string(kRights) + kGeneralUserLevels[g].parameter);
+        (void)bindUserLevelAddress(g_module->general[g], kSecurity,
+                                   std::string(kRights) + kGeneralUserLevels[g].parameter);
     }
     unsigned int account = 0;
     const bool known = currentUser(account);

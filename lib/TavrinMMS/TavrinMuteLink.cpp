@@ -36,8 +36,8 @@ bool isTarget(const TavrinMMSPluginAddressSet* set, const MMS_FAST_ADDR& address
     return coll != nullptr && coll->depth > 0 && address.depth > 0 && coll->nodeIndex[0] == address.nodeIndex[0];
 }
 
-bool badInputs(unsigned int collectionIndex, const MMS_FAST_ADDR& address, MMS::MMS_PLUGIN_STRUCT* context,
-               MMS::CollectionWrapper* wrapper)
+bool badMuteInputs(unsigned int collectionIndex, const MMS_FAST_ADDR& address, MMS::MMS_PLUGIN_STRUCT* context,
+                   MMS::CollectionWrapper* wrapper)
 {
     return collectionIndex != 0 || address.nodeIndex == nullptr || address.chIndex == nullptr || context == nullptr ||
            wrapper == nullptr;
@@ -71,7 +71,7 @@ unsigned int TavrinMuteLinkMixing::initialize()
 unsigned int TavrinMuteLinkMixing::execute(const JVariant& newValue, const JVariant&, unsigned int collectionIndex,
                                            const MMS_FAST_ADDR& address, MMS::MMS_PLUGIN_STRUCT* context)
 {
-    if (badInputs(collectionIndex, address, context, m_wrapper)) return kLinkFailure;
+    if (badMuteInputs(collectionIndex, address, context, m_wrapper)) return kLinkFailure;
     if (isTarget(m_dca, address)) return executeDCA(newValue, address);
     for (unsigned int k = 0; k < kKinds; ++k) {
         if (isTarget(m_ch[k], address)) return executeCh(k, newValue, address);
@@ -152,7 +152,7 @@ unsigned int TavrinMuteLinkSetup::initialize()
 unsigned int TavrinMuteLinkSetup::execute(const JVariant& newValue, const JVariant&, unsigned int collectionIndex,
                                           const MMS_FAST_ADDR& address, MMS::MMS_PLUGIN_STRUCT* context)
 {
-    if (badInputs(collectionIndex, address, context, m_wrapper)) return kLinkFailure;
+    if (badMuteInputs(collectionIndex, address, context, m_wrapper)) return kLinkFailure;
     if (isTarget(m_master, address)) return executeMuteMaster(newValue, address);
     if (isTarget(m_safe, address)) return executeMuteSafe(newValue, address);
     return 0;

@@ -17,9 +17,9 @@
 
 namespace tavrintest {
 
-class DeviceControl : public TAVRIN::TavrinDeviceControlThread {
+class DeviceControlThread : public TAVRIN::TavrinDeviceControlThread {
 public:
-    ~DeviceControl() override
+    ~DeviceControlThread() override
     {
         if (getTaskId() != 0xFFFFu) {
             release();
@@ -98,7 +98,7 @@ public:
         return made;
     }
 
-    DeviceControl control;
+    DeviceControlThread control;
     Worker gui;
     Worker sync;
     Worker diag;

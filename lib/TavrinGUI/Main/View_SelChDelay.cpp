@@ -34,8 +34,8 @@ const View_SelChDelay::Unit kUnits[View_SelChDelay::kUnitNum] = {{"DelayFrame", 
                                                                  {"DelayFeet", &s_feet, "feet"},
                                                                  {"DelayMS", &s_milliseconds, "ms"}};
 
-looks::State tab(unsigned int value, const char* colour, const char* image, const char* handled,
-                 const char* icon = nullptr)
+looks::State delayTab(unsigned int value, const char* colour, const char* image, const char* handled,
+                      const char* icon = nullptr)
 {
     return looks::state(value, 13, colour, 3, image, handled, icon, icon);
 }
@@ -43,17 +43,17 @@ const UIWidgets::PAButtonData kDelayOn = looks::button(
     0, true, "", looks::state(0, 13, "#dadada", 2, ":/Delay/Delay_bt_off", ":/Delay/Delay_bt_off_handled"),
     looks::state(1, 13, "#181818", 2, ":/Delay/Delay_bt_on", ":/Delay/Delay_bt_on_handled"));
 const UIWidgets::PAButtonData kLinkL = looks::button(
-    2, false, "L", tab(0, "#dadada", ":/Common/Button/bt_tab_l_off", ":/Common/Button/bt_tab_l_off_handled"),
-    tab(1, "#181818", ":/Common/Button/bt_tab_l_on", ":/Common/Button/bt_tab_l_on_handled"));
+    2, false, "L", delayTab(0, "#dadada", ":/Common/Button/bt_tab_l_off", ":/Common/Button/bt_tab_l_off_handled"),
+    delayTab(1, "#181818", ":/Common/Button/bt_tab_l_on", ":/Common/Button/bt_tab_l_on_handled"));
 const UIWidgets::PAButtonData kLinkOn = looks::button(
     2, false, nullptr,
-    tab(0, "#dadada", ":/Common/Button/bt_tab_c_off", ":/Common/Button/bt_tab_c_off_handled",
+    delayTab(0, "#dadada", ":/Common/Button/bt_tab_c_off", ":/Common/Button/bt_tab_c_off_handled",
         ":/Common/Icon/icon_link_off"),
-    tab(1, "#181818", ":/Common/Button/bt_tab_c_on", ":/Common/Button/bt_tab_c_on_handled",
+    delayTab(1, "#181818", ":/Common/Button/bt_tab_c_on", ":/Common/Button/bt_tab_c_on_handled",
         ":/Common/Icon/icon_link_on"));
 const UIWidgets::PAButtonData kLinkR = looks::button(
-    2, false, "R", tab(0, "#dadada", ":/Common/Button/bt_tab_r_off", ":/Common/Button/bt_tab_r_off_handled"),
-    tab(1, "#181818", ":/Common/Button/bt_tab_r_on", ":/Common/Button/bt_tab_r_on_handled"));
+    2, false, "R", delayTab(0, "#dadada", ":/Common/Button/bt_tab_r_off", ":/Common/Button/bt_tab_r_off_handled"),
+    delayTab(1, "#181818", ":/Common/Button/bt_tab_r_on", ":/Common/Button/bt_tab_r_on_handled"));
 const UIWidgets::PABaseData kPlace = looks::base(0, nullptr);
 UIWidgets::PALabelData unitLabel(const char* word)
 {

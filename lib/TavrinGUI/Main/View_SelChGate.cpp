@@ -30,18 +30,18 @@ const unsigned int kGateRightMiddle = 0x82;
 const UIWidgets::PAButtonData kGateOnButton = looks::button(
     0, true, "", looks::state(0, 13, "#dadada", 2, ":/GateComp/gate_bt_off", ":/GateComp/gate_bt_off_handled"),
     looks::state(1, 13, "#181818", 3, ":/GateComp/gate_bt_on", ":/GateComp/gate_bt_on_handled"));
-UIWidgets::PALabelData title(const char* text, unsigned int alignment = ALIGN_CENTRE)
+UIWidgets::PALabelData gateTitle(const char* text, unsigned int alignment = ALIGN_CENTRE)
 {
     return looks::label(false, 12, "#b4b4b4", alignment, text);
 }
-const UIWidgets::PALabelData kGateIn = title("IN");
-const UIWidgets::PALabelData kGateGR = title("GR");
-const UIWidgets::PALabelData kGateOut = title("OUT");
-const UIWidgets::PALabelData kGateThresh = title("Thresh");
-const UIWidgets::PALabelData kRangeTitle = title("Range");
-const UIWidgets::PALabelData kGateAttackTitle = title("Attack", ALIGN_LEFT);
-const UIWidgets::PALabelData kHoldTitle = title("Hold", ALIGN_LEFT);
-const UIWidgets::PALabelData kDecayTitle = title("Decay", ALIGN_LEFT);
+const UIWidgets::PALabelData kGateIn = gateTitle("IN");
+const UIWidgets::PALabelData kGateGR = gateTitle("GR");
+const UIWidgets::PALabelData kGateOut = gateTitle("OUT");
+const UIWidgets::PALabelData kGateThresh = gateTitle("Thresh");
+const UIWidgets::PALabelData kRangeTitle = gateTitle("Range");
+const UIWidgets::PALabelData kGateAttackTitle = gateTitle("Attack", ALIGN_LEFT);
+const UIWidgets::PALabelData kHoldTitle = gateTitle("Hold", ALIGN_LEFT);
+const UIWidgets::PALabelData kDecayTitle = gateTitle("Decay", ALIGN_LEFT);
 const UIWidgets::PALabelData kGateOver = looks::label(false, 0, "white", ALIGN_CENTRE, nullptr, 2, ":/Common/Meter/meter_text_over");
 const UIWidgets::PALabelData kGateValue = looks::label(true, 13, "white", ALIGN_CENTRE, nullptr);
 const UIWidgets::PALabelData kGateValueRight = looks::label(true, 13, "white", kGateRightMiddle, nullptr);
@@ -53,18 +53,19 @@ const F::SliderData kVertical =
 const F::SliderData kGateHorizontal =
     looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, false);
-F::MeterData meter(bool reverse, TavrinMeterPool::METERING_POINT point, int32_t channel, const char* bar,
-                   const char* background, unsigned int scale)
+F::MeterData gateMeter(bool reverse, TavrinMeterPool::METERING_POINT point, int32_t channel, const char* bar,
+                       const char* background, unsigned int scale)
 {
     return F::MeterData{Qt::Vertical, reverse, 30, 0, 0, point, channel, 2, bar, 2, background, scale};
 }
 const char* const kStdFg = ":/Common/Meter/meter_selch_standard_fg";
 const char* const kStdBg = ":/Common/Meter/meter_selch_standard_bg";
-const F::MeterData kIn0 = meter(false, 6, 0, kStdFg, kStdBg, 10);
-const F::MeterData kIn1 = meter(false, 6, 1, kStdFg, kStdBg, 10);
-const F::MeterData kOut0 = meter(false, 17, 0, kStdFg, kStdBg, 10);
-const F::MeterData kOut1 = meter(false, 17, 1, kStdFg, kStdBg, 10);
-const F::MeterData kGateGRMeter = meter(true, 15, 0, ":/Common/Meter/meter_selch_gr_fg", ":/Common/Meter/meter_selch_gr_bg", 11);
+const F::MeterData kIn0 = gateMeter(false, 6, 0, kStdFg, kStdBg, 10);
+const F::MeterData kIn1 = gateMeter(false, 6, 1, kStdFg, kStdBg, 10);
+const F::MeterData kOut0 = gateMeter(false, 17, 0, kStdFg, kStdBg, 10);
+const F::MeterData kOut1 = gateMeter(false, 17, 1, kStdFg, kStdBg, 10);
+const F::MeterData kGateGRMeter =
+    gateMeter(true, 15, 0, ":/Common/Meter/meter_selch_gr_fg", ":/Common/Meter/meter_selch_gr_bg", 11);
 
 const F::WidgetData kGateRows[] = {
     F::buttonRow(nullptr, 10, {6, 8, 126, 52}, kGateOn, nullptr, C, &kGateOnButton),

@@ -32,7 +32,7 @@ const UIWidgets::PAButtonData kSourceKey =
     looks::button(2, false, "SOURCE", looks::state(0, 0, "gray", 1, "darkBlue", "cyan"));
 const UIWidgets::PALabelData kDB = looks::label(false, 0, "white", ALIGN_CENTRE, "dB");
 const UIWidgets::PALabelData kNoTitle = looks::label(false, 0, "white", ALIGN_CENTRE, nullptr);
-F::SliderData slider(unsigned int orientation)
+F::SliderData stInSlider(unsigned int orientation)
 {
     const bool v = orientation == Qt::Vertical;
     F::SliderData data = looks::slider(orientation, v ? ":/Common/Slider/sld_bar_v_fg" : ":/Common/Slider/sld_bar_h_fg",
@@ -41,20 +41,20 @@ F::SliderData slider(unsigned int orientation)
                                        false);
     return data;
 }
-const F::SliderData kStInVertical = slider(Qt::Vertical);
-const F::SliderData kStInHorizontal = slider(Qt::Horizontal);
-F::MeterData meter(unsigned int orientation, bool reverse, TavrinMeterPool::METER_KIND kind,
-                   TavrinMeterPool::METERING_POINT point)
+const F::SliderData kStInVertical = stInSlider(Qt::Vertical);
+const F::SliderData kStInHorizontal = stInSlider(Qt::Horizontal);
+F::MeterData stInMeter(unsigned int orientation, bool reverse, TavrinMeterPool::METER_KIND kind,
+                       TavrinMeterPool::METERING_POINT point)
 {
     return F::MeterData{orientation, reverse, 30, 0, kind, point, 0, 1, "#FFFF00", 1, "#000000", 0};
 }
 
 const uint32_t ALL = F::ROW_CLICKABLE | F::ROW_FOCUSABLE | F::ROW_OPAQUE;
 
-const F::MeterData kDuckIn = meter(Qt::Vertical, false, 0, 16);
-const F::MeterData kDuckGR = meter(Qt::Horizontal, true, 1, 11);
-const F::MeterData kDuckL = meter(Qt::Vertical, false, 1, 10);
-const F::MeterData kDuckR = meter(Qt::Vertical, false, 1, 12);
+const F::MeterData kDuckIn = stInMeter(Qt::Vertical, false, 0, 16);
+const F::MeterData kDuckGR = stInMeter(Qt::Horizontal, true, 1, 11);
+const F::MeterData kDuckL = stInMeter(Qt::Vertical, false, 1, 10);
+const F::MeterData kDuckR = stInMeter(Qt::Vertical, false, 1, 12);
 const F::WidgetData kDuckerRows[] = {
     F::sliderRow(nullptr, 0, {30, 58, 30, 240}, kDuckerThreshold, ALL, &kStInVertical),
     F::sliderRow(nullptr, 1, {290, 58, 30, 240}, kDuckerRange, ALL, &kStInVertical),
@@ -72,10 +72,10 @@ const F::WidgetData kDuckerRows[] = {
     F::meterRow(nullptr, 12, {665, 97, 6, 240}, ALL, &kDuckR),
     F::endRow()};
 
-const F::MeterData kLevIn = meter(Qt::Vertical, false, 0, 21);
-const F::MeterData kLevGR = meter(Qt::Horizontal, true, 1, 8);
-const F::MeterData kLevL = meter(Qt::Vertical, false, 1, 7);
-const F::MeterData kLevR = meter(Qt::Vertical, false, 1, 9);
+const F::MeterData kLevIn = stInMeter(Qt::Vertical, false, 0, 21);
+const F::MeterData kLevGR = stInMeter(Qt::Horizontal, true, 1, 8);
+const F::MeterData kLevL = stInMeter(Qt::Vertical, false, 1, 7);
+const F::MeterData kLevR = stInMeter(Qt::Vertical, false, 1, 9);
 const F::WidgetData kLevelerRows[] = {
     F::sliderRow(nullptr, 0, {30, 58, 30, 240}, kLevelerThreshold, ALL, &kStInVertical),
     F::labelRow(nullptr, 10, {25, 304, 40, 10}, kLevelerThreshold, ALL, &kDB),

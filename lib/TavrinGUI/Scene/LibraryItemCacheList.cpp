@@ -111,7 +111,7 @@ const CategoryRow* findCategory(LibraryItemCache::CategoryEnum category)
 
 const char kNoCategory[] = "----";
 
-JVariant text(const char* value)
+JVariant libraryText(const char* value)
 {
     return JVariant(value != nullptr ? value : "", JVariant::kMaxStringBlock);
 }
@@ -412,11 +412,11 @@ const char* LibraryItemCacheList::libTypeToText(LibTypeEnum type)
 JVariant LibraryItemCacheList::getDefaultIconName(ChTypeEnum type)
 {
     if (type >= LibraryItemCache::CHTYPE_COUNT || kChTypes[type].icon == nullptr) {
-        return text("");
+        return libraryText("");
     }
     // A name the icon set does not draw would leave the row without icon.
     const char* icon = kChTypes[type].icon;
-    return text(TavrinGUIHelper::chIconStem(QString::fromLatin1(icon)) != nullptr ? icon : pIconNameBlank);
+    return libraryText(TavrinGUIHelper::chIconStem(QString::fromLatin1(icon)) != nullptr ? icon : pIconNameBlank);
 }
 
 LibraryItemCache::CategoryEnum LibraryItemCacheList::textToCategory(const char* value, ChTypeEnum type)
@@ -449,7 +449,7 @@ const char* LibraryItemCacheList::categoryToText(CategoryEnum category)
 
 JVariant LibraryItemCacheList::categoryToJVariantText(CategoryEnum category)
 {
-    return text(categoryToText(category));
+    return libraryText(categoryToText(category));
 }
 
 bool LibraryItemCacheList::isValidCategory(CategoryEnum filter, CategoryEnum category)
@@ -495,7 +495,7 @@ LibraryItemCacheList::ChannelKindEnum LibraryItemCacheList::getChannelKind(int c
 
 JVariant LibraryItemCacheList::makeUniqueID(const std::string& fileName)
 {
-    return text(fileName.c_str());
+    return libraryText(fileName.c_str());
 }
 
 JVariant LibraryItemCacheList::makeUniqueID(const LibraryItemCache& item)

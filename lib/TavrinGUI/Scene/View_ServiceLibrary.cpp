@@ -72,7 +72,7 @@ enum Tag : uint32_t {
     TAG_LIST = 31
 };
 
-UIWidgets::PAButtonData bankButton(const char* stem)
+UIWidgets::PAButtonData libraryBankButton(const char* stem)
 {
     static QList<QByteArray> names;  // the records keep pointers to their image names
     const QByteArray base = QByteArray(":/Service/Library/lib_bt_bank") + stem;
@@ -81,8 +81,8 @@ UIWidgets::PAButtonData bankButton(const char* stem)
     return looks::button(2, false, nullptr, face(0, 13, "#dadada", 2, names[n - 4].constData(), names[n - 3].constData()),
                          face(1, 13, "#181818", 2, names[n - 2].constData(), names[n - 1].constData()));
 }
-const UIWidgets::PAButtonData kBankA = bankButton("A");
-const UIWidgets::PAButtonData kBankB = bankButton("B");
+const UIWidgets::PAButtonData kBankA = libraryBankButton("A");
+const UIWidgets::PAButtonData kBankB = libraryBankButton("B");
 const UIWidgets::PAButtonData kCategory = looks::button(
     2, false, "All",
     face(0, 12, "#DFDFDF", 3, ":/Service/Library/lib_pulldown_bt", ":/Service/Library/lib_pulldown_bt_handled"));

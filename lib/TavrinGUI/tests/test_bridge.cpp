@@ -75,7 +75,7 @@ protected:
     }
 
     tavrintest::CoreFolder folder;
-    tavrintest::DeviceControl control;
+    tavrintest::DeviceControlThread control;
     tavrintest::Worker sync;
     tavrintest::Worker diagThread;
     tavrintest::TestSystem system;

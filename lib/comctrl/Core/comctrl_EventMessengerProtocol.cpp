@@ -9,8 +9,8 @@ namespace ComControl {
 
 namespace {
 
-unsigned int encode(unsigned int command, unsigned char* buffer, unsigned int capacity, unsigned int* length,
-                    unsigned int word, unsigned int id, const char* key, const char* value)
+unsigned int encodeEvent(unsigned int command, unsigned char* buffer, unsigned int capacity, unsigned int* length,
+                         unsigned int word, unsigned int id, const char* key, const char* value)
 {
     if (length == nullptr || key == nullptr || value == nullptr) {
         return kCnpErrArgument;
@@ -66,14 +66,14 @@ unsigned int checkCommand(const unsigned char* message, unsigned int length, uns
 unsigned int EventMessengerProtocol::Encode_Event(unsigned char* buffer, unsigned int capacity, unsigned int* length,
                                                   const char* key, const char* value, unsigned int id)
 {
-    return encode(kCommandEvent, buffer, capacity, length, 0, id, key, value);
+    return encodeEvent(kCommandEvent, buffer, capacity, length, 0, id, key, value);
 }
 
 unsigned int EventMessengerProtocol::Encode_EventAnswer(unsigned char* buffer, unsigned int capacity,
                                                         unsigned int* length, unsigned int id, const char* key,
                                                         const char* value, unsigned int result)
 {
-    return encode(kCommandEventAnswer, buffer, capacity, length, result, id, key, value);
+    return encodeEvent(kCommandEventAnswer, buffer, capacity, length, result, id, key, value);
 }
 
 unsigned int EventMessengerProtocol::Decode_Event(const unsigned char* message, unsigned int length,

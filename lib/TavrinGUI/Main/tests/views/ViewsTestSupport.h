@@ -137,7 +137,7 @@ public:
     void reset();
 
     tavrintest::CoreFolder folder;
-    tavrintest::DeviceControl control;
+    tavrintest::DeviceControlThread control;
     tavrintest::Worker sync;
     tavrintest::Worker diag;
     tavrintest::TestSystem system;
