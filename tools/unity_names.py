@@ -159,7 +159,7 @@ def scan(job):
             in_std.append(bool(name) and ((depth == 1 and name == "std") or (in_std[-1] and inline)))
             pattern_seen.append(False)
             continue
-        if kind in SCOPE_KINDS:  # a linkage specification or a function template
+        if kind in SCOPE_KINDS:  # an extern "C" block or a function template
             kinds.append(kind)
             names.append("")
             anonymous.append(anonymous[-1])

@@ -12,7 +12,7 @@ struct StLinkTable {
     SlotTable slots;
     StLinkFlagTable table;
     StLinkTable(const char* root, unsigned int fieldId, MMS_CATEGORY category, const StLinkFlagRow (&rows)[N],
-          bool writtenFirst, int accountDepth)
+                bool writtenFirst, int accountDepth)
         : slots{category, texts, N, root}, table{root, fieldId, category, rows, N, writtenFirst, accountDepth, &slots}
     {
         for (unsigned int i = 0; i < N; ++i) texts[i] = rows[i].address;
@@ -94,8 +94,8 @@ const StLinkFlagRow kVolatile[] = {
 
 const StLinkFlagTable& stLinkSetupTable()
 {
-    static const StLinkTable<sizeof(kSetup) / sizeof(kSetup[0])> t("Setup", MMSFIELD_SETUP, MMS_CATEGORY_STLINK_SETUP,
-                                                             kSetup, false, -1);
+    static const StLinkTable<sizeof(kSetup) / sizeof(kSetup[0])> t("Setup", MMSFIELD_SETUP,
+                                                                   MMS_CATEGORY_STLINK_SETUP, kSetup, false, -1);
     return t.table;
 }
 

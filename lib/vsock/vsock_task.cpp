@@ -53,15 +53,15 @@ bool waitStarted()
                               [] { return g_ready.load() != 0 || g_failed.load() != 0; });
 }
 
-bool waitFor(const std::atomic<int>& flag, const std::atomic<int>* orFlag)
+bool waitFor(const std::atomic<int>& flag)
 {
     for (unsigned int waited = 0; waited < kStartEndBoundMs; waited += kPollStepMs) {
-        if (flag.load() != 0 || (orFlag != nullptr && orFlag->load() != 0)) {
+        if (flag.load() != 0) {
             return true;
         }
         (void)oswrap_WaiTsk(kPollStepMs);
     }
-    return flag.load() != 0 || (orFlag != nullptr && orFlag->load() != 0);
+    return flag.load() != 0;
 }
 
 void moduleLock(bool enter)
@@ -75,7 +75,7 @@ void moduleLock(bool enter)
 bool stopTask()
 {
     (void)vsock_socketTsk_terminate(onTaskEnded);
-    const bool ended = waitFor(g_end, nullptr);
+    const bool ended = waitFor(g_end);
     if (ended) {
         (void)oswrap_DelTsk(g_taskId);
         g_taskId = 0;
