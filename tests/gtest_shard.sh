@@ -6,7 +6,8 @@
 # process-wide state behind, some skip when they find it), so every test of
 # the shard that did not pass in it (failed, skipped, or not reached after a
 # crash) runs again alone, and the shard passes when each of them passes
-# alone, as it did with a process per test.
+# alone, as it did with a process per test. A sanitizer's error report
+# fails the shard at once.
 #   gtest_shard.sh PROGRAM [ARGS...]
 set -uo pipefail
 exe=$1
@@ -16,6 +17,12 @@ status=$?
 printf '%s\n' "$out"
 names() { sed -n "s/^\\[ *$1 *\\] \\([^ ]*\\.[^ ]*\\).*/\\1/p" | sort -u; }
 passed=$(printf '%s\n' "$out" | names OK)
+# A memory error found by a sanitizer is a fault whatever ran before it:
+# running the tests again alone would hide it.
+if printf '%s\n' "$out" | grep -Eq '^==[0-9]+==ERROR: AddressSanitizer|: runtime error: '; then
+  echo "== $exe: a sanitizer found an error in this shard"
+  exit 1
+fi
 if printf '%s\n' "$out" | grep -q '^\[==========\] .* ran\.'; then
   mine=$(printf '%s\n' "$out" | names RUN)
 else

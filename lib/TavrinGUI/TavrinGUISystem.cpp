@@ -872,6 +872,11 @@ TavrinView* TavrinGUISystem::findAncestorView(QWidget* widget) const
     return nullptr;
 }
 
+TavrinView* TavrinGUISystem::getFocusedView() const
+{
+    return m_focusView.data();
+}
+
 unsigned int TavrinGUISystem::updateFocus()
 {
     QString name;

@@ -142,7 +142,7 @@ public:
     }
 
     // Views on layers, bookmarks and focus.
-    virtual TavrinView* getFocusedView() const { return m_focusView; }
+    virtual TavrinView* getFocusedView() const;
     virtual QWidget* getFocusedWidget() const;
     virtual unsigned int refreshContextMenu() { return 0; }
     bool findCurrentView(const QString& layerName, QString& out) const;
@@ -304,7 +304,8 @@ protected:
     TavrinChStripCollection* m_chStripCollection;
     WMSG::WarningMessageTableStatic* m_warningTable;
     int m_warningTimerId;
-    TavrinView* m_focusView;
+    // A view closed with the focus is deleted: the pointer must not outlive it.
+    QPointer<TavrinView> m_focusView;
     QString m_fxEditReturnBookmark;
     QPointer<TavrinDebugConsoleWindow> m_debugConsoleWindow;
     bool m_captureEnabled;

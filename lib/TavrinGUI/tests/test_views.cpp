@@ -3,6 +3,7 @@
 // bookmarks and focus.
 #include "HubTestSupport.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include "TavrinGUI/TavrinContextMenu.h"
@@ -223,6 +224,32 @@ TEST_F(ViewsFixture, FocusGoesToTheTopLeftSliderOfTheTopView)
     // The same top view again changes nothing.
     EXPECT_EQ(0u, hub.updateFocus());
     EXPECT_EQ(view, hub.getFocusedView());
+}
+
+TEST_F(ViewsFixture, AFocusedViewClosedAndDeletedLeavesNoFocusBehind)
+{
+    ConsoleHolder passing{nullptr, "LayerService", "View_ServiceOnce", false};
+    ASSERT_EQ(0u, hub.addViewHolder(&passing));
+    (void)hub.openView("View_ServiceOnce", none);
+    QCoreApplication::processEvents();
+    QPointer<Console> view = console(passing);
+    ASSERT_FALSE(view.isNull());
+    UIWidgets::PASlider2 slider(view, 0);
+    slider.setGeometry(10, 10, 40, 100);
+    slider.setFocusPolicy(Qt::StrongFocus);
+    slider.show();
+    window->activateWindow();
+    ASSERT_EQ(0u, hub.updateFocus());
+    ASSERT_EQ(view.data(), hub.getFocusedView());
+
+    slider.setParent(nullptr);
+    EXPECT_EQ(0u, hub.closeViewByName("View_ServiceOnce"));
+    QCoreApplication::processEvents();  // the posted close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(view.isNull());
+    // Under the address sanitizer a stale pointer fails here.
+    EXPECT_EQ(nullptr, hub.getFocusedView());
+    EXPECT_FALSE(console(main) != nullptr && console(main)->isCurrentFocusedView());
 }
 
 TEST_F(ViewsFixture, ARegisteredViewWithoutObjectStopsTheSearch)
