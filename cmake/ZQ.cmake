@@ -18,6 +18,16 @@ if(ZQ_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# A test program starts once per shard: as a position-dependent executable
+# it has no relocations to apply at start, which was a third of the start-up
+# of a large test program under the address sanitizer. The thread sanitizer
+# keeps its default; the editor itself stays position independent.
+check_linker_flag(CXX -no-pie ZQ_HAVE_NO_PIE)
+set(ZQ_TEST_LINK_OPTIONS "")
+if(ZQ_HAVE_NO_PIE AND NOT ZQ_TSAN)
+  set(ZQ_TEST_LINK_OPTIONS -no-pie)
+endif()
+
 # Most of a source's compile time is spent on the headers it includes (Qt,
 # GoogleTest, the tree); a batch of sources compiled as one file reads them
 # once. Names private to a source must therefore be unique in its folder.
@@ -136,6 +146,7 @@ set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:RelWithDebInfo>:-
 function(zq_gtest exe)
   cmake_parse_arguments(A "" "SHARDS" "ENVIRONMENT" ${ARGN})
   target_compile_options(${exe} PRIVATE ${ZQ_TEST_OPTIONS})
+  target_link_options(${exe} PRIVATE ${ZQ_TEST_LINK_OPTIONS})
   get_target_property(srcs ${exe} SOURCES)
   get_target_property(dir ${exe} SOURCE_DIR)
   set(n 0)
@@ -176,7 +187,9 @@ function(zq_xvfb_test name)
   if(NOT ZQ_XVFB_RUN)
     return()
   endif()
-  list(PREPEND A_ENVIRONMENT QT_QPA_PLATFORM=xcb)
+  # Widgets only: no GL integration, whose driver keeps allocations after
+  # it is unloaded.
+  list(PREPEND A_ENVIRONMENT QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none)
   set(tests ${name})
   set(filters "${A_FILTER}")
   if(A_PER_MODEL)

@@ -174,18 +174,25 @@ case "$cmd" in
     # processors the waiting tests leave idle.
     mkdir -p build/logs
     status=0
+    # Line tables are all a sanitizer report needs.
+    line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
     step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
     background test-release run_ctest release
     # The fuzz tree builds the harnesses and the libraries they include only.
     configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
-              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${line_tables[@]}"
     background build-fuzz niced cmake --build build/fuzz -j "$jobs" --target zq_fuzzers
-    # Line tables are all a sanitizer report needs.
+    # Clang builds the sanitizer tree in two thirds of GCC's time, and its
+    # undefined-behaviour checks cover more (pointer overflow, enumerations).
+    if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build/asan/CMakeCache.txt; then
+      rm -rf build/asan  # made by GCC before
+    fi
     step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF \
+         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
          -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 || status=1
     # The ThreadSanitizer tree compiles file by file: it also shows a source of
     # the base libraries that misses an include its batch happened to provide.
-    configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF -DZQ_UNITY=OFF
+    configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF -DZQ_UNITY=OFF "${line_tables[@]}"
     step build-tsan cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}" || status=1
     if [ $status -eq 0 ]; then
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 background test-asan run_ctest asan

@@ -5,7 +5,8 @@
 
 namespace FaderBank {
 
-enum KindOfFaderBank { Input1 = 0, Input2 = 1, Output = 2, Group = 3, Custom = 4, KindOfFaderBank5 = 5 };
+// Fixed underlying type: a bank number from outside may be any number and is checked.
+enum KindOfFaderBank : unsigned int { Input1 = 0, Input2 = 1, Output = 2, Group = 3, Custom = 4, KindOfFaderBank5 = 5 };
 
 // Stored value to kind and back: 0 to 5 map onto themselves, anything else
 // to 0.

@@ -33,7 +33,9 @@ typedef uint64_t WatchID;
 const WatchID kInvalidWatchID = ~static_cast<WatchID>(0);
 
 namespace Actions {
-enum Action {
+// Fixed underlying type: listeners also receive codes of their own (such as
+// a refresh) through this type.
+enum Action : unsigned int {
     Add = 1,
     Delete = 2,
     Modified = 4,

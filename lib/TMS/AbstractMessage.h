@@ -22,7 +22,8 @@ typedef std::map<const char*, JVariant, cmp_str> DataMap;
 
 enum MessageType { MESSAGE_TYPE_NONE = 0, MESSAGE_TYPE_SYSTEM = 1, MESSAGE_TYPE_USER = 2 };
 
-enum SysMessageId {
+// Fixed underlying type: a value from outside the list is refused, not undefined.
+enum SysMessageId : int {
     SYS_MESSAGE_START = 0,
     SYS_MESSAGE_STOP = 1,
     SYS_MESSAGE_PAUSE = 2,

@@ -17,7 +17,8 @@
 
 namespace TMS {
 
-enum ThreadStatus {
+// Fixed underlying type: a value from outside the list is refused, not undefined.
+enum ThreadStatus : int {
     UNINITIALIZED = 0,
     OPENING = 1,
     STOP = 2,

@@ -54,7 +54,9 @@ unsigned int TavrinBackupFunc::restoreMMS()
         dbgPrintf("[E] TavrinBackupFunc::restoreMMS - Cannot restore memories from backup file.\n");
         // Both copies would be overwritten by the writes below: keep them.
         const std::string file = path();
-        if (moveAside(file) | moveAside(file + ".old")) {
+        const bool keptNew = moveAside(file);
+        const bool keptOld = moveAside(file + ".old");
+        if (keptNew || keptOld) {
             dbgPrintf("[E] TavrinBackupFunc::restoreMMS - Unreadable backup files of '%s' were kept as "
                       "'.damaged'.\n",
                       file.c_str());

@@ -15,7 +15,8 @@
 
 namespace DBGC {
 
-enum LogCategory {
+// Fixed underlying type: a caller's category is checked, whatever its value.
+enum LogCategory : unsigned int {
     LOG_CATEGORY_WARNING = 0,    // warnings and hard errors: rings 0 and 1
     LOG_CATEGORY_DEVICELOG = 1,  // device-log lines and soft assertions: ring 1
 };

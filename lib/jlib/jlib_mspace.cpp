@@ -147,8 +147,12 @@ inline size_t csize(const Chunk* c) { return c->head & ~FLAGS; }
 inline Chunk* at(const void* p, size_t off) {
     return reinterpret_cast<Chunk*>(const_cast<char*>(static_cast<const char*>(p)) + off);
 }
+// A wrapped unsigned offset would overflow the pointer: going back subtracts.
+inline Chunk* before(const void* p, size_t off) {
+    return reinterpret_cast<Chunk*>(const_cast<char*>(static_cast<const char*>(p)) - off);
+}
 inline void* memOf(Chunk* c) { return reinterpret_cast<char*>(c) + kHeader; }
-inline Chunk* chunkOf(const void* mem) { return at(mem, 0 - kHeader); }
+inline Chunk* chunkOf(const void* mem) { return before(mem, kHeader); }
 inline size_t tagOf(const Space* sp) { return reinterpret_cast<size_t>(sp) ^ params().magic; }
 
 // Chunk size for a request; false when too large.
@@ -286,7 +290,7 @@ void setInUse(Space* sp, Chunk* c, size_t sz) {
 Chunk* releaseChunk(Space* sp, Chunk* p, size_t psize) {
     if ((p->head & PINUSE) == 0) {
         size_t prevSize = p->prevFoot;
-        Chunk* prev = at(p, 0 - prevSize);
+        Chunk* prev = before(p, prevSize);
         if (prevSize < kMinChunk || csize(prev) != prevSize || (prev->head & CINUSE) != 0) {
             fatal("previous block corrupted");
         }
@@ -340,7 +344,7 @@ void* mapAnon(size_t len) {
 // Lays out a segment [base, base+size) whose blocks start at first.
 void addSegment(Space* sp, char* base, size_t size, size_t flags, char* first) {
     char* end = base + size;
-    Chunk* fence = at(end, 0 - kTrailer);
+    Chunk* fence = before(end, kTrailer);
     Segment* seg = reinterpret_cast<Segment*>(end - sizeof(Segment));
     seg->base = base;
     seg->size = size;
@@ -463,11 +467,11 @@ int trimSegment(Space* sp, Segment** link, size_t pad) {
         return 0;
     }
     char* end = s->base + s->size;
-    Chunk* fence = at(end, 0 - kTrailer);
+    Chunk* fence = before(end, kTrailer);
     if ((fence->head & PINUSE) != 0) {
         return 0;
     }
-    Chunk* last = at(fence, 0 - fence->prevFoot);
+    Chunk* last = before(fence, fence->prevFoot);
     if ((s->flags & SEG_BASE) == 0 && reinterpret_cast<char*>(last) == s->base) {
         binUnlink(sp, last);
         *link = s->next;
@@ -492,7 +496,7 @@ int trimSegment(Space* sp, Segment** link, size_t pad) {
     binUnlink(sp, last);
     Segment saved = *s;
     size_t cut = static_cast<size_t>(end - newEnd);
-    Chunk* nf = at(newEnd, 0 - kTrailer);
+    Chunk* nf = before(newEnd, kTrailer);
     Segment* ns = reinterpret_cast<Segment*>(newEnd - sizeof(Segment));
     size_t lsz = static_cast<size_t>(reinterpret_cast<char*>(nf) - reinterpret_cast<char*>(last));
     last->head = lsz | PINUSE;

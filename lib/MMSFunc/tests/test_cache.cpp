@@ -318,7 +318,8 @@ TEST_F(CacheTest, CopiesAreDeepAndIndependent)
     EXPECT_EQ(b.getValue(address(field, "Version"), nullptr).toUInt32(), 99u);
 
     const unsigned char* before = a.exportData();
-    a = a;
+    const MMSFUNC::FieldCache& self = a;
+    a = self;
     EXPECT_EQ(a.exportData(), before);
     EXPECT_TRUE(a.isCached());
 

@@ -131,25 +131,30 @@ inline bool link(EditorEnd& editor, ConsoleEnd& console, size_t times = 1)
 // sync thread's parameter-change event does.
 class ChangeTrigger : public MMS::IEventFlagTrigger {
 public:
+    // Detaching (null) may happen while a wake-up is still queued on the
+    // end's thread: that wake-up then finds no unit and does nothing.
     void attach(linktest::LinkThread* thread, ComControl::AbstractUnit* unit)
     {
-        m_pThread = thread;
         m_pUnit = unit;
+        m_pThread = thread;
     }
     unsigned int trigger(unsigned char, unsigned int, MMS::T_TASK_LIST) override
     {
-        if (m_pThread != nullptr && !m_Pending.exchange(true)) {
-            m_pThread->post([this] {
+        linktest::LinkThread* thread = m_pThread;
+        if (thread != nullptr && !m_Pending.exchange(true)) {
+            thread->post([this] {
                 m_Pending = false;
-                (void)m_pUnit->notifyPrmChanged();
+                if (ComControl::AbstractUnit* unit = m_pUnit) {
+                    (void)unit->notifyPrmChanged();
+                }
             });
         }
         return 0;
     }
 
 private:
-    linktest::LinkThread* m_pThread = nullptr;
-    ComControl::AbstractUnit* m_pUnit = nullptr;
+    std::atomic<linktest::LinkThread*> m_pThread{nullptr};
+    std::atomic<ComControl::AbstractUnit*> m_pUnit{nullptr};
     std::atomic<bool> m_Pending{false};
 };
 

@@ -53,7 +53,7 @@ unsigned int now()
 // The console side: a service of client units on its own thread.
 class Console {
 public:
-    explicit Console(unsigned int units) : m_Units(new ClientUnit[units]), m_Count(units)
+    explicit Console(unsigned int units) : m_Units(new ClientUnit[units])
     {
         for (unsigned int i = 0; i < units; ++i) {
             EXPECT_EQ(0u, m_Units[i].initialize(static_cast<int>(i), 1, 0, 0, 0, &observer, kCapacity));
@@ -80,7 +80,6 @@ public:
 
 private:
     std::unique_ptr<ClientUnit[]> m_Units;
-    unsigned int m_Count;
 
 public:
     ServerService service;

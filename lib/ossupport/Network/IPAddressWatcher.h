@@ -9,7 +9,7 @@ namespace OSSUPPORT {
 
 class IPAddressWatcher {
 public:
-    IPAddressWatcher() : m_pObserver(nullptr) {}
+    IPAddressWatcher() {}
     virtual ~IPAddressWatcher() {}
 
     unsigned int setObserver(IIPAddressWatcherObserver& observer)
@@ -24,9 +24,6 @@ public:
         (void)interfaceName;
         return true;
     }
-
-private:
-    IIPAddressWatcherObserver* m_pObserver;
 };
 
 }  // namespace OSSUPPORT

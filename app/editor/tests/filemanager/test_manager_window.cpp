@@ -761,7 +761,7 @@ TEST_F(ManagerWindow, AReloadKeepsTheSelectionOrSelectsTheRowInItsPlace)
     TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     QTableView* table = page->fileTable();
     const QString folder = pc + QStringLiteral("/List");
-    const auto names = [table](const QModelIndexList& rows) {
+    const auto names = [](const QModelIndexList& rows) {
         QStringList out;
         for (const QModelIndex& row : rows) {
             out << QFileInfo(row.data(FilePathRole).toString()).fileName();

@@ -205,11 +205,11 @@ TEST_P(Tables, CellsKnowTheirPlaceInTheirRunAndFollowTheChannelColour)
     // whichever roles were asked before.
     for (TavrinEditorInputListModel* model : {static_cast<TavrinEditorInputListModel*>(&input),
                                               static_cast<TavrinEditorInputListModel*>(&dca)}) {
-        for (int colour = 0; colour < ChColorNum; ++colour) {
+        for (int colour = 0; colour < int(ChColorNum); ++colour) {
             ASSERT_EQ(0u, model->setColor(1, static_cast<ChColor>(colour), int(Qt::Checked))) << colour;
             const QString code = TavrinEditorInputListModel::colorCode(static_cast<ChColor>(colour));
             EXPECT_EQ(code, model->data(model->index(1, 0), Qt::UserRole).toString()) << colour;
-            for (int other = 0; other < ChColorNum; ++other) {
+            for (int other = 0; other < int(ChColorNum); ++other) {
                 const QModelIndex cell = model->index(1, 3 + other);
                 EXPECT_EQ(TavrinEditorInputListModel::contentsSize(ColumnColor), cell.data(Qt::SizeHintRole).toSize());
                 EXPECT_EQ(int(Qt::AlignCenter), cell.data(Qt::TextAlignmentRole).toInt());
