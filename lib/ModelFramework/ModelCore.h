@@ -111,6 +111,8 @@ public:
     unsigned int scalingValue(const unsigned int* number, size_t words, unsigned int* err) const override;
     JVariant stepValue(const unsigned int* number, size_t words, unsigned int* err) const override;
     unsigned int kind(const unsigned int* number, size_t words, unsigned int* err) const override;
+    // Kinds come from the tree's descriptors, which do not change once built.
+    bool fixedKinds() const override { return true; }
     unsigned int release(const unsigned int* number, size_t words, IModelData* data) override;
 
     // Writes the root's export data to a file (through a temporary file
