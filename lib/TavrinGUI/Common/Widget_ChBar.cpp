@@ -139,11 +139,9 @@ Widget_ChBar::Widget_ChBar(QWidget* parent, TavrinChInfo chInfo, ChBarType type)
 
 Widget_ChBar::~Widget_ChBar()
 {
-    // The content lives inside the member scroll area: it goes first.
-    if (UIWidgets::PAWidget* base = m_ScrollArea.contentWidget()) {
-        (void)m_ScrollArea.setContentWidget(nullptr);
-        delete base;
-    }
+    // The content lives inside the member scroll area: it goes first,
+    // deleted where it stands.
+    delete m_ScrollArea.takeContentWidget();
 }
 
 UIWidgets::PAWidget* Widget_ChBar::contentWidget() const
