@@ -215,6 +215,8 @@ TEST(PrivateModelData, KindIsKeptOnlyFromFixedModels)
         model.fixed = c.fixed;
         model.kindFails = c.firstFails;
         Private_ModelData* data = make(model);
+        DataRecorder r; // keeps the object alive once detached
+        data->registerObserver(r);
         unsigned int err = 0;
         const unsigned int first = data->kind(&err);
         EXPECT_EQ(c.firstFails ? ERR_INVALIDARG : 0u, err);
@@ -227,6 +229,7 @@ TEST(PrivateModelData, KindIsKeptOnlyFromFixedModels)
         EXPECT_EQ(0u, data->clearInterface());
         EXPECT_EQ(0u, data->kind(&err));
         EXPECT_EQ(ERR_NOMODEL, err);
+        data->unregisterObserver(r);
         data->release();
     }
 }
