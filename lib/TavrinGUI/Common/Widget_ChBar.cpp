@@ -140,8 +140,11 @@ Widget_ChBar::Widget_ChBar(QWidget* parent, TavrinChInfo chInfo, ChBarType type)
 Widget_ChBar::~Widget_ChBar()
 {
     // The content lives inside the member scroll area: it goes first,
-    // deleted where it stands.
-    delete m_ScrollArea.takeContentWidget();
+    // hidden (the focus moves on as before) and deleted where it stands.
+    if (UIWidgets::PAWidget* base = m_ScrollArea.takeContentWidget()) {
+        base->hide();
+        delete base;
+    }
 }
 
 UIWidgets::PAWidget* Widget_ChBar::contentWidget() const
