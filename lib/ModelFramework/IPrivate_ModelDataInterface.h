@@ -25,6 +25,9 @@ public:
     virtual unsigned int scalingValue(const unsigned int* number, size_t words, unsigned int* err) const = 0;
     virtual JVariant stepValue(const unsigned int* number, size_t words, unsigned int* err) const = 0;
     virtual unsigned int kind(const unsigned int* number, size_t words, unsigned int* err) const = 0;
+    // Whether a parameter's kind stays as first read for as long as the
+    // object is attached, so that the object may keep it.
+    virtual bool fixedKinds() const { return false; }
     // The object is going away: the model forgets it.
     virtual unsigned int release(const unsigned int* number, size_t words, IModelData* data) = 0;
     virtual ~IPrivate_ModelDataInterface() {}

@@ -403,7 +403,8 @@ unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* numbe
     }
     // Found without copying the address: a page binds each of its
     // addresses this way when it opens.
-    const auto found = m_Cache.find(NumAddressView{number, size});
+    m_Probe.assign(number, number + size);
+    const auto found = m_Cache.find(m_Probe);
     if (found != m_Cache.end() && found->second != nullptr) {
         out = found->second;
         return 0;
@@ -570,7 +571,8 @@ unsigned int ModelCore::release(const unsigned int* number, size_t words, IModel
     if (number == nullptr || data == nullptr) {
         return ERR_INVALIDARG;
     }
-    auto it = m_Cache.find(NumAddressView{number, words});
+    m_Probe.assign(number, number + words);
+    auto it = m_Cache.find(m_Probe);
     if (it == m_Cache.end() || it->second != data) {
         return ERR_INVALIDARG;
     }

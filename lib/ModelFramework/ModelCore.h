@@ -111,6 +111,8 @@ public:
     unsigned int scalingValue(const unsigned int* number, size_t words, unsigned int* err) const override;
     JVariant stepValue(const unsigned int* number, size_t words, unsigned int* err) const override;
     unsigned int kind(const unsigned int* number, size_t words, unsigned int* err) const override;
+    // Kinds come from the tree's descriptors, which do not change once built.
+    bool fixedKinds() const override { return true; }
     unsigned int release(const unsigned int* number, size_t words, IModelData* data) override;
 
     // Writes the root's export data to a file (through a temporary file
@@ -158,7 +160,21 @@ private:
     unsigned int m_Subscriber;
     unsigned int m_Depth;
     mutable char m_ChildName[24];
-    std::map<Words, Private_ModelData*, NumAddressLess> m_Cache;
+    // Hashed: a page looks up each of its bindings' addresses as it opens.
+    struct WordsHash {
+        size_t operator()(const Words& words) const
+        {
+            size_t hash = words.size();
+            for (const unsigned int word : words) {
+                hash ^= word + 0x9E3779B9u + (hash << 6) + (hash >> 2);
+            }
+            return hash;
+        }
+    };
+    std::unordered_map<Words, Private_ModelData*, WordsHash> m_Cache;
+    // The key of a look-up by a caller's address, kept so that looking up
+    // allocates nothing.
+    Words m_Probe;
     // The numeric address of each text resolved before: the core keeps the
     // root's shape it was built on (as the cached objects above do), and
     // pages bind the same texts each time they open. Keys view the texts

@@ -116,7 +116,23 @@ JVariant Private_ModelData::stepValue(unsigned int* err) const
 
 unsigned int Private_ModelData::kind(unsigned int* err) const
 {
-    return readNumber(err, [&](const unsigned int* n, size_t w) { return m_Model->kind(n, w, err); });
+    if (m_KindKnown && readCheck() == 0) {
+        if (err != nullptr) {
+            *err = 0;
+        }
+        return m_Kind;
+    }
+    unsigned int code = 0;
+    const unsigned int kind =
+        readNumber(&code, [&](const unsigned int* n, size_t w) { return m_Model->kind(n, w, &code); });
+    if (err != nullptr) {
+        *err = code;
+    }
+    if (code == 0 && m_Model != nullptr && m_Model->fixedKinds()) {
+        m_Kind = kind;
+        m_KindKnown = true;
+    }
+    return kind;
 }
 
 const char* Private_ModelData::address(unsigned int* err) const

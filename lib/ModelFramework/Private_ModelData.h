@@ -72,6 +72,10 @@ private:
     std::vector<unsigned int> m_Number;
     unsigned int m_Notifying;
     ObserverSlots<IModelDataObserver> m_Observers;
+    // The kind once read from a model whose kinds are fixed: every binding
+    // of a page asks for it as the page opens.
+    mutable unsigned int m_Kind = 0;
+    mutable bool m_KindKnown = false;
 };
 
 } // namespace ModelFramework

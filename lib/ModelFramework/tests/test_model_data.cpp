@@ -33,7 +33,15 @@ public:
     JVariant maximumValue(const unsigned int*, size_t, unsigned int*) const override { return JVariant(10); }
     unsigned int scalingValue(const unsigned int*, size_t, unsigned int*) const override { return 10; }
     JVariant stepValue(const unsigned int*, size_t, unsigned int*) const override { return JVariant(2); }
-    unsigned int kind(const unsigned int*, size_t, unsigned int*) const override { return 4; }
+    unsigned int kind(const unsigned int*, size_t, unsigned int* err) const override
+    {
+        ++kindReads;
+        if (err != nullptr) {
+            *err = kindFails ? ERR_INVALIDARG : 0;
+        }
+        return kindFails ? 0 : currentKind;
+    }
+    bool fixedKinds() const override { return fixed; }
     unsigned int release(const unsigned int*, size_t, IModelData*) override
     {
         ++releases;
@@ -43,6 +51,10 @@ public:
     uint8 lastTag = 0;
     int writes = 0;
     int releases = 0;
+    unsigned int currentKind = 4;
+    bool kindFails = false;
+    bool fixed = false;
+    mutable int kindReads = 0;
 };
 
 // A user level that refuses every parameter of one root.
@@ -179,6 +191,47 @@ TEST(PrivateModelData, DetachedObjectKeepsItsAddress)
     data->unregisterObserver(r);
     data->release();
     EXPECT_EQ(1, model.releases); // the destructor did not tell the model again
+}
+
+// The kind is kept only from a model whose kinds are fixed and only once
+// read without error; a detached object reports the missing model.
+TEST(PrivateModelData, KindIsKeptOnlyFromFixedModels)
+{
+    struct Case {
+        const char* name;
+        bool fixed;
+        bool firstFails;
+        unsigned int secondKind; // what the second read answers
+        int reads;               // reads that reached the model
+    };
+    const Case cases[] = {
+        {"fixed: read once", true, false, 4u, 1},
+        {"not fixed: read each time", false, false, 7u, 2},
+        {"fixed, first read failed: read again", true, true, 7u, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeModel model;
+        model.fixed = c.fixed;
+        model.kindFails = c.firstFails;
+        Private_ModelData* data = make(model);
+        DataRecorder r; // keeps the object alive once detached
+        data->registerObserver(r);
+        unsigned int err = 0;
+        const unsigned int first = data->kind(&err);
+        EXPECT_EQ(c.firstFails ? ERR_INVALIDARG : 0u, err);
+        EXPECT_EQ(c.firstFails ? 0u : 4u, first);
+        model.kindFails = false;
+        model.currentKind = 7;
+        EXPECT_EQ(c.secondKind, data->kind(&err));
+        EXPECT_EQ(0u, err);
+        EXPECT_EQ(c.reads, model.kindReads);
+        EXPECT_EQ(0u, data->clearInterface());
+        EXPECT_EQ(0u, data->kind(&err));
+        EXPECT_EQ(ERR_NOMODEL, err);
+        data->unregisterObserver(r);
+        data->release();
+    }
 }
 
 TEST(PrivateModelData, ShortAddressIsInvalid)

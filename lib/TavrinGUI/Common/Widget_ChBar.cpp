@@ -139,9 +139,10 @@ Widget_ChBar::Widget_ChBar(QWidget* parent, TavrinChInfo chInfo, ChBarType type)
 
 Widget_ChBar::~Widget_ChBar()
 {
-    // The content lives inside the member scroll area: it goes first.
-    if (UIWidgets::PAWidget* base = m_ScrollArea.contentWidget()) {
-        (void)m_ScrollArea.setContentWidget(nullptr);
+    // The content lives inside the member scroll area: it goes first,
+    // hidden (the focus moves on as before) and deleted where it stands.
+    if (UIWidgets::PAWidget* base = m_ScrollArea.takeContentWidget()) {
+        base->hide();
         delete base;
     }
 }

@@ -139,8 +139,7 @@ View_Overview::View_Overview(UIWidgets::ViewInfo& info, QWidget* parent)
     m_FadeTimeLine->setLoopCount(1);
     m_FadeTimeLine->setEasingCurve(QEasingCurve::Linear);
     if (m_FloatingWidget != nullptr) {
-        connect(m_FadeTimeLine, &QTimeLine::valueChanged, m_FloatingWidget,
-                static_cast<void (QWidget::*)()>(&QWidget::update));
+        connect(m_FadeTimeLine, &QTimeLine::valueChanged, this, &View_Overview::fadeStepped);
     }
     connect(m_FadeTimeLine, &QTimeLine::finished, this, &UIWidgets::View::opened);
 
@@ -623,11 +622,23 @@ jerr_t View_Overview::eventOpen(const QRect& rect, const QMap<QString, QVariant>
         return result;
     }
     m_FloatingWidget->raise();
-    m_FloatingWidget->show();
     m_FadeTimeLine->stop();
     m_FadeTimeLine->setCurrentTime(0);
+    // Fully black the overlay hides the page: the first paint is black alone,
+    // the page under it is painted from the fade's first step on.
+    m_FloatingWidget->setOpaquePaint(true);
+    m_FloatingWidget->show();
     m_FadeTimeLine->start();
     return UIWidgets::RES_PENDING;
+}
+
+void View_Overview::fadeStepped(qreal value)
+{
+    if (m_FloatingWidget == nullptr) {
+        return;
+    }
+    m_FloatingWidget->setOpaquePaint(value <= 0.0);
+    m_FloatingWidget->update();
 }
 
 void View_Overview::paintFloated(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
@@ -641,6 +652,7 @@ jerr_t View_Overview::eventOpened()
 {
     if (m_FloatingWidget != nullptr) {
         m_FloatingWidget->hide();
+        m_FloatingWidget->setOpaquePaint(false);
     }
     return View_AbstractMain::eventOpened();
 }

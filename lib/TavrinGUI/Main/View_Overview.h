@@ -196,6 +196,7 @@ public slots:
     void updateVisibleChBar();
     void chBarAnimationFinished(TAVRIN::Widget_ChBar& bar);
     void paintFloated(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void fadeStepped(qreal value);
 
 protected:
     void timerEvent(QTimerEvent* event) override;

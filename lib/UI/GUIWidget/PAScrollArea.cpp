@@ -161,6 +161,14 @@ void PAScrollArea::setContentWidgetWithoutSignal(PAWidget* widget)
     }
 }
 
+PAWidget* PAScrollArea::takeContentWidget()
+{
+    PAWidget* content = m_Content;
+    m_Content = nullptr;
+    m_Offset = 0;
+    return content;
+}
+
 unsigned PAScrollArea::setContentWidget(PAWidget* widget)
 {
     setContentWidgetWithoutSignal(widget);

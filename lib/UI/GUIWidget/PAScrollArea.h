@@ -29,6 +29,9 @@ public:
     virtual Qt::Orientation scrollType() const { return m_ScrollType; }
     virtual unsigned setContentWidget(PAWidget* widget);
     virtual PAWidget* contentWidget() const { return m_Content; }
+    // Forgets the content where it stands, for an owner about to delete it:
+    // taking it out first would hide it and move each of its widgets.
+    PAWidget* takeContentWidget();
     virtual void setGridSize(unsigned size) { m_GridSize = size; }
     virtual unsigned gridSize() const { return m_GridSize; }
     virtual void setAdjustDuration(unsigned ms);

@@ -22,18 +22,25 @@ class AddressText {
 public:
     void assign(const QChar* chars, int size)
     {
-        m_Text.resize(size + 1);
+        // Checked first, then narrowed: two loops without exits, which the
+        // compiler runs several characters at a time.
+        const ushort* units = reinterpret_cast<const ushort*>(chars);
+        ushort seen = 0;
         for (int i = 0; i < size; ++i) {
-            const ushort unicode = chars[i].unicode();
-            if (unicode >= 0x80) {
-                const QByteArray utf8 = QString(chars, size).toUtf8();
-                m_Text.resize(utf8.size() + 1);
-                std::memcpy(m_Text.data(), utf8.constData(), size_t(utf8.size()) + 1);
-                return;
-            }
-            m_Text[i] = char(unicode);
+            seen |= units[i];
         }
-        m_Text[size] = '\0';
+        if (seen >= 0x80) {
+            const QByteArray utf8 = QString(chars, size).toUtf8();
+            m_Text.resize(utf8.size() + 1);
+            std::memcpy(m_Text.data(), utf8.constData(), size_t(utf8.size()) + 1);
+            return;
+        }
+        m_Text.resize(size + 1);
+        char* text = m_Text.data();
+        for (int i = 0; i < size; ++i) {
+            text[i] = char(units[i]);
+        }
+        text[size] = '\0';
     }
     const char* constData() const { return m_Text.constData(); }
     int size() const { return m_Text.size() - 1; }

@@ -6,6 +6,9 @@
 
 #include <set>
 
+#include <QImage>
+#include <QTimeLine>
+
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/TavrinContextMenu.h"
@@ -253,6 +256,40 @@ TEST_F(OverviewFixture, OpeningWithTheScrollOfTheSelectedChannelsBar)
     EXPECT_NE(0, page->meterTimerId());
     (void)gui.hub.closeView("LayerMain", QString());
     EXPECT_EQ(0, page->meterTimerId());
+}
+
+// The fade's first frame is black alone; from its first step on the page
+// shows through, and at its end the overlay is gone.
+TEST_F(OverviewFixture, TheFadeShowsBlackFirstThenThePageThrough)
+{
+    QMap<QString, QVariant> plain;
+    plain.insert("_Reason", "Home");
+    View_Overview* page = open(plain);
+    ASSERT_NE(nullptr, page);
+    UIWidgets::PAWidget* overlay = page->floatingWidget();
+    QTimeLine* fade = page->findChild<QTimeLine*>();
+    ASSERT_NE(nullptr, fade);
+    fade->stop();
+    fade->setCurrentTime(0);
+    ASSERT_TRUE(overlay->isVisible());
+    const auto blackOnly = [](const QImage& picture) {
+        for (int y = 0; y < picture.height(); y += 7) {
+            for (int x = 0; x < picture.width(); x += 7) {
+                if ((picture.pixel(x, y) & 0xFFFFFFu) != 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(blackOnly(page->grab().toImage()));
+    fade->setCurrentTime(fade->duration() / 2);
+    EXPECT_FALSE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(blackOnly(page->grab().toImage()));
+    fade->resume();
+    EXPECT_TRUE(guitest::waitFor([&] { return !overlay->isVisible(); }, 3000));
+    EXPECT_FALSE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST_F(OverviewFixture, NotificationsOfTheBars)
