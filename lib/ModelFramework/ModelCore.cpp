@@ -401,8 +401,8 @@ unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* numbe
     if (words < size) {
         return ERR_OUTOFRANGE;
     }
-    // Found without copying the address: a page binds each of its
-    // addresses this way when it opens.
+    // Found without allocating: a page binds each of its addresses this way
+    // when it opens.
     m_Probe.assign(number, number + size);
     const auto found = m_Cache.find(m_Probe);
     if (found != m_Cache.end() && found->second != nullptr) {
