@@ -173,11 +173,13 @@ public:
 
 private:
     Console();
-    // Sends a marker through the bridge thread and waits until it has
-    // passed: every event raised before it has then reached the hub.
-    void passBridge();
-    std::atomic<unsigned int> m_markersPassed{0};
-    unsigned int m_markersSent = 0;
+    // Sends a marker to a thread and waits until the count of those it
+    // passed reaches the ones sent: what the thread had before is handled.
+    void pass(TMS::AbstractThread& thread, unsigned int id, const std::atomic<unsigned int>& passed,
+              unsigned int& sent);
+    std::atomic<unsigned int> m_bridgeMarkersPassed{0};
+    unsigned int m_bridgeMarkersSent = 0;
+    unsigned int m_controlMarkersSent = 0;
 };
 
 // Addresses of the visible widgets under a view (the view itself excluded)

@@ -211,7 +211,7 @@ Console::Console()
     QObject::connect(bridge.get(), &TAVRIN::TavrinGUIBridgeThread::notifyMessageReceived,
                      [this](const TMS::AbstractMessage& message) {
                          if (message.messageId() == kMarker) {
-                             m_markersPassed.fetch_add(1, std::memory_order_release);
+                             m_bridgeMarkersPassed.fetch_add(1, std::memory_order_release);
                          }
                      });
     EXPECT_EQ(0, control.initialize("DeviceControl", 0, 2, 20000, 20000, 200, 10,
@@ -276,18 +276,19 @@ JVariant Console::get(const QString& address)
     return hub.getModelValue(address);
 }
 
-void Console::passBridge()
+void Console::pass(TMS::AbstractThread& thread, unsigned int id, const std::atomic<unsigned int>& passed,
+                   unsigned int& sent)
 {
     TMS::AbstractMessage marker;
-    (void)marker.initialize(TMS::MESSAGE_TYPE_USER, kMarker);
-    ASSERT_EQ(0, bridge->sendMessage(marker)) << "the bridge thread took no marker";
-    const unsigned int sent = ++m_markersSent;
+    (void)marker.initialize(TMS::MESSAGE_TYPE_USER, id);
+    ASSERT_EQ(0, thread.sendMessage(marker)) << thread.getThreadName() << " took no marker";
+    ++sent;
     QElapsedTimer clock;
     clock.start();
-    while (m_markersPassed.load(std::memory_order_acquire) < sent) {
+    while (passed.load(std::memory_order_acquire) < sent) {
         if (clock.elapsed() > 20000) {
-            ADD_FAILURE() << "the bridge thread did not pass a marker within 20 s";
-            m_markersSent = m_markersPassed.load();
+            ADD_FAILURE() << thread.getThreadName() << " did not pass a marker within 20 s";
+            sent = passed.load();
             return;
         }
         QCoreApplication::processEvents();
@@ -297,13 +298,15 @@ void Console::passBridge()
 
 void Console::settle()
 {
-    // A change reaches the views in steps: the writer raises the bridge
-    // thread's event, the bridge sets the hub's flag, and the hub's 30 ms
-    // drain notifies the models. The bridge takes events before messages, so
-    // a marker sent after the change passes after the flag is set; the drain
-    // then runs at once. A view that writes in turn starts another round.
+    // A change reaches the views in steps: the writer raises the events of
+    // the device-control and bridge threads (the first may raise more), the
+    // bridge sets the hub's flag, and the hub's 30 ms drain notifies the
+    // models. A thread takes events before messages, so markers sent after
+    // the change pass after its flags are set; the drain then runs at once.
+    // A view that writes in turn starts another round.
     for (int round = 0; round < 20; ++round) {
-        passBridge();
+        pass(control, tavrintest::DeviceControlThread::kMarker, control.markersPassed, m_controlMarkersSent);
+        pass(*bridge, kMarker, m_bridgeMarkersPassed, m_bridgeMarkersSent);
         QCoreApplication::processEvents();
         if (!hub.eventsPending()) {
             return;
