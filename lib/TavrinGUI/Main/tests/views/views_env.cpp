@@ -281,7 +281,7 @@ void Console::pass(TMS::AbstractThread& thread, unsigned int id, const std::atom
 {
     TMS::AbstractMessage marker;
     (void)marker.initialize(TMS::MESSAGE_TYPE_USER, id);
-    ASSERT_EQ(0, thread.sendMessage(marker)) << thread.getThreadName() << " took no marker";
+    ASSERT_EQ(0, thread.sendMessageWithWaiting(marker)) << thread.getThreadName() << " took no marker";
     ++sent;
     QElapsedTimer clock;
     clock.start();
