@@ -11,6 +11,7 @@
 #include "TavrinTestSupport.h"
 #include "TavrinTestThreads.h"
 
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -25,6 +26,18 @@ public:
             release();
         }
     }
+    // A user message of this id is only counted: once it is, the thread has
+    // handled every message and event that came before it.
+    static constexpr unsigned int kMarker = 0x5E771E01u;
+    int onReceiveMessage(const TMS::AbstractMessage& message) override
+    {
+        if (message.messageType() == TMS::MESSAGE_TYPE_USER && message.messageId() == kMarker) {
+            markersPassed.fetch_add(1, std::memory_order_release);
+            return 0;
+        }
+        return TAVRIN::TavrinDeviceControlThread::onReceiveMessage(message);
+    }
+    std::atomic<unsigned int> markersPassed{0};
 };
 
 // Starts one system with a device-control thread; stops it when destroyed.

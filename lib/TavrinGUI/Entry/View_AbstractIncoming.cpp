@@ -51,6 +51,7 @@ const F::WidgetData kHeader[] = {F::buttonRow("CancelButton", 0, {11, 11, 80, 54
 
 View_AbstractIncoming::View_AbstractIncoming(UIWidgets::ViewInfo& info, QWidget* parent)
     : TavrinView(info, parent),
+      m_slideAnimation(this),
       m_okButton(nullptr),
       m_cancelButton(nullptr),
       m_closeButton(nullptr),

@@ -100,7 +100,11 @@ bool openPopup(const char* view, const QMap<QString, QVariant>& options)
         return false;
     }
     QWidget* widget = holder->view();
-    return waitFor([&] { return widget->isVisible() && widget->pos() == QPoint(0, 46); });
+    // The slide's end, not its motion, is what the callers look at.
+    return waitFor([&] {
+        console().finishSlides();
+        return widget->isVisible() && widget->pos() == QPoint(0, 46);
+    });
 }
 
 bool closedOn(const char* layer)

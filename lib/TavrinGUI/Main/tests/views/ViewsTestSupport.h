@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QMap>
 #include <QStringList>
+#include <QTimerEvent>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +79,24 @@ public:
     // The hub keeps the focused view by pointer: a test that deletes views
     // lets it go first.
     void forgetFocusedView() { m_focusView = nullptr; }
+    // Whether the bridge has raised an event the 30 ms drain has not taken.
+    bool eventsPending() const
+    {
+        for (const auto& pending : m_pendingEvents) {
+            if (pending.second.load(std::memory_order_acquire)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Runs that drain now, as its timer would.
+    void drainEvents()
+    {
+        if (m_eventTimerId != 0) {
+            QTimerEvent tick(m_eventTimerId);
+            timerEvent(&tick);
+        }
+    }
     std::vector<Request> requests;
 };
 
@@ -130,8 +150,11 @@ public:
     // Writes the selected channel and waits until views follow it.
     void select(const TAVRIN::TavrinChInfo& channel);
     TAVRIN::TavrinChInfo selected();
-    // Lets the 30 ms drain of the hub deliver every pending change.
+    // Returns once the hub has delivered every change made before (its
+    // 30 ms drain run at once).
     void settle();
+    // Moves the slides and fades on screen to their end.
+    void finishSlides();
     // Everything back to a known start: layers closed, channel 1 selected,
     // messages and requests forgotten.
     void reset();
@@ -150,6 +173,13 @@ public:
 
 private:
     Console();
+    // Sends a marker to a thread and waits until the count of those it
+    // passed reaches the ones sent: what the thread had before is handled.
+    void pass(TMS::AbstractThread& thread, unsigned int id, const std::atomic<unsigned int>& passed,
+              unsigned int& sent);
+    std::atomic<unsigned int> m_bridgeMarkersPassed{0};
+    unsigned int m_bridgeMarkersSent = 0;
+    unsigned int m_controlMarkersSent = 0;
 };
 
 // Addresses of the visible widgets under a view (the view itself excluded)

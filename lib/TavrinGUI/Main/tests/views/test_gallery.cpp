@@ -57,7 +57,7 @@ TEST_P(Gallery, EveryPageOpensCleanly)
         ASSERT_NE(nullptr, holder);
         ASSERT_NE(nullptr, holder->view());
         // The navigation column slides in beside module pages.
-        QTest::qWait(450);
+        console.finishSlides();
         console.settle();
         EXPECT_EQ(QString(page.view), console.current(holder->viewInfo().getLayerName().toLatin1().constData()))
             << page.picture;

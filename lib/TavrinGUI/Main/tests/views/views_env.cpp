@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+#include <QThread>
 
 #include "ModelFramework/IModelDataCollection.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
@@ -20,6 +21,7 @@
 #include "TavrinGUI/Main/View_SelChNavigation.h"
 #include "TavrinGUI/Main/View_SelChOutput.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUIWidget/PAWidget.h"
 #include "TavrinGUI/Main/View_SelChComp.h"
@@ -29,6 +31,7 @@
 #include "ZQImages.h"
 #include "dbgc/dbgc_DataLogger.h"
 #include "dbgc/dbgc_stdapi.h"
+#include "zqtest/Animations.h"
 
 namespace viewtest {
 
@@ -62,6 +65,9 @@ const char* const kPageNames[][12] = {
     {"View_ConfirmChangePatchSelect", "View_ConfirmInput", "View_ConfirmReturnDefaultChSetting",
      "View_ConfirmCompOneKnob"},
     {"View_ServiceAutoMixer"}};
+
+// A user message the hub ignores, sent through the bridge by settle().
+const unsigned int kMarker = 0x5E771E00u;
 
 // Holders belong to the hub.
 template <class T>
@@ -201,6 +207,13 @@ Console::Console()
     }
     window->show();
     bridge.reset(new TAVRIN::TavrinGUIBridgeThread());
+    // Counted on the bridge's own thread, right after it handled the marker.
+    QObject::connect(bridge.get(), &TAVRIN::TavrinGUIBridgeThread::notifyMessageReceived,
+                     [this](const TMS::AbstractMessage& message) {
+                         if (message.messageId() == kMarker) {
+                             m_bridgeMarkersPassed.fetch_add(1, std::memory_order_release);
+                         }
+                     });
     EXPECT_EQ(0, control.initialize("DeviceControl", 0, 2, 20000, 20000, 200, 10,
                                     TMS::AbstractMessage::getNullDataMap()));
     EXPECT_EQ(0, bridge->initializeBridge());
@@ -263,11 +276,50 @@ JVariant Console::get(const QString& address)
     return hub.getModelValue(address);
 }
 
+void Console::pass(TMS::AbstractThread& thread, unsigned int id, const std::atomic<unsigned int>& passed,
+                   unsigned int& sent)
+{
+    TMS::AbstractMessage marker;
+    (void)marker.initialize(TMS::MESSAGE_TYPE_USER, id);
+    ASSERT_EQ(0, thread.sendMessageWithWaiting(marker)) << thread.getThreadName() << " took no marker";
+    ++sent;
+    QElapsedTimer clock;
+    clock.start();
+    while (passed.load(std::memory_order_acquire) < sent) {
+        if (clock.elapsed() > 20000) {
+            ADD_FAILURE() << thread.getThreadName() << " did not pass a marker within 20 s";
+            sent = passed.load();
+            return;
+        }
+        QCoreApplication::processEvents();
+        QThread::usleep(200);
+    }
+}
+
 void Console::settle()
 {
-    // The hub drains the bridge's events every 30 ms; two rounds cover a
-    // change made just before.
-    QTest::qWait(100);
+    // A change reaches the views in steps: the writer raises the events of
+    // the device-control and bridge threads (the first may raise more), the
+    // bridge sets the hub's flag, and the hub's 30 ms drain notifies the
+    // models. A thread takes events before messages, so markers sent after
+    // the change pass after its flags are set; the drain then runs at once.
+    // A view that writes in turn starts another round.
+    for (int round = 0; round < 20; ++round) {
+        pass(control, tavrintest::DeviceControlThread::kMarker, control.markersPassed, m_controlMarkersSent);
+        pass(*bridge, kMarker, m_bridgeMarkersPassed, m_bridgeMarkersSent);
+        QCoreApplication::processEvents();
+        if (!hub.eventsPending()) {
+            return;
+        }
+        hub.drainEvents();
+    }
+    ADD_FAILURE() << "the hub's events did not come to rest in 20 rounds";
+}
+
+void Console::finishSlides()
+{
+    (void)zqtest::finishAnimations();
+    QCoreApplication::processEvents();
 }
 
 void Console::select(const TAVRIN::TavrinChInfo& channel)
@@ -294,11 +346,29 @@ TAVRIN::TavrinChInfo Console::selected()
 
 void Console::reset()
 {
-    for (const char* layer : {"LayerConfirmation", "LayerIncoming", "LayerService", "LayerLibrary", "LayerChView",
-                              "LayerMain", "LayerNavigation"}) {
-        (void)hub.sendCloseViewEvent(QString::fromLatin1(layer), QString(), false);
+    const QStringList closing = {"LayerConfirmation", "LayerIncoming", "LayerService", "LayerLibrary",
+                                 "LayerChView",       "LayerMain",     "LayerNavigation"};
+    // Openings still posted or on their way through the bridge land first,
+    // so that they are closed too.
+    settle();
+    for (const QString& layer : closing) {
+        (void)hub.sendCloseViewEvent(layer, QString(), false);
     }
-    QTest::qWait(450);  // the navigation column slides out
+    // The navigation column and the pop-ups slide out: where they end, not
+    // their motion, matters here.
+    QStringList shown;
+    EXPECT_TRUE(waitFor([&] {
+        finishSlides();
+        shown.clear();
+        for (UIWidgets::View* view : window->getRootWidget()->findChildren<UIWidgets::View*>()) {
+            if (view->isVisible() && closing.contains(view->viewInfo().getLayerName())) {
+                shown << QStringLiteral("%1 on %2")
+                             .arg(QString::fromLatin1(view->metaObject()->className()),
+                                  view->viewInfo().getLayerName());
+            }
+        }
+        return shown.isEmpty();
+    })) << "still on screen: " << shown.join(", ").toStdString();
     select(ch(TAVRIN::TavrinChInfo::CHCAT_INPUT, 0));
     hub.requests.clear();
     warnings.clear();

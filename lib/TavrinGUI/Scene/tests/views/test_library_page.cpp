@@ -63,10 +63,20 @@ protected:
     void SetUp() override
     {
         console.reset();
-        for (unsigned int b = 0; b < 2; ++b) {
-            ASSERT_NE(nullptr, bank(b));
-            (void)bank(b)->clearAllItems();
-        }
+        // A preset stored just before may not be in the folder's listing
+        // yet, and a clear passes it by: cleared again until both banks are
+        // empty.
+        ASSERT_TRUE(waitFor([&] {
+            bool empty = true;
+            for (unsigned int b = 0; b < 2; ++b) {
+                if (bank(b) == nullptr) {
+                    return false;
+                }
+                (void)bank(b)->clearAllItems();
+                empty = empty && bank(b)->size() == 0;
+            }
+            return empty;
+        })) << "the library banks stay filled";
         (void)console.set(kConfirmStore, JVariant(1u));
         (void)console.set(kConfirmRecall, JVariant(1u));
         console.settle();
