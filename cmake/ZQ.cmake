@@ -28,6 +28,11 @@ if(ZQ_HAVE_NO_PIE AND NOT ZQ_TSAN)
   set(ZQ_TEST_LINK_OPTIONS -no-pie)
 endif()
 
+# moc reads only a target's own sources and headers (nothing here generates
+# a header): it need not wait for the libraries the target links, which put
+# every library's moc run on the longest road of a build from the cache.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
 # Most of a source's compile time is spent on the headers it includes (Qt,
 # GoogleTest, the tree); a batch of sources compiled as one file reads them
 # once. Names private to a source must therefore be unique in its folder.
