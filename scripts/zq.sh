@@ -165,23 +165,19 @@ case "$cmd" in
     ;;
   test)
     install_missing
-    # The sanitizer tree and its tests are the longest road. The release and
-    # sanitizer trees build side by side at full priority (from the compiler
-    # cache a build waits on moc runs and links more than on processors),
-    # the release tests right after their tree: most of their time is waiting
-    # (pop-up animations, timers, the link). The fuzz tree builds beside them
-    # at a lower priority; its fuzzers run beside the sanitizer tests, half
-    # as many at once as there are jobs, each for its full time, at a lower
-    # priority too: they take the processors the waiting tests leave idle.
+    # The sanitizer tree and its tests are the longest road. The release
+    # tests run while the sanitizer tree builds, at the same priority: most
+    # of their time is waiting (pop-up animations, timers, the link). The
+    # fuzz tree builds beside them at a lower priority; its fuzzers run
+    # beside the sanitizer tests, half as many at once as there are jobs,
+    # each for its full time, at a lower priority too: they take the
+    # processors the waiting tests leave idle.
     mkdir -p build/logs
     status=0
     # Line tables are all a sanitizer report needs.
     line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
-    release_road() {
-      step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || return 1
-      step test-release run_ctest release
-    }
-    background release release_road
+    step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+    background test-release run_ctest release
     # The fuzz tree builds the harnesses and the libraries they include only.
     configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${line_tables[@]}"

@@ -31,11 +31,14 @@ bool onScreen()
 
 QString xdotool(const QStringList& args);
 
-// A window by its name once it is up. A search that meets a window being
-// destroyed ends with an X error and no answer: it is asked again.
-QString findWindow(const QString& name)
+// A window by its name once it is up (within withinMs). A search that meets
+// a window being destroyed ends with an X error and no answer: it is asked
+// again.
+QString findWindow(const QString& name, int withinMs = 60000)
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < withinMs) {
         const QString found = xdotool({"search", "--sync", "--onlyvisible", "--name", name});
         if (!found.isEmpty()) {
             return found;
@@ -49,7 +52,7 @@ QString xdotool(const QStringList& args)
 {
     QProcess tool;
     tool.start("xdotool", args);
-    if (!tool.waitForFinished(20000)) {
+    if (!tool.waitForFinished(15000)) {
         tool.kill();
         tool.waitForFinished();
         return QString();
@@ -109,6 +112,18 @@ void pressOn(const QString& window, const QString& keys)
     (void)xdotool({"mousemove", "--window", window, "640", "600", "click", "1"});
     (void)xdotool({"windowfocus", "--sync", window});
     (void)xdotool({"key", keys});
+}
+
+// Presses the keys on the window until the window they open is up: a busy
+// program may miss keys given before it takes them.
+void pressUntil(const QString& window, const QString& keys, const QString& opens)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        pressOn(window, keys);
+        if (!findWindow(opens, 15000).isEmpty()) {
+            return;
+        }
+    }
 }
 
 // Answers the project save dialog with path once it is up.
@@ -321,14 +336,14 @@ TEST_F(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
     QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled - ZQ8 - ZQ Editor$"});
     ASSERT_FALSE(main.isEmpty());
     QTest::qWait(1000);
-    pressOn(main, "ctrl+s");
+    pressUntil(main, "ctrl+s", "^Save ZQF File$");
     ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show One")));
     // A title set after the window was shown is read from the window itself.
     EXPECT_TRUE(hasTitle(main, "Show One - ZQ8 - ZQ Editor"));
     EXPECT_TRUE(QFileInfo(QDir(folder).filePath("Show One.zqf")).isFile());
 
     // Exit, and "Save" (the default button) under another name.
-    pressOn(main, "alt+F4");
+    pressUntil(main, "alt+F4", "^ZQ Editor$");
     ASSERT_TRUE(answerQuestion({"Return"}));
     ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show Two")));
     EXPECT_TRUE(ends(editor));
@@ -341,7 +356,7 @@ TEST_F(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
     main = xdotool({"search", "--sync", "--onlyvisible", "--name", " - ZQ8 - ZQ Editor$"});
     ASSERT_FALSE(main.isEmpty());
     EXPECT_TRUE(hasTitle(main, "Show One - ZQ8 - ZQ Editor"));
-    pressOn(main, "alt+F4");
+    pressUntil(main, "alt+F4", "^ZQ Editor$");
     ASSERT_TRUE(answerQuestion({"--delay", "200", "Tab", "space"}));  // "Don't Save"
     EXPECT_TRUE(ends(editor));
 }
