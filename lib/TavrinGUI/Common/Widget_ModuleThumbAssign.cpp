@@ -134,7 +134,7 @@ bool Widget_ModuleThumbAssign::evaluateParameterAddress(const UIWidgets::PAWidge
         if (node.isEmpty()) {
             return true;
         }
-        address.replace(QLatin1String("#TARGET_CH"), node);
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#TARGET_CH"), node);
     }
     return false;
 }

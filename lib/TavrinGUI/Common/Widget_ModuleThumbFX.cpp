@@ -120,7 +120,8 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
     };
     if (ChInfo().isValid()) {
         if (has("#SEL_CH")) {
-            address.replace(QLatin1String("#SEL_CH"), TavrinGUIHelper::channelAddress(ChInfo()));
+            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_CH"),
+                                               TavrinGUIHelper::channelAddress(ChInfo()));
         }
     } else if (has("#SEL_CH")) {
         // Without a channel of its own the thumbnail reads nothing rather
@@ -128,15 +129,18 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
         return true;
     }
     if (has("#SEL_TOFX")) {
-        address.replace(QLatin1String("#SEL_TOFX"), QString(QLatin1String("ToFX:") + QString::number(fxId())));
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_TOFX"),
+                                           QString(QLatin1String("ToFX:") + QString::number(fxId())));
     }
     if (m_kind == KIND_FX1 || m_kind == KIND_FX2 || m_kind == KIND_FX) {
         if (has("#SEL_FX")) {
-            address.replace(QLatin1String("#SEL_FX"), QString(QLatin1String("FX:") + QString::number(fxId())));
+            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_FX"),
+                                               QString(QLatin1String("FX:") + QString::number(fxId())));
         }
     } else if (m_kind == KIND_INS_FX) {
         if (has("#SEL_FX")) {
-            address.replace(QLatin1String("#SEL_FX"), QString(QLatin1String("InsFX:") + QString::number(fxId())));
+            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_FX"),
+                                               QString(QLatin1String("InsFX:") + QString::number(fxId())));
         }
     } else {
         return true;
@@ -146,9 +150,9 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
     }
     if (m_kind == KIND_FX1 || m_kind == KIND_FX2) {
         const TavrinChInfo fxReturn(TavrinChInfo::CHCAT_FX_RTN, m_kind == KIND_FX1 ? 0 : 2, false);
-        address.replace(QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(fxReturn));
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(fxReturn));
     } else if (ChInfo().isValid()) {
-        address.replace(QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(ChInfo()));
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(ChInfo()));
     }
     return false;
 }
