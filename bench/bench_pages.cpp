@@ -381,7 +381,9 @@ void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
     QTimer feed;
     QObject::connect(&feed, &QTimer::timeout, [&level] { feedMeters(level += 7); });
     feedMeters(level);
-    feed.start(50);
+    // Faster than the refresh, as the console's stream: each refresh finds
+    // new values.
+    feed.start(20);
     runEvents(1200);
     PaintedArea painted(*view);
     qApp->installEventFilter(&painted);
