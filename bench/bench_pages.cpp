@@ -10,13 +10,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMap>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -25,12 +28,14 @@
 #include "InputList/TavrinEditorInputListWnd.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
+#include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestConsole.h"
 #include "TMS/ThreadRepository.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewCourse.h"
 #include "UI/GUISystem/ViewHolder.h"
+#include "UI/GUIWidget/PAMeter.h"
 #include "dbgc/dbgc_DataLogger.h"
 #include "dbgc/dbgc_stdapi.h"
 
@@ -141,7 +146,8 @@ UIWidgets::View* openPage(UIWidgets::ViewHolder& holder, QWidget* parent)
     return view;
 }
 
-void buildPage(UIWidgets::ViewHolder& holder, QWidget* parent)
+// Not inlined: a profiler counts one opening by this frame.
+[[gnu::noinline]] void buildPage(UIWidgets::ViewHolder& holder, QWidget* parent)
 {
     UIWidgets::View* view = openPage(holder, parent);
     if (view == nullptr) return;
@@ -153,7 +159,7 @@ void buildPage(UIWidgets::ViewHolder& holder, QWidget* parent)
 
 // The same widgets as plain ones: the first tree shown and painted like the
 // page, the other roots kept aside like the page's.
-void buildPlain(const Shape& shape, QWidget* parent)
+[[gnu::noinline]] void buildPlain(const Shape& shape, QWidget* parent)
 {
     std::vector<QWidget*> made(shape.parent.size(), nullptr);
     std::vector<QWidget*> roots;
@@ -273,6 +279,10 @@ public:
     explicit PaintedArea(QWidget& page) : m_Page(page) {}
     double area = 0;
     int paints = 0;
+    // Every place painted at least once.
+    QRegion footprint;
+    // Paint events by widget class, when ZQ_BENCH_PAINTERS is set.
+    QMap<QString, int> painters;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -284,7 +294,11 @@ protected:
             static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&m_Page, QPoint(0, 0))) &
             m_Page.rect();
         for (const QRect& rect : region) area += double(rect.width()) * rect.height();
+        footprint += region;
         ++paints;
+        if (qEnvironmentVariableIsSet("ZQ_BENCH_PAINTERS")) {
+            painters[QString::fromLatin1(widget->metaObject()->className())] += 1;
+        }
         return false;
     }
 
@@ -301,10 +315,52 @@ void runEvents(int ms)
     }
 }
 
-// The page open on a shown window while its meters refresh every 50 ms:
-// "share" is the area painted per refresh over the page's area (the meters'
-// rectangles are a small part of a page), "paints" the paint events per
-// refresh. The page settles first (opening fades and animations).
+// Every meter of every category at a level of its own from base, as the
+// console's meter stream sets them: with nothing fed a refresh has nothing
+// to show, and a page that repaints only what changed paints nothing.
+void feedMeters(int base)
+{
+    TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
+    for (unsigned int category = 0; category < pool.getCategoryNum(); ++category) {
+        const unsigned int count = pool.getDataNum(category);
+        std::vector<unsigned char> values(count);
+        for (unsigned int i = 0; i < count; ++i) {
+            values[i] = static_cast<unsigned char>((base + 13 * int(i)) % 120);
+        }
+        if (count != 0) {
+            (void)pool.setDataList(category, 0, values.data(), count, false);
+        }
+    }
+}
+
+// The rectangles of the page's meters that are shown, in the page's
+// coordinates.
+QRegion meterRegion(QWidget& page)
+{
+    QRegion region;
+    for (UIWidgets::PAMeter* meter : page.findChildren<UIWidgets::PAMeter*>()) {
+        if (meter->isVisibleTo(&page) || (meter->parentWidget() != nullptr && meter->parentWidget()->isVisibleTo(&page))) {
+            region += QRect(meter->mapTo(&page, QPoint(0, 0)), meter->size());
+        }
+    }
+    return region & page.rect();
+}
+
+double areaOf(const QRegion& region)
+{
+    double area = 0;
+    for (const QRect& rect : region) area += double(rect.width()) * rect.height();
+    return area;
+}
+
+// The page open on a shown window while the meter values change and its
+// meters refresh every 50 ms: "share" is the area painted per refresh over
+// the page's area (a place painted by a widget and by those under it
+// counts for each), "footprint" the places painted at least once over it,
+// "meter_share" the shown meters' rectangles over it (what a refresh must
+// paint at most), "paints" the paint events per refresh,
+// "shown" whether the page is visible. The page settles first (opening
+// fades and animations).
 void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
 {
     // The channel view's layer lies over the main pages.
@@ -321,6 +377,13 @@ void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
     view->window()->show();
     if (TAVRIN::TavrinClientWindow* main = Editor::get().root().mainWindow()) main->show();
     view->raise();
+    int level = 0;
+    QTimer feed;
+    QObject::connect(&feed, &QTimer::timeout, [&level] { feedMeters(level += 7); });
+    feedMeters(level);
+    // Faster than the refresh, as the console's stream: each refresh finds
+    // new values.
+    feed.start(20);
     runEvents(1200);
     PaintedArea painted(*view);
     qApp->installEventFilter(&painted);
@@ -329,10 +392,17 @@ void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
         runEvents(kRefreshes * 50);
     }
     qApp->removeEventFilter(&painted);
+    feed.stop();
     const double refreshes = double(state.iterations()) * kRefreshes;
     const double pageArea = double(view->width()) * view->height();
     state.counters["share"] = pageArea > 0 ? painted.area / refreshes / pageArea : 0;
+    state.counters["meter_share"] = pageArea > 0 ? areaOf(meterRegion(*view)) / pageArea : 0;
+    state.counters["footprint"] = pageArea > 0 ? areaOf(painted.footprint) / pageArea : 0;
     state.counters["paints"] = painted.paints / refreshes;
+    for (auto it = painted.painters.constBegin(); it != painted.painters.constEnd(); ++it) {
+        std::fprintf(stderr, "%s %s %.1f\n", page, qPrintable(it.key()), it.value() / refreshes);
+    }
+    state.counters["shown"] = view->isVisible() ? 1 : 0;
 }
 
 BENCHMARK_CAPTURE(BM_MeterRefresh_Area, Overview, "View_Overview")->Iterations(4)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "ModelFramework/IModelData.h"
 #include "ModelFramework/ModelFrameworkTypes.h"
 #include "jlib/JVariant.h"
 
@@ -29,6 +30,19 @@ public:
     virtual bool isNodeAddress(const char* text, size_t length) const = 0;
     virtual unsigned int getModelData(IModelData*& out, const char* text, size_t length) = 0;
     virtual unsigned int getModelData(IModelData*& out, const unsigned int* number, size_t words) = 0;
+    // The kind a data object of the address reports (0 for a node, or when
+    // the address names nothing). This asks such an object; a collection
+    // that can read the kind without making one overrides it.
+    virtual unsigned int kindOf(const unsigned int* number, size_t words)
+    {
+        IModelData* data = nullptr;
+        if (isERR(getModelData(data, number, words)) || data == nullptr) {
+            return 0;
+        }
+        const unsigned int kind = data->kind(nullptr);
+        (void)data->release();
+        return kind;
+    }
     virtual unsigned int setValue(const unsigned int* number, size_t words, const JVariant& value, uint8 tag) = 0;
     virtual JVariant value(const unsigned int* number, size_t words, bool clearChanged, uint8* tagOut,
                            unsigned int* err) const = 0;

@@ -28,11 +28,9 @@ unsigned int boundedLength(const char* text, size_t bound)
     if (text == nullptr) {
         return 0;
     }
-    size_t n = 0;
-    while (n < bound && text[n] != '\0') {
-        ++n;
-    }
-    return static_cast<unsigned int>(n);
+    // Searched by the library's word-wide scan: every binding's text passes
+    // here as a page opens.
+    return static_cast<unsigned int>(strnlen(text, bound));
 }
 
 // Core texts are relative to the root; in the tree a leading "/" would
@@ -206,6 +204,28 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
         std::memcpy(number, known->second.data(), known->second.size() * sizeof(unsigned int));
         return 0;
     }
+    if (!learnt && words == coreWords) {
+        const auto refused = m_Refused.find(std::string_view(text, length));
+        if (refused != m_Refused.end()) {
+            std::memcpy(number, refused->second.number.data(), coreWords * sizeof(unsigned int));
+            return refused->second.code;
+        }
+    }
+    // A text the tree refuses is remembered with the words it left, for a
+    // buffer of the core's size: pages bind a few such addresses each time
+    // they open.
+    const auto refuse = [&](unsigned int code) {
+        if (!learnt && words == coreWords) {
+            if (m_Numbers.size() + m_Refused.size() >= kMaxKnownTexts) {
+                m_Numbers.clear();
+                m_Refused.clear();
+                m_Texts.clear();
+            }
+            m_Texts.emplace_back(text, length);
+            (void)m_Refused.emplace(std::string_view(m_Texts.back()), Refusal{Words(number, number + coreWords), code});
+        }
+        return code;
+    };
 
     // Pages bind many addresses when they open: short texts are split on
     // the stack.
@@ -250,13 +270,13 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
 
     const unsigned int rc = m_Field->cnvStrToFastAddr(number + 1, &number[0], m_Depth, root(), path, pathLength);
     if (treeFailed(rc)) {
-        return (rc & 0xFFu) == 7 ? ERR_OUTOFRANGE : ERR_INVALIDARG;
+        return refuse((rc & 0xFFu) == 7 ? ERR_OUTOFRANGE : ERR_INVALIDARG);
     }
     for (unsigned int level = 1; level <= number[0]; ++level) {
         unsigned int size = 0;
         if (treeFailed(m_Field->getNodeArraySizeFast(&size, root(), number + 1, level)) ||
             size <= number[m_Depth + level]) {
-            return ERR_OUTOFRANGE;
+            return refuse(ERR_OUTOFRANGE);
         }
     }
     if (learnt) {
@@ -268,8 +288,9 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     while (used > coreWords && number[used - 1] == 0) {
         --used;
     }
-    if (m_Numbers.size() >= kMaxKnownTexts) {
+    if (m_Numbers.size() + m_Refused.size() >= kMaxKnownTexts) {
         m_Numbers.clear();
+        m_Refused.clear();
         m_Texts.clear();
     }
     m_Texts.emplace_back(text, length);
@@ -449,6 +470,48 @@ unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* numbe
     m_Cache[key] = data;
     out = data;
     return 0;
+}
+
+unsigned int ModelCore::kindOf(const unsigned int* number, size_t words)
+{
+    // As getModelData and the data object's kind would answer.
+    if (m_Field == nullptr || number == nullptr) {
+        return 0;
+    }
+    const size_t size = numberAddressSize(nullptr);
+    if (words < size) {
+        return 0;
+    }
+    m_Probe.assign(number, number + size);
+    const auto found = m_Cache.find(m_Probe);
+    if (found != m_Cache.end() && found->second != nullptr) {
+        return found->second->kind(nullptr);
+    }
+    if (size < 3) {
+        // Too short for a valid data object.
+        return 0;
+    }
+    const unsigned int depth = number[0];
+    if (depth > m_Depth) {
+        return 0;
+    }
+    unsigned char category = 0;
+    if (treeFailed(m_Field->getNodeCategoryFast(&category, root(), nodes(number), depth))) {
+        return 0;
+    }
+    if (category == 0) {
+        // A node's data object reads no kind.
+        return 0;
+    }
+    if (category == 1) {
+        JVariant probe;
+        if (treeFailed(m_Field->getPrmFast(&probe, nullptr, root(), nodes(number), channels(number), depth, 0, 0))) {
+            return 0;
+        }
+    }
+    unsigned int err = 0;
+    const unsigned int result = kind(number, size, &err);
+    return isERR(err) ? 0 : result;
 }
 
 unsigned int ModelCore::setValue(const unsigned int* number, size_t words, const JVariant& value, uint8 tag)

@@ -81,6 +81,9 @@ public:
     bool isNodeAddress(const char* text, size_t length) const override;
     unsigned int getModelData(IModelData*& out, const char* text, size_t length) override;
     unsigned int getModelData(IModelData*& out, const unsigned int* number, size_t words) override;
+    // Node bindings ask for the kind alone: read without making a data
+    // object that would go again at once.
+    unsigned int kindOf(const unsigned int* number, size_t words) override;
     unsigned int setValue(const unsigned int* number, size_t words, const JVariant& value, uint8 tag) override;
     JVariant value(const unsigned int* number, size_t words, bool clearChanged, uint8* tagOut,
                    unsigned int* err) const override;
@@ -181,6 +184,12 @@ private:
     // kept in m_Texts.
     mutable std::deque<std::string> m_Texts;
     mutable std::unordered_map<std::string_view, Words> m_Numbers;
+    // Texts the tree refused, with the words left and the result.
+    struct Refusal {
+        Words number;
+        unsigned int code;
+    };
+    mutable std::unordered_map<std::string_view, Refusal> m_Refused;
     std::map<Words, NodeList, NumAddressLess> m_NodeObservers;
 };
 

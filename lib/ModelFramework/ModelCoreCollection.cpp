@@ -140,7 +140,12 @@ ModelCore* ModelCoreCollection::routedCore(const unsigned int* number, size_t wo
 ModelCore* ModelCoreCollection::coreOfText(const char* text, size_t length, bool withSlash, const char** rest,
                                            size_t* restLength, unsigned int* code) const
 {
-    const unsigned int index = indexOfModels(text);
+    return coreAt(indexOfModels(text), text, length, withSlash, rest, restLength, code);
+}
+
+ModelCore* ModelCoreCollection::coreAt(unsigned int index, const char* text, size_t length, bool withSlash,
+                                       const char** rest, size_t* restLength, unsigned int* code) const
+{
     if (index >= modelCount()) {
         *code = ERR_OUTOFRANGE;
         return nullptr;
@@ -166,13 +171,15 @@ unsigned int ModelCoreCollection::getModelData(IModelData*& out, const char* tex
     if (index >= modelCount()) {
         return ERR_OUTOFRANGE;
     }
-    if (m_Models[index].name == text) {
+    // The text starts with the model's name, followed by "/" or its end:
+    // the name alone names no parameter.
+    if (text[m_Models[index].name.size()] == '\0') {
         return ERR_NOTPARAMETER;
     }
     const char* rest = nullptr;
     size_t restLength = 0;
     unsigned int code = 0;
-    ModelCore* core = coreOfText(text, length, false, &rest, &restLength, &code);
+    ModelCore* core = coreAt(index, text, length, false, &rest, &restLength, &code);
     if (core == nullptr) {
         return code;
     }
@@ -184,6 +191,13 @@ unsigned int ModelCoreCollection::getModelData(IModelData*& out, const unsigned 
     unsigned int code = 0;
     ModelCore* core = routedCore(number, words, ERR_NOTPARAMETER, false, &code);
     return core == nullptr ? code : core->getModelData(out, number + 1, words - 1);
+}
+
+unsigned int ModelCoreCollection::kindOf(const unsigned int* number, size_t words)
+{
+    unsigned int code = 0;
+    ModelCore* core = routedCore(number, words, ERR_NOTPARAMETER, false, &code);
+    return core == nullptr ? 0 : core->kindOf(number + 1, words - 1);
 }
 
 unsigned int ModelCoreCollection::setValue(const unsigned int* number, size_t words, const JVariant& value, uint8 tag)

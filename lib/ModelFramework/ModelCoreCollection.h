@@ -34,6 +34,7 @@ public:
     bool isNodeAddress(const char* text, size_t length) const override;
     unsigned int getModelData(IModelData*& out, const char* text, size_t length) override;
     unsigned int getModelData(IModelData*& out, const unsigned int* number, size_t words) override;
+    unsigned int kindOf(const unsigned int* number, size_t words) override;
     unsigned int setValue(const unsigned int* number, size_t words, const JVariant& value, uint8 tag) override;
     JVariant value(const unsigned int* number, size_t words, bool clearChanged, uint8* tagOut,
                    unsigned int* err) const override;
@@ -86,6 +87,9 @@ private:
     // The core of a text address and the text that the core reads.
     ModelCore* coreOfText(const char* text, size_t length, bool withSlash, const char** rest, size_t* restLength,
                           unsigned int* code) const;
+    // The same for the model at index, found by the caller already.
+    ModelCore* coreAt(unsigned int index, const char* text, size_t length, bool withSlash, const char** rest,
+                      size_t* restLength, unsigned int* code) const;
     static Words nodePart(const unsigned int* number);
     void walkList(const Words& part, const unsigned int* number, size_t words, unsigned int reason);
     void dropModelLists(unsigned int index, ModelCore& core);

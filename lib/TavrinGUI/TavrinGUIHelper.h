@@ -98,8 +98,26 @@ public:
         if (!hasMark(address, mark)) {
             return false;
         }
-        address.replace(mark, channelAddress(channel));
+        (void)replaceMark(address, mark, channelAddress(channel));
         return true;
+    }
+    // Replaces every mark by text, as QString::replace does, but found at
+    // each "#" and put in place: no matcher is set up for the mark, as
+    // each binding of a page asks while the page opens. False when the
+    // address holds no such mark.
+    static bool replaceMark(QString& address, QLatin1String mark, const QString& text)
+    {
+        bool replaced = false;
+        for (int at = address.indexOf(QLatin1Char('#')); at >= 0; at = address.indexOf(QLatin1Char('#'), at)) {
+            if (address.midRef(at, mark.size()) == mark) {
+                address.replace(at, mark.size(), text);
+                at += text.size();
+                replaced = true;
+            } else {
+                ++at;
+            }
+        }
+        return replaced;
     }
 
     static bool hasModule(const TavrinChInfo& channel, unsigned int moduleType);

@@ -81,7 +81,15 @@ TEST_F(CollectionTest, AddressesAndDataAreRoutedToTheirCore)
     ASSERT_EQ(0u, models.getModelData(byNumber, level.data(), level.size()));
     EXPECT_EQ(byText, byNumber);
     EXPECT_STREQ("/Mixing/InputChannel:3/Fader:0/Level:0", byText->address(nullptr));
+    // The kind through the collection is the core's, and nothing for the
+    // root or a model's own root.
+    const unsigned int levelKind = byText->kind(nullptr);
     byText->release();
+    EXPECT_NE(0u, levelKind);
+    EXPECT_EQ(levelKind, models.kindOf(level.data(), level.size()));
+    EXPECT_EQ(0u, models.kindOf(root.data(), root.size()));
+    EXPECT_EQ(0u, models.kindOf(modelRoot.data(), modelRoot.size()));
+    EXPECT_EQ(0u, models.kindOf(level.data(), 1));
 
     EXPECT_EQ(0u, models.setValue(mode.data(), mode.size(), JVariant(5u), 0));
     EXPECT_EQ(5u, models.value(mode.data(), mode.size(), false, nullptr, nullptr).toUInt32());

@@ -150,6 +150,36 @@ TEST_F(ModelCoreTest, OneCachedObjectPerAddress)
     EXPECT_EQ(0u, core->cacheSize());
 }
 
+TEST_F(ModelCoreTest, KindOfAnswersAsADataObjectWithoutMakingOne)
+{
+    // The kind a data object of each address reports, read without one:
+    // a parameter's kind, nothing for a node or an address outside the tree.
+    for (const char* text : {"InputChannel:3/Fader:0/Level:0", "InputChannel:1/Fader:0/On:0", "Version:0",
+                             "InputChannel:3/Fader:0", "InputChannel/Fader/Level", "InputChannel:4/Fader:0/Level:0"}) {
+        std::vector<unsigned int> words(7, 0);
+        (void)core->stringToNumber(words.data(), words.size(), text, 64);
+        unsigned int expected = 0;
+        IModelData* object = nullptr;
+        if (!isERR(core->getModelData(object, words.data(), words.size())) && object != nullptr) {
+            expected = object->kind(nullptr);
+            object->release();
+        }
+        ASSERT_EQ(0u, core->cacheSize()) << text;
+        EXPECT_EQ(expected, core->kindOf(words.data(), words.size())) << text;
+        EXPECT_EQ(0u, core->cacheSize()) << text;
+        // An object already made answers for itself.
+        IModelData* held = data("InputChannel:3/Fader:0/Level:0");
+        EXPECT_EQ(expected, core->kindOf(words.data(), words.size())) << text;
+        held->release();
+    }
+    IModelData* level = data("InputChannel:3/Fader:0/Level:0");
+    EXPECT_NE(0u, level->kind(nullptr));
+    level->release();
+    std::vector<unsigned int> shortAddress(6, 0);
+    EXPECT_EQ(0u, core->kindOf(shortAddress.data(), shortAddress.size()));
+    EXPECT_EQ(0u, core->kindOf(nullptr, 7));
+}
+
 TEST_F(ModelCoreTest, LongTextsResolveLikeShortOnes)
 {
     // Indices with many leading zeros make texts longer than the split

@@ -37,14 +37,10 @@ Widget_AbstractModuleThumb::Widget_AbstractModuleThumb(QWidget* parent, unsigned
       m_ThumbnailType(THUMBNAIL_CH_BAR),
       m_AdditionalTag(additionalTag),
       m_Selected(false),
-      m_BlinkTimeLine(new QTimeLine(kBlinkMs, this)),
+      m_BlinkTimeLine(nullptr),
       m_RoundedCorner(0),
       m_EnableBlink(true)
 {
-    m_BlinkTimeLine->setUpdateInterval(kBlinkUpdateMs);
-    m_BlinkTimeLine->setLoopCount(0);
-    m_BlinkTimeLine->setEasingCurve(QEasingCurve::SineCurve);
-    connect(m_BlinkTimeLine, &QTimeLine::valueChanged, this, &Widget_AbstractModuleThumb::updateBlink);
     UIWidgets::StyleCollection& styles = UIWidgets::StyleCollection::getInstance();
     // Spelled once: a page builds hundreds of thumbnails.
     static const QString focusRound = roundOf(kFrameFocus);
@@ -54,6 +50,19 @@ Widget_AbstractModuleThumb::Widget_AbstractModuleThumb(QWidget* parent, unsigned
 }
 
 Widget_AbstractModuleThumb::~Widget_AbstractModuleThumb() {}
+
+QTimeLine& Widget_AbstractModuleThumb::blinkLine() const
+{
+    if (m_BlinkTimeLine == nullptr) {
+        auto* self = const_cast<Widget_AbstractModuleThumb*>(this);
+        m_BlinkTimeLine = new QTimeLine(kBlinkMs, self);
+        m_BlinkTimeLine->setUpdateInterval(kBlinkUpdateMs);
+        m_BlinkTimeLine->setLoopCount(0);
+        m_BlinkTimeLine->setEasingCurve(QEasingCurve::SineCurve);
+        connect(m_BlinkTimeLine, &QTimeLine::valueChanged, self, &Widget_AbstractModuleThumb::updateBlink);
+    }
+    return *m_BlinkTimeLine;
+}
 
 unsigned int Widget_AbstractModuleThumb::setChInfo(const TavrinChInfo& chInfo)
 {
@@ -128,22 +137,25 @@ unsigned int Widget_AbstractModuleThumb::setEnableBlink(bool enable)
 unsigned int Widget_AbstractModuleThumb::blinkFrame(bool on)
 {
     if (on) {
-        if (m_BlinkTimeLine->state() != QTimeLine::Running) {
-            m_BlinkTimeLine->start();
+        if (blinkLine().state() != QTimeLine::Running) {
+            blinkLine().start();
         }
         return 0;
     }
-    if (m_BlinkTimeLine->state() == QTimeLine::Running) {
-        m_BlinkTimeLine->stop();
+    // A thumbnail that never blinked stands at the start already.
+    if (m_BlinkTimeLine != nullptr) {
+        if (m_BlinkTimeLine->state() == QTimeLine::Running) {
+            m_BlinkTimeLine->stop();
+        }
+        m_BlinkTimeLine->setCurrentTime(0);
     }
-    m_BlinkTimeLine->setCurrentTime(0);
     update();
     return 0;
 }
 
 bool Widget_AbstractModuleThumb::isBlinking() const
 {
-    return m_BlinkTimeLine->state() == QTimeLine::Running;
+    return m_BlinkTimeLine != nullptr && m_BlinkTimeLine->state() == QTimeLine::Running;
 }
 
 void Widget_AbstractModuleThumb::updateBlink()
@@ -155,7 +167,9 @@ void Widget_AbstractModuleThumb::updateBlink()
 
 double Widget_AbstractModuleThumb::frameOpacity() const
 {
-    const double opacity = 0.3 + 0.7 * (1.0 - m_BlinkTimeLine->currentValue());
+    // Never started, the blink stands at its start: fully opaque.
+    const double value = m_BlinkTimeLine != nullptr ? m_BlinkTimeLine->currentValue() : 0.0;
+    const double opacity = 0.3 + 0.7 * (1.0 - value);
     return opacity >= 0.95 ? 1.0 : opacity;
 }
 

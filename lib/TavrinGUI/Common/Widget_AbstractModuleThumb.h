@@ -72,7 +72,7 @@ public:
     unsigned int blinkFrame(bool on);
     bool isBlinking() const;
     double frameOpacity() const;
-    const QTimeLine& blinkTimeLine() const { return *m_BlinkTimeLine; }
+    const QTimeLine& blinkTimeLine() const { return blinkLine(); }
     unsigned int setRoundedCorner(unsigned int bits);
     unsigned int roundedCorner() const { return m_RoundedCorner; }
     unsigned int setEnableCache(bool enable);
@@ -117,7 +117,9 @@ private:
     THUMBNAIL_TYPE m_ThumbnailType;
     unsigned int m_AdditionalTag;
     bool m_Selected;
-    QTimeLine* m_BlinkTimeLine;
+    // Made when first asked for: few of a page's thumbnails ever blink.
+    QTimeLine& blinkLine() const;
+    mutable QTimeLine* m_BlinkTimeLine;
     QString m_OpenViewName;
     QMap<QString, QVariant> m_OpenViewOption;
     unsigned int m_RoundedCorner;

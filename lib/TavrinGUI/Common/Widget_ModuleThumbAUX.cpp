@@ -130,7 +130,7 @@ unsigned int Widget_ModuleThumbAUX::bind(const TavrinChInfo& chInfo)
     const int n = m_isPrmBound ? m_prmIndex[0] : parameterList().size();
     for (unsigned int s = 0; s < SLOT_NUM; ++s) {
         QString address = QString::fromLatin1(kSlotAddresses[s]);
-        address.replace(QLatin1String("#SEL_CH"), arrays);
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_CH"), arrays);
         MMSFUNC::MMSAddress* mms = new (std::nothrow) MMSFUNC::MMSAddress();
         if (mms != nullptr && mms->setAddress(&m_fieldCollection, 0, nullptr, address.toLatin1().constData()) != 0) {
             delete mms;

@@ -1,6 +1,9 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
 
+#include <QHash>
 #include <QPainter>
+
+#include <vector>
 
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
@@ -49,6 +52,20 @@ void drawDigit(QPainter& painter, const QRect& rect, int digit, bool lit, const 
                                           Qt::Alignment(kCentred), -1, nullptr);
 }
 
+// The rows' addresses as texts, made once for all thumbnails: each binds
+// them when made and again for its channel.
+const QString* assignAddressTexts()
+{
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> made;
+        for (const ParameterRow& row : kParameters) {
+            made.push_back(QString::fromLatin1(row.address));
+        }
+        return made;
+    }();
+    return texts.data();
+}
+
 }  // namespace
 
 Widget_ModuleThumbAssign::Widget_ModuleThumbAssign(QWidget* parent, bool withSafe)
@@ -58,12 +75,33 @@ Widget_ModuleThumbAssign::Widget_ModuleThumbAssign(QWidget* parent, bool withSaf
     resize(97, withSafe ? 73 : 53);
     (void)setEnableCache(true);
     (void)setOpenViewName(QStringLiteral("View_SelChAssign"));
-    for (const ParameterRow& row : kParameters) {
-        setParameterName(QString::fromLatin1(row.address), row.index, true);
+    const QString* texts = assignAddressTexts();
+    for (size_t i = 0; i < sizeof(kParameters) / sizeof(kParameters[0]); ++i) {
+        setParameterName(texts[i], kParameters[i].index, true);
     }
 }
 
+
 QString Widget_ModuleThumbAssign::targetNode(const TavrinChInfo& chInfo)
+{
+    // Spelled once per channel and console model (the extension channels'
+    // numbers follow the model's input count); each thread keeps its own.
+    const quint64 key = (quint64(quint16(TavrinChInfo::getProductType())) << 48) |
+                        (quint64(quint16(chInfo.getCategory())) << 32) | quint64(quint32(chInfo.getId()));
+    thread_local QHash<quint64, QString> spelled;
+    const auto found = spelled.constFind(key);
+    if (found != spelled.constEnd()) {
+        return found.value();
+    }
+    if (spelled.size() >= 4096) {
+        spelled.clear();
+    }
+    const QString node = spellTargetNode(chInfo);
+    spelled.insert(key, node);
+    return node;
+}
+
+QString Widget_ModuleThumbAssign::spellTargetNode(const TavrinChInfo& chInfo)
 {
     const int id = chInfo.getId();
     switch (chInfo.getCategory()) {
@@ -96,7 +134,7 @@ bool Widget_ModuleThumbAssign::evaluateParameterAddress(const UIWidgets::PAWidge
         if (node.isEmpty()) {
             return true;
         }
-        address.replace(QLatin1String("#TARGET_CH"), node);
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#TARGET_CH"), node);
     }
     return false;
 }
@@ -106,8 +144,10 @@ unsigned int Widget_ModuleThumbAssign::setChInfo(const TavrinChInfo& chInfo)
     const unsigned int result = Widget_AbstractModuleThumb::setChInfo(chInfo);
     // Buses and DCAs have none of these rows: they bind nothing.
     const bool inputSide = isInputSide(chInfo.getCategory());
-    for (const ParameterRow& row : kParameters) {
-        setParameterName(QString::fromLatin1(inputSide ? row.address : ""), row.index, false);
+    const QString* texts = assignAddressTexts();
+    const QString none = QStringLiteral("");
+    for (size_t i = 0; i < sizeof(kParameters) / sizeof(kParameters[0]); ++i) {
+        setParameterName(inputSide ? texts[i] : none, kParameters[i].index, false);
     }
     refreshAddress(true);
     return result;

@@ -37,6 +37,8 @@ public:
     static QString recallSafeImageFor(bool safeOn, bool partial);
 
 private:
+    static QString spellTargetNode(const TavrinChInfo& chInfo);
+
     bool m_withSafe;
 };
 

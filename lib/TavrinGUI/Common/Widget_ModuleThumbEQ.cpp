@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <vector>
+
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/Common/EqCurveReader.h"
@@ -65,8 +67,16 @@ Widget_ModuleThumbEQ::Widget_ModuleThumbEQ(QWidget* parent)
 {
     setObjectName(QStringLiteral("EQ"));
     resize(97, kHeight);
-    for (const auto& row : kAddresses) {
-        setParameterName(QStringLiteral("#SEL_CH/PEQ:0/") + QLatin1String(row.address), row.slot, false);
+    // Spelled once for all thumbnails: every bar makes one.
+    static const std::vector<QString> addresses = [] {
+        std::vector<QString> texts;
+        for (const auto& row : kAddresses) {
+            texts.push_back(QStringLiteral("#SEL_CH/PEQ:0/") + QLatin1String(row.address));
+        }
+        return texts;
+    }();
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        setParameterName(addresses[i], kAddresses[i].slot, false);
     }
     (void)setEnableCache(true);
     (void)m_Bands.resize(kPoints, m_SampleRate);

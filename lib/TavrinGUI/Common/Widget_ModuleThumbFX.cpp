@@ -91,11 +91,20 @@ unsigned int Widget_ModuleThumbFX::registParameter()
     setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/Level:0") : none, MODEL_SEND_LEVEL, true);
     const int category = ChInfo().getCategory();
     const bool dcas = m_sendMode && category >= TavrinChInfo::CHCAT_INPUT && category <= TavrinChInfo::CHCAT_FX_RTN;
+    // Spelled once for all thumbnails: each send thumbnail binds them all.
+    static const QString kAssigns[8] = {
+        QStringLiteral("#SEL_CH/DCAGroup:0/Assign:0"), QStringLiteral("#SEL_CH/DCAGroup:1/Assign:0"),
+        QStringLiteral("#SEL_CH/DCAGroup:2/Assign:0"), QStringLiteral("#SEL_CH/DCAGroup:3/Assign:0"),
+        QStringLiteral("#SEL_CH/DCAGroup:4/Assign:0"), QStringLiteral("#SEL_CH/DCAGroup:5/Assign:0"),
+        QStringLiteral("#SEL_CH/DCAGroup:6/Assign:0"), QStringLiteral("#SEL_CH/DCAGroup:7/Assign:0")};
+    static const QString kLevels[8] = {
+        QStringLiteral("/Mixing/DCA:0/Fader:0/Level:0"), QStringLiteral("/Mixing/DCA:1/Fader:0/Level:0"),
+        QStringLiteral("/Mixing/DCA:2/Fader:0/Level:0"), QStringLiteral("/Mixing/DCA:3/Fader:0/Level:0"),
+        QStringLiteral("/Mixing/DCA:4/Fader:0/Level:0"), QStringLiteral("/Mixing/DCA:5/Fader:0/Level:0"),
+        QStringLiteral("/Mixing/DCA:6/Fader:0/Level:0"), QStringLiteral("/Mixing/DCA:7/Fader:0/Level:0")};
     for (unsigned int k = 0; k < 8; ++k) {
-        setParameterName(dcas ? QStringLiteral("#SEL_CH/DCAGroup:%1/Assign:0").arg(k) : none, MODEL_DCA_ASSIGN + 2 * k,
-                         true);
-        setParameterName(dcas ? QStringLiteral("/Mixing/DCA:%1/Fader:0/Level:0").arg(k) : none,
-                         MODEL_DCA_LEVEL + 2 * k, true);
+        setParameterName(dcas ? kAssigns[k] : none, MODEL_DCA_ASSIGN + 2 * k, true);
+        setParameterName(dcas ? kLevels[k] : none, MODEL_DCA_LEVEL + 2 * k, true);
     }
     return 0;
 }
@@ -111,7 +120,8 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
     };
     if (ChInfo().isValid()) {
         if (has("#SEL_CH")) {
-            address.replace(QLatin1String("#SEL_CH"), TavrinGUIHelper::channelAddress(ChInfo()));
+            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_CH"),
+                                               TavrinGUIHelper::channelAddress(ChInfo()));
         }
     } else if (has("#SEL_CH")) {
         // Without a channel of its own the thumbnail reads nothing rather
@@ -119,15 +129,18 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
         return true;
     }
     if (has("#SEL_TOFX")) {
-        address.replace(QLatin1String("#SEL_TOFX"), QStringLiteral("%1:%2").arg(QStringLiteral("ToFX")).arg(fxId()));
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_TOFX"),
+                                           QString(QLatin1String("ToFX:") + QString::number(fxId())));
     }
     if (m_kind == KIND_FX1 || m_kind == KIND_FX2 || m_kind == KIND_FX) {
         if (has("#SEL_FX")) {
-            address.replace(QLatin1String("#SEL_FX"), QStringLiteral("FX:%1").arg(fxId()));
+            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_FX"),
+                                               QString(QLatin1String("FX:") + QString::number(fxId())));
         }
     } else if (m_kind == KIND_INS_FX) {
         if (has("#SEL_FX")) {
-            address.replace(QLatin1String("#SEL_FX"), QStringLiteral("InsFX:%1").arg(fxId()));
+            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_FX"),
+                                               QString(QLatin1String("InsFX:") + QString::number(fxId())));
         }
     } else {
         return true;
@@ -137,9 +150,9 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
     }
     if (m_kind == KIND_FX1 || m_kind == KIND_FX2) {
         const TavrinChInfo fxReturn(TavrinChInfo::CHCAT_FX_RTN, m_kind == KIND_FX1 ? 0 : 2, false);
-        address.replace(QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(fxReturn));
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(fxReturn));
     } else if (ChInfo().isValid()) {
-        address.replace(QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(ChInfo()));
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#FX_CH"), TavrinGUIHelper::channelAddress(ChInfo()));
     }
     return false;
 }

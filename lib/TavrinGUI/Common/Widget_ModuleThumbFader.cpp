@@ -123,7 +123,8 @@ bool Widget_ModuleThumbFader::evaluateParameterAddress(const UIWidgets::PAWidget
     // The channel's element is spelled only for an address that holds the
     // mark.
     if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_ELEMENT"))) {
-        address.replace(QLatin1String("#SEL_ELEMENT"), addressOf(ChInfo(), TavrinChInfo::STR_ADDRESS));
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_ELEMENT"),
+                                           addressOf(ChInfo(), TavrinChInfo::STR_ADDRESS));
     }
     (void)widget;
     return false;

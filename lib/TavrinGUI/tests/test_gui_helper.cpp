@@ -284,6 +284,37 @@ TEST(GuiHelper, MarksAreFoundWhereverTheyStand)
     }
 }
 
+TEST(GuiHelper, MarksAreReplacedAsQStringReplaceDoes)
+{
+    // Every occurrence, left to right, the replacement not searched again;
+    // a mark is matched by its letters, whatever follows them.
+    const struct {
+        const char* address;
+        const char* mark;
+        const char* text;
+    } cases[] = {
+        {"#SEL_CH/Fader:0/On:0", "#SEL_CH", "/Mixing/InputChannel:5"},
+        {"/FX/#SEL_FX/Bypass:0", "#SEL_FX", "FX:2"},
+        {"#SEL_CH/#SEL_TOFX/Pre:0", "#SEL_TOFX", "ToFX:1"},
+        {"#SEL_CH/x/#SEL_CH/y/#SEL_CH", "#SEL_CH", "C"},
+        {"#SEL_CHX/Fader:0", "#SEL_CH", "/A"},
+        {"##SEL_CH#", "#SEL_CH", "#SEL_CH"},
+        {"#SEL_CH", "#SEL_CH", ""},
+        {"/Mixing/#SEL_C", "#SEL_CH", "/A"},
+        {"/Mixing/DCA:1/Fader:0", "#SEL_CH", "/A"},
+        {"", "#SEL_CH", "/A"},
+    };
+    for (const auto& c : cases) {
+        QString expected = QString::fromLatin1(c.address);
+        const bool had = expected.contains(QLatin1String(c.mark));
+        expected.replace(QLatin1String(c.mark), QString::fromLatin1(c.text));
+        QString address = QString::fromLatin1(c.address);
+        EXPECT_EQ(had, TavrinGUIHelper::replaceMark(address, QLatin1String(c.mark), QString::fromLatin1(c.text)))
+            << c.address;
+        EXPECT_EQ(expected, address) << c.address;
+    }
+}
+
 TEST(GuiHelper, ChannelAddressesFollowTheConsoleModel)
 {
     using TAVRIN::TavrinChInfo;

@@ -164,11 +164,7 @@ unsigned ParameterAddressCache::refreshCache(PAWidget& widget, const QString& ad
         if (words != 0 &&
             !(models->stringToNumber(m_NumAddress.data(), words, text.constData(), size_t(text.size())) & 0x80000000u)) {
             (void)models->registerNodeObserver(widget, m_NumAddress.data(), words);
-            ModelFramework::IModelData* node = nullptr;
-            if (!(models->getModelData(node, m_NumAddress.data(), words) & 0x80000000u) && node) {
-                kind = node->kind(nullptr);
-                (void)node->release();
-            }
+            kind = models->kindOf(m_NumAddress.data(), words);
         } else {
             m_NumAddress.clear();
         }

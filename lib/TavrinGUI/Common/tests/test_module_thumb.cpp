@@ -172,11 +172,13 @@ TEST_F(ModuleThumb, NoFrameWithoutFocusOrSelectionAndFocusWinsOverSelection)
 
 TEST_F(ModuleThumb, SelectionPulsesFromFullOpacityAndARepeatedSelectDoesNotRestart)
 {
-    QTimeLine* line = thumb->findChild<QTimeLine*>();
-    ASSERT_NE(nullptr, line);
     EXPECT_DOUBLE_EQ(1.0, thumb->frameOpacity());
+    EXPECT_FALSE(thumb->isBlinking());
     ASSERT_EQ(0u, thumb->setSelected(true));
     EXPECT_TRUE(thumb->isBlinking());
+    // The pulse's time line, made when the thumbnail first blinks.
+    QTimeLine* line = thumb->findChild<QTimeLine*>();
+    ASSERT_NE(nullptr, line);
     line->setCurrentTime(1000);  // the top of the sine: the faintest frame
     EXPECT_NEAR(0.3, thumb->frameOpacity(), 1e-6);
     line->setCurrentTime(500);
