@@ -8,7 +8,9 @@ namespace VCOM {
 VComTcpServerSocket::VComTcpServerSocket(unsigned int capacityOfConnection)
     : m_pChildren(JLIB::JNew<VComTcpServerChildSocket>(0, "VComTcpServerSocket::m_pChildren", capacityOfConnection)),
       m_CapacityOfConnection(capacityOfConnection),
-      m_AcceptEndpoint()
+      m_AcceptEndpoint(),
+      m_WaitingSocketId(-1),
+      m_WaitingEndpoint()
 {
     if (m_pChildren != nullptr) {
         for (unsigned int i = 0; i < m_CapacityOfConnection; ++i) {
@@ -19,6 +21,7 @@ VComTcpServerSocket::VComTcpServerSocket(unsigned int capacityOfConnection)
 
 VComTcpServerSocket::~VComTcpServerSocket()
 {
+    closeWaiting();
     // Children first: the listener cannot close while connections live.
     if (m_pChildren != nullptr) {
         JLIB::JDelete(m_pChildren);
@@ -36,6 +39,7 @@ unsigned int VComTcpServerSocket::start(unsigned int userId, IVComWakeupFunction
 
 unsigned int VComTcpServerSocket::stop()
 {
+    closeWaiting();
     (void)VComAbstractTcpSocket::stop();
     setChildOwners(0, nullptr);
     return 0;
@@ -141,6 +145,7 @@ unsigned int VComTcpServerSocket::disconnect()
             (void)m_pChildren[i].disconnect();
         }
     }
+    closeWaiting();
     return onDisconnected(0);
 }
 
@@ -177,11 +182,30 @@ void VComTcpServerSocket::closeAccepted(int socketId)
     (void)vsock_wrappedSocketDeleteSock(socketId);
 }
 
-void VComTcpServerSocket::acceptChild(IVComCallback& callback, const VComSocketCallbackParam& copy)
+void VComTcpServerSocket::closeWaiting()
 {
-    const int socketId = copy.m_AcceptedSocketId;
+    if (m_WaitingSocketId >= 0) {
+        closeAccepted(m_WaitingSocketId);
+        m_WaitingSocketId = -1;
+    }
+}
+
+bool VComTcpServerSocket::aBusyChildHasEnded() const
+{
+    for (unsigned int i = 0; i < m_CapacityOfConnection; ++i) {
+        const int socketId = m_pChildren[i].getSocketId();
+        if (socketId >= 0 && vsock_wrappedSocketPeerEnded(socketId) == 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VComTcpServerSocket::placeAccepted(IVComCallback& callback)
+{
+    const int socketId = m_WaitingSocketId;
     if (socketId < 0) {
-        return;
+        return true;
     }
     VComTcpServerChildSocket* free = nullptr;
     unsigned int index = 0;
@@ -193,26 +217,34 @@ void VComTcpServerSocket::acceptChild(IVComCallback& callback, const VComSocketC
             }
         }
     }
+    // A peer that closed and at once connected again: its old connection's
+    // end may still be on its way to this owner (a receive not armed again
+    // yet, or bytes before the end), so the new one waits for that seat.
+    if (free == nullptr && aBusyChildHasEnded()) {
+        return false;
+    }
+    m_WaitingSocketId = -1;
     if (free == nullptr) {
         closeAccepted(socketId);
         VComDebugOutput("[%d][%d]OnRejected - [%d]\n", m_UserId, 0, m_CapacityOfConnection);
-        return;
+        return true;
     }
-    const VComSocketAddress peer(copy.m_AcceptedEndpoint.addr);
+    const VComSocketAddress peer(m_WaitingEndpoint.addr);
     const signed char session = ChildIdToSessionId(index);
     if (m_pWakeupFunction == nullptr ||
-        free->startChild(m_UserId, *m_pWakeupFunction, socketId, peer, copy.m_AcceptedEndpoint.port) != 0) {
+        free->startChild(m_UserId, *m_pWakeupFunction, socketId, peer, m_WaitingEndpoint.port) != 0) {
         // A child that cannot start must not leave its connection open.
         closeAccepted(socketId);
         VComDebugOutput("[%d][%d]OnRejected - [%d]\n", m_UserId, 0, m_CapacityOfConnection);
-        return;
+        return true;
     }
     char text[51] = "";
     _E_NETC_AF family = NETC_AF_NONE;
     (void)peer.get(family, text, sizeof(text));
     VComDebugOutput("[%d][%d]OnAccepted - [%d]\tIP = %s\tPort = %d\n", m_UserId, 0, session, text,
-                    copy.m_AcceptedEndpoint.port);
+                    m_WaitingEndpoint.port);
     (void)callback.onAccepted(m_UserId, 0, session);
+    return true;
 }
 
 unsigned int VComTcpServerSocket::runCallback(IVComCallback& callback)
@@ -228,9 +260,15 @@ unsigned int VComTcpServerSocket::runCallback(IVComCallback& callback)
     // that closes and at once connects again finds its seat free, however
     // late this pass runs.
     unsigned int result = runChildCallbacks(callback);
+    bool placing = m_WaitingSocketId >= 0;
     if (copy.checkFlag(VComSocketCallbackParam::kAccepted)) {
         m_State = kStateOpen;
-        acceptChild(callback, copy);
+        // A failed accept (negative id) only arms the next one.
+        m_WaitingSocketId = copy.m_AcceptedSocketId;
+        m_WaitingEndpoint = copy.m_AcceptedEndpoint;
+        placing = true;
+    }
+    if (placing && placeAccepted(callback)) {
         (void)accept();
         result |= runChildCallbacks(callback);
     }

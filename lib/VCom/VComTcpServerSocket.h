@@ -1,5 +1,8 @@
 // TCP server: a listening socket and a fixed table of children, one per
-// accepted connection; child i is session i + 1.
+// accepted connection; child i is session i + 1. A connection accepted while
+// every child is busy is closed, unless a busy child's peer has already
+// ended: then it waits, and no further accept is armed, until that end has
+// been delivered and the child is free for it.
 #ifndef VCOM_VCOMTCPSERVERSOCKET_H
 #define VCOM_VCOMTCPSERVERSOCKET_H
 
@@ -30,7 +33,11 @@ public:
 
 private:
     unsigned int accept();
-    void acceptChild(IVComCallback& callback, const VComSocketCallbackParam& copy);
+    // Places the waiting accepted connection in a free child or closes it;
+    // false while it keeps waiting for a child whose peer has ended.
+    bool placeAccepted(IVComCallback& callback);
+    bool aBusyChildHasEnded() const;
+    void closeWaiting();
     // Runs the callbacks of every open connection; kVComFail when one failed.
     unsigned int runChildCallbacks(IVComCallback& callback);
     static void closeAccepted(int socketId);
@@ -41,6 +48,9 @@ private:
     VComTcpServerChildSocket* m_pChildren;
     unsigned int m_CapacityOfConnection;
     netc_endpoint m_AcceptEndpoint;
+    // The accepted connection not yet placed (-1: none) and its peer.
+    int m_WaitingSocketId;
+    netc_endpoint m_WaitingEndpoint;
 };
 
 }  // namespace VCOM

@@ -114,6 +114,11 @@ int32_t vsock_wrappedSocketShutdown(int socketId, int how);
 int32_t vsock_wrappedSocketAbort(int socketId);
 int32_t vsock_wrappedSocketSendTcp(int socketId, const void* data, uint32_t length, int32_t timeoutMs);
 int32_t vsock_wrappedSocketRecvTcp(int socketId, void* buffer, uint32_t length, int32_t timeoutMs);
+/* Of a TCP connection: 1 when its peer has already ended it (its end of the
+   stream, a reset or an error has arrived, whether or not bytes before it
+   are still unread), 0 while it is open. Asks the system at once, without
+   a receive armed; VSOCK_E_OBJ for another kind of socket. */
+int32_t vsock_wrappedSocketPeerEnded(int socketId);
 int32_t vsock_wrappedSocketSendUdp(int socketId, const void* data, uint32_t length, const netc_endpoint* dest,
                                    int32_t timeoutMs);
 int32_t vsock_wrappedSocketRecvUdp(int socketId, void* buffer, uint32_t size, netc_endpoint* sender,

@@ -176,6 +176,11 @@ int32_t vsock_wrappedSocketRecvTcp(int socketId, void* buffer, uint32_t length, 
     });
 }
 
+int32_t vsock_wrappedSocketPeerEnded(int socketId)
+{
+    return lockedOnOpen(socketId, [&](vsock_sock_manage* mng) { return vsock_sock_core_peerEnded(mng, socketId); });
+}
+
 int32_t vsock_wrappedSocketSendUdp(int socketId, const void* data, uint32_t length, const netc_endpoint* dest,
                                    int32_t timeoutMs)
 {

@@ -692,6 +692,13 @@ int32_t vsock_sock_core_recvTcp(vsock_sock_manage* mng, int id, void* buffer, ui
     return VSOCK_E_PENDING;
 }
 
+int32_t vsock_sock_core_peerEnded(vsock_sock_manage* mng, int id)
+{
+    vsock_sock* sock = nullptr;
+    const int32_t check = operableSock(mng, id, isTcpConnection, &sock);
+    return check < 0 ? check : vsock_wrapPeerEnded(sock->descIndex);
+}
+
 static int32_t udpSock(vsock_sock_manage* mng, int id, vsock_sock** out)
 {
     return operableSock(mng, id, isUdp, out);

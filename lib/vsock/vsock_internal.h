@@ -173,6 +173,8 @@ int32_t vsock_wrapConnect(int index, const netc_endpoint* remote);
 int32_t vsock_wrapGetConnectResult(int index);
 int32_t vsock_wrapSendTcp(int index, const void* data, uint32_t length, uint32_t* count);
 int32_t vsock_wrapRecvTcp(int index, void* buffer, uint32_t size, uint32_t* count);
+/* 1 when the connection's peer has ended it, 0 while it is open. */
+int32_t vsock_wrapPeerEnded(int index);
 int32_t vsock_wrapSendUdp(int index, const void* data, uint32_t length, const netc_endpoint* dest, uint32_t* count);
 /* A datagram longer than size is consumed and answered VSOCK_E_BUFSIZE
    with its real length in count. */
@@ -233,6 +235,7 @@ int32_t vsock_sock_core_sendTcp(vsock_sock_manage* mng, int id, const void* data
                                 int32_t timeoutMs, const void* context);
 int32_t vsock_sock_core_recvTcp(vsock_sock_manage* mng, int id, void* buffer, uint32_t length,
                                 int32_t timeoutMs, const void* context);
+int32_t vsock_sock_core_peerEnded(vsock_sock_manage* mng, int id);
 int32_t vsock_wrappedSocketSocketSendUdp(vsock_sock_manage* mng, int id, const void* data, uint32_t length,
                                          const netc_endpoint* dest, int32_t timeoutMs);
 int32_t vsock_sock_core_sendUdp(vsock_sock_manage* mng, int id, const void* data, uint32_t length,

@@ -543,6 +543,20 @@ int32_t vsock_wrapRecvTcp(int index, void* buffer, uint32_t size, uint32_t* coun
     return 0;
 }
 
+int32_t vsock_wrapPeerEnded(int index)
+{
+    const int fd = entryFd(index);
+    if (fd < 0) {
+        return VSOCK_E_PARAM;
+    }
+    // POLLRDHUP: the peer's end is seen even behind bytes not yet read.
+    struct pollfd p = {fd, POLLRDHUP, 0};
+    if (poll(&p, 1, 0) < 0) {
+        return VSOCK_E_SYSTEM;
+    }
+    return (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0 ? 1 : 0;
+}
+
 int32_t vsock_wrapSendUdp(int index, const void* data, uint32_t length, const netc_endpoint* dest, uint32_t* count)
 {
     if (count != nullptr) {

@@ -56,7 +56,7 @@ std::vector<std::string> words(const std::string& line)
 }  // namespace
 
 ConsolePeerLink::ConsolePeerLink(const Options& options)
-    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_NextCommand(0), m_KeepAlives(0), m_Announced(false),
+    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_HeardWhileSilent(0), m_NextCommand(0), m_KeepAlives(0), m_Announced(false),
       m_Meters("239.192.0.164", 50240), m_Metering(false)
 {
 }
@@ -175,7 +175,11 @@ unsigned int ConsolePeerLink::onChangeMMSParam()
 
 unsigned int ConsolePeerLink::onReceiveLocalEvent(unsigned int eventId)
 {
-    if (eventId == EVENT_WAKEUP && m_Listening && !m_Silent) {
+    if (eventId == EVENT_WAKEUP && m_Listening) {
+        if (m_Silent) {
+            ++m_HeardWhileSilent;
+            return 0;
+        }
         return m_Service.runCallback();
     }
     if (eventId == EVENT_METER_SENT && m_Metering) {
@@ -400,7 +404,11 @@ std::string ConsolePeerLink::command(const std::string& line)
     }
     if (w[0] == "silent") {
         m_Silent = true;
+        m_HeardWhileSilent = 0;
         return "ok";
+    }
+    if (w[0] == "heard") {
+        return std::to_string(m_HeardWhileSilent);
     }
     // A busy console: what the link brought meanwhile is handled in one go.
     if (w[0] == "speak") {

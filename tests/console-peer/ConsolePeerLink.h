@@ -82,6 +82,7 @@ private:
     ComControl::ServerService m_Service;
     bool m_Listening;
     bool m_Silent;
+    unsigned int m_HeardWhileSilent;  // link wake-ups left unhandled
     unsigned int m_NextCommand;
     unsigned int m_KeepAlives;
     bool m_Announced;

@@ -188,6 +188,57 @@ TEST_F(TcpObjects, AClientBackBeforeTheServersNextPassFindsItsSessionFree)
     EXPECT_EQ(1u, server.numOfConnection());
 }
 
+// The first connection's last bytes came while the owner was busy, so its
+// receive is not armed again and its end is not known to the owner when the
+// second connection is accepted; with more bytes behind them the end comes
+// later still. The second connection waits for the seat instead of being
+// closed.
+TEST_F(TcpObjects, AClientBackWhileItsLastBytesWaitForTheServerFindsItsSessionFree)
+{
+    for (const unsigned int later : {0u, 3u}) {
+        SCOPED_TRACE(later);
+        serverOwner.events.clear();
+        clientOwner.events.clear();
+        ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+        ASSERT_TRUE(serverSees("connected", 1));
+        const unsigned int wakes = serverOwner.wakeCalls;
+        const unsigned char bytes[5] = {1, 2, 3, 4, 5};
+        unsigned int sent = 0;
+        ASSERT_EQ(kVComInProgress, client.send(bytes, 5, sent));
+        ASSERT_TRUE(zqtest::waitUntil([&] { return serverOwner.wakeCalls >= wakes + 1; }, 10000, 1));
+        if (later != 0) {
+            ASSERT_TRUE(clientOwner.pumpUntil(client, "sent"));
+            ASSERT_EQ(kVComInProgress, client.send(bytes, later, sent));
+            ASSERT_TRUE(clientOwner.pumpUntil(client, "sent"));
+        }
+        EXPECT_EQ(0u, client.disconnect());
+        ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+        clientOwner.events.clear();
+        ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+        ASSERT_TRUE(zqtest::waitUntil([&] { return serverOwner.wakeCalls >= wakes + 2; }, 10000, 1));
+        serverOwner.events.clear();
+        ASSERT_TRUE(serverOwner.pumpUntil(server, "accepted", -1, 5000));
+        std::vector<std::string> kinds;
+        for (const OwnerEvent& e : serverOwner.events) {
+            if (e.kind != "received") kinds.push_back(e.kind);
+        }
+        ASSERT_GE(kinds.size(), 2u);
+        EXPECT_EQ("disconnected", kinds[0]);
+        EXPECT_EQ("accepted", kinds[1]);
+        EXPECT_TRUE(serverSees("connected", 1));
+        for (int i = 0; i < 20; ++i) {
+            serverOwner.pumpOnce(server, 2);
+            clientOwner.pumpOnce(client, 2);
+        }
+        EXPECT_TRUE(client.isConnected());
+        EXPECT_FALSE(clientOwner.has("disconnected"));
+        EXPECT_EQ(1u, server.numOfConnection());
+        EXPECT_EQ(0u, client.disconnect());
+        ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+        ASSERT_TRUE(serverSees("disconnected", 1));
+    }
+}
+
 TEST_F(TcpObjects, DisconnectEndsThePassBeforeReceivedData)
 {
     VComSocketAddress untouched(NETC_AF_INET, "9.9.9.9");

@@ -2,6 +2,7 @@
 // receive with their reports, flow control, time-outs and closing.
 #include "vsock/vsock_internal.h"
 #include "vsock_test_support.h"
+#include "zqtest/Wait.h"
 
 #include <netinet/in.h>
 #include <string.h>
@@ -179,6 +180,27 @@ TEST_F(TcpLoopback, PeerCloseIsAZeroByteReceive)
     m_client = -1;
     ASSERT_TRUE(EventLog::instance().take(m_accepted, NETC_SOCK_CB_RECV_TCP, &value));
     EXPECT_EQ(0, value);
+}
+
+// Asked without a receive armed, and seen behind bytes not yet read.
+TEST_F(TcpLoopback, PeerEndIsSeenAtOnceBehindUnreadBytes)
+{
+    ASSERT_NO_FATAL_FAILURE(connectPair());
+    EXPECT_EQ(0, vsock_wrappedSocketPeerEnded(m_accepted));
+    EXPECT_EQ(0, vsock_wrappedSocketPeerEnded(m_client));
+    EXPECT_EQ(VSOCK_E_OBJ, vsock_wrappedSocketPeerEnded(m_listener));
+    EXPECT_EQ(VSOCK_E_PARAM, vsock_wrappedSocketPeerEnded(70));
+    static const uint8_t bytes[3] = {1, 2, 3};
+    ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketSendTcp(m_client, bytes, 3, -1));
+    int32_t value = -1;
+    ASSERT_TRUE(EventLog::instance().take(m_client, NETC_SOCK_CB_SEND_TCP, &value));
+    EXPECT_EQ(3, value);
+    EXPECT_EQ(0, vsock_wrappedSocketPeerEnded(m_accepted));
+    ASSERT_EQ(0, vsock_wrappedSocketDeleteSock(m_client));
+    m_client = -1;
+    ASSERT_TRUE(zqtest::waitUntil([&] { return vsock_wrappedSocketPeerEnded(m_accepted) == 1; }, 10000, 1));
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 3), receive(m_accepted, 3));
+    EXPECT_EQ(1, vsock_wrappedSocketPeerEnded(m_accepted));
 }
 
 TEST_F(TcpLoopback, ListenerWithALiveConnectionCannotBeClosed)

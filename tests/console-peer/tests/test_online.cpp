@@ -267,6 +267,9 @@ TEST(OnlineEditor, DISABLED_AReconnectRightAfterADisconnectIsTaken)
     ASSERT_TRUE(editor.online("c2VjcmV0", "ClientToServer")) << "EditorState " << editor.editorState();
     for (const char* direction : {"ClientToServer", "ServerToClient"}) {
         ASSERT_EQ("ok", peer("silent"));
+        // Bytes of the editor (a keep-alive at the latest) wait unhandled at
+        // the console, and the end of the link comes behind them.
+        ASSERT_TRUE(waitFor([] { return std::atoi(peer("heard").c_str()) > 0; }, 10000));
         Editor::toSync("Disconnect");
         ASSERT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
         Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", direction}, {"Password", "c2VjcmV0"}});
