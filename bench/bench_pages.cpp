@@ -38,6 +38,7 @@
 #include "UI/GUIWidget/PAMeter.h"
 #include "dbgc/dbgc_DataLogger.h"
 #include "dbgc/dbgc_stdapi.h"
+#include "zqtest/Meters.h"
 
 namespace {
 
@@ -315,24 +316,6 @@ void runEvents(int ms)
     }
 }
 
-// Every meter of every category at a level of its own from base, as the
-// console's meter stream sets them: with nothing fed a refresh has nothing
-// to show, and a page that repaints only what changed paints nothing.
-void feedMeters(int base)
-{
-    TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
-    for (unsigned int category = 0; category < pool.getCategoryNum(); ++category) {
-        const unsigned int count = pool.getDataNum(category);
-        std::vector<unsigned char> values(count);
-        for (unsigned int i = 0; i < count; ++i) {
-            values[i] = static_cast<unsigned char>((base + 13 * int(i)) % 120);
-        }
-        if (count != 0) {
-            (void)pool.setDataList(category, 0, values.data(), count, false);
-        }
-    }
-}
-
 // The rectangles of the page's meters that are shown, in the page's
 // coordinates.
 QRegion meterRegion(QWidget& page)
@@ -379,8 +362,8 @@ void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
     view->raise();
     int level = 0;
     QTimer feed;
-    QObject::connect(&feed, &QTimer::timeout, [&level] { feedMeters(level += 7); });
-    feedMeters(level);
+    QObject::connect(&feed, &QTimer::timeout, [&level] { zqtest::fillMeters(level += 7); });
+    zqtest::fillMeters(level);
     // Faster than the refresh, as the console's stream: each refresh finds
     // new values.
     feed.start(20);

@@ -361,13 +361,11 @@ QFont TavrinGUIHelper::MPlusFont(int pointSize)
     return font;
 }
 
-QString TavrinGUIHelper::channelAddress(const TavrinChInfo& channel)
+QString TavrinGUIHelper::spelledOnce(QHash<quint64, QString>& spelled, const TavrinChInfo& channel,
+                                     ChannelSpeller spell)
 {
-    // The spelling depends on the channel and on the console model's channel
-    // counts; each thread keeps its own texts, so no lock is taken.
     const quint64 key = (quint64(quint16(TavrinChInfo::getProductType())) << 48) |
                         (quint64(quint16(channel.getCategory())) << 32) | quint64(quint32(channel.getId()));
-    thread_local QHash<quint64, QString> spelled;
     const auto found = spelled.constFind(key);
     if (found != spelled.constEnd()) {
         return found.value();
@@ -375,9 +373,17 @@ QString TavrinGUIHelper::channelAddress(const TavrinChInfo& channel)
     if (spelled.size() >= 4096) {
         spelled.clear();
     }
-    const QString text = QString::fromStdString(channel.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
+    const QString text = spell(channel);
     spelled.insert(key, text);
     return text;
+}
+
+QString TavrinGUIHelper::channelAddress(const TavrinChInfo& channel)
+{
+    thread_local QHash<quint64, QString> spelled;
+    return spelledOnce(spelled, channel, [](const TavrinChInfo& ch) {
+        return QString::fromStdString(ch.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT));
+    });
 }
 
 bool TavrinGUIHelper::hasModule(const TavrinChInfo& channel, unsigned int moduleType)

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QPixmap>
@@ -91,6 +92,11 @@ public:
     // The channel's address with its root ("/Mixing/InCh:3"), spelled once
     // per channel and console model: every binding of a thumbnail asks.
     static QString channelAddress(const TavrinChInfo& channel);
+    // A text spell makes for a channel, made once per channel and console
+    // model (spellings follow the model's channel counts) and kept in
+    // spelled, which the caller keeps per thread: no lock is taken.
+    using ChannelSpeller = QString (*)(const TavrinChInfo&);
+    static QString spelledOnce(QHash<quint64, QString>& spelled, const TavrinChInfo& channel, ChannelSpeller spell);
     // Replaces mark by the channel's address; false when the address holds
     // no such mark.
     static bool replaceChannelMark(QString& address, QLatin1String mark, const TavrinChInfo& channel)

@@ -81,24 +81,12 @@ Widget_ModuleThumbAssign::Widget_ModuleThumbAssign(QWidget* parent, bool withSaf
     }
 }
 
-
 QString Widget_ModuleThumbAssign::targetNode(const TavrinChInfo& chInfo)
 {
     // Spelled once per channel and console model (the extension channels'
-    // numbers follow the model's input count); each thread keeps its own.
-    const quint64 key = (quint64(quint16(TavrinChInfo::getProductType())) << 48) |
-                        (quint64(quint16(chInfo.getCategory())) << 32) | quint64(quint32(chInfo.getId()));
+    // numbers follow the model's input count).
     thread_local QHash<quint64, QString> spelled;
-    const auto found = spelled.constFind(key);
-    if (found != spelled.constEnd()) {
-        return found.value();
-    }
-    if (spelled.size() >= 4096) {
-        spelled.clear();
-    }
-    const QString node = spellTargetNode(chInfo);
-    spelled.insert(key, node);
-    return node;
+    return TavrinGUIHelper::spelledOnce(spelled, chInfo, &Widget_ModuleThumbAssign::spellTargetNode);
 }
 
 QString Widget_ModuleThumbAssign::spellTargetNode(const TavrinChInfo& chInfo)

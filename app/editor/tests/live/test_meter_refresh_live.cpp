@@ -34,6 +34,7 @@
 #include "dbgc/dbgc_DataLogger.h"
 #include "dbgc/dbgc_stdapi.h"
 #include "zqtest/EventWait.h"
+#include "zqtest/Meters.h"
 
 namespace {
 
@@ -50,18 +51,8 @@ const Page kPages[] = {{"View_Overview", "overview"},
 // meters fall by steps, so the values are written until they hold.
 void setMeters(int base)
 {
-    TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
     for (int pass = 0; pass < 64; ++pass) {
-        for (unsigned int category = 0; category < pool.getCategoryNum(); ++category) {
-            const unsigned int count = pool.getDataNum(category);
-            std::vector<unsigned char> values(count);
-            for (unsigned int i = 0; i < count; ++i) {
-                values[i] = static_cast<unsigned char>((base + 13 * int(i)) % 120);
-            }
-            if (count != 0) {
-                (void)pool.setDataList(category, 0, values.data(), count, false);
-            }
-        }
+        zqtest::fillMeters(base);
     }
 }
 
