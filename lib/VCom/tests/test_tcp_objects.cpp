@@ -38,6 +38,20 @@ protected:
         ASSERT_TRUE(owner.pumpUntil(c, "connected"));
     }
 
+    // The client ends its connection and connects again while the server's
+    // owner is busy: both wait for the server's next pass, which then runs
+    // until it has accepted (its events from there on are kept).
+    void comeBackWhileTheServerIsBusy(unsigned int wakes, int acceptMs)
+    {
+        EXPECT_EQ(0u, client.disconnect());
+        ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
+        clientOwner.events.clear();
+        ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+        ASSERT_TRUE(zqtest::waitUntil([&] { return serverOwner.wakeCalls >= wakes + 2; }, 10000, 1));
+        serverOwner.events.clear();
+        ASSERT_TRUE(serverOwner.pumpUntil(server, "accepted", -1, acceptMs));
+    }
+
     // Serves both owners until the server has seen the event.
     bool serverSees(const std::string& kind, int session)
     {
@@ -170,14 +184,7 @@ TEST_F(TcpObjects, AClientBackBeforeTheServersNextPassFindsItsSessionFree)
     ASSERT_TRUE(serverSees("connected", 1));
     // The end of the first connection and the second one both wait for the
     // server's next pass (a busy owner).
-    const unsigned int wakes = serverOwner.wakeCalls;
-    EXPECT_EQ(0u, client.disconnect());
-    ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
-    clientOwner.events.clear();
-    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
-    ASSERT_TRUE(zqtest::waitUntil([&] { return serverOwner.wakeCalls >= wakes + 2; }, 10000, 1));
-    serverOwner.events.clear();
-    ASSERT_TRUE(serverOwner.pumpUntil(server, "accepted", -1, 2000));
+    ASSERT_NO_FATAL_FAILURE(comeBackWhileTheServerIsBusy(serverOwner.wakeCalls, 2000));
     EXPECT_EQ("disconnected", serverOwner.events[0].kind);
     EXPECT_TRUE(serverSees("connected", 1));
     for (int i = 0; i < 20; ++i) {
@@ -211,13 +218,7 @@ TEST_F(TcpObjects, AClientBackWhileItsLastBytesWaitForTheServerFindsItsSessionFr
             ASSERT_EQ(kVComInProgress, client.send(bytes, later, sent));
             ASSERT_TRUE(clientOwner.pumpUntil(client, "sent"));
         }
-        EXPECT_EQ(0u, client.disconnect());
-        ASSERT_TRUE(clientOwner.pumpUntil(client, "disconnected"));
-        clientOwner.events.clear();
-        ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
-        ASSERT_TRUE(zqtest::waitUntil([&] { return serverOwner.wakeCalls >= wakes + 2; }, 10000, 1));
-        serverOwner.events.clear();
-        ASSERT_TRUE(serverOwner.pumpUntil(server, "accepted", -1, 5000));
+        ASSERT_NO_FATAL_FAILURE(comeBackWhileTheServerIsBusy(wakes, 5000));
         std::vector<std::string> kinds;
         for (const OwnerEvent& e : serverOwner.events) {
             if (e.kind != "received") kinds.push_back(e.kind);
