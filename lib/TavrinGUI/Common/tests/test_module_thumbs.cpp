@@ -285,6 +285,18 @@ TEST_F(ModuleThumbs, OutputListsItsOmniOutputsOnce)
     auto* stAux = show(new Widget_ModuleThumbOutput(host, true), TavrinChInfo(TavrinChInfo::CHCAT_AUX_EXT, 0, false));
     EXPECT_TRUE(stAux->stereoButton()->isVisible());
     EXPECT_TRUE(stAux->subButton()->isVisible());
+    // The routes are bound on a stereo AUX only: on another bus the hidden
+    // buttons bind nothing, not a route the bus lacks.
+    EXPECT_EQ("/Mixing/StMix:0/ToStereo:0/Assign:0", stAux->stereoButton()->binding(0).resolvedAddress());
+    EXPECT_NE(nullptr, stAux->stereoButton()->modelData(0));
+    EXPECT_EQ("/Mixing/StMix:0/ToMono:0/On:0", stAux->subButton()->binding(0).resolvedAddress());
+    EXPECT_NE(nullptr, stAux->subButton()->modelData(0));
+    for (const Widget_ModuleThumbOutput* bus : {thumb, show(stAux, aux)}) {
+        EXPECT_EQ("", bus->stereoButton()->binding(0).resolvedAddress());
+        EXPECT_EQ(nullptr, bus->stereoButton()->modelData(0));
+        EXPECT_EQ("", bus->subButton()->binding(0).resolvedAddress());
+        EXPECT_EQ(nullptr, bus->subButton()->modelData(0));
+    }
     EXPECT_EQ("", Widget_ModuleThumbOutput::recallSafeNode(TavrinChInfo(TavrinChInfo::CHCAT_MONITOR, 0, false)));
     EXPECT_EQ("/Setup/RecallSafe:0/ZQ:0/Mix:2", Widget_ModuleThumbOutput::recallSafeNode(aux));
     (void)gui.set(source.arg(0), before0);
