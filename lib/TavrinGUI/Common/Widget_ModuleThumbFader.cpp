@@ -124,8 +124,9 @@ bool Widget_ModuleThumbFader::evaluateParameterAddress(const UIWidgets::PAWidget
     // mark.
     if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_ELEMENT"))) {
         // The layout table binds the CUE key before the channel is known:
-        // it binds nothing until setChInfo, rather than a "??" node.
-        if (!ChInfo().isValid()) {
+        // it binds nothing until setChInfo, rather than a "??" node. The
+        // monitor has no cue of its own (its key is hidden).
+        if (!ChInfo().isValid() || ChInfo().getCategory() == TavrinChInfo::CHCAT_MONITOR) {
             address.clear();
             return true;
         }
