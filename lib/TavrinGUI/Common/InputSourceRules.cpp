@@ -158,6 +158,12 @@ QString InputSourceRules::channelPath(const TavrinChInfo& channel)
 void InputSourceRules::resolveInputPort(const TavrinChInfo& channel, QString& address)
 {
     if (TavrinGUIHelper::hasMark(address, QLatin1String("#INPUTPORT"))) {
+        // Widgets bind their rows when made, before their channel is known:
+        // such a row binds nothing until then.
+        if (!channel.isValid()) {
+            address.clear();
+            return;
+        }
         address.replace(QLatin1String("#INPUTPORT"),
                         QStringLiteral("InputPort:%1").arg(slotPortId(channel.getCategory(), channel.getId())));
     }

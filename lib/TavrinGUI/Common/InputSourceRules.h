@@ -57,7 +57,8 @@ public:
     static QString portPath(const TavrinChInfo& channel, unsigned int patch);
     // The channel's node ("/Mixing/InputChannel:3"); empty for none.
     static QString channelPath(const TavrinChInfo& channel);
-    // Replaces every "#INPUTPORT" by the channel's slot port.
+    // Replaces every "#INPUTPORT" by the channel's slot port; without a
+    // channel the address becomes empty (nothing is bound).
     static void resolveInputPort(const TavrinChInfo& channel, QString& address);
 
     // Points a meter at the channel's input level (before the HPF, or

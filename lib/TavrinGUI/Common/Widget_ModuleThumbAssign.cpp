@@ -109,12 +109,15 @@ QString Widget_ModuleThumbAssign::spellTargetNode(const TavrinChInfo& chInfo)
 bool Widget_ModuleThumbAssign::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
     const TavrinChInfo& chInfo = ChInfo();
-    if (!chInfo.isValid()) {
-        return true;
-    }
     // Both marks start with "#": an address without one is left as it is.
     if (!address.contains(QLatin1Char('#'))) {
-        return false;
+        return !chInfo.isValid();
+    }
+    // Made before its channel is known: its rows bind nothing until
+    // setChInfo, instead of a text with marks that the tree refuses.
+    if (!chInfo.isValid()) {
+        address.clear();
+        return true;
     }
     (void)TavrinGUIHelper::replaceChannelMark(address, QLatin1String("#SEL_CH"), chInfo);
     if (TavrinGUIHelper::hasMark(address, QLatin1String("#TARGET_CH"))) {

@@ -123,6 +123,13 @@ bool Widget_ModuleThumbFader::evaluateParameterAddress(const UIWidgets::PAWidget
     // The channel's element is spelled only for an address that holds the
     // mark.
     if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_ELEMENT"))) {
+        // The layout table binds the CUE key before the channel is known:
+        // it binds nothing until setChInfo, rather than a "??" node. The
+        // monitor has no cue of its own (its key is hidden).
+        if (!ChInfo().isValid() || ChInfo().getCategory() == TavrinChInfo::CHCAT_MONITOR) {
+            address.clear();
+            return true;
+        }
         (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_ELEMENT"),
                                            addressOf(ChInfo(), TavrinChInfo::STR_ADDRESS));
     }

@@ -78,10 +78,17 @@ QString Widget_ModuleThumbOutput::recallSafeNode(const TavrinChInfo& chInfo)
     }
 }
 
-bool Widget_ModuleThumbOutput::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
+bool Widget_ModuleThumbOutput::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     const TavrinChInfo& chInfo = ChInfo();
     if (!chInfo.isValid()) {
+        return true;
+    }
+    // Only a stereo AUX has these routes; on other buses the hidden keys
+    // bind nothing.
+    const bool route = &widget == m_buttonSt || &widget == m_buttonSub;
+    if (route && chInfo.getCategory() != TavrinChInfo::CHCAT_AUX_EXT) {
+        address.clear();
         return true;
     }
     address.replace(QLatin1String("#SEL_CH"),
@@ -104,10 +111,6 @@ unsigned int Widget_ModuleThumbOutput::setChInfo(const TavrinChInfo& chInfo)
             continue;
         }
         button->setVisible(stereoAux);
-        // Only a stereo AUX has these routes; others bind nothing.
-        if (stereoAux) {
-            button->refreshAddress(true);
-        }
     }
     result |= refreshAddress(true);
     return result;

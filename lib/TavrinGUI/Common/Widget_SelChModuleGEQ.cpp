@@ -232,6 +232,11 @@ unsigned int Widget_SelChModuleGEQ::refreshContents()
 bool Widget_SelChModuleGEQ::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     const bool base = Widget_SelChModuleAbstract::evaluateParameterAddress(widget, address);
+    // Built before it has a channel: no enclosing view may fill in its own
+    // selected channel, which need not have a GEQ.
+    if (!ChInfo().isValid()) {
+        return base;
+    }
     const int category = ChInfo().getCategory();
     if (category != TavrinChInfo::CHCAT_AUX && category != TavrinChInfo::CHCAT_STEREO) {
         return false;

@@ -210,9 +210,11 @@ bool isMoving(QObject& view)
 
 // A selected-channel module page gives way when the selected channel has no
 // such module: the page is shown on the first channel of the model that has it.
-void selectChannelFor(const QString& view)
+// The module of the effect page follows its opening options ("_FxKind"), and
+// the channel an earlier case selected (a DCA for the member page) has none.
+void selectChannelFor(const QString& view, const QMap<QString, QVariant>& options)
 {
-    const unsigned int type = TAVRIN::TavrinGUIHelper::getModuleType(view, QMap<QString, QVariant>());
+    const unsigned int type = TAVRIN::TavrinGUIHelper::getModuleType(view, options);
     if (type == 0x7FFFFFFFu) {
         return;
     }
@@ -263,13 +265,13 @@ TEST_P(Gallery, ViewOpensCleanly)
     UIWidgets::StyleCollection::getInstance().clearMissingImages();
     const unsigned int before = DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
     root.opened.clear();
-    selectChannelFor(name);
 
     QMap<QString, QVariant> options = entrytest::optionsFor(name);
     if (name == QLatin1String("View_SelChView")) {
         // Where the Home key leads elsewhere, this page opens from a bookmark.
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
     }
+    selectChannelFor(name, options);
     ASSERT_EQ(0u, root.sendOpenViewEvent(name, options, false) & 0x80000000u) << row.view;
     UIWidgets::ViewHolder* holder = root.viewHolder(name);
     ASSERT_NE(nullptr, holder);

@@ -65,6 +65,8 @@ TEST_F(FaderThumb, BindsTheLevelAndFeedsTheMetersOfEachChannelKind)
         EXPECT_EQ(QString(c.level), resolved(fader->levelLabel(), 0));
         ASSERT_NE(nullptr, fader->cueButton());
         EXPECT_EQ(c.cue, fader->cueButton()->isVisible());
+        // A hidden CUE key binds nothing.
+        EXPECT_EQ(c.cue, !resolved(fader->cueButton(), 0).isEmpty());
         ASSERT_NE(nullptr, fader->rightMeter());
         EXPECT_EQ(c.kind, static_cast<int>(fader->rightMeter()->meterAccessor().kind()));
         EXPECT_EQ(c.rightId, static_cast<int>(fader->rightMeter()->meterAccessor().index()));

@@ -158,6 +158,10 @@ TEST(InputSourceRules, ClassifiesEachSourceAlikeForEveryReader)
     QString address = "/Status/Slot:0/#INPUTPORT/Virtual:0";
     InputSourceRules::resolveInputPort(ch(5, 3), address);
     EXPECT_EQ("/Status/Slot:0/InputPort:63/Virtual:0", address);
+    // Without a channel yet there is no port to name: nothing is bound.
+    address = "/Status/Slot:0/#INPUTPORT/Virtual:0";
+    InputSourceRules::resolveInputPort(TavrinChInfo(), address);
+    EXPECT_EQ("", address);
 }
 
 TEST_F(InputModules, AnUnboundSlotSourceIsDigitalForEveryReader)
@@ -176,6 +180,11 @@ TEST_F(InputModules, AnUnboundSlotSourceIsDigitalForEveryReader)
     EXPECT_EQ(nullptr, thumb->modelData(Widget_ModuleThumbInput::SLOT_HEAD_AMP));
     EXPECT_EQ(nullptr, gain->modelData(Widget_ModuleThumbHAGain::SLOT_HEAD_AMP));
     EXPECT_EQ(nullptr, block->modelData(Widget_InputBase::SLOT_HEAD_AMP));
+    // Made without a channel, they bound no slot port row at all.
+    EXPECT_EQ("", resolved(*thumb, Widget_ModuleThumbInput::SLOT_VIRTUAL));
+    EXPECT_EQ("", resolved(*thumb, Widget_ModuleThumbInput::SLOT_HEAD_AMP));
+    EXPECT_EQ("", resolved(*gain, Widget_ModuleThumbHAGain::SLOT_HEAD_AMP));
+    EXPECT_EQ("", resolved(*block, Widget_InputBase::SLOT_HEAD_AMP));
     EXPECT_FALSE(thumb->isAnalogSrc());
     EXPECT_FALSE(gain->isAnalogSrc());
     EXPECT_FALSE(block->isAnalogSrc());

@@ -13,6 +13,7 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbChNamePlate.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbFader.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbLibrary.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbOutput.h"
 #include "UI/GUIWidget/PALabel.h"
@@ -86,6 +87,41 @@ TEST_F(ModuleThumbs, AssignTargetsTheSafeTablesOfInputSideChannelsOnly)
     for (const Case& c : cases) {
         EXPECT_EQ(c.node, Widget_ModuleThumbAssign::targetNode(TavrinChInfo(c.category, c.id, false)))
             << c.category << "/" << c.id;
+    }
+}
+
+// Thumbnails are made before their channel is known: until then they bind
+// nothing (no text with a mark or an unknown node goes to the tree), and
+// their channel's parameters once it is set.
+TEST_F(ModuleThumbs, BindNothingBeforeTheirChannelAndTheirChannelsParametersAfter)
+{
+    auto* assign = new Widget_ModuleThumbAssign(host, true);
+    auto* fader = new TAVRIN::Widget_ModuleThumbFader(host);
+    ASSERT_NE(nullptr, fader->cueButton());
+    struct Case {
+        const UIWidgets::PAWidget* widget;
+        unsigned int slot;
+        const char* bound;
+    };
+    const Case cases[] = {
+        {assign, Widget_ModuleThumbAssign::INDEX_DCA_FIRST, "/Mixing/InputChannel:1/DCAGroup:0/Assign:0"},
+        {assign, Widget_ModuleThumbAssign::INDEX_MUTE_SAFE, "/Setup/MuteSafe:0/InputChannel:1/On:0"},
+        {assign, Widget_ModuleThumbAssign::INDEX_RECALL_SAFE, "/Setup/RecallSafe:0/ZQ:0/InputChannel:1/SafeOn:0"},
+        {assign, Widget_ModuleThumbAssign::INDEX_RECALL_TARGET, "/Setup/RecallSafe:0/ZQ:0/InputChannel:1/Target:0"},
+        {fader->cueButton(), 0, "/Volatile/Cue:0/InputChannel:1/On:0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        ASSERT_GT(c.widget->bindingCount(), c.slot);
+        EXPECT_EQ(QString(), c.widget->binding(c.slot).resolvedAddress());
+        EXPECT_EQ(nullptr, c.widget->modelData(c.slot));
+    }
+    (void)show(assign, kCh2);
+    (void)show(fader, kCh2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bound);
+        EXPECT_EQ(QString(c.bound), c.widget->binding(c.slot).resolvedAddress());
+        EXPECT_NE(nullptr, c.widget->modelData(c.slot));
     }
 }
 
@@ -249,6 +285,18 @@ TEST_F(ModuleThumbs, OutputListsItsOmniOutputsOnce)
     auto* stAux = show(new Widget_ModuleThumbOutput(host, true), TavrinChInfo(TavrinChInfo::CHCAT_AUX_EXT, 0, false));
     EXPECT_TRUE(stAux->stereoButton()->isVisible());
     EXPECT_TRUE(stAux->subButton()->isVisible());
+    // The routes are bound on a stereo AUX only: on another bus the hidden
+    // buttons bind nothing, not a route the bus lacks.
+    EXPECT_EQ("/Mixing/StMix:0/ToStereo:0/Assign:0", stAux->stereoButton()->binding(0).resolvedAddress());
+    EXPECT_NE(nullptr, stAux->stereoButton()->modelData(0));
+    EXPECT_EQ("/Mixing/StMix:0/ToMono:0/On:0", stAux->subButton()->binding(0).resolvedAddress());
+    EXPECT_NE(nullptr, stAux->subButton()->modelData(0));
+    for (const Widget_ModuleThumbOutput* bus : {thumb, show(stAux, aux)}) {
+        EXPECT_EQ("", bus->stereoButton()->binding(0).resolvedAddress());
+        EXPECT_EQ(nullptr, bus->stereoButton()->modelData(0));
+        EXPECT_EQ("", bus->subButton()->binding(0).resolvedAddress());
+        EXPECT_EQ(nullptr, bus->subButton()->modelData(0));
+    }
     EXPECT_EQ("", Widget_ModuleThumbOutput::recallSafeNode(TavrinChInfo(TavrinChInfo::CHCAT_MONITOR, 0, false)));
     EXPECT_EQ("/Setup/RecallSafe:0/ZQ:0/Mix:2", Widget_ModuleThumbOutput::recallSafeNode(aux));
     (void)gui.set(source.arg(0), before0);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QMouseEvent>
 
+#include <memory>
+
 #include "ModelFramework/TempModelData.h"
 #include "SelChFixture.h"
 #include "TavrinGUI/Common/GeqFaderStrip.h"
@@ -339,6 +341,25 @@ TEST_F(SelChGEQ, ModuleShowsTheBusAndOpensThePageWhereItWas)
     EXPECT_EQ(first, options.value(QStringLiteral("_StartBand")).toUInt());
     EXPECT_EQ(last, options.value(QStringLiteral("_EndBand")).toUInt());
     EXPECT_TRUE(opened("View_SelChGEQ"));
+}
+
+// Made before it has a channel, the module binds none of its bands, in
+// particular not those of a selected channel without a GEQ.
+TEST_F(SelChGEQ, ModuleWithoutAChannelBindsNoBandOfTheSelectedChannel)
+{
+    select(ch(TavrinChInfo::CHCAT_INPUT, 0));
+    auto* view = open<TAVRIN::View_SelChView>("View_SelChView", {{QStringLiteral("_Reason"), QStringLiteral("Bookmark")}});
+    ASSERT_NE(nullptr, view);
+    gui.notify();
+    std::unique_ptr<TAVRIN::Widget_SelChModuleGEQ> module(new TAVRIN::Widget_SelChModuleGEQ(view));
+    const QList<Widget_Slider*> sliders = module->findChildren<Widget_Slider*>();
+    ASSERT_EQ(31, sliders.size());
+    for (const Widget_Slider* slider : sliders) {
+        ASSERT_GT(slider->bindingCount(), 0u);
+        EXPECT_FALSE(slider->binding(0).resolvedAddress().startsWith(QLatin1String("/Mixing/")))
+            << slider->binding(0).resolvedAddress().toStdString();
+        EXPECT_EQ(nullptr, slider->modelData(0));
+    }
 }
 
 TEST_F(SelChGEQ, MenuCoveringViewsAndClosing)
