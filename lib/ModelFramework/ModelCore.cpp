@@ -216,13 +216,7 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     // they open.
     const auto refuse = [&](unsigned int code) {
         if (!learnt && words == coreWords) {
-            if (m_Numbers.size() + m_Refused.size() >= kMaxKnownTexts) {
-                m_Numbers.clear();
-                m_Refused.clear();
-                m_Texts.clear();
-            }
-            m_Texts.emplace_back(text, length);
-            (void)m_Refused.emplace(std::string_view(m_Texts.back()), Refusal{Words(number, number + coreWords), code});
+            (void)m_Refused.emplace(rememberText(text, length), Refusal{Words(number, number + coreWords), code});
         }
         return code;
     };
@@ -288,14 +282,19 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     while (used > coreWords && number[used - 1] == 0) {
         --used;
     }
+    (void)m_Numbers.emplace(rememberText(text, length), Words(number, number + used));
+    return 0;
+}
+
+std::string_view ModelCore::rememberText(const char* text, size_t length) const
+{
     if (m_Numbers.size() + m_Refused.size() >= kMaxKnownTexts) {
         m_Numbers.clear();
         m_Refused.clear();
         m_Texts.clear();
     }
     m_Texts.emplace_back(text, length);
-    (void)m_Numbers.emplace(std::string_view(m_Texts.back()), Words(number, number + used));
-    return 0;
+    return m_Texts.back();
 }
 
 bool ModelCore::isEqualNode(const unsigned int* a, const unsigned int* b) const
@@ -431,20 +430,12 @@ unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* numbe
         return 0;
     }
 
-    const unsigned int depth = number[0];
-    if (depth > m_Depth) {
-        return ERR_OUTOFRANGE;
-    }
     unsigned char category = 0;
-    if (treeFailed(m_Field->getNodeCategoryFast(&category, root(), nodes(number), depth))) {
-        return ERR_OUTOFRANGE;
+    const unsigned int held = treeHolds(number, category);
+    if (isERR(held)) {
+        return held;
     }
-    if (category == 1) {
-        JVariant probe;
-        if (treeFailed(m_Field->getPrmFast(&probe, nullptr, root(), nodes(number), channels(number), depth, 0, 0))) {
-            return ERR_OUTOFRANGE;
-        }
-    }
+    const unsigned int depth = number[0];
 
     char name[24] = {};
     (void)m_Field->getNodeNameFast(name, root(), number + 1, 0);
@@ -472,6 +463,24 @@ unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* numbe
     return 0;
 }
 
+unsigned int ModelCore::treeHolds(const unsigned int* number, unsigned char& category) const
+{
+    const unsigned int depth = number[0];
+    if (depth > m_Depth) {
+        return ERR_OUTOFRANGE;
+    }
+    if (treeFailed(m_Field->getNodeCategoryFast(&category, root(), nodes(number), depth))) {
+        return ERR_OUTOFRANGE;
+    }
+    if (category == 1) {
+        JVariant probe;
+        if (treeFailed(m_Field->getPrmFast(&probe, nullptr, root(), nodes(number), channels(number), depth, 0, 0))) {
+            return ERR_OUTOFRANGE;
+        }
+    }
+    return 0;
+}
+
 unsigned int ModelCore::kindOf(const unsigned int* number, size_t words)
 {
     // As getModelData and the data object's kind would answer.
@@ -491,23 +500,10 @@ unsigned int ModelCore::kindOf(const unsigned int* number, size_t words)
         // Too short for a valid data object.
         return 0;
     }
-    const unsigned int depth = number[0];
-    if (depth > m_Depth) {
-        return 0;
-    }
     unsigned char category = 0;
-    if (treeFailed(m_Field->getNodeCategoryFast(&category, root(), nodes(number), depth))) {
+    if (isERR(treeHolds(number, category)) || category == 0) {
+        // Nothing there, or a node, whose data object reads no kind.
         return 0;
-    }
-    if (category == 0) {
-        // A node's data object reads no kind.
-        return 0;
-    }
-    if (category == 1) {
-        JVariant probe;
-        if (treeFailed(m_Field->getPrmFast(&probe, nullptr, root(), nodes(number), channels(number), depth, 0, 0))) {
-            return 0;
-        }
     }
     unsigned int err = 0;
     const unsigned int result = kind(number, size, &err);

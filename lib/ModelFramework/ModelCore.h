@@ -149,6 +149,12 @@ private:
         return number[0] == 0 ? nullptr : number + 1 + m_Depth;
     }
     unsigned int levelCheck(const unsigned int* number, size_t words, unsigned int level) const;
+    // Whether the tree holds the address (its node, and a parameter's
+    // element), with the node's category: 0 or ERR_OUTOFRANGE.
+    unsigned int treeHolds(const unsigned int* number, unsigned char& category) const;
+    // The text kept for the texts remembered below, which are all forgotten
+    // once there are too many.
+    std::string_view rememberText(const char* text, size_t length) const;
     template <typename Read>
     JVariant readAttribute(const unsigned int* number, size_t words, unsigned int* err, Read read) const;
     template <typename Read>

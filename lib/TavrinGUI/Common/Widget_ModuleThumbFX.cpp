@@ -119,10 +119,7 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
         return marked && TavrinGUIHelper::hasMark(address, QLatin1String(mark));
     };
     if (ChInfo().isValid()) {
-        if (has("#SEL_CH")) {
-            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_CH"),
-                                               TavrinGUIHelper::channelAddress(ChInfo()));
-        }
+        (void)TavrinGUIHelper::replaceChannelMark(address, QLatin1String("#SEL_CH"), ChInfo());
     } else if (has("#SEL_CH")) {
         // Without a channel of its own the thumbnail reads nothing rather
         // than the channel of a widget above it.
