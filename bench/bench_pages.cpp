@@ -35,6 +35,7 @@
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewCourse.h"
 #include "UI/GUISystem/ViewHolder.h"
+#include "TavrinGUI/Common/Widget_AbstractCurve.h"
 #include "UI/GUIWidget/PAMeter.h"
 #include "dbgc/dbgc_DataLogger.h"
 #include "dbgc/dbgc_stdapi.h"
@@ -282,8 +283,10 @@ public:
     int paints = 0;
     // Every place painted at least once.
     QRegion footprint;
-    // Paint events by widget class, when ZQ_BENCH_PAINTERS is set.
+    // Paint events and their area by widget class, when ZQ_BENCH_PAINTERS
+    // is set.
     QMap<QString, int> painters;
+    QMap<QString, double> paintersArea;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -294,11 +297,15 @@ protected:
         const QRegion region =
             static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&m_Page, QPoint(0, 0))) &
             m_Page.rect();
-        for (const QRect& rect : region) area += double(rect.width()) * rect.height();
+        double here = 0;
+        for (const QRect& rect : region) here += double(rect.width()) * rect.height();
+        area += here;
         footprint += region;
         ++paints;
         if (qEnvironmentVariableIsSet("ZQ_BENCH_PAINTERS")) {
-            painters[QString::fromLatin1(widget->metaObject()->className())] += 1;
+            const QString name = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+            painters[name] += 1;
+            paintersArea[name] += here;
         }
         return false;
     }
@@ -317,13 +324,19 @@ void runEvents(int ms)
 }
 
 // The rectangles of the page's meters that are shown, in the page's
-// coordinates.
+// coordinates: the meters, and the dynamics curves of the modules, whose
+// level point and the mesh under it follow the meter.
 QRegion meterRegion(QWidget& page)
 {
     QRegion region;
     for (UIWidgets::PAMeter* meter : page.findChildren<UIWidgets::PAMeter*>()) {
         if (meter->isVisibleTo(&page) || (meter->parentWidget() != nullptr && meter->parentWidget()->isVisibleTo(&page))) {
             region += QRect(meter->mapTo(&page, QPoint(0, 0)), meter->size());
+        }
+    }
+    for (TAVRIN::Widget_AbstractCurve* curve : page.findChildren<TAVRIN::Widget_AbstractCurve*>()) {
+        if (curve->isVisibleTo(&page) && curve->viewType() == TAVRIN::Widget_AbstractCurve::VIEWTYPE_MODULE) {
+            region += QRect(curve->mapTo(&page, QPoint(0, 0)), curve->size());
         }
     }
     return region & page.rect();
@@ -341,7 +354,8 @@ double areaOf(const QRegion& region)
 // the page's area (a place painted by a widget and by those under it
 // counts for each), "footprint" the places painted at least once over it,
 // "meter_share" the shown meters' rectangles over it (what a refresh must
-// paint at most), "paints" the paint events per refresh,
+// paint at most; a place painted by a meter and by what is under it counts
+// twice in "share"), "paints" the paint events per refresh,
 // "shown" whether the page is visible. The page settles first (opening
 // fades and animations).
 void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
@@ -383,7 +397,8 @@ void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
     state.counters["footprint"] = pageArea > 0 ? areaOf(painted.footprint) / pageArea : 0;
     state.counters["paints"] = painted.paints / refreshes;
     for (auto it = painted.painters.constBegin(); it != painted.painters.constEnd(); ++it) {
-        std::fprintf(stderr, "%s %s %.1f\n", page, qPrintable(it.key()), it.value() / refreshes);
+        std::fprintf(stderr, "%s %s %.1f paints %.4f share\n", page, qPrintable(it.key()), it.value() / refreshes,
+                     painted.paintersArea.value(it.key()) / refreshes / pageArea);
     }
     state.counters["shown"] = view->isVisible() ? 1 : 0;
 }

@@ -176,11 +176,13 @@ uint32_t TavrinClientWindow::setEditorWindow()
         return 0x80000000u;
     }
     m_Scene->setBackgroundBrush(QBrush(Qt::black));
-    QGraphicsProxyWidget* proxy = m_Scene->addWidget(m_EditorWindow);
+    auto* proxy = new (std::nothrow) TavrinProxyWidget;
     if (proxy == nullptr) {
         jlib_cfg_dbgbrk(__FILE__, __LINE__);
         return 0x80000000u;
     }
+    proxy->setWidget(m_EditorWindow);
+    m_Scene->addItem(proxy);
     m_View = new (std::nothrow) TavrinGraphicsView(this);
     if (m_View == nullptr) {
         jlib_cfg_dbgbrk(__FILE__, __LINE__);

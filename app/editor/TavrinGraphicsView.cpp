@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+#include <QStyleOptionGraphicsItem>
 #include <QTouchEvent>
 
 #include "TavrinClientGUI.h"
@@ -59,6 +62,47 @@ bool TavrinGraphicsView::viewportEvent(QEvent* event)
         break;
     }
     return QGraphicsView::viewportEvent(event);
+}
+
+TavrinProxyWidget::TavrinProxyWidget()
+{
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+void TavrinProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    QWidget* shown = widget();
+    if (shown == nullptr || !shown->isVisible()) {
+        return;
+    }
+    QRegion exposed((option->exposedRect & rect()).toAlignedRect());
+    if (painter->hasClipping()) {
+        exposed &= painter->clipRegion();
+    }
+    if (exposed.isEmpty()) {
+        return;
+    }
+    // The window is drawn into a picture of its own first: drawn straight
+    // onto the clipped painter of the cache, parts of it were left out.
+    // The picture has the pixels of the screen (zoom and pixel ratio), so
+    // a zoomed window stays sharp.
+    const qreal scale = painter->worldTransform().m11() * painter->device()->devicePixelRatioF();
+    const QSize pixels(qCeil(rect().width() * scale), qCeil(rect().height() * scale));
+    if (m_Picture.size() != pixels || m_Picture.devicePixelRatioF() != scale) {
+        m_Picture = QPixmap(pixels);
+        m_Picture.setDevicePixelRatio(scale);
+    }
+    const QRect box = exposed.boundingRect();
+    QPainter picture(&m_Picture);
+    picture.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& place : exposed) {
+        picture.fillRect(place, Qt::transparent);
+    }
+    picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    shown->render(&picture, box.topLeft(), exposed);
+    picture.end();
+    painter->drawPixmap(QRectF(box), m_Picture,
+                        QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale));
 }
 
 bool TavrinGraphicsView::contextMenuEventProc(QContextMenuEvent* event)

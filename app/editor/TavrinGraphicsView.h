@@ -3,10 +3,11 @@
 #ifndef APP_EDITOR_TAVRINGRAPHICSVIEW_H
 #define APP_EDITOR_TAVRINGRAPHICSVIEW_H
 
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QMap>
+#include <QPixmap>
 
-class QGraphicsProxyWidget;
 class QContextMenuEvent;
 
 namespace TAVRIN {
@@ -32,6 +33,20 @@ private:
 
     QGraphicsProxyWidget* m_Proxy;
     QMap<int, QWidget*> m_TouchTargets;
+};
+
+// The console window in the scene. The scene gives an item one rectangle
+// around every place to repaint, so meters in opposite corners repainted
+// the whole window; the item's cache keeps the places apart and clips to
+// them, and only they are painted again.
+class TavrinProxyWidget : public QGraphicsProxyWidget {
+    Q_OBJECT
+public:
+    TavrinProxyWidget();
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QPixmap m_Picture;
 };
 
 } // namespace TAVRIN

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -86,10 +87,46 @@ unsigned int Widget_AbstractCurve::setEnableGraphCache(bool enable)
 unsigned int Widget_AbstractCurve::setMeterLevel(signed char level)
 {
     if (level != m_MeterLevel) {
+        const QRect changed = levelChange(m_MeterLevel, level);
         m_MeterLevel = level;
-        update();
+        if (!changed.isEmpty()) {
+            update(changed);
+        }
     }
     return 0;
+}
+
+QPointF Widget_AbstractCurve::levelPoint(signed char level) const
+{
+    return getLevelMeterPoint(static_cast<signed char>(level + 18));
+}
+
+bool Widget_AbstractCurve::meshesBelow(signed char level, const QPointF& point) const
+{
+    const double line = m_GraphArea.bottom() - 12.0 * m_ScaleY;
+    return level > -60 && point.y() < line && !m_Polygon.isEmpty();
+}
+
+// The two levels' drawings differ in the rows from the higher ball to the
+// lower one (the mesh between them), or down to the bottom when one of
+// them has no mesh; a meter refresh repaints those rows only.
+QRect Widget_AbstractCurve::levelChange(signed char from, signed char to) const
+{
+    if (m_ViewType != VIEWTYPE_MODULE) {
+        return QRect();
+    }
+    constexpr double kBallReach = 8.0;
+    const QPointF a = levelPoint(from);
+    const QPointF b = levelPoint(to);
+    const double top = std::min(a.y(), b.y()) - kBallReach;
+    const double bottom =
+        meshesBelow(from, a) && meshesBelow(to, b) ? std::max(a.y(), b.y()) + kBallReach : double(height());
+    // Held inside the widget before rounding: points far outside it stay
+    // outside.
+    const double limit = double(height()) + 1.0;
+    const int first = static_cast<int>(std::floor(std::min(std::max(top, -1.0), limit)));
+    const int last = static_cast<int>(std::ceil(std::min(std::max(bottom, -1.0), limit)));
+    return QRect(0, first, width(), last - first + 1) & rect();
 }
 
 QPen Widget_AbstractCurve::makePen(const QColor& colour) const
@@ -132,14 +169,13 @@ unsigned int Widget_AbstractCurve::meshingGraphArea(QPainter& painter, const QPa
 
 unsigned int Widget_AbstractCurve::drawLevelMeterPoint(QPainter& painter)
 {
-    const QPointF point = getLevelMeterPoint(static_cast<signed char>(m_MeterLevel + 18));
+    const QPointF point = levelPoint(m_MeterLevel);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(QBrush(m_MeterColor));
     painter.setPen(QPen(m_MeterColor));
     painter.drawEllipse(point, 5.0, 5.0);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const double line = m_GraphArea.bottom() - 12.0 * m_ScaleY;
-    if (m_MeterLevel <= -60 || point.y() >= line || m_Polygon.isEmpty()) {
+    if (!meshesBelow(m_MeterLevel, point)) {
         return 0;
     }
     QPainterPath area;

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QPolygonF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -63,6 +64,10 @@ protected:
     QPen makePen(const QColor& colour) const;
     // Registers an image of the view type's folder and gives its full name.
     QString image(const char* name) const;
+    QPointF levelPoint(signed char level) const;
+    // Whether the area under the curve below the level's point is meshed.
+    bool meshesBelow(signed char level, const QPointF& point) const;
+    QRect levelChange(signed char from, signed char to) const;
 
     QPolygonF m_Polygon;
     QString m_Mesh;

@@ -56,6 +56,15 @@ void setMeters(int base)
     }
 }
 
+double areaOf(const QRegion& region)
+{
+    double area = 0;
+    for (const QRect& rect : region) {
+        area += double(rect.width()) * rect.height();
+    }
+    return area;
+}
+
 // The paint events inside a page, in the page's coordinates.
 class PaintRecorder : public QObject {
 public:
@@ -117,8 +126,9 @@ QImage drawnAfresh(QWidget& page)
     return top->grab(QRect(page.mapTo(top, QPoint()), page.size())).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The pixels where two pictures differ.
-QRegion differences(const QImage& a, const QImage& b)
+// The pixels where two pictures differ by more than tolerance in a
+// colour.
+QRegion differences(const QImage& a, const QImage& b, int tolerance = 0)
 {
     if (a.size() != b.size()) {
         return QRegion(QRect(QPoint(), a.size().expandedTo(b.size())));
@@ -126,7 +136,10 @@ QRegion differences(const QImage& a, const QImage& b)
     QRegion region;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance) {
                 region += QRect(x, y, 1, 1);
             }
         }
@@ -186,21 +199,42 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
         // what a fresh drawing shows.
         const QRegion meters = meterRegion(page);
         ASSERT_FALSE(meters.isEmpty());
-        for (int step = 0; step < 10; ++step) {
-            setMeters(30 + 7 * step);
-            QTest::qWait(60);
+        QRegion changing;
+        {
+            PaintRecorder recorder(page);
+            for (int step = 0; step < 10; ++step) {
+                setMeters(30 + 7 * step);
+                QTest::qWait(60);
+            }
+            changing = recorder.painted & page.rect();
         }
+        // The meters and their edges, not the page around them (the
+        // meters take about a twentieth of it).
+        EXPECT_LT(areaOf(changing), 0.1 * page.width() * page.height()) << describe(changing);
         QTest::qWait(400);
         const QImage before = onScreen(*window, page);
         const QRegion stale = differences(before, drawnAfresh(page)) & meters;
         EXPECT_TRUE(stale.isEmpty()) << describe(stale);
         setMeters(90);
         QTest::qWait(400);
-        const QImage after = onScreen(*window, page);
-        const QImage fresh = drawnAfresh(page);
-        EXPECT_FALSE((differences(before, after) & meters).isEmpty());
-        const QRegion behind = differences(after, fresh) & meters;
+        // Nowhere on the page does the screen stay behind, around the
+        // meters neither: a refresh repaints the meters' places only. A
+        // busy machine may show it late. The rounded corners of widgets
+        // drawn again over another background may differ by a shade.
+        QImage after;
+        QImage fresh;
+        QRegion behind;
+        for (int look = 0; look < 20; ++look) {
+            after = onScreen(*window, page);
+            fresh = drawnAfresh(page);
+            behind = differences(after, fresh, 8);
+            if (behind.isEmpty()) {
+                break;
+            }
+            QTest::qWait(150);
+        }
         EXPECT_TRUE(behind.isEmpty()) << describe(behind);
+        EXPECT_FALSE((differences(before, after) & meters).isEmpty());
         save(after, QString("meters-%1-screen.png").arg(QString::fromLatin1(row.picture)));
         save(fresh, QString("meters-%1-fresh.png").arg(QString::fromLatin1(row.picture)));
         if (!qEnvironmentVariableIsEmpty("ZQ_SCREENSHOT_DIR")) {

@@ -114,6 +114,77 @@ TEST_F(DynamicsWidgets, MeterLevelRepaintsOnlyOnChangeAndKeepsTheCache)
     EXPECT_TRUE(curve.isCacheDirty());
 }
 
+// A curve that tells the place a level change repaints.
+template <class Curve>
+class LevelProbe : public Curve {
+public:
+    using Curve::Curve;
+    using Widget_AbstractCurve::levelChange;
+};
+
+QImage drawn(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    widget.render(&image);
+    return image;
+}
+
+// A level change repaints the rows between the two level points (down to
+// the bottom when the mesh appears or goes), and the picture it leaves is
+// the one a full drawing at the new level makes.
+TEST_F(DynamicsWidgets, MeterLevelRepaintsTheRowsItChangesAndLeavesTheFullPicture)
+{
+    LevelProbe<Widget_CompCurve> comp(base.get(), Widget_AbstractCurve::VIEWTYPE_MODULE,
+                                      Widget_CompCurve::type_compressor, QRectF(2, 6, 144, 144));
+    const char* const names[] = {"Threshold", "Ratio", "Knee", "Gain"};
+    for (unsigned int slot = 1; slot <= 4; ++slot) {
+        comp.setParameterName(
+            QStringLiteral("/Mixing/InputChannel:0/Comp:0/Bank:0/Compressor:0/%1:0").arg(QLatin1String(names[slot - 1])),
+            slot, true);
+    }
+    set("/Mixing/InputChannel:0/Comp:0/Bank:0/Compressor:0/Threshold:0", -2050);
+    LevelProbe<Widget_GateCurve> gate(base.get(), Widget_AbstractCurve::VIEWTYPE_MODULE, Widget_GateCurve::type_gate,
+                                      QRectF(2, 6, 144, 144));
+    gate.setParameterName(QStringLiteral("/Mixing/InputChannel:0/Gate:0/Bank:0/Gate:0/Threshold:0"), 1, true);
+    gate.setParameterName(QStringLiteral("/Mixing/InputChannel:0/Gate:0/Bank:0/Gate:0/Range:0"), 2, true);
+    set("/Mixing/InputChannel:0/Gate:0/Bank:0/Gate:0/Threshold:0", -3000);
+    set("/Mixing/InputChannel:0/Gate:0/Bank:0/Gate:0/Range:0", -7000);
+
+    struct Case {
+        signed char from;
+        signed char to;
+        bool reachesBottom;
+    };
+    const Case cases[] = {{-40, -35, false}, {-10, -30, false}, {-70, -20, true}, {-20, -70, true}, {-3, -8, false}};
+    auto check = [&](Widget_AbstractCurve& curve, auto change) {
+        curve.setGeometry(0, 6, 150, 149);
+        ASSERT_EQ(0u, curve.setEnableGraphCache(true));
+        (void)curve.recalcGraphData();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "from " << int(c.from) << " to " << int(c.to));
+            (void)curve.setMeterLevel(c.from);
+            QImage shown = drawn(curve);
+            const QRect place = change(c.from, c.to);
+            ASSERT_FALSE(place.isEmpty());
+            EXPECT_EQ(curve.width(), place.width());
+            EXPECT_GT(place.top(), 0);
+            EXPECT_EQ(c.reachesBottom, place.bottom() == curve.height() - 1);
+            (void)curve.setMeterLevel(c.to);
+            curve.render(&shown, place.topLeft(), QRegion(place));
+            EXPECT_TRUE(shown == drawn(curve));
+        }
+    };
+    {
+        SCOPED_TRACE("compressor");
+        check(comp, [&](signed char from, signed char to) { return comp.levelChange(from, to); });
+    }
+    {
+        SCOPED_TRACE("gate");
+        check(gate, [&](signed char from, signed char to) { return gate.levelChange(from, to); });
+    }
+}
+
 TEST_F(DynamicsWidgets, GateModuleDragWritesTheThresholdAndTheKnobFollowsTheConvention)
 {
     TAVRIN::Widget_SelChModuleGate module(base.get());
