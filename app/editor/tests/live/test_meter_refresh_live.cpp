@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,21 +125,29 @@ QImage drawnAfresh(QWidget& page)
     return top->grab(QRect(page.mapTo(top, QPoint()), page.size())).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The pixels where two pictures differ by more than tolerance in a
-// colour.
-QRegion differences(const QImage& a, const QImage& b, int tolerance = 0)
+// The pixels where two pictures differ. With edgesAllowed, only the
+// squares of two by two pixels that all differ count: a rounded corner's
+// softened edge pixel drawn again over another background differs alone,
+// what stays behind differs in areas.
+QRegion differences(const QImage& a, const QImage& b, bool edgesAllowed = false)
 {
     if (a.size() != b.size()) {
         return QRegion(QRect(QPoint(), a.size().expandedTo(b.size())));
     }
+    const int w = a.width();
+    const int h = a.height();
+    std::vector<char> differs(size_t(w) * size_t(h), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            differs[size_t(y) * size_t(w) + size_t(x)] = a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    const auto at = [&](int x, int y) { return x < w && y < h && differs[size_t(y) * size_t(w) + size_t(x)] != 0; };
     QRegion region;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > tolerance) {
-                region += QRect(x, y, 1, 1);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (at(x, y) && (!edgesAllowed || (at(x + 1, y) && at(x, y + 1) && at(x + 1, y + 1)))) {
+                region += QRect(x, y, edgesAllowed ? 2 : 1, edgesAllowed ? 2 : 1);
             }
         }
     }
@@ -219,15 +226,14 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
         QTest::qWait(400);
         // Nowhere on the page does the screen stay behind, around the
         // meters neither: a refresh repaints the meters' places only. A
-        // busy machine may show it late. The rounded corners of widgets
-        // drawn again over another background may differ by a shade.
+        // busy machine may show it late.
         QImage after;
         QImage fresh;
         QRegion behind;
         for (int look = 0; look < 20; ++look) {
             after = onScreen(*window, page);
             fresh = drawnAfresh(page);
-            behind = differences(after, fresh, 8);
+            behind = differences(after, fresh, true);
             if (behind.isEmpty()) {
                 break;
             }
