@@ -304,7 +304,7 @@ unsigned PAWidget::modelValueChanged(unsigned, const ModelFramework::IModelData&
 
 unsigned PAWidget::deliverValueChange(unsigned index, const ModelFramework::IModelData& data)
 {
-    if (m_DelegateBits & DelegateModelValue) {
+    if (delegated(DelegateModelValue)) {
         bool consumed = true;
         emit delegateModelValueChanged(*this, index, data, consumed);
         return consumed ? 0 : modelValueChanged(index, data);
@@ -317,7 +317,6 @@ unsigned PAWidget::dataChanged(const ModelFramework::IModelData& data, unsigned 
     if (!isVisible() || kind != 1) {
         return 0;
     }
-    updateUseDelegateBitmap();
     for (unsigned i = 0; i < m_Bindings.size(); ++i) {
         if (m_Bindings[i].modelData() == &data) {
             return deliverValueChange(i, data);
@@ -335,7 +334,6 @@ unsigned PAWidget::dataChanged(const ModelFramework::IModelDataCollection& colle
     if (!address || size == 0) {
         return ERR_OUT_OF_RANGE;
     }
-    updateUseDelegateBitmap();
     unsigned result = 0;
     for (unsigned i = 0; i < m_Bindings.size(); ++i) {
         const std::vector<unsigned>& number = m_Bindings[i].numAddress();
@@ -355,6 +353,14 @@ unsigned PAWidget::dataChanged(const ModelFramework::IModelDataCollection& colle
         return result;
     }
     return result;
+}
+
+bool PAWidget::delegated(uint32_t bit)
+{
+    // Read where it counts, not on every event: widgets get connected
+    // between the many events of their making.
+    updateUseDelegateBitmap();
+    return (m_DelegateBits & bit) != 0;
 }
 
 void PAWidget::updateUseDelegateBitmap()
@@ -419,7 +425,7 @@ bool PAWidget::dispatchPanel(QEvent* e, bool consumed)
     const QEvent::Type t = e->type();
     if (t == HUIEncoderEvent::EncoderTick) {
         HUIEncoderEvent& ev = static_cast<HUIEncoderEvent&>(*e);
-        if (m_DelegateBits & DelegatePanelEncoder) {
+        if (delegated(DelegatePanelEncoder)) {
             consumed = true;
             emit delegatePanelEncoderEvent(*this, ev, consumed);
         }
@@ -427,7 +433,7 @@ bool PAWidget::dispatchPanel(QEvent* e, bool consumed)
     }
     if (t == HUIPotentiometerEvent::PotentiometerEvent) {
         HUIPotentiometerEvent& ev = static_cast<HUIPotentiometerEvent&>(*e);
-        if (m_DelegateBits & DelegatePanelPotentiometer) {
+        if (delegated(DelegatePanelPotentiometer)) {
             consumed = true;
             emit delegatePanelPotentiometerEvent(*this, ev, consumed);
         }
@@ -435,7 +441,7 @@ bool PAWidget::dispatchPanel(QEvent* e, bool consumed)
     }
     if (t == HUITouchSenseEvent::TouchSenseEvent || t == HUITouchSenseEvent::TouchSenseTimeOutEvent) {
         HUITouchSenseEvent& ev = static_cast<HUITouchSenseEvent&>(*e);
-        if (m_DelegateBits & DelegatePanelTouchSense) {
+        if (delegated(DelegatePanelTouchSense)) {
             consumed = true;
             emit delegatePanelTouchSenseEvent(*this, ev, consumed);
         }
@@ -445,7 +451,7 @@ bool PAWidget::dispatchPanel(QEvent* e, bool consumed)
         return t == HUITouchSenseEvent::TouchSenseEvent ? panelTouchSense(&ev) : panelTouchSenseTimeout(&ev);
     }
     HUIButtonEvent& ev = static_cast<HUIButtonEvent&>(*e);
-    if (m_DelegateBits & DelegatePanelButton) {
+    if (delegated(DelegatePanelButton)) {
         consumed = true;
         emit delegatePanelButtonEvent(*this, ev, consumed);
     }
@@ -469,7 +475,6 @@ bool PAWidget::event(QEvent* e)
     if (!e) {
         return false;
     }
-    updateUseDelegateBitmap();
     bool consumed = false;
     const QEvent::Type t = e->type();
     if (HUIEvent::isPanelType(t)) {
@@ -489,7 +494,7 @@ bool PAWidget::event(QEvent* e)
             synthesiseDoubleClick(static_cast<QMouseEvent&>(*e))) {
             return true;
         }
-        if (m_DelegateBits & DelegateMouse) {
+        if (delegated(DelegateMouse)) {
             consumed = true;
             emit delegateMouseEvent(*this, static_cast<QMouseEvent&>(*e), consumed);
         }
@@ -499,20 +504,20 @@ bool PAWidget::event(QEvent* e)
         if (!m_Typeable) {
             e->ignore();
             consumed = true;
-        } else if (m_DelegateBits & DelegateKey) {
+        } else if (delegated(DelegateKey)) {
             consumed = true;
             emit delegateKeyEvent(*this, static_cast<QKeyEvent&>(*e), consumed);
         }
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (m_DelegateBits & DelegateFocus) {
+        if (delegated(DelegateFocus)) {
             consumed = true;
             emit delegateFocusEvent(*this, static_cast<QFocusEvent&>(*e), consumed);
         }
         break;
     case QEvent::Paint:
-        if (m_DelegateBits & DelegatePaint) {
+        if (delegated(DelegatePaint)) {
             consumed = true;
             emit delegatePaintEvent(*this, static_cast<QPaintEvent&>(*e), consumed);
         }
@@ -524,7 +529,7 @@ bool PAWidget::event(QEvent* e)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-        if (m_DelegateBits & DelegateTouch) {
+        if (delegated(DelegateTouch)) {
             consumed = true;
             emit delegateTouchEvent(*this, static_cast<QTouchEvent&>(*e), consumed);
         }
