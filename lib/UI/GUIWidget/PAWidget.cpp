@@ -1,5 +1,7 @@
 #include "UI/GUIWidget/PAWidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -18,8 +20,31 @@ namespace UIWidgets {
 
 const QString PAWidget::NullString;
 
+namespace {
+
+#ifndef QT_NO_ACCESSIBILITY
+// Qt looks for a widget's accessibility interface class by class, from the
+// most derived up, comparing each name with every class it knows; ours are
+// found only at QWidget, as the plain widget interface. Each widget is
+// asked once, when first shown: a page shows hundreds at once.
+QAccessibleInterface* plainWidgetInterface(const QString&, QObject* object)
+{
+    PAWidget* widget = qobject_cast<PAWidget*>(object);
+    return widget != nullptr ? new QAccessibleWidget(widget) : nullptr;
+}
+#endif
+
+} // namespace
+
 PAWidget::PAWidget(QWidget* parent) : QWidget(nullptr)
 {
+#ifndef QT_NO_ACCESSIBILITY
+    static const bool installed = [] {
+        QAccessible::installFactory(&plainWidgetInterface);
+        return true;
+    }();
+    (void)installed;
+#endif
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TouchPadAcceptSingleTouchEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
