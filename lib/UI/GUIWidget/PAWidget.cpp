@@ -1,5 +1,7 @@
 #include "UI/GUIWidget/PAWidget.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -125,6 +127,12 @@ void PAWidget::setParameterName(const QString& name, unsigned index, bool repain
     }
     if (m_Bindings.size() <= index) {
         // Bindings move, so existing handles are neither released nor copied.
+        // Widgets bind their slots one after the other: room for a few at
+        // once, not a regrowth for each of the first ones.
+        if (m_Bindings.capacity() <= index) {
+            m_Bindings.reserve(std::max<size_t>({index + 1, 2 * m_Bindings.capacity(), 4}));
+            m_ParameterList.reserve(int(m_Bindings.capacity()));
+        }
         m_Bindings.resize(index + 1);
         while (unsigned(m_ParameterList.size()) <= index) {
             // Empty, not null: the name of a slot never set.
