@@ -6,6 +6,8 @@
 #define MODELFRAMEWORK_OBSERVERSLOTS_H
 
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace ModelFramework {
@@ -17,6 +19,9 @@ public:
 
     bool contains(const Observer* observer) const
     {
+        if (m_Index && observer != nullptr) {
+            return m_Index->count(observer) != 0;
+        }
         for (const Entry& e : m_Entries) {
             if (e.observer == observer) {
                 return true;
@@ -35,19 +40,39 @@ public:
         }
         for (size_t i = m_Entries.size(); i > 0; --i) {
             if (m_Entries[i - 1].observer == nullptr) {
-                m_Entries[i - 1] = Entry{observer, false};
+                place(i - 1, observer);
                 return true;
             }
         }
         const size_t first = m_Entries.size();
         m_Entries.resize(first == 0 ? 4 : first * 2);
-        m_Entries[first] = Entry{observer, false};
+        if (!m_Index && m_Entries.size() >= kIndexFrom) {
+            // Where each observer stands, once there are many: a data object
+            // watched by every strip of a page is not scanned whole for each
+            // new or leaving observer.
+            m_Index.reset(new std::unordered_map<const Observer*, size_t>());
+            for (size_t i = 0; i < first; ++i) {
+                if (m_Entries[i].observer != nullptr) {
+                    (*m_Index)[m_Entries[i].observer] = i;
+                }
+            }
+        }
+        place(first, observer);
         return true;
     }
 
     // Frees the first entry holding the observer; false when none does.
     bool remove(const Observer* observer)
     {
+        if (m_Index && observer != nullptr) {
+            const auto found = m_Index->find(observer);
+            if (found == m_Index->end()) {
+                return false;
+            }
+            m_Entries[found->second] = Entry{};
+            m_Index->erase(found);
+            return true;
+        }
         for (Entry& e : m_Entries) {
             if (e.observer == observer) {
                 e = Entry{};
@@ -62,6 +87,9 @@ public:
     {
         for (Entry& e : m_Entries) {
             e = Entry{};
+        }
+        if (m_Index) {
+            m_Index->clear();
         }
     }
 
@@ -102,8 +130,19 @@ private:
         Observer* observer = nullptr;
         bool armed = false;
     };
+    static constexpr size_t kIndexFrom = 64;
+
+    void place(size_t at, Observer* observer)
+    {
+        m_Entries[at] = Entry{observer, false};
+        if (m_Index && observer != nullptr) {
+            (*m_Index)[observer] = at;
+        }
+    }
+
     std::vector<Entry> m_Entries;
     unsigned int m_Walks;
+    std::unique_ptr<std::unordered_map<const Observer*, size_t>> m_Index;
 };
 
 } // namespace ModelFramework

@@ -4,6 +4,8 @@
 #ifndef TAVRINGUI_TAVRINGUIHELPER_H
 #define TAVRINGUI_TAVRINGUIHELPER_H
 
+#include <algorithm>
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -12,6 +14,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 
 namespace TAVRIN {
@@ -79,14 +82,26 @@ public:
     // Whether an address holds a mark ("#SEL_CH" and the like; every mark
     // starts with "#"). Compared at each "#" without converting the mark:
     // each binding of a page asks as the page opens.
-    static bool hasMark(const QString& address, QLatin1String mark)
+    static bool hasMark(const QString& address, QLatin1String mark) { return findMark(address, mark, 0) >= 0; }
+    // Where mark stands in address from from on, -1 where it does not: the
+    // letters compared in place at each "#".
+    static int findMark(const QString& address, QLatin1String mark, int from)
     {
-        for (int at = address.indexOf(QLatin1Char('#')); at >= 0; at = address.indexOf(QLatin1Char('#'), at + 1)) {
-            if (address.midRef(at, mark.size()) == mark) {
-                return true;
+        const ushort* units = reinterpret_cast<const ushort*>(address.constData());
+        const char* letters = mark.data();
+        const int length = mark.size();
+        const int last = address.size() - length;
+        for (int at = address.indexOf(QLatin1Char('#'), from); at >= 0 && at <= last;
+             at = address.indexOf(QLatin1Char('#'), at + 1)) {
+            int matched = 0;
+            while (matched < length && units[at + matched] == ushort(uchar(letters[matched]))) {
+                ++matched;
+            }
+            if (matched == length) {
+                return at;
             }
         }
-        return false;
+        return -1;
     }
 
     // The channel's address with its root ("/Mixing/InCh:3"), spelled once
@@ -101,29 +116,46 @@ public:
     // no such mark.
     static bool replaceChannelMark(QString& address, QLatin1String mark, const TavrinChInfo& channel)
     {
-        if (!hasMark(address, mark)) {
+        const int first = findMark(address, mark, 0);
+        if (first < 0) {
             return false;
         }
-        (void)replaceMark(address, mark, channelAddress(channel));
+        replaceMarksFrom(address, mark, channelAddress(channel), first);
         return true;
     }
     // Replaces every mark by text, as QString::replace does, but found at
-    // each "#" and put in place: no matcher is set up for the mark, as
-    // each binding of a page asks while the page opens. False when the
-    // address holds no such mark.
+    // each "#" and the result made in one allocation: no matcher is set up
+    // for the mark, as each binding of a page asks while the page opens.
+    // False when the address holds no such mark.
     static bool replaceMark(QString& address, QLatin1String mark, const QString& text)
     {
-        bool replaced = false;
-        for (int at = address.indexOf(QLatin1Char('#')); at >= 0; at = address.indexOf(QLatin1Char('#'), at)) {
-            if (address.midRef(at, mark.size()) == mark) {
-                address.replace(at, mark.size(), text);
-                at += text.size();
-                replaced = true;
-            } else {
-                ++at;
-            }
+        const int first = findMark(address, mark, 0);
+        if (first < 0) {
+            return false;
         }
-        return replaced;
+        replaceMarksFrom(address, mark, text, first);
+        return true;
+    }
+    // The address spelled anew in one piece, every mark from first on
+    // replaced (the original's text after each mark searched, as
+    // QString::replace does).
+    static void replaceMarksFrom(QString& address, QLatin1String mark, const QString& text, int first)
+    {
+        QVarLengthArray<int, 8> marks;
+        for (int at = first; at >= 0; at = findMark(address, mark, at + qMax(mark.size(), 1))) {
+            marks.append(at);
+        }
+        QString spelled(address.size() + marks.size() * (text.size() - mark.size()), Qt::Uninitialized);
+        QChar* out = spelled.data();
+        const QChar* in = address.constData();
+        int copied = 0;
+        for (const int at : marks) {
+            out = std::copy(in + copied, in + at, out);
+            out = std::copy(text.constData(), text.constData() + text.size(), out);
+            copied = at + mark.size();
+        }
+        (void)std::copy(in + copied, in + address.size(), out);
+        address = spelled;
     }
 
     static bool hasModule(const TavrinChInfo& channel, unsigned int moduleType);

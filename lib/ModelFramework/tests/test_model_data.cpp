@@ -1,9 +1,13 @@
 // The data object on its own (over a recording model), the free functions
 // and the scoped handle.
+#include <algorithm>
+#include <vector>
+
 #include "MMSFunc/config/mmsf_ConfigFunctions.h"
 #include "MMSFunc/mmsf_IUserLevelAccess.h"
 #include "MMSFunc/mmsf_IUserLevelFilter.h"
 #include "ModelFramework/ModelFrameworkFunctions.h"
+#include "ModelFramework/ObserverSlots.h"
 #include "ModelFramework/Private_ModelData.h"
 #include "ModelFramework/TempModelData.h"
 #include "ModelTestSupport.h"
@@ -314,4 +318,114 @@ TEST(TempModelData, HoldsAndReleasesItsObject)
 
 } // namespace
 
+// The array's rules, spelled plainly: a new observer takes the last free
+// entry, or the first new one when the array doubles (to 4 from empty); a
+// leaving one frees its entry; a walk calls entries in order.
+class PlainSlots {
+public:
+    bool add(int* observer)
+    {
+        if (std::find(m_Entries.begin(), m_Entries.end(), observer) != m_Entries.end()) {
+            return false;
+        }
+        for (size_t i = m_Entries.size(); i > 0; --i) {
+            if (m_Entries[i - 1] == nullptr) {
+                m_Entries[i - 1] = observer;
+                return true;
+            }
+        }
+        const size_t first = m_Entries.size();
+        m_Entries.resize(first == 0 ? 4 : first * 2, nullptr);
+        m_Entries[first] = observer;
+        return true;
+    }
+    bool remove(int* observer)
+    {
+        const auto found = std::find(m_Entries.begin(), m_Entries.end(), observer);
+        if (found == m_Entries.end()) {
+            return false;
+        }
+        *found = nullptr;
+        return true;
+    }
+    void clear() { std::fill(m_Entries.begin(), m_Entries.end(), nullptr); }
+    std::vector<int*> order() const
+    {
+        std::vector<int*> held;
+        for (int* observer : m_Entries) {
+            if (observer != nullptr) {
+                held.push_back(observer);
+            }
+        }
+        return held;
+    }
+
+private:
+    std::vector<int*> m_Entries;
+};
+
+TEST(ObserverSlots, ManyObserversKeepTheOrderOfFewAcrossJoinsLeavesAndClears)
+{
+    // Hundreds of observers on one object, as when every strip of a page
+    // watches it: joining, leaving, joining twice, leaving twice, clearing.
+    std::vector<int> observers(300);
+    ObserverSlots<int> watchers;
+    PlainSlots plain;
+    unsigned int seed = 7;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % 1000u;
+    };
+    for (int step = 0; step < 6000; ++step) {
+        int* observer = &observers[next() % observers.size()];
+        const unsigned int what = next();
+        if (step == 3000) {
+            // The cleared entries stay: new observers fill them from the back.
+            watchers.clear();
+            plain.clear();
+        }
+        if (what < 550) {
+            EXPECT_EQ(plain.add(observer), watchers.add(observer)) << step;
+        } else {
+            EXPECT_EQ(plain.remove(observer), watchers.remove(observer)) << step;
+        }
+        const std::vector<int*> held = plain.order();
+        EXPECT_EQ(std::find(held.begin(), held.end(), observer) != held.end(), watchers.contains(observer)) << step;
+        if (step % 250 == 0) {
+            std::vector<int*> walked;
+            watchers.walk([&walked](int* held) { walked.push_back(held); });
+            EXPECT_EQ(plain.order(), walked) << step;
+        }
+    }
+}
+
+TEST(ObserverSlots, ManyObserversJoiningAndLeavingDuringAWalk)
+{
+    std::vector<int> observers(200);
+    ObserverSlots<int> watchers;
+    for (size_t i = 0; i < 150; ++i) {
+        ASSERT_TRUE(watchers.add(&observers[i]));
+    }
+    std::vector<int*> order;
+    watchers.walk([&order](int* held) { order.push_back(held); });
+    ASSERT_EQ(150u, order.size());
+    // At the first call the last one in order leaves and a new one joins:
+    // the leaver is not called, the joiner waits for the next walk.
+    std::vector<int*> walked;
+    watchers.walk([&](int* held) {
+        if (walked.empty()) {
+            EXPECT_TRUE(watchers.remove(order.back()));
+            EXPECT_TRUE(watchers.add(&observers[170]));
+            EXPECT_FALSE(watchers.add(order.front()));
+        }
+        walked.push_back(held);
+    });
+    EXPECT_EQ(std::vector<int*>(order.begin(), order.end() - 1), walked);
+    walked.clear();
+    watchers.walk([&](int* held) { walked.push_back(held); });
+    EXPECT_EQ(150u, walked.size());
+    EXPECT_NE(walked.end(), std::find(walked.begin(), walked.end(), &observers[170]));
+    EXPECT_FALSE(watchers.contains(order.back()));
+    EXPECT_FALSE(watchers.remove(order.back()));
+}
 }  // namespace test_model_data

@@ -1,5 +1,9 @@
 #include "UI/GUIWidget/PAWidget.h"
 
+#include <algorithm>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -18,8 +22,31 @@ namespace UIWidgets {
 
 const QString PAWidget::NullString;
 
+namespace {
+
+#ifndef QT_NO_ACCESSIBILITY
+// Qt looks for a widget's accessibility interface class by class, from the
+// most derived up, comparing each name with every class it knows; ours are
+// found only at QWidget, as the plain widget interface. Each widget is
+// asked once, when first shown: a page shows hundreds at once.
+QAccessibleInterface* plainWidgetInterface(const QString&, QObject* object)
+{
+    PAWidget* widget = qobject_cast<PAWidget*>(object);
+    return widget != nullptr ? new QAccessibleWidget(widget) : nullptr;
+}
+#endif
+
+} // namespace
+
 PAWidget::PAWidget(QWidget* parent) : QWidget(nullptr)
 {
+#ifndef QT_NO_ACCESSIBILITY
+    static const bool installed = [] {
+        QAccessible::installFactory(&plainWidgetInterface);
+        return true;
+    }();
+    (void)installed;
+#endif
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TouchPadAcceptSingleTouchEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,6 +127,12 @@ void PAWidget::setParameterName(const QString& name, unsigned index, bool repain
     }
     if (m_Bindings.size() <= index) {
         // Bindings move, so existing handles are neither released nor copied.
+        // Widgets bind their slots one after the other: room for a few at
+        // once, not a regrowth for each of the first ones.
+        if (m_Bindings.capacity() <= index) {
+            m_Bindings.reserve(std::max<size_t>({index + 1, 2 * m_Bindings.capacity(), 4}));
+            m_ParameterList.reserve(int(m_Bindings.capacity()));
+        }
         m_Bindings.resize(index + 1);
         while (unsigned(m_ParameterList.size()) <= index) {
             // Empty, not null: the name of a slot never set.
@@ -304,7 +337,7 @@ unsigned PAWidget::modelValueChanged(unsigned, const ModelFramework::IModelData&
 
 unsigned PAWidget::deliverValueChange(unsigned index, const ModelFramework::IModelData& data)
 {
-    if (m_DelegateBits & DelegateModelValue) {
+    if (delegated(DelegateModelValue)) {
         bool consumed = true;
         emit delegateModelValueChanged(*this, index, data, consumed);
         return consumed ? 0 : modelValueChanged(index, data);
@@ -317,7 +350,6 @@ unsigned PAWidget::dataChanged(const ModelFramework::IModelData& data, unsigned 
     if (!isVisible() || kind != 1) {
         return 0;
     }
-    updateUseDelegateBitmap();
     for (unsigned i = 0; i < m_Bindings.size(); ++i) {
         if (m_Bindings[i].modelData() == &data) {
             return deliverValueChange(i, data);
@@ -335,7 +367,6 @@ unsigned PAWidget::dataChanged(const ModelFramework::IModelDataCollection& colle
     if (!address || size == 0) {
         return ERR_OUT_OF_RANGE;
     }
-    updateUseDelegateBitmap();
     unsigned result = 0;
     for (unsigned i = 0; i < m_Bindings.size(); ++i) {
         const std::vector<unsigned>& number = m_Bindings[i].numAddress();
@@ -355,6 +386,14 @@ unsigned PAWidget::dataChanged(const ModelFramework::IModelDataCollection& colle
         return result;
     }
     return result;
+}
+
+bool PAWidget::delegated(uint32_t bit)
+{
+    // Read where it counts, not on every event: widgets get connected
+    // between the many events of their making.
+    updateUseDelegateBitmap();
+    return (m_DelegateBits & bit) != 0;
 }
 
 void PAWidget::updateUseDelegateBitmap()
@@ -419,7 +458,7 @@ bool PAWidget::dispatchPanel(QEvent* e, bool consumed)
     const QEvent::Type t = e->type();
     if (t == HUIEncoderEvent::EncoderTick) {
         HUIEncoderEvent& ev = static_cast<HUIEncoderEvent&>(*e);
-        if (m_DelegateBits & DelegatePanelEncoder) {
+        if (delegated(DelegatePanelEncoder)) {
             consumed = true;
             emit delegatePanelEncoderEvent(*this, ev, consumed);
         }
@@ -427,7 +466,7 @@ bool PAWidget::dispatchPanel(QEvent* e, bool consumed)
     }
     if (t == HUIPotentiometerEvent::PotentiometerEvent) {
         HUIPotentiometerEvent& ev = static_cast<HUIPotentiometerEvent&>(*e);
-        if (m_DelegateBits & DelegatePanelPotentiometer) {
+        if (delegated(DelegatePanelPotentiometer)) {
             consumed = true;
             emit delegatePanelPotentiometerEvent(*this, ev, consumed);
         }
@@ -435,7 +474,7 @@ bool PAWidget::dispatchPanel(QEvent* e, bool consumed)
     }
     if (t == HUITouchSenseEvent::TouchSenseEvent || t == HUITouchSenseEvent::TouchSenseTimeOutEvent) {
         HUITouchSenseEvent& ev = static_cast<HUITouchSenseEvent&>(*e);
-        if (m_DelegateBits & DelegatePanelTouchSense) {
+        if (delegated(DelegatePanelTouchSense)) {
             consumed = true;
             emit delegatePanelTouchSenseEvent(*this, ev, consumed);
         }
@@ -445,7 +484,7 @@ bool PAWidget::dispatchPanel(QEvent* e, bool consumed)
         return t == HUITouchSenseEvent::TouchSenseEvent ? panelTouchSense(&ev) : panelTouchSenseTimeout(&ev);
     }
     HUIButtonEvent& ev = static_cast<HUIButtonEvent&>(*e);
-    if (m_DelegateBits & DelegatePanelButton) {
+    if (delegated(DelegatePanelButton)) {
         consumed = true;
         emit delegatePanelButtonEvent(*this, ev, consumed);
     }
@@ -469,7 +508,6 @@ bool PAWidget::event(QEvent* e)
     if (!e) {
         return false;
     }
-    updateUseDelegateBitmap();
     bool consumed = false;
     const QEvent::Type t = e->type();
     if (HUIEvent::isPanelType(t)) {
@@ -489,7 +527,7 @@ bool PAWidget::event(QEvent* e)
             synthesiseDoubleClick(static_cast<QMouseEvent&>(*e))) {
             return true;
         }
-        if (m_DelegateBits & DelegateMouse) {
+        if (delegated(DelegateMouse)) {
             consumed = true;
             emit delegateMouseEvent(*this, static_cast<QMouseEvent&>(*e), consumed);
         }
@@ -499,20 +537,20 @@ bool PAWidget::event(QEvent* e)
         if (!m_Typeable) {
             e->ignore();
             consumed = true;
-        } else if (m_DelegateBits & DelegateKey) {
+        } else if (delegated(DelegateKey)) {
             consumed = true;
             emit delegateKeyEvent(*this, static_cast<QKeyEvent&>(*e), consumed);
         }
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (m_DelegateBits & DelegateFocus) {
+        if (delegated(DelegateFocus)) {
             consumed = true;
             emit delegateFocusEvent(*this, static_cast<QFocusEvent&>(*e), consumed);
         }
         break;
     case QEvent::Paint:
-        if (m_DelegateBits & DelegatePaint) {
+        if (delegated(DelegatePaint)) {
             consumed = true;
             emit delegatePaintEvent(*this, static_cast<QPaintEvent&>(*e), consumed);
         }
@@ -524,7 +562,7 @@ bool PAWidget::event(QEvent* e)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-        if (m_DelegateBits & DelegateTouch) {
+        if (delegated(DelegateTouch)) {
             consumed = true;
             emit delegateTouchEvent(*this, static_cast<QTouchEvent&>(*e), consumed);
         }

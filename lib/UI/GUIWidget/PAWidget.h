@@ -160,6 +160,7 @@ private:
     QString parameterName0() const { return m_ParameterList.isEmpty() ? QString() : m_ParameterList[0]; }
     void setParameterName0(const QString& name) { setParameterName(name, 0, true); }
     void updateUseDelegateBitmap();
+    bool delegated(uint32_t bit);
     unsigned deliverValueChange(unsigned index, const ModelFramework::IModelData& data);
     bool synthesiseDoubleClick(QMouseEvent& press);
     bool dispatchPanel(QEvent* event, bool consumed);

@@ -6,7 +6,10 @@
 
 #include "GuiTestSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include "ModelFramework/TempModelData.h"
@@ -238,4 +241,51 @@ TEST_F(PAWidgetTest, ProductDoubleClickAndClickableFlag)
     w.setClickable(false);
     QTest::mouseRelease(&w, Qt::LeftButton);
     EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(PAWidgetTest, DelegatesFollowConnectionsMadeAndDroppedBetweenEvents)
+{
+    PAWidget w;
+    w.resize(40, 40);
+    int received = 0;
+    // Events before any delegate is connected.
+    QTest::mousePress(&w, Qt::LeftButton);
+    QTest::mouseRelease(&w, Qt::LeftButton);
+    const QMetaObject::Connection connection =
+        QObject::connect(&w, &PAWidget::delegateMouseEvent, [&](PAWidget&, QMouseEvent&, bool& consumed) {
+            ++received;
+            consumed = true;
+        });
+    QTest::mousePress(&w, Qt::LeftButton);
+    EXPECT_EQ(1, received);
+    // Connections of other signals leave the mouse delegate in place.
+    QObject::connect(&w, &PAWidget::delegateKeyEvent, [](PAWidget&, QKeyEvent&, bool&) {});
+    QTest::mouseRelease(&w, Qt::LeftButton);
+    EXPECT_EQ(2, received);
+    QObject::disconnect(connection);
+    QTest::mousePress(&w, Qt::LeftButton);
+    EXPECT_EQ(2, received);
+}
+
+TEST_F(PAWidgetTest, AccessibilityAsksGetThePlainWidgetInterface)
+{
+    // As Qt's own factory gives a widget class it does not know: the
+    // plain widget's interface, for the widget itself.
+    QWidget plain;
+    PAWidget base;
+    Recorder derived;
+    for (QWidget* widget : {static_cast<QWidget*>(&plain), static_cast<QWidget*>(&base),
+                            static_cast<QWidget*>(&derived)}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(nullptr, iface) << widget->metaObject()->className();
+        EXPECT_NE(nullptr, dynamic_cast<QAccessibleWidget*>(iface)) << widget->metaObject()->className();
+        EXPECT_EQ(widget, iface->object());
+        EXPECT_EQ(QAccessible::Client, iface->role()) << widget->metaObject()->className();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(widget), iface);
+    }
+    // Qt's widgets keep their own interfaces.
+    QPushButton button;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(nullptr, iface);
+    EXPECT_EQ(QAccessible::Button, iface->role());
 }
