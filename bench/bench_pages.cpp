@@ -214,7 +214,10 @@ void runRatio(benchmark::State& state, const Shape& shape, QWidget* parent, Ours
 {
     Spent oursSpent, baseSpent;
     for (auto _ : state) {
+        // What one side leaves posted (the window's repaint after a deletion)
+        // is handled between the two, not in the other's time.
         timeInto(oursSpent, ours);
+        QCoreApplication::processEvents();
         timeInto(baseSpent, [&] { buildPlain(shape, parent); });
         QCoreApplication::processEvents();
     }

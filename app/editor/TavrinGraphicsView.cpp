@@ -101,8 +101,13 @@ void TavrinProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
     shown->render(&picture, box.topLeft(), exposed);
     picture.end();
+    // The places are drawn afresh, transparent where nothing is: copied,
+    // not blended.
+    const QPainter::CompositionMode mode = painter->compositionMode();
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawPixmap(QRectF(box), m_Picture,
                         QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale));
+    painter->setCompositionMode(mode);
 }
 
 bool TavrinGraphicsView::contextMenuEventProc(QContextMenuEvent* event)
