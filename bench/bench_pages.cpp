@@ -131,9 +131,12 @@ Shape shapeOfMade(F&& body)
     return shape;
 }
 
-// What makes a page usable: the events it posted while opening.
+// What makes a page usable and shown: the events it posted while opening,
+// and those they post in turn, the window's repaint among them (the plain
+// widgets' is posted while their first events are handled).
 void settle()
 {
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
 }
 
