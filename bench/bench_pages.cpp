@@ -28,7 +28,6 @@
 #include "InputList/TavrinEditorInputListWnd.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
-#include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestConsole.h"
 #include "TMS/ThreadRepository.h"
@@ -303,8 +302,7 @@ protected:
         const QRegion region =
             static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(&m_Page, QPoint(0, 0))) &
             m_Page.rect();
-        double here = 0;
-        for (const QRect& rect : region) here += double(rect.width()) * rect.height();
+        const double here = zqtest::areaOf(region);
         area += here;
         footprint += region;
         ++paints;
@@ -346,13 +344,6 @@ QRegion meterRegion(QWidget& page)
         }
     }
     return region & page.rect();
-}
-
-double areaOf(const QRegion& region)
-{
-    double area = 0;
-    for (const QRect& rect : region) area += double(rect.width()) * rect.height();
-    return area;
 }
 
 // The page open on a shown window while the meter values change and its
@@ -399,8 +390,8 @@ void BM_MeterRefresh_Area(benchmark::State& state, const char* page)
     const double refreshes = double(state.iterations()) * kRefreshes;
     const double pageArea = double(view->width()) * view->height();
     state.counters["share"] = pageArea > 0 ? painted.area / refreshes / pageArea : 0;
-    state.counters["meter_share"] = pageArea > 0 ? areaOf(meterRegion(*view)) / pageArea : 0;
-    state.counters["footprint"] = pageArea > 0 ? areaOf(painted.footprint) / pageArea : 0;
+    state.counters["meter_share"] = pageArea > 0 ? zqtest::areaOf(meterRegion(*view)) / pageArea : 0;
+    state.counters["footprint"] = pageArea > 0 ? zqtest::areaOf(painted.footprint) / pageArea : 0;
     state.counters["paints"] = painted.paints / refreshes;
     for (auto it = painted.painters.constBegin(); it != painted.painters.constEnd(); ++it) {
         std::fprintf(stderr, "%s %s %.1f paints %.4f share\n", page, qPrintable(it.key()), it.value() / refreshes,

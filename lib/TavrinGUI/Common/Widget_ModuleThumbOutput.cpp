@@ -5,6 +5,7 @@
 #include <new>
 
 #include "TavrinGUI/Common/Widget_ModuleThumbAssign.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -91,8 +92,7 @@ bool Widget_ModuleThumbOutput::evaluateParameterAddress(const UIWidgets::PAWidge
         address.clear();
         return true;
     }
-    address.replace(QLatin1String("#SEL_CH"),
-                    QString::fromStdString(chInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+    (void)TavrinGUIHelper::replaceChannelMark(address, QLatin1String("#SEL_CH"), chInfo);
     const QString node = recallSafeNode(chInfo);
     if (!node.isEmpty()) {
         address.replace(QLatin1String("#SEL_RECALL_SAFE"), node);

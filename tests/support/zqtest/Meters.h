@@ -1,7 +1,9 @@
-// Every meter of every category at a level of its own from base, as the
-// console's meter stream sets them.
+// The meters of the tests and benchmarks: every meter fed as the
+// console's stream feeds them, and the area a refresh paints.
 #ifndef ZQTEST_METERS_H
 #define ZQTEST_METERS_H
+
+#include <QRegion>
 
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 namespace zqtest {
 
+// Every meter of every category at a level of its own from base.
 inline void fillMeters(int base)
 {
     TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
@@ -22,6 +25,16 @@ inline void fillMeters(int base)
             (void)pool.setDataList(category, 0, values.data(), count, false);
         }
     }
+}
+
+// The pixels of a region (its rectangles do not overlap).
+inline double areaOf(const QRegion& region)
+{
+    double area = 0;
+    for (const QRect& rect : region) {
+        area += double(rect.width()) * rect.height();
+    }
+    return area;
 }
 
 }  // namespace zqtest

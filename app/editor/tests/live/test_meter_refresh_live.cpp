@@ -55,15 +55,6 @@ void setMeters(int base)
     }
 }
 
-double areaOf(const QRegion& region)
-{
-    double area = 0;
-    for (const QRect& rect : region) {
-        area += double(rect.width()) * rect.height();
-    }
-    return area;
-}
-
 // The paint events inside a page, in the page's coordinates.
 class PaintRecorder : public QObject {
 public:
@@ -217,7 +208,7 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
         }
         // The meters and their edges, not the page around them (the
         // meters take about a twentieth of it).
-        EXPECT_LT(areaOf(changing), 0.1 * page.width() * page.height()) << describe(changing);
+        EXPECT_LT(zqtest::areaOf(changing), 0.1 * page.width() * page.height()) << describe(changing);
         QTest::qWait(400);
         const QImage before = onScreen(*window, page);
         const QRegion stale = differences(before, drawnAfresh(page)) & meters;
