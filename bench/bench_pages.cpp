@@ -257,6 +257,16 @@ TAVRIN::TavrinEditorInputListWnd* openInputList()
     return window;
 }
 
+// Not inlined: a profiler counts one opening by this frame.
+[[gnu::noinline]] void buildInputList()
+{
+    TAVRIN::TavrinEditorInputListWnd* window = openInputList();
+    const QImage picture = window->grab().toImage();
+    benchmark::DoNotOptimize(picture.constBits());
+    delete window;
+    settle();
+}
+
 void BM_OpenInputList_Ratio(benchmark::State& state)
 {
     (void)Editor::get();
@@ -264,13 +274,7 @@ void BM_OpenInputList_Ratio(benchmark::State& state)
     const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openInputList(); });
     delete sample;
     settle();
-    runRatio(state, shape, nullptr, [] {
-        TAVRIN::TavrinEditorInputListWnd* window = openInputList();
-        const QImage picture = window->grab().toImage();
-        benchmark::DoNotOptimize(picture.constBits());
-        delete window;
-        settle();
-    });
+    runRatio(state, shape, nullptr, [] { buildInputList(); });
 }
 
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ChannelView, "View_ChView")->Unit(benchmark::kMillisecond);
