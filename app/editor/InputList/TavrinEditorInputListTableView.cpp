@@ -82,13 +82,15 @@ TavrinEditorInputListTableView::TavrinEditorInputListTableView(QAbstractItemMode
       m_nameDelegate(nullptr)
 {
     qRegisterMetaType<TAVRIN::InputList::ToolBarActionState>("TAVRIN::InputList::ToolBarActionState");
+    // Our header and scroll bars before the sheet and the model: the
+    // default ones would be restyled and take the model only to be
+    // replaced.
+    (void)initHeader();
+    (void)initScrollBar();
     // The sheet before the model: a new style makes the view lay its
     // sections out again, which costs nothing while it has none.
     setStyleSheet(QStringLiteral("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
                                  "#3b99fc; selection-background-color: lightgray; }"));
-    // Our header before the model: the default one would take the model
-    // and lay its sections out only to be replaced.
-    (void)initHeader();
     setModel(model);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     setAutoScroll(false);

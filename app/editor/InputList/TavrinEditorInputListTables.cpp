@@ -23,7 +23,6 @@ TavrinEditorInputListChannelTableView::TavrinEditorInputListChannelTableView(QAb
         (void)m_linkControl.initialize(m_fields);
     }
     (void)initDelegate();
-    (void)initScrollBar();
     (void)initTitleHeader();
     if (stereoLinks) {
         (void)initStLinkIcon();
