@@ -1,11 +1,14 @@
 #include "InputList/TavrinEditorInputListDelegates.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <cstring>
 #include <new>
 
 #include "InputList/TavrinEditorInputListModel.h"
@@ -45,7 +48,88 @@ bool darkIcon(QPixmap& picture, const QString& value)
     return !picture.isNull();
 }
 
+// The style that paints a cell's text under the view's style sheet, when
+// that is the common style's item painting (Fusion): our sheets have no
+// item rules, so the sheet hands such a cell to it unchanged. Null for any
+// other style.
+const QStyle* commonItemStyle(const QWidget* widget)
+{
+    QStyle* style = widget != nullptr ? widget->style() : nullptr;
+    QStyle* base = QApplication::style();
+    if (style == nullptr || base == nullptr || widget->testAttribute(Qt::WA_SetStyle) ||
+        !qApp->styleSheet().isEmpty() || std::strcmp(base->metaObject()->className(), "QFusionStyle") != 0) {
+        return nullptr;
+    }
+    return style == base || style->inherits("QStyleSheetStyle") ? base : nullptr;
+}
+
+// A cell of text, nothing else: no check box, no picture, no focus frame,
+// not being edited, left to right.
+bool isPlainTextCell(const QStyleOptionViewItem& option)
+{
+    const QStyle::State excluded = QStyle::State_HasFocus | QStyle::State_Editing;
+    return (option.state & excluded) == 0 && option.icon.isNull() &&
+           (option.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) == 0 &&
+           option.direction == Qt::LeftToRight && option.showDecorationSelected &&
+           option.decorationPosition == QStyleOptionViewItem::Left;
+}
+
 } // namespace
+
+void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* widget = opt.widget;
+    const QStyle* style = commonItemStyle(widget);
+    if (painter == nullptr || style == nullptr || !isPlainTextCell(opt)) {
+        QStyle* own = widget != nullptr ? widget->style() : QApplication::style();
+        own->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        return;
+    }
+    // The text as the common style places it: inside the focus frame's
+    // margins, one line aligned in the cell; text that takes more than a
+    // line or does not fit (the style would elide it) goes to the style.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+    QTextLayout layout(opt.text, opt.font);
+    QPointF position;
+    if (!opt.text.isEmpty()) {
+        QTextOption textOption;
+        textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
+                                                                               : QTextOption::ManualWrap);
+        textOption.setTextDirection(opt.direction);
+        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(textRect.width());
+        line.setPosition(QPointF(0, 0));
+        const bool oneLine = !layout.createLine().isValid();
+        layout.endLayout();
+        if (!oneLine || line.naturalTextWidth() > textRect.width() || line.height() > textRect.height()) {
+            widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        position = QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                       QSize(textRect.width(), int(line.height())), textRect)
+                       .topLeft();
+    }
+    painter->save();
+    painter->setClipRect(opt.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    if (!opt.text.isEmpty()) {
+        QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) {
+            group = QPalette::Inactive;
+        }
+        painter->setPen(opt.palette.color(
+            group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, position);
+    }
+    painter->restore();
+}
 
 void TavrinEditorInputListChIdIndicator::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                                const QModelIndex& index) const

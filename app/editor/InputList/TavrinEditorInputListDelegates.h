@@ -1,6 +1,6 @@
-// The delegates of the first three columns of every input list table: the
-// channel id with its colour bar, the icon picture with its drop-down list
-// of channel icons, and the in-place name editor.
+// The delegates of every input list table: the channel id with its colour
+// bar, the icon picture with its drop-down list of channel icons, the
+// in-place name editor, and the plain text cells of the other columns.
 #ifndef APP_EDITOR_INPUTLIST_TAVRINEDITORINPUTLISTDELEGATES_H
 #define APP_EDITOR_INPUTLIST_TAVRINEDITORINPUTLISTDELEGATES_H
 
@@ -10,6 +10,16 @@
 #include <QValidator>
 
 namespace TAVRIN {
+
+// The view's own item delegate: the cells of the default delegate, with a
+// plain line of text drawn from one text layout where the style would lay
+// it out five times. Any other cell is left to the style.
+class TavrinEditorInputListCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
 
 class TavrinEditorInputListChIdIndicator : public QStyledItemDelegate {
     Q_OBJECT

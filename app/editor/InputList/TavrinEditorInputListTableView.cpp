@@ -91,6 +91,14 @@ TavrinEditorInputListTableView::TavrinEditorInputListTableView(QAbstractItemMode
     // sections out again, which costs nothing while it has none.
     setStyleSheet(QStringLiteral("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
                                  "#3b99fc; selection-background-color: lightgray; }"));
+    // The plain cells through our delegate, which draws a line of text
+    // without laying it out again for every step of the style.
+    QAbstractItemDelegate* plain = itemDelegate();
+    TavrinEditorInputListCellDelegate* cells = new (std::nothrow) TavrinEditorInputListCellDelegate(this);
+    if (cells != nullptr) {
+        setItemDelegate(cells);
+        delete plain;
+    }
     setModel(model);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     setAutoScroll(false);

@@ -1,8 +1,16 @@
 // The input list's accessors and the cells of each table kind on every
 // console model: what each channel kind shows, the output patch question,
-// headers, the stereo link action texts and the name editor's limit.
+// headers, the stereo link action texts, the name editor's limit and the
+// plain cells' painting.
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTest>
+
+#include <functional>
 
 #include "InputList/TavrinEditorInputListDCAModel.h"
 #include "InputList/TavrinEditorInputListDelegates.h"
@@ -221,5 +229,54 @@ TEST_P(Tables, CellsKnowTheirPlaceInTheirRunAndFollowTheChannelColour)
             }
         }
         EXPECT_EQ(0u, model->setDefault(model->index(1, 3)));
+    }
+}
+
+TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
+{
+    // The view's own delegate draws a line of text by itself: every cell
+    // must come out as the style's own item painting has it, in every state.
+    TavrinEditorInputListInputModel input(nullptr);
+    TavrinEditorInputListChannelTableView view(&input, nullptr, "CH_INPUT_ID", nullptr, 0, true);
+    QAbstractItemDelegate* ours = view.itemDelegate();
+    ASSERT_NE(nullptr, qobject_cast<TavrinEditorInputListCellDelegate*>(ours));
+    view.resize(1000, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QStyledItemDelegate style;
+    QItemSelectionModel* selection = view.selectionModel();
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } cases[] = {
+        {"as opened", [] {}},
+        {"a block and a row selected",
+         [&] {
+             selection->select(QItemSelection(input.index(1, 3), input.index(4, 8)), QItemSelectionModel::Select);
+             selection->select(QItemSelection(input.index(6, 0), input.index(6, input.columnCount() - 1)),
+                               QItemSelectionModel::Select);
+         }},
+        {"the current cell with the focus",
+         [&] {
+             QApplication::setActiveWindow(&view);
+             view.setFocus();
+             selection->setCurrentIndex(input.index(2, 4), QItemSelectionModel::Current);
+         }},
+        {"columns too narrow for their text",
+         [&] {
+             for (int column = 3; column < input.columnCount(); column += 2) {
+                 view.setColumnWidth(column, 9);
+             }
+         }},
+        {"scrolled", [&] { view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum()); }},
+        {"disabled", [&] { view.setEnabled(false); }},
+    };
+    for (const auto& step : cases) {
+        step.step();
+        const QImage mine = view.grab().toImage();
+        view.setItemDelegate(&style);
+        const QImage theirs = view.grab().toImage();
+        view.setItemDelegate(ours);
+        EXPECT_TRUE(mine == theirs) << step.what;
     }
 }
