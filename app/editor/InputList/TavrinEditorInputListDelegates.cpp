@@ -74,18 +74,58 @@ bool isPlainTextCell(const QStyleOptionViewItem& option)
            option.decorationPosition == QStyleOptionViewItem::Left;
 }
 
+// The option as the styled delegate fills it for a cell, with the model's
+// foreground kept aside rather than in a copy of the palette made for
+// every cell; false for a cell with a check box or a picture, which the
+// styled delegate paints itself.
+bool textCellOption(const QStyledItemDelegate& delegate, QStyleOptionViewItem& opt, const QModelIndex& index,
+                    QBrush& foreground, bool& hasForeground)
+{
+    QVariant value = index.data(Qt::FontRole);
+    if (value.isValid() && !value.isNull()) {
+        opt.font = qvariant_cast<QFont>(value).resolve(opt.font);
+    }
+    value = index.data(Qt::TextAlignmentRole);
+    if (value.isValid() && !value.isNull()) {
+        opt.displayAlignment = Qt::Alignment(value.toInt());
+    }
+    value = index.data(Qt::ForegroundRole);
+    hasForeground = value.canConvert<QBrush>();
+    if (hasForeground) {
+        foreground = qvariant_cast<QBrush>(value);
+    }
+    opt.index = index;
+    value = index.data(Qt::CheckStateRole);
+    if (value.isValid() && !value.isNull()) {
+        return false;
+    }
+    value = index.data(Qt::DecorationRole);
+    if (value.isValid() && !value.isNull()) {
+        return false;
+    }
+    value = index.data(Qt::DisplayRole);
+    if (value.isValid() && !value.isNull()) {
+        opt.features |= QStyleOptionViewItem::HasDisplay;
+        opt.text = delegate.displayText(value, opt.locale);
+    }
+    opt.backgroundBrush = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
+    opt.styleObject = nullptr;
+    return true;
+}
+
 } // namespace
 
 void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                               const QModelIndex& index) const
 {
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QWidget* widget = opt.widget;
+    const QWidget* widget = option.widget;
     const QStyle* style = commonItemStyle(widget);
-    if (painter == nullptr || style == nullptr || !isPlainTextCell(opt)) {
-        QStyle* own = widget != nullptr ? widget->style() : QApplication::style();
-        own->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    QStyleOptionViewItem opt = option;
+    QBrush foreground;
+    bool hasForeground = false;
+    if (painter == nullptr || style == nullptr || !textCellOption(*this, opt, index, foreground, hasForeground) ||
+        !isPlainTextCell(opt)) {
+        QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     // The text as the common style places it: inside the focus frame's
@@ -109,7 +149,7 @@ void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOpt
         const bool oneLine = !layout.createLine().isValid();
         layout.endLayout();
         if (!oneLine || line.naturalTextWidth() > textRect.width() || line.height() > textRect.height()) {
-            widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            QStyledItemDelegate::paint(painter, option, index);
             return;
         }
         position = QStyle::alignedRect(opt.direction, opt.displayAlignment,
@@ -124,8 +164,12 @@ void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOpt
         if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) {
             group = QPalette::Inactive;
         }
-        painter->setPen(opt.palette.color(
-            group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        // The model's foreground is the text colour of every group.
+        if (opt.state & QStyle::State_Selected) {
+            painter->setPen(opt.palette.color(group, QPalette::HighlightedText));
+        } else {
+            painter->setPen(hasForeground ? foreground.color() : opt.palette.color(group, QPalette::Text));
+        }
         layout.draw(painter, position);
     }
     painter->restore();

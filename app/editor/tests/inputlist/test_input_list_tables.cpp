@@ -237,46 +237,55 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
     // The view's own delegate draws a line of text by itself: every cell
     // must come out as the style's own item painting has it, in every state.
     TavrinEditorInputListInputModel input(nullptr);
-    TavrinEditorInputListChannelTableView view(&input, nullptr, "CH_INPUT_ID", nullptr, 0, true);
-    QAbstractItemDelegate* ours = view.itemDelegate();
-    ASSERT_NE(nullptr, qobject_cast<TavrinEditorInputListCellDelegate*>(ours));
-    view.resize(1000, 400);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QStyledItemDelegate style;
-    QItemSelectionModel* selection = view.selectionModel();
+    TavrinEditorInputListOutputModel output(nullptr);
+    TavrinEditorInputListDCAModel dca(nullptr);
     const struct {
-        const char* what;
-        std::function<void()> step;
-    } cases[] = {
-        {"as opened", [] {}},
-        {"a block and a row selected",
-         [&] {
-             selection->select(QItemSelection(input.index(1, 3), input.index(4, 8)), QItemSelectionModel::Select);
-             selection->select(QItemSelection(input.index(6, 0), input.index(6, input.columnCount() - 1)),
-                               QItemSelectionModel::Select);
-         }},
-        {"the current cell with the focus",
-         [&] {
-             QApplication::setActiveWindow(&view);
-             view.setFocus();
-             selection->setCurrentIndex(input.index(2, 4), QItemSelectionModel::Current);
-         }},
-        {"columns too narrow for their text",
-         [&] {
-             for (int column = 3; column < input.columnCount(); column += 2) {
-                 view.setColumnWidth(column, 9);
-             }
-         }},
-        {"scrolled", [&] { view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum()); }},
-        {"disabled", [&] { view.setEnabled(false); }},
-    };
-    for (const auto& step : cases) {
-        step.step();
-        const QImage mine = view.grab().toImage();
-        view.setItemDelegate(&style);
-        const QImage theirs = view.grab().toImage();
-        view.setItemDelegate(ours);
-        EXPECT_TRUE(mine == theirs) << step.what;
+        QAbstractItemModel* model;
+        const char* chIdType;
+    } tables[] = {{&input, "CH_INPUT_ID"}, {&output, "CH_OUTPUT_ID"}, {&dca, "CH_DCA_ID"}};
+    for (const auto& table : tables) {
+        QAbstractItemModel& model = *table.model;
+        TavrinEditorInputListChannelTableView view(&model, nullptr, table.chIdType, nullptr, 0, &model != &dca);
+        QAbstractItemDelegate* ours = view.itemDelegate();
+        ASSERT_NE(nullptr, qobject_cast<TavrinEditorInputListCellDelegate*>(ours));
+        view.resize(1000, 400);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QStyledItemDelegate style;
+        QItemSelectionModel* selection = view.selectionModel();
+        const struct {
+            const char* what;
+            std::function<void()> step;
+        } cases[] = {
+            {"as opened", [] {}},
+            {"a block and a row selected",
+             [&] {
+                 selection->select(QItemSelection(model.index(1, 3), model.index(4, 8)), QItemSelectionModel::Select);
+                 selection->select(QItemSelection(model.index(6, 0), model.index(6, model.columnCount() - 1)),
+                                   QItemSelectionModel::Select);
+             }},
+            {"the current cell with the focus",
+             [&] {
+                 QApplication::setActiveWindow(&view);
+                 view.setFocus();
+                 selection->setCurrentIndex(model.index(2, 4), QItemSelectionModel::Current);
+             }},
+            {"columns too narrow for their text",
+             [&] {
+                 for (int column = 3; column < model.columnCount(); column += 2) {
+                     view.setColumnWidth(column, 9);
+                 }
+             }},
+            {"scrolled", [&] { view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum()); }},
+            {"disabled", [&] { view.setEnabled(false); }},
+        };
+        for (const auto& step : cases) {
+            step.step();
+            const QImage mine = view.grab().toImage();
+            view.setItemDelegate(&style);
+            const QImage theirs = view.grab().toImage();
+            view.setItemDelegate(ours);
+            EXPECT_TRUE(mine == theirs) << table.chIdType << ": " << step.what;
+        }
     }
 }
