@@ -142,6 +142,8 @@ void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOpt
         textOption.setTextDirection(opt.direction);
         textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
         layout.setTextOption(textOption);
+        // Kept after the layout, so that drawing does not shape it again.
+        layout.setCacheEnabled(true);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(textRect.width());
