@@ -133,24 +133,36 @@ void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOpt
     // line or does not fit (the style would elide it) goes to the style.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
-    QTextLayout layout(opt.text, opt.font);
+    const QTextLayout* layout = nullptr;
     QPointF position;
     if (!opt.text.isEmpty()) {
-        QTextOption textOption;
-        textOption.setWrapMode((opt.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
-                                                                               : QTextOption::ManualWrap);
-        textOption.setTextDirection(opt.direction);
-        textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        layout.setTextOption(textOption);
-        // Kept after the layout, so that drawing does not shape it again.
-        layout.setCacheEnabled(true);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(textRect.width());
-        line.setPosition(QPointF(0, 0));
-        const bool oneLine = !layout.createLine().isValid();
-        layout.endLayout();
-        if (!oneLine || line.naturalTextWidth() > textRect.width() || line.height() > textRect.height()) {
+        const bool wrap = (opt.features & QStyleOptionViewItem::WrapText) != 0;
+        const LineKey key{opt.text, opt.font, textRect.width(), int(opt.displayAlignment), wrap};
+        auto laid = m_lines.constFind(key);
+        if (laid == m_lines.constEnd()) {
+            if (m_lines.size() >= 512) {
+                m_lines.clear();
+            }
+            std::shared_ptr<QTextLayout> made = std::make_shared<QTextLayout>(opt.text, opt.font);
+            QTextOption textOption;
+            textOption.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+            textOption.setTextDirection(opt.direction);
+            textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+            made->setTextOption(textOption);
+            // Kept after the layout, so that drawing does not shape it again.
+            made->setCacheEnabled(true);
+            made->beginLayout();
+            QTextLine line = made->createLine();
+            line.setLineWidth(textRect.width());
+            line.setPosition(QPointF(0, 0));
+            (void)made->createLine();
+            made->endLayout();
+            laid = m_lines.insert(key, made);
+        }
+        layout = laid.value().get();
+        const QTextLine line = layout->lineAt(0);
+        if (layout->lineCount() != 1 || line.naturalTextWidth() > textRect.width() ||
+            line.height() > textRect.height()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -161,7 +173,7 @@ void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOpt
     painter->save();
     painter->setClipRect(opt.rect);
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-    if (!opt.text.isEmpty()) {
+    if (layout != nullptr) {
         QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) {
             group = QPalette::Inactive;
@@ -172,7 +184,7 @@ void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOpt
         } else {
             painter->setPen(hasForeground ? foreground.color() : opt.palette.color(group, QPalette::Text));
         }
-        layout.draw(painter, position);
+        layout->draw(painter, position);
     }
     painter->restore();
 }

@@ -5,9 +5,14 @@
 #define APP_EDITOR_INPUTLIST_TAVRINEDITORINPUTLISTDELEGATES_H
 
 #include <QComboBox>
+#include <QFont>
+#include <QHash>
 #include <QListView>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QValidator>
+
+#include <memory>
 
 namespace TAVRIN {
 
@@ -19,6 +24,29 @@ class TavrinEditorInputListCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // A line as laid out for a cell: the same text, font, width and
+    // alignment give the same line, wherever the cell is.
+    struct LineKey {
+        QString text;
+        QFont font;
+        int width;
+        int alignment;
+        bool wrap;
+        bool operator==(const LineKey& other) const
+        {
+            return width == other.width && alignment == other.alignment && wrap == other.wrap &&
+                   text == other.text && font == other.font;
+        }
+        friend uint qHash(const LineKey& key, uint seed = 0)
+        {
+            return qHash(key.text, seed) ^ qHash(key.font, seed) ^ uint(key.width * 31 + key.alignment * 2 + key.wrap);
+        }
+    };
+    // The columns repeat a few texts (check circles, marks, numbers): each
+    // is laid out once.
+    mutable QHash<LineKey, std::shared_ptr<QTextLayout>> m_lines;
 };
 
 class TavrinEditorInputListChIdIndicator : public QStyledItemDelegate {
