@@ -106,10 +106,11 @@ public:
     State validate(QString& input, int& position) const override;
 };
 
-class TavrinEditorInputListNameEditorDelegate : public QStyledItemDelegate {
+// The names are painted as the plain cells are.
+class TavrinEditorInputListNameEditorDelegate : public TavrinEditorInputListCellDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TavrinEditorInputListCellDelegate::TavrinEditorInputListCellDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;

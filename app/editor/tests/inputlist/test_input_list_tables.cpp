@@ -243,15 +243,24 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
         QAbstractItemModel* model;
         const char* chIdType;
     } tables[] = {{&input, "CH_INPUT_ID"}, {&output, "CH_OUTPUT_ID"}, {&dca, "CH_DCA_ID"}};
+    const QStringList names = {"Kick", "Snare 2", "Gtr", "WWWWWWWW"};
     for (const auto& table : tables) {
         QAbstractItemModel& model = *table.model;
+        QStringList kept;
+        for (int row = 0; row < names.size(); ++row) {
+            kept << model.index(row, 2).data().toString();
+            ASSERT_TRUE(model.setData(model.index(row, 2), names.at(row), Qt::EditRole));
+        }
         TavrinEditorInputListChannelTableView view(&model, nullptr, table.chIdType, nullptr, 0, &model != &dca);
         QAbstractItemDelegate* ours = view.itemDelegate();
+        QAbstractItemDelegate* ourNames = view.itemDelegateForColumn(2);
         ASSERT_NE(nullptr, qobject_cast<TavrinEditorInputListCellDelegate*>(ours));
+        ASSERT_NE(nullptr, qobject_cast<TavrinEditorInputListCellDelegate*>(ourNames));
         view.resize(1000, 400);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         QStyledItemDelegate style;
+        QStyledItemDelegate styleNames;
         QItemSelectionModel* selection = view.selectionModel();
         const struct {
             const char* what;
@@ -272,6 +281,7 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
              }},
             {"columns too narrow for their text",
              [&] {
+                 view.setColumnWidth(2, 30);
                  for (int column = 3; column < model.columnCount(); column += 2) {
                      view.setColumnWidth(column, 9);
                  }
@@ -283,9 +293,14 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
             step.step();
             const QImage mine = view.grab().toImage();
             view.setItemDelegate(&style);
+            view.setItemDelegateForColumn(2, &styleNames);
             const QImage theirs = view.grab().toImage();
             view.setItemDelegate(ours);
+            view.setItemDelegateForColumn(2, ourNames);
             EXPECT_TRUE(mine == theirs) << table.chIdType << ": " << step.what;
+        }
+        for (int row = 0; row < kept.size(); ++row) {
+            (void)model.setData(model.index(row, 2), kept.at(row), Qt::EditRole);
         }
     }
 }
