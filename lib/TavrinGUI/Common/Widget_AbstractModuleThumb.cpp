@@ -41,12 +41,15 @@ Widget_AbstractModuleThumb::Widget_AbstractModuleThumb(QWidget* parent, unsigned
       m_RoundedCorner(0),
       m_EnableBlink(true)
 {
-    UIWidgets::StyleCollection& styles = UIWidgets::StyleCollection::getInstance();
-    // Spelled once: a page builds hundreds of thumbnails.
-    static const QString focusRound = roundOf(kFrameFocus);
-    static const QString selectedRound = roundOf(kFrameSelected);
-    (void)styles.addImage(focusRound, true);
-    (void)styles.addImage(selectedRound, true);
+    // Added once: the collection keeps its images for good, and a page
+    // builds hundreds of thumbnails.
+    static const bool added = [] {
+        UIWidgets::StyleCollection& styles = UIWidgets::StyleCollection::getInstance();
+        (void)styles.addImage(roundOf(kFrameFocus), true);
+        (void)styles.addImage(roundOf(kFrameSelected), true);
+        return true;
+    }();
+    (void)added;
 }
 
 Widget_AbstractModuleThumb::~Widget_AbstractModuleThumb() {}
