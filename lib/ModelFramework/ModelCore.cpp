@@ -200,8 +200,8 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     const size_t coreWords = numberAddressSize(nullptr);
     const auto known = m_Numbers.find(std::string_view(text, length));
     const bool learnt = known != m_Numbers.end();
-    if (learnt && known->second.size() <= words) {
-        std::memcpy(number, known->second.data(), known->second.size() * sizeof(unsigned int));
+    if (learnt && known->second.number.size() <= words) {
+        std::memcpy(number, known->second.number.data(), known->second.number.size() * sizeof(unsigned int));
         return 0;
     }
     if (!learnt && words == coreWords) {
@@ -282,13 +282,14 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     while (used > coreWords && number[used - 1] == 0) {
         --used;
     }
-    (void)m_Numbers.emplace(rememberText(text, length), Words(number, number + used));
+    (void)m_Numbers.emplace(rememberText(text, length), Known{Words(number, number + used)});
     return 0;
 }
 
 std::string_view ModelCore::rememberText(const char* text, size_t length) const
 {
     if (m_Numbers.size() + m_Refused.size() >= kMaxKnownTexts) {
+        m_TextsOf.clear();
         m_Numbers.clear();
         m_Refused.clear();
         m_Texts.clear();
@@ -394,6 +395,14 @@ unsigned int ModelCore::getModelData(IModelData*& out, const char* text, size_t 
     if (text == nullptr) {
         return ERR_NULLPOINTER;
     }
+    const std::string_view key(text, boundedLength(text, length));
+    if (!key.empty()) {
+        const auto known = m_Numbers.find(key);
+        if (known != m_Numbers.end() && known->second.data != nullptr) {
+            out = known->second.data;
+            return 0;
+        }
+    }
     const size_t words = numberAddressSize(nullptr);
     unsigned int small[64];
     Words large;
@@ -406,7 +415,15 @@ unsigned int ModelCore::getModelData(IModelData*& out, const char* text, size_t 
     if (isERR(rc)) {
         return rc;
     }
-    return getModelData(out, number, words);
+    const unsigned int found = getModelData(out, number, words);
+    if (!isERR(found) && !key.empty()) {
+        const auto known = m_Numbers.find(key);
+        if (known != m_Numbers.end() && known->second.data == nullptr) {
+            known->second.data = out;
+            (void)m_TextsOf.emplace(out, &known->second);
+        }
+    }
+    return found;
 }
 
 unsigned int ModelCore::getModelData(IModelData*& out, const unsigned int* number, size_t words)
@@ -636,6 +653,11 @@ unsigned int ModelCore::release(const unsigned int* number, size_t words, IModel
         return ERR_INVALIDARG;
     }
     m_Cache.erase(it);
+    const auto texts = m_TextsOf.equal_range(data);
+    for (auto text = texts.first; text != texts.second; ++text) {
+        text->second->data = nullptr;
+    }
+    m_TextsOf.erase(texts.first, texts.second);
     return 0;
 }
 

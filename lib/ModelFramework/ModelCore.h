@@ -189,7 +189,15 @@ private:
     // pages bind the same texts each time they open. Keys view the texts
     // kept in m_Texts.
     mutable std::deque<std::string> m_Texts;
-    mutable std::unordered_map<std::string_view, Words> m_Numbers;
+    // With the data object the text led to, until that object goes: a page
+    // binding a text again finds its object by the text alone.
+    struct Known {
+        Words number;
+        IModelData* data = nullptr;
+    };
+    mutable std::unordered_map<std::string_view, Known> m_Numbers;
+    // The texts that lead to each cached object, forgotten with it.
+    mutable std::unordered_multimap<const IModelData*, Known*> m_TextsOf;
     // Texts the tree refused, with the words left and the result.
     struct Refusal {
         Words number;

@@ -152,7 +152,11 @@ unsigned int TavrinWidgetFactory::setWidgetDatas(UIWidgets::PAWidget* widget, co
     widget->setClickable(row.clickable);
     widget->setFocusPolicy(row.focusable ? Qt::ClickFocus : Qt::NoFocus);
     widget->setOpaquePaint(row.opaque);
-    widget->setToolTip(text(row.toolTip));
+    // Most rows have none: a widget without one is not told it changed.
+    const QString toolTip = text(row.toolTip);
+    if (!toolTip.isEmpty() || !widget->toolTip().isEmpty()) {
+        widget->setToolTip(toolTip);
+    }
     widget->setHelpId(text(row.helpId));
     widget->setDebuggable(false);
     return 0;

@@ -150,6 +150,36 @@ TEST_F(ModelCoreTest, OneCachedObjectPerAddress)
     EXPECT_EQ(0u, core->cacheSize());
 }
 
+TEST_F(ModelCoreTest, TextsLeadToTheirObjectUntilItGoes)
+{
+    // Two spellings of one address share the object, looked up again and
+    // again as pages bind them.
+    const char* texts[] = {"InputChannel:3/Fader:0/Level:0", "InputChannel:3/Fader/Level"};
+    DataRecorder recorder;
+    IModelData* first = data(texts[0]);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(0u, first->registerObserver(recorder));
+    for (int round = 0; round < 2; ++round) {
+        for (const char* text : texts) {
+            EXPECT_EQ(first, data(text)) << text;
+        }
+    }
+    EXPECT_EQ(1u, core->cacheSize());
+
+    // Gone, the object is made anew for either text, not handed out again.
+    first->unregisterObserver(recorder);
+    first->release();
+    ASSERT_EQ(0u, core->cacheSize());
+    for (const char* text : texts) {
+        IModelData* again = data(text);
+        ASSERT_NE(nullptr, again) << text;
+        EXPECT_EQ(1u, core->cacheSize()) << text;
+        EXPECT_STREQ("/Mixing/InputChannel:3/Fader:0/Level:0", again->address(nullptr));
+        again->release();
+        EXPECT_EQ(0u, core->cacheSize()) << text;
+    }
+}
+
 TEST_F(ModelCoreTest, KindOfAnswersAsADataObjectWithoutMakingOne)
 {
     // The kind a data object of each address reports, read without one:

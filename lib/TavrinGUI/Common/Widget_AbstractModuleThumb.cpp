@@ -41,12 +41,15 @@ Widget_AbstractModuleThumb::Widget_AbstractModuleThumb(QWidget* parent, unsigned
       m_RoundedCorner(0),
       m_EnableBlink(true)
 {
-    UIWidgets::StyleCollection& styles = UIWidgets::StyleCollection::getInstance();
-    // Spelled once: a page builds hundreds of thumbnails.
-    static const QString focusRound = roundOf(kFrameFocus);
-    static const QString selectedRound = roundOf(kFrameSelected);
-    (void)styles.addImage(focusRound, true);
-    (void)styles.addImage(selectedRound, true);
+    // Added once: the collection keeps its images for good, and a page
+    // builds hundreds of thumbnails.
+    static const bool added = [] {
+        UIWidgets::StyleCollection& styles = UIWidgets::StyleCollection::getInstance();
+        (void)styles.addImage(roundOf(kFrameFocus), true);
+        (void)styles.addImage(roundOf(kFrameSelected), true);
+        return true;
+    }();
+    (void)added;
 }
 
 Widget_AbstractModuleThumb::~Widget_AbstractModuleThumb() {}
@@ -182,9 +185,20 @@ unsigned int Widget_AbstractModuleThumb::setRoundedCorner(unsigned int bits)
 
 unsigned int Widget_AbstractModuleThumb::allocateCache()
 {
-    m_Cache.reset(new (std::nothrow) QPixmap(size()));
+    // The picture gets its pixels when it is first drawn: a page builds
+    // many thumbnails it does not show.
+    m_Cache.reset(new (std::nothrow) QPixmap());
     m_CacheDirty = true;
     return m_Cache ? 0 : kFail;
+}
+
+const QPixmap* Widget_AbstractModuleThumb::cache() const
+{
+    if (m_Cache && m_Cache->size() != size()) {
+        *m_Cache = QPixmap(size());
+        m_CacheDirty = true;
+    }
+    return m_Cache.get();
 }
 
 unsigned int Widget_AbstractModuleThumb::setEnableCache(bool enable)
@@ -201,8 +215,9 @@ void Widget_AbstractModuleThumb::resizeEvent(QResizeEvent* event)
     UIWidgets::PAButton::resizeEvent(event);
     // Containers size a thumbnail after its constructor switched the cache
     // on: the picture follows the widget's size.
-    if (m_Cache && m_Cache->size() != size()) {
-        (void)allocateCache();
+    if (m_Cache && !m_Cache->isNull() && m_Cache->size() != size()) {
+        *m_Cache = QPixmap();
+        m_CacheDirty = true;
     }
 }
 
@@ -241,6 +256,7 @@ void Widget_AbstractModuleThumb::paintEvent(QPaintEvent* event)
     if (!isExactMatchMeter(event->region())) {
         if (m_Cache && !isChViewMode()) {
             if (m_CacheDirty) {
+                (void)cache();
                 m_Cache->fill(Qt::transparent);
                 QPainter cachePainter(m_Cache.get());
                 emit paintBackground(*this, cachePainter);

@@ -78,8 +78,9 @@ public:
     unsigned int setEnableCache(bool enable);
     bool hasCache() const { return m_Cache != nullptr; }
     bool isCacheDirty() const { return m_CacheDirty; }
-    // The cached picture, null while the cache is off.
-    const QPixmap* cache() const { return m_Cache.get(); }
+    // The cached picture at the thumbnail's size, null while the cache is
+    // off.
+    const QPixmap* cache() const;
     unsigned int setOpenViewName(const QString& name);
     const QString& openViewName() const { return m_OpenViewName; }
     const QMap<QString, QVariant>& openViewOption() const { return m_OpenViewOption; }
@@ -113,7 +114,7 @@ private:
 
     TavrinChInfo m_ChInfo;
     std::unique_ptr<QPixmap> m_Cache;
-    bool m_CacheDirty;
+    mutable bool m_CacheDirty;
     THUMBNAIL_TYPE m_ThumbnailType;
     unsigned int m_AdditionalTag;
     bool m_Selected;

@@ -1,5 +1,6 @@
 #include "TavrinGUI/Common/Widget_ChBar.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QPaintEvent>
 #include <QPainter>
@@ -139,12 +140,30 @@ Widget_ChBar::Widget_ChBar(QWidget* parent, TavrinChInfo chInfo, ChBarType type)
 
 Widget_ChBar::~Widget_ChBar()
 {
-    // The content lives inside the member scroll area: it goes first,
-    // hidden (the focus moves on as before) and deleted where it stands.
+    // The content lives inside the member scroll area: it goes first and is
+    // deleted where it stands, hidden before when the focus is in it (the
+    // focus moves on as before).
     if (UIWidgets::PAWidget* base = m_ScrollArea.takeContentWidget()) {
-        base->hide();
+        if (handsOnFocusWhenHidden(*base)) {
+            base->hide();
+        }
         delete base;
     }
+}
+
+bool Widget_ChBar::handsOnFocusWhenHidden(const QWidget& widget)
+{
+    if (!widget.isVisible()) {
+        return false;
+    }
+    // As Qt looks for it when a widget is hidden: up to the window.
+    for (const QWidget* focus = QApplication::focusWidget(); focus != nullptr && !focus->isWindow();
+         focus = focus->parentWidget()) {
+        if (focus == &widget) {
+            return true;
+        }
+    }
+    return false;
 }
 
 UIWidgets::PAWidget* Widget_ChBar::contentWidget() const

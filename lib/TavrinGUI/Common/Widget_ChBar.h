@@ -62,6 +62,10 @@ public:
     int contentHeight() const;
     int actualHeight() const { return m_ContentHeight; }
     static bool isVisibleCh(const TavrinChInfo& chInfo);
+    // Whether hiding the widget would hand the application's focus on: it is
+    // shown and the focus widget is in it. Widgets going away are hidden
+    // first only then, as hiding sends each of them a hide event.
+    static bool handsOnFocusWhenHidden(const QWidget& widget);
     static bool isValidChInfo(const TavrinChInfo& chInfo);
     unsigned char mmsFactor() const { return m_Factor; }
     unsigned int setMmsFactor(unsigned char factor);

@@ -101,7 +101,10 @@ Widget_ChNamePlate::Widget_ChNamePlate(QWidget* parent, const TavrinChInfo& chIn
     // parameter binds index 0 and switches this on again.
     setUseModel(false);
     (void)setSize();
-    m_Cache.reset(new (std::nothrow) QPixmap(size()));
+    // The picture is kept at this size; it gets its pixels when first drawn,
+    // as a page builds many plates it does not show.
+    m_CacheSize = size();
+    m_Cache.reset(new (std::nothrow) QPixmap());
     if (m_Type == TypeWithPan) {
         (void)Widget_ChNamePlate::createPanWidget();
     }
@@ -427,9 +430,13 @@ void Widget_ChNamePlate::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    if (!m_Cache || m_Cache->size() != size()) {
+    if (!m_Cache || m_CacheSize != size()) {
         paintContents(painter);
         return;
+    }
+    if (m_Cache->size() != m_CacheSize) {
+        *m_Cache = QPixmap(m_CacheSize);
+        m_CacheStale = true;
     }
     if (m_CacheStale) {
         m_Cache->fill(Qt::transparent);

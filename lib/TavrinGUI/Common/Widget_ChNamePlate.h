@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -147,6 +148,7 @@ private:
     bool m_WithJump;
     QByteArray m_StyleName;
     std::unique_ptr<QPixmap> m_Cache;
+    QSize m_CacheSize;
     bool m_CacheStale;
     bool m_Selected;
     int m_LastPaintedState;

@@ -171,12 +171,18 @@ Widget_ModuleThumbGate::Widget_ModuleThumbGate(QWidget* parent, THUMBNAIL_TYPE t
     : Widget_AbstractModuleThumb(parent, 0), m_Label(nullptr), m_Meter(nullptr)
 {
     (void)setThumbnailType(type);
-    for (bool chView : {false, true}) {
-        for (int state = GateGrMeter::STATE_OFF; state <= GateGrMeter::STATE_HIGH; ++state) {
-            (void)UIWidgets::StyleCollection::getInstance().addImage(
-                QLatin1String(GateGrMeter::imageOf(static_cast<GateGrMeter::State>(state), chView)), true);
+    // Added once: the collection keeps its images for good, and a page
+    // builds a thumbnail for every channel.
+    static const bool added = [] {
+        for (bool chView : {false, true}) {
+            for (int state = GateGrMeter::STATE_OFF; state <= GateGrMeter::STATE_HIGH; ++state) {
+                (void)UIWidgets::StyleCollection::getInstance().addImage(
+                    QLatin1String(GateGrMeter::imageOf(static_cast<GateGrMeter::State>(state), chView)), true);
+            }
         }
-    }
+        return true;
+    }();
+    (void)added;
     setObjectName(QStringLiteral("Gate"));
     resize(97, 62);
     TavrinWidgetFactory factory;
@@ -274,13 +280,18 @@ Widget_ModuleThumbComp::Widget_ModuleThumbComp(QWidget* parent, THUMBNAIL_TYPE t
       m_backgroundMode(mode)
 {
     (void)setThumbnailType(type);
-    UIWidgets::StyleCollection& styles = UIWidgets::StyleCollection::getInstance();
-    for (const char* const* images : {kGRFg, kGRBg, kGROff, kInFg, kInBg, kInOff}) {
-        for (int i = 0; i < 4; ++i) {
-            (void)styles.addImage(QLatin1String(images[i]), true);
+    // Added once, as for the gate.
+    static const bool added = [] {
+        UIWidgets::StyleCollection& styles = UIWidgets::StyleCollection::getInstance();
+        for (const char* const* images : {kGRFg, kGRBg, kGROff, kInFg, kInBg, kInOff}) {
+            for (int i = 0; i < 4; ++i) {
+                (void)styles.addImage(QLatin1String(images[i]), true);
+            }
         }
-    }
-    (void)styles.addImage(QLatin1String(kIconOn), true);
+        (void)styles.addImage(QLatin1String(kIconOn), true);
+        return true;
+    }();
+    (void)added;
     setObjectName(QStringLiteral("Comp"));
     resize(97, 62);
     TavrinWidgetFactory factory;

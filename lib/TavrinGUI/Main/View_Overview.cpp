@@ -157,6 +157,19 @@ View_Overview::~View_Overview()
         delete entry.second;
     }
     m_Store.clear();
+    // The table hides its content as it goes, which hands the focus on when
+    // it is there; otherwise the bars go first, without a hide event each
+    // and without marking for repaint each place they leave (the page's
+    // whole place is repainted as it goes).
+    if (m_Table != nullptr && !Widget_ChBar::handsOnFocusWhenHidden(m_Table->contentBase())) {
+        m_Table->contentBase().setUpdatesEnabled(false);
+        for (unsigned int i = 0; i < m_Table->cellCount(); ++i) {
+            delete m_Table->tableCell(i);
+        }
+        (void)m_Table->detatchAllCells();
+        m_Bars.clear();
+        m_HeadBar = nullptr;
+    }
     (void)FaderBank::DCAChList::getInstance().unregisterFaderBankChangedCallBack(this);
 }
 

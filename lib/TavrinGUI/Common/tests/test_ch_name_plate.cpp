@@ -236,6 +236,26 @@ TEST_F(ChNamePlate, RepaintsOnlyAfterSomethingChangedItsLook)
     (void)gui.set("/Mixing/InputChannel:0/Fader:0/Level:0", JVariant(-32768));
 }
 
+TEST_F(ChNamePlate, KeepsItsPictureOnlyAtItsOwnSize)
+{
+    auto kept = plate(TavrinChInfo(3, 0, false), Widget_ChNamePlate::TypeNormal, kNormal, 0);
+    auto moved = plate(TavrinChInfo(3, 0, false), Widget_ChNamePlate::TypeNormal, kNormal, 0);
+    const QSize own = moved->size();
+    const QImage expected = picture(*kept);
+    EXPECT_EQ(1u, kept->compositions());
+    // Another size is drawn directly, each time.
+    moved->resize(own.width(), own.height() + 4);
+    (void)picture(*moved);
+    (void)picture(*moved);
+    EXPECT_EQ(0u, moved->compositions());
+    EXPECT_TRUE(moved->isCacheStale());
+    // Back at its own size it keeps its picture again.
+    moved->resize(own);
+    EXPECT_EQ(expected, picture(*moved));
+    EXPECT_EQ(expected, picture(*moved));
+    EXPECT_EQ(1u, moved->compositions());
+}
+
 TEST_F(ChNamePlate, TheFactoryBuildsPlatesFromItsRows)
 {
     Widget_ChNamePlate::registerFactoryCreator();

@@ -6,7 +6,9 @@
 
 #include <set>
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTimeLine>
 
 #include "TavrinCore/TavrinCopyBuffer.h"
@@ -459,4 +461,42 @@ TEST_F(OverviewFixture, GoingHomeRestoresTheScrollOfTheSelectedChannel)
     select(TavrinChInfo(3, 4, false), 0);
     page = open(home);
     EXPECT_EQ(0, page->scrollVerticalValue());
+}
+
+TEST_F(OverviewFixture, APageGoingAwayHandsTheFocusOnOnlyFromItsBars)
+{
+    // Another page beside the open one, on its layer in the active window,
+    // with a neighbour that takes the focus from the keyboard.
+    View_Overview* opened = open();
+    ASSERT_NE(nullptr, opened);
+    QWidget* layer = opened->parentWidget();
+    ASSERT_NE(nullptr, layer);
+    layer->window()->show();
+    QApplication::setActiveWindow(layer->window());
+    struct Case {
+        const char* name;
+        bool inBar;
+    };
+    const Case cases[] = {{"a shown bar's thumbnail", true}, {"the neighbour", false}};
+    for (const Case& c : cases) {
+        QLineEdit neighbour(layer);
+        neighbour.setGeometry(0, 0, 80, 20);
+        neighbour.show();
+        View_Overview* page = qobject_cast<View_Overview*>(overviewHolder->createInstance(layer));
+        ASSERT_NE(nullptr, page) << c.name;
+        (void)page->openView(QRect(QPoint(0, 0), page->size()), {});
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(page->bars().isEmpty()) << c.name;
+        Widget_ChBar* bar = page->bars().first();
+        ASSERT_NE(nullptr, bar) << c.name;
+        ASSERT_TRUE(bar->isVisible()) << c.name;
+        ASSERT_FALSE(bar->thumbnails().isEmpty()) << c.name;
+        QWidget* holder = c.inBar ? static_cast<QWidget*>(bar->thumbnails().first()) : &neighbour;
+        holder->setFocus();
+        ASSERT_EQ(holder, QApplication::focusWidget()) << c.name;
+        EXPECT_EQ(c.inBar, Widget_ChBar::handsOnFocusWhenHidden(*bar)) << c.name;
+        delete page;
+        // From a bar the focus moves on to the next widget that takes it.
+        EXPECT_EQ(&neighbour, QApplication::focusWidget()) << c.name;
+    }
 }
