@@ -304,9 +304,8 @@ jerr_t View_ChView::eventOpen(const QRect& rect, const QMap<QString, QVariant>& 
 jerr_t View_ChView::eventRefresh()
 {
     const jerr_t result = View_AbstractMain::eventRefresh();
+    // Builds the thumbnails afresh, each bound to the channel as it is made.
     (void)setSelCategoryChView();
-    (void)setTumbnailsChInfo(m_mainThumbs);
-    (void)setTumbnailsChInfo(m_subThumbs);
     (void)setChOnButton();
     (void)setDefaultFocus();
     (void)updateMenu(false);
