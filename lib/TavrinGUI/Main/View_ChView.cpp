@@ -644,6 +644,10 @@ unsigned int View_ChView::writeModule(unsigned int module)
 void View_ChView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The view paints all of itself (nothing under it is painted): its
+    // background is copied as it is, not blended, which a few translucent
+    // edge pixels would otherwise force on the whole page.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QStringLiteral(":/Service/svc_bg"));
 }
 
