@@ -265,7 +265,44 @@ QColor Widget_ModuleThumbAUX::getChColor(unsigned int slot, unsigned int bus) co
     return colour;
 }
 
+const Widget_ModuleThumbAUX::PostFader& Widget_ModuleThumbAUX::postFader(const AuxMeterInfo& info,
+                                                                        PostFader& post) const
+{
+    if (post.read && post.faderSlot == info.faderSlot && post.dcaLevelSlot == info.dcaLevelSlot &&
+        post.dcaAssignSlot == info.dcaAssignSlot) {
+        return post;
+    }
+    post = PostFader();
+    post.read = true;
+    post.faderSlot = info.faderSlot;
+    post.dcaLevelSlot = info.dcaLevelSlot;
+    post.dcaAssignSlot = info.dcaAssignSlot;
+    int ignored = 0;
+    post.offset = getFaderVal(info.faderSlot, info.meterRect.width(), ignored);
+    post.offset += getDCAVal(info.dcaLevelSlot, info.dcaAssignSlot);
+    MMSFUNC::MMSAddress* fader = m_mmsAdrsList.value(static_cast<int>(info.faderSlot), nullptr);
+    if (fader != nullptr) {
+        MMSFUNC::ModelDataAdapter adapter(*fader);
+        post.hasFader = true;
+        post.attribute.defaultValue = adapter.defaultValue(nullptr);
+        post.attribute.minimum = adapter.minimumValue(nullptr);
+        post.attribute.maximum = adapter.maximumValue(nullptr);
+        post.attribute.nominal = adapter.nominalValue(nullptr);
+        post.attribute.scaling = adapter.scalingValue(nullptr);
+        post.attribute.step = adapter.stepValue(nullptr);
+        post.minimum = post.attribute.minimum.toInt32();
+    }
+    return post;
+}
+
 unsigned int Widget_ModuleThumbAUX::getMeterDrawInfo(const AuxMeterInfo* info, _AuxMeterDrawInfo& out) const
+{
+    PostFader post;
+    return meterDrawInfo(info, out, post);
+}
+
+unsigned int Widget_ModuleThumbAUX::meterDrawInfo(const AuxMeterInfo* info, _AuxMeterDrawInfo& out,
+                                                  PostFader& post) const
 {
     if (info == nullptr) {
         return kFail;
@@ -278,25 +315,15 @@ unsigned int Widget_ModuleThumbAUX::getMeterDrawInfo(const AuxMeterInfo* info, _
     int level = static_cast<int>(getSendLevelVal(info->sendLevelSlot, info->busIndex, width, out.sendPos));
     const int pre = getPreFaderVal(info->preSlot, info->busIndex);
     if (pre == 0) {
-        int ignored = 0;
-        level += getFaderVal(info->faderSlot, width, ignored);
-        level += getDCAVal(info->dcaLevelSlot, info->dcaAssignSlot);
+        const PostFader& fader = postFader(*info, post);
+        level += fader.offset;
         out.isPre = false;
-        MMSFUNC::MMSAddress* fader = m_mmsAdrsList.value(static_cast<int>(info->faderSlot), nullptr);
-        if (fader != nullptr) {
-            MMSFUNC::ModelDataAdapter adapter(*fader);
-            Expression::PrmAttribute attribute;
-            attribute.defaultValue = adapter.defaultValue(nullptr);
-            attribute.minimum = adapter.minimumValue(nullptr);
-            attribute.maximum = adapter.maximumValue(nullptr);
-            attribute.nominal = adapter.nominalValue(nullptr);
-            attribute.scaling = adapter.scalingValue(nullptr);
-            attribute.step = adapter.stepValue(nullptr);
-            level = std::min(std::max(level, attribute.minimum.toInt32()), kLevelMax);
+        if (fader.hasFader) {
+            level = std::min(std::max(level, fader.minimum), kLevelMax);
             UIWidgets::ParameterAccessor accessor;
             out.barWidth = static_cast<int>(
                 accessor.position(expression(static_cast<unsigned int>(m_prmIndex[SLOT_FADER])),
-                                  static_cast<unsigned int>(width), attribute, JVariant(level)));
+                                  static_cast<unsigned int>(width), fader.attribute, JVariant(level)));
         }
     } else {
         out.barWidth = out.sendPos;
@@ -309,11 +336,17 @@ unsigned int Widget_ModuleThumbAUX::getMeterDrawInfo(const AuxMeterInfo* info, _
 
 unsigned int Widget_ModuleThumbAUX::drawMeter(QPainter& painter, const AuxMeterInfo* info) const
 {
+    PostFader post;
+    return drawMeter(painter, info, post);
+}
+
+unsigned int Widget_ModuleThumbAUX::drawMeter(QPainter& painter, const AuxMeterInfo* info, PostFader& post) const
+{
     if (info == nullptr) {
         return kFail;
     }
     _AuxMeterDrawInfo draw = info->drawInfo;
-    (void)getMeterDrawInfo(info, draw);
+    (void)meterDrawInfo(info, draw, post);
     const QRect& meter = info->meterRect;
     if (draw.isPre) {
         painter.save();
@@ -338,8 +371,9 @@ unsigned int Widget_ModuleThumbAUX::paintBody(QPainter& painter) const
 {
     painter.drawPixmap(0, 0, m_background);
     if (m_isPrmBound) {
+        PostFader post;
         for (const AuxMeterInfo* info : m_meterInfoVect) {
-            (void)drawMeter(painter, info);
+            (void)drawMeter(painter, info, post);
         }
     }
     return 0;

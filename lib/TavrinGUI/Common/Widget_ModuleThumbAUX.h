@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "Expression/PrmAttribute.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
@@ -97,6 +98,21 @@ private:
         return valueAt(slot, indices.begin(), indices.size());
     }
     JVariant withPosition(unsigned int slot, const JVariant& value, int width, int& pos) const;
+    // What a post-fader send adds to its level, the same for every bus: the
+    // channel's fader and its DCAs; read once for all the rows of a paint.
+    struct PostFader {
+        bool read = false;
+        unsigned int faderSlot = 0;
+        unsigned int dcaLevelSlot = 0;
+        unsigned int dcaAssignSlot = 0;
+        int offset = 0;
+        bool hasFader = false;
+        int minimum = 0;
+        Expression::PrmAttribute attribute;
+    };
+    const PostFader& postFader(const AuxMeterInfo& info, PostFader& post) const;
+    unsigned int meterDrawInfo(const AuxMeterInfo* info, _AuxMeterDrawInfo& out, PostFader& post) const;
+    unsigned int drawMeter(QPainter& painter, const AuxMeterInfo* info, PostFader& post) const;
 
     unsigned int DisposeMeterInfoVect();
     unsigned int DisposeMMSAdrsList();

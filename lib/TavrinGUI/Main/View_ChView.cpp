@@ -304,9 +304,8 @@ jerr_t View_ChView::eventOpen(const QRect& rect, const QMap<QString, QVariant>& 
 jerr_t View_ChView::eventRefresh()
 {
     const jerr_t result = View_AbstractMain::eventRefresh();
+    // Builds the thumbnails afresh, each bound to the channel as it is made.
     (void)setSelCategoryChView();
-    (void)setTumbnailsChInfo(m_mainThumbs);
-    (void)setTumbnailsChInfo(m_subThumbs);
     (void)setChOnButton();
     (void)setDefaultFocus();
     (void)updateMenu(false);
@@ -645,6 +644,10 @@ unsigned int View_ChView::writeModule(unsigned int module)
 void View_ChView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The view paints all of itself (nothing under it is painted): its
+    // background is copied as it is, not blended, which a few translucent
+    // edge pixels would otherwise force on the whole page.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QStringLiteral(":/Service/svc_bg"));
 }
 

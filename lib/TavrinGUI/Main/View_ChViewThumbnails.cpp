@@ -237,6 +237,7 @@ unsigned int View_ChView::setMainThumbnailHeader(QList<Widget_AbstractModuleThum
         if (kThumbRows[type].header == kFxHeaderTag) {
             if (UIWidgets::PALabel* label = qobject_cast<UIWidgets::PALabel*>(header)) {
                 label->setTitle(QStringLiteral("FX%1").arg(ChInfo().getId() / 2 + 1));
+                label->update();
             }
         }
         header->move(x, y);

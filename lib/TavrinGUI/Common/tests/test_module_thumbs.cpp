@@ -5,6 +5,7 @@
 #include "GuiConsole.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include "TavrinGUI/Common/ModuleThumbFactory.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
@@ -354,6 +355,50 @@ TEST_F(ModuleThumbs, MonitorNamePlateIsNotClickableAndOpensTheServicesTab)
 }  // namespace
 
 namespace {
+
+// A paint reads the fader and the DCAs once for all its post-fader rows:
+// every row comes out as drawn alone, each reading them anew.
+TEST_F(ModuleThumbs, AuxPostFaderRowsPaintAsEachDrawnAlone)
+{
+    using AUX = TAVRIN::Widget_ModuleThumbAUX;
+    auto* thumb = show(new AUX(host), kCh2);
+    const int rows = thumb->meterInfos().size();
+    ASSERT_GE(rows, 4);
+    for (int bus = 0; bus < rows; ++bus) {
+        const QString mix = QStringLiteral("/ToMix:%1/").arg(bus);
+        (void)gui.setUInt(path(kCh2, (mix + "Pre:0").toLatin1().constData()), 0);
+        (void)gui.setUInt(path(kCh2, (mix + "On:0").toLatin1().constData()), bus % 3 != 2 ? 1 : 0);
+        (void)gui.set(path(kCh2, (mix + "Level:0").toLatin1().constData()), JVariant(-250 * bus));
+    }
+    (void)gui.set(path(kCh2, "/Fader:0/Level:0"), JVariant(-600));
+    (void)gui.setUInt(path(kCh2, "/DCAGroup:1/Assign:0"), 1);
+    (void)gui.set("/Mixing/DCA:1/Fader:0/Level:0", JVariant(-300));
+    gui.notify();
+    int filled = 0;
+    for (const AUX::AuxMeterInfo* info : thumb->meterInfos()) {
+        AUX::_AuxMeterDrawInfo draw{};
+        ASSERT_EQ(0u, thumb->getMeterDrawInfo(info, draw));
+        EXPECT_FALSE(draw.isPre);
+        filled += draw.barWidth > 0 ? 1 : 0;
+    }
+    EXPECT_GT(filled, 1);
+    QImage painted(thumb->size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        (void)thumb->paintBody(painter);
+    }
+    // Each row drawn again alone over the paint: bars and marks are opaque,
+    // so a row that differed would show.
+    QImage again = painted;
+    {
+        QPainter painter(&again);
+        for (const AUX::AuxMeterInfo* info : thumb->meterInfos()) {
+            (void)thumb->drawMeter(painter, info);
+        }
+    }
+    EXPECT_EQ(again, painted);
+}
 
 TEST_F(ModuleThumbs, AuxBarsFollowSendsAndRebindForAnotherChannelKind)
 {

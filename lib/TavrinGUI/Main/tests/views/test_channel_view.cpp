@@ -167,6 +167,27 @@ TEST_F(ChView, ThumbnailPlacesHeadersAndMeters)
     EXPECT_TRUE(view->mainThumbnails().isEmpty());
 }
 
+// A refresh makes the thumbnails again, each bound to the channel as it is
+// made; the FX header names the rack again.
+TEST_F(ChView, RefreshBindsEveryThumbnailToTheChannel)
+{
+    for (const TavrinChInfo& channel : {ch(3, 0), ch(6, 2), ch(9, 0)}) {
+        console.select(channel);
+        const QList<TAVRIN::Widget_AbstractModuleThumb*> before = view->mainThumbnails() + view->subThumbnails();
+        ASSERT_EQ(0u, console.hub.sendRefreshViewEvent(QStringLiteral("View_ChView"), false));
+        const QList<TAVRIN::Widget_AbstractModuleThumb*> after = view->mainThumbnails() + view->subThumbnails();
+        ASSERT_EQ(before.size(), after.size()) << channel.toString(4);
+        for (TAVRIN::Widget_AbstractModuleThumb* thumb : after) {
+            EXPECT_EQ(channel, thumb->ChInfo()) << channel.toString(4) << " thumbnail " << thumb->tag();
+        }
+    }
+    UIWidgets::PALabel* fx = qobject_cast<UIWidgets::PALabel*>(view->findChildByTag(116, kAll));
+    console.select(ch(6, 2));
+    ASSERT_EQ(0u, console.hub.sendRefreshViewEvent(QStringLiteral("View_ChView"), false));
+    ASSERT_NE(nullptr, fx);
+    EXPECT_EQ(QString("FX2"), fx->title());
+}
+
 TEST_F(ChView, FaderMetersAndPanFollowTheChannel)
 {
     console.select(ch(4, 1));  // extended input 34: meter index 33
