@@ -9,9 +9,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QMap>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QRegion>
 #include <QSet>
 #include <QTemporaryDir>
@@ -130,14 +134,62 @@ Shape shapeOfMade(F&& body)
     return shape;
 }
 
-// What makes a page usable and shown: the events it posted while opening,
-// and those they post in turn, the window's repaint among them (the plain
-// widgets' is posted while their first events are handled).
+// What makes a page usable and shown: the events it posted while opening
+// and those they post in turn, down to the window's repaint. A widget in
+// the console window reaches the screen in three rounds: the window's item
+// is marked, the scene hands its dirty items to the view, the view paints.
 void settle()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
+    for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents();
 }
+
+// The paints of the screen the console window is shown on (the graphics
+// views' viewports) while a side's widgets are shown: each side must pay
+// its first paint there, or it is not measured as the other.
+class ScreenPaints : public QObject {
+public:
+    explicit ScreenPaints(QWidget* inWindow)
+    {
+        QGraphicsProxyWidget* proxy = inWindow != nullptr ? inWindow->window()->graphicsProxyWidget() : nullptr;
+        if (proxy == nullptr || proxy->scene() == nullptr) return;
+        for (QGraphicsView* view : proxy->scene()->views()) {
+            m_Screens.push_back(view->viewport());
+            view->viewport()->installEventFilter(this);
+        }
+    }
+    ~ScreenPaints() override
+    {
+        for (QWidget* screen : m_Screens) {
+            if (screen != nullptr) screen->removeEventFilter(this);
+        }
+    }
+    bool watching() const { return !m_Screens.empty(); }
+    int paints = 0;
+    // Where the sides' shown widgets are counted.
+    static ScreenPaints*& current()
+    {
+        static ScreenPaints* screen = nullptr;
+        return screen;
+    }
+    // The paints so far, taken before a side deletes its widgets.
+    static void shown(int& into)
+    {
+        if (ScreenPaints* screen = current()) {
+            into += screen->paints;
+            screen->paints = 0;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> m_Screens;
+};
 
 // A fresh view of the page, opened on its own rectangle, settled and
 // painted.
@@ -150,11 +202,15 @@ UIWidgets::View* openPage(UIWidgets::ViewHolder& holder, QWidget* parent)
     return view;
 }
 
+int g_pageShownPaints = 0;
+int g_plainShownPaints = 0;
+
 // Not inlined: a profiler counts one opening by this frame.
 [[gnu::noinline]] void buildPage(UIWidgets::ViewHolder& holder, QWidget* parent)
 {
     UIWidgets::View* view = openPage(holder, parent);
     if (view == nullptr) return;
+    ScreenPaints::shown(g_pageShownPaints);
     const QImage picture = view->grab().toImage();
     benchmark::DoNotOptimize(picture.constBits());
     delete view;
@@ -178,6 +234,7 @@ UIWidgets::View* openPage(UIWidgets::ViewHolder& holder, QWidget* parent)
     }
     made[0]->show();
     settle();
+    ScreenPaints::shown(g_plainShownPaints);
     const QImage picture = made[0]->grab().toImage();
     benchmark::DoNotOptimize(picture.constBits());
     for (QWidget* root : roots) delete root;
@@ -210,18 +267,29 @@ void timeInto(Spent& spent, F&& body)
 }
 
 // "ratio" of the CPU times, "wall_ratio" of the wall times, "page_ms" the
-// page's CPU time per opening.
+// page's CPU time per opening; for a page in the console window, the
+// screen's paints per opening of each side.
 template <typename Ours>
 void runRatio(benchmark::State& state, const Shape& shape, QWidget* parent, Ours&& ours)
 {
     Spent oursSpent, baseSpent;
+    ScreenPaints screen(parent);
+    ScreenPaints::current() = screen.watching() ? &screen : nullptr;
+    g_pageShownPaints = g_plainShownPaints = 0;
     for (auto _ : state) {
         // What one side leaves posted (the window's repaint after a deletion)
         // is handled between the two, not in the other's time.
+        screen.paints = 0;
         timeInto(oursSpent, ours);
         QCoreApplication::processEvents();
+        screen.paints = 0;
         timeInto(baseSpent, [&] { buildPlain(shape, parent); });
         QCoreApplication::processEvents();
+    }
+    ScreenPaints::current() = nullptr;
+    if (screen.watching() && state.iterations() > 0) {
+        state.counters["page_shown_paints"] = double(g_pageShownPaints) / double(state.iterations());
+        state.counters["plain_shown_paints"] = double(g_plainShownPaints) / double(state.iterations());
     }
     state.counters["widgets"] = static_cast<double>(shape.parent.size());
     state.counters["ratio"] = baseSpent.cpuNs > 0 ? oursSpent.cpuNs / baseSpent.cpuNs : 0;
@@ -239,6 +307,10 @@ void BM_OpenPage_Ratio(benchmark::State& state, const char* page)
         state.SkipWithError("the page does not open");
         return;
     }
+    // Opened and painted once before: what a first opening does once per
+    // process (images decoded, fonts and shared pop-ups made) is neither
+    // timed nor copied as plain widgets.
+    buildPage(*holder, parent);
     UIWidgets::View* sample = nullptr;
     const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openPage(*holder, parent); });
     delete sample;
@@ -270,6 +342,7 @@ TAVRIN::TavrinEditorInputListWnd* openInputList()
 void BM_OpenInputList_Ratio(benchmark::State& state)
 {
     (void)Editor::get();
+    buildInputList();
     TAVRIN::TavrinEditorInputListWnd* sample = nullptr;
     const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openInputList(); });
     delete sample;
