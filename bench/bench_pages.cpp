@@ -164,21 +164,11 @@ public:
         }
     }
     bool watching() const { return !m_Screens.empty(); }
+    // Paints since a side began; the page's and the plain widgets' while
+    // they were shown.
     int paints = 0;
-    // Where the sides' shown widgets are counted.
-    static ScreenPaints*& current()
-    {
-        static ScreenPaints* screen = nullptr;
-        return screen;
-    }
-    // The paints so far, taken before a side deletes its widgets.
-    static void shown(int& into)
-    {
-        if (ScreenPaints* screen = current()) {
-            into += screen->paints;
-            screen->paints = 0;
-        }
-    }
+    int pageShown = 0;
+    int plainShown = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -202,15 +192,21 @@ UIWidgets::View* openPage(UIWidgets::ViewHolder& holder, QWidget* parent)
     return view;
 }
 
-int g_pageShownPaints = 0;
-int g_plainShownPaints = 0;
+// The screen counted while a ratio runs, null otherwise.
+ScreenPaints* g_screen = nullptr;
+
+// Taken before a side deletes its widgets.
+void countShown(int ScreenPaints::*shown)
+{
+    if (g_screen != nullptr) g_screen->*shown += g_screen->paints;
+}
 
 // Not inlined: a profiler counts one opening by this frame.
 [[gnu::noinline]] void buildPage(UIWidgets::ViewHolder& holder, QWidget* parent)
 {
     UIWidgets::View* view = openPage(holder, parent);
     if (view == nullptr) return;
-    ScreenPaints::shown(g_pageShownPaints);
+    countShown(&ScreenPaints::pageShown);
     const QImage picture = view->grab().toImage();
     benchmark::DoNotOptimize(picture.constBits());
     delete view;
@@ -234,7 +230,7 @@ int g_plainShownPaints = 0;
     }
     made[0]->show();
     settle();
-    ScreenPaints::shown(g_plainShownPaints);
+    countShown(&ScreenPaints::plainShown);
     const QImage picture = made[0]->grab().toImage();
     benchmark::DoNotOptimize(picture.constBits());
     for (QWidget* root : roots) delete root;
@@ -274,8 +270,7 @@ void runRatio(benchmark::State& state, const Shape& shape, QWidget* parent, Ours
 {
     Spent oursSpent, baseSpent;
     ScreenPaints screen(parent);
-    ScreenPaints::current() = screen.watching() ? &screen : nullptr;
-    g_pageShownPaints = g_plainShownPaints = 0;
+    g_screen = screen.watching() ? &screen : nullptr;
     for (auto _ : state) {
         // What one side leaves posted (the window's repaint after a deletion)
         // is handled between the two, not in the other's time.
@@ -286,10 +281,10 @@ void runRatio(benchmark::State& state, const Shape& shape, QWidget* parent, Ours
         timeInto(baseSpent, [&] { buildPlain(shape, parent); });
         QCoreApplication::processEvents();
     }
-    ScreenPaints::current() = nullptr;
+    g_screen = nullptr;
     if (screen.watching() && state.iterations() > 0) {
-        state.counters["page_shown_paints"] = double(g_pageShownPaints) / double(state.iterations());
-        state.counters["plain_shown_paints"] = double(g_plainShownPaints) / double(state.iterations());
+        state.counters["page_shown_paints"] = double(screen.pageShown) / double(state.iterations());
+        state.counters["plain_shown_paints"] = double(screen.plainShown) / double(state.iterations());
     }
     state.counters["widgets"] = static_cast<double>(shape.parent.size());
     state.counters["ratio"] = baseSpent.cpuNs > 0 ? oursSpent.cpuNs / baseSpent.cpuNs : 0;

@@ -290,7 +290,6 @@ const Widget_ModuleThumbAUX::PostFader& Widget_ModuleThumbAUX::postFader(const A
         post.attribute.nominal = adapter.nominalValue(nullptr);
         post.attribute.scaling = adapter.scalingValue(nullptr);
         post.attribute.step = adapter.stepValue(nullptr);
-        post.minimum = post.attribute.minimum.toInt32();
     }
     return post;
 }
@@ -319,7 +318,7 @@ unsigned int Widget_ModuleThumbAUX::meterDrawInfo(const AuxMeterInfo* info, _Aux
         level += fader.offset;
         out.isPre = false;
         if (fader.hasFader) {
-            level = std::min(std::max(level, fader.minimum), kLevelMax);
+            level = std::min(std::max(level, fader.attribute.minimum.toInt32()), kLevelMax);
             UIWidgets::ParameterAccessor accessor;
             out.barWidth = static_cast<int>(
                 accessor.position(expression(static_cast<unsigned int>(m_prmIndex[SLOT_FADER])),

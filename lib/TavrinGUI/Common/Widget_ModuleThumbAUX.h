@@ -107,7 +107,6 @@ private:
         unsigned int dcaAssignSlot = 0;
         int offset = 0;
         bool hasFader = false;
-        int minimum = 0;
         Expression::PrmAttribute attribute;
     };
     const PostFader& postFader(const AuxMeterInfo& info, PostFader& post) const;
