@@ -87,10 +87,6 @@ TavrinEditorInputListTableView::TavrinEditorInputListTableView(QAbstractItemMode
     // replaced.
     (void)initHeader();
     (void)initScrollBar();
-    // The sheet before the model: a new style makes the view lay its
-    // sections out again, which costs nothing while it has none.
-    setStyleSheet(QStringLiteral("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
-                                 "#3b99fc; selection-background-color: lightgray; }"));
     // The plain cells through our delegate, which draws a line of text
     // without laying it out again for every step of the style.
     QAbstractItemDelegate* plain = itemDelegate();
@@ -100,6 +96,10 @@ TavrinEditorInputListTableView::TavrinEditorInputListTableView(QAbstractItemMode
         delete plain;
     }
     setModel(model);
+    // The sheet after the model: the headers then take their sections
+    // through the plain style, and the restyle lays them out once.
+    setStyleSheet(QStringLiteral("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
+                                 "#3b99fc; selection-background-color: lightgray; }"));
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     setAutoScroll(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -364,8 +364,26 @@ unsigned int TavrinEditorInputListTableView::updateStIconPosition()
     return 0;
 }
 
+bool TavrinEditorInputListTableView::stIconsOnTop() const
+{
+    // Raising the icons one by one in list order leaves them on top in that
+    // order; before the viewport exists on screen that is all it does.
+    const QObjectList& stack = viewport()->children();
+    const int n = m_stLinkIcons.size();
+    if (viewport()->testAttribute(Qt::WA_WState_Created) || stack.size() < n) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (m_stLinkIcons.at(i) == nullptr || stack.at(stack.size() - n + i) != m_stLinkIcons.at(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void TavrinEditorInputListTableView::updateStLinkIcon()
 {
+    const bool onTop = stIconsOnTop();
     for (TavrinEditorInputListStLinkIcon* icon : m_stLinkIcons) {
         if (icon == nullptr) {
             continue;
@@ -377,10 +395,14 @@ void TavrinEditorInputListTableView::updateStLinkIcon()
             (void)icon->setIconState(linked ? TavrinEditorInputListStLinkIcon::StateLinked
                                             : TavrinEditorInputListStLinkIcon::StateUnlinked);
         }
-        if (isVisible() || !icon->isHidden()) {
+        // Unseen, an icon not hidden shows with the view: showing it now
+        // would only polish it early.
+        if (isVisible()) {
             icon->show();
         }
-        icon->raise();
+        if (!onTop) {
+            icon->raise();
+        }
     }
     (void)updateStIconPosition();
 }

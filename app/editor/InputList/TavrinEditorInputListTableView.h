@@ -203,6 +203,8 @@ private:
     unsigned int pasteLines(const QList<QModelIndex>& cells, QString& text, bool skipEmptyLast);
     void setAnchor(const QModelIndex& index);
     QList<QModelIndex> selectedCells() const { return selectedIndexes(); }
+    // The stereo link icons already stacked on top in list order, off screen.
+    bool stIconsOnTop() const;
 };
 
 } // namespace TAVRIN
