@@ -15,6 +15,7 @@
 
 #include "InputList/TavrinEditorInputListDelegates.h"
 #include "InputList/TavrinEditorInputListPage.h"
+#include "InputList/TavrinEditorInputListTableParts.h"
 #include "InputList/TavrinEditorInputListWnd.h"
 #include "InputListTestSupport.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
@@ -86,6 +87,25 @@ QString answerQuestion(const QString& answer, const std::function<void()>& step)
     poll.start();
     step();
     return text;
+}
+
+QList<TavrinEditorInputListStLinkIcon*> linkIcons(TavrinEditorInputListTableView* view)
+{
+    return view->viewport()->findChildren<TavrinEditorInputListStLinkIcon*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Icons on top of their viewport: no other widget stacked above any of them.
+bool iconsOnTop(TavrinEditorInputListTableView* view)
+{
+    bool icons = false;
+    for (QObject* child : view->viewport()->children()) {
+        const bool icon = qobject_cast<TavrinEditorInputListStLinkIcon*>(child) != nullptr;
+        if (icons && !icon && child->isWidgetType()) {
+            return false;
+        }
+        icons = icons || icon;
+    }
+    return true;
 }
 
 } // namespace
@@ -224,6 +244,59 @@ TEST_P(Window, TheIconListCommitsAPickAndEscapeKeepsTheIcon)
     ASSERT_TRUE(closed.wait(2000));
     EXPECT_EQ(QString("Female"), dca->index(0, 1).data().toString());
     delete editor;
+}
+
+TEST_P(Window, StereoLinkIconsShowOnTheOverlayAndTitlesOverEveryHeader)
+{
+    const int pairs[] = {1, 1, 0};
+    for (int tab : {0, 1, 2}) {
+        TavrinEditorInputListPage* page = window->page(tab);
+        ASSERT_NE(nullptr, page);
+        TavrinEditorInputListTableView* main = page->tableView();
+        TavrinEditorInputListTableView* overlay = page->overlayView();
+        // A tab not yet opened: its overlay's icons wait for it, not hidden.
+        for (TavrinEditorInputListStLinkIcon* icon : linkIcons(overlay)) {
+            EXPECT_FALSE(icon->isHidden());
+            EXPECT_EQ(tab == 0, icon->isVisible());
+        }
+        window->tabWidget()->setCurrentIndex(tab);
+        QTest::qWait(20);
+        const QList<TavrinEditorInputListStLinkIcon*> under = linkIcons(main);
+        const QList<TavrinEditorInputListStLinkIcon*> over = linkIcons(overlay);
+        EXPECT_EQ(pairs[tab] > 0, !over.isEmpty()) << "tab " << tab;
+        ASSERT_EQ(under.size(), over.size());
+        for (int i = 0; i < over.size(); ++i) {
+            SCOPED_TRACE(QString("tab %1 icon %2").arg(tab).arg(i).toStdString());
+            EXPECT_TRUE(under.at(i)->isHidden());
+            EXPECT_TRUE(over.at(i)->isVisible());
+            EXPECT_EQ(over.at(i)->row(), under.at(i)->row());
+            EXPECT_NE(TavrinEditorInputListStLinkIcon::StateNone, over.at(i)->IconState());
+            EXPECT_EQ(QSize(9, 31), over.at(i)->size());
+            const QPoint at(overlay->columnViewportPosition(0) + 1,
+                            overlay->rowViewportPosition(over.at(i)->row()) + overlay->rowHeight(0) - 31 / 2);
+            EXPECT_EQ(at, over.at(i)->pos());
+        }
+        EXPECT_TRUE(iconsOnTop(main));
+        EXPECT_TRUE(iconsOnTop(overlay));
+        for (TavrinEditorInputListTableView* view : {main, overlay}) {
+            const QList<TavrinEditorInputListTableLabel*> labels =
+                view->horizontalHeader()->viewport()->findChildren<TavrinEditorInputListTableLabel*>();
+            EXPECT_LE(4, labels.size());
+            for (TavrinEditorInputListTableLabel* label : labels) {
+                EXPECT_TRUE(label->isVisible()) << label->text().toStdString();
+                EXPECT_EQ(view->horizontalHeader()->sizeHint().height(), label->height());
+            }
+        }
+    }
+    // A refresh re-evaluates the input table's icons and shows every one of
+    // them, those under the overlay too.
+    window->tabWidget()->setCurrentIndex(0);
+    QTest::qWait(20);
+    window->updateView();
+    for (TavrinEditorInputListStLinkIcon* icon : linkIcons(table(0))) {
+        EXPECT_TRUE(icon->isVisible());
+    }
+    EXPECT_TRUE(iconsOnTop(table(0)));
 }
 
 TEST_P(Window, Screenshot)
