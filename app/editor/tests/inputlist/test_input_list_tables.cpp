@@ -4,6 +4,7 @@
 // plain cells' painting.
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -56,6 +57,26 @@ public:
         painter->drawText(option.rect.adjusted(15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
+    }
+};
+
+// A table fitted to its cells by the table view itself.
+class QtFittedTable : public TavrinEditorInputListChannelTableView {
+public:
+    using TavrinEditorInputListChannelTableView::TavrinEditorInputListChannelTableView;
+
+protected:
+    int sizeHintForRow(int row) const override { return QTableView::sizeHintForRow(row); }
+    int sizeHintForColumn(int column) const override { return QTableView::sizeHintForColumn(column); }
+};
+
+// A delegate with a size of its own for every cell.
+class SizedDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return QSize(70 + index.row() % 3, 40 + index.row() % 2);
     }
 };
 
@@ -420,4 +441,83 @@ TEST_P(Tables, LinesOfTextLookAsDrawTextDrawsThem)
     }
     // Many of the cases fit: the drawing of their own is what was compared.
     EXPECT_GT(drawnByLines, cases / 5);
+}
+
+TEST_P(Tables, RowsAndColumnsFitAsTheTableViewFitsThem)
+{
+    // Rows and columns fitted to their contents read the cells' size hints
+    // straight from the model: every row height and column width must be
+    // what the table view finds by asking each cell's delegate.
+    TavrinEditorInputListInputModel input(nullptr);
+    TavrinEditorInputListOutputModel output(nullptr);
+    TavrinEditorInputListDCAModel dca(nullptr);
+    const struct {
+        QAbstractItemModel* model;
+        const char* chIdType;
+    } tables[] = {{&input, "CH_INPUT_ID"}, {&output, "CH_OUTPUT_ID"}, {&dca, "CH_DCA_ID"}};
+    for (const auto& table : tables) {
+        QAbstractItemModel& model = *table.model;
+        const bool links = &model != &dca;
+        TavrinEditorInputListChannelTableView mine(&model, nullptr, table.chIdType, nullptr, 0, links);
+        QtFittedTable theirs(&model, nullptr, table.chIdType, nullptr, 0, links);
+        QStyledItemDelegate plain;
+        SizedDelegate sized;
+        QStyledItemDelegate plainToo;
+        SizedDelegate sizedToo;
+        const struct {
+            const char* what;
+            std::function<void(QTableView&)> step;
+        } cases[] = {
+            {"as made", [](QTableView&) {}},
+            {"shown", [](QTableView& view) {
+                 view.resize(900, 500);
+                 view.show();
+             }},
+            {"as the overlay",
+             [&](QTableView& view) {
+                 for (int column = 3; column < model.columnCount(); ++column) {
+                     view.setColumnHidden(column, true);
+                 }
+                 view.setStyleSheet("QTableView { border : 0px solid black; gridline-color: gray; selection-color: "
+                                    "#3b99fc; selection-background-color: lightgray; font-size:12pt}");
+             }},
+            {"columns shown again, rows hidden",
+             [&](QTableView& view) {
+                 for (int column = 3; column < model.columnCount(); ++column) {
+                     view.setColumnHidden(column, false);
+                 }
+                 view.setRowHidden(1, true);
+                 view.setRowHidden(5, true);
+             }},
+            {"Qt's own delegate on a column",
+             [&](QTableView& view) {
+                 view.setItemDelegateForColumn(4, &view == &mine ? &plain : &plainToo);
+             }},
+            {"a delegate with sizes of its own",
+             [&](QTableView& view) {
+                 view.setItemDelegateForColumn(5, &view == &mine ? &sized : &sizedToo);
+             }},
+            {"an editor open", [&](QTableView& view) { view.openPersistentEditor(model.index(3, 2)); }},
+            {"without grid", [](QTableView& view) { view.setShowGrid(false); }},
+            {"the shown part only", [](QTableView& view) {
+                 view.horizontalHeader()->setResizeContentsPrecision(0);
+                 view.verticalHeader()->setResizeContentsPrecision(0);
+             }},
+        };
+        for (const auto& step : cases) {
+            step.step(mine);
+            step.step(theirs);
+            for (QTableView* view : {static_cast<QTableView*>(&mine), static_cast<QTableView*>(&theirs)}) {
+                view->resizeRowsToContents();
+                view->resizeColumnsToContents();
+            }
+            for (int row = 0; row < model.rowCount(); ++row) {
+                ASSERT_EQ(theirs.rowHeight(row), mine.rowHeight(row)) << table.chIdType << ": " << step.what << ", row " << row;
+            }
+            for (int column = 0; column < model.columnCount(); ++column) {
+                ASSERT_EQ(theirs.columnWidth(column), mine.columnWidth(column))
+                    << table.chIdType << ": " << step.what << ", column " << column;
+            }
+        }
+    }
 }
