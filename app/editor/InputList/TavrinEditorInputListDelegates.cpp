@@ -208,6 +208,12 @@ TavrinEditorInputListTextLines& TavrinEditorInputListTextLines::shared()
     return lines;
 }
 
+QHash<TavrinEditorInputListCellDelegate::LineKey, std::shared_ptr<QTextLayout>>& TavrinEditorInputListCellDelegate::lines()
+{
+    static QHash<LineKey, std::shared_ptr<QTextLayout>> laidOut;
+    return laidOut;
+}
+
 void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                               const QModelIndex& index) const
 {
@@ -231,10 +237,11 @@ void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOpt
     if (!opt.text.isEmpty()) {
         const bool wrap = (opt.features & QStyleOptionViewItem::WrapText) != 0;
         const LineKey key{opt.text, opt.font, textRect.width(), int(opt.displayAlignment), wrap};
-        auto laid = m_lines.constFind(key);
-        if (laid == m_lines.constEnd()) {
-            if (m_lines.size() >= 512) {
-                m_lines.clear();
+        QHash<LineKey, std::shared_ptr<QTextLayout>>& laidOut = lines();
+        auto laid = laidOut.constFind(key);
+        if (laid == laidOut.constEnd()) {
+            if (laidOut.size() >= 512) {
+                laidOut.clear();
             }
             std::shared_ptr<QTextLayout> made = std::make_shared<QTextLayout>(opt.text, opt.font);
             QTextOption textOption;
@@ -250,7 +257,7 @@ void TavrinEditorInputListCellDelegate::paint(QPainter* painter, const QStyleOpt
             line.setPosition(QPointF(0, 0));
             (void)made->createLine();
             made->endLayout();
-            laid = m_lines.insert(key, made);
+            laid = laidOut.insert(key, made);
         }
         layout = laid.value().get();
         const QTextLine line = layout->lineAt(0);

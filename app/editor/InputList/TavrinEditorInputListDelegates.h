@@ -75,8 +75,8 @@ private:
         }
     };
     // The columns repeat a few texts (check circles, marks, numbers): each
-    // is laid out once.
-    mutable QHash<LineKey, std::shared_ptr<QTextLayout>> m_lines;
+    // is laid out once for every table and window (GUI thread only).
+    static QHash<LineKey, std::shared_ptr<QTextLayout>>& lines();
 };
 
 class TavrinEditorInputListChIdIndicator : public QStyledItemDelegate {

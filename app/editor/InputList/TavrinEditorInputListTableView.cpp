@@ -974,6 +974,8 @@ int TavrinEditorInputListTableView::sizeHintForRow(int row) const
     }
     ensurePolished();
     int hint = 0;
+    // The last delegate found to size by role: most cells share one.
+    const QAbstractItemDelegate* byRole = nullptr;
     const int count = columns->count();
     for (int column = 0; column < count; ++column) {
         if (columns->isSectionHidden(column)) {
@@ -981,7 +983,11 @@ int TavrinEditorInputListTableView::sizeHintForRow(int row) const
         }
         const QModelIndex index = cells->index(row, column);
         const QVariant size = index.data(Qt::SizeHintRole);
-        if (!size.isValid() || isPersistentEditorOpen(index) || !sizesByRole(itemDelegate(index))) {
+        const QAbstractItemDelegate* delegate = itemDelegate(index);
+        if (delegate != byRole) {
+            byRole = sizesByRole(delegate) ? delegate : nullptr;
+        }
+        if (!size.isValid() || byRole == nullptr || isPersistentEditorOpen(index)) {
             return QTableView::sizeHintForRow(row);
         }
         hint = qMax(hint, qvariant_cast<QSize>(size).height());
@@ -1000,6 +1006,7 @@ int TavrinEditorInputListTableView::sizeHintForColumn(int column) const
     }
     ensurePolished();
     int hint = 0;
+    const QAbstractItemDelegate* byRole = nullptr;
     const int count = rows->count();
     for (int row = 0; row < count; ++row) {
         if (rows->isSectionHidden(row)) {
@@ -1007,7 +1014,11 @@ int TavrinEditorInputListTableView::sizeHintForColumn(int column) const
         }
         const QModelIndex index = cells->index(row, column);
         const QVariant size = index.data(Qt::SizeHintRole);
-        if (!size.isValid() || isPersistentEditorOpen(index) || !sizesByRole(itemDelegate(index))) {
+        const QAbstractItemDelegate* delegate = itemDelegate(index);
+        if (delegate != byRole) {
+            byRole = sizesByRole(delegate) ? delegate : nullptr;
+        }
+        if (!size.isValid() || byRole == nullptr || isPersistentEditorOpen(index)) {
             return QTableView::sizeHintForColumn(column);
         }
         hint = qMax(hint, qvariant_cast<QSize>(size).width());
