@@ -337,6 +337,12 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
                      view.setColumnWidth(column, 9);
                  }
              }},
+            {"a see-through selection colour",
+             [&] {
+                 // Every layer of the selection shows: none may be left out.
+                 view.setStyleSheet("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
+                                    "#3b99fc; selection-background-color: rgba(0, 0, 255, 60); }");
+             }},
             {"scrolled", [&] { view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum()); }},
             {"disabled", [&] { view.setEnabled(false); }},
         };
