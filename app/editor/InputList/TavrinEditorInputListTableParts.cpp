@@ -1,10 +1,10 @@
 #include "InputList/TavrinEditorInputListTableParts.h"
 
-#include "InputList/TavrinEditorInputListDelegates.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextOption>
+
+#include "InputList/TavrinEditorInputListDelegates.h"
 
 namespace TAVRIN {
 

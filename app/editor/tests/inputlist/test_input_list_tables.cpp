@@ -518,7 +518,8 @@ TEST_P(Tables, RowsAndColumnsFitAsTheTableViewFitsThem)
                 view->resizeColumnsToContents();
             }
             for (int row = 0; row < model.rowCount(); ++row) {
-                ASSERT_EQ(theirs.rowHeight(row), mine.rowHeight(row)) << table.chIdType << ": " << step.what << ", row " << row;
+                ASSERT_EQ(theirs.rowHeight(row), mine.rowHeight(row))
+                    << table.chIdType << ": " << step.what << ", row " << row;
             }
             for (int column = 0; column < model.columnCount(); ++column) {
                 ASSERT_EQ(theirs.columnWidth(column), mine.columnWidth(column))
