@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include "InputList/TavrinEditorInputListDelegates.h"
+
 namespace TAVRIN {
 
 namespace {
@@ -111,7 +113,11 @@ void TavrinEditorInputListTableHeader::paintSection(QPainter* painter, const QRe
     painter->drawRect(rect.adjusted(-1, -1, -1, -1));
     if (display.canConvert<QString>() && display.isValid()) {
         if (alignment.isValid()) {
-            painter->drawText(rect, static_cast<int>(alignment.toUInt()), display.toString());
+            const int flags = static_cast<int>(alignment.toUInt());
+            const QString text = display.toString();
+            if (!TavrinEditorInputListTextLines::shared().draw(painter, rect, flags, text)) {
+                painter->drawText(rect, flags, text);
+            }
         } else {
             painter->drawText(QRectF(rect), display.toString(), QTextOption());
         }
@@ -155,7 +161,9 @@ void TavrinEditorInputListTableLabel::paintEvent(QPaintEvent*)
     painter.drawRect(box.adjusted(-1, -1, -1, -1));
     painter.setPen(QPen(Qt::black));
     painter.setFont(m_font);
-    painter.drawText(box, Qt::AlignCenter, m_text);
+    if (!TavrinEditorInputListTextLines::shared().draw(&painter, box, Qt::AlignCenter, m_text)) {
+        painter.drawText(box, Qt::AlignCenter, m_text);
+    }
 }
 
 void TavrinEditorInputListTableLabel::mousePressEvent(QMouseEvent*)

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <functional>
+#include <typeinfo>
 
 #include <new>
 
@@ -30,6 +31,35 @@ bool isLinkableCategory(int category)
 {
     return category == TavrinChInfo::CHCAT_INPUT || category == TavrinChInfo::CHCAT_INPUT_EXT ||
            category == TavrinChInfo::CHCAT_AUX || category == TavrinChInfo::CHCAT_MATRIX;
+}
+
+// A delegate whose size hint of a cell is the cell's size hint role when
+// it has one: Qt's styled delegate and ours, none of which sizes a cell
+// itself.
+bool sizesByRole(const QAbstractItemDelegate* delegate)
+{
+    if (delegate == nullptr) {
+        return false;
+    }
+    const std::type_info& type = typeid(*delegate);
+    return type == typeid(QStyledItemDelegate) || type == typeid(TavrinEditorInputListCellDelegate) ||
+           type == typeid(TavrinEditorInputListNameEditorDelegate) ||
+           type == typeid(TavrinEditorInputListChIdIndicator) || type == typeid(TavrinEditorInputListIconMenuDelegate);
+}
+
+// Whether the table view's fit of a row or a column takes every shown cell
+// into account: the header along the cells has one section per cell, and
+// neither header's precision (0 the shown part only, -1 everything) stops
+// it short.
+bool fitsAllCells(const QHeaderView* along, const QHeaderView* across, int count)
+{
+    for (const QHeaderView* header : {along, across}) {
+        const int precision = header->resizeContentsPrecision();
+        if (precision == 0 || (precision > 0 && count > precision)) {
+            return false;
+        }
+    }
+    return along->count() == count;
 }
 
 const QMimeData* clipboardData()
@@ -949,6 +979,73 @@ void TavrinEditorInputListTableView::mousePressEvent(QMouseEvent* event)
     if (nextCellAction(action, index, event->modifiers(), event->buttons()) == 0) {
         (void)actCell(index, action);
     }
+}
+
+// The table view asks each cell's delegate, one cell at a time, and ours
+// only hand back the model's size hint role: the same sizes are read from
+// the model directly. A row or column with any other cell (an open editor,
+// a delegate of another kind, no size hint) is fitted by the table view.
+int TavrinEditorInputListTableView::sizeHintForRow(int row) const
+{
+    const QAbstractItemModel* cells = model();
+    const QHeaderView* columns = horizontalHeader();
+    const QHeaderView* rows = verticalHeader();
+    if (cells == nullptr || columns == nullptr || rows == nullptr || rootIndex().isValid() ||
+        !fitsAllCells(columns, rows, cells->columnCount())) {
+        return QTableView::sizeHintForRow(row);
+    }
+    ensurePolished();
+    int hint = 0;
+    // The last delegate found to size by role: most cells share one.
+    const QAbstractItemDelegate* byRole = nullptr;
+    const int count = columns->count();
+    for (int column = 0; column < count; ++column) {
+        if (columns->isSectionHidden(column)) {
+            continue;
+        }
+        const QModelIndex index = cells->index(row, column);
+        const QVariant size = index.data(Qt::SizeHintRole);
+        const QAbstractItemDelegate* delegate = itemDelegate(index);
+        if (delegate != byRole) {
+            byRole = sizesByRole(delegate) ? delegate : nullptr;
+        }
+        if (!size.isValid() || byRole == nullptr || isPersistentEditorOpen(index)) {
+            return QTableView::sizeHintForRow(row);
+        }
+        hint = qMax(hint, qvariant_cast<QSize>(size).height());
+    }
+    return showGrid() ? hint + 1 : hint;
+}
+
+int TavrinEditorInputListTableView::sizeHintForColumn(int column) const
+{
+    const QAbstractItemModel* cells = model();
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    if (cells == nullptr || rows == nullptr || columns == nullptr || rootIndex().isValid() ||
+        !fitsAllCells(rows, columns, cells->rowCount())) {
+        return QTableView::sizeHintForColumn(column);
+    }
+    ensurePolished();
+    int hint = 0;
+    const QAbstractItemDelegate* byRole = nullptr;
+    const int count = rows->count();
+    for (int row = 0; row < count; ++row) {
+        if (rows->isSectionHidden(row)) {
+            continue;
+        }
+        const QModelIndex index = cells->index(row, column);
+        const QVariant size = index.data(Qt::SizeHintRole);
+        const QAbstractItemDelegate* delegate = itemDelegate(index);
+        if (delegate != byRole) {
+            byRole = sizesByRole(delegate) ? delegate : nullptr;
+        }
+        if (!size.isValid() || byRole == nullptr || isPersistentEditorOpen(index)) {
+            return QTableView::sizeHintForColumn(column);
+        }
+        hint = qMax(hint, qvariant_cast<QSize>(size).width());
+    }
+    return showGrid() ? hint + 1 : hint;
 }
 
 void TavrinEditorInputListTableView::resizeEvent(QResizeEvent* event)

@@ -169,6 +169,9 @@ public slots:
     void actCellActionForTab(Qt::Key triggerKey, Qt::KeyboardModifiers modifiers);
 
 protected:
+    // The fit of a row or a column to its cells, as the table view finds it.
+    int sizeHintForRow(int row) const override;
+    int sizeHintForColumn(int column) const override;
     bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,8 +4,10 @@
 // plain cells' painting.
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -30,6 +32,53 @@ QString display(const QAbstractItemModel& model, int row, int column)
 {
     return model.data(model.index(row, column), Qt::DisplayRole).toString();
 }
+
+// The id cell drawn with QPainter::drawText: what the indicator's own line
+// drawing must come out as.
+class DrawTextIdCell : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* widget = qobject_cast<QWidget*>(parent());
+        painter->save();
+        QPen pen(Qt::black);
+        if (option.state & QStyle::State_Selected) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(widget->palette().highlight());
+            painter->drawRect(option.rect);
+            pen.setBrush(widget->palette().highlightedText());
+        }
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(QColor(index.data(Qt::UserRole).toString()), Qt::SolidPattern));
+        painter->drawRect(QRect(option.rect.left(), option.rect.top(), 10, option.rect.height()));
+        painter->setPen(pen);
+        painter->setFont(index.data(Qt::FontRole).value<QFont>());
+        painter->drawText(option.rect.adjusted(15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
+
+// A table fitted to its cells by the table view itself.
+class QtFittedTable : public TavrinEditorInputListChannelTableView {
+public:
+    using TavrinEditorInputListChannelTableView::TavrinEditorInputListChannelTableView;
+
+protected:
+    int sizeHintForRow(int row) const override { return QTableView::sizeHintForRow(row); }
+    int sizeHintForColumn(int column) const override { return QTableView::sizeHintForColumn(column); }
+};
+
+// A delegate with a size of its own for every cell.
+class SizedDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        return QSize(70 + index.row() % 3, 40 + index.row() % 2);
+    }
+};
 
 } // namespace
 
@@ -261,6 +310,8 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         QStyledItemDelegate style;
         QStyledItemDelegate styleNames;
+        QAbstractItemDelegate* ourIds = view.itemDelegateForColumn(0);
+        DrawTextIdCell drawTextIds(&view);
         QItemSelectionModel* selection = view.selectionModel();
         const struct {
             const char* what;
@@ -286,6 +337,12 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
                      view.setColumnWidth(column, 9);
                  }
              }},
+            {"a see-through selection colour",
+             [&] {
+                 // Every layer of the selection shows: none may be left out.
+                 view.setStyleSheet("QTableView { border : 1px solid black; gridline-color: gray; selection-color: "
+                                    "#3b99fc; selection-background-color: rgba(0, 0, 255, 60); }");
+             }},
             {"scrolled", [&] { view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum()); }},
             {"disabled", [&] { view.setEnabled(false); }},
         };
@@ -294,13 +351,180 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
             const QImage mine = view.grab().toImage();
             view.setItemDelegate(&style);
             view.setItemDelegateForColumn(2, &styleNames);
+            view.setItemDelegateForColumn(0, &drawTextIds);
             const QImage theirs = view.grab().toImage();
             view.setItemDelegate(ours);
             view.setItemDelegateForColumn(2, ourNames);
+            view.setItemDelegateForColumn(0, ourIds);
             EXPECT_TRUE(mine == theirs) << table.chIdType << ": " << step.what;
         }
         for (int row = 0; row < kept.size(); ++row) {
             (void)model.setData(model.index(row, 2), kept.at(row), Qt::EditRole);
+        }
+    }
+}
+
+TEST_P(Tables, LinesOfTextLookAsDrawTextDrawsThem)
+{
+    // The id cells, headers and title labels draw their lines from layouts
+    // made once: each must come out as QPainter::drawText has it, and a
+    // line that is not drawn so must leave the picture untouched for the
+    // caller to draw.
+    TavrinEditorInputListInputModel input(nullptr);
+    TavrinEditorInputListOutputModel output(nullptr);
+    TavrinEditorInputListDCAModel dca(nullptr);
+    QStringList texts = {"CH", "NAME", "ICON", "Color", "W", "Kick", "ij", "A  B", " lead", "trail ",
+                         "two\nlines", "tab\there", "&Mix", QString::fromUtf8("\xc3\xa9t\xc3\xa9"), ""};
+    QList<QFont> fonts = {QFont()};
+    QList<int> flagsList = {int(Qt::AlignLeft | Qt::AlignVCenter), int(Qt::AlignCenter),
+                            int(Qt::AlignCenter | Qt::AlignBottom), int(Qt::AlignHCenter | Qt::AlignBottom),
+                            int(Qt::AlignHCenter | Qt::AlignTop), int(Qt::AlignRight | Qt::AlignVCenter),
+                            int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip)};
+    for (const QAbstractItemModel* model : {static_cast<const QAbstractItemModel*>(&input),
+                                            static_cast<const QAbstractItemModel*>(&output),
+                                            static_cast<const QAbstractItemModel*>(&dca)}) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            texts << model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QVariant alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+            if (alignment.isValid() && !flagsList.contains(alignment.toInt())) {
+                flagsList << alignment.toInt();
+            }
+            const QVariant font = model->headerData(column, Qt::Horizontal, Qt::FontRole);
+            if (font.isValid() && !fonts.contains(font.value<QFont>())) {
+                fonts << font.value<QFont>();
+            }
+        }
+        for (int row = 0; row < model->rowCount(); row += 7) {
+            texts << model->index(row, 0).data().toString();
+            const QFont font = model->index(row, 0).data(Qt::FontRole).value<QFont>();
+            if (!fonts.contains(font)) {
+                fonts << font;
+            }
+        }
+    }
+    QFont big;
+    big.setPointSize(14);
+    fonts << big;
+    const QList<QRect> rects = {QRect(3, 2, 90, 31), QRect(0, 0, 41, 24), QRect(15, 5, 60, 16), QRect(1, 1, 12, 9),
+                                QRect(2, 3, 150, 47)};
+    TavrinEditorInputListTextLines lines;
+    int drawnByLines = 0;
+    int cases = 0;
+    for (const QFont& font : fonts) {
+        for (const QString& text : texts) {
+            for (int flags : flagsList) {
+                for (const QRect& rect : rects) {
+                    QImage theirs(160, 56, QImage::Format_ARGB32_Premultiplied);
+                    theirs.fill(Qt::white);
+                    QImage mine = theirs;
+                    {
+                        QPainter painter(&theirs);
+                        painter.setPen(QColor("#3b99fc"));
+                        painter.setFont(font);
+                        painter.drawText(rect, flags, text);
+                    }
+                    QPainter painter(&mine);
+                    painter.setPen(QColor("#3b99fc"));
+                    painter.setFont(font);
+                    const QImage before = mine;
+                    ++cases;
+                    if (lines.draw(&painter, rect, flags, text)) {
+                        ++drawnByLines;
+                    } else {
+                        painter.end();
+                        ASSERT_TRUE(mine == before) << text.toStdString();
+                        painter.begin(&mine);
+                        painter.setPen(QColor("#3b99fc"));
+                        painter.setFont(font);
+                        painter.drawText(rect, flags, text);
+                    }
+                    painter.end();
+                    ASSERT_TRUE(mine == theirs) << text.toStdString() << " flags " << flags << " in " << rect.width()
+                                                << "x" << rect.height() << " font " << font.toString().toStdString();
+                }
+            }
+        }
+    }
+    // Many of the cases fit: the drawing of their own is what was compared.
+    EXPECT_GT(drawnByLines, cases / 5);
+}
+
+TEST_P(Tables, RowsAndColumnsFitAsTheTableViewFitsThem)
+{
+    // Rows and columns fitted to their contents read the cells' size hints
+    // straight from the model: every row height and column width must be
+    // what the table view finds by asking each cell's delegate.
+    TavrinEditorInputListInputModel input(nullptr);
+    TavrinEditorInputListOutputModel output(nullptr);
+    TavrinEditorInputListDCAModel dca(nullptr);
+    const struct {
+        QAbstractItemModel* model;
+        const char* chIdType;
+    } tables[] = {{&input, "CH_INPUT_ID"}, {&output, "CH_OUTPUT_ID"}, {&dca, "CH_DCA_ID"}};
+    for (const auto& table : tables) {
+        QAbstractItemModel& model = *table.model;
+        const bool links = &model != &dca;
+        TavrinEditorInputListChannelTableView mine(&model, nullptr, table.chIdType, nullptr, 0, links);
+        QtFittedTable theirs(&model, nullptr, table.chIdType, nullptr, 0, links);
+        QStyledItemDelegate plain;
+        SizedDelegate sized;
+        QStyledItemDelegate plainToo;
+        SizedDelegate sizedToo;
+        const struct {
+            const char* what;
+            std::function<void(QTableView&)> step;
+        } cases[] = {
+            {"as made", [](QTableView&) {}},
+            {"shown", [](QTableView& view) {
+                 view.resize(900, 500);
+                 view.show();
+             }},
+            {"as the overlay",
+             [&](QTableView& view) {
+                 for (int column = 3; column < model.columnCount(); ++column) {
+                     view.setColumnHidden(column, true);
+                 }
+                 view.setStyleSheet("QTableView { border : 0px solid black; gridline-color: gray; selection-color: "
+                                    "#3b99fc; selection-background-color: lightgray; font-size:12pt}");
+             }},
+            {"columns shown again, rows hidden",
+             [&](QTableView& view) {
+                 for (int column = 3; column < model.columnCount(); ++column) {
+                     view.setColumnHidden(column, false);
+                 }
+                 view.setRowHidden(1, true);
+                 view.setRowHidden(5, true);
+             }},
+            {"Qt's own delegate on a column",
+             [&](QTableView& view) {
+                 view.setItemDelegateForColumn(4, &view == &mine ? &plain : &plainToo);
+             }},
+            {"a delegate with sizes of its own",
+             [&](QTableView& view) {
+                 view.setItemDelegateForColumn(5, &view == &mine ? &sized : &sizedToo);
+             }},
+            {"an editor open", [&](QTableView& view) { view.openPersistentEditor(model.index(3, 2)); }},
+            {"without grid", [](QTableView& view) { view.setShowGrid(false); }},
+            {"the shown part only", [](QTableView& view) {
+                 view.horizontalHeader()->setResizeContentsPrecision(0);
+                 view.verticalHeader()->setResizeContentsPrecision(0);
+             }},
+        };
+        for (const auto& step : cases) {
+            step.step(mine);
+            step.step(theirs);
+            for (QTableView* view : {static_cast<QTableView*>(&mine), static_cast<QTableView*>(&theirs)}) {
+                view->resizeRowsToContents();
+                view->resizeColumnsToContents();
+            }
+            for (int row = 0; row < model.rowCount(); ++row) {
+                ASSERT_EQ(theirs.rowHeight(row), mine.rowHeight(row))
+                    << table.chIdType << ": " << step.what << ", row " << row;
+            }
+            for (int column = 0; column < model.columnCount(); ++column) {
+                ASSERT_EQ(theirs.columnWidth(column), mine.columnWidth(column))
+                    << table.chIdType << ": " << step.what << ", column " << column;
+            }
         }
     }
 }
