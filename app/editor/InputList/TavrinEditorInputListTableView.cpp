@@ -984,68 +984,52 @@ void TavrinEditorInputListTableView::mousePressEvent(QMouseEvent* event)
 // The table view asks each cell's delegate, one cell at a time, and ours
 // only hand back the model's size hint role: the same sizes are read from
 // the model directly. A row or column with any other cell (an open editor,
-// a delegate of another kind, no size hint) is fitted by the table view.
-int TavrinEditorInputListTableView::sizeHintForRow(int row) const
+// a delegate of another kind, no size hint) is fitted by the table view:
+// -1 then.
+int TavrinEditorInputListTableView::fitByRole(Qt::Orientation across, int section) const
 {
+    const bool row = across == Qt::Horizontal;
     const QAbstractItemModel* cells = model();
-    const QHeaderView* columns = horizontalHeader();
-    const QHeaderView* rows = verticalHeader();
-    if (cells == nullptr || columns == nullptr || rows == nullptr || rootIndex().isValid() ||
-        !fitsAllCells(columns, rows, cells->columnCount())) {
-        return QTableView::sizeHintForRow(row);
+    const QHeaderView* along = row ? horizontalHeader() : verticalHeader();
+    const QHeaderView* other = row ? verticalHeader() : horizontalHeader();
+    if (cells == nullptr || along == nullptr || other == nullptr || rootIndex().isValid() ||
+        !fitsAllCells(along, other, row ? cells->columnCount() : cells->rowCount())) {
+        return -1;
     }
     ensurePolished();
     int hint = 0;
     // The last delegate found to size by role: most cells share one.
     const QAbstractItemDelegate* byRole = nullptr;
-    const int count = columns->count();
-    for (int column = 0; column < count; ++column) {
-        if (columns->isSectionHidden(column)) {
+    const int count = along->count();
+    for (int at = 0; at < count; ++at) {
+        if (along->isSectionHidden(at)) {
             continue;
         }
-        const QModelIndex index = cells->index(row, column);
+        const QModelIndex index = row ? cells->index(section, at) : cells->index(at, section);
         const QVariant size = index.data(Qt::SizeHintRole);
         const QAbstractItemDelegate* delegate = itemDelegate(index);
         if (delegate != byRole) {
             byRole = sizesByRole(delegate) ? delegate : nullptr;
         }
         if (!size.isValid() || byRole == nullptr || isPersistentEditorOpen(index)) {
-            return QTableView::sizeHintForRow(row);
+            return -1;
         }
-        hint = qMax(hint, qvariant_cast<QSize>(size).height());
+        const QSize cell = qvariant_cast<QSize>(size);
+        hint = qMax(hint, row ? cell.height() : cell.width());
     }
     return showGrid() ? hint + 1 : hint;
 }
 
+int TavrinEditorInputListTableView::sizeHintForRow(int row) const
+{
+    const int hint = fitByRole(Qt::Horizontal, row);
+    return hint >= 0 ? hint : QTableView::sizeHintForRow(row);
+}
+
 int TavrinEditorInputListTableView::sizeHintForColumn(int column) const
 {
-    const QAbstractItemModel* cells = model();
-    const QHeaderView* rows = verticalHeader();
-    const QHeaderView* columns = horizontalHeader();
-    if (cells == nullptr || rows == nullptr || columns == nullptr || rootIndex().isValid() ||
-        !fitsAllCells(rows, columns, cells->rowCount())) {
-        return QTableView::sizeHintForColumn(column);
-    }
-    ensurePolished();
-    int hint = 0;
-    const QAbstractItemDelegate* byRole = nullptr;
-    const int count = rows->count();
-    for (int row = 0; row < count; ++row) {
-        if (rows->isSectionHidden(row)) {
-            continue;
-        }
-        const QModelIndex index = cells->index(row, column);
-        const QVariant size = index.data(Qt::SizeHintRole);
-        const QAbstractItemDelegate* delegate = itemDelegate(index);
-        if (delegate != byRole) {
-            byRole = sizesByRole(delegate) ? delegate : nullptr;
-        }
-        if (!size.isValid() || byRole == nullptr || isPersistentEditorOpen(index)) {
-            return QTableView::sizeHintForColumn(column);
-        }
-        hint = qMax(hint, qvariant_cast<QSize>(size).width());
-    }
-    return showGrid() ? hint + 1 : hint;
+    const int hint = fitByRole(Qt::Vertical, column);
+    return hint >= 0 ? hint : QTableView::sizeHintForColumn(column);
 }
 
 void TavrinEditorInputListTableView::resizeEvent(QResizeEvent* event)

@@ -208,6 +208,9 @@ private:
     QList<QModelIndex> selectedCells() const { return selectedIndexes(); }
     // The stereo link icons already stacked on top in list order, off screen.
     bool stIconsOnTop() const;
+    // A row's (across Qt::Horizontal) or column's fit from the cells' size
+    // hint role; -1 where the table view must fit it itself.
+    int fitByRole(Qt::Orientation across, int section) const;
 };
 
 } // namespace TAVRIN

@@ -281,17 +281,25 @@ TEST_P(Tables, CellsKnowTheirPlaceInTheirRunAndFollowTheChannelColour)
     }
 }
 
+// The three pages' models with the clipboard name of their whole channels.
+struct ThreeTables {
+    TavrinEditorInputListInputModel input{nullptr};
+    TavrinEditorInputListOutputModel output{nullptr};
+    TavrinEditorInputListDCAModel dca{nullptr};
+    struct Table {
+        QAbstractItemModel* model;
+        const char* chIdType;
+    };
+    const Table tables[3] = {{&input, "CH_INPUT_ID"}, {&output, "CH_OUTPUT_ID"}, {&dca, "CH_DCA_ID"}};
+};
+
 TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
 {
     // The view's own delegate draws a line of text by itself: every cell
     // must come out as the style's own item painting has it, in every state.
-    TavrinEditorInputListInputModel input(nullptr);
-    TavrinEditorInputListOutputModel output(nullptr);
-    TavrinEditorInputListDCAModel dca(nullptr);
-    const struct {
-        QAbstractItemModel* model;
-        const char* chIdType;
-    } tables[] = {{&input, "CH_INPUT_ID"}, {&output, "CH_OUTPUT_ID"}, {&dca, "CH_DCA_ID"}};
+    ThreeTables three;
+    const auto& tables = three.tables;
+    TavrinEditorInputListDCAModel& dca = three.dca;
     const QStringList names = {"Kick", "Snare 2", "Gtr", "WWWWWWWW"};
     for (const auto& table : tables) {
         QAbstractItemModel& model = *table.model;
@@ -454,13 +462,9 @@ TEST_P(Tables, RowsAndColumnsFitAsTheTableViewFitsThem)
     // Rows and columns fitted to their contents read the cells' size hints
     // straight from the model: every row height and column width must be
     // what the table view finds by asking each cell's delegate.
-    TavrinEditorInputListInputModel input(nullptr);
-    TavrinEditorInputListOutputModel output(nullptr);
-    TavrinEditorInputListDCAModel dca(nullptr);
-    const struct {
-        QAbstractItemModel* model;
-        const char* chIdType;
-    } tables[] = {{&input, "CH_INPUT_ID"}, {&output, "CH_OUTPUT_ID"}, {&dca, "CH_DCA_ID"}};
+    ThreeTables three;
+    const auto& tables = three.tables;
+    TavrinEditorInputListDCAModel& dca = three.dca;
     for (const auto& table : tables) {
         QAbstractItemModel& model = *table.model;
         const bool links = &model != &dca;
