@@ -670,7 +670,11 @@ unsigned int ModelCore::registerNodeObserver(IModelNodeObserver& observer, const
     if (number == nullptr) {
         return ERR_INVALIDARG;
     }
-    (void)m_NodeObservers[nodePart(number)].observers.add(&observer);
+    auto it = m_NodeObservers.lower_bound(nodePartView(number));
+    if (it == m_NodeObservers.end() || m_NodeObservers.key_comp()(nodePartView(number), it->first)) {
+        it = m_NodeObservers.emplace_hint(it, nodePart(number), NodeList());
+    }
+    (void)it->second.observers.add(&observer);
     return 0;
 }
 
@@ -679,7 +683,7 @@ unsigned int ModelCore::unregisterNodeObserver(IModelNodeObserver& observer, con
     if (number == nullptr) {
         return ERR_INVALIDARG;
     }
-    auto it = m_NodeObservers.find(nodePart(number));
+    auto it = m_NodeObservers.find(nodePartView(number));
     if (it == m_NodeObservers.end()) {
         return 0;
     }

@@ -162,6 +162,10 @@ private:
                             Read read) const;
     void notifyElement(const Words& address);
     static Words nodePart(const unsigned int* number);
+    static NumAddressView nodePartView(const unsigned int* number)
+    {
+        return NumAddressView{number, size_t(number[0]) + 1};
+    }
 
     char m_RootName[24];
     MMS::IField* m_Field;
