@@ -198,17 +198,17 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     const unsigned int length = boundedLength(text, bound);
     std::memset(number, 0, words * sizeof(unsigned int));
     const size_t coreWords = numberAddressSize(nullptr);
-    const auto known = m_Numbers.find(std::string_view(text, length));
-    const bool learnt = known != m_Numbers.end();
-    if (learnt && known->second.number.size() <= words) {
-        std::memcpy(number, known->second.number.data(), known->second.number.size() * sizeof(unsigned int));
+    const std::string_view key(text, length);
+    const Known* known = m_Numbers.find(key);
+    const bool learnt = known != nullptr;
+    if (learnt && known->number.size() <= words) {
+        std::memcpy(number, known->number.data(), known->number.size() * sizeof(unsigned int));
         return 0;
     }
     if (!learnt && words == coreWords) {
-        const auto refused = m_Refused.find(std::string_view(text, length));
-        if (refused != m_Refused.end()) {
-            std::memcpy(number, refused->second.number.data(), coreWords * sizeof(unsigned int));
-            return refused->second.code;
+        if (const Refusal* refused = m_Refused.find(key)) {
+            std::memcpy(number, refused->number.data(), coreWords * sizeof(unsigned int));
+            return refused->code;
         }
     }
     // A text the tree refuses is remembered with the words it left, for a
@@ -216,7 +216,8 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     // they open.
     const auto refuse = [&](unsigned int code) {
         if (!learnt && words == coreWords) {
-            (void)m_Refused.emplace(rememberText(text, length), Refusal{Words(number, number + coreWords), code});
+            forgetTextsIfFull();
+            (void)m_Refused.emplace(key, Refusal{Words(number, number + coreWords), code});
         }
         return code;
     };
@@ -282,20 +283,18 @@ unsigned int ModelCore::stringToNumber(unsigned int* number, size_t words, const
     while (used > coreWords && number[used - 1] == 0) {
         --used;
     }
-    (void)m_Numbers.emplace(rememberText(text, length), Known{Words(number, number + used)});
+    forgetTextsIfFull();
+    (void)m_Numbers.emplace(key, Known{Words(number, number + used)});
     return 0;
 }
 
-std::string_view ModelCore::rememberText(const char* text, size_t length) const
+void ModelCore::forgetTextsIfFull() const
 {
     if (m_Numbers.size() + m_Refused.size() >= kMaxKnownTexts) {
         m_TextsOf.clear();
         m_Numbers.clear();
         m_Refused.clear();
-        m_Texts.clear();
     }
-    m_Texts.emplace_back(text, length);
-    return m_Texts.back();
 }
 
 bool ModelCore::isEqualNode(const unsigned int* a, const unsigned int* b) const
@@ -397,9 +396,9 @@ unsigned int ModelCore::getModelData(IModelData*& out, const char* text, size_t 
     }
     const std::string_view key(text, boundedLength(text, length));
     if (!key.empty()) {
-        const auto known = m_Numbers.find(key);
-        if (known != m_Numbers.end() && known->second.data != nullptr) {
-            out = known->second.data;
+        const Known* known = m_Numbers.find(key);
+        if (known != nullptr && known->data != nullptr) {
+            out = known->data;
             return 0;
         }
     }
@@ -417,10 +416,10 @@ unsigned int ModelCore::getModelData(IModelData*& out, const char* text, size_t 
     }
     const unsigned int found = getModelData(out, number, words);
     if (!isERR(found) && !key.empty()) {
-        const auto known = m_Numbers.find(key);
-        if (known != m_Numbers.end() && known->second.data == nullptr) {
-            known->second.data = out;
-            (void)m_TextsOf.emplace(out, &known->second);
+        Known* known = m_Numbers.find(key);
+        if (known != nullptr && known->data == nullptr) {
+            known->data = out;
+            (void)m_TextsOf.emplace(out, known);
         }
     }
     return found;
@@ -671,7 +670,11 @@ unsigned int ModelCore::registerNodeObserver(IModelNodeObserver& observer, const
     if (number == nullptr) {
         return ERR_INVALIDARG;
     }
-    (void)m_NodeObservers[nodePart(number)].observers.add(&observer);
+    auto it = m_NodeObservers.lower_bound(nodePartView(number));
+    if (it == m_NodeObservers.end() || m_NodeObservers.key_comp()(nodePartView(number), it->first)) {
+        it = m_NodeObservers.emplace_hint(it, nodePart(number), NodeList());
+    }
+    (void)it->second.observers.add(&observer);
     return 0;
 }
 
@@ -680,7 +683,7 @@ unsigned int ModelCore::unregisterNodeObserver(IModelNodeObserver& observer, con
     if (number == nullptr) {
         return ERR_INVALIDARG;
     }
-    auto it = m_NodeObservers.find(nodePart(number));
+    auto it = m_NodeObservers.find(nodePartView(number));
     if (it == m_NodeObservers.end()) {
         return 0;
     }

@@ -9,7 +9,6 @@
 #ifndef MODELFRAMEWORK_MODELCORE_H
 #define MODELFRAMEWORK_MODELCORE_H
 
-#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@
 #include "ModelFramework/IModelNodeObserver.h"
 #include "ModelFramework/IPrivate_ModelDataInterface.h"
 #include "ModelFramework/ObserverSlots.h"
+#include "ModelFramework/TextIndex.h"
 
 namespace MMS {
 class IField;
@@ -152,9 +152,9 @@ private:
     // Whether the tree holds the address (its node, and a parameter's
     // element), with the node's category: 0 or ERR_OUTOFRANGE.
     unsigned int treeHolds(const unsigned int* number, unsigned char& category) const;
-    // The text kept for the texts remembered below, which are all forgotten
-    // once there are too many.
-    std::string_view rememberText(const char* text, size_t length) const;
+    // Forgets every text remembered below once there are too many, before
+    // one more is remembered.
+    void forgetTextsIfFull() const;
     template <typename Read>
     JVariant readAttribute(const unsigned int* number, size_t words, unsigned int* err, Read read) const;
     template <typename Read>
@@ -162,6 +162,10 @@ private:
                             Read read) const;
     void notifyElement(const Words& address);
     static Words nodePart(const unsigned int* number);
+    static NumAddressView nodePartView(const unsigned int* number)
+    {
+        return NumAddressView{number, size_t(number[0]) + 1};
+    }
 
     char m_RootName[24];
     MMS::IField* m_Field;
@@ -186,16 +190,14 @@ private:
     Words m_Probe;
     // The numeric address of each text resolved before: the core keeps the
     // root's shape it was built on (as the cached objects above do), and
-    // pages bind the same texts each time they open. Keys view the texts
-    // kept in m_Texts.
-    mutable std::deque<std::string> m_Texts;
+    // pages bind the same texts each time they open.
     // With the data object the text led to, until that object goes: a page
     // binding a text again finds its object by the text alone.
     struct Known {
         Words number;
         IModelData* data = nullptr;
     };
-    mutable std::unordered_map<std::string_view, Known> m_Numbers;
+    mutable TextIndex<Known> m_Numbers;
     // The texts that lead to each cached object, forgotten with it.
     mutable std::unordered_multimap<const IModelData*, Known*> m_TextsOf;
     // Texts the tree refused, with the words left and the result.
@@ -203,7 +205,7 @@ private:
         Words number;
         unsigned int code;
     };
-    mutable std::unordered_map<std::string_view, Refusal> m_Refused;
+    mutable TextIndex<Refusal> m_Refused;
     std::map<Words, NodeList, NumAddressLess> m_NodeObservers;
 };
 

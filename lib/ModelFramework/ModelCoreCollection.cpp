@@ -410,7 +410,11 @@ unsigned int ModelCoreCollection::registerNodeObserver(IModelNodeObserver& obser
     } else if (number[1] != 0) {
         return ERR_OUTOFRANGE;
     }
-    (void)m_NodeObservers[nodePart(number)].observers.add(&observer);
+    auto it = m_NodeObservers.lower_bound(nodePartView(number));
+    if (it == m_NodeObservers.end() || m_NodeObservers.key_comp()(nodePartView(number), it->first)) {
+        it = m_NodeObservers.emplace_hint(it, nodePart(number), NodeList());
+    }
+    (void)it->second.observers.add(&observer);
     return 0;
 }
 
@@ -429,7 +433,7 @@ unsigned int ModelCoreCollection::unregisterNodeObserver(IModelNodeObserver& obs
     if (!root && number[0] >= modelCount()) {
         return ERR_OUTOFRANGE;
     }
-    auto it = m_NodeObservers.find(nodePart(number));
+    auto it = m_NodeObservers.find(nodePartView(number));
     if (it == m_NodeObservers.end()) {
         return 0;
     }

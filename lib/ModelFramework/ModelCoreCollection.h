@@ -5,17 +5,18 @@
 #ifndef MODELFRAMEWORK_MODELCORECOLLECTION_H
 #define MODELFRAMEWORK_MODELCORECOLLECTION_H
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "ModelFramework/IModelDataCollection.h"
 #include "ModelFramework/IModelNodeObserver.h"
+#include "ModelFramework/ModelCore.h"
 #include "ModelFramework/ObserverSlots.h"
 
 namespace ModelFramework {
 
-class ModelCore;
 
 class ModelCoreCollection : public IModelDataCollection, public IModelNodeObserver {
 public:
@@ -74,6 +75,21 @@ private:
     struct NodeList {
         ObserverSlots<IModelNodeObserver> observers;
     };
+    // Word by word, as std::less of the words orders them (the lists of one
+    // model stand together), also against an address in place: observers
+    // join and leave without a copy of their address.
+    struct NodeLess {
+        typedef void is_transparent;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const
+        {
+            return std::lexicographical_compare(begin(a), end(a), begin(b), end(b));
+        }
+        static const unsigned int* begin(const Words& words) { return words.data(); }
+        static const unsigned int* end(const Words& words) { return words.data() + words.size(); }
+        static const unsigned int* begin(const ModelCore::NumAddressView& view) { return view.words; }
+        static const unsigned int* end(const ModelCore::NumAddressView& view) { return view.words + view.size; }
+    };
 
     unsigned int modelCount() const { return static_cast<unsigned int>(m_Models.size()); }
     // The core of a numeric address after the common checks, null with
@@ -91,12 +107,16 @@ private:
     ModelCore* coreAt(unsigned int index, const char* text, size_t length, bool withSlash, const char** rest,
                       size_t* restLength, unsigned int* code) const;
     static Words nodePart(const unsigned int* number);
+    static ModelCore::NumAddressView nodePartView(const unsigned int* number)
+    {
+        return ModelCore::NumAddressView{number, size_t(number[1]) + 2};
+    }
     void walkList(const Words& part, const unsigned int* number, size_t words, unsigned int reason);
     void dropModelLists(unsigned int index, ModelCore& core);
 
     unsigned int m_LargestAddress;
     std::vector<Model> m_Models;
-    std::map<Words, NodeList> m_NodeObservers;
+    std::map<Words, NodeList, NodeLess> m_NodeObservers;
 };
 
 } // namespace ModelFramework

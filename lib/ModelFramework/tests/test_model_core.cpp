@@ -180,6 +180,34 @@ TEST_F(ModelCoreTest, TextsLeadToTheirObjectUntilItGoes)
     }
 }
 
+TEST_F(ModelCoreTest, TextsForgottenWhenTooManyStillLeadToTheirObject)
+{
+    // Past the bound of remembered texts (texts the tree refuses count
+    // too) every text is forgotten: a text bound before is learnt again and
+    // still leads to its object, and that object going later leaves no
+    // text pointing at it.
+    const char* text = "InputChannel:3/Fader:0/Level:0";
+    DataRecorder recorder;
+    IModelData* first = data(text);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(0u, first->registerObserver(recorder));
+    std::vector<unsigned int> words(7, 0);
+    for (int i = 0; i < 70000; ++i) {
+        const std::string refused = "NoSuchNode" + std::to_string(i) + ":0";
+        EXPECT_TRUE(isERR(core->stringToNumber(words.data(), words.size(), refused.c_str(), refused.size() + 1)))
+            << refused;
+    }
+    EXPECT_EQ(first, data(text));
+    first->unregisterObserver(recorder);
+    first->release();
+    ASSERT_EQ(0u, core->cacheSize());
+    IModelData* again = data(text);
+    ASSERT_NE(nullptr, again);
+    EXPECT_STREQ("/Mixing/InputChannel:3/Fader:0/Level:0", again->address(nullptr));
+    again->release();
+    EXPECT_EQ(0u, core->cacheSize());
+}
+
 TEST_F(ModelCoreTest, KindOfAnswersAsADataObjectWithoutMakingOne)
 {
     // The kind a data object of each address reports, read without one:

@@ -111,13 +111,15 @@ unsigned int Widget_ModuleThumbFX::registParameter()
 
 bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const
 {
-    // Replacements are spelled only for the marks the address holds: a page
-    // binds every address of its thumbnails when it opens.
-    // Every mark starts with "#" and no replacement brings one in.
-    const bool marked = address.contains(QLatin1Char('#'));
-    const auto has = [&address, marked](const char* mark) {
-        return marked && TavrinGUIHelper::hasMark(address, QLatin1String(mark));
-    };
+    const bool effect = m_kind == KIND_FX1 || m_kind == KIND_FX2 || m_kind == KIND_FX || m_kind == KIND_INS_FX;
+    // Every mark starts with "#" and no replacement brings one in: an
+    // address without one is left as it is, and replacements are spelled
+    // only for the marks the address holds (a page binds every address of
+    // its thumbnails when it opens).
+    if (!address.contains(QLatin1Char('#'))) {
+        return !effect;
+    }
+    const auto has = [&address](const char* mark) { return TavrinGUIHelper::hasMark(address, QLatin1String(mark)); };
     if (ChInfo().isValid()) {
         (void)TavrinGUIHelper::replaceChannelMark(address, QLatin1String("#SEL_CH"), ChInfo());
     } else if (has("#SEL_CH")) {
@@ -125,22 +127,20 @@ bool Widget_ModuleThumbFX::evaluateParameterAddress(const UIWidgets::PAWidget&, 
         // than the channel of a widget above it.
         return true;
     }
-    if (has("#SEL_TOFX")) {
-        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_TOFX"),
-                                           QString(QLatin1String("ToFX:") + QString::number(fxId())));
+    if (m_SpelledFor != fxId()) {
+        m_SpelledFor = fxId();
+        const QString number = QString::number(fxId());
+        m_ToFxText = QLatin1String("ToFX:") + number;
+        m_FxText = (m_kind == KIND_INS_FX ? QLatin1String("InsFX:") : QLatin1String("FX:")) + number;
     }
-    if (m_kind == KIND_FX1 || m_kind == KIND_FX2 || m_kind == KIND_FX) {
-        if (has("#SEL_FX")) {
-            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_FX"),
-                                               QString(QLatin1String("FX:") + QString::number(fxId())));
-        }
-    } else if (m_kind == KIND_INS_FX) {
-        if (has("#SEL_FX")) {
-            (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_FX"),
-                                               QString(QLatin1String("InsFX:") + QString::number(fxId())));
-        }
-    } else {
+    if (has("#SEL_TOFX")) {
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_TOFX"), m_ToFxText);
+    }
+    if (!effect) {
         return true;
+    }
+    if (has("#SEL_FX")) {
+        (void)TavrinGUIHelper::replaceMark(address, QLatin1String("#SEL_FX"), m_FxText);
     }
     if (!has("#FX_CH")) {
         return false;

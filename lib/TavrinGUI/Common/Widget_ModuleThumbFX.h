@@ -75,6 +75,11 @@ private:
     KindEnum m_kind;
     QString m_name;
     bool m_sendMode;
+    // What "#SEL_TOFX" and "#SEL_FX" stand for, spelled for the effect
+    // number m_SpelledFor: every binding of the thumbnail asks.
+    mutable unsigned int m_SpelledFor = ~0u;
+    mutable QString m_ToFxText;
+    mutable QString m_FxText;
 };
 
 }  // namespace TAVRIN

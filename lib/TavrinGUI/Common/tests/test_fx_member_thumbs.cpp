@@ -267,6 +267,30 @@ TEST_F(FxMemberThumbs, InsertAndRackEffectsFollowTheirEffect)
     gui.notify();
 }
 
+// An insert effect's thumbnail moved to another bus pair binds that pair's
+// effect, and back again; its return colour follows the channel.
+TEST_F(FxMemberThumbs, InsertEffectRebindsToTheEffectOfEachPairItIsGiven)
+{
+    auto ins = make<Widget_ModuleThumbFX>(11, TavrinChInfo(TavrinChInfo::CHCAT_AUX_EXT, 5, false));
+    ASSERT_NE(nullptr, ins);
+    const struct {
+        int id;
+        const char* balance;
+    } rows[] = {
+        {1, "/FX/InsFX:0/MixBalance:0"},
+        {6, "/FX/InsFX:3/MixBalance:0"},
+        {5, "/FX/InsFX:2/MixBalance:0"},
+    };
+    for (const auto& row : rows) {
+        const TavrinChInfo pair(TavrinChInfo::CHCAT_AUX_EXT, row.id, false);
+        (void)ins->setChInfo(pair);
+        gui.notify();
+        EXPECT_EQ(QString(row.balance), resolvedSlot(*ins, Widget_ModuleThumbFX::MODEL_MIX_BALANCE)) << row.id;
+        EXPECT_EQ(path(pair, "/Label:0/Color:0"), resolvedSlot(*ins, Widget_ModuleThumbFX::MODEL_RETURN_COLOR))
+            << row.id;
+    }
+}
+
 TEST_F(FxMemberThumbs, MemberShowsTheRecallSafeOfItsDcaOnly)
 {
     const TavrinChInfo dca(TavrinChInfo::CHCAT_DCA, 4, false);
