@@ -16,36 +16,6 @@
 
 namespace TAVRIN {
 
-// Draws a line of text as QPainter::drawText(rect, flags, text) would, from
-// a layout made once per text and font: the tables, headers and labels
-// draw the same few texts over and over. Only a plain line that fits its
-// rectangle is drawn here; draw() returns false for anything else, which
-// the caller then draws with QPainter::drawText itself.
-class TavrinEditorInputListTextLines {
-public:
-    bool draw(QPainter* painter, const QRect& rect, int flags, const QString& text);
-    // The lines of the id cells, headers and title labels (GUI thread).
-    static TavrinEditorInputListTextLines& shared();
-
-private:
-    struct Key {
-        QString text;
-        QFont font;
-        int dpi;
-        Qt::LayoutDirection direction;
-        bool operator==(const Key& other) const
-        {
-            return dpi == other.dpi && direction == other.direction && text == other.text && font == other.font;
-        }
-        friend uint qHash(const Key& key, uint seed = 0)
-        {
-            return qHash(key.text, seed) ^ qHash(key.font, seed) ^ uint(key.dpi * 4 + key.direction);
-        }
-    };
-    // Null for a text that takes more than one line.
-    QHash<Key, std::shared_ptr<QTextLayout>> m_layouts;
-};
-
 // The view's own item delegate: the cells of the default delegate, with a
 // plain line of text drawn from one text layout where the style would lay
 // it out five times. Any other cell is left to the style.

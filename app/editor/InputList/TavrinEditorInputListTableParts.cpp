@@ -5,6 +5,7 @@
 #include <QTextOption>
 
 #include "InputList/TavrinEditorInputListDelegates.h"
+#include "UI/GUIWidget/TextLineCache.h"
 
 namespace TAVRIN {
 
@@ -115,7 +116,7 @@ void TavrinEditorInputListTableHeader::paintSection(QPainter* painter, const QRe
         if (alignment.isValid()) {
             const int flags = static_cast<int>(alignment.toUInt());
             const QString text = display.toString();
-            if (!TavrinEditorInputListTextLines::shared().draw(painter, rect, flags, text)) {
+            if (!UIWidgets::TextLineCache::shared().draw(painter, rect, flags, text)) {
                 painter->drawText(rect, flags, text);
             }
         } else {
@@ -161,7 +162,7 @@ void TavrinEditorInputListTableLabel::paintEvent(QPaintEvent*)
     painter.drawRect(box.adjusted(-1, -1, -1, -1));
     painter.setPen(QPen(Qt::black));
     painter.setFont(m_font);
-    if (!TavrinEditorInputListTextLines::shared().draw(&painter, box, Qt::AlignCenter, m_text)) {
+    if (!UIWidgets::TextLineCache::shared().draw(&painter, box, Qt::AlignCenter, m_text)) {
         painter.drawText(box, Qt::AlignCenter, m_text);
     }
 }

@@ -20,6 +20,8 @@
 #include "InputList/TavrinEditorInputListOutputModel.h"
 #include "InputList/TavrinEditorInputListTables.h"
 #include "InputListTestSupport.h"
+#include "UI/GUIWidget/TextLineCache.h"
+#include "UI/GUIWidget/tests/TextLineProof.h"
 
 using namespace TAVRIN;
 using namespace inputlisttest;
@@ -374,20 +376,16 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
 
 TEST_P(Tables, LinesOfTextLookAsDrawTextDrawsThem)
 {
-    // The id cells, headers and title labels draw their lines from layouts
-    // made once: each must come out as QPainter::drawText has it, and a
-    // line that is not drawn so must leave the picture untouched for the
-    // caller to draw.
+    // The id cells, headers and title labels draw their lines from kept
+    // layouts: the tables' own texts, fonts and header alignments must come
+    // out as QPainter::drawText has them (the other cases are the kept
+    // lines' own test).
     TavrinEditorInputListInputModel input(nullptr);
     TavrinEditorInputListOutputModel output(nullptr);
     TavrinEditorInputListDCAModel dca(nullptr);
-    QStringList texts = {"CH", "NAME", "ICON", "Color", "W", "Kick", "ij", "A  B", " lead", "trail ",
-                         "two\nlines", "tab\there", "&Mix", QString::fromUtf8("\xc3\xa9t\xc3\xa9"), ""};
+    QStringList texts;
     QList<QFont> fonts = {QFont()};
-    QList<int> flagsList = {int(Qt::AlignLeft | Qt::AlignVCenter), int(Qt::AlignCenter),
-                            int(Qt::AlignCenter | Qt::AlignBottom), int(Qt::AlignHCenter | Qt::AlignBottom),
-                            int(Qt::AlignHCenter | Qt::AlignTop), int(Qt::AlignRight | Qt::AlignVCenter),
-                            int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip)};
+    QList<int> flagsList = {int(Qt::AlignLeft | Qt::AlignVCenter), int(Qt::AlignCenter)};
     for (const QAbstractItemModel* model : {static_cast<const QAbstractItemModel*>(&input),
                                             static_cast<const QAbstractItemModel*>(&output),
                                             static_cast<const QAbstractItemModel*>(&dca)}) {
@@ -410,51 +408,25 @@ TEST_P(Tables, LinesOfTextLookAsDrawTextDrawsThem)
             }
         }
     }
-    QFont big;
-    big.setPointSize(14);
-    fonts << big;
+    texts.removeDuplicates();
     const QList<QRect> rects = {QRect(3, 2, 90, 31), QRect(0, 0, 41, 24), QRect(15, 5, 60, 16), QRect(1, 1, 12, 9),
                                 QRect(2, 3, 150, 47)};
-    TavrinEditorInputListTextLines lines;
-    int drawnByLines = 0;
-    int cases = 0;
-    for (const QFont& font : fonts) {
-        for (const QString& text : texts) {
-            for (int flags : flagsList) {
-                for (const QRect& rect : rects) {
-                    QImage theirs(160, 56, QImage::Format_ARGB32_Premultiplied);
-                    theirs.fill(Qt::white);
-                    QImage mine = theirs;
-                    {
-                        QPainter painter(&theirs);
-                        painter.setPen(QColor("#3b99fc"));
-                        painter.setFont(font);
-                        painter.drawText(rect, flags, text);
-                    }
-                    QPainter painter(&mine);
-                    painter.setPen(QColor("#3b99fc"));
-                    painter.setFont(font);
-                    const QImage before = mine;
-                    ++cases;
-                    if (lines.draw(&painter, rect, flags, text)) {
-                        ++drawnByLines;
-                    } else {
-                        painter.end();
-                        ASSERT_TRUE(mine == before) << text.toStdString();
-                        painter.begin(&mine);
-                        painter.setPen(QColor("#3b99fc"));
-                        painter.setFont(font);
-                        painter.drawText(rect, flags, text);
-                    }
-                    painter.end();
-                    ASSERT_TRUE(mine == theirs) << text.toStdString() << " flags " << flags << " in " << rect.width()
-                                                << "x" << rect.height() << " font " << font.toString().toStdString();
-                }
-            }
+    for (const guitest::LineSurface& surface : guitest::lineSurfaces()) {
+        if (surface.scale != 1. || surface.pixelRatio != 1.) {
+            continue;
         }
+        UIWidgets::TextLineCache lines;
+        int cases = 0;
+        const int drawnByLines = guitest::expectLinesAsDrawText(
+            surface, fonts, texts, flagsList, rects, QPen(QColor("#3b99fc"), 1),
+            [&](QPainter& painter, const QRect& rect, int flags, const QString& text, int) {
+                return lines.draw(&painter, rect, flags, text) ? guitest::LineDrawn::Itself
+                                                               : guitest::LineDrawn::LeftToDrawText;
+            },
+            cases);
+        // Many of the cases fit: the drawing of their own is what was compared.
+        EXPECT_GT(drawnByLines, cases / 5) << surface.what;
     }
-    // Many of the cases fit: the drawing of their own is what was compared.
-    EXPECT_GT(drawnByLines, cases / 5);
 }
 
 TEST_P(Tables, RowsAndColumnsFitAsTheTableViewFitsThem)
