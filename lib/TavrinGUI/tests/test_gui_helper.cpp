@@ -10,7 +10,9 @@
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "UI/GUIWidget/tests/TextLineProof.h"
 #include "WMSG/WarningManager.h"
 #include "WMSG/WarningMessageTableStatic.h"
 #include "TavrinGUI/TavrinWarningMessageTable.h"
@@ -258,6 +260,42 @@ TEST(GuiHelper, FontsAreRegisteredAndHandedOutAsCopies)
     EXPECT_EQ(20, second.pointSize());
     first.setPointSize(30);  // changes the caller's copy only
     EXPECT_EQ(20, TavrinGUIHelper::MPlusFont(20).pointSize());
+}
+
+TEST(GuiHelper, PageTextsLookAsDrawTextDrawsThem)
+{
+    // The pages draw their titles and values through the drawing helper in
+    // the style fonts, which keeps the layouts of plain lines: every style
+    // font and placing must come out as QPainter::drawText has it, on every
+    // surface a page is painted on.
+    (void)app();
+    ASSERT_EQ(0u, TavrinGUIHelper::installFontStyles());
+    QList<QFont> fonts;
+    for (unsigned id = 0; id <= 15; ++id) {
+        fonts << UIWidgets::StyleCollection::getInstance().getFont(id);
+    }
+    QList<int> flags;
+    for (int horizontal : {0, int(Qt::AlignLeft), int(Qt::AlignHCenter), int(Qt::AlignRight)}) {
+        for (int vertical : {0, int(Qt::AlignTop), int(Qt::AlignVCenter), int(Qt::AlignBottom)}) {
+            flags << (horizontal | vertical);
+        }
+    }
+    const QStringList texts = {"CH 1", "ST IN 1L", "-inf", "+10.0 dB", "100%", "Q 0.70", "1.00 kHz", "D", "W",
+                               "Auto Mixer", "two\nlines", " pad", "..."};
+    const QList<QRect> rects = {QRect(0, 0, 160, 56), QRect(8, 23, 84, 15), QRect(41, 21, 97, 24), QRect(9, 5, 40, 14),
+                                QRect(2, 3, 30, 12)};
+    const QColor colour("#dfdfdf");
+    for (const guitest::LineSurface& surface : guitest::lineSurfaces()) {
+        int cases = 0;
+        (void)guitest::expectLinesAsDrawText(
+            surface, fonts, texts, flags, rects, QPen(colour, 1),
+            [&](QPainter& painter, const QRect& rect, int alignment, const QString& text, int font) {
+                (void)UIWidgets::DrawHelper::drawText(painter, rect, text, unsigned(font), colour, unsigned(alignment),
+                                                      -1, nullptr);
+                return guitest::LineDrawn::EitherWay;
+            },
+            cases);
+    }
 }
 
 TEST(GuiHelper, MarksAreFoundWhereverTheyStand)

@@ -1,10 +1,13 @@
 #include "UI/GUIWidget/DrawHelper.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "UI/GUIWidget/StyleCollection.h"
+#include "UI/GUIWidget/TextLineCache.h"
 
 namespace UIWidgets {
 
@@ -38,6 +41,14 @@ void tileRow(QPainter& painter, const QPixmap& pixmap, int x, int y, int count, 
     }
 }
 
+// The kept lines belong to the GUI thread; a picture painted elsewhere
+// lays its text out afresh.
+TextLineCache* guiLines()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread() ? &TextLineCache::shared() : nullptr;
+}
+
 } // namespace
 
 unsigned DrawHelper::drawText(QPainter& painter, const QRect& rect, const QString& text, unsigned fontId,
@@ -46,7 +57,12 @@ unsigned DrawHelper::drawText(QPainter& painter, const QRect& rect, const QStrin
     painter.setPen(QPen(colour, 1));
     painter.setFont(StyleCollection::getInstance().getFont(fontId));
     if (lineSpacing < 0) {
-        painter.drawText(rect, int(alignment), text, usedRect);
+        // Pages draw the same titles and values again and again: a plain
+        // line is drawn from its kept layout.
+        TextLineCache* lines = usedRect == nullptr ? guiLines() : nullptr;
+        if (lines == nullptr || !lines->draw(&painter, rect, int(alignment), text)) {
+            painter.drawText(rect, int(alignment), text, usedRect);
+        }
         return 0;
     }
     const int flags = int((alignment & ~0x1E0u) | 0x20u);
