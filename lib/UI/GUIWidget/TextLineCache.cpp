@@ -88,12 +88,18 @@ bool TextLineCache::draw(QPainter* painter, const QRect& rect, int flags, const 
     if (flags & Qt::AlignHCenter) {
         xoff = (r.width() - width) / 2;
     }
-    // A line that does not fit would be clipped to the rectangle.
-    if (!r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height))) {
-        return false;
+    // A line that does not fit is clipped to the rectangle, as drawText
+    // clips it.
+    const bool clipped = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, width, height));
+    if (clipped) {
+        painter->save();
+        painter->setClipRect(r, Qt::IntersectClip);
     }
     xoff = (flags & Qt::AlignHCenter) ? (r.width() - line.horizontalAdvance()) / 2 : 0;
     line.draw(painter, QPointF(r.x() + xoff, r.y() + yoff));
+    if (clipped) {
+        painter->restore();
+    }
     return true;
 }
 

@@ -16,10 +16,10 @@ class QPainter;
 namespace UIWidgets {
 
 // Pages, tables, headers and labels draw the same few texts over and over;
-// drawText lays each out again on every call. Only a plain line that fits
-// its rectangle is drawn here; draw() returns false for anything else and
-// leaves the picture untouched, and the caller then draws it with
-// QPainter::drawText itself.
+// drawText lays each out again on every call. Only a plain line (clipped to
+// its rectangle where it does not fit, as drawText clips it) is drawn here;
+// draw() returns false for anything else and leaves the picture untouched,
+// and the caller then draws it with QPainter::drawText itself.
 class TextLineCache {
 public:
     bool draw(QPainter* painter, const QRect& rect, int flags, const QString& text);

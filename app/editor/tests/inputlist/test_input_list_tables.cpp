@@ -412,7 +412,7 @@ TEST_P(Tables, LinesOfTextLookAsDrawTextDrawsThem)
     const QList<QRect> rects = {QRect(3, 2, 90, 31), QRect(0, 0, 41, 24), QRect(15, 5, 60, 16), QRect(1, 1, 12, 9),
                                 QRect(2, 3, 150, 47)};
     for (const guitest::LineSurface& surface : guitest::lineSurfaces()) {
-        if (surface.scale != 1. || surface.pixelRatio != 1.) {
+        if (surface.scale != 1. || surface.pixelRatio != 1. || surface.clipped) {
             continue;
         }
         UIWidgets::TextLineCache lines;

@@ -19,20 +19,26 @@
 
 namespace guitest {
 
-// Where a page's text ends up: an image, a widget, or the console window's
-// scaled scene (a scaled painter, or a picture of a higher pixel ratio).
+// Where a page's text ends up: an image, a widget, the console window's
+// scaled scene (a scaled painter, or a picture of a higher pixel ratio), or
+// a painter already clipped.
 struct LineSurface {
     const char* what;
     qreal scale;
     qreal pixelRatio;
     bool widget;
+    bool clipped;
 };
 
 inline const QList<LineSurface>& lineSurfaces()
 {
     static const QList<LineSurface> surfaces = {
-        {"image", 1., 1., false},       {"widget", 1., 1., true},        {"scaled up", 1.25, 1., false},
-        {"scaled down", 0.8, 1., false}, {"picture of ratio 1.5", 1., 1.5, false},
+        {"image", 1., 1., false, false},
+        {"widget", 1., 1., true, false},
+        {"scaled up", 1.25, 1., false, false},
+        {"scaled down", 0.8, 1., false, false},
+        {"picture of ratio 1.5", 1., 1.5, false, false},
+        {"clipped image", 1., 1., false, true},
     };
     return surfaces;
 }
@@ -71,6 +77,9 @@ inline QImage paintedOn(const LineSurface& surface, const QSize& size, const std
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(surface.scale, surface.scale);
+    if (surface.clipped) {
+        painter.setClipRect(QRect(5, 4, 120, 40));
+    }
     paint(painter);
     return image;
 }
