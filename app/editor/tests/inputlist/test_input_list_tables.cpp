@@ -415,15 +415,8 @@ TEST_P(Tables, LinesOfTextLookAsDrawTextDrawsThem)
         if (surface.scale != 1. || surface.pixelRatio != 1. || surface.clipped) {
             continue;
         }
-        UIWidgets::TextLineCache lines;
         int cases = 0;
-        const int drawnByLines = guitest::expectLinesAsDrawText(
-            surface, fonts, texts, flagsList, rects, QPen(QColor("#3b99fc"), 1),
-            [&](QPainter& painter, const QRect& rect, int flags, const QString& text, int) {
-                return lines.draw(&painter, rect, flags, text) ? guitest::LineDrawn::Itself
-                                                               : guitest::LineDrawn::LeftToDrawText;
-            },
-            cases);
+        const int drawnByLines = guitest::expectCacheLinesAsDrawText(surface, fonts, texts, flagsList, rects, cases);
         // Many of the cases fit: the drawing of their own is what was compared.
         EXPECT_GT(drawnByLines, cases / 5) << surface.what;
     }

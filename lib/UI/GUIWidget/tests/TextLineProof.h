@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "UI/GUIWidget/TextLineCache.h"
+
 #include <cmath>
 #include <functional>
 
@@ -135,6 +137,20 @@ inline int expectLinesAsDrawText(
         }
     }
     return itself;
+}
+
+// The same for a fresh line cache, drawn with the pen the tables use.
+inline int expectCacheLinesAsDrawText(const LineSurface& surface, const QList<QFont>& fonts,
+                                      const QStringList& texts, const QList<int>& flagsList, const QList<QRect>& rects,
+                                      int& cases)
+{
+    UIWidgets::TextLineCache lines;
+    return expectLinesAsDrawText(
+        surface, fonts, texts, flagsList, rects, QPen(QColor("#3b99fc"), 1),
+        [&](QPainter& painter, const QRect& rect, int flags, const QString& text, int) {
+            return lines.draw(&painter, rect, flags, text) ? LineDrawn::Itself : LineDrawn::LeftToDrawText;
+        },
+        cases);
 }
 
 } // namespace guitest

@@ -60,15 +60,8 @@ TEST(TextLineCache, LinesLookAsDrawTextDrawsThem)
     const QList<QFont> fonts = lineFonts();
     const QList<int> flags = lineFlags();
     for (const guitest::LineSurface& surface : guitest::lineSurfaces()) {
-        TextLineCache lines;
         int cases = 0;
-        const int itself = guitest::expectLinesAsDrawText(
-            surface, fonts, kTexts, flags, kRects, QPen(QColor("#3b99fc"), 1),
-            [&](QPainter& painter, const QRect& rect, int f, const QString& text, int) {
-                return lines.draw(&painter, rect, f, text) ? guitest::LineDrawn::Itself
-                                                           : guitest::LineDrawn::LeftToDrawText;
-            },
-            cases);
+        const int itself = guitest::expectCacheLinesAsDrawText(surface, fonts, kTexts, flags, kRects, cases);
         // Many of the cases fit: the drawing of their own is what was compared.
         EXPECT_GT(itself, cases / 8) << surface.what;
     }
