@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QTextOption>
 
-#include "InputList/TavrinEditorInputListDelegates.h"
 #include "UI/GUIWidget/TextLineCache.h"
 
 namespace TAVRIN {

@@ -30,9 +30,9 @@ bool isPlainLine(const QString& text)
 bool TextLineCache::draw(QPainter* painter, const QRect& rect, int flags, const QString& text)
 {
     // Left to right or as the text runs (a widget's painter is the former,
-    // an image's the latter). Alignment only: no clipping, wrapping,
-    // mnemonics or tab flags, and neither right alignment nor
-    // justification, which place a line by more than its width.
+    // an image's the latter). Alignment flags only (no clip, wrap, mnemonic
+    // or tab flag), and neither right alignment nor justification, which
+    // place a line by more than its width.
     const int placing = Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter | Qt::AlignBottom;
     if (painter == nullptr || painter->device() == nullptr || (flags & ~placing) != 0 ||
         painter->layoutDirection() == Qt::RightToLeft || painter->pen().style() == Qt::NoPen || !isPlainLine(text)) {
