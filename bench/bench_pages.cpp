@@ -2,7 +2,8 @@
 // real parameter tree, opened and painted once, then deleted; against
 // building, painting and deleting the same number of plain Qt widgets with
 // the same places and sizes (copied from a page built before). The heaviest
-// pages of the editor and the input list window are measured. "ratio" is
+// pages of the editor and the input list window are measured, and Qt's own
+// table views over the input list's models as a reference. "ratio" is
 // the page's CPU time over the plain widgets', measured interleaved. The
 // area a page's meter refresh paints is measured too.
 #include <benchmark/benchmark.h>
@@ -12,16 +13,20 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMainWindow>
 #include <QImage>
 #include <QMap>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QRegion>
 #include <QSet>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -345,10 +350,65 @@ void BM_OpenInputList_Ratio(benchmark::State& state)
     runRatio(state, shape, nullptr, [] { buildInputList(); });
 }
 
+// The least a window of Qt's table views showing the same rows costs: each
+// model of the input list in one plain table view on a tab of its own (no
+// style sheet, delegate, overlay or icon of ours), fitted to its contents,
+// shown and painted. No goal: it shows how low the input list's ratio can
+// go while its tables are Qt's table views.
+std::vector<QAbstractItemModel*> g_inputListModels;
+
+QWidget* openQtTables()
+{
+    auto* window = new QMainWindow(nullptr);
+    auto* tabs = new QTabWidget(window);
+    window->setCentralWidget(tabs);
+    for (QAbstractItemModel* model : g_inputListModels) {
+        auto* table = new QTableView();
+        table->setModel(model);
+        table->resizeRowsToContents();
+        table->resizeColumnsToContents();
+        (void)tabs->addTab(table, QString::number(tabs->count()));
+    }
+    window->resize(1280 * 7 / 8, 700 * 7 / 8);
+    window->show();
+    settle();
+    return window;
+}
+
+[[gnu::noinline]] void buildQtTables()
+{
+    QWidget* window = openQtTables();
+    const QImage picture = window->grab().toImage();
+    benchmark::DoNotOptimize(picture.constBits());
+    delete window;
+    settle();
+}
+
+void BM_InputListAsQtTables_Ratio(benchmark::State& state)
+{
+    (void)Editor::get();
+    // The models stay with a window kept for the process.
+    static TAVRIN::TavrinEditorInputListWnd* const models = openInputList();
+    models->hide();
+    g_inputListModels.clear();
+    for (const QTableView* table : models->findChildren<QTableView*>()) {
+        if (std::find(g_inputListModels.begin(), g_inputListModels.end(), table->model()) == g_inputListModels.end()) {
+            g_inputListModels.push_back(table->model());
+        }
+    }
+    buildQtTables();
+    QWidget* sample = nullptr;
+    const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openQtTables(); });
+    delete sample;
+    settle();
+    runRatio(state, shape, nullptr, [] { buildQtTables(); });
+}
+
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ChannelView, "View_ChView")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, Overview, "View_Overview")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ParametricEQ, "View_SelChEQ")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInputList_Ratio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InputListAsQtTables_Ratio)->Unit(benchmark::kMillisecond);
 
 // The area painted inside a page: each paint event's region within it, in
 // the page's coordinates (a parent and a child painting the same place
