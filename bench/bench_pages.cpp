@@ -387,8 +387,8 @@ QWidget* openQtTables()
 void BM_InputListAsQtTables_Ratio(benchmark::State& state)
 {
     (void)Editor::get();
-    // The models stay with a window kept for the process.
-    static TAVRIN::TavrinEditorInputListWnd* const models = openInputList();
+    // The models live with an input list window kept hidden for the run.
+    const std::unique_ptr<TAVRIN::TavrinEditorInputListWnd> models(openInputList());
     models->hide();
     g_inputListModels.clear();
     for (const QTableView* table : models->findChildren<QTableView*>()) {
@@ -402,6 +402,7 @@ void BM_InputListAsQtTables_Ratio(benchmark::State& state)
     delete sample;
     settle();
     runRatio(state, shape, nullptr, [] { buildQtTables(); });
+    g_inputListModels.clear();
 }
 
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ChannelView, "View_ChView")->Unit(benchmark::kMillisecond);
