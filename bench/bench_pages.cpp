@@ -329,25 +329,40 @@ TAVRIN::TavrinEditorInputListWnd* openInputList()
     return window;
 }
 
-// Not inlined: a profiler counts one opening by this frame.
-[[gnu::noinline]] void buildInputList()
+// A window of its own made by open, grabbed, then deleted.
+template <typename Open>
+void buildWindow(Open&& open)
 {
-    TAVRIN::TavrinEditorInputListWnd* window = openInputList();
+    QWidget* window = open();
     const QImage picture = window->grab().toImage();
     benchmark::DoNotOptimize(picture.constBits());
     delete window;
     settle();
 }
 
+// A window built once before, as a page is; then timed against plain
+// widgets of its shape.
+template <typename Open, typename Build>
+void runWindowRatio(benchmark::State& state, Open&& open, Build&& build)
+{
+    build();
+    QWidget* sample = nullptr;
+    const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = open(); });
+    delete sample;
+    settle();
+    runRatio(state, shape, nullptr, build);
+}
+
+// Not inlined: a profiler counts one opening by this frame.
+[[gnu::noinline]] void buildInputList()
+{
+    buildWindow(openInputList);
+}
+
 void BM_OpenInputList_Ratio(benchmark::State& state)
 {
     (void)Editor::get();
-    buildInputList();
-    TAVRIN::TavrinEditorInputListWnd* sample = nullptr;
-    const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openInputList(); });
-    delete sample;
-    settle();
-    runRatio(state, shape, nullptr, [] { buildInputList(); });
+    runWindowRatio(state, openInputList, buildInputList);
 }
 
 // The least a window of Qt's table views showing the same rows costs: each
@@ -377,11 +392,7 @@ QWidget* openQtTables()
 
 [[gnu::noinline]] void buildQtTables()
 {
-    QWidget* window = openQtTables();
-    const QImage picture = window->grab().toImage();
-    benchmark::DoNotOptimize(picture.constBits());
-    delete window;
-    settle();
+    buildWindow(openQtTables);
 }
 
 void BM_InputListAsQtTables_Ratio(benchmark::State& state)
@@ -396,12 +407,7 @@ void BM_InputListAsQtTables_Ratio(benchmark::State& state)
             g_inputListModels.push_back(table->model());
         }
     }
-    buildQtTables();
-    QWidget* sample = nullptr;
-    const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openQtTables(); });
-    delete sample;
-    settle();
-    runRatio(state, shape, nullptr, [] { buildQtTables(); });
+    runWindowRatio(state, openQtTables, buildQtTables);
     g_inputListModels.clear();
 }
 
