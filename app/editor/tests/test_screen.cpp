@@ -126,19 +126,58 @@ void pressUntil(const QString& window, const QString& keys, const QString& opens
     }
 }
 
-// Answers the project save dialog with path once it is up.
+// True once no window named name is shown (asked until withinMs). A search
+// that meets a window being destroyed answers nothing too: the window counts
+// as gone only when two searches in a row find nothing.
+bool noWindow(const QString& name, int withinMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int empty = 0;
+    while (clock.elapsed() < withinMs) {
+        empty = xdotool({"search", "--onlyvisible", "--name", name}).isEmpty() ? empty + 1 : 0;
+        if (empty == 2) {
+            return true;
+        }
+        QTest::qWait(250);
+    }
+    return false;
+}
+
+// Answers the project save dialog with path once it is up; true once the
+// dialog has closed. Return is pressed again while the dialog stays up: a
+// busy program may not take the first one as the dialog's answer (a list of
+// completions of the file name may be open and take it).
 bool answerSaveDialog(const QString& path)
 {
-    const QString dialog = findWindow("^Save ZQF File$");
+    const QString name = "^Save ZQF File$";
+    const QString dialog = findWindow(name).section('\n', 0, 0);
     if (dialog.isEmpty()) {
         return false;
     }
     // Keys go to the focused window: the dialog takes the focus first.
-    (void)xdotool({"windowfocus", "--sync", dialog.section('\n', 0, 0)});
+    (void)xdotool({"windowfocus", "--sync", dialog});
     QTest::qWait(500);
     (void)xdotool({"type", "--delay", "20", path});
-    (void)xdotool({"key", "Return"});
-    return true;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        (void)xdotool({"windowfocus", "--sync", dialog});
+        (void)xdotool({"key", "Return"});
+        if (noWindow(name, 10000)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the program wrote and, with ZQ_SCREENSHOT_DIR set, the screen kept as
+// picture: told when a step of the program's road fails.
+std::string lastWords(QProcess& editor, const char* picture)
+{
+    const QByteArray out = qgetenv("ZQ_SCREENSHOT_DIR");
+    if (!out.isEmpty()) {
+        (void)QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(QString::fromLocal8Bit(out)).filePath(picture));
+    }
+    return editor.readAll().right(4000).toStdString();
 }
 
 // Answers the save question with the keys once it is up.
@@ -157,7 +196,8 @@ bool answerQuestion(const QStringList& keys)
 // Waits for the program to end by itself; kills it when it does not.
 bool ends(QProcess& editor)
 {
-    const bool ended = editor.waitForFinished(60000);
+    // Qt answers false when the end was already seen.
+    const bool ended = editor.state() == QProcess::NotRunning || editor.waitForFinished(60000);
     if (!ended) {
         editor.kill();
         editor.waitForFinished();
@@ -337,15 +377,15 @@ TEST_F(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
     ASSERT_FALSE(main.isEmpty());
     QTest::qWait(1000);
     pressUntil(main, "ctrl+s", "^Save ZQF File$");
-    ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show One")));
+    ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show One"))) << lastWords(editor, "save-failed.png");
     // A title set after the window was shown is read from the window itself.
-    EXPECT_TRUE(hasTitle(main, "Show One - ZQ8 - ZQ Editor"));
+    EXPECT_TRUE(hasTitle(main, "Show One - ZQ8 - ZQ Editor")) << lastWords(editor, "title-failed.png");
     EXPECT_TRUE(QFileInfo(QDir(folder).filePath("Show One.zqf")).isFile());
 
     // Exit, and "Save" (the default button) under another name.
     pressUntil(main, "alt+F4", "^ZQ Editor$");
-    ASSERT_TRUE(answerQuestion({"Return"}));
-    ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show Two")));
+    ASSERT_TRUE(answerQuestion({"Return"})) << lastWords(editor, "question-failed.png");
+    ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show Two"))) << lastWords(editor, "save-failed.png");
     EXPECT_TRUE(ends(editor));
     EXPECT_TRUE(QFileInfo(QDir(folder).filePath("Show Two.zqf")).isFile());
 
