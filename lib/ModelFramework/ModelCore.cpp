@@ -670,11 +670,8 @@ unsigned int ModelCore::registerNodeObserver(IModelNodeObserver& observer, const
     if (number == nullptr) {
         return ERR_INVALIDARG;
     }
-    auto it = m_NodeObservers.lower_bound(nodePartView(number));
-    if (it == m_NodeObservers.end() || m_NodeObservers.key_comp()(nodePartView(number), it->first)) {
-        it = m_NodeObservers.emplace_hint(it, nodePart(number), NodeList());
-    }
-    (void)it->second.observers.add(&observer);
+    (void)listFor(m_NodeObservers, nodePartView(number), [number] { return nodePart(number); })
+        .observers.add(&observer);
     return 0;
 }
 

@@ -410,11 +410,8 @@ unsigned int ModelCoreCollection::registerNodeObserver(IModelNodeObserver& obser
     } else if (number[1] != 0) {
         return ERR_OUTOFRANGE;
     }
-    auto it = m_NodeObservers.lower_bound(nodePartView(number));
-    if (it == m_NodeObservers.end() || m_NodeObservers.key_comp()(nodePartView(number), it->first)) {
-        it = m_NodeObservers.emplace_hint(it, nodePart(number), NodeList());
-    }
-    (void)it->second.observers.add(&observer);
+    (void)listFor(m_NodeObservers, nodePartView(number), [number] { return nodePart(number); })
+        .observers.add(&observer);
     return 0;
 }
 

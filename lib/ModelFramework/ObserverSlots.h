@@ -12,6 +12,19 @@
 
 namespace ModelFramework {
 
+// The list in lists under the key given in place (a view the map's
+// comparator takes), made under makeKey() when there is none yet: a key is
+// copied only for a new list.
+template <typename Map, typename View, typename MakeKey>
+typename Map::mapped_type& listFor(Map& lists, const View& view, MakeKey makeKey)
+{
+    auto it = lists.lower_bound(view);
+    if (it == lists.end() || lists.key_comp()(view, it->first)) {
+        it = lists.emplace_hint(it, makeKey(), typename Map::mapped_type());
+    }
+    return it->second;
+}
+
 template <typename Observer>
 class ObserverSlots {
 public:
