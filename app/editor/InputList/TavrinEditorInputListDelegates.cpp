@@ -220,11 +220,8 @@ void TavrinEditorInputListChIdIndicator::paint(QPainter* painter, const QStyleOp
     painter->drawRect(QRect(option.rect.left(), option.rect.top(), 10, option.rect.height()));
     painter->setPen(pen);
     painter->setFont(font);
-    const QRect textRect = option.rect.adjusted(15, 0, 0, 0);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    if (!UIWidgets::TextLineCache::shared().draw(painter, textRect, flags, text)) {
-        painter->drawText(textRect, flags, text);
-    }
+    UIWidgets::TextLineCache::drawText(*painter, option.rect.adjusted(15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                                       text);
     painter->restore();
 }
 

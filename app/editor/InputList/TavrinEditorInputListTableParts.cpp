@@ -113,11 +113,8 @@ void TavrinEditorInputListTableHeader::paintSection(QPainter* painter, const QRe
     painter->drawRect(rect.adjusted(-1, -1, -1, -1));
     if (display.canConvert<QString>() && display.isValid()) {
         if (alignment.isValid()) {
-            const int flags = static_cast<int>(alignment.toUInt());
-            const QString text = display.toString();
-            if (!UIWidgets::TextLineCache::shared().draw(painter, rect, flags, text)) {
-                painter->drawText(rect, flags, text);
-            }
+            UIWidgets::TextLineCache::drawText(*painter, rect, static_cast<int>(alignment.toUInt()),
+                                               display.toString());
         } else {
             painter->drawText(QRectF(rect), display.toString(), QTextOption());
         }
@@ -161,9 +158,7 @@ void TavrinEditorInputListTableLabel::paintEvent(QPaintEvent*)
     painter.drawRect(box.adjusted(-1, -1, -1, -1));
     painter.setPen(QPen(Qt::black));
     painter.setFont(m_font);
-    if (!UIWidgets::TextLineCache::shared().draw(&painter, box, Qt::AlignCenter, m_text)) {
-        painter.drawText(box, Qt::AlignCenter, m_text);
-    }
+    UIWidgets::TextLineCache::drawText(painter, box, Qt::AlignCenter, m_text);
 }
 
 void TavrinEditorInputListTableLabel::mousePressEvent(QMouseEvent*)

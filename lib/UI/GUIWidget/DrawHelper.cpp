@@ -1,10 +1,8 @@
 #include "UI/GUIWidget/DrawHelper.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QThread>
 
 #include "UI/GUIWidget/StyleCollection.h"
 #include "UI/GUIWidget/TextLineCache.h"
@@ -41,14 +39,6 @@ void tileRow(QPainter& painter, const QPixmap& pixmap, int x, int y, int count, 
     }
 }
 
-// The kept lines belong to the GUI thread; a picture painted elsewhere
-// lays its text out afresh.
-TextLineCache* guiLines()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app != nullptr && QThread::currentThread() == app->thread() ? &TextLineCache::shared() : nullptr;
-}
-
 } // namespace
 
 unsigned DrawHelper::drawText(QPainter& painter, const QRect& rect, const QString& text, unsigned fontId,
@@ -59,8 +49,9 @@ unsigned DrawHelper::drawText(QPainter& painter, const QRect& rect, const QStrin
     if (lineSpacing < 0) {
         // Pages draw the same titles and values again and again: a plain
         // line is drawn from its kept layout.
-        TextLineCache* lines = usedRect == nullptr ? guiLines() : nullptr;
-        if (lines == nullptr || !lines->draw(&painter, rect, int(alignment), text)) {
+        if (usedRect == nullptr) {
+            TextLineCache::drawText(painter, rect, int(alignment), text);
+        } else {
             painter.drawText(rect, int(alignment), text, usedRect);
         }
         return 0;

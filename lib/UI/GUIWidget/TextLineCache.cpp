@@ -1,8 +1,10 @@
 #include "UI/GUIWidget/TextLineCache.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
+#include <QThread>
 
 namespace UIWidgets {
 
@@ -107,6 +109,17 @@ TextLineCache& TextLineCache::shared()
 {
     static TextLineCache lines;
     return lines;
+}
+
+void TextLineCache::drawText(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    // The kept lines belong to the GUI thread; a picture painted elsewhere
+    // lays its text out afresh.
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool gui = app != nullptr && QThread::currentThread() == app->thread();
+    if (!gui || !shared().draw(&painter, rect, flags, text)) {
+        painter.drawText(rect, flags, text);
+    }
 }
 
 } // namespace UIWidgets

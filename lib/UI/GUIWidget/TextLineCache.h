@@ -25,6 +25,9 @@ public:
     bool draw(QPainter* painter, const QRect& rect, int flags, const QString& text);
     // The instance of the GUI thread.
     static TextLineCache& shared();
+    // Draws as QPainter::drawText(rect, flags, text): through the GUI
+    // thread's kept lines where they can, else with drawText itself.
+    static void drawText(QPainter& painter, const QRect& rect, int flags, const QString& text);
 
 private:
     struct Key {
