@@ -148,6 +148,29 @@ finish() {
   return $rc
 }
 
+# confine CMD: runs this script's CMD again in a network namespace of its
+# own with only loopback up, so that no test or benchmark reaches a network
+# but the namespaces it makes itself. Refused namespaces stop the command.
+confine() {
+  if [ "${ZQ_CONFINED:-}" = 1 ]; then
+    ip link set lo up || { echo "cannot set up loopback in the test namespace"; exit 1; }
+    local up
+    up=$(ip -o link show up | awk -F': ' '{ sub(/@.*/, "", $2); print $2 }' | grep -vx lo || true)
+    if [ -n "$up" ]; then
+      echo "== network: interfaces other than lo are up in the test namespace: $(echo $up)"; exit 1
+    fi
+    echo "== network: a namespace of its own, only lo is up"
+    return 0
+  fi
+  local userns=()
+  [ "$(id -u)" -ne 0 ] && userns=(--map-root-user)
+  if ! unshare "${userns[@]}" --net true 2>/dev/null; then
+    echo "cannot make a network namespace for the tests (unshare --net refused): not running them on this machine's network"
+    exit 1
+  fi
+  ZQ_CONFINED=1 exec unshare "${userns[@]}" --net -- bash "$0" "$@"
+}
+
 cmd=${1:-}
 case "$cmd" in
   run)
@@ -165,6 +188,7 @@ case "$cmd" in
     ;;
   test)
     install_missing
+    confine "$@"
     # The sanitizer tree and its tests are the longest road. The release
     # tests run while the sanitizer tree builds, at the same priority: most
     # of their time is waiting (pop-up animations, timers, the link). The
@@ -211,6 +235,7 @@ case "$cmd" in
     ;;
   bench)
     install_missing
+    confine "$@"
     mkdir -p build
     if ! build bench -DCMAKE_BUILD_TYPE=Release -DZQ_TESTS=OFF >build/bench-build.log 2>&1; then
       tail -40 build/bench-build.log; exit 1

@@ -52,8 +52,11 @@ inline std::string readAll(const std::string& path)
 // Runs this program again as the editor, with editorArgs (shell words),
 // against a console peer started with peerArgs; side (a shell command, may
 // be empty) runs in the background in the console's namespace first, with
-// D the shared folder. The editor side's exit code and the logs.
-inline PeerRun runInPair(const std::string& editorArgs, const std::string& peerArgs, const std::string& side)
+// D the shared folder. console (shell words), when given, runs in the
+// console's namespace instead of the peer. The editor side's exit code and
+// the logs.
+inline PeerRun runInPair(const std::string& editorArgs, const std::string& peerArgs, const std::string& side,
+                         const std::string& console = std::string())
 {
     PeerRun result;
     char dir[] = "/tmp/zq_online_XXXXXX";
@@ -70,9 +73,12 @@ inline PeerRun runInPair(const std::string& editorArgs, const std::string& peerA
         "while [ ! -e \"$D/go\" ]; do sleep 0.02; done\n"
         "ip link set lo up; ip addr add 10.77.0.2/24 dev vb; ip link set vb up\n"
         "ip route add 224.0.0.0/4 dev vb\n"
-        << (side.empty() ? std::string() : side + " > \"$D/side.log\" 2>&1 &\necho $! > \"$D/side.pid\"\n") <<
-        "exec '" << ZQ_CONSOLE_PEER << "' --address 10.77.0.2 --interface vb --folder \"$D/peer\" --control \"$D/ctl\" "
-        << peerArgs << "\n";
+        << (side.empty() ? std::string() : side + " > \"$D/side.log\" 2>&1 &\necho $! > \"$D/side.pid\"\n")
+        << (console.empty() ? "exec '" + std::string(ZQ_CONSOLE_PEER) +
+                                  "' --address 10.77.0.2 --interface vb --folder \"$D/peer\" --control \"$D/ctl\" " +
+                                  peerArgs
+                            : "exec " + console)
+        << "\n";
     std::ofstream(d + "/pair.sh") <<
         "D=\"$1\"\n"
         "ip link set lo up\n"
