@@ -223,6 +223,29 @@ bool TavrinEditorFileManagerFS::correctFileName(const QString& folder, QString& 
     }
 }
 
+namespace {
+
+// The target folder of a tree copied or moved from source: never inside the
+// source, never a link or a file; made when missing. entries lists the
+// source's entries, hidden ones included.
+bool openTargetFolder(const QFileInfo& source, const QString& to, QStringList& entries)
+{
+    const QFileInfo target(to);
+    if (isInside(canonicalOrParent(to), source.canonicalFilePath()) || target.isSymLink() ||
+        (target.exists() && !target.isDir())) {
+        return false;
+    }
+    if (!target.exists() && !QDir(target.absolutePath()).mkdir(target.fileName())) {
+        return false;
+    }
+    entries = QDir(source.absoluteFilePath())
+                  .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                             QDir::Unsorted);
+    return true;
+}
+
+} // namespace
+
 bool TavrinEditorFileManagerFS::copyRecursively(const QString& from, const QString& to)
 {
     const QFileInfo source(from);
@@ -232,22 +255,12 @@ bool TavrinEditorFileManagerFS::copyRecursively(const QString& from, const QStri
     if (!source.isDir()) {
         return replaceFile(from, to);
     }
-    const QString sourceCanonical = source.canonicalFilePath();
-    if (isInside(canonicalOrParent(to), sourceCanonical)) {
-        return false;
-    }
-    const QFileInfo target(to);
-    if (target.isSymLink() || (target.exists() && !target.isDir())) {
-        return false;
-    }
-    if (!target.exists() && !QDir(target.absolutePath()).mkdir(target.fileName())) {
+    QStringList entries;
+    if (!openTargetFolder(source, to, entries)) {
         return false;
     }
     const QDir sourceDir(from);
     const QDir targetDir(to);
-    const QStringList entries =
-        sourceDir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                            QDir::Unsorted);
     for (const QString& entry : entries) {
         if (QFileInfo(sourceDir.filePath(entry)).isSymLink()) {
             continue;
@@ -296,17 +309,12 @@ bool TavrinEditorFileManagerFS::moveByCopying(const QString& from, const QString
         }
         return true;
     }
-    if (isInside(canonicalOrParent(to), source.canonicalFilePath()) || (target.exists() && !target.isDir())) {
-        return false;
-    }
-    if (!target.exists() && !QDir(target.absolutePath()).mkdir(target.fileName())) {
+    QStringList entries;
+    if (!openTargetFolder(source, to, entries)) {
         return false;
     }
     const QDir sourceDir(from);
     const QDir targetDir(to);
-    const QStringList entries =
-        sourceDir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                            QDir::Unsorted);
     bool all = true;
     for (const QString& entry : entries) {
         if (QFileInfo(sourceDir.filePath(entry)).isSymLink()) {
