@@ -93,6 +93,10 @@ public:
             (void)::DeviceControl::MMSInstanceBroker::getInstance().unregisterMmsInstance(&f, entry.first.c_str());
             delete f;
         }
+        // The broker runs on this console's lock, which goes with it.
+        if (m_OwnsBroker) {
+            (void)::DeviceControl::MMSInstanceBroker::getInstance().finalize();
+        }
     }
 
 private:
@@ -107,7 +111,7 @@ private:
     {
         (void)oswrap_init();
         m_Lock.reset(new ::DeviceControl::MMSMutex());
-        (void)::DeviceControl::MMSInstanceBroker::getInstance().initialize(*m_Lock, nullptr);
+        m_OwnsBroker = ::DeviceControl::MMSInstanceBroker::getInstance().initialize(*m_Lock, nullptr) == 0;
         for (const std::string& root : roots) {
             m_Fields[root] = build(root);
         }
@@ -130,6 +134,7 @@ private:
     }
 
     std::unique_ptr<::DeviceControl::MMSMutex> m_Lock;
+    bool m_OwnsBroker = false;
     std::map<std::string, MMS::IField*> m_Fields;
 };
 
