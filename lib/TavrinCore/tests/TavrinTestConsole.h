@@ -1,7 +1,9 @@
 // Real parameter fields built from the program's own descriptor files,
 // lent by the instance broker to the console field collection, with
 // helpers that write and read them as another client of the tree would.
-// One per test program (the broker and the field table are process-wide).
+// One at a time (the broker and the field table are process-wide): built on
+// first use, it lives until released, the application-core tests release
+// it after every test.
 #ifndef TAVRINCORE_TESTS_TAVRINTESTCONSOLE_H
 #define TAVRINCORE_TESTS_TAVRINTESTCONSOLE_H
 
