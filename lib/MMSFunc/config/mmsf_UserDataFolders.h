@@ -26,7 +26,9 @@ void setUserDataFolderFunction(UserDataFolderFunction function);
 // The folder of an id (user data folder plus its sub-folder).
 std::string userDataFolder(unsigned int id, bool factory = false);
 
-// Registers the six folders a project file carries with ProjectFile; 0.
+// Registers the six folders a project file carries with ProjectFile, as
+// the folder function gives them now (an empty one unregisters its
+// pattern); 0.
 unsigned int addUnpackPatternsToProjectFile();
 
 } // namespace MMSFUNC
