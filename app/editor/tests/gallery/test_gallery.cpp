@@ -216,6 +216,11 @@ void selectChannelFor(const QString& view, const QMap<QString, QVariant>& option
 {
     const unsigned int type = TAVRIN::TavrinGUIHelper::getModuleType(view, options);
     if (type == 0x7FFFFFFFu) {
+        // A page of no module is shown on the first input channel, whatever
+        // an earlier case selected.
+        (void)tavrintest::Console::get({}).set(
+            "ConsoleSetup", "Common/SelectedCH", {},
+            JVariant(TAVRIN::TavrinChInfo(TAVRIN::TavrinChInfo::CHCAT_INPUT, 0, false).toData()));
         return;
     }
     for (int category = 0; category < TAVRIN::TavrinChInfo::CHCAT_NUM; ++category) {
