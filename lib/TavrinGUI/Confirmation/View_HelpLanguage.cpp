@@ -112,15 +112,4 @@ void View_HelpLanguage::paintEvent(QPaintEvent*)
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint((width() - size.width()) / 2, kHelpPickerTop), background);
 }
 
-bool ViewHolder_HelpLanguage::canClose() const
-{
-    const View_HelpLanguage* shown = qobject_cast<const View_HelpLanguage*>(view());
-    return shown != nullptr && shown->canClose();
-}
-
-UIWidgets::View* ViewHolder_HelpLanguage::createInstance(QWidget* parent)
-{
-    return new (std::nothrow) View_HelpLanguage(viewInfo(), parent);
-}
-
 }  // namespace TAVRIN

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "TavrinGUI/TavrinView.h"
-#include "UI/GUISystem/ViewHolder.h"
+#include "TavrinGUI/Confirmation/HelpViewHolder.h"
 
 namespace UIWidgets {
 class PAButton;
@@ -44,15 +44,9 @@ private:
     bool m_closable;
 };
 
-class ViewHolder_HelpLanguage : public UIWidgets::ViewHolder {
-    Q_OBJECT
+class ViewHolder_HelpLanguage : public HelpViewHolder<View_HelpLanguage> {
 public:
-    ViewHolder_HelpLanguage(QObject* parent, const char* layerName, const char* viewName, bool keepInstance)
-        : UIWidgets::ViewHolder(parent, layerName, viewName, keepInstance)
-    {
-    }
-    bool canClose() const override;
-    UIWidgets::View* createInstance(QWidget* parent) override;
+    using HelpViewHolder<View_HelpLanguage>::HelpViewHolder;
 };
 
 }  // namespace TAVRIN

@@ -269,15 +269,4 @@ void View_HelpTutorial::enableCloseButton()
     }
 }
 
-bool ViewHolder_HelpTutorial::canClose() const
-{
-    const View_HelpTutorial* shown = qobject_cast<const View_HelpTutorial*>(view());
-    return shown != nullptr && shown->canClose();
-}
-
-UIWidgets::View* ViewHolder_HelpTutorial::createInstance(QWidget* parent)
-{
-    return new (std::nothrow) View_HelpTutorial(viewInfo(), parent);
-}
-
 }  // namespace TAVRIN

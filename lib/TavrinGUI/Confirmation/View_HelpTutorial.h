@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TavrinGUI/TavrinView.h"
-#include "UI/GUISystem/ViewHolder.h"
+#include "TavrinGUI/Confirmation/HelpViewHolder.h"
 
 class QPaintEvent;
 
@@ -77,15 +77,9 @@ private:
     bool m_closable;
 };
 
-class ViewHolder_HelpTutorial : public UIWidgets::ViewHolder {
-    Q_OBJECT
+class ViewHolder_HelpTutorial : public HelpViewHolder<View_HelpTutorial> {
 public:
-    ViewHolder_HelpTutorial(QObject* parent, const char* layerName, const char* viewName, bool keepInstance)
-        : UIWidgets::ViewHolder(parent, layerName, viewName, keepInstance)
-    {
-    }
-    bool canClose() const override;
-    UIWidgets::View* createInstance(QWidget* parent) override;
+    using HelpViewHolder<View_HelpTutorial>::HelpViewHolder;
 };
 
 }  // namespace TAVRIN

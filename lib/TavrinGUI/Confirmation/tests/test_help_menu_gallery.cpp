@@ -110,11 +110,4 @@ TEST_P(Gallery, HelpAndMenuOpenCleanly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, Gallery, ::testing::ValuesIn(viewtest::kModels),
-                         [](const ::testing::TestParamInfo<viewtest::ModelCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = ch == '-' ? '_' : ch;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, Gallery, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);

@@ -217,6 +217,8 @@ struct ModelCase {
     const char* name;
 };
 extern const ModelCase kModels[4];
+// A parameterised test's name for a model case ("ZQ_RACK" for "ZQ-RACK").
+std::string modelTestName(const ::testing::TestParamInfo<ModelCase>& info);
 
 }  // namespace viewtest
 

@@ -98,6 +98,15 @@ const ModelCase kModels[4] = {{TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, "ZQ8"},
                               {TAVRIN::TavrinProductInfo::PRODUCT_ZQ4, "ZQ4"},
                               {TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK, "ZQ-RACK"}};
 
+std::string modelTestName(const ::testing::TestParamInfo<ModelCase>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = c == '-' ? '_' : c;
+    }
+    return name;
+}
+
 QApplication& app()
 {
     static int argc = 1;
