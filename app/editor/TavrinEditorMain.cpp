@@ -49,7 +49,8 @@ int runEditor(int argc, char** argv)
     (void)vsock_wrappedSocketInitModule();
     (void)TAVRIN::TavrinProductInfo::getInstance().initialize();
 
-    TAVRIN::TavrinEditorSelectMixerTypeDlg* dialog = new TAVRIN::TavrinEditorSelectMixerTypeDlg(nullptr);
+    TAVRIN::TavrinEditorSelectMixerTypeDlg* dialog =
+        new TAVRIN::TavrinEditorSelectMixerTypeDlg(nullptr, app->getProjectFilePath());
     TAVRIN::TavrinClientGUI* gui = nullptr;
     TAVRIN::TavrinClientSystemThread* system = nullptr;
     if (dialog->exec() == QDialog::Accepted) {

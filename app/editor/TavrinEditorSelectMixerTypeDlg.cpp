@@ -2,7 +2,14 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPainter>
+
+#include <cstring>
+
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_ProjectFile.h"
 
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorSetting.h"
@@ -19,7 +26,34 @@ const TavrinEditorSelectMixerTypeDlg::ModelRow TavrinEditorSelectMixerTypeDlg::k
     {"ZQ8", 1, ":/Editor/SelectMixer/select_mixer_ZQ8_on", ":/Editor/SelectMixer/select_mixer_ZQ8_off"},
     {"ZQ-RACK", 4, ":/Editor/SelectMixer/select_mixer_DOVavu_on", ":/Editor/SelectMixer/select_mixer_DOVavu_off"}};
 
-TavrinEditorSelectMixerTypeDlg::TavrinEditorSelectMixerTypeDlg(QWidget* parent) : QDialog(parent), m_Group(nullptr)
+int TavrinEditorSelectMixerTypeDlg::projectModel(const QString& projectFilePath)
+{
+    if (projectFilePath.isEmpty()) {
+        return 0;
+    }
+    const QFileInfo file(projectFilePath);
+    const QByteArray folder = file.absolutePath().toUtf8();
+    const QByteArray name = file.fileName().toUtf8();
+    MMSFUNC::FieldCollectionForZQ collection;
+    MMSFUNC::ProjectFile project;
+    JVariant value;
+    if ((project.initialize(collection, folder.constData()) & 0x80000000u) != 0 ||
+        (project.importFromFile(name.constData()) & 0x80000000u) != 0 ||
+        (project.getInfoPrm(MMSFUNC::ProjectFile::ADDR_PRODUCTSUBNAME, nullptr, 0, value, 0) & 0x80000000u) != 0) {
+        return 0;
+    }
+    bool ok = false;
+    const char* text = value.toString(&ok);
+    for (const ModelRow& row : kModelRows) {
+        if (ok && text != nullptr && std::strcmp(text, row.model) == 0) {
+            return row.id;
+        }
+    }
+    return 0;
+}
+
+TavrinEditorSelectMixerTypeDlg::TavrinEditorSelectMixerTypeDlg(QWidget* parent, const QString& projectFilePath)
+    : QDialog(parent), m_Group(nullptr), m_ShowModel(projectModel(projectFilePath))
 {
     setModal(true);
     setWindowTitle(QCoreApplication::applicationName());
@@ -34,7 +68,9 @@ TavrinEditorSelectMixerTypeDlg::TavrinEditorSelectMixerTypeDlg(QWidget* parent) 
     m_Group = new QButtonGroup(this);
     m_Group->setExclusive(true);
     int preselected = TavrinEditorSetting::getInstance()->productType();
-    if (preselected == 0) {
+    if (m_ShowModel != 0) {
+        preselected = m_ShowModel;
+    } else if (preselected == 0) {
         preselected = 1;
     }
     for (int row = 0; row < 4; ++row) {
@@ -58,6 +94,23 @@ TavrinEditorSelectMixerTypeDlg::TavrinEditorSelectMixerTypeDlg(QWidget* parent) 
 
 void TavrinEditorSelectMixerTypeDlg::startButtonClicked()
 {
+    // What the chosen model has no room for would not survive the next
+    // save: the show is loaded on another model only when the user says so.
+    if (m_ShowModel != 0 && m_Group->checkedId() != m_ShowModel) {
+        QString made;
+        QString chosen;
+        for (const ModelRow& row : kModelRows) {
+            made = row.id == m_ShowModel ? QString::fromLatin1(row.model) : made;
+            chosen = row.id == m_Group->checkedId() ? QString::fromLatin1(row.model) : chosen;
+        }
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        tr("This show was made for %1.").arg(made), QMessageBox::Yes | QMessageBox::No, this);
+        box.setInformativeText(tr("Load it on the %1 anyway?").arg(chosen));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes) {
+            return;
+        }
+    }
     (void)TavrinProductInfo::getInstance().setProductType(uint32_t(m_Group->checkedId()), false);
     accept();
 }

@@ -1,8 +1,11 @@
 // The modal dialog that asks, at every start, which console model to edit.
+// Given the show the editor was started with, it preselects the model the
+// show was made for and asks before that show is loaded on another one.
 #ifndef APP_EDITOR_TAVRINEDITORSELECTMIXERTYPEDLG_H
 #define APP_EDITOR_TAVRINEDITORSELECTMIXERTYPEDLG_H
 
 #include <QDialog>
+#include <QString>
 
 class QButtonGroup;
 
@@ -20,8 +23,13 @@ public:
     // Top to bottom; the id is the product type and the button's id.
     static const ModelRow kModelRows[4];
 
-    explicit TavrinEditorSelectMixerTypeDlg(QWidget* parent = nullptr);
+    explicit TavrinEditorSelectMixerTypeDlg(QWidget* parent = nullptr, const QString& projectFilePath = QString());
     QButtonGroup* buttonGroup() const { return m_Group; }
+    // The model id the show was made for; 0 without a show or when its
+    // information names none of the four.
+    int showModel() const { return m_ShowModel; }
+    // The model id a project file records, 0 when it cannot be read.
+    static int projectModel(const QString& projectFilePath);
 
 public slots:
     void startButtonClicked();
@@ -31,6 +39,7 @@ protected:
 
 private:
     QButtonGroup* m_Group;
+    int m_ShowModel;
 };
 
 } // namespace TAVRIN

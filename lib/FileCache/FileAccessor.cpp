@@ -1,5 +1,8 @@
 #include "FileCache/FileAccessor.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace FILECACHE {
 
 namespace {
@@ -387,6 +390,20 @@ bool FileAccessor::isFileNameValid(const char* name)
 unsigned int FileAccessor::sync()
 {
     return fsw_sync();
+}
+
+bool FileAccessor::flushToDisk(const char* path)
+{
+    if (path == nullptr) {
+        return false;
+    }
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 } // namespace FILECACHE

@@ -93,6 +93,8 @@ public:
     static unsigned int remove(const char* path, bool recursive);
     static bool isFileNameValid(const char* name);
     static unsigned int sync();
+    // Pushes one finished file to the disk, before it replaces an old one.
+    static bool flushToDisk(const char* path);
 
 private:
     mutable T_FSW_HANDLE m_Handle;

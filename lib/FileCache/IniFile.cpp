@@ -363,14 +363,8 @@ uint32_t IniFile::decode(const char* data, uint32_t length, DecodeStatus& status
 
 uint32_t IniFile::writeAll(bool withBOM)
 {
-    const bool wasOpen = isOpened();
-    VDirTreeItemAutoOpenCloser openCloser(this, FileAccessor::OPEN_CREATE);
-    if (resultFailed(openCloser.errCode())) {
-        return kResultFailed;
-    }
-    uint32_t result = 0;
+    std::string text;
     try {
-        std::string text;
         if (withBOM) {
             text += "\xEF\xBB\xBF";
         }
@@ -393,19 +387,41 @@ uint32_t IniFile::writeAll(bool withBOM)
             text += encodeValue(entry.second);
             text += '\n';
         }
-        uint32_t written = 0;
-        if (!text.empty() && (resultFailed(write(text.data(), static_cast<uint32_t>(text.size()), &written)) ||
-                              written != text.size())) {
-            result = kResultFailed;
-        }
     } catch (...) {
-        result = kResultFailed;
+        return kResultFailed;
     }
+    if (isOpened()) {
+        // The owner holds the file open: its own handle takes the text.
+        uint32_t written = 0;
+        return text.empty() || (!resultFailed(write(text.data(), static_cast<uint32_t>(text.size()), &written)) &&
+                                written == text.size())
+                   ? 0u
+                   : kResultFailed;
+    }
+    if (!isFile()) {
+        return kResultFailed;
+    }
+    // Written whole beside the file and renamed over it, so that a full
+    // disk leaves the old settings as they were.
+    std::string target;
+    (void)pathAndName(target);
+    const std::string temporary = target + ".tmp~";
+    FileAccessor out;
+    if (resultFailed(out.open(temporary.c_str(), FileAccessor::OPEN_CREATE))) {
+        return kResultFailed;
+    }
+    uint32_t written = 0;
+    bool ok = text.empty() || (!resultFailed(out.write(text.data(), static_cast<uint32_t>(text.size()), &written)) &&
+                               written == text.size());
     // Buffered data reach the disk on close: a failing close is a failed write.
-    if (!wasOpen && resultFailed(close())) {
-        result = kResultFailed;
+    ok = !resultFailed(out.close()) && ok;
+    ok = ok && FileAccessor::flushToDisk(temporary.c_str()) &&
+         !resultFailed(FileAccessor::rename(temporary.c_str(), target.c_str()));
+    if (!ok) {
+        (void)FileAccessor::remove(temporary.c_str(), false);
+        return kResultFailed;
     }
-    return result;
+    return 0;
 }
 
 } // namespace FILECACHE

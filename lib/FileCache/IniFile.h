@@ -66,7 +66,10 @@ public:
     // Replaces the table by the file's contents. On a syntax error the
     // entries before the offending byte stay and 0x80000000 is returned.
     virtual uint32_t readAll();
-    // Writes the whole table as the file, optionally after a UTF-8 BOM.
+    // Writes the whole table as the file, optionally after a UTF-8 BOM,
+    // into a temporary file beside it that then replaces it: on failure the
+    // old file stays as it was. An item its owner holds open is written
+    // through that open file instead.
     virtual uint32_t writeAll(bool withBOM);
 
     uint32_t addItem(const char* section, const char* key, const char* value);

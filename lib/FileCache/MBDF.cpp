@@ -1,9 +1,6 @@
 #include "FileCache/MBDF.h"
 #include "jlib/jlib_result.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -52,18 +49,6 @@ bool matchRegisteredTag(const unsigned char* header, std::string& matched)
     return false;
 }
 
-
-// Pushes a finished file to the disk before it replaces the old one.
-bool flushToDisk(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 const char* const TEMP_SUFFIX = ".tmp~";
 
@@ -463,7 +448,7 @@ unsigned int MBDF::writeFile(const char* path, volatile bool* stopFlag, IMBDFObs
         rc = MBDF_RESULT_FILE_ACCESS;
     }
     if (rc == MBDF_RESULT_OK &&
-        (!flushToDisk(temporary) || FileAccessor::rename(temporary.c_str(), target.c_str()) != 0)) {
+        (!FileAccessor::flushToDisk(temporary.c_str()) || FileAccessor::rename(temporary.c_str(), target.c_str()) != 0)) {
         rc = MBDF_RESULT_FILE_ACCESS;
     }
     if (rc != MBDF_RESULT_OK) {

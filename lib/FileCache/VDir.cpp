@@ -69,6 +69,24 @@ VDirTreeItem::VDirTreeItem() : m_type(TYPE_NULL)
 {
 }
 
+VDirTreeItem::VDirTreeItem(const VDirTreeItem& other)
+    : m_folderPath(other.m_folderPath), m_type(other.m_type), m_name(other.m_name)
+{
+}
+
+VDirTreeItem& VDirTreeItem::operator=(const VDirTreeItem& other)
+{
+    if (this != &other) {
+        if (m_accessor.isOpened()) {
+            (void)m_accessor.close();
+        }
+        m_folderPath = other.m_folderPath;
+        m_type = other.m_type;
+        m_name = other.m_name;
+    }
+    return *this;
+}
+
 VDirTreeItem::~VDirTreeItem()
 {
 }

@@ -36,9 +36,10 @@ public:
     };
 
     VDirTreeItem();
-    // Copies only while closed: two items must not own one open file.
-    VDirTreeItem(const VDirTreeItem& other) = default;
-    VDirTreeItem& operator=(const VDirTreeItem& other) = default;
+    // A copy names the same entry but is always closed: two items must not
+    // own one open file. Assigning onto an open item closes it first.
+    VDirTreeItem(const VDirTreeItem& other);
+    VDirTreeItem& operator=(const VDirTreeItem& other);
     virtual ~VDirTreeItem();
 
     // A type outside 0..2, no name, or a file name that FileAccessor refuses

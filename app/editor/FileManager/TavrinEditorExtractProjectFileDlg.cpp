@@ -159,9 +159,9 @@ void TavrinEditorExtractProjectFileDlg::onExecExtract()
         warn(tr("Cannot find. Check the spelling and try again."));
         return;
     }
-    // The show's own data folder is never a target, not even for an empty
-    // folder made on the way.
-    if (TavrinEditorFileManagerFS::touchesZQDataPath(target)) {
+    // Nothing is made inside the show's own data folder, not even an empty
+    // folder on the way; a folder that merely holds it may take the files.
+    if (TavrinEditorFileManagerFS::isZQDataPath(target)) {
         warn(tr("Operation Failed!"));
         return;
     }

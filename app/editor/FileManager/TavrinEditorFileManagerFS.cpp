@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cstdio>
+
 #include "TavrinCore/TavrinProductInfo.h"
 
 namespace TAVRIN {
@@ -107,6 +109,60 @@ bool TavrinEditorFileManagerFS::touchesZQDataPath(const QString& path)
     return isInside(canonical, data) || isInside(data, canonical);
 }
 
+namespace {
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool isValidUtf8(const QByteArray& bytes)
+{
+    const int n = bytes.size();
+    for (int i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(bytes.at(i));
+        int length = 0;
+        unsigned int code = 0;
+        unsigned int least = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            code = c & 0x1F;
+            least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            code = c & 0x0F;
+            least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            code = c & 0x07;
+            least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + length > n) {
+            return false;
+        }
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes.at(i + k));
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TavrinEditorFileManagerFS::isValidItemName(const QByteArray& name)
+{
+    return !name.contains('\0') && isValidUtf8(name) && isValidItemName(QString::fromUtf8(name));
+}
+
 bool TavrinEditorFileManagerFS::isValidItemName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
@@ -167,6 +223,29 @@ bool TavrinEditorFileManagerFS::correctFileName(const QString& folder, QString& 
     }
 }
 
+namespace {
+
+// The target folder of a tree copied or moved from source: never inside the
+// source, never a link or a file; made when missing. entries lists the
+// source's entries, hidden ones included.
+bool openTargetFolder(const QFileInfo& source, const QString& to, QStringList& entries)
+{
+    const QFileInfo target(to);
+    if (isInside(canonicalOrParent(to), source.canonicalFilePath()) || target.isSymLink() ||
+        (target.exists() && !target.isDir())) {
+        return false;
+    }
+    if (!target.exists() && !QDir(target.absolutePath()).mkdir(target.fileName())) {
+        return false;
+    }
+    entries = QDir(source.absoluteFilePath())
+                  .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                             QDir::Unsorted);
+    return true;
+}
+
+} // namespace
+
 bool TavrinEditorFileManagerFS::copyRecursively(const QString& from, const QString& to)
 {
     const QFileInfo source(from);
@@ -176,22 +255,12 @@ bool TavrinEditorFileManagerFS::copyRecursively(const QString& from, const QStri
     if (!source.isDir()) {
         return replaceFile(from, to);
     }
-    const QString sourceCanonical = source.canonicalFilePath();
-    if (isInside(canonicalOrParent(to), sourceCanonical)) {
-        return false;
-    }
-    const QFileInfo target(to);
-    if (target.isSymLink() || (target.exists() && !target.isDir())) {
-        return false;
-    }
-    if (!target.exists() && !QDir(target.absolutePath()).mkdir(target.fileName())) {
+    QStringList entries;
+    if (!openTargetFolder(source, to, entries)) {
         return false;
     }
     const QDir sourceDir(from);
     const QDir targetDir(to);
-    const QStringList entries =
-        sourceDir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                            QDir::Unsorted);
     for (const QString& entry : entries) {
         if (QFileInfo(sourceDir.filePath(entry)).isSymLink()) {
             continue;
@@ -201,6 +270,61 @@ bool TavrinEditorFileManagerFS::copyRecursively(const QString& from, const QStri
         }
     }
     return true;
+}
+
+bool TavrinEditorFileManagerFS::moveRecursively(const QString& from, const QString& to)
+{
+    const QFileInfo source(from);
+    const QFileInfo target(to);
+    if (source.isSymLink() || !source.exists() || target.exists() || target.isSymLink()) {
+        return false;
+    }
+    if (source.isDir() && isInside(canonicalOrParent(to), source.canonicalFilePath())) {
+        return false;
+    }
+    // The system's rename, not QFile::rename with its copy fallback: it
+    // carries everything below the top entry as it is, or fails whole.
+    if (std::rename(QFile::encodeName(source.absoluteFilePath()).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) == 0) {
+        return true;
+    }
+    return moveByCopying(from, to);
+}
+
+bool TavrinEditorFileManagerFS::moveByCopying(const QString& from, const QString& to)
+{
+    const QFileInfo source(from);
+    const QFileInfo target(to);
+    if (source.isSymLink() || !source.exists() || target.isSymLink()) {
+        return false;
+    }
+    if (!source.isDir()) {
+        if (target.exists() || !replaceFile(from, to)) {
+            return false;
+        }
+        if (!deleteFile(from)) {
+            // Kept where it was: never in both places.
+            (void)deleteFile(to);
+            return false;
+        }
+        return true;
+    }
+    QStringList entries;
+    if (!openTargetFolder(source, to, entries)) {
+        return false;
+    }
+    const QDir sourceDir(from);
+    const QDir targetDir(to);
+    bool all = true;
+    for (const QString& entry : entries) {
+        if (QFileInfo(sourceDir.filePath(entry)).isSymLink()) {
+            // Not carried: it stays, and so does its folder.
+            all = false;
+            continue;
+        }
+        all = moveByCopying(sourceDir.filePath(entry), targetDir.filePath(entry)) && all;
+    }
+    return all && QDir().rmdir(source.absoluteFilePath());
 }
 
 bool TavrinEditorFileManagerFS::replaceFile(const QString& from, const QString& to)

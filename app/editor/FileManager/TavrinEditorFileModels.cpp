@@ -361,7 +361,7 @@ bool dropTarget(const TavrinEditorAbstractFileModel& model, const TavrinEditorFi
     default:
         return false;
     }
-    return !destination.isEmpty() && !TavrinEditorFileManagerFS::touchesZQDataPath(destination);
+    return !destination.isEmpty() && !TavrinEditorFileManagerFS::isZQDataPath(destination);
 }
 
 } // namespace

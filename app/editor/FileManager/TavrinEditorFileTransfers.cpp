@@ -24,7 +24,9 @@ unsigned int TavrinEditorFileTransfers::pasteToFolder(const QList<TavrinEditorFi
                                                       bool move, const QString& destination, QStringList& newPaths)
 {
     const QFileInfo target(destination);
-    if (!target.isDir() || TavrinEditorFileManagerFS::touchesZQDataPath(destination)) {
+    // New entries may go into a folder that holds the data folder, never
+    // into the data folder itself.
+    if (!target.isDir() || TavrinEditorFileManagerFS::isZQDataPath(destination)) {
         return kFailed;
     }
     bool failed = false;
@@ -49,6 +51,22 @@ unsigned int TavrinEditorFileTransfers::pasteToFolder(const QList<TavrinEditorFi
             continue;
         }
         const QString to = QDir(target.absoluteFilePath()).filePath(name);
+        if (TavrinEditorFileManagerFS::touchesZQDataPath(to)) {
+            failed = true;
+            continue;
+        }
+        if (move) {
+            // What arrived is kept even when the move was partial: its
+            // source is gone.
+            if (!TavrinEditorFileManagerFS::moveRecursively(source.absoluteFilePath(), to)) {
+                failed = true;
+            }
+            if (QFileInfo(to).exists()) {
+                newPaths.append(to);
+            }
+            breathe();
+            continue;
+        }
         if (!TavrinEditorFileManagerFS::copyRecursively(source.absoluteFilePath(), to)) {
             // A half-copied folder under its fresh name goes again.
             if (source.isDir() && QFileInfo(to).isDir()) {
@@ -58,9 +76,6 @@ unsigned int TavrinEditorFileTransfers::pasteToFolder(const QList<TavrinEditorFi
             continue;
         }
         newPaths.append(to);
-        if (move && !TavrinEditorFileManagerFS::deleteFile(source.absoluteFilePath())) {
-            failed = true;
-        }
         breathe();
     }
     return failed ? kFailed : 0u;
@@ -82,7 +97,7 @@ unsigned int TavrinEditorFileTransfers::makeNewFolder(const QString& folder, QSt
 {
     created.clear();
     QString name = QStringLiteral("New Folder");
-    if (!QFileInfo(folder).isDir() || TavrinEditorFileManagerFS::touchesZQDataPath(folder) ||
+    if (!QFileInfo(folder).isDir() || TavrinEditorFileManagerFS::isZQDataPath(folder) ||
         !TavrinEditorFileManagerFS::correctFileName(folder, name) || !QDir(folder).mkdir(name)) {
         return kFailed;
     }

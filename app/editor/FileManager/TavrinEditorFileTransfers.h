@@ -13,8 +13,10 @@ class TavrinEditorFileTransfers {
 public:
     // Copies (or moves) every item into destination under its fileName,
     // made free there; the new paths go to newPaths. 0 when every item
-    // arrived, 0x80000000 when one or more did not (the others stay). The
-    // user data folder is never a target nor a moved source, names are
+    // arrived, 0x80000000 when one or more did not (the others stay). A
+    // move never removes what it did not carry, so a partial move answers
+    // 0x80000000 with the rest left in its source. Nothing lands inside the
+    // user data folder and nothing that holds it is moved; names are
     // single components and a folder is never copied into itself.
     static unsigned int pasteToFolder(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
                                       const QString& destination, QStringList& newPaths);

@@ -1,6 +1,7 @@
 #include "FileManager/TavrinEditorProjectFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -24,6 +25,24 @@ QString storedTitle(bool library, const QString& folder, const QString& name)
     const QFileInfo file(QDir(folder), name);
     return library ? TAVRIN::TavrinEditorLibraryFileModel::readStoredInfo(file).title
                    : TAVRIN::TavrinEditorSceneFileModel::readStoredInfo(file).title;
+}
+
+// True when copying the work folder's tree into target would write
+// anything inside the user data folder. Target may hold that folder; every
+// entry, folders merged into included, is judged where it lands.
+bool landsInDataFolder(const QString& work, const QString& target)
+{
+    QDirIterator entries(work, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    const QDir from(work);
+    const QDir to(target);
+    while (entries.hasNext()) {
+        const QString landing = to.filePath(from.relativeFilePath(entries.next()));
+        if (TAVRIN::TavrinEditorFileManagerFS::isZQDataPath(landing)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -67,7 +86,7 @@ unsigned int TavrinEditorProjectFile::extractProjectFile(const char* fileName, c
     const std::string project = m_projectFolder.empty() ? std::string(fileName) : m_projectFolder + "/" + fileName;
     const char* const path = project.c_str();
     const QString target = QString::fromUtf8(destination);
-    if (TAVRIN::TavrinEditorFileManagerFS::touchesZQDataPath(target)) {
+    if (TAVRIN::TavrinEditorFileManagerFS::isZQDataPath(target)) {
         return kFailed;
     }
     // A private work folder of its own, gone with this object.
@@ -85,6 +104,25 @@ unsigned int TavrinEditorProjectFile::extractProjectFile(const char* fileName, c
         file.open(path, FILECACHE::FileAccessor::OPEN_READONLY) != 0) {
         (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path, 0x80000004u);
         return kUnreadable;
+    }
+    // Every stored name is judged as the bytes it is before anything is
+    // written: a name that is no valid UTF-8 would be written under bytes
+    // that no QString path names again, and stay behind.
+    bool badName = false;
+    for (FILECACHE::MBDF::iterator it = container.begin(); it != container.end(); ++it) {
+        FILECACHE::MBDFFileBlock* block = container.blockPtr<FILECACHE::MBDFFileBlock>(it);
+        if (block == nullptr || m_unpack.find(block->blockSubTag()) == m_unpack.end()) {
+            continue;
+        }
+        const std::string& stored = block->fileName();
+        if (!TAVRIN::TavrinEditorFileManagerFS::isValidItemName(
+                QByteArray(stored.data(), static_cast<int>(stored.size())))) {
+            badName = true;
+            (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path, kFailed);
+        }
+    }
+    if (badName) {
+        return kFailed;
     }
     const unsigned int total = container.blockNum();
     unsigned int index = 0;
@@ -105,9 +143,7 @@ unsigned int TavrinEditorProjectFile::extractProjectFile(const char* fileName, c
         }
         const QString out = QDir(work.path()).filePath(QString::fromStdString(row->second));
         const QString stored = QString::fromStdString(block->fileName());
-        // The stored name must stay a file name inside its folder.
-        bool ok = TAVRIN::TavrinEditorFileManagerFS::isValidItemName(stored) && QDir().mkpath(out) &&
-                  container.cacheBlock(it, &file) == 0;
+        bool ok = QDir().mkpath(out) && container.cacheBlock(it, &file) == 0;
         ok = ok && block->exportFile(out.toUtf8().constData()) == 0;
         (void)container.uncacheBlock(it);
         const QFileInfo written(QDir(out).filePath(stored));
@@ -139,7 +175,7 @@ unsigned int TavrinEditorProjectFile::extractProjectFile(const char* fileName, c
     if (failed) {
         return kFailed;
     }
-    if (!QDir().mkpath(target)) {
+    if (landsInDataFolder(work.path(), target) || !QDir().mkpath(target)) {
         return kFailed;
     }
     const QStringList tops = QDir(work.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

@@ -1,12 +1,20 @@
 // The model-selection dialog: its rows, the preselected model and what
-// Start and closing do to the model in use.
+// Start and closing do to the model in use, with and without a show.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <deque>
+
 #include <gtest/gtest.h>
 
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_ProjectFile.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorSelectMixerTypeDlg.h"
 
@@ -62,4 +70,109 @@ TEST(SelectMixerDialog, ClosingOtherwiseLeavesTheModelAlone)
     QTimer::singleShot(0, [&] { dialog.reject(); });
     EXPECT_EQ(0, dialog.exec());
     EXPECT_EQ(1u, info().productType());
+}
+
+namespace {
+
+// A show written by the project's own writer while model was in use.
+QString packShow(const QTemporaryDir& folder, uint32_t model)
+{
+    // The folders a show packs, as the parameter tree leaves them.
+    for (const char* sub : {"/Current", "/CurrentList", "/SceneList/BankA", "/SceneList/BankB", "/Library/BankA",
+                            "/Library/BankB"}) {
+        (void)QDir().mkpath(
+            QString::fromStdString(info().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false)) + sub);
+    }
+    (void)info().setProductType(model, false);
+    MMSFUNC::FieldCollectionForZQ collection;
+    MMSFUNC::ProjectFile writer;
+    const QByteArray where = folder.path().toUtf8();
+    const bool ok = writer.initialize(collection, where.constData()) == 0 &&
+                    writer.pack("Show.zqf", "", "", nullptr, nullptr, 0, 0) == 0;
+    (void)info().setProductType(1, false);
+    return ok ? folder.path() + QStringLiteral("/Show.zqf") : QString();
+}
+
+// Answers every question the dialog asks with the next of answers and
+// keeps its texts.
+struct Questions {
+    explicit Questions(std::deque<QMessageBox::StandardButton> given) : answers(std::move(given))
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || answers.empty()) {
+                return;
+            }
+            texts << box->text();
+            QAbstractButton* button = box->button(answers.front());
+            answers.pop_front();
+            if (button != nullptr) {
+                button->click();
+            }
+        });
+        poll.start(10);
+    }
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList texts;
+    QTimer poll;
+};
+
+} // namespace
+
+TEST(SelectMixerDialog, AShowPreselectsTheModelItWasMadeFor)
+{
+    QTemporaryDir folder;
+    for (uint32_t model : {2u, 4u, 1u}) {
+        const QString show = packShow(folder, model);
+        ASSERT_FALSE(show.isEmpty());
+        EXPECT_EQ(int(model), TavrinEditorSelectMixerTypeDlg::projectModel(show));
+        TavrinEditorSelectMixerTypeDlg dialog(nullptr, show);
+        EXPECT_EQ(int(model), dialog.buttonGroup()->checkedId());
+        // Started as it stands: no question, the show's model is in use.
+        Questions none({});
+        QTimer::singleShot(0, [&] { dialog.findChild<QAbstractButton*>("Start")->click(); });
+        EXPECT_EQ(1, dialog.exec());
+        EXPECT_TRUE(none.texts.isEmpty());
+        EXPECT_EQ(model, info().productType());
+        (void)info().setProductType(1, false);
+    }
+    // Without a readable show nothing is preselected from it.
+    const QString junk = folder.path() + QStringLiteral("/Junk.zqf");
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    (void)file.write("not a show");
+    file.close();
+    for (const QString& path : {junk, folder.path() + QStringLiteral("/Missing.zqf"), QString()}) {
+        EXPECT_EQ(0, TavrinEditorSelectMixerTypeDlg::projectModel(path));
+        TavrinEditorSelectMixerTypeDlg dialog(nullptr, path);
+        EXPECT_EQ(0, dialog.showModel());
+        EXPECT_EQ(1, dialog.buttonGroup()->checkedId());
+    }
+}
+
+TEST(SelectMixerDialog, AnotherModelIsTakenOnlyOnceTheUserConfirmsIt)
+{
+    QTemporaryDir folder;
+    const QString show = packShow(folder, 1);
+    ASSERT_FALSE(show.isEmpty());
+    TavrinEditorSelectMixerTypeDlg dialog(nullptr, show);
+    dialog.show();
+    QAbstractButton* start = dialog.findChild<QAbstractButton*>("Start");
+    QTest::mouseClick(dialog.findChild<QAbstractButton*>("ZQ4"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 14));
+    // No: the dialog stays, nothing is chosen.
+    {
+        Questions no({QMessageBox::No});
+        start->click();
+        EXPECT_EQ(QStringList{"This show was made for ZQ8."}, no.texts);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QDialog::Rejected, dialog.result());
+        EXPECT_EQ(1u, info().productType());
+    }
+    // Yes: the chosen model.
+    Questions yes({QMessageBox::Yes});
+    QTimer::singleShot(0, [&] { start->click(); });
+    EXPECT_EQ(1, dialog.exec());
+    EXPECT_EQ(QStringList{"This show was made for ZQ8."}, yes.texts);
+    EXPECT_EQ(3u, info().productType());
+    (void)info().setProductType(1, false);
 }

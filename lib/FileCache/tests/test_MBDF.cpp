@@ -102,6 +102,9 @@ TEST(MBDF, FirstRegisteredFactoryMakesTheBlocks)
 {
     static CountingFactory first;
     static CountingFactory second;
+    // The registry is process-wide: a repeated run counts afresh.
+    first.made = 0;
+    second.made = 0;
     ASSERT_EQ(0u, MBDF::addFactory("#COUNTED", &first));
     ASSERT_EQ(0u, MBDF::addFactory("#COUNTED", &second));
     TempDir dir;

@@ -161,4 +161,39 @@ TEST(FailingClose, AnIniFileThatCannotBeWrittenAnswersTheFailure)
     EXPECT_STREQ("value", back.item("Section", "key", ""));
 }
 
+// A disk that fills while the settings are written leaves the old file
+// whole, and nothing beside it.
+TEST(FailingClose, AFullDiskLeavesTheOldIniFileAsItWas)
+{
+    TempDir dir;
+    IniFile ini;
+    ASSERT_EQ(0u, ini.initialize(dir.path().c_str(), VDirTreeItem::TYPE_FILE, "test.ini"));
+    for (int k = 0; k < 40; ++k) {
+        ASSERT_EQ(0u, ini.addItem("Setting", ("Key" + std::to_string(k)).c_str(), std::string(60, 'a' + k % 26).c_str()));
+    }
+    ASSERT_EQ(0u, ini.writeAll(false));
+    const std::string before = readBytes(dir / "test.ini");
+    ASSERT_GT(before.size(), 2000u);
+    ASSERT_EQ(0u, ini.addItem("Setting", "Later", "value"));
+    const size_t after = before.size() + std::string("Later = value\n").size();
+    for (rlim_t room : zqtest::roomsShortOf(after)) {
+        SCOPED_TRACE(room);
+        {
+            zqtest::FileSizeLimit full(room);
+            ASSERT_TRUE(full.ok());
+            EXPECT_TRUE(failed(ini.writeAll(false)));
+        }
+        EXPECT_EQ(before, readBytes(dir / "test.ini"));
+        const auto tree = snapshot(dir.path());
+        EXPECT_EQ(1u, tree.size());
+        EXPECT_EQ(1u, tree.count("test.ini"));
+    }
+    ASSERT_EQ(0u, ini.writeAll(false));
+    IniFile back;
+    ASSERT_EQ(0u, back.initialize(dir.path().c_str(), VDirTreeItem::TYPE_FILE, "test.ini"));
+    ASSERT_EQ(0u, back.readAll());
+    EXPECT_STREQ("value", back.item("Setting", "Later", ""));
+    EXPECT_STREQ(std::string(60, 'a').c_str(), back.item("Setting", "Key0", ""));
+}
+
 }  // namespace test_failing_close

@@ -336,6 +336,41 @@ TEST_F(VDirTest, WildCardMatching)
     EXPECT_FALSE(VDir::wildCardMatching("a", nullptr));
 }
 
+// Two items never own one open file: a copy of an open item names the same
+// entry but is closed, and an open item assigned over is closed first.
+TEST_F(VDirTest, CopiesOfAnOpenItemAreClosed)
+{
+    ASSERT_EQ(FileAccessor::makeDir(root.c_str()), 0u);
+    VDirTreeItem item;
+    ASSERT_EQ(item.initialize(root.c_str(), VDirTreeItem::TYPE_FILE, "a.txt"), 0u);
+    ASSERT_EQ(item.open(FileAccessor::OPEN_CREATE), 0u);
+    {
+        VDirTreeItem copy(item);
+        EXPECT_FALSE(copy.isOpened());
+        EXPECT_STREQ("a.txt", copy.name());
+        EXPECT_TRUE(copy.isFile());
+        VDirTreeItem assigned;
+        ASSERT_EQ(assigned.initialize(root.c_str(), VDirTreeItem::TYPE_FILE, "b.txt"), 0u);
+        ASSERT_EQ(assigned.open(FileAccessor::OPEN_CREATE), 0u);
+        assigned = item;
+        EXPECT_FALSE(assigned.isOpened());
+        EXPECT_STREQ("a.txt", assigned.name());
+        // The copies open the file on their own.
+        ASSERT_EQ(assigned.open(FileAccessor::OPEN_EXISTING), 0u);
+        EXPECT_EQ(assigned.close(), 0u);
+        assigned = assigned;
+        EXPECT_STREQ("a.txt", assigned.name());
+    }
+    // The original still owns its file, and closes it once.
+    EXPECT_TRUE(item.isOpened());
+    uint32_t written = 0;
+    EXPECT_EQ(item.write("kept", 4, &written), 0u);
+    EXPECT_EQ(item.close(), 0u);
+    VDirTreeItem late(item);
+    EXPECT_FALSE(late.isOpened());
+    EXPECT_EQ(readFile(root + "/a.txt"), "kept");
+}
+
 TEST_F(VDirTest, MakeRemoveRenameCopyOnDisk)
 {
     VDir dir(false);

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorFileTransfers.h"
@@ -248,6 +250,105 @@ TEST_F(FileWork, CopiesNeverFollowLinksNorEnterThemselves)
     ASSERT_TRUE(FS::copyRecursively(tree, pc + QStringLiteral("/Merge")));
     EXPECT_EQ(QByteArray("a"), fmtest::readFile(pc + QStringLiteral("/Merge/a.zqs")));
     EXPECT_EQ(QByteArray("keep"), fmtest::readFile(pc + QStringLiteral("/Merge/keep.zqs")));
+}
+
+// A show folder with a scene, a scene below it and a link to the first.
+void makeShowFolder(const QString& show)
+{
+    ASSERT_TRUE(writeFile(show + QStringLiteral("/a.zqs"), "a"));
+    ASSERT_TRUE(writeFile(show + QStringLiteral("/sub/b.zqs"), "b"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("a.zqs"), show + QStringLiteral("/latest.zqs")));
+}
+
+bool onOneDevice(const QString& a, const QString& b)
+{
+    struct stat sa = {};
+    struct stat sb = {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev;
+}
+
+TEST_F(FileWork, AMoveOnOneFileSystemCarriesLinksAndAll)
+{
+    const QString show = pc + QStringLiteral("/Show");
+    makeShowFolder(show);
+    const fmtest::Snapshot before = snapshot(show);
+    QStringList made;
+    EXPECT_EQ(0u, TavrinEditorFileTransfers::pasteToFolder({{show, QStringLiteral("Show")}}, true,
+                                                           pc + QStringLiteral("/Folder"), made));
+    const QString moved = pc + QStringLiteral("/Folder/Show");
+    EXPECT_EQ(QStringList{moved}, made);
+    EXPECT_FALSE(QFileInfo::exists(show));
+    EXPECT_EQ(before.keys(), snapshot(moved).keys());
+    EXPECT_TRUE(QFileInfo(moved + QStringLiteral("/latest.zqs")).isSymLink());
+    EXPECT_EQ(QByteArray("a"), fmtest::readFile(moved + QStringLiteral("/latest.zqs")));
+}
+
+// Across file systems a move copies: what it cannot carry stays in the
+// source, which is then kept, and the paste says so.
+TEST_F(FileWork, AMoveThatCannotCarryEverythingLeavesTheRestInItsSource)
+{
+    const auto expectSplit = [](const QString& source, const QString& target) {
+        EXPECT_EQ((QStringList{QStringLiteral("latest.zqs")}), snapshot(source).keys());
+        EXPECT_TRUE(QFileInfo(source + QStringLiteral("/latest.zqs")).isSymLink());
+        EXPECT_EQ((QStringList{QStringLiteral("a.zqs"), QStringLiteral("sub"), QStringLiteral("sub/b.zqs")}),
+                  snapshot(target).keys());
+        EXPECT_EQ(QByteArray("b"), fmtest::readFile(target + QStringLiteral("/sub/b.zqs")));
+    };
+    // The copying road itself, on one file system.
+    const QString show = pc + QStringLiteral("/Show");
+    makeShowFolder(show);
+    EXPECT_FALSE(FS::moveByCopying(show, pc + QStringLiteral("/Folder/Show")));
+    expectSplit(show, pc + QStringLiteral("/Folder/Show"));
+
+    // The paste across two real file systems, where this machine has them.
+    QTemporaryDir other(QStringLiteral("/dev/shm/zq-move-XXXXXX"));
+    if (!other.isValid() || onOneDevice(other.path(), pc)) {
+        GTEST_SKIP() << "no second file system beside " << pc.toStdString();
+    }
+    const QString away = other.path() + QStringLiteral("/Show");
+    makeShowFolder(away);
+    QStringList made;
+    EXPECT_EQ(0x80000000u, TavrinEditorFileTransfers::pasteToFolder({{away, QStringLiteral("Show")}}, true, pc, made));
+    EXPECT_EQ(QStringList{pc + QStringLiteral("/Show (2)")}, made);
+    expectSplit(away, pc + QStringLiteral("/Show (2)"));
+}
+
+TEST_F(FileWork, AFolderThatHoldsTheDataFolderTakesNewEntries)
+{
+    const QString home = root() + QStringLiteral("/home");
+    QStringList made;
+    EXPECT_EQ(0u, TavrinEditorFileTransfers::pasteToFolder({{pc + QStringLiteral("/Vocal.zqs"),
+                                                             QStringLiteral("A00.zqs")}},
+                                                           false, home, made));
+    EXPECT_EQ(QStringList{home + QStringLiteral("/A00.zqs")}, made);
+    EXPECT_EQ(QByteArray("vocal"), fmtest::readFile(home + QStringLiteral("/A00.zqs")));
+    QString folder;
+    EXPECT_EQ(0u, TavrinEditorFileTransfers::makeNewFolder(home, folder));
+    EXPECT_EQ(home + QStringLiteral("/New Folder"), folder);
+    // A folder named like the data folder gets a free name beside it.
+    ASSERT_TRUE(writeFile(pc + QStringLiteral("/ZQData/x.zqs"), "x"));
+    made.clear();
+    EXPECT_EQ(0u, TavrinEditorFileTransfers::pasteToFolder({{pc + QStringLiteral("/ZQData"), QStringLiteral("ZQData")}},
+                                                           true, home, made));
+    EXPECT_EQ(QStringList{home + QStringLiteral("/ZQData (2)")}, made);
+
+    // Deleting, moving or renaming the home folder stays refused.
+    ASSERT_TRUE(QDir().mkpath(root() + QStringLiteral("/elsewhere")));
+    const fmtest::Snapshot before = snapshot(root());
+    EXPECT_NE(0u, TavrinEditorFileTransfers::deletePaths({home}));
+    EXPECT_NE(0u, TavrinEditorFileTransfers::pasteToFolder({{home, QStringLiteral("home")}}, true,
+                                                           root() + QStringLiteral("/elsewhere"), made));
+    TavrinEditorSceneFileModel model(nullptr);
+    ASSERT_TRUE(model.setCurrentPath(root()));
+    ASSERT_TRUE(model.reload());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.filePath(row) == home) {
+            const QModelIndex name = model.index(row, TavrinEditorAbstractFileModel::COL_FILENAME);
+            EXPECT_FALSE(model.setData(name, QStringLiteral("away"), Qt::EditRole));
+        }
+    }
+    EXPECT_EQ(before, snapshot(root()));
 }
 
 TEST_F(FileWork, ReplacingKeepsTheOldFileOnFailure)

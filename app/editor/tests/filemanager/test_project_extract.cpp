@@ -192,6 +192,81 @@ TEST_F(ProjectExtract, AnyFailedBlockFailsTheWholeExtraction)
     EXPECT_TRUE(std::find(progress.texts.begin(), progress.texts.end(), "Finshed.") == progress.texts.end());
 }
 
+// Names are judged as the bytes they are: one that is no valid UTF-8 (a
+// byte a QString cannot give back, an overlong "/", a surrogate) fails the
+// project before anything is written, the temporary folder included.
+TEST_F(ProjectExtract, NamesThatAreNoValidUtf8WriteNothingAnywhere)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+    struct Restore {
+        QByteArray value;
+        bool set;
+        ~Restore() { set ? (void)qputenv("TMPDIR", value) : (void)qunsetenv("TMPDIR"); }
+    } restore{savedTemp, hadTemp};
+    const QString project = out() + QStringLiteral("/Flipped.zqf");
+    ASSERT_TRUE(writeProject(project, "ZQ",
+                             {{"Scene:A", "A00.zqs", "good"},
+                              {"Scene:A", "Kick.zq\xd8", "bad"},
+                              {"Scene:B", "\xc0\xaf" "etc.zqs", "bad"},
+                              {"Library:A", "P\xed\xa0\x80.zqp", "bad"},
+                              {"Library:B", "Bühne.zqp", "good"}}));
+    const QString target = out() + QStringLiteral("/Target");
+    const fmtest::Snapshot before = snapshot(out());
+    ASSERT_TRUE(qputenv("TMPDIR", QFile::encodeName(temp.path())));
+    MMSFUNC::TavrinEditorProjectFile extractor;
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
+    Progress progress;
+    EXPECT_EQ(0x80000000u, extractor.extractProjectFile(project.toUtf8().constData(), target.toUtf8().constData(),
+                                                        nullptr, &progress));
+    EXPECT_EQ(before, snapshot(out()));
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                    .isEmpty());
+    EXPECT_EQ(3u, progress.errors.size());
+
+    const struct {
+        QByteArray name;
+        bool valid;
+    } names[] = {
+        {"Kick.zqs", true},          {"B\xc3\xbchne.zqp", true}, {"\xf0\x9f\x8e\xb8.zqs", true},
+        {"Kick.zq\xd8", false},      {"\xc0\xaf", false},        {"\xe0\x80\xaf", false},
+        {"\xed\xa0\x80", false},    {"\xf4\x90\x80\x80", false}, {"\xc3", false},
+        {"a/b", false},              {"..", false},              {QByteArray("a\0b", 3), false},
+    };
+    for (const auto& n : names) {
+        EXPECT_EQ(n.valid, TAVRIN::TavrinEditorFileManagerFS::isValidItemName(n.name)) << n.name.toHex().constData();
+    }
+}
+
+// A target may hold the data folder; nothing may land inside it.
+TEST_F(ProjectExtract, ATargetThatHoldsTheDataFolderTakesTheShowBesideIt)
+{
+    const QString project = packShow();
+    struct Reset {
+        ~Reset() { TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(QString()); }
+    } reset;
+    MMSFUNC::TavrinEditorProjectFile extractor;
+    ASSERT_EQ(0u, extractor.initialize(m_collection, ""));
+    const QString home = out() + QStringLiteral("/Home");
+    ASSERT_TRUE(writeFile(home + QStringLiteral("/ZQData/Scene/A00.zqs"), "data"));
+    TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(home + QStringLiteral("/ZQData"));
+    EXPECT_EQ(0u, extractor.extractProjectFile(project.toUtf8().constData(), home.toUtf8().constData(), nullptr,
+                                               nullptr));
+    EXPECT_EQ(QByteArray("scene zero"), fmtest::readFile(home + QStringLiteral("/Scene/BankA/A00.zqs")));
+    EXPECT_EQ(QByteArray("data"), fmtest::readFile(home + QStringLiteral("/ZQData/Scene/A00.zqs")));
+
+    // Here the data folder is where the scenes would go.
+    const QString mixed = out() + QStringLiteral("/Mixed");
+    ASSERT_TRUE(writeFile(mixed + QStringLiteral("/Scene/BankA/Data/x"), "data"));
+    TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(mixed + QStringLiteral("/Scene/BankA"));
+    const fmtest::Snapshot before = snapshot(out());
+    EXPECT_EQ(0x80000000u, extractor.extractProjectFile(project.toUtf8().constData(), mixed.toUtf8().constData(),
+                                                        nullptr, nullptr));
+    EXPECT_EQ(before, snapshot(out()));
+}
+
 TEST_F(ProjectExtract, BlocksOfOtherGroupsAreLeftInTheProject)
 {
     const QString project = out() + QStringLiteral("/Plain.zqf");
@@ -377,7 +452,7 @@ TEST_F(ExtractDialog, RefusedTargetsChangeNothing)
         {out() + QStringLiteral("/AFile"), "Cannot find. Check the spelling and try again."},
         {out() + QStringLiteral("/Data/New"), "Operation Failed!"},
         {out() + QStringLiteral("/Data"), "Operation Failed!"},
-        {out(), "Operation Failed!"},
+        {out() + QStringLiteral("/Data/Scene"), "Operation Failed!"},
     };
     for (const auto& c : cases) {
         messages.clear();
