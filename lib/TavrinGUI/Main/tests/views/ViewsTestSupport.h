@@ -185,6 +185,9 @@ private:
 // Addresses of the visible widgets under a view (the view itself excluded)
 // that name no parameter or node.
 QStringList unresolvedAddresses(QWidget& view);
+// Images named by the buttons and labels under a view that are not
+// compiled in.
+QStringList missingImages(QWidget& view);
 // Soft assertions logged from the GUI's code since the last clear.
 QStringList softAssertions();
 void clearSoftAssertions();

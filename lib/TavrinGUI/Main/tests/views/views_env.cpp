@@ -23,6 +23,8 @@
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewInfo.h"
+#include "UI/GUIWidget/PAButton.h"
+#include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAWidget.h"
 #include "TavrinGUI/Main/View_SelChComp.h"
 #include "TavrinGUI/Main/View_SelChGate.h"
@@ -389,6 +391,39 @@ QStringList unresolvedAddresses(QWidget& view)
                 continue;
             }
             found << QStringLiteral("%1[%2] %3").arg(widget->objectName()).arg(i).arg(binding.resolvedAddress());
+        }
+    }
+    return found;
+}
+
+namespace {
+
+bool notCompiledIn(const char* image)
+{
+    return image != nullptr && QString(image).startsWith(":/") && QImage(QString::fromLatin1(image)).isNull();
+}
+
+}  // namespace
+
+QStringList missingImages(QWidget& view)
+{
+    QStringList found;
+    for (UIWidgets::PAButton* button : view.findChildren<UIWidgets::PAButton*>()) {
+        for (int i = 0; i < button->stateCount(); ++i) {
+            const UIWidgets::PaintStateInfo* info = button->stateInfo(i);
+            if (info == nullptr) {
+                continue;
+            }
+            for (const char* image : {info->image, info->imageHandled, info->background, info->backgroundHandled}) {
+                if (notCompiledIn(image)) {
+                    found << QString::fromLatin1(image);
+                }
+            }
+        }
+    }
+    for (UIWidgets::PALabel* label : view.findChildren<UIWidgets::PALabel*>()) {
+        if (label->title().startsWith(":/") && QImage(label->title()).isNull()) {
+            found << label->title();
         }
     }
     return found;
