@@ -22,6 +22,7 @@
 
 #include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
 #include "../EditorProcess.h"
+#include "../../../../lib/TavrinGUI/Confirmation/tests/ConfirmationOptions.h"
 #include "../../../../lib/TavrinGUI/Entry/tests/EntryOptions.h"
 #include "ModelFramework/IModelData.h"
 #include "TMS/ThreadRepository.h"
@@ -267,6 +268,9 @@ TEST_P(Gallery, ViewOpensCleanly)
     root.opened.clear();
 
     QMap<QString, QVariant> options = entrytest::optionsFor(name);
+    if (options.isEmpty()) {
+        options = confirmtest::galleryOptions(name);
+    }
     if (name == QLatin1String("View_SelChView")) {
         // Where the Home key leads elsewhere, this page opens from a bookmark.
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
