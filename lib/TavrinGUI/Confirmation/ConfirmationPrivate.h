@@ -9,13 +9,14 @@
 #include <QVariant>
 
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 
 namespace TAVRIN {
 namespace {
 
-const unsigned int kFail = 0x80000000u;
-const uint32_t C = TavrinWidgetFactory::ROW_CLICKABLE | TavrinWidgetFactory::ROW_OPAQUE;
+// Row flags of the confirmations' buttons.
+const uint32_t kClickableOpaque = TavrinWidgetFactory::ROW_CLICKABLE | TavrinWidgetFactory::ROW_OPAQUE;
 
 inline bool failed(unsigned int result)
 {

@@ -42,9 +42,9 @@ const UIWidgets::PALabelData kIcon{false, 0, "white", kCentred, "", JVariant(0u)
 const UIWidgets::PALabelData kMessage{false, 12, "#dadada", kWrappedTopLeft, "Message.....", JVariant(0u), 1,
                                       "transparent"};
 
-const F::WidgetData kPanelRows[] = {F::buttonRow("CancelButton", 0, {81, 137, 120, 50}, nullptr, nullptr, C, &kCancel),
-                                    F::buttonRow("OKButton", 0, {231, 137, 120, 50}, nullptr, nullptr, C, &kOK),
-                                    F::buttonRow("CloseButton", 0, {156, 137, 120, 50}, nullptr, nullptr, C, &kClose),
+const F::WidgetData kPanelRows[] = {F::buttonRow("CancelButton", 0, {81, 137, 120, 50}, nullptr, nullptr, kClickableOpaque, &kCancel),
+                                    F::buttonRow("OKButton", 0, {231, 137, 120, 50}, nullptr, nullptr, kClickableOpaque, &kOK),
+                                    F::buttonRow("CloseButton", 0, {156, 137, 120, 50}, nullptr, nullptr, kClickableOpaque, &kClose),
                                     F::labelRow("TitleLabel", 0, {195, 23, 39, 39}, nullptr, 0, &kIcon),
                                     F::labelRow("MessageLabel", 0, {56, 69, 320, 54}, nullptr, 0, &kMessage),
                                     F::endRow()};

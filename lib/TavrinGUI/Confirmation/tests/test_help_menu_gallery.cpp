@@ -37,7 +37,7 @@ const GalleryRow kRows[] = {{"View_HelpLanguage", "LayerHelp", nullptr, "help_la
                             {"View_HelpTutorial", "LayerHelp", "AtStartup", "help_tutorial_startup"},
                             {"View_ContextMenu", "LayerContextMenu", nullptr, "context_menu"}};
 
-class Gallery : public ::testing::TestWithParam<viewtest::ModelCase> {
+class HelpMenuGallery : public ::testing::TestWithParam<viewtest::ModelCase> {
 protected:
     void SetUp() override
     {
@@ -60,7 +60,7 @@ protected:
 
 }  // namespace
 
-TEST_P(Gallery, HelpAndMenuOpenCleanly)
+TEST_P(HelpMenuGallery, HelpAndMenuOpenCleanly)
 {
     const bool rack = GetParam().type == TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK;
     for (const GalleryRow& row : kRows) {
@@ -110,4 +110,4 @@ TEST_P(Gallery, HelpAndMenuOpenCleanly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, Gallery, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);
+INSTANTIATE_TEST_SUITE_P(Models, HelpMenuGallery, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);
