@@ -2,7 +2,10 @@
 // console look, and writes the resource file that lists them under their
 // resource paths.
 //   zq_gen_images <images.txt> <output folder>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QDir>
@@ -111,6 +114,110 @@ bool drawTool(QPainter& p, const Entry& e)
         arrow(QPointF(5, 12), QPointF(19, 12));
     } else {
         return false;
+    }
+    return true;
+}
+
+// A response graph's scale: the curve area in the image (the 20 Hz point at
+// its left, the 20 kHz point at its right, +-span dB over its height) as the
+// caption "x y width height span". Frequencies lie on a logarithmic axis
+// from 20 Hz to 20 kHz, as the curves are drawn; lines at 20, 50, 100 ...
+// 20k Hz and at even gain steps, labelled where there is room.
+bool drawGraphScale(QPainter& p, const Entry& e)
+{
+    const QStringList f = e.label.split(' ', Qt::SkipEmptyParts);
+    bool ok = f.size() == 5;
+    double v[5] = {};
+    for (int i = 0; ok && i < 5; ++i) {
+        v[i] = f[i].toDouble(&ok);
+    }
+    if (!ok || v[2] < 2 || v[3] < 2 || v[4] <= 0) {
+        return false;
+    }
+    const double left = v[0], top = v[1], last = v[2] - 1, height = v[3], span = v[4];
+    const QRectF r(0, 0, e.width, e.height);
+    p.setPen(QPen(kOutline, 2));
+    p.setBrush(e.colour);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+
+    const QColor minor(0x2a, 0x2d, 0x32), major(0x3a, 0x3e, 0x45), zero(0x55, 0x5a, 0x63);
+    const QColor text(0x8a, 0x8f, 0x98);
+    QFont font = p.font();
+    font.setPixelSize(e.height >= 200 ? 10 : e.height >= 150 ? 9 : e.height >= 40 ? 8 : 7);
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double bottom = top + height;
+    auto xOf = [&](double hz) { return left + last * std::log10(hz / 20.0) / 3.0; };
+    auto yOf = [&](double db) { return top + height / 2.0 - db / span * height / 2.0; };
+
+    // The gain step: the finest one that leaves lines 14 pixels apart.
+    double step = span;
+    for (double candidate : {5.0, 6.0, 10.0, 12.0}) {
+        if (std::fmod(span, candidate) == 0 && candidate / span * height / 2.0 >= 14) {
+            step = candidate;
+            break;
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const double hz[] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
+    for (double at : hz) {
+        const bool decade = at == 100 || at == 1000 || at == 10000;
+        p.setPen(QPen(decade ? major : minor, 1));
+        const double x = std::round(xOf(at));
+        p.drawLine(QPointF(x, top), QPointF(x, bottom));
+    }
+    for (double db = -span + step; db < span; db += step) {
+        p.setPen(QPen(db == 0 ? zero : minor, 1));
+        const double y = std::round(yOf(db));
+        p.drawLine(QPointF(left, y), QPointF(left + last, y));
+    }
+
+    // Frequency captions under the area when it leaves room, else inside its
+    // foot; the outermost ones kept within the area.
+    p.setPen(text);
+    const double lineHeight = metrics.height();
+    const bool below = e.height - bottom >= lineHeight + 2;
+    const double textTop = below ? bottom + 1 : bottom - lineHeight - 1;
+    // On a narrow graph a caption that would touch its neighbour is left
+    // out; the 20k one at the end stays.
+    struct Caption {
+        QString text;
+        double x, w;
+    };
+    std::vector<Caption> captions;
+    for (double at : hz) {
+        const QString caption = at >= 1000 ? QString::number(at / 1000) + "k" : QString::number(at);
+        const double w = metrics.horizontalAdvance(caption);
+        const double x = std::max(left + 2, std::min(xOf(at) - w / 2, left + last - w - 1));
+        captions.push_back({caption, x, w});
+    }
+    const Caption& end = captions.back();
+    double free = 0;
+    for (const Caption& c : captions) {
+        if (c.x < free || (&c != &end && c.x + c.w + 3 > end.x)) {
+            continue;
+        }
+        p.drawText(QRectF(c.x, textTop, c.w + 1, lineHeight), Qt::AlignCenter, c.text);
+        free = c.x + c.w + 3;
+    }
+    // Gain captions in the left margin when they fit there, else inside the
+    // area just above their line, clear of the frequency captions: all alike.
+    auto gainText = [](double db) { return db > 0 ? "+" + QString::number(db) : QString::number(db); };
+    double widest = 0;
+    for (double db = -span + step; db < span; db += step) {
+        widest = std::max(widest, metrics.horizontalAdvance(gainText(db)));
+    }
+    const bool inMargin = left >= widest + 3;
+    for (double db = -span + step; db < span; db += step) {
+        const QString caption = gainText(db);
+        const double w = metrics.horizontalAdvance(caption);
+        const double y = yOf(db);
+        if (inMargin) {
+            p.drawText(QRectF(left - w - 3, y - lineHeight / 2, w + 1, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                       caption);
+        } else if (y - lineHeight >= top && (below || y < textTop - 1)) {
+            p.drawText(QRectF(left + 2, y - lineHeight, w + 1, lineHeight), Qt::AlignLeft | Qt::AlignBottom, caption);
+        }
     }
     return true;
 }
@@ -237,6 +344,8 @@ bool draw(const Entry& e, QImage& image)
             p.drawText(QRectF(0, 0, e.width, 40), Qt::AlignCenter, e.label);
         }
         return true;
+    } else if (e.look == "graph") {
+        return drawGraphScale(p, e);
     } else if (e.look == "tool") {
         // A tool bar pictogram in strokes; the caption names it.
         return drawTool(p, e);
