@@ -2,13 +2,20 @@
 // console look, and writes the resource file that lists them under their
 // resource paths.
 //   zq_gen_images <images.txt> <output folder>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHash>
+#include <QPainterPath>
+#include <QTransform>
 #include <QImage>
 #include <QLineF>
 #include <QLinearGradient>
@@ -115,6 +122,478 @@ bool drawTool(QPainter& p, const Entry& e)
     return true;
 }
 
+// A response graph's scale: the curve area in the image (the 20 Hz point at
+// its left, the 20 kHz point at its right, +-span dB over its height) as the
+// caption "x y width height span". Frequencies lie on a logarithmic axis
+// from 20 Hz to 20 kHz, as the curves are drawn; lines at 20, 50, 100 ...
+// 20k Hz and at even gain steps, labelled where there is room.
+bool drawGraphScale(QPainter& p, const Entry& e)
+{
+    const QStringList f = e.label.split(' ', Qt::SkipEmptyParts);
+    bool ok = f.size() == 5;
+    double v[5] = {};
+    for (int i = 0; ok && i < 5; ++i) {
+        v[i] = f[i].toDouble(&ok);
+    }
+    if (!ok || v[2] < 2 || v[3] < 2 || v[4] <= 0) {
+        return false;
+    }
+    const double left = v[0], top = v[1], last = v[2] - 1, height = v[3], span = v[4];
+    const QRectF r(0, 0, e.width, e.height);
+    p.setPen(QPen(kOutline, 2));
+    p.setBrush(e.colour);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+
+    const QColor minor(0x2a, 0x2d, 0x32), major(0x3a, 0x3e, 0x45), zero(0x55, 0x5a, 0x63);
+    const QColor text(0x8a, 0x8f, 0x98);
+    QFont font = p.font();
+    font.setPixelSize(e.height >= 200 ? 10 : e.height >= 150 ? 9 : e.height >= 40 ? 8 : 7);
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const double bottom = top + height;
+    auto xOf = [&](double hz) { return left + last * std::log10(hz / 20.0) / 3.0; };
+    auto yOf = [&](double db) { return top + height / 2.0 - db / span * height / 2.0; };
+
+    // The gain step: the finest one that leaves lines 14 pixels apart.
+    double step = span;
+    for (double candidate : {5.0, 6.0, 10.0, 12.0}) {
+        if (std::fmod(span, candidate) == 0 && candidate / span * height / 2.0 >= 14) {
+            step = candidate;
+            break;
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const double hz[] = {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
+    for (double at : hz) {
+        const bool decade = at == 100 || at == 1000 || at == 10000;
+        p.setPen(QPen(decade ? major : minor, 1));
+        const double x = std::round(xOf(at));
+        p.drawLine(QPointF(x, top), QPointF(x, bottom));
+    }
+    for (double db = -span + step; db < span; db += step) {
+        p.setPen(QPen(db == 0 ? zero : minor, 1));
+        const double y = std::round(yOf(db));
+        p.drawLine(QPointF(left, y), QPointF(left + last, y));
+    }
+
+    // Frequency captions under the area when it leaves room, else inside its
+    // foot; the outermost ones kept within the area.
+    p.setPen(text);
+    const double lineHeight = metrics.height();
+    const bool below = e.height - bottom >= lineHeight + 2;
+    const double textTop = below ? bottom + 1 : bottom - lineHeight - 1;
+    // On a narrow graph a caption that would touch its neighbour is left
+    // out; the 20k one at the end stays.
+    struct Caption {
+        QString text;
+        double x, w;
+    };
+    std::vector<Caption> captions;
+    for (double at : hz) {
+        const QString caption = at >= 1000 ? QString::number(at / 1000) + "k" : QString::number(at);
+        const double w = metrics.horizontalAdvance(caption);
+        const double x = std::max(left + 2, std::min(xOf(at) - w / 2, left + last - w - 1));
+        captions.push_back({caption, x, w});
+    }
+    const Caption& end = captions.back();
+    double free = 0;
+    for (const Caption& c : captions) {
+        if (c.x < free || (&c != &end && c.x + c.w + 3 > end.x)) {
+            continue;
+        }
+        p.drawText(QRectF(c.x, textTop, c.w + 1, lineHeight), Qt::AlignCenter, c.text);
+        free = c.x + c.w + 3;
+    }
+    // Gain captions in the left margin when they fit there, else inside the
+    // area just above their line, clear of the frequency captions: all alike.
+    auto gainText = [](double db) { return db > 0 ? "+" + QString::number(db) : QString::number(db); };
+    double widest = 0;
+    for (double db = -span + step; db < span; db += step) {
+        widest = std::max(widest, metrics.horizontalAdvance(gainText(db)));
+    }
+    const bool inMargin = left >= widest + 3;
+    for (double db = -span + step; db < span; db += step) {
+        const QString caption = gainText(db);
+        const double w = metrics.horizontalAdvance(caption);
+        const double y = yOf(db);
+        if (inMargin) {
+            p.drawText(QRectF(left - w - 3, y - lineHeight / 2, w + 1, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                       caption);
+        } else if (y - lineHeight >= top && (below || y < textTop - 1)) {
+            p.drawText(QRectF(left + 2, y - lineHeight, w + 1, lineHeight), Qt::AlignLeft | Qt::AlignBottom, caption);
+        }
+    }
+    return true;
+}
+
+// What an icon shows, from its resource name: the last path component
+// without the prefixes of its family and the suffixes of its state, so that
+// "Common/ChIcon/ch_icon_small_kick", "Editor/InputList/btn_copy_enable" and
+// "Editor/HomeLib/home_icon_bt_handled" give "kick", "copy" and "home".
+QString glyphKey(const QString& path)
+{
+    QString key = path.section('/', -1);
+    static const char* const prefixes[] = {"ch_icon_small_", "ch_icon_normal_", "ch_icon_large_", "chstrip_chicon_", "ChView_icon_",
+                                           "sendsonfader_chicon_", "cfm_",
+                                           "ipt_icon_", "EQ_icon_", "cfm_icon_", "toolbar_icon_", "toolbar_",
+                                           "icon_", "btn_", "scn_"};
+    for (const char* prefix : prefixes) {
+        if (key.startsWith(QLatin1String(prefix))) {
+            key = key.mid(int(std::strlen(prefix)));
+            break;
+        }
+    }
+    static const char* const suffixes[] = {"_selected", "_handled", "_enable", "_disable", "_on", "_off",
+                                           "_sel", "_icon", "_bt"};
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (const char* suffix : suffixes) {
+            if (key.endsWith(QLatin1String(suffix)) && key.size() > int(std::strlen(suffix))) {
+                key.chop(int(std::strlen(suffix)));
+                cut = true;
+            }
+        }
+    }
+    return key;
+}
+
+// The caption of an icon no pictogram fits: a short form of its key.
+QString glyphCaption(const QString& key)
+{
+    static const QHash<QString, QString> shortForms = {
+        {"tomtom", "TOM"}, {"floortom", "FTOM"}, {"drumkit", "KIT"}, {"perc", "PERC"}, {"mallets", "MLT"},
+        {"abass", "A.BS"}, {"ebass", "E.BS"}, {"bassamp", "B.AMP"}, {"aguitar", "A.GT"}, {"eguitar", "E.GT"},
+        {"guitaramp", "G.AMP"}, {"trumpet", "TP"}, {"trombone", "TB"}, {"saxophone", "SAX"}, {"flute", "FL"},
+        {"strings", "STR"}, {"organ", "ORG"}, {"condenser", "CND"}, {"inst", "INST"}, {"directbox", "DI"},
+        {"foh", "FOH"}, {"inear", "IEM"}, {"effect", "FX"}, {"processor", "PROC"}, {"media1", "MED1"},
+        {"media2", "MED2"}, {"media3", "MED3"}, {"video", "VID"}, {"pc", "PC"}, {"audience", "AUD"}, {"speech", "TALK"}, {"money", "$"},
+        {"compare", "A/B"}, {"setall", "ALL"}, {"allnominal", "0dB"}, {"copyfaderlevel", "LVL"},
+        {"host", "HOST"}, {"RTA", "RTA"}, {"USBiPad", "USB"}, {"slot", "SLOT"}, {"input", "IN"},
+        {"stin", "ST IN"}, {"usb", "USB"}, {"playback", "PLAY"}, {"recorder_ipad", "iPad"},
+        {"mutesafe", "M.S"}, {"recallsafe", "R.S"}, {"username", "ID"}, {"password", "PW"},
+        {"comment01", "TXT"}, {"unconnectable", "!"}, {"dataDefault", "DEF"},
+        {"inputgain", "GAIN"}, {"HPF", "HPF"}, {"EQ_q", "Q"}, {"EQ_f", "F"}, {"EQ_g", "G"},
+        {"SelectEqBand", "BAND"}, {"threshold", "THR"}, {"1knob", "1K"}, {"pan", "PAN"},
+        {"ChFaderLevel", "FDR"}, {"SendLevel", "SEND"}, {"duganlogo", "AM"}, {"monitorlevel", "MON"},
+        {"screen", "SCR"}, {"IncDec", "+/-"}, {"rta_offset", "OFS"}, {"1knob_on", "1K"}};
+    const auto found = shortForms.constFind(key);
+    if (found != shortForms.constEnd()) {
+        return found.value();
+    }
+    // A range of channels ("allinput_1-32") by its numbers.
+    const int range = key.lastIndexOf('_');
+    if (key.startsWith("all") && range > 0) {
+        return key.mid(range + 1);
+    }
+    return key.left(4).toUpper();
+}
+
+// Pictograms of icons on a 24-unit grid, in strokes of the painter's pen;
+// false when none fits the key.
+bool drawGlyph(QPainter& p, const QString& key, const QColor& colour)
+{
+    const QPen line(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(line);
+    p.setBrush(Qt::NoBrush);
+    auto filled = [&p, &colour]() {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+    };
+    auto arrowHead = [&p](QPointF tip, qreal angle) {
+        QLineF wing(tip, tip + QPointF(5, 0));
+        wing.setAngle(angle + 150);
+        p.drawLine(wing);
+        wing.setAngle(angle - 150);
+        p.drawLine(wing);
+    };
+    auto person = [&](qreal x, qreal scale, bool skirt) {
+        p.drawEllipse(QPointF(x, 8), 3.5 * scale, 3.5 * scale);
+        QPainterPath body;
+        body.moveTo(x - 6.5 * scale, 21);
+        if (skirt) {
+            body.lineTo(x - 2 * scale, 13);
+            body.lineTo(x + 2 * scale, 13);
+            body.lineTo(x + 6.5 * scale, 21);
+        } else {
+            body.cubicTo(x - 6.5 * scale, 14, x + 6.5 * scale, 14, x + 6.5 * scale, 21);
+        }
+        p.drawPath(body);
+    };
+    auto microphone = [&](bool cable, bool headband) {
+        p.drawRoundedRect(QRectF(9, 2.5, 6, 11), 3, 3);
+        p.drawArc(QRectF(6, 6, 12, 11), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(12, 17), QPointF(12, 21));
+        p.drawLine(QPointF(8.5, 21), QPointF(15.5, 21));
+        if (cable) {
+            // A wireless microphone: waves beside it.
+            p.drawArc(QRectF(17, 4, 5, 8), -60 * 16, 120 * 16);
+            p.drawArc(QRectF(2, 4, 5, 8), 120 * 16, 120 * 16);
+        }
+        if (headband) {
+            p.drawArc(QRectF(3, 1, 18, 18), 20 * 16, 140 * 16);
+        }
+    };
+    auto cymbal = [&](qreal y) {
+        QPainterPath top;
+        top.moveTo(3, y + 2);
+        top.quadTo(12, y - 3, 21, y + 2);
+        top.closeSubpath();
+        p.drawPath(top);
+    };
+    auto speakerBox = [&](qreal coneRadius, bool twoCones) {
+        p.drawRoundedRect(QRectF(5, 2, 14, 20), 1.5, 1.5);
+        if (twoCones) {
+            p.drawEllipse(QPointF(12, 7), 2, 2);
+        }
+        p.drawEllipse(QPointF(12, twoCones ? 15 : 12), coneRadius, coneRadius);
+    };
+    auto keys = [&](qreal top, int blacks) {
+        p.drawRect(QRectF(2, top, 20, 22 - top));
+        for (qreal x = 6; x < 22; x += 4) {
+            p.drawLine(QPointF(x, top + 6), QPointF(x, 22));
+        }
+        filled();
+        for (int i = 0; i < blacks; ++i) {
+            p.drawRect(QRectF(4.8 + 4 * i, top, 2.4, 6));
+        }
+        p.setPen(line);
+        p.setBrush(Qt::NoBrush);
+    };
+    auto star = [&](bool solid) {
+        QPolygonF points;
+        for (int i = 0; i < 10; ++i) {
+            const qreal r = i % 2 == 0 ? 10 : 4.2;
+            const qreal a = (-90 + 36 * i) * 3.14159265 / 180;
+            points << QPointF(12 + r * std::cos(a), 13 + r * std::sin(a));
+        }
+        if (solid) {
+            p.setBrush(colour);
+        }
+        p.drawPolygon(points);
+    };
+    // Band-type curves: the response over the width, 0 dB across the middle.
+    auto response = [&](const QPolygonF& points) {
+        p.setPen(QPen(colour, 1.2, Qt::DotLine));
+        p.drawLine(QPointF(1, 12), QPointF(23, 12));
+        p.setPen(line);
+        p.drawPolyline(points);
+    };
+
+    if (key == "copy" || key == "cut" || key == "paste") {
+        Entry tool;
+        tool.width = tool.height = 24;
+        tool.colour = colour;
+        tool.label = key;
+        return drawTool(p, tool);
+    } else if (key == "default" || key == "dataDefault") {
+        p.drawArc(QRectF(4, 4, 16, 16), 120 * 16, 280 * 16);
+        arrowHead(QPointF(8, 5.2), 200);
+        p.drawLine(QPointF(12, 12), QPointF(12, 12));
+        filled();
+        p.drawEllipse(QPointF(12, 12), 1.8, 1.8);
+    } else if (key == "clear" || key == "clearall") {
+        p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);
+        p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
+        p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
+    } else if (key == "store" || key == "recall") {
+        p.drawPolyline(QPolygonF() << QPointF(3, 14) << QPointF(3, 21) << QPointF(21, 21) << QPointF(21, 14));
+        if (key == "store") {
+            p.drawLine(QPointF(12, 3), QPointF(12, 16));
+            arrowHead(QPointF(12, 16), 270);
+        } else {
+            p.drawLine(QPointF(12, 16), QPointF(12, 3));
+            arrowHead(QPointF(12, 3), 90);
+        }
+    } else if (key == "edit") {
+        p.drawPolygon(QPolygonF() << QPointF(5, 19) << QPointF(6, 14.5) << QPointF(16, 4.5) << QPointF(19.5, 8)
+                                  << QPointF(9.5, 18));
+        p.drawLine(QPointF(13.5, 7), QPointF(17, 10.5));
+    } else if (key == "link") {
+        // On and off differ by colour alone.
+        p.drawRoundedRect(QRectF(2, 8, 11, 8), 4, 4);
+        p.drawRoundedRect(QRectF(11, 8, 11, 8), 4, 4);
+    } else if (key.startsWith("progress_circle")) {
+        // A turning ring: the numbered step's twelfth stands out.
+        const int step = key.right(2).toInt();
+        for (int i = 0; i < 12; ++i) {
+            QColor dot = colour;
+            dot.setAlphaF(i == step % 12 ? 1.0 : 0.3);
+            p.setPen(QPen(dot, 2.4, Qt::SolidLine, Qt::RoundCap));
+            QLineF ray(QPointF(12, 12), QPointF(12, 2));
+            ray.setAngle(90 - 30 * (i + 1));
+            ray.setP1(ray.pointAt(0.55));
+            p.drawLine(ray);
+        }
+    } else if (key == "home") {
+        p.drawPolyline(QPolygonF() << QPointF(2.5, 12) << QPointF(12, 3) << QPointF(21.5, 12));
+        p.drawPolyline(QPolygonF() << QPointF(5.5, 10) << QPointF(5.5, 21) << QPointF(18.5, 21)
+                                   << QPointF(18.5, 10));
+        p.drawRect(QRectF(10, 14, 4, 7));
+    } else if (key == "library") {
+        p.drawRect(QRectF(3, 4, 4, 17));
+        p.drawRect(QRectF(8, 4, 4, 17));
+        p.drawLine(QPointF(4, 7), QPointF(6, 7));
+        p.drawLine(QPointF(9, 7), QPointF(11, 7));
+        QTransform tilt;
+        tilt.translate(16.5, 21);
+        tilt.rotate(-18);
+        p.save();
+        p.setTransform(tilt, true);
+        p.drawRect(QRectF(0, -17, 4, 17));
+        p.restore();
+    } else if (key == "bell") {
+        QPolygonF points;
+        for (qreal x = 1; x <= 23; x += 0.5) {
+            points << QPointF(x, 12 - 8 * std::exp(-(x - 12) * (x - 12) / 14));
+        }
+        response(points);
+    } else if (key == "HPF" || key == "LPF") {
+        QPolygonF points;
+        for (qreal x = 1; x <= 23; x += 0.5) {
+            const qreal u = key == "HPF" ? x : 24 - x;
+            points << QPointF(x, u < 9 ? 12 + (9 - u) * (9 - u) / 7 : 12);
+        }
+        response(points);
+    } else if (key == "shelf_L" || key == "shelf_H") {
+        QPolygonF points;
+        for (qreal x = 1; x <= 23; x += 0.5) {
+            const qreal u = key == "shelf_L" ? x : 24 - x;
+            points << QPointF(x, 12 - 7 / (1 + std::exp((u - 12) / 1.6)));
+        }
+        response(points);
+    } else if (key == "kick") {
+        p.drawEllipse(QPointF(12, 11), 9, 9);
+        p.drawEllipse(QPointF(12, 11), 3, 3);
+        p.drawLine(QPointF(6, 20), QPointF(4, 23));
+        p.drawLine(QPointF(18, 20), QPointF(20, 23));
+    } else if (key == "snare") {
+        p.drawEllipse(QRectF(3, 6, 18, 5));
+        p.drawLine(QPointF(3, 8.5), QPointF(3, 16));
+        p.drawLine(QPointF(21, 8.5), QPointF(21, 16));
+        p.drawArc(QRectF(3, 13.5, 18, 5), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(7, 1.5), QPointF(11, 7));
+        p.drawLine(QPointF(17, 1.5), QPointF(13, 7));
+    } else if (key == "hihat") {
+        cymbal(6);
+        cymbal(10);
+        p.drawLine(QPointF(12, 4), QPointF(12, 21));
+        p.drawLine(QPointF(7, 21), QPointF(17, 21));
+    } else if (key == "cymbal") {
+        cymbal(7);
+        p.drawLine(QPointF(12, 5), QPointF(12, 21));
+        p.drawLine(QPointF(7, 21), QPointF(12, 16));
+        p.drawLine(QPointF(17, 21), QPointF(12, 16));
+    } else if (key == "piano" || key == "keyboard") {
+        keys(key == "piano" ? 6 : 9, key == "piano" ? 4 : 3);
+        if (key == "piano") {
+            p.drawLine(QPointF(2, 6), QPointF(6, 2));
+            p.drawLine(QPointF(6, 2), QPointF(22, 2));
+            p.drawLine(QPointF(22, 2), QPointF(22, 6));
+        }
+    } else if (key == "male" || key == "female") {
+        person(12, 1.0, key == "female");
+    } else if (key == "choir") {
+        person(6, 0.65, false);
+        person(18, 0.65, false);
+        person(12, 0.8, false);
+    } else if (key == "dynamic") {
+        microphone(false, false);
+    } else if (key == "wireless") {
+        microphone(true, false);
+    } else if (key == "headset") {
+        p.drawArc(QRectF(4, 3, 16, 16), 0, 180 * 16);
+        p.drawRoundedRect(QRectF(2.5, 10, 4, 7), 1.5, 1.5);
+        p.drawRoundedRect(QRectF(17.5, 10, 4, 7), 1.5, 1.5);
+        p.drawArc(QRectF(4, 10, 14, 12), 180 * 16, 90 * 16);
+        p.drawEllipse(QPointF(12, 21.5), 1.3, 1.3);
+    } else if (key == "speaker") {
+        speakerBox(4, true);
+    } else if (key == "subwoofer") {
+        speakerBox(6, false);
+    } else if (key == "wedge") {
+        p.drawPolygon(QPolygonF() << QPointF(2, 20) << QPointF(22, 20) << QPointF(22, 13) << QPointF(8, 6)
+                                  << QPointF(2, 6));
+        p.drawLine(QPointF(8, 6), QPointF(8, 20));
+    } else if (key == "monitor") {
+        p.drawRoundedRect(QRectF(2, 3, 20, 14), 1.5, 1.5);
+        p.drawLine(QPointF(12, 17), QPointF(12, 21));
+        p.drawLine(QPointF(7, 21), QPointF(17, 21));
+    } else if (key == "mixer") {
+        for (qreal x : {6.0, 12.0, 18.0}) {
+            p.drawLine(QPointF(x, 3), QPointF(x, 21));
+        }
+        filled();
+        p.drawRect(QRectF(3.5, 13, 5, 3));
+        p.drawRect(QRectF(9.5, 6, 5, 3));
+        p.drawRect(QRectF(15.5, 10, 5, 3));
+    } else if (key == "arrowL" || key == "arrowR") {
+        const bool left = key == "arrowL";
+        p.drawLine(QPointF(4, 12), QPointF(20, 12));
+        arrowHead(QPointF(left ? 4 : 20, 12), left ? 180 : 0);
+    } else if (key == "exclamation" || key == "warn") {
+        p.drawPolygon(QPolygonF() << QPointF(12, 2.5) << QPointF(22, 21) << QPointF(2, 21));
+        p.drawLine(QPointF(12, 9), QPointF(12, 15));
+        p.drawPoint(QPointF(12, 18));
+    } else if (key == "smile") {
+        p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        p.drawArc(QRectF(7, 8, 10, 9), 200 * 16, 140 * 16);
+        p.drawPoint(QPointF(9, 9.5));
+        p.drawPoint(QPointF(15, 9.5));
+    } else if (key == "star1" || key == "star2") {
+        star(key == "star2");
+    } else if (key == "blank") {
+        // The empty choice of the catalogue: nothing shown.
+    } else if (key == "lock" || key == "scene_lock") {
+        p.drawArc(QRectF(7, 3, 10, 12), 0, 180 * 16);
+        p.drawLine(QPointF(7, 9), QPointF(7, 11));
+        p.drawLine(QPointF(17, 9), QPointF(17, 11));
+        filled();
+        p.drawRoundedRect(QRectF(5, 11, 14, 10), 1.5, 1.5);
+    } else if (key == "user") {
+        person(12, 1.0, false);
+    } else if (key == "allflat") {
+        p.drawLine(QPointF(2, 12), QPointF(22, 12));
+        p.drawLine(QPointF(2, 6), QPointF(2, 18));
+        p.drawLine(QPointF(22, 6), QPointF(22, 18));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// An icon: an alpha mask the GUI recolours, drawn from its name. A tall
+// icon keeps its glyph in its top square, above its caption.
+void drawIcon(QPainter& p, const Entry& e)
+{
+    const QString key = glyphKey(e.path);
+    const qreal side = qMin(e.width, e.height);
+    const QRectF square((e.width - side) / 2.0, 0, side, side);
+    p.save();
+    p.translate(square.topLeft());
+    p.scale(side / 24.0, side / 24.0);
+    const bool drawn = drawGlyph(p, key, e.colour);
+    p.restore();
+    const QString caption = e.label.isEmpty() && !drawn ? glyphCaption(key) : e.label;
+    if (caption.isEmpty()) {
+        return;
+    }
+    // A caption alone fills the icon; under a glyph it takes the rest.
+    const QRectF area = drawn ? QRectF(0, side, e.width, e.height - side) : QRectF(0, 0, e.width, e.height);
+    if (area.height() < 6) {
+        return;
+    }
+    QFont font = p.font();
+    font.setBold(true);
+    int size = qMax(6, qMin(int(area.height() * 0.55), 16));
+    font.setPixelSize(size);
+    while (size > 6 && QFontMetrics(font).horizontalAdvance(caption) > area.width() - 1) {
+        font.setPixelSize(--size);
+    }
+    p.setFont(font);
+    p.setPen(e.colour);
+    p.drawText(area, Qt::AlignCenter, caption);
+}
+
 bool draw(const Entry& e, QImage& image)
 {
     image = QImage(e.width, e.height, QImage::Format_ARGB32_Premultiplied);
@@ -142,15 +621,8 @@ bool draw(const Entry& e, QImage& image)
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
     } else if (e.look == "icon") {
-        // Only the alpha counts: the channel colour is put in by the GUI. A
-        // tall icon keeps its glyph in its top square, above a caption.
-        const QRectF g(0, 0, e.width, qMin(e.width, e.height));
-        p.setPen(QPen(e.colour, g.width() / 10.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(g.adjusted(g.width() / 8.0, g.height() / 8.0, -g.width() / 8.0, -g.height() / 8.0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(e.colour);
-        p.drawEllipse(g.center(), g.width() / 8.0, g.height() / 8.0);
+        drawIcon(p, e);
+        return true;
     } else if (e.look == "lock") {
         // A padlock: a shackle over a body with a keyhole.
         const qreal w = e.width, h = e.height;
@@ -237,6 +709,35 @@ bool draw(const Entry& e, QImage& image)
             p.drawText(QRectF(0, 0, e.width, 40), Qt::AlignCenter, e.label);
         }
         return true;
+    } else if (e.look == "graph") {
+        return drawGraphScale(p, e);
+    } else if (e.look == "tabs") {
+        // A bar whose parts are buttons without captions of their own: the
+        // caption names each part as "x,y,width,height:TEXT" ('_' a space).
+        p.setPen(QPen(kOutline, 2));
+        p.setBrush(e.colour);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+        QFont font = p.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(0x8a, 0x8f, 0x98));
+        for (const QString& part : e.label.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList place = part.section(':', 0, 0).split(',');
+            const QString text = part.section(':', 1).replace('_', ' ');
+            if (place.size() != 4 || text.isEmpty()) {
+                return false;
+            }
+            const QRectF at(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
+            int size = 10;
+            font.setPixelSize(size);
+            while (size > 7 && QFontMetrics(font).horizontalAdvance(text) > at.width() - 4) {
+                font.setPixelSize(--size);
+            }
+            p.setFont(font);
+            p.drawText(at.adjusted(2, 3, -2, 0), Qt::AlignHCenter | Qt::AlignTop, text);
+        }
+        return true;
     } else if (e.look == "tool") {
         // A tool bar pictogram in strokes; the caption names it.
         return drawTool(p, e);
@@ -279,6 +780,7 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[2]));
     QString qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     QTextStream in(&list);
+    in.setCodec("UTF-8");
     int line = 0;
     QStringList seen;
     while (!in.atEnd()) {

@@ -24,6 +24,11 @@
 #include "devctrl/devctrl_IFacade.h"
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
+#include "TavrinGUI/Confirmation/ConfirmationViewHolder.h"
+#include "TavrinGUI/Confirmation/View_ConfirmLibrary.h"
+#include "TavrinGUI/Confirmation/View_ConfirmProgressBarSaveLoad.h"
+#include "TavrinGUI/Confirmation/View_ConfirmScene.h"
+#include "TavrinGUI/Confirmation/View_SystemMessage.h"
 #include "TavrinGUI/Effect/View_FxSelectType.h"
 #include "TavrinGUI/Effect/View_SelChFx.h"
 #include "TavrinGUI/Entry/IncomingViewHolder.h"
@@ -174,7 +179,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
     {"LayerLibrarySub", "View_KeyboardLibrary", true, &incomingHolder<View_KeyboardLibrary>},
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, &incomingHolder<View_KeyboardAutoMixerWeight>},
-    {"LayerSysMessage", "View_SystemMessage", true, nullptr},
+    {"LayerSysMessage", "View_SystemMessage", true, &holderOf<View_SystemMessage>},
     {"LayerConfirmation", "View_ConfirmPhantomMaster", false, nullptr},
     {"LayerConfirmation", "View_ConfirmCustomFaderBank", false, nullptr},
     {"LayerConfirmation", "View_ConfirmCompOneKnob", false, nullptr},
@@ -183,11 +188,12 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerConfirmation", "View_ConfrimStartupHelp", false, nullptr},
     {"LayerConfirmation", "View_ConfirmReturnDefaultChSetting", false, nullptr},
     {"LayerConfirmation", "View_ConfirmWarning", true, nullptr},
-    {"LayerConfirmation", "View_ConfirmLibrary", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmScene", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmLibrary", false, &confirmationHolder<View_ConfirmLibrary>},
+    {"LayerConfirmation", "View_ConfirmScene", false, &confirmationHolder<View_ConfirmScene>},
     {"LayerConfirmation", "View_ConfirmChangePatchSelect", false, nullptr},
     {"LayerConfirmation", "View_ConfirmInput", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmProgressBarSaveLoad", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmProgressBarSaveLoad", false,
+     &confirmationHolder<View_ConfirmProgressBarSaveLoad>},
     {"LayerLogin", "View_OpeningSplash", false, &holderOf<View_OpeningSplash>},
     {"LayerDiagUpper", "View_ConfirmInitializeMemory", false, nullptr},
     {"LayerDiagUpper", "View_ConfirmResetAllPortTrim", false, nullptr},

@@ -484,9 +484,9 @@ QAction* TavrinClientWindow::addCheckable(QMenu* menu, const char* text, void (T
 {
     QAction* action = menu->addAction(tr(text));
     action->setCheckable(true);
-    // Only the user's choice writes: programmatic check marks emit no
-    // triggered signal.
-    connect(action, &QAction::triggered, this, slot);
+    // Every change of the mark runs the handler, also one made when a menu
+    // opens to show a value changed elsewhere.
+    connect(action, &QAction::toggled, this, slot);
     return action;
 }
 
@@ -640,7 +640,7 @@ uint32_t TavrinClientWindow::createMenuWindow()
     m_ActMaximize = m_MenuWindow->addAction(tr("&Maximize"));
     m_ActMaximize->setCheckable(true);
     m_ActMaximize->setChecked(TavrinEditorSetting::getInstance()->isWindowMaximize());
-    connect(m_ActMaximize, &QAction::triggered, this, &TavrinClientWindow::onMenuWindowSizeMax);
+    connect(m_ActMaximize, &QAction::toggled, this, &TavrinClientWindow::onMenuWindowSizeMax);
     return 0;
 }
 
@@ -758,10 +758,9 @@ unsigned int TavrinClientWindow::dataChanged(const ModelFramework::IModelData& d
     return 0;
 }
 
-void TavrinClientWindow::setCheckedQuietly(QAction* action, bool checked)
+void TavrinClientWindow::checkAction(QAction* action, bool checked)
 {
     if (action != nullptr) {
-        const QSignalBlocker blocker(action);
         action->setChecked(checked);
     }
 }
@@ -871,7 +870,9 @@ void TavrinClientWindow::onMenuGetNewPresets()
 
 void TavrinClientWindow::onMenuShowSetup()
 {
-    setCheckedQuietly(m_ActChSelLink, getMMSValue(PRM_CH_SELECT_LINK_FROM_CONSOLE).toUInt32() != 0);
+    // A mark that changes runs the item's handler, which writes the link to
+    // both directions again.
+    checkAction(m_ActChSelLink, getMMSValue(PRM_CH_SELECT_LINK_FROM_CONSOLE).toUInt32() != 0);
 }
 
 void TavrinClientWindow::onMenuChSelLink(bool checked)
@@ -929,9 +930,9 @@ void TavrinClientWindow::onMenuNetworkIF(QAction* action)
 
 void TavrinClientWindow::onMenuShowConfirmation()
 {
-    setCheckedQuietly(m_ActConfirmStore, getMMSValue(PRM_CONFIRM_STORE).toUInt32() != 0);
-    setCheckedQuietly(m_ActConfirmRecall, getMMSValue(PRM_CONFIRM_RECALL).toUInt32() != 0);
-    setCheckedQuietly(m_ActConfirmPatch, getMMSValue(PRM_CONFIRM_PATCH).toUInt32() != 0);
+    checkAction(m_ActConfirmStore, getMMSValue(PRM_CONFIRM_STORE).toUInt32() != 0);
+    checkAction(m_ActConfirmRecall, getMMSValue(PRM_CONFIRM_RECALL).toUInt32() != 0);
+    checkAction(m_ActConfirmPatch, getMMSValue(PRM_CONFIRM_PATCH).toUInt32() != 0);
 }
 
 void TavrinClientWindow::onMenuConfirmStore(bool checked)
@@ -986,7 +987,7 @@ void TavrinClientWindow::onMenuWindowShow()
         m_MenuZoom->setEnabled(!fullScreen);
     }
     if (m_ActMaximize != nullptr) {
-        setCheckedQuietly(m_ActMaximize, isMaximized());
+        checkAction(m_ActMaximize, isMaximized());
         m_ActMaximize->setEnabled(!fullScreen && isEnableShowMaximumSize());
     }
 }

@@ -218,7 +218,7 @@ private:
                                 void (TavrinClientWindow::*onShow)(), void (TavrinClientWindow::*onChoose)(QAction*));
     void checkChoice(QActionGroup* group, unsigned index);
     void writeChoice(QAction* action, unsigned index, unsigned maximum);
-    void setCheckedQuietly(QAction* action, bool checked);
+    static void checkAction(QAction* action, bool checked);
 
     UIWidgets::IGUISystem* m_GUISystem;
     TavrinEditorWindow* m_EditorWindow;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include "UI/GUIWidget/PALineEdit.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 
@@ -49,12 +51,12 @@ unsigned int Widget_EditorLabelTextBox::attachLineEditExpression(Expression::IEx
     return 0;
 }
 
-UIWidgets::PALineEdit* Widget_EditorLabelTextBox::getLineEdit()
+Widget_TavrinLineEdit* Widget_EditorLabelTextBox::getLineEdit()
 {
     if (m_lineEdit != nullptr) {
         return m_lineEdit;
     }
-    m_lineEdit = new (std::nothrow) UIWidgets::PALineEdit(this);
+    m_lineEdit = new (std::nothrow) Widget_TavrinLineEdit(this);
     if (m_lineEdit == nullptr) {
         return nullptr;
     }
@@ -73,6 +75,8 @@ UIWidgets::PALineEdit* Widget_EditorLabelTextBox::getLineEdit()
         m_lineEdit->setParameterName(parameterName(0), 0, true);
     }
     connect(m_lineEdit, &UIWidgets::PALineEdit::focusOut, this, &Widget_EditorLabelTextBox::focusOutLineEdit);
+    connect(m_lineEdit, &UIWidgets::PALineEdit::keyPress, this, &Widget_EditorLabelTextBox::keyPressLineEdit);
+    inner.installEventFilter(this);
     connect(m_lineEdit, &UIWidgets::PAWidget::delegatePaintEvent, this,
             &Widget_EditorLabelTextBox::paintLineEditEvent);
     return m_lineEdit;
@@ -102,8 +106,42 @@ unsigned int Widget_EditorLabelTextBox::beginEditBox()
     edit->raise();
     edit->setFocus();
     edit->editStart(*this);
+    m_opened.start();
     update();
     return 0;
+}
+
+bool Widget_EditorLabelTextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_lineEdit != nullptr && watched == &m_lineEdit->innerEdit() && event != nullptr &&
+        event->type() == QEvent::MouseButtonDblClick && m_opened.isValid() &&
+        m_opened.elapsed() <= QApplication::doubleClickInterval()) {
+        m_lineEdit->innerEdit().selectAll();
+        return true;
+    }
+    return UIWidgets::PALabel::eventFilter(watched, event);
+}
+
+void Widget_EditorLabelTextBox::keyPressLineEdit(UIWidgets::PALineEdit* edit, QKeyEvent* event)
+{
+    if (edit == nullptr || event == nullptr || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) ||
+        edit->modelData(0) == nullptr || edit->expression(0) == nullptr) {
+        return;
+    }
+    // The entry writes the text itself right after; a text it cannot take
+    // is said so instead of reverting without a word.
+    UIWidgets::ParameterAccessor accessor;
+    Expression::PrmAttribute attribute;
+    (void)accessor.getModelContents(attribute, edit->modelData(0));
+    const QByteArray text = edit->innerEdit().text().toUtf8();
+    JVariant value;
+    const unsigned int result =
+        edit->expression(0)->fromText(value, text.constData(), unsigned(text.size()), attribute);
+    if (result == Expression::RESULT_OUT_OF_RANGE) {
+        (void)WMSG::requestWarningMessage("WMID_OUT_OF_RANGE");
+    } else if ((result & 0x80000000u) != 0) {
+        (void)WMSG::requestWarningMessage("WMID_INVALID_VALUE");
+    }
 }
 
 unsigned int Widget_EditorLabelTextBox::endEditBox()

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include <QElapsedTimer>
+
+#include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "UI/GUIWidget/PALabel.h"
 
 namespace Expression {
@@ -38,7 +41,7 @@ public:
     unsigned int setData(const LabelTextBoxData& data);
     const LabelTextBoxData& data() const { return m_data; }
     unsigned int attachLineEditExpression(Expression::IExpression* expression);
-    UIWidgets::PALineEdit* getLineEdit();
+    Widget_TavrinLineEdit* getLineEdit();
     unsigned int beginEditBox();
     unsigned int endEditBox();
     bool isEditing() const;
@@ -56,10 +59,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void keyPressLineEdit(UIWidgets::PALineEdit* edit, QKeyEvent* event);
+
 private:
-    // The console's own line edit (with its context menu) is not part of
-    // this build: the toolkit's entry stands in for it.
-    UIWidgets::PALineEdit* m_lineEdit;
+    Widget_TavrinLineEdit* m_lineEdit;
+    // When the entry opened: the second click of the double click that
+    // opened it keeps the whole text selected.
+    QElapsedTimer m_opened;
     LabelTextBoxData m_data;
     Expression::IExpression* m_expression;
 };

@@ -188,7 +188,12 @@ unsigned FxExpression::toText(char* buffer, unsigned& length, unsigned size, con
     FxValueInfo info;
     clear(info);
     (void)m_info->get(info, value.toInt32());
-    return jlib_strcpy_s(buffer, size, info.text) == 0 ? 0 : FX_RESULT_NO_INFO;
+    if (jlib_strcpy_s(buffer, size, info.text) != 0) {
+        return FX_RESULT_NO_INFO;
+    }
+    // The length is what getLength and the widgets lay the text out by.
+    length = static_cast<unsigned>(std::strlen(info.text));
+    return 0;
 }
 
 unsigned FxExpression::fromText(JVariant& out, const char* text, unsigned textLength,

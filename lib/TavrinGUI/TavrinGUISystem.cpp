@@ -27,6 +27,7 @@
 #include "ModelFramework/ModelCore.h"
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "TavrinCore/TavrinChInfo.h"
@@ -147,6 +148,8 @@ TavrinGUISystem::TavrinGUISystem()
         (void)WMSG::WarningManager::getInstance()->initialize(m_warningTable);
         (void)WMSG::WarningManager::getInstance()->registCallback(this);
     }
+    // The one copy buffer of the process lives as long as the hub.
+    (void)TavrinCopyBuffer::initialize();
 
     for (unsigned int i = 0; i < CATEGORY_NUM; ++i) {
         m_lastModule[i] = kInitialLastModule[i];
@@ -168,6 +171,7 @@ TavrinGUISystem::~TavrinGUISystem()
     if (QCoreApplication* application = QCoreApplication::instance()) {
         application->removeEventFilter(this);
     }
+    (void)TavrinCopyBuffer::finalize();
     if (m_warningTable != nullptr) {
         (void)WMSG::WarningManager::getInstance()->unregistCallback(this);
     }

@@ -21,6 +21,7 @@
 #include "TMS/AbstractMessage.h"
 #include "TavrinCore/TavrinAppThread.h"
 #include "TavrinCore/TavrinFacadeCollection.h"
+#include "TavrinCore/TavrinStorageOperator.h"
 #include "UI/GUISystem/GUISystem.h"
 #include "MMSFunc/config/mmsf_SelectedItemLoaderForZQ.h"
 #include "WMSG/IWarningMessageCallback.h"
@@ -119,6 +120,8 @@ public:
     TavrinChStripCollection* getChStripCollection() const { return m_chStripCollection; }
     TavrinDebugConsoleWindow* getDebugConsoleWindow() const;
     TavrinFacadeCollection& facadeCollection() { return m_facadeCollection; }
+    // The storage scripts' runner, one for the whole GUI.
+    TavrinStorageOperator* getStorageOperatorInstance() { return &m_storageOperator; }
 
     // Events: set from the "GUIBridge" thread, drained every 30 ms here.
     unsigned int triggerEventFlag(unsigned int eventNumber);
@@ -310,6 +313,7 @@ protected:
     QPointer<TavrinDebugConsoleWindow> m_debugConsoleWindow;
     bool m_captureEnabled;
     QString m_lastHomeViewName;
+    TavrinStorageOperator m_storageOperator;
 
 private:
     TavrinView* tavrinViewOf(const QString& viewName) const;

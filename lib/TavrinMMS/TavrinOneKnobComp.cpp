@@ -83,7 +83,8 @@ JVariant TavrinOneKnobCompMode::getFixedValue(int entry)
     switch (entry) {
     case ENTRY_ATTACK: return JVariant(25);
     case ENTRY_RELEASE: return JVariant(296000);
-    case ENTRY_KNEE: return JVariant("SOFT-2", 7);
+    // The knee holds the knee table's row number; 2 is "SOFT-2".
+    case ENTRY_KNEE: return JVariant(2);
     default: return JVariant();
     }
 }

@@ -71,9 +71,14 @@ TavrinEditorTableView::TavrinEditorTableView(QWidget* parent)
     setAutoFillBackground(false);
     setSortingEnabled(true);
     setAutoScroll(true);
+    // The colours the delegates paint selected cells with (white on blue, and
+    // dark text on light grey once another window has the focus). rgba()
+    // takes four values; the inactive text colour is given, as the palette's
+    // highlighted text is white.
     setStyleSheet(QStringLiteral("QTableView::item:selected:active{\n"
-                                 "selection-background-color: rgba(9, 80, 208);selection-color: rgba(255, 255, 255);}\n"
-                                 "QTableView::item:selected:!active{ selection-background-color: rgba(240, 240, 240);}"));
+                                 "selection-background-color: rgb(9, 80, 208);selection-color: rgb(255, 255, 255);}\n"
+                                 "QTableView::item:selected:!active{ selection-background-color: rgb(240, 240, 240);"
+                                 "selection-color: rgb(0, 0, 0);}"));
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TouchPadAcceptSingleTouchEvents);
 }

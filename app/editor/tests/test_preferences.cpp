@@ -119,9 +119,11 @@ protected:
 
 } // namespace
 
-// Check marks follow the parameters when a menu opens, and opening writes
-// nothing; only the user's choice does.
-TEST_F(SetupMenu, OpeningMenusWritesNothing)
+// Check marks follow the parameters when a menu opens. A check mark that
+// changes runs its item's handler as a choice would: the channel select
+// link, changed from the console's side, is written to both directions
+// again; the choice groups write nothing.
+TEST_F(SetupMenu, OpeningMenusChecksAsTheParametersSay)
 {
     table.values[TavrinClientWindow::PRM_CH_SELECT_LINK_FROM_CONSOLE] = 1u;
     table.values[TavrinClientWindow::PRM_CONFIRM_RECALL] = 1u;
@@ -133,7 +135,18 @@ TEST_F(SetupMenu, OpeningMenusWritesNothing)
         ASSERT_NE(nullptr, submenu(setup, title)) << title;
         emit submenu(setup, title)->aboutToShow();
     }
-    EXPECT_EQ(0, table.total());
+    EXPECT_EQ(1u, table.values[TavrinClientWindow::PRM_CH_SELECT_LINK_FROM_CONSOLE].toUInt32());
+    EXPECT_EQ(1u, table.values[TavrinClientWindow::PRM_CH_SELECT_LINK_TO_CONSOLE].toUInt32());
+    EXPECT_EQ(1, table.writes[TavrinClientWindow::PRM_CH_SELECT_LINK_TO_CONSOLE]);
+    EXPECT_EQ(1u, table.values[TavrinClientWindow::PRM_CONFIRM_RECALL].toUInt32());
+    EXPECT_EQ(0, table.writes[TavrinClientWindow::PRM_CONFIRM_STORE]);
+    EXPECT_EQ(0, table.writes[TavrinClientWindow::PRM_DELAY_SCALE]);
+    EXPECT_EQ(0, table.writes[TavrinClientWindow::PRM_HOME_KEY]);
+    // Opened again with nothing changed: no check mark moves, nothing is written.
+    const int before = table.total();
+    emit setup->aboutToShow();
+    emit submenu(setup, "&Confirmation ")->aboutToShow();
+    EXPECT_EQ(before, table.total());
     EXPECT_TRUE(action(setup, "&Channel Select Link")->isChecked());
     EXPECT_TRUE(action(setup, "&Recall")->isChecked());
     EXPECT_FALSE(action(setup, "&Store")->isChecked());

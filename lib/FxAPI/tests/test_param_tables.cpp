@@ -251,6 +251,11 @@ TEST(FxParamTables, TextsAreParseKeysBothWaysForEveryType)
                 unsigned length = 0;
                 ASSERT_EQ(0u, expression(p.expression).toText(buffer, length, sizeof(buffer), JVariant(v), a, 1)) << v;
                 ASSERT_NE('\0', buffer[0]) << v;
+                // The length a text is laid out by, as every expression gives it.
+                EXPECT_EQ(std::strlen(buffer), length) << buffer;
+                unsigned measured = 0;
+                EXPECT_EQ(0u, expression(p.expression).getLength(measured, JVariant(v), a, 1));
+                EXPECT_EQ(std::strlen(buffer), measured) << buffer;
                 firstShowing.emplace(buffer, v);
                 int parsed = 0;
                 ASSERT_EQ(0u, parse(p.expression, buffer, a, parsed)) << buffer;

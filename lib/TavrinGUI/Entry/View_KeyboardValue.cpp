@@ -3,6 +3,8 @@
 #include "Expression/DelayTimeDistanceExpression.h"
 #include "Expression/DelayTimeExpression.h"
 #include "Expression/DelayTimeFrameExpression.h"
+#include "Expression/ExpressionCollection.h"
+#include "FxAPI/fxapi_FxParamInfo.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/PALabel.h"
@@ -214,7 +216,63 @@ View_KeyboardDelayTime::View_KeyboardDelayTime(UIWidgets::ViewInfo& info, QWidge
     setObjectName(QStringLiteral("View_KeyboardDelayTime"));
     TavrinWidgetFactory factory;
     (void)factory.create(this, kDelayRows);
+    (void)bindFxAccess();
+    (void)setLocalCollections(&m_fxModelCore, &FXAPI::getFxExpressionCollection());
     setParameterName(QString::fromLatin1(kSelected), 0, true);
+}
+
+View_KeyboardDelayTime::~View_KeyboardDelayTime()
+{
+    (void)m_fxModelCore.finalize();
+}
+
+unsigned int View_KeyboardDelayTime::bindFxAccess()
+{
+    // Once, as soon as the view has its parameter tree.
+    if (m_fxAccessBound || modelDataCollection() == nullptr) {
+        return m_fxAccessBound ? 0 : 0x80000000u;
+    }
+    (void)m_fxModelAccess.initialize(modelDataCollection());
+    (void)m_fxModelCore.initialize(m_fxModelAccess);
+    m_fxAccessBound = true;
+    return 0;
+}
+
+unsigned int View_KeyboardDelayTime::readyFXAccess(EffectType::KindEnum kind, unsigned int id)
+{
+    const unsigned int number = id / 2u;
+    bool insert = false;
+    switch (kind) {
+    case EffectType::KindFx1:
+    case EffectType::KindFx2:
+    case EffectType::KindSend: break;
+    case EffectType::KindInsert: insert = true; break;
+    default: return 0x80000000u;
+    }
+    if (bindFxAccess() != 0) {
+        return 0x80000000u;
+    }
+    // The effect's values are edited, never reset to its defaults.
+    (void)m_fxModelAccess.changeFxId(insert, number);
+    setParameterName(QStringLiteral("/FX/%1:%2/Param:0/PluginName:0")
+                         .arg(insert ? QStringLiteral("InsFX") : QStringLiteral("FX"))
+                         .arg(number),
+                     2, true);
+    return 0;
+}
+
+unsigned int View_KeyboardDelayTime::checkChangedEffectType()
+{
+    const ModelFramework::IModelData* plugin = modelData(2);
+    if (plugin == nullptr) {
+        return 0x80000000u;
+    }
+    const JVariant name = plugin->value(false, nullptr, nullptr);
+    const char* text = name.toString();
+    if (QString::fromUtf8(text != nullptr ? text : "") != EffectType::getInternalEffectName(EffectType::SingleDelay)) {
+        softKeyCancel();
+    }
+    return 0;
 }
 
 const Expression::IExpression* View_KeyboardDelayTime::unitExpression(const QString& unit)
@@ -238,12 +296,6 @@ const Expression::IExpression* View_KeyboardDelayTime::entryExpression() const
 
 bool View_KeyboardDelayTime::hasRequiredOptions(const QMap<QString, QVariant>& options)
 {
-    // The effects' delays need the effect parameter access, which this
-    // build does not have: such an opening is refused rather than writing
-    // the wrong parameter.
-    if (options.contains(QStringLiteral("_FX_KIND"))) {
-        return false;
-    }
     return !options.value(QStringLiteral("_MMSAddress")).toString().isEmpty();
 }
 
@@ -253,6 +305,15 @@ jerr_t View_KeyboardDelayTime::takeOptions(const QMap<QString, QVariant>& option
         return UIWidgets::ERR_NOT_FOUND;
     }
     m_unit = options.value(QStringLiteral("_Unit")).toString();
+    const QString kindKey = QStringLiteral("_FX_KIND");
+    if (options.contains(kindKey)) {
+        const QVariant kind = options.value(kindKey);
+        (void)readyFXAccess(kind.canConvert<EffectType::KindEnum>() ? kind.value<EffectType::KindEnum>()
+                                                                    : EffectType::KindEnum(kind.toInt()),
+                            options.value(QStringLiteral("_FX_ID")).toUInt());
+    } else {
+        setParameterName(QString(""), 2, true);
+    }
     if (UIWidgets::PALabel* label = findChild<UIWidgets::PALabel*>(QStringLiteral("LabelUnit"))) {
         label->setTitle(m_unit);
         label->update();
@@ -267,7 +328,9 @@ jerr_t View_KeyboardDelayTime::takeOptions(const QMap<QString, QVariant>& option
 jerr_t View_KeyboardDelayTime::eventRefresh()
 {
     // A refresh keeps what was typed.
-    return View_AbstractIncoming::eventRefresh();
+    const jerr_t result = View_AbstractIncoming::eventRefresh();
+    (void)checkChangedEffectType();
+    return result;
 }
 
 unsigned View_KeyboardDelayTime::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
@@ -280,6 +343,9 @@ unsigned View_KeyboardDelayTime::modelValueChanged(unsigned index, const ModelFr
             softKeyCancel();
             return 0;
         }
+    }
+    if (index == 2 && isVisible() && !isConfirmed()) {
+        (void)checkChangedEffectType();
     }
     return View_KeyboardValue::modelValueChanged(index, data);
 }

@@ -5,6 +5,9 @@
 #ifndef TAVRINGUI_ENTRY_VIEW_KEYBOARDVALUE_H
 #define TAVRINGUI_ENTRY_VIEW_KEYBOARDVALUE_H
 
+#include "FxAPI/EffectType.h"
+#include "FxAPI/fxapi_FxModelAccess.h"
+#include "ModelFramework/SimpleModelCore.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "TavrinGUI/Entry/View_AbstractIncoming.h"
@@ -106,8 +109,15 @@ class View_KeyboardDelayTime : public View_KeyboardValue {
     Q_OBJECT
 public:
     View_KeyboardDelayTime(UIWidgets::ViewInfo& info, QWidget* parent);
+    ~View_KeyboardDelayTime() override;
 
     static bool hasRequiredOptions(const QMap<QString, QVariant>& options);
+    // Binds the effect whose "$DelayL" and "$DelayR" the keypad edits: the
+    // effect of the channel id (two ids to an effect) of a kind.
+    unsigned int readyFXAccess(EffectType::KindEnum kind, unsigned int id);
+    // Closes the keypad once the effect is no longer a single delay.
+    unsigned int checkChangedEffectType();
+    const FXAPI::FxModelAccess& fxModelAccess() const { return m_fxModelAccess; }
     // The expression of a unit text: frames, metres, feet, else milliseconds.
     static const Expression::IExpression* unitExpression(const QString& unit);
     jerr_t eventRefresh() override;
@@ -123,8 +133,14 @@ protected:
     const Expression::IExpression* entryExpression() const override;
 
 private:
+    unsigned int bindFxAccess();
+
     QString m_unit;
     TavrinChInfo m_chInfo;
+    // The edited effect's own parameters, named by "$" addresses.
+    ModelFramework::SimpleModelCore m_fxModelCore;
+    FXAPI::FxModelAccess m_fxModelAccess;
+    bool m_fxAccessBound = false;
 };
 
 }  // namespace TAVRIN

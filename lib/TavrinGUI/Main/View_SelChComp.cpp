@@ -42,6 +42,9 @@ const unsigned int kLeftMiddle = 0x81;
 const unsigned int kKneeSoft5 = 5;
 const unsigned int kKneeSoft2 = 2;
 const unsigned int kKneeHard = 0;
+// A choice button is only ever switched on; its off state holds a value the
+// knee never takes, so that "HARD" (0) lights its button.
+const unsigned int kKneeNone = 0xFF;
 
 const UIWidgets::PAButtonData kCompOnButton =
     looks::button(0, true, "", looks::state(0, 13, "#dadada", 2, ":/GateComp/comp_bt_off", ":/GateComp/comp_bt_off_handled"),
@@ -56,7 +59,7 @@ UIWidgets::PAButtonData kneeButton(const char* title, const char* part, unsigned
         names.append(QByteArray(":/Common/Button/bt_") + p + s);
         return names.last().constData();
     };
-    return looks::button(3, true, title, looks::state(0, 13, "#dadada", 3, name(part, "_off"), name(part, "_off_handled")),
+    return looks::button(3, true, title, looks::state(kKneeNone, 13, "#dadada", 3, name(part, "_off"), name(part, "_off_handled")),
                          looks::state(on, 13, "#181818", 3, name(part, "_on"), name(part, "_on_handled")));
 }
 const UIWidgets::PAButtonData kSoft = kneeButton("Soft", "l", kKneeSoft5);

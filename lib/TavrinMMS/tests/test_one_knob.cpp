@@ -63,6 +63,7 @@ TEST(OneKnobComp, DepthMorphsAndHandEditsSwitchItOff)
     const char* const kDepth = "InputChannel/Comp/Bank/OneKnob/Depth";
     auto comp = [&](const char* p, unsigned int ch) { return c.mixGet((std::string("InputChannel/Comp/Bank/Compressor/") + p).c_str(), {ch}); };
     c.mix("InputChannel/Comp/Bank/Compressor/Attack", {2}, 90);
+    c.mix("InputChannel/Comp/Bank/Compressor/Knee", {2}, 5);
     c.mix(kOn, {2}, 1);
     EXPECT_EQ(0, c.mixGet(kDepth, {2}));
     EXPECT_EQ(0, comp("Threshold", 2));
@@ -70,6 +71,7 @@ TEST(OneKnobComp, DepthMorphsAndHandEditsSwitchItOff)
     EXPECT_EQ(0, comp("Gain", 2));
     EXPECT_EQ(25, comp("Attack", 2));
     EXPECT_EQ(296000, comp("Release", 2));
+    EXPECT_EQ(2, comp("Knee", 2));  // the row "SOFT-2"
     const struct {
         int depth, threshold, ratio, gain;
     } rows[] = {{50, -2700, 20, 630}, {100, -5400, 60, 1260}, {37, -1900, 17, 460}};
@@ -81,6 +83,8 @@ TEST(OneKnobComp, DepthMorphsAndHandEditsSwitchItOff)
     }
     c.mix("InputChannel/Comp/Bank/Compressor/Attack", {2}, 50);
     EXPECT_EQ(25, comp("Attack", 2));
+    c.mix("InputChannel/Comp/Bank/Compressor/Knee", {2}, 0);
+    EXPECT_EQ(2, comp("Knee", 2));
     c.mix("InputChannel/Comp/Bank/Compressor/Threshold", {2}, -1000);
     EXPECT_EQ(-1000, comp("Threshold", 2));
     EXPECT_EQ(0, c.mixGet(kOn, {2}));

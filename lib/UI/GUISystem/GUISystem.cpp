@@ -225,6 +225,9 @@ jerr_t GUISystem::openView(const QString& viewName, const QMap<QString, QVariant
     (void)layer.calcViewGeometry(rect, holder->viewOriginalSize());
     (void)sortAllViewOrder(course);
     if (isError(holder->openView(rect, options))) {
+        // A view that did not open is not the layer's: the next open must
+        // not try to close it.
+        (void)layer.clearViewName();
         return 0x80000000u;
     }
     (void)viewOpened(layer.layerName(), viewName);

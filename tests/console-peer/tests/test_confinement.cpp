@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -35,23 +36,28 @@ const unsigned short kDiscoveryPort = 54330;
 // otherwise.
 std::string describe(const unsigned char* frame, ssize_t length)
 {
-    if (length < static_cast<ssize_t>(sizeof(ether_header))) {
+    // Headers are copied out: a frame's IP header need not be aligned.
+    ether_header ether;
+    if (length < static_cast<ssize_t>(sizeof ether)) {
         return "short";
     }
-    const unsigned short type = ntohs(reinterpret_cast<const ether_header*>(frame)->ether_type);
-    const unsigned char* payload = frame + sizeof(ether_header);
-    const ssize_t rest = length - static_cast<ssize_t>(sizeof(ether_header));
+    std::memcpy(&ether, frame, sizeof ether);
+    const unsigned short type = ntohs(ether.ether_type);
+    const unsigned char* payload = frame + sizeof ether;
+    const ssize_t rest = length - static_cast<ssize_t>(sizeof ether);
     char text[96];
-    if (type == ETHERTYPE_IP && rest >= static_cast<ssize_t>(sizeof(iphdr))) {
-        const iphdr* ip = reinterpret_cast<const iphdr*>(payload);
+    iphdr ip;
+    if (type == ETHERTYPE_IP && rest >= static_cast<ssize_t>(sizeof ip)) {
+        std::memcpy(&ip, payload, sizeof ip);
         char destination[INET_ADDRSTRLEN] = {};
-        (void)inet_ntop(AF_INET, &ip->daddr, destination, sizeof destination);
-        const ssize_t header = ip->ihl * 4;
-        if (ip->protocol == IPPROTO_UDP && rest >= header + static_cast<ssize_t>(sizeof(udphdr))) {
-            const udphdr* udp = reinterpret_cast<const udphdr*>(payload + header);
-            (void)snprintf(text, sizeof text, "udp %s %u", destination, ntohs(udp->dest));
+        (void)inet_ntop(AF_INET, &ip.daddr, destination, sizeof destination);
+        const ssize_t header = ip.ihl * 4;
+        udphdr udp;
+        if (ip.protocol == IPPROTO_UDP && rest >= header + static_cast<ssize_t>(sizeof udp)) {
+            std::memcpy(&udp, payload + header, sizeof udp);
+            (void)snprintf(text, sizeof text, "udp %s %u", destination, ntohs(udp.dest));
         } else {
-            (void)snprintf(text, sizeof text, "ipv4 %u %s", ip->protocol, destination);
+            (void)snprintf(text, sizeof text, "ipv4 %u %s", ip.protocol, destination);
         }
         return text;
     }

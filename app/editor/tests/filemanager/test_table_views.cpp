@@ -5,6 +5,9 @@
 // and opening folders by a double click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -12,6 +15,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -453,3 +457,80 @@ TEST_F(TableDrops, TabLeavesTheTable)
 }
 
 } // namespace
+
+namespace {
+
+// The largest brightness step between a cell's own background (its corner)
+// and any pixel of it: small when its text is drawn in its background colour.
+int textContrast(const QImage& picture, const QRect& cell)
+{
+    const int background = qGray(picture.pixel(cell.left() + 1, cell.top() + 1));
+    int most = 0;
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
+        for (int x = cell.left() + 1; x < cell.right(); ++x) {
+            most = std::max(most, std::abs(qGray(picture.pixel(x, y)) - background));
+        }
+    }
+    return most;
+}
+
+// The text column of the first row that shows one.
+QModelIndex firstText(QTableView* table)
+{
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QModelIndex index = table->model()->index(row, column);
+            if (!table->isColumnHidden(column) && index.data(Qt::DisplayRole).toString().size() > 1) {
+                return index;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// A selected row stays readable when another window takes the focus, and
+// the tables' style sheet parses without a word from Qt.
+TEST_F(TableDrops, ASelectedRowStaysReadableWithoutTheFocus)
+{
+    (void)banks->libraryA.presetFile("K.zqp", "Kick drum");
+    page->updateZQList();
+    QStringList warnings;
+    static QStringList* seen = nullptr;
+    seen = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        if (m.contains(QLatin1String("QCss"))) {
+            *seen << m;
+        }
+    });
+    TavrinEditorTableView fresh(nullptr);
+    fresh.ensurePolished();
+    fresh.style()->polish(&fresh);
+    QStandardItemModel rows(1, 1);
+    rows.setItem(0, 0, new QStandardItem(QStringLiteral("Selected name")));
+    fresh.setModel(&rows);
+    fresh.resize(300, 120);
+    fresh.selectRow(0);
+    fresh.show();
+    fresh.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    fresh.viewport()->repaint();
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(fresh.isActiveWindow());
+    for (QTableView* table : {static_cast<QTableView*>(&fresh), page->fileTable(), page->bankTable()}) {
+        const QModelIndex index = firstText(table);
+        ASSERT_TRUE(index.isValid());
+        table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->viewport()->repaint();
+        const QImage picture = table->viewport()->grab().toImage();
+        EXPECT_GT(textContrast(picture, table->visualRect(index)), 100) << index.data().toString().toStdString();
+    }
+    qInstallMessageHandler(previous);
+    seen = nullptr;
+    EXPECT_EQ(std::string(), warnings.join('\n').toStdString());
+}

@@ -5,6 +5,8 @@
 // view and model is kept under the build tree. New rows of the registry are
 // covered as soon as they get a maker.
 #include <QDir>
+#include <QSet>
+#include <QFontMetrics>
 #include <QAbstractAnimation>
 #include <QImage>
 #include <QTimeLine>
@@ -22,6 +24,7 @@
 
 #include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
 #include "../EditorProcess.h"
+#include "../../../../lib/TavrinGUI/Confirmation/tests/ConfirmationOptions.h"
 #include "../../../../lib/TavrinGUI/Entry/tests/EntryOptions.h"
 #include "ModelFramework/IModelData.h"
 #include "TMS/ThreadRepository.h"
@@ -44,6 +47,7 @@
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewLayer.h"
+#include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAWidget.h"
 #include "UI/GUIWidget/ParameterAddressCache.h"
 #include "UI/GUIWidget/StyleCollection.h"
@@ -192,6 +196,149 @@ QStringList unresolvedAddresses(UIWidgets::PAWidget& view)
     return found;
 }
 
+// Labels whose text a user cannot read whole: wider or taller than the
+// label, or under a sibling drawn after it. Each as "name: text (why)".
+QStringList hiddenTexts(UIWidgets::PAWidget& view)
+{
+    QStringList found;
+    for (UIWidgets::PALabel* label : view.findChildren<UIWidgets::PALabel*>()) {
+        if (!label->isVisibleTo(&view) || label->width() <= 0 || label->height() <= 0) {
+            continue;
+        }
+        const QString text = label->shownText();
+        if (text.trimmed().isEmpty() || text.startsWith(QLatin1String(":/"))) {
+            continue;
+        }
+        const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(label->titleFontId()));
+        const QRect inside(QPoint(0, 0), label->size());
+        const QRect used = metrics.boundingRect(inside, int(label->titleAlign()), text);
+        const QString name = label->objectName().isEmpty() ? QStringLiteral("(label)") : label->objectName();
+        if (used.width() > inside.width() + 1 || metrics.ascent() + metrics.descent() > inside.height() + 2) {
+            found << QString("%1: \"%2\" (%3 x %4 in %5 x %6)")
+                         .arg(name, text)
+                         .arg(used.width())
+                         .arg(metrics.ascent() + metrics.descent())
+                         .arg(inside.width())
+                         .arg(inside.height());
+            continue;
+        }
+        QWidget* parent = label->parentWidget();
+        if (parent == nullptr) {
+            continue;
+        }
+        // The ink of the text in the parent: its drawn rectangle, without the
+        // line's leading.
+        const QRect ink = used.intersected(inside).translated(label->pos());
+        const QObjectList& siblings = parent->children();
+        for (int i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            auto* over = qobject_cast<QWidget*>(siblings[i]);
+            if (over == nullptr || !over->isVisibleTo(&view) || over->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+                continue;
+            }
+            const QRect covered = over->geometry().intersected(ink);
+            if (covered.width() <= 2 || covered.height() <= 2) {
+                continue;
+            }
+            // A sibling's rectangle often holds more than it draws: the text
+            // counts as covered when the sibling's pixels change its ink.
+            QImage with(ink.size(), QImage::Format_ARGB32);
+            with.fill(Qt::black);
+            parent->render(&with, QPoint(), QRegion(ink));
+            over->hide();
+            QImage without(ink.size(), QImage::Format_ARGB32);
+            without.fill(Qt::black);
+            parent->render(&without, QPoint(), QRegion(ink));
+            over->show();
+            int changed = 0;
+            for (int y = 0; y < ink.height(); ++y) {
+                for (int x = 0; x < ink.width(); ++x) {
+                    changed += std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) > 48 ? 1 : 0;
+                }
+            }
+            if (changed > 6) {
+                found << QString("%1: \"%2\" (under %3)")
+                             .arg(name, text, over->objectName().isEmpty() ? QString::fromLatin1(
+                                                                                  over->metaObject()->className())
+                                                                            : over->objectName());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Texts the pages still hide, by view, label and kind ("cut": it does not
+// fit its label; "covered": a sibling draws over it). Where the label, its
+// font and its neighbour are placed as the layouts give them, the layout is
+// what cuts the text; the others wait for their page to be mended. A listed
+// case that no longer shows must leave the list.
+struct KnownHiddenText {
+    const char* view;
+    const char* label;
+    const char* kind;
+};
+const KnownHiddenText kKnownHiddenTexts[] = {
+    {"View_EditorMasterStrip", "LabelOver", "cut"},
+    {"View_KeyboardAuthorization", "LabelUserName", "cut"},
+    {"View_KeyboardLibrary", "LabelComment", "covered"},
+    {"View_KeyboardScene", "LabelComment", "covered"},
+    {"View_Overview", "LabelDelayTimeScale", "cut"},
+    {"View_Overview", "LabelDelayTimeValue", "cut"},
+    {"View_Overview", "LabelFader", "covered"},
+    {"View_SelChComp", "(label)", "covered"},
+    {"View_SelChComp", "(label)", "cut"},
+    {"View_SelChDucker", "(label)", "cut"},
+    {"View_SelChEQ", "(label)", "cut"},
+    {"View_SelChFx", "(label)", "cut"},
+    {"View_SelChGEQ", "(label)", "cut"},
+    {"View_SelChGEQ", "LabelRecallSafe", "covered"},
+    {"View_SelChGate", "(label)", "covered"},
+    {"View_SelChGate", "(label)", "cut"},
+    {"View_SelChInput", "(label)", "cut"},
+    {"View_SelChInput", "LabelGain", "covered"},
+    {"View_SelChLeveler", "(label)", "cut"},
+    {"View_SelChNavigation", "LabelDelayTimeScale", "cut"},
+    {"View_SelChNavigation", "LabelDelayTimeValue", "cut"},
+    {"View_SelChOutput", "(label)", "covered"},
+    {"View_SelChSendFrom", "ChLevel", "covered"},
+    {"View_SelChToAUX", "ChLevel", "covered"},
+};
+
+// The findings of hiddenTexts as "label kind" keys.
+QSet<QString> hiddenTextKinds(const QStringList& found)
+{
+    QSet<QString> kinds;
+    for (const QString& f : found) {
+        kinds << f.section(':', 0, 0) + (f.contains(QLatin1String("\" (under ")) ? " covered" : " cut");
+    }
+    return kinds;
+}
+
+QSet<QString> knownHiddenTextKinds(const QString& view)
+{
+    QSet<QString> kinds;
+    for (const KnownHiddenText& k : kKnownHiddenTexts) {
+        if (view == QLatin1String(k.view)) {
+            kinds << QString::fromLatin1(k.label) + " " + k.kind;
+        }
+    }
+    return kinds;
+}
+
+// Gallery cases run in this process.
+size_t& galleryCasesRun()
+{
+    static size_t run = 0;
+    return run;
+}
+
+// Whether a known case showed on at least one model: kept across the cases.
+QSet<QString>& seenKnownHiddenTexts()
+{
+    static QSet<QString> seen;
+    return seen;
+}
+
 // Whether a time line or an animation of the view still runs.
 bool isMoving(QObject& view)
 {
@@ -272,6 +419,9 @@ TEST_P(Gallery, ViewOpensCleanly)
     root.opened.clear();
 
     QMap<QString, QVariant> options = entrytest::optionsFor(name);
+    if (options.isEmpty()) {
+        options = confirmtest::galleryOptions(name);
+    }
     if (name == QLatin1String("View_SelChView")) {
         // Where the Home key leads elsewhere, this page opens from a bookmark.
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
@@ -295,6 +445,21 @@ TEST_P(Gallery, ViewOpensCleanly)
     EXPECT_EQ(QStringList(), UIWidgets::StyleCollection::getInstance().missingImages())
         << row.view << " on " << kModelNames[model];
     EXPECT_EQ(QStringList(), softAssertionsSince(before)) << row.view << " on " << kModelNames[model];
+    // Every text readable whole, but for the known cases above.
+    const QStringList hidden = hiddenTexts(*view);
+    const QSet<QString> known = knownHiddenTextKinds(name);
+    QStringList unexpected;
+    for (const QString& h : hidden) {
+        const QSet<QString> kind = hiddenTextKinds({h});
+        if (!known.contains(*kind.begin())) {
+            unexpected << h;
+        }
+    }
+    for (const QString& k : hiddenTextKinds(hidden)) {
+        seenKnownHiddenTexts() << name + " " + k;
+    }
+    EXPECT_EQ(QStringList(), unexpected) << row.view << " on " << kModelNames[model];
+    ++galleryCasesRun();
 
     const QDir out(QString::fromLatin1(ZQ_GALLERY_DIR) + "/" + kModelNames[model]);
     ASSERT_TRUE(out.exists() || QDir().mkpath(out.path()));
@@ -308,6 +473,23 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredView, Gallery, ::testing::ValuesIn(cases
                              return std::string(TavrinClientGUI::kViews[info.param.row].view) + "_" +
                                     kModelNames[info.param.model];
                          });
+
+// The list of known hidden texts holds only cases that still show: checked
+// when every gallery case ran in this process (not under a filter or a shard).
+class KnownHiddenTextsCheck : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (galleryCasesRun() != cases().size()) {
+            return;
+        }
+        for (const KnownHiddenText& k : kKnownHiddenTexts) {
+            const QString key = QString::fromLatin1(k.view) + " " + k.label + " " + k.kind;
+            EXPECT_TRUE(seenKnownHiddenTexts().contains(key)) << key.toStdString() << " no longer shows: remove it";
+        }
+    }
+};
+::testing::Environment* const g_KnownTexts = ::testing::AddGlobalTestEnvironment(new KnownHiddenTextsCheck);
 
 // ---- module thumbnails ----
 

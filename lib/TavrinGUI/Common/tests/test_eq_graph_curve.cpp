@@ -126,3 +126,75 @@ TEST(EqGraphCurve, DroppedPointsChangeNoPixel)
         EXPECT_EQ(drawn(full), drawn(reduced)) << c.name;
     }
 }
+
+#include "TavrinGUI/Common/EqGraphData.h"
+#include "TavrinGUI/Common/GeqFaderStrip.h"
+
+namespace {
+
+// How much lighter than the plain background a pixel is.
+int lift(const QImage& image, int x, int y, int plainX, int plainY)
+{
+    return qGray(image.pixel(x, y)) - qGray(image.pixel(plainX, plainY));
+}
+
+// The lightest of the columns x - 1 .. x + 1 at a row: a line drawn at a
+// rounded position lies on one of them.
+int columnLift(const QImage& image, int x, int y, int plainX)
+{
+    int most = -255;
+    for (int dx = -1; dx <= 1; ++dx) {
+        most = std::max(most, lift(image, x + dx, y, plainX, y));
+    }
+    return most;
+}
+
+struct Scale {
+    const char* image;
+    QPoint origin;        // where the curve's point 0 at 0 dB lies in the image
+    unsigned points;      // curve points from 20 Hz to 20 kHz
+    int zeroDb;           // the 0 dB row in the image
+    int quietRow;         // a row away from gain lines and captions
+};
+
+} // namespace
+
+// The graph backgrounds carry their scale where the curves are drawn: the
+// frequency lines on the columns of the curve points of those frequencies,
+// the 0 dB line on the row of a flat curve.
+TEST(EqGraphCurve, TheBackgroundsScaleLiesUnderTheCurve)
+{
+    typedef TAVRIN::GeqFaderStrip G;
+    const EqGraphEditor::Look& page = EqGraphEditor::kPageLook;
+    const EqGraphEditor::Look& module = EqGraphEditor::kModuleLook;
+    auto flatRow = [](const EqGraphEditor::Look& look) {
+        std::vector<double> zero(4, 0.0);
+        QPolygonF polygon;
+        EqGraphEditor::makePolygon(polygon, 4, zero.data(), look.curve);
+        return qRound(polygon[0].y()) - look.backgroundAt.y();
+    };
+    const Scale scales[] = {
+        {page.background, page.curve.topLeft() - page.backgroundAt, unsigned(page.curve.width()), flatRow(page),
+         page.curve.top() + 20 - page.backgroundAt.y()},
+        {module.background, module.curve.topLeft() - module.backgroundAt, unsigned(module.curve.width()),
+         flatRow(module), module.curve.top() + 14 - module.backgroundAt.y()},
+        {G::kPageLook.graph, QPoint(int(G::kPageLook.curveX), 0), G::kPageLook.curvePoints, -1, 3},
+        {G::kModuleLook.graph, QPoint(int(G::kModuleLook.curveX), 0), G::kModuleLook.curvePoints, -1, 2},
+    };
+    for (const Scale& s : scales) {
+        const QImage image(QString::fromLatin1(s.image));
+        ASSERT_FALSE(image.isNull()) << s.image;
+        // The GEQ overview: 0 dB in the middle of its height.
+        const int zero = s.zeroDb >= 0 ? s.zeroDb : qRound(image.height() / 2.0);
+        TAVRIN::T_EQ_GRAPH_DATA<1, double> axis;
+        ASSERT_EQ(0u, axis.resize(s.points, 48000));
+        auto columnOf = [&](float hz) { return s.origin.x() + int(axis.getIndexFromHz(hz)); };
+        // Between the 1k and 2k lines nothing is drawn on a quiet row.
+        const int plain = (columnOf(1000) + columnOf(2000)) / 2;
+        for (float hz : {20.0f, 100.0f, 1000.0f, 10000.0f, 20000.0f}) {
+            EXPECT_GT(columnLift(image, columnOf(hz), s.quietRow, plain), 8) << s.image << " " << hz << " Hz";
+        }
+        EXPECT_LE(std::abs(lift(image, plain, s.quietRow, plain + 1, s.quietRow)), 2) << s.image;
+        EXPECT_GT(lift(image, plain, zero, plain, zero + 3), 8) << s.image << " 0 dB";
+    }
+}

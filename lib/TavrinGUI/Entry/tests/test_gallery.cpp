@@ -4,45 +4,12 @@
 #include "EntryTestSupport.h"
 #include "EntryOptions.h"
 
-#include <QImage>
-
 #include "TavrinGUI/Entry/EntryText.h"
-#include "UI/GUIWidget/PALabel.h"
 
 using namespace entrytest;
 using TAVRIN::TavrinChInfo;
 
 namespace {
-
-bool missing(const char* image)
-{
-    return image != nullptr && QString(image).startsWith(":/") && QImage(QString::fromLatin1(image)).isNull();
-}
-
-// Images named by the visible buttons and labels that are not compiled in.
-QStringList missingImages(QWidget& view)
-{
-    QStringList found;
-    for (UIWidgets::PAButton* button : view.findChildren<UIWidgets::PAButton*>()) {
-        for (int i = 0; i < button->stateCount(); ++i) {
-            const UIWidgets::PaintStateInfo* info = button->stateInfo(i);
-            if (info == nullptr) {
-                continue;
-            }
-            for (const char* image : {info->image, info->imageHandled, info->background, info->backgroundHandled}) {
-                if (missing(image)) {
-                    found << QString::fromLatin1(image);
-                }
-            }
-        }
-    }
-    for (UIWidgets::PALabel* label : view.findChildren<UIWidgets::PALabel*>()) {
-        if (label->title().startsWith(":/") && QImage(label->title()).isNull()) {
-            found << label->title();
-        }
-    }
-    return found;
-}
 
 class Gallery : public ::testing::TestWithParam<viewtest::ModelCase> {
 protected:
@@ -79,7 +46,7 @@ TEST_P(Gallery, EveryPopupOpensCleanly)
         ASSERT_NE(nullptr, holder);
         const QStringList unresolved = viewtest::unresolvedAddresses(*holder->view());
         EXPECT_TRUE(unresolved.isEmpty()) << row.view << ":\n" << unresolved.join("\n").toStdString();
-        const QStringList images = missingImages(*holder->view());
+        const QStringList images = viewtest::missingImages(*holder->view());
         EXPECT_TRUE(images.isEmpty()) << row.view << ":\n" << images.join("\n").toStdString();
         const QStringList asserts = viewtest::softAssertions();
         EXPECT_TRUE(asserts.isEmpty()) << row.view << ":\n" << asserts.join("\n").toStdString();
@@ -90,11 +57,4 @@ TEST_P(Gallery, EveryPopupOpensCleanly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, Gallery, ::testing::ValuesIn(viewtest::kModels),
-                         [](const ::testing::TestParamInfo<viewtest::ModelCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = ch == '-' ? '_' : ch;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, Gallery, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);

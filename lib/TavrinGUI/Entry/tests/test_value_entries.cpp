@@ -246,8 +246,45 @@ TEST_F(ValueEntries, DelayTimeFollowsItsChannelOnly)
     EXPECT_EQ(QString("View_KeyboardDelayTime"), c.current("LayerIncoming"));
     c.close("LayerIncoming");
     ASSERT_TRUE(closedOn("LayerIncoming"));
-    // Effects' delays are not offered in this build.
-    EXPECT_FALSE(c.open("View_KeyboardDelayTime", opts({{"_Unit", "ms"}, {"_MMSAddress", "$DelayL"},
-                                                         {"_FX_KIND", 0}, {"_FX_ID", 0u}})));
-    EXPECT_TRUE(c.current("LayerIncoming").isEmpty());
+}
+
+// A single delay's own times, named by "$" addresses of the effect the
+// channel id gives (two ids to an effect); the keypad goes when the effect
+// stops being a single delay.
+TEST_F(ValueEntries, DelayTimeOfASingleDelayEffect)
+{
+    const QString plugin = "/FX/FX:1/Param:0/PluginName:0";
+    ASSERT_EQ(0u, c.set(plugin, JVariant("SingleDelay", 12)));
+    c.settle();
+    const auto openFor = [&](unsigned int id) {
+        return openPopup("View_KeyboardDelayTime",
+                         opts({{"_Unit", "ms"}, {"_MMSAddress", "$DelayL"},
+                               {"_FX_KIND", QVariant::fromValue(TAVRIN::EffectType::KindSend)}, {"_FX_ID", id}}));
+    };
+    ASSERT_TRUE(openFor(3));
+    auto* view = popup<TAVRIN::View_KeyboardDelayTime>("View_KeyboardDelayTime");
+    EXPECT_EQ(1u, view->fxModelAccess().fxNumber());
+    EXPECT_FALSE(view->fxModelAccess().isInsert());
+    ASSERT_NE(nullptr, view->modelData(1));
+    (void)view->entry()->setText("250");
+    EXPECT_EQ(0u, view->confirm());
+    ASSERT_TRUE(closedOn("LayerIncoming"));
+    ASSERT_TRUE(openFor(2));
+    EXPECT_EQ(QString("250.00"), view->entry()->text());
+    // Another effect type chosen elsewhere: closed without writing.
+    (void)view->entry()->setText("400");
+    ASSERT_EQ(0u, c.set(plugin, JVariant("Reverb", 7)));
+    EXPECT_TRUE(closedOn("LayerIncoming"));
+    EXPECT_EQ(QString("Reverb"), QString::fromUtf8(c.get(plugin).toString()));
+    // Opened on an effect that is no single delay, it closes at once.
+    (void)c.open("View_KeyboardDelayTime",
+                 opts({{"_Unit", "ms"}, {"_MMSAddress", "$DelayL"},
+                       {"_FX_KIND", QVariant::fromValue(TAVRIN::EffectType::KindSend)}, {"_FX_ID", 2u}}));
+    EXPECT_TRUE(closedOn("LayerIncoming"));
+    ASSERT_EQ(0u, c.set(plugin, JVariant("SingleDelay", 12)));
+    c.settle();
+    ASSERT_TRUE(openFor(2));
+    EXPECT_EQ(QString("250.00"), view->entry()->text());
+    c.close("LayerIncoming");
+    ASSERT_TRUE(closedOn("LayerIncoming"));
 }

@@ -360,3 +360,20 @@ TEST(WindowTest, TheQuitQuestionDecidesWhetherTheWindowCloses)
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
 }
+
+TEST_F(GuiSystemTest, AViewThatFailsToOpenIsNotLeftAsTheLayersView)
+{
+    (void)hub.openView("View_A", none);
+    (void)hub.closeView("LayerA", "");
+    onA.page()->openResult = 0x80000000u;
+    g_Log.clear();
+    EXPECT_EQ(0x80000000u, hub.openView("View_A", none));
+    EXPECT_FALSE(a.isUsed());
+    EXPECT_TRUE(a.currentViewName().isEmpty());
+    // The next view takes the layer without closing one that never opened.
+    g_Log.clear();
+    EXPECT_EQ(0u, hub.openView("View_A2", none));
+    EXPECT_EQ(QString("View_A2"), a.currentViewName());
+    EXPECT_FALSE(g_Log.contains("close View_A"));
+    EXPECT_FALSE(otherA.page()->lastOptions.contains("_OldViewName"));
+}

@@ -191,6 +191,9 @@ private:
 // Addresses of the visible widgets under a view (the view itself excluded)
 // that name no parameter or node.
 QStringList unresolvedAddresses(QWidget& view);
+// Images named by the visible buttons, labels and plain widgets under a
+// view that are not compiled in.
+QStringList missingImages(QWidget& view);
 // Soft assertions logged from the GUI's code since the last clear.
 QStringList softAssertions();
 void clearSoftAssertions();
@@ -220,6 +223,8 @@ struct ModelCase {
     const char* name;
 };
 extern const ModelCase kModels[4];
+// A parameterised test's name for a model case ("ZQ_RACK" for "ZQ-RACK").
+std::string modelTestName(const ::testing::TestParamInfo<ModelCase>& info);
 
 }  // namespace viewtest
 

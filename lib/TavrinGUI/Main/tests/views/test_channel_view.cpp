@@ -336,10 +336,10 @@ TEST_F(ChView, DirectOutPointThroughItsMenu)
     console.select(ch(3, 4));
     EXPECT_EQ(QString("5"), qobject_cast<UIWidgets::PALabel*>(view->findChildByTag(126, kAll))->title());
     EXPECT_EQ(QString("5"), qobject_cast<UIWidgets::PALabel*>(view->findChildByTag(127, kAll))->title());
-    // The default point has no name of the four: the title stays.
-    const QString before = view->pointButton()->title();
+    // A fresh channel taps its direct out at the menu's first point.
     EXPECT_EQ(0u, view->setCurDirectOutPoint());
-    EXPECT_EQ(before, view->pointButton()->title());
+    EXPECT_EQ(QString("Pre DG"), view->pointButton()->title());
+    EXPECT_EQ(20u, console.get("/Mixing/InputChannel:4/DirectOut:0/Point:0").toUInt32());
     view->selectPopupMenunDirectOutPoint(2);
     ASSERT_TRUE(waitFor([&] { return view->pointButton()->title() == "Pre Fader"; }));
     EXPECT_EQ(100u, console.get("/Mixing/InputChannel:4/DirectOut:0/Point:0").toUInt32());

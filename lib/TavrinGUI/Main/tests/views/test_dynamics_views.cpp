@@ -162,6 +162,9 @@ TEST_F(DynamicsViews, KneeButtonsActAsOneChoice)
     console.settle();
     EXPECT_EQ(0u, console.get(knee).toUInt32());
     EXPECT_EQ(0, view->curve()->knee());
+    EXPECT_TRUE(hard->isOnState());
+    EXPECT_FALSE(med->isOnState());
+    EXPECT_FALSE(soft->isOnState());
     med->press();
     med->release();
     console.settle();

@@ -76,11 +76,4 @@ TEST_P(Gallery, EveryPageOpensCleanly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, Gallery, ::testing::ValuesIn(kModels),
-                         [](const ::testing::TestParamInfo<ModelCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name) {
-                                 c = c == '-' ? '_' : c;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, Gallery, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);

@@ -23,6 +23,9 @@
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewInfo.h"
+#include "UI/GUIWidget/PABase.h"
+#include "UI/GUIWidget/PAButton.h"
+#include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAWidget.h"
 #include "TavrinGUI/Main/View_SelChComp.h"
 #include "TavrinGUI/Main/View_SelChGate.h"
@@ -94,6 +97,15 @@ const ModelCase kModels[4] = {{TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, "ZQ8"},
                               {TAVRIN::TavrinProductInfo::PRODUCT_ZQ6, "ZQ6"},
                               {TAVRIN::TavrinProductInfo::PRODUCT_ZQ4, "ZQ4"},
                               {TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK, "ZQ-RACK"}};
+
+std::string modelTestName(const ::testing::TestParamInfo<ModelCase>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = c == '-' ? '_' : c;
+    }
+    return name;
+}
 
 QApplication& app()
 {
@@ -401,6 +413,45 @@ QStringList unresolvedAddresses(QWidget& view)
                 continue;
             }
             found << QStringLiteral("%1[%2] %3").arg(widget->objectName()).arg(i).arg(binding.resolvedAddress());
+        }
+    }
+    return found;
+}
+
+namespace {
+
+bool imageMissing(const char* image)
+{
+    return image != nullptr && QString(image).startsWith(":/") && QImage(QString::fromLatin1(image)).isNull();
+}
+
+}  // namespace
+
+QStringList missingImages(QWidget& view)
+{
+    QStringList found;
+    for (UIWidgets::PAButton* button : view.findChildren<UIWidgets::PAButton*>()) {
+        for (int i = 0; i < button->stateCount(); ++i) {
+            const UIWidgets::PaintStateInfo* info = button->stateInfo(i);
+            if (info == nullptr) {
+                continue;
+            }
+            for (const char* image : {info->image, info->imageHandled, info->background, info->backgroundHandled}) {
+                if (imageMissing(image)) {
+                    found << QString::fromLatin1(image);
+                }
+            }
+        }
+    }
+    for (UIWidgets::PALabel* label : view.findChildren<UIWidgets::PALabel*>()) {
+        if (label->title().startsWith(":/") && QImage(label->title()).isNull()) {
+            found << label->title();
+        }
+    }
+    for (UIWidgets::PABase* base : view.findChildren<UIWidgets::PABase*>()) {
+        const UIWidgets::PaintStateInfo& info = base->state().info;
+        if (info.imageType != UIWidgets::PaintStateInfo::Color && imageMissing(info.background)) {
+            found << QString::fromLatin1(info.background);
         }
     }
     return found;

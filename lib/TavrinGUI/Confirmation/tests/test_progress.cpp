@@ -1,0 +1,190 @@
+// The save/load progress on the console: the hub's progress notifications
+// move its bar, the end shows " Done." for a second, an aborted, failed or
+// refused operation closes it, and a real project save on the device-control
+// thread drives it to the end.
+#include "ConfirmationTestSupport.h"
+
+#include <QFileInfo>
+
+#include "TavrinCore/TavrinFileListFacade.h"
+#include "TavrinGUI/Confirmation/View_ConfirmProgressBarSaveLoad.h"
+#include "UI/GUIWidget/PALabel.h"
+#include "UI/GUIWidget/PASlider2.h"
+
+using namespace confirmtest;
+using TAVRIN::View_ConfirmProgressBarSaveLoad;
+
+namespace {
+
+const unsigned int kFailure = 0x80000000u;
+
+class Progress : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        c.reset();
+        *TAVRIN::TavrinFileListFacade::getSaveLoadAbortFlag() = false;
+    }
+    void TearDown() override
+    {
+        c.close("LayerConfirmation");
+        EXPECT_TRUE(closedOn("LayerConfirmation"));
+        *TAVRIN::TavrinFileListFacade::getSaveLoadAbortFlag() = false;
+        c.reset();
+    }
+    View_ConfirmProgressBarSaveLoad* view() { return shown<View_ConfirmProgressBarSaveLoad>("View_ConfirmProgressBarSaveLoad"); }
+    bool openSaving() { return openConfirmation("View_ConfirmProgressBarSaveLoad", opts({{"_Message", QStringLiteral("Saving...")}})); }
+    UIWidgets::PAButton* closeButton() { return view()->findChild<UIWidgets::PAButton*>(QStringLiteral("CloseButton")); }
+    // A step as the device-control thread reports it, through the hub.
+    void step(unsigned int current, unsigned int maximum, bool stopped, unsigned int result = 0)
+    {
+        (void)c.hub.notifySaveLoadStatus(1, current, maximum, "show.zqf", "Writing", stopped, result);
+        QCoreApplication::processEvents();
+    }
+    unsigned int position() { return view()->progressBar()->position(); }
+    unsigned int resolution() { return view()->progressBar()->resolution(); }
+    Console& c = console();
+};
+
+}  // namespace
+
+TEST_F(Progress, OpensWithItsMessageAnEmptyBarAndAbort)
+{
+    ASSERT_TRUE(openSaving());
+    EXPECT_EQ(QStringLiteral("Saving..."), view()->message());
+    EXPECT_EQ(QStringLiteral(":/Common/Confirmation/cfm_icon_info"),
+              view()->findChild<UIWidgets::PALabel*>(QStringLiteral("TitleLabel"))->title());
+    EXPECT_EQ(0u, position());
+    EXPECT_EQ(QRect(59, 110, 320, 16), view()->progressBar()->geometry());
+    EXPECT_TRUE(closeButton()->isVisible());
+    EXPECT_TRUE(closeButton()->isEnabled());
+    EXPECT_EQ(QStringLiteral("Abort"), closeButton()->title());
+    EXPECT_FALSE(view()->findChild<UIWidgets::PAButton*>(QStringLiteral("OKButton"))->isVisible());
+    c.close("LayerConfirmation");
+    ASSERT_TRUE(closedOn("LayerConfirmation"));
+    ASSERT_TRUE(openConfirmation("View_ConfirmProgressBarSaveLoad"));
+    EXPECT_EQ(QStringLiteral("Progressing..."), view()->message());
+}
+
+TEST_F(Progress, BarFollowsTheBytesDone)
+{
+    ASSERT_TRUE(openSaving());
+    const struct {
+        unsigned int current;
+        unsigned int maximum;
+        unsigned int percent;
+    } cases[] = {{50, 200, 25},
+                 // Several gigabytes: the product of bytes and 100 needs 64 bits.
+                 {3000000000u, 4000000000u, 75},
+                 {400000000u, 800000000u, 50},
+                 // No total yet: nothing done, and no division by it.
+                 {10, 0, 0},
+                 {900, 600, 100}};
+    for (const auto& row : cases) {
+        step(row.current, row.maximum, false);
+        EXPECT_EQ(row.percent * resolution() / 100, position()) << row.current << "/" << row.maximum;
+    }
+    EXPECT_EQ(QStringLiteral("Saving..."), view()->message());
+}
+
+TEST_F(Progress, CompleteShowsDoneForASecondThenCloses)
+{
+    ASSERT_TRUE(openSaving());
+    QPointer<View_ConfirmProgressBarSaveLoad> shownView(view());
+    step(200, 200, true);
+    EXPECT_EQ(resolution(), position());
+    EXPECT_EQ(QStringLiteral("Saving... Done."), view()->message());
+    EXPECT_FALSE(closeButton()->isEnabled());
+    EXPECT_EQ(QStringLiteral("View_ConfirmProgressBarSaveLoad"), c.current("LayerConfirmation"));
+    ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }, 5000));
+    EXPECT_TRUE(waitFor([&] {
+        c.finishSlides();
+        return shownView.isNull();
+    }));
+}
+
+TEST_F(Progress, EmptyFileEndingWellIsComplete)
+{
+    ASSERT_TRUE(openSaving());
+    step(0, 0, true);
+    EXPECT_EQ(resolution(), position());
+    EXPECT_EQ(QStringLiteral("Saving... Done."), view()->message());
+}
+
+TEST_F(Progress, AbortedFailedAndStoppedEndsCloseAtOnce)
+{
+    const struct {
+        unsigned int current;
+        unsigned int maximum;
+        unsigned int result;
+    } cases[] = {{100, 200, 0}, {0, 0, kFailure}};
+    for (const auto& row : cases) {
+        ASSERT_TRUE(openSaving());
+        step(row.current, row.maximum, true, row.result);
+        EXPECT_TRUE(c.current("LayerConfirmation").isEmpty()) << row.result;
+        ASSERT_TRUE(closedOn("LayerConfirmation"));
+    }
+}
+
+TEST_F(Progress, FailureNotYetStoppedAndForeignNoticesChangeNothing)
+{
+    ASSERT_TRUE(openSaving());
+    step(50, 200, false);
+    const unsigned int before = position();
+    step(0, 0, false, kFailure);
+    EXPECT_EQ(before, position());
+    EXPECT_EQ(QStringLiteral("View_ConfirmProgressBarSaveLoad"), c.current("LayerConfirmation"));
+    QMap<QString, QVariant> usb = opts({{"_NotificationType", QStringLiteral("_USBConnectionStatus")},
+                                        {"_USBConnectorName", QStringLiteral("_SaveLoad")},
+                                        {"_Status", QStringLiteral("_Disconnect")}});
+    EXPECT_EQ(UIWidgets::RES_NONE, view()->eventNotification(usb));
+    usb.insert(QStringLiteral("_USBConnectorName"), QStringLiteral("_RecPlay"));
+    EXPECT_EQ(UIWidgets::RES_IGNORED, view()->eventNotification(usb));
+    QMap<QString, QVariant> missing = opts({{"_NotificationType", QStringLiteral("_ProgressSaveLoad")},
+                                            {"_Type", 1u},
+                                            {"_IsStopped", true},
+                                            {"_Result", 0u}});
+    EXPECT_EQ(UIWidgets::RES_IGNORED, view()->eventNotification(missing));
+    view()->hide();
+    EXPECT_EQ(UIWidgets::RES_IGNORED,
+              view()->eventNotification(opts({{"_NotificationType", QStringLiteral("_USBConnectionStatus")},
+                                              {"_USBConnectorName", QStringLiteral("_SaveLoad")}})));
+    view()->show();
+    EXPECT_EQ(before, position());
+    EXPECT_EQ(QStringLiteral("View_ConfirmProgressBarSaveLoad"), c.current("LayerConfirmation"));
+}
+
+TEST_F(Progress, AbortRaisesTheFlagAndTheButtonWaits)
+{
+    ASSERT_TRUE(openSaving());
+    tap(closeButton());
+    EXPECT_TRUE(*TAVRIN::TavrinFileListFacade::getSaveLoadAbortFlag());
+    EXPECT_FALSE(closeButton()->isEnabled());
+    EXPECT_EQ(QStringLiteral("View_ConfirmProgressBarSaveLoad"), c.current("LayerConfirmation"));
+    EXPECT_TRUE(waitFor([&] { return closeButton()->isEnabled(); }, 3000));
+}
+
+TEST_F(Progress, RefusedLoadIsHandedToTheSaveLoadConfirmation)
+{
+    ASSERT_TRUE(openConfirmation("View_ConfirmProgressBarSaveLoad", opts({{"_Message", QStringLiteral("Loading...")}})));
+    MMSFUNC::LoadPreCheckResult estimate{};
+    (void)c.hub.notifyLoadPreCheckResult(estimate);
+    EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation") == QStringLiteral("View_ConfirmSaveLoad"); }));
+    const QMap<QString, QVariant> handed = c.page("View_ConfirmSaveLoad")->opens.back();
+    EXPECT_EQ(QStringLiteral("loadOverflow"), handed.value("_Mode").toString());
+    EXPECT_TRUE(handed.value("_EstimatedLoadResult").isValid());
+}
+
+TEST_F(Progress, ProjectSaveOnTheDeviceControlThreadRunsToDone)
+{
+    const QString folder = QString::fromStdString(c.folder.storage);
+    ASSERT_TRUE(openSaving());
+    QPointer<View_ConfirmProgressBarSaveLoad> shownView(view());
+    ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::saveProjectFile(folder.toUtf8().constData(), "Progress", nullptr,
+                                                                nullptr));
+    EXPECT_TRUE(waitFor([&] {
+        return !shownView.isNull() && shownView->message() == QStringLiteral("Saving... Done.");
+    }, 30000));
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Progress.zqf")).exists());
+    EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }, 5000));
+}

@@ -1,0 +1,222 @@
+// The scene confirmation on a running console core: stores, recalls and
+// deletes go into the real scene banks of the temporary user folder, and
+// the asking keyboard closes only when the operation succeeded.
+#include "ConfirmationTestSupport.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
+#include "TavrinGUI/Confirmation/View_ConfirmScene.h"
+#include "TavrinGUI/Scene/ListItemHandleMetaType.h"
+#include "TavrinGUI/Scene/SceneItemCacheList.h"
+
+using namespace confirmtest;
+using TAVRIN::SceneItemCacheList;
+using TAVRIN::View_ConfirmScene;
+
+namespace {
+
+const char* const kSelected = "/ConsoleSetup/Scene:0/SelectedScene:0";
+
+MMSFUNC::ISceneList* sceneBank(unsigned int category)
+{
+    return TAVRIN::TavrinSceneListFacade().sceneList(
+        static_cast<TAVRIN::TavrinSceneListFacade::SceneListCategory>(category));
+}
+
+QString titleOf(const char* number)
+{
+    JVariant title;
+    JVariant comment;
+    if (SceneItemCacheList::getTitleComment(JVariant(number, 8), title, comment) != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(title.toString());
+}
+
+// The scene files below the user folder with their sizes and times.
+QStringList sceneFiles()
+{
+    QStringList found;
+    QDirIterator it(QString::fromStdString(console().folder.user), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        if (file.filePath().contains(QStringLiteral("Scene"))) {
+            found << QStringLiteral("%1 %2 %3")
+                         .arg(file.filePath())
+                         .arg(file.size())
+                         .arg(file.lastModified().toMSecsSinceEpoch());
+        }
+    }
+    found.sort();
+    return found;
+}
+
+QMap<QString, QVariant> storeOptions(const char* number, bool fromKeyboard = true)
+{
+    QMap<QString, QVariant> options = opts({{"_Mode", QStringLiteral("store")},
+                                            {"_Bank", 0},
+                                            {"_Number", QString::fromLatin1(number)},
+                                            {"_Title", QStringLiteral("Opening Ü")},
+                                            {"_Comment", QStringLiteral("first words")}});
+    if (fromKeyboard) {
+        options.insert(QStringLiteral("_RequestCloseView"), QStringLiteral("View_KeyboardScene"));
+        options.insert(QStringLiteral("_RequestCloseLayer"), QStringLiteral("LayerIncoming"));
+    }
+    return options;
+}
+
+class SceneConfirmation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        c.reset();
+        for (unsigned int b = 0; b < 2; ++b) {
+            ASSERT_NE(nullptr, sceneBank(b));
+            (void)sceneBank(b)->clearAllItems(false);
+        }
+        ASSERT_EQ(0u, c.set(kSelected, JVariant("A00", 8)));
+        c.settle();
+    }
+    void TearDown() override
+    {
+        c.close("LayerConfirmation");
+        EXPECT_TRUE(closedOn("LayerConfirmation"));
+        c.reset();
+    }
+    View_ConfirmScene* view() { return shown<View_ConfirmScene>("View_ConfirmScene"); }
+    UIWidgets::PAButton* button(const char* name)
+    {
+        return view()->findChild<UIWidgets::PAButton*>(QString::fromLatin1(name));
+    }
+    // Opens the scene keyboard's stand-in, then the confirmation.
+    void openFromKeyboard(const QMap<QString, QVariant>& options)
+    {
+        ASSERT_TRUE(c.open("View_KeyboardScene"));
+        ASSERT_TRUE(openConfirmation("View_ConfirmScene", options));
+    }
+    QString selected() { return QString::fromUtf8(c.get(kSelected).toString()); }
+    Console& c = console();
+};
+
+}  // namespace
+
+TEST_F(SceneConfirmation, StoreA05WritesTheBankSelectsItAndClosesTheKeyboard)
+{
+    const QStringList before = sceneFiles();
+    openFromKeyboard(storeOptions("A05"));
+    EXPECT_EQ(QStringLiteral("Store to Scene Memory #A05?"), view()->message());
+    EXPECT_TRUE(button("OKButton")->isVisible());
+    EXPECT_TRUE(button("CancelButton")->isVisible());
+    tap(button("OKButton"));
+    c.settle();
+    EXPECT_EQ(QStringLiteral("Opening Ü"), titleOf("A05"));
+    EXPECT_EQ(QStringLiteral("A05"), selected());
+    EXPECT_EQ(QStringList{"WMID_STORED_SCENE"}, c.warnings.ids);
+    EXPECT_EQ(QStringList{"SCENE Stored"}, c.warnings.texts);
+    EXPECT_TRUE(closedOn("LayerIncoming"));
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_TRUE(waitFor([&] { return sceneFiles() != before; })) << "no scene file changed";
+}
+
+TEST_F(SceneConfirmation, FailedStoreKeepsTheKeyboardOpen)
+{
+    // A number no bank has: the scene list refuses it.
+    // The bank's folder gone: the scene cannot be written.
+    const QString folder = QString::fromStdString(c.folder.user) + QStringLiteral("/SceneList/BankA");
+    ASSERT_TRUE(QDir(folder).exists()) << folder.toStdString();
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral("_away")));
+    openFromKeyboard(storeOptions("A05"));
+    tap(button("OKButton"));
+    EXPECT_TRUE(QDir().rename(folder + QStringLiteral("_away"), folder));
+    c.settle();
+    EXPECT_EQ(QStringList{"WMID_CANNOT_STORE"}, c.warnings.ids);
+    EXPECT_EQ(QStringLiteral("A00"), selected());
+    EXPECT_TRUE(titleOf("A05").isEmpty());
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_EQ(QStringLiteral("View_KeyboardScene"), c.current("LayerIncoming"));
+}
+
+TEST_F(SceneConfirmation, CancelLeavesTheKeyboardAndTheBank)
+{
+    openFromKeyboard(storeOptions("A06"));
+    tap(button("CancelButton"));
+    c.settle();
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_EQ(QStringLiteral("View_KeyboardScene"), c.current("LayerIncoming"));
+    EXPECT_TRUE(titleOf("A06").isEmpty());
+    EXPECT_TRUE(c.warnings.ids.isEmpty());
+}
+
+TEST_F(SceneConfirmation, ViewToCloseWithoutItsLayerStaysOpen)
+{
+    QMap<QString, QVariant> options = storeOptions("A07");
+    options.remove(QStringLiteral("_RequestCloseLayer"));
+    openFromKeyboard(options);
+    tap(button("OKButton"));
+    c.settle();
+    EXPECT_EQ(QStringLiteral("Opening Ü"), titleOf("A07"));
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_EQ(QStringLiteral("View_KeyboardScene"), c.current("LayerIncoming"));
+}
+
+TEST_F(SceneConfirmation, OptionsItCannotServeAreRefusedBeforeTheLayer)
+{
+    const QMap<QString, QVariant> refused[] = {
+        storeOptions(""),
+        opts({{"_Mode", QStringLiteral("Store")}, {"_Number", QStringLiteral("A01")}}),
+        opts({{"_Mode", QStringLiteral("delete")}, {"_Title", QStringLiteral("No handle")}}),
+        opts({{"_Number", QStringLiteral("A01")}}),
+    };
+    for (const QMap<QString, QVariant>& options : refused) {
+        EXPECT_FALSE(c.open("View_ConfirmScene", options)) << options.value("_Mode").toString().toStdString();
+        EXPECT_TRUE(c.current("LayerConfirmation").isEmpty());
+    }
+}
+
+TEST_F(SceneConfirmation, RecallSelectsTheSceneAndAFailedOneIsReported)
+{
+    ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, "A03", "Act two", ""));
+    const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("A03", 8));
+    ASSERT_TRUE(handle.isValid());
+    ASSERT_TRUE(openConfirmation("View_ConfirmScene", opts({{"_Mode", QStringLiteral("recall")},
+                                                            {"_Bank", 0},
+                                                            {"_Number", QStringLiteral("A03")},
+                                                            {"_Handle", QVariant::fromValue(handle)}})));
+    EXPECT_EQ(QStringLiteral("Recall Scene #A03?"), view()->message());
+    tap(button("OKButton"));
+    c.settle();
+    EXPECT_EQ(QStringLiteral("A03"), selected());
+    EXPECT_EQ(QStringList{"WMID_RECALLED_SCENE"}, c.warnings.ids);
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    c.warnings.clear();
+
+    ASSERT_TRUE(openConfirmation("View_ConfirmScene", opts({{"_Mode", QStringLiteral("recall")},
+                                                            {"_Bank", 0},
+                                                            {"_Number", QStringLiteral("A04")}})));
+    tap(button("OKButton"));
+    c.settle();
+    // The recall runs on the device-control thread, which tells its failure.
+    EXPECT_EQ(QStringList{"WMID_CANNOT_RECALL"}, c.warnings.ids);
+    EXPECT_EQ(QStringList{"Cannot Recall!"}, c.warnings.texts);
+}
+
+TEST_F(SceneConfirmation, DeleteShowsTheTitleAndRemovesTheScene)
+{
+    ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_B, "B10", "Encore", ""));
+    const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("B10", 8));
+    ASSERT_TRUE(handle.isValid());
+    ASSERT_TRUE(openConfirmation("View_ConfirmScene", opts({{"_Mode", QStringLiteral("delete")},
+                                                            {"_Bank", 1},
+                                                            {"_Title", QStringLiteral("Encore")},
+                                                            {"_Handle", QVariant::fromValue(handle)}})));
+    EXPECT_EQ(QStringLiteral("Delete?\nEncore"), view()->message());
+    tap(button("OKButton"));
+    c.settle();
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_DELETE"}, c.warnings.ids);
+    EXPECT_TRUE(titleOf("B10").isEmpty());
+    EXPECT_EQ(QStringLiteral("A00"), selected());
+}
