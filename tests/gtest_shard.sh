@@ -15,7 +15,8 @@ shift
 out=$("$exe" "$@" 2>&1)
 status=$?
 printf '%s\n' "$out"
-names() { sed -n "s/^\\[ *$1 *\\] \\([^ ]*\\.[^ ]*\\).*/\\1/p" | sort -u; }
+# A test's log line without its newline puts gtest's mark further along.
+names() { sed -n "s/.*\\[ *$1 *\\] \\([^ ]*\\.[^ ]*\\).*/\\1/p" | sort -u; }
 # A memory error found by a sanitizer is a fault whatever ran before it:
 # running the tests again alone would hide it.
 if printf '%s\n' "$out" | grep -Eq '^==[0-9]+==ERROR: AddressSanitizer|: runtime error: '; then
