@@ -8,6 +8,9 @@
 #include <QVariant>
 
 #include "MMSFunc/mmsf_MMSAddress.h"
+#include "ModelFramework/IModelData.h"
+#include "ModelFramework/TempModelData.h"
+#include "UI/GUIWidget/PAWidget.h"
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewInfo.h"
@@ -48,6 +51,30 @@ private:
     bool m_refused = false;
     bool m_failed = false;
 };
+
+// Writes through a model datum after the user's rights: a refusal answers
+// USER_LEVEL_REFUSED without writing (the write itself would warn on its
+// own), a missing datum 0x80000000.
+inline unsigned int writeChecked(ModelFramework::IModelData* data, const JVariant& value)
+{
+    if (data == nullptr) {
+        return 0x80000000u;
+    }
+    if (!data->isUserLevelPermitted(0)) {
+        return MMSFUNC::MMSAddress::USER_LEVEL_REFUSED;
+    }
+    return data->setValue(value, 0);
+}
+
+// The same for an address resolved through a widget.
+inline unsigned int writeChecked(const UIWidgets::PAWidget& widget, const QString& address, const JVariant& value)
+{
+    ModelFramework::TempModelData data;
+    if ((widget.modelData(data, address) & 0x80000000u) != 0 || !data.isValid()) {
+        return 0x80000000u;
+    }
+    return writeChecked(&data, value);
+}
 
 // An option read as an unsigned number; false when it does not convert.
 inline bool uintOption(const QMap<QString, QVariant>& options, const char* key, unsigned int& value)

@@ -119,11 +119,7 @@ unsigned int View_ConfirmCustomFaderBank::writeStrips(unsigned int first, unsign
 {
     confirmation::WriteOutcome outcome;
     for (unsigned int strip = first; strip <= last && strip < m_strips; ++strip) {
-        if (modelData(strip) == nullptr) {
-            outcome.fail();
-            continue;
-        }
-        if (!outcome.add(setModelValue(JVariant(packed), strip))) {
+        if (!outcome.add(confirmation::writeChecked(modelData(strip), JVariant(packed)))) {
             break;
         }
     }
@@ -133,7 +129,8 @@ unsigned int View_ConfirmCustomFaderBank::writeStrips(unsigned int first, unsign
 
 unsigned int View_ConfirmCustomFaderBank::doOverWrite()
 {
-    const unsigned int rollOut = TavrinChInfo(TavrinChInfo::CHCAT_ROLL_OUT, 0, false).toData();
+    // The roll-out marker, packed.
+    const unsigned int rollOut = static_cast<unsigned int>(TavrinChInfo::CHCAT_ROLL_OUT) << 26;
     return writeStrips(m_first, m_last, rollOut, "WMID_MENU_GENERIC_DONE");
 }
 
@@ -185,7 +182,7 @@ unsigned int View_ConfirmFaderCalibration::onDone()
         ModelFramework::TempModelData progress;
         if (!failed(modelData(progress, QStringLiteral("/Volatile/FaderCalib:0/Progress:0"))) && progress.isValid()) {
             confirmation::WriteOutcome outcome;
-            (void)outcome.add(progress.setValue(JVariant(91u), 0));
+            (void)outcome.add(confirmation::writeChecked(&progress, JVariant(91u)));
             outcome.report(nullptr);
         }
     }

@@ -42,9 +42,8 @@ bool inputBlockOf(const QMap<QString, QVariant>& options, unsigned int& start, u
     return count > 0 && start < channels && count <= channels - start;
 }
 
-// Trims of the ports in the parameter tree.
+// The console's input ports, each with a trim in the parameter tree.
 const unsigned int kInputPorts = 32;
-const unsigned int kOmniOuts = 16;
 
 int portKindOf(const QMap<QString, QVariant>& options)
 {
@@ -285,7 +284,7 @@ unsigned int View_ConfirmPhantomMaster::onDone()
         outcome.fail();
     } else {
         const unsigned int on = master.value(false, nullptr, nullptr).toUInt32();
-        (void)outcome.add(master.setValue(JVariant(on == 0 ? 1 : 0), 0));
+        (void)outcome.add(confirmation::writeChecked(&master, JVariant(on == 0 ? 1 : 0)));
     }
     // The master button shows a success; only a failure is told.
     outcome.report(nullptr);
@@ -306,7 +305,7 @@ bool View_ConfirmResetAllPortTrim::acceptsOptions(const QMap<QString, QVariant>&
         return true;  // opens with the base's texts and Close only
     }
     unsigned int count = 0;
-    return uintOption(options, "_PortNum", count) && count <= (kind == PORT_INPUT ? kInputPorts : kOmniOuts);
+    return uintOption(options, "_PortNum", count) && count <= (kind == PORT_INPUT ? kInputPorts : TavrinChInfo::getOmniOutNum());
 }
 
 jerr_t View_ConfirmResetAllPortTrim::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
@@ -343,7 +342,7 @@ unsigned int View_ConfirmResetAllPortTrim::resetAllPortTrim(const QString& addre
             outcome.fail();
             break;
         }
-        if (!outcome.add(trim.setValue(trim.defaultValue(nullptr), 0))) {
+        if (!outcome.add(confirmation::writeChecked(&trim, trim.defaultValue(nullptr)))) {
             break;
         }
     }

@@ -103,7 +103,8 @@ unsigned int View_ConfirmStartupHelp::onDone()
         if (!failed(modelData(show, QStringLiteral("/StaticSetup/Preference:0/Help:0/ShowAtStartup:0"))) &&
             show.isValid()) {
             confirmation::WriteOutcome outcome;
-            (void)outcome.add(show.setValue(JVariant(m_checkBox->currentState() == 1 ? 0u : 1u), 0));
+            (void)outcome.add(
+                confirmation::writeChecked(&show, JVariant(m_checkBox->currentState() == 1 ? 0u : 1u)));
             outcome.report(nullptr);
         }
     }

@@ -110,7 +110,7 @@ unsigned int View_ConfirmChangePatchSelect::changeOutputPatch()
 {
     confirmation::WriteOutcome outcome;
     const unsigned int result =
-        setModelValue(m_addresses.value(0).toString(), JVariant(static_cast<unsigned int>(m_value.toUInt())));
+        confirmation::writeChecked(*this, m_addresses.value(0).toString(), JVariant(static_cast<unsigned int>(m_value.toUInt())));
     (void)outcome.add(result);
     outcome.report(nullptr);
     return result;
@@ -126,7 +126,7 @@ unsigned int View_ConfirmChangePatchSelect::clearOmniOutSetting()
     const unsigned int none = TavrinChInfo(TavrinChInfo::CHCAT_NONE, -1, false).toData();
     confirmation::WriteOutcome outcome;
     for (const QVariant& address : m_addresses) {
-        if (!outcome.add(setModelValue(address.toString(), JVariant(none)))) {
+        if (!outcome.add(confirmation::writeChecked(*this, address.toString(), JVariant(none)))) {
             break;
         }
     }
@@ -162,7 +162,7 @@ unsigned int View_ConfirmCompOneKnob::onDone()
     ModelFramework::TempModelData data;
     if (!m_address.isEmpty() && !failed(modelData(data, m_address)) && data.isValid()) {
         confirmation::WriteOutcome outcome;
-        (void)outcome.add(data.setValue(JVariant(1), 0));
+        (void)outcome.add(confirmation::writeChecked(&data, JVariant(1)));
         outcome.report(nullptr);
     }
     return View_AbstractConfirmationSelCh::onDone();
@@ -194,7 +194,8 @@ unsigned int View_ConfirmEQOneKnob::onDone()
         // The whole text: a cut inside a UTF-8 sequence would store a broken name.
         const QByteArray text = m_value.toUtf8();
         confirmation::WriteOutcome outcome;
-        (void)outcome.add(data.setValue(JVariant(text.constData(), static_cast<unsigned int>(text.size())), 0));
+        (void)outcome.add(
+            confirmation::writeChecked(&data, JVariant(text.constData(), static_cast<unsigned int>(text.size()))));
         outcome.report(nullptr);
     }
     return View_AbstractConfirmationSelCh::onDone();

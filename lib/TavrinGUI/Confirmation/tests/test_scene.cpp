@@ -3,6 +3,7 @@
 // the asking keyboard closes only when the operation succeeded.
 #include "ConfirmationTestSupport.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
 
