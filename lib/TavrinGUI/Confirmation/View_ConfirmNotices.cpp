@@ -27,7 +27,8 @@ const UIWidgets::PAButtonData kCheckBox{
      State{JVariant(1u), 0, "white", nullptr, nullptr, 2, ":/Common/Button/bt_checkbox_on",
            ":/Common/Button/bt_checkbox_on_handled"}},
     0};
-const F::WidgetData kCheckBoxRows[] = {F::buttonRow("CheckBox", 0, {56, 69, 40, 40}, nullptr, nullptr, C, &kCheckBox),
+// The box shows the panel through its round image.
+const F::WidgetData kCheckBoxRows[] = {F::buttonRow("CheckBox", 0, {56, 69, 40, 40}, nullptr, nullptr, F::ROW_CLICKABLE, &kCheckBox),
                                        F::endRow()};
 
 // The firmware notice's two panel sizes.

@@ -22,6 +22,7 @@
 
 #include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
 #include "../EditorProcess.h"
+#include "../../../../lib/TavrinGUI/Confirmation/tests/OperationOptions.h"
 #include "../../../../lib/TavrinGUI/Entry/tests/EntryOptions.h"
 #include "ModelFramework/IModelData.h"
 #include "TMS/ThreadRepository.h"
@@ -238,11 +239,28 @@ struct Case {
     unsigned int model;
 };
 
+// Whether a course of the editor holds the row's layer: the maintenance
+// pages' "LayerDiagUpper" is on none, so its views never open here.
+bool onAnEditorCourse(const TavrinClientGUI::ViewRow& row)
+{
+    for (const TavrinClientGUI::LayerRow& layer : TavrinClientGUI::kMainLayers) {
+        if (QLatin1String(layer.name) == QLatin1String(row.layer)) {
+            return true;
+        }
+    }
+    for (const TavrinClientGUI::LayerRow& layer : TavrinClientGUI::kEditorLayers) {
+        if (QLatin1String(layer.name) == QLatin1String(row.layer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Case> cases()
 {
     std::vector<Case> out;
     for (unsigned int row = 0; row < TavrinClientGUI::kViewCount; ++row) {
-        if (TavrinClientGUI::kViews[row].make == nullptr) {
+        if (TavrinClientGUI::kViews[row].make == nullptr || !onAnEditorCourse(TavrinClientGUI::kViews[row])) {
             continue;
         }
         for (unsigned int model = 1; model <= 4; ++model) {
@@ -267,6 +285,10 @@ TEST_P(Gallery, ViewOpensCleanly)
     root.opened.clear();
 
     QMap<QString, QVariant> options = entrytest::optionsFor(name);
+    const QMap<QString, QVariant> confirming = optest::operationOptionsFor(name);
+    for (auto it = confirming.begin(); it != confirming.end(); ++it) {
+        options.insert(it.key(), it.value());
+    }
     if (name == QLatin1String("View_SelChView")) {
         // Where the Home key leads elsewhere, this page opens from a bookmark.
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
@@ -303,6 +325,27 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredView, Gallery, ::testing::ValuesIn(cases
                              return std::string(TavrinClientGUI::kViews[info.param.row].view) + "_" +
                                     kModelNames[info.param.model];
                          });
+
+// Rows with a maker on a layer no editor course holds are registered and
+// refuse to open, leaving nothing behind.
+TEST(GalleryOffCourse, MaintenanceLayerViewsRefuseToOpen)
+{
+    GalleryGUI& root = rootFor(1);
+    int seen = 0;
+    for (unsigned int row = 0; row < TavrinClientGUI::kViewCount; ++row) {
+        const TavrinClientGUI::ViewRow& view = TavrinClientGUI::kViews[row];
+        if (view.make == nullptr || onAnEditorCourse(view)) {
+            continue;
+        }
+        ++seen;
+        const QString name = QString::fromLatin1(view.view);
+        EXPECT_NE(nullptr, root.viewHolder(name)) << view.view;
+        EXPECT_EQ(0x80000000u, root.sendOpenViewEvent(name, optest::operationOptionsFor(name), false) & 0x80000000u)
+            << view.view;
+        EXPECT_FALSE(root.opened.contains(name)) << view.view;
+    }
+    EXPECT_EQ(3, seen);
+}
 
 // ---- module thumbnails ----
 
