@@ -99,21 +99,8 @@ Console& opConsole()
 
 bool openOn(const char* view, const QMap<QString, QVariant>& options)
 {
-    if (!opConsole().open(view, options)) {
-        return false;
-    }
-    UIWidgets::ViewHolder* holder = opConsole().hub.viewHolder(QString::fromLatin1(view));
-    TAVRIN::View_AbstractConfirmation* shownView =
-        holder != nullptr ? qobject_cast<TAVRIN::View_AbstractConfirmation*>(holder->view()) : nullptr;
-    if (shownView == nullptr) {
-        return false;
-    }
-    QPointer<TAVRIN::View_AbstractConfirmation> guard(shownView);
-    return waitFor([&] {
-        opConsole().finishSlides();
-        return !guard.isNull() && guard->isVisible() &&
-               guard->slideAnimation().state() == QAbstractAnimation::Stopped;
-    });
+    (void)opConsole();
+    return confirmtest::openConfirmation(view, options);
 }
 
 UIWidgets::PAButton* buttonOf(TAVRIN::View_AbstractConfirmation& view, const char* name)
