@@ -25,9 +25,13 @@
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Confirmation/ConfirmationViewHolder.h"
+#include "TavrinGUI/Confirmation/View_ConfirmFaderBank.h"
 #include "TavrinGUI/Confirmation/View_ConfirmLibrary.h"
+#include "TavrinGUI/Confirmation/View_ConfirmMemoryAndChannel.h"
+#include "TavrinGUI/Confirmation/View_ConfirmNotices.h"
 #include "TavrinGUI/Confirmation/View_ConfirmProgressBarSaveLoad.h"
 #include "TavrinGUI/Confirmation/View_ConfirmScene.h"
+#include "TavrinGUI/Confirmation/View_ConfirmSelChOperations.h"
 #include "TavrinGUI/Confirmation/View_SystemMessage.h"
 #include "TavrinGUI/Effect/View_FxSelectType.h"
 #include "TavrinGUI/Effect/View_SelChFx.h"
@@ -180,24 +184,25 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerLibrarySub", "View_KeyboardLibrary", true, &incomingHolder<View_KeyboardLibrary>},
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, &incomingHolder<View_KeyboardAutoMixerWeight>},
     {"LayerSysMessage", "View_SystemMessage", true, &holderOf<View_SystemMessage>},
-    {"LayerConfirmation", "View_ConfirmPhantomMaster", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmCustomFaderBank", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmCompOneKnob", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmGEQLinkOn", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmEQOneKnob", false, nullptr},
-    {"LayerConfirmation", "View_ConfrimStartupHelp", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmReturnDefaultChSetting", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmWarning", true, nullptr},
+    {"LayerConfirmation", "View_ConfirmPhantomMaster", false, &confirmationHolder<View_ConfirmPhantomMaster>},
+    {"LayerConfirmation", "View_ConfirmCustomFaderBank", false, &confirmationHolder<View_ConfirmCustomFaderBank>},
+    {"LayerConfirmation", "View_ConfirmCompOneKnob", false, &confirmationHolder<View_ConfirmCompOneKnob>},
+    {"LayerConfirmation", "View_ConfirmGEQLinkOn", false, &confirmationHolder<View_ConfirmGEQLinkOn>},
+    {"LayerConfirmation", "View_ConfirmEQOneKnob", false, &confirmationHolder<View_ConfirmEQOneKnob>},
+    {"LayerConfirmation", "View_ConfrimStartupHelp", false, &confirmationHolder<View_ConfirmStartupHelp>},
+    {"LayerConfirmation", "View_ConfirmReturnDefaultChSetting", false,
+     &confirmationHolder<View_ConfirmReturnDefaultChSetting>},
+    {"LayerConfirmation", "View_ConfirmWarning", true, &confirmationHolder<View_ConfirmWarning>},
     {"LayerConfirmation", "View_ConfirmLibrary", false, &confirmationHolder<View_ConfirmLibrary>},
     {"LayerConfirmation", "View_ConfirmScene", false, &confirmationHolder<View_ConfirmScene>},
-    {"LayerConfirmation", "View_ConfirmChangePatchSelect", false, nullptr},
-    {"LayerConfirmation", "View_ConfirmInput", false, nullptr},
+    {"LayerConfirmation", "View_ConfirmChangePatchSelect", false, &confirmationHolder<View_ConfirmChangePatchSelect>},
+    {"LayerConfirmation", "View_ConfirmInput", false, &confirmationHolder<View_ConfirmInput>},
     {"LayerConfirmation", "View_ConfirmProgressBarSaveLoad", false,
      &confirmationHolder<View_ConfirmProgressBarSaveLoad>},
     {"LayerLogin", "View_OpeningSplash", false, &holderOf<View_OpeningSplash>},
-    {"LayerDiagUpper", "View_ConfirmInitializeMemory", false, nullptr},
-    {"LayerDiagUpper", "View_ConfirmResetAllPortTrim", false, nullptr},
-    {"LayerDiagUpper", "View_ConfirmFaderCalibration", false, nullptr},
+    {"LayerDiagUpper", "View_ConfirmInitializeMemory", false, &confirmationHolder<View_ConfirmInitializeMemory>},
+    {"LayerDiagUpper", "View_ConfirmResetAllPortTrim", false, &confirmationHolder<View_ConfirmResetAllPortTrim>},
+    {"LayerDiagUpper", "View_ConfirmFaderCalibration", false, &confirmationHolder<View_ConfirmFaderCalibration>},
     {"LayerEditorConnect", "View_EditorConnect", true, &holderOf<View_EditorConnect>},
     {"LayerEditorLibraryHome", "View_EditorLibraryHome", true, &holderOf<View_EditorLibraryHome>},
     {"LayerEditorFaderBank", "View_EditorFaderBank", true, &holderOf<View_EditorFaderBank>},

@@ -13,6 +13,9 @@ public:
     virtual unsigned int registCallback(IRecPlayCallback& callback) = 0;
     virtual unsigned int unregistCallback(IRecPlayCallback& callback) = 0;
     virtual IRecPlayData* getRecPlayData() = 0;
+    // Switches the bus power of the recorder's USB connector; the send's
+    // result, negative on failure.
+    virtual unsigned int requestSetVBUS(bool on) = 0;
 };
 
 }  // namespace RecPlay

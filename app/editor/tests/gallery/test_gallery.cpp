@@ -26,6 +26,7 @@
 #include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
 #include "../EditorProcess.h"
 #include "../../../../lib/TavrinGUI/Confirmation/tests/ConfirmationOptions.h"
+#include "../../../../lib/TavrinGUI/Confirmation/tests/OperationOptions.h"
 #include "../../../../lib/TavrinGUI/Entry/tests/EntryOptions.h"
 #include "ModelFramework/IModelData.h"
 #include "TMS/ThreadRepository.h"
@@ -391,11 +392,28 @@ struct Case {
     unsigned int model;
 };
 
+// Whether a course of the editor holds the row's layer: the maintenance
+// pages' "LayerDiagUpper" is on none, so its views never open here.
+bool onAnEditorCourse(const TavrinClientGUI::ViewRow& row)
+{
+    for (const TavrinClientGUI::LayerRow& layer : TavrinClientGUI::kMainLayers) {
+        if (QLatin1String(layer.name) == QLatin1String(row.layer)) {
+            return true;
+        }
+    }
+    for (const TavrinClientGUI::LayerRow& layer : TavrinClientGUI::kEditorLayers) {
+        if (QLatin1String(layer.name) == QLatin1String(row.layer)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Case> cases()
 {
     std::vector<Case> out;
     for (unsigned int row = 0; row < TavrinClientGUI::kViewCount; ++row) {
-        if (TavrinClientGUI::kViews[row].make == nullptr) {
+        if (TavrinClientGUI::kViews[row].make == nullptr || !onAnEditorCourse(TavrinClientGUI::kViews[row])) {
             continue;
         }
         for (unsigned int model = 1; model <= 4; ++model) {
@@ -422,6 +440,10 @@ TEST_P(Gallery, ViewOpensCleanly)
     QMap<QString, QVariant> options = entrytest::optionsFor(name);
     if (options.isEmpty()) {
         options = confirmtest::galleryOptions(name);
+    }
+    const QMap<QString, QVariant> confirming = optest::operationOptionsFor(name);
+    for (auto it = confirming.begin(); it != confirming.end(); ++it) {
+        options.insert(it.key(), it.value());
     }
     if (name == QLatin1String("View_SelChView")) {
         // Where the Home key leads elsewhere, this page opens from a bookmark.
@@ -496,6 +518,27 @@ public:
     }
 };
 ::testing::Environment* const g_KnownTexts = ::testing::AddGlobalTestEnvironment(new KnownHiddenTextsCheck);
+
+// Rows with a maker on a layer no editor course holds are registered and
+// refuse to open, leaving nothing behind.
+TEST(GalleryOffCourse, MaintenanceLayerViewsRefuseToOpen)
+{
+    GalleryGUI& root = rootFor(1);
+    int seen = 0;
+    for (unsigned int row = 0; row < TavrinClientGUI::kViewCount; ++row) {
+        const TavrinClientGUI::ViewRow& view = TavrinClientGUI::kViews[row];
+        if (view.make == nullptr || onAnEditorCourse(view)) {
+            continue;
+        }
+        ++seen;
+        const QString name = QString::fromLatin1(view.view);
+        EXPECT_NE(nullptr, root.viewHolder(name)) << view.view;
+        EXPECT_EQ(0x80000000u, root.sendOpenViewEvent(name, optest::operationOptionsFor(name), false) & 0x80000000u)
+            << view.view;
+        EXPECT_FALSE(root.opened.contains(name)) << view.view;
+    }
+    EXPECT_EQ(3, seen);
+}
 
 // ---- module thumbnails ----
 

@@ -434,6 +434,8 @@ public:
         folders.push_back(QString::fromUtf8(name));
         return refuse ? 0x80000000u : 0u;
     }
+    unsigned int deleteFile(const char*) override { return 0x80000000u; }
+    unsigned int startRecording(TRANSPORT_COMMAND) override { return 0x80000000u; }
     int getFileIndex(const QString& name, Qt::CaseSensitivity cs) const override
     {
         for (int i = 0; i < files.size(); ++i) {
@@ -454,6 +456,7 @@ public:
     unsigned int registCallback(RecPlay::IRecPlayCallback&) override { return 0; }
     unsigned int unregistCallback(RecPlay::IRecPlayCallback&) override { return 0; }
     RecPlay::IRecPlayData* getRecPlayData() override { return this; }
+    unsigned int requestSetVBUS(bool) override { return 0x80000000u; }
     unsigned int getState() const override { return 2; }
     unsigned int getMode() const override { return mode; }
     unsigned int getTransport() const override { return transport; }

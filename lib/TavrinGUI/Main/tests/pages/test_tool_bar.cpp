@@ -144,6 +144,7 @@ public:
         return 0;
     }
     RecPlay::IRecPlayData* getRecPlayData() override { return this; }
+    unsigned int requestSetVBUS(bool) override { return 0x80000000u; }
     unsigned int getState() const override { return state; }
     unsigned int getMode() const override { return mode; }
     unsigned int getTransport() const override { return transport; }
