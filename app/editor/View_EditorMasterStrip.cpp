@@ -35,7 +35,7 @@ const UIWidgets::PAButtonData kClear = {
      {}},
     0};
 
-const Row kMasterStripLayout[] = {labelRow("LabelOver", 0, {2, 65, 48, 10}, {false, false, false}, &kOver),
+const Row kMasterStripLayout[] = {labelRow("LabelOver", 0, {2, 65, 48, 11}, {false, false, false}, &kOver),
                                   baseRow("BaseMeterScale", 0, {2, 76, 50, 59}, {false, false, false}, &kScale),
                                   buttonRow("CLEAR", 0, {2, 138, 50, 27}, nullptr, {true, false, false}, &kClear),
                                   endRow()};

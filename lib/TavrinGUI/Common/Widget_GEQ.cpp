@@ -140,7 +140,7 @@ struct Tables {
         rows[r++] = F::baseRow("OverviewBase", 0, {0, 70, 630, 78}, F::ROW_OPAQUE, &kBlack, overviewRows);
         rows[r++] = F::row(F::WIDGET_SCROLL_AREA, "FaderScroll", 0, {42, 160, 567, 271}, nullptr, nullptr, C, &kScroll,
                            scrollRows);
-        rows[r++] = F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kOut);
+        rows[r++] = F::labelRow(nullptr, 0, {642, 92, 40, 21}, nullptr, 0, &kOut);
         rows[r++] = F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOverText);
         rows[r++] = F::meterRow("MeterMono", 0, {658, 147, 8, 215}, 0, &kGeqMeter);
         rows[r++] = F::meterRow("MeterStL", 0, {652, 147, 8, 215}, 0, &kGeqMeter);

@@ -79,7 +79,7 @@ const F::WidgetData kWidgets[] = {
                  &kLevelSlider),
     F::buttonRow("ButtonToFxPre", 0, {21, 388, 60, 30}, "#SEL_CH/#SEL_TOFX/Pre:0", nullptr, C, &kPre),
     F::buttonRow("ButtonFxOn", 0, {618, 15, 73, 42}, "/FX/#SEL_FX/Bypass:0", nullptr, C, &kBypass),
-    F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kOut),
+    F::labelRow(nullptr, 0, {642, 92, 40, 21}, nullptr, 0, &kOut),
     F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOver),
     F::meterRow("MeterL", 0, {652, 147, 8, 215}, F::ROW_OPAQUE, &kMeter),
     F::meterRow("MeterR", 0, {664, 147, 8, 215}, F::ROW_OPAQUE, &kMeter),

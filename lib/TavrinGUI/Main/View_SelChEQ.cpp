@@ -84,7 +84,7 @@ const F::WidgetData kEqWidgets[] = {
     F::baseRow("OneKnobBase", 0, {351, 3, 335, 56}, 0, &kEqPlain, kOneKnobRows),
     F::baseRow("ManualBase", 0, {351, 3, 339, 56}, 0, &kEqPlain, kManualRows),
     F::baseRow("Graph", 0, {0, 62, 643, 368}, C, &kEqPlain),
-    F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kEqOut),
+    F::labelRow(nullptr, 0, {642, 92, 40, 21}, nullptr, 0, &kEqOut),
     F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOverText),
     F::baseRow(nullptr, 0, {674, 130, 17, 234}, 0, &kEqScale),
     F::endRow()};

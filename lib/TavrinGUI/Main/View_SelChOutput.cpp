@@ -67,7 +67,9 @@ const UIWidgets::PALabelData kSubLevelText = looks::label(true, 13, "white", loo
 
 const F::WidgetData kStrip[] = {
     F::labelRow(nullptr, TAG_CH_LABEL, {0, 6, 90, 28}, nullptr, 0, &kChLabel),
-    F::labelRow(nullptr, 103, {4, 64, 94, 26}, nullptr, 0, &kOutputGainCaption),
+    // 4 px above the place drawn on the console: the gain box below clips the
+    // caption's last pixels in the editor's fonts.
+    F::labelRow(nullptr, 103, {4, 60, 94, 26}, nullptr, 0, &kOutputGainCaption),
     F::buttonRow(nullptr, 104, {134, 86, 84, 42}, "#SEL_CH/Output:0/Phase:0", nullptr, C, &kOutputPhase),
     F::buttonRow(nullptr, TAG_OMNI_AREA, {52, 161, 128, 154}, nullptr, nullptr, C, &kOmniArea),
     F::labelRow(nullptr, TAG_OMNI_LIST, {66, 260, 100, 20}, nullptr, C, &kOmniList),
