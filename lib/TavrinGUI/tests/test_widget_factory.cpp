@@ -1,5 +1,7 @@
 // The console widget factory: layout tables build the right classes with the
 // rows' names, tags, geometry, addresses and flags.
+#include <type_traits>
+
 #include "HubTestSupport.h"
 
 #include "TavrinCore/TavrinChInfo.h"
