@@ -23,7 +23,7 @@ enum : unsigned int { P_MASTER_TARGET = 0, P_MASTER_CUE = 1 };
 
 const UIWidgets::PALabelData kOver = {false, 0, kScaleColour, kCentred, "OVER", JVariant(0),
                                       UIWidgets::PaintStateInfo::Color, "transparent"};
-const UIWidgets::PABaseData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Color, "transparent"};
+const UIWidgets::PAImageStateData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Color, "transparent"};
 const UIWidgets::PAButtonData kClear = {
     UIWidgets::PAButton::Push,
     false,

@@ -82,10 +82,10 @@ const UIWidgets::PALabelData kKneeTitle = title("Knee", "#bebebe", kLeftMiddle);
 const UIWidgets::PALabelData kOver = looks::label(false, 0, "white", ALIGN_CENTRE, nullptr, 2, ":/Common/Meter/meter_text_over");
 const UIWidgets::PALabelData kValue = looks::label(true, 13, "white", ALIGN_CENTRE, nullptr, 1, "transparent");
 const UIWidgets::PALabelData kValueRight = looks::label(true, 13, "white", kRightMiddle, nullptr, 1, "transparent");
-const UIWidgets::PABaseData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
-const UIWidgets::PABaseData kOverBase = looks::base(2, ":/Common/Meter/meter_text_over");
-const UIWidgets::PABaseData kMark = looks::base(2, ":/GateComp/gatecomp_meter_thresh");
-const UIWidgets::PABaseData kBlock = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PAImageStateData kOverBase = looks::base(2, ":/Common/Meter/meter_text_over");
+const UIWidgets::PAImageStateData kMark = looks::base(2, ":/GateComp/gatecomp_meter_thresh");
+const UIWidgets::PAImageStateData kBlock = looks::base(0, nullptr);
 
 F::SliderData slider(unsigned int orientation, unsigned int drawMode)
 {

@@ -45,8 +45,8 @@ const UIWidgets::PALabelData kDecayTitle = gateTitle("Decay", ALIGN_LEFT);
 const UIWidgets::PALabelData kGateOver = looks::label(false, 0, "white", ALIGN_CENTRE, nullptr, 2, ":/Common/Meter/meter_text_over");
 const UIWidgets::PALabelData kGateValue = looks::label(true, 13, "white", ALIGN_CENTRE, nullptr);
 const UIWidgets::PALabelData kGateValueRight = looks::label(true, 13, "white", kGateRightMiddle, nullptr);
-const UIWidgets::PABaseData kGateScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
-const UIWidgets::PABaseData kGateMark = looks::base(2, ":/GateComp/gatecomp_meter_thresh");
+const UIWidgets::PAImageStateData kGateScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PAImageStateData kGateMark = looks::base(2, ":/GateComp/gatecomp_meter_thresh");
 const F::SliderData kVertical =
     looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 3, 1, false);

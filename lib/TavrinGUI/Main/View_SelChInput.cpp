@@ -36,8 +36,8 @@ const UIWidgets::PAButtonData kGainUnlink = looks::button(
     4, false, "Gain Unlink",
     looks::state(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"));
 const UIWidgets::PALabelData kChNumber = looks::label(false, 12, "#b4b4b4", looks::ALIGN_CENTRE, "");
-const UIWidgets::PABaseData kTunerBase = looks::base(1, "lightgray");
-const UIWidgets::PABaseData kVirtualBase = looks::base(2, ":/Input/ipt_ind_virtual_b");
+const UIWidgets::PAImageStateData kTunerBase = looks::base(1, "lightgray");
+const UIWidgets::PAImageStateData kVirtualBase = looks::base(2, ":/Input/ipt_ind_virtual_b");
 const UIWidgets::PAButtonData k48V = looks::button(
     0, true, "+48V",
     looks::state(0, 10, "#dadada", 3, ":/Common/Button/bt_small_off", ":/Common/Button/bt_small_off_handled"),
@@ -51,8 +51,8 @@ const F::SliderData kGainSlider =
     looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
                   ":/Common/Slider/sld_knob_h", ":/Common/Slider/sld_knob_h_handled", 0, 1, true);
 const UIWidgets::PALabelData kGainValue = looks::label(true, 13, "white", looks::ALIGN_CENTRE, nullptr);
-const UIWidgets::PABaseData kInputOver = looks::base(2, ":/Common/Meter/meter_text_over");
-const UIWidgets::PABaseData kInputScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PAImageStateData kInputOver = looks::base(2, ":/Common/Meter/meter_text_over");
+const UIWidgets::PAImageStateData kInputScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
 const F::MeterData kChannelMeter = {Qt::Vertical, false, 30, 0, 0, 2, 0, 2, ":/Common/Meter/meter_selch_standard_fg",
                                     2, ":/Common/Meter/meter_selch_standard_bg", 10};
 const UIWidgets::PALabelData kDGainCaptionMono =
@@ -104,7 +104,7 @@ const UIWidgets::PAButtonData kStLink = looks::button(
     2, false, "ON",
     looks::state(0, 13, "#dadada", 3, ":/Common/PullDown/pulldown_bt", ":/Common/PullDown/pulldown_bt_handled"),
     looks::state(1, 13, "#181818", 3, ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled"));
-const UIWidgets::PABaseData kInputTitle = looks::base(2, ":/Input/ipt_title");
+const UIWidgets::PAImageStateData kInputTitle = looks::base(2, ":/Input/ipt_title");
 const UIWidgets::PALabelData kStLinkLabel =
     looks::label(false, 10, "#dadada", looks::ALIGN_RIGHT, "Stereo Link", 1, "transparent");
 const F::WidgetData kHeader[] = {
@@ -138,7 +138,7 @@ const F::WidgetData kSourcesStereo[] = {
                  &kSourceStereoUSB),
     F::endRow()};
 
-const UIWidgets::PABaseData kNoLook = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kNoLook = looks::base(0, nullptr);
 const F::WidgetData kInputWidgets[] = {
     F::buttonRow("GainUnlink", kGainUnlinkTag, {535, 12, 140, 42}, nullptr, nullptr, C, &kGainUnlink),
     F::baseRow("ContentsBaseMono", 13, {170, 80, 520, 343}, 0, nullptr, kMonoPanel),
