@@ -691,13 +691,4 @@ TEST_P(SaveLoadGallery, FormatProgressShowsCleanly)
     EXPECT_TRUE(closedOn("LayerConfirmation"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, SaveLoadGallery, ::testing::ValuesIn(viewtest::kModels),
-                         [](const ::testing::TestParamInfo<viewtest::ModelCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 if (ch == '-') {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, SaveLoadGallery, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);
