@@ -40,6 +40,13 @@ const QColor kOutline(0x12, 0x13, 0x15);
 const QColor kAccent(0xff, 0xff, 0xff, 0x60);
 const qreal kTrackInset = 22;  // half a slider knob
 
+// The sliders' own grooves stop short of their ends; the other bars of the
+// same looks (meters, colour strips, pan marks) fill their image.
+bool sliderGroove(const Entry& e)
+{
+    return e.path.startsWith(QLatin1String("Common/Slider/sld_bar_"));
+}
+
 void drawFace(QPainter& p, const QRectF& r, const QColor& fill, bool pressed)
 {
     p.setPen(QPen(pressed ? fill.lighter(160) : kOutline, 2));
@@ -614,11 +621,13 @@ bool draw(const Entry& e, QImage& image)
         // caption above or beside it.
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
-        p.drawRoundedRect(QRectF(e.width / 2.0 - 3, kTrackInset, 6, e.height - 2 * kTrackInset), 3, 3);
+        const qreal inset = sliderGroove(e) ? kTrackInset : 0;
+        p.drawRoundedRect(QRectF(e.width / 2.0 - 3, inset, 6, e.height - 2 * inset), 3, 3);
     } else if (e.look == "track-h" || e.look == "fill-h") {
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
-        p.drawRoundedRect(QRectF(kTrackInset, e.height / 2.0 - 3, e.width - 2 * kTrackInset, 6), 3, 3);
+        const qreal inset = sliderGroove(e) ? kTrackInset : 0;
+        p.drawRoundedRect(QRectF(inset, e.height / 2.0 - 3, e.width - 2 * inset, 6), 3, 3);
     } else if (e.look == "frame") {
         // A focus ring: only the outline, the text box shows through.
         p.setPen(QPen(e.colour, 3));
