@@ -44,7 +44,7 @@ const qreal kTrackInset = 22;  // half a slider knob
 // same looks (meters, colour strips, pan marks) fill their image.
 bool sliderGroove(const Entry& e)
 {
-    return e.path.startsWith(QLatin1String("Common/Slider/sld_bar_"));
+    return e.path.startsWith(QLatin1String("Common/Slider/")) && e.path.contains(QLatin1String("_bar_"));
 }
 
 void drawFace(QPainter& p, const QRectF& r, const QColor& fill, bool pressed)
