@@ -38,6 +38,14 @@ struct Entry {
 
 const QColor kOutline(0x12, 0x13, 0x15);
 const QColor kAccent(0xff, 0xff, 0xff, 0x60);
+const qreal kTrackInset = 22;  // half a slider knob
+
+// The sliders' own grooves stop short of their ends; the other bars of the
+// same looks (meters, colour strips, pan marks) fill their image.
+bool sliderGroove(const Entry& e)
+{
+    return e.path.startsWith(QLatin1String("Common/Slider/")) && e.path.contains(QLatin1String("_bar_"));
+}
 
 void drawFace(QPainter& p, const QRectF& r, const QColor& fill, bool pressed)
 {
@@ -608,13 +616,18 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(QPen(kOutline, 2));
         p.drawLine(QPointF(4, e.height / 2.0), QPointF(e.width - 4, e.height / 2.0));
     } else if (e.look == "track-v" || e.look == "fill-v") {
+        // The groove runs between the knob's centres at its two ends (the
+        // sliders draw these ends unscaled), so that it never reaches the
+        // caption above or beside it.
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
-        p.drawRoundedRect(QRectF(e.width / 2.0 - 3, 0, 6, e.height), 3, 3);
+        const qreal inset = sliderGroove(e) ? kTrackInset : 0;
+        p.drawRoundedRect(QRectF(e.width / 2.0 - 3, inset, 6, e.height - 2 * inset), 3, 3);
     } else if (e.look == "track-h" || e.look == "fill-h") {
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
-        p.drawRoundedRect(QRectF(0, e.height / 2.0 - 3, e.width, 6), 3, 3);
+        const qreal inset = sliderGroove(e) ? kTrackInset : 0;
+        p.drawRoundedRect(QRectF(inset, e.height / 2.0 - 3, e.width - 2 * inset, 6), 3, 3);
     } else if (e.look == "frame") {
         // A focus ring: only the outline, the text box shows through.
         p.setPen(QPen(e.colour, 3));

@@ -36,7 +36,7 @@ constexpr Row row(TavrinWidgetFactory::WidgetTypeEnum type, const char* name, ui
                f.clickable, f.focusable, f.opaque, nullptr, nullptr, data,    children};
 }
 
-constexpr Row baseRow(const char* name, uint32_t tag, Geometry g, Flags f, const UIWidgets::PABaseData* data)
+constexpr Row baseRow(const char* name, uint32_t tag, Geometry g, Flags f, const UIWidgets::PAImageStateData* data)
 {
     return row(TavrinWidgetFactory::WIDGET_BASE, name, tag, g, nullptr, f, data, nullptr);
 }

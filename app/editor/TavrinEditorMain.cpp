@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "TMS/AbstractMessage.h"
@@ -31,12 +33,35 @@ TMS::AbstractThread* makeSync()
 {
     return new (std::nothrow) TAVRIN::TavrinClientSyncThread();
 }
+
+// Qt ends a start without a usable display (none set, not reachable, or
+// gone before the program reached it) with an abort and a core file. The
+// program says why and ends with a failure instead.
+QtMessageHandler g_startHandler = nullptr;
+
+void refuseStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (g_startHandler != nullptr) {
+            g_startHandler(type, context, message);
+        } else {
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        }
+        return;
+    }
+    std::fprintf(stderr, "%s\nZQ Editor cannot start without a display.\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // The application object is half made: nothing of it may be torn down.
+    std::_Exit(EXIT_FAILURE);
+}
 } // namespace
 
 int runEditor(int argc, char** argv)
 {
     (void)JLIB::SetHeapDebugOutput(0, false);
+    g_startHandler = qInstallMessageHandler(&refuseStart);
     TAVRIN::TavrinApplication* app = new TAVRIN::TavrinApplication(argc, argv);
+    (void)qInstallMessageHandler(g_startHandler);
     QCoreApplication::setOrganizationName(QStringLiteral("Jolvar"));
     QCoreApplication::setApplicationName(QStringLiteral("ZQ Editor"));
     QApplication::setStartDragTime(200);

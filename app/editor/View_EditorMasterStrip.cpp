@@ -23,7 +23,7 @@ enum : unsigned int { P_MASTER_TARGET = 0, P_MASTER_CUE = 1 };
 
 const UIWidgets::PALabelData kOver = {false, 0, kScaleColour, kCentred, "OVER", JVariant(0),
                                       UIWidgets::PaintStateInfo::Color, "transparent"};
-const UIWidgets::PABaseData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Color, "transparent"};
+const UIWidgets::PAImageStateData kScale = {JVariant(0), UIWidgets::PaintStateInfo::Color, "transparent"};
 const UIWidgets::PAButtonData kClear = {
     UIWidgets::PAButton::Push,
     false,
@@ -35,7 +35,7 @@ const UIWidgets::PAButtonData kClear = {
      {}},
     0};
 
-const Row kMasterStripLayout[] = {labelRow("LabelOver", 0, {2, 65, 48, 10}, {false, false, false}, &kOver),
+const Row kMasterStripLayout[] = {labelRow("LabelOver", 0, {2, 65, 48, 11}, {false, false, false}, &kOver),
                                   baseRow("BaseMeterScale", 0, {2, 76, 50, 59}, {false, false, false}, &kScale),
                                   buttonRow("CLEAR", 0, {2, 138, 50, 27}, nullptr, {true, false, false}, &kClear),
                                   endRow()};

@@ -73,13 +73,14 @@ const UIWidgets::PAButtonData kPCToConsole = DIRECTION_BUTTON(1, ":/Editor/Selec
 #undef PUSH_BUTTON
 #undef DIRECTION_BUTTON
 
-const UIWidgets::PABaseData kPlain = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PABaseData kButtonBase = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+const UIWidgets::PAImageStateData kPlain = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
+const UIWidgets::PAImageStateData kButtonBase = {JVariant(0), UIWidgets::PaintStateInfo::Image,
                                            ":/Editor/SelectZQ/selectzq_btn_bg"};
-const UIWidgets::PABaseData kListArea = {JVariant(0), UIWidgets::PaintStateInfo::Color, "lightgray"};
-const UIWidgets::PABaseData kTitle = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+const UIWidgets::PAImageStateData kListArea = {JVariant(0), UIWidgets::PaintStateInfo::Color, "lightgray"};
+const UIWidgets::PAImageStateData kTitle = {JVariant(0), UIWidgets::PaintStateInfo::Image,
                                       ":/Editor/SelectZQ/selectzq_title"};
-const UIWidgets::PABaseData kPCIcon = {JVariant(0), UIWidgets::PaintStateInfo::Image, ":/Editor/SelectZQ/icon_PC"};
+const UIWidgets::PAImageStateData kPCIcon = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+                                             ":/Editor/SelectZQ/icon_PC"};
 const UIWidgets::PALabelData kDataSync = {false, 8, "#bebebe", kCentred, "Data Sync", JVariant(0),
                                           UIWidgets::PaintStateInfo::None, nullptr};
 const UIWidgets::PALabelData kIFTitle = {false, 8, "#bebebe", kCentred, "Network Interface", JVariant(0),

@@ -37,7 +37,7 @@ const UIWidgets::PAButtonData kDisconnect = CFM_BUTTON("Disconnect", 7);
 const UIWidgets::PAButtonData kDisconnectCancel = CFM_BUTTON("Cancel", 6);
 #undef CFM_BUTTON
 
-const UIWidgets::PABaseData kDisconnectBase = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+const UIWidgets::PAImageStateData kDisconnectBase = {JVariant(0), UIWidgets::PaintStateInfo::Image,
                                                ":/Common/Confirmation/cfm_bg"};
 const UIWidgets::PALabelData kMessage = {false, 12, "#dadada", kCentred, "", JVariant(0),
                                          UIWidgets::PaintStateInfo::None, nullptr};

@@ -27,11 +27,11 @@ const char* const kRowHandled = ":/Editor/SendsOnFader/sendsonfader_btn_on_handl
 
 const UIWidgets::PAScrollAreaData kScroll = {Qt::Vertical, 32, 200};
 const TavrinWidgetFactory::ScrollBarData kBar = {
-    nullptr, Qt::Vertical, 0, nullptr, 0, nullptr, -1, 0, true, 1.0f,
+    nullptr, Qt::Vertical, {0u, 0, nullptr}, {0u, 0, nullptr}, -1, 0, true, 1.0f,
     {JVariant(0), 0, nullptr, nullptr, nullptr, UIWidgets::PaintStateInfo::Image,
      ":/Editor/SendsOnFader/sendsonfader_scrollbar", ":/Editor/SendsOnFader/sendsonfader_scrollbar"},
     0};
-const UIWidgets::PABaseData kContents = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
+const UIWidgets::PAImageStateData kContents = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
 
 const Row kSendsOnFaderLayout[] = {scrollAreaRow("ScrollArea", {0, 48, 144, 416}, kClick, &kScroll, nullptr),
                                    scrollBarRow("ScrollBar", {147, 48, 4, 416}, kClick, &kBar), endRow()};

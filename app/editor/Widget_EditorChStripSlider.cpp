@@ -1,5 +1,7 @@
 #include "Widget_EditorChStripSlider.h"
 
+#include <algorithm>
+
 #include <new>
 
 #include <QPaintEvent>
@@ -366,6 +368,14 @@ unsigned int Widget_EditorChStripSlider::drawMeter(QPainter& painter)
     return 0;
 }
 
+QRect Widget_EditorChStripSlider::nameRect(int faderHeight)
+{
+    // It ends where the console's does (8 px from the top) but starts above
+    // the knob, which rests at the bottom at -inf and hid the first letters.
+    const int start = kKnobHeight + 2;
+    return QRect(start, 28, std::max(0, faderHeight - 8 - start), 18);
+}
+
 unsigned int Widget_EditorChStripSlider::drawChName(QPainter& painter)
 {
     if (!isVisibleCh(m_channel) || m_fxReturnTarget) {
@@ -384,8 +394,9 @@ unsigned int Widget_EditorChStripSlider::drawChName(QPainter& painter)
     painter.save();
     painter.translate(0, h);
     painter.rotate(270);
-    const QString shown = UIWidgets::DrawHelper::elidedText(name, 7, h - kKnobHeight, QStringLiteral(".."));
-    (void)UIWidgets::DrawHelper::drawText(painter, QRect(10, 28, h - kKnobHeight, 18), shown, 7, QColor(kNameColour),
+    const QRect area = nameRect(h);
+    const QString shown = UIWidgets::DrawHelper::elidedText(name, 7, area.width(), QStringLiteral(".."));
+    (void)UIWidgets::DrawHelper::drawText(painter, area, shown, 7, QColor(kNameColour),
                                           Qt::AlignLeft | Qt::AlignVCenter, -1, nullptr);
     painter.restore();
     return 0;

@@ -31,6 +31,9 @@ public:
     static const TavrinMeterPool::METER_KIND kMeterKinds[TavrinChInfo::CHCAT_NUM];
     static const TavrinMeterPool::METER_KIND kNoMeter = 25;
     static const int kKnobHeight = 18;
+    // Where the name reads along the track, in the fader turned a quarter
+    // left (x runs up from the bottom): above the knob at its lowest.
+    static QRect nameRect(int faderHeight);
 
     Widget_EditorChStripSlider(QWidget* parent, const TavrinChInfo& channel, bool fxMaster);
     ~Widget_EditorChStripSlider() override;

@@ -18,13 +18,13 @@ namespace {
 
 using namespace EditorRows;
 
-const UIWidgets::PABaseData kContent = {JVariant(0), UIWidgets::PaintStateInfo::Color, "black"};
-const UIWidgets::PABaseData kShadeLeft = {JVariant(0), UIWidgets::PaintStateInfo::Image9Parts,
+const UIWidgets::PAImageStateData kContent = {JVariant(0), UIWidgets::PaintStateInfo::Color, "black"};
+const UIWidgets::PAImageStateData kShadeLeft = {JVariant(0), UIWidgets::PaintStateInfo::Image9Parts,
                                           ":/Editor/ChStrip/chstrip_shade_l"};
-const UIWidgets::PABaseData kShadeRight = {JVariant(0), UIWidgets::PaintStateInfo::Image9Parts,
+const UIWidgets::PAImageStateData kShadeRight = {JVariant(0), UIWidgets::PaintStateInfo::Image9Parts,
                                            ":/Editor/ChStrip/chstrip_shade_r"};
 const TavrinWidgetFactory::ScrollBarData kStripScrollBar = {
-    nullptr, Qt::Horizontal, 0, nullptr, 0, nullptr, 4, 0, false, 0.0f,
+    nullptr, Qt::Horizontal, {0u, 0, nullptr}, {0u, 0, nullptr}, 4, 0, false, 0.0f,
     {JVariant(0), 0, "white", nullptr, nullptr, UIWidgets::PaintStateInfo::Image, ":/Editor/ChStrip/chstrip_scrollbar",
      ":/Editor/ChStrip/chstrip_scrollbar"},
     0};

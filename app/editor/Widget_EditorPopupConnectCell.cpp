@@ -17,7 +17,7 @@ using namespace EditorRows;
 
 const UIWidgets::PALabelData kText = {false, 12, "#808080", kLeftMiddle, "", JVariant(0),
                                       UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PABaseData kCellStatus = {JVariant(0), UIWidgets::PaintStateInfo::Color, "lightgray"};
+const UIWidgets::PAImageStateData kCellStatus = {JVariant(0), UIWidgets::PaintStateInfo::Color, "lightgray"};
 const Row kConnectCellLayout[] = {labelRow("Label_MixerName", 0, {36, 0, 214, 39}, kStill, &kText),
                                   labelRow("Label_IPAddress", 0, {275, 0, 135, 39}, kStill, &kText),
                                   baseRow("Base_Status", 0, {250, 0, 20, 39}, kStill, &kCellStatus), endRow()};

@@ -60,6 +60,12 @@ uint32_t TavrinStorageMountChecker::getStorageList(std::vector<StorageInfo>& out
     return 0;
 }
 
+uint32_t TavrinStorageMountChecker::setStorageList(const std::vector<StorageInfo>& list)
+{
+    m_StorageList = list;
+    return 0;
+}
+
 #define TAVRIN_FSW_PASS_HOOK(name, pre, post)          \
     int TavrinStorageMountChecker::hookPre##name pre   \
     {                                                  \

@@ -32,6 +32,9 @@ public:
     uint32_t addFormatableItem(const std::string& path);
     // Replaces out by a copy of the list; 0.
     uint32_t getStorageList(std::vector<StorageInfo>& out) const;
+    // This platform mounts nothing: a test stands in its removable media
+    // here (and puts the list back). 0.
+    uint32_t setStorageList(const std::vector<StorageInfo>& list);
 
 #define TAVRIN_FSW_OVERRIDE_HOOK(name, pre, post) \
     int hookPre##name pre override;               \

@@ -8,6 +8,9 @@
 #include <QByteArray>
 #include <QFileInfo>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace TAVRIN {
 
 const char* const TavrinStorageOperator::kSizeScript = "diskinfo.sh";
@@ -64,6 +67,24 @@ uint32_t TavrinStorageOperator::requestSize(const StorageInfo& medium)
         m_OpenFolder = folder;
     }
     return runScript(QString::fromLatin1(kSizeScript), QStringList() << QString::fromStdString(medium.mountPath));
+}
+
+uint32_t TavrinStorageOperator::abortFormat()
+{
+    if (!isProcessing() || m_Script != QLatin1String(kFormatScript)) {
+        return kFailed;
+    }
+    const qint64 group = m_Process.processId();
+    if (group > 0) {
+        (void)::kill(static_cast<pid_t>(-group), SIGKILL);
+    }
+    m_Process.kill();
+    return 0;
+}
+
+void TavrinStorageOperator::ScriptProcess::setupChildProcess()
+{
+    (void)::setpgid(0, 0);
 }
 
 bool TavrinStorageOperator::isProcessing() const

@@ -39,6 +39,9 @@ public:
     uint32_t requestLabel();
     // Also 0x80000000 when the medium's folder cannot be opened.
     uint32_t requestSize(const StorageInfo& medium);
+    // Stops a running format script and what it started; its end is still
+    // reported by onFinished. 0x80000000 when no format runs.
+    uint32_t abortFormat();
 
     bool isProcessing() const;
     bool isValidSize() const { return m_SizeValid; }
@@ -55,10 +58,17 @@ private slots:
     void finished(int exitCode, QProcess::ExitStatus exitStatus);
 
 private:
+    // A script runs in a process group of its own, so that stopping it
+    // also stops the programs it runs.
+    class ScriptProcess : public QProcess {
+    protected:
+        void setupChildProcess() override;
+    };
+
     uint32_t runScript(const QString& script, const QStringList& arguments);
     void closeFolder();
 
-    QProcess m_Process;
+    ScriptProcess m_Process;
     QString m_Script;
     bool m_LabelValid;
     QString m_VolumeLabel;

@@ -187,8 +187,8 @@ UIWidgets::PAWidget* TavrinWidgetFactory::createSlider2(QWidget* parent, const v
     }
     const UIWidgets::PASlider2Data& s = record->slider;
     slider->setOrientation(Qt::Orientation(s.orientation));
-    slider->setStateBar(imageType(s.barImageType), s.barImage);
-    slider->setStateBackground(imageType(s.backgroundImageType), s.backgroundImage);
+    slider->setStateBar(imageType(s.bar.backgroundType), s.bar.background);
+    slider->setStateBackground(imageType(s.backgroundState.backgroundType), s.backgroundState.background);
     slider->setKnobSize(s.knobWidth, s.knobHeight);
     slider->setScrollWaitTime(s.scrollWaitTime);
     slider->setEnableScrub(s.scrubEnabled);
@@ -261,8 +261,8 @@ UIWidgets::PAWidget* TavrinWidgetFactory::createScrollBar(QWidget* parent, const
     if (bar == nullptr) {
         return nullptr;
     }
-    bar->setStateBar(imageType(record->barImageType), record->barImage);
-    bar->setStateBackground(imageType(record->backgroundImageType), record->backgroundImage);
+    bar->setStateBar(imageType(record->bar.backgroundType), record->bar.background);
+    bar->setStateBackground(imageType(record->backgroundState.backgroundType), record->backgroundState.background);
     bar->setEnableScrub(record->scrubEnabled);
     bar->setSensitivity(record->sensitivity);
     const UIWidgets::PAStyleAndImageStateData& knob = record->knob;
@@ -285,7 +285,7 @@ UIWidgets::PAWidget* TavrinWidgetFactory::createLabel(QWidget* parent, const voi
     label->setTitleFontId(record->titleFontId);
     label->setTitleAlign(record->titleAlignment);
     label->setTitleColor(QColor(text(record->titleColor)));
-    (void)label->addState(record->value, imageType(record->imageType), record->background);
+    (void)label->addState(record->state.value, imageType(record->state.backgroundType), record->state.background);
     return label;
 }
 

@@ -96,10 +96,8 @@ public:
     struct ScrollBarData {
         UIWidgets::PAScrollArea* buddy;
         uint32_t orientation;
-        uint32_t barImageType;
-        const char* barImage;
-        uint32_t backgroundImageType;
-        const char* backgroundImage;
+        UIWidgets::PAImageStateData bar;
+        UIWidgets::PAImageStateData backgroundState;
         int32_t knobSize;  // -1: the bar's own thickness
         uint32_t scrollWaitTime;
         bool scrubEnabled;
@@ -146,7 +144,7 @@ public:
                           children};
     }
     static constexpr WidgetData baseRow(const char* name, uint32_t tag, Rect r, uint32_t flags,
-                                        const UIWidgets::PABaseData* data, const WidgetData* children = nullptr)
+                                        const UIWidgets::PAImageStateData* data, const WidgetData* children = nullptr)
     {
         return row(WIDGET_BASE, name, tag, r, nullptr, nullptr, flags, data, children);
     }

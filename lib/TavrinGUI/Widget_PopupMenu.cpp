@@ -24,7 +24,7 @@ const char* const kNozzles[] = {nullptr, ":/Common/PullDown/pulldown_bg_nozzle_t
                                 ":/Common/PullDown/pulldown_bg_nozzle_r"};
 
 const TavrinWidgetFactory::ScrollBarData kScrollBarData = {
-    nullptr, Qt::Vertical, 1, "transparent", 1, "transparent", -1, 0, true, 1.0f,
+    nullptr, Qt::Vertical, {0u, 1, "transparent"}, {0u, 1, "transparent"}, -1, 0, true, 1.0f,
     {JVariant(0), 0, "#414141", nullptr, nullptr, 1, nullptr, nullptr}, 0};
 
 const TavrinWidgetFactory::WidgetData kScrollBarRow[] = {

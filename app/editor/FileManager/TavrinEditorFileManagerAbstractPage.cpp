@@ -742,7 +742,7 @@ QList<TavrinEditorFileClipboard::CLIP_FILEINFO> TavrinEditorFileManagerAbstractP
             }
             continue;
         }
-        items.append({path, TavrinEditorFileManagerFS::fileNameFromTitle(model->rowAt(row)->title, model->suffix())});
+        items.append({path, TavrinEditorFileManagerFS::fileNameFromTitle(model->titleAt(row), model->suffix())});
     }
     return items;
 }

@@ -84,61 +84,20 @@ MMSFUNC::ISceneList* sceneList(unsigned int bank)
     return SceneItemCacheList::getSceneList(bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B);
 }
 
-// Removal and protection through either kind of bank list: the list is
-// asked itself, since the cached row may be stale.
+// Removal through either kind of bank list: the list is asked itself,
+// since the cached entry may be stale.
 template <class List>
-unsigned int removeUnprotected(List* list, const TavrinEditorAbstractZQModel::Row* r)
+unsigned int removeUnprotected(List* list, const MMSFUNC::ListItemHandle& handle)
 {
-    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
+    if (list == nullptr || !handle.isValid()) {
         return kFileManagerFailed;
     }
     JVariant protect;
-    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
+    if ((list->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
         protect.toInt32() != 0) {
         return kFileManagerFailed;
     }
-    return (list->remove(r->handle) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
-}
-
-// Flips "Info/Protect" in one edit and shows what the list then holds.
-template <class List>
-unsigned int flipProtect(List* list, TavrinEditorAbstractZQModel::Row* r)
-{
-    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
-        return kFileManagerFailed;
-    }
-    unsigned int result = kFileManagerFailed;
-    if ((list->beginEditPrm(r->handle) & 0x80000000u) == 0) {
-        const unsigned int set =
-            list->setInfoPrm(r->handle, "Info/Protect", nullptr, 0, JVariant(r->isProtected ? 0 : 1), 0);
-        const unsigned int end = list->endEditPrm(r->handle);
-        result = ((set | end) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
-    }
-    JVariant now;
-    if ((list->getInfoPrm(r->handle, "Info/Protect", nullptr, 0, now, 0) & 0x80000000u) == 0) {
-        r->isProtected = now.toInt32() != 0;
-    }
-    return result;
-}
-
-// One text of a bank entry's information, written in one edit.
-unsigned int setInfoText(MMSFUNC::ILibraryList* list, const MMSFUNC::ListItemHandle& handle, const char* address,
-                         const QString& text)
-{
-    if (!handle.isValid()) {
-        return 0x80000001u;
-    }
-    if (list == nullptr) {
-        return 0x80000003u;
-    }
-    const QByteArray bytes = text.toUtf8();
-    unsigned int r = list->beginEditPrm(handle);
-    if ((r & 0x80000000u) == 0) {
-        r |= list->setInfoPrm(handle, address, nullptr, 0,
-                              JVariant(bytes.constData(), static_cast<unsigned int>(bytes.size())), 0);
-        r |= list->endEditPrm(handle);
-    }
-    return (r & 0x80000000u) != 0 ? 0x80000003u : 0u;
+    return (list->remove(handle) & 0x80000000u) != 0 ? kFileManagerFailed : 0u;
 }
 
 } // namespace
@@ -817,7 +776,7 @@ TavrinEditorAbstractZQModel::TavrinEditorAbstractZQModel(unsigned int bank, QObj
 
 int TavrinEditorAbstractZQModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows.size();
+    return parent.isValid() ? 0 : cachedCount();
 }
 
 int TavrinEditorAbstractZQModel::columnCount(const QModelIndex& parent) const
@@ -845,15 +804,30 @@ bool TavrinEditorAbstractZQModel::reloadIfDirty()
     return true;
 }
 
+void TavrinEditorAbstractZQModel::endReload()
+{
+    m_dirty = false;
+    endResetModel();
+}
+
+QVariant TavrinEditorAbstractZQModel::markData(int row, int role) const
+{
+    const ItemCache* item = cachedItem(row);
+    if (item == nullptr || role != Qt::CheckStateRole) {
+        return QVariant();
+    }
+    return item->isSelected() ? Qt::Checked : Qt::Unchecked;
+}
+
 bool TavrinEditorAbstractZQModel::setMark(const QModelIndex& index, const QVariant& value, int role)
 {
-    Row* r = mutableRow(index.isValid() ? index.row() : -1);
+    ItemCache* item = cachedItem(index.isValid() ? index.row() : -1);
     const bool marked = role == Qt::CheckStateRole && value.type() != QVariant::Bool ? value.toInt() == Qt::Checked
                                                                                      : value.toBool();
-    if (r == nullptr || marked == r->marked) {
+    if (item == nullptr || marked == item->isSelected()) {
         return false;
     }
-    r->marked = marked;
+    item->setSelected(marked);
     emit dataChanged(index, index);
     emit changeMarking(index);
     return true;
@@ -862,7 +836,7 @@ bool TavrinEditorAbstractZQModel::setMark(const QModelIndex& index, const QVaria
 Qt::ItemFlags TavrinEditorAbstractZQModel::rowFlags(const QModelIndex& index, bool editable) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
-    if (rowAt(index.isValid() ? index.row() : -1) == nullptr) {
+    if (!hasRow(index.isValid() ? index.row() : -1)) {
         return f;
     }
     f |= Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
@@ -878,7 +852,7 @@ QMimeData* TavrinEditorAbstractZQModel::dragData(const QModelIndexList& indexes,
     const bool scene = kind == TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_SCENE;
     QList<TavrinEditorFileManagerMimeData::DRAG_FILEINFO> records;
     for (const QModelIndex& index : indexes) {
-        if (!index.isValid() || index.column() != titleColumn || rowAt(index.row()) == nullptr) {
+        if (!index.isValid() || index.column() != titleColumn || !hasRow(index.row())) {
             continue;
         }
         TavrinEditorFileManagerMimeData::DRAG_FILEINFO record;
@@ -887,7 +861,7 @@ QMimeData* TavrinEditorAbstractZQModel::dragData(const QModelIndexList& indexes,
         const QFileInfo info(record.filePath);
         const bool present = info.isFile() && !info.isSymLink();
         if (present) {
-            record.fileName = TavrinEditorFileManagerFS::fileNameFromTitle(rowAt(index.row())->title, suffix());
+            record.fileName = TavrinEditorFileManagerFS::fileNameFromTitle(titleAt(index.row()), suffix());
         }
         // An empty scene slot travels as a gap; a missing preset not at all.
         if (present || scene) {
@@ -907,7 +881,7 @@ QMimeData* TavrinEditorAbstractZQModel::dragData(const QModelIndexList& indexes,
 int TavrinEditorAbstractZQModel::rowOfPath(const QString& path) const
 {
     const QString wanted = QFileInfo(path).absoluteFilePath();
-    for (int row = 0; row < m_rows.size(); ++row) {
+    for (int row = 0; row < cachedCount(); ++row) {
         const QString own = filePath(row);
         if (!own.isEmpty() && QFileInfo(own).absoluteFilePath() == wanted) {
             return row;
@@ -916,28 +890,10 @@ int TavrinEditorAbstractZQModel::rowOfPath(const QString& path) const
     return -1;
 }
 
-const TavrinEditorAbstractZQModel::Row* TavrinEditorAbstractZQModel::rowAt(int row) const
-{
-    return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
-}
-
-TavrinEditorAbstractZQModel::Row* TavrinEditorAbstractZQModel::mutableRow(int row)
-{
-    return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
-}
-
-void TavrinEditorAbstractZQModel::setRows(QVector<Row> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_dirty = false;
-    endResetModel();
-}
-
 // Library bank.
 
 TavrinEditorZQModelLibrary::TavrinEditorZQModelLibrary(unsigned int bank, QObject* parent)
-    : TavrinEditorAbstractZQModel(bank, parent)
+    : TavrinEditorAbstractZQModel(bank, parent), m_cache(0)
 {
     m_headerList = QStringList{QString(),
                                QStringLiteral("Title"),
@@ -952,69 +908,44 @@ TavrinEditorZQModelLibrary::TavrinEditorZQModelLibrary(unsigned int bank, QObjec
     (void)reload();
 }
 
-bool TavrinEditorZQModelLibrary::readRow(int index, Row& row) const
+LibraryItemCacheList::Bank TavrinEditorZQModelLibrary::cacheBank() const
 {
-    MMSFUNC::ILibraryList* list = libraryList(m_bank);
-    if (list == nullptr) {
-        return false;
-    }
-    const MMSFUNC::ListItemHandle handle = index >= 0 ? list->item(static_cast<unsigned int>(index)) : row.handle;
-    if (!handle.isValid()) {
-        return false;
-    }
-    JVariant type, title, comment, category, icon, color, rating, protect;
-    unsigned int r = 0;
-    r |= list->getInfoPrm(handle, "Info/ChType", nullptr, 0, type, 0);
-    r |= list->getInfoPrm(handle, "Info/Title", nullptr, 0, title, 0);
-    r |= list->getInfoPrm(handle, "Info/Comment", nullptr, 0, comment, 0);
-    r |= list->getInfoPrm(handle, "Info/Category", nullptr, 0, category, 0);
-    r |= list->getInfoPrm(handle, "Info/Icon", nullptr, 0, icon, 0);
-    r |= list->getInfoPrm(handle, "Info/Color", nullptr, 0, color, 0);
-    r |= list->getInfoPrm(handle, "Info/Rating", nullptr, 0, rating, 0);
-    r |= list->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0);
-    FILECACHE::FileAccessor::DateTime stamp;
-    r |= list->dateTime(handle, stamp, true);
-    if ((r & 0x80000000u) != 0) {
-        return false;
-    }
-    row.handle = handle;
-    row.title = jvText(title);
-    row.comment = jvText(comment);
-    const LibraryItemCacheList::ChTypeEnum chType = LibraryItemCacheList::textToChType(jvText(type).toUtf8().constData());
-    row.chType = static_cast<unsigned int>(chType);
-    const LibraryItemCacheList::CategoryEnum number =
-        LibraryItemCacheList::textToCategory(jvText(category).toUtf8().constData(), chType);
-    row.categoryNumber = static_cast<unsigned int>(number);
-    row.category = QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(number));
-    row.icon = jvText(icon);
-    if (row.icon.isEmpty()) {
-        row.icon = jvText(LibraryItemCacheList::getDefaultIconName(chType));
-    }
-    row.color = jvText(color);
-    // A rating outside 0 to 3 keeps the one the row had.
-    if (rating.toInt32() >= 0 && rating.toInt32() <= 3) {
-        row.rating = static_cast<unsigned int>(rating.toInt32());
-    }
-    row.isProtected = protect.toInt32() != 0;
-    row.date = stampText(stamp);
-    return true;
+    return m_bank == 0 ? LibraryItemCacheList::BANK_A : LibraryItemCacheList::BANK_B;
+}
+
+const LibraryItemCache* TavrinEditorZQModelLibrary::entryAt(int row) const
+{
+    return row >= 0 && row < cachedCount() ? &m_cache[static_cast<unsigned int>(row)] : nullptr;
+}
+
+LibraryItemCache* TavrinEditorZQModelLibrary::entryAt(int row)
+{
+    return row >= 0 && row < cachedCount() ? &m_cache[static_cast<unsigned int>(row)] : nullptr;
 }
 
 bool TavrinEditorZQModelLibrary::reload()
 {
-    QVector<Row> rows;
-    MMSFUNC::ILibraryList* list = libraryList(m_bank);
-    if (list != nullptr) {
-        const unsigned int n = list->size();
-        for (unsigned int i = 0; i < n; ++i) {
-            Row row;
-            if (readRow(static_cast<int>(i), row)) {
-                rows.append(row);
-            }
-        }
+    beginReload();
+    (void)m_cache.setBank(cacheBank());
+    const bool ok = m_cache.reload(cacheBank()) == 0;
+    if (!ok) {
+        m_cache.clear();
     }
-    setRows(rows);
-    return list != nullptr;
+    endReload();
+    return ok;
+}
+
+void TavrinEditorZQModelLibrary::reread(int row)
+{
+    LibraryItemCache* entry = entryAt(row);
+    if (entry == nullptr) {
+        return;
+    }
+    // Read into a copy: a read that fails leaves the row as it was.
+    LibraryItemCache again = *entry;
+    if (m_cache.setItemCache(libraryList(m_bank), again) == 0) {
+        *entry = again;
+    }
 }
 
 QString TavrinEditorZQModelLibrary::currentPath() const
@@ -1026,62 +957,71 @@ QString TavrinEditorZQModelLibrary::currentPath() const
 QString TavrinEditorZQModelLibrary::filePath(int row) const
 {
     MMSFUNC::ILibraryList* list = libraryList(m_bank);
-    const Row* r = rowAt(row);
-    if (list == nullptr || r == nullptr) {
+    const LibraryItemCache* e = entryAt(row);
+    if (list == nullptr || e == nullptr) {
         return QString();
     }
-    const std::string name = list->fileName(r->handle);
+    const std::string name = list->fileName(e->handle);
     return name.empty() ? QString() : QDir(currentPath()).filePath(QString::fromStdString(name));
+}
+
+QString TavrinEditorZQModelLibrary::titleAt(int row) const
+{
+    const LibraryItemCache* e = entryAt(row);
+    return e != nullptr ? jvText(e->title) : QString();
 }
 
 bool TavrinEditorZQModelLibrary::isProtectedRow(int row) const
 {
-    const Row* r = rowAt(row);
-    return r != nullptr && r->isProtected;
+    const LibraryItemCache* e = entryAt(row);
+    return e != nullptr && e->protect != 0;
 }
 
 QVariant TavrinEditorZQModelLibrary::data(const QModelIndex& index, int role) const
 {
-    const Row* r = rowAt(index.isValid() ? index.row() : -1);
-    if (r == nullptr) {
+    const int row = index.isValid() ? index.row() : -1;
+    const LibraryItemCache* e = entryAt(row);
+    if (e == nullptr) {
         return QVariant();
     }
     if (role == BankFilePathRole) {
-        return filePath(index.row());
+        return filePath(row);
     }
     if (role == ChTypeRole) {
-        return r->chType;
+        return static_cast<unsigned int>(e->chType);
     }
+    const bool locked = e->protect != 0;
     if (role == Qt::BackgroundRole) {
-        return r->isProtected ? QVariant(kProtectedBackground) : QVariant();
+        return locked ? QVariant(kProtectedBackground) : QVariant();
     }
     const bool shown = role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole;
     switch (index.column()) {
     case COL_MARK:
-        return role == Qt::CheckStateRole ? QVariant(r->marked ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return markData(row, role);
     case COL_TITLE:
-        return shown ? QVariant(r->title) : QVariant();
+        return shown ? QVariant(jvText(e->title)) : QVariant();
     case COL_LOCK:
-        return shown ? QVariant(r->isProtected ? 1u : 0u) : QVariant();
+        return shown ? QVariant(locked ? 1u : 0u) : QVariant();
     case COL_CATEGORY:
-        return shown ? QVariant(r->category) : QVariant();
+        return shown ? QVariant(QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(e->category))) : QVariant();
     case COL_ICON:
-        return shown ? QVariant(r->icon) : QVariant();
+        return shown ? QVariant(jvText(e->icon)) : QVariant();
     case COL_COLOR:
-        return shown ? QVariant(r->color) : QVariant();
+        return shown ? QVariant(jvText(e->color)) : QVariant();
     case COL_RATE:
         // The rating editor reads the lock through the edit role.
         if (role == Qt::EditRole) {
-            return r->isProtected ? 1u : 0u;
+            return locked ? 1u : 0u;
         }
-        return role == Qt::DisplayRole || role == SortRole ? QVariant(r->rating) : QVariant();
+        return role == Qt::DisplayRole || role == SortRole ? QVariant(static_cast<unsigned int>(e->rating))
+                                                           : QVariant();
     case COL_COMMENT:
-        return shown ? QVariant(r->comment) : QVariant();
+        return shown ? QVariant(jvText(e->comment)) : QVariant();
     case COL_DATE:
         if (role == SortRole) {
-            return QDateTime::fromString(r->date, QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+            return QDateTime::fromString(jvText(e->dateTimeText), QStringLiteral("MM/dd/yyyy HH:mm:ss"));
         }
-        return role == Qt::DisplayRole ? QVariant(r->date) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(jvText(e->dateTimeText)) : QVariant();
     default:
         return QVariant();
     }
@@ -1089,78 +1029,80 @@ QVariant TavrinEditorZQModelLibrary::data(const QModelIndex& index, int role) co
 
 bool TavrinEditorZQModelLibrary::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    Row* r = mutableRow(index.isValid() ? index.row() : -1);
-    if (r == nullptr) {
+    const int row = index.isValid() ? index.row() : -1;
+    const LibraryItemCache* e = entryAt(row);
+    if (e == nullptr) {
         return false;
     }
     if (index.column() == COL_MARK) {
         return setMark(index, value, role);
     }
-    const LibraryItemCacheList::Bank bank = m_bank == 0 ? LibraryItemCacheList::BANK_A : LibraryItemCacheList::BANK_B;
+    const LibraryItemCacheList::Bank bank = cacheBank();
+    const bool locked = e->protect != 0;
+    const QString title = jvText(e->title);
+    const QString comment = jvText(e->comment);
     unsigned int result = kFileManagerFailed;
     if (index.column() == COL_TITLE || index.column() == COL_COMMENT) {
         const QString text = value.toString();
-        const bool title = index.column() == COL_TITLE;
-        if (r->isProtected || !isPlainText(text, title ? 16 : 32, !title) || text == (title ? r->title : r->comment)) {
+        const bool isTitle = index.column() == COL_TITLE;
+        if (locked || !isPlainText(text, isTitle ? 16 : 32, !isTitle) || text == (isTitle ? title : comment)) {
             return false;
         }
+        // The stored category text goes back as it is.
         JVariant category;
         MMSFUNC::ILibraryList* list = libraryList(m_bank);
-        if (list == nullptr || (list->getInfoPrm(r->handle, "Info/Category", nullptr, 0, category, 0) & 0x80000000u)) {
+        if (list == nullptr || (list->getInfoPrm(e->handle, "Info/Category", nullptr, 0, category, 0) & 0x80000000u)) {
             return false;
         }
-        result = LibraryItemCacheList::changeTitleComment(bank, r->handle, utf8(title ? text : r->title).constData(),
-                                                          utf8(title ? r->comment : text).constData(),
+        result = LibraryItemCacheList::changeTitleComment(bank, e->handle, utf8(isTitle ? text : title).constData(),
+                                                          utf8(isTitle ? comment : text).constData(),
                                                           jvText(category).toUtf8().constData());
     } else if (index.column() == COL_LOCK) {
-        if (value.toBool() == r->isProtected) {
+        if (value.toBool() == locked) {
             return false;
         }
-        result = toggleProtected(index.row());
+        return toggleProtected(row) == 0;
     } else if (index.column() == COL_CATEGORY) {
         bool ok = false;
         const unsigned int number = value.toUInt(&ok);
-        if (!ok || r->isProtected || number == r->categoryNumber ||
+        if (!ok || locked || number == static_cast<unsigned int>(e->category) ||
             QString::fromUtf8(LibraryItemCacheList::categoryToMenuText(
                 static_cast<LibraryItemCacheList::CategoryEnum>(number))) == QLatin1String("----")) {
             return false;
         }
         result = LibraryItemCacheList::changeTitleComment(
-            bank, r->handle, utf8(r->title).constData(), utf8(r->comment).constData(),
+            bank, e->handle, utf8(title).constData(), utf8(comment).constData(),
             LibraryItemCacheList::categoryToText(static_cast<LibraryItemCacheList::CategoryEnum>(number)));
     } else if (index.column() == COL_ICON || index.column() == COL_COLOR) {
         const QString text = value.toString();
         const bool icon = index.column() == COL_ICON;
-        if (r->isProtected || !isPlainText(text, 32, false) || text == (icon ? r->icon : r->color)) {
+        if (locked || !isPlainText(text, 32, false) || text == jvText(icon ? e->icon : e->color)) {
             return false;
         }
-        result = setInfoText(libraryList(m_bank), r->handle, icon ? "Info/Icon" : "Info/Color", text);
+        const QByteArray bytes = text.toUtf8();
+        result = icon ? m_cache.changeIcon(bank, e->handle, bytes.constData())
+                      : m_cache.changeColor(bank, e->handle, bytes.constData());
     } else if (index.column() == COL_RATE) {
         bool ok = false;
         const unsigned int rating = value.toUInt(&ok);
-        if (!ok || rating > 3 || rating == r->rating || r->isProtected) {
+        if (!ok || rating > 3 || rating == static_cast<unsigned int>(e->rating) || locked) {
             return false;
         }
-        result = LibraryItemCacheList::changeRating(bank, r->handle,
-                                                    static_cast<LibraryItemCacheList::RatingEnum>(rating));
+        result = m_cache.changeRating(static_cast<unsigned int>(row), static_cast<LibraryItemCacheList::RatingEnum>(rating));
     } else {
         return false;
     }
     // The cell shows what the bank now holds, written or not.
-    Row again = *r;
-    if (readRow(-1, again)) {
-        again.marked = r->marked;
-        *r = again;
-    }
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    reread(row);
+    emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
     return result == 0;
 }
 
 Qt::ItemFlags TavrinEditorZQModelLibrary::flags(const QModelIndex& index) const
 {
-    const Row* r = rowAt(index.isValid() ? index.row() : -1);
+    const LibraryItemCache* e = entryAt(index.isValid() ? index.row() : -1);
     const int c = index.column();
-    const bool editable = r != nullptr && !r->isProtected &&
+    const bool editable = e != nullptr && e->protect == 0 &&
                           (c == COL_TITLE || c == COL_CATEGORY || c == COL_ICON || c == COL_COLOR || c == COL_COMMENT);
     return rowFlags(index, editable);
 }
@@ -1172,14 +1114,20 @@ QMimeData* TavrinEditorZQModelLibrary::mimeData(const QModelIndexList& indexes) 
 
 unsigned int TavrinEditorZQModelLibrary::removeFile(int row)
 {
-    return removeUnprotected(libraryList(m_bank), rowAt(row));
+    const LibraryItemCache* e = entryAt(row);
+    return e != nullptr ? removeUnprotected(libraryList(m_bank), e->handle) : kFileManagerFailed;
 }
 
 unsigned int TavrinEditorZQModelLibrary::toggleProtected(int row)
 {
-    const unsigned int result = flipProtect(libraryList(m_bank), mutableRow(row));
+    const LibraryItemCache* e = entryAt(row);
+    if (e == nullptr) {
+        return kFileManagerFailed;
+    }
+    const unsigned int result = m_cache.changeProtect(static_cast<unsigned int>(row), e->protect == 0);
+    reread(row);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    return result;
+    return result == 0 ? 0u : kFileManagerFailed;
 }
 
 bool TavrinEditorZQModelLibrary::isEnableAddFiles(int count) const
@@ -1240,7 +1188,7 @@ unsigned int TavrinEditorZQModelLibrary::copyFiles(const QList<TavrinEditorFileC
 // Scene bank.
 
 TavrinEditorZQModelScene::TavrinEditorZQModelScene(unsigned int bank, QObject* parent)
-    : TavrinEditorAbstractZQModel(bank, parent)
+    : TavrinEditorAbstractZQModel(bank, parent), m_cache(0)
 {
     m_headerList = QStringList{QString(), QStringLiteral("No."), QStringLiteral("Title"), QString(),
                                QStringLiteral("Comment"), QStringLiteral("Date")};
@@ -1248,33 +1196,27 @@ TavrinEditorZQModelScene::TavrinEditorZQModelScene(unsigned int bank, QObject* p
     (void)reload();
 }
 
+SceneItemCacheList::Bank TavrinEditorZQModelScene::cacheBank() const
+{
+    return m_bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B;
+}
+
+const SceneItemCache* TavrinEditorZQModelScene::slotAt(int row) const
+{
+    return row >= 0 && row < cachedCount() ? &m_cache[static_cast<unsigned int>(row)] : nullptr;
+}
+
+SceneItemCache* TavrinEditorZQModelScene::slotAt(int row)
+{
+    return row >= 0 && row < cachedCount() ? &m_cache[static_cast<unsigned int>(row)] : nullptr;
+}
+
 bool TavrinEditorZQModelScene::reload()
 {
-    SceneItemCacheList cache(0, static_cast<SceneItemCacheList::DateTypeEnum>(0),
-                             static_cast<SceneItemCacheList::TimeTypeEnum>(0));
-    (void)cache.setBank(m_bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B);
-    MMSFUNC::ListItemHandle last;
-    const bool ok = cache.reload(last, nullptr) == 0;
-    QVector<Row> rows;
-    for (unsigned int i = 0; i < SceneItemCacheList::SceneMaxCount; ++i) {
-        Row row;
-        row.number = jvText(SceneItemCacheList::makeNumber(
-            m_bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B, i));
-        if (ok && i < cache.size()) {
-            const SceneItemCache& slot = cache[i];
-            row.number = jvText(slot.number);
-            if (!slot.isEmpty()) {
-                row.handle = slot.handle;
-                row.title = jvText(slot.title);
-                row.comment = jvText(slot.comment);
-                row.date = stampText(slot.dateTime());
-                row.isProtected = !slot.isWritable();
-            }
-        }
-        rows.append(row);
-    }
-    setRows(rows);
-    return ok;
+    beginReload();
+    (void)m_cache.reload(cacheBank());
+    endReload();
+    return sceneList(m_bank) != nullptr;
 }
 
 QString TavrinEditorZQModelScene::currentPath() const
@@ -1286,47 +1228,55 @@ QString TavrinEditorZQModelScene::currentPath() const
 QString TavrinEditorZQModelScene::filePath(int row) const
 {
     MMSFUNC::ISceneList* list = sceneList(m_bank);
-    const Row* r = rowAt(row);
-    if (list == nullptr || r == nullptr || !r->handle.isValid()) {
+    const SceneItemCache* slot = slotAt(row);
+    if (list == nullptr || slot == nullptr || slot->isEmpty() || !slot->handle.isValid()) {
         return QString();
     }
-    const std::string name = list->fileName(r->handle);
+    const std::string name = list->fileName(slot->handle);
     return name.empty() ? QString() : QDir(currentPath()).filePath(QString::fromStdString(name));
+}
+
+QString TavrinEditorZQModelScene::titleAt(int row) const
+{
+    const SceneItemCache* slot = slotAt(row);
+    return slot != nullptr && !slot->isEmpty() ? jvText(slot->title) : QString();
 }
 
 bool TavrinEditorZQModelScene::isProtectedRow(int row) const
 {
-    const Row* r = rowAt(row);
-    return r != nullptr && r->isProtected;
+    const SceneItemCache* slot = slotAt(row);
+    return slot != nullptr && !slot->isWritable();
 }
 
 QVariant TavrinEditorZQModelScene::data(const QModelIndex& index, int role) const
 {
-    const Row* r = rowAt(index.isValid() ? index.row() : -1);
-    if (r == nullptr) {
+    const int row = index.isValid() ? index.row() : -1;
+    const SceneItemCache* slot = slotAt(row);
+    if (slot == nullptr) {
         return QVariant();
     }
     if (role == BankFilePathRole) {
-        return filePath(index.row());
+        return filePath(row);
     }
     if (role == Qt::BackgroundRole) {
-        return r->isProtected ? QVariant(kProtectedBackground) : QVariant();
+        return !slot->isWritable() ? QVariant(kProtectedBackground) : QVariant();
     }
     const bool shown = role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole;
-    const unsigned int status = !r->handle.isValid() ? 0u : (r->isProtected ? 2u : 1u);
+    const bool stored = !slot->isEmpty();
     switch (index.column()) {
     case COL_MARK:
-        return role == Qt::CheckStateRole ? QVariant(r->marked ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return markData(row, role);
     case COL_NUMBER:
-        return shown ? QVariant(r->number) : QVariant();
+        return shown ? QVariant(jvText(slot->number)) : QVariant();
     case COL_TITLE:
-        return shown ? QVariant(r->title) : QVariant();
+        return shown ? QVariant(stored ? jvText(slot->title) : QString()) : QVariant();
     case COL_LOCK:
-        return shown ? QVariant(status) : QVariant();
+        return shown ? QVariant(static_cast<unsigned int>(slot->status)) : QVariant();
     case COL_COMMENT:
-        return shown ? QVariant(r->comment) : QVariant();
+        return shown ? QVariant(stored ? jvText(slot->comment) : QString()) : QVariant();
     case COL_DATE:
-        return (role == Qt::DisplayRole || role == SortRole) && r->handle.isValid() ? QVariant(r->date) : QVariant();
+        return (role == Qt::DisplayRole || role == SortRole) && stored ? QVariant(stampText(slot->dateTime()))
+                                                                         : QVariant();
     default:
         return QVariant();
     }
@@ -1334,8 +1284,9 @@ QVariant TavrinEditorZQModelScene::data(const QModelIndex& index, int role) cons
 
 bool TavrinEditorZQModelScene::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    Row* r = mutableRow(index.isValid() ? index.row() : -1);
-    if (r == nullptr) {
+    const int row = index.isValid() ? index.row() : -1;
+    SceneItemCache* slot = slotAt(row);
+    if (slot == nullptr) {
         return false;
     }
     if (index.column() == COL_MARK) {
@@ -1344,24 +1295,26 @@ bool TavrinEditorZQModelScene::setData(const QModelIndex& index, const QVariant&
     if (index.column() != COL_TITLE && index.column() != COL_COMMENT) {
         return false;
     }
-    const bool title = index.column() == COL_TITLE;
+    const bool isTitle = index.column() == COL_TITLE;
     const QString text = value.toString();
-    if (!r->handle.isValid() || r->isProtected || !isPlainText(text, title ? 16 : 32, !title) ||
-        text == (title ? r->title : r->comment)) {
+    const QString title = jvText(slot->title);
+    const QString comment = jvText(slot->comment);
+    if (slot->status != SceneItemCache::STATUS_STORED || !slot->handle.isValid() ||
+        !isPlainText(text, isTitle ? 16 : 32, !isTitle) || text == (isTitle ? title : comment)) {
         return false;
     }
-    const unsigned int result = SceneItemCacheList::changeTitleComment(
-        m_bank == 0 ? SceneItemCacheList::BANK_A : SceneItemCacheList::BANK_B, r->handle,
-        utf8(title ? text : r->title).constData(), utf8(title ? r->comment : text).constData());
+    const unsigned int result =
+        SceneItemCacheList::changeTitleComment(cacheBank(), slot->handle, utf8(isTitle ? text : title).constData(),
+                                               utf8(isTitle ? comment : text).constData());
     // Re-read the slot so that a refused write does not stay on screen.
     MMSFUNC::ISceneList* list = sceneList(m_bank);
     if (list != nullptr) {
         JVariant t, c;
-        if ((list->getInfoPrm(r->handle, "Info/Title", nullptr, 0, t, 0) & 0x80000000u) == 0) {
-            r->title = jvText(t);
+        if ((list->getInfoPrm(slot->handle, "Info/Title", nullptr, 0, t, 0) & 0x80000000u) == 0) {
+            slot->title = t;
         }
-        if ((list->getInfoPrm(r->handle, "Info/Comment", nullptr, 0, c, 0) & 0x80000000u) == 0) {
-            r->comment = jvText(c);
+        if ((list->getInfoPrm(slot->handle, "Info/Comment", nullptr, 0, c, 0) & 0x80000000u) == 0) {
+            slot->comment = c;
         }
     }
     emit dataChanged(index, index);
@@ -1370,8 +1323,9 @@ bool TavrinEditorZQModelScene::setData(const QModelIndex& index, const QVariant&
 
 Qt::ItemFlags TavrinEditorZQModelScene::flags(const QModelIndex& index) const
 {
-    const Row* r = rowAt(index.isValid() ? index.row() : -1);
-    const bool editable = r != nullptr && (index.column() == COL_TITLE || index.column() == COL_COMMENT) && r->handle.isValid() && !r->isProtected;
+    const SceneItemCache* slot = slotAt(index.isValid() ? index.row() : -1);
+    const bool editable = slot != nullptr && (index.column() == COL_TITLE || index.column() == COL_COMMENT) &&
+                          slot->status == SceneItemCache::STATUS_STORED;
     return rowFlags(index, editable);
 }
 
@@ -1382,101 +1336,43 @@ QMimeData* TavrinEditorZQModelScene::mimeData(const QModelIndexList& indexes) co
 
 unsigned int TavrinEditorZQModelScene::removeFile(int row)
 {
-    return removeUnprotected(sceneList(m_bank), rowAt(row));
+    const SceneItemCache* slot = slotAt(row);
+    return slot != nullptr && !slot->isEmpty() ? removeUnprotected(sceneList(m_bank), slot->handle)
+                                               : kFileManagerFailed;
 }
 
 unsigned int TavrinEditorZQModelScene::toggleProtected(int row)
 {
-    const unsigned int result = flipProtect(sceneList(m_bank), mutableRow(row));
+    SceneItemCache* slot = slotAt(row);
+    if (slot == nullptr || slot->isEmpty()) {
+        return kFileManagerFailed;
+    }
+    const unsigned int result =
+        m_cache.changeProtect(static_cast<unsigned int>(row), slot->status == SceneItemCache::STATUS_STORED);
+    // The slot shows what the scene now holds, written or not.
+    MMSFUNC::ISceneList* list = sceneList(m_bank);
+    JVariant now;
+    if (list != nullptr && (list->getInfoPrm(slot->handle, "Info/Protect", nullptr, 0, now, 0) & 0x80000000u) == 0) {
+        slot->status = now.toInt32() != 0 ? SceneItemCache::STATUS_PROTECTED : SceneItemCache::STATUS_STORED;
+    }
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    return result;
-}
-
-namespace {
-
-TavrinEditorZQModelScene::Registrar& sceneRegistrar()
-{
-    static TavrinEditorZQModelScene::Registrar registrar;
-    return registrar;
-}
-
-// The file-name parameter of the slot in the scene list's field.
-bool registerByParameter(unsigned int bank, unsigned int slot, const QString& fileName)
-{
-    MMSFUNC::FieldCollectionForZQ fields;
-    MMSFUNC::MMSAddress address(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_SCENELIST, nullptr,
-                                "Bank/Info/FileName");
-    const QByteArray name = fileName.toUtf8();
-    return address.isValid() && (address.setCh(0, bank) & 0x80000000u) == 0 &&
-           (address.setCh(1, slot) & 0x80000000u) == 0 &&
-           (address.setValue(JVariant(name.constData(), JVariant::kMaxStringBlock)) & 0x80000000u) == 0;
-}
-
-bool registerSceneFile(unsigned int bank, unsigned int slot, const QString& fileName)
-{
-    return sceneRegistrar() ? sceneRegistrar()(bank, slot, fileName) : registerByParameter(bank, slot, fileName);
-}
-
-} // namespace
-
-void TavrinEditorZQModelScene::setRegistrar(const Registrar& registrar)
-{
-    sceneRegistrar() = registrar;
+    return result == 0 ? 0u : kFileManagerFailed;
 }
 
 unsigned int TavrinEditorZQModelScene::copyFromFile(int row, const QString& path)
 {
-    MMSFUNC::ISceneList* list = sceneList(m_bank);
-    const Row* r = rowAt(row);
-    const QString folder = currentPath();
-    if (list == nullptr || r == nullptr || folder.isEmpty() || !QFileInfo(path).isFile() ||
-        QFileInfo(path).isSymLink()) {
+    const SceneItemCache* slot = slotAt(row);
+    if (slot == nullptr) {
         return kFileManagerFailed;
     }
-    const QByteArray number = r->number.toUtf8();
-    const MMSFUNC::ListItemHandle old = list->find(number.constData());
-    QString oldFile;
-    if (old.isValid()) {
-        JVariant protect;
-        if ((list->getInfoPrm(old, "Info/Protect", nullptr, 0, protect, 0) & 0x80000000u) != 0 ||
-            protect.toInt32() != 0) {
-            return kFileManagerFailed;
-        }
-        oldFile = QString::fromStdString(list->fileName(old));
-        if (QFileInfo(QDir(folder).filePath(oldFile)).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
-            return kFileManagerFailed;
-        }
-    }
-    std::string generated;
-    if ((MMSFUNC::makeItemFileName(generated, "zqs") & 0x80000000u) != 0) {
+    // The number column names the slot; the bank is the model's.
+    const QString number = jvText(slot->number);
+    bool ok = false;
+    const unsigned int index = number.mid(1).toUInt(&ok);
+    if (number.size() != 3 || !number.at(0).isUpper() || !ok) {
         return kFileManagerFailed;
     }
-    QString name = QString::fromStdString(generated);
-    if (!TavrinEditorFileManagerFS::correctFileName(folder, name)) {
-        return kFileManagerFailed;
-    }
-    const QString target = QDir(folder).filePath(name);
-    if (!TavrinEditorFileManagerFS::replaceFile(path, target)) {
-        return kFileManagerFailed;
-    }
-    const unsigned int slot = static_cast<unsigned int>(r->number.mid(1).toUInt());
-    bool registered = registerSceneFile(m_bank, slot, name);
-    (void)list->refresh();
-    const MMSFUNC::ListItemHandle now = list->find(number.constData());
-    registered = registered && now.isValid() && QString::fromStdString(list->fileName(now)) == name;
-    if (!registered) {
-        // The slot goes back to its old scene; the copy goes.
-        if (!oldFile.isEmpty()) {
-            (void)registerSceneFile(m_bank, slot, oldFile);
-            (void)list->refresh();
-        }
-        (void)TavrinEditorFileManagerFS::deleteFile(target);
-        return kFileManagerFailed;
-    }
-    if (!oldFile.isEmpty() && oldFile != name) {
-        (void)TavrinEditorFileManagerFS::deleteFile(QDir(folder).filePath(oldFile));
-    }
-    return 0;
+    return m_cache.copyFromFile(index, path);
 }
 
 unsigned int TavrinEditorZQModelScene::copyFiles(int first, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
@@ -1527,7 +1423,7 @@ unsigned int TavrinEditorZQModelScene::copyFiles(const QList<int>& targets,
         }
         unsigned int result = 0;
         if (copy.isEmpty()) {
-            result = rowAt(row)->handle.isValid() ? removeFile(row) : 0u;
+            result = slotAt(row)->isEmpty() ? 0u : removeFile(row);
         } else {
             result = copyFromFile(row, copy);
             if (result == 0 && move && !TavrinEditorFileManagerFS::touchesZQDataPath(items.at(k).filePath)) {

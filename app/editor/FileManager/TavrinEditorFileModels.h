@@ -14,6 +14,8 @@
 #include <functional>
 
 #include "FileManager/TavrinEditorFileClipboard.h"
+#include "FileManager/LibraryItemCacheListForManager.h"
+#include "FileManager/SceneItemCacheListForManager.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
 
 class QFileSystemWatcher;
@@ -175,26 +177,10 @@ public:
 };
 
 // One bank of the show: library presets (up to 1000) or the 100 scene
-// slots, read through the bank's list.
+// slots, each model over a cache of its bank's list.
 class TavrinEditorAbstractZQModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    struct Row {
-        bool marked = false;
-        MMSFUNC::ListItemHandle handle;
-        QString number;
-        QString title;
-        QString comment;
-        QString category;
-        QString icon;
-        QString color;
-        QString date;
-        unsigned int categoryNumber = 1;
-        unsigned int rating = 0;
-        unsigned int chType = 13;
-        bool isProtected = false;
-    };
-
     TavrinEditorAbstractZQModel(unsigned int bank, QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -215,9 +201,10 @@ public:
     virtual unsigned int removeFile(int row) = 0;
     virtual unsigned int toggleProtected(int row) = 0;
     virtual QString suffix() const = 0;
+    // The title the row's entry shows; empty for a row the cache lacks.
+    virtual QString titleAt(int row) const = 0;
     // The row whose file is path; -1 when none.
     int rowOfPath(const QString& path) const;
-    const Row* rowAt(int row) const;
 
     // Drops are the proxy's business (what a bank takes and where).
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
@@ -227,9 +214,16 @@ signals:
     void tableDataChanged();
 
 protected:
-    void setRows(QVector<Row> rows);
-    Row* mutableRow(int row);
+    // The entries of the cache; every row below it has one.
+    virtual int cachedCount() const = 0;
+    virtual const ItemCache* cachedItem(int row) const = 0;
+    ItemCache* cachedItem(int row) { return const_cast<ItemCache*>(static_cast<const TavrinEditorAbstractZQModel*>(this)->cachedItem(row)); }
+    bool hasRow(int row) const { return row >= 0 && row < cachedCount(); }
+    // A reload of the cache shown as a reset of the model.
+    void beginReload() { beginResetModel(); }
+    void endReload();
     // The check mark of column 0, shared by both kinds of bank.
+    QVariant markData(int row, int role) const;
     bool setMark(const QModelIndex& index, const QVariant& value, int role);
     Qt::ItemFlags rowFlags(const QModelIndex& index, bool editable) const;
     // One drag record per title cell, named after the title.
@@ -240,7 +234,6 @@ protected:
     bool m_dirty;
     // The column whose header shows the lock.
     int m_lockColumn;
-    QVector<Row> m_rows;
 };
 
 class TavrinEditorZQModelLibrary : public TavrinEditorAbstractZQModel {
@@ -266,6 +259,7 @@ public:
     unsigned int removeFile(int row) override;
     unsigned int toggleProtected(int row) override;
     QString suffix() const override { return QStringLiteral("zqp"); }
+    QString titleAt(int row) const override;
     // True when count more presets fit the bank.
     bool isEnableAddFiles(int count) const;
     // Stores copies of the ".zqp" files under new names. Every item is
@@ -275,8 +269,18 @@ public:
     unsigned int copyFiles(const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items, bool move,
                            QStringList& newPaths);
 
+protected:
+    int cachedCount() const override { return static_cast<int>(m_cache.size()); }
+    const ItemCache* cachedItem(int row) const override { return entryAt(row); }
+
 private:
-    bool readRow(int index, Row& row) const;
+    const LibraryItemCache* entryAt(int row) const;
+    LibraryItemCache* entryAt(int row);
+    LibraryItemCacheList::Bank cacheBank() const;
+    // The row shows what its preset file now holds.
+    void reread(int row);
+
+    LibraryItemCacheListForManager m_cache;
 };
 
 class TavrinEditorZQModelScene : public TavrinEditorAbstractZQModel {
@@ -299,16 +303,13 @@ public:
     unsigned int removeFile(int row) override;
     unsigned int toggleProtected(int row) override;
     QString suffix() const override { return QStringLiteral("zqs"); }
+    QString titleAt(int row) const override;
 
-    // Tells the show that a slot's scene is now the named file of the
-    // bank folder; true when the write went through. Tests hand in their
-    // own; empty puts back the parameter write.
-    typedef std::function<bool(unsigned int bank, unsigned int slot, const QString& fileName)> Registrar;
-    static void setRegistrar(const Registrar& registrar);
+    typedef SceneItemCacheListForManager::Registrar Registrar;
+    static void setRegistrar(const Registrar& registrar) { SceneItemCacheListForManager::setRegistrar(registrar); }
 
-    // Puts a copy of the scene file at path into the slot of row. The slot
-    // keeps its old scene until the new file is registered; a failed
-    // registration removes the copy.
+    // Puts a copy of the scene file at path into the slot of row (see the
+    // cache's copyFromFile).
     unsigned int copyFromFile(int row, const QString& path);
     // Items go to consecutive slots from first; all are staged in a private
     // folder before the first slot is written, so sources may overlap the
@@ -321,6 +322,17 @@ public:
     // The same with item k going to the slot of row targets[k].
     unsigned int copyFiles(const QList<int>& targets, const QList<TavrinEditorFileClipboard::CLIP_FILEINFO>& items,
                            bool move, QList<unsigned int>& writtenRows);
+
+protected:
+    int cachedCount() const override { return static_cast<int>(m_cache.size()); }
+    const ItemCache* cachedItem(int row) const override { return slotAt(row); }
+
+private:
+    const SceneItemCache* slotAt(int row) const;
+    SceneItemCache* slotAt(int row);
+    SceneItemCacheList::Bank cacheBank() const;
+
+    SceneItemCacheListForManager m_cache;
 };
 
 } // namespace TAVRIN

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -144,4 +145,35 @@ TEST(Application, FileOpenEventAlwaysReplacesThePathButSignalsOnlyProjects)
     EXPECT_EQ("/shows/B.ZQF", spy.at(0).at(0).toString());
     QFileOpenEvent reset(QString{});
     (void)app().event(&reset);
+}
+
+// The program started where its display cannot be reached (not up yet, or
+// gone already) says so and fails; it does not abort with a core file.
+TEST(Application, ProgramWithoutAReachableDisplayFailsWithoutAnAbort)
+{
+    QTemporaryDir home;
+    int number = 4242;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+        ++number;
+    }
+    QFile scene(home.filePath("scene.zqs"));
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", QStringLiteral(":%1").arg(number));
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    for (const QStringList& arguments : {QStringList{scene.fileName()}, QStringList()}) {
+        QProcess editor;
+        editor.setProcessEnvironment(env);
+        editor.setProcessChannelMode(QProcess::MergedChannels);
+        editor.start(ZQ_EDITOR_EXE, arguments);
+        ASSERT_TRUE(editor.waitForFinished(60000));
+        const QByteArray out = editor.readAll();
+        EXPECT_EQ(QProcess::NormalExit, editor.exitStatus()) << out.constData();
+        EXPECT_EQ(1, editor.exitCode()) << out.constData();
+        EXPECT_TRUE(out.contains("ZQ Editor cannot start without a display.")) << out.constData();
+    }
 }

@@ -402,6 +402,23 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     EXPECT_TRUE(ends(editor));
 }
 
+// A scene file given on the command line is refused with the critical box;
+// OK ends the program cleanly, each of several times.
+TEST_F(ScreenEndToEnd, ProgramRefusesASceneFileAndEndsCleanlyEveryTime)
+{
+    QFile scene(home.filePath("scene.zqs"));
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.close();
+    for (int run = 0; run < 5; ++run) {
+        QProcess refused;
+        const QString box = startEditor(refused, home, {scene.fileName()});
+        ASSERT_FALSE(box.isEmpty()) << run;
+        (void)xdotool({"windowfocus", "--sync", box.section('\n', 0, 0)});
+        (void)xdotool({"key", "Return"});
+        EXPECT_TRUE(ends(refused)) << run << " " << refused.exitCode() << " " << refused.readAll().constData();
+    }
+}
+
 // The project road as a user takes it: Ctrl+S on a new show asks for a
 // name and the title takes it; Exit, "Save" under another name, and the
 // program ends once that file is written; started again with the first

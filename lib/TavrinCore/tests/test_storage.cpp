@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 using namespace TAVRIN;
 using tavrintest::TempDir;
@@ -274,4 +278,49 @@ TEST(StorageList, OneFolderFromTheProductInformation)
     EXPECT_EQ(0, callPost);
     EXPECT_EQ(0, hooks.hookPostRename("/x", "/y"));
     EXPECT_EQ(0, hooks.hookNotifyDelete("/x"));
+}
+
+TEST_F(StorageTest, AbortStopsTheFormatAndWhatItStarted)
+{
+    // Nothing to abort: no script, or one that is not a format.
+    EXPECT_EQ(0x80000000u, storage.abortFormat());
+    script(Op::kLabelScript, "sleep 0.3; printf 'x'\n");
+    QSignalSpy spy(&storage, &Op::onFinished);
+    ASSERT_EQ(0u, storage.requestLabel());
+    EXPECT_EQ(0x80000000u, storage.abortFormat());
+    ASSERT_EQ(1u, wait(spy).size());
+
+    const std::string child = scripts / "child";
+    script(Op::kFormatScript, "sleep 60 &\necho $! > '" + child + "'\nwait\nexit 0\n");
+    medium.formatDevice = "dev";
+    ASSERT_EQ(0u, storage.requestFormat(medium, QStringLiteral("L")));
+    pid_t sleeper = 0;
+    for (int i = 0; i < 500 && sleeper == 0; ++i) {
+        QCoreApplication::processEvents();
+        FILE* file = fopen(child.c_str(), "r");
+        if (file != nullptr) {
+            int pid = 0;
+            if (fscanf(file, "%d", &pid) == 1) {
+                sleeper = pid;
+            }
+            fclose(file);
+        }
+        if (sleeper == 0) {
+            usleep(10000);
+        }
+    }
+    ASSERT_GT(sleeper, 0);
+    ASSERT_EQ(0u, storage.abortFormat());
+    std::vector<Outcome> outcomes;
+    (void)captureLog([&] { outcomes = wait(spy); });
+    ASSERT_GE(outcomes.size(), 1u);
+    EXPECT_EQ(Op::RESULT_FORMAT, outcomes[0].id);
+    EXPECT_EQ(QProcess::CrashExit, outcomes[0].status);
+    EXPECT_FALSE(storage.isProcessing());
+    bool gone = false;
+    for (int i = 0; i < 500 && !gone; ++i) {
+        gone = ::kill(sleeper, 0) != 0;
+        usleep(10000);
+    }
+    EXPECT_TRUE(gone);
 }

@@ -19,7 +19,7 @@ const char* const kSelectedChannel = "/ConsoleSetup/Common:0/SelectedCH:0";
 // Icon of a user-defined knob's tip.
 const char* const kIcon = ":/UDKnobTip/icon";
 // Record of a widget that draws nothing of its own.
-const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
+const UIWidgets::PAImageStateData kPlain{JVariant(0u), 0, nullptr};
 
 }  // namespace TAVRIN
 

@@ -200,7 +200,8 @@ unsigned int Widget_ChNamePlate::createPanWidget()
 {
     const QString s = styleName();
     TavrinWidgetFactory::SliderData slider = {
-        {Qt::Horizontal, 2, getImageName(s + QStringLiteral("_pan_fg")), 2, getImageName(s + QStringLiteral("_pan_bg")),
+        {Qt::Horizontal, {0u, 2, getImageName(s + QStringLiteral("_pan_fg"))},
+         {0u, 2, getImageName(s + QStringLiteral("_pan_bg"))},
          20, 14, 0, true, 1.0f, 0, "white", nullptr, nullptr, 1, "#308000", "#308000", true, "", 132, true, 1},
         Widget_Slider::FOCUS_NAME_PLATE_PAN,
         false};

@@ -69,13 +69,13 @@ const UIWidgets::PALabelData kOut{false, 12, "#B4B4B4", kCentred, "OUT", JVarian
 const UIWidgets::PALabelData kAvailable{false, 14, "white", kCentred, "%1", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kFrequency{false, 6, "white", kCentred, nullptr, JVariant(0u), 1, "black"};
 const UIWidgets::PALabelData kGain{true, 6, "white", kCentred, nullptr, JVariant(0u), 0, nullptr};
-const UIWidgets::PABaseData kBlack{JVariant(0u), 1, "black"};
-const UIWidgets::PABaseData kRecallSafeIcon{JVariant(0u), 2, ":/Common/Icon/icon_recallsafe"};
-const UIWidgets::PABaseData kOverText{JVariant(0u), 2, ":/Common/Meter/meter_text_over"};
-const UIWidgets::PABaseData kGeqScale{JVariant(0u), 2, ":/Common/Meter/meter_selch_standard_text_scale"};
-const UIWidgets::PABaseData kAvailableBack{JVariant(0u), 2, ":/GEQ/GEQ_bg_availablebands"};
-const UIWidgets::PABaseData kGraph{JVariant(0u), 2, ":/GEQ/GEQ_bg_graph"};
-const UIWidgets::PABaseData kFaderEnd{JVariant(0u), 2, ":/GEQ/GEQ_sld_bg"};
+const UIWidgets::PAImageStateData kBlack{JVariant(0u), 1, "black"};
+const UIWidgets::PAImageStateData kRecallSafeIcon{JVariant(0u), 2, ":/Common/Icon/icon_recallsafe"};
+const UIWidgets::PAImageStateData kOverText{JVariant(0u), 2, ":/Common/Meter/meter_text_over"};
+const UIWidgets::PAImageStateData kGeqScale{JVariant(0u), 2, ":/Common/Meter/meter_selch_standard_text_scale"};
+const UIWidgets::PAImageStateData kAvailableBack{JVariant(0u), 2, ":/GEQ/GEQ_bg_availablebands"};
+const UIWidgets::PAImageStateData kGraph{JVariant(0u), 2, ":/GEQ/GEQ_bg_graph"};
+const UIWidgets::PAImageStateData kFaderEnd{JVariant(0u), 2, ":/GEQ/GEQ_sld_bg"};
 const UIWidgets::PAScrollAreaData kScroll{Qt::Horizontal, 63, 300};
 const F::MeterData kGeqMeter = {Qt::Vertical, false, 30, 0, 5, 18, 0, 2, ":/Common/Meter/meter_selch_standard_fg", 2,
                                 ":/Common/Meter/meter_selch_standard_bg", 0};
@@ -84,7 +84,8 @@ const char* const kLabelNames[11] = {"20", "40", "80", "160", "315", "630", "1.2
 
 F::SliderData bandSlider(const char* text)
 {
-    return F::SliderData{{Qt::Vertical, 2, ":/GEQ/GEQ_sld_fg", 2, ":/GEQ/GEQ_sld_bg", 63, 29, 300, true, 1.0f, 12,
+    return F::SliderData{{Qt::Vertical, {0u, 2, ":/GEQ/GEQ_sld_fg"}, {0u, 2, ":/GEQ/GEQ_sld_bg"},
+                          63, 29, 300, true, 1.0f, 12,
                           "black", nullptr, nullptr, 2, ":/GEQ/GEQ_knob", ":/GEQ/GEQ_knob", true, text, kCentred, true, 1},
                          Widget_Slider::FOCUS_OWNER,
                          false};
@@ -140,7 +141,7 @@ struct Tables {
         rows[r++] = F::baseRow("OverviewBase", 0, {0, 70, 630, 78}, F::ROW_OPAQUE, &kBlack, overviewRows);
         rows[r++] = F::row(F::WIDGET_SCROLL_AREA, "FaderScroll", 0, {42, 160, 567, 271}, nullptr, nullptr, C, &kScroll,
                            scrollRows);
-        rows[r++] = F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kOut);
+        rows[r++] = F::labelRow(nullptr, 0, {642, 92, 40, 21}, nullptr, 0, &kOut);
         rows[r++] = F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOverText);
         rows[r++] = F::meterRow("MeterMono", 0, {658, 147, 8, 215}, 0, &kGeqMeter);
         rows[r++] = F::meterRow("MeterStL", 0, {652, 147, 8, 215}, 0, &kGeqMeter);

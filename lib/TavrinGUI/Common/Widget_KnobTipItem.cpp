@@ -34,7 +34,8 @@ const UIWidgets::PALabelData kChannel = {false, 12, "#bebebe", Qt::AlignLeft | Q
                                          "transparent"};
 const UIWidgets::PALabelData kIndex = {false, 0, "white", Qt::AlignCenter, "", JVariant(0), 1, "transparent"};
 const TavrinWidgetFactory::SliderData kSlider = {
-    {Qt::Horizontal, 1, "transparent", 1, "transparent", 10, 8, 0, true, 1.0f, 0, "white", nullptr, nullptr, 2,
+    {Qt::Horizontal, {0u, 1, "transparent"}, {0u, 1, "transparent"},
+     10, 8, 0, true, 1.0f, 0, "white", nullptr, nullptr, 2,
      ":/Common/Slider/sld_knob_dot_handled", ":/Common/Slider/sld_knob_dot_handled", true, "", Qt::AlignCenter, true,
      2},
     Widget_Slider::FOCUS_NONE,
@@ -43,7 +44,7 @@ const UIWidgets::PAButtonData kSubParameter = {
     UIWidgets::PAButton::Push, false, "", Qt::AlignCenter, 1,
     {{JVariant(0), 12, "#242424", nullptr, nullptr, 1, "#bebebe", "cyan"}, {}},
     0};
-const UIWidgets::PABaseData kFrame = {JVariant(0), 2, ":/UDKnobTip/udkt_sld_frame"};
+const UIWidgets::PAImageStateData kFrame = {JVariant(0), 2, ":/UDKnobTip/udkt_sld_frame"};
 
 const TavrinWidgetFactory::WidgetData kTipRows[] = {
     {TavrinWidgetFactory::WIDGET_LABEL, "Icon", 0, 0, 2, 22, 20, {}, false, false, false, nullptr, nullptr,

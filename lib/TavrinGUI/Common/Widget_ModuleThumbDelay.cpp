@@ -36,8 +36,10 @@ Widget_ModuleThumbDelay::Widget_ModuleThumbDelay(QWidget* parent, THUMBNAIL_TYPE
         resize(97, 62);
     }
     m_labelTitle = makeLabel("LabelTitle", QRect(9, 7, 44, 15), 2, "#BEBEBE", "DELAY");
-    m_labelScale = makeLabel("LabelDelayTimeScale", QRect(55, 46, 33, 12), 2, "#BEBEBE", "meter");
-    m_labelValue = makeLabel("LabelDelayTimeValue", QRect(8, 27, 82, 16), 11, "white", "");
+    // The unit and the time a little larger than drawn on the console, so
+    // that "frame" and a 16 px line fit whole in the editor's fonts.
+    m_labelScale = makeLabel("LabelDelayTimeScale", QRect(52, 45, 40, 14), 2, "#BEBEBE", "meter");
+    m_labelValue = makeLabel("LabelDelayTimeValue", QRect(8, 26, 82, 18), 11, "white", "");
     if (m_labelValue != nullptr) {
         m_labelValue->setUseModel(true);
         m_labelValue->setParameterName(QStringLiteral("#SEL_CH/Delay:0/Time:0"), 0, true);

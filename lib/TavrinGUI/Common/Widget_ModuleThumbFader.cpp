@@ -29,7 +29,7 @@ typedef TavrinWidgetFactory F;
 typedef UIWidgets::PAStyleAndImageStateData State;
 
 const UIWidgets::PALabelData kLevelText = {true, 10, "white", kCentred, "", JVariant(0), 0, nullptr};
-const UIWidgets::PABaseData kFaderScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+const UIWidgets::PAImageStateData kFaderScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
                                            ":/Common/Slider/fader_text_scale"};
 const UIWidgets::PAButtonData kCue = {
     0,
@@ -43,8 +43,9 @@ const UIWidgets::PAButtonData kCue = {
            ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled"}},
     300};
 const F::SliderData kFader = {
-    {Qt::Vertical, UIWidgets::PaintStateInfo::Image, ":/Common/Slider/fader_bar_v_bg", UIWidgets::PaintStateInfo::Image,
-     ":/Common/Slider/fader_bar_v_bg", 44, 46, 300, true, 1.0f, 0, "white", nullptr, nullptr,
+    {Qt::Vertical, {0u, UIWidgets::PaintStateInfo::Image, ":/Common/Slider/fader_bar_v_bg"},
+     {0u, UIWidgets::PaintStateInfo::Image, ":/Common/Slider/fader_bar_v_bg"},
+     44, 46, 300, true, 1.0f, 0, "white", nullptr, nullptr,
      UIWidgets::PaintStateInfo::Image, ":/Common/Slider/fader_knob", ":/Common/Slider/fader_knob_handled", true, "",
      kCentred, true, 0},
     Widget_Slider::FOCUS_FADER,

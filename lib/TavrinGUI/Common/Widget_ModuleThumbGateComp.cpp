@@ -68,8 +68,8 @@ const F::WidgetData kThumbGateRows[] = {F::labelRow("TextThreshold", 0, {36, 3, 
                                         F::endRow()};
 
 const UIWidgets::PALabelData kCompText = {true, 10, "white", 0x22, nullptr, JVariant(0), 0, nullptr};
-const UIWidgets::PABaseData kThumbOneKnob = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PABaseData kMarker = {JVariant(0), UIWidgets::PaintStateInfo::Color, "white"};
+const UIWidgets::PAImageStateData kThumbOneKnob = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
+const UIWidgets::PAImageStateData kMarker = {JVariant(0), UIWidgets::PaintStateInfo::Color, "white"};
 const F::MeterData kKeyIn = {Qt::Horizontal, false, 30, 0, 0, 21, 0, UIWidgets::PaintStateInfo::Image,
                              ":/ModuleThumb/Comp/COMP_meter_keyin", UIWidgets::PaintStateInfo::Image,
                              ":/ModuleThumb/Comp/COMP_meter_bg", 4};

@@ -58,7 +58,8 @@ const UIWidgets::PAButtonData kBandOn =
     eqButton(0, "ON", eqState(0, 13, "#dadada", 2, ":/EQ/EQ_bt_circle_off", ":/EQ/EQ_bt_circle_off_handled"),
            eqState(1, 13, "#181818", 2, ":/EQ/EQ_bt_circle_on", ":/EQ/EQ_bt_circle_on_handled"));
 const UIWidgets::PALabelData kDepth{true, 13, "white", 0x82, nullptr, JVariant(0u), 0, nullptr};
-const F::SliderData kDepthSlider{{Qt::Horizontal, 2, ":/Common/Slider/sld_bar_h_fg", 2, ":/Common/Slider/sld_bar_h_bg",
+const F::SliderData kDepthSlider{{Qt::Horizontal, {0u, 2, ":/Common/Slider/sld_bar_h_fg"},
+                                  {0u, 2, ":/Common/Slider/sld_bar_h_bg"},
                                   44, 46, 0, true, 1.0f, 0, "white", nullptr, nullptr, 2, ":/Common/Slider/sld_knob_h",
                                   ":/Common/Slider/sld_knob_h_handled", true, "", kCentred, true, 0},
                                  Widget_Slider::FocusType(5),

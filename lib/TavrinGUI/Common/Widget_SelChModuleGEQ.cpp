@@ -49,11 +49,11 @@ const UIWidgets::PAButtonData kFaderAssign{
     0};
 const UIWidgets::PALabelData kAvailable{false, 11, "white", kCentred, nullptr, JVariant(0u), 1, "transparent"};
 const UIWidgets::PALabelData kGain{true, 2, "white", kCentred, nullptr, JVariant(0u), 0, nullptr};
-const UIWidgets::PABaseData kTransparent{JVariant(0u), 1, "transparent"};
-const UIWidgets::PABaseData kAvailableBack{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_availablebands"};
-const UIWidgets::PABaseData kGraph{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_graph"};
-const UIWidgets::PABaseData kLeft{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_left"};
-const UIWidgets::PABaseData kFaderEnd{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_sld_bg"};
+const UIWidgets::PAImageStateData kTransparent{JVariant(0u), 1, "transparent"};
+const UIWidgets::PAImageStateData kAvailableBack{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_availablebands"};
+const UIWidgets::PAImageStateData kGraph{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_graph"};
+const UIWidgets::PAImageStateData kLeft{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_bg_left"};
+const UIWidgets::PAImageStateData kFaderEnd{JVariant(0u), 2, ":/SelChView/GEQ/GEQ_sld_bg"};
 const UIWidgets::PAScrollAreaData kScroll{Qt::Horizontal, 43, 300};
 
 struct LabelRow {
@@ -81,7 +81,8 @@ struct Tables {
     {
         int n = 0;
         for (int b = 0; b < 31; ++b) {
-            sliders[b] = F::SliderData{{Qt::Vertical, 2, ":/SelChView/GEQ/GEQ_sld_fg", 2, ":/SelChView/GEQ/GEQ_sld_bg", 37,
+            sliders[b] = F::SliderData{{Qt::Vertical, {0u, 2, ":/SelChView/GEQ/GEQ_sld_fg"},
+                                        {0u, 2, ":/SelChView/GEQ/GEQ_sld_bg"}, 37,
                                         19, 300, true, 1.0f, 2, "black", nullptr, nullptr, 2,
                                         ":/SelChView/GEQ/GEQ_knob", ":/SelChView/GEQ/GEQ_knob", true, GeqOverviewRules::kBandNames[b],
                                         kCentred, true, 1},

@@ -450,8 +450,8 @@ void Widget_SelChModuleGateComp::updateFocusHandle()
 
 namespace {
 
-const UIWidgets::PABaseData kGraphBase = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PABaseData kGateCompScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
+const UIWidgets::PAImageStateData kGraphBase = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
+const UIWidgets::PAImageStateData kGateCompScale = {JVariant(0), UIWidgets::PaintStateInfo::Image,
                                               ":/SelChView/GateComp/meter_selch_standard_text_scale"};
 
 UIWidgets::PAButtonData onButton(const char* title)

@@ -31,7 +31,7 @@ UIWidgets::PAButtonData button(const char* title, const char* off, const char* o
         0};
 }
 
-const UIWidgets::PABaseData kPanel{JVariant(0u), 2, ":/Common/Confirmation/cfm_bg"};
+const UIWidgets::PAImageStateData kPanel{JVariant(0u), 2, ":/Common/Confirmation/cfm_bg"};
 const UIWidgets::PAButtonData kCancel =
     button("Cancel", ":/Common/Confirmation/cfm_bt", ":/Common/Confirmation/cfm_bt_handled");
 const UIWidgets::PAButtonData kOK =

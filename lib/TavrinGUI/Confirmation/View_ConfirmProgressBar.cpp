@@ -11,8 +11,8 @@ namespace {
 typedef TavrinWidgetFactory F;
 
 const F::SliderData kBar = {
-    UIWidgets::PASlider2Data{Qt::Horizontal, 2, ":/Common/Confirmation/cfm_progressbar_fg", 2,
-                             ":/Common/Confirmation/cfm_progressbar_bg", 0, 0, 0, false, 1.0f, 0, "white", nullptr,
+    UIWidgets::PASlider2Data{Qt::Horizontal, {0u, 2, ":/Common/Confirmation/cfm_progressbar_fg"},
+                             {0u, 2, ":/Common/Confirmation/cfm_progressbar_bg"}, 0, 0, 0, false, 1.0f, 0, "white", nullptr,
                              nullptr, 2, nullptr, nullptr, false, "", 0x84, false, UIWidgets::PASlider2::DrawFromMinimum},
     Widget_Slider::FocusType(0), false};
 const F::WidgetData kProgressRows[] = {F::sliderRow("ProgressBar", 0, {59, 110, 320, 16}, nullptr, 0, &kBar), F::endRow()};

@@ -27,7 +27,7 @@ const int kMenuBaseWidth = 122;
 const int kMenuBaseHeight = 396;
 const int kMenuColumnShift = 110;
 
-const UIWidgets::PABaseData kMenuBaseLook{JVariant(0u), 2, ":/Common/ContextMenu/ctxt_bg"};
+const UIWidgets::PAImageStateData kMenuBaseLook{JVariant(0u), 2, ":/Common/ContextMenu/ctxt_bg"};
 const ContextMenuRows::WidgetData kContextMenuRows[] = {
     ContextMenuRows::baseRow("MenuBase", 0, {kMenuBaseLeft, kMenuBaseTop, kMenuBaseWidth, kMenuBaseHeight}, C,
                              &kMenuBaseLook),

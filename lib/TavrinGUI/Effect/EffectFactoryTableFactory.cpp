@@ -16,7 +16,7 @@ const char* const kMuteSafeParameter = "/Setup/MuteSafe:0/#SEL_MSAFE_FXTYPE/On:0
 
 // The records of the head, tempo and band-meter rows.
 struct Records {
-    UIWidgets::PABaseData top = looks::base(2, ":/FX/Fx_bg_top");
+    UIWidgets::PAImageStateData top = looks::base(2, ":/FX/Fx_bg_top");
     UIWidgets::PAScrollAreaData scrollArea{Qt::Horizontal, EffectFactoryTableFactory::PageWidth, 300};
     UIWidgets::PAButtonData recallSafe = looks::button(
         2, false, "R Safe",

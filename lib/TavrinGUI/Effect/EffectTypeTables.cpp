@@ -664,7 +664,7 @@ UIWidgets::PAButtonData toggle(const char* title)
 
 // Every row's record lives here; deques keep their addresses.
 struct Built {
-    std::deque<UIWidgets::PABaseData> bases;
+    std::deque<UIWidgets::PAImageStateData> bases;
     std::deque<UIWidgets::PALabelData> labels;
     std::deque<UIWidgets::PAButtonData> buttons;
     std::deque<F::SliderData> sliders;

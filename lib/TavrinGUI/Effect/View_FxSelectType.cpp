@@ -35,7 +35,7 @@ const int kGrid[View_FxSelectType::Cells] = {0,  1,  2, 3,  4,  5, 6, 18, 7, 8, 
 
 const UIWidgets::PAScrollAreaData kScrollAreaData{Qt::Vertical, 54, 300};
 const F::ScrollBarData kScrollBarData = servicepage::scrollBar();
-const UIWidgets::PABaseData kContents = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kContents = looks::base(0, nullptr);
 const F::WidgetData kLayout[] = {
     F::row(F::WIDGET_SCROLL_AREA, "ScrollArea", 0, {34, 72, 725, 346}, nullptr, nullptr, C, &kScrollAreaData,
            nullptr),

@@ -45,7 +45,7 @@ UIWidgets::PAButtonData fxToggle(const char* title, const char* off, const char*
     return looks::button(0, true, title, offState(off, offHandled), onState(on, onHandled));
 }
 
-const UIWidgets::PABaseData kTitleBase = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kTitleBase = looks::base(0, nullptr);
 const UIWidgets::PALabelData kSend = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "Send");
 const UIWidgets::PAButtonData kToFxOn = fxToggle("ON", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
                                                  ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
@@ -61,8 +61,8 @@ const UIWidgets::PAButtonData kBypass = fxToggle("Bypass", ":/Common/Button/bt_o
 const UIWidgets::PAButtonData kCue = fxToggle("CUE", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",
                                               ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled");
 const UIWidgets::PALabelData kOut = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "OUT");
-const UIWidgets::PABaseData kOver = looks::base(2, ":/Common/Meter/meter_text_over");
-const UIWidgets::PABaseData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PAImageStateData kOver = looks::base(2, ":/Common/Meter/meter_text_over");
+const UIWidgets::PAImageStateData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
 F::MeterData meter()
 {
     return F::MeterData{Qt::Vertical, false, 30, 0, 0, 0, 0, 2, ":/Common/Meter/meter_selch_standard_fg", 2,
@@ -79,7 +79,7 @@ const F::WidgetData kWidgets[] = {
                  &kLevelSlider),
     F::buttonRow("ButtonToFxPre", 0, {21, 388, 60, 30}, "#SEL_CH/#SEL_TOFX/Pre:0", nullptr, C, &kPre),
     F::buttonRow("ButtonFxOn", 0, {618, 15, 73, 42}, "/FX/#SEL_FX/Bypass:0", nullptr, C, &kBypass),
-    F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kOut),
+    F::labelRow(nullptr, 0, {642, 92, 40, 21}, nullptr, 0, &kOut),
     F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOver),
     F::meterRow("MeterL", 0, {652, 147, 8, 215}, F::ROW_OPAQUE, &kMeter),
     F::meterRow("MeterR", 0, {664, 147, 8, 215}, F::ROW_OPAQUE, &kMeter),

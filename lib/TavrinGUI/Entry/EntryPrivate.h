@@ -20,11 +20,12 @@ const int kClearWidth = 28;
 const QString kTitlePattern = QStringLiteral("^.{0,16}$");
 const QString kCommentPattern = QStringLiteral("^.{0,32}$");
 
-const UIWidgets::PABaseData kPlain{JVariant(0u), 0, nullptr};
-const UIWidgets::PABaseData kUserIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_username"};
-const UIWidgets::PABaseData kPasswordIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_password"};
-const UIWidgets::PALabelData kTitleLabel{false, 12, "#BEBEBE", 0x81, "Title", JVariant(0u), 0, nullptr};
-const UIWidgets::PALabelData kCommentLabel{false, 12, "#BEBEBE", 0x81, "Comment", JVariant(0u), 0, nullptr};
+const UIWidgets::PAImageStateData kPlain{JVariant(0u), 0, nullptr};
+const UIWidgets::PAImageStateData kUserIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_username"};
+const UIWidgets::PAImageStateData kPasswordIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_password"};
+// 16 px rather than 18: "Comment" in 18 px runs under its entry field.
+const UIWidgets::PALabelData kTitleLabel{false, 10, "#BEBEBE", 0x81, "Title", JVariant(0u), 0, nullptr};
+const UIWidgets::PALabelData kCommentLabel{false, 10, "#BEBEBE", 0x81, "Comment", JVariant(0u), 0, nullptr};
 
 }  // namespace
 }  // namespace TAVRIN

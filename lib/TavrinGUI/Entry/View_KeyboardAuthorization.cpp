@@ -22,9 +22,10 @@ typedef TavrinWidgetFactory F;
 const char* const kLock = "/Volatile/ConsoleLock:0/Lock:0";
 const char* const kAdminPassword = "/Security/UserAccount:0/ZQ:0/Account:0/Password:0";
 
-const UIWidgets::PALabelData kUserNameLabel{false, 12, "#BEBEBE", 0x81, "User Name", JVariant(0u), 0, nullptr};
+// 16 px: "User Name" in 18 px is wider than the room before the name.
+const UIWidgets::PALabelData kUserNameLabel{false, 10, "#BEBEBE", 0x81, "User Name", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kUserName{false, 13, "white", 0x81, "", JVariant(0u), 0, nullptr};
-const UIWidgets::PALabelData kPasswordLabel{false, 12, "#BEBEBE", 0x81, "Password", JVariant(0u), 0, nullptr};
+const UIWidgets::PALabelData kPasswordLabel{false, 10, "#BEBEBE", 0x81, "Password", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kMessage{false, 6, "#656565", 0x84 | 0x1000, "", JVariant(0u), 0, nullptr};
 const F::WidgetData kRows[] = {F::baseRow("IConUserName", 0, {230, 76, 26, 28}, 0, &kUserIcon),
                                F::labelRow("LabelUserName", 0, {260, 76, 90, 28}, nullptr, 0, &kUserNameLabel),

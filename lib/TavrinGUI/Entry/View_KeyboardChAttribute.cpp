@@ -90,12 +90,13 @@ const UIWidgets::PAButtonData kGreen = COLOUR("green");
 const UIWidgets::PAButtonData kOff = COLOUR("off");
 #undef COLOUR
 const UIWidgets::PAButtonData kIconButton = button3(kNone, kNone);
-const UIWidgets::PABaseData kTopBackground{JVariant(0u), 2, ":/ChView/Attribute/chname_common_area_bg"};
+const UIWidgets::PAImageStateData kTopBackground{JVariant(0u), 2, ":/ChView/Attribute/chname_common_area_bg"};
 const UIWidgets::PALabelData kCategoryLabel{false, 6, "#b4b4b4", 0x84, "Category", JVariant(0u), 0, nullptr};
 const UIWidgets::PALabelData kSampleLabel{false, 6, "#b4b4b4", 0x84, "Sample Name", JVariant(0u), 0, nullptr};
 const F::ChNamePlateData kPlate = {-1, -1, 1, 0, 0, false, ":/Common/ChNamePlate/cnp_normal", 0};
 const UIWidgets::PAScrollAreaData kIconArea{2, 105, 300};
-const F::ScrollBarData kScrollBar = {nullptr, Qt::Vertical, 1, "transparent", 1, "#202226", -1, 0, true, 1.0f,
+const F::ScrollBarData kScrollBar = {nullptr, Qt::Vertical, {0u, 1, "transparent"}, {0u, 1, "#202226"}, -1, 0,
+                                     true, 1.0f,
                                      {JVariant(0), 0, "#5a5e66", nullptr, nullptr, 1, nullptr, nullptr}, 0};
 
 const uint32_t kRowClickable = F::ROW_CLICKABLE;

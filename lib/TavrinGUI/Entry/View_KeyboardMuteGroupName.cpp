@@ -21,7 +21,7 @@ const unsigned int kMuteGroupNameRight = 7;
 const unsigned int kFirstGroup = 2;
 const unsigned int kLastGroup = 5;
 
-const UIWidgets::PABaseData kBackground{JVariant(0u), 2, ":/Assign/assign_name_bg"};
+const UIWidgets::PAImageStateData kBackground{JVariant(0u), 2, ":/Assign/assign_name_bg"};
 const UIWidgets::PAButtonData kStep{
     2, false, "", 0x84, 1,
     {UIWidgets::PAStyleAndImageStateData{JVariant(0u), 13, "white", nullptr, nullptr, 0, nullptr, nullptr},

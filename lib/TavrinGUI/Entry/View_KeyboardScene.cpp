@@ -28,7 +28,7 @@ typedef SceneItemCacheList SceneList;
 const char* const kFadingOn = "/ConsoleStatus/GUI:0/View_ServiceScene:0/Fading:0/On:0";
 const char* const kFadeTime = "/ConsoleStatus/GUI:0/View_ServiceScene:0/Fading:0/FadeTime:0";
 
-const UIWidgets::PABaseData kSwitchBackground{JVariant(0u), 2, ":/Service/Scene/fadetime_btn_bg"};
+const UIWidgets::PAImageStateData kSwitchBackground{JVariant(0u), 2, ":/Service/Scene/fadetime_btn_bg"};
 const UIWidgets::PAButtonData kFadingSwitch{
     0, true, "FadeTime", 0x84, 2,
     {UIWidgets::PAStyleAndImageStateData{JVariant(0u), 12, "#dadada", nullptr, nullptr, 3, ":/Common/Button/bt_off",

@@ -15,7 +15,7 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const UIWidgets::PABaseData kCommentIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_comment01"};
+const UIWidgets::PAImageStateData kCommentIcon{JVariant(0u), 2, ":/Setting/UserAccount/icon_comment01"};
 const UIWidgets::PALabelData kUser{false, 12, "#BEBEBE", 0x81, "UserName", JVariant(0u), 0, nullptr};
 const F::WidgetData kUserNameCommentRows[] = {F::baseRow("IConUserName", 0, {46, 80, 26, 28}, 0, &kUserIcon),
                                F::baseRow("IconComment", 0, {46, 130, 26, 28}, 0, &kCommentIcon),

@@ -35,7 +35,7 @@ UIWidgets::PAButtonData menuButton(const char* title)
 const UIWidgets::PAButtonData kCopy = menuButton("COPY");
 const UIWidgets::PAButtonData kCut = menuButton("CUT");
 const UIWidgets::PAButtonData kPaste = menuButton("PASTE");
-const UIWidgets::PABaseData kBase{JVariant(0u), 0, nullptr};
+const UIWidgets::PAImageStateData kBase{JVariant(0u), 0, nullptr};
 const F::WidgetData kButtons[] = {F::buttonRow(nullptr, 1, {10, 0, 70, 62}, nullptr, nullptr, F::ROW_CLICKABLE, &kCopy),
                                   F::buttonRow(nullptr, 2, {80, 0, 70, 62}, nullptr, nullptr, F::ROW_CLICKABLE, &kCut),
                                   F::buttonRow(nullptr, 3, {150, 0, 70, 62}, nullptr, nullptr, F::ROW_CLICKABLE, &kPaste),

@@ -55,9 +55,9 @@ UIWidgets::PAButtonData button(unsigned int type, bool useModel, const char* tit
     return UIWidgets::PAButtonData{type, useModel, title, ALIGN_CENTRE, 2, {s0, s1}, 0};
 }
 
-UIWidgets::PABaseData base(unsigned int imageType, const char* background)
+UIWidgets::PAImageStateData base(unsigned int imageType, const char* background)
 {
-    return UIWidgets::PABaseData{JVariant(0u), imageType, background};
+    return UIWidgets::PAImageStateData{JVariant(0u), imageType, background};
 }
 
 UIWidgets::PALabelData label(bool useModel, unsigned int font, const char* colour, unsigned int alignment,
@@ -70,7 +70,7 @@ TavrinWidgetFactory::SliderData slider(unsigned int orientation, const char* bar
                                        int knobHeight, const char* knob, const char* knobHandled,
                                        unsigned int drawMode, unsigned int focusType, bool nominal)
 {
-    const UIWidgets::PASlider2Data data = {orientation, 2,    bar,   2,       background, knobWidth, knobHeight,
+    const UIWidgets::PASlider2Data data = {orientation, {0u, 2, bar},   {0u, 2, background}, knobWidth, knobHeight,
                                            0,           true, 1.0f,  0,       "white",    nullptr,   nullptr,
                                            2,           knob, knobHandled, true, "",      ALIGN_CENTRE, true,
                                            drawMode};
@@ -93,7 +93,7 @@ const UIWidgets::PAButtonData& jumpButton()
 const TavrinWidgetFactory::WidgetData* recallSafeRows()
 {
     typedef TavrinWidgetFactory F;
-    static const UIWidgets::PABaseData kFrame = base(2, ":/ChView/ChView_btn_RecallSafe_bg");
+    static const UIWidgets::PAImageStateData kFrame = base(2, ":/ChView/ChView_btn_RecallSafe_bg");
     static const F::WidgetData kRows[] = {
         F::baseRow("assign_recallsafe_base", 0, {0, 0, 201, 44}, 0, &kFrame),
         F::buttonRow("assign_recallsafe_button", 0, {4, 1, 158, 42}, "#SEL_RECALL_SAFE/SafeOn:0",

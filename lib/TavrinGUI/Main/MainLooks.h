@@ -30,7 +30,7 @@ State onState();
 UIWidgets::PAButtonData button(unsigned int type, bool useModel, const char* title, const State& s0);
 UIWidgets::PAButtonData button(unsigned int type, bool useModel, const char* title, const State& s0,
                                const State& s1);
-UIWidgets::PABaseData base(unsigned int imageType, const char* background);
+UIWidgets::PAImageStateData base(unsigned int imageType, const char* background);
 UIWidgets::PALabelData label(bool useModel, unsigned int font, const char* colour, unsigned int alignment,
                              const char* title, unsigned int imageType = 0, const char* background = nullptr);
 TavrinWidgetFactory::SliderData slider(unsigned int orientation, const char* bar, const char* background, int knobWidth,

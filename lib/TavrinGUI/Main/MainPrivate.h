@@ -14,7 +14,7 @@ namespace {
 
 const unsigned int kAllBits = 0xFFFFFFFFu;
 const uint32_t CF = TavrinWidgetFactory::ROW_CLICKABLE | TavrinWidgetFactory::ROW_FOCUSABLE;
-const UIWidgets::PABaseData kLineV = looks::base(2, ":/Common/Background/bg_line_v");
+const UIWidgets::PAImageStateData kLineV = looks::base(2, ":/Common/Background/bg_line_v");
 
 }  // namespace
 }  // namespace TAVRIN

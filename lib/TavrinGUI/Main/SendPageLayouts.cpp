@@ -16,12 +16,12 @@ const uint32_t kTextFont = 13;
 
 // Records: they hold state values, so they are made before main and live
 // as long as the program.
-const UIWidgets::PABaseData kContent = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
-const UIWidgets::PABaseData kStripBackground = {JVariant(0), kPlain, ":/Send/send_bg"};
-const UIWidgets::PABaseData kShadeLeft = {JVariant(0), kPlain, ":/Send/send_shade_l"};
-const UIWidgets::PABaseData kShadeRight = {JVariant(0), kPlain, ":/Send/send_shade_r"};
-const UIWidgets::PABaseData kTitleFrom = {JVariant(0), kPlain, ":/Send/sendfrom_ttl"};
-const UIWidgets::PABaseData kTitleToAux = {JVariant(0), kPlain, ":/Send/sendtoaux_ttl"};
+const UIWidgets::PAImageStateData kContent = {JVariant(0), UIWidgets::PaintStateInfo::None, nullptr};
+const UIWidgets::PAImageStateData kStripBackground = {JVariant(0), kPlain, ":/Send/send_bg"};
+const UIWidgets::PAImageStateData kShadeLeft = {JVariant(0), kPlain, ":/Send/send_shade_l"};
+const UIWidgets::PAImageStateData kShadeRight = {JVariant(0), kPlain, ":/Send/send_shade_r"};
+const UIWidgets::PAImageStateData kTitleFrom = {JVariant(0), kPlain, ":/Send/sendfrom_ttl"};
+const UIWidgets::PAImageStateData kTitleToAux = {JVariant(0), kPlain, ":/Send/sendtoaux_ttl"};
 
 const UIWidgets::PAScrollAreaData kScrollArea = {Qt::Horizontal, SendPageLayouts::kPageWidth,
                                                  UIWidgets::PAScrollArea::AdjustAnimation};
@@ -63,13 +63,15 @@ const UIWidgets::PAButtonData kButtonR =
     sideRecord("R", ":/Common/Button/bt_r_off", ":/Common/Button/bt_r_off_handled", ":/Common/Button/bt_r_on",
                ":/Common/Button/bt_r_on_handled");
 
-const F::SliderData kLevelSlider = {{Qt::Vertical, kPlain, ":/Common/Slider/sld_bar_v_fg", kPlain,
-                                     ":/Common/Slider/sld_bar_v_bg", 44, 46, 300, true, 1.0f, 0, "white", nullptr,
+const F::SliderData kLevelSlider = {{Qt::Vertical, {0u, kPlain, ":/Common/Slider/sld_bar_v_fg"},
+                                     {0u, kPlain, ":/Common/Slider/sld_bar_v_bg"},
+                                     44, 46, 300, true, 1.0f, 0, "white", nullptr,
                                      nullptr, kPlain, ":/Common/Slider/sld_knob_v",
                                      ":/Common/Slider/sld_knob_v_handled", true, "", kCentred, true, 0},
                                     Widget_Slider::FOCUS_KNOB2,
                                     true};
-const F::SliderData kPanSlider = {{Qt::Horizontal, kPlain, ":/Common/Pan/pan_fg", kPlain, ":/Common/Pan/pan_bg", 10,
+const F::SliderData kPanSlider = {{Qt::Horizontal, {0u, kPlain, ":/Common/Pan/pan_fg"},
+                                   {0u, kPlain, ":/Common/Pan/pan_bg"}, 10,
                                    30, 300, true, 1.0f, 0, "white", nullptr, nullptr, kPlain,
                                    ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", true, "",
                                    kCentred, true, 1},

@@ -72,7 +72,7 @@ const unsigned char kGroups[7][12] = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 0, 1, 2, 1, 0, 0, 1, 2}, {1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1},
     {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
-const UIWidgets::PABaseData kMeterBackground = looks::base(2, ":/ChView/ChView_bg_meter");
+const UIWidgets::PAImageStateData kMeterBackground = looks::base(2, ":/ChView/ChView_bg_meter");
 const F::ChNamePlateData kChViewNamePlate = {-1, -1, 1, 0, 0, false, ":/Common/ChNamePlate/cnp_normal", 0};
 const UIWidgets::PAButtonData kStep = looks::button(2, false, nullptr, looks::state(0, 0, "white", 0, nullptr, nullptr));
 const UIWidgets::PALabelData kTitleBar = looks::label(false, 13, "white", looks::ALIGN_CENTRE, "", 2,
@@ -89,8 +89,8 @@ const UIWidgets::PAButtonData kMuteSafe = looks::button(
                  ":/Common/Icon/icon_mutesafe", ":/Common/Icon/icon_mutesafe"),
     looks::state(1, 13, "white", 3, ":/Common/Button/bt_lightgreen", ":/Common/Button/bt_lightgreen_handled",
                  ":/Common/Icon/icon_mutesafe", ":/Common/Icon/icon_mutesafe"));
-const UIWidgets::PABaseData kRecallSafeBase = looks::base(3, ":/ChView/ChView_btn_RecallSafe_bg");
-const UIWidgets::PABaseData kDirectOutBase = looks::base(2, ":/ChView/ChView_DirectOut_bg");
+const UIWidgets::PAImageStateData kRecallSafeBase = looks::base(3, ":/ChView/ChView_btn_RecallSafe_bg");
+const UIWidgets::PAImageStateData kDirectOutBase = looks::base(2, ":/ChView/ChView_DirectOut_bg");
 const UIWidgets::PAButtonData kDirectOutOn = looks::button(0, true, "ON", looks::offState(), looks::onState());
 const UIWidgets::PAButtonData kPoint = looks::button(
     2, false, nullptr,

@@ -85,7 +85,7 @@ const ThumbList* listOf(const ThumbList* lists, int category)
     return list->items != nullptr ? list : nullptr;
 }
 
-const UIWidgets::PABaseData kMeterBase = looks::base(2, ":/ChView/ChView_thumbnail_meter_c_bg");
+const UIWidgets::PAImageStateData kMeterBase = looks::base(2, ":/ChView/ChView_thumbnail_meter_c_bg");
 const F::MeterData kMainMeter = {Qt::Vertical, false, 30, 0, 0, 6, 0, 2, ":/ChView/ChView_meter_short_fg", 2,
                                  ":/ChView/ChView_meter_short_bg", 8};
 const F::WidgetData kMainMeterRows[] = {

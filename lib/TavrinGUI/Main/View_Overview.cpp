@@ -41,7 +41,7 @@ const char* const kModeKey = "_OverviewMode";
 
 // The page's own layout row: the horizontal scroll bar under the strips.
 const TavrinWidgetFactory::ScrollBarData kScrollBar = {
-    nullptr, Qt::Horizontal, 1, nullptr, 1, nullptr, 4, 0, false, 1.0f,
+    nullptr, Qt::Horizontal, {0u, 1, nullptr}, {0u, 1, nullptr}, 4, 0, false, 1.0f,
     {JVariant(0), 0, "white", nullptr, nullptr, 1, "#484848", "#484848"}, 0};
 const TavrinWidgetFactory::WidgetData kRows[] = {
     {TavrinWidgetFactory::WIDGET_SCROLL_BAR, "ScrollBar", 0, 0, 430, 800, 4, {nullptr, nullptr, nullptr}, true, false,

@@ -29,10 +29,10 @@ enum AssignTag : unsigned int {
     TAG_MUTE_GROUP_FIRST = 9
 };
 
-const UIWidgets::PABaseData kTitle = looks::base(2, ":/Assign/assign_title");
-const UIWidgets::PABaseData kSafeFrame = looks::base(2, ":/Assign/assign_safe_frame");
-const UIWidgets::PABaseData kAssignRecallSafeBase = looks::base(2, ":/ChView/ChView_btn_RecallSafe_bg");
-const UIWidgets::PABaseData kLineH = looks::base(1, "#808080");
+const UIWidgets::PAImageStateData kTitle = looks::base(2, ":/Assign/assign_title");
+const UIWidgets::PAImageStateData kSafeFrame = looks::base(2, ":/Assign/assign_safe_frame");
+const UIWidgets::PAImageStateData kAssignRecallSafeBase = looks::base(2, ":/ChView/ChView_btn_RecallSafe_bg");
+const UIWidgets::PAImageStateData kLineH = looks::base(1, "#808080");
 const UIWidgets::PAButtonData kAssignMuteSafe = looks::button(
     0, true, "Mute Safe",
     looks::state(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled",

@@ -82,10 +82,10 @@ const UIWidgets::PALabelData kKneeTitle = title("Knee", "#bebebe", kLeftMiddle);
 const UIWidgets::PALabelData kOver = looks::label(false, 0, "white", ALIGN_CENTRE, nullptr, 2, ":/Common/Meter/meter_text_over");
 const UIWidgets::PALabelData kValue = looks::label(true, 13, "white", ALIGN_CENTRE, nullptr, 1, "transparent");
 const UIWidgets::PALabelData kValueRight = looks::label(true, 13, "white", kRightMiddle, nullptr, 1, "transparent");
-const UIWidgets::PABaseData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
-const UIWidgets::PABaseData kOverBase = looks::base(2, ":/Common/Meter/meter_text_over");
-const UIWidgets::PABaseData kMark = looks::base(2, ":/GateComp/gatecomp_meter_thresh");
-const UIWidgets::PABaseData kBlock = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PAImageStateData kOverBase = looks::base(2, ":/Common/Meter/meter_text_over");
+const UIWidgets::PAImageStateData kMark = looks::base(2, ":/GateComp/gatecomp_meter_thresh");
+const UIWidgets::PAImageStateData kBlock = looks::base(0, nullptr);
 
 F::SliderData slider(unsigned int orientation, unsigned int drawMode)
 {
@@ -115,13 +115,13 @@ const F::WidgetData kCompRows[] = {
     F::meterRow("MeterInStL", 8, {25, 147, 8, 215}, 0, &kInMeter),
     F::meterRow("MeterInStR", 9, {37, 147, 8, 215}, 0, &kInMeter),
     F::baseRow(nullptr, 0, {49, 130, 17, 234}, 0, &kScale),
-    F::labelRow(nullptr, 26, {81, 100, 60, 24}, nullptr, 0, &kThresh),
+    F::labelRow(nullptr, 26, {80, 100, 62, 24}, nullptr, 0, &kThresh),
     F::labelRow(nullptr, 6, {81, 122, 60, 23}, kThreshold, 0, &kValue),
     F::sliderRow("SliderThreshold", 5, {88, 140, 44, 240}, kThreshold, CF, &kThresholdSlider),
     F::labelRow(nullptr, 0, {604, 92, 33, 21}, nullptr, 0, &kGR),
     F::meterRow("MeterGr", 12, {617, 134, 8, 228}, 0, &kGRMeter),
     F::baseRow(nullptr, 0, {630, 130, 17, 234}, 0, &kScale),
-    F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kOut),
+    F::labelRow(nullptr, 0, {642, 92, 40, 21}, nullptr, 0, &kOut),
     F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOverBase),
     F::meterRow("MeterOutMono", 11, {658, 147, 8, 215}, 0, &kOutMeter),
     F::meterRow("MeterOutStL", 11, {652, 147, 8, 215}, 0, &kOutMeter),

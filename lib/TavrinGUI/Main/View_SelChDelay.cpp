@@ -54,7 +54,7 @@ const UIWidgets::PAButtonData kLinkOn = looks::button(
 const UIWidgets::PAButtonData kLinkR = looks::button(
     2, false, "R", delayTab(0, "#dadada", ":/Common/Button/bt_tab_r_off", ":/Common/Button/bt_tab_r_off_handled"),
     delayTab(1, "#181818", ":/Common/Button/bt_tab_r_on", ":/Common/Button/bt_tab_r_on_handled"));
-const UIWidgets::PABaseData kPlace = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kPlace = looks::base(0, nullptr);
 UIWidgets::PALabelData unitLabel(const char* word)
 {
     return looks::label(false, 10, "#bebebe", looks::ALIGN_LEFT, word, 0, nullptr);

@@ -50,11 +50,11 @@ const UIWidgets::PAButtonData kLabelQ = looks::button(3, true, "Q", looks::state
 const UIWidgets::PAButtonData kBandOn = looks::button(
     0, true, "ON", looks::state(0, 13, "#dadada", 2, ":/EQ/EQ_bt_circle_off", ":/EQ/EQ_bt_circle_off_handled"),
     looks::state(1, 13, "#181818", 2, ":/EQ/EQ_bt_circle_on", ":/EQ/EQ_bt_circle_on_handled"));
-const UIWidgets::PABaseData kEqPlain = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kEqPlain = looks::base(0, nullptr);
 const UIWidgets::PALabelData kEqDepth = looks::label(true, 13, "white", looks::ALIGN_RIGHT, nullptr);
 const UIWidgets::PALabelData kEqOut = looks::label(false, 12, "#B4B4B4", looks::ALIGN_CENTRE, "OUT");
-const UIWidgets::PABaseData kOverText = looks::base(2, ":/Common/Meter/meter_text_over");
-const UIWidgets::PABaseData kEqScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PAImageStateData kOverText = looks::base(2, ":/Common/Meter/meter_text_over");
+const UIWidgets::PAImageStateData kEqScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
 const F::SliderData kDepthSlider =
     looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
                   ":/Common/Slider/sld_knob_h", ":/Common/Slider/sld_knob_h_handled", 0, 1, false);
@@ -84,7 +84,7 @@ const F::WidgetData kEqWidgets[] = {
     F::baseRow("OneKnobBase", 0, {351, 3, 335, 56}, 0, &kEqPlain, kOneKnobRows),
     F::baseRow("ManualBase", 0, {351, 3, 339, 56}, 0, &kEqPlain, kManualRows),
     F::baseRow("Graph", 0, {0, 62, 643, 368}, C, &kEqPlain),
-    F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kEqOut),
+    F::labelRow(nullptr, 0, {642, 92, 40, 21}, nullptr, 0, &kEqOut),
     F::baseRow(nullptr, 0, {647, 117, 31, 11}, 0, &kOverText),
     F::baseRow(nullptr, 0, {674, 130, 17, 234}, 0, &kEqScale),
     F::endRow()};

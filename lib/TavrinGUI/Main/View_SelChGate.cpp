@@ -45,8 +45,8 @@ const UIWidgets::PALabelData kDecayTitle = gateTitle("Decay", ALIGN_LEFT);
 const UIWidgets::PALabelData kGateOver = looks::label(false, 0, "white", ALIGN_CENTRE, nullptr, 2, ":/Common/Meter/meter_text_over");
 const UIWidgets::PALabelData kGateValue = looks::label(true, 13, "white", ALIGN_CENTRE, nullptr);
 const UIWidgets::PALabelData kGateValueRight = looks::label(true, 13, "white", kGateRightMiddle, nullptr);
-const UIWidgets::PABaseData kGateScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
-const UIWidgets::PABaseData kGateMark = looks::base(2, ":/GateComp/gatecomp_meter_thresh");
+const UIWidgets::PAImageStateData kGateScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PAImageStateData kGateMark = looks::base(2, ":/GateComp/gatecomp_meter_thresh");
 const F::SliderData kVertical =
     looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
                   ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 3, 1, false);
@@ -75,24 +75,25 @@ const F::WidgetData kGateRows[] = {
     F::meterRow("MeterInStL", 5, {25, 147, 8, 215}, 0, &kIn0),
     F::meterRow("MeterInStR", 8, {37, 147, 8, 215}, 0, &kIn1),
     F::baseRow(nullptr, 0, {49, 130, 17, 234}, 0, &kGateScale),
-    F::labelRow(nullptr, 0, {81, 100, 60, 24}, nullptr, 0, &kGateThresh),
+    F::labelRow(nullptr, 0, {80, 100, 62, 24}, nullptr, 0, &kGateThresh),
     F::labelRow(nullptr, 11, {81, 122, 60, 23}, kGateThreshold, 0, &kGateValue),
     F::sliderRow("Gate_SliderThreshold", 0, {88, 140, 44, 240}, kGateThreshold, CF, &kVertical),
-    F::labelRow(nullptr, 0, {323, 100, 50, 24}, nullptr, 0, &kRangeTitle),
+    F::labelRow(nullptr, 0, {319, 100, 58, 24}, nullptr, 0, &kRangeTitle),
     F::labelRow(nullptr, 12, {323, 122, 50, 23}, kRange, 0, &kGateValue),
     F::sliderRow("SliderRange", 1, {325, 140, 44, 240}, kRange, CF, &kVertical),
+    // Each horizontal slider before its captions: its knob runs under them.
+    F::sliderRow("SliderAttack", 2, {383, 150, 204, 46}, kGateAttack, CF, &kGateHorizontal),
     F::labelRow(nullptr, 0, {404, 134, 70, 24}, nullptr, 0, &kGateAttackTitle),
     F::labelRow(nullptr, 13, {506, 135, 60, 23}, kGateAttack, 0, &kGateValueRight),
-    F::sliderRow("SliderAttack", 2, {383, 150, 204, 46}, kGateAttack, CF, &kGateHorizontal),
+    F::sliderRow("SliderHold", 3, {383, 224, 204, 46}, kHold, CF, &kGateHorizontal),
     F::labelRow(nullptr, 0, {404, 208, 70, 24}, nullptr, 0, &kHoldTitle),
     F::labelRow(nullptr, 14, {506, 209, 60, 23}, kHold, 0, &kGateValueRight),
-    F::sliderRow("SliderHold", 3, {383, 224, 204, 46}, kHold, CF, &kGateHorizontal),
+    F::sliderRow("SliderDecay", 4, {383, 298, 204, 46}, kDecay, CF, &kGateHorizontal),
     F::labelRow(nullptr, 0, {404, 282, 70, 24}, nullptr, 0, &kDecayTitle),
     F::labelRow(nullptr, 15, {506, 283, 60, 23}, kDecay, 0, &kGateValueRight),
-    F::sliderRow("SliderDecay", 4, {383, 298, 204, 46}, kDecay, CF, &kGateHorizontal),
     F::labelRow(nullptr, 0, {604, 92, 33, 21}, nullptr, 0, &kGateGR),
     F::meterRow("MeterGr", 6, {617, 134, 8, 228}, 0, &kGateGRMeter),
-    F::labelRow(nullptr, 0, {643, 92, 38, 21}, nullptr, 0, &kGateOut),
+    F::labelRow(nullptr, 0, {642, 92, 40, 21}, nullptr, 0, &kGateOut),
     F::labelRow(nullptr, 0, {647, 117, 31, 11}, nullptr, 0, &kGateOver),
     F::baseRow(nullptr, 0, {630, 130, 17, 234}, 0, &kGateScale),
     F::meterRow("MeterOutMono", 7, {658, 147, 8, 215}, 0, &kOut0),

@@ -36,8 +36,8 @@ const UIWidgets::PAButtonData kGainUnlink = looks::button(
     4, false, "Gain Unlink",
     looks::state(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"));
 const UIWidgets::PALabelData kChNumber = looks::label(false, 12, "#b4b4b4", looks::ALIGN_CENTRE, "");
-const UIWidgets::PABaseData kTunerBase = looks::base(1, "lightgray");
-const UIWidgets::PABaseData kVirtualBase = looks::base(2, ":/Input/ipt_ind_virtual_b");
+const UIWidgets::PAImageStateData kTunerBase = looks::base(1, "lightgray");
+const UIWidgets::PAImageStateData kVirtualBase = looks::base(2, ":/Input/ipt_ind_virtual_b");
 const UIWidgets::PAButtonData k48V = looks::button(
     0, true, "+48V",
     looks::state(0, 10, "#dadada", 3, ":/Common/Button/bt_small_off", ":/Common/Button/bt_small_off_handled"),
@@ -51,8 +51,8 @@ const F::SliderData kGainSlider =
     looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
                   ":/Common/Slider/sld_knob_h", ":/Common/Slider/sld_knob_h_handled", 0, 1, true);
 const UIWidgets::PALabelData kGainValue = looks::label(true, 13, "white", looks::ALIGN_CENTRE, nullptr);
-const UIWidgets::PABaseData kInputOver = looks::base(2, ":/Common/Meter/meter_text_over");
-const UIWidgets::PABaseData kInputScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
+const UIWidgets::PAImageStateData kInputOver = looks::base(2, ":/Common/Meter/meter_text_over");
+const UIWidgets::PAImageStateData kInputScale = looks::base(2, ":/Common/Meter/meter_selch_standard_text_scale");
 const F::MeterData kChannelMeter = {Qt::Vertical, false, 30, 0, 0, 2, 0, 2, ":/Common/Meter/meter_selch_standard_fg",
                                     2, ":/Common/Meter/meter_selch_standard_bg", 10};
 const UIWidgets::PALabelData kDGainCaptionMono =
@@ -65,14 +65,14 @@ const F::WidgetData kMonoPanel[] = {
     F::baseRow("BaseVirtualMono", 56, {37, 84, 134, 138}, 0, &kVirtualBase),
     F::buttonRow("48V", 37, {30, 230, 60, 30}, nullptr, nullptr, C, &k48V),
     F::buttonRow("Phase", 40, {122, 230, 60, 30}, nullptr, nullptr, C, &kPhase),
-    F::labelRow("LabelGain", 34, {4, 268, 62, 24}, nullptr, 0, &kGainCaption),
+    F::labelRow("LabelGain", 34, {4, 260, 62, 24}, nullptr, 0, &kGainCaption),
     F::sliderRow("ipt_slider_mono", 43, {4, 283, 222, 46}, nullptr, CF, &kGainSlider),
-    F::labelRow("LabelGainVal", 46, {164, 268, 62, 24}, nullptr, 0, &kGainValue),
+    F::labelRow("LabelGainVal", 46, {164, 260, 62, 24}, nullptr, 0, &kGainValue),
     F::baseRow(nullptr, 0, {345, 0, 1, 343}, 0, &kLineV),
     F::baseRow(nullptr, 0, {448, 31, 31, 11}, 0, &kInputOver),
     F::baseRow(nullptr, 0, {455, 28, 17, 234}, 0, &kInputScale),
     F::meterRow(nullptr, 31, {425, 45, 8, 215}, 0, &kChannelMeter),
-    F::labelRow(nullptr, 49, {400, 265, 56, 24}, nullptr, 0, &kDGainCaptionMono),
+    F::labelRow(nullptr, 49, {397, 265, 62, 24}, nullptr, 0, &kDGainCaptionMono),
     F::endRow()};
 const F::WidgetData kStereoPanel[] = {
     F::labelRow("ChNumber", 26, {0, 76, 30, 33}, nullptr, 0, &kChNumber),
@@ -80,31 +80,31 @@ const F::WidgetData kStereoPanel[] = {
     F::baseRow("BaseVirtualStereoL", 57, {34, 84, 134, 138}, 0, &kVirtualBase),
     F::buttonRow("48V", 38, {27, 230, 60, 30}, nullptr, nullptr, C, &k48V),
     F::buttonRow("Phase", 41, {119, 230, 60, 30}, nullptr, nullptr, C, &kPhase),
-    F::labelRow("LabelGain", 35, {4, 268, 62, 24}, nullptr, 0, &kGainCaption),
+    F::labelRow("LabelGain", 35, {4, 260, 62, 24}, nullptr, 0, &kGainCaption),
     F::sliderRow("ipt_slider_st_l", 44, {4, 283, 222, 46}, nullptr, CF, &kGainSlider),
-    F::labelRow("LabelGainVal", 47, {164, 268, 62, 24}, nullptr, 0, &kGainValue),
+    F::labelRow("LabelGainVal", 47, {164, 260, 62, 24}, nullptr, 0, &kGainValue),
     F::labelRow("ChNumber", 27, {233, 76, 30, 33}, nullptr, 0, &kChNumber),
     F::baseRow(nullptr, 30, {267, 84, 134, 138}, 0, &kTunerBase),
     F::baseRow("BaseVirtualStereoR", 58, {267, 84, 134, 138}, 0, &kVirtualBase),
     F::buttonRow("48V", 39, {260, 230, 60, 30}, nullptr, nullptr, C, &k48V),
     F::buttonRow("Phase", 42, {352, 230, 60, 30}, nullptr, nullptr, C, &kPhase),
-    F::labelRow("LabelGain", 36, {237, 268, 62, 24}, nullptr, 0, &kGainCaption),
+    F::labelRow("LabelGain", 36, {237, 260, 62, 24}, nullptr, 0, &kGainCaption),
     F::sliderRow("ipt_slider_st_r", 45, {237, 283, 222, 46}, nullptr, CF, &kGainSlider),
-    F::labelRow("LabelGainVal", 48, {397, 268, 62, 24}, nullptr, 0, &kGainValue),
+    F::labelRow("LabelGainVal", 48, {397, 260, 62, 24}, nullptr, 0, &kGainValue),
     F::baseRow(nullptr, 0, {470, 0, 1, 343}, C, &kLineV),
     F::baseRow(nullptr, 0, {544, 31, 31, 11}, 0, &kInputOver),
     F::baseRow(nullptr, 0, {550, 28, 17, 234}, 0, &kInputScale),
     F::meterRow(nullptr, 32, {520, 45, 8, 215}, 0, &kChannelMeter),
-    F::labelRow(nullptr, 50, {497, 265, 56, 24}, nullptr, 0, &kDGainCaption),
+    F::labelRow(nullptr, 50, {494, 265, 62, 24}, nullptr, 0, &kDGainCaption),
     F::meterRow(nullptr, 33, {591, 45, 8, 215}, 0, &kChannelMeter),
-    F::labelRow(nullptr, 51, {569, 264, 56, 24}, nullptr, 0, &kDGainCaption),
+    F::labelRow(nullptr, 51, {566, 264, 62, 24}, nullptr, 0, &kDGainCaption),
     F::endRow()};
 
 const UIWidgets::PAButtonData kStLink = looks::button(
     2, false, "ON",
     looks::state(0, 13, "#dadada", 3, ":/Common/PullDown/pulldown_bt", ":/Common/PullDown/pulldown_bt_handled"),
     looks::state(1, 13, "#181818", 3, ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled"));
-const UIWidgets::PABaseData kInputTitle = looks::base(2, ":/Input/ipt_title");
+const UIWidgets::PAImageStateData kInputTitle = looks::base(2, ":/Input/ipt_title");
 const UIWidgets::PALabelData kStLinkLabel =
     looks::label(false, 10, "#dadada", looks::ALIGN_RIGHT, "Stereo Link", 1, "transparent");
 const F::WidgetData kHeader[] = {
@@ -138,7 +138,7 @@ const F::WidgetData kSourcesStereo[] = {
                  &kSourceStereoUSB),
     F::endRow()};
 
-const UIWidgets::PABaseData kNoLook = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kNoLook = looks::base(0, nullptr);
 const F::WidgetData kInputWidgets[] = {
     F::buttonRow("GainUnlink", kGainUnlinkTag, {535, 12, 140, 42}, nullptr, nullptr, C, &kGainUnlink),
     F::baseRow("ContentsBaseMono", 13, {170, 80, 520, 343}, 0, nullptr, kMonoPanel),

@@ -240,7 +240,8 @@ Widget_FocusableLabel* View_SelChInput::makeOutGainLabel(UIWidgets::PAWidget* pa
     label->setTitleColor(QColor(QString::fromUtf8(look->titleColor != nullptr ? look->titleColor : "")));
     label->setTitleFontId(look->titleFontId);
     label->setUseModel(look->useModel);
-    (void)label->addState(look->value, UIWidgets::PaintStateInfo::ImageType(look->imageType), look->background);
+    (void)label->addState(look->state.value, UIWidgets::PaintStateInfo::ImageType(look->state.backgroundType),
+                          look->state.background);
     label->setTag(row.tag);
     label->setObjectName(QString::fromUtf8(row.objectName));
     connect(label, &Widget_FocusableLabel::releasedOnFocus, this, &View_SelChInput::releaseFocusLabelEvent);

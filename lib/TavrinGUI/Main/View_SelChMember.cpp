@@ -20,9 +20,9 @@ const unsigned int kContainerTag = 1;
 const unsigned int kTemplateTag = 10;
 const char* const kAssignMember = "#ASSIGN_MEMBER";
 
-const UIWidgets::PABaseData kContainer = looks::base(1, "black");
+const UIWidgets::PAImageStateData kContainer = looks::base(1, "black");
 const UIWidgets::PALabelData kMemberTitle = looks::label(false, 13, "white", looks::ALIGN_CENTRE, "", 2, ":/Member/mbr_title");
-const UIWidgets::PABaseData kNoBackground = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kNoBackground = looks::base(0, nullptr);
 
 const F::WidgetData kMemberWidgets[] = {
     F::baseRow(nullptr, kContainerTag, {8, 75, 650, 370}, C | F::ROW_OPAQUE, &kContainer),

@@ -39,8 +39,8 @@ const int kSingleStripX = 234;
 const int kStripY = 90;
 const char* const kPatchSource = "/Processing/BuiltIn/OutputPort/Patch/Source";
 
-const UIWidgets::PABaseData kOutputTitle = looks::base(2, ":/Output/opt_title");
-const UIWidgets::PABaseData kEmpty = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kOutputTitle = looks::base(2, ":/Output/opt_title");
+const UIWidgets::PAImageStateData kEmpty = looks::base(0, nullptr);
 const UIWidgets::PALabelData kChLabel = looks::label(false, 10, "white", looks::ALIGN_LEFT, "", 1, "black");
 const UIWidgets::PALabelData kOutputGainCaption = looks::label(false, 10, "#b4b4b4", looks::ALIGN_CENTRE, "Out Gain", 1, "black");
 const UIWidgets::PAButtonData kOutputPhase = looks::button(
@@ -55,7 +55,7 @@ const UIWidgets::PALabelData kOmniList =
 const UIWidgets::PAButtonData kJump = looks::button(
     0, false, nullptr,
     looks::state(0, 0, "white", 2, ":/Common/Button/bt_jump_off", ":/Common/Button/bt_jump_off_handled"));
-const UIWidgets::PABaseData kSeparator = looks::base(1, "#808080");
+const UIWidgets::PAImageStateData kSeparator = looks::base(1, "#808080");
 const UIWidgets::PAButtonData kOutputStereo = looks::button(
     0, true, "ST", looks::offState(),
     looks::state(1, 13, "white", 3, ":/Common/Button/bt_red", ":/Common/Button/bt_red_handled"));
@@ -67,7 +67,9 @@ const UIWidgets::PALabelData kSubLevelText = looks::label(true, 13, "white", loo
 
 const F::WidgetData kStrip[] = {
     F::labelRow(nullptr, TAG_CH_LABEL, {0, 6, 90, 28}, nullptr, 0, &kChLabel),
-    F::labelRow(nullptr, 103, {4, 64, 94, 26}, nullptr, 0, &kOutputGainCaption),
+    // 4 px above the place drawn on the console: the gain box below clips the
+    // caption's last pixels in the editor's fonts.
+    F::labelRow(nullptr, 103, {4, 60, 94, 26}, nullptr, 0, &kOutputGainCaption),
     F::buttonRow(nullptr, 104, {134, 86, 84, 42}, "#SEL_CH/Output:0/Phase:0", nullptr, C, &kOutputPhase),
     F::buttonRow(nullptr, TAG_OMNI_AREA, {52, 161, 128, 154}, nullptr, nullptr, C, &kOmniArea),
     F::labelRow(nullptr, TAG_OMNI_LIST, {66, 260, 100, 20}, nullptr, C, &kOmniList),

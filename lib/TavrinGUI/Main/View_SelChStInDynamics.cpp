@@ -9,6 +9,7 @@
 #include "TavrinGUI/Widget_Meter.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
+#include "UI/GUIWidget/StyleCollection.h"
 
 namespace TAVRIN {
 
@@ -58,8 +59,8 @@ const F::MeterData kDuckR = stInMeter(Qt::Vertical, false, 1, 12);
 const F::WidgetData kDuckerRows[] = {
     F::sliderRow(nullptr, 0, {30, 58, 30, 240}, kDuckerThreshold, ALL, &kStInVertical),
     F::sliderRow(nullptr, 1, {290, 58, 30, 240}, kDuckerRange, ALL, &kStInVertical),
-    F::labelRow(nullptr, 2, {30, 304, 40, 10}, kDuckerThreshold, ALL, &kDB),
-    F::labelRow(nullptr, 3, {295, 303, 40, 10}, kDuckerRange, ALL, &kDB),
+    F::labelRow(nullptr, 2, {30, 303, 40, 12}, kDuckerThreshold, ALL, &kDB),
+    F::labelRow(nullptr, 3, {295, 302, 40, 12}, kDuckerRange, ALL, &kDB),
     F::meterRow(nullptr, 4, {12, 58, 6, 240}, ALL, &kDuckIn),
     F::sliderRow(nullptr, 5, {353, 100, 240, 30}, nullptr, ALL, &kStInHorizontal),
     F::meterRow(nullptr, 6, {353, 57, 240, 6}, ALL, &kDuckGR),
@@ -78,7 +79,7 @@ const F::MeterData kLevL = stInMeter(Qt::Vertical, false, 1, 7);
 const F::MeterData kLevR = stInMeter(Qt::Vertical, false, 1, 9);
 const F::WidgetData kLevelerRows[] = {
     F::sliderRow(nullptr, 0, {30, 58, 30, 240}, kLevelerThreshold, ALL, &kStInVertical),
-    F::labelRow(nullptr, 10, {25, 304, 40, 10}, kLevelerThreshold, ALL, &kDB),
+    F::labelRow(nullptr, 10, {25, 303, 40, 12}, kLevelerThreshold, ALL, &kDB),
     F::meterRow(nullptr, 1, {12, 58, 6, 240}, ALL, &kLevIn),
     F::sliderRow(nullptr, 2, {353, 268, 240, 30}, kLevelerGain, ALL, &kStInHorizontal),
     F::meterRow(nullptr, 3, {353, 57, 240, 6}, ALL, &kLevGR),
@@ -148,6 +149,9 @@ void View_SelChStInDynamics::paintLabel(UIWidgets::PAWidget& widget, QPaintEvent
     const QString text = slot != 0 ? dBText(widget, slot, closedRange(widget.tag())) : QString();
     QPainter painter(&widget);
     painter.fillRect(widget.rect(), Qt::black);
+    // In the label's own font: the widget's default one is too tall for it.
+    const auto* label = static_cast<UIWidgets::PALabel*>(&widget);
+    painter.setFont(UIWidgets::StyleCollection::getInstance().getFont(label->titleFontId()));
     painter.setPen(Qt::white);
     painter.drawText(widget.rect(), Qt::AlignCenter, text);
 }

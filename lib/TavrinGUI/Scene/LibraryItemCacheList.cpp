@@ -116,17 +116,6 @@ JVariant libraryText(const char* value)
     return JVariant(value != nullptr ? value : "", JVariant::kMaxStringBlock);
 }
 
-unsigned int writeInfo(MMSFUNC::ILibraryList& list, const MMSFUNC::ListItemHandle& handle, const char* address,
-                       const JVariant& value)
-{
-    if (failed(list.beginEditPrm(handle))) {
-        return LibraryItemCacheList::RESULT_LIST_FAILED;
-    }
-    const unsigned int set = list.setInfoPrm(handle, address, nullptr, 0, value, 0);
-    const unsigned int ended = list.endEditPrm(handle);
-    return failed(set) || failed(ended) ? LibraryItemCacheList::RESULT_LIST_FAILED : 0u;
-}
-
 }  // namespace
 
 const char* const LibraryItemCacheList::pIconNameDynamic = "DynamicMic";
@@ -283,17 +272,7 @@ unsigned int LibraryItemCacheList::reload(MMSFUNC::ListItemHandle& handle, const
         JVariant categoryText;
         JVariant rating;
         JVariant protect;
-        unsigned int rc = list->getInfoPrm(item.handle, "Info/ChType", nullptr, 0, typeText, 0);
-        rc |= list->getInfoPrm(item.handle, "Info/Ch", nullptr, 0, channel, 0);
-        rc |= list->getInfoPrm(item.handle, "Info/Title", nullptr, 0, item.title, 0);
-        rc |= list->getInfoPrm(item.handle, "Info/Comment", nullptr, 0, item.comment, 0);
-        rc |= list->getInfoPrm(item.handle, "Info/Category", nullptr, 0, categoryText, 0);
-        rc |= list->getInfoPrm(item.handle, "Info/Icon", nullptr, 0, item.icon, 0);
-        rc |= list->getInfoPrm(item.handle, "Info/Color", nullptr, 0, item.color, 0);
-        rc |= list->getInfoPrm(item.handle, "Info/Rating", nullptr, 0, rating, 0);
-        rc |= list->getInfoPrm(item.handle, "Info/Protect", nullptr, 0, protect, 0);
-        rc |= list->dateTime(item.handle, item.dateTime(), true);
-        if (failed(rc)) {
+        if (failed(readInfo(*list, item, typeText, channel, categoryText, rating, protect))) {
             continue;
         }
         item.chType = textToChType(typeText.toString());
@@ -326,6 +305,34 @@ unsigned int LibraryItemCacheList::reload(MMSFUNC::ListItemHandle& handle, const
         push_back(item);
     }
     return 0;
+}
+
+unsigned int LibraryItemCacheList::readInfo(MMSFUNC::ILibraryList& list, LibraryItemCache& item, JVariant& chType,
+                                            JVariant& channel, JVariant& category, JVariant& rating,
+                                            JVariant& protect)
+{
+    unsigned int rc = list.getInfoPrm(item.handle, "Info/ChType", nullptr, 0, chType, 0);
+    rc |= list.getInfoPrm(item.handle, "Info/Ch", nullptr, 0, channel, 0);
+    rc |= list.getInfoPrm(item.handle, "Info/Title", nullptr, 0, item.title, 0);
+    rc |= list.getInfoPrm(item.handle, "Info/Comment", nullptr, 0, item.comment, 0);
+    rc |= list.getInfoPrm(item.handle, "Info/Category", nullptr, 0, category, 0);
+    rc |= list.getInfoPrm(item.handle, "Info/Icon", nullptr, 0, item.icon, 0);
+    rc |= list.getInfoPrm(item.handle, "Info/Color", nullptr, 0, item.color, 0);
+    rc |= list.getInfoPrm(item.handle, "Info/Rating", nullptr, 0, rating, 0);
+    rc |= list.getInfoPrm(item.handle, "Info/Protect", nullptr, 0, protect, 0);
+    rc |= list.dateTime(item.handle, item.dateTime(), true);
+    return rc;
+}
+
+unsigned int LibraryItemCacheList::writeInfo(MMSFUNC::ILibraryList& list, const MMSFUNC::ListItemHandle& handle,
+                                             const char* address, const JVariant& value)
+{
+    if (failed(list.beginEditPrm(handle))) {
+        return LibraryItemCacheList::RESULT_LIST_FAILED;
+    }
+    const unsigned int set = list.setInfoPrm(handle, address, nullptr, 0, value, 0);
+    const unsigned int ended = list.endEditPrm(handle);
+    return failed(set) || failed(ended) ? LibraryItemCacheList::RESULT_LIST_FAILED : 0u;
 }
 
 unsigned int LibraryItemCacheList::changeProtect(unsigned int index, bool protect)

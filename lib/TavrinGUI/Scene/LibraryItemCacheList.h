@@ -93,6 +93,16 @@ public:
                                            const char* comment, const char* category);
     static unsigned int changeRating(Bank bank, const MMSFUNC::ListItemHandle& handle, RatingEnum rating);
 
+protected:
+    // The information of one entry and its time stamp, each read made even
+    // when an earlier one failed; the results of all reads or-ed together.
+    // The texts go into the entry, the rest into the values given.
+    static unsigned int readInfo(MMSFUNC::ILibraryList& list, LibraryItemCache& item, JVariant& chType,
+                                 JVariant& channel, JVariant& category, JVariant& rating, JVariant& protect);
+    // One information value written in an edit of its own.
+    static unsigned int writeInfo(MMSFUNC::ILibraryList& list, const MMSFUNC::ListItemHandle& handle,
+                                  const char* address, const JVariant& value);
+
 private:
     bool passesChannel(MMSFUNC::ILibraryList& list, const MMSFUNC::ListItemHandle& entry, ChTypeEnum type,
                        bool secondInput) const;

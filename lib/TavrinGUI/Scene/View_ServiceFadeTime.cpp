@@ -35,7 +35,7 @@ const int kEmptyCategory = 16;
 const uint32_t TAG_SCROLL_BAR = 1;
 const uint32_t TAG_CONTENT = 2;
 
-const UIWidgets::PABaseData kContent = looks::base(1, "#242424");
+const UIWidgets::PAImageStateData kContent = looks::base(1, "#242424");
 const F::ScrollBarData kScrollBar = servicepage::scrollBar();
 const F::WidgetData kWidgets[] = {
     F::baseRow("BASE_CH_CONTENT", TAG_CONTENT, {62, 57, 665, 301}, 0, &kContent),

@@ -99,7 +99,7 @@ const UIWidgets::PAButtonData kHeaderLock = header("");
 const UIWidgets::PAButtonData kHeaderDate = header("Date");
 const UIWidgets::PAButtonData kHeaderRating = header("Rating");
 const UIWidgets::PAButtonData kHeaderComment = servicepage::informationHeader();
-const UIWidgets::PABaseData kListBase = looks::base(1, "#797979");
+const UIWidgets::PAImageStateData kListBase = looks::base(1, "#797979");
 const UIWidgets::PAButtonData kStoreAs = servicepage::actionButton("Store As");
 const UIWidgets::PAButtonData kStore = servicepage::actionButton("Store");
 const UIWidgets::PAButtonData kEdit = servicepage::actionButton("Edit", ":/Common/Icon/icon_edit");
@@ -110,8 +110,8 @@ const UIWidgets::PAButtonData kFilter = looks::button(
     face(0, 10, "#dadada", 2, ":/Common/Button/bt_checkbox_off", ":/Common/Button/bt_checkbox_off_handled"),
     face(1, 10, "#dadada", 2, ":/Common/Button/bt_checkbox_on", ":/Common/Button/bt_checkbox_on_handled"));
 const UIWidgets::PALabelData kFilterLabel = looks::label(false, 10, "#bebebe", looks::ALIGN_LEFT, "");
-const UIWidgets::PABaseData kLine = looks::base(2, ":/Service/Library/lib_bg_line_v");
-const UIWidgets::PABaseData kRecallFrame = looks::base(3, ":/Service/Library/lib_bg_recallsafe");
+const UIWidgets::PAImageStateData kLine = looks::base(2, ":/Service/Library/lib_bg_line_v");
+const UIWidgets::PAImageStateData kRecallFrame = looks::base(3, ":/Service/Library/lib_bg_recallsafe");
 const UIWidgets::PALabelData kCaption = looks::label(false, 10, "#BEBEBE", 0x21, "Comment", 1, "#242424");
 const UIWidgets::PALabelData kComment = looks::label(false, 12, "white", 0x2001, "");
 const F::ChNamePlateData kPlate = {TavrinChInfo::CHCAT_INPUT, 0, 1, 0, 0, false, ":/Common/ChNamePlate/cnp_normal", 0};

@@ -124,9 +124,9 @@ UIWidgets::PAButtonData tab(const char* title, int value, const char* stem)
 }
 const UIWidgets::PAButtonData kTabs[] = {tab("CH1-40", 0, "l"), tab("ST IN", 1, "c"),  tab("FX RTN", 2, "c"),
                                          tab("DCA", 4, "c"),    tab("OUTPUT", 5, "c"), tab("OMNI OUT", 6, "r")};
-const UIWidgets::PABaseData kTextBase = looks::base(2, ":/Setting/RecallSafe/rcs_bg_textbase");
-const UIWidgets::PABaseData kPlain = looks::base(0, nullptr);
-const UIWidgets::PABaseData kBlack = looks::base(1, "#000000");
+const UIWidgets::PAImageStateData kTextBase = looks::base(2, ":/Setting/RecallSafe/rcs_bg_textbase");
+const UIWidgets::PAImageStateData kPlain = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kBlack = looks::base(1, "#000000");
 const F::ScrollBarData kRecallSafeScrollBar = servicepage::scrollBar();
 const F::WidgetData kView[] = {
     F::buttonRow("ButtonCategoryCH", 0, {88, 63, 104, 42}, kPageAddress, nullptr, C, &kTabs[0]),

@@ -29,7 +29,7 @@ const char* const kRatings[] = {":/Service/Library/lib_rate_none", ":/Service/Li
                                 ":/Service/Library/lib_rate_mid", ":/Service/Library/lib_rate_high"};
 
 const UIWidgets::PALabelData kCellCategory = looks::label(false, 11, "white", looks::ALIGN_CENTRE, "");
-const UIWidgets::PABaseData kConflict = looks::base(2, ":/Service/Library/lib_ind_conflict");
+const UIWidgets::PAImageStateData kConflict = looks::base(2, ":/Service/Library/lib_ind_conflict");
 UIWidgets::PAButtonData rowButton(bool lock)
 {
     UIWidgets::PAButtonData data =

@@ -31,9 +31,9 @@ const KindRow kKinds[] = {{"InputChannel", TavrinChInfo::CHCAT_INPUT}, {"StInCha
                           {"Mono", TavrinChInfo::CHCAT_SUB},         {"DCA", TavrinChInfo::CHCAT_DCA}};
 const unsigned int kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
 
-const UIWidgets::PABaseData kCellBase = looks::base(1, "darkGreen");
+const UIWidgets::PAImageStateData kCellBase = looks::base(1, "darkGreen");
 const UIWidgets::PALabelData kChID = looks::label(false, 0, "#dfdfdf", looks::ALIGN_LEFT, nullptr);
-const UIWidgets::PABaseData kSlot = looks::base(0, nullptr);
+const UIWidgets::PAImageStateData kSlot = looks::base(0, nullptr);
 const F::WidgetData kCell[] = {F::baseRow("CellBase", 0, {0, 0, 713, 49}, F::ROW_CLICKABLE | F::ROW_OPAQUE, &kCellBase),
                                F::endRow()};
 #define SLOT3(k) F::baseRow(nullptr, 3, {169 + 60 * (k), 0, 60, 48}, 0, &kSlot)

@@ -23,7 +23,7 @@ const char* const kFadeMark = ":/Service/Scene/scn_list_fade";
 const UIWidgets::PALabelData kLastScene = looks::label(false, 0, "white", looks::ALIGN_CENTRE, "");
 const UIWidgets::PALabelData kNumber = looks::label(false, 0, "white", looks::ALIGN_CENTRE, nullptr, 0, "lightgray");
 const UIWidgets::PALabelData kFadeTime = looks::label(false, 6, "#808080", looks::ALIGN_CENTRE, "60.0s");
-const UIWidgets::PABaseData kFadeOn = looks::base(2, kFadeMark);
+const UIWidgets::PAImageStateData kFadeOn = looks::base(2, kFadeMark);
 UIWidgets::PAButtonData lockButton()
 {
     UIWidgets::PAButtonData data =

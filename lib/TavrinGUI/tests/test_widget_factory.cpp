@@ -1,5 +1,7 @@
 // The console widget factory: layout tables build the right classes with the
 // rows' names, tags, geometry, addresses and flags.
+#include <type_traits>
+
 #include "HubTestSupport.h"
 
 #include "TavrinCore/TavrinChInfo.h"
@@ -48,8 +50,8 @@ UIWidgets::PAWidget* makePlate(QWidget* parent, const TAVRIN::TavrinChInfo& chan
 }
 
 const TavrinWidgetFactory::SliderData kFader = {
-    {Qt::Vertical, 2, ":/Common/Slider/fader_bar_v_bg", 2, ":/Common/Slider/fader_bar_v_bg", 44, 46, 300, true, 1.0f,
-     0, "white", nullptr, nullptr, 2, ":/Common/Slider/fader_knob", ":/Common/Slider/fader_knob_handled", true, "",
+    {Qt::Vertical, {0u, 2, ":/Common/Slider/fader_bar_v_bg"}, {0u, 2, ":/Common/Slider/fader_bar_v_bg"}, 44, 46, 300,
+     true, 1.0f, 0, "white", nullptr, nullptr, 2, ":/Common/Slider/fader_knob", ":/Common/Slider/fader_knob_handled", true, "",
      132, true, 0},
     TAVRIN::Widget_Slider::FOCUS_FADER,
     true};
@@ -70,7 +72,7 @@ const TavrinWidgetFactory::MeterData kMeter = {Qt::Horizontal,
 const TavrinWidgetFactory::ChNamePlateData kPlate = {3, 7, 9, 0, 5, true, ":/Common/ChNamePlate/cnp_normal", 4};
 
 const TavrinWidgetFactory::ScrollBarData kBar = {
-    nullptr, Qt::Vertical, 1, "transparent", 1, "transparent", -1, 0, true, 1.0f,
+    nullptr, Qt::Vertical, {0u, 1, "transparent"}, {0u, 1, "transparent"}, -1, 0, true, 1.0f,
     {JVariant(0), 0, "#414141", nullptr, nullptr, 1, nullptr, nullptr}, 0};
 
 const UIWidgets::PALabelData kTitle = {false, 0, "white", 132, "Title", JVariant(0), 1, "black"};
@@ -293,4 +295,20 @@ TEST(WidgetFactory, ToolkitTablesGetConsoleSliders)
     auto* slider = parent.findChild<TAVRIN::Widget_Slider*>("T");
     ASSERT_NE(nullptr, slider);
     EXPECT_EQ(TAVRIN::Widget_Slider::FOCUS_FADER, slider->focusType());
+}
+
+// The bar and background of slider and scroll-bar rows, the states of base
+// rows and the state of label rows are all image-state records.
+TEST(WidgetFactory, BarsBasesAndLabelsCarryImageStateRecords)
+{
+    static_assert(std::is_same<decltype(UIWidgets::PASlider2Data::bar), UIWidgets::PAImageStateData>::value, "");
+    static_assert(
+        std::is_same<decltype(UIWidgets::PASlider2Data::backgroundState), UIWidgets::PAImageStateData>::value, "");
+    static_assert(
+        std::is_same<decltype(TavrinWidgetFactory::ScrollBarData::bar), UIWidgets::PAImageStateData>::value, "");
+    static_assert(std::is_same<decltype(UIWidgets::PALabelData::state), UIWidgets::PAImageStateData>::value, "");
+    EXPECT_STREQ(":/Common/Slider/fader_bar_v_bg", kFader.slider.bar.background);
+    EXPECT_EQ(2u, kFader.slider.backgroundState.backgroundType);
+    EXPECT_STREQ("transparent", kBar.backgroundState.background);
+    EXPECT_STREQ("black", kTitle.state.background);
 }

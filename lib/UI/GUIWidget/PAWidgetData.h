@@ -41,21 +41,13 @@ struct PAWidgetData {
     const PAWidgetData* children;
 };
 
-struct PABaseData {
-    JVariant value;
-    uint32_t imageType;
-    const char* background;
-};
-
 struct PALabelData {
     bool useModel;
     uint32_t titleFontId;
     const char* titleColor;
     uint32_t titleAlignment;
     const char* title;
-    JVariant value;
-    uint32_t imageType;
-    const char* background;
+    PAImageStateData state;
 };
 
 struct PAButtonData {
@@ -84,10 +76,8 @@ struct PADialData {
 
 struct PASlider2Data {
     uint32_t orientation;
-    uint32_t barImageType;
-    const char* barImage;
-    uint32_t backgroundImageType;
-    const char* backgroundImage;
+    PAImageStateData bar;
+    PAImageStateData backgroundState;
     int32_t knobWidth;
     int32_t knobHeight;
     uint32_t scrollWaitTime;

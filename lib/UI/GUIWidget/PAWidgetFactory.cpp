@@ -146,8 +146,8 @@ PAWidget* PAWidgetFactory::createBase(QWidget* parent, const void* record)
     if (!base) {
         return nullptr;
     }
-    if (const PABaseData* data = as<PABaseData>(record)) {
-        (void)base->addState(data->value, imageType(data->imageType), data->background);
+    if (const PAImageStateData* data = as<PAImageStateData>(record)) {
+        (void)base->addState(data->value, imageType(data->backgroundType), data->background);
     } else {
         (void)base->addState(JVariant(int(0)), PaintStateInfo::None, nullptr);
     }
@@ -164,7 +164,7 @@ PAWidget* PAWidgetFactory::createLabel(QWidget* parent, const void* record)
         label->setTitleFontId(data->titleFontId);
         label->setTitleAlign(data->titleAlignment);
         label->setTitleColor(QColor(QString::fromUtf8(data->titleColor ? data->titleColor : "")));
-        (void)label->addState(data->value, imageType(data->imageType), data->background);
+        (void)label->addState(data->state.value, imageType(data->state.backgroundType), data->state.background);
     }
     return label;
 }
@@ -224,8 +224,8 @@ PAWidget* PAWidgetFactory::createSlider2(QWidget* parent, const void* record)
     const PASlider2Data* data = as<PASlider2Data>(record);
     if (slider && data) {
         slider->setOrientation(Qt::Orientation(data->orientation));
-        slider->setStateBar(imageType(data->barImageType), data->barImage);
-        slider->setStateBackground(imageType(data->backgroundImageType), data->backgroundImage);
+        slider->setStateBar(imageType(data->bar.backgroundType), data->bar.background);
+        slider->setStateBackground(imageType(data->backgroundState.backgroundType), data->backgroundState.background);
         slider->setKnobSize(data->knobWidth, data->knobHeight);
         slider->setScrollWaitTime(data->scrollWaitTime);
         slider->setEnableScrub(data->scrubEnabled);

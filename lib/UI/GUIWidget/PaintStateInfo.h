@@ -47,7 +47,15 @@ struct PaintState {
     PaintStateInfo info;
 };
 
-// The form of a paint state in static layout tables.
+// One state of a plain widget, a label or a bar in static layout tables:
+// its value and its background (none, a colour or an image).
+struct PAImageStateData {
+    JVariant value;
+    uint32_t backgroundType;
+    const char* background;
+};
+
+// The form of a paint state with text and icons in static layout tables.
 struct PAStyleAndImageStateData {
     JVariant value;
     uint32_t fontId;

@@ -95,3 +95,28 @@ TEST(Images, EveryResourcePathInTheCodeExists)
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
 }
+
+// A slider's groove ends where the knob's centre stops (half a 44 or 46 px
+// knob from each end), so the bar never runs into the caption above it.
+TEST(Images, SliderGroovesEndAtTheKnobCentres)
+{
+    for (const char* name : {":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg",
+                             ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg"}) {
+        const QImage image(QString::fromLatin1(name));
+        ASSERT_FALSE(image.isNull()) << name;
+        const bool vertical = image.height() > image.width();
+        const int length = vertical ? image.height() : image.width();
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < length; ++i) {
+            const QRgb pixel = vertical ? image.pixel(image.width() / 2, i) : image.pixel(i, image.height() / 2);
+            if (qAlpha(pixel) > 0) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        EXPECT_GE(first, 22) << name;
+        EXPECT_LE(last, length - 23) << name;
+        EXPECT_GT(last - first, length / 2) << name;
+    }
+}

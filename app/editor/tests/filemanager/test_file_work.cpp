@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDateTime>
+#include <QRegExp>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include "FileManager/LibraryItemCacheListForManager.h"
+#include "FileManager/SceneItemCacheListForManager.h"
 #include "FileManager/TavrinEditorFileManagerFS.h"
 #include "FileManager/TavrinEditorFileModels.h"
 #include "FileManager/TavrinEditorFileTransfers.h"
@@ -575,6 +579,98 @@ TEST_F(BankWork, SceneSlotsShowTheBank)
     EXPECT_NE(0u, model.removeFile(4));
     EXPECT_EQ(before, snapshot(root()));
     EXPECT_EQ(0u, model.removeFile(3));
+}
+
+// The library bank's rows are the entries of its cache: every preset of
+// the list in the list's order, unreadable ones left out, and an edit in
+// the table lands in the cache the model shows.
+TEST_F(BankWork, LibraryCacheHoldsTheRowsTheModelShows)
+{
+    (void)banks->libraryA.presetFile("P1.zqp", "Kick");
+    scenetest::Entry& broken = banks->libraryA.presetFile("P2.zqp", "Broken");
+    broken.info.erase("Info/Color");
+    scenetest::Entry& odd = banks->libraryA.presetFile("P3.zqp", "Odd", 1);
+    odd.info["Info/Rating"] = JVariant(7);
+    odd.info["Info/Icon"] = scenetest::text("");
+
+    LibraryItemCacheListForManager cache;
+    EXPECT_EQ(0u, cache.size());
+    ASSERT_EQ(0u, cache.reload(LibraryItemCacheList::BANK_A));
+    ASSERT_EQ(2u, cache.size());
+    EXPECT_STREQ("Kick", cache[0].title.toString());
+    EXPECT_STREQ("Odd", cache[1].title.toString());
+    EXPECT_EQ(LibraryItemCache::RATING_NONE, cache[1].rating);
+    EXPECT_EQ(1u, cache[1].protect);
+    EXPECT_STREQ(LibraryItemCacheList::getDefaultIconName(cache[1].chType).toString(), cache[1].icon.toString());
+    EXPECT_TRUE(QDateTime::fromString(QString::fromUtf8(cache[0].dateTimeText.toString()),
+                                      QStringLiteral("MM/dd/yyyy HH:mm:ss"))
+                    .isValid());
+    // Icon and colour edits: a bad argument, a bank without a list, a write.
+    EXPECT_EQ(0x80000001u, cache.changeIcon(LibraryItemCacheList::BANK_A, cache[0].handle, nullptr));
+    EXPECT_EQ(0x80000003u, cache.changeColor(static_cast<LibraryItemCacheList::Bank>(2), cache[0].handle, "Red"));
+    EXPECT_EQ(nullptr, LibraryItemCacheListForManager::getLibraryListPtr(static_cast<LibraryItemCacheList::Bank>(2)));
+    EXPECT_EQ(0u, cache.changeColor(LibraryItemCacheList::BANK_A, cache[0].handle, "Red"));
+
+    TavrinEditorZQModelLibrary model(0, nullptr);
+    ASSERT_EQ(2, model.rowCount());
+    EXPECT_EQ(QStringLiteral("Red"), model.data(model.index(0, TavrinEditorZQModelLibrary::COL_COLOR), Qt::DisplayRole));
+    EXPECT_EQ(QString::fromUtf8(cache[0].dateTimeText.toString()),
+              model.data(model.index(0, TavrinEditorZQModelLibrary::COL_DATE), Qt::DisplayRole).toString());
+    EXPECT_TRUE(model.setData(model.index(0, TavrinEditorZQModelLibrary::COL_ICON), QStringLiteral("Drum"),
+                              Qt::EditRole));
+    (void)cache.reload(LibraryItemCacheList::BANK_A);
+    EXPECT_STREQ("Drum", cache[0].icon.toString());
+    EXPECT_EQ(QStringLiteral("Drum"), model.data(model.index(0, TavrinEditorZQModelLibrary::COL_ICON), Qt::DisplayRole));
+    // The marking travels with the cache's entry and a reload clears it.
+    EXPECT_TRUE(model.setData(model.index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(Qt::Checked, model.data(model.index(1, 0), Qt::CheckStateRole).toInt());
+    (void)model.reload();
+    EXPECT_EQ(Qt::Unchecked, model.data(model.index(1, 0), Qt::CheckStateRole).toInt());
+}
+
+// The scene bank's cache: 100 numbered slots with or without a list, the
+// naming of a new file in the bank folder, and the copies it refuses.
+TEST_F(BankWork, SceneCacheNumbersSlotsNamesFilesAndRefusesLockedSlots)
+{
+    (void)banks->sceneA.sceneFile("A02", "Intro");
+    (void)banks->sceneA.sceneFile("A07", "Locked", 1);
+    SceneItemCacheListForManager cache;
+    EXPECT_EQ(0u, cache.size());
+    ASSERT_EQ(0u, cache.reload(SceneItemCacheList::BANK_A));
+    ASSERT_EQ(100u, cache.size());
+    EXPECT_STREQ("A00", cache[0].number.toString());
+    EXPECT_STREQ("A99", cache[99].number.toString());
+    EXPECT_EQ(SceneItemCache::STATUS_STORED, cache[2].status);
+    EXPECT_EQ(SceneItemCache::STATUS_PROTECTED, cache[7].status);
+    EXPECT_STREQ("Intro", cache.searchSceneItemByNumber(QStringLiteral("A"), 2).title.toString());
+    EXPECT_TRUE(cache.searchSceneItemByNumber(QStringLiteral("B"), 2).isEmpty());
+
+    std::string name;
+    ASSERT_EQ(0u, cache.makeSceneFileName(name));
+    EXPECT_TRUE(QString::fromStdString(name).contains(QRegExp(QStringLiteral("^[0-9A-F]{32}\\.zqs$"))));
+    ASSERT_TRUE(writeFile(banks->sceneA.folder + QStringLiteral("/Taken.zqs"), "x"));
+    name = "Taken.zqs";
+    EXPECT_EQ(0u, cache.correctFileName(name));
+    EXPECT_EQ("Taken (2).zqs", name);
+    name.clear();
+    EXPECT_NE(0u, cache.correctFileName(name));
+
+    const QString source = pc + QStringLiteral("/Verse.zqs");
+    ASSERT_TRUE(writeFile(source, "scene Verse"));
+    const fmtest::Snapshot before = snapshot(root());
+    EXPECT_NE(0u, cache.copyFromFile(7, source));
+    const QString own = QDir(banks->sceneA.folder).filePath(QString::fromStdString(banks->sceneA.fileName(cache[2].handle)));
+    EXPECT_NE(0u, cache.copyFromFile(2, own));
+    EXPECT_NE(0u, cache.copyFromFile(100, source));
+    EXPECT_EQ(before, snapshot(root()));
+
+    // Bank B has no list here: its slots are numbered and empty.
+    banks.reset();
+    SceneItemCacheListForManager none;
+    EXPECT_EQ(0u, none.reload(SceneItemCacheList::BANK_B));
+    ASSERT_EQ(100u, none.size());
+    EXPECT_STREQ("B05", none[5].number.toString());
+    EXPECT_TRUE(none[5].isEmpty());
 }
 
 } // namespace

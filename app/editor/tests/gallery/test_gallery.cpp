@@ -229,8 +229,18 @@ QStringList hiddenTexts(UIWidgets::PAWidget& view)
             continue;
         }
         // The ink of the text in the parent: its drawn rectangle, without the
-        // line's leading.
-        const QRect ink = used.intersected(inside).translated(label->pos());
+        // line's leading nor the blanks that leave room for an icon beside it.
+        int first = 0;
+        int last = text.size();
+        while (text[first].isSpace()) {
+            ++first;
+        }
+        while (text[last - 1].isSpace()) {
+            --last;
+        }
+        const int lead = metrics.horizontalAdvance(text.left(first));
+        const int trail = metrics.horizontalAdvance(text.mid(last));
+        const QRect ink = used.adjusted(lead, 0, -trail, 0).intersected(inside).translated(label->pos());
         const QObjectList& siblings = parent->children();
         for (int i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
             auto* over = qobject_cast<QWidget*>(siblings[i]);
@@ -269,42 +279,15 @@ QStringList hiddenTexts(UIWidgets::PAWidget& view)
     return found;
 }
 
-// Texts the pages still hide, by view, label and kind ("cut": it does not
-// fit its label; "covered": a sibling draws over it). Where the label, its
-// font and its neighbour are placed as the layouts give them, the layout is
-// what cuts the text; the others wait for their page to be mended. A listed
-// case that no longer shows must leave the list.
+// Texts a page may still hide, by view, label and kind ("cut": it does not
+// fit its label; "covered": a sibling draws over it), while its mend waits.
+// None today; a listed case that no longer shows must leave the list.
 struct KnownHiddenText {
     const char* view;
     const char* label;
     const char* kind;
 };
-const KnownHiddenText kKnownHiddenTexts[] = {
-    {"View_EditorMasterStrip", "LabelOver", "cut"},
-    {"View_KeyboardAuthorization", "LabelUserName", "cut"},
-    {"View_KeyboardLibrary", "LabelComment", "covered"},
-    {"View_KeyboardScene", "LabelComment", "covered"},
-    {"View_Overview", "LabelDelayTimeScale", "cut"},
-    {"View_Overview", "LabelDelayTimeValue", "cut"},
-    {"View_Overview", "LabelFader", "covered"},
-    {"View_SelChComp", "(label)", "covered"},
-    {"View_SelChComp", "(label)", "cut"},
-    {"View_SelChDucker", "(label)", "cut"},
-    {"View_SelChEQ", "(label)", "cut"},
-    {"View_SelChFx", "(label)", "cut"},
-    {"View_SelChGEQ", "(label)", "cut"},
-    {"View_SelChGEQ", "LabelRecallSafe", "covered"},
-    {"View_SelChGate", "(label)", "covered"},
-    {"View_SelChGate", "(label)", "cut"},
-    {"View_SelChInput", "(label)", "cut"},
-    {"View_SelChInput", "LabelGain", "covered"},
-    {"View_SelChLeveler", "(label)", "cut"},
-    {"View_SelChNavigation", "LabelDelayTimeScale", "cut"},
-    {"View_SelChNavigation", "LabelDelayTimeValue", "cut"},
-    {"View_SelChOutput", "(label)", "covered"},
-    {"View_SelChSendFrom", "ChLevel", "covered"},
-    {"View_SelChToAUX", "ChLevel", "covered"},
-};
+const std::vector<KnownHiddenText> kKnownHiddenTexts = {};
 
 // The findings of hiddenTexts as "label kind" keys.
 QSet<QString> hiddenTextKinds(const QStringList& found)

@@ -1,10 +1,13 @@
 // One editor channel strip on the real fields: the addresses its children
 // bind for each kind of channel and sends-on-fader target, selecting its
 // channel, the FX-master strip, the knob colour and the meters in use.
+#include <QFontMetrics>
+
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/Widget_FaderOnButton.h"
 #include "SurfaceTestSupport.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "UI/GUIWidget/StyleCollection.h"
 #include "Widget_EditorChNamePlate.h"
 #include "Widget_EditorChStrip.h"
 #include "Widget_EditorChStripMeter.h"
@@ -215,4 +218,20 @@ TEST_F(Strip, MetersInUseByChannelKind)
     // setup chooses (0: point 2).
     EXPECT_EQ(QSize(3, 55), mono->fader()->meter(M::METER_MONO)->size());
     EXPECT_EQ(TAVRIN::TavrinMeterPool::getCategory(0, 2), mono->fader()->meter(M::METER_MONO)->meterAccessor().category());
+}
+
+// The name reads along the track above the knob at -inf, where an unused
+// channel's fader rests; it showed "h 1" for "Ch 1" under the knob.
+TEST_F(Strip, NameStartsAboveTheKnobAtItsLowest)
+{
+    std::unique_ptr<Widget_EditorChStrip> strip = make(ch(3, 3));
+    auto* fader = strip->findChild<TAVRIN::Widget_EditorChStripSlider*>();
+    ASSERT_NE(nullptr, fader);
+    const QRect name = TAVRIN::Widget_EditorChStripSlider::nameRect(fader->height());
+    // Turned back: the knob at -inf covers the bottom kKnobHeight pixels.
+    const int knob = TAVRIN::Widget_EditorChStripSlider::kKnobHeight;
+    EXPECT_GE(name.left(), knob);
+    EXPECT_LE(name.left() + name.width(), fader->height());
+    const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(7));
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Stereo")), name.width());
 }

@@ -242,7 +242,7 @@ TEST_F(ModuleThumbs, DelayShowsTheTimeInThePreferredUnit)
     gui.notify();
     // The selected-channel form moves every label 13 pixels down.
     auto* sel = new Widget_ModuleThumbDelay(host, Widget_AbstractModuleThumb::THUMBNAIL_SEL_CH);
-    EXPECT_EQ(QRect(8, 40, 82, 16), sel->valueLabel()->geometry());
+    EXPECT_EQ(QRect(8, 39, 82, 18), sel->valueLabel()->geometry());
 }
 
 TEST_F(ModuleThumbs, LibraryShowsTheLastRecalledTitleOrDashes)

@@ -3,6 +3,7 @@
 #include "TavrinGUI/Confirmation/ConfirmationViewHolder.h"
 #include "TavrinGUI/Confirmation/View_ConfirmLibrary.h"
 #include "TavrinGUI/Confirmation/View_ConfirmProgressBarSaveLoad.h"
+#include "TavrinGUI/Confirmation/View_ConfirmSaveLoad.h"
 #include "TavrinGUI/Confirmation/View_ConfirmScene.h"
 #include "TavrinGUI/Confirmation/View_SystemMessage.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -58,7 +59,7 @@ Console& console()
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SystemMessage>(
             &c.hub, "LayerSysMessage", "View_SystemMessage", true));
         addPage(c, "LayerIncoming", "View_KeyboardScene");
-        addPage(c, "LayerConfirmation", "View_ConfirmSaveLoad");
+        add<TAVRIN::View_ConfirmSaveLoad>(c, "LayerConfirmation", "View_ConfirmSaveLoad", false);
     }
     return c;
 }

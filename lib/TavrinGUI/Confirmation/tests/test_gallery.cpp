@@ -6,7 +6,9 @@
 
 #include <QImage>
 
+#include "TavrinGUI/Confirmation/View_ConfirmSaveLoad.h"
 #include "TavrinGUI/Confirmation/View_SystemMessage.h"
+#include "TavrinGUI/Scene/FileItemCacheMetaType.h"
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "WMSG/WarningManager.h"
@@ -28,6 +30,12 @@ QStringList missingImages(QWidget& view)
             found << QString::fromLatin1(image);
         }
     }
+    // The save/load circle's frames, of which the gallery sees the first.
+    for (const char* image : TAVRIN::View_ConfirmSaveLoad::kFrames) {
+        if (QImage(QString::fromLatin1(image)).isNull()) {
+            found << QString::fromLatin1(image);
+        }
+    }
     return found;
 }
 
@@ -41,13 +49,25 @@ std::vector<Row> rows()
 {
     MMSFUNC::ListItemHandle handle;
     (void)handle.set(3, "gallery.zqs");
+    TAVRIN::FileItemCache longFile;
+    longFile.fileName = JVariant("Saturday night at the hall, second set with guests.zqf", JVariant::kMaxStringBlock);
+    (void)longFile.handle.set(4, "Saturday night at the hall, second set with guests.zqf");
     return {{"View_ConfirmScene", "scene_store", galleryOptions("View_ConfirmScene")},
             {"View_ConfirmScene", "scene_delete",
              opts({{"_Mode", QStringLiteral("delete")}, {"_Title", QStringLiteral("Encore")},
                    {"_Handle", QVariant::fromValue(handle)}})},
             {"View_ConfirmLibrary", "library_recall", galleryOptions("View_ConfirmLibrary")},
             {"View_ConfirmLibrary", "library_refused", opts({{"_Mode", QStringLiteral("dontStoreAs")}})},
-            {"View_ConfirmProgressBarSaveLoad", "progress", galleryOptions("View_ConfirmProgressBarSaveLoad")}};
+            {"View_ConfirmProgressBarSaveLoad", "progress", galleryOptions("View_ConfirmProgressBarSaveLoad")},
+            {"View_ConfirmSaveLoad", "saveload_replace",
+             opts({{"_Mode", QStringLiteral("save")}, {"_Name", QStringLiteral("Opening")},
+                   {"_Handle", QVariant::fromValue(handle)}})},
+            {"View_ConfirmSaveLoad", "saveload_delete", opts({{"_Mode", QStringLiteral("delete")},
+                                                              {"_ItemCache", QVariant::fromValue(longFile)}})},
+            {"View_ConfirmSaveLoad", "saveload_readonly", opts({{"_Mode", QStringLiteral("dontdeletedir")}})},
+            {"View_ConfirmSaveLoad", "saveload_overflow",
+             opts({{"_Mode", QStringLiteral("loadOverflow")},
+                   {"_EstimatedLoadResult", QVariant::fromValue(MMSFUNC::LoadPreCheckResult{1200, 1005})}})}};
 }
 
 class Gallery : public ::testing::TestWithParam<viewtest::ModelCase> {

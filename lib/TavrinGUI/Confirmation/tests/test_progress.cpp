@@ -170,9 +170,10 @@ TEST_F(Progress, RefusedLoadIsHandedToTheSaveLoadConfirmation)
     MMSFUNC::LoadPreCheckResult estimate{};
     (void)c.hub.notifyLoadPreCheckResult(estimate);
     EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation") == QStringLiteral("View_ConfirmSaveLoad"); }));
-    const QMap<QString, QVariant> handed = c.page("View_ConfirmSaveLoad")->opens.back();
-    EXPECT_EQ(QStringLiteral("loadOverflow"), handed.value("_Mode").toString());
-    EXPECT_TRUE(handed.value("_EstimatedLoadResult").isValid());
+    const viewtest::Request* handed = c.hub.lastRequest("View_ConfirmSaveLoad");
+    ASSERT_NE(nullptr, handed);
+    EXPECT_EQ(QStringLiteral("loadOverflow"), handed->options.value("_Mode").toString());
+    EXPECT_TRUE(handed->options.value("_EstimatedLoadResult").isValid());
 }
 
 TEST_F(Progress, ProjectSaveOnTheDeviceControlThreadRunsToDone)

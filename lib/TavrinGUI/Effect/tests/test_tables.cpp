@@ -190,19 +190,19 @@ TEST(EffectTables, SampledRowsAsWritten)
     const F::WidgetData* reverb = EffectFactoryTableFactory::typeTable(0);
     const auto* initialDelay = static_cast<const UIWidgets::PALabelData*>(reverb[4].typeData);
     EXPECT_EQ(initialDelay->titleAlignment, 0x01u);
-    EXPECT_STREQ(initialDelay->background, "transparent");
+    EXPECT_STREQ(initialDelay->state.background, "transparent");
     const auto* lpf = static_cast<const F::SliderData*>(reverb[24].typeData);
     EXPECT_EQ(lpf->slider.drawMode, 3u);
     EXPECT_EQ(lpf->slider.orientation, 1u);
     const auto* wetDry = static_cast<const F::SliderData*>(reverb[9].typeData);
     EXPECT_EQ(wetDry->slider.orientation, 2u);
-    EXPECT_STREQ(wetDry->slider.barImage, ":/Common/Slider/sld_bar_v_fg");
+    EXPECT_STREQ(wetDry->slider.bar.background, ":/Common/Slider/sld_bar_v_fg");
     const auto* value = static_cast<const UIWidgets::PALabelData*>(reverb[2].typeData);
     EXPECT_TRUE(value->useModel);
     EXPECT_EQ(value->titleAlignment, 0x22u);
     const F::WidgetData* er = EffectFactoryTableFactory::typeTable(4);
     EXPECT_TRUE(static_cast<const F::SliderData*>(er[27].typeData)->nominal);
-    EXPECT_EQ(static_cast<const UIWidgets::PALabelData*>(er[2].typeData)->imageType, 0u);
+    EXPECT_EQ(static_cast<const UIWidgets::PALabelData*>(er[2].typeData)->state.backgroundType, 0u);
 }
 
 }  // namespace

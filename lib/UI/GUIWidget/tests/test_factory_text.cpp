@@ -29,8 +29,8 @@ const PAButtonData kButton = {PAButton::Cycle, true, "Go", Qt::AlignCenter,
                               250};
 const PALabelData kLabel = {true, 0, "yellow", Qt::AlignLeft, "T", JVariant(int(0)), 1, "blue"};
 const PAScrollAreaData kArea = {Qt::Vertical, 40, 0};
-const PASlider2Data kSlider = {Qt::Vertical, 1, "red", 1, "black", 20, 10, 0, true, 1.0f, 0, "white", nullptr,
-                               nullptr, 1, "grey", nullptr, true, "K", Qt::AlignCenter, true, 0};
+const PASlider2Data kSlider = {Qt::Vertical, {0u, 1, "red"}, {0u, 1, "black"}, 20, 10, 0, true, 1.0f, 0, "white",
+                               nullptr, nullptr, 1, "grey", nullptr, true, "K", Qt::AlignCenter, true, 0};
 const PAListItemData kItems[] = {{"one"}, {"two"}};
 const PAListData kList = {2, 0, Qt::AlignLeft, kItems};
 
