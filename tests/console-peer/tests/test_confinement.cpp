@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -38,20 +39,26 @@ std::string describe(const unsigned char* frame, ssize_t length)
     if (length < static_cast<ssize_t>(sizeof(ether_header))) {
         return "short";
     }
-    const unsigned short type = ntohs(reinterpret_cast<const ether_header*>(frame)->ether_type);
+    // The headers are copied out: past the 14 bytes of the Ethernet header
+    // they are not aligned for their types.
+    ether_header ether;
+    std::memcpy(&ether, frame, sizeof ether);
+    const unsigned short type = ntohs(ether.ether_type);
     const unsigned char* payload = frame + sizeof(ether_header);
     const ssize_t rest = length - static_cast<ssize_t>(sizeof(ether_header));
     char text[96];
     if (type == ETHERTYPE_IP && rest >= static_cast<ssize_t>(sizeof(iphdr))) {
-        const iphdr* ip = reinterpret_cast<const iphdr*>(payload);
+        iphdr ip;
+        std::memcpy(&ip, payload, sizeof ip);
         char destination[INET_ADDRSTRLEN] = {};
-        (void)inet_ntop(AF_INET, &ip->daddr, destination, sizeof destination);
-        const ssize_t header = ip->ihl * 4;
-        if (ip->protocol == IPPROTO_UDP && rest >= header + static_cast<ssize_t>(sizeof(udphdr))) {
-            const udphdr* udp = reinterpret_cast<const udphdr*>(payload + header);
-            (void)snprintf(text, sizeof text, "udp %s %u", destination, ntohs(udp->dest));
+        (void)inet_ntop(AF_INET, &ip.daddr, destination, sizeof destination);
+        const ssize_t header = ip.ihl * 4;
+        if (ip.protocol == IPPROTO_UDP && rest >= header + static_cast<ssize_t>(sizeof(udphdr))) {
+            udphdr udp;
+            std::memcpy(&udp, payload + header, sizeof udp);
+            (void)snprintf(text, sizeof text, "udp %s %u", destination, ntohs(udp.dest));
         } else {
-            (void)snprintf(text, sizeof text, "ipv4 %u %s", ip->protocol, destination);
+            (void)snprintf(text, sizeof text, "ipv4 %u %s", ip.protocol, destination);
         }
         return text;
     }
