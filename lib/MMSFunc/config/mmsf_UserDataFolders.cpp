@@ -30,6 +30,11 @@ void setUserDataFolderFunction(UserDataFolderFunction function)
     g_Function.store(function);
 }
 
+UserDataFolderFunction userDataFolderFunction()
+{
+    return g_Function.load();
+}
+
 std::string userDataFolder(unsigned int id, bool factory)
 {
     UserDataFolderFunction function = g_Function.load();

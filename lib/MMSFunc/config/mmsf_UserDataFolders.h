@@ -23,6 +23,8 @@ enum : unsigned int {
 typedef std::string (*UserDataFolderFunction)(unsigned int id, bool factory);
 
 void setUserDataFolderFunction(UserDataFolderFunction function);
+// The function installed now (null when none is).
+UserDataFolderFunction userDataFolderFunction();
 // The folder of an id (user data folder plus its sub-folder).
 std::string userDataFolder(unsigned int id, bool factory = false);
 
