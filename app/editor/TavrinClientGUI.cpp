@@ -42,6 +42,7 @@
 #include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
 #include "TavrinGUI/Entry/View_KeyboardScene.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
+#include "TavrinGUI/Setup/View_SettingDateTime.h"
 #include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
@@ -166,7 +167,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},
-    {"LayerIncoming", "View_SettingDateTime", true, nullptr},
+    {"LayerIncoming", "View_SettingDateTime", true, &incomingHolder<View_SettingDateTime>},
     {"LayerIncoming", "View_FxSelectType", true, &incomingHolder<View_FxSelectType>},
     {"LayerIncoming", "View_KeyboardScene", true, &incomingHolder<View_KeyboardScene>},
     {"LayerIncoming", "View_KeyboardInputGain", true, &incomingHolder<View_KeyboardInputGain>},
