@@ -7,6 +7,7 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/Scene/ServicePageLooks.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
@@ -62,17 +63,7 @@ const UIWidgets::PAButtonData kPanLink = linkButton(false);
 const UIWidgets::PAButtonData kLevelLink = linkButton(true);
 const UIWidgets::PALabelData kHeader = looks::label(false, 12, "#b4b4b4", looks::ALIGN_LEFT, nullptr, 1, "#242424");
 const UIWidgets::PAScrollAreaData kScroll = {Qt::Vertical, 53, UIWidgets::PAScrollArea::AdjustAnimation};
-F::ScrollBarData scrollBar()
-{
-    F::ScrollBarData data{};
-    data.orientation = Qt::Vertical;
-    data.knobSize = -1;
-    data.scrubEnabled = true;
-    data.sensitivity = 1.0f;
-    data.knob = looks::state(0, 0, "white", 1, "lightgray", "lightgray");
-    return data;
-}
-const F::ScrollBarData kScrollBar = scrollBar();
+const F::ScrollBarData kScrollBar = servicepage::scrollBar();
 
 UIWidgets::PALabelData header(const char* title)
 {
