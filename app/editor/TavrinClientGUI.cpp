@@ -66,6 +66,8 @@
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Setup/View_SettingBus.h"
+#include "TavrinGUI/Setup/View_SettingDCA.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -156,10 +158,10 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_ServiceMonitor", true, nullptr},
     {"LayerService", "View_SettingMenu", true, nullptr},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
-    {"LayerService", "View_SettingBus", true, nullptr},
+    {"LayerService", "View_SettingBus", true, &holderOf<View_SettingBus>},
     {"LayerService", "View_SettingFaderBank", true, nullptr},
     {"LayerService", "View_SettingOmniOut", true, nullptr},
-    {"LayerService", "View_SettingDCA", true, nullptr},
+    {"LayerService", "View_SettingDCA", true, &holderOf<View_SettingDCA>},
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, nullptr},
     {"LayerService", "View_SettingAbout", true, nullptr},
