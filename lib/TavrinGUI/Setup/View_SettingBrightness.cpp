@@ -5,6 +5,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -14,8 +15,6 @@ namespace TAVRIN {
 namespace {
 
 typedef TavrinWidgetFactory F;
-const unsigned int kFail = 0x80000000u;
-const uint32_t C = F::ROW_CLICKABLE;
 const uint32_t CF = F::ROW_CLICKABLE | F::ROW_FOCUSABLE;
 const char* const kSelect = "/StaticSetup/Brightness:0/Select:0";
 const char* const kPowerSaving = "#SEL_BANK/PowerSavingSecond:0";
