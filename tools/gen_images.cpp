@@ -696,6 +696,13 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawPolygon(tip);
+    } else if (e.look == "underline") {
+        // A mark laid over a caption from part way down its line: only a
+        // stripe below the middle, so the caption above stays readable.
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        const qreal thick = qMax(2, e.height / 5);
+        p.drawRoundedRect(QRectF(0, e.height / 2, e.width, thick), thick / 2, thick / 2);
     } else if (e.look == "solid") {
         // Bars and meter segments too thin for an outline.
         p.fillRect(r, e.colour);

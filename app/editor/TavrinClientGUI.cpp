@@ -42,6 +42,7 @@
 #include "TavrinGUI/Entry/View_KeyboardMuteGroupName.h"
 #include "TavrinGUI/Entry/View_KeyboardScene.h"
 #include "TavrinGUI/Entry/View_KeyboardUnitname.h"
+#include "TavrinGUI/Setup/View_SettingDateTime.h"
 #include "TavrinGUI/Entry/View_KeyboardValue.h"
 #include "TavrinGUI/Main/View_ChView.h"
 #include "TavrinGUI/Main/View_OpeningSplash.h"
@@ -65,6 +66,8 @@
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Setup/View_SettingBus.h"
+#include "TavrinGUI/Setup/View_SettingDCA.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -155,10 +158,10 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_ServiceMonitor", true, nullptr},
     {"LayerService", "View_SettingMenu", true, nullptr},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
-    {"LayerService", "View_SettingBus", true, nullptr},
+    {"LayerService", "View_SettingBus", true, &holderOf<View_SettingBus>},
     {"LayerService", "View_SettingFaderBank", true, nullptr},
     {"LayerService", "View_SettingOmniOut", true, nullptr},
-    {"LayerService", "View_SettingDCA", true, nullptr},
+    {"LayerService", "View_SettingDCA", true, &holderOf<View_SettingDCA>},
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, nullptr},
     {"LayerService", "View_SettingAbout", true, nullptr},
@@ -166,7 +169,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},
-    {"LayerIncoming", "View_SettingDateTime", true, nullptr},
+    {"LayerIncoming", "View_SettingDateTime", true, &incomingHolder<View_SettingDateTime>},
     {"LayerIncoming", "View_FxSelectType", true, &incomingHolder<View_FxSelectType>},
     {"LayerIncoming", "View_KeyboardScene", true, &incomingHolder<View_KeyboardScene>},
     {"LayerIncoming", "View_KeyboardInputGain", true, &incomingHolder<View_KeyboardInputGain>},

@@ -120,3 +120,21 @@ TEST(Images, SliderGroovesEndAtTheKnobCentres)
         EXPECT_GT(last - first, length / 2) << name;
     }
 }
+
+// The GEQ's band captions sit on its fader knobs at 0 dB: no line through
+// the knob's middle may strike them out.
+TEST(Images, GeqKnobsLeaveTheirMiddleRowToTheCaption)
+{
+    app();
+    for (const char* name : {":/GEQ/GEQ_knob", ":/GEQ/GEQ_knob_selected", ":/SelChView/GEQ/GEQ_knob",
+                             ":/SelChView/GEQ/GEQ_knob_selected"}) {
+        const QImage image(QString::fromLatin1(name));
+        ASSERT_FALSE(image.isNull()) << name;
+        const QRgb face = image.pixel(image.width() / 2, image.height() / 2 + 3);
+        for (int y = image.height() / 2 - 1; y <= image.height() / 2 + 1; ++y) {
+            for (int x = 6; x < image.width() - 6; ++x) {
+                EXPECT_EQ(face, image.pixel(x, y)) << name << " at " << x << "," << y;
+            }
+        }
+    }
+}

@@ -5,6 +5,10 @@
 #include "TavrinCore/TavrinChInfoMetaType.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAScrollArea.h"
+#include "UI/GUIWidget/StyleCollection.h"
+
+#include <QFontMetrics>
+#include <QImage>
 
 using namespace fxtest;
 using TAVRIN::EffectType;
@@ -129,6 +133,32 @@ TEST_F(FxSelectType, TheTypeInUseWritesNothing)
     tap(button(*view, "Flange"));
     ASSERT_TRUE(closed());
     EXPECT_EQ(3, bank("FX:0", 0).toInt32());
+}
+
+// The mark of the type in use is laid over the lower part of its caption's
+// line: the letters stay readable there, white, not under a fill.
+TEST_F(FxSelectType, TheMarkOfTheTypeInUseLeavesItsCaptionReadable)
+{
+    setPlugin("FX:0", "ReverbHall");
+    View_FxSelectType* view = open(args(0, 0, ch(6, 0)));
+    ASSERT_NE(nullptr, view);
+    UIWidgets::PAButton* hall = button(*view, "ReverbHall");
+    ASSERT_NE(nullptr, hall);
+    const QImage picture = hall->grab().toImage();
+    const QString caption = EffectType::getEffectName(int(hall->tag() - View_FxSelectType::TagBase));
+    const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(11));
+    const QRect used = metrics.boundingRect(hall->rect().adjusted(0, 65, 0, 0), Qt::AlignHCenter | Qt::AlignTop, caption);
+    const int markTop = used.y() + (used.height() * 3) / 5 + 2;
+    int white = 0;
+    for (int y = markTop; y < used.y() + metrics.ascent(); ++y) {
+        for (int x = used.left(); x <= used.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            white += c.red() > 200 && c.green() > 200 && c.blue() > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 10) << caption.toStdString() << ": the rows " << markTop << " to "
+                         << used.y() + metrics.ascent() << " of the caption are covered";
+    c.close("LayerIncoming");
 }
 
 TEST_F(FxSelectType, SelectingAnotherChannelOrARecallCloses)
