@@ -147,6 +147,23 @@ endfunction()
 #   -O2 cost a third more compile time for drivers that only call the
 #   libraries, which stay at -O2 and are what the tests exercise.
 set(ZQ_TEST_SHARD_SIZE 12 CACHE STRING "About how many tests CTest runs in one process")
+# Beside its shards each program runs whole once, shuffled and twice over
+# (tests/gtest_whole.sh, CTest label "whole"): the shards alone would not
+# show a test that depends on what another left behind in the process.
+if(ZQ_SANITIZE)
+  set(zq_whole_default OFF)
+else()
+  set(zq_whole_default ON)
+endif()
+option(ZQ_WHOLE_RUNS "Run every test program whole, shuffled and repeated, beside its shards" ${zq_whole_default})
+function(zq_gtest_whole exe)
+  cmake_parse_arguments(A "" "" "ENVIRONMENT" ${ARGN})
+  if(NOT ZQ_WHOLE_RUNS)
+    return()
+  endif()
+  add_test(NAME ${exe}.whole COMMAND bash ${PROJECT_SOURCE_DIR}/tests/gtest_whole.sh $<TARGET_FILE:${exe}>)
+  set_tests_properties(${exe}.whole PROPERTIES LABELS whole ENVIRONMENT "${A_ENVIRONMENT}")
+endfunction()
 set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
 function(zq_gtest exe)
   cmake_parse_arguments(A "" "SHARDS" "ENVIRONMENT" ${ARGN})
@@ -178,6 +195,7 @@ function(zq_gtest exe)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i};${A_ENVIRONMENT}")
   endforeach()
+  zq_gtest_whole(${exe} ENVIRONMENT "${A_ENVIRONMENT}")
 endfunction()
 
 # zq_xvfb_test(NAME PROGRAM exe SCREEN WxH [FILTER pattern] [PER_MODEL]

@@ -2,12 +2,12 @@
 # CTest runs each GoogleTest program in shards (GTEST_TOTAL_SHARDS,
 # GTEST_SHARD_INDEX): one process per shard instead of one per test, which
 # cost more than the tests themselves, above all under the sanitizers.
-# The suites were written to pass one test per process (some tests leave
-# process-wide state behind, some skip when they find it), so every test of
-# the shard that did not pass in it (failed, skipped, or not reached after a
-# crash) runs again alone, and the shard passes when each of them passes
-# alone, as it did with a process per test. A sanitizer's error report
-# fails the shard at once.
+# Every test must pass in its shard, after whatever ran before it there. A
+# test that did not pass in its shard runs again alone, to tell the two
+# faults apart: passing alone it is order-dependent (state left by an
+# earlier test), and both outputs are printed. Tests a crash kept from
+# running at all run alone and must pass there; the crash fails the shard.
+# A sanitizer's error report fails the shard at once.
 #   gtest_shard.sh PROGRAM [ARGS...]
 set -uo pipefail
 exe=$1
@@ -15,16 +15,19 @@ shift
 out=$("$exe" "$@" 2>&1)
 status=$?
 printf '%s\n' "$out"
-names() { sed -n "s/^\\[ *$1 *\\] \\([^ ]*\\.[^ ]*\\).*/\\1/p" | sort -u; }
-passed=$(printf '%s\n' "$out" | names OK)
+# A test's log line without its newline puts gtest's mark further along.
+names() { sed -n "s/.*\\[ *$1 *\\] \\([^ ]*\\.[^ ]*\\).*/\\1/p" | sort -u; }
 # A memory error found by a sanitizer is a fault whatever ran before it:
 # running the tests again alone would hide it.
 if printf '%s\n' "$out" | grep -Eq '^==[0-9]+==ERROR: AddressSanitizer|: runtime error: '; then
   echo "== $exe: a sanitizer found an error in this shard"
   exit 1
 fi
+passed=$(printf '%s\n' "$out" | names OK)
+skipped=$(printf '%s\n' "$out" | names SKIPPED)
+started=$(printf '%s\n' "$out" | names RUN)
 if printf '%s\n' "$out" | grep -q '^\[==========\] .* ran\.'; then
-  mine=$(printf '%s\n' "$out" | names RUN)
+  mine=$started
 else
   # The shard stopped early: its tests are every TOTAL-th one from INDEX of
   # the program's list (disabled tests do not count).
@@ -35,15 +38,37 @@ else
     echo "== $exe did not run (status $status) and lists no tests"
     exit 1
   fi
+  echo "== $exe: the shard stopped early (status $status)"
+  status_rc=1
 fi
-redo=$(comm -23 <(printf '%s\n' "$mine") <(printf '%s\n' "$passed"))
-# A failure after the tests (such as leaks found at exit) is nobody's yet.
-if [ "$status" -ne 0 ] && [ -z "$redo" ]; then
-  redo=$mine
+rc=${status_rc:-0}
+# A failure after every test passed (leaks found at exit, a crash in a
+# destructor) belongs to the whole shard.
+if [ "$status" -ne 0 ] && [ -z "$(comm -23 <(printf '%s\n' "$mine") <(printf '%s\n' "$passed" "$skipped" | sort -u))" ]; then
+  echo "== $exe: every test passed but the shard ended with status $status"
+  rc=1
 fi
-rc=0
-for t in $redo; do
-  echo "== alone: $t"
-  env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$exe" "$@" --gtest_filter="$t" || rc=1
+in_list() { printf '%s\n' "$2" | grep -qxF "$1"; }
+for t in $(comm -23 <(printf '%s\n' "$mine") <(printf '%s\n' "$passed")); do
+  alone=$(env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$exe" "$@" --gtest_filter="$t" 2>&1)
+  alone_status=$?
+  alone_ok=$(printf '%s\n' "$alone" | names OK)
+  alone_skipped=$(printf '%s\n' "$alone" | names SKIPPED)
+  if in_list "$t" "$skipped" && in_list "$t" "$alone_skipped" && [ "$alone_status" -eq 0 ]; then
+    continue  # skipped wherever it runs
+  fi
+  if ! in_list "$t" "$started"; then
+    echo "== not reached in the shard, alone: $t"
+    printf '%s\n' "$alone"
+    { [ "$alone_status" -eq 0 ] && in_list "$t" "$alone_ok"; } || rc=1
+    continue
+  fi
+  rc=1
+  if [ "$alone_status" -eq 0 ] && in_list "$t" "$alone_ok"; then
+    echo "== order-dependent: $t did not pass in its shard (output above) but passes alone:"
+  else
+    echo "== failed in its shard and alone: $t"
+  fi
+  printf '%s\n' "$alone"
 done
 exit "$rc"

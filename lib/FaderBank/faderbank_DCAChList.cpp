@@ -70,12 +70,19 @@ unsigned int DCAChList::initialize()
 unsigned int DCAChList::finalize()
 {
     MMSFUNC::RecursiveMutex* mutex = m_pMutex.load();
-    if (mutex == nullptr || mutex->begin() != 0) {
-        m_closed.store(true);
-        return 0;
-    }
+    const bool held = mutex != nullptr && mutex->begin() == 0;
     m_closed.store(true);
-    (void)mutex->end();
+    // The model goes with its owner (the GUI hub that finalizes the list):
+    // the list stops observing it, and a model bound after the list opens
+    // again is taken.
+    ModelFramework::IModelDataCollection* model = m_pModelDataCollection;
+    m_pModelDataCollection = nullptr;
+    if (held) {
+        (void)mutex->end();
+    }
+    if (model != nullptr) {
+        observeNodes(*model, false);
+    }
     return 0;
 }
 
@@ -200,18 +207,27 @@ unsigned int DCAChList::setModelDataCollection(ModelFramework::IModelDataCollect
     }
     // Without a console model the ZQ8's custom bank is observed.
     const TAVRIN::TavrinProductInfo& product = TAVRIN::TavrinProductInfo::getInstance();
-    const std::string custom = std::string("/ConsoleSetup/FaderBank/CustomBank") +
-                               (product.productType(0) == 0 ? "ZQ8" : product.productName(0)) + "/ChStrip/Source";
-    const char* const nodes[] = {custom.c_str(), "/Mixing/InputChannel/DCAGroup/Assign",
-                                 "/Mixing/FxRtnChannel/DCAGroup/Assign", "/Mixing/StInChannel/DCAGroup/Assign"};
-    for (const char* text : nodes) {
-        unsigned int number[kNodeAddressWords] = {};
-        (void)model->stringToNumber(number, kNodeAddressWords, text, std::strlen(text));
-        (void)model->registerNodeObserver(*this, number, kNodeAddressWords);
-    }
+    m_customSourceNode = std::string("/ConsoleSetup/FaderBank/CustomBank") +
+                         (product.productType(0) == 0 ? "ZQ8" : product.productName(0)) + "/ChStrip/Source";
+    observeNodes(*model, true);
     (void)requestUpdate();
     (void)update();
     return 0;
+}
+
+void DCAChList::observeNodes(ModelFramework::IModelDataCollection& model, bool observe)
+{
+    const char* const nodes[] = {m_customSourceNode.c_str(), "/Mixing/InputChannel/DCAGroup/Assign",
+                                 "/Mixing/FxRtnChannel/DCAGroup/Assign", "/Mixing/StInChannel/DCAGroup/Assign"};
+    for (const char* text : nodes) {
+        unsigned int number[kNodeAddressWords] = {};
+        (void)model.stringToNumber(number, kNodeAddressWords, text, std::strlen(text));
+        if (observe) {
+            (void)model.registerNodeObserver(*this, number, kNodeAddressWords);
+        } else {
+            (void)model.unregisterNodeObserver(*this, number, kNodeAddressWords);
+        }
+    }
 }
 
 unsigned int DCAChList::dataChanged(const ModelFramework::IModelDataCollection&, const unsigned int*, size_t,

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "FaderBank/faderbank_KindOfFaderBank.h"
@@ -60,7 +61,8 @@ public:
     // finalize; 0.
     unsigned int initialize();
     // Closes the list: later operations refuse. The mutex is kept (another
-    // task may be waiting on it) and goes with the list.
+    // task may be waiting on it) and goes with the list. The bound model is
+    // let go: the list no longer observes it and may be bound again.
     unsigned int finalize();
     unsigned int beginMutex();
     unsigned int endMutex();
@@ -93,11 +95,15 @@ private:
     template <typename Callback, typename Registered, typename Call>
     void callOutsideLock(const std::vector<Callback*>& callbacks, Registered registered, Call call);
     bool readAssign(MMSFUNC::MMSAddress& address, unsigned int channel, unsigned int dca);
+    // Registers (or unregisters) the list as observer of its four nodes.
+    void observeNodes(ModelFramework::IModelDataCollection& model, bool observe);
 
     std::vector<IDataChangeCallback*> m_dataChangeCallbacks;
     std::multimap<unsigned short, FaderBankChangedCallbackInfo> m_faderBankChangedCallbacks;
     std::atomic<bool> m_updateRequested;
     ModelFramework::IModelDataCollection* m_pModelDataCollection;
+    // The custom bank's node observed since binding (it names the model).
+    std::string m_customSourceNode;
     std::atomic<MMSFUNC::RecursiveMutex*> m_pMutex;
     std::atomic<bool> m_closed;
     std::mutex m_creation;

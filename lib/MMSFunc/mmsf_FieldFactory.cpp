@@ -79,6 +79,11 @@ void FieldFactory::setDefaultFolderFunction(FolderFunction folder)
     g_DefaultFolder.store(folder);
 }
 
+FieldFactory::FolderFunction FieldFactory::defaultFolderFunction()
+{
+    return g_DefaultFolder.load();
+}
+
 void FieldFactory::dropTemplate()
 {
     delete m_Template;

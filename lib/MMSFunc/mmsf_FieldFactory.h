@@ -44,6 +44,7 @@ public:
     // The folder of factories made without a folder function; the product
     // information installs its own, so this library need not know it.
     static void setDefaultFolderFunction(FolderFunction folder);
+    static FolderFunction defaultFolderFunction();
 
 private:
     FieldFactory(const FieldFactory&) = delete;

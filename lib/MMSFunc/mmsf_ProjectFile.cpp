@@ -105,6 +105,20 @@ unsigned int ProjectFile::addUnpackPattern(const std::string& pattern, const std
     return 0;
 }
 
+unsigned int ProjectFile::setUnpackPattern(const std::string& pattern, const std::string& folder)
+{
+    if (pattern.empty()) {
+        return kFailure;
+    }
+    std::lock_guard<std::mutex> hold(g_PatternLock);
+    if (folder.empty()) {
+        (void)g_Patterns.erase(pattern);
+    } else {
+        g_Patterns[pattern] = folder;
+    }
+    return 0;
+}
+
 ProjectFile::PatternMap ProjectFile::unpackPatterns()
 {
     std::lock_guard<std::mutex> hold(g_PatternLock);

@@ -47,6 +47,9 @@ public:
     // 0 also for a name already present (its first folder stays);
     // 0x80000000 for an empty name.
     static unsigned int addUnpackPattern(const std::string& pattern, const std::string& folder);
+    // The pattern's folder from now on, or no such pattern for an empty
+    // folder; 0x80000000 for an empty name.
+    static unsigned int setUnpackPattern(const std::string& pattern, const std::string& folder);
     static PatternMap unpackPatterns();
 
     unsigned int initialize(FieldCollection& collection, const char* folder);

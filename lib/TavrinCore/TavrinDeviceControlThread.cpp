@@ -64,10 +64,9 @@ ITavrinDeviceControlModules& modules()
     return set != nullptr ? *set : defaultModules();
 }
 
-// The broker takes its lock and notifier once per process, while a
-// device-control thread may be made again (a restarted core, the tests):
-// the lock is the process's one tree lock and the notifier forwards to the
-// thread that holds the tree now.
+// A device-control thread may be made again (a restarted core, the tests):
+// the broker takes the process's one tree lock and a notifier that forwards
+// to the thread that holds the tree now, from each start to its shutdown.
 class BrokerNotifier : public DeviceControl::IBrokerNotifier {
 public:
     unsigned int wakeup(unsigned short owner, CATEGORY_WAKEUP_EVENT event) override
@@ -90,17 +89,29 @@ DeviceControl::MMSMutex& treeLock()
     return lock;
 }
 
+// Whether the broker runs on this thread's tree lock: a shutdown that had
+// to leave a field to its borrowers keeps it so for the next start.
+std::atomic<bool> g_brokerOurs{false};
+
 unsigned int initializeBroker()
 {
-    static std::atomic<bool> done{false};
-    if (done.load()) {
+    if (g_brokerOurs.load()) {
         return 0;
     }
     const unsigned int result = DeviceControl::MMSInstanceBroker::getInstance().initialize(treeLock(), &brokerNotifier());
     if (!failed(result)) {
-        done.store(true);
+        g_brokerOurs.store(true);
     }
     return result;
+}
+
+// Ends the broker's session once every field is back: the next start, or
+// the next owner of the broker, finds it new.
+void finalizeBroker()
+{
+    if (g_brokerOurs.exchange(false)) {
+        (void)DeviceControl::MMSInstanceBroker::getInstance().finalize();
+    }
 }
 
 // A value as text: a text value itself, a number in decimal.
@@ -1023,6 +1034,9 @@ unsigned int TavrinDeviceControlThread::shutdown()
                         getMMSConfig(i)->name);
         m_fields[i] = nullptr;
         last = kFailed;
+    }
+    if (waiting.empty()) {
+        finalizeBroker();
     }
     if (!failed(last)) {
         (void)publishMMSState(MMSSTAT_NONE);

@@ -72,7 +72,7 @@ const char* const TavrinProductInfo::kSettingFileName = "SystemSetting.ini";
 const char* const TavrinProductInfo::kModelFileName = "ZQ.model";
 
 // Holds the lock when there is one: before initialize and after finalize
-// the values are read without it.
+// the initial values are read without it.
 class TavrinProductInfo::Guard {
 public:
     explicit Guard(const TavrinProductInfo& owner) : m_Lock(owner.m_Lock.load())
@@ -206,6 +206,12 @@ uint32_t TavrinProductInfo::initialize()
 
 uint32_t TavrinProductInfo::finalize()
 {
+    // What was loaded ends with it: until the next initialize every thread
+    // reads the initial values, not the folders and type of a closed setup.
+    {
+        Guard guard(*this);
+        resetFields();
+    }
     delete m_Lock.exchange(nullptr);
     return 0;
 }

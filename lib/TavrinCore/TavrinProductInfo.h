@@ -70,6 +70,7 @@ public:
     // 0x80000000 when already initialised or the lock cannot be made; else
     // loads the settings and returns 0 whatever the load found.
     uint32_t initialize();
+    // Drops the loaded settings (back to the initial values) and the lock.
     uint32_t finalize();
     uint32_t save();
 

@@ -90,15 +90,35 @@ unsigned int MMSInstanceBroker::initialize(MMS::IMutex& lock, IBrokerNotifier* n
     return 0;
 }
 
-template <class Op>
-unsigned int MMSInstanceBroker::locked(Op op)
+unsigned int MMSInstanceBroker::finalize()
 {
     if (!m_Initialized) {
         return kNotInitialized;
     }
-    (void)m_Lock->ctrlLock();
-    const unsigned int rc = op();
-    (void)m_Lock->ctrlUnlock();
+    MMS::IMutex* lock = m_Lock;
+    (void)lock->ctrlLock();
+    // Items, units and link frameworks of the last session would block or
+    // mislead the next one that registers the same names.
+    delete m_Root;
+    m_Root = new (std::nothrow) CompositeMmsItem;
+    m_Notifier = nullptr;
+    m_Lock = nullptr;
+    m_Initialized = false;
+    (void)lock->ctrlUnlock();
+    return 0;
+}
+
+template <class Op>
+unsigned int MMSInstanceBroker::locked(Op op)
+{
+    MMS::IMutex* lock = m_Initialized ? m_Lock : nullptr;
+    if (lock == nullptr) {
+        return kNotInitialized;
+    }
+    (void)lock->ctrlLock();
+    // A finalize that ran while this call waited for the lock ended the tree.
+    const unsigned int rc = m_Initialized ? op() : kNotInitialized;
+    (void)lock->ctrlUnlock();
     return rc;
 }
 

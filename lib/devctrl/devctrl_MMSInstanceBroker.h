@@ -40,6 +40,12 @@ public:
     static MMSInstanceBroker& getInstance();
 
     unsigned int initialize(MMS::IMutex& lock, IBrokerNotifier* notifier);
+    // Undoes initialize for the owner that takes the tree down (a restarted
+    // core, a reload): every item goes, as at process exit (the registered
+    // objects themselves are not destroyed), lock and notifier are
+    // forgotten, and every call but initialize answers 0x80000009 again.
+    // 0x80000009 when not initialised.
+    unsigned int finalize();
 
     unsigned int registerMmsInstance(MMS::IField* field, const char* name, CATEGORY_MMS_PERMISSION permission,
                                      unsigned short setter);

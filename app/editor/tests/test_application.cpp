@@ -44,6 +44,9 @@ Parsed parse(const std::vector<std::string>& args)
     (void)app().parseArguments(int(argv.size()), argv.data());
     Parsed out{app().getProjectFilePath(), QDir::currentPath()};
     QDir::setCurrent(before);
+    // A kept path would be the show the next editor started in this process
+    // opens at its start.
+    (void)app().event(&reset);
     return out;
 }
 

@@ -356,6 +356,19 @@ TEST_F(PresetDrops, OutgoingNamesAndAFreshFolderPerDrag)
 TEST_F(PresetDrops, LibraryDragOffersACopyFromAFreshFolder)
 {
     const QString preset = desktopFile("0123.zqp");
+    // The drag folders are counted in a temporary folder of this test's own:
+    // other editor processes make theirs in the shared one at any time.
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    struct TempFolder {
+        explicit TempFolder(const QString& path) : had(qEnvironmentVariableIsSet("TMPDIR")), old(qgetenv("TMPDIR"))
+        {
+            qputenv("TMPDIR", path.toUtf8());
+        }
+        ~TempFolder() { had ? (void)qputenv("TMPDIR", old) : (void)qunsetenv("TMPDIR"); }
+        const bool had;
+        const QByteArray old;
+    } useTemp(temp.path());
     const auto dragFolders = [] {
         return QDir(QDir::tempPath()).entryList(QStringList{"ZQEditorDrag-*"}, QDir::Dirs);
     };

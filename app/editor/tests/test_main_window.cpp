@@ -48,7 +48,11 @@ protected:
         window = gui->mainWindow();
         ASSERT_NE(nullptr, window);
     }
-    void TearDown() override { delete gui; }
+    void TearDown() override
+    {
+        filePoll.reset();
+        delete gui;
+    }
 
     std::vector<TMS::AbstractMessage> sent(tavrintest::Worker& to, size_t count)
     {
@@ -57,14 +61,16 @@ protected:
     }
 
     // Answers the next file dialog with path (cancels it when empty); asks
-    // again on every tick until the dialog has gone, since a dialog still
-    // reading its folder may not take the first answer.
-    static void answerFileDialog(const QString& path)
+    // again on every tick until the dialog has finished, since a dialog still
+    // reading its folder may not take the first answer. The poll is the
+    // test's: it ends with the test, so a poll that no later event loop
+    // stopped cannot answer the next test's dialog with its own path.
+    void answerFileDialog(const QString& path)
     {
-        QTimer* poll = new QTimer();
-        auto seen = std::make_shared<bool>(false);
+        filePoll = std::make_unique<QTimer>();
+        QTimer* poll = filePoll.get();
         const int baseLevel = QThread::currentThread()->loopLevel();
-        QObject::connect(poll, &QTimer::timeout, [poll, path, seen, baseLevel] {
+        QObject::connect(poll, &QTimer::timeout, [poll, path, baseLevel] {
             // Answered only from the dialog's own event loop: accepted while
             // it is still being shown, it would hide before its loop runs and
             // that loop would wait for ever.
@@ -73,13 +79,9 @@ protected:
             }
             QFileDialog* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) {
-                if (*seen) {
-                    poll->stop();
-                    poll->deleteLater();
-                }
                 return;
             }
-            *seen = true;
+            QObject::connect(dialog, &QDialog::finished, poll, &QTimer::stop, Qt::UniqueConnection);
             if (path.isEmpty()) {
                 dialog->reject();
             } else {
@@ -92,6 +94,7 @@ protected:
 
     TavrinClientGUI* gui = nullptr;
     TavrinClientWindow* window = nullptr;
+    std::unique_ptr<QTimer> filePoll;
 };
 
 } // namespace

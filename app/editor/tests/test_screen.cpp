@@ -114,6 +114,42 @@ void pressOn(const QString& window, const QString& keys)
     (void)xdotool({"key", keys});
 }
 
+// True once the window holds the keyboard focus (asked until withinMs).
+bool hasFocus(const QString& window, int withinMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (xdotool({"getwindowfocus"}) != window) {
+        if (clock.elapsed() > withinMs) {
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// Gives the window the keyboard and waits until it holds it: keys pressed
+// before go to the window that had it.
+bool focus(const QString& window)
+{
+    (void)xdotool({"windowfocus", "--sync", window});
+    return hasFocus(window);
+}
+
+// Reads what the program writes until it has written text (60 s at the
+// most); all it wrote stays in log.
+bool waitForOutput(QProcess& editor, QByteArray& log, const char* text)
+{
+    QElapsedTimer clock;
+    clock.start();
+    log += editor.readAll();
+    while (!log.contains(text) && editor.state() == QProcess::Running && clock.elapsed() < 60000) {
+        (void)editor.waitForReadyRead(1000);
+        log += editor.readAll();
+    }
+    return log.contains(text);
+}
+
 // Presses the keys on the window until the window they open is up: a busy
 // program may miss keys given before it takes them.
 void pressUntil(const QString& window, const QString& keys, const QString& opens)
@@ -155,12 +191,15 @@ bool answerSaveDialog(const QString& path)
     if (dialog.isEmpty()) {
         return false;
     }
-    // Keys go to the focused window: the dialog takes the focus first.
-    (void)xdotool({"windowfocus", "--sync", dialog});
-    QTest::qWait(500);
+    // Keys go to the focused window: the dialog holds the focus first.
+    if (!focus(dialog)) {
+        return false;
+    }
     (void)xdotool({"type", "--delay", "20", path});
     for (int attempt = 0; attempt < 3; ++attempt) {
-        (void)xdotool({"windowfocus", "--sync", dialog});
+        if (!focus(dialog)) {
+            return false;
+        }
         (void)xdotool({"key", "Return"});
         if (noWindow(name, 10000)) {
             return true;
@@ -187,8 +226,9 @@ bool answerQuestion(const QStringList& keys)
     if (question.isEmpty()) {
         return false;
     }
-    (void)xdotool({"windowfocus", "--sync", question.section('\n', 0, 0)});
-    QTest::qWait(300);
+    if (!focus(question.section('\n', 0, 0))) {
+        return false;
+    }
     (void)xdotool(QStringList{"key"} + keys);
     return true;
 }
@@ -357,7 +397,7 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     (void)xdotool({"key", "Up", "Return"});
     const QString question = findWindow("^ZQ Editor$");
     ASSERT_FALSE(question.isEmpty());
-    QTest::qWait(300);
+    ASSERT_TRUE(focus(question.section('\n', 0, 0)));
     (void)xdotool({"key", "--delay", "200", "Tab", "space"});
     EXPECT_TRUE(ends(editor));
 }
@@ -392,7 +432,10 @@ TEST_F(ScreenEndToEnd, ProgramSavesAShowAndOpensItAgain)
     clickStart(dialog);
     QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Untitled - ZQ8 - ZQ Editor$"});
     ASSERT_FALSE(main.isEmpty());
-    QTest::qWait(1000);
+    // The keys are pressed once the program has said it is ready: before,
+    // the opening views still come and go and the menus may not take them.
+    QByteArray log;
+    ASSERT_TRUE(waitForOutput(editor, log, "[ProductState] = 1")) << log.right(4000).constData();
     pressUntil(main, "ctrl+s", "^Save ZQF File$");
     ASSERT_TRUE(answerSaveDialog(QDir(folder).filePath("Show One"))) << lastWords(editor, "save-failed.png");
     // A title set after the window was shown is read from the window itself.

@@ -182,6 +182,9 @@ public:
         for (unsigned int b = 0; b < 5; ++b) {
             setSetup("FaderBank/Bank/SelectedCH", 0, {0, b, 0});
         }
+        for (unsigned int strip = 0; strip < 4; ++strip) {
+            setSetup("FaderBank/CustomBankZQ8/ChStrip/Source", 0, {0, 0, strip});
+        }
         notify();
     }
 

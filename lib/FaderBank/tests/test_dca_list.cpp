@@ -164,6 +164,36 @@ TEST_F(DCAListTest, ClosedListRefusesInsteadOfRunningUnlocked)
     list->unregisterDataChangeCallBack(&data);
 }
 
+// The GUI hub finalizes the list before its model goes: the list lets the
+// model go, and opened again takes the next model.
+TEST_F(DCAListTest, FinalizeLetsTheModelGoAndOpenedAgainBindsAnew)
+{
+    ASSERT_EQ(0u, list->setModelDataCollection(&console.models));
+    ASSERT_EQ(0u, list->finalize());
+    ASSERT_EQ(0u, list->initialize());
+    DataCallback data;
+    ASSERT_EQ(0u, list->registerDataChangeCallBack(&data));
+    console.assign("InputChannel", 4, 1, 1);
+    console.notify();
+    EXPECT_EQ(0u, list->update());
+    EXPECT_EQ(0, data.calls); // no longer observing: nothing to rebuild
+
+    ASSERT_EQ(0u, list->setModelDataCollection(&console.models));
+    EXPECT_EQ(1, data.calls); // built at once
+    EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(3, 4, false)}), list->getDCAStripChList(1));
+    console.assign("InputChannel", 6, 1, 1);
+    console.notify();
+    EXPECT_EQ(0u, list->update());
+    EXPECT_EQ(2, data.calls);
+    ASSERT_EQ(0u, list->unregisterDataChangeCallBack(&data));
+
+    // A finalized list that is gone is no observer of the model.
+    ASSERT_EQ(0u, list->finalize());
+    list.reset();
+    console.assign("InputChannel", 6, 1, 0);
+    console.notify();
+}
+
 TEST_F(DCAListTest, FinalizeWaitsForTheTaskThatHoldsTheLock)
 {
     fbtest::TaskThread holder;

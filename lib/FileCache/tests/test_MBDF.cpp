@@ -100,9 +100,10 @@ TEST(MBDF, UnknownBlocksSurviveARoundTrip)
 
 TEST(MBDF, FirstRegisteredFactoryMakesTheBlocks)
 {
+    // The registry is the process's and keeps the first factory for good:
+    // the factories live as long, and count this run's blocks only.
     static CountingFactory first;
     static CountingFactory second;
-    // The registry is process-wide: a repeated run counts afresh.
     first.made = 0;
     second.made = 0;
     ASSERT_EQ(0u, MBDF::addFactory("#COUNTED", &first));

@@ -133,6 +133,12 @@ uint32_t hostCount()
 
 TEST(JsdpEngine, ResponderEntersAndAgesListeners)
 {
+    // What an earlier run was told and listed is not this run's.
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        g_notices.clear();
+    }
+    g_listing.clear();
     EXPECT_EQ(JSDP_E_ALREADY, jsdp_cleanup());
     ASSERT_EQ(0u, jsdp_startup());
     EXPECT_EQ(JSDP_E_ALREADY, jsdp_startup());

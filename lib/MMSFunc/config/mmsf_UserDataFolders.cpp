@@ -30,6 +30,11 @@ void setUserDataFolderFunction(UserDataFolderFunction function)
     g_Function.store(function);
 }
 
+UserDataFolderFunction userDataFolderFunction()
+{
+    return g_Function.load();
+}
+
 std::string userDataFolder(unsigned int id, bool factory)
 {
     UserDataFolderFunction function = g_Function.load();
@@ -38,12 +43,14 @@ std::string userDataFolder(unsigned int id, bool factory)
 
 unsigned int addUnpackPatternsToProjectFile()
 {
+    // The folders of the data in use now: another setup (another user data
+    // folder) carries and extracts its own, and without one none is carried.
     for (const UnpackPattern& pattern : kUnpackPatterns) {
         std::string folder = userDataFolder(pattern.folder);
-        if (pattern.bank != nullptr) {
+        if (!folder.empty() && pattern.bank != nullptr) {
             folder += pattern.bank;
         }
-        (void)ProjectFile::addUnpackPattern(pattern.name, folder);
+        (void)ProjectFile::setUnpackPattern(pattern.name, folder);
     }
     return 0;
 }

@@ -23,10 +23,14 @@ enum : unsigned int {
 typedef std::string (*UserDataFolderFunction)(unsigned int id, bool factory);
 
 void setUserDataFolderFunction(UserDataFolderFunction function);
+// The function installed now (null when none is).
+UserDataFolderFunction userDataFolderFunction();
 // The folder of an id (user data folder plus its sub-folder).
 std::string userDataFolder(unsigned int id, bool factory = false);
 
-// Registers the six folders a project file carries with ProjectFile; 0.
+// Registers the six folders a project file carries with ProjectFile, as
+// the folder function gives them now (an empty one unregisters its
+// pattern); 0.
 unsigned int addUnpackPatternsToProjectFile();
 
 } // namespace MMSFUNC

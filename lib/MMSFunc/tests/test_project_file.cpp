@@ -435,6 +435,18 @@ TEST_F(ProjectFileTest, ArgumentsAndPatterns)
     EXPECT_EQ(0u, ProjectFile::addUnpackPattern("Current", "/somewhere/else"));
     EXPECT_EQ(folderOf("Current"), ProjectFile::unpackPatterns().at("Current"));
     EXPECT_EQ(folderOf("SceneList"), ProjectFile::unpackPatterns().at("SceneList"));
+    EXPECT_EQ(0x80000000u, ProjectFile::setUnpackPattern("", "/x"));
+
+    // The user data patterns are the folders in use now: another data folder
+    // replaces them, none leaves none of them.
+    MMSFUNC::setUserDataFolderFunction([](unsigned int id, bool) { return id == 1 ? std::string("/other") : ""; });
+    ASSERT_EQ(0u, MMSFUNC::addUnpackPatternsToProjectFile());
+    EXPECT_EQ((ProjectFile::PatternMap{{"Current", "/other"}}), ProjectFile::unpackPatterns());
+    MMSFUNC::setUserDataFolderFunction(dataFolder);
+    ASSERT_EQ(0u, MMSFUNC::addUnpackPatternsToProjectFile());
+    for (const auto& f : kFolders) {
+        EXPECT_EQ(folderOf(f.first.c_str()), ProjectFile::unpackPatterns().at(f.first)) << f.first;
+    }
 
     // Rename and remove.
     ASSERT_EQ(0u, file->pack("Show.zqf", "", "", nullptr, nullptr, 0, 0));

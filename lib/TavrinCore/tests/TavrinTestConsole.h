@@ -1,7 +1,9 @@
 // Real parameter fields built from the program's own descriptor files,
 // lent by the instance broker to the console field collection, with
 // helpers that write and read them as another client of the tree would.
-// One per test program (the broker and the field table are process-wide).
+// One at a time (the broker and the field table are process-wide): built on
+// first use, it lives until released, the application-core tests release
+// it after every test.
 #ifndef TAVRINCORE_TESTS_TAVRINTESTCONSOLE_H
 #define TAVRINCORE_TESTS_TAVRINTESTCONSOLE_H
 
@@ -93,6 +95,10 @@ public:
             (void)::DeviceControl::MMSInstanceBroker::getInstance().unregisterMmsInstance(&f, entry.first.c_str());
             delete f;
         }
+        // The broker runs on this console's lock, which goes with it.
+        if (m_OwnsBroker) {
+            (void)::DeviceControl::MMSInstanceBroker::getInstance().finalize();
+        }
     }
 
 private:
@@ -107,7 +113,7 @@ private:
     {
         (void)oswrap_init();
         m_Lock.reset(new ::DeviceControl::MMSMutex());
-        (void)::DeviceControl::MMSInstanceBroker::getInstance().initialize(*m_Lock, nullptr);
+        m_OwnsBroker = ::DeviceControl::MMSInstanceBroker::getInstance().initialize(*m_Lock, nullptr) == 0;
         for (const std::string& root : roots) {
             m_Fields[root] = build(root);
         }
@@ -130,6 +136,7 @@ private:
     }
 
     std::unique_ptr<::DeviceControl::MMSMutex> m_Lock;
+    bool m_OwnsBroker = false;
     std::map<std::string, MMS::IField*> m_Fields;
 };
 

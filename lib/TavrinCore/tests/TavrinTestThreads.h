@@ -82,6 +82,10 @@ public:
     }
     int onReceiveMessage(const TMS::AbstractMessage& message) override
     {
+        if (message.data(kDrainKey).isValid()) {
+            m_Drained = message.data(kDrainKey).toUInt32();
+            return 0;
+        }
         {
             std::unique_lock<std::mutex> lock(m_Mutex);
             if (holdMessages) {
@@ -107,13 +111,34 @@ public:
         std::lock_guard<std::mutex> lock(m_Mutex);
         return m_Messages;
     }
+    // Forgets what has arrived. Messages are taken in order on the worker's
+    // task, so a marker sent behind the ones already on their way is seen
+    // only after they are: what an earlier step sent cannot arrive late.
     void clearMessages()
     {
+        bool kept = false;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            kept = holdMessages;
+        }
+        // A held or paused worker would not take the marker in.
+        const TMS::ThreadStatus status = getStatus();
+        if (!kept && (status == TMS::STOP || status == TMS::RUN)) {
+            const unsigned int marker = ++m_DrainSent;
+            TMS::AbstractMessage drain;
+            if (drain.initialize(TMS::MESSAGE_TYPE_USER, 0) == 0 && drain.addData(kDrainKey, marker) == 0 &&
+                sendMessageWithWaiting(drain) == 0) {
+                (void)waitUntil([this, marker] { return m_Drained.load() == marker; });
+            }
+        }
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Messages.clear();
     }
 
 private:
+    static constexpr const char* kDrainKey = "TestWorkerDrain";
+    std::atomic<unsigned int> m_DrainSent{0};
+    std::atomic<unsigned int> m_Drained{0};
     std::mutex m_Mutex;
     std::condition_variable m_Released;
     bool holdMessages = false;

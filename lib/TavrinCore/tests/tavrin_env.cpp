@@ -1,5 +1,6 @@
 // One thread system and one Qt core application for the whole test program,
-// with debug printing off.
+// with debug printing off. The test console's fields live for one test: the
+// next test starts from the descriptors' defaults with the broker empty.
 #include "TMS/ThreadRepository.h"
 #include "TavrinTestConsole.h"
 #include "dbgc/dbgc_stdapi.h"
@@ -36,5 +37,14 @@ private:
 };
 
 ::testing::Environment* const g_Environment = ::testing::AddGlobalTestEnvironment(new TavrinEnvironment);
+
+class ConsolePerTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override { tavrintest::Console::release(); }
+};
+
+struct ConsolePerTestInstaller {
+    ConsolePerTestInstaller() { ::testing::UnitTest::GetInstance()->listeners().Append(new ConsolePerTest); }
+} const g_ConsolePerTest;
 
 }  // namespace

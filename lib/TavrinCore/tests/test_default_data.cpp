@@ -43,11 +43,7 @@ const TavrinDefaultData::FxParameterInfo* fakeFxInfo(const char* type, unsigned 
 
 class DefaultData : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        (void)tavrintest::Console::get(tavrintest::allRoots());
-        TavrinDefaultData::setFxAddressInfoSource(fakeFxInfo);
-    }
+    static void SetUpTestSuite() { TavrinDefaultData::setFxAddressInfoSource(fakeFxInfo); }
     static void TearDownTestSuite() { TavrinDefaultData::setFxAddressInfoSource(nullptr); }
 
     MMSFUNC::MMSAddress address(unsigned int field, const char* root, const char* text,

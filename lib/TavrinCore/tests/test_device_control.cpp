@@ -10,6 +10,7 @@
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinMMSConfig.h"
 #include "devctrl/devctrl_MMSInstanceBroker.h"
+#include "devctrl/devctrl_MMSMutex.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,31 @@ TEST(DeviceControlStart, FirstRunFillsTheUserFolderRestoresAndStops)
     // Shutdown wrote every backup.
     for (const char* file : kBackups) {
         EXPECT_TRUE(exists(folder.user + "/" + file)) << file;
+    }
+}
+
+// A stopped core hands the instance broker back new: another owner of the
+// tree takes it with a lock of its own, and a core starts again after that
+// owner has let it go.
+TEST(DeviceControlStart, AStoppedCoreLeavesTheBrokerToTheNextOwner)
+{
+    CoreFolder folder;
+    {
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+    }
+    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+    DeviceControl::MMSMutex lock;
+    ASSERT_EQ(0u, broker.initialize(lock, nullptr));
+    for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
+        EXPECT_FALSE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
+    }
+    ASSERT_EQ(0u, broker.finalize());
+    RunningCore again;
+    ASSERT_EQ(1u, again.mmsState());
+    EXPECT_EQ(std::vector<std::string>(), logLines(again.control, "[E]"));
+    for (unsigned int i = 0; i < TAVRIN::getMMSConfigNum(); ++i) {
+        EXPECT_TRUE(registered(TAVRIN::getMMSConfig(i)->name)) << i;
     }
 }
 

@@ -1,6 +1,7 @@
 // Product information: "SystemSetting.ini", the model file, folders,
 // versions, and the lock shared by every thread.
 #include "MMSFunc/config/mmsf_IProductInfoSource.h"
+#include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestSupport.h"
 
@@ -156,6 +157,34 @@ TEST_F(ProductInfoTest, MissingSettingsFileKeepsInitialValues)
     EXPECT_EQ(resources + "/./FactoryPreset/System", info().dataPath(PI::DATADIR_SYSTEM, true));
     EXPECT_EQ("", info().dataPath(PI::DATADIR_SYSTEM, false));
     EXPECT_EQ("", info().storagePath());
+}
+
+// What a closed setup loaded is not read after its finalize (an editor
+// that loads another setup, the next test); initialize loads it again.
+TEST_F(ProductInfoTest, FinalizeForgetsWhatWasLoaded)
+{
+    load("UserDataPath = /data/user\nStoragePath = /media/show\nEtherPort = enp3s0\nUseHUI = on\n",
+         "ApplicationType = EDITOR\n");
+    ASSERT_EQ(0u, info().setProductType(PI::PRODUCT_ZQ4, false));
+    ASSERT_EQ(PI::APP_EDITOR, info().applicationType());
+    ASSERT_EQ("/data/user", info().dataPath(PI::DATADIR_ROOT, false));
+
+    ASSERT_EQ(0u, info().finalize());
+    EXPECT_EQ(PI::APP_NONE, info().applicationType());
+    EXPECT_EQ(PI::PRODUCT_NONE, info().productType());
+    EXPECT_EQ(0u, info().huiControlMode());
+    EXPECT_EQ("", info().etherPort());
+    EXPECT_EQ("", info().storagePath());
+    EXPECT_EQ("", info().descriptorPath());
+    for (unsigned int id = 0; id < PI::DATADIR_NUM; ++id) {
+        EXPECT_EQ("", info().dataPath(id, false)) << id;
+        EXPECT_EQ("", MMSFUNC::userDataFolder(id)) << id;
+    }
+
+    ASSERT_EQ(0u, info().initialize());
+    EXPECT_EQ(PI::APP_EDITOR, info().applicationType());
+    EXPECT_EQ("/data/user/Current", info().dataPath(PI::DATADIR_CURRENT, false));
+    EXPECT_EQ("/media/show", info().storagePath());
 }
 
 TEST_F(ProductInfoTest, ModelFileIsReadWrittenAndRemoved)

@@ -55,8 +55,6 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(0u, TAVRIN::finalizeSceneLists());
-        // Back to no application type for the tests that follow.
-        (void)tavrintest::loadProductSettings(folder / "Resources", "[ProductInfo]\n");
         (void)TavrinProductInfo::getInstance().finalize();
         TavrinProductInfo::setResourcesFolder("");
     }

@@ -57,7 +57,8 @@ View_AbstractIncoming::View_AbstractIncoming(UIWidgets::ViewInfo& info, QWidget*
       m_closeButton(nullptr),
       m_headerButtonType(HEADER_BUTTON_OK_CANCEL),
       m_isSettingText(false),
-      m_confirmed(false)
+      m_confirmed(false),
+      m_closing(false)
 {
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());
     setObjectName(QStringLiteral("View_AbstractIncoming"));
@@ -334,6 +335,7 @@ jerr_t View_AbstractIncoming::eventOpen(const QRect& rect, const QMap<QString, Q
         return taken;
     }
     m_confirmed = false;
+    m_closing = false;
     setGeometry(rect);
     (void)setEnabledButtons(true);
     return slide(QAbstractAnimation::Forward, kInPlace, true);
@@ -345,6 +347,7 @@ jerr_t View_AbstractIncoming::eventClose()
     if (UIWidgets::isError(base)) {
         return base;
     }
+    m_closing = true;
     return slide(QAbstractAnimation::Backward, kBelow, false);
 }
 

@@ -37,6 +37,9 @@ public:
     bool isConfirmLocked() const { return m_buttonLock.isActive(); }
     // True once a confirmation closed the pop-up, until the next opening.
     bool isConfirmed() const { return m_confirmed; }
+    // Shown, and neither confirmed nor closing (sliding out): only then does
+    // the pop-up act on what changes in the tree.
+    bool isOpen() const { return isVisible() && !m_confirmed && !m_closing; }
 
     // Runs onDone() unless this opening was already confirmed or the last
     // try is less than a second old; 0x80000000 when it did not run.
@@ -123,6 +126,7 @@ private:
     bool m_isSettingText;
     QTimer m_buttonLock;
     bool m_confirmed;
+    bool m_closing;
 };
 
 }  // namespace TAVRIN

@@ -118,11 +118,6 @@ jerr_t View_KeyboardAuthorization::eventOpen(const QRect& rect, const QMap<QStri
     return result;
 }
 
-bool View_KeyboardAuthorization::isActive() const
-{
-    return isVisible() && !isConfirmed();
-}
-
 bool View_KeyboardAuthorization::recheckNeedPassword()
 {
     if (modelData(1) == nullptr) {
@@ -167,8 +162,8 @@ unsigned View_KeyboardAuthorization::modelValueChanged(unsigned index, const Mod
 {
     const unsigned result = View_AbstractIncoming::modelValueChanged(index, data);
     // Only an open pop-up follows: a password removed while it is closed
-    // must not log anyone in or lift the lock.
-    if (!isActive()) {
+    // or closing must not log anyone in or lift the lock.
+    if (!isOpen()) {
         return result;
     }
     if (index == 1) {

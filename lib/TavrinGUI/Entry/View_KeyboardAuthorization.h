@@ -42,7 +42,6 @@ private:
     bool recheckNeedPassword();
     unsigned int updateCurUserIndex();
     unsigned int setUserAccountIndex();
-    bool isActive() const;
 
     Widget_LineEdit* m_password;
     Widget_SoftKeyboard* m_softKeyboard;

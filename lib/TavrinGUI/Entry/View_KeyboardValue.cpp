@@ -142,7 +142,7 @@ bool View_KeyboardChannelValue::evaluateParameterAddress(const UIWidgets::PAWidg
 
 unsigned View_KeyboardChannelValue::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
 {
-    if (index == 0 && isVisible() && !isConfirmed() && m_chInfo.toData() != modelValueUInt(0)) {
+    if (index == 0 && isOpen() && m_chInfo.toData() != modelValueUInt(0)) {
         softKeyCancel();
         return 0;
     }
@@ -339,7 +339,7 @@ unsigned View_KeyboardDelayTime::modelValueChanged(unsigned index, const ModelFr
         if (!m_chInfo.isValid()) {
             return 0;
         }
-        if (isVisible() && !isConfirmed() && m_chInfo.toData() != modelValueUInt(0)) {
+        if (isOpen() && m_chInfo.toData() != modelValueUInt(0)) {
             softKeyCancel();
             return 0;
         }

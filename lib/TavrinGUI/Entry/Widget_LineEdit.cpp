@@ -330,6 +330,9 @@ unsigned int Widget_LineEdit::setShifted(bool shifted)
 unsigned int Widget_LineEdit::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
+    if (readOnly) {
+        Widget_PopupEditMenu::dismiss(m_popupEditMenu);
+    }
     if (m_lineEdit != nullptr) {
         m_lineEdit->setReadOnly(readOnly);
         if (readOnly) {
@@ -462,6 +465,12 @@ void Widget_LineEdit::openEditMenu(const QPoint& point, unsigned int type)
     const QPoint anchor(geometry().left() + m_lineEdit->geometry().left() + x, geometry().top());
     delete m_popupEditMenu;
     m_popupEditMenu = Widget_PopupEditMenu::open(*view, anchor, m_lineEdit, Widget_PopupEditMenu::EditMenuType(type));
+}
+
+void Widget_LineEdit::hideEvent(QHideEvent* event)
+{
+    Widget_PopupEditMenu::dismiss(m_popupEditMenu);
+    UIWidgets::PAWidget::hideEvent(event);
 }
 
 void Widget_LineEdit::paintEvent(QPaintEvent*)

@@ -117,6 +117,9 @@ private slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // An edit menu does not outlive the entry's showing: a pop-up opened
+    // again starts without the menu left open when it closed.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void openEditMenu(const QPoint& point, unsigned int type);

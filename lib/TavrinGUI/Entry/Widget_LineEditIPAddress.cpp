@@ -168,6 +168,9 @@ QLineEdit::EchoMode Widget_LineEditIPAddress::echoMode() const
 unsigned int Widget_LineEditIPAddress::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
+    if (readOnly) {
+        Widget_PopupEditMenu::dismiss(m_popupEditMenu);
+    }
     if (m_clearButton != nullptr) {
         m_clearButton->setVisible(!readOnly);
     }
@@ -284,6 +287,12 @@ void Widget_LineEditIPAddress::repaintParent()
     if (UIWidgets::PAWidget* parent = qobject_cast<UIWidgets::PAWidget*>(parentWidget())) {
         parent->update();
     }
+}
+
+void Widget_LineEditIPAddress::hideEvent(QHideEvent* event)
+{
+    Widget_PopupEditMenu::dismiss(m_popupEditMenu);
+    UIWidgets::PAWidget::hideEvent(event);
 }
 
 void Widget_LineEditIPAddress::paintEvent(QPaintEvent*)

@@ -103,6 +103,16 @@ Widget_PopupEditMenu* Widget_PopupEditMenu::open(UIWidgets::View& view, QPoint a
     return menu;
 }
 
+void Widget_PopupEditMenu::dismiss(Widget_PopupEditMenu*& menu)
+{
+    if (menu == nullptr) {
+        return;
+    }
+    menu->hide();
+    menu->deleteLater();
+    menu = nullptr;
+}
+
 QRect Widget_PopupEditMenu::baseWidgetGeometry() const
 {
     return m_baseWidget != nullptr ? m_baseWidget->geometry() : QRect();

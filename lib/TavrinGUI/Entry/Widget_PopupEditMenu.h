@@ -30,6 +30,9 @@ public:
     // the view, and shows it; the caller owns it.
     static Widget_PopupEditMenu* open(UIWidgets::View& view, QPoint anchor, UIWidgets::PALineEdit* lineEdit,
                                       EditMenuType type);
+    // Hides the caller's menu at once and ends it once control is back in
+    // the event loop (it may be closing with its view); the caller forgets it.
+    static void dismiss(Widget_PopupEditMenu*& menu);
 
     QRect baseWidgetGeometry() const;
     unsigned int setBaseWidgetGeomtry(const QRect& rect);

@@ -4,7 +4,12 @@
 
 namespace UIWidgets {
 
-PAContainer::PAContainer(QWidget* parent) : PAWidget(parent) {}
+PAContainer::PAContainer(QWidget* parent) : PAWidget(parent)
+{
+    // A frame of lines and a background that need not cover it: what lies
+    // under it shows through, never a buffer's old pixels.
+    setOpaquePaint(false);
+}
 
 void PAContainer::setTitle(const QStringList& title)
 {

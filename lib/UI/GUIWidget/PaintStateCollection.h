@@ -16,6 +16,8 @@ public:
     unsigned addState(const QString& name, unsigned fontId, const char* textColor, PaintStateInfo::ImageType type,
                       const char* background);
     const PaintStateInfo& getState(const QString& name) const;
+    // Forgets every named state.
+    void clear() { m_States.clear(); }
 
 private:
     PaintStateCollection() {}

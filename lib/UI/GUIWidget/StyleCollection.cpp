@@ -10,6 +10,14 @@ StyleCollection& StyleCollection::getInstance()
     return instance;
 }
 
+void StyleCollection::clear()
+{
+    m_Fonts.clear();
+    m_Images.clear();
+    m_Decoded.clear();
+    m_Missing.clear();
+}
+
 unsigned StyleCollection::addFont(unsigned id, const QFont& font)
 {
     if (m_Fonts.contains(id)) {

@@ -26,6 +26,9 @@ public:
     // in the order first asked for; each is logged once.
     QStringList missingImages() const { return m_Missing; }
     void clearMissingImages() { m_Missing.clear(); }
+    // Forgets every font, image and missing name: a GUI built after this
+    // starts from an empty collection.
+    void clear();
 
 private:
     StyleCollection() {}

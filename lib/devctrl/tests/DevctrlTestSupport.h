@@ -63,20 +63,20 @@ private:
     std::mutex m_Mutex;
 };
 
-// The broker is one per process: every test shares one lock and one
-// notifier, made on first use and kept to the end, and names its items
-// apart from the other tests'.
-struct BrokerEnvironment {
+// The broker is one per process: a test that uses it holds it for its own
+// life through a session with a lock and a notifier of its own. The end of
+// the session takes the broker's tree down, as the owner of the tree does
+// at its end, so that the next test finds the broker new.
+struct BrokerSession {
+    BrokerSession() : initialized(DeviceControl::MMSInstanceBroker::getInstance().initialize(lock, &notifier)) {}
+    ~BrokerSession() { (void)DeviceControl::MMSInstanceBroker::getInstance().finalize(); }
+    BrokerSession(const BrokerSession&) = delete;
+    BrokerSession& operator=(const BrokerSession&) = delete;
+
     DeviceControl::MMSMutex lock;
     RecordingNotifier notifier;
+    const unsigned int initialized;
 };
-
-inline BrokerEnvironment& brokerEnvironment()
-{
-    static BrokerEnvironment* environment = new BrokerEnvironment;
-    (void)DeviceControl::MMSInstanceBroker::getInstance().initialize(environment->lock, &environment->notifier);
-    return *environment;
-}
 
 }  // namespace devctrltest
 

@@ -1,6 +1,7 @@
 // Instance broker: registration, borrowing, removal while borrowed, facade
 // kinds, unit paths, link frameworks, and the refusal of returns that match
-// no borrow. Each test runs in a process of its own, so the broker is new.
+// no borrow. Each test holds the process's broker through a session of its
+// own, so the broker is new.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,9 +39,9 @@ class BrokerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_EQ(session.initialized, 0u);
         field.reset(devctrltest::makeField(&lock));
         ASSERT_NE(field, nullptr);
-        notifier.events.clear();
         ASSERT_GE(oswrap_GetTskId(&task), 0);
     }
     static MMSInstanceBroker& broker() { return MMSInstanceBroker::getInstance(); }
@@ -54,9 +55,9 @@ protected:
         return rc;
     }
 
-    devctrltest::BrokerEnvironment& environment = devctrltest::brokerEnvironment();
-    DeviceControl::MMSMutex& lock = environment.lock;
-    devctrltest::RecordingNotifier& notifier = environment.notifier;
+    devctrltest::BrokerSession session;
+    DeviceControl::MMSMutex& lock = session.lock;
+    devctrltest::RecordingNotifier& notifier = session.notifier;
     std::unique_ptr<MMS::Field> field;
     unsigned short task = 0;
 };
@@ -65,9 +66,6 @@ TEST(BrokerUninitialised, EveryOperationAnswersNotInitialised)
 {
     MMSInstanceBroker& b = MMSInstanceBroker::getInstance();
     MMS::IField* f = nullptr;
-    if (b.getField(&f, "Mixing") != 0x80000009u) {
-        GTEST_SKIP() << "the broker of this process is initialised already";
-    }
     IFacade* facade = nullptr;
     MMSInstanceBroker::CATEGORY_ITEM_TYPE type;
     MMSInstanceBroker::CATEGORY_ITEM_STATE state;
@@ -78,6 +76,35 @@ TEST(BrokerUninitialised, EveryOperationAnswersNotInitialised)
     EXPECT_EQ(b.checkItem(&type, "Mixing"), 0x80000009u);
     EXPECT_EQ(b.getState(&state, "Mixing"), 0x80000009u);
     EXPECT_EQ(b.unregisterMmsInstance(&f, "Mixing"), 0x80000009u);
+    EXPECT_EQ(b.finalize(), 0x80000009u);
+}
+
+// What a tree's owner leaves at its end (items, units, a framework on the
+// root) does not meet the next owner.
+TEST_F(BrokerTest, FinalizeEndsTheTreeAndTheBrokerStartsAgain)
+{
+    NullFramework framework;
+    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Kept/Mixing", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
+    ASSERT_EQ(broker().assignLinkFramework(&framework, nullptr), 0u);
+    MMS::IField* borrowed = nullptr;
+    ASSERT_EQ(broker().getField(&borrowed, "Kept/Mixing"), 0u);
+
+    ASSERT_EQ(broker().finalize(), 0u);
+    MMSInstanceBroker::CATEGORY_ITEM_TYPE type;
+    EXPECT_EQ(broker().checkItem(&type, "Kept/Mixing"), 0x80000009u);
+    EXPECT_EQ(broker().finalize(), 0x80000009u);
+
+    devctrltest::RecordingNotifier next;
+    ASSERT_EQ(broker().initialize(lock, &next), 0u);
+    EXPECT_EQ(broker().checkItem(&type, "Kept"), 6u);
+    EXPECT_EQ(broker().checkItem(&type, "Kept/Mixing"), 6u);
+    ASSERT_EQ(broker().registerMmsInstance(field.get(), "Kept/Mixing", MMSInstanceBroker::PERMISSION_ALL, 0), 0u);
+    ASSERT_EQ(next.events.size(), 1u);  // the new notifier, not the old one
+    EXPECT_EQ(notifier.events.size(), 1u);
+    NullFramework other;
+    EXPECT_EQ(broker().assignLinkFramework(&other, nullptr), 0u);  // the root is free again
+    // The borrow of the ended tree is not one of the new tree.
+    EXPECT_EQ(broker().releaseField(&borrowed, "Kept/Mixing"), 0x80000007u);
 }
 
 TEST_F(BrokerTest, RemovalWaitsForTheLastBorrower)

@@ -205,7 +205,8 @@ TEST_F(LinkFrameworkTest, TriggerMatching)
 
 TEST_F(LinkFrameworkTest, FacadesOfAUnitAskItsFrameworkFirst)
 {
-    (void)devctrltest::brokerEnvironment();
+    devctrltest::BrokerSession session;
+    ASSERT_EQ(session.initialized, 0u);
     DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
     TestFramework fw;
     fw.links = {takingLevel};

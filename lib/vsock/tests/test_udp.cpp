@@ -285,6 +285,8 @@ int reentrantCallback(int socketId, const netc_sock_cb_prm* prm)
 
 TEST(VsockLocking, CallbackCallingALockingOperationIsRefusedNotDeadlocked)
 {
+    // What the callback of an earlier run recorded is not this run's answer.
+    g_reentrantResult = 0;
     const uint16_t port = freePort(SOCK_DGRAM);
     netc_sock_cre_prm prm{};
     prm.kind = NETC_SOCK_UDP;

@@ -111,6 +111,12 @@ class ProjectExtract : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The product information installs its own folder functions when it
+        // first comes up: it comes up before the test's are installed, and
+        // gets its own back once the test is over.
+        (void)TAVRIN::TavrinProductInfo::getInstance();
+        m_savedDescriptors = MMSFUNC::FieldFactory::defaultFolderFunction();
+        m_savedData = MMSFUNC::userDataFolderFunction();
         MMSFUNC::FieldFactory::setDefaultFolderFunction(
             [](const char*) { return std::string(ZQ_RESOURCES_DIR) + "/Descriptor"; });
         MMSFUNC::setUserDataFolderFunction(&showFolder);
@@ -124,6 +130,11 @@ protected:
                                    "/Library/BankA", "/Library/BankB"}) {
             ASSERT_TRUE(QDir().mkpath(showRoot() + QLatin1String(folder)));
         }
+    }
+    void TearDown() override
+    {
+        MMSFUNC::setUserDataFolderFunction(m_savedData);
+        MMSFUNC::FieldFactory::setDefaultFolderFunction(m_savedDescriptors);
     }
     QString out() const { return m_out.path(); }
 
@@ -140,6 +151,8 @@ protected:
 
 private:
     QTemporaryDir m_out;
+    MMSFUNC::FieldFactory::FolderFunction m_savedDescriptors = nullptr;
+    MMSFUNC::UserDataFolderFunction m_savedData = nullptr;
 };
 
 TEST_F(ProjectExtract, ScenesAndPresetsLandInTheirBankFolders)
@@ -320,7 +333,6 @@ TEST_F(ProjectExtract, StoppedForeignOrMissingFilesWriteNothing)
 TEST_F(ProjectExtract, ExtractedFilesAreNamedAfterTheirTitles)
 {
     (void)MMSFUNC::installConsoleFamilyImpls();
-    (void)TAVRIN::TavrinProductInfo::getInstance();
     auto descriptors = [](const char*) { return std::string(ZQ_RESOURCES_DIR) + "/Descriptor"; };
     ASSERT_TRUE(consolefields::build(descriptors));
     for (unsigned int f = 0; f < m_collection.fieldNum(); ++f) {
@@ -395,6 +407,7 @@ protected:
         TAVRIN::TavrinEditorExtractProjectFileDlg::setMessageHook(TAVRIN::TavrinEditorExtractProjectFileDlg::MessageHook());
         TAVRIN::TavrinEditorExtractProjectFileDlg::setFolderHook(TAVRIN::TavrinEditorExtractProjectFileDlg::FolderHook());
         TAVRIN::TavrinEditorFileManagerFS::setUserDataFolder(QString());
+        ProjectExtract::TearDown();
     }
     // Types target and presses Extract.
     static void extractTo(TAVRIN::TavrinEditorExtractProjectFileDlg& dialog, const QString& target)

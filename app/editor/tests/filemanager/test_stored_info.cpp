@@ -44,6 +44,7 @@ protected:
         // The product information names its own descriptor folder when it
         // first comes up; the tests read the project's.
         (void)TavrinProductInfo::getInstance();
+        m_savedDescriptors = MMSFUNC::FieldFactory::defaultFolderFunction();
         ASSERT_TRUE(consolefields::build(&descriptorFolder));
         MMSFUNC::FieldFactory::setDefaultFolderFunction(&descriptorFolder);
         // The mixing data a preset or scene stores.
@@ -53,6 +54,7 @@ protected:
             }
         }
     }
+    void TearDown() override { MMSFUNC::FieldFactory::setDefaultFolderFunction(m_savedDescriptors); }
     QString folder() const { return m_dir.path(); }
     void preset(const char* file, const char* title, const char* comment, const char* category)
     {
@@ -82,6 +84,7 @@ protected:
 
     QTemporaryDir m_dir;
     MMSFUNC::FieldCollectionForZQ m_collection;
+    MMSFUNC::FieldFactory::FolderFunction m_savedDescriptors = nullptr;
 };
 
 } // namespace

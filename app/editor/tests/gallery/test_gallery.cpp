@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTimeLine>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -347,6 +348,11 @@ void selectChannelFor(const QString& view, const QMap<QString, QVariant>& option
 {
     const unsigned int type = TAVRIN::TavrinGUIHelper::getModuleType(view, options);
     if (type == 0x7FFFFFFFu) {
+        // A page of no module is shown on the first input channel, whatever
+        // an earlier case selected.
+        (void)tavrintest::Console::get({}).set(
+            "ConsoleSetup", "Common/SelectedCH", {},
+            JVariant(TAVRIN::TavrinChInfo(TAVRIN::TavrinChInfo::CHCAT_INPUT, 0, false).toData()));
         return;
     }
     for (int category = 0; category < TAVRIN::TavrinChInfo::CHCAT_NUM; ++category) {
@@ -427,17 +433,22 @@ TEST_P(Gallery, ViewOpensCleanly)
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
     }
     selectChannelFor(name, options);
+    // What the earlier cases posted (page changes, views sliding out) lands
+    // before this view opens: a confirmation closes on a page change.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     ASSERT_EQ(0u, root.sendOpenViewEvent(name, options, false) & 0x80000000u) << row.view;
     UIWidgets::ViewHolder* holder = root.viewHolder(name);
     ASSERT_NE(nullptr, holder);
-    UIWidgets::View* view = holder->view();
-    ASSERT_NE(nullptr, view);
+    QPointer<UIWidgets::View> view = holder->view();
+    ASSERT_FALSE(view.isNull());
     EXPECT_TRUE(root.opened.contains(name)) << row.view;
     // Views that open over time (fades, slides) are waited for; a time line
     // that loops for ever ends the wait at its bound.
-    for (int waited = 0; waited < 3000 && isMoving(*view); waited += 10) {
+    for (int waited = 0; waited < 3000 && !view.isNull() && isMoving(*view); waited += 10) {
         QTest::qWait(10);
     }
+    ASSERT_FALSE(view.isNull()) << row.view << " closed itself while it opened";
     const QImage picture = view->grab().toImage();
     QCoreApplication::processEvents();
 

@@ -193,6 +193,10 @@ TEST_P(InputListTest, TreeChangesArriveThroughTheEditorFacades)
     TavrinFacadeCollection facades;
     ASSERT_EQ(0u, facades.initialize("GUI", nullptr));
     ASSERT_EQ(0u, facades.buildFacade(true, 2, 0x80000001u, false) & 0x80000000u);
+    // The console fields live for the whole program: the name starts from
+    // a known value, so that the write below is a change whatever an
+    // earlier test left there.
+    ASSERT_EQ(0u, fields().set("Mixing", "DCA/Label/Name", {3}, JVariant("", 8)) & 0x80000000u);
     (void)PEEL::ParameterFacade::getInstance()->forwardChanges(facades);
     TavrinEditorInputListDCAModel dca(nullptr);
     QList<int> rows;

@@ -14,6 +14,7 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PanelId.h"
+#include "zqtest/KeptValues.h"
 
 using TAVRIN::TavrinChInfo;
 using TAVRIN::Widget_AbstractCurve;
@@ -25,8 +26,21 @@ namespace {
 class DynamicsWidgets : public guitest::WidgetTest {
 protected:
     void SetUp() override { makeBase(800, 480); }
+    // The console's tree lives as long as the program: what a test or its
+    // widgets wrote goes back to what the test found.
+    void TearDown() override
+    {
+        for (const QString& refused : m_kept.restore()) {
+            ADD_FAILURE() << "not written back: " << refused.toStdString();
+        }
+        gui.notify();
+        WidgetTest::TearDown();
+    }
+    // Keeps the value of an address that a widget of the test writes.
+    void keep(const char* address) { m_kept.keep(QString::fromLatin1(address)); }
     void set(const char* address, int value)
     {
+        keep(address);
         ASSERT_EQ(0u, gui.set(QString::fromLatin1(address), JVariant(value)));
         gui.notify();
     }
@@ -35,6 +49,10 @@ protected:
     {
         return UIWidgets::HUIEncoderEvent(UIWidgets::PanelId(0, 0, category, 0, 0), delta, speed, false);
     }
+
+private:
+    zqtest::KeptValues<QString, JVariant> m_kept{[this](const QString& a) { return gui.get(a); },
+                                                 [this](const QString& a, const JVariant& v) { return gui.set(a, v); }};
 };
 
 TEST_F(DynamicsWidgets, GraphAreaIsHeldAndScaled)
@@ -189,6 +207,7 @@ TEST_F(DynamicsWidgets, GateModuleDragWritesTheThresholdAndTheKnobFollowsTheConv
 {
     TAVRIN::Widget_SelChModuleGate module(base.get());
     module.resize(244, 212);
+    keep("/Mixing/InputChannel:4/Gate:0/Bank:0/Gate:0/Threshold:0");
     (void)module.setChInfo(TavrinChInfo(3, 4, false));
     ASSERT_NE(nullptr, module.graph());
     ASSERT_NE(nullptr, module.handle());
@@ -233,6 +252,8 @@ TEST_F(DynamicsWidgets, ModuleMetersOfAChannelWithoutASourceAreEmpty)
 
 TEST_F(DynamicsWidgets, CompModuleOneKnobDragDrivesTheDepth)
 {
+    keep("/Mixing/InputChannel:1/Comp:0/Bank:0/Compressor:0/Threshold:0");
+    keep("/Mixing/InputChannel:1/Comp:0/Bank:0/OneKnob:0/Depth:0");
     TAVRIN::Widget_SelChModuleComp module(base.get());
     (void)module.setChInfo(TavrinChInfo(3, 1, false));
     module.show();

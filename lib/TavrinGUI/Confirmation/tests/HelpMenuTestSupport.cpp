@@ -8,6 +8,8 @@
 #include <string>
 
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Confirmation/ConfirmationViewHolder.h"
+#include "TavrinGUI/Confirmation/View_ConfirmNotices.h"
 #include "TavrinGUI/Confirmation/View_ContextMenu.h"
 #include "TavrinGUI/Confirmation/View_HelpLanguage.h"
 #include "TavrinGUI/Confirmation/View_HelpTutorial.h"
@@ -29,8 +31,9 @@ Console& console()
         for (const char* name : {"View_MenuPageA", "View_MenuPageB"}) {
             (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<MenuPage>(&c.hub, "LayerMain", name, true));
         }
-        (void)c.hub.addViewHolder(
-            new UIWidgets::DefaultViewHolder<viewtest::Page>(&c.hub, "LayerConfirmation", "View_ConfrimStartupHelp", true));
+        // The real start-up help, as the confirmations' tests register it.
+        (void)c.hub.addViewHolder(TAVRIN::confirmationHolder<TAVRIN::View_ConfirmStartupHelp>(
+            &c.hub, "LayerConfirmation", "View_ConfrimStartupHelp", false));
     }
     return c;
 }

@@ -13,6 +13,7 @@
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "zqtest/KeptValues.h"
 
 namespace entrytest {
 
@@ -63,6 +64,28 @@ const char* const kCurrent = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
 inline QString passwordOf(unsigned int account)
 {
     return QStringLiteral("/Security/UserAccount:0/ZQ:0/Account:%1/Password:0").arg(account);
+}
+
+// Values a test writes on the console, written back when it ends.
+inline zqtest::KeptValues<QString, JVariant> keptValues(Console& c)
+{
+    return zqtest::KeptValues<QString, JVariant>([&c](const QString& a) { return c.get(a); },
+                                                 [&c](const QString& a, const JVariant& v) { return c.set(a, v); });
+}
+
+// Writes back the signed-in user first and lets the console take it in:
+// what else was kept may need that user's rights.
+inline void restoreKept(Console& c, zqtest::KeptValues<QString, JVariant>& signedIn,
+                        zqtest::KeptValues<QString, JVariant>& kept)
+{
+    for (const QString& refused : signedIn.restore()) {
+        ADD_FAILURE() << "not written back: " << refused.toStdString();
+    }
+    c.settle();
+    for (const QString& refused : kept.restore()) {
+        ADD_FAILURE() << "not written back: " << refused.toStdString();
+    }
+    c.settle();
 }
 
 inline QString digest(const QString& text)

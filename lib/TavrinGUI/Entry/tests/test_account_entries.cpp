@@ -3,6 +3,7 @@
 #include "EntryTestSupport.h"
 
 #include <QCryptographicHash>
+#include <QPropertyAnimation>
 
 #include "TavrinGUI/Entry/EntryText.h"
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
@@ -22,6 +23,19 @@ protected:
     void SetUp() override
     {
         c.reset();
+        // The console outlives the test: the accounts, the unit name, the
+        // lock and the signed-in user go back to what the test found. The
+        // user is written back first, as the accounts need the
+        // administrator signed in.
+        for (unsigned int account = 0; account < 5; ++account) {
+            const QString base = QStringLiteral("/Security/UserAccount:0/ZQ:0/Account:%1/").arg(account);
+            kept.keep(passwordOf(account));
+            kept.keep(base + "UserName:0");
+            kept.keep(base + "Comment:0");
+        }
+        kept.keep(QStringLiteral("/StaticSetup/Network:0/DeviceName:0"));
+        kept.keep(kLock);
+        signedIn.keep(kCurrent);
         for (unsigned int account = 0; account < 5; ++account) {
             ASSERT_EQ(0u, c.set(passwordOf(account), TAVRIN::entry::textValue(QString())));
         }
@@ -31,9 +45,9 @@ protected:
     }
     void TearDown() override
     {
-        for (unsigned int account = 0; account < 5; ++account) {
-            (void)c.set(passwordOf(account), TAVRIN::entry::textValue(QString()));
-        }
+        c.close("LayerIncoming");
+        (void)closedOn("LayerIncoming");
+        restoreKept(c, signedIn, kept);
         c.reset();
     }
     QString text(const QString& address) { return TAVRIN::entry::textOf(c.get(address)); }
@@ -46,6 +60,8 @@ protected:
         return popup<View_KeyboardAuthorization>("View_KeyboardAuthorization");
     }
     Console& c = console();
+    zqtest::KeptValues<QString, JVariant> signedIn = keptValues(c);
+    zqtest::KeptValues<QString, JVariant> kept = keptValues(c);
 };
 
 }  // namespace
@@ -157,6 +173,27 @@ TEST_F(AccountEntries, AccountWithoutPasswordCompletesWhileOpening)
     ASSERT_EQ(0u, c.set(passwordOf(2), TAVRIN::entry::textValue(QString())));
     c.settle();
     EXPECT_EQ(1u, c.get(kLock).toUInt32());
+}
+
+TEST_F(AccountEntries, PasswordRemovedWhileClosingLogsNobodyIn)
+{
+    ASSERT_EQ(0u, c.set(passwordOf(2), TAVRIN::entry::textValue(digest("p"))));
+    c.settle();
+    View_KeyboardAuthorization* view = openAuthorization(2, 1);
+    ASSERT_NE(nullptr, view);
+    QPropertyAnimation* slide = view->findChild<QPropertyAnimation*>();
+    ASSERT_NE(nullptr, slide);
+    c.close("LayerIncoming");
+    // Held half-way out: still on screen, but closing.
+    ASSERT_EQ(QAbstractAnimation::Running, slide->state());
+    slide->pause();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_EQ(0u, c.set(passwordOf(2), TAVRIN::entry::textValue(QString())));
+    c.settle();
+    EXPECT_EQ(0u, c.get(kCurrent).toUInt32());
+    slide->resume();
+    EXPECT_TRUE(closedOn("LayerIncoming"));
+    EXPECT_EQ(0u, c.get(kCurrent).toUInt32());
 }
 
 TEST_F(AccountEntries, OpeningNeedsItsAccountAndMode)

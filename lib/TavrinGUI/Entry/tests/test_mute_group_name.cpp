@@ -12,6 +12,7 @@ using TAVRIN::View_KeyboardMuteGroupName;
 namespace {
 
 const char* const kGroup = "/ConsoleStatus/GUI:0/View_SettingMuteGroup:0/CurrentGroupID:0";
+const char* const kRight = "/Security/UserAccount:0/ZQ:0/UserLevel:2/General:0/MuteGroupName:0";
 
 QString nameOf(unsigned int group)
 {
@@ -23,6 +24,14 @@ protected:
     void SetUp() override
     {
         c.reset();
+        // The names, the group shown, the right and the signed-in user go
+        // back to what the test found, the user first.
+        for (unsigned int group = 2; group <= 5; ++group) {
+            kept.keep(nameOf(group));
+        }
+        kept.keep(kGroup);
+        kept.keep(kRight);
+        signedIn.keep(kCurrent);
         for (unsigned int group = 2; group <= 5; ++group) {
             ASSERT_EQ(0u, c.set(nameOf(group), TAVRIN::entry::textValue(QStringLiteral("Grp%1").arg(group))));
         }
@@ -35,11 +44,14 @@ protected:
     {
         c.close("LayerIncoming");
         (void)closedOn("LayerIncoming");
+        restoreKept(c, signedIn, kept);
         c.reset();
     }
     QString text(const QString& address) { return TAVRIN::entry::textOf(c.get(address)); }
     UIWidgets::PAButton* step(const char* name) { return view->findChild<UIWidgets::PAButton*>(name); }
     Console& c = console();
+    zqtest::KeptValues<QString, JVariant> signedIn = keptValues(c);
+    zqtest::KeptValues<QString, JVariant> kept = keptValues(c);
     View_KeyboardMuteGroupName* view = nullptr;
 };
 
@@ -94,12 +106,11 @@ TEST_F(MuteGroupName, StepsWrapWithinTheNameableGroups)
 TEST_F(MuteGroupName, NamingNeedsTheRight)
 {
     // An ordinary user without the right: typing changes nothing.
-    ASSERT_EQ(0u, c.set("/Security/UserAccount:0/ZQ:0/UserLevel:2/General:0/MuteGroupName:0", JVariant(0u)));
-    ASSERT_EQ(0u, c.set("/StaticSetup/UserAccount:0/CurrentUserIndex:0", JVariant(2u)));
+    ASSERT_EQ(0u, c.set(kRight, JVariant(0u)));
+    ASSERT_EQ(0u, c.set(kCurrent, JVariant(2u)));
     c.settle();
     typeText(*view->entry(), "Z");
     EXPECT_TRUE(c.warnings.ids.contains("WMID_PERMISSION_DENIED"));
     EXPECT_EQ(QString("Grp2"), text(nameOf(2)));
     EXPECT_EQ(QString("Grp2"), view->entry()->text());
-    ASSERT_EQ(0u, c.set("/StaticSetup/UserAccount:0/CurrentUserIndex:0", JVariant(0u)));
 }

@@ -163,7 +163,20 @@ TEST(DrawHelperTest, ButtonsTextAndElision)
     EXPECT_EQ(metrics.height(), used.height());
 }
 
-TEST(StyleTest, CollectionsKeepTheirFirstEntries)
+// The collections are the program's own: each test of them starts from empty
+// ones and leaves them so.
+class StyleTest : public ::testing::Test {
+protected:
+    void SetUp() override { clear(); }
+    void TearDown() override { clear(); }
+    static void clear()
+    {
+        StyleCollection::getInstance().clear();
+        PaintStateCollection::getInstance()->clear();
+    }
+};
+
+TEST_F(StyleTest, CollectionsKeepTheirFirstEntries)
 {
     guitest::app();
     StyleCollection& style = StyleCollection::getInstance();

@@ -90,6 +90,12 @@ protected:
 
     void SetUp() override
     {
+        // The hub remembers the module each channel kind was last on, and a
+        // page opens that module for a channel without its own: the test
+        // hands the memory on as it found it.
+        for (unsigned int kind = 0; kind < TAVRIN::TavrinGUISystem::CATEGORY_NUM; ++kind) {
+            lastModules[kind] = gui.hub.getLastModule(kind);
+        }
         (void)WMSG::WarningManager::getInstance()->registCallback(&warnings);
         (void)TAVRIN::TavrinCopyBuffer::initialize();
         (void)TAVRIN::TavrinCopyBuffer::clear();
@@ -104,9 +110,26 @@ protected:
         (void)gui.hub.closeView("LayerMain", QString());
         (void)gui.hub.closeView("LayerNavigation", QString());
         QCoreApplication::processEvents();
+        // Closed pages go at once, not at some later event round: one left
+        // alive keeps the focus, and the hub hands its focused widget to the
+        // next opening of the page as the one to focus again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         (void)WMSG::WarningManager::getInstance()->unregistCallback(&warnings);
         (void)gui.setUInt(kHomeKeyMode, 0);
         gui.notify();
+        for (unsigned int kind = 0; kind < TAVRIN::TavrinGUISystem::CATEGORY_NUM; ++kind) {
+            (void)gui.hub.setLastModule(kind, lastModules[kind]);
+        }
+        // A holder keeps its page's last focused widget and memory for the
+        // next opening: the next test opens the page as if for the first
+        // time.
+        for (const char* name : {"View_SelChView", "View_SelChSendFrom", "View_SelChToAUX", "View_SelChEQ",
+                                 "View_SelChGEQ"}) {
+            if (UIWidgets::ViewHolder* holder = gui.hub.viewHolder(name)) {
+                const QByteArray layer = holder->viewInfo().getLayerName().toUtf8();
+                holder->viewInfo() = UIWidgets::ViewInfo(layer.constData(), name);
+            }
+        }
     }
 
     void select(const TavrinChInfo& channel)
@@ -184,6 +207,7 @@ protected:
 
     guitest::Gui& gui = guitest::Gui::get();
     WarningLog warnings;
+    unsigned int lastModules[TAVRIN::TavrinGUISystem::CATEGORY_NUM] = {};
 };
 
 }  // namespace pagetest

@@ -38,9 +38,6 @@ protected:
     void SetUp() override
     {
         SelChFixture::SetUp();
-        for (unsigned category = 0; category < TavrinChInfo::CHCAT_NUM; ++category) {
-            lastModules.push_back(gui.hub.getLastModule(category));
-        }
         for (const char* leaf : {"On:0", "Bank:0/OneKnob:0/On:0", "Bank:0/BandL:0/Gain:0", "Bank:0/BandL:0/Frequency:0",
                                  "Bank:0/BandL:0/Type:0", "Bank:0/HPF:0/On:0", "Bank:0/LPF:0/On:0",
                                  "Bank:0/LPF:0/Frequency:0", "Bank:0/BandH:0/Gain:0", "Bank:0/OneKnob:0/Depth:0"}) {
@@ -55,10 +52,6 @@ protected:
     void TearDown() override
     {
         SelChFixture::TearDown();
-        // Other pages' tests must not find this page as the last one used.
-        for (unsigned category = 0; category < lastModules.size(); ++category) {
-            (void)gui.hub.setLastModule(category, lastModules[category]);
-        }
         for (const auto& s : saved) {
             (void)gui.set(s.first, s.second);
         }
@@ -86,7 +79,6 @@ protected:
         QCoreApplication::sendEvent(&graph, &event);
     }
     std::vector<std::pair<QString, JVariant>> saved;
-    std::vector<unsigned> lastModules;
 };
 
 }  // namespace

@@ -54,9 +54,6 @@ protected:
     void SetUp() override
     {
         SelChFixture::SetUp();
-        for (unsigned category = 0; category < TavrinChInfo::CHCAT_NUM; ++category) {
-            lastModules.push_back(gui.hub.getLastModule(category));
-        }
         for (const char* bus : {"Mix:0", "Mix:1"}) {
             for (unsigned band : {2u, 3u, 5u, 20u, 29u, 30u}) {
                 saved.emplace_back(gain(bus, band), gui.get(gain(bus, band)));
@@ -73,9 +70,6 @@ protected:
     void TearDown() override
     {
         SelChFixture::TearDown();
-        for (unsigned category = 0; category < lastModules.size(); ++category) {
-            (void)gui.hub.setLastModule(category, lastModules[category]);
-        }
         for (const auto& s : saved) {
             (void)gui.set(s.first, s.second);
         }
@@ -108,7 +102,6 @@ protected:
         return scroll.isAnimating() ? scroll.animation().endValue().toInt() : scroll.offsetValue();
     }
 
-    std::vector<unsigned> lastModules;
     std::vector<std::pair<QString, JVariant>> saved;
 };
 

@@ -44,7 +44,21 @@ protected:
     {
         gui.model(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8);
         SelChFixture::TearDown();
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            EXPECT_EQ(0u, gui.set(it.key(), it.value()) & 0x80000000u) << it.key().toStdString();
+        }
+        gui.notify();
     }
+    // A write the test makes as a change: put back as it was afterwards,
+    // so that the next run changes the value again.
+    void put(const QString& address, const JVariant& value)
+    {
+        if (!before.contains(address)) {
+            before.insert(address, gui.get(address));
+        }
+        ASSERT_EQ(0u, gui.set(address, value) & 0x80000000u) << address.toStdString();
+    }
+    QMap<QString, JVariant> before;
     View_SelChSendFrom* sendFrom(const TavrinChInfo& bus)
     {
         select(bus);
@@ -299,11 +313,11 @@ TEST_F(SendPages, AChangedSendOfTheFocusedFaderScrollsItsPageIntoView)
     EXPECT_EQ(1570, fader->parentWidget()->x());
     fader->setFocus();
     ASSERT_EQ(fader, page->focusWidget());
-    (void)gui.set("/Mixing/InputChannel:19/ToMix:0/Level:0", JVariant(static_cast<short>(-1000)));
+    put("/Mixing/InputChannel:19/ToMix:0/Level:0", JVariant(static_cast<short>(-1000)));
     gui.notify();
     EXPECT_TRUE(guitest::waitFor([&] { return page->scrollArea()->offsetValue() == 1300; }));
     // Another channel's change moves nothing.
-    (void)gui.set("/Mixing/InputChannel:2/ToMix:0/Level:0", JVariant(static_cast<short>(-1000)));
+    put("/Mixing/InputChannel:2/ToMix:0/Level:0", JVariant(static_cast<short>(-1000)));
     gui.notify();
     EXPECT_FALSE(page->scrollArea()->isAnimating());
     EXPECT_EQ(1300, page->scrollArea()->offsetValue());

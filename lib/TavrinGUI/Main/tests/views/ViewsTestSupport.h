@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,11 @@ public:
     Page* page(const char* name) { return view<Page>(name); }
     // Makes the views of this library again (for another console model).
     void remakeViews();
+    // Closes and deletes the named views and forgets what their holders kept
+    // between openings: the next opening makes a fresh page, as the
+    // program's first would. The console outlives the tests, and a page
+    // keeps its sort, bank and categories across openings.
+    void dropViews(std::initializer_list<const char*> names);
     QString current(const char* layer) { return hub.viewLayer(QString::fromLatin1(layer)).currentViewName(); }
 
     // The parameter tree through the hub's models, and the selected channel.
@@ -155,8 +161,8 @@ public:
     void settle();
     // Moves the slides and fades on screen to their end.
     void finishSlides();
-    // Everything back to a known start: layers closed, channel 1 selected,
-    // messages and requests forgotten.
+    // Everything back to a known start: layers closed, the copy buffer
+    // emptied, channel 1 selected, messages and requests forgotten.
     void reset();
 
     tavrintest::CoreFolder folder;

@@ -351,6 +351,8 @@ TEST_F(ChView, DirectOutPointThroughItsMenu)
     TAVRIN::Widget_PopupMenu* menu = view->pointMenu();
     EXPECT_EQ(339u, menu->tag());
     EXPECT_EQ(TAVRIN::Widget_PopupMenu::NOZZLE_BOTTOM, menu->nozzleType());
+    // The channel is left as it was found.
+    ASSERT_EQ(0u, console.set("/Mixing/InputChannel:4/DirectOut:0/Point:0", JVariant(20u)));
 }
 
 TEST_F(ChView, RecallSafeLooks)

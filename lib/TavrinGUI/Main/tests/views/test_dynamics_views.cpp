@@ -35,6 +35,14 @@ UIWidgets::PAWidget* byTag(QWidget* view, unsigned int tag)
 class DynamicsViews : public ::testing::Test {
 protected:
     void SetUp() override { console.reset(); }
+    // What set() wrote goes back as it was: the console outlives the test.
+    void TearDown() override
+    {
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            EXPECT_EQ(0u, console.set(it.key(), it.value())) << it.key().toStdString();
+        }
+        console.settle();
+    }
     template <class T>
     T* open(const char* name, const TavrinChInfo& channel)
     {
@@ -47,6 +55,9 @@ protected:
     }
     void set(const QString& address, int value)
     {
+        if (!before.contains(address)) {
+            before.insert(address, console.get(address));
+        }
         ASSERT_EQ(0u, console.set(address, JVariant(value)));
         console.settle();
     }
@@ -58,6 +69,7 @@ protected:
         return m.top() + m.height() - (mark.top() + mark.height() / 2);
     }
     Console& console = Console::get();
+    QMap<QString, JVariant> before;
 };
 
 TEST_F(DynamicsViews, CompressorPageShowsTheCurveMeterSourcesAndMark)

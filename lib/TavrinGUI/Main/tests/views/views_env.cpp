@@ -267,14 +267,25 @@ void Console::close(const char* layer)
 
 void Console::remakeViews()
 {
+    dropViews({"View_SelChNavigation", "View_ChView", "View_SelChInput", "View_SelChAssign", "View_SelChMember",
+               "View_SelChDelay", "View_SelChOutput"});
+}
+
+void Console::dropViews(std::initializer_list<const char*> names)
+{
     hub.forgetFocusedView();
-    for (const char* name : {"View_SelChNavigation", "View_ChView", "View_SelChInput", "View_SelChAssign",
-                             "View_SelChMember", "View_SelChDelay", "View_SelChOutput"}) {
+    for (const char* name : names) {
         UIWidgets::ViewHolder* holder = hub.viewHolder(QString::fromLatin1(name));
-        if (holder != nullptr && holder->view() != nullptr) {
+        if (holder == nullptr) {
+            continue;
+        }
+        if (holder->view() != nullptr) {
             (void)hub.sendCloseViewEvent(holder->viewInfo().getLayerName(), QString::fromLatin1(name), false);
             delete holder->view();
         }
+        // What the page kept between openings goes with it.
+        const QByteArray layer = holder->viewInfo().getLayerName().toUtf8();
+        holder->viewInfo() = UIWidgets::ViewInfo(layer.constData(), name);
     }
 }
 
@@ -381,6 +392,7 @@ void Console::reset()
         }
         return shown.isEmpty();
     })) << "still on screen: " << shown.join(", ").toStdString();
+    (void)TAVRIN::TavrinCopyBuffer::clear();
     select(ch(TAVRIN::TavrinChInfo::CHCAT_INPUT, 0));
     hub.requests.clear();
     warnings.clear();

@@ -38,9 +38,7 @@ protected:
     void TearDown() override
     {
         console.reset();
-        if (UIWidgets::ViewHolder* holder = console.hub.viewHolder("View_ServiceFadeTime")) {
-            delete holder->view();
-        }
+        console.dropViews({"View_ServiceFadeTime"});
     }
     View_ServiceFadeTime* open(bool store, const MMSFUNC::ListItemHandle& handle = MMSFUNC::ListItemHandle())
     {

@@ -27,6 +27,11 @@ namespace {
 typedef LibraryItemCacheList List;
 const char* const kConfirmStore = "/ConsoleSetup/Preference:0/Confirmation:0/Store:0";
 const char* const kConfirmRecall = "/ConsoleSetup/Preference:0/Confirmation:0/Recall:0";
+// The recall filters are console settings the tests tick.
+const char* const kRecallFilters[] = {
+    "/Setup/Library:0/ZQ:0/Filter:0/HA:0",   "/Setup/Library:0/ZQ:0/Filter:0/InputSelect:0",
+    "/Setup/Library:0/ZQ:0/Filter:0/Name:0", "/Setup/Library:0/ZQ:0/Filter:0/FX:0",
+    "/Setup/Library:0/ZQ:0/Filter:0/InsFX:0", "/Setup/Library:0/ZQ:0/Filter:0/GEQ:0"};
 
 Console& libraryConsole()
 {
@@ -79,6 +84,9 @@ protected:
         })) << "the library banks stay filled";
         (void)console.set(kConfirmStore, JVariant(1u));
         (void)console.set(kConfirmRecall, JVariant(1u));
+        for (const char* filter : kRecallFilters) {
+            ASSERT_EQ(0u, console.set(filter, JVariant(0u))) << filter;
+        }
         console.settle();
         for (const char* name : {"View_KeyboardLibrary", "View_ConfirmLibrary"}) {
             if (Page* page = console.page(name)) {
@@ -86,7 +94,11 @@ protected:
             }
         }
     }
-    void TearDown() override { console.reset(); }
+    void TearDown() override
+    {
+        console.reset();
+        console.dropViews({"View_ServiceLibrary"});
+    }
 
     View_ServiceLibrary* open(const char* from = "View_SelChInput")
     {

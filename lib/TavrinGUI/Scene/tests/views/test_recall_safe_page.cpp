@@ -37,9 +37,7 @@ protected:
     void TearDown() override
     {
         console.reset();
-        if (UIWidgets::ViewHolder* holder = console.hub.viewHolder(kName)) {
-            delete holder->view();
-        }
+        console.dropViews({kName});
     }
     View_SettingRecallSafe* open(const QMap<QString, QVariant>& options)
     {

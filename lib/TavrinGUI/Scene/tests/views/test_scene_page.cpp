@@ -65,7 +65,11 @@ protected:
             }
         }
     }
-    void TearDown() override { console.reset(); }
+    void TearDown() override
+    {
+        console.reset();
+        console.dropViews({"View_ServiceScene"});
+    }
 
     View_ServiceScene* open(const QMap<QString, QVariant>& options = QMap<QString, QVariant>())
     {
