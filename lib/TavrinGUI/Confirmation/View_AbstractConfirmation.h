@@ -23,9 +23,9 @@ class View_AbstractConfirmation : public TavrinView {
 public:
     enum ConfirmationLevel : int { LEVEL_INFO = 0, LEVEL_WARNING = 1, LEVEL_ERROR = 2 };
     enum ConfirmationType : int { TYPE_CLOSE = 0, TYPE_OK_CANCEL = 1 };
-    static const int kButtonGuardMs = 1000;
-    static const int kSlideMs = 200;
-    static const int kBelowScreen = 480;
+    static constexpr int kButtonGuardMs = 1000;
+    static constexpr int kSlideMs = 200;
+    static constexpr int kBelowScreen = 480;
 
     View_AbstractConfirmation(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_AbstractConfirmation() override;

@@ -16,7 +16,7 @@ class View_ConfirmInitializeMemory : public View_AbstractConfirmation {
     Q_OBJECT
 public:
     enum Kind : int { KIND_NONE = 0, KIND_ALL = 1, KIND_CURRENT = 2, KIND_SLOT = 3 };
-    static const int kDefaultReplyTimeoutMs = 90000;
+    static constexpr int kDefaultReplyTimeoutMs = 90000;
 
     View_ConfirmInitializeMemory(UIWidgets::ViewInfo& info, QWidget* parent);
 

@@ -12,7 +12,7 @@ namespace TAVRIN {
 class View_ConfirmProgressBarSaveLoad : public View_ConfirmProgressBar {
     Q_OBJECT
 public:
-    static const int kDoneShownMs = 1000;
+    static constexpr int kDoneShownMs = 1000;
 
     View_ConfirmProgressBarSaveLoad(UIWidgets::ViewInfo& info, QWidget* parent);
 

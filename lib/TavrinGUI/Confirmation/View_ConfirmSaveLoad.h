@@ -38,8 +38,8 @@ public:
         OPERATION_LOAD,
         OPERATION_LOADOVERFLOW
     };
-    static const int kFrameMs = 125;
-    static const int kFrameCount = 12;
+    static constexpr int kFrameMs = 125;
+    static constexpr int kFrameCount = 12;
     static const char* const kFrames[kFrameCount];
 
     View_ConfirmSaveLoad(UIWidgets::ViewInfo& info, QWidget* parent);

@@ -13,8 +13,8 @@ namespace TAVRIN {
 class View_SystemMessage : public UIWidgets::View {
     Q_OBJECT
 public:
-    static const int kSlideMs = 300;
-    static const unsigned int kTextBytes = 128;
+    static constexpr int kSlideMs = 300;
+    static constexpr unsigned int kTextBytes = 128;
 
     View_SystemMessage(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_SystemMessage() override;

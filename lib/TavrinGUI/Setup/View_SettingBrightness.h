@@ -18,7 +18,7 @@ namespace TAVRIN {
 class View_SettingBrightness : public View_AbstractSetting {
     Q_OBJECT
 public:
-    static const unsigned short kNever = 65535;
+    static constexpr unsigned short kNever = 65535;
 
     View_SettingBrightness(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_SettingBrightness() override;

@@ -17,11 +17,11 @@ class Widget_Picker;
 class View_SettingDateTime : public View_AbstractIncoming {
     Q_OBJECT
 public:
-    static const unsigned int kFirstYear = 2014;
-    static const unsigned int kYearCount = 24;
-    static const int kMinuteRepeats = 7;
-    static const int kMinuteOpenOffset = 180;
-    static const unsigned int kTimeRight = 17;
+    static constexpr unsigned int kFirstYear = 2014;
+    static constexpr unsigned int kYearCount = 24;
+    static constexpr int kMinuteRepeats = 7;
+    static constexpr int kMinuteOpenOffset = 180;
+    static constexpr unsigned int kTimeRight = 17;
 
     View_SettingDateTime(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_SettingDateTime() override;

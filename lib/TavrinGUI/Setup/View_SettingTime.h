@@ -16,9 +16,9 @@ namespace TAVRIN {
 class View_SettingTime : public View_AbstractSetting {
     Q_OBJECT
 public:
-    static const int kRepaintMs = 200;
-    static const int kHourHandLength = 50;
-    static const int kMinuteHandLength = 75;
+    static constexpr int kRepaintMs = 200;
+    static constexpr int kHourHandLength = 50;
+    static constexpr int kMinuteHandLength = 75;
 
     View_SettingTime(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_SettingTime() override;
