@@ -26,7 +26,7 @@ fi
 passed=$(printf '%s\n' "$out" | names OK)
 skipped=$(printf '%s\n' "$out" | names SKIPPED)
 started=$(printf '%s\n' "$out" | names RUN)
-if printf '%s\n' "$out" | grep -q '^\[==========\] .* ran\.'; then
+if printf '%s\n' "$out" | grep -q '\[==========\] .* ran\.'; then
   mine=$started
 else
   # The shard stopped early: its tests are every TOTAL-th one from INDEX of

@@ -116,6 +116,9 @@ TEST_F(SceneList, ReloadHandsBackTheSceneJustStored)
 
 TEST_F(SceneList, StoreChecksItsArgumentsBeforeTouchingAnything)
 {
+    // The scene information of an earlier run keeps its fade time.
+    ASSERT_EQ(0u, tavrintest::Console::get(tavrintest::allRoots()).set("SceneInfo", "Fading/FadeTime", {0, 0},
+                                                                       JVariant(0u)) & 0x80000000u);
     EXPECT_EQ(0u, setBuffer("Fading/FadeTime", 1500));
     EXPECT_EQ(kFail, CacheList::store(CacheList::BANK_A, "A01", nullptr, ""));
     EXPECT_EQ(kFail, CacheList::store(CacheList::BANK_A, nullptr, "t", ""));
