@@ -65,6 +65,7 @@
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Setup/View_SettingMenu.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -153,7 +154,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_ServiceMeter", true, nullptr},
     {"LayerService", "View_ServiceScene", true, &holderOf<View_ServiceScene>},
     {"LayerService", "View_ServiceMonitor", true, nullptr},
-    {"LayerService", "View_SettingMenu", true, nullptr},
+    {"LayerService", "View_SettingMenu", true, &holderOf<View_SettingMenu>},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
     {"LayerService", "View_SettingBus", true, nullptr},
     {"LayerService", "View_SettingFaderBank", true, nullptr},
