@@ -10,6 +10,7 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/DiagAccessor.h"
 #include "TavrinGUI/Setup/View_SettingMenu.h"
+#include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/PAButton.h"
 
@@ -295,4 +296,31 @@ TEST_F(SettingMenu, MaintenanceEntriesSetTheRunModeAndStartTheDiagnosis)
         return false;
     }));
     EXPECT_TRUE(c.hub.requests.empty());
+}
+
+TEST_F(SettingMenu, ToolBarSystemTabOpensAndClosesThePage)
+{
+    ASSERT_TRUE(c.open("View_ToolBar"));
+    UIWidgets::View* bar = c.hub.viewHolder(QStringLiteral("View_ToolBar"))->view();
+    ASSERT_NE(nullptr, bar);
+    UIWidgets::PAButton* system = buttonOf(*bar, "System");
+    ASSERT_NE(nullptr, system);
+    QTest::mouseClick(system, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_TRUE(viewtest::waitFor([&] { return c.current("LayerService") == QLatin1String("View_SettingMenu"); }));
+    const viewtest::Request* request = c.hub.lastRequest(QStringLiteral("View_SettingMenu"));
+    ASSERT_NE(nullptr, request);
+    EXPECT_TRUE(request->options.isEmpty());
+    View_SettingMenu* menu = c.view<View_SettingMenu>("View_SettingMenu");
+    EXPECT_FALSE(buttonOf(*menu, "LeftButton")->isVisible());
+    // The page's own write of the tab did not open it a second time.
+    c.settle();
+    int opens = 0;
+    for (const viewtest::Request& r : c.hub.requests) {
+        opens += r.view == QLatin1String("View_SettingMenu") ? 1 : 0;
+    }
+    EXPECT_EQ(1, opens);
+    QTest::mouseClick(system, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(viewtest::waitFor([&] { return c.current("LayerService").isEmpty(); }));
+    EXPECT_EQ(0u, c.get(kServices).toUInt32());
+    c.close("LayerToolBar");
 }
