@@ -65,6 +65,7 @@
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Setup/View_SettingFaderBank.h"
 #include "TavrinGUI/Setup/View_SettingMenu.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -157,7 +158,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingMenu", true, &holderOf<View_SettingMenu>},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
     {"LayerService", "View_SettingBus", true, nullptr},
-    {"LayerService", "View_SettingFaderBank", true, nullptr},
+    {"LayerService", "View_SettingFaderBank", true, &holderOf<View_SettingFaderBank>},
     {"LayerService", "View_SettingOmniOut", true, nullptr},
     {"LayerService", "View_SettingDCA", true, nullptr},
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},

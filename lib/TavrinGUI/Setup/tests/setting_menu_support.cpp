@@ -4,9 +4,12 @@
 #include <QTest>
 
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Confirmation/ConfirmationViewHolder.h"
+#include "TavrinGUI/Confirmation/View_ConfirmFaderBank.h"
 #include "TavrinGUI/Confirmation/View_ConfirmMemoryAndChannel.h"
 #include "TavrinGUI/Main/View_ToolBar.h"
+#include "TavrinGUI/Setup/View_SettingFaderBank.h"
 #include "TavrinGUI/Setup/View_SettingMenu.h"
 #include "TavrinGUI/Setup/View_UserSettingMenu.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -46,10 +49,17 @@ viewtest::Console& menuConsole()
     static bool registered = false;
     if (!registered) {
         registered = true;
+        // The factory's name-plate rows, as the editor's GUI root sets them up.
+        TAVRIN::Widget_ChNamePlate::registerFactoryCreator();
         addOnce<TAVRIN::View_SettingMenu>(c, holder<TAVRIN::View_SettingMenu>(c, "LayerService", "View_SettingMenu"));
         addOnce<TAVRIN::View_UserSettingMenu>(
             c, holder<TAVRIN::View_UserSettingMenu>(c, "LayerService", "View_UserSettingMenu"));
         addOnce<TAVRIN::View_ToolBar>(c, holder<TAVRIN::View_ToolBar>(c, "LayerToolBar", "View_ToolBar"));
+        addOnce<TAVRIN::View_SettingFaderBank>(
+            c, holder<TAVRIN::View_SettingFaderBank>(c, "LayerService", "View_SettingFaderBank"));
+        addOnce<TAVRIN::View_ConfirmCustomFaderBank>(
+            c, TAVRIN::confirmationHolder<TAVRIN::View_ConfirmCustomFaderBank>(&c.hub, "LayerConfirmation",
+                                                                               "View_ConfirmCustomFaderBank", false));
         addOnce<TAVRIN::View_ConfirmPhantomMaster>(
             c, TAVRIN::confirmationHolder<TAVRIN::View_ConfirmPhantomMaster>(&c.hub, "LayerConfirmation",
                                                                              "View_ConfirmPhantomMaster", false));
