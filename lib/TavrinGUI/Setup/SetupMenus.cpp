@@ -7,6 +7,7 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/DiagAccessor.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinView.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 
@@ -72,6 +73,37 @@ void enterMaintenanceRunMode()
 void startDiagnosis()
 {
     (void)DiagFramework::DiagAccessor::sendDiagRequest("DIAG_START");
+}
+
+bool runMaintenanceEntry(unsigned int tag, unsigned int runModeTag, unsigned int diagTag)
+{
+    if (tag == runModeTag) {
+        enterMaintenanceRunMode();
+        return true;
+    }
+    if (tag == diagTag) {
+        startDiagnosis();
+        return true;
+    }
+    return false;
+}
+
+void paintMenuBackground(QWidget& page)
+{
+    QPainter painter(&page);
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 50),
+                                           QStringLiteral(":/Setting/Background/stt_bg_systemsetup"));
+}
+
+unsigned int clearFocusOf(TavrinView& page)
+{
+    if (!page.isCurrentFocusedView()) {
+        return 0x80000000u;
+    }
+    if (QWidget* focused = page.focusWidget()) {
+        focused->clearFocus();
+    }
+    return 0;
 }
 
 }  // namespace setupmenu

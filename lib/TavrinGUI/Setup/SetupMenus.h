@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace TAVRIN {
+class TavrinView;
+}
+
 namespace UIWidgets {
 class PAButton;
 }
@@ -36,10 +40,17 @@ void paintMenuButton(UIWidgets::PAButton& button, const char* icon, const Button
 void disableInEditor(QWidget& page, const char* const* names, unsigned int count);
 bool inEditor();
 
-// Sets the system run mode 1 through the bridge thread; nothing without it.
+// The two maintenance entries that open no page: the run-mode tag sets the
+// system run mode 1 through the bridge thread (nothing without it), the
+// diagnosis tag asks the diagnosis thread to start. False for other tags.
+bool runMaintenanceEntry(unsigned int tag, unsigned int runModeTag, unsigned int diagTag);
 void enterMaintenanceRunMode();
-// Asks the diagnosis thread to start.
 void startDiagnosis();
+
+// The menus' background below the service page's.
+void paintMenuBackground(QWidget& page);
+// Clears the keyboard focus of the page when it is the focused view.
+unsigned int clearFocusOf(TavrinView& page);
 
 }  // namespace setupmenu
 }  // namespace TAVRIN

@@ -1,13 +1,11 @@
 #include "TavrinGUI/Setup/View_SettingMenu.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Setup/SetupMenus.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/GUISystem.h"
-#include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 
 namespace TAVRIN {
@@ -178,24 +176,13 @@ unsigned int View_SettingMenu::getBookmarkTitle(QString& title) const
 
 unsigned int View_SettingMenu::setDefaultFocus()
 {
-    if (!isCurrentFocusedView()) {
-        return 0x80000000u;
-    }
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
-    return 0;
+    return setupmenu::clearFocusOf(*this);
 }
 
 void View_SettingMenu::pressButton(UIWidgets::PAButton* pButton)
 {
     const unsigned int tag = pButton != nullptr ? pButton->tag() : 0;
-    if (tag == settingmenu::kRunModeTag) {
-        setupmenu::enterMaintenanceRunMode();
-        return;
-    }
-    if (tag == settingmenu::kDiagTag) {
-        setupmenu::startDiagnosis();
+    if (setupmenu::runMaintenanceEntry(tag, settingmenu::kRunModeTag, settingmenu::kDiagTag)) {
         return;
     }
     const QString view = viewForTag(tag);
@@ -239,9 +226,7 @@ void View_SettingMenu::mousePhantomMaster(UIWidgets::PAWidget& widget, QMouseEve
 void View_SettingMenu::paintEvent(QPaintEvent* event)
 {
     View_AbstractSetting::paintEvent(event);
-    QPainter painter(this);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 50),
-                                           QStringLiteral(":/Setting/Background/stt_bg_systemsetup"));
+    setupmenu::paintMenuBackground(*this);
 }
 
 }  // namespace TAVRIN

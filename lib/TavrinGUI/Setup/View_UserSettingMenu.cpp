@@ -1,12 +1,10 @@
 #include "TavrinGUI/Setup/View_UserSettingMenu.h"
 
-#include <QPainter>
 
 #include "ModelFramework/TempModelData.h"
 #include "TavrinGUI/Setup/SetupMenus.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/GUISystem.h"
-#include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 
 namespace TAVRIN {
@@ -112,24 +110,13 @@ unsigned int View_UserSettingMenu::getBookmarkTitle(QString& title) const
 
 unsigned int View_UserSettingMenu::setDefaultFocus()
 {
-    if (!isCurrentFocusedView()) {
-        return 0x80000000u;
-    }
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
-    return 0;
+    return setupmenu::clearFocusOf(*this);
 }
 
 void View_UserSettingMenu::pressButton(UIWidgets::PAButton* pButton)
 {
     const unsigned int tag = pButton != nullptr ? pButton->tag() : 0;
-    if (tag == usersettingmenu::kRunModeTag) {
-        setupmenu::enterMaintenanceRunMode();
-        return;
-    }
-    if (tag == usersettingmenu::kDiagTag) {
-        setupmenu::startDiagnosis();
+    if (setupmenu::runMaintenanceEntry(tag, usersettingmenu::kRunModeTag, usersettingmenu::kDiagTag)) {
         return;
     }
     const QString view = viewForTag(tag);
@@ -165,9 +152,7 @@ void View_UserSettingMenu::paintButton(UIWidgets::PAWidget& widget, QPaintEvent&
 void View_UserSettingMenu::paintEvent(QPaintEvent* event)
 {
     View_AbstractUserSetting::paintEvent(event);
-    QPainter painter(this);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 50),
-                                           QStringLiteral(":/Setting/Background/stt_bg_systemsetup"));
+    setupmenu::paintMenuBackground(*this);
 }
 
 }  // namespace TAVRIN
