@@ -243,15 +243,11 @@ unsigned int View_SettingFaderBank::ConstructWidget()
     TavrinWidgetFactory factory;
     int right = 0;
     for (unsigned int i = 0; i < m_stripCount; ++i) {
+        // The template's two rows are the content's last two children.
         (void)factory.create(m_stripContent, kStrip);
-        Widget_ChNamePlate* plate = nullptr;
-        UIWidgets::PALabel* label = nullptr;
-        for (Widget_ChNamePlate* p : m_stripContent->findChildren<Widget_ChNamePlate*>()) {
-            plate = p->tag() == 200 ? p : plate;
-        }
-        for (UIWidgets::PALabel* l : m_stripContent->findChildren<UIWidgets::PALabel*>()) {
-            label = l->tag() == 299 ? l : label;
-        }
+        const QObjectList& made = m_stripContent->children();
+        Widget_ChNamePlate* plate = made.size() >= 2 ? qobject_cast<Widget_ChNamePlate*>(made[made.size() - 2]) : nullptr;
+        UIWidgets::PALabel* label = made.isEmpty() ? nullptr : qobject_cast<UIWidgets::PALabel*>(made.back());
         if (plate == nullptr || label == nullptr) {
             continue;
         }
@@ -342,10 +338,8 @@ void View_SettingFaderBank::reresolveChannels()
     if (m_chContent == nullptr) {
         return;
     }
+    // Recursive: every channel button below the content.
     (void)m_chContent->refreshAddress(true);
-    for (UIWidgets::PAWidget* widget : m_chContent->findChildren<UIWidgets::PAWidget*>()) {
-        (void)widget->refreshAddress(true);
-    }
 }
 
 unsigned View_SettingFaderBank::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
@@ -375,7 +369,10 @@ unsigned int View_SettingFaderBank::showStripSource(unsigned int strip, unsigned
     if (plate == nullptr) {
         return 0x80000000u;
     }
-    (void)plate->setChInfo(TavrinChInfo(value));
+    const TavrinChInfo channel(value);
+    if (!(plate->chInfo() == channel)) {
+        (void)plate->setChInfo(channel);
+    }
     return plate->setLRBundleMode(true);
 }
 
