@@ -68,6 +68,8 @@
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
 #include "TavrinGUI/Setup/View_SettingBus.h"
 #include "TavrinGUI/Setup/View_SettingDCA.h"
+#include "TavrinGUI/Setup/View_SettingFaderBank.h"
+#include "TavrinGUI/Setup/View_SettingMenu.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -156,10 +158,10 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_ServiceMeter", true, nullptr},
     {"LayerService", "View_ServiceScene", true, &holderOf<View_ServiceScene>},
     {"LayerService", "View_ServiceMonitor", true, nullptr},
-    {"LayerService", "View_SettingMenu", true, nullptr},
+    {"LayerService", "View_SettingMenu", true, &holderOf<View_SettingMenu>},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
     {"LayerService", "View_SettingBus", true, &holderOf<View_SettingBus>},
-    {"LayerService", "View_SettingFaderBank", true, nullptr},
+    {"LayerService", "View_SettingFaderBank", true, &holderOf<View_SettingFaderBank>},
     {"LayerService", "View_SettingOmniOut", true, nullptr},
     {"LayerService", "View_SettingDCA", true, &holderOf<View_SettingDCA>},
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},

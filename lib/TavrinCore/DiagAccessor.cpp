@@ -70,6 +70,18 @@ unsigned int DiagAccessor::outputMessage(const char* text)
     return static_cast<unsigned int>(message.sendWithWaiting("Diag"));
 }
 
+unsigned int DiagAccessor::sendDiagRequest(const char* command)
+{
+    if (command == nullptr) {
+        return 0x80000000u;
+    }
+    TMS::AbstractMessage message;
+    (void)message.initialize(TMS::MESSAGE_TYPE_USER, REQUEST_ID);
+    (void)message.addData("CommandName", command);
+    (void)message.addData("SequenceNo", 0u);
+    return static_cast<unsigned int>(message.sendWithWaiting("Diag"));
+}
+
 unsigned int DiagAccessor::replyDiagResult(int commandId, unsigned int sequenceNo, DiagResult result,
                                            const char* text)
 {

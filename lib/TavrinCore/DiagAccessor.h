@@ -28,6 +28,9 @@ public:
     // Null for an id without a name.
     static const char* getCommandName(int commandId);
     static unsigned int outputMessage(const char* text);
+    // A request to "Diag" as the menus send it (sequence 0); where no such
+    // thread runs it is dropped. A null command sends nothing.
+    static unsigned int sendDiagRequest(const char* command);
     // Fails and sends nothing for an id without a name.
     static unsigned int replyDiagResult(int commandId, unsigned int sequenceNo, DiagResult result, const char* text);
 };

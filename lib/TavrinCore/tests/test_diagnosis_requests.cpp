@@ -114,3 +114,33 @@ TEST(DiagnosisRequests, EachCommandAnswersAsTheConsoleWould)
     EXPECT_EQ(0u, replies[0].result);
     EXPECT_TRUE(ask(core, "ABORT", 43).empty());
 }
+
+// The menus' request reaches "Diag" with sequence 0; without that thread it
+// is dropped without a fault, and a null command sends nothing.
+TEST(DiagnosisRequests, MenuRequestGoesToTheDiagThread)
+{
+    EXPECT_EQ(0u, DiagAccessor::sendDiagRequest("DIAG_START"));
+
+    CoreFolder folder;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    core.diag.clearMessages();
+    EXPECT_EQ(0x80000000u, DiagAccessor::sendDiagRequest(nullptr));
+    ASSERT_EQ(0u, DiagAccessor::sendDiagRequest("DIAG_START"));
+    TMS::AbstractMessage marker;
+    (void)marker.initialize(TMS::MESSAGE_TYPE_USER, kMarkerId);
+    ASSERT_EQ(0, marker.sendWithWaiting("Diag"));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TMS::AbstractMessage& message : core.diag.messages()) {
+            if (message.messageId() == kMarkerId) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    const std::vector<TMS::AbstractMessage> got = core.diag.messages();
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(DiagAccessor::REQUEST_ID, got[0].messageId());
+    EXPECT_STREQ("DIAG_START", got[0].data("CommandName").toString());
+    EXPECT_EQ(0u, got[0].data("SequenceNo").toUInt32());
+}

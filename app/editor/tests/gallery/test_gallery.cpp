@@ -49,6 +49,7 @@
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUISystem/ViewLayer.h"
+#include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAWidget.h"
 #include "UI/GUIWidget/ParameterAddressCache.h"
@@ -650,3 +651,47 @@ INSTANTIATE_TEST_SUITE_P(EachModel, ThumbnailGallery, ::testing::Values(1u, 2u, 
                          [](const ::testing::TestParamInfo<unsigned int>& info) {
                              return std::string(kModelNames[info.param]);
                          });
+
+// ---- the SETUP page ----
+
+// The page the tool bar's "System" tab opens by name, as it posts it: the
+// eight pages the editor lacks are greyed out there and an enabled entry
+// opens its page, whose back button returns to the menu.
+TEST(GallerySetupMenu, SetupPageOpensItsPagesAndTheyReturnToIt)
+{
+    GalleryGUI& root = rootFor(1);
+    const auto service = [&] { return root.viewLayer(QStringLiteral("LayerService")).currentViewName(); };
+    const auto waitForPage = [&](const char* view) {
+        for (int waited = 0; waited < 3000 && service() != QLatin1String(view); waited += 10) {
+            QTest::qWait(10);
+        }
+        return service() == QLatin1String(view);
+    };
+    ASSERT_EQ(0u, root.sendOpenViewEvent(QStringLiteral("View_SettingMenu"), {}, true) & 0x80000000u);
+    ASSERT_TRUE(waitForPage("View_SettingMenu"));
+    UIWidgets::View* menu = root.viewHolder(QStringLiteral("View_SettingMenu"))->view();
+    QStringList disabled;
+    for (UIWidgets::PAButton* button : menu->findChildren<UIWidgets::PAButton*>()) {
+        if (button->tag() >= 1 && button->tag() <= 16 && !button->isEnabled()) {
+            disabled << button->objectName();
+        }
+    }
+    disabled.sort();
+    EXPECT_EQ(QStringList({"About", "Brightness", "Help", "Network", "Preference", "SaveLoad", "Slot", "Time"}),
+              disabled);
+    // Opened by the tool bar: no back button.
+    EXPECT_FALSE(menu->findChild<UIWidgets::PAButton*>(QStringLiteral("LeftButton"))->isVisible());
+
+    auto* recallSafe = menu->findChild<UIWidgets::PAButton*>(QStringLiteral("Recall Safe"));
+    ASSERT_NE(nullptr, recallSafe);
+    QTest::mouseClick(recallSafe, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_TRUE(waitForPage("View_SettingRecallSafe"));
+    UIWidgets::View* page = root.viewHolder(QStringLiteral("View_SettingRecallSafe"))->view();
+    auto* back = page->findChild<UIWidgets::PAButton*>(QStringLiteral("LeftButton"));
+    ASSERT_NE(nullptr, back);
+    EXPECT_TRUE(back->isVisible());
+    QTest::mouseClick(back, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_TRUE(waitForPage("View_SettingMenu"));
+    (void)root.sendCloseViewEvent(QStringLiteral("LayerService"), QString(), false);
+    EXPECT_TRUE(service().isEmpty());
+}
