@@ -16,7 +16,9 @@ out=$("$exe" "$@" 2>&1)
 status=$?
 printf '%s\n' "$out"
 # A test's log line without its newline puts gtest's mark further along.
-names() { sed -n "s/.*\\[ *$1 *\\] \\([^ ]*\\.[^ ]*\\).*/\\1/p" | sort -u; }
+# A test that runs this program again in namespaces prints its children's
+# disabled tests too: they are not this shard's.
+names() { sed -n "s/.*\\[ *$1 *\\] \\([^ ]*\\.[^ ]*\\).*/\\1/p" | grep -v 'DISABLED_' | sort -u; }
 # A memory error found by a sanitizer is a fault whatever ran before it:
 # running the tests again alone would hide it.
 if printf '%s\n' "$out" | grep -Eq '^==[0-9]+==ERROR: AddressSanitizer|: runtime error: '; then

@@ -141,6 +141,9 @@ inline PairResult runPair(const std::string& filterA, const std::string& filterB
         "ip link set va up\n"
         "ip route add 224.0.0.0/4 dev va\n"
         "touch \"$D/go\"\n"
+        // Side A starts once the pair carries: a socket set up on an
+        // interface without carrier may never be used.
+        "i=0; while ! ip link show va | grep -q LOWER_UP && [ $i -lt 500 ]; do sleep 0.01; i=$((i + 1)); done\n"
         "set +e\n"
         "ZQ_NETNS_DIR=\"$D\" ZQ_NETNS_SIDE=A \"$EXE\" --gtest_also_run_disabled_tests"
         " --gtest_filter=\"$FA\" > \"$D/a.log\" 2>&1\n"
