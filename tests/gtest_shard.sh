@@ -40,9 +40,13 @@ else
     echo "== $exe did not run (status $status) and lists no tests"
     exit 1
   fi
+  # A crash fails the shard; an end without gtest's summary and without a
+  # failure status is reported, and what it kept from running must pass alone.
   echo "== $exe: the shard stopped early (status $status)"
-  status_rc=1
+  [ "$status" -ne 0 ] && status_rc=1
+  early=1
 fi
+failed=$(printf '%s\n' "$out" | names FAILED)
 rc=${status_rc:-0}
 # A failure after every test passed (leaks found at exit, a crash in a
 # destructor) belongs to the whole shard.
@@ -59,7 +63,8 @@ for t in $(comm -23 <(printf '%s\n' "$mine") <(printf '%s\n' "$passed")); do
   if in_list "$t" "$skipped" && in_list "$t" "$alone_skipped" && [ "$alone_status" -eq 0 ]; then
     continue  # skipped wherever it runs
   fi
-  if ! in_list "$t" "$started"; then
+  # Cut off by an end without a failure status: not reached either.
+  if ! in_list "$t" "$started" || { [ -n "${early:-}" ] && [ "$status" -eq 0 ] && ! in_list "$t" "$failed"; }; then
     echo "== not reached in the shard, alone: $t"
     printf '%s\n' "$alone"
     { [ "$alone_status" -eq 0 ] && in_list "$t" "$alone_ok"; } || rc=1

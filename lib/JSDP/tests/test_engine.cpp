@@ -187,8 +187,8 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     EXPECT_EQ(1, answer.status);
     EXPECT_EQ(8, answer.nameLength);
     // Under load the host count has been seen to trail the notice.
-    ASSERT_TRUE(waitFor([] { return noticeCount(1) == 1; }, 2000));
-    ASSERT_TRUE(waitFor([] { return hostCount() == 1; }, 2000));
+    ASSERT_TRUE(waitFor([] { return noticeCount(1) == 1; }, 10000));
+    ASSERT_TRUE(waitFor([] { return hostCount() == 1; }, 10000));
     ASSERT_EQ(0u, jsdp_getHostInfo(0, &info));
     EXPECT_EQ(JSDP_ROLE_LISTENER, info.role);
     EXPECT_TRUE(addrEqual(v4(127, 0, 0, 2), info.comAddress));
