@@ -92,9 +92,12 @@ protected:
     void SetUp() override
     {
         EventLog::instance().clear();
-        m_portB = freePort(SOCK_DGRAM);
         m_a = createSocket(NETC_SOCK_UDP, 0, ipv4(127, 0, 0, 1));
-        m_b = createSocket(NETC_SOCK_UDP, m_portB, ipv4(127, 0, 0, 1));
+        // A port found free may be taken by another program before the bind.
+        for (int attempt = 0; attempt < 5 && m_b < 0; ++attempt) {
+            m_portB = freePort(SOCK_DGRAM);
+            m_b = createSocket(NETC_SOCK_UDP, m_portB, ipv4(127, 0, 0, 1));
+        }
         ASSERT_GE(m_a, 0);
         ASSERT_GE(m_b, 0);
     }
