@@ -290,15 +290,20 @@ TEST(VsockLocking, CallbackCallingALockingOperationIsRefusedNotDeadlocked)
 {
     // What the callback of an earlier run recorded is not this run's answer.
     g_reentrantResult = 0;
-    const uint16_t port = freePort(SOCK_DGRAM);
+    uint16_t port = 0;
     netc_sock_cre_prm prm{};
     prm.kind = NETC_SOCK_UDP;
-    prm.port = port;
     prm.local = ipv4(127, 0, 0, 1);
     netc_sock_opt opt{};
     opt.flags = NETC_SOCK_OPT_CALLBACK;
     opt.callback = reentrantCallback;
-    const int id = vsock_wrappedSocketCreateSock(&prm, &opt);
+    int id = -1;
+    // A port found free may be taken before the bind.
+    for (int attempt = 0; attempt < 5 && id < 0; ++attempt) {
+        port = freePort(SOCK_DGRAM);
+        prm.port = port;
+        id = vsock_wrappedSocketCreateSock(&prm, &opt);
+    }
     ASSERT_GE(id, 0);
     const int sender = createSocket(NETC_SOCK_UDP, 0, ipv4(127, 0, 0, 1));
     ASSERT_GE(sender, 0);
