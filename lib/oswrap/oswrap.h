@@ -209,8 +209,13 @@ int oswrap_svcIsActiveTimerMs(_T_OSF_SVC_MSTIMER* timer);
 
 /* ---- Clock and scheduling --------------------------------------------------- */
 
-/* Free-running 1 ms count from a monotonic clock; wraps at 2^32. */
+/* Free-running 1 ms count from a monotonic clock; wraps at 2^32.
+   An installed time callback replaces the clock (timed waits keep the real one). */
 int oswrap_Get1msCount(unsigned int* count);
+typedef unsigned int (*OSWRAP_TIME_CALLBACK)(void* context);
+/* Installs the callback whose answer is the 1 ms count; null restores the clock.
+   Meant for tests that step time, the 32-bit wrap included. */
+int oswrap_SetTimeCallback(OSWRAP_TIME_CALLBACK callback, void* context);
 /* Wall-clock time of day. */
 int oswrap_Get1usCount(unsigned int* seconds, unsigned int* microseconds);
 int oswrap_WaiTsk(unsigned int ms);

@@ -2,6 +2,7 @@
 // wake-up channels, event-flag records and names.
 #include "oswrap/oswrap_internal.h"
 
+#include <atomic>
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -91,7 +92,22 @@ void bindThread(TaskRecord& t, pthread_t thread, bool hasThread) {
     t.binding.fetch_add(1, std::memory_order_release);
 }
 
-unsigned int now1ms() { return static_cast<unsigned int>(monotonicMs64()); }
+namespace {
+std::atomic<OSWRAP_TIME_CALLBACK> g_timeCallback{nullptr};
+std::atomic<void*> g_timeContext{nullptr};
+}  // namespace
+
+void setTimeCallback(OSWRAP_TIME_CALLBACK callback, void* context) {
+    // Context first, so a reader that sees the new callback sees its context.
+    g_timeContext.store(context, std::memory_order_release);
+    g_timeCallback.store(callback, std::memory_order_release);
+}
+
+unsigned int now1ms() {
+    const OSWRAP_TIME_CALLBACK callback = g_timeCallback.load(std::memory_order_acquire);
+    if (callback != nullptr) return callback(g_timeContext.load(std::memory_order_acquire));
+    return static_cast<unsigned int>(monotonicMs64());
+}
 
 void copyName(char* dst, const char* src) {
     size_t i = 0;

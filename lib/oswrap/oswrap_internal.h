@@ -121,6 +121,7 @@ void resetObjectTables(bool initMutexes);
 unsigned short findCallingTask();
 
 unsigned int now1ms();
+void setTimeCallback(OSWRAP_TIME_CALLBACK callback, void* context);
 
 }  // namespace oswrap_detail
 

@@ -86,6 +86,11 @@ int oswrap_Get1msCount(unsigned int* count) {
     return OSWRAP_E_OK;
 }
 
+int oswrap_SetTimeCallback(OSWRAP_TIME_CALLBACK callback, void* context) {
+    setTimeCallback(callback, context);
+    return OSWRAP_E_OK;
+}
+
 int oswrap_Get1usCount(unsigned int* seconds, unsigned int* microseconds) {
     if (seconds == nullptr || microseconds == nullptr) return OSWRAP_E_ID;
     struct timespec ts;

@@ -118,3 +118,33 @@ TEST(OswrapClock, CountsAndSleeps) {
     EXPECT_EQ(oswrap_RefSys(), OSWRAP_E_NOSPT);
     EXPECT_EQ(oswrap_VsysClk(), OSWRAP_E_NOSPT);
 }
+
+namespace {
+unsigned int steppedClock(void* context) { return *static_cast<unsigned int*>(context); }
+}  // namespace
+
+TEST(OswrapTimer, InstalledTimeCallbackDrivesTheCountAndTimersAcrossTheWrap) {
+    unsigned int fake = 0xFFFFFFF0u;
+    ASSERT_EQ(oswrap_SetTimeCallback(&steppedClock, &fake), OSWRAP_E_OK);
+    EXPECT_EQ(nowMs(), 0xFFFFFFF0u);
+
+    _T_OSF_SVC_MSTIMER oneshot{};
+    _T_OSF_SVC_MSTIMER freerun{};
+    ASSERT_EQ(oswrap_svcStartOneshotTimerMs(&oneshot, 40), OSWRAP_E_OK);
+    ASSERT_EQ(oswrap_svcStartFreerunTimerMs(&freerun), OSWRAP_E_OK);
+    fake = 0x10;  // 32 ms later, past the wrap
+    unsigned int elapsed = 0;
+    EXPECT_EQ(oswrap_svcCheckOneshotTimerMs(&oneshot), OSWRAP_E_OK);
+    EXPECT_EQ(oswrap_svcWatchFreerunTimerMs(&freerun, &elapsed, 100), OSWRAP_E_OK);
+    EXPECT_EQ(elapsed, 32u);
+    fake = 0x18;  // 40 ms after the start
+    EXPECT_EQ(oswrap_svcCheckOneshotTimerMs(&oneshot), OSWRAP_TIMER_EXPIRED);
+
+    // A timed wait keeps the real clock: a frozen count does not hang it.
+    EXPECT_EQ(oswrap_WaiTsk(5), OSWRAP_E_OK);
+
+    ASSERT_EQ(oswrap_SetTimeCallback(nullptr, nullptr), OSWRAP_E_OK);
+    const unsigned int a = nowMs();
+    oswrap_WaiTsk(3);
+    EXPECT_GE(nowMs() - a, 2u);  // the clock runs again
+}
