@@ -188,6 +188,20 @@ void VComTcpServerSocket::closeWaiting()
         closeAccepted(m_WaitingSocketId);
         m_WaitingSocketId = -1;
     }
+    // A connection the socket task accepted after the owner's last pass is
+    // still only in the reported events: it counts as live, and the listener
+    // would refuse to close (and keep its descriptor) while it stays open.
+    int pending = -1;
+    enterCriticalSection();
+    if (m_CallbackParam.checkFlag(VComSocketCallbackParam::kAccepted)) {
+        pending = m_CallbackParam.m_AcceptedSocketId;
+        m_CallbackParam.m_Flag &= ~VComSocketCallbackParam::kAccepted;
+        m_CallbackParam.m_AcceptedSocketId = -1;
+    }
+    leaveCriticalSection();
+    if (pending >= 0) {
+        closeAccepted(pending);
+    }
 }
 
 bool VComTcpServerSocket::aBusyChildHasEnded() const

@@ -25,10 +25,11 @@ ServerService::~ServerService()
         // The sessions die with the listening socket: no unit may keep one.
         releaseSessions();
     }
-    if (m_pSocket != nullptr) {
-        (void)m_pSocket->stop();
-        delete m_pSocket;
-    }
+    // Deleting, not stopping: a stopped listener keeps its children open,
+    // and the socket layer refuses to close a listener while they live, so
+    // its descriptor and port would stay taken. The socket's destructor
+    // closes the children first.
+    delete m_pSocket;
     delete[] m_pUnits;
 }
 

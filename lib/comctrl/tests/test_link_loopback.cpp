@@ -53,7 +53,7 @@ unsigned int now()
 // The console side: a service of client units on its own thread.
 class Console {
 public:
-    explicit Console(unsigned int units) : m_Units(new ClientUnit[units])
+    explicit Console(unsigned int units, unsigned short wanted = 0) : m_Units(new ClientUnit[units])
     {
         for (unsigned int i = 0; i < units; ++i) {
             EXPECT_EQ(0u, m_Units[i].initialize(static_cast<int>(i), 1, 0, 0, 0, &observer, kCapacity));
@@ -64,7 +64,7 @@ public:
         thread.setRunner([this] { (void)service.runCallback(); });
         unsigned int result = ServerService::kFailed;
         for (int i = 0; i < 20 && result != 0; ++i) {
-            port = freePort(SOCK_STREAM);
+            port = wanted != 0 ? wanted : freePort(SOCK_STREAM);
             result = thread.call([this] { return service.listen("127.0.0.1", port); });
         }
         EXPECT_EQ(0u, result);
@@ -230,10 +230,33 @@ TEST(LinkLoopback, AServiceOfTwoUnitsRefusesAThirdConnection)
     EXPECT_EQ(0x80000006u, console.thread.call([&] { return console.service.onAccepted(0, 0, 3); }));
     EXPECT_EQ(sessions[0], console.thread.call([&] { return console.unit(0).sessionId(); }));
     EXPECT_EQ(sessions[1], console.thread.call([&] { return console.unit(1).sessionId(); }));
-    // Both links still carry events.
+    // Both links still carry events (once the editor has seen its own link up).
+    ASSERT_TRUE(second.observer.journal.waitFor("connected 1"));
     ASSERT_EQ(0u, second.send("KeepAlive", "FROM:2"));
     ASSERT_TRUE(console.executor.journal.waitFor("240 KeepAlive FROM:2"));
     EXPECT_EQ(2u, console.observer.journal.count("connected 0") + console.observer.journal.count("connected 1"));
+}
+
+TEST(LinkLoopback, AServiceEndedWithLiveLinksFreesItsPort)
+{
+    unsigned short port = 0;
+    {
+        // Declared after the editors, the console goes first, its links still up.
+        Editor first(0);
+        Editor second(1);
+        Console console(2);
+        port = console.port;
+        ASSERT_EQ(0u, first.connect(port));
+        ASSERT_EQ(0u, second.connect(port));
+        ASSERT_TRUE(console.observer.journal.waitFor("connected 0"));
+        ASSERT_TRUE(console.observer.journal.waitFor("connected 1"));
+    }
+    // A listener left open would keep the port.
+    Console again(1, port);
+    EXPECT_EQ(port, again.port);
+    Editor editor;
+    ASSERT_EQ(0u, editor.connect(port));
+    ASSERT_TRUE(again.observer.journal.waitFor("connected 0"));
 }
 
 TEST(LinkLoopback, ConnectingToNobodyFailsThenDisconnects)
