@@ -11,6 +11,7 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/Setup/SetupImageStrip.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinContextMenuItem.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -311,17 +312,7 @@ Widget_ChNamePlate* View_SettingFaderBank::makeChannleButtonPlate(unsigned int c
 
 unsigned int View_SettingFaderBank::createBGBase(const QRect& rect, const char* image)
 {
-    UIWidgets::PABase* base = new (std::nothrow) UIWidgets::PABase(this);
-    if (base == nullptr) {
-        return 0x80000000u;
-    }
-    (void)base->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, image);
-    base->setGeometry(rect);
-    base->setClickable(false);
-    base->setDebuggable(false);
-    base->setOpaquePaint(false);
-    base->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return 0;
+    return setup::createImageStrip(this, rect, image);
 }
 
 bool View_SettingFaderBank::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const

@@ -12,6 +12,7 @@
 #include "TavrinGUI/Confirmation/ConfirmationWrites.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/Widget_MuteGroupButton.h"
+#include "TavrinGUI/Setup/SetupImageStrip.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinContextMenuItem.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -259,17 +260,7 @@ Widget_ChNamePlate* View_SettingMuteGroupAssign::makeChannleButtonPlate(unsigned
 
 unsigned int View_SettingMuteGroupAssign::createBGBase(const QRect& rect, const char* image)
 {
-    UIWidgets::PABase* base = new (std::nothrow) UIWidgets::PABase(this);
-    if (base == nullptr) {
-        return 0x80000000u;
-    }
-    (void)base->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, image);
-    base->setGeometry(rect);
-    base->setClickable(false);
-    base->setDebuggable(false);
-    base->setOpaquePaint(false);
-    base->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return 0;
+    return setup::createImageStrip(this, rect, image);
 }
 
 Widget_ChNamePlate* View_SettingMuteGroupAssign::channelButton(const TavrinChInfo& channel) const

@@ -10,6 +10,7 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/Setup/SetupImageStrip.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinContextMenuItem.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -86,19 +87,6 @@ unsigned int cornerOf(unsigned int row, unsigned int column)
         return column == 0 ? 4u : column == last ? 8u : 0u;
     }
     return 0u;
-}
-
-unsigned int decorate(QWidget* parent, const Decoration& d)
-{
-    UIWidgets::PABase* base = new (std::nothrow) UIWidgets::PABase(parent);
-    if (base == nullptr) {
-        return 0x80000000u;
-    }
-    (void)base->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, d.image);
-    base->setGeometry(d.rect);
-    base->setClickable(false);
-    base->setOpaquePaint(false);
-    return 0;
 }
 
 QString nameOf(const TavrinChInfo& channel)
@@ -234,7 +222,7 @@ unsigned int View_SettingOmniOut::ConstructWidget(TavrinWidgetFactory& factory)
     m_outputArea.installEventFilter(this);
 
     for (const Decoration& d : kDecorations) {
-        (void)decorate(this, d);
+        (void)setup::createImageStrip(this, d.rect, d.image);
     }
     return m_plates.regist(*this);
 }

@@ -1,7 +1,7 @@
 // The OMNI OUT and mute group pages opened on every console model: every
 // address resolves, every image is compiled in, and a picture of each is
-// saved (the mute group page on an assignable group and on a preconfigured
-// one).
+// saved (the mute group page on an assignable group, a preconfigured one
+// and the mute-safe entry).
 #include "OmniMutePagesSupport.h"
 
 using namespace omnimutetest;
@@ -52,10 +52,14 @@ TEST_P(OmniMuteGallery, PagesOpenWhole)
     c.close("LayerService");
 
     ASSERT_EQ(0u, c.set(QStringLiteral("/Mixing/InputChannel:3/MuteGroup:1/Assign:0"), JVariant(1u)));
-    for (unsigned int group : {3u, 0u}) {
+    // The mute-safe entry with the grid at its end shows the last row.
+    for (unsigned int group : {3u, 0u, 6u}) {
         ASSERT_EQ(0u, c.set(View_SettingMuteGroupAssign::kCurrentGroup, JVariant(group)));
         auto* mute = openPage<View_SettingMuteGroupAssign>("View_SettingMuteGroupAssign");
         ASSERT_NE(nullptr, mute);
+        if (group == 6u) {
+            mute->channelScrollArea().setOffsetValue(mute->channelContent()->height());
+        }
         expectWhole(*mute, QStringLiteral("View_SettingMuteGroupAssign_group%1").arg(group));
         c.close("LayerService");
     }
