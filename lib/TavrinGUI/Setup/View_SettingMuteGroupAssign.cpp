@@ -12,6 +12,7 @@
 #include "TavrinGUI/Confirmation/ConfirmationWrites.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Main/Widget_MuteGroupButton.h"
+#include "TavrinGUI/Setup/SetupChannelGrid.h"
 #include "TavrinGUI/Setup/SetupImageStrip.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinContextMenuItem.h"
@@ -39,13 +40,9 @@ const GeneralUserLevel kMuteGroupNameRight = 7;
 const GeneralUserLevel kMuteSafeRight = 12;
 const int kRowHeight = 56;
 
-struct Cell {
-    int category;
-    int id;
-};
 // Category -1 takes a cell without a button.
 const int E = -1;
-const Cell kGrid[6][8] = {{{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}},
+const setup::GridCell kGrid[6][8] = {{{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}},
                           {{3, 8}, {3, 9}, {3, 10}, {3, 11}, {3, 12}, {3, 13}, {3, 14}, {3, 15}},
                           {{3, 16}, {3, 17}, {3, 18}, {3, 19}, {3, 20}, {3, 21}, {3, 22}, {3, 23}},
                           {{3, 24}, {3, 25}, {3, 26}, {3, 27}, {3, 28}, {3, 29}, {3, 30}, {3, 31}},
@@ -87,17 +84,6 @@ const TavrinContextMenuItemData kMenu[] = {
     {TavrinContextMenuItemData::KIND_ITEM, "Clear All", true, true, ":/Common/ContextMenu/icon_clearall",
      SLOT(menuClearAll())},
     {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
-
-unsigned int cornerOf(int row, int column)
-{
-    if (row == 0) {
-        return column == 0 ? 1u : column == 7 ? 2u : 0u;
-    }
-    if (row == 5) {
-        return column == 0 ? 4u : column == 7 ? 8u : 0u;
-    }
-    return 0u;
-}
 
 }  // namespace mutegrouppage
 
@@ -178,7 +164,7 @@ unsigned int View_SettingMuteGroupAssign::makeMuteGroupButtonPlate()
 
 QRect View_SettingMuteGroupAssign::getChannelButtonGeometry(unsigned int cell)
 {
-    return QRect(10 + 81 * int(cell % 8), 10 + mutegrouppage::kRowHeight * int(cell / 8), 78, 53);
+    return setup::channelGridCell(cell);
 }
 
 unsigned int View_SettingMuteGroupAssign::makeChannelContents()
@@ -188,27 +174,14 @@ unsigned int View_SettingMuteGroupAssign::makeChannelContents()
     if (m_content == nullptr) {
         return 0x80000000u;
     }
-    const unsigned int product = TavrinProductInfo::getInstance().productType();
-    const bool noExtension =
-        product == TavrinProductInfo::PRODUCT_ZQ4 || product == TavrinProductInfo::PRODUCT_ZQRACK;
-    unsigned int cell = 0;
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            const Cell& entry = kGrid[row][column];
-            if (entry.category == TavrinChInfo::CHCAT_INPUT_EXT && noExtension) {
-                continue;
+    const unsigned int cell =
+        setup::walkChannelGrid(kGrid, 6, E, [this](unsigned int at, const TavrinChInfo& channel, unsigned int corner) {
+            Widget_ChNamePlate* plate =
+                makeChannleButtonPlate(at, TavrinChInfo::ChCategory(channel.getCategory()), channel.getId());
+            if (plate != nullptr && corner != 0) {
+                (void)plate->setRoundedCorner(corner);
             }
-            if (entry.category != E) {
-                Widget_ChNamePlate* plate =
-                    makeChannleButtonPlate(cell, TavrinChInfo::ChCategory(entry.category), entry.id);
-                const unsigned int corner = cornerOf(row, column);
-                if (plate != nullptr && corner != 0) {
-                    (void)plate->setRoundedCorner(corner);
-                }
-            }
-            ++cell;
-        }
-    }
+        });
     const QRect area = m_content->geometry();
     m_content->setGeometry(0, 0, area.width(), kRowHeight * int(cell / 8) + 16);
     m_channelArea.setObjectName(QStringLiteral("CH_SCROLL_AREA"));
