@@ -415,6 +415,7 @@ BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ChannelView, "View_ChView")->Unit(benchmark
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, Overview, "View_Overview")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ParametricEQ, "View_SelChEQ")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, CustomFaderBank, "View_SettingFaderBank")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenPage_Ratio, MuteGroup, "View_SettingMuteGroupAssign")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInputList_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InputListAsQtTables_Ratio)->Unit(benchmark::kMillisecond);
 

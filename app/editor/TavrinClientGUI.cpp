@@ -70,6 +70,8 @@
 #include "TavrinGUI/Setup/View_SettingDCA.h"
 #include "TavrinGUI/Setup/View_SettingFaderBank.h"
 #include "TavrinGUI/Setup/View_SettingMenu.h"
+#include "TavrinGUI/Setup/View_SettingMuteGroupAssign.h"
+#include "TavrinGUI/Setup/View_SettingOmniOut.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -162,10 +164,10 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingUserDefined", true, nullptr},
     {"LayerService", "View_SettingBus", true, &holderOf<View_SettingBus>},
     {"LayerService", "View_SettingFaderBank", true, &holderOf<View_SettingFaderBank>},
-    {"LayerService", "View_SettingOmniOut", true, nullptr},
+    {"LayerService", "View_SettingOmniOut", true, &holderOf<View_SettingOmniOut>},
     {"LayerService", "View_SettingDCA", true, &holderOf<View_SettingDCA>},
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
-    {"LayerService", "View_SettingMuteGroupAssign", true, nullptr},
+    {"LayerService", "View_SettingMuteGroupAssign", true, &holderOf<View_SettingMuteGroupAssign>},
     {"LayerService", "View_SettingAbout", true, nullptr},
     {"LayerService", "View_SettingLog", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},

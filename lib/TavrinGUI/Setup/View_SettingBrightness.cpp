@@ -109,7 +109,7 @@ const F::WidgetData kRackRows[] = {
 }  // namespace
 
 View_SettingBrightness::View_SettingBrightness(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_AbstractSetting(info, parent)
+    : View_AbstractUserSetting(info, parent)
 {
     setObjectName(QStringLiteral("View_SettingBrightness"));
     (void)makePowerSavingMap();
@@ -154,21 +154,21 @@ unsigned int View_SettingBrightness::makePowerSavingMap()
 
 jerr_t View_SettingBrightness::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
-    const jerr_t result = View_AbstractSetting::eventOpen(rect, options);
+    const jerr_t result = View_AbstractUserSetting::eventOpen(rect, options);
     setGeometry(rect);
     return result;
 }
 
 jerr_t View_SettingBrightness::eventRefresh()
 {
-    const jerr_t result = View_AbstractSetting::eventRefresh();
+    const jerr_t result = View_AbstractUserSetting::eventRefresh();
     (void)updatePowerSavingTimeButton();
     return result;
 }
 
 jerr_t View_SettingBrightness::eventClose()
 {
-    return View_AbstractSetting::eventClose();
+    return View_AbstractUserSetting::eventClose();
 }
 
 unsigned int View_SettingBrightness::setDefaultFocus()
@@ -181,7 +181,7 @@ unsigned int View_SettingBrightness::setDefaultFocus()
 
 bool View_SettingBrightness::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
-    const bool handled = View_AbstractSetting::evaluateParameterAddress(widget, address);
+    const bool handled = View_AbstractUserSetting::evaluateParameterAddress(widget, address);
     if (TavrinGUIHelper::hasMark(address, QLatin1String("#SEL_BANK"))) {
         const unsigned int bank = modelData(1) != nullptr ? modelValueUInt(1) : 0u;
         address.replace(QStringLiteral("#SEL_BANK"), QStringLiteral("/StaticSetup/Brightness:0/Bank:%1").arg(bank));
@@ -191,7 +191,7 @@ bool View_SettingBrightness::evaluateParameterAddress(const UIWidgets::PAWidget&
 
 unsigned View_SettingBrightness::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
 {
-    const unsigned result = View_AbstractSetting::modelValueChanged(index, data);
+    const unsigned result = View_AbstractUserSetting::modelValueChanged(index, data);
     if (index == 1) {
         (void)refreshView();
     } else if (index == 2) {

@@ -8,14 +8,14 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "TavrinGUI/View_AbstractSetting.h"
+#include "TavrinGUI/Setup/View_AbstractUserSetting.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
 #include "UI/GUIWidget/PAButton.h"
 
 namespace TAVRIN {
 
 
-class View_SettingBrightness : public View_AbstractSetting {
+class View_SettingBrightness : public View_AbstractUserSetting {
     Q_OBJECT
 public:
     static constexpr unsigned short kNever = 65535;

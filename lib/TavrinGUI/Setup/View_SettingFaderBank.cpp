@@ -11,6 +11,8 @@
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/Setup/SetupChannelGrid.h"
+#include "TavrinGUI/Setup/SetupImageStrip.h"
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinContextMenuItem.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -38,12 +40,8 @@ const int kStripPitch = 92;
 const int kStripPage = 8 * kStripPitch;
 
 // The channel grid by rows of eight; category -1 leaves the cell empty.
-struct Cell {
-    int category;
-    int id;
-};
 const int E = -1;
-const Cell kGrid[10][8] = {
+const setup::GridCell kGrid[10][8] = {
     {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}},
     {{3, 8}, {3, 9}, {3, 10}, {3, 11}, {3, 12}, {3, 13}, {3, 14}, {3, 15}},
     {{3, 16}, {3, 17}, {3, 18}, {3, 19}, {3, 20}, {3, 21}, {3, 22}, {3, 23}},
@@ -181,7 +179,7 @@ unsigned int View_SettingFaderBank::getSelFaderValue(unsigned int& strip) const
 
 QRect View_SettingFaderBank::getChannelButtonGeometry(unsigned int cell)
 {
-    return QRect(10 + 81 * int(cell % 8), 10 + faderbankpage::kRowHeight * int(cell / 8), 78, 53);
+    return setup::channelGridCell(cell);
 }
 
 unsigned int View_SettingFaderBank::ConstructWidget()
@@ -191,31 +189,14 @@ unsigned int View_SettingFaderBank::ConstructWidget()
     if (m_chContent == nullptr || m_chScroll == nullptr || m_stripScroll == nullptr) {
         return 0x80000000u;
     }
-    const unsigned int product = productType();
-    const bool noExtension =
-        product == TavrinProductInfo::PRODUCT_ZQ4 || product == TavrinProductInfo::PRODUCT_ZQRACK;
-    unsigned int cell = 0;
-    for (int row = 0; row < 10; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            const Cell& entry = kGrid[row][column];
-            if (entry.category == TavrinChInfo::CHCAT_INPUT_EXT && noExtension) {
-                continue;
+    const unsigned int cell = setup::walkChannelGrid(
+        kGrid, 10, E, [this](unsigned int at, const TavrinChInfo& channel, unsigned int corner) {
+            Widget_ChNamePlate* plate =
+                makeChannleButtonPlate(at, TavrinChInfo::ChCategory(channel.getCategory()), channel.getId());
+            if (plate != nullptr && corner != 0) {
+                (void)plate->setRoundedCorner(corner);
             }
-            if (entry.category != E) {
-                Widget_ChNamePlate* plate =
-                    makeChannleButtonPlate(cell, TavrinChInfo::ChCategory(entry.category), entry.id);
-                const unsigned int corner = row == 0 && column == 0   ? 1u
-                                            : row == 0 && column == 7 ? 2u
-                                            : row == 9 && column == 0 ? 4u
-                                            : row == 9 && column == 7 ? 8u
-                                                                      : 0u;
-                if (plate != nullptr && corner != 0) {
-                    (void)plate->setRoundedCorner(corner);
-                }
-            }
-            ++cell;
-        }
-    }
+        });
     const QRect chArea = m_chContent->geometry();
     m_chContent->setGeometry(0, 0, chArea.width(), kRowHeight * int(cell / 8) + 16);
     m_chScroll->setObjectName(QStringLiteral("CH_SCROLL_AREA"));
@@ -311,17 +292,7 @@ Widget_ChNamePlate* View_SettingFaderBank::makeChannleButtonPlate(unsigned int c
 
 unsigned int View_SettingFaderBank::createBGBase(const QRect& rect, const char* image)
 {
-    UIWidgets::PABase* base = new (std::nothrow) UIWidgets::PABase(this);
-    if (base == nullptr) {
-        return 0x80000000u;
-    }
-    (void)base->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, image);
-    base->setGeometry(rect);
-    base->setClickable(false);
-    base->setDebuggable(false);
-    base->setOpaquePaint(false);
-    base->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return 0;
+    return setup::createImageStrip(this, rect, image);
 }
 
 bool View_SettingFaderBank::evaluateParameterAddress(const UIWidgets::PAWidget&, QString& address) const

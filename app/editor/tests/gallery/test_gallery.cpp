@@ -682,16 +682,25 @@ TEST(GallerySetupMenu, SetupPageOpensItsPagesAndTheyReturnToIt)
     // Opened by the tool bar: no back button.
     EXPECT_FALSE(menu->findChild<UIWidgets::PAButton*>(QStringLiteral("LeftButton"))->isVisible());
 
-    auto* recallSafe = menu->findChild<UIWidgets::PAButton*>(QStringLiteral("Recall Safe"));
-    ASSERT_NE(nullptr, recallSafe);
-    QTest::mouseClick(recallSafe, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    ASSERT_TRUE(waitForPage("View_SettingRecallSafe"));
-    UIWidgets::View* page = root.viewHolder(QStringLiteral("View_SettingRecallSafe"))->view();
-    auto* back = page->findChild<UIWidgets::PAButton*>(QStringLiteral("LeftButton"));
-    ASSERT_NE(nullptr, back);
-    EXPECT_TRUE(back->isVisible());
-    QTest::mouseClick(back, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_TRUE(waitForPage("View_SettingMenu"));
+    const struct {
+        const char* entry;
+        const char* page;
+    } entries[] = {{"Recall Safe", "View_SettingRecallSafe"},
+                   {"OMNI OUT", "View_SettingOmniOut"},
+                   {"Mute Group", "View_SettingMuteGroupAssign"}};
+    for (const auto& entry : entries) {
+        auto* button = menu->findChild<UIWidgets::PAButton*>(QString::fromLatin1(entry.entry));
+        ASSERT_NE(nullptr, button) << entry.entry;
+        EXPECT_TRUE(button->isEnabled()) << entry.entry;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        ASSERT_TRUE(waitForPage(entry.page)) << entry.page;
+        UIWidgets::View* page = root.viewHolder(QString::fromLatin1(entry.page))->view();
+        auto* back = page->findChild<UIWidgets::PAButton*>(QStringLiteral("LeftButton"));
+        ASSERT_NE(nullptr, back) << entry.page;
+        EXPECT_TRUE(back->isVisible()) << entry.page;
+        QTest::mouseClick(back, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_TRUE(waitForPage("View_SettingMenu")) << entry.page;
+    }
     (void)root.sendCloseViewEvent(QStringLiteral("LayerService"), QString(), false);
     EXPECT_TRUE(service().isEmpty());
 }

@@ -59,6 +59,9 @@ TEST_F(BrightnessPage, TheWidgetsFollowTheSelectedBank)
     ASSERT_NE(nullptr, v);
     EXPECT_EQ(3u, shown(*v, "brightness_slider_screen"));
     EXPECT_EQ(QString("Never"), v->powerSavingButton()->title());
+    // A page of the user's own setup: it lights the "System" tab.
+    EXPECT_NE(nullptr, dynamic_cast<TAVRIN::View_AbstractUserSetting*>(v));
+    EXPECT_EQ(6u, c.get("/ConsoleStatus/GUI:0/View_ToolBar:0/Tab:0/Services:0").toUInt32());
 
     auto* bankB = static_cast<UIWidgets::PAButton*>(v->findChildByTag(3, 0xFFFFFFFFu));
     tap(bankB);
