@@ -10,16 +10,6 @@ namespace SCP {
 
 namespace {
 
-uint32_t readDeviceText(ScpElementAlNum& tag, ScpElementString& data, uint32_t capacity, bool status,
-                        ScpDeviceController& device)
-{
-    tag.toLower();
-    ScpString text(capacity, scpStringAllocator());
-    const uint32_t rc = status ? device.getDeviceStatus(text, tag.get()) : device.getDeviceInfo(text, tag.get());
-    (void)data.set(text);
-    return scpIsError(rc) ? static_cast<uint32_t>(SCP_ERROR_INVALID_ARGUMENT) : 0u;
-}
-
 // The first 14 characters as a signed number; a leading quote is skipped.
 int32_t readModeNumber(const ScpString& word)
 {
@@ -45,32 +35,35 @@ const ModeWord kModeWords[] = {
 
 }  // namespace
 
-ScpServerCommandDEVINFO::ScpServerCommandDEVINFO()
+ScpServerCommandDeviceText::ScpServerCommandDeviceText(const char* name, bool status) : m_status(status)
 {
-    (void)m_command.set(getCommandName());
+    (void)m_command.set(name);
     add(m_tag, "tag", kAR);
     add(m_data, "data", kR);
 }
 
-uint32_t ScpServerCommandDEVINFO::run(uint8_t session, ScpInfoAccessor& accessor)
+uint32_t ScpServerCommandDeviceText::runText(uint8_t session, ScpInfoAccessor& accessor)
 {
-    const uint32_t rc = readDeviceText(m_tag, m_data, 65, false, accessor.getDeviceController());
-    trace(session, "DEVINFO", rc);
+    // The reply echoes the tag in lower case.
+    m_tag.toLower();
+    ScpString text(m_status ? 201 : 65, scpStringAllocator());
+    const ScpDeviceController& device = accessor.getDeviceController();
+    const uint32_t read = m_status ? device.getDeviceStatus(text, m_tag.get()) : device.getDeviceInfo(text, m_tag.get());
+    (void)m_data.set(text);
+    const uint32_t rc = scpIsError(read) ? static_cast<uint32_t>(SCP_ERROR_INVALID_ARGUMENT) : 0u;
+    trace(session, m_status ? "DEVSTATUS" : "DEVINFO", rc);
     return rc;
 }
 
-ScpServerCommandDEVSTATUS::ScpServerCommandDEVSTATUS()
-{
-    (void)m_command.set(getCommandName());
-    add(m_tag, "tag", kAR);
-    add(m_data, "data", kR);
-}
+ScpServerCommandDEVINFO::ScpServerCommandDEVINFO() : ScpServerCommandDeviceText(getCommandName(), false) {}
+
+uint32_t ScpServerCommandDEVINFO::run(uint8_t session, ScpInfoAccessor& accessor) { return runText(session, accessor); }
+
+ScpServerCommandDEVSTATUS::ScpServerCommandDEVSTATUS() : ScpServerCommandDeviceText(getCommandName(), true) {}
 
 uint32_t ScpServerCommandDEVSTATUS::run(uint8_t session, ScpInfoAccessor& accessor)
 {
-    const uint32_t rc = readDeviceText(m_tag, m_data, 201, true, accessor.getDeviceController());
-    trace(session, "DEVSTATUS", rc);
-    return rc;
+    return runText(session, accessor);
 }
 
 ScpServerCommandDEVMODE::ScpServerCommandDEVMODE()

@@ -3,7 +3,13 @@
 
 namespace SCP {
 
-ScpServerCommandWriteBase::ScpServerCommandWriteBase() {}
+ScpServerCommandWriteBase::ScpServerCommandWriteBase(const char* name)
+{
+    (void)m_command.set(name);
+    add(m_address, "address", kAR);
+    add(m_x, "x", kAR);
+    add(m_y, "y", kAR);
+}
 
 template <typename Write>
 uint32_t ScpServerCommandWriteBase::runWrite(uint8_t session, ScpInfoAccessor& accessor, const char* name,
@@ -42,12 +48,8 @@ uint32_t ScpServerCommandWriteBase::runWrite(uint8_t session, ScpInfoAccessor& a
     return result;
 }
 
-ScpServerCommandSET::ScpServerCommandSET()
+ScpServerCommandSET::ScpServerCommandSET() : ScpServerCommandWriteBase(getCommandName())
 {
-    (void)m_command.set(getCommandName());
-    add(m_address, "address", kAR);
-    add(m_x, "x", kAR);
-    add(m_y, "y", kAR);
     add(m_param, "param", kAR);
     add(m_text, "text", kR);
 }
@@ -62,12 +64,8 @@ uint32_t ScpServerCommandSET::run(uint8_t session, ScpInfoAccessor& accessor)
         false);
 }
 
-ScpServerCommandSETN::ScpServerCommandSETN()
+ScpServerCommandSETN::ScpServerCommandSETN() : ScpServerCommandWriteBase(getCommandName())
 {
-    (void)m_command.set(getCommandName());
-    add(m_address, "address", kAR);
-    add(m_x, "x", kAR);
-    add(m_y, "y", kAR);
     add(m_nparam, "nparam", kAR);
     add(m_text, "text", kR);
 }
@@ -86,12 +84,8 @@ uint32_t ScpServerCommandSETN::run(uint8_t session, ScpInfoAccessor& accessor)
         true);
 }
 
-ScpServerCommandSETR::ScpServerCommandSETR()
+ScpServerCommandSETR::ScpServerCommandSETR() : ScpServerCommandWriteBase(getCommandName())
 {
-    (void)m_command.set(getCommandName());
-    add(m_address, "address", kAR);
-    add(m_x, "x", kAR);
-    add(m_y, "y", kAR);
     add(m_relative, "relative", kA);
     add(m_param, "param", kR);
     add(m_text, "text", kR);
@@ -107,12 +101,8 @@ uint32_t ScpServerCommandSETR::run(uint8_t session, ScpInfoAccessor& accessor)
         false);
 }
 
-ScpServerCommandSETT::ScpServerCommandSETT()
+ScpServerCommandSETT::ScpServerCommandSETT() : ScpServerCommandWriteBase(getCommandName())
 {
-    (void)m_command.set(getCommandName());
-    add(m_address, "address", kAR);
-    add(m_x, "x", kAR);
-    add(m_y, "y", kAR);
     add(m_text, "text", kAR);
     add(m_param, "param", kR);
 }

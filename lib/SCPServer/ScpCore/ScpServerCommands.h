@@ -19,20 +19,26 @@ const uint8_t kAR = SCP_MASK_REQUEST | SCP_MASK_REPLY;
 
 // ---- device and session ----------------------------------------------------
 
-class ScpServerCommandDEVINFO : public ScpServerCommand {
-public:
-    SCP_COMMAND_NAME(DEVINFO, "devinfo")
+// "devinfo" and "devstatus": a tag and the device's text for it.
+class ScpServerCommandDeviceText : public ScpServerCommand {
+protected:
+    ScpServerCommandDeviceText(const char* name, bool status);
+    uint32_t runText(uint8_t session, ScpInfoAccessor& accessor);
+
 private:
+    bool m_status;
     ScpElementAlNum m_tag;
     ScpElementString m_data;
 };
 
-class ScpServerCommandDEVSTATUS : public ScpServerCommand {
+class ScpServerCommandDEVINFO : public ScpServerCommandDeviceText {
+public:
+    SCP_COMMAND_NAME(DEVINFO, "devinfo")
+};
+
+class ScpServerCommandDEVSTATUS : public ScpServerCommandDeviceText {
 public:
     SCP_COMMAND_NAME(DEVSTATUS, "devstatus")
-private:
-    ScpElementAlNum m_tag;
-    ScpElementString m_data;
 };
 
 class ScpServerCommandDEVMODE : public ScpServerCommand {
@@ -125,7 +131,8 @@ protected:
 
 class ScpServerCommandWriteBase : public ScpServerCommand {
 protected:
-    ScpServerCommandWriteBase();
+    // Appends address, x and y after the command name.
+    explicit ScpServerCommandWriteBase(const char* name);
     // Resolve, check, write, read back. Write gives the write's result.
     template <typename Write>
     uint32_t runWrite(uint8_t session, ScpInfoAccessor& accessor, const char* name, Write write, bool normalized);
