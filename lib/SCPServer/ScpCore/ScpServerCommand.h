@@ -58,6 +58,12 @@ protected:
     // Trace line of a run; the sinks write nothing.
     void trace(uint8_t session, const char* name, uint32_t result) const;
 
+    // Runs when every request field holds a value.
+    uint32_t runIfComplete(uint8_t session, ScpInfoAccessor& accessor)
+    {
+        return isOK(SCP_MASK_REQUEST) ? run(session, accessor) : static_cast<uint32_t>(SCP_ERROR_WRONG_FORMAT);
+    }
+
     ScpElementList m_list;
     ScpElementAlNum m_command;
 };

@@ -55,6 +55,14 @@ uint32_t ScpServerCommandDeviceText::runText(uint8_t session, ScpInfoAccessor& a
     return rc;
 }
 
+uint32_t ScpServerCommandDeviceText::run(uint8_t session, ScpInfoAccessor& accessor, const char* tag,
+                                         const char* data)
+{
+    (void)m_tag.set(tag);
+    (void)m_data.set(data);
+    return runIfComplete(session, accessor);
+}
+
 ScpServerCommandDEVINFO::ScpServerCommandDEVINFO() : ScpServerCommandDeviceText(getCommandName(), false) {}
 
 uint32_t ScpServerCommandDEVINFO::run(uint8_t session, ScpInfoAccessor& accessor) { return runText(session, accessor); }
@@ -112,6 +120,13 @@ uint32_t ScpServerCommandEVENT::run(uint8_t, ScpInfoAccessor& accessor)
         (void)arguments.append(m_data.itemAt(i)->get());
     }
     return accessor.getDeviceController().runEvent(m_eventId.get(), arguments);
+}
+
+uint32_t ScpServerCommandSCPMODE::run(uint8_t session, ScpInfoAccessor& accessor, const char* tag, const char* data)
+{
+    (void)m_tag.set(tag);
+    (void)m_data.set(data);
+    return runIfComplete(session, accessor);
 }
 
 ScpServerCommandSCPMODE::ScpServerCommandSCPMODE()

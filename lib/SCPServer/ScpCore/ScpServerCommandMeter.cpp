@@ -64,6 +64,20 @@ uint32_t ScpServerCommandMTRSTART::run(uint8_t session, ScpInfoAccessor& accesso
     return rc;
 }
 
+uint32_t ScpServerCommandMTRSTART::run(uint8_t session, ScpInfoAccessor& accessor, const char* address,
+                                       uint32_t interval)
+{
+    (void)m_address.set(address);
+    (void)m_interval.set(static_cast<int>(interval));
+    return runIfComplete(session, accessor);
+}
+
+uint32_t ScpServerCommandMTRSTOP::run(uint8_t session, ScpInfoAccessor& accessor, const char* address)
+{
+    (void)m_address.set(address);
+    return runIfComplete(session, accessor);
+}
+
 ScpServerCommandMTRSTOP::ScpServerCommandMTRSTOP()
 {
     (void)m_command.set(getCommandName());

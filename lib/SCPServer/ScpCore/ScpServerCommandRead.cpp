@@ -67,6 +67,16 @@ ScpServerCommandReadBase<Item>::ScpServerCommandReadBase(const char* name, const
 }
 
 template <typename Item>
+uint32_t ScpServerCommandReadBase<Item>::run(uint8_t session, ScpInfoAccessor& accessor, const char* address,
+                                             uint32_t x, uint32_t y)
+{
+    (void)m_address.set(address);
+    (void)m_x.set(static_cast<int>(x));
+    (void)m_y.set(static_cast<int>(y));
+    return runIfComplete(session, accessor);
+}
+
+template <typename Item>
 uint32_t ScpServerCommandReadBase<Item>::runRead(uint8_t session, ScpInfoAccessor& accessor, const char* name)
 {
     ScpParameter& parameters = accessor.getParameters();

@@ -11,6 +11,43 @@ ScpServerCommandWriteBase::ScpServerCommandWriteBase(const char* name)
     add(m_y, "y", kAR);
 }
 
+uint32_t ScpServerCommandWriteBase::runWith(uint8_t session, ScpInfoAccessor& accessor, const char* address,
+                                            uint32_t x, uint32_t y)
+{
+    (void)m_address.set(address);
+    (void)m_x.set(static_cast<int>(x));
+    (void)m_y.set(static_cast<int>(y));
+    return runIfComplete(session, accessor);
+}
+
+uint32_t ScpServerCommandSET::run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x,
+                                  uint32_t y, int value)
+{
+    (void)m_param.set(JVariant(value));
+    return runWith(session, accessor, address, x, y);
+}
+
+uint32_t ScpServerCommandSETN::run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x,
+                                   uint32_t y, uint32_t ratio)
+{
+    (void)m_nparam.set(static_cast<int>(ratio));
+    return runWith(session, accessor, address, x, y);
+}
+
+uint32_t ScpServerCommandSETR::run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x,
+                                   uint32_t y, int step)
+{
+    (void)m_relative.set(step);
+    return runWith(session, accessor, address, x, y);
+}
+
+uint32_t ScpServerCommandSETT::run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x,
+                                   uint32_t y, const char* text)
+{
+    (void)m_text.set(text);
+    return runWith(session, accessor, address, x, y);
+}
+
 template <typename Write>
 uint32_t ScpServerCommandWriteBase::runWrite(uint8_t session, ScpInfoAccessor& accessor, const char* name,
                                              Write write, bool normalized)

@@ -25,6 +25,11 @@ protected:
     ScpServerCommandDeviceText(const char* name, bool status);
     uint32_t runText(uint8_t session, ScpInfoAccessor& accessor);
 
+public:
+    // The same command from plain values; "WrongFormat" when one is missing.
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* tag, const char* data);
+    using ScpServerCommand::run;
+
 private:
     bool m_status;
     ScpElementAlNum m_tag;
@@ -34,11 +39,13 @@ private:
 class ScpServerCommandDEVINFO : public ScpServerCommandDeviceText {
 public:
     SCP_COMMAND_NAME(DEVINFO, "devinfo")
+    using ScpServerCommandDeviceText::run;
 };
 
 class ScpServerCommandDEVSTATUS : public ScpServerCommandDeviceText {
 public:
     SCP_COMMAND_NAME(DEVSTATUS, "devstatus")
+    using ScpServerCommandDeviceText::run;
 };
 
 class ScpServerCommandDEVMODE : public ScpServerCommand {
@@ -62,6 +69,7 @@ private:
 class ScpServerCommandSCPMODE : public ScpServerCommand {
 public:
     SCP_COMMAND_NAME(SCPMODE, "scpmode")
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* tag, const char* data);
 private:
     ScpElementAlNum m_tag;
     ScpElementAlNum m_data;
@@ -94,6 +102,8 @@ class ScpServerCommandReadBase : public ScpServerCommand {
 public:
     static const uint32_t kValues = 200;
     ScpServerCommandReadBase(const char* name, const char* listTag);
+    using ScpServerCommand::run;
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x, uint32_t y);
 
 protected:
     // One value of the list; negative on failure.
@@ -109,6 +119,7 @@ protected:
 class ScpServerCommandGET : public ScpServerCommandReadBase<ScpElementParameter> {
 public:
     SCP_COMMAND_NAME(GET, "get")
+    using ScpServerCommandReadBase<ScpElementParameter>::run;
 protected:
     uint32_t read(uint8_t, ScpInfoAccessor&, uint32_t, uint32_t, uint32_t, ScpElementParameter&) override;
 };
@@ -116,6 +127,7 @@ protected:
 class ScpServerCommandGETN : public ScpServerCommandReadBase<ScpElementInteger> {
 public:
     SCP_COMMAND_NAME(GETN, "getn")
+    using ScpServerCommandReadBase<ScpElementInteger>::run;
 protected:
     uint32_t read(uint8_t, ScpInfoAccessor&, uint32_t, uint32_t, uint32_t, ScpElementInteger&) override;
 };
@@ -123,6 +135,7 @@ protected:
 class ScpServerCommandGETT : public ScpServerCommandReadBase<ScpElementString> {
 public:
     SCP_COMMAND_NAME(GETT, "gett")
+    using ScpServerCommandReadBase<ScpElementString>::run;
 protected:
     uint32_t read(uint8_t, ScpInfoAccessor&, uint32_t, uint32_t, uint32_t, ScpElementString&) override;
 };
@@ -133,6 +146,8 @@ class ScpServerCommandWriteBase : public ScpServerCommand {
 protected:
     // Appends address, x and y after the command name.
     explicit ScpServerCommandWriteBase(const char* name);
+    // Address and position from plain values, then the run.
+    uint32_t runWith(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x, uint32_t y);
     // Resolve, check, write, read back. Write gives the write's result.
     template <typename Write>
     uint32_t runWrite(uint8_t session, ScpInfoAccessor& accessor, const char* name, Write write, bool normalized);
@@ -148,21 +163,29 @@ protected:
 class ScpServerCommandSET : public ScpServerCommandWriteBase {
 public:
     SCP_COMMAND_NAME(SET, "set")
+    using ScpServerCommand::run;
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x, uint32_t y, int value);
 };
 
 class ScpServerCommandSETN : public ScpServerCommandWriteBase {
 public:
     SCP_COMMAND_NAME(SETN, "setn")
+    using ScpServerCommand::run;
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x, uint32_t y, uint32_t ratio);
 };
 
 class ScpServerCommandSETR : public ScpServerCommandWriteBase {
 public:
     SCP_COMMAND_NAME(SETR, "setr")
+    using ScpServerCommand::run;
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x, uint32_t y, int step);
 };
 
 class ScpServerCommandSETT : public ScpServerCommandWriteBase {
 public:
     SCP_COMMAND_NAME(SETT, "sett")
+    using ScpServerCommand::run;
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t x, uint32_t y, const char* text);
 };
 
 // ---- meters ----------------------------------------------------------------
@@ -187,6 +210,8 @@ private:
 class ScpServerCommandMTRSTART : public ScpServerCommand {
 public:
     SCP_COMMAND_NAME(MTRSTART, "mtrstart")
+    using ScpServerCommand::run;
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* address, uint32_t interval);
 private:
     ScpElementAlNum m_address;
     ScpElementInteger m_interval;
@@ -195,6 +220,8 @@ private:
 class ScpServerCommandMTRSTOP : public ScpServerCommand {
 public:
     SCP_COMMAND_NAME(MTRSTOP, "mtrstop")
+    using ScpServerCommand::run;
+    uint32_t run(uint8_t session, ScpInfoAccessor& accessor, const char* address);
 private:
     ScpElementAlNum m_address;
 };

@@ -263,3 +263,36 @@ TEST(ScpList, SlotsAreReusedAndEraseReturnsTheNext)
 }
 
 }  // namespace
+
+namespace {
+
+// The commands from plain values: the same work as from a request line.
+TEST(ScpServerCommandValues, PlainValueRunsDoTheSameWork)
+{
+    FakeParameters params;
+    FakeMeters meters;
+    FakeDevice device;
+    SCP::ScpSessionData session;
+    ASSERT_EQ(0u, session.initialize(2));
+    SCP::ScpInfoAccessor accessor(device, params, meters, session);
+    Stream out;
+
+    SCP::ScpServerCommandSET set;
+    EXPECT_EQ(1u, set.run(0, accessor, "MIXER:Current/InCh/Fader/Level", 2, 0, 4000));
+    EXPECT_EQ(1000, params.valueAt(0, 2, 0).number);
+    EXPECT_EQ(0u, set.makeReply(SCP::SCP_FORMAT_RAW, SCP::SCP_ENCODING_ASCII, out.s, 1));
+    EXPECT_EQ("OKm set MIXER:Current/InCh/Fader/Level 2 0 1000 \"10\"\n", out.text());
+    SCP::ScpServerCommandSETT sett;
+    EXPECT_EQ(SCP::SCP_ERROR_WRONG_FORMAT, sett.run(0, accessor, "MIXER:Current/InCh/Fader/Step", 0, 0, nullptr));
+    SCP::ScpServerCommandGET get;
+    EXPECT_EQ(0u, get.run(0, accessor, "MIXER:Current/InCh/Fader/Level", 2, 0));
+    SCP::ScpServerCommandSCPMODE mode;
+    EXPECT_EQ(0u, mode.run(0, accessor, "resolution", "200"));
+    EXPECT_EQ(200u, session.getResolution());
+    SCP::ScpServerCommandDEVINFO info;
+    EXPECT_EQ(0u, info.run(0, accessor, "version", ""));
+    SCP::ScpServerCommandMTRSTART start;
+    EXPECT_EQ(SCP::SCP_ERROR_UNKNOWN_ADDRESS, start.run(0, accessor, "Nowhere", 10));
+}
+
+}  // namespace
