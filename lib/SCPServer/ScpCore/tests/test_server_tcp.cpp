@@ -197,12 +197,18 @@ TEST_F(ServerOverTcp, SlowReaderIsHeldBackWithoutPartialLines)
     Peer& other = connect();
     slow.reads = false;
     std::string burst;
-    const int n = 3000;
-    for (int i = 0; i < n; ++i) burst += "get MIXER:Current/InCh/Fader/Level all 0\n";
-    slow.send(burst);
-    // The replies fill every buffer on the way; the other controller is
-    // served all the same.
-    ASSERT_TRUE(serveUntil([&] { return server->getPendingInfo(1)->isPending; }));
+    for (int i = 0; i < 500; ++i) burst += "get MIXER:Current/InCh/Fader/Level all 0\n";
+    // Requests until the replies fill every buffer on the way and the
+    // server holds the slow controller back, however large those are.
+    int n = 0;
+    ASSERT_TRUE(serveUntil([&] {
+        const bool held = server->getPendingInfo(1)->isPending;
+        if (!held && slow.outbox.empty()) {
+            slow.send(burst);
+            n += 500;
+        }
+        return held;
+    }));
     for (int i = 0; i < 5; ++i) EXPECT_EQ("OK prmnum 6\n", ask(other, "prmnum\n"));
     slow.reads = true;
     std::string line;
