@@ -24,6 +24,7 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
+#include "MMSExplorer/MMSExplorer.h"
 #include "ModelFramework/ModelCore.h"
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
@@ -116,6 +117,8 @@ TavrinGUISystem::TavrinGUISystem()
       m_warningTable(nullptr),
       m_warningTimerId(0),
       m_focusView(nullptr),
+      m_mmsExplorer(nullptr),
+      m_mmsExplorerHasModels(false),
       m_captureEnabled(false)
 {
     if (QCoreApplication* application = QCoreApplication::instance()) {
@@ -181,6 +184,8 @@ TavrinGUISystem::~TavrinGUISystem()
     // leave observers or cores behind.
     (void)releaseObserved(m_selectedChData);
     (void)releaseObserved(m_delayFrameData);
+    delete m_mmsExplorer;  // its rows hold the cores' items
+    m_mmsExplorer = nullptr;
     for (unsigned int i = 0; i < MODEL_CORE_NUM; ++i) {
         if (m_modelCores[i] != nullptr) {
             (void)m_modelCoreCollection.uninstallModel(*m_modelCores[i]);
@@ -192,6 +197,23 @@ TavrinGUISystem::~TavrinGUISystem()
     delete m_chStripCollection;
     delete m_warningTable;
     delete m_debugConsoleWindow.data();
+}
+
+void TavrinGUISystem::makeMMSExplorer()
+{
+    delete m_mmsExplorer;
+    m_mmsExplorerHasModels = false;
+    unsigned int made = 0x80000000u;
+    m_mmsExplorer = new (std::nothrow) UI::MMSExplorer(&made);
+    if (m_mmsExplorer != nullptr && (made & kFail) != 0) {
+        delete m_mmsExplorer;
+        m_mmsExplorer = nullptr;
+    }
+    if (m_mmsExplorer != nullptr) {
+        // A developer's window: closing the editor's last window still ends
+        // the program while it is open.
+        m_mmsExplorer->setAttribute(Qt::WA_QuitOnClose, false);
+    }
 }
 
 TavrinDebugConsoleWindow* TavrinGUISystem::getDebugConsoleWindow() const
@@ -214,6 +236,9 @@ unsigned int TavrinGUISystem::initialize(TMS::SystemThread& systemThread, TMS::T
         if (table[i].expression != nullptr) {
             (void)m_expressionCollection.add(table[i].id, *table[i].expression);
         }
+    }
+    if (TavrinProductInfo::getInstance().useMMSExplorer()) {
+        makeMMSExplorer();  // shown once the tree is ready
     }
     return 0;
 }
@@ -356,6 +381,9 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
         if ((buildModelCore() & kFail) != 0) {
             return 0;
         }
+        if (m_mmsExplorer != nullptr) {
+            m_mmsExplorer->show();
+        }
         (void)setHomeLED(true);
         m_chStripCollection = createChStripCollection();
         if (m_chStripCollection != nullptr) {
@@ -385,6 +413,9 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
         break;
     }
     case MMSSTAT_RELEASING:
+        if (m_mmsExplorer != nullptr) {
+            (void)m_mmsExplorer->close();
+        }
         (void)releaseModelCore();
         break;
     default:
@@ -396,7 +427,11 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
 unsigned int TavrinGUISystem::onRecalled()
 {
     (void)refreshViews();
-    return propagateRecalled();
+    const unsigned int result = propagateRecalled();
+    if (m_mmsExplorer != nullptr) {
+        (void)m_mmsExplorer->refresh();
+    }
+    return result;
 }
 
 unsigned int TavrinGUISystem::propagateRecalled()
@@ -419,7 +454,11 @@ unsigned int TavrinGUISystem::onProjectChanged()
                                 QMap<QString, QVariant>(), true);
     }
     (void)refreshViews();
-    return propagateProjectChanged();
+    const unsigned int result = propagateProjectChanged();
+    if (m_mmsExplorer != nullptr) {
+        (void)m_mmsExplorer->refresh();
+    }
+    return result;
 }
 
 unsigned int TavrinGUISystem::onSceneListChanged()
@@ -481,6 +520,9 @@ void TavrinGUISystem::onCloseLastWindow()
     }
     delete m_chStripCollection;
     m_chStripCollection = nullptr;
+    // The explorer's rows hold the cores' items: it goes before them.
+    delete m_mmsExplorer;
+    m_mmsExplorer = nullptr;
     (void)releaseModelCore();
     if (m_systemThread != nullptr) {
         (void)m_systemThread->release();
@@ -514,6 +556,9 @@ unsigned int TavrinGUISystem::buildModelCore()
         return built;
     }
     unsigned int result = 0;
+    if (m_mmsExplorer != nullptr && m_mmsExplorerHasModels) {
+        makeMMSExplorer();
+    }
     MMSFUNC::FieldCollectionForZQ fields;
     for (unsigned int index = 0; index < MODEL_CORE_NUM; ++index) {
         MMS::IField* field = fields.field(index);
@@ -528,6 +573,10 @@ unsigned int TavrinGUISystem::buildModelCore()
         const QByteArray name = QByteArray("/") + TavrinFacadeCollection::getFacadeName(index);
         (void)m_modelCoreCollection.addModelName(name.constData());
         (void)m_modelCoreCollection.installModel(*m_modelCores[index], name.constData());
+        if (m_mmsExplorer != nullptr) {
+            (void)m_mmsExplorer->addModel(m_modelCores[index]);
+            m_mmsExplorerHasModels = true;
+        }
     }
     (void)sendRefreshViewEvent(QString(), true);
     return result;
