@@ -343,6 +343,13 @@ unsigned int View_ServiceMeter::reConstructWidget()
     if (next == nullptr || m_scrollArea == nullptr) {
         return kFail;
     }
+    // An open option forgets the shown mode: the container it showed must
+    // not stay visible behind the new one.
+    for (int other = 0; other < MODE_NUM; ++other) {
+        if (other != mode && m_containers[other] != nullptr) {
+            m_containers[other]->hide();
+        }
+    }
     const unsigned int blocks = getUseMeterBlockNum();
     unsigned int grid = 768;
     int width = 768;

@@ -218,7 +218,9 @@ const F::WidgetData kCueMonitorRows[] = {
     F::buttonRow(nullptr, 109, {272, 271, 112, 50}, kMonitorSource, nullptr, kClick, &kSourcePlayback),
     F::buttonRow(nullptr, 108, {272, 317, 112, 46}, kMonitorSource, nullptr, kClick, &kSourceUsb),
     F::buttonRow(nullptr, 111, {511, 115, 110, 42}, "/Setup/Monitor:0/Delay:0/On:0", nullptr, kClick, &kDelayOn),
-    F::labelRow(nullptr, 0, {75, 57, 47, 42}, nullptr, 0, &kModeCaption),
+    // The caption grows to the left (it is right-aligned): the style font
+    // needs 49 pixels for it.
+    F::labelRow(nullptr, 0, {71, 57, 51, 42}, nullptr, 0, &kModeCaption),
     F::labelRow(nullptr, 0, {48, 115, 74, 42}, nullptr, 0, &kInputCaption),
     F::labelRow(nullptr, 0, {48, 171, 74, 42}, nullptr, 0, &kOutputCaption),
     F::labelRow(nullptr, 0, {592, 236, 50, 18}, nullptr, 0, &kMeterUnit),
@@ -282,7 +284,7 @@ struct OscillatorRows {
         rows[n++] = F::labelRow("BURST NOISE PRM WIDTH", M::TAG_BURST_WIDTH, {615, 50, 60, 34}, kWidth, 0, &kOscValue);
         rows[n++] = F::labelRow("BURST NOISE PRM INTERVAL", 236, {615, 100, 60, 33}, kInterval, 0, &kOscValue);
         rows[n++] = F::labelRow("SINE WAVE PRM FREQ", 230, {615, 74, 60, 33}, kFrequency, 0, &kOscValue);
-        rows[n++] = F::labelRow(nullptr, 0, {42, 79, 48, 31}, nullptr, 0, &kModeCaption);
+        rows[n++] = F::labelRow(nullptr, 0, {38, 79, 52, 31}, nullptr, 0, &kModeCaption);
         rows[n++] = F::labelRow(nullptr, 231, {304, 52, 90, 30}, nullptr, 0, &kWidthCaption);
         rows[n++] = F::labelRow(nullptr, 234, {304, 101, 90, 30}, nullptr, 0, &kIntervalCaption);
         rows[n++] = F::labelRow(nullptr, 228, {304, 77, 90, 30}, nullptr, 0, &kFrequencyCaption);

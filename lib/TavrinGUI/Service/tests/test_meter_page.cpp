@@ -180,6 +180,10 @@ TEST_F(MeterPage, OpenOptionsChooseTheZoomAndTheBlock)
     EXPECT_EQ(V::MODE_X3, v->shownMode());
     EXPECT_EQ(V::TAG_BLOCK_FIRST + V::BLOCK_AUX1_8, v->saveCurCenterBlock());
     EXPECT_EQ(5 * 256, offset(*v));
+    // Only the zoom shown is visible: x9 does not stay behind it.
+    EXPECT_TRUE(v->container(V::MODE_X3)->isVisible());
+    EXPECT_FALSE(v->container(V::MODE_X9)->isVisible());
+    EXPECT_FALSE(v->container(V::MODE_X1)->isVisible());
     EXPECT_EQ(V::TAG_NO_BLOCK, v->requestedCenterBlock());
     // A mode beyond x9 leaves what is shown; an unreadable zoom writes none.
     setMode(3);
