@@ -151,7 +151,8 @@ struct Tables {
                 const F::Rect bg = mode == V::MODE_X1   ? F::Rect{32, 0, 732, 256}
                                    : mode == V::MODE_X3 ? F::Rect{32, 0, 220, 256}
                                                         : F::Rect{0, 0, kX9Width[b], 256};
-                rows[n++] = F::baseRow("Block BG", V::TAG_BLOCK_BG, bg, 0, nullptr);
+                // Its background image covers it whole: a meter's repaint stops here.
+                rows[n++] = F::baseRow("Block BG", V::TAG_BLOCK_BG, bg, F::ROW_OPAQUE, nullptr);
                 const BlockTitles& titles = kTitles[b];
                 if (mode == V::MODE_X9 && titles.x9.image != nullptr) {
                     rows[n++] = F::baseRow("Block Name", V::TAG_BLOCK_NAME, titles.x9.rect[mode], 0,

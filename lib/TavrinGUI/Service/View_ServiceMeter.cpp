@@ -591,6 +591,10 @@ unsigned View_ServiceMeter::modelValueChanged(unsigned slot, const ModelFramewor
         }
     } else if (slot < kSlotFader) {
         (void)setChName(static_cast<unsigned int>(kChRows[slot - kSlotName].category), channel, text);
+        // Names lie beside the meters, outside what the timer repaints.
+        if (UIWidgets::PAWidget* shown = container(m_shownMode)) {
+            shown->update();
+        }
     } else {
         const unsigned int category = static_cast<unsigned int>(kChRows[slot - kSlotFader].category);
         if (category == TavrinChInfo::CHCAT_MONITOR) {
@@ -622,10 +626,13 @@ unsigned int View_ServiceMeter::updateMeterBlocks()
     QList<UIWidgets::PAButton*> blocks;
     collectBlocks(*c, TAG_BLOCK_LAST, blocks);
     for (UIWidgets::PAButton* button : blocks) {
+        // Only the meters themselves, from the over marks to the bars' foot
+        // and as wide as the fader mark: the rest of a block is still.
+        UIWidgets::PAWidget* bg = button->findChildByTag(button->tag(), 0xFFFFFFFFu);
         const MeterBlockElementInfo& block = table[button->tag() - TAG_BLOCK_FIRST];
-        for (unsigned int i = 0; i < block.count; ++i) {
+        for (unsigned int i = 0; bg != nullptr && i < block.count; ++i) {
             const MeterInfo& e = block.elements[i];
-            button->update(QRect(e.x - 1, e.sigmaY, button->width(), kBarBottom - e.sigmaY));
+            bg->update(QRect(e.x - 1, e.sigmaY, e.width + 2, kBarBottom - e.sigmaY));
         }
     }
     return 0;
