@@ -173,15 +173,17 @@ const UIWidgets::PAImageStateData kMonitorTitle = looks::base(2, ":/Service/Moni
 const UIWidgets::PAImageStateData kRule = looks::base(1, "#808080");
 const UIWidgets::PAImageStateData kMeterBackground = looks::base(2, ":/ChView/ChView_bg_meter");
 
-const F::SliderData kVerticalSlider =
-    looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
-                  ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, true);
-const F::SliderData kLevelSlider =
-    looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
-                  ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, false);
-const F::SliderData kHorizontalSlider =
-    looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
-                  ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, false);
+// The page's sliders: the common bar and the dot knob.
+F::SliderData dotSlider(Qt::Orientation orientation, bool nominal)
+{
+    const bool vertical = orientation == Qt::Vertical;
+    return looks::slider(orientation, vertical ? ":/Common/Slider/sld_bar_v_fg" : ":/Common/Slider/sld_bar_h_fg",
+                         vertical ? ":/Common/Slider/sld_bar_v_bg" : ":/Common/Slider/sld_bar_h_bg", 44, 46,
+                         ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, nominal);
+}
+const F::SliderData kVerticalSlider = dotSlider(Qt::Vertical, true);
+const F::SliderData kLevelSlider = dotSlider(Qt::Vertical, false);
+const F::SliderData kHorizontalSlider = dotSlider(Qt::Horizontal, false);
 
 F::MeterData meter(unsigned int kind, unsigned int point, int index)
 {
