@@ -27,6 +27,8 @@ protected:
         (void)c.set("/Mixing/InputChannel:0/Label:0/Name:0", JVariant("", 64));
         (void)c.set("/Mixing/InputChannel:0/Fader:0/Level:0", JVariant(-32768));
         (void)c.set("/Setup/Monitor:0/Level:0/Level:0", JVariant(-32768));
+        (void)c.set("/Mixing/Matrix:3/Label:0/Name:0", JVariant("", 64));
+        (void)c.set("/Mixing/StMix:11/Label:0/Color:0", JVariant("", 16));
         ServiceTest::TearDown();
     }
     // A page built afresh for the model in use, opened.
@@ -256,13 +258,22 @@ TEST_F(MeterPage, ChannelRecordsFollowTheTree)
     viewtest::Model model(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8);
     V* v = fresh();
     ASSERT_NE(nullptr, v);
+    // The zoom and the two points are parameters; the other slots watch a
+    // node of all channels (the changes below).
+    for (unsigned int slot : {0u, 1u, 2u}) {
+        EXPECT_NE(nullptr, v->modelData(slot)) << slot << " " << v->parameterName(slot).toStdString();
+    }
     ASSERT_EQ(0u, c.set("/Mixing/InputChannel:0/Label:0/Color:0", JVariant("Red", 16)));
     ASSERT_EQ(0u, c.set("/Mixing/InputChannel:0/Label:0/Name:0", JVariant("Kick", 64)));
+    ASSERT_EQ(0u, c.set("/Mixing/Matrix:3/Label:0/Name:0", JVariant("Feed", 64)));
+    ASSERT_EQ(0u, c.set("/Mixing/StMix:11/Label:0/Color:0", JVariant("Yellow", 16)));
     ASSERT_EQ(0u, c.set("/Mixing/InputChannel:0/Fader:0/Level:0", JVariant(1000)));
     ASSERT_EQ(0u, c.set("/Setup/Monitor:0/Level:0/Level:0", JVariant(0)));
     c.settle();
     EXPECT_EQ(QColor("#e70000"), v->getChColor(3, 0));
     EXPECT_EQ(QString("Kick"), v->getChName(3, 0));
+    EXPECT_EQ(QString("Feed"), v->getChName(14, 3));
+    EXPECT_EQ(QColor("#ceba00"), v->getChColor(10, 11));
     ASSERT_NE(nullptr, v->getFaderPos(3, 0));
     EXPECT_GT(v->getFaderPos(3, 0)->position, 150);
     EXPECT_FALSE(v->getFaderPos(3, 0)->atNominal);

@@ -76,6 +76,9 @@ TEST_F(MonitorPage, TheTabOptionAndTheTabParameterChooseTheContainer)
     ASSERT_EQ(0u, c.set(kTab, JVariant(0u)));
     M* v = fresh(QMap<QString, QVariant>{{"_TabPage", 7}});
     ASSERT_NE(nullptr, v);
+    for (unsigned int slot = M::SLOT_TAB; slot <= M::SLOT_MONITOR_SOURCE; ++slot) {
+        EXPECT_NE(nullptr, v->modelData(slot)) << slot << " " << v->parameterName(slot).toStdString();
+    }
     EXPECT_EQ(1u, c.get(kTab).toUInt32());
     EXPECT_EQ(1, v->currentTab());
     EXPECT_FALSE(v->cueMonitor()->isVisible());
