@@ -465,7 +465,8 @@ Widget_FocusableLabel* View_ServiceMonitor::replaceLabelToFocusableLabel(UIWidge
     label->setTag(old->tag());
     label->setObjectName(old->objectName());
     label->setParameterList(old->parameterList());
-    label->setFocusPolicy(Qt::ClickFocus);
+    // The label takes the focus itself on a first touch: with Qt's click
+    // focus that touch would already count as the second.
     label->setClickable(true);
     label->stackUnder(old);
     delete old;

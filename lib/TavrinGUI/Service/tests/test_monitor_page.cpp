@@ -7,6 +7,8 @@
 #include "TavrinGUI/Service/View_ServiceMonitor.h"
 #include "UI/GUIWidget/PALabel.h"
 
+#include <QTest>
+
 using namespace servicepages;
 using TAVRIN::View_ServiceMonitor;
 typedef View_ServiceMonitor M;
@@ -198,6 +200,28 @@ TEST_F(MonitorPage, DelayLabelsOpenTheKeypadWithTheirUnit)
     }
     auto* frames = qobject_cast<TAVRIN::Widget_FocusableLabel*>(child(v->cueMonitor(), M::TAG_DELAY_FRAME));
     EXPECT_EQ(QString("/ConsoleSetup/Preference:0/Delay:0/Frame:0"), frames->parameterName(1));
+    c.close("LayerIncoming");
+}
+
+// The first touch of a label only focuses it; the second opens its keypad.
+TEST_F(MonitorPage, ASecondTouchOfAFocusedLabelOpensItsKeypad)
+{
+    M* v = fresh();
+    ASSERT_NE(nullptr, v);
+    QWidget* top = v->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == top; }));
+    QWidget* label = child(v->cueMonitor(), M::TAG_DELAY_FRAME);
+    ASSERT_NE(nullptr, label);
+    c.hub.requests.clear();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_TRUE(label->hasFocus());
+    EXPECT_EQ(nullptr, c.hub.lastRequest("View_KeyboardDelayTime"));
+    QTest::mouseClick(label, Qt::LeftButton);
+    const viewtest::Request* request = c.hub.lastRequest("View_KeyboardDelayTime");
+    ASSERT_NE(nullptr, request);
+    EXPECT_EQ(QString("frame"), request->options.value("_Unit").toString());
     c.close("LayerIncoming");
 }
 
