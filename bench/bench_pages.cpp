@@ -38,6 +38,7 @@
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Service/View_ServiceMeter.h"
 #include "TavrinTestConsole.h"
 #include "TMS/ThreadRepository.h"
 #include "UI/GUISystem/View.h"
@@ -416,6 +417,8 @@ BENCHMARK_CAPTURE(BM_OpenPage_Ratio, Overview, "View_Overview")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ParametricEQ, "View_SelChEQ")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, CustomFaderBank, "View_SettingFaderBank")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, MuteGroup, "View_SettingMuteGroupAssign")->Unit(benchmark::kMillisecond);
+// Opens in x9: the most blocks at once.
+BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ServiceMeter, "View_ServiceMeter")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInputList_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InputListAsQtTables_Ratio)->Unit(benchmark::kMillisecond);
 
@@ -484,6 +487,25 @@ QRegion meterRegion(QWidget& page)
             region += QRect(curve->mapTo(&page, QPoint(0, 0)), curve->size());
         }
     }
+    // The meter page draws its meters itself, on each shown block's
+    // background: from the over marks down to the bars' foot.
+    if (auto* meters = qobject_cast<TAVRIN::View_ServiceMeter*>(&page)) {
+        const TAVRIN::View_ServiceMeter::MeterBlockElementInfo* table = nullptr;
+        unsigned int count = 0;
+        if (TAVRIN::View_ServiceMeter::getMeterBlockElementTable(meters->shownMode(), &table, count) == 0) {
+            for (unsigned int b = 0; b < count; ++b) {
+                UIWidgets::PAButton* block =
+                    meters->blockButton(meters->shownMode(), TAVRIN::View_ServiceMeter::TAG_BLOCK_FIRST + b);
+                UIWidgets::PAWidget* bg = block != nullptr ? block->findChildByTag(block->tag(), 0xFFFFFFFFu) : nullptr;
+                if (bg == nullptr || !bg->isVisibleTo(&page)) continue;
+                for (unsigned int i = 0; i < table[b].count; ++i) {
+                    const TAVRIN::View_ServiceMeter::MeterInfo& e = table[b].elements[i];
+                    region += QRect(bg->mapTo(&page, QPoint(e.x - 1, e.sigmaY)),
+                                    QSize(e.width + 2, TAVRIN::View_ServiceMeter::kBarBottom - e.sigmaY));
+                }
+            }
+        }
+    }
     return region & page.rect();
 }
 
@@ -546,5 +568,6 @@ BENCHMARK_CAPTURE(BM_MeterRefresh_Area, ChannelView, "View_ChView")->Iterations(
 BENCHMARK_CAPTURE(BM_MeterRefresh_Area, SelectedChannel, "View_SelChView")->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MeterRefresh_Area, ParametricEQ, "View_SelChEQ")->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MeterRefresh_Area, EditorStrips, "View_EditorChStrip")->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MeterRefresh_Area, ServiceMeter, "View_ServiceMeter")->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

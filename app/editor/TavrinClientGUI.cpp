@@ -66,6 +66,8 @@
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Service/View_ServiceMeter.h"
+#include "TavrinGUI/Service/View_ServiceMonitor.h"
 #include "TavrinGUI/Setup/View_SettingBus.h"
 #include "TavrinGUI/Setup/View_SettingDCA.h"
 #include "TavrinGUI/Setup/View_SettingFaderBank.h"
@@ -157,9 +159,9 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerMain", "View_SelChDelay", true, &holderOf<View_SelChDelay>},
     {"LayerNavigation", "View_SelChNavigation", true, &holderOf<View_SelChNavigation>},
     {"LayerChView", "View_ChView", true, &holderOf<View_ChView>},
-    {"LayerService", "View_ServiceMeter", true, nullptr},
+    {"LayerService", "View_ServiceMeter", true, &holderOf<View_ServiceMeter>},
     {"LayerService", "View_ServiceScene", true, &holderOf<View_ServiceScene>},
-    {"LayerService", "View_ServiceMonitor", true, nullptr},
+    {"LayerService", "View_ServiceMonitor", true, &holderOf<View_ServiceMonitor>},
     {"LayerService", "View_SettingMenu", true, &holderOf<View_SettingMenu>},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
     {"LayerService", "View_SettingBus", true, &holderOf<View_SettingBus>},
