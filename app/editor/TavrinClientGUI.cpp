@@ -66,6 +66,7 @@
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Setup/View_SettingAbout.h"
 #include "TavrinGUI/Setup/View_SettingBus.h"
 #include "TavrinGUI/Setup/View_SettingDCA.h"
 #include "TavrinGUI/Setup/View_SettingFaderBank.h"
@@ -166,7 +167,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingDCA", true, &holderOf<View_SettingDCA>},
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, nullptr},
-    {"LayerService", "View_SettingAbout", true, nullptr},
+    {"LayerService", "View_SettingAbout", true, &holderOf<View_SettingAbout>},
     {"LayerService", "View_SettingLog", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
