@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "TavrinGUI/View_AbstractSetting.h"
+#include "UI/GUIWidget/PAScrollArea.h"
 #include "UI/GUIWidget/PAWidget.h"
 
 class QMouseEvent;
@@ -18,7 +19,6 @@ class QTouchEvent;
 
 namespace UIWidgets {
 class PAButton;
-class PAScrollArea;
 }  // namespace UIWidgets
 
 namespace TAVRIN {

@@ -322,7 +322,8 @@ QString View_SettingNetwork::getDeviceName() const
     if (name == nullptr) {
         return QString();
     }
-    const char* text = name->value(false, nullptr, nullptr).toString();
+    const JVariant value = name->value(false, nullptr, nullptr);
+    const char* text = value.toString();
     return text != nullptr ? QString::fromUtf8(text) : QString();
 }
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTouchEvent>
 
+#include <algorithm>
+
 #include "TavrinGUI/Setup/TestPagesPrivate.h"
 
 namespace TAVRIN {
@@ -102,9 +104,18 @@ void View_TestTouchDraw::mouseReleaseEvent(QMouseEvent*) {}
 
 void View_TestTouchDraw::touchEvent(UIWidgets::PAWidget&, QTouchEvent& event, bool& returnConsumed)
 {
+    // Qt numbers touch points anew for every finger put down; counted from
+    // the first finger of the touch they are the panel's own ids 0, 1, ...
+    if (event.type() == QEvent::TouchBegin) {
+        m_firstId = -1;
+        for (const QTouchEvent::TouchPoint& point : event.touchPoints()) {
+            m_firstId = m_firstId < 0 ? point.id() : std::min(m_firstId, point.id());
+        }
+    }
     for (const QTouchEvent::TouchPoint& point : event.touchPoints()) {
         if (point.state() != Qt::TouchPointStationary) {
-            drawPoint(QPoint(static_cast<int>(point.pos().x()), static_cast<int>(point.pos().y())), point.id());
+            drawPoint(QPoint(static_cast<int>(point.pos().x()), static_cast<int>(point.pos().y())),
+                      point.id() - std::max(0, m_firstId));
         }
     }
     event.accept();

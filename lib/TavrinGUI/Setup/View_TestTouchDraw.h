@@ -41,6 +41,7 @@ protected:
 
 private:
     QPixmap m_surface;
+    int m_firstId = -1;
 };
 
 }  // namespace TAVRIN

@@ -272,7 +272,8 @@ unsigned int View_UpdateFirmwares::getUpdateInfomations()
     m_fileName = QStringLiteral("------");
     if (isUpdatable(KIND_CARD)) {
         if (TavrinUpdateAccessor* card = firmwarepage::accessor(KIND_CARD)) {
-            const char* name = card->getUpdateInfo("FirmwareFilename").toString();
+            const JVariant info = card->getUpdateInfo("FirmwareFilename");
+            const char* name = info.toString();
             m_fileName = QString::fromUtf8(name != nullptr ? name : "");
         }
     }
