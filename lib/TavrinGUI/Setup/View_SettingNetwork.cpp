@@ -145,6 +145,11 @@ unsigned int View_SettingNetwork::getBookmarkTitle(QString& title) const
 jerr_t View_SettingNetwork::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
     const jerr_t result = View_AbstractSetting::eventOpen(rect, options);
+    // A lock left from the last opening has nothing more to guard.
+    if (m_lockTimer != 0) {
+        killTimer(m_lockTimer);
+        m_lockTimer = 0;
+    }
     (void)setEnabledButtons(true);
     return result;
 }

@@ -60,8 +60,12 @@ struct StripTable {
             const char* level = keep(channel + "/Fader:0/Level:0");
             strips.push_back(F::buttonRow(nullptr, n, {x, 10, 54, 40}, keep(channel + "/Fader:0/On:0"), nullptr,
                                           C | F::ROW_OPAQUE, &kOn));
-            strips.push_back(F::row(F::WIDGET_BASE, "PAN", n, {x + 2, 65, 49, 17}, keep(channel + "/ToStereo:0/Pan:0"),
-                                    nullptr, F::ROW_FOCUSABLE, nullptr, nullptr));
+            // The STEREO and AUX buses have no pan to the stereo bus.
+            const bool panned = channel.find("/Stereo:") == std::string::npos &&
+                                channel.find("/Mix:") == std::string::npos;
+            strips.push_back(F::row(F::WIDGET_BASE, "PAN", n, {x + 2, 65, 49, 17},
+                                    panned ? keep(channel + "/ToStereo:0/Pan:0") : nullptr, nullptr,
+                                    F::ROW_FOCUSABLE, nullptr, nullptr));
             strips.push_back(F::labelRow(nullptr, n, {x + 2, 90, 49, 20}, level, F::ROW_OPAQUE, &kLevel));
             if (n < View_TestFader::kFaders) {
                 strips.push_back(F::sliderRow(nullptr, n, {x + 2, 115, 44, 270}, level, C | F::ROW_FOCUSABLE, &kFader));
@@ -147,6 +151,10 @@ void View_TestFader::paintPan(UIWidgets::PAWidget& widget, QPaintEvent&, bool& r
     QPainter painter(&widget);
     painter.fillRect(widget.rect(), Qt::darkGray);
     ModelFramework::IModelData* pan = widget.modelData(0);
+    returnConsumed = true;
+    if (pan == nullptr) {
+        return;
+    }
     const int positions = std::max(1, widget.width() - 1);
     const unsigned int x = m_accessor.position(pan, widget.expression(0), static_cast<unsigned int>(positions));
     const bool centre = pan != nullptr && pan->value(false, nullptr, nullptr).toInt32() == 0;

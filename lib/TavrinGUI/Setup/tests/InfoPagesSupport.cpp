@@ -10,21 +10,52 @@
 #include "TavrinGUI/Setup/View_TestTouchDraw.h"
 #include "TavrinGUI/Setup/View_UpdateFirmwares.h"
 #include "UI/GUISystem/ViewHolder.h"
+#include "UI/GUISystem/Window.h"
 #include "UI/GUISystem/ViewLayer.h"
 
 namespace infopages {
 
 namespace {
 
+int g_gates = 0;
+
+template <class T>
+class GatedHolder : public UIWidgets::DefaultViewHolder<T> {
+public:
+    GatedHolder(QObject* parent, const char* layer, const char* view, bool persistent)
+        : UIWidgets::DefaultViewHolder<T>(parent, layer, view, persistent)
+    {
+    }
+    bool canOpen(const QMap<QString, QVariant>& options) const override
+    {
+        return Gate::open() && UIWidgets::DefaultViewHolder<T>::canOpen(options);
+    }
+};
+
 template <class T>
 void add(Console& c, const char* layer, const char* view, bool persistent)
 {
     if (c.hub.viewHolder(QString::fromLatin1(view)) == nullptr) {
-        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<T>(&c.hub, layer, view, persistent));
+        (void)c.hub.addViewHolder(new GatedHolder<T>(&c.hub, layer, view, persistent));
     }
 }
 
 }  // namespace
+
+Gate::Gate()
+{
+    ++g_gates;
+}
+
+Gate::~Gate()
+{
+    --g_gates;
+}
+
+bool Gate::open()
+{
+    return g_gates > 0;
+}
 
 Console& infoConsole()
 {
@@ -62,6 +93,25 @@ bool openView(const char* view, const QMap<QString, QVariant>& options)
         c.finishSlides();
         return widget->isVisible();
     });
+}
+
+void closeLayer(const char* layer)
+{
+    Console& c = infoConsole();
+    c.close(layer);
+    EXPECT_TRUE(waitFor([&] {
+        c.finishSlides();
+        for (QWidget* top : c.window->getRootWidget()->findChildren<QWidget*>()) {
+            auto* view = dynamic_cast<UIWidgets::View*>(top);
+            if (view != nullptr && view->isVisible() && view->viewInfo().getLayerName() == QLatin1String(layer)) {
+                return false;
+            }
+        }
+        return c.current(layer).isEmpty();
+    }));
+    // A page made for one opening is deleted late; until then the course
+    // could show it again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void signIn(unsigned int account)

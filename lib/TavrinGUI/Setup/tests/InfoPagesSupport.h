@@ -22,6 +22,15 @@ const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0"
 const char* const kNetworkRightOf2 = "/Security/UserAccount:0/ZQ:0/UserLevel:2/General:0/Network:0";
 
 Console& infoConsole();
+// The pages of these tests open only while a gate is held: the console is
+// shared, and the menus of other tests open the same names, which found no
+// page before.
+class Gate {
+public:
+    Gate();
+    ~Gate();
+    static bool open();
+};
 // Opens a view at once and lets its slide end; false when it did not open.
 bool openView(const char* view, const QMap<QString, QVariant>& options = QMap<QString, QVariant>());
 template <class T>
@@ -30,6 +39,8 @@ T* viewOf(const char* view)
     return infoConsole().view<T>(view);
 }
 void signIn(unsigned int account);
+// Closes a layer and waits until its view has slid out and is gone.
+void closeLayer(const char* layer);
 void tap(UIWidgets::PAButton* button);
 
 // "DebugState" as the hub sees it, set through the bridge and waited for.

@@ -74,6 +74,7 @@ protected:
         QCoreApplication::sendEvent(&v, &tick);
     }
     Console& c = infoConsole();
+    Gate gate;
 };
 
 }  // namespace
@@ -155,13 +156,14 @@ TEST_F(AboutPage, TheDebugRowsShowOnlyInDebugModeWithTheStoredVersions)
         }
 
         setDebugState(true);
-        EXPECT_TRUE(v->debugFlag());
+        EXPECT_TRUE(waitFor([&] { return v->debugFlag(); }));
         EXPECT_TRUE(label(*v, "about_version_label_boot")->isVisible());
         EXPECT_TRUE(label(*v, "about_version_ha4")->isVisible());
         EXPECT_EQ(QString::fromStdString(k.pnc), label(*v, "about_version_pnc")->title()) << k.model;
         EXPECT_EQ(QString("------"), label(*v, "about_version_pnfd3")->title());
         EXPECT_TRUE(label(*v, "about_version_maincon")->title().endsWith(" hex"));
         setDebugState(false);
+        EXPECT_TRUE(waitFor([&] { return !v->debugFlag(); }));
         EXPECT_FALSE(label(*v, "about_version_label_boot")->isVisible());
         c.close("LayerService");
     }
@@ -211,8 +213,7 @@ TEST_F(AboutPage, HoldingBothCornersTogglesTheDebugStateOncePerHold)
     mouse(*v, R, QEvent::MouseButtonPress);
     fireHold(*v);
     EXPECT_TRUE(waitFor([] { return debugState(); }));
-    c.settle();
-    EXPECT_TRUE(v->debugFlag());
+    EXPECT_TRUE(waitFor([&] { return v->debugFlag(); }));
     EXPECT_TRUE(c.warnings.ids.contains("WMID_CAPTURE_ENABLED"));
     // Still held: a new toggle needs a new press of each corner.
     mouse(*v, L, QEvent::MouseButtonPress);

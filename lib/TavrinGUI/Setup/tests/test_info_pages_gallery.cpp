@@ -33,6 +33,7 @@ protected:
         model.reset();
     }
     Console& c = infoConsole();
+    Gate gate;
     std::unique_ptr<viewtest::Model> model;
 };
 
@@ -55,7 +56,7 @@ TEST_P(InfoPagesGallery, EveryPageOpensCleanly)
         const QStringList asserts = viewtest::softAssertions();
         EXPECT_TRUE(asserts.isEmpty()) << row.view << ":\n" << asserts.join("\n").toStdString();
         EXPECT_FALSE(viewtest::saveScreen(QStringLiteral("%1_%2").arg(GetParam().name, row.view)).isEmpty());
-        c.close(row.layer);
+        closeLayer(row.layer);
         c.settle();
     }
 }

@@ -29,7 +29,7 @@ protected:
     void SetUp() override { c.reset(); }
     void TearDown() override
     {
-        c.close("LayerHelp");
+        closeLayer("LayerHelp");
         c.settle();
         (void)c.set("/Mixing/InputChannel:0/ToStereo:0/Pan:0", JVariant(0));
         c.reset();
@@ -46,6 +46,7 @@ protected:
         QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, at);
     }
     Console& c = infoConsole();
+    Gate gate;
 };
 
 // The working folder for a scope.

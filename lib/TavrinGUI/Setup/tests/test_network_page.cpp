@@ -83,6 +83,7 @@ protected:
         EXPECT_FALSE(v.isLocked());
     }
     Console& c = infoConsole();
+    Gate gate;
     EtherPort port{"eth0"};
     bool m_dhcp = true;
     OSSUPPORT::IPv4Address m_ip, m_mask, m_gateway;
@@ -245,6 +246,7 @@ TEST_F(NetworkPage, APinShowsAsFourMaskCharactersAndNeverItself)
 TEST(NetworkPageNoPort, AnUnknownPortShowsTheFailedReadAndStartsFromTheDefaults)
 {
     Console& c = infoConsole();
+    Gate gate;
     c.reset();
     EtherPort port("zqnone0");
     ASSERT_TRUE(openView("View_SettingNetwork"));

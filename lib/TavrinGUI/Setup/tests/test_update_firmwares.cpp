@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        c.close("LayerDiag");
+        closeLayer("LayerDiag");
         c.close("LayerConfirmation");
         c.settle();
         (void)TAVRIN::finalizeTavrinUpdate();
@@ -76,6 +76,7 @@ protected:
     }
     static QString text(V& v, const char* name) { return static_cast<UIWidgets::PALabel*>(v.widget(name))->title(); }
     Console& c = infoConsole();
+    Gate gate;
 };
 
 }  // namespace
@@ -206,7 +207,7 @@ TEST_F(UpdateFirmwares, CancelDependsOnWhatTakesPart)
     c.settle();
     ASSERT_EQ(1, alerts());
     EXPECT_EQ(QString(kFinished), c.hub.lastRequest(kAlert)->options.value("_Message").toString());
-    c.close("LayerDiag");
+    closeLayer("LayerDiag");
     c.close("LayerConfirmation");
     c.settle();
 
