@@ -15,6 +15,7 @@
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setup/LicenseTexts.h"
 #include "TavrinGUI/Setup/SlotSetupStandIn.h"
+#include "TavrinGUI/Setup/SetupLooks.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
@@ -57,21 +58,10 @@ const UIWidgets::PAImageStateData kShadeTop = looks::base(2, ":/Setting/About/ab
 const UIWidgets::PAImageStateData kShadeBottom = looks::base(2, ":/Setting/About/about_license_btm");
 const UIWidgets::PAScrollAreaData kScroll = {Qt::Vertical, 50, 200};
 
-UIWidgets::PAButtonData tabButton(const char* title, unsigned int value, const char* side)
-{
-    static QList<QByteArray> names;
-    const QByteArray stem = QByteArray(":/Common/Button/bt_tab_") + side;
-    names << stem + "_off" << stem + "_off_handled" << stem + "_on" << stem + "_on_handled";
-    const int n = names.size();
-    UIWidgets::PAButtonData data = looks::button(
-        UIWidgets::PAButton::Radio, true, title,
-        looks::state(0, 13, "#dadada", 3, names[n - 4].constData(), names[n - 3].constData()),
-        looks::state(value, 13, "#181818", 3, names[n - 2].constData(), names[n - 1].constData()));
-    data.states[0].value = JVariant(-1);
-    return data;
-}
-const UIWidgets::PAButtonData kVersionTab = tabButton("Version", V::KIND_VERSION, "l");
-const UIWidgets::PAButtonData kLicenseTab = tabButton("License", V::KIND_LICENSE, "r");
+const UIWidgets::PAButtonData kVersionTab =
+    setup::pairFace(UIWidgets::PAButton::Radio, "Version", "bt_tab_l", JVariant(-1), V::KIND_VERSION);
+const UIWidgets::PAButtonData kLicenseTab =
+    setup::pairFace(UIWidgets::PAButton::Radio, "License", "bt_tab_r", JVariant(-1), V::KIND_LICENSE);
 
 #define ABOUT_LABEL(name, tag, x, y, w, data) F::labelRow(name, tag, {x, y, w, 30}, nullptr, 0, data)
 const F::WidgetData kVersionRows[] = {

@@ -11,6 +11,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/Setup/SetupLooks.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/IGUISystem.h"
@@ -32,18 +33,9 @@ const char* const kPin = "/Setup/CommSession:0/ZivuduDod:0/Password:0";
 const GeneralUserLevel kNetworkRight = 13;
 const char* const kDefaults[3] = {"192.168.0.2", "255.255.255.0", "192.168.0.1"};
 
-UIWidgets::PAButtonData modeButton(const char* title, const char* side, unsigned int offValue, unsigned int onValue)
-{
-    static QList<QByteArray> names;
-    const QByteArray stem = QByteArray(":/Common/Button/bt_") + side;
-    names << stem + "_off" << stem + "_off_handled" << stem + "_on" << stem + "_on_handled";
-    const int n = names.size();
-    return looks::button(UIWidgets::PAButton::Radio, true, title,
-                         looks::state(offValue, 13, "#dadada", 3, names[n - 4].constData(), names[n - 3].constData()),
-                         looks::state(onValue, 13, "#181818", 3, names[n - 2].constData(), names[n - 1].constData()));
-}
-const UIWidgets::PAButtonData kStatic = modeButton("Static IP", "r", 0, 1);
-const UIWidgets::PAButtonData kDhcp = modeButton("DHCP", "l", 1, 0);
+const UIWidgets::PAButtonData kStatic =
+    setup::pairFace(UIWidgets::PAButton::Radio, "Static IP", "bt_r", JVariant(0u), 1);
+const UIWidgets::PAButtonData kDhcp = setup::pairFace(UIWidgets::PAButton::Radio, "DHCP", "bt_l", JVariant(1u), 0);
 const UIWidgets::PAButtonData kRefresh =
     looks::button(UIWidgets::PAButton::Push, false, "Refresh", looks::offState(), looks::onState());
 // Text boxes are painted by the view.

@@ -157,14 +157,7 @@ View_UpdateFirmwares::View_UpdateFirmwares(UIWidgets::ViewInfo& info, QWidget* p
         connect(m_update.data(), &UIWidgets::PAButton::released, this,
                 static_cast<void (View_UpdateFirmwares::*)(UIWidgets::PAButton*)>(&View_UpdateFirmwares::onDone));
     }
-    if (m_base != nullptr) {
-        m_slide.setTargetObject(m_base);
-    }
-    m_slide.setPropertyName("pos");
-    m_slide.setDuration(kSlideMs);
-    QEasingCurve curve(QEasingCurve::OutBack);
-    curve.setOvershoot(0.8);
-    m_slide.setEasingCurve(curve);
+    confirmation::prepareSlide(m_slide, m_base, kSlideMs);
 }
 
 View_UpdateFirmwares::~View_UpdateFirmwares()
@@ -183,26 +176,12 @@ jerr_t View_UpdateFirmwares::eventOpen(const QRect& rect, const QMap<QString, QV
         return UIWidgets::RES_IGNORED;
     }
     setGeometry(rect);
-    const int left = (width() - m_base->width()) / 2;
-    const int top = (height() - m_base->height()) / 2;
-    m_slide.setStartValue(QPoint(left, kBelowScreen));
-    m_slide.setEndValue(QPoint(left, top));
-    disconnect(&m_slide, nullptr, nullptr, nullptr);
-    if (!confirmation::runSlide(m_slide, QAbstractAnimation::Forward)) {
-        return UIWidgets::RES_NONE;
-    }
-    connect(&m_slide, &QAbstractAnimation::finished, this, &UIWidgets::View::opened);
-    return UIWidgets::RES_PENDING;
+    return confirmation::slideIn(m_slide, *this, *m_base, kBelowScreen);
 }
 
 jerr_t View_UpdateFirmwares::eventClose()
 {
-    disconnect(&m_slide, nullptr, nullptr, nullptr);
-    if (!confirmation::runSlide(m_slide, QAbstractAnimation::Backward)) {
-        return UIWidgets::RES_NONE;
-    }
-    connect(&m_slide, &QAbstractAnimation::finished, this, &UIWidgets::View::closed);
-    return UIWidgets::RES_PENDING;
+    return confirmation::slideOut(m_slide, *this);
 }
 
 jerr_t View_UpdateFirmwares::eventOpened()
