@@ -3,10 +3,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "TavrinGUI/Confirmation/HelpPageImage.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
 #include "TavrinGUI/Setup/TestPagesPrivate.h"
 
@@ -41,15 +41,9 @@ View_TestImageViewer::View_TestImageViewer(UIWidgets::ViewInfo& info, QWidget* p
 
 QPixmap View_TestImageViewer::readCapped(const QString& path)
 {
-    if (QFileInfo(path).size() > kMaxFileBytes) {
-        return QPixmap();
-    }
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxWidth || size.height() > kMaxHeight) {
-        return QPixmap();
-    }
-    return QPixmap::fromImageReader(&reader);
+    const bool jpeg = path.endsWith(QLatin1String(".jpg"));
+    return QPixmap::fromImage(
+        HelpPageImage::loadCapped(path, jpeg ? "jpg" : "png", QSize(kMaxWidth, kMaxHeight), kMaxFileBytes));
 }
 
 unsigned int View_TestImageViewer::loadImage(int step)

@@ -21,7 +21,7 @@ public:
     // Files are decoded at most this large, as the help pages are.
     static constexpr int kMaxWidth = 800;
     static constexpr int kMaxHeight = 480;
-    static constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
     View_TestImageViewer(UIWidgets::ViewInfo& info, QWidget* parent);
 
