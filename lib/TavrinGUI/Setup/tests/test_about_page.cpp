@@ -305,6 +305,7 @@ TEST(LicenseTexts, SevenTextsFromDebiansCopiesWithTheirMarkers)
 
 TEST(LicenseTexts, LinesAreMeasuredByTheirMarkersAndStopBelowTheViewport)
 {
+    viewtest::app();
     QImage image(710, 300, QImage::Format_ARGB32);
     QPainter painter(&image);
     QRect used;

@@ -115,7 +115,8 @@ TEST_F(MaintenancePages, TheScreenPatternsWrapAndOnlyTheMovingBarsRunTheTimer)
     click(*v, QPoint(600, 240));
     ASSERT_EQ(2, v->pattern());
     ASSERT_TRUE(v->timer().isActive());
-    c.close("LayerHelp");
+    // Closing stops it (the page made for this opening goes with it).
+    (void)v->eventClose();
     EXPECT_FALSE(v->timer().isActive());
 }
 
