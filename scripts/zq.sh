@@ -22,7 +22,8 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
-          python3 iproute2 xdotool lld)
+          python3 iproute2 xdotool lld
+          libpng16-16 libexpat1 zlib1g)  # the about page's licence texts come from their copyright files
 
 install_missing() {
   local missing=()

@@ -68,6 +68,7 @@
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
 #include "TavrinGUI/Service/View_ServiceMeter.h"
 #include "TavrinGUI/Service/View_ServiceMonitor.h"
+#include "TavrinGUI/Setup/View_SettingAbout.h"
 #include "TavrinGUI/Setup/View_SettingBus.h"
 #include "TavrinGUI/Setup/View_SettingDCA.h"
 #include "TavrinGUI/Setup/View_SettingFaderBank.h"
@@ -170,7 +171,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingDCA", true, &holderOf<View_SettingDCA>},
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, &holderOf<View_SettingMuteGroupAssign>},
-    {"LayerService", "View_SettingAbout", true, nullptr},
+    {"LayerService", "View_SettingAbout", true, &holderOf<View_SettingAbout>},
     {"LayerService", "View_SettingLog", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstring>
 #include <new>
 
 #include "Expression/DelayTimeFrameExpression.h"
@@ -29,6 +30,7 @@
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinCore/TavrinUpdateAccessor.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "TavrinCore/TavrinChInfo.h"
@@ -301,8 +303,55 @@ unsigned int TavrinGUISystem::postMessageEvent(const char* event, const char* la
     return sendNotificationEvent(information, QString::fromLatin1(layer), QString::fromLatin1(view), true);
 }
 
+// The update accessors' reports become notifications of the firmware
+// update view: "_TargetKind" is the target's number, "_NoticeType" 0
+// progress, 1 status, 2 abort permission, 3 error.
+unsigned int TavrinGUISystem::postUpdateNotice(const TMS::AbstractMessage& message)
+{
+    const char* command = message.data("CommandName").toString();
+    const char* target = message.data("Target").toString();
+    if (command == nullptr || target == nullptr) {
+        return kFail;
+    }
+    static const char* const kNotices[] = {"Progress", "Status", "Enable", "Error"};
+    int notice = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (std::strcmp(command, kNotices[i]) == 0) {
+            notice = i;
+        }
+    }
+    int kind = -1;
+    for (int i = 0; i < static_cast<int>(UPDATE_TARGET_UNKNOWN); ++i) {
+        if (std::strcmp(target, TavrinUpdateAccessor::kTargetNames[i]) == 0) {
+            kind = i;
+        }
+    }
+    if (notice < 0 || kind < 0) {
+        return kFail;
+    }
+    QMap<QString, QVariant> information;
+    information.insert(QStringLiteral("_TargetKind"), kind);
+    information.insert(QStringLiteral("_NoticeType"), notice);
+    const char* type = message.data("Type").toString();
+    if (type != nullptr) {
+        information.insert(QStringLiteral("_Type"), QString::fromUtf8(type));
+    }
+    const JVariant reason = message.data("Reason");
+    if (reason.isValid()) {
+        const char* text = reason.getType() == JVariant::TYPE_STRING ? reason.toString() : nullptr;
+        information.insert(QStringLiteral("_Reason"),
+                           text != nullptr ? QVariant(QString::fromUtf8(text)) : QVariant(reason.toInt32()));
+    }
+    return sendNotificationEvent(information, QStringLiteral("LayerDiag"), QStringLiteral("View_UpdateFirmwares"),
+                                 true);
+}
+
 void TavrinGUISystem::onReceiveMessage(TMS::AbstractMessage message)
 {
+    if (message.messageId() == TavrinUpdateAccessor::kGuiMessageId) {
+        (void)postUpdateNotice(message);
+        return;
+    }
     if (message.messageId() != 0) {
         return;
     }

@@ -287,6 +287,8 @@ signals:
 
 public slots:
     virtual void onReceiveMessage(TMS::AbstractMessage message);
+    // Posts an update accessor's report to the firmware update view.
+    unsigned int postUpdateNotice(const TMS::AbstractMessage& message);
     virtual void onChangeSystemInfo();
     virtual void onCloseLastWindow();
 
