@@ -1,0 +1,1 @@
+#include "miniLCD/DrawAPI/dis_api.h"
