@@ -274,7 +274,7 @@ void TextRegion::drawStored(T_IMAGEAREA& area)
 
     T_ESCAPE_SEQUENCE esc{};
     lcd_InitEscapeSequence(&esc);
-    esc.ulFlags |= (m_style1 ? ESC_FLAG_UNDERLINE : 0) | (m_style2 ? ESC_FLAG_B : 0) | (m_style3 ? ESC_FLAG_I : 0);
+    esc.ulFlags |= (m_style1 ? ESC_FLAG_UNDERLINE : 0u) | (m_style2 ? ESC_FLAG_B : 0u) | (m_style3 ? ESC_FLAG_I : 0u);
 
     const int kLines = 5;
     int X = m_x;
