@@ -7,7 +7,7 @@ namespace MINILCD {
 
 class TimeLine {
 public:
-    enum TIMELINE_TYPE {
+    enum TIMELINE_TYPE : int {
         TIMELINE_NONE = 0,
         TIMELINE_LINEAR = 1,
         TIMELINE_OUT_AND_BACK = 2,
