@@ -83,7 +83,8 @@ FrameBuff& MiniLcdFrameBuff::getFrameBuff(int frameId)
     return gNullFrameBuff;
 }
 
-unsigned int MiniLcdFrameBuff::popupCheck(unsigned char popupId, FrameBuff** layer)
+template <class Op>
+unsigned int MiniLcdFrameBuff::onPopup(unsigned char popupId, Op op)
 {
     if (!m_initialized) {
         return MINILCD_ERR_NOTINIT;
@@ -91,51 +92,33 @@ unsigned int MiniLcdFrameBuff::popupCheck(unsigned char popupId, FrameBuff** lay
     if (popupId == 0) {
         return MINILCD_ERR_ARG;
     }
-    *layer = &getFrameBuff(popupId);
-    return (*layer)->isNull() ? MINILCD_ERR_NOLAYER : MINILCD_OK;
+    FrameBuff& layer = getFrameBuff(popupId);
+    if (layer.isNull()) {
+        return MINILCD_ERR_NOLAYER;
+    }
+    return op(static_cast<VirtualFrameBuff&>(layer)) == MINILCD_OK ? MINILCD_OK : MINILCD_ERR_NOTINIT;
 }
 
 unsigned int MiniLcdFrameBuff::movePopup(unsigned char popupId, short x, short y)
 {
-    FrameBuff* layer = nullptr;
-    const unsigned int r = popupCheck(popupId, &layer);
-    if (r != MINILCD_OK) {
-        return r;
-    }
-    return layer->move(x, y) == MINILCD_OK ? MINILCD_OK : MINILCD_ERR_NOTINIT;
+    return onPopup(popupId, [&](VirtualFrameBuff& l) { return l.move(x, y); });
 }
 
 unsigned int MiniLcdFrameBuff::showPopup(unsigned char popupId)
 {
-    FrameBuff* layer = nullptr;
-    const unsigned int r = popupCheck(popupId, &layer);
-    if (r != MINILCD_OK) {
-        return r;
-    }
-    return layer->show() == MINILCD_OK ? MINILCD_OK : MINILCD_ERR_NOTINIT;
+    return onPopup(popupId, [](VirtualFrameBuff& l) { return l.show(); });
 }
 
 unsigned int MiniLcdFrameBuff::hidePopup(unsigned char popupId)
 {
-    FrameBuff* layer = nullptr;
-    const unsigned int r = popupCheck(popupId, &layer);
-    if (r != MINILCD_OK) {
-        return r;
-    }
-    return layer->hide() == MINILCD_OK ? MINILCD_OK : MINILCD_ERR_NOTINIT;
+    return onPopup(popupId, [](VirtualFrameBuff& l) { return l.hide(); });
 }
 
 unsigned int MiniLcdFrameBuff::animatePopup(unsigned char popupId, short x, short y, TimeLine::TIMELINE_TYPE type,
                                             unsigned short durationMs, unsigned char loopCount, bool reverse)
 {
-    FrameBuff* layer = nullptr;
-    const unsigned int r = popupCheck(popupId, &layer);
-    if (r != MINILCD_OK) {
-        return r;
-    }
-    return static_cast<VirtualFrameBuff*>(layer)->animate(x, y, type, durationMs, loopCount, reverse) == MINILCD_OK
-               ? MINILCD_OK
-               : MINILCD_ERR_NOTINIT;
+    return onPopup(popupId,
+                   [&](VirtualFrameBuff& l) { return l.animate(x, y, type, durationMs, loopCount, reverse); });
 }
 
 unsigned int MiniLcdFrameBuff::makeRegion(unsigned char regionId, unsigned char frameId, REGIONTYPE type,
@@ -476,47 +459,42 @@ unsigned int MiniLcdApi::deleteObjects(unsigned char lcdId)
     return eachLcd(lcdId, [](MiniLcdFrameBuff& l) { return l.deleteObjects(); });
 }
 
-unsigned int MiniLcdApi::makePopup(unsigned char lcdId, unsigned char popupId, unsigned short width,
-                                   unsigned short height)
+template <class Fn>
+unsigned int MiniLcdApi::eachPopup(unsigned char lcdId, unsigned char popupId, Fn fn)
 {
+    // Pop-up id 0 is the base layer: refused before any LCD is touched.
     if (m_initialized && popupId == 0) {
         return MINILCD_ERR_ARG;
     }
-    return eachLcd(lcdId, [&](MiniLcdFrameBuff& l) { return l.makePopup(popupId, width, height); });
+    return eachLcd(lcdId, fn);
+}
+
+unsigned int MiniLcdApi::makePopup(unsigned char lcdId, unsigned char popupId, unsigned short width,
+                                   unsigned short height)
+{
+    return eachPopup(lcdId, popupId, [&](MiniLcdFrameBuff& l) { return l.makePopup(popupId, width, height); });
 }
 
 unsigned int MiniLcdApi::movePopup(unsigned char lcdId, unsigned char popupId, short x, short y)
 {
-    if (m_initialized && popupId == 0) {
-        return MINILCD_ERR_ARG;
-    }
-    return eachLcd(lcdId, [&](MiniLcdFrameBuff& l) { return l.movePopup(popupId, x, y); });
+    return eachPopup(lcdId, popupId, [&](MiniLcdFrameBuff& l) { return l.movePopup(popupId, x, y); });
 }
 
 unsigned int MiniLcdApi::showPopup(unsigned char lcdId, unsigned char popupId)
 {
-    if (m_initialized && popupId == 0) {
-        return MINILCD_ERR_ARG;
-    }
-    return eachLcd(lcdId, [&](MiniLcdFrameBuff& l) { return l.showPopup(popupId); });
+    return eachPopup(lcdId, popupId, [&](MiniLcdFrameBuff& l) { return l.showPopup(popupId); });
 }
 
 unsigned int MiniLcdApi::hidePopup(unsigned char lcdId, unsigned char popupId)
 {
-    if (m_initialized && popupId == 0) {
-        return MINILCD_ERR_ARG;
-    }
-    return eachLcd(lcdId, [&](MiniLcdFrameBuff& l) { return l.hidePopup(popupId); });
+    return eachPopup(lcdId, popupId, [&](MiniLcdFrameBuff& l) { return l.hidePopup(popupId); });
 }
 
 unsigned int MiniLcdApi::animatePopup(unsigned char lcdId, unsigned char popupId, short x, short y,
                                       TimeLine::TIMELINE_TYPE type, unsigned short durationMs, unsigned char loopCount,
                                       bool reverse)
 {
-    if (m_initialized && popupId == 0) {
-        return MINILCD_ERR_ARG;
-    }
-    return eachLcd(lcdId, [&](MiniLcdFrameBuff& l) {
+    return eachPopup(lcdId, popupId, [&](MiniLcdFrameBuff& l) {
         return l.animatePopup(popupId, x, y, type, durationMs, loopCount, reverse);
     });
 }

@@ -38,7 +38,10 @@ public:
     bool isLCDRunning() const { return m_initialized && m_stopCount <= 0; }
 
 private:
-    unsigned int popupCheck(unsigned char popupId, FrameBuff** layer);
+    // Runs op on the pop-up's layer: 0x80000001 for id 0, 0x80000004 when
+    // there is none, 0x80000005 when the layer refuses.
+    template <class Op>
+    unsigned int onPopup(unsigned char popupId, Op op);
 
     Region* m_firstRegion = nullptr;
     int m_stopCount = 0;
@@ -139,6 +142,8 @@ private:
     unsigned int eachLcd(unsigned char lcdId, Fn fn);
     template <class Fn>
     unsigned int eachRegion(unsigned char lcdId, unsigned char regionId, Fn fn);
+    template <class Fn>
+    unsigned int eachPopup(unsigned char lcdId, unsigned char popupId, Fn fn);
 
     bool m_initialized = false;
     MiniLcdFrameBuff* m_lcds = nullptr;

@@ -88,14 +88,20 @@ struct OneBitRules {
     }
 };
 
-struct Px1 : OneBitRules {
-    static constexpr bool kGlyphColumns = false;
-    static constexpr bool kAnchorShallowSpan = false;
-    static constexpr bool kAnchorSteepSpan = true;
+// Rows of bytes (leftmost pixel in the top bit), or, for the inverted
+// family, columns of bytes (topmost pixel in the top bit).
+template <bool Columns>
+struct PxOneBit : OneBitRules {
+    static constexpr bool kGlyphColumns = Columns;
+    static constexpr bool kAnchorShallowSpan = Columns;
+    static constexpr bool kAnchorSteepSpan = !Columns;
     static uint8_t* at(const T_IMAGEAREA* a, int32_t x, int32_t y, uint8_t* bit)
     {
-        *bit = static_cast<uint8_t>(0x80u >> (x & 7));
-        return a->pBuffer + static_cast<uint32_t>(y) * ((a->uwWidth + 7u) / 8u) + static_cast<uint32_t>(x) / 8u;
+        const uint32_t along = static_cast<uint32_t>(Columns ? x : y);
+        const uint32_t across = static_cast<uint32_t>(Columns ? y : x);
+        const uint32_t stride = ((Columns ? a->uwHeight : a->uwWidth) + 7u) / 8u;
+        *bit = static_cast<uint8_t>(0x80u >> (across & 7));
+        return a->pBuffer + along * stride + across / 8u;
     }
     static uint32_t get(const T_IMAGEAREA* a, int32_t x, int32_t y)
     {
@@ -115,34 +121,8 @@ struct Px1 : OneBitRules {
         }
     }
 };
-
-struct Px1Inv : OneBitRules {
-    static constexpr bool kGlyphColumns = true;
-    static constexpr bool kAnchorShallowSpan = true;
-    static constexpr bool kAnchorSteepSpan = false;
-    static uint8_t* at(const T_IMAGEAREA* a, int32_t x, int32_t y, uint8_t* bit)
-    {
-        *bit = static_cast<uint8_t>(0x80u >> (y & 7));
-        return a->pBuffer + static_cast<uint32_t>(x) * ((a->uwHeight + 7u) / 8u) + static_cast<uint32_t>(y) / 8u;
-    }
-    static uint32_t get(const T_IMAGEAREA* a, int32_t x, int32_t y)
-    {
-        uint8_t bit = 0;
-        return (*at(a, x, y, &bit) & bit) != 0 ? 1u : 0u;
-    }
-    static void set(T_IMAGEAREA* a, int32_t x, int32_t y, uint32_t v)
-    {
-        uint8_t bit = 0;
-        uint8_t* p = at(a, x, y, &bit);
-        *p = static_cast<uint8_t>(v != 0 ? (*p | bit) : (*p & ~bit));
-    }
-    static void fillRun(T_IMAGEAREA* a, int32_t x, int32_t y, int32_t n, uint32_t v)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            set(a, x + i, y, v);
-        }
-    }
-};
+using Px1 = PxOneBit<false>;
+using Px1Inv = PxOneBit<true>;
 
 uint32_t merge8(uint32_t s, uint32_t d, uint8_t level);
 uint32_t rop8(uint32_t s, uint32_t d, uint8_t code);

@@ -588,6 +588,43 @@ uint16_t* WcsSCpy(uint16_t* d, const uint16_t* s, uint32_t size)
     return d + i;
 }
 
+namespace {
+
+// Writes a character's units only when they and a terminator fit, and
+// counts on when they do not, so that the count is the length needed.
+template <class Unit>
+struct Output {
+    Unit* destination;
+    uint32_t length;
+    uint32_t written = 0;
+    bool overflow = false;
+
+    void put(const Unit* units, uint32_t n)
+    {
+        if (destination != nullptr && !overflow && written + n + 1 <= length) {
+            for (uint32_t i = 0; i < n; ++i) {
+                destination[written + i] = units[i];
+            }
+            destination[written + n] = 0;
+        } else {
+            overflow = true;
+        }
+        written += n;
+    }
+    uint32_t result()
+    {
+        if (destination != nullptr && written == 0 && length >= 1) {
+            destination[0] = 0;
+        }
+        if (length != 0 && (overflow || written + 1 > length)) {
+            return 0;
+        }
+        return written + 1;
+    }
+};
+
+}  // namespace
+
 uint32_t Charcode_Utf8toUtf16(const uint8_t* source, uint32_t sourceLength, uint16_t* destination,
                               uint32_t destinationLength)
 {
@@ -598,8 +635,7 @@ uint32_t Charcode_Utf8toUtf16(const uint8_t* source, uint32_t sourceLength, uint
     while (end < sourceLength && source[end] != 0) {
         ++end;
     }
-    uint32_t written = 0;  // units, without the terminator
-    bool overflow = false;
+    Output<uint16_t> out{destination, destinationLength};
     uint32_t pos = 0;
     while (pos < end) {
         const uint8_t b = source[pos];
@@ -619,23 +655,9 @@ uint32_t Charcode_Utf8toUtf16(const uint8_t* source, uint32_t sourceLength, uint
             units[1] = static_cast<uint16_t>(0xDC00 + ((value - 0x10000) & 0x3FF));
             n = 2;
         }
-        if (destination != nullptr && !overflow && written + n + 1 <= destinationLength) {
-            for (uint32_t i = 0; i < n; ++i) {
-                destination[written + i] = units[i];
-            }
-            destination[written + n] = 0;
-        } else {
-            overflow = true;
-        }
-        written += n;
+        out.put(units, n);
     }
-    if (destination != nullptr && written == 0 && destinationLength >= 1) {
-        destination[0] = 0;
-    }
-    if (destinationLength != 0 && (overflow || written + 1 > destinationLength)) {
-        return 0;
-    }
-    return written + 1;
+    return out.result();
 }
 
 uint32_t Charcode_Utf16toUtf8(const uint16_t* source, uint32_t sourceLength, uint8_t* destination,
@@ -648,8 +670,7 @@ uint32_t Charcode_Utf16toUtf8(const uint16_t* source, uint32_t sourceLength, uin
     while (end < sourceLength && source[end] != 0) {
         ++end;
     }
-    uint32_t written = 0;
-    bool overflow = false;
+    Output<uint8_t> out{destination, destinationLength};
     for (uint32_t pos = 0; pos < end; ++pos) {
         uint32_t value = source[pos];
         if (value >= 0xDC00 && value <= 0xDFFF) {
@@ -679,23 +700,9 @@ uint32_t Charcode_Utf16toUtf8(const uint16_t* source, uint32_t sourceLength, uin
             bytes[n++] = static_cast<uint8_t>(0x80 | ((value >> 6) & 0x3F));
             bytes[n++] = static_cast<uint8_t>(0x80 | (value & 0x3F));
         }
-        if (destination != nullptr && !overflow && written + n + 1 <= destinationLength) {
-            for (uint32_t i = 0; i < n; ++i) {
-                destination[written + i] = bytes[i];
-            }
-            destination[written + n] = 0;
-        } else {
-            overflow = true;
-        }
-        written += n;
+        out.put(bytes, n);
     }
-    if (destination != nullptr && written == 0 && destinationLength >= 1) {
-        destination[0] = 0;
-    }
-    if (destinationLength != 0 && (overflow || written + 1 > destinationLength)) {
-        return 0;
-    }
-    return written + 1;
+    return out.result();
 }
 
 namespace {
