@@ -184,10 +184,12 @@ unsigned int TextRegion::makeBuffer(unsigned long capacity)
     if (m_buffer != nullptr) {
         return MINILCD_ERR_INITIALISED;
     }
-    if (capacity == 0 || capacity > 0xFFFFFFu) {
+    if (capacity == 0) {
         return MINILCD_ERR_ARG;
     }
-    m_buffer = JLIB::JNew<char>(JLIB::HeapId(0), "char", static_cast<unsigned int>(capacity));
+    // A failed allocation is reported: the region would otherwise look made.
+    m_buffer = capacity > 0xFFFFFFu ? nullptr
+                                    : JLIB::JNew<char>(JLIB::HeapId(0), "char", static_cast<unsigned int>(capacity));
     if (m_buffer == nullptr) {
         return MINILCD_ERR_ALLOC;
     }

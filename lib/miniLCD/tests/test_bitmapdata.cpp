@@ -1,9 +1,56 @@
 // BMP images built in memory.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "miniLCD/BitmapData.h"
 
 using MINILCD::BitmapData;
+
+namespace {
+using Bytes = std::vector<unsigned char>;
+Bytes fileOf(const BitmapData& b)
+{
+    const unsigned char* d = nullptr;
+    unsigned int n = 0;
+    (void)b.getFileData(&d, &n);
+    return Bytes(d, d + n);
+}
+// The 40-byte header: size, width, height, planes, depth, compression, then zeros.
+Bytes header(unsigned w, unsigned h, unsigned bpp, unsigned compression)
+{
+    Bytes b(40, 0);
+    auto put = [&](size_t at, unsigned v, int n) {
+        for (int i = 0; i < n; ++i) {
+            b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+        }
+    };
+    put(0, 40, 4);
+    put(4, w, 4);
+    put(8, static_cast<unsigned>(-static_cast<int>(h)), 4);
+    put(12, 1, 2);
+    put(14, bpp, 2);
+    put(16, compression, 4);
+    return b;
+}
+}  // namespace
+
+TEST(BitmapData, WholeImagesByteForByte)
+{
+    BitmapData one;
+    ASSERT_EQ(0u, one.create(10, 3, 1));
+    Bytes want = header(10, 3, 1, 0);
+    const Bytes palette = {0, 0, 0, 0, 255, 255, 255, 0};
+    want.insert(want.end(), palette.begin(), palette.end());
+    want.resize(60, 0);
+    EXPECT_EQ(want, fileOf(one));
+
+    BitmapData rgb;
+    ASSERT_EQ(0u, rgb.create(3, 2, 24));
+    Bytes want24 = header(3, 2, 24, 0);
+    want24.resize(64, 0);
+    EXPECT_EQ(want24, fileOf(rgb));
+}
 
 TEST(BitmapData, LayoutsByteForByte)
 {

@@ -64,6 +64,8 @@ TEST(Regions, TextCapacityPiecesAndLines)
     TextRegion t;
     ASSERT_EQ(0u, t.initialize(l.frame, 1, 0, 0, 100, 16));
     EXPECT_EQ(0x80000005u, t.drawText("x", 0, true));
+    EXPECT_EQ(0x80000001u, t.makeBuffer(0));
+    EXPECT_EQ(0x80000003u, t.makeBuffer(0x1000000));  // more than the heap hands out
     ASSERT_EQ(0u, t.makeBuffer(9));
     EXPECT_EQ(0x80000006u, t.makeBuffer(9));
     ASSERT_EQ(0u, t.setFont(&sFont_Mixer6x7, 0, false, false, false));
