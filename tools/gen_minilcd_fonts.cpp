@@ -65,12 +65,14 @@ std::vector<Range> h12bCodes()
 
 std::vector<FontSpec> fontTable()
 {
+    // Light strokes keep the letters of the smallest cells apart.
+    const char* small = "Mplus1Code-Light.otf";
     const char* mono = "Mplus1Code-Medium.otf";
     const char* sans = "Mplus1-Medium.otf";
     return {
-        {"sMixer5x7p", "Mixer5x7p", 1, 0, 5, 7, 0, 0, 0x7F, sans, 5, 5, false, Map::Latin1, {{0x20, 0x7F}}},
-        {"sMixer6x6", "Mixer6x6", 0, 6, 5, 6, 0, 0, 0x7F, mono, 5, 5, false, Map::Latin1, {{0x20, 0x7F}}},
-        {"sMixer6x7", "Mixer6x7", 0, 6, 5, 7, 0, 0, 0x7F, mono, 5, 5, false, Map::Latin1, {{0x20, 0x7F}}},
+        {"sMixer5x7p", "Mixer5x7p", 1, 0, 5, 7, 0, 0, 0x7F, "Mplus1-Light.otf", 5, 5, false, Map::Latin1, {{0x20, 0x7F}}},
+        {"sMixer6x6", "Mixer6x6", 0, 6, 5, 6, 0, 0, 0x7F, small, 5, 5, false, Map::Latin1, {{0x20, 0x7F}}},
+        {"sMixer6x7", "Mixer6x7", 0, 6, 5, 7, 0, 0, 0x7F, small, 5, 5, false, Map::Latin1, {{0x20, 0x7F}}},
         {"sMixer6x7Ext", "mixer6x7ext", 1, 0, 6, 7, 0, 0, 0x7F, sans, 6, 6, false, Map::Mixed, kExtCodes},
         {"sMixer7x10", "Mixer7x10", 0, 7, 6, 10, 0, 0, 0x20, mono, 7, 7, false, Map::Latin1, {{0x20, 0x7E}}},
         {"sMixer11x15", "Mixer11x15", 0, 11, 10, 15, 0, 0, 0x7F, mono, 11, 11, false, Map::Latin1, {{0x20, 0x7F}}},
