@@ -125,6 +125,29 @@ unsigned unicodeOf(Map map, unsigned code)
     return g_jlibSjisToUnicode[sjisRow(lead)][sjisColumn(trail)];
 }
 
+// The M+ fonts have no half-width and full-width forms: those are drawn
+// from the character they stand for (squeezed into the cell where wider).
+unsigned formOf(unsigned u)
+{
+    static const unsigned short kKana[63] = {
+        0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30E3, 0x30E5,
+        0x30E7, 0x30C3, 0x30FC, 0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF, 0x30B1, 0x30B3,
+        0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, 0x30C1, 0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB, 0x30CC,
+        0x30CD, 0x30CE, 0x30CF, 0x30D2, 0x30D5, 0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4,
+        0x30E6, 0x30E8, 0x30E9, 0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3, 0x309B, 0x309C};
+    static const unsigned short kSigns[7] = {0xA2, 0xA3, 0xAC, 0xAF, 0xA6, 0xA5, 0x20A9};
+    if (u >= 0xFF01 && u <= 0xFF5E) {
+        return u - 0xFEE0;
+    }
+    if (u >= 0xFF61 && u <= 0xFF9F) {
+        return kKana[u - 0xFF61];
+    }
+    if (u >= 0xFFE0 && u <= 0xFFE6) {
+        return kSigns[u - 0xFFE0];
+    }
+    return 0;
+}
+
 // The glyph ranges of a font: its code ranges, Shift_JIS ones split into
 // one range per lead byte and trail-byte half.
 std::vector<Range> glyphRanges(const FontSpec& f)
@@ -182,12 +205,9 @@ public:
         Glyph g;
         const int cellW = m_spec.width;
         const int cellH = m_spec.height;
-        quint32 index = 0;
-        if (unicode != 0) {
-            QVector<uint> ucs(1, unicode);
-            const QString s = QString::fromUcs4(ucs.data(), 1);
-            const QVector<quint32> idx = m_font.glyphIndexesForString(s);
-            index = idx.isEmpty() ? 0 : idx[0];
+        quint32 index = indexOf(unicode);
+        if (index == 0) {
+            index = indexOf(formOf(unicode));
         }
         if (unicode == 0 || index == 0) {
             return box();
@@ -257,6 +277,16 @@ public:
 
 private:
     static constexpr int kMargin = 8;
+
+    quint32 indexOf(unsigned unicode) const
+    {
+        if (unicode == 0) {
+            return 0;
+        }
+        QVector<uint> ucs(1, unicode);
+        const QVector<quint32> idx = m_font.glyphIndexesForString(QString::fromUcs4(ucs.data(), 1));
+        return idx.isEmpty() ? 0 : idx[0];
+    }
 
     QImage render(quint32 index, qreal scaleX) const
     {
