@@ -6,7 +6,6 @@
 #include "miniLCD/DrawAPI/dis_api.h"
 #include "miniLCD/FrameRect.h"
 #include "miniLCD/MiniLcdTypes.h"
-#include "miniLCD/TimeLine.h"
 
 namespace MINILCD {
 
@@ -103,59 +102,6 @@ public:
 };
 
 extern NullFrameBuff gNullFrameBuff;
-
-class CompositeFrameBuff : public FrameBuff {
-public:
-    CompositeFrameBuff() = default;
-    ~CompositeFrameBuff() override;
-    unsigned int initialize(int id, unsigned short width, unsigned short height, unsigned char bpp,
-                            IFrameBuffCallback* callback) override
-    {
-        return FrameBuff::initialize(id, width, height, bpp, callback);
-    }
-    unsigned int flush() override;
-    virtual unsigned int initialize(unsigned short width, unsigned short height, unsigned char bpp,
-                                    IFrameBuffCallback* callback);
-    virtual unsigned int addChild(FrameBuff& child);
-
-    unsigned int copyFrameBuffToDIB_1Bpp(const FrameBuff* child, const FrameRect& rect);
-    unsigned int copyFrameBuffToDIB_8Bpp(const FrameBuff* child, const FrameRect& rect);
-    unsigned int copyFrameBuffToDIB_16Bpp(const FrameBuff* child, const FrameRect& rect);
-    FrameBuff* getFirstChild() const { return m_firstChild; }
-
-protected:
-    // Frees every child, first to last.
-    void freeChildren();
-    unsigned int copyBytes(const FrameBuff* child, const FrameRect& rect, unsigned int bytesPerPixel);
-
-    FrameBuff* m_firstChild = nullptr;
-};
-
-class VirtualFrameBuff : public FrameBuff {
-public:
-    VirtualFrameBuff() = default;
-    ~VirtualFrameBuff() override = default;
-    unsigned int initialize(int id, unsigned short width, unsigned short height, unsigned char bpp,
-                            IFrameBuffCallback* callback) override
-    {
-        return FrameBuff::initialize(id, width, height, bpp, callback);
-    }
-    unsigned int move(int x, int y) override;
-    unsigned int update(const FrameRect& rect) override;
-    unsigned int update() override;
-    unsigned int run(unsigned int tick) override;
-
-    unsigned int initialize(FrameBuff& parent, int id, unsigned short width, unsigned short height);
-    unsigned int animate(short x, short y, TimeLine::TIMELINE_TYPE type, unsigned short durationMs,
-                         unsigned char loopCount, bool reverse);
-
-private:
-    int m_startX = 0;
-    int m_startY = 0;
-    int m_targetX = 0;
-    int m_targetY = 0;
-    TimeLine m_timeLine;
-};
 
 // 1 bpp pixel bytes of an image area (rows of (width + 7) / 8 bytes).
 unsigned char getData(const T_IMAGEAREA* area, int x, int y);

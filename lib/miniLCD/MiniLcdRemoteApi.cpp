@@ -4,7 +4,7 @@
 
 #include "jlib/JHeap.h"
 #include "miniLCD/DrawAPI/dis_api.h"
-#include "miniLCD/Region.h"
+#include "miniLCD/BitmapRegion.h"
 
 namespace MINILCD {
 

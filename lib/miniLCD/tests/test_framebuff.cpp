@@ -3,7 +3,8 @@
 
 #include "LcdTestSupport.h"
 #include "jlib/JHeap.h"
-#include "miniLCD/FrameBuff.h"
+#include "miniLCD/CompositeFrameBuff.h"
+#include "miniLCD/VirtualFrameBuff.h"
 
 using namespace MINILCD;
 

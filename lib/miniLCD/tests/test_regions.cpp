@@ -7,7 +7,9 @@
 #include "LcdTestSupport.h"
 #include "jlib/JHeap.h"
 #include "miniLCD/MiniLcdLib.h"
-#include "miniLCD/Region.h"
+#include "miniLCD/BarRegion.h"
+#include "miniLCD/BitmapRegion.h"
+#include "miniLCD/TextRegion.h"
 
 using namespace MINILCD;
 
