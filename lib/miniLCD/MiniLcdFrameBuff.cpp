@@ -23,7 +23,7 @@ unsigned int MiniLcdFrameBuff::initialize(unsigned short width, unsigned short h
     }
     // Sizes come from packets too: an LCD larger than any panel display is refused.
     if (width > kMaxLcdSide || height > kMaxLcdSide) {
-        return MINILCD_ERR_NOTINIT;
+        return MINILCD_ERR_ARG;
     }
     if (CompositeFrameBuff::initialize(width, height, bpp, callback) != MINILCD_OK) {
         return MINILCD_ERR_NOTINIT;
