@@ -66,31 +66,31 @@ unsigned int CompositeFrameBuff::flush()
 
 namespace {
 
-bool childSpan(const FrameBuff* child, const T_IMAGEAREA& childImage, const FrameRect& rect, FrameRect* span)
+// The child's image and the part of it within rect, in composite
+// coordinates; 0x80000005 for no child or one without an image.
+unsigned int childSpan(const FrameBuff* child, const FrameRect& rect, T_IMAGEAREA* src, FrameRect* span)
 {
-    (void)span->set(child->getOffsetX(), child->getOffsetY(), childImage.uwWidth, childImage.uwHeight);
-    if (span->isNull()) {
-        return false;
+    if (child == nullptr) {
+        return MINILCD_ERR_NOTINIT;
     }
+    (void)child->getImageArea(*src);
+    if (src->pBuffer == nullptr || child->isNull()) {
+        return MINILCD_ERR_NOTINIT;
+    }
+    (void)span->set(child->getOffsetX(), child->getOffsetY(), src->uwWidth, src->uwHeight);
     (void)span->shrink(rect);
-    return !span->isNull();
+    return MINILCD_OK;
 }
 
 }  // namespace
 
 unsigned int CompositeFrameBuff::copyBytes(const FrameBuff* child, const FrameRect& rect, unsigned int bpp)
 {
-    if (child == nullptr) {
-        return MINILCD_ERR_NOTINIT;
-    }
     T_IMAGEAREA src{};
-    (void)child->getImageArea(src);
-    if (src.pBuffer == nullptr || child->isNull()) {
-        return MINILCD_ERR_NOTINIT;
-    }
     FrameRect span;
-    if (!childSpan(child, src, rect, &span)) {
-        return MINILCD_OK;
+    const unsigned int r = childSpan(child, rect, &src, &span);
+    if (r != MINILCD_OK || span.isNull()) {
+        return r;
     }
     // The composite's own image bounds the span too.
     (void)span.shrink(0, 0, m_image.uwWidth, m_image.uwHeight);
@@ -120,17 +120,11 @@ unsigned int CompositeFrameBuff::copyFrameBuffToDIB_16Bpp(const FrameBuff* child
 
 unsigned int CompositeFrameBuff::copyFrameBuffToDIB_1Bpp(const FrameBuff* child, const FrameRect& rect)
 {
-    if (child == nullptr) {
-        return MINILCD_ERR_NOTINIT;
-    }
     T_IMAGEAREA src{};
-    (void)child->getImageArea(src);
-    if (src.pBuffer == nullptr || child->isNull()) {
-        return MINILCD_ERR_NOTINIT;
-    }
     FrameRect span;
-    if (!childSpan(child, src, rect, &span)) {
-        return MINILCD_OK;
+    const unsigned int r = childSpan(child, rect, &src, &span);
+    if (r != MINILCD_OK || span.isNull()) {
+        return r;
     }
     for (int y = span.top(); y <= span.bottom(); ++y) {
         int x = span.left();
