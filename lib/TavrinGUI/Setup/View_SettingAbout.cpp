@@ -17,6 +17,7 @@
 #include "TavrinGUI/Setup/SlotSetupStandIn.h"
 #include "TavrinGUI/Setup/SetupLooks.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Widget_ScrollBar.h"
 #include "UI/GUIWidget/DrawHelper.h"

@@ -13,6 +13,7 @@
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setup/SetupLooks.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUISystem/ViewInfo.h"

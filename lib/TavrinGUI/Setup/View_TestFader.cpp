@@ -9,6 +9,7 @@
 #include "Expression/IExpression.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setup/TestPagesPrivate.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PAButton.h"

@@ -12,6 +12,7 @@
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
 #include "TavrinGUI/Setup/SlotSetupStandIn.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Confirmation/ConfirmationSlide.h"
 #include "UI/GUISystem/GUISystem.h"
