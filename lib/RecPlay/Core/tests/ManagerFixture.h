@@ -47,6 +47,14 @@ protected:
         appendU32(words, version);
         ASSERT_EQ(0u, receive(response(0x40, 0, words)));
     }
+    // Acknowledges and answers the request in flight.
+    void answer(unsigned char result = 0)
+    {
+        ASSERT_FALSE(port.written.empty());
+        const unsigned char id = static_cast<unsigned char>(commandOf(port.written.back()));
+        ASSERT_EQ(0u, receive(ack(id)));
+        (void)receive(response(id, result));
+    }
     // Sends the queued requests one timer tick each, acknowledging them.
     void drainQueue()
     {
