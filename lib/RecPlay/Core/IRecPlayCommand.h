@@ -24,6 +24,9 @@ public:
     // kept state belongs to the one request that is awaiting its answer:
     // an answer that arrives while none is awaited leaves it alone.
     virtual bool keepsState() const { return false; }
+    // The request this command sent was refused or given up: no answer
+    // will come for it.
+    virtual void onRequestDropped() { setAwaiting(false); }
     bool isAwaitingAnswer() const { return m_Awaiting; }
     uint32_t awaitingSince() const { return m_AwaitingSince; }
     void setAwaiting(bool awaiting, uint32_t since = 0)

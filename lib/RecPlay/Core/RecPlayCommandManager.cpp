@@ -159,7 +159,11 @@ uint32_t RecPlayCommandManager::onTimer(RecPlayData* data, const std::vector<IRe
         endWait();
         if (id >= 0) {
             if (IRecPlayCommand* command = m_CmdHolder.get(static_cast<unsigned char>(id))) {
-                command->setAwaiting(false);
+                if (wasUnanswered) {
+                    command->onRequestDropped();
+                } else {
+                    command->setAwaiting(false);
+                }
             }
         }
         if (m_MngState == MNG_FIRM_UPDATE && wasUnanswered) {
@@ -255,7 +259,7 @@ uint32_t RecPlayCommandManager::onReceiveMain(RecPlayData& data, std::vector<REC
             m_WaitState = 0;
             if (m_InFlightId >= 0) {
                 if (IRecPlayCommand* command = m_CmdHolder.get(static_cast<unsigned char>(m_InFlightId))) {
-                    command->setAwaiting(false);
+                    command->onRequestDropped();
                 }
             }
             // The client that waits for an answer hears that none comes.

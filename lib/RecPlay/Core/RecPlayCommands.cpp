@@ -10,8 +10,6 @@
 
 namespace RecPlay {
 
-bool RecPlayCommandStop::m_IsStopRequest = false;
-
 namespace {
 
 const unsigned int kShortNameSize = 12;
@@ -787,6 +785,15 @@ uint32_t RecPlayCommandStop::encode(unsigned char*, unsigned int, unsigned int& 
     return kResultOk;
 }
 
+void RecPlayCommandStop::onRequestDropped()
+{
+    IRecPlayCommand::onRequestDropped();
+    if (m_SentStop) {
+        m_IsStopRequest = false;
+        m_SentStop = false;
+    }
+}
+
 uint32_t RecPlayCommandStop::adjustPosition(RecPlayData& data)
 {
     unsigned int position = 0;
@@ -1479,7 +1486,7 @@ IRecPlayCommand* RecPlayCommandHolder::create(unsigned char id)
     case 0x30: return new (std::nothrow) RecPlayCommandPlay;
     case 0x31: return new (std::nothrow) RecPlayCommandPause;
     case 0x32:
-    case 0xB0: return new (std::nothrow) RecPlayCommandStop;
+    case 0xB0: return new (std::nothrow) RecPlayCommandStop(m_IsStopRequest);
     case 0x33: return new (std::nothrow) RecPlayCommandSetPlayPosition;
     case 0x34: return new (std::nothrow) RecPlayCommandRecPCM;
     case 0x40: return new (std::nothrow) RecPlayCommandGetFirmwareVersion;

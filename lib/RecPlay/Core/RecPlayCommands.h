@@ -119,15 +119,21 @@ class RecPlayCommandPause : public IRecPlayCommand {
 public:
     uint32_t decode(RECPLAY_CALLBACK_TYPE&, RecPlayData&, unsigned char, const unsigned char*, unsigned int) override;
 };
+// The stop request (0x32) and the stop notification (0xB0) share one flag
+// of their holder: a stop of the host is pending.
 class RecPlayCommandStop : public IRecPlayCommand {
 public:
+    explicit RecPlayCommandStop(bool& isStopRequest) : m_IsStopRequest(isStopRequest) {}
     uint32_t encode(unsigned char*, unsigned int, unsigned int&, const std::vector<DataElem>&) override;
     uint32_t decode(RECPLAY_CALLBACK_TYPE&, RecPlayData&, unsigned char, const unsigned char*, unsigned int) override;
+    void onRequestDropped() override;
     static uint32_t adjustPosition(RecPlayData& data);
-    // True from the encoding of a stop request until its answer is decoded.
-    static bool m_IsStopRequest;
+    bool isStopRequest() const { return m_IsStopRequest; }
 
 private:
+    // True from the encoding of a stop request until its answer is decoded,
+    // or until the request is refused or given up.
+    bool& m_IsStopRequest;
     bool m_SentStop = false;
 };
 class RecPlayCommandSetPlayPosition : public IRecPlayCommand {
@@ -259,12 +265,13 @@ public:
     RecPlayCommandHolder& operator=(const RecPlayCommandHolder&) = delete;
 
     uint32_t registCommand(unsigned char id);
-    static IRecPlayCommand* create(unsigned char id);
+    IRecPlayCommand* create(unsigned char id);
     IRecPlayCommand* get(unsigned char id) const;
     uint32_t unregistCommandAll();
 
 private:
     std::map<unsigned char, IRecPlayCommand*> m_Commands;
+    bool m_IsStopRequest = false;
 };
 
 }  // namespace RecPlay

@@ -44,7 +44,10 @@ uint32_t TavrinRecPlayThread::initializeRecPlayThread()
         return 0;
     }
     const unsigned int portId = kPortId;
-    COMM::setCommPortDevice(portId, TavrinProductInfo::getInstance().commPortDevice(portId).c_str());
+    const std::string device = TavrinProductInfo::getInstance().commPortDevice(portId);
+    if (!device.empty()) {
+        COMM::setCommPortDevice(portId, device.c_str());
+    }
     m_pCommPort = COMM::makeCommPort(portId);
     if (m_pCommPort == nullptr) {
         return 0x80000000u;

@@ -308,10 +308,15 @@ TEST_F(RecorderCommands, StopAndPositions)
     bool ok = false;
     (void)encode(0x32, {}, &ok);
     ASSERT_TRUE(ok);
-    EXPECT_TRUE(RecPlayCommandStop::m_IsStopRequest);
+    const RecPlayCommandStop* stop = static_cast<const RecPlayCommandStop*>(holder.get(0xB0));
+    EXPECT_TRUE(stop->isStopRequest());
     ASSERT_EQ(0u, decode(0x32, 0, Bytes(), type));
     EXPECT_EQ(TYPE_NONE, type);
-    EXPECT_FALSE(RecPlayCommandStop::m_IsStopRequest);
+    EXPECT_FALSE(stop->isStopRequest());
+    // A refused stop request is no longer pending.
+    (void)encode(0x32, {}, &ok);
+    holder.get(0x32)->onRequestDropped();
+    EXPECT_FALSE(stop->isStopRequest());
 }
 
 TEST_F(RecorderCommands, ModeAnswersAndDebugCounts)
