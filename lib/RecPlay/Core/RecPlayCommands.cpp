@@ -537,7 +537,7 @@ uint32_t RecPlayCommandRenameFile::decode(RECPLAY_CALLBACK_TYPE& callback, RecPl
     const unsigned char* cursor = payload;
     uint32_t remaining = length;
     if (decodeShortName(shortName, cursor, remaining) != kResultOk || !RecPlayData::isSafeName(shortName) ||
-        data.renameFile(oldName.c_str(), newName.c_str(), shortName.c_str(), nullptr) != kResultOk) {
+        !RecPlayData::isSafeName(newName) || data.renameFile(oldName.c_str(), newName.c_str(), shortName.c_str(), nullptr) != kResultOk) {
         return kResultFail;
     }
     callback = TYPE_UPDATE_DIR_ENTRY;
