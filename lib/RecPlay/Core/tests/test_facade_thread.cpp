@@ -200,3 +200,44 @@ TEST_F(RecorderThread, BrowsesEditsAndDiagnosesTheStick)
 }
 
 }  // namespace
+
+namespace {
+
+TMS::AbstractMessage diagMessage(unsigned int id, const char* command, unsigned int sequence)
+{
+    TMS::AbstractMessage message;
+    (void)message.initialize(TMS::MESSAGE_TYPE_USER, id);
+    (void)message.addData("CommandName", command);
+    (void)message.addData("SequenceNo", sequence);
+    (void)message.addData("Result", 1u);
+    return message;
+}
+
+TEST(RecorderThreadBeforeStart, KeepsADiagnosisStartAndDropsTheRest)
+{
+    TAVRIN::TavrinRecPlayThread thread;
+    using DiagFramework::DiagAccessor;
+    EXPECT_EQ(0, thread.onReceiveMessage(diagMessage(DiagAccessor::REQUEST_ID, "PIC_CONNECT", 1)));
+    EXPECT_FALSE(thread.isDiagStartPending());
+    EXPECT_EQ(0, thread.onReceiveMessage(diagMessage(DiagAccessor::REQUEST_ID, "DIAG_START", 2)));
+    EXPECT_TRUE(thread.isDiagStartPending());
+    EXPECT_EQ(0, thread.onReceiveMessage(diagMessage(DiagAccessor::RESULT_ID, "DIAG_START", 2)));
+    EXPECT_TRUE(thread.isDiagStartPending());
+    EXPECT_EQ(0, thread.onReceiveMessage(diagMessage(DiagAccessor::REQUEST_ID, "DIAG_END", 3)));
+    EXPECT_FALSE(thread.isDiagStartPending());
+    // Without a host nothing reaches one.
+    EXPECT_EQ(0u, thread.onReceiveLocalEvent(20));
+    EXPECT_EQ(0u, thread.onReceiveLocalEvent(TAVRIN::TavrinRecPlayThread::kEventReceived));
+    EXPECT_EQ(nullptr, TAVRIN::TavrinRecPlayFacade().getHost());
+}
+
+TEST(RecorderThreadBeforeStart, DiagnosisTableNamesTheRecorderRows)
+{
+    const char* names[8] = {"PIC_CONNECT", "MFI_CONNECT", "IPOD_CONNECT", "PIC_SDIO",
+                            "PIC_PORT",    "PIC_UVLO",    "IPOD_VBUS_ON", "IPOD_VBUS_OFF"};
+    for (int row = 0; row < 8; ++row) {
+        EXPECT_EQ(38 + row, DiagFramework::DiagAccessor::getCommandId(names[row])) << names[row];
+    }
+}
+
+}  // namespace
