@@ -188,28 +188,6 @@ uint32_t RecPlayCommandSetVolumeName::decode(RECPLAY_CALLBACK_TYPE& callback, Re
     return kResultOk;
 }
 
-uint32_t RecPlayCommandFormatStorage::encode(unsigned char* buffer, unsigned int capacity, unsigned int& written,
-                                             const std::vector<DataElem>& params)
-{
-    return encodeFixed(buffer, capacity, written, params, kLabelSize);
-}
-
-uint32_t RecPlayCommandFormatStorage::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data,
-                                             unsigned char result, const unsigned char*, unsigned int)
-{
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
-        return kResultFail;
-    }
-    const std::string label = m_Kept;
-    m_Kept.clear();
-    if (data.setVolumeName(label.c_str()) != kResultOk) {
-        return kResultFail;
-    }
-    callback = TYPE_UPDATE_DIR_ENTRY;
-    return kResultOk;
-}
-
 // ---- 0x02: volume name -------------------------------------------------------
 
 uint32_t RecPlayCommandGetVolumeName::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data,

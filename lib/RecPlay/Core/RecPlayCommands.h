@@ -31,11 +31,8 @@ class RecPlayCommandGetVolumeName : public IRecPlayCommand {
 public:
     uint32_t decode(RECPLAY_CALLBACK_TYPE&, RecPlayData&, unsigned char, const unsigned char*, unsigned int) override;
 };
-class RecPlayCommandFormatStorage : public RecPlayCommandKeepLabel {
-public:
-    uint32_t encode(unsigned char*, unsigned int, unsigned int&, const std::vector<DataElem>&) override;
-    uint32_t decode(RECPLAY_CALLBACK_TYPE&, RecPlayData&, unsigned char, const unsigned char*, unsigned int) override;
-};
+// Formatting sends and applies its label as naming the volume does.
+class RecPlayCommandFormatStorage : public RecPlayCommandSetVolumeName {};
 class RecPlayCommandGetStorageInfo : public IRecPlayCommand {
 public:
     uint32_t decode(RECPLAY_CALLBACK_TYPE&, RecPlayData&, unsigned char, const unsigned char*, unsigned int) override;
