@@ -246,6 +246,45 @@ private:
         case 0x43:
             send(response(id, 0, Bytes{1, 2, 3, 4}));
             break;
+        case 0x30: {
+            // Plays to the end at once: every second's position, then the
+            // stop notification.
+            const std::string name(reinterpret_cast<const char*>(payload.data()),
+                                   strnlen(reinterpret_cast<const char*>(payload.data()), 12));
+            send(response(id, 0));
+            for (const SimFile& file : current) {
+                if (file.shortName == name) {
+                    for (unsigned int second = 0; second < file.playTime; ++second) {
+                        Bytes position;
+                        appendU16(position, second);
+                        send(notify(0xB1, position));
+                    }
+                }
+            }
+            send(notify(0xB0, Bytes()));
+            break;
+        }
+        case 0x34: {
+            // The recording gets an 8.3 name; its file appears at once.
+            const std::string made = "REC0001.WAV";
+            std::string name(reinterpret_cast<const char*>(payload.data() + 1), payload[0]);
+            current.push_back(SimFile{4, name, made, 3});
+            send(response(id, 0, shortName(made.c_str())));
+            break;
+        }
+        case 0x32:
+            send(response(id, 0));
+            send(notify(0xB0, Bytes()));
+            break;
+        case 0x20: {
+            Bytes info = shortName(reinterpret_cast<const char*>(payload.data()));
+            info.push_back(2);
+            appendU32(info, 48000);
+            info.push_back(24);
+            appendU16(info, 3);
+            send(response(id, 0, info));
+            break;
+        }
         default:
             send(response(id, 0));
             break;

@@ -183,6 +183,31 @@ TEST_F(RecorderThread, BrowsesEditsAndDiagnosesTheStick)
     ASSERT_TRUE(waitUntil([&] { return data->isSearchEnd("/sub"); }));
     EXPECT_EQ(0u, data->getFileInfo(info, "inner.wav", nullptr));
 
+    // Plays to the end: the last position notification is one short of the
+    // length, the stop sets it to the length.
+    ASSERT_TRUE(whenFree([&] { return host->requestPlay("inner.wav", true); }));
+    ASSERT_TRUE(waitUntil([&] {
+        unsigned int position = 0;
+        unsigned int length = 0;
+        (void)data->getSongPosition(position, length);
+        return data->getTransport() == TRANSPORT_STOP && length == 60 && position == 60;
+    }));
+    EXPECT_TRUE(listener.saw(TYPE_CHANGE_TRANSPORT));
+
+    // A recording: the module names the file; after the stop the host asks
+    // for its information.
+    const PcmMetaData pcm{2, 48000, 24, 0};
+    const PcmOptMetaData opt{"20240309_140530", ""};
+    ASSERT_TRUE(whenFree([&] { return host->requestRecPcm("20240309_140530.wav", pcm, opt, time); }));
+    ASSERT_TRUE(waitUntil([&] { return data->getTransport() == TRANSPORT_REC; }));
+    ASSERT_TRUE(whenFree([&] { return host->requestStop(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return data->getFileInfo(info, "20240309_140530.wav", nullptr) == 0 && info.m_PlayTime == 3;
+    }));
+    EXPECT_EQ("REC0001.WAV", info.m_ShortName);
+    EXPECT_EQ(48000u, info.m_SamplingRate);
+    EXPECT_EQ(TRANSPORT_STOP, data->getTransport());
+
     ASSERT_TRUE(diagnose("DIAG_START", 4));
     EXPECT_TRUE(replied("DIAG_START", 4, DiagFramework::DIAG_PASS));
     ASSERT_TRUE(waitUntil([&] { return data->getState() == RECPLAY_HOST_DIAG; }));
