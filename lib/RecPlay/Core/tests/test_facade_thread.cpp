@@ -1,6 +1,7 @@
 // The process-wide host through its entry functions and the facade, and
 // the recorder thread in a running thread system against the simulated
 // module on a pseudo-terminal.
+#include "RecPlay/Core/IRecPlayCallback.h"
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlay.h"
