@@ -99,7 +99,8 @@ run_ctest() {
 }
 
 # The lock and the parameter store's tests under ThreadSanitizer: threads
-# that set, read and import one field at once must be ordered by the lock.
+# that set, read and import one field at once must be ordered by the lock;
+# the recorder thread writes what the tests read through the facade.
 tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
             lib/RecPlay/Core/RecPlayCore_tests)
 run_tsan() {
