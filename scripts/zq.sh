@@ -22,7 +22,7 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
-          python3 iproute2 xdotool lld)
+          python3 iproute2 xdotool lld libsndfile1-dev)
 
 install_missing() {
   local missing=()
