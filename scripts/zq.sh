@@ -102,7 +102,7 @@ run_ctest() {
 # that set, read and import one field at once must be ordered by the lock;
 # the recorder thread writes what the tests read through the facade.
 tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
-            lib/RecPlay/Core/RecPlayCore_tests)
+            lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests)
 run_tsan() {
   local t
   for t in "${tsan_tests[@]}"; do
