@@ -281,6 +281,19 @@ std::vector<RecorderModuleStandIn::Entry> RecorderModuleStandIn::entries(const s
     return list;
 }
 
+RecorderModuleStandIn::Bytes RecorderModuleStandIn::shortNameField(const std::string& name)
+{
+    std::string shortName;
+    for (const Entry& entry : entries(m_Current)) {
+        if (entry.name == name) {
+            shortName = entry.shortName;
+        }
+    }
+    Bytes field(12, 0);
+    std::memcpy(field.data(), shortName.data(), std::min<size_t>(12, shortName.size()));
+    return field;
+}
+
 std::string RecorderModuleStandIn::realPath(const std::string& shortName)
 {
     auto it = m_ShortNames.find(shortName);
@@ -402,15 +415,7 @@ void RecorderModuleStandIn::handle(uint8_t id, const Bytes& payload)
             sendResponse(id, 1);
             break;
         }
-        std::string made;
-        for (const Entry& entry : entries(m_Current)) {
-            if (entry.name == newName) {
-                made = entry.shortName;
-            }
-        }
-        Bytes field(12, 0);
-        std::memcpy(field.data(), made.data(), std::min<size_t>(12, made.size()));
-        sendResponse(id, 0, field);
+        sendResponse(id, 0, shortNameField(newName));
         break;
     }
     case 0x12:
@@ -425,15 +430,7 @@ void RecorderModuleStandIn::handle(uint8_t id, const Bytes& payload)
         size_t offset = 0;
         const std::string name = countedName(payload, offset, true);
         const bool made = mounted && fs::create_directory(m_Root + m_Current + "/" + name, error) && !error;
-        std::string shortName;
-        for (const Entry& entry : entries(m_Current)) {
-            if (entry.name == name) {
-                shortName = entry.shortName;
-            }
-        }
-        Bytes field(12, 0);
-        std::memcpy(field.data(), shortName.data(), std::min<size_t>(12, shortName.size()));
-        sendResponse(id, made ? 0 : 1, field);
+        sendResponse(id, made ? 0 : 1, shortNameField(name));
         break;
     }
     case 0x16: {
@@ -521,15 +518,7 @@ void RecorderModuleStandIn::handle(uint8_t id, const Bytes& payload)
         }
         m_RecordRate = rate;
         m_RecordChannels = channels;
-        std::string shortName;
-        for (const Entry& entry : entries(m_Current)) {
-            if (entry.name == name) {
-                shortName = entry.shortName;
-            }
-        }
-        Bytes field(12, 0);
-        std::memcpy(field.data(), shortName.data(), std::min<size_t>(12, shortName.size()));
-        sendResponse(id, 0, field);
+        sendResponse(id, 0, shortNameField(name));
         break;
     }
     case 0x42:

@@ -61,6 +61,8 @@ private:
     void handle(uint8_t id, const Bytes& payload);
     std::vector<Entry> entries(const std::string& path);
     std::string realPath(const std::string& shortName);
+    // The 12-byte short-name field of an entry of the current folder.
+    Bytes shortNameField(const std::string& name);
     Bytes record(const Entry& entry);
     static void mountPointChanged(void* self);
     void closeRecording();
