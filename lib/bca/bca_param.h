@@ -229,8 +229,63 @@ typedef struct {
     uint8_t more;
 } bca_param_progress_div_update_t;
 
+typedef struct {
+    uint16_t machine_id;     /* the receiving device */
+    uint16_t rx_channel;     /* 1..128, 0 none */
+    uint16_t tx_machine_id;
+    uint16_t tx_channel;     /* 1-based */
+    uint8_t tx_device_name[BCA_LABEL_LEN]; /* empty: the source is one of the model's devices */
+} bca_param_set_patch_t;
+
+typedef struct {
+    uint16_t rx_channel;
+    uint8_t state;           /* 1 patched */
+    uint8_t reserved;
+    uint16_t tx_machine_id;
+    uint16_t tx_channel;
+    uint16_t reserved2;
+} bca_patch_multi_entry_t;
+
+typedef struct {
+    uint16_t machine_id;
+    uint16_t count;
+    bca_patch_multi_entry_t entry[BCA_PATCH_MULTI_MAX];
+} bca_param_set_patch_multi_t;
+
+typedef struct {
+    uint16_t machine_id;
+    uint16_t rx_channel;
+} bca_param_rel_patch_t;
+
+typedef struct {
+    uint16_t machine_id;
+    uint8_t direction;       /* 0 receive, 1 transmit */
+    uint8_t reserved;
+    uint16_t channel;
+    uint8_t label[BCA_LABEL_LEN];
+} bca_param_dev_ch_label_t;
+
+typedef struct {
+    uint16_t channel;
+    uint8_t label[BCA_LABEL_LEN];
+    uint16_t reserved;
+} bca_ch_label_entry_t;
+
+typedef struct {
+    uint16_t machine_id;
+    uint8_t direction;
+    uint8_t reserved;
+    uint16_t count;
+    bca_ch_label_entry_t entry[BCA_CH_LABEL_MULTI_MAX];
+} bca_param_dev_ch_label_multi_t;
+
 typedef union {
     bca_param_machine_t machine;
+    bca_param_set_patch_t set_patch;
+    bca_param_set_patch_multi_t set_patch_multi;
+    bca_param_rel_patch_t rel_patch;
+    bca_param_dev_ch_label_t dev_ch_label;
+    bca_param_dev_ch_label_multi_t dev_ch_label_multi;
     bca_param_audio_connect_t audio_connect;
     bca_param_bitdepth_t bitdepth;
     bca_param_latency_t latency;
@@ -324,6 +379,8 @@ BCA_ASSERT_OFFSET(bca_param_update_t, size, 4);
 BCA_ASSERT_OFFSET(bca_param_cont_div_update_t, block, 4);
 BCA_ASSERT_OFFSET(bca_param_cont_div_update_t, size, 8);
 BCA_ASSERT_OFFSET(bca_param_progress_div_update_t, progress, 3);
+static_assert(sizeof(bca_patch_multi_entry_t) == 10, "10-byte patch entries");
+static_assert(sizeof(bca_ch_label_entry_t) == 36, "36-byte channel-label entries");
 static_assert(sizeof(bca_param_u) >= sizeof(bca_param_dev_list_t) && sizeof(bca_param_u) < sizeof(bca_param_dev_list_t) + 4,
               "the union is as large as the full device list");
 static_assert(sizeof(bca_param_dev_list_t) == 6 + 36 * BCA_DEV_LIST_MAX, "128 entries");

@@ -18,7 +18,7 @@ constexpr uint8_t kTxRelease = 255;
 }  // namespace
 
 CModelDanteManager::CModelDanteManager()
-    : m_Connection(*this), m_Device(*this), m_Diag(m_DiagInfo), m_RestartPending(false), m_FirstStart(true),
+    : m_Connection(*this), m_Device(*this), m_Patch(*this), m_Diag(m_DiagInfo), m_RestartPending(false), m_FirstStart(true),
       m_Observer(nullptr), m_GpioCursor(0), m_IdentifyCursor(0)
 {
     m_ModelInfo.SetBK2LocalState(CModelDanteInfo::BK2_RUNNING);
@@ -342,11 +342,12 @@ bool CModelDanteManager::isCapabilitySupported(uint16_t machineId, uint32_t mask
 uint32_t CModelDanteManager::EntryCallback(IDanteParamChangedObserver* observer)
 {
     m_Observer = observer;
-    return kDanteOk;
+    return m_Patch.EntryCallback(observer);
 }
 
 uint32_t CModelDanteManager::ClearCallback(IDanteParamChangedObserver* observer)
 {
+    (void)m_Patch.ClearCallback(observer);
     if (m_Observer == observer) {
         m_Observer = nullptr;
     }
@@ -486,7 +487,22 @@ struct ManagerHandlers {
     }
     static uint32_t audioConnect(M& m, U& u)
     {
-        return m.m_Device.check_AudioConnectStatus(&u.param.audio_connect, &u.requestId);
+        return m.m_Device.check_AudioConnectStatus(&u.param.audio_connect, &u.requestId) |
+               m.m_Patch.set_AudioConnectStatus(&u.param.audio_connect, &u.requestId);
+    }
+    static uint32_t chLabel(M& m, U& u) { return m.m_Patch.set_ModelChLabel(&u.param.dev_ch_label, &u.requestId); }
+    static uint32_t chLabelMulti(M& m, U& u)
+    {
+        return m.m_Patch.set_ModelChLabelMulti(&u.param.dev_ch_label_multi, &u.requestId);
+    }
+    static uint32_t patch(M& m, U& u) { return m.m_Patch.set_ModelPatch(&u.param.set_patch, &u.requestId); }
+    static uint32_t patchMulti(M& m, U& u)
+    {
+        return m.m_Patch.set_ModelPatchMulti(&u.param.set_patch_multi, &u.requestId);
+    }
+    static uint32_t releasePatch(M& m, U& u)
+    {
+        return m.m_Patch.set_ModelReleasePatch(&u.param.rel_patch, &u.requestId);
     }
     static uint32_t ddmConnect(M& m, U& u) { return m.m_Device.set_ModelDdmConnectState(&u.param.ddm_connect, &u.requestId); }
     static uint32_t ddmDomain(M& m, U& u) { return m.m_Device.set_ModelDdmDomain(&u.param.ddm_domain, &u.requestId); }
@@ -595,8 +611,8 @@ struct ManagerHandlers {
 };
 
 // Kinds 0x1xx and 0x2xx of one datum are handled alike; 2001 and up are the
-// control task's own events (2003 has no handler). The patch, channel-label
-// and firmware-updater rows come with those controllers.
+// control task's own events (2003 has no handler). 0x119 (281) and 0x21B
+// (539) are not forwarded by the control layer; their rows stay.
 const CModelDanteManager::DispatchRow CModelDanteManager::kDispatch[] = {
     {{260, 516, 0, 0}, &ManagerHandlers::deviceInfo},
     {{262, 519, 0, 0}, &ManagerHandlers::capability},
@@ -611,8 +627,12 @@ const CModelDanteManager::DispatchRow CModelDanteManager::kDispatch[] = {
     {{277, 535, 0, 0}, &ManagerHandlers::etherLink},
     {{278, 536, 0, 0}, &ManagerHandlers::deviceList},
     {{279, 537, 0, 0}, &ManagerHandlers::deviceLabel},
+    {{280, 538, 0, 0}, &ManagerHandlers::chLabel},
+    {{281, 539, 540, 0}, &ManagerHandlers::chLabelMulti},
     {{282, 545, 0, 0}, &ManagerHandlers::browsingDone},
     {{284, 547, 0, 0}, &ManagerHandlers::duplicateId},
+    {{286, 552, 0, 0}, &ManagerHandlers::patch},
+    {{287, 0, 0, 0}, &ManagerHandlers::patchMulti},
     {{292, 565, 0, 0}, &ManagerHandlers::ipAddress},
     {{293, 566, 0, 0}, &ManagerHandlers::macAddress},
     {{297, 570, 0, 0}, &ManagerHandlers::switchMode},
@@ -626,6 +646,7 @@ const CModelDanteManager::DispatchRow CModelDanteManager::kDispatch[] = {
     {{524, 0, 0, 0}, &ManagerHandlers::lock},
     {{525, 0, 0, 0}, &ManagerHandlers::aes67},
     {{544, 0, 0, 0}, &ManagerHandlers::startBrowsing},
+    {{556, 0, 0, 0}, &ManagerHandlers::releasePatch},
     {{586, 0, 0, 0}, &ManagerHandlers::startUpdate},
     {{587, 0, 0, 0}, &ManagerHandlers::cancelUpdate},
     {{588, 0, 0, 0}, &ManagerHandlers::startDivUpdate},

@@ -7,6 +7,7 @@
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteConnectionController.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteDeviceController.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteDiagController.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CModelDantePatchController.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/IDanteModuleControl_HL12R.h"
 #include "bca_ctrl/DanteUpdateInfo.h"
 
@@ -29,6 +30,9 @@ public:
     CModelDanteConnectionController* GetInsDanteConnectionController() { return &m_Connection; }
     CModelDanteDeviceController* GetInsDanteDeviceController() { return &m_Device; }
     CModelDanteDiagController* GetInsDanteDiagController() { return &m_Diag; }
+    CModelDantePatchController* GetInsDantePatchController() { return &m_Patch; }
+    uint32_t GetDanteQuickConfigPort(uint32_t row, uint16_t* out) { return m_Patch.get_DanteQuickConfigPort(row, out); }
+    uint32_t GetDanteQuickConfigPatch(uint32_t row, uint32_t* out) { return m_Patch.get_DanteQuickConfigPatch(row, out); }
 
     uint32_t RequestBk2PatchStatus(uint16_t machineId, uint16_t channel) override;
     uint32_t RequestBk2PatchStart() override;
@@ -91,6 +95,7 @@ private:
     CDanteDiagInfo m_DiagInfo;
     CModelDanteConnectionController m_Connection;
     CModelDanteDeviceController m_Device;
+    CModelDantePatchController m_Patch;
     CModelDanteDiagController m_Diag;
     bool m_RestartPending;
     bool m_FirstStart;
