@@ -19,7 +19,7 @@ constexpr uint8_t kTxRelease = 255;
 
 CModelDanteManager::CModelDanteManager()
     : m_Connection(*this), m_Device(*this), m_Patch(*this), m_Diag(m_DiagInfo), m_RestartPending(false), m_FirstStart(true),
-      m_Observer(nullptr), m_GpioCursor(0), m_IdentifyCursor(0)
+      m_Observer(nullptr), m_GpioCursor(0), m_IdentifyCursor(0), m_PatchRefreshCursor(0)
 {
     m_ModelInfo.SetBK2LocalState(CModelDanteInfo::BK2_RUNNING);
 }

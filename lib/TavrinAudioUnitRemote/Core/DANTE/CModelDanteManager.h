@@ -70,6 +70,8 @@ public:
     uint32_t ExecDanteUpdateRecvHandler(T_DANTE_UPDATE_INFO* info);
 
     IDanteParamChangedObserver* observer() const { return m_Observer; }
+    // Where the Dante utilities' patch refresh goes on next.
+    uint8_t& patchRefreshCursor() { return m_PatchRefreshCursor; }
     bool isRestartPending() const { return m_RestartPending; }
     bool isFirstStart() const { return m_FirstStart; }
 
@@ -102,6 +104,7 @@ private:
     IDanteParamChangedObserver* m_Observer;
     uint8_t m_GpioCursor;
     uint8_t m_IdentifyCursor;
+    uint8_t m_PatchRefreshCursor;
 };
 
 CModelDanteManager* GetInsModelDanteManager();

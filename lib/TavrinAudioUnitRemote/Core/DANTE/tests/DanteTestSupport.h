@@ -93,6 +93,9 @@ inline const WMSG::WarningMessage* danteWarnings(unsigned& count)
         {"WMID_DANTE_RESTARTED", 2, 0, 4, 3000, false, nullptr, "restarted"},
         {"WMID_DANTE_DAC_ERROR", 2, 0, 4, 3000, false, nullptr, "dac"},
         {"WMID_DANTE_API_ERROR", 2, 0, 4, 3000, false, nullptr, "api"},
+        {"WMID_DANTE_SYNC_WORDCLOCK_SUM", 2, 0, 4, 3000, false, nullptr, "word clock"},
+        {"WMID_DANTE_SYS_UNITID_DUPLICATE", 2, 0, 4, 3000, false, nullptr, "unit id"},
+        {"WMID_DANTE_SYS_INT_ERR", 2, 0, 4, 3000, false, nullptr, "internal"},
     };
     count = sizeof(kRows) / sizeof(kRows[0]);
     return kRows;
