@@ -1,6 +1,7 @@
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteDeviceController.h"
 
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 #include "TavrinDante/slot_err.h"
 #include "WMSG/WarningRequest.h"
 #include "jlib/jlib_log.h"
@@ -234,9 +235,26 @@ uint32_t CModelDanteDeviceController::set_ModelGpioStatus(const bca_param_gpio_s
     if (argumentsMissing("set_ModelGpioStatus", r, id)) {
         return kDanteFailed;
     }
-    if (CGlobalDanteInfo* info = m_Manager.GetInsDanteInfoByMachineID(r->machine_id)) {
-        (void)info->SetGpioOut(r->out_values & r->out_mask);
-        (void)info->SetGpioIn(r->in_values & r->in_mask);
+    CGlobalDanteInfo* info = m_Manager.GetInsDanteInfoByMachineID(r->machine_id);
+    if (info == nullptr) {
+        return kDanteOk;
+    }
+    const uint32_t in = r->in_values & r->in_mask;
+    (void)info->SetGpioOut(r->out_values & r->out_mask);
+    (void)info->SetGpioIn(in);
+    ISlotSetupContInfo_HL12R* status = getSlotSetupContInterface();
+    ESlotSetupDataTargetIndex target = SLOT_TARGET_MAX;
+    IQHSStatusInfo* speaker = status != nullptr ? status->GetInsQHSStatusInfoFromMachineID(r->machine_id, &target) : nullptr;
+    if (speaker != nullptr && speaker->GetGpioInputs() != in) {
+        const bool alert = speaker->IsGpioInputOn(2);
+        const bool mute = speaker->IsGpioInputOn(3);
+        (void)speaker->SetGpioInputs(in);
+        if (alert != speaker->IsGpioInputOn(2)) {
+            (void)status->NotifyUpdateCallbackQHS(target, SLOT_DATA_GPI_ALERT, false);
+        }
+        if (mute != speaker->IsGpioInputOn(3)) {
+            (void)status->NotifyUpdateCallbackQHS(target, SLOT_DATA_GPI_MUTE, false);
+        }
     }
     return kDanteOk;
 }

@@ -1,5 +1,6 @@
 #include "DanteTestSupport.h"
 
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 #include "zqtest/SteppedClock.h"
 
 namespace {
@@ -247,6 +248,43 @@ TEST_F(DanteDeviceControllerTest, GpioMacAndDdmReports)
     ASSERT_EQ(0u, device().set_ModelDdmDomain(&domain, &requestId));
     EXPECT_EQ(1, local().GetDdmDomainKind());
     EXPECT_EQ(9, local().GetDdmDomainUuid()[15]);
+}
+
+TEST_F(DanteDeviceControllerTest, SpeakerGpioInputsReachTheStatusModel)
+{
+    CSlotSetupUiInfo_HL12R* status = CSlotSetupUiInfo_HL12R::getInstance();
+    status->Initialize();
+    IQHSStatusInfo* record = status->GetInsQHSStatusInfo(ESlotSetupDataTargetIndex(SLOT_TARGET_QHS_1 + 3));
+    ASSERT_EQ(0u, record->SetMachineID(0x1033));
+    ASSERT_EQ(0u, record->SetQuickConfigStatus(2));
+    ASSERT_EQ(0u, status->GetInsZqStatusInfo()->SetQhsQuickConfigStatus(2));
+    ASSERT_EQ(0u, status->AcceptDeviceChange(SLOT_TARGET_QHS_ALL));
+    struct Observer : IDataChangedObserver {
+        uint32_t onDataChanged(ESlotSetupDataTargetIndex t, ESlotSetupDataDataIndex d) override
+        {
+            seen.emplace_back(t, d);
+            return 0;
+        }
+        uint32_t onDeviceChanged(ESlotSetupDataTargetIndex) override { return 0; }
+        std::vector<std::pair<uint32_t, uint32_t>> seen;
+    } observer;
+    ASSERT_EQ(0u, status->EntryCallback(observer));
+    CGlobalDanteInfo* speaker = model->GetInsRemoteDanteInfo(0);
+    ASSERT_EQ(0u, speaker->SetMachineID(0x1033));
+    bca_param_gpio_status_t gpio{};
+    gpio.machine_id = 0x1033;
+    gpio.in_values = 0x8;  // input 3: mute
+    gpio.in_mask = 0xF;
+    ASSERT_EQ(0u, device().set_ModelGpioStatus(&gpio, &requestId));
+    EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{5, SLOT_DATA_GPI_MUTE}}), observer.seen)
+        << "listed first: target 5";
+    ASSERT_EQ(0u, device().set_ModelGpioStatus(&gpio, &requestId));
+    EXPECT_EQ(1u, observer.seen.size()) << "unchanged inputs";
+    gpio.in_values = 0x4;
+    ASSERT_EQ(0u, device().set_ModelGpioStatus(&gpio, &requestId));
+    EXPECT_EQ(3u, observer.seen.size()) << "alert on and mute off";
+    ASSERT_EQ(0u, status->ClearCallback(observer));
+    status->Initialize();
 }
 
 TEST_F(DanteDeviceControllerTest, DiagnosisRecordsOfKinds2And4Only)

@@ -1,0 +1,442 @@
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
+
+#include "jlib/jlib_log.h"
+
+namespace {
+
+constexpr uint32_t kOk = 0;
+constexpr uint32_t kBad = 0x80000000u;
+constexpr uint32_t S = 0;  // served
+constexpr uint32_t N = CSlotSetupUiInfo_HL12R::kDataNotServed;
+constexpr uint32_t A = CSlotSetupUiInfo_HL12R::kDataNotAvailable;
+
+bool isSpeakerTarget(uint32_t target) { return target >= SLOT_TARGET_QHS_1 && target <= SLOT_TARGET_QHS_24; }
+
+JVariant textVariant(const char* text, uint32_t size) { return JVariant(text, size); }
+
+}  // namespace
+
+// Columns: rack, console, speaker list, speaker.
+const uint32_t CSlotSetupUiInfo_HL12R::kServed[SLOT_DATA_MAX + 1][4] = {
+    {A, S, N, N}, {A, S, N, N}, {A, S, N, N}, {A, S, N, N}, {A, S, N, N}, {A, S, N, N},  // 0..5
+    {S, A, N, N}, {S, A, N, N}, {S, A, N, N}, {S, A, N, N}, {S, A, N, N}, {S, A, N, N},  // 6..11
+    {S, A, N, N}, {S, A, N, N},                                                          // 12, 13
+    {S, S, N, S}, {S, S, N, S}, {S, S, N, N}, {S, S, N, S}, {S, S, N, S},                // 14..18
+    {N, S, N, N}, {N, S, N, N}, {N, S, N, N}, {N, N, S, N},                              // 19..22
+    {N, N, N, S}, {N, N, N, S}, {N, N, N, S}, {N, N, N, S}, {N, N, N, S}, {N, N, N, S},  // 23..28
+    {N, N, N, S}, {N, N, N, S}, {N, N, N, S}, {N, N, N, S}, {N, N, N, S}, {N, N, N, S},  // 29..34
+    {N, N, N, S}, {N, N, N, S}, {N, N, N, S}, {N, N, N, S}, {N, N, N, S},                // 35..39
+    {N, N, N, N},                                                                        // 40
+};
+
+CSlotSetupUiInfo_HL12R::CSlotSetupUiInfo_HL12R()
+    : m_Console(m_Lock), m_Racks{CQviStatusInfo(m_Lock), CQviStatusInfo(m_Lock), CQviStatusInfo(m_Lock)},
+      m_Speakers{
+          CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock),
+          CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock),
+          CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock),
+          CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock),
+          CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock),
+          CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock), CQHSStatusInfo(m_Lock)},
+      m_DisplayList{}, m_DisplayCount(0), m_DataObserver(nullptr), m_UiObserver(nullptr), m_ConsoleSeen(m_Lock),
+      m_RacksSeen{CQviStatusInfo(m_Lock), CQviStatusInfo(m_Lock), CQviStatusInfo(m_Lock)}
+{
+    Initialize();
+}
+
+CSlotSetupUiInfo_HL12R* CSlotSetupUiInfo_HL12R::getInstance()
+{
+    static CSlotSetupUiInfo_HL12R model;
+    return &model;
+}
+
+ISlotSetupUiInfo_HL12R* getSlotSetupUiInterface() { return CSlotSetupUiInfo_HL12R::getInstance(); }
+ISlotSetupContInfo_HL12R* getSlotSetupContInterface() { return CSlotSetupUiInfo_HL12R::getInstance(); }
+
+uint32_t GetSlotSetupData(ESlotSetupDataTargetIndex target, ESlotSetupDataDataIndex data, JVariant& out)
+{
+    return CSlotSetupUiInfo_HL12R::getInstance()->GetSlotSetupData(target, data, out);
+}
+
+void CSlotSetupUiInfo_HL12R::Initialize()
+{
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    for (CQviStatusInfo& rack : m_Racks) {
+        (void)rack.Initialize();
+    }
+    for (CQHSStatusInfo& speaker : m_Speakers) {
+        (void)speaker.Initialize();
+    }
+    for (CQHSStatusInfo*& entry : m_DisplayList) {
+        entry = nullptr;
+    }
+    m_DisplayCount = 0;
+    m_DataObserver = nullptr;
+    m_UiObserver = nullptr;
+}
+
+IQviStatusInfo* CSlotSetupUiInfo_HL12R::GetInsQviStatusInfo(ESlotSetupDataTargetIndex target)
+{
+    return target < 3 ? &m_Racks[target] : nullptr;
+}
+
+IQHSStatusInfo* CSlotSetupUiInfo_HL12R::GetInsQHSStatusInfo(ESlotSetupDataTargetIndex target)
+{
+    return isSpeakerTarget(target) ? &m_Speakers[target - SLOT_TARGET_QHS_1] : nullptr;
+}
+
+IQHSStatusInfo* CSlotSetupUiInfo_HL12R::GetInsQHSStatusInfoFromUI(ESlotSetupDataTargetIndex target)
+{
+    if (!isSpeakerTarget(target)) {
+        return nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    return m_DisplayList[target - SLOT_TARGET_QHS_1];
+}
+
+IQHSStatusInfo* CSlotSetupUiInfo_HL12R::GetInsQHSStatusInfoFromMachineID(unsigned short machineId,
+                                                                         ESlotSetupDataTargetIndex* target)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    for (uint8_t slot = 0; slot < kSpeakers; ++slot) {
+        if (m_Speakers[slot].GetMachineID() == machineId) {
+            if (target != nullptr) {
+                *target = static_cast<ESlotSetupDataTargetIndex>(slot + SLOT_TARGET_QHS_1);
+            }
+            return &m_Speakers[slot];
+        }
+    }
+    return nullptr;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::readSpeaker(const CQHSStatusInfo& r, ESlotSetupDataDataIndex data, JVariant& out) const
+{
+    char text[CQHSStatusInfo::kTextSize] = {};
+    switch (data) {
+    case SLOT_DATA_BK2_SOFT_VERSION: out = JVariant(r.GetBK2SoftVersion()); break;
+    case SLOT_DATA_BK2_FIRM_VERSION: out = JVariant(r.GetBK2FirmVersion()); break;
+    case SLOT_DATA_DEVICE_LOCK: out = JVariant(r.GetDanteLockState()); break;
+    case SLOT_DATA_AES67_MODE: out = JVariant(r.GetAES67Mode()); break;
+    case SLOT_DATA_MACHINE_ID: out = JVariant(r.GetMachineID()); break;
+    case SLOT_DATA_DEVICE_STATUS:
+    case SLOT_DATA_QHS_QUICK_CONFIG_STATUS: out = JVariant(r.GetQuickConfigStatus()); break;
+    case SLOT_DATA_PATCH_STATE_1: out = JVariant(r.GetPatchState(0)); break;
+    case SLOT_DATA_PATCH_STATE_2: out = JVariant(r.GetPatchState(1)); break;
+    case SLOT_DATA_SPARE: out = JVariant(r.GetSpareValue()); break;
+    case SLOT_DATA_MODEL_VERSION:
+        (void)r.GetModelVersion(text, CQHSStatusInfo::kVersionSize);
+        out = textVariant(text, CQHSStatusInfo::kVersionSize);
+        break;
+    case SLOT_DATA_MODEL_NAME:
+        (void)r.GetDeviceType(text, sizeof(text));
+        out = textVariant(text, sizeof(text));
+        break;
+    case SLOT_DATA_UNIT_ID: out = JVariant(r.GetUnitID()); break;
+    case SLOT_DATA_DEVICE_NAME:
+        (void)r.GetDeviceLabel(text, sizeof(text));
+        out = textVariant(text, sizeof(text));
+        break;
+    case SLOT_DATA_PATCH_CHANNEL_1: out = JVariant(r.GetQuickConfigPatch(0)); break;
+    case SLOT_DATA_PATCH_CHANNEL_2: out = JVariant(r.GetQuickConfigPatch(1)); break;
+    case SLOT_DATA_MUTE_SUPPORTED: out = JVariant(int(r.IsNewerThanV111() ? 1 : 0)); break;
+    case SLOT_DATA_GPI_MUTE: out = JVariant(unsigned(r.IsGpioInputOn(3))); break;
+    case SLOT_DATA_GPI_ALERT: out = JVariant(unsigned(r.IsGpioInputOn(2))); break;
+    case SLOT_DATA_GPI_METER_1: out = JVariant(unsigned(r.IsGpioInputOn(1))); break;
+    case SLOT_DATA_GPI_METER_2: out = JVariant(unsigned(r.IsGpioInputOn(0))); break;
+    default: return kDataNotServed;
+    }
+    return kOk;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::GetSlotSetupData(ESlotSetupDataTargetIndex target, ESlotSetupDataDataIndex data,
+                                                  JVariant& out) const
+{
+    if (target >= SLOT_TARGET_MAX) {
+        return kTargetOutOfRange;
+    }
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    const TargetKind kind = target < 3 ? KIND_RACK
+                            : target == SLOT_TARGET_CONSOLE ? KIND_CONSOLE
+                            : target == SLOT_TARGET_QHS_ALL ? KIND_ALL
+                                                             : KIND_SPEAKER;
+    const CQHSStatusInfo* speaker = kind == KIND_SPEAKER ? m_DisplayList[target - SLOT_TARGET_QHS_1] : nullptr;
+    if (kind == KIND_SPEAKER && speaker == nullptr) {
+        return kRecordMissing;
+    }
+    const uint32_t served = data <= SLOT_DATA_MAX ? kServed[data][kind] : kDataNotServed;
+    if (served != 0) {
+        return served;
+    }
+    if (kind == KIND_SPEAKER) {
+        return readSpeaker(*speaker, data, out);
+    }
+    if (kind == KIND_ALL) {
+        out = JVariant(unsigned(m_DisplayCount));
+        return kOk;
+    }
+    if (kind == KIND_CONSOLE) {
+        const CZqStatusInfo& c = m_Console;
+        switch (data) {
+        case SLOT_DATA_CARD_TYPE: out = JVariant(c.GetCardType()); break;
+        case SLOT_DATA_FIXED_ONE: out = JVariant(1u); break;
+        case SLOT_DATA_FIXED_ZERO: out = JVariant(0u); break;
+        case SLOT_DATA_QUICK_CONFIG_STATUS: out = JVariant(c.GetQuickConfigStatus()); break;
+        case SLOT_DATA_DANTE_SETTING_STATUS: out = JVariant(c.GetDanteSettingStatus()); break;
+        case SLOT_DATA_OUTPUT_OCCUPIED: out = JVariant(c.GetOutputOccupied()); break;
+        case SLOT_DATA_BK2_SOFT_VERSION: out = JVariant(c.GetBK2SoftVersion()); break;
+        case SLOT_DATA_BK2_FIRM_VERSION: out = JVariant(c.GetBK2FirmVersion()); break;
+        case SLOT_DATA_BK2_JOLVAR_VERSION: out = JVariant(c.GetBK2JolvarVersion()); break;
+        case SLOT_DATA_DEVICE_LOCK: out = JVariant(c.GetDanteLockState()); break;
+        case SLOT_DATA_AES67_MODE: out = JVariant(c.GetAES67Mode()); break;
+        case SLOT_DATA_DDM_STATUS: out = JVariant(c.GetDdmStatus()); break;
+        case SLOT_DATA_DDM_REMOTE_POLICY: out = JVariant(c.GetDdmRemotePolicy()); break;
+        case SLOT_DATA_DDM_LOCAL_POLICY: out = JVariant(c.GetDdmLocalPolicy()); break;
+        default: return kDataNotServed;
+        }
+        return kOk;
+    }
+    const CQviStatusInfo& r = m_Racks[target];
+    switch (data) {
+    case SLOT_DATA_CONNECTION_STATUS: out = JVariant(r.GetConnectionStatus()); break;
+    case SLOT_DATA_QVI_QUICK_CONFIG_STATUS: out = JVariant(r.GetQuickConfigStatus()); break;
+    case SLOT_DATA_REFRESH: out = JVariant(0u); break;
+    case SLOT_DATA_ERROR_STATUS: out = JVariant(r.GetErrorStatus()); break;
+    case SLOT_DATA_FIRMWARE_VERSION: out = JVariant(r.GetFirmwareVersion()); break;
+    case SLOT_DATA_48V_MASTER: out = JVariant(r.Get48VMaster()); break;
+    case SLOT_DATA_SYSTEM_LED: out = JVariant(r.GetSystemStatus()); break;
+    case SLOT_DATA_SYNC_LED: out = JVariant(r.GetSyncStatus()); break;
+    case SLOT_DATA_BK2_SOFT_VERSION: out = JVariant(r.GetBK2SoftVersion()); break;
+    case SLOT_DATA_BK2_FIRM_VERSION: out = JVariant(r.GetBK2FirmVersion()); break;
+    case SLOT_DATA_BK2_JOLVAR_VERSION: out = JVariant(r.GetBK2JolvarVersion()); break;
+    case SLOT_DATA_DEVICE_LOCK: out = JVariant(r.GetDanteLockState()); break;
+    case SLOT_DATA_AES67_MODE: out = JVariant(r.GetAES67Mode()); break;
+    default: return kDataNotServed;
+    }
+    return kOk;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::SetIdentify(ESlotSetupDataTargetIndex target, unsigned char on)
+{
+    IUiEventObserver* observer;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_Lock);
+        observer = m_UiObserver;
+    }
+    if (observer == nullptr || !(target < 3 || isSpeakerTarget(target))) {
+        return kBad;
+    }
+    return observer->onUnitIdentify(target, on);
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::SetMute(ESlotSetupDataTargetIndex target, unsigned char on)
+{
+    IUiEventObserver* observer;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_Lock);
+        observer = m_UiObserver;
+    }
+    if (observer == nullptr || !isSpeakerTarget(target)) {
+        return kBad;
+    }
+    return observer->onUnitMute(target, on);
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::AcceptDeviceChange(ESlotSetupDataTargetIndex /*target*/)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    for (CQHSStatusInfo*& entry : m_DisplayList) {
+        entry = nullptr;
+    }
+    m_DisplayCount = 0;
+    if (m_Console.GetQhsQuickConfigStatus() == ZQ_QC_ON) {
+        for (CQHSStatusInfo& speaker : m_Speakers) {
+            if (speaker.GetQuickConfigStatus() != 0) {
+                m_DisplayList[m_DisplayCount++] = &speaker;
+            }
+        }
+    }
+    return kOk;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::EntryCallback(IDataChangedObserver& observer)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    if (m_DataObserver != nullptr) {
+        return kObserverTaken;
+    }
+    m_DataObserver = &observer;
+    return kOk;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::ClearCallback(IDataChangedObserver& observer)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    if (m_DataObserver != &observer) {
+        return kObserverTaken;
+    }
+    m_DataObserver = nullptr;
+    return kOk;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::EntryCallback(IUiEventObserver& observer)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    if (m_UiObserver != nullptr) {
+        return kObserverTaken;
+    }
+    m_UiObserver = &observer;
+    return kOk;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::ClearCallback(IUiEventObserver& observer)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_Lock);
+    if (m_UiObserver != &observer) {
+        return kObserverTaken;
+    }
+    m_UiObserver = nullptr;
+    return kOk;
+}
+
+void CSlotSetupUiInfo_HL12R::report(IDataChangedObserver* observer, const Changes& changes) const
+{
+    if (observer == nullptr) {
+        return;
+    }
+    for (const auto& change : changes) {
+        (void)observer->onDataChanged(change.first, change.second);
+    }
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::NotifyUpdateCallbackZq()
+{
+    Changes changes;
+    IDataChangedObserver* observer;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_Lock);
+        observer = m_DataObserver;
+        if (observer == nullptr) {
+            return kOk;
+        }
+        auto check = [&changes](uint32_t live, uint32_t seen, ESlotSetupDataDataIndex data) {
+            if (live != seen) {
+                changes.emplace_back(SLOT_TARGET_CONSOLE, data);
+                return true;
+            }
+            return false;
+        };
+        CZqStatusInfo& c = m_Console;
+        CZqStatusInfo& s = m_ConsoleSeen;
+        if (check(c.GetCardType(), s.GetCardType(), SLOT_DATA_CARD_TYPE)) {
+            J_DEVICELOG("CardType Changed int o%d, callback\n", int(c.GetCardType()));
+            (void)s.SetCardType(int32_t(c.GetCardType()));
+        }
+        if (check(c.GetQuickConfigStatus(), s.GetQuickConfigStatus(), SLOT_DATA_QUICK_CONFIG_STATUS)) {
+            (void)s.SetQuickConfigStatus(int32_t(c.GetQuickConfigStatus()));
+        }
+        if (check(c.GetDanteSettingStatus(), s.GetDanteSettingStatus(), SLOT_DATA_DANTE_SETTING_STATUS)) {
+            (void)s.SetDanteSettingStatus(int32_t(c.GetDanteSettingStatus()));
+        }
+        if (check(c.GetOutputOccupied(), s.GetOutputOccupied(), SLOT_DATA_OUTPUT_OCCUPIED)) {
+            (void)s.SetOutputOccupied(c.GetOutputOccupied());
+        }
+        if (check(c.GetBK2SoftVersion(), s.GetBK2SoftVersion(), SLOT_DATA_BK2_SOFT_VERSION)) {
+            (void)s.SetBK2SoftVersion(c.GetBK2SoftVersion());
+        }
+        if (check(c.GetBK2FirmVersion(), s.GetBK2FirmVersion(), SLOT_DATA_BK2_FIRM_VERSION)) {
+            (void)s.SetBK2FirmVersion(c.GetBK2FirmVersion());
+        }
+        if (check(c.GetBK2JolvarVersion(), s.GetBK2JolvarVersion(), SLOT_DATA_BK2_JOLVAR_VERSION)) {
+            (void)s.SetBK2JolvarVersion(c.GetBK2JolvarVersion());
+        }
+        if (check(c.GetDanteLockState(), s.GetDanteLockState(), SLOT_DATA_DEVICE_LOCK)) {
+            (void)s.SetDanteLockState(uint8_t(c.GetDanteLockState()));
+        }
+        if (check(c.GetAES67Mode(), s.GetAES67Mode(), SLOT_DATA_AES67_MODE)) {
+            (void)s.SetAES67Mode(uint8_t(c.GetAES67Mode()));
+        }
+        if (check(c.GetDdmStatus(), s.GetDdmStatus(), SLOT_DATA_DDM_STATUS)) {
+            (void)s.SetDdmStatus(uint8_t(c.GetDdmStatus()));
+        }
+        if (check(c.GetDdmLocalPolicy(), s.GetDdmLocalPolicy(), SLOT_DATA_DDM_LOCAL_POLICY)) {
+            (void)s.SetDdmLocalPolicy(uint8_t(c.GetDdmLocalPolicy()));
+        }
+        if (check(c.GetDdmRemotePolicy(), s.GetDdmRemotePolicy(), SLOT_DATA_DDM_REMOTE_POLICY)) {
+            (void)s.SetDdmRemotePolicy(uint8_t(c.GetDdmRemotePolicy()));
+        }
+    }
+    report(observer, changes);
+    return kOk;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::NotifyUpdateCallbackQvi(ESlotSetupDataTargetIndex target)
+{
+    if (target >= 3) {
+        return kBad;
+    }
+    Changes changes;
+    IDataChangedObserver* observer;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_Lock);
+        observer = m_DataObserver;
+        if (observer == nullptr) {
+            return kOk;
+        }
+        CQviStatusInfo& r = m_Racks[target];
+        CQviStatusInfo& s = m_RacksSeen[target];
+#define QVI_SEEN(getter, setter, type, data)                    \
+    if (r.getter() != s.getter()) {                             \
+        changes.emplace_back(target, data);                     \
+        (void)s.setter(static_cast<type>(r.getter()));          \
+    }
+        QVI_SEEN(GetConnectionStatus, SetConnectionStatus, uint32_t, SLOT_DATA_CONNECTION_STATUS)
+        QVI_SEEN(GetQuickConfigStatus, SetQuickConfigStatus, uint32_t, SLOT_DATA_QVI_QUICK_CONFIG_STATUS)
+        changes.emplace_back(target, SLOT_DATA_REFRESH);
+        QVI_SEEN(GetErrorStatus, SetErrorStatus, uint32_t, SLOT_DATA_ERROR_STATUS)
+        QVI_SEEN(GetFirmwareVersion, SetFirmwareVersion, uint32_t, SLOT_DATA_FIRMWARE_VERSION)
+        QVI_SEEN(Get48VMaster, Set48VMaster, uint8_t, SLOT_DATA_48V_MASTER)
+        QVI_SEEN(GetSystemStatus, SetSystemStatus, uint8_t, SLOT_DATA_SYSTEM_LED)
+        QVI_SEEN(GetSyncStatus, SetSyncStatus, uint8_t, SLOT_DATA_SYNC_LED)
+        QVI_SEEN(GetBK2SoftVersion, SetBK2SoftVersion, uint32_t, SLOT_DATA_BK2_SOFT_VERSION)
+        QVI_SEEN(GetBK2FirmVersion, SetBK2FirmVersion, uint32_t, SLOT_DATA_BK2_FIRM_VERSION)
+        QVI_SEEN(GetBK2JolvarVersion, SetBK2JolvarVersion, uint32_t, SLOT_DATA_BK2_JOLVAR_VERSION)
+        QVI_SEEN(GetDanteLockState, SetDanteLockState, uint8_t, SLOT_DATA_DEVICE_LOCK)
+        QVI_SEEN(GetAES67Mode, SetAES67Mode, uint8_t, SLOT_DATA_AES67_MODE)
+#undef QVI_SEEN
+    }
+    report(observer, changes);
+    return kOk;
+}
+
+uint32_t CSlotSetupUiInfo_HL12R::NotifyUpdateCallbackQHS(ESlotSetupDataTargetIndex target, ESlotSetupDataDataIndex data,
+                                                         bool all)
+{
+    if (!isSpeakerTarget(target) && target != SLOT_TARGET_QHS_ALL) {
+        return kBad;
+    }
+    Changes changes;
+    IDataChangedObserver* observer;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_Lock);
+        observer = m_DataObserver;
+        if (observer == nullptr) {
+            return kOk;
+        }
+        if (!all && isSpeakerTarget(target)) {
+            const CQHSStatusInfo* record = &m_Speakers[target - SLOT_TARGET_QHS_1];
+            for (uint8_t position = 0; position < kSpeakers; ++position) {
+                if (m_DisplayList[position] == record) {
+                    changes.emplace_back(static_cast<ESlotSetupDataTargetIndex>(position + SLOT_TARGET_QHS_1), data);
+                }
+            }
+        }
+    }
+    if (all) {
+        if (target == SLOT_TARGET_QHS_ALL) {
+            (void)observer->onDeviceChanged(SLOT_TARGET_QHS_ALL);
+        }
+        return kOk;
+    }
+    report(observer, changes);
+    return kOk;
+}
