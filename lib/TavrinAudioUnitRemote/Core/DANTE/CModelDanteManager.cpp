@@ -17,9 +17,10 @@ constexpr uint8_t kIdentifiesPerPass = 2;
 constexpr uint8_t kTxRelease = 255;
 }  // namespace
 
-CModelDanteManager::CModelDanteManager()
-    : m_Connection(*this), m_Device(*this), m_Patch(*this), m_Diag(m_DiagInfo), m_RestartPending(false), m_FirstStart(true),
-      m_Observer(nullptr), m_GpioCursor(0), m_IdentifyCursor(0), m_PatchRefreshCursor(0)
+CModelDanteManager::CModelDanteManager(TAVRIN::TavrinUpdateAccessor* accessor)
+    : m_Connection(*this), m_Device(*this), m_Patch(*this), m_Diag(m_DiagInfo), m_Updater(accessor),
+      m_RestartPending(false), m_FirstStart(true), m_Observer(nullptr), m_GpioCursor(0), m_IdentifyCursor(0),
+      m_PatchRefreshCursor(0), m_WatchTimer{OSWRAP_TIMER_FREERUN, 0, 0}, m_StorageLost(false)
 {
     m_ModelInfo.SetBK2LocalState(CModelDanteInfo::BK2_RUNNING);
 }
@@ -339,6 +340,259 @@ bool CModelDanteManager::isCapabilitySupported(uint16_t machineId, uint32_t mask
     return info != nullptr && (info->GetModelCapability() & mask) != 0;
 }
 
+using namespace CARDSLOT;
+
+void CModelDanteManager::restartWatchTimer()
+{
+    m_WatchTimer.state = OSWRAP_TIMER_FREERUN;
+    (void)oswrap_svcStartFreerunTimerMs(&m_WatchTimer);
+}
+
+uint32_t CModelDanteManager::watchTimerMs()
+{
+    unsigned int elapsed = 0;
+    (void)oswrap_svcWatchFreerunTimerMs(&m_WatchTimer, &elapsed, 0xFFFFFFFFu);
+    return elapsed;
+}
+
+uint32_t CModelDanteManager::sendFirmwareControl(uint32_t kind, const char* log)
+{
+    T_MODEL_UPDATE_INFO request{};
+    request.kind = kind;
+    request.param.value = T_MODEL_UPDATE_MACHINE_VALUE{kMachineLocal, 2};
+    const uint32_t result = SendModelUpdateMessage(&request);
+    if (result == kDanteOk && log != nullptr) {
+        J_DEVICELOG("%s", log);
+    }
+    return result;
+}
+
+uint32_t CModelDanteManager::SetupFirmwareUpdate(const char* folder, const char* prefix)
+{
+    if (m_Updater.isTransferRunning()) {
+        J_DEVICELOG("[W] Dante firmware update running, set-up refused\n");
+        return kDanteFailed;
+    }
+    m_StorageLost = false;
+    constexpr uint32_t kStepFailed = 0x80000001u;
+    uint32_t result = kDanteOk;
+    bool loaded = false;
+    if (folder == nullptr || folder[0] == '\0') {
+        (void)m_Updater.changeState(FWUPDATE_FINISHED);
+        J_DEVICELOG("[i] No valid Dante firmware\n");
+        result = kDanteFailed;
+    } else if (m_Updater.loadFirmware(folder, prefix, "dnt") != kDanteOk) {
+        (void)m_Updater.changeState(FWUPDATE_FINISHED);
+        J_DEVICELOG("[i] Load firmware failed: %s/%s%s\n", folder, prefix != nullptr ? prefix : "", "*.dnt");
+        result = kDanteFailed;
+    } else {
+        loaded = true;
+        if (m_Updater.changeState(FWUPDATE_READY) != kDanteOk) {
+            result = kStepFailed;
+        } else {
+            const CGlobalDanteInfo* local = m_ModelInfo.GetInsLocalDanteInfo();
+            const bool locked =
+                (local->GetModelCapability() & kCapabilityDeviceLock) != 0 && local->GetDanteLockState() == 1;
+            if (locked) {
+                J_DEVICELOG("[i] HL12-R Locked, firmware update unavailable\n");
+            }
+            if (m_Updater.setLockState(locked) != kDanteOk) {
+                result = kStepFailed;
+            }
+        }
+    }
+    (void)m_Updater.setUpdateBaseInfo(loaded);
+    return result;
+}
+
+uint32_t CModelDanteManager::RequestFirmwareUpdateStart()
+{
+    if (m_Updater.getState() != FWUPDATE_READY) {
+        return kDanteFailed;
+    }
+    restartWatchTimer();
+    for (uint8_t port = 0; port < 2; ++port) {
+        T_MODEL_UPDATE_INFO request{};
+        request.kind = MODEL_UPDATE_PHY_DOWN;
+        request.param.port.port = port;
+        (void)SendModelUpdateMessage(&request);
+    }
+    return m_Updater.changeState(FWUPDATE_PREPARING);
+}
+
+uint32_t CModelDanteManager::RequestFirmwareUpdateExec()
+{
+    const unsigned char* image = m_Updater.getFirmwareRawDataPointer();
+    const uint32_t size = m_Updater.getFirmwareSize();
+    if (image == nullptr || size == 0) {
+        J_DEVICELOG("[W] No DANTE firmware file\n");
+        return kDanteFailed;
+    }
+    const CARD_FIRMWARE_UPDATE_STATE state = m_Updater.getState();
+    if (state != FWUPDATE_PREPARING && state != FWUPDATE_TRANSFERRING) {
+        return kDanteFailed;
+    }
+    const uint32_t segmentSize = CModelDanteFirmwareUpdater::getSegmentSize();
+    const uint32_t segments = (size + segmentSize - 1) / segmentSize;
+    if (segments > TavrinDanteFirmwareHolder::kMaxSegments) {
+        return kDanteFailed;
+    }
+    const uint32_t index = m_Updater.getCurrSegmentIndex();
+    if (index >= segments) {
+        return kDanteFailed;
+    }
+    if (index == 0 && m_Updater.changeState(FWUPDATE_TRANSFERRING) != kDanteOk && state != FWUPDATE_TRANSFERRING) {
+        return kDanteFailed;
+    }
+    const bool more = index + 1 < segments;
+    T_MODEL_UPDATE_INFO request{};
+    request.kind = MODEL_UPDATE_FIRMWARE_SEGMENT;
+    request.param.firmware.machine = kMachineLocal;
+    request.param.firmware.mode = 2;
+    request.param.firmware.data = image + size_t(index) * segmentSize;
+    request.param.firmware.imageSize = size;
+    request.param.firmware.more = more ? 1 : 0;
+    request.param.firmware.index = uint8_t(index);
+    request.param.firmware.length = more ? segmentSize : size - index * segmentSize;
+    if (!more) {
+        restartWatchTimer();
+    }
+    return SendModelUpdateMessage(&request);
+}
+
+uint32_t CModelDanteManager::WatchFirmwareUpdate(uint32_t elapsedMs, bool storageConnected)
+{
+    const CARD_FIRMWARE_UPDATE_STATE state = m_Updater.getState();
+    if (!storageConnected && !m_StorageLost) {
+        const uint32_t result = m_Updater.onStorageDisconnected();
+        if (result == kDanteOk) {
+            if (state == FWUPDATE_TRANSFERRING) {
+                if (sendFirmwareControl(MODEL_UPDATE_FIRMWARE_CANCEL, "[MODEL][DANTE] EVENT FIRMWARE UPDATE CANCEL\n") ==
+                    kDanteOk) {
+                    m_StorageLost = true;
+                }
+            } else {
+                m_StorageLost = true;
+            }
+        }
+        return result;
+    }
+    if (m_StorageLost && (state == FWUPDATE_PREPARING || state == FWUPDATE_TRANSFERRING)) {
+        return kDanteOk;
+    }
+    if (state < FWUPDATE_PREPARING || state > FWUPDATE_WRITTEN) {
+        return kDanteFailed;
+    }
+    m_Updater.setEraspedTime(elapsedMs);
+    if (m_Updater.isTimeout()) {
+        return OnFirmwareUpdateTimeout();
+    }
+    if (state == FWUPDATE_PREPARING) {
+        uint32_t monitored = 0;
+        (void)m_Connection.get_MonitoringDeviceNum(monitored);
+        const uint32_t total = m_Updater.getEraspedTime();
+        if ((total > CModelDanteFirmwareUpdater::getBK2FirmRecvPrepareMinimumDuration() && monitored == 0) ||
+            total > CModelDanteFirmwareUpdater::getBK2FirmRecvPrepareTimeout()) {
+            (void)m_Updater.onProceedPreparingProgress(true);
+            J_DEVICELOG("[i] HL12-R Firmware Transfer Start\n");
+            restartWatchTimer();
+            return RequestFirmwareUpdateExec();
+        }
+        if (watchTimerMs() > CModelDanteFirmwareUpdater::getPreparingProgress1StepDuration()) {
+            (void)m_Updater.onProceedPreparingProgress(false);
+            restartWatchTimer();
+        }
+    } else if (state == FWUPDATE_WRITING &&
+               watchTimerMs() > CModelDanteFirmwareUpdater::getWritingProgress1StepDuration()) {
+        (void)m_Updater.onProceedWritingProgress(false);
+        restartWatchTimer();
+    }
+    return kDanteOk;
+}
+
+uint32_t CModelDanteManager::OnFirmwareUpdateTimeout()
+{
+    const CARD_FIRMWARE_UPDATE_STATE state = m_Updater.getState();
+    T_DANTE_UPDATE_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    info.kind = 591;
+    info.param.progress_div_update.machine_id = kMachineLocal;
+    info.param.progress_div_update.progress =
+        (state == FWUPDATE_PREPARING || state == FWUPDATE_TRANSFERRING) ? 108 : 253;
+    return ExecDanteUpdateRecvHandler(&info);
+}
+
+uint32_t CModelDanteManager::OnRecvDivUpdateInfo(uint8_t progress)
+{
+    (void)m_Updater.onChangeUpdateProgress(progress);
+    if (progress <= 100) {
+        (void)m_Updater.changeState(FWUPDATE_TRANSFERRING);
+    } else if (progress == 102) {
+        (void)m_Updater.changeState(FWUPDATE_FINISHED);
+    } else if (progress == 108 || progress == 249) {
+        J_DEVICELOG("[E] Buffering / Transferring error Notified: (%d)\n", progress);
+        (void)m_Updater.changeState(FWUPDATE_FAILED, FWUPDATE_ERROR_TRANSFER);
+    } else if (progress >= 110 && progress <= 149) {
+        return RequestFirmwareUpdateExec();
+    } else if (progress == 150 || progress == 200) {
+        (void)m_Updater.changeState(FWUPDATE_WRITING);
+    } else if (progress >= 250 && progress <= 254) {
+        J_DEVICELOG("[E] FILE Access / Write error Notified: (%d)\n", progress);
+        (void)m_Updater.changeState(FWUPDATE_FAILED, FWUPDATE_ERROR_WRITE);
+    } else if (progress == 255) {
+        (void)m_Updater.changeState(FWUPDATE_WRITTEN);
+        (void)m_Updater.changeState(FWUPDATE_FINISHED);
+    } else if (progress != 101 && progress != 103 && progress != 105 && progress != 109) {
+        J_DEVICELOG("Unknown progress: (%d)\n", progress);
+        J_DBGBRK();
+    }
+    return kDanteOk;
+}
+
+uint32_t CModelDanteManager::RequestFirmwareUpdateCancel()
+{
+    switch (m_Updater.getState()) {
+    case FWUPDATE_IDLE:
+    case FWUPDATE_READY: {
+        const uint32_t first = m_Updater.changeState(FWUPDATE_CANCELLING);
+        return first | m_Updater.changeState(FWUPDATE_FINISHED);
+    }
+    case FWUPDATE_PREPARING: {
+        m_Updater.resetTransfer();
+        uint32_t result = m_Updater.changeState(FWUPDATE_CANCELLING);
+        result |= m_Updater.onChangeUpdateProgress(102);
+        if (result == kDanteOk) {
+            result = m_Updater.changeState(FWUPDATE_FINISHED);
+        }
+        return result;
+    }
+    case FWUPDATE_TRANSFERRING: {
+        const uint32_t result =
+            sendFirmwareControl(MODEL_UPDATE_FIRMWARE_CANCEL, "[MODEL][DANTE] EVENT FIRMWARE UPDATE CANCEL\n");
+        if (result != kDanteOk) {
+            return result;
+        }
+        m_Updater.resetTransfer();
+        return m_Updater.changeState(FWUPDATE_CANCELLING);
+    }
+    default: return kDanteFailed;
+    }
+}
+
+uint32_t CModelDanteManager::RequestFirmwareUpdateFinish()
+{
+    const CARD_FIRMWARE_UPDATE_STATE state = m_Updater.getState();
+    if (state != FWUPDATE_PREPARING && state != FWUPDATE_TRANSFERRING && state != FWUPDATE_FINISHED &&
+        state != FWUPDATE_FAILED) {
+        return kDanteFailed;
+    }
+    T_DANTE_UPDATE_INFO reset;
+    std::memset(&reset, 0, sizeof(reset));
+    reset.kind = 517;
+    (void)ExecDanteUpdateRecvHandler(&reset);
+    return sendFirmwareControl(MODEL_UPDATE_FIRMWARE_FINISH, "[MODEL][DANTE] EVENT FIRMWARE UPDATE FINISH\n");
+}
+
 uint32_t CModelDanteManager::EntryCallback(IDanteParamChangedObserver* observer)
 {
     m_Observer = observer;
@@ -434,9 +688,9 @@ struct ManagerHandlers {
     }
     static uint32_t monitor(M& m, U& u)
     {
-        // Refusals are final while a module firmware transfer runs; no
-        // transfer is driven by this model yet.
-        return m.m_Connection.update_MonitorExtDevice(&u.param.machine_yesno, &u.requestId, true);
+        // Refusals are final while a module firmware transfer runs.
+        return m.m_Connection.update_MonitorExtDevice(&u.param.machine_yesno, &u.requestId,
+                                                      !m.m_Updater.isTransferRunning());
     }
     static uint32_t clockMaster(M& m, U& u)
     {
@@ -524,7 +778,15 @@ struct ManagerHandlers {
         }
         return kDanteOk;
     }
-    static uint32_t lock(M& m, U& u) { return m.m_Device.set_ModelLockStatus(&u.param.lock, &u.requestId); }
+    static uint32_t lock(M& m, U& u)
+    {
+        const uint32_t result = m.m_Device.set_ModelLockStatus(&u.param.lock, &u.requestId);
+        if (result == kDanteOk && u.param.lock.machine_id == kMachineLocal &&
+            (m.m_ModelInfo.GetInsLocalDanteInfo()->GetModelCapability() & kCapabilityDeviceLock) != 0) {
+            (void)m.m_Updater.setLockState(u.param.lock.lock != 0);
+        }
+        return result;
+    }
     static uint32_t aes67(M& m, U& u) { return m.m_Device.set_ModelAES67Mode(&u.param.curset_yesno, &u.requestId); }
     static uint32_t startBrowsing(M& m, U& u)
     {
@@ -533,7 +795,14 @@ struct ManagerHandlers {
     static uint32_t startUpdate(M& m, U& u) { return m.m_Device.update_ModelStartUpdate(&u.param.update, &u.requestId); }
     static uint32_t cancelUpdate(M& m, U& u)
     {
-        return m.m_Device.update_ModelCancelUpdate(u.param.machine.machine_id, &u.requestId);
+        uint32_t result = m.m_Device.update_ModelCancelUpdate(u.param.machine.machine_id, &u.requestId);
+        if (result == kDanteOk) {
+            result = m.m_Updater.onChangeUpdateProgress(102);
+            if (result == kDanteOk) {
+                result = m.m_Updater.changeState(CARDSLOT::FWUPDATE_FINISHED);
+            }
+        }
+        return result;
     }
     static uint32_t startDivUpdate(M& m, U& u)
     {
@@ -549,7 +818,8 @@ struct ManagerHandlers {
     }
     static uint32_t progressDivUpdate(M& m, U& u)
     {
-        return m.m_Device.update_ModelProgressDivUpdate(&u.param.progress_div_update, &u.requestId);
+        const uint32_t result = m.m_Device.update_ModelProgressDivUpdate(&u.param.progress_div_update, &u.requestId);
+        return result == kDanteOk ? m.OnRecvDivUpdateInfo(u.param.progress_div_update.progress) : result;
     }
     static uint32_t moduleUp(M& m, U&)
     {

@@ -7,6 +7,7 @@
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteConnectionController.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteDeviceController.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteDiagController.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteFirmwareUpdater.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDantePatchController.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/IDanteModuleControl_HL12R.h"
 #include "bca_ctrl/DanteUpdateInfo.h"
@@ -16,7 +17,9 @@ namespace DANTE_CTRL {
 class CModelDanteManager : public IDanteModuleControl_HL12R, public ITavrinModelUpdate {
 public:
     // The process-wide model is getInstance(); tests make models of their own.
-    CModelDanteManager();
+    // accessor: the card's update accessor the firmware updater reports to
+    // (null: the process-wide one).
+    explicit CModelDanteManager(TAVRIN::TavrinUpdateAccessor* accessor = nullptr);
     ~CModelDanteManager() override;
     CModelDanteManager(const CModelDanteManager&) = delete;
     CModelDanteManager& operator=(const CModelDanteManager&) = delete;
@@ -31,6 +34,8 @@ public:
     CModelDanteDeviceController* GetInsDanteDeviceController() { return &m_Device; }
     CModelDanteDiagController* GetInsDanteDiagController() { return &m_Diag; }
     CModelDantePatchController* GetInsDantePatchController() { return &m_Patch; }
+    CModelDanteFirmwareUpdater* GetInsDanteFirmwareUpdater() { return &m_Updater; }
+    bool isStorageLost() const { return m_StorageLost; }
     uint32_t GetDanteQuickConfigPort(uint32_t row, uint16_t* out) { return m_Patch.get_DanteQuickConfigPort(row, out); }
     uint32_t GetDanteQuickConfigPatch(uint32_t row, uint32_t* out) { return m_Patch.get_DanteQuickConfigPatch(row, out); }
 
@@ -50,6 +55,16 @@ public:
     uint32_t RequestBk2NormalReset() override;
     uint32_t RequestBk2FactoryReset() override;
     uint32_t RequestBk2Refresh() override;
+    // Set-up is refused while a transfer runs: the image being sent stays.
+    uint32_t SetupFirmwareUpdate(const char* folder, const char* prefix) override;
+    uint32_t RequestFirmwareUpdateStart() override;
+    // Sends the current segment; an image of more than 256 segments is refused.
+    uint32_t RequestFirmwareUpdateExec() override;
+    uint32_t WatchFirmwareUpdate(uint32_t elapsedMs, bool storageConnected) override;
+    uint32_t RequestFirmwareUpdateCancel() override;
+    uint32_t RequestFirmwareUpdateFinish() override;
+    uint32_t OnFirmwareUpdateTimeout();
+    uint32_t OnRecvDivUpdateInfo(uint8_t progress);
     uint32_t EntryCallback(IDanteParamChangedObserver* observer) override;
     uint32_t ClearCallback(IDanteParamChangedObserver* observer) override;
 
@@ -91,6 +106,9 @@ private:
                             uint8_t sentValue);
     void resetForRestart();
     void notify(uint16_t machineId, EDanteDataIndex index);
+    uint32_t sendFirmwareControl(uint32_t kind, const char* log);
+    void restartWatchTimer();
+    uint32_t watchTimerMs();
 
     CModelDanteInfo m_ModelInfo;
     CGlobalDanteInfo m_Remote[kRemoteSlotNum];
@@ -99,12 +117,15 @@ private:
     CModelDanteDeviceController m_Device;
     CModelDantePatchController m_Patch;
     CModelDanteDiagController m_Diag;
+    CModelDanteFirmwareUpdater m_Updater;
     bool m_RestartPending;
     bool m_FirstStart;
     IDanteParamChangedObserver* m_Observer;
     uint8_t m_GpioCursor;
     uint8_t m_IdentifyCursor;
     uint8_t m_PatchRefreshCursor;
+    T_OSF_SVC_MSTIMER m_WatchTimer;
+    bool m_StorageLost;
 };
 
 CModelDanteManager* GetInsModelDanteManager();

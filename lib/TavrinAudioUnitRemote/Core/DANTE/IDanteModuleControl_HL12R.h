@@ -28,6 +28,12 @@ public:
     virtual uint32_t RequestBk2NormalReset() = 0;
     virtual uint32_t RequestBk2FactoryReset() = 0;
     virtual uint32_t RequestBk2Refresh() = 0;
+    virtual uint32_t SetupFirmwareUpdate(const char* folder, const char* prefix) = 0;
+    virtual uint32_t RequestFirmwareUpdateStart() = 0;
+    virtual uint32_t RequestFirmwareUpdateExec() = 0;
+    virtual uint32_t WatchFirmwareUpdate(uint32_t elapsedMs, bool storageConnected) = 0;
+    virtual uint32_t RequestFirmwareUpdateCancel() = 0;
+    virtual uint32_t RequestFirmwareUpdateFinish() = 0;
     virtual uint32_t EntryCallback(IDanteParamChangedObserver* observer) = 0;
     virtual uint32_t ClearCallback(IDanteParamChangedObserver* observer) = 0;
 
