@@ -1,5 +1,6 @@
 #include "TavrinDante/ModelUpdateInfo.h"
 #include "TavrinDante/Svc/BCASvcCollection.h"
+#include "TavrinDante/Svc/tests/RecordingBCASvc.h"
 
 #include "zqtest/LogCapture.h"
 
@@ -16,19 +17,7 @@ using DANTE_CTRL::T_MODEL_UPDATE_INFO;
 
 namespace {
 
-class EventSvc : public BCA::IBCASvc {
-public:
-    uint32_t issueBCAEvent(uint32_t event) override
-    {
-        lastEvent = event;
-        ++events;
-        return 0;
-    }
-    uint32_t pushBCACmdMessage(const T_CMDMSG_BASE*) override { return 0; }
-    uint32_t popBCACmdMessage(T_CMDMSG_BASE*) override { return 0; }
-    std::atomic<uint32_t> lastEvent{0};
-    std::atomic<int> events{0};
-};
+using EventSvc = bcatest::RecordingBCASvc;
 
 constexpr uint16_t kSlotThread = 41;
 constexpr uint16_t kControlThread = 42;
@@ -47,12 +36,7 @@ protected:
         drain();
         clearRegistry();
     }
-    static void clearRegistry()
-    {
-        for (uint8_t type = 0; type < BCA::BCA_SVC_NUM; ++type) {
-            (void)BCA::BCASvcCollection::discardSvcThread(static_cast<BCA::BCA_SVC_TYPE>(type));
-        }
-    }
+    static void clearRegistry() { bcatest::clearRegistry(); }
     static int drain()
     {
         T_MODEL_UPDATE_INFO info;

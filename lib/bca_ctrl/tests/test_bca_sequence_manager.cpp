@@ -1,6 +1,7 @@
 #include "bca_ctrl/BcaSequenceManager.h"
 
 #include "TavrinDante/Svc/BCASvcCollection.h"
+#include "TavrinDante/Svc/tests/RecordingBCASvc.h"
 #include "zqtest/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +11,7 @@
 
 namespace {
 
-class EventSvc : public BCA::IBCASvc {
-public:
-    uint32_t issueBCAEvent(uint32_t event) override
-    {
-        lastEvent = event;
-        ++events;
-        return 0;
-    }
-    uint32_t pushBCACmdMessage(const T_CMDMSG_BASE*) override { return 0; }
-    uint32_t popBCACmdMessage(T_CMDMSG_BASE*) override { return 0; }
-    std::atomic<uint32_t> lastEvent{0};
-    std::atomic<int> events{0};
-};
+using EventSvc = bcatest::RecordingBCASvc;
 
 class BcaSequenceManagerTest : public testing::Test {
 protected:
@@ -38,12 +27,7 @@ protected:
         drain();
         clear();
     }
-    static void clear()
-    {
-        for (uint8_t type = 0; type < BCA::BCA_SVC_NUM; ++type) {
-            (void)BCA::BCASvcCollection::discardSvcThread(static_cast<BCA::BCA_SVC_TYPE>(type));
-        }
-    }
+    static void clear() { bcatest::clearRegistry(); }
     static int drain()
     {
         int n = 0;

@@ -76,10 +76,7 @@ bool CModelDanteConnectionController::argumentsMissing(const char* operation, co
 
 uint32_t CModelDanteConnectionController::sendMachine(uint32_t kind, uint16_t machineId)
 {
-    T_MODEL_UPDATE_INFO request{};
-    request.kind = kind;
-    request.param.machine.machine = machineId;
-    return m_Manager.SendModelUpdateMessage(&request);
+    return m_Manager.sendMachine(kind, machineId);
 }
 
 uint32_t CModelDanteConnectionController::sendMonitor(uint16_t machineId, uint8_t on)

@@ -145,64 +145,48 @@ uint32_t CModelDanteInfo::ClearDanteDeviceList(uint16_t machineId)
     return kDanteOk;
 }
 
-uint32_t CModelDanteInfo::UpdateDanteDeviceLabel(uint16_t machineId, const uint8_t* label)
+template <typename Write>
+uint32_t CModelDanteInfo::updateEntry(uint16_t machineId, bool valid, Write write)
 {
     T_MODEL_UI_DEVICE_LIST* entry = entryOf(machineId);
-    if (entry == nullptr || label == nullptr) {
+    if (entry == nullptr || !valid) {
         return kDanteFailed;
     }
-    std::memcpy(entry->deviceLabel, label, sizeof(entry->deviceLabel));
+    write(*entry);
     return kDanteOk;
+}
+
+uint32_t CModelDanteInfo::UpdateDanteDeviceLabel(uint16_t machineId, const uint8_t* label)
+{
+    return updateEntry(machineId, label != nullptr,
+                       [label](T_MODEL_UI_DEVICE_LIST& e) { std::memcpy(e.deviceLabel, label, sizeof(e.deviceLabel)); });
 }
 
 uint32_t CModelDanteInfo::UpdateDanteModelName(uint16_t machineId, const uint8_t* name)
 {
-    T_MODEL_UI_DEVICE_LIST* entry = entryOf(machineId);
-    if (entry == nullptr || name == nullptr) {
-        return kDanteFailed;
-    }
-    std::memcpy(entry->modelName, name, sizeof(entry->modelName));
-    return kDanteOk;
+    return updateEntry(machineId, name != nullptr,
+                       [name](T_MODEL_UI_DEVICE_LIST& e) { std::memcpy(e.modelName, name, sizeof(e.modelName)); });
 }
 
 uint32_t CModelDanteInfo::UpdateDanteDeviceVersionStr(uint16_t machineId, const uint8_t* text)
 {
-    T_MODEL_UI_DEVICE_LIST* entry = entryOf(machineId);
-    if (entry == nullptr || text == nullptr) {
-        return kDanteFailed;
-    }
-    std::memcpy(entry->versionStr, text, sizeof(entry->versionStr));
-    return kDanteOk;
+    return updateEntry(machineId, text != nullptr,
+                       [text](T_MODEL_UI_DEVICE_LIST& e) { std::memcpy(e.versionStr, text, sizeof(e.versionStr)); });
 }
 
 uint32_t CModelDanteInfo::UpdateDanteDeviceCapability(uint16_t machineId, uint32_t capability)
 {
-    T_MODEL_UI_DEVICE_LIST* entry = entryOf(machineId);
-    if (entry == nullptr) {
-        return kDanteFailed;
-    }
-    entry->capability = capability;
-    return kDanteOk;
+    return updateEntry(machineId, true, [capability](T_MODEL_UI_DEVICE_LIST& e) { e.capability = capability; });
 }
 
 uint32_t CModelDanteInfo::UpdateDanteDeviceVersion(uint16_t machineId, uint32_t version)
 {
-    T_MODEL_UI_DEVICE_LIST* entry = entryOf(machineId);
-    if (entry == nullptr) {
-        return kDanteFailed;
-    }
-    entry->version = version;
-    return kDanteOk;
+    return updateEntry(machineId, true, [version](T_MODEL_UI_DEVICE_LIST& e) { e.version = version; });
 }
 
 uint32_t CModelDanteInfo::UpdateDanteDeviceFsFlg(uint16_t machineId, uint16_t flags)
 {
-    T_MODEL_UI_DEVICE_LIST* entry = entryOf(machineId);
-    if (entry == nullptr) {
-        return kDanteFailed;
-    }
-    entry->fsFlags = flags;
-    return kDanteOk;
+    return updateEntry(machineId, true, [flags](T_MODEL_UI_DEVICE_LIST& e) { e.fsFlags = flags; });
 }
 
 uint32_t CModelDanteInfo::GetDeviceRequestStage(uint16_t machineId, uint8_t& out) const

@@ -56,6 +56,8 @@ public:
 
 private:
     T_MODEL_UI_DEVICE_LIST* entryOf(uint16_t machineId);
+    template <typename Write>
+    uint32_t updateEntry(uint16_t machineId, bool valid, Write write);
 
     CGlobalDanteInfo m_Local;
     uint8_t m_EtherLink[2];

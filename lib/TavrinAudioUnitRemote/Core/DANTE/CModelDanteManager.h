@@ -77,6 +77,8 @@ public:
     uint32_t RequestQHSIdentify();
     bool isCapabilitySupported(uint16_t machineId, uint32_t mask);
 
+    // A request that carries only a machine id.
+    uint32_t sendMachine(uint32_t kind, uint16_t machineId);
     // Queues one request; see DANTE_CTRL::QueueModelUpdateMessage.
     uint32_t SendModelUpdateMessage(const T_MODEL_UPDATE_INFO* info);
     uint32_t GetModelUpdateMsgInfo(T_MODEL_UPDATE_INFO* info) override;
@@ -101,7 +103,6 @@ public:
 private:
     friend struct ManagerHandlers;
 
-    uint32_t sendMachine(uint32_t kind, uint16_t machineId);
     uint32_t requestSetting(uint32_t kind, uint8_t value, uint8_t current, bool& sent, const char* doneFormat,
                             uint8_t sentValue);
     void resetForRestart();

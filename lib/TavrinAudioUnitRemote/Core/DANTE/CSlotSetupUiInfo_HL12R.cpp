@@ -308,6 +308,14 @@ void CSlotSetupUiInfo_HL12R::report(IDataChangedObserver* observer, const Change
     }
 }
 
+// One item of a notification: reported and taken into the snapshot when the
+// live record r differs from the snapshot s.
+#define SEEN_ITEM(getter, setter, type, data)           \
+    if (r.getter() != s.getter()) {                     \
+        changes.emplace_back(target, data);             \
+        (void)s.setter(static_cast<type>(r.getter()));  \
+    }
+
 uint32_t CSlotSetupUiInfo_HL12R::NotifyUpdateCallbackZq()
 {
     Changes changes;
@@ -318,52 +326,24 @@ uint32_t CSlotSetupUiInfo_HL12R::NotifyUpdateCallbackZq()
         if (observer == nullptr) {
             return kOk;
         }
-        auto check = [&changes](uint32_t live, uint32_t seen, ESlotSetupDataDataIndex data) {
-            if (live != seen) {
-                changes.emplace_back(SLOT_TARGET_CONSOLE, data);
-                return true;
-            }
-            return false;
-        };
-        CZqStatusInfo& c = m_Console;
+        CZqStatusInfo& r = m_Console;
         CZqStatusInfo& s = m_ConsoleSeen;
-        if (check(c.GetCardType(), s.GetCardType(), SLOT_DATA_CARD_TYPE)) {
-            J_DEVICELOG("CardType Changed int o%d, callback\n", int(c.GetCardType()));
-            (void)s.SetCardType(int32_t(c.GetCardType()));
+        const ESlotSetupDataTargetIndex target = SLOT_TARGET_CONSOLE;
+        if (r.GetCardType() != s.GetCardType()) {
+            J_DEVICELOG("CardType Changed int o%d, callback\n", int(r.GetCardType()));
         }
-        if (check(c.GetQuickConfigStatus(), s.GetQuickConfigStatus(), SLOT_DATA_QUICK_CONFIG_STATUS)) {
-            (void)s.SetQuickConfigStatus(int32_t(c.GetQuickConfigStatus()));
-        }
-        if (check(c.GetDanteSettingStatus(), s.GetDanteSettingStatus(), SLOT_DATA_DANTE_SETTING_STATUS)) {
-            (void)s.SetDanteSettingStatus(int32_t(c.GetDanteSettingStatus()));
-        }
-        if (check(c.GetOutputOccupied(), s.GetOutputOccupied(), SLOT_DATA_OUTPUT_OCCUPIED)) {
-            (void)s.SetOutputOccupied(c.GetOutputOccupied());
-        }
-        if (check(c.GetBK2SoftVersion(), s.GetBK2SoftVersion(), SLOT_DATA_BK2_SOFT_VERSION)) {
-            (void)s.SetBK2SoftVersion(c.GetBK2SoftVersion());
-        }
-        if (check(c.GetBK2FirmVersion(), s.GetBK2FirmVersion(), SLOT_DATA_BK2_FIRM_VERSION)) {
-            (void)s.SetBK2FirmVersion(c.GetBK2FirmVersion());
-        }
-        if (check(c.GetBK2JolvarVersion(), s.GetBK2JolvarVersion(), SLOT_DATA_BK2_JOLVAR_VERSION)) {
-            (void)s.SetBK2JolvarVersion(c.GetBK2JolvarVersion());
-        }
-        if (check(c.GetDanteLockState(), s.GetDanteLockState(), SLOT_DATA_DEVICE_LOCK)) {
-            (void)s.SetDanteLockState(uint8_t(c.GetDanteLockState()));
-        }
-        if (check(c.GetAES67Mode(), s.GetAES67Mode(), SLOT_DATA_AES67_MODE)) {
-            (void)s.SetAES67Mode(uint8_t(c.GetAES67Mode()));
-        }
-        if (check(c.GetDdmStatus(), s.GetDdmStatus(), SLOT_DATA_DDM_STATUS)) {
-            (void)s.SetDdmStatus(uint8_t(c.GetDdmStatus()));
-        }
-        if (check(c.GetDdmLocalPolicy(), s.GetDdmLocalPolicy(), SLOT_DATA_DDM_LOCAL_POLICY)) {
-            (void)s.SetDdmLocalPolicy(uint8_t(c.GetDdmLocalPolicy()));
-        }
-        if (check(c.GetDdmRemotePolicy(), s.GetDdmRemotePolicy(), SLOT_DATA_DDM_REMOTE_POLICY)) {
-            (void)s.SetDdmRemotePolicy(uint8_t(c.GetDdmRemotePolicy()));
-        }
+        SEEN_ITEM(GetCardType, SetCardType, int32_t, SLOT_DATA_CARD_TYPE)
+        SEEN_ITEM(GetQuickConfigStatus, SetQuickConfigStatus, int32_t, SLOT_DATA_QUICK_CONFIG_STATUS)
+        SEEN_ITEM(GetDanteSettingStatus, SetDanteSettingStatus, int32_t, SLOT_DATA_DANTE_SETTING_STATUS)
+        SEEN_ITEM(GetOutputOccupied, SetOutputOccupied, uint32_t, SLOT_DATA_OUTPUT_OCCUPIED)
+        SEEN_ITEM(GetBK2SoftVersion, SetBK2SoftVersion, uint32_t, SLOT_DATA_BK2_SOFT_VERSION)
+        SEEN_ITEM(GetBK2FirmVersion, SetBK2FirmVersion, uint32_t, SLOT_DATA_BK2_FIRM_VERSION)
+        SEEN_ITEM(GetBK2JolvarVersion, SetBK2JolvarVersion, uint32_t, SLOT_DATA_BK2_JOLVAR_VERSION)
+        SEEN_ITEM(GetDanteLockState, SetDanteLockState, uint8_t, SLOT_DATA_DEVICE_LOCK)
+        SEEN_ITEM(GetAES67Mode, SetAES67Mode, uint8_t, SLOT_DATA_AES67_MODE)
+        SEEN_ITEM(GetDdmStatus, SetDdmStatus, uint8_t, SLOT_DATA_DDM_STATUS)
+        SEEN_ITEM(GetDdmLocalPolicy, SetDdmLocalPolicy, uint8_t, SLOT_DATA_DDM_LOCAL_POLICY)
+        SEEN_ITEM(GetDdmRemotePolicy, SetDdmRemotePolicy, uint8_t, SLOT_DATA_DDM_REMOTE_POLICY)
     }
     report(observer, changes);
     return kOk;
@@ -384,25 +364,19 @@ uint32_t CSlotSetupUiInfo_HL12R::NotifyUpdateCallbackQvi(ESlotSetupDataTargetInd
         }
         CQviStatusInfo& r = m_Racks[target];
         CQviStatusInfo& s = m_RacksSeen[target];
-#define QVI_SEEN(getter, setter, type, data)                    \
-    if (r.getter() != s.getter()) {                             \
-        changes.emplace_back(target, data);                     \
-        (void)s.setter(static_cast<type>(r.getter()));          \
-    }
-        QVI_SEEN(GetConnectionStatus, SetConnectionStatus, uint32_t, SLOT_DATA_CONNECTION_STATUS)
-        QVI_SEEN(GetQuickConfigStatus, SetQuickConfigStatus, uint32_t, SLOT_DATA_QVI_QUICK_CONFIG_STATUS)
+        SEEN_ITEM(GetConnectionStatus, SetConnectionStatus, uint32_t, SLOT_DATA_CONNECTION_STATUS)
+        SEEN_ITEM(GetQuickConfigStatus, SetQuickConfigStatus, uint32_t, SLOT_DATA_QVI_QUICK_CONFIG_STATUS)
         changes.emplace_back(target, SLOT_DATA_REFRESH);
-        QVI_SEEN(GetErrorStatus, SetErrorStatus, uint32_t, SLOT_DATA_ERROR_STATUS)
-        QVI_SEEN(GetFirmwareVersion, SetFirmwareVersion, uint32_t, SLOT_DATA_FIRMWARE_VERSION)
-        QVI_SEEN(Get48VMaster, Set48VMaster, uint8_t, SLOT_DATA_48V_MASTER)
-        QVI_SEEN(GetSystemStatus, SetSystemStatus, uint8_t, SLOT_DATA_SYSTEM_LED)
-        QVI_SEEN(GetSyncStatus, SetSyncStatus, uint8_t, SLOT_DATA_SYNC_LED)
-        QVI_SEEN(GetBK2SoftVersion, SetBK2SoftVersion, uint32_t, SLOT_DATA_BK2_SOFT_VERSION)
-        QVI_SEEN(GetBK2FirmVersion, SetBK2FirmVersion, uint32_t, SLOT_DATA_BK2_FIRM_VERSION)
-        QVI_SEEN(GetBK2JolvarVersion, SetBK2JolvarVersion, uint32_t, SLOT_DATA_BK2_JOLVAR_VERSION)
-        QVI_SEEN(GetDanteLockState, SetDanteLockState, uint8_t, SLOT_DATA_DEVICE_LOCK)
-        QVI_SEEN(GetAES67Mode, SetAES67Mode, uint8_t, SLOT_DATA_AES67_MODE)
-#undef QVI_SEEN
+        SEEN_ITEM(GetErrorStatus, SetErrorStatus, uint32_t, SLOT_DATA_ERROR_STATUS)
+        SEEN_ITEM(GetFirmwareVersion, SetFirmwareVersion, uint32_t, SLOT_DATA_FIRMWARE_VERSION)
+        SEEN_ITEM(Get48VMaster, Set48VMaster, uint8_t, SLOT_DATA_48V_MASTER)
+        SEEN_ITEM(GetSystemStatus, SetSystemStatus, uint8_t, SLOT_DATA_SYSTEM_LED)
+        SEEN_ITEM(GetSyncStatus, SetSyncStatus, uint8_t, SLOT_DATA_SYNC_LED)
+        SEEN_ITEM(GetBK2SoftVersion, SetBK2SoftVersion, uint32_t, SLOT_DATA_BK2_SOFT_VERSION)
+        SEEN_ITEM(GetBK2FirmVersion, SetBK2FirmVersion, uint32_t, SLOT_DATA_BK2_FIRM_VERSION)
+        SEEN_ITEM(GetBK2JolvarVersion, SetBK2JolvarVersion, uint32_t, SLOT_DATA_BK2_JOLVAR_VERSION)
+        SEEN_ITEM(GetDanteLockState, SetDanteLockState, uint8_t, SLOT_DATA_DEVICE_LOCK)
+        SEEN_ITEM(GetAES67Mode, SetAES67Mode, uint8_t, SLOT_DATA_AES67_MODE)
     }
     report(observer, changes);
     return kOk;
@@ -440,3 +414,5 @@ uint32_t CSlotSetupUiInfo_HL12R::NotifyUpdateCallbackQHS(ESlotSetupDataTargetInd
     report(observer, changes);
     return kOk;
 }
+
+#undef SEEN_ITEM

@@ -1,4 +1,5 @@
 #include "TavrinDante/Svc/BCASvcCollection.h"
+#include "TavrinDante/Svc/tests/RecordingBCASvc.h"
 
 #include "zqtest/LogCapture.h"
 
@@ -13,30 +14,12 @@ using BCA::BCASvcCollection;
 
 namespace {
 
-class CountingSvc : public BCA::IBCASvc {
-public:
-    uint32_t issueBCAEvent(uint32_t event) override
-    {
-        lastEvent = event;
-        ++events;
-        return 0;
-    }
-    uint32_t pushBCACmdMessage(const T_CMDMSG_BASE*) override { return 0; }
-    uint32_t popBCACmdMessage(T_CMDMSG_BASE*) override { return 0; }
-    uint32_t lastEvent = 0;
-    int events = 0;
-};
+using CountingSvc = bcatest::RecordingBCASvc;
 
 class BCASvcCollectionTest : public testing::Test {
 protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear()
-    {
-        for (uint8_t type = 0; type < BCA::BCA_SVC_NUM; ++type) {
-            (void)BCASvcCollection::discardSvcThread(static_cast<BCA::BCA_SVC_TYPE>(type));
-        }
-    }
+    void SetUp() override { bcatest::clearRegistry(); }
+    void TearDown() override { bcatest::clearRegistry(); }
     CountingSvc first, second;
 };
 

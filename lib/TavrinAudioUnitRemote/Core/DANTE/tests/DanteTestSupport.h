@@ -6,6 +6,7 @@
 
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
 #include "TavrinDante/Svc/BCASvcCollection.h"
+#include "TavrinDante/Svc/tests/RecordingBCASvc.h"
 #include "TavrinDante/slot_err.h"
 #include "WMSG/WarningManager.h"
 #include "WMSG/WarningMessageTableStatic.h"
@@ -32,19 +33,7 @@ using namespace DANTE_CTRL;
 constexpr uint16_t kSlotThread = 51;
 constexpr uint16_t kControlThread = 52;
 
-class EventSvc : public BCA::IBCASvc {
-public:
-    uint32_t issueBCAEvent(uint32_t event) override
-    {
-        lastEvent = event;
-        ++events;
-        return 0;
-    }
-    uint32_t pushBCACmdMessage(const T_CMDMSG_BASE*) override { return 0; }
-    uint32_t popBCACmdMessage(T_CMDMSG_BASE*) override { return 0; }
-    std::atomic<uint32_t> lastEvent{0};
-    std::atomic<int> events{0};
-};
+using EventSvc = bcatest::RecordingBCASvc;
 
 class WarningRecorder : public WMSG::IWarningMessageCallback {
 public:
@@ -136,12 +125,7 @@ protected:
         (void)errInitialize();
     }
 
-    static void clearRegistry()
-    {
-        for (uint8_t type = 0; type < BCA::BCA_SVC_NUM; ++type) {
-            (void)BCA::BCASvcCollection::discardSvcThread(static_cast<BCA::BCA_SVC_TYPE>(type));
-        }
-    }
+    static void clearRegistry() { bcatest::clearRegistry(); }
 
     // Every request the model queued since the last call, in order.
     static std::vector<T_MODEL_UPDATE_INFO> drainRequests()
