@@ -11,20 +11,27 @@ namespace zqtest {
 
 class SteppedClock {
 public:
-    explicit SteppedClock(unsigned int startMs = 1000) : m_Now(startMs)
+    explicit SteppedClock(unsigned int startMs = 1000)
     {
-        (void)oswrap_SetTimeCallback(&SteppedClock::now, this);
+        now().store(startMs);
+        (void)oswrap_SetTimeCallback(&SteppedClock::read, nullptr);
     }
     ~SteppedClock() { (void)oswrap_SetTimeCallback(nullptr, nullptr); }
     SteppedClock(const SteppedClock&) = delete;
     SteppedClock& operator=(const SteppedClock&) = delete;
 
-    void advance(unsigned int ms) { m_Now.fetch_add(ms); }
-    unsigned int ms() const { return m_Now.load(); }
+    void advance(unsigned int ms) { now().fetch_add(ms); }
+    unsigned int ms() const { return now().load(); }
 
 private:
-    static unsigned int now(void* self) { return static_cast<SteppedClock*>(self)->m_Now.load(); }
-    std::atomic<unsigned int> m_Now;
+    // Other threads (a thread system's timer) may still be reading the
+    // count while the clock is removed: it lives for the whole process.
+    static std::atomic<unsigned int>& now()
+    {
+        static std::atomic<unsigned int> value{0};
+        return value;
+    }
+    static unsigned int read(void*) { return now().load(); }
 };
 
 }  // namespace zqtest

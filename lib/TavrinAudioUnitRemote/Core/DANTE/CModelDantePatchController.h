@@ -7,6 +7,8 @@
 #include "TavrinAudioUnitRemote/Core/DANTE/DanteModelTypes.h"
 #include "bca/bca_param.h"
 
+class CGlobalDanteInfo;
+
 namespace DANTE_CTRL {
 
 class CModelDanteManager;
