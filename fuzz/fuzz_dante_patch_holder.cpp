@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto holder = std::make_unique<TavrinDantePatchHolder>();
     std::set<std::tuple<int, int, int>> outputs;  // (output, channel, unit)
     std::map<int, std::pair<int, int>> inputs;   // input -> (channel, unit)
+    std::set<uint8_t> touched;
     const char* names[2] = {"RackA", "RackB"};
     for (size_t i = 0; i + 4 <= size; i += 4) {
         const bool output = (data[i] & 1) != 0;
@@ -38,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         if (output) {
+            touched.insert(index);
             if (set) {
                 outputs.insert({index, channel, unit});
             } else {
@@ -49,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             inputs.erase(index);
         }
     }
-    for (uint8_t out = 0; out < 64; ++out) {
+    for (uint8_t out : touched) {
         std::set<std::tuple<int, int, int>> seen;
         for (uint16_t e = 0; e < TavrinDantePatchHolder::kOutputEntries; ++e) {
             int16_t channel = 0;

@@ -16,9 +16,10 @@ constexpr unsigned int kFailed = 0x80000000u;
 const char* const kLockNames[BCA::kBcaLockNum] = {"BCA_VCOM_API",  "BCA_VCOM_TX",    "BCA_VCOM_RX", "BCA_API",
                                                   "BCA_ERR_COUNT", "BCACTRL_CMDMSG", "BCA_ALIVE"};
 
-// The locks are made together on first use, under a guard of their own, so
-// that two tasks meeting a fresh lock cannot both create it; a lock the OS
-// layer could not make yet is made again on the next use.
+// The seven locks are made together, under a guard of their own, the first
+// time any is used, so that two tasks meeting a fresh lock cannot both
+// create it; a lock the OS layer could not make yet is made again on the
+// next use.
 struct LockTable {
     std::mutex guard;
     bool terminated = false;
@@ -40,14 +41,16 @@ const TMS::TMSMutex* lockOf(unsigned short id, bool& terminated)
     if (terminated) {
         return nullptr;
     }
-    std::unique_ptr<TMS::TMSMutex>& lock = table.locks[id];
-    if (!lock || !lock->isValid()) {
-        lock.reset(new (std::nothrow) TMS::TMSMutex(kLockNames[id]));
-        if (lock && !lock->isValid()) {
-            lock.reset();
+    for (unsigned short i = 0; i < BCA::kBcaLockNum; ++i) {
+        std::unique_ptr<TMS::TMSMutex>& lock = table.locks[i];
+        if (!lock || !lock->isValid()) {
+            lock.reset(new (std::nothrow) TMS::TMSMutex(kLockNames[i]));
+            if (lock && !lock->isValid()) {
+                lock.reset();
+            }
         }
     }
-    return lock.get();
+    return table.locks[id].get();
 }
 
 unsigned int lockAccess(unsigned short id, bool take)
