@@ -258,45 +258,33 @@ uint32_t CSlotSetupUiInfo_HL12R::AcceptDeviceChange(ESlotSetupDataTargetIndex /*
     return kOk;
 }
 
-uint32_t CSlotSetupUiInfo_HL12R::EntryCallback(IDataChangedObserver& observer)
+// One observer of a kind at a time; only the registered one can leave.
+template <typename Observer>
+uint32_t CSlotSetupUiInfo_HL12R::enter(Observer*& slot, Observer& observer)
 {
     std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    if (m_DataObserver != nullptr) {
+    if (slot != nullptr) {
         return kObserverTaken;
     }
-    m_DataObserver = &observer;
+    slot = &observer;
     return kOk;
 }
 
-uint32_t CSlotSetupUiInfo_HL12R::ClearCallback(IDataChangedObserver& observer)
+template <typename Observer>
+uint32_t CSlotSetupUiInfo_HL12R::leave(Observer*& slot, Observer& observer)
 {
     std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    if (m_DataObserver != &observer) {
+    if (slot != &observer) {
         return kObserverTaken;
     }
-    m_DataObserver = nullptr;
+    slot = nullptr;
     return kOk;
 }
 
-uint32_t CSlotSetupUiInfo_HL12R::EntryCallback(IUiEventObserver& observer)
-{
-    std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    if (m_UiObserver != nullptr) {
-        return kObserverTaken;
-    }
-    m_UiObserver = &observer;
-    return kOk;
-}
-
-uint32_t CSlotSetupUiInfo_HL12R::ClearCallback(IUiEventObserver& observer)
-{
-    std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    if (m_UiObserver != &observer) {
-        return kObserverTaken;
-    }
-    m_UiObserver = nullptr;
-    return kOk;
-}
+uint32_t CSlotSetupUiInfo_HL12R::EntryCallback(IDataChangedObserver& observer) { return enter(m_DataObserver, observer); }
+uint32_t CSlotSetupUiInfo_HL12R::ClearCallback(IDataChangedObserver& observer) { return leave(m_DataObserver, observer); }
+uint32_t CSlotSetupUiInfo_HL12R::EntryCallback(IUiEventObserver& observer) { return enter(m_UiObserver, observer); }
+uint32_t CSlotSetupUiInfo_HL12R::ClearCallback(IUiEventObserver& observer) { return leave(m_UiObserver, observer); }
 
 void CSlotSetupUiInfo_HL12R::report(IDataChangedObserver* observer, const Changes& changes) const
 {

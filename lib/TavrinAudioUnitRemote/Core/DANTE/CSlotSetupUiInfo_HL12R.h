@@ -110,6 +110,10 @@ private:
     using Changes = std::vector<std::pair<ESlotSetupDataTargetIndex, ESlotSetupDataDataIndex>>;
     uint32_t readSpeaker(const CQHSStatusInfo& record, ESlotSetupDataDataIndex data, JVariant& out) const;
     void report(IDataChangedObserver* observer, const Changes& changes) const;
+    template <typename Observer>
+    uint32_t enter(Observer*& slot, Observer& observer);
+    template <typename Observer>
+    uint32_t leave(Observer*& slot, Observer& observer);
 
     mutable std::recursive_mutex m_Lock;
     CZqStatusInfo m_Console;

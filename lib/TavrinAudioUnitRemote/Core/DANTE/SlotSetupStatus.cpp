@@ -133,50 +133,27 @@ bool CQHSStatusInfo::IsNewerThanV111() const
     return number > 0x313131u;
 }
 
-uint32_t CQHSStatusInfo::GetQuickConfigPatch(uint8_t input) const
+template <typename T, typename V>
+uint32_t CQHSStatusInfo::getInput(const T (&field)[2], uint8_t input) const
 {
     std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    return input < 2 ? m_QuickConfigPatch[input] : 0;
+    return input < 2 ? uint32_t(field[input]) : 0;
 }
 
-uint32_t CQHSStatusInfo::SetQuickConfigPatch(uint8_t input, uint32_t value)
+template <typename T, typename V>
+uint32_t CQHSStatusInfo::setInput(T (&field)[2], uint8_t input, V value)
 {
     if (input >= 2) {
         return kStatusFailed;
     }
     std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    m_QuickConfigPatch[input] = value;
+    field[input] = value;
     return kStatusOk;
 }
 
-uint32_t CQHSStatusInfo::GetPatchState(uint8_t input) const
-{
-    std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    return input < 2 ? m_PatchState[input] : 0;
-}
-
-uint32_t CQHSStatusInfo::SetPatchState(uint8_t input, uint8_t value)
-{
-    if (input >= 2) {
-        return kStatusFailed;
-    }
-    std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    m_PatchState[input] = value;
-    return kStatusOk;
-}
-
-uint32_t CQHSStatusInfo::GetPatchID(uint8_t input) const
-{
-    std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    return input < 2 ? m_PatchId[input] : 0;
-}
-
-uint32_t CQHSStatusInfo::SetPatchID(uint8_t input, uint16_t value)
-{
-    if (input >= 2) {
-        return kStatusFailed;
-    }
-    std::lock_guard<std::recursive_mutex> hold(m_Lock);
-    m_PatchId[input] = value;
-    return kStatusOk;
-}
+uint32_t CQHSStatusInfo::GetQuickConfigPatch(uint8_t input) const { return getInput<uint32_t, uint32_t>(m_QuickConfigPatch, input); }
+uint32_t CQHSStatusInfo::SetQuickConfigPatch(uint8_t input, uint32_t value) { return setInput(m_QuickConfigPatch, input, value); }
+uint32_t CQHSStatusInfo::GetPatchState(uint8_t input) const { return getInput<uint8_t, uint8_t>(m_PatchState, input); }
+uint32_t CQHSStatusInfo::SetPatchState(uint8_t input, uint8_t value) { return setInput(m_PatchState, input, value); }
+uint32_t CQHSStatusInfo::GetPatchID(uint8_t input) const { return getInput<uint16_t, uint16_t>(m_PatchId, input); }
+uint32_t CQHSStatusInfo::SetPatchID(uint8_t input, uint16_t value) { return setInput(m_PatchId, input, value); }

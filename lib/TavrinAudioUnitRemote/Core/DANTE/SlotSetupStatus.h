@@ -178,6 +178,10 @@ public:
 private:
     uint32_t getText(const char* field, uint32_t size, char* buffer, uint32_t length) const;
     uint32_t setText(char* field, uint32_t size, const char* text, uint32_t length);
+    template <typename T, typename V>
+    uint32_t getInput(const T (&field)[2], uint8_t input) const;
+    template <typename T, typename V>
+    uint32_t setInput(T (&field)[2], uint8_t input, V value);
 
     std::recursive_mutex& m_Lock;
     QHS_STATUS_FIELDS(ZQ_STATUS_MEMBER)
