@@ -140,8 +140,9 @@ TEST_F(DanteIntegrationTest, ARackIsAdmittedThroughTheQueuesOfTwoTasks)
     uint8_t inputs = 0;
     uint32_t version = 0;
     // The model's thread: drains on event 16 and runs its request and
-    // detection passes as the card controller's cyclic work does.
-    std::thread modelThread([&] {
+    // detection passes as the card controller's cyclic work does. The log is
+    // captured from before either thread starts.
+    auto modelLoop = [&] {
         while (!stop.load()) {
             (void)slotWake.take();
             (void)model->RecvDanteUpdateMessage();
@@ -154,12 +155,15 @@ TEST_F(DanteIntegrationTest, ARackIsAdmittedThroughTheQueuesOfTwoTasks)
                 admitted = true;
             }
         }
+    };
+    const std::string log = zqtest::captureLog([&] {
+        std::thread modelThread(modelLoop);
+        std::thread controlThread([&] { task.run(stop); });
+        EXPECT_TRUE(zqtest::waitUntil([&] { return admitted.load(); }));
+        stop = true;
+        modelThread.join();
+        controlThread.join();
     });
-    std::thread controlThread([&] { task.run(stop); });
-    std::string log = zqtest::captureLog([&] { EXPECT_TRUE(zqtest::waitUntil([&] { return admitted.load(); })); });
-    stop = true;
-    modelThread.join();
-    controlThread.join();
 
     EXPECT_EQ(24, inputs);
     EXPECT_EQ(CModelDanteConnectionController::makeUpdateVer(2, 10, 1), version);
