@@ -1,6 +1,7 @@
 // The version parsers and the label and unit-id parsers of the Dante model
 // on random texts: bounded reads, no crash, and the parsed parts in range.
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteConnectionController.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/TavrinQviVersion.h"
 #include "TavrinDante/Firmware/TavrinDanteFirmwareHolder.h"
 
@@ -34,5 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     char name[33] = {};
     std::memcpy(name, a, 32);
     (void)DANTE_CTRL::CModelDanteConnectionController::isSpeakerDevice(name);
+
+    // Channel labels to quick-config rows: a row within the table or none.
+    static DANTE_CTRL::CModelDanteManager model;
+    uint16_t row = 0xFFFF;
+    if (model.GetInsDantePatchController()->get_DanteQuickConfigID(a, uint32_t(size % 33), &row) != 0 ||
+        row >= DANTE_CTRL::CModelDantePatchController::kQuickConfigRows) {
+        std::abort();
+    }
     return 0;
 }
