@@ -101,9 +101,13 @@ run_ctest() {
 
 # The lock and the parameter store's tests under ThreadSanitizer: threads
 # that set, read and import one field at once must be ordered by the lock;
-# the recorder thread writes what the tests read through the facade.
+# the recorder thread writes what the tests read through the facade. The
+# Dante model's request ring, patch holder and slot-setup status model are
+# shared by the slot, module and GUI threads the same way.
 tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
-            lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests)
+            lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests
+            lib/TavrinDante/TavrinDante_tests lib/TavrinAudioUnitRemote/Core/SCP/TavrinDantePatchHolder_tests
+            lib/TavrinAudioUnitRemote/Core/DANTE/TavrinDanteModel_tests)
 run_tsan() {
   local t
   for t in "${tsan_tests[@]}"; do
