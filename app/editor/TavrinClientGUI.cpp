@@ -70,6 +70,7 @@
 #include "TavrinGUI/Setup/View_SettingDCA.h"
 #include "TavrinGUI/Setup/View_SettingFaderBank.h"
 #include "TavrinGUI/Setup/View_SettingMenu.h"
+#include "TavrinGUI/Setting/View_SettingLog.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -167,7 +168,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, nullptr},
     {"LayerService", "View_SettingAbout", true, nullptr},
-    {"LayerService", "View_SettingLog", true, nullptr},
+    {"LayerService", "View_SettingLog", true, &holderOf<View_SettingLog>},
     {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},
