@@ -25,6 +25,22 @@ T* pageOf(const char* view)
 // Builds the page again on its next opening.
 void dropPage(const char* view);
 void tap(UIWidgets::PAButton* button);
+// Lets posted open and close requests and slides run to their end.
+void settlePosted();
+
+const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+const char* const kLock = "/Volatile/ConsoleLock:0/Lock:0";
+// The stored form of a password, and where an account keeps it.
+QString digest(const char* password);
+QString passwordOf(unsigned int account);
+
+// Every account without a password, the administrator logged in and the
+// console unlocked, at the start and again at the end.
+class AccountsScope {
+public:
+    AccountsScope();
+    ~AccountsScope();
+};
 
 // Runs the program as the console (not the editor) for a scope, with the
 // test console's storage folder as the product's storage path.

@@ -13,7 +13,8 @@ struct PageRow {
     const char* layer;
     const char* view;
 };
-const PageRow kSettingPages[] = {{"LayerService", "View_SettingLog"}};
+const PageRow kSettingPages[] = {
+    {"LayerService", "View_SettingLog"}, {"LayerService", "View_SettingLogin"}, {"LayerLogin", "View_Lock"}};
 
 class SettingPagesGallery : public ::testing::TestWithParam<viewtest::ModelCase> {
 protected:
@@ -42,6 +43,7 @@ protected:
         model.reset();
     }
     Console& c = settingConsole();
+    AccountsScope accounts;
     std::unique_ptr<viewtest::Model> model;
 };
 
