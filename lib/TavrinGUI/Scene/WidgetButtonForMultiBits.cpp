@@ -139,7 +139,8 @@ bool WidgetButtonForMultiBits::isOnState() const
 
 unsigned WidgetButtonForMultiBits::changeState(int index, bool)
 {
-    if (index < 0 || index >= stateCount()) {
+    // A disabled button shows rights it may not change.
+    if (index < 0 || index >= stateCount() || !isEnabled()) {
         return 0x80000000u;
     }
     const bool on = index >= LOOK_ON;

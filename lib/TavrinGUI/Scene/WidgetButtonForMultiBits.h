@@ -43,6 +43,7 @@ public:
     bool isOnState() const override;
     // Writes every binding; a refused write puts back what was written
     // before it and is answered. stateChanged follows an actual change only.
+    // A disabled button changes nothing.
     unsigned changeState(int index, bool confirm) override;
 
 private:

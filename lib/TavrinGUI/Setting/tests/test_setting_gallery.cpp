@@ -14,7 +14,8 @@ struct PageRow {
     const char* view;
 };
 const PageRow kSettingPages[] = {
-    {"LayerService", "View_SettingLog"}, {"LayerService", "View_SettingLogin"}, {"LayerLogin", "View_Lock"}};
+    {"LayerService", "View_SettingLog"}, {"LayerService", "View_SettingLogin"}, {"LayerLogin", "View_Lock"},
+    {"LayerService", "View_SettingUserLevel"}};
 
 class SettingPagesGallery : public ::testing::TestWithParam<viewtest::ModelCase> {
 protected:
@@ -55,7 +56,8 @@ TEST_P(SettingPagesGallery, EveryPageOpensCleanly)
         c.reset();
         viewtest::clearSoftAssertions();
         fillLog();
-        ASSERT_TRUE(openPage(row.view, QMap<QString, QVariant>{{"_LeftButton", "View_SettingMenu"}})) << row.view;
+        ASSERT_TRUE(openPage(row.view, QMap<QString, QVariant>{{"_LeftButton", "View_SettingMenu"}, {"_UserAccountIndex", 2u}}))
+            << row.view;
         c.settle();
         EXPECT_EQ(QString(row.view), c.current(row.layer));
         UIWidgets::ViewHolder* holder = c.hub.viewHolder(row.view);
