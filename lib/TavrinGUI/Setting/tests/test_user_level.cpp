@@ -249,9 +249,14 @@ TEST_F(UserLevel, OnlyTheAdministratorEditsRightsAndNeverTheirOwn)
         View_SettingUserLevel* v = open(k.account);
         ASSERT_NE(nullptr, v);
         EXPECT_EQ(k.editable, v->canEdit()) << k.signedIn << " " << k.account;
-        WidgetButtonForMultiBits* all = v->headerButtons().value(0);
+        ASSERT_NE(nullptr, v->table());
+        auto* first = dynamic_cast<Cell*>(v->table()->tableCell(0));
+        ASSERT_NE(nullptr, first);
+        WidgetButtonForMultiBits* all = first->buttons().value(0);
         ASSERT_NE(nullptr, all);
         EXPECT_EQ(k.editable, all->isEnabled());
+        EXPECT_EQ(k.editable, v->headerButtons().value(0)->isEnabled());
+        EXPECT_EQ(WidgetButtonForMultiBits::LOOK_ON, all->look());
         all->release();
         c.settle();
         // The page's rights of an input leave FX/GEQ and gain alone.
