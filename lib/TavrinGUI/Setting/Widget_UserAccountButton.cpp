@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setting/SettingAccounts.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"

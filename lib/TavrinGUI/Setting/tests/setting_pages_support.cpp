@@ -7,6 +7,7 @@
 #include "TavrinGUI/Setting/View_Lock.h"
 #include "TavrinGUI/Setting/View_SettingLog.h"
 #include "TavrinGUI/Setting/View_SettingLogin.h"
+#include "TavrinGUI/Setting/View_SettingUserAccount.h"
 #include "TavrinGUI/Setting/View_SettingUserLevel.h"
 #include "UI/GUISystem/ViewHolder.h"
 
@@ -24,6 +25,8 @@ Console& settingConsole()
             new UIWidgets::DefaultViewHolder<TAVRIN::View_Lock>(&c.hub, "LayerLogin", "View_Lock", true));
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingLogin>(
             &c.hub, "LayerService", "View_SettingLogin", true));
+        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingUserAccount>(
+            &c.hub, "LayerService", "View_SettingUserAccount", true));
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingUserLevel>(
             &c.hub, "LayerService", "View_SettingUserLevel", true));
         (void)c.hub.addViewHolder(TAVRIN::incomingHolder<TAVRIN::View_KeyboardAuthorization>(
