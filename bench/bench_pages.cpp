@@ -38,6 +38,7 @@
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Setting/View_SettingUserLevel.h"
 #include "TavrinTestConsole.h"
 #include "TMS/ThreadRepository.h"
 #include "UI/GUISystem/View.h"
@@ -318,6 +319,20 @@ void BM_OpenPage_Ratio(benchmark::State& state, const char* page)
     runRatio(state, shape, parent, [&] { buildPage(*holder, parent); });
 }
 
+// The access permission page on its busiest tab (a row of right buttons
+// for each of the 40 inputs). The editor registers no holder for it: the
+// benchmark does, once.
+void BM_OpenUserLevelPage_Ratio(benchmark::State& state)
+{
+    TAVRIN::TavrinClientGUI& root = Editor::get().root();
+    const QString name = QStringLiteral("View_SettingUserLevel");
+    if (root.viewHolder(name) == nullptr) {
+        (void)root.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingUserLevel>(
+            &root, "LayerService", "View_SettingUserLevel", true));
+    }
+    BM_OpenPage_Ratio(state, "View_SettingUserLevel");
+}
+
 // The input list window as the File menu opens it: a window of its own at
 // seven eighths of the main window, shown and painted.
 TAVRIN::TavrinEditorInputListWnd* openInputList()
@@ -415,6 +430,7 @@ BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ChannelView, "View_ChView")->Unit(benchmark
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, Overview, "View_Overview")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ParametricEQ, "View_SelChEQ")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, CustomFaderBank, "View_SettingFaderBank")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenUserLevelPage_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInputList_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InputListAsQtTables_Ratio)->Unit(benchmark::kMillisecond);
 
