@@ -5,10 +5,8 @@
 #include <new>
 
 #include "ModelFramework/IModelData.h"
-#include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Scene/WidgetButtonForMultiBits.h"
-#include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PALabel.h"
@@ -19,16 +17,6 @@ namespace {
 
 typedef TavrinWidgetFactory F;
 typedef Widget_UserLevelCell Cell;
-
-struct KindRow {
-    const char* collection;
-    int chCategory;  // the channel category whose short name is shown
-};
-// Indexed by Widget_UserLevelCell::ChCategory.
-const KindRow kKinds[Cell::ChCategoryNum] = {{"InputChannel", 3}, {"StInChannel", 5}, {"FxRtnChannel", 6},
-                                              {"Group", 8},        {"Mix", 9},         {"StMix", 10},
-                                              {"Matrix", 14},      {"Stereo", 13},     {"Mono", 12},
-                                              {"DCA", 7}};
 
 const UIWidgets::PAImageStateData kCellGround = looks::base(1, "darkGreen");
 const UIWidgets::PAImageStateData kPlace = looks::base(0, nullptr);
@@ -66,146 +54,16 @@ bool isRightBit(unsigned int entry)
 
 // ---- channel identity
 
-Cell::WidgetChID::WidgetChID(QWidget* parent, ChCategory category, unsigned int index, bool blank)
-    : UIWidgets::PABase(parent), m_category(category), m_index(index), m_cache(nullptr), m_dirty(true), m_blank(blank)
-{
-    if (parent != nullptr) {
-        setGeometry(0, 0, parent->width(), parent->height());
-    }
-    m_cache = new (std::nothrow) QPixmap(size());
-    (void)attachModel();
-    setOpaquePaint(false);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+static_assert(unsigned(Cell::InputChannel) == unsigned(Widget_RecallSafeCell::CH_INPUT) &&
+                  unsigned(Cell::StMix) == unsigned(Widget_RecallSafeCell::CH_STMIX) &&
+                  unsigned(Cell::DCA) == unsigned(Widget_RecallSafeCell::CH_DCA),
+              "the identity widget takes the recall-safe row's channel kinds");
 
-Cell::WidgetChID::~WidgetChID()
+QString Cell::makeChIDText(ChCategory category, unsigned int index)
 {
-    delete m_cache;
-}
-
-unsigned int Cell::WidgetChID::attachModel()
-{
-    const QString label = QStringLiteral("/Mixing/") + makeChCategoryAddress(m_category, m_index) + QStringLiteral("Label:0");
-    setParameterName(label + QStringLiteral("/Name:0"), 0, true);
-    setParameterName(label + QStringLiteral("/Color:0"), 1, true);
-    setParameterName(label + QStringLiteral("/Icon:0"), 2, true);
-    return 0;
-}
-
-QString Cell::WidgetChID::makeChIDText(ChCategory category, unsigned int index)
-{
-    if (category >= ChCategoryNum) {
-        return QString();
-    }
-    const QString name = QString::fromLatin1(TavrinChInfo::getCategoryString(kKinds[category].chCategory, true));
-    switch (category) {
-    case InputChannel:
-    case Group:
-    case Mix:
-    case DCA:
-        return name + QString::number(index + 1);
-    case StInChannel:
-    case FxRtnChannel:
-        return name + QString::number(index / 2 + 1);
-    case StMix: {
-        const unsigned int aux = TavrinChInfo::getAUXChNum();
-        return name + QStringLiteral("%1/%2").arg(aux + index + 1).arg(aux + index + 2);
-    }
-    default:
-        return name;
-    }
-}
-
-QString Cell::WidgetChID::textOf(unsigned int slot) const
-{
-    const ModelFramework::IModelData* data = modelData(slot);
-    if (data == nullptr) {
-        return QString();
-    }
-    const JVariant value = data->value(false, nullptr, nullptr);
-    return QString::fromUtf8(value.toString(nullptr));
-}
-
-QString Cell::WidgetChID::getName() const
-{
-    return textOf(0);
-}
-
-QString Cell::WidgetChID::getColor() const
-{
-    return textOf(1);
-}
-
-QString Cell::WidgetChID::getIcon() const
-{
-    return textOf(2);
-}
-
-unsigned int Cell::WidgetChID::refreshCache()
-{
-    m_dirty = true;
-    update();
-    return 0;
-}
-
-unsigned Cell::WidgetChID::modelValueChanged(unsigned, const ModelFramework::IModelData&)
-{
-    return refreshCache();
-}
-
-void Cell::WidgetChID::showEvent(QShowEvent* event)
-{
-    UIWidgets::PABase::showEvent(event);
-    (void)refreshCache();
-}
-
-void Cell::WidgetChID::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (m_cache == nullptr || m_cache->isNull()) {
-        paintContents(painter);
-        return;
-    }
-    if (m_dirty) {
-        m_cache->fill(Qt::transparent);
-        QPainter cache(m_cache);
-        paintContents(cache);
-        m_dirty = false;
-    }
-    painter.drawPixmap(0, 0, *m_cache);
-}
-
-void Cell::WidgetChID::paintContents(QPainter& painter)
-{
-    if (m_blank) {
-        return;
-    }
-    drawIcon(painter);
-    drawCategory(painter);
-    drawName(painter);
-}
-
-void Cell::WidgetChID::drawIcon(QPainter& painter)
-{
-    QColor colour;
-    (void)TavrinGUIHelper::getChColor(colour, getColor(), 1);
-    QPixmap icon;
-    if ((TavrinGUIHelper::getColoredChIcon(icon, getIcon(), 0, colour) & 0x80000000u) == 0 && !icon.isNull()) {
-        painter.drawPixmap(58, 2, icon);
-    }
-}
-
-void Cell::WidgetChID::drawCategory(QPainter& painter)
-{
-    (void)UIWidgets::DrawHelper::drawText(painter, QRect(2, 3, painter.viewport().width(), 46),
-                                          makeChIDText(m_category, m_index), 6, QColor("#dfdfdf"), Qt::AlignLeft, -1,
-                                          nullptr);
-}
-
-void Cell::WidgetChID::drawName(QPainter& painter)
-{
-    (void)UIWidgets::DrawHelper::drawText(painter, QRect(2, 23, painter.viewport().width(), 26), getName(), 10,
-                                          QColor("#dfdfdf"), Qt::AlignLeft, -1, nullptr);
+    return category < ChCategoryNum
+               ? WidgetChID::makeChIDText(static_cast<Widget_RecallSafeCell::ChCategory>(category), index)
+               : QString();
 }
 
 // ---- cell
@@ -261,10 +119,10 @@ void Cell::build(unsigned int account)
 
 QString Cell::makeChCategoryAddress(ChCategory category, unsigned int index)
 {
-    if (category >= ChCategoryNum) {
-        return QString();
-    }
-    return QString::fromLatin1(kKinds[category].collection) + QStringLiteral(":%1/").arg(index);
+    // The user levels name their channels as the recall-safe settings do.
+    return category < ChCategoryNum
+               ? Widget_RecallSafeCell::makeChCategoryAddress(static_cast<Widget_RecallSafeCell::ChCategory>(category), index)
+               : QString();
 }
 
 QString Cell::makeUserLevelPreAddress(unsigned int account, ChCategory category, unsigned int index)
@@ -300,7 +158,8 @@ unsigned int Cell::createChannelButtons(unsigned int account, UIWidgets::PABase*
         return 0x80000000u;
     }
     if (QWidget* id = base->findChild<QWidget*>(QStringLiteral("ChID"))) {
-        m_identity = new (std::nothrow) WidgetChID(id, m_channel.category, m_channel.index, m_general);
+        m_identity = new (std::nothrow)
+            WidgetChID(id, static_cast<Widget_RecallSafeCell::ChCategory>(m_channel.category), m_channel.index);
         if (m_identity != nullptr) {
             m_identity->show();
         }

@@ -5,9 +5,9 @@
 #ifndef TAVRINGUI_SETTING_WIDGET_USERLEVELCELL_H
 #define TAVRINGUI_SETTING_WIDGET_USERLEVELCELL_H
 
-#include <QPixmap>
 #include <QString>
 
+#include "TavrinGUI/Scene/Widget_RecallSafeCell.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PATableCell.h"
 
@@ -68,37 +68,10 @@ public:
         unsigned int count;
     };
 
-    // A channel's icon, label and name, painted once into a picture.
-    class WidgetChID : public UIWidgets::PABase {
-    public:
-        WidgetChID(QWidget* parent, ChCategory category, unsigned int index, bool blank);
-        ~WidgetChID() override;
-
-        unsigned int attachModel();
-        static QString makeChIDText(ChCategory category, unsigned int index);
-        QString getName() const;
-        QString getColor() const;
-        QString getIcon() const;
-        unsigned int refreshCache();
-        unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
-
-    protected:
-        void paintEvent(QPaintEvent* event) override;
-        void showEvent(QShowEvent* event) override;
-
-    private:
-        QString textOf(unsigned int slot) const;
-        void paintContents(QPainter& painter);
-        void drawIcon(QPainter& painter);
-        void drawCategory(QPainter& painter);
-        void drawName(QPainter& painter);
-
-        ChCategory m_category;
-        unsigned int m_index;
-        QPixmap* m_cache;
-        bool m_dirty;
-        bool m_blank;
-    };
+    // A channel's icon, label and name, painted once into a picture: the
+    // recall-safe row's, whose channel kinds are these.
+    typedef Widget_RecallSafeCell::WidgetChID WidgetChID;
+    static QString makeChIDText(ChCategory category, unsigned int index);
 
     Widget_UserLevelCell(QWidget* parent, unsigned int account, unsigned int row, const CategoryChInfo& info);
     Widget_UserLevelCell(QWidget* parent, unsigned int account, unsigned int row, const GeneralInfo& info);

@@ -98,7 +98,7 @@ TEST(UserLevelCell, AddressesAndIdentityTexts)
                  {Cell::Matrix, 3, "MTRX"},        {Cell::Stereo, 0, "ST"},        {Cell::Mono, 0, "SUB"},
                  {Cell::DCA, 7, "DCA8"}};
     for (const Case& k : cases) {
-        EXPECT_EQ(QString(k.text), Cell::WidgetChID::makeChIDText(k.kind, k.index)) << k.text;
+        EXPECT_EQ(QString(k.text), Cell::makeChIDText(k.kind, k.index)) << k.text;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(UserLevel, RowsBindTheirRightsAndLeaveBlankColumnsEmpty)
         ASSERT_NE(nullptr, cell.identity());
         EXPECT_EQ(QStringLiteral("/Mixing/") + Cell::makeChCategoryAddress(k.row.category, k.row.index) +
                       "Label:0/Name:0",
-                  QString::fromLatin1(cell.identity()->binding(0).resolvedAddress().toLatin1()));
+                  cell.identity()->parameterName(0));
     }
     // The first column of an FX return row is its with-send right.
     Cell fx(host, 2, 0, Cell::CategoryChInfo{Cell::FxRtnChannel, 2, kFxRtn, 7});
