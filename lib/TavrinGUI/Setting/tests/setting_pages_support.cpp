@@ -5,6 +5,7 @@
 #include "TavrinGUI/Entry/IncomingViewHolder.h"
 #include "TavrinGUI/Entry/View_KeyboardAuthorization.h"
 #include "TavrinGUI/Setting/View_Lock.h"
+#include "TavrinGUI/Setting/View_SettingLoadFilter.h"
 #include "TavrinGUI/Setting/View_SettingLog.h"
 #include "TavrinGUI/Setting/View_SettingLogin.h"
 #include "TavrinGUI/Setting/View_SettingUserAccount.h"
@@ -29,6 +30,8 @@ Console& settingConsole()
             &c.hub, "LayerService", "View_SettingUserAccount", true));
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingUserLevel>(
             &c.hub, "LayerService", "View_SettingUserLevel", true));
+        (void)c.hub.addViewHolder(TAVRIN::incomingHolder<TAVRIN::View_SettingLoadFilter>(
+            &c.hub, "LayerIncoming", "View_SettingLoadFilter", true));
         (void)c.hub.addViewHolder(TAVRIN::incomingHolder<TAVRIN::View_KeyboardAuthorization>(
             &c.hub, "LayerIncoming", "View_KeyboardAuthorization", true));
     }

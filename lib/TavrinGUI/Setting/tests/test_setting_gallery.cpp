@@ -15,7 +15,8 @@ struct PageRow {
 };
 const PageRow kSettingPages[] = {
     {"LayerService", "View_SettingLog"}, {"LayerService", "View_SettingLogin"}, {"LayerLogin", "View_Lock"},
-    {"LayerService", "View_SettingUserLevel"}, {"LayerService", "View_SettingUserAccount"}};
+    {"LayerService", "View_SettingUserLevel"}, {"LayerService", "View_SettingUserAccount"},
+    {"LayerIncoming", "View_SettingLoadFilter"}};
 
 class SettingPagesGallery : public ::testing::TestWithParam<viewtest::ModelCase> {
 protected:
