@@ -8,6 +8,7 @@
 #include "TavrinGUI/Setting/View_SettingLoadFilter.h"
 #include "TavrinGUI/Setting/View_SettingLog.h"
 #include "TavrinGUI/Setting/View_SettingLogin.h"
+#include "TavrinGUI/Setting/View_SettingSaveLoad.h"
 #include "TavrinGUI/Setting/View_SettingUserAccount.h"
 #include "TavrinGUI/Setting/View_SettingUserLevel.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -26,6 +27,8 @@ Console& settingConsole()
             new UIWidgets::DefaultViewHolder<TAVRIN::View_Lock>(&c.hub, "LayerLogin", "View_Lock", true));
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingLogin>(
             &c.hub, "LayerService", "View_SettingLogin", true));
+        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingSaveLoad>(
+            &c.hub, "LayerService", "View_SettingSaveLoad", true));
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingUserAccount>(
             &c.hub, "LayerService", "View_SettingUserAccount", true));
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingUserLevel>(

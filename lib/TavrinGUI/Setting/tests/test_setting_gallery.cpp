@@ -16,7 +16,7 @@ struct PageRow {
 const PageRow kSettingPages[] = {
     {"LayerService", "View_SettingLog"}, {"LayerService", "View_SettingLogin"}, {"LayerLogin", "View_Lock"},
     {"LayerService", "View_SettingUserLevel"}, {"LayerService", "View_SettingUserAccount"},
-    {"LayerIncoming", "View_SettingLoadFilter"}};
+    {"LayerIncoming", "View_SettingLoadFilter"}, {"LayerService", "View_SettingSaveLoad"}};
 
 class SettingPagesGallery : public ::testing::TestWithParam<viewtest::ModelCase> {
 protected:
