@@ -7,7 +7,14 @@
 
 #include <new>
 
+#include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinCore/StorageInfoMetaType.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinGUI/Scene/FileItemCacheMetaType.h"
+#include "TavrinGUI/Scene/ListItemHandleMetaType.h"
+#include "TavrinGUI/TavrinContextMenu.h"
+#include "TavrinGUI/TavrinContextMenuItem.h"
 #include "TavrinCore/TavrinStorageOperator.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Scene/ServicePageLooks.h"
@@ -24,6 +31,7 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/StyleCollection.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 
@@ -115,6 +123,15 @@ QString textOf(const JVariant& value)
     return QString::fromUtf8(itemcache::textOf(value));
 }
 
+const TavrinContextMenuItemData kSaveLoadMenu[] = {
+    {TavrinContextMenuItemData::KIND_ITEM, "Copy", true, true, ":/Common/ContextMenu/icon_copy", SLOT(menuCopy())},
+    {TavrinContextMenuItemData::KIND_ITEM, "Paste", false, true, ":/Common/ContextMenu/icon_paste", SLOT(menuPaste())},
+    {TavrinContextMenuItemData::KIND_ITEM, "Make Dir", true, true, ":/Common/ContextMenu/icon_mkdir", SLOT(menuMakeDir())},
+    {TavrinContextMenuItemData::KIND_ITEM, "Delete", false, true, ":/Common/ContextMenu/icon_clear", SLOT(menuDelete())},
+    {TavrinContextMenuItemData::KIND_ITEM, "Format", true, true, ":/Common/ContextMenu/icon_format",
+     SLOT(menuDiskFormat())},
+    {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
+
 QString canonicalStorageRoot()
 {
     return QFileInfo(QString::fromStdString(TavrinProductInfo::getInstance().storagePath())).canonicalFilePath();
@@ -172,6 +189,18 @@ View_SettingSaveLoad::View_SettingSaveLoad(UIWidgets::ViewInfo& info, QWidget* p
     if (UIWidgets::PAButton* up = button(TAG_UP_DIR)) {
         connect(up, &UIWidgets::PAButton::released, this, &View_SettingSaveLoad::releaseButtonUpDir);
     }
+    const struct {
+        unsigned int tag;
+        void (View_SettingSaveLoad::*slot)(UIWidgets::PAButton*);
+    } actions[] = {{TAG_SAVE_AS, &View_SettingSaveLoad::releaseButtonSaveAs},
+                   {TAG_SAVE, &View_SettingSaveLoad::releaseButtonSave},
+                   {TAG_LOAD, &View_SettingSaveLoad::releaseButtonLoad},
+                   {TAG_EDIT, &View_SettingSaveLoad::releaseButtonEdit}};
+    for (const auto& a : actions) {
+        if (UIWidgets::PAButton* b = button(a.tag)) {
+            connect(b, &UIWidgets::PAButton::released, this, a.slot);
+        }
+    }
     for (unsigned int tag = TAG_HEADER_TYPE; tag <= TAG_HEADER_LOCK; ++tag) {
         if (UIWidgets::PAButton* h = button(tag)) {
             connect(h, &UIWidgets::PAWidget::delegatePaintEvent, this, &View_SettingSaveLoad::paintListHeaderButton);
@@ -183,6 +212,7 @@ View_SettingSaveLoad::View_SettingSaveLoad(UIWidgets::ViewInfo& info, QWidget* p
     }
     (void)m_list.pushSortHistory(FileItemCacheList::SORT_NAME, false);
     (void)m_list.pushSortHistory(FileItemCacheList::SORT_TYPE, false);
+    (void)getContextMenu()->createItems(this, kSaveLoadMenu);
     m_scrollBar = qobject_cast<Widget_ScrollBar*>(findChildByTag(TAG_SCROLL_BAR, 0xFFFFFFFFu));
     if (m_scrollBar != nullptr && m_table != nullptr) {
         (void)m_scrollBar->setBuddy(m_table);
@@ -272,6 +302,7 @@ unsigned int View_SettingSaveLoad::refreshContents(bool force)
     (void)getStorageInfo();
     (void)blockOperations(false);
     (void)setConditionButton();
+    (void)setConditionMenu();
     return reloaded | requestStorageInfo();
 }
 
@@ -510,6 +541,7 @@ unsigned int View_SettingSaveLoad::reload(const QString& uniqueID, int offset, b
         m_table->setOffsetValue(offset);
     }
     (void)setConditionButton();
+    (void)setConditionMenu();
     substituteUpdate();
     return result;
 }
@@ -642,6 +674,7 @@ void View_SettingSaveLoad::releaseButtonUpDir(UIWidgets::PAButton*)
 void View_SettingSaveLoad::changeSeleted()
 {
     (void)setConditionButton();
+    (void)setConditionMenu();
     substituteUpdate();
 }
 
@@ -704,6 +737,239 @@ unsigned int View_SettingSaveLoad::blockOperations(bool block)
     return setConditionButton();
 }
 
+unsigned int View_SettingSaveLoad::setConditionMenu()
+{
+    const bool on[] = {enableCopy(), enablePaste(), enableMakeDir(), enableDelete(), enableDiskFormant()};
+    for (unsigned int i = 0; i < sizeof(on) / sizeof(on[0]); ++i) {
+        if (TavrinContextMenuItem* item = getContextMenu()->getItem(i)) {
+            item->setEnable(on[i]);
+        }
+    }
+    return refreshContextMenu();
+}
+
+bool View_SettingSaveLoad::enableCopy() const
+{
+    int index = -1;
+    const FileItemCache& item = selectedFile(index);
+    return m_list.mounted() && index >= 0 && item.type != FileItemCache::TYPE_FOLDER;
+}
+
+bool View_SettingSaveLoad::enablePaste() const
+{
+    return TavrinCopyBuffer::canPasteFile(nullptr);
+}
+
+bool View_SettingSaveLoad::enableDelete() const
+{
+    int index = -1;
+    const FileItemCache& item = selectedFile(index);
+    if (!m_list.mounted() || index < 0) {
+        return false;
+    }
+    const QString name = textOf(item.fileName);
+    return item.type != FileItemCache::TYPE_FOLDER || (name != QLatin1String("..") && name != QLatin1String("."));
+}
+
+bool View_SettingSaveLoad::enableDiskFormant() const
+{
+    return !m_formatStorage.formatDevice.empty() && m_formatStorage.flags[0];
+}
+
+// ---- file operations
+
+unsigned int View_SettingSaveLoad::openPage(const char* view, const QMap<QString, QVariant>& options)
+{
+    (void)getGUISystem().sendOpenViewEvent(QString::fromLatin1(view), options, true);
+    return blockOperations(true);
+}
+
+void View_SettingSaveLoad::releaseButtonSaveAs(UIWidgets::PAButton*)
+{
+    if (!m_blocked) {
+        (void)openPage("View_KeyboardSaveLoad", {{QStringLiteral("_Mode"), QStringLiteral("saveas")}});
+    }
+}
+
+void View_SettingSaveLoad::releaseButtonSave(UIWidgets::PAButton*)
+{
+    int index = -1;
+    const FileItemCache& item = selectedFile(index);
+    if (m_blocked || index < 0 || !item.handle.isValid()) {
+        return;
+    }
+    if (item.protect != 0) {
+        (void)WMSG::requestWarningMessage("WMID_FILE_PROTECTED_ERROR");
+        return;
+    }
+    (void)openPage("View_ConfirmSaveLoad", {{QStringLiteral("_Mode"), QStringLiteral("save")},
+                                            {QStringLiteral("_Name"), textOf(item.name)},
+                                            {QStringLiteral("_Comment"), textOf(item.comment)},
+                                            {QStringLiteral("_Handle"), QVariant::fromValue(item.handle)}});
+}
+
+void View_SettingSaveLoad::releaseButtonLoad(UIWidgets::PAButton*)
+{
+    if (m_blocked) {
+        return;
+    }
+    if (!TavrinUserLevelFacade().isPermitted(kFileLoadRight, 0)) {
+        (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
+        return;
+    }
+    int index = -1;
+    const FileItemCache& item = selectedFile(index);
+    if (index < 0 || item.type != FileItemCache::TYPE_PROJECT) {
+        return;
+    }
+    (void)openPage("View_SettingLoadFilter", {{QStringLiteral("_ItemCache"), QVariant::fromValue(item)}});
+}
+
+void View_SettingSaveLoad::releaseButtonEdit(UIWidgets::PAButton*)
+{
+    int index = -1;
+    const FileItemCache& item = selectedFile(index);
+    if (m_blocked || index < 0) {
+        return;
+    }
+    if (item.protect != 0) {
+        (void)WMSG::requestWarningMessage("WMID_FILE_PROTECTED_ERROR");
+        return;
+    }
+    QMap<QString, QVariant> options{{QStringLiteral("_Handle"), QVariant::fromValue(item.handle)}};
+    if (item.type == FileItemCache::TYPE_PROJECT) {
+        options.insert(QStringLiteral("_Mode"), QStringLiteral("edit"));
+        options.insert(QStringLiteral("_Name"), textOf(item.name));
+        options.insert(QStringLiteral("_Comment"), textOf(item.comment));
+    } else {
+        options.insert(QStringLiteral("_Mode"), item.type == FileItemCache::TYPE_OTHER ? QStringLiteral("renameOtherFile")
+                                                                                       : QStringLiteral("renameDir"));
+        options.insert(QStringLiteral("_Name"), textOf(item.fileName));
+    }
+    (void)openPage("View_KeyboardSaveLoad", options);
+}
+
+void View_SettingSaveLoad::menuCopy()
+{
+    if (!enableCopy()) {
+        return;
+    }
+    int index = -1;
+    const FileItemCache& item = selectedFile(index);
+    m_copySource.clear();
+    m_copiedName.clear();
+    m_copiedFile.clear();
+    const QByteArray folder = QString::fromUtf8(itemcache::textOf(m_list.currentDir())).toUtf8();
+    const QByteArray name = textOf(item.fileName).toUtf8();
+    if ((TavrinCopyBuffer::copyFile(folder.constData(), name.constData(), false) & kFail) != 0) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+    } else {
+        m_copySource = QString::fromUtf8(folder);
+        m_copiedName = textOf(item.name);
+        m_copiedFile = QString::fromUtf8(name);
+        (void)WMSG::requestWarningMessage("WMID_MENU_GENERIC_COPY");
+    }
+    (void)setConditionMenu();
+}
+
+const FileItemCache* View_SettingSaveLoad::findInCurrentFolder(const QString& name) const
+{
+    for (const FileItemCache& item : m_list) {
+        if (textOf(item.fileName).compare(name, Qt::CaseInsensitive) == 0) {
+            return &item;
+        }
+    }
+    for (const FileItemCache& item : m_list.hiddenItems()) {
+        if (textOf(item.fileName).compare(name, Qt::CaseInsensitive) == 0) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+void View_SettingSaveLoad::menuPaste()
+{
+    if (m_blocked || !enablePaste()) {
+        return;
+    }
+    if (!m_copiedFile.isEmpty()) {
+        const QString here = QFileInfo(QString::fromUtf8(itemcache::textOf(m_list.currentDir()))).canonicalFilePath();
+        // Pasting where the file came from would copy it onto itself.
+        if (here == QFileInfo(m_copySource).canonicalFilePath() || m_copiedFile.contains(QLatin1Char('/'))) {
+            (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+            return;
+        }
+        // The full name decides, as the medium compares it: without regard to case.
+        if (const FileItemCache* clash = findInCurrentFolder(m_copiedFile)) {
+            if (clash->protect != 0) {
+                (void)WMSG::requestWarningMessage("WMID_FILE_PROTECTED_ERROR");
+                return;
+            }
+            // A file never replaces a folder.
+            if (clash->type == FileItemCache::TYPE_FOLDER) {
+                (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+                return;
+            }
+            (void)openPage("View_ConfirmSaveLoad", {{QStringLiteral("_Mode"), QStringLiteral("paste")}});
+            (void)setConditionButton();
+            (void)setConditionMenu();
+            return;
+        }
+    }
+    unsigned int rc = TavrinCopyBuffer::pasteFile();
+    // Success means the file is here: a buffer without a file list pastes nothing.
+    if ((rc & kFail) == 0 && !m_copiedFile.isEmpty() &&
+        !QFileInfo::exists(QDir(QString::fromUtf8(itemcache::textOf(m_list.actualCurrentDir()))).filePath(m_copiedFile))) {
+        rc = kFail;
+    }
+    (void)WMSG::requestWarningMessage((rc & kFail) != 0 ? "WMID_OPERATION_FAILED" : "WMID_MENU_GENERIC_PASTE");
+    (void)setConditionButton();
+    (void)setConditionMenu();
+}
+
+void View_SettingSaveLoad::menuDelete()
+{
+    if (m_blocked || !enableDelete()) {
+        return;
+    }
+    int index = -1;
+    const FileItemCache& item = selectedFile(index);
+    if (item.protect != 0) {
+        (void)WMSG::requestWarningMessage("WMID_FILE_PROTECTED_ERROR");
+        return;
+    }
+    (void)openPage("View_ConfirmSaveLoad", {{QStringLiteral("_Mode"), QStringLiteral("delete")},
+                                            {QStringLiteral("_ItemCache"), QVariant::fromValue(item)}});
+    (void)setConditionButton();
+    (void)setConditionMenu();
+}
+
+void View_SettingSaveLoad::menuMakeDir()
+{
+    if (!m_blocked && m_list.mounted()) {
+        (void)openPage("View_KeyboardSaveLoad", {{QStringLiteral("_Mode"), QStringLiteral("mkdir")}});
+    }
+}
+
+void View_SettingSaveLoad::menuDiskFormat()
+{
+    if (m_blocked || !enableDiskFormant()) {
+        return;
+    }
+    (void)openPage("View_KeyboardSaveLoad", {{QStringLiteral("_Mode"), QStringLiteral("format")},
+                                             {QStringLiteral("_TargetStorage"), QVariant::fromValue(m_formatStorage)},
+                                             {QStringLiteral("_VolumeLabel"), volumeLabel()}});
+    m_labelKnown = false;
+}
+
+void View_SettingSaveLoad::toggledLock(UIWidgets::PAButton&, jsize32_t index)
+{
+    if (index >= m_list.size() || m_list[index].protect == 2) {
+        return;
+    }
+    (void)m_list.changeProtect(index, m_list[index].protect == 0);
+}
+
 // ---- events
 
 unsigned View_SettingSaveLoad::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
@@ -730,6 +996,7 @@ jerr_t View_SettingSaveLoad::eventOpen(const QRect& rect, const QMap<QString, QV
     m_open = true;
     m_popups.clear();
     (void)setConditionButton();
+    (void)setConditionMenu();
     m_suppressNewItem = true;
     (void)updateVolumeLabel();
     m_labelKnown = false;
@@ -762,7 +1029,17 @@ jerr_t View_SettingSaveLoad::eventClose()
 jerr_t View_SettingSaveLoad::eventNotification(const QMap<QString, QVariant>& options)
 {
     const jerr_t result = View_AbstractUserSetting::eventNotification(options);
-    if (!m_open || options.value(QStringLiteral("_NotificationType")).toString() != QLatin1String("_PageChanged")) {
+    const QString type = options.value(QStringLiteral("_NotificationType")).toString();
+    if (type == QLatin1String("_MenuCommand")) {
+        const QString command = options.value(QStringLiteral("_CommandType")).toString();
+        if (command == QLatin1String("_Copy")) {
+            menuCopy();
+        } else if (command == QLatin1String("_Paste")) {
+            menuPaste();
+        }
+        return result;
+    }
+    if (!m_open || type != QLatin1String("_PageChanged")) {
         return result;
     }
     static const QStringList kLayers = {QStringLiteral("LayerConfirmation"), QStringLiteral("LayerLibrarySub"),

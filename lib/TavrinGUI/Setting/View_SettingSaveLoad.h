@@ -50,6 +50,9 @@ public:
         QVector<double> timeLine{0.0, 0.0};
     };
     static const int kRowHeight = 46;
+    enum MenuIndexEnum : unsigned int { MENU_COPY = 0, MENU_PASTE = 1, MENU_MAKE_DIR = 2, MENU_DELETE = 3, MENU_FORMAT = 4 };
+    // The general right that loading a show needs.
+    static const unsigned int kFileLoadRight = 21;
 
     View_SettingSaveLoad(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_SettingSaveLoad() override;
@@ -60,6 +63,7 @@ public:
     jerr_t eventClose() override;
     jerr_t eventNotification(const QMap<QString, QVariant>& options) override;
     unsigned int getBookmarkTitle(QString& title) const override;
+    bool hasContextMenu() const override { return true; }
     unsigned int setDefaultFocus() override;
     unsigned int updateFocus(QWidget& widget) override;
 
@@ -76,6 +80,12 @@ public:
                         const QVector<double>& timeLine);
     unsigned int blockOperations(bool block);
     unsigned int setConditionButton();
+    unsigned int setConditionMenu();
+    bool enableCopy() const;
+    bool enablePaste() const;
+    bool enableMakeDir() const { return m_list.mounted(); }
+    bool enableDelete() const;
+    bool enableDiskFormant() const;
     unsigned int changeCurrentDir(unsigned int index);
     const FileItemCache& selectedFile(int& index) const;
     // The folder relative to the storage root ("" at the root).
@@ -102,6 +112,16 @@ public slots:
     void selectedCell(UIWidgets::PAWidget* cell, jsize32_t index);
     void releasedCell(UIWidgets::PAWidget* cell, jsize32_t index);
     void releaseButtonUpDir(UIWidgets::PAButton* button);
+    void releaseButtonSaveAs(UIWidgets::PAButton* button);
+    void releaseButtonSave(UIWidgets::PAButton* button);
+    void releaseButtonLoad(UIWidgets::PAButton* button);
+    void releaseButtonEdit(UIWidgets::PAButton* button);
+    void menuCopy();
+    void menuPaste();
+    void menuMakeDir();
+    void menuDelete();
+    void menuDiskFormat();
+    void toggledLock(UIWidgets::PAButton& button, jsize32_t index);
     void onStorageOperateFinished(int id, int exitCode, QProcess::ExitStatus exitStatus);
 
 protected:
@@ -120,6 +140,10 @@ private:
     // Whether the folder named by the item stays inside the storage root.
     bool staysInStorage(const FileItemCache& item) const;
     void substituteUpdate();
+    unsigned int openPage(const char* view, const QMap<QString, QVariant>& options);
+    // The item of the current folder whose full name is the name, compared
+    // without regard to case as FAT media do; null when none.
+    const FileItemCache* findInCurrentFolder(const QString& name) const;
 
     FileItemCacheList m_list;
     unsigned int m_mount;
@@ -134,6 +158,9 @@ private:
     bool m_blocked;
     bool m_open;
     QStringList m_popups;
+    QString m_copySource;
+    QString m_copiedName;
+    QString m_copiedFile;
     QList<UIWidgets::PAButton*> m_headers;
 };
 

@@ -21,6 +21,10 @@
 #include "TavrinCore/TavrinStorageOperator.h"
 #include "TavrinGUI/Setting/View_SettingSaveLoad.h"
 #include "TavrinGUI/Setting/Widget_FileListCell.h"
+#include "TavrinCore/StorageInfoMetaType.h"
+#include "TavrinCore/ITavrinListSource.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinGUI/Scene/FileItemCacheMetaType.h"
 #include "TavrinGUI/TavrinTable.h"
 #include "UI/GUIWidget/PALabel.h"
 
@@ -96,10 +100,12 @@ protected:
         c.reset();
     }
     // The show-file list reads the folder again (as its cyclic check would).
-    static void rescan()
+    static void rescan(bool toRoot = true)
     {
         if (MMSFUNC::ExclusiveFileList* files = TAVRIN::TavrinFileListFacade::fileList()) {
-            (void)files->chDir("/", false);
+            if (toRoot) {
+                (void)files->chDir("/", false);
+            }
             (void)files->refresh();
         }
     }
@@ -307,4 +313,219 @@ TEST_F(SaveLoad, AnAllBlankLabelShowsNoName)
         return v->label(SL::TAG_CAPACITY)->title() == QLatin1String("   2.0 TB    50 %");
     }));
     EXPECT_EQ(QString("NO NAME"), v->label(SL::TAG_VOLUME_LABEL)->title());
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Every file below a folder with its bytes: what an operation left behind.
+QMap<QString, QByteArray> tree(const QString& root)
+{
+    QMap<QString, QByteArray> out;
+    for (const QFileInfo& info : QDir(root).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (info.isSymLink()) {
+            out.insert(info.fileName(), "->" + info.symLinkTarget().toUtf8());
+        } else if (info.isDir()) {
+            const QMap<QString, QByteArray> inner = tree(info.filePath());
+            for (auto it = inner.constBegin(); it != inner.constEnd(); ++it) {
+                out.insert(info.fileName() + "/" + it.key(), it.value());
+            }
+        } else {
+            out.insert(info.fileName(), bytesOf(info.filePath()));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SaveLoad, LoadNeedsTheFileLoadRightAndOpensTheFilterForAShow)
+{
+    const QString right = QStringLiteral("/Security/UserAccount:0/ZQ:0/UserLevel:2/General:0/FileLoad:0");
+    ASSERT_EQ(0u, c.set(right, JVariant(0u)));
+    ASSERT_EQ(0u, c.set(kCurrentUser, JVariant(2u)));
+    c.settle();
+    View_SettingSaveLoad* v = open();
+    ASSERT_NE(nullptr, v);
+    c.warnings.clear();
+    c.hub.requests.clear();
+    v->releaseButtonLoad(nullptr);
+    EXPECT_EQ(QStringList{"WMID_PERMISSION_DENIED"}, c.warnings.ids);
+    EXPECT_EQ(nullptr, c.hub.lastRequest("View_SettingLoadFilter"));
+    ASSERT_EQ(0u, c.set(kCurrentUser, JVariant(0u)));
+    ASSERT_EQ(0u, c.set(right, JVariant(1u)));
+    c.settle();
+    (void)v->table()->setSelected(unsigned(indexOf(*v, "show.zqf")), false);
+    v->releaseButtonLoad(nullptr);
+    const viewtest::Request* asked = c.hub.lastRequest("View_SettingLoadFilter");
+    ASSERT_NE(nullptr, asked);
+    EXPECT_STREQ("show.zqf",
+                 TAVRIN::itemcache::textOf(asked->options.value("_ItemCache").value<FileItemCache>().fileName));
+    EXPECT_TRUE(v->blocked());
+    // A second press while the filter is open does nothing.
+    c.hub.requests.clear();
+    v->releaseButtonLoad(nullptr);
+    EXPECT_EQ(nullptr, c.hub.lastRequest("View_SettingLoadFilter"));
+}
+
+TEST_F(SaveLoad, EditPassesTheNamesTheKindWantsAndProtectedFilesRefuse)
+{
+    View_SettingSaveLoad* v = open();
+    ASSERT_NE(nullptr, v);
+    struct Case {
+        const char* file;
+        const char* mode;
+        const char* name;
+    } cases[] = {{"show.zqf", "edit", "show"}, {"notes.txt", "renameOtherFile", "notes.txt"}, {"sub", "renameDir", "sub"}};
+    for (const Case& k : cases) {
+        (void)v->refreshContents(true);
+        (void)v->table()->setSelected(unsigned(indexOf(*v, k.file)), false);
+        c.hub.requests.clear();
+        v->releaseButtonEdit(nullptr);
+        const viewtest::Request* asked = c.hub.lastRequest("View_KeyboardSaveLoad");
+        ASSERT_NE(nullptr, asked) << k.file;
+        EXPECT_EQ(QString(k.mode), asked->options.value("_Mode").toString()) << k.file;
+        EXPECT_EQ(QString(k.name), asked->options.value("_Name").toString()) << k.file;
+        (void)v->blockOperations(false);
+    }
+    // Protected: Save, Edit and Delete refuse and leave every file as it was.
+    const int show = indexOf(*v, "show.zqf");
+    ASSERT_EQ(0u, const_cast<TAVRIN::FileItemCacheList&>(v->fileList()).changeProtect(unsigned(show), true));
+    rescan();
+    (void)v->refreshContents(true);
+    (void)v->table()->setSelected(unsigned(indexOf(*v, "show.zqf")), false);
+    const QMap<QString, QByteArray> before = tree(storage);
+    for (auto act : {&View_SettingSaveLoad::releaseButtonSave, &View_SettingSaveLoad::releaseButtonEdit}) {
+        c.warnings.clear();
+        c.hub.requests.clear();
+        (v->*act)(nullptr);
+        EXPECT_EQ(QStringList{"WMID_FILE_PROTECTED_ERROR"}, c.warnings.ids);
+        EXPECT_TRUE(c.hub.requests.empty());
+        EXPECT_FALSE(v->blocked());
+    }
+    c.warnings.clear();
+    v->menuDelete();
+    EXPECT_EQ(QStringList{"WMID_FILE_PROTECTED_ERROR"}, c.warnings.ids);
+    EXPECT_EQ(before, tree(storage));
+    (void)const_cast<TAVRIN::FileItemCacheList&>(v->fileList()).changeProtect(unsigned(indexOf(*v, "show.zqf")), false);
+}
+
+TEST_F(SaveLoad, CopyAndPasteBetweenFoldersNeverOverwriteOrCopyOntoItself)
+{
+    // The copy buffer pastes through the show-file list it is given.
+    struct Lists : TAVRIN::ITavrinListSource {
+        MMSFUNC::ILibraryList* libraryList(unsigned int) override { return nullptr; }
+        MMSFUNC::IFileList* fileList() override { return TAVRIN::TavrinFileListFacade::fileList(); }
+    } lists;
+    struct Given {
+        explicit Given(TAVRIN::ITavrinListSource* s) { TAVRIN::TavrinCopyBuffer::setListSource(s); }
+        ~Given() { TAVRIN::TavrinCopyBuffer::setListSource(nullptr); }
+    } given(&lists);
+    View_SettingSaveLoad* v = open();
+    ASSERT_NE(nullptr, v);
+    // A folder cannot be copied.
+    (void)v->table()->setSelected(unsigned(indexOf(*v, "sub")), false);
+    EXPECT_FALSE(v->enableCopy());
+    c.warnings.clear();
+    v->menuCopy();
+    EXPECT_TRUE(c.warnings.ids.isEmpty());
+    (void)v->table()->setSelected(unsigned(indexOf(*v, "show.zqf")), false);
+    v->menuCopy();
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_COPY"}, c.warnings.ids);
+    EXPECT_TRUE(v->enablePaste());
+    // Where it came from: refused, nothing written.
+    QMap<QString, QByteArray> before = tree(storage);
+    c.warnings.clear();
+    v->menuPaste();
+    EXPECT_EQ(QStringList{"WMID_OPERATION_FAILED"}, c.warnings.ids);
+    EXPECT_EQ(before, tree(storage));
+    // Into another folder: copied as it is.
+    ASSERT_EQ(0u, v->changeCurrentDir(unsigned(indexOf(*v, "sub"))));
+    ASSERT_TRUE(inFolder(*v, "/sub"));
+    c.warnings.clear();
+    v->menuPaste();
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_PASTE"}, c.warnings.ids);
+    EXPECT_EQ(bytesOf(storage + "/show.zqf"), bytesOf(storage + "/sub/show.zqf")) << tree(storage).keys().join(" ").toStdString();
+    // A file of that name in another case is the same file on the medium:
+    // the paste asks first.
+    (void)QFile::remove(storage + "/sub/show.zqf");
+    touch("sub/SHOW.ZQF");
+    rescan(false);
+    ASSERT_EQ(0u, v->changeCurrentDir(unsigned(indexOf(*v, "deeper"))));
+    ASSERT_TRUE(inFolder(*v, "/sub/deeper"));
+    tap(v->button(SL::TAG_UP_DIR));
+    ASSERT_TRUE(inFolder(*v, "/sub"));
+    ASSERT_GE(indexOf(*v, "SHOW.ZQF"), 0);
+    before = tree(storage);
+    c.hub.requests.clear();
+    v->menuPaste();
+    const viewtest::Request* asked = c.hub.lastRequest("View_ConfirmSaveLoad");
+    ASSERT_NE(nullptr, asked);
+    EXPECT_EQ(QString("paste"), asked->options.value("_Mode").toString());
+    EXPECT_EQ(before, tree(storage));
+    (void)v->blockOperations(false);
+    // Protected, of any kind: refused.
+    ASSERT_EQ(0u, const_cast<TAVRIN::FileItemCacheList&>(v->fileList()).changeProtect(unsigned(indexOf(*v, "SHOW.ZQF")), true));
+    rescan(false);
+    (void)v->refreshContents(true);
+    ASSERT_EQ(QString("/sub"), v->pretendCurDir());
+    before = tree(storage);
+    c.warnings.clear();
+    c.hub.requests.clear();
+    v->menuPaste();
+    EXPECT_EQ(QStringList{"WMID_FILE_PROTECTED_ERROR"}, c.warnings.ids);
+    EXPECT_TRUE(c.hub.requests.empty());
+    EXPECT_EQ(before, tree(storage));
+    (void)const_cast<TAVRIN::FileItemCacheList&>(v->fileList()).changeProtect(unsigned(indexOf(*v, "SHOW.ZQF")), false);
+    (void)TAVRIN::TavrinCopyBuffer::clear();
+}
+
+TEST_F(SaveLoad, FormatHandsOverTheMediumAndItsShortenedLabel)
+{
+    TAVRIN::StorageInfo medium;
+    medium.deviceName = "usb0";
+    medium.mountPath = c.folder.storage;
+    medium.formatDevice = "/dev/stand-in";
+    ASSERT_EQ(0u, TAVRIN::TavrinStorageMountChecker::getInstance().setStorageList({medium}));
+    script("getLabel.sh", "printf 'ABCDEFGHIJKL'\n");
+    script("diskinfo.sh", "echo 200,1\n");
+    View_SettingSaveLoad* v = open();
+    ASSERT_NE(nullptr, v);
+    ASSERT_TRUE(waitFor([&] { return v->volumeLabel() == QLatin1String("ABCDEFGHIJK"); }));
+    EXPECT_TRUE(v->enableDiskFormant());
+    c.hub.requests.clear();
+    v->menuDiskFormat();
+    const viewtest::Request* asked = c.hub.lastRequest("View_KeyboardSaveLoad");
+    ASSERT_NE(nullptr, asked);
+    EXPECT_EQ(QString("format"), asked->options.value("_Mode").toString());
+    EXPECT_EQ(QString("ABCDEFGHIJK"), asked->options.value("_VolumeLabel").toString());
+    EXPECT_EQ(std::string("/dev/stand-in"), asked->options.value("_TargetStorage").value<TAVRIN::StorageInfo>().formatDevice);
+    // A medium whose first flag is off cannot be formatted.
+    medium.flags[0] = false;
+    ASSERT_EQ(0u, TAVRIN::TavrinStorageMountChecker::getInstance().setStorageList({medium}));
+    (void)v->refreshContents(true);
+    EXPECT_FALSE(v->enableDiskFormant());
+    settlePosted();
+}
+
+TEST_F(SaveLoad, APasteThatCopiedNothingSaysSo)
+{
+    // This build installs no file list in the copy buffer: its paste copies
+    // nothing and would answer success.
+    View_SettingSaveLoad* v = open();
+    ASSERT_NE(nullptr, v);
+    (void)v->table()->setSelected(unsigned(indexOf(*v, "show.zqf")), false);
+    v->menuCopy();
+    ASSERT_EQ(0u, v->changeCurrentDir(unsigned(indexOf(*v, "sub"))));
+    ASSERT_TRUE(inFolder(*v, "/sub"));
+    c.warnings.clear();
+    v->menuPaste();
+    EXPECT_EQ(QStringList{"WMID_OPERATION_FAILED"}, c.warnings.ids);
+    EXPECT_FALSE(QFile::exists(storage + "/sub/show.zqf"));
+    (void)TAVRIN::TavrinCopyBuffer::clear();
 }
