@@ -39,6 +39,7 @@
 #include "TavrinClientWindow.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Service/View_ServiceMeter.h"
+#include "TavrinGUI/Setting/View_SettingUserLevel.h"
 #include "TavrinTestConsole.h"
 #include "TMS/ThreadRepository.h"
 #include "UI/GUISystem/View.h"
@@ -319,6 +320,20 @@ void BM_OpenPage_Ratio(benchmark::State& state, const char* page)
     runRatio(state, shape, parent, [&] { buildPage(*holder, parent); });
 }
 
+// The access permission page on its busiest tab (a row of right buttons
+// for each of the 40 inputs). The editor registers no holder for it: the
+// benchmark does, once.
+void BM_OpenUserLevelPage_Ratio(benchmark::State& state)
+{
+    TAVRIN::TavrinClientGUI& root = Editor::get().root();
+    const QString name = QStringLiteral("View_SettingUserLevel");
+    if (root.viewHolder(name) == nullptr) {
+        (void)root.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingUserLevel>(
+            &root, "LayerService", "View_SettingUserLevel", true));
+    }
+    BM_OpenPage_Ratio(state, "View_SettingUserLevel");
+}
+
 // The input list window as the File menu opens it: a window of its own at
 // seven eighths of the main window, shown and painted.
 TAVRIN::TavrinEditorInputListWnd* openInputList()
@@ -419,6 +434,7 @@ BENCHMARK_CAPTURE(BM_OpenPage_Ratio, CustomFaderBank, "View_SettingFaderBank")->
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, MuteGroup, "View_SettingMuteGroupAssign")->Unit(benchmark::kMillisecond);
 // Opens in x9: the most blocks at once.
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ServiceMeter, "View_ServiceMeter")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenUserLevelPage_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInputList_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InputListAsQtTables_Ratio)->Unit(benchmark::kMillisecond);
 

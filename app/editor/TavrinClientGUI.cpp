@@ -75,6 +75,7 @@
 #include "TavrinGUI/Setup/View_SettingMenu.h"
 #include "TavrinGUI/Setup/View_SettingMuteGroupAssign.h"
 #include "TavrinGUI/Setup/View_SettingOmniOut.h"
+#include "TavrinGUI/Setting/View_SettingLog.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -172,7 +173,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, &holderOf<View_SettingMuteGroupAssign>},
     {"LayerService", "View_SettingAbout", true, &holderOf<View_SettingAbout>},
-    {"LayerService", "View_SettingLog", true, nullptr},
+    {"LayerService", "View_SettingLog", true, &holderOf<View_SettingLog>},
     {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},

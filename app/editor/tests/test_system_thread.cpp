@@ -78,6 +78,9 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
         TavrinClientSystemThread system;
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
         ASSERT_NE(nullptr, g_Bridge);
+        // The log rings are made with the system thread, for the log page.
+        EXPECT_EQ(300u, DBGC::DataLogger::getInstance().capacity(DBGC::LOG_CATEGORY_WARNING));
+        EXPECT_EQ(1000u, DBGC::DataLogger::getInstance().capacity(DBGC::LOG_CATEGORY_DEVICELOG));
         EXPECT_EQ(nullptr, system.child(TavrinClientSystemThread::CHILD_SYNC));
         // Fader banks follow the links the plug-ins keep.
         std::unique_ptr<FaderBank::ILinkControl> links(FaderBank::createLinkControl());
