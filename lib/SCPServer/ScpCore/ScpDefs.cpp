@@ -1,5 +1,7 @@
 #include "SCPServer/ScpCore/ScpDefs.h"
 
+#include "oswrap/oswrap.h"
+
 namespace SCP {
 
 namespace {
@@ -25,6 +27,15 @@ const char* scpErrorName(uint32_t errorId)
 
 JLIB::HeapId getScpHeapId() { return g_scpHeap; }
 void setScpHeapId(JLIB::HeapId heap) { g_scpHeap = heap; }
+
+uint32_t ScpGetTaskId(unsigned short* id)
+{
+    if (id == nullptr) {
+        return 0x80000000u;
+    }
+    *id = 0;
+    return oswrap_GetTskId(id) == 0 ? 0 : 0x80000000u;
+}
 
 unsigned int ScpDebugOutput(const char*, ...) { return 0; }
 unsigned int ScpWDebugOutput(const wchar_t*, ...) { return 0; }

@@ -47,6 +47,9 @@ inline JLIB::JAllocator<JLIB::JUnicode> scpStringAllocator()
     return JLIB::JAllocator<JLIB::JUnicode>(getScpHeapId(), "UnicodeString");
 }
 
+// The id of the calling task.
+uint32_t ScpGetTaskId(unsigned short* id);
+
 // Trace sinks: they write nothing.
 unsigned int ScpDebugOutput(const char* format, ...);
 unsigned int ScpWDebugOutput(const wchar_t* format, ...);
