@@ -26,7 +26,7 @@ const char* const kWriteCommands[] = {"set", "setn", "sett", "setr"};
 bool isWriteCommand(const ScpString& name)
 {
     for (const char* write : kWriteCommands) {
-        if (name.compare(write, JLIB::COMPARE_IGNORE_CASE)) {
+        if (scpUnquotedEquals(name, write, JLIB::COMPARE_IGNORE_CASE)) {
             return true;
         }
     }
@@ -65,6 +65,8 @@ ScpBaseClient::ScpBaseClient()
       m_refused(0)
 {
     (void)ScpGetTaskId(&m_ownerTask);
+    // A meter line carries up to 150 values after four words.
+    m_session.setWordCapacity(kLineWords);
     (void)m_sendStream.initialize(getScpHeapId(), kStreamSize);
 }
 
@@ -304,7 +306,7 @@ void ScpBaseClient::noteWrite(const char* command, uint32_t index, uint32_t x, u
 void ScpBaseClient::onWriteReply(const ScpString& command, bool refused)
 {
     for (uint32_t i = 0; i < m_writeCount; ++i) {
-        if (!command.compare(m_writes[i].command, JLIB::COMPARE_IGNORE_CASE)) {
+        if (!scpUnquotedEquals(command, m_writes[i].command, JLIB::COMPARE_IGNORE_CASE)) {
             continue;
         }
         const PendingWrite write = m_writes[i];

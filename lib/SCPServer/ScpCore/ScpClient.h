@@ -115,6 +115,7 @@ public:
     static const uint32_t kReceiveSize = 1500;
     static const uint32_t kStreamSize = 1000;
     static const uint32_t kRunIncomplete = 11;
+    static const uint32_t kLineWords = 160;
     // Writes whose replies are still awaited, to read a refused one again.
     static const uint32_t kPendingWrites = 32;
 

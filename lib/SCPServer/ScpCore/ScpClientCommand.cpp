@@ -146,7 +146,7 @@ ScpClientCommand::ScpResultId ScpClientCommand::getResultId(const ScpString& tex
 {
     static const char* const kNames[] = {"OK", "OKm", "ERROR", "NOTIFY"};
     for (uint32_t i = 0; i < 4; ++i) {
-        if (text.compare(kNames[i], JLIB::COMPARE_IGNORE_CASE)) {
+        if (scpUnquotedEquals(text, kNames[i], JLIB::COMPARE_IGNORE_CASE)) {
             return static_cast<ScpResultId>(i + 1);
         }
     }

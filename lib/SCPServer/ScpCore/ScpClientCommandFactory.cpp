@@ -64,7 +64,8 @@ IScpClientCommandFactory* const clientCommandTable[25] = {
 IScpClientCommandFactory* findClientCommandFactory(const ScpString& name)
 {
     for (IScpClientCommandFactory* const* row = clientCommandTable; *row != nullptr; ++row) {
-        if (name.compare((*row)->getCommandName(), JLIB::COMPARE_IGNORE_CASE)) {
+        // JSON values keep their quotes.
+        if (scpUnquotedEquals(name, (*row)->getCommandName(), JLIB::COMPARE_IGNORE_CASE)) {
             return *row;
         }
     }

@@ -159,7 +159,7 @@ uint32_t ScpAbstractDecoder::decode(const uint8_t* data, uint32_t length, uint32
 
 // ---- raw form -------------------------------------------------------------
 
-ScpDecoderRAW::ScpDecoderRAW() { (void)m_dataTable.initialize(64, 64); }
+ScpDecoderRAW::ScpDecoderRAW() { (void)m_dataTable.initialize(kDefaultWords, 64); }
 
 void ScpDecoderRAW::clearAll()
 {

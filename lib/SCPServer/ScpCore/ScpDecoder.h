@@ -64,7 +64,10 @@ protected:
 
 class ScpDecoderRAW : public ScpAbstractDecoder {
 public:
+    static const uint32_t kDefaultWords = 64;
     ScpDecoderRAW();
+    // Words a line may have (the line in hand is dropped).
+    uint32_t setWordCapacity(uint32_t words) { return m_dataTable.initialize(words, 64); }
     void clearAll() override;
     void clear() override;
     uint32_t decode1Char(const JLIB::JUnicode& character) override;
