@@ -8,8 +8,6 @@
 #include "ScpFakes.h"
 #include "SCPServer/ScpCore/ScpClient.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <ostream>
 
@@ -51,7 +49,7 @@ public:
         calls.push_back({"ratio", index, x, y, std::to_string(ratio) + "/" + std::to_string(resolution)});
         return refuse ? refuseWith : FakeParameters::setRatio(factor, index, x, y, ratio, resolution);
     }
-    uint32_t setText(uint8_t factor, uint32_t index, uint32_t x, uint32_t y, const SCP::ScpString& text) override
+    uint32_t setText(uint8_t, uint32_t index, uint32_t x, uint32_t y, const SCP::ScpString& text) override
     {
         calls.push_back({"text", index, x, y, toStd(text)});
         return refuse ? refuseWith : 0;
@@ -201,7 +199,7 @@ struct ClientObjects {
     uint32_t receive(SCP::ScpClientCommand& command, const std::string& text, bool json = false)
     {
         Line line(text, json);
-        EXPECT_TRUE(line.complete) << text;
+        if (!line.complete) return 0xBADu;
         SCP::ScpInfoReporter reporter(&device, &params, &meters, &session);
         return command.receive(0, line.keys(), line.data(), reporter);
     }
@@ -209,7 +207,7 @@ struct ClientObjects {
     uint32_t receive(const std::string& text, bool json = false)
     {
         Line line(text, json);
-        EXPECT_TRUE(line.complete) << text;
+        if (!line.complete) return 0xBADu;
         const SCP::ScpString* name = SCP::ScpClientCommand::getNameString(line.keys(), line.data());
         SCP::IScpClientCommandFactory* factory = name != nullptr ? SCP::findClientCommandFactory(*name) : nullptr;
         if (factory == nullptr) return 0xDEADu;
