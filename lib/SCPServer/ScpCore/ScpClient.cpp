@@ -432,40 +432,34 @@ uint32_t ScpBaseClient::sendGETT(uint32_t index, uint32_t x, uint32_t y)
     return sendAddressed(command, index, x, y, nullptr);
 }
 
-uint32_t ScpBaseClient::sendSET(uint32_t index, uint32_t x, uint32_t y, const JVariant& value)
+template <typename Command, typename Value>
+uint32_t ScpBaseClient::sendWrite(uint32_t index, uint32_t x, uint32_t y, const Value& value)
 {
     SCP_SEND_CHECK(true);
-    ScpClientCommandSET command;
+    Command command;
     ScpString none(1, scpStringAllocator());
     (void)command.set(none, x, y, value);
-    return sendAddressed(command, index, x, y, "set");
+    return sendAddressed(command, index, x, y, Command::getCommandName());
+}
+
+uint32_t ScpBaseClient::sendSET(uint32_t index, uint32_t x, uint32_t y, const JVariant& value)
+{
+    return sendWrite<ScpClientCommandSET>(index, x, y, value);
 }
 
 uint32_t ScpBaseClient::sendSETN(uint32_t index, uint32_t x, uint32_t y, uint32_t ratio)
 {
-    SCP_SEND_CHECK(true);
-    ScpClientCommandSETN command;
-    ScpString none(1, scpStringAllocator());
-    (void)command.set(none, x, y, ratio);
-    return sendAddressed(command, index, x, y, "setn");
+    return sendWrite<ScpClientCommandSETN>(index, x, y, ratio);
 }
 
 uint32_t ScpBaseClient::sendSETT(uint32_t index, uint32_t x, uint32_t y, const ScpString& text)
 {
-    SCP_SEND_CHECK(true);
-    ScpClientCommandSETT command;
-    ScpString none(1, scpStringAllocator());
-    (void)command.set(none, x, y, text);
-    return sendAddressed(command, index, x, y, "sett");
+    return sendWrite<ScpClientCommandSETT>(index, x, y, text);
 }
 
 uint32_t ScpBaseClient::sendSETR(uint32_t index, uint32_t x, uint32_t y, int32_t step)
 {
-    SCP_SEND_CHECK(true);
-    ScpClientCommandSETR command;
-    ScpString none(1, scpStringAllocator());
-    (void)command.set(none, x, y, step);
-    return sendAddressed(command, index, x, y, "setr");
+    return sendWrite<ScpClientCommandSETR>(index, x, y, step);
 }
 
 uint32_t ScpBaseClient::sendMeter(uint32_t meter, uint32_t interval, bool start)

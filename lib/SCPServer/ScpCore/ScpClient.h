@@ -202,6 +202,8 @@ private:
     uint32_t sendCommand(const ScpClientCommand& command);
     template <typename Command>
     uint32_t sendAddressed(Command& command, uint32_t index, uint32_t x, uint32_t y, const char* writeName);
+    template <typename Command, typename Value>
+    uint32_t sendWrite(uint32_t index, uint32_t x, uint32_t y, const Value& value);
     uint32_t sendMeter(uint32_t meter, uint32_t interval, bool start);
     uint32_t dispatch(uint8_t port, const ScpUnicodeStringTable& keys, const ScpUnicodeStringTable& data);
     void noteWrite(const char* command, uint32_t index, uint32_t x, uint32_t y);

@@ -110,15 +110,7 @@ uint32_t ScpClientCommand::decode(const ScpUnicodeStringTable& names, const ScpU
 uint32_t ScpClientCommand::run(uint8_t, ScpInfoReporter&) { return SCP_ERROR_INTERNAL; }
 uint32_t ScpClientCommand::notify(uint8_t, ScpInfoReporter&) { return SCP_ERROR_INTERNAL; }
 
-bool ScpClientCommand::isOK(uint8_t mask) const
-{
-    for (uint32_t i = 0; i < m_list.size(); ++i) {
-        if (m_list.checkType(i, mask) && !m_list.at(i)->isSet()) {
-            return false;
-        }
-    }
-    return true;
-}
+bool ScpClientCommand::isOK(uint8_t mask) const { return m_list.isSet(mask); }
 
 uint32_t ScpClientCommand::receiveLine(uint8_t connection, const ScpUnicodeStringTable& names,
                                        const ScpUnicodeStringTable& values, ScpInfoReporter& reporter)
@@ -203,19 +195,7 @@ const ScpString* ScpClientCommand::getText(const ScpUnicodeStringTable& names, c
     return at == 0xFFFFFFFFu ? nullptr : values.at(at);
 }
 
-uint32_t ScpClientCommand::overrideError(uint32_t id, uint32_t other) const
-{
-    if (scpIsError(other)) {
-        if (!scpIsError(id)) {
-            return other;
-        }
-        return (other & 0x7FFFFFFFu) < (id & 0x7FFFFFFFu) ? other : id;
-    }
-    if (scpIsError(id)) {
-        return id;
-    }
-    return other > id ? other : id;
-}
+uint32_t ScpClientCommand::overrideError(uint32_t id, uint32_t other) const { return scpOverrideError(id, other); }
 
 uint32_t ScpClientCommand::trace(uint8_t connection, const char* prefix, uint32_t result) const
 {
@@ -238,15 +218,7 @@ void ScpClientNotification::add(ScpElement& element, const char* tag)
     (void)m_list.append(&element, kScpClientNotify);
 }
 
-bool ScpClientNotification::isOK(uint8_t mask) const
-{
-    for (uint32_t i = 0; i < m_list.size(); ++i) {
-        if (m_list.checkType(i, mask) && !m_list.at(i)->isSet()) {
-            return false;
-        }
-    }
-    return true;
-}
+bool ScpClientNotification::isOK(uint8_t mask) const { return m_list.isSet(mask); }
 
 uint32_t ScpClientNotification::makeNotification(ScpFormat format, ScpEncoding encoding, ScpStream& stream) const
 {

@@ -35,6 +35,10 @@ enum ScpErrorId : uint32_t {
 };
 
 inline bool scpIsError(uint32_t result) { return (result & 0x80000000u) != 0; }
+// The weightier of two results of one command: an error before a success,
+// of two errors the lower number, of two successes the greater; current
+// when they weigh the same.
+uint32_t scpOverrideError(uint32_t current, uint32_t candidate);
 // The text written for an error id ("InternalError" for unknown numbers).
 const char* scpErrorName(uint32_t errorId);
 

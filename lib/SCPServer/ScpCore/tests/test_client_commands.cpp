@@ -338,7 +338,9 @@ TEST(ClientMeterCommands, MeterLinesInEitherFormAndBounded)
         ClientObjects o;
         EXPECT_EQ(c.result, o.receive(line(c.text))) << c.text;
         ASSERT_EQ(c.reported ? 1u : 0u, o.meters.meters.size()) << c.text;
-        if (c.reported) EXPECT_EQ(c.bytes, o.meters.meters[0].second) << c.text;
+        if (c.reported) {
+            EXPECT_EQ(c.bytes, o.meters.meters[0].second) << c.text;
+        }
     }
     ClientObjects o;
     EXPECT_EQ(0u, o.receive(line("OK mtrinfo 1 \"MIXER:Current/Mix/PostOn\" 200 gr")));
