@@ -115,7 +115,7 @@ public:
     static const uint32_t kReceiveSize = 1500;
     static const uint32_t kStreamSize = 1000;
     static const uint32_t kRunIncomplete = 11;
-    static const uint32_t kLineWords = 160;
+    static constexpr uint32_t kLineWords = 160;
     // Writes whose replies are still awaited, to read a refused one again.
     static const uint32_t kPendingWrites = 32;
 
@@ -236,7 +236,7 @@ public:
     enum State { STATE_IDLE = 0, STATE_NEGOTIATING, STATE_NEGOTIATED, STATE_ASSOCIATING, STATE_ASSOCIATED };
     static const uint32_t kWrongState = 13;
     // A step without a reply for this long drops the connection.
-    static const uint32_t kDefaultStepTimeoutMs = 10000;
+    static constexpr uint32_t kDefaultStepTimeoutMs = 10000;
 
     ScpClient();
     ~ScpClient() override {}

@@ -371,6 +371,10 @@ uint32_t ScpClientCommandSETN::run(uint8_t connection, ScpInfoReporter& reporter
     }
     ScpAddressAttrib attrib;
     (void)p.getAttrib(attrib, index);
+    // The sizes may come from the device's own description: never walk
+    // further than any console parameter reaches.
+    attrib.xCount = attrib.xCount < kMaxRange ? attrib.xCount : kMaxRange;
+    attrib.yCount = attrib.yCount < kMaxRange ? attrib.yCount : kMaxRange;
     const uint32_t x0 = m_x.isAll() ? 0 : static_cast<uint32_t>(m_x.get());
     const uint32_t x1 = m_x.isAll() ? attrib.xCount : x0 + 1;
     const uint32_t y0 = m_y.isAll() ? 0 : static_cast<uint32_t>(m_y.get());

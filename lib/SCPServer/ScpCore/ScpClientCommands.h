@@ -139,6 +139,8 @@ private:
 
 class ScpClientCommandSETN : public ScpClientCommandAddressed<ScpElementSubAddress> {
 public:
+    // The most indices an "all" stands for on one axis.
+    static constexpr uint32_t kMaxRange = 1024;
     SCP_CLIENT_COMMAND(SETN, "setn")
     uint32_t set(const ScpString& address, uint32_t x, uint32_t y, uint32_t ratio);
 

@@ -285,6 +285,32 @@ TEST(ClientParameterCommands, RepliesStoreWhatTheDeviceHolds)
         EXPECT_EQ(c.result, o.receive(line(c.text))) << c.text;
         EXPECT_EQ(c.calls, o.params.calls) << c.text;
     }
+    // An axis the device describes as huge is walked only as far as any
+    // console parameter reaches.
+    {
+        class Huge : public ClientParameters {
+        public:
+            uint32_t getAttrib(SCP::ScpAddressAttrib& attrib, uint32_t index) const override
+            {
+                const uint32_t rc = ClientParameters::getAttrib(attrib, index);
+                attrib.xCount = 0x7FFFFFFFu;
+                return rc;
+            }
+            uint32_t setRatio(uint8_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override
+            {
+                ++stores;
+                return 0;
+            }
+            uint32_t stores = 0;
+        } huge;
+        SCP::ScpSessionData session;
+        (void)session.initialize(1);
+        Line l(line("OK setn " + t + " all 1 700 \"x\""));
+        SCP::ScpInfoReporter reporter(nullptr, &huge, nullptr, &session);
+        SCP::ScpClientCommandSETN setn;
+        EXPECT_EQ(0u, setn.receive(0, l.keys(), l.data(), reporter));
+        EXPECT_EQ(SCP::ScpClientCommandSETN::kMaxRange, huge.stores);
+    }
     // A failed store never makes the range walk an error.
     ClientObjects o;
     o.params.refuse = true;

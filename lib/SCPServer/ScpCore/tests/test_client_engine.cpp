@@ -60,7 +60,8 @@ protected:
     {
         connect();
         ASSERT_EQ(0u, client->start(&empty));
-        ASSERT_EQ(ScpClient::STATE_NEGOTIATED, client->getState());
+        ASSERT_EQ(ScpClient::STATE_NEGOTIATED, client->getState()) << "an empty sequence is done inside start";
+        ASSERT_EQ(1, observer.negotiated);
     }
 
     FakeConnection socket;
