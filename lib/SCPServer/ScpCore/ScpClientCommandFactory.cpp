@@ -22,7 +22,14 @@ private:
     const char* m_tag;
 };
 
-#define SCP_CLIENT_FACTORY(upper) Factory<ScpClientCommand##upper> g_factory##upper("ScpClientCommand" #upper);
+}  // namespace
+
+#define SCP_CLIENT_FACTORY(upper)                                                                     \
+    class ScpClientCommandFactory##upper : public Factory<ScpClientCommand##upper> {                  \
+    public:                                                                                           \
+        ScpClientCommandFactory##upper() : Factory<ScpClientCommand##upper>("ScpClientCommand" #upper) {} \
+    };                                                                                                \
+    static ScpClientCommandFactory##upper g_factory##upper;
 
 // Built in this order by static initialisation; the table below gives
 // the lookup order.
@@ -51,7 +58,7 @@ SCP_CLIENT_FACTORY(SSNUM_EX)
 SCP_CLIENT_FACTORY(SSRECALL_EX)
 SCP_CLIENT_FACTORY(SSUPDATE_EX)
 
-}  // namespace
+#undef SCP_CLIENT_FACTORY
 
 IScpClientCommandFactory* const clientCommandTable[25] = {
     &g_factoryMTR,          &g_factorySET,         &g_factoryGET,       &g_factoryEVENT,     &g_factoryMTRSTART,
