@@ -291,9 +291,11 @@ TEST_F(SaveLoad, TheMediumsLabelAndFreeSpaceComeFromTheScripts)
     View_SettingSaveLoad* v = open();
     ASSERT_NE(nullptr, v);
     EXPECT_EQ(medium.mountPath, v->pageStorage().mountPath);
+    // Label and size come from two scripts, each in its own time.
     ASSERT_TRUE(waitFor([&] {
         v->repaint();
-        return v->label(SL::TAG_CAPACITY)->title() == QLatin1String("   1.0 KB     1 %");
+        return v->label(SL::TAG_CAPACITY)->title() == QLatin1String("   1.0 KB     1 %") &&
+               v->label(SL::TAG_VOLUME_LABEL)->title() != QLatin1String("NO NAME");
     }));
     EXPECT_EQ(QString("ABCDEFGHIJK"), v->label(SL::TAG_VOLUME_LABEL)->title());
 }
