@@ -44,18 +44,18 @@ SlotQHSItemCache::SlotQHSItemCache(void* owner)
     (void)refreshMeters();
 }
 
-JVariant SlotQHSItemCache::getValueFromSlot(uint32_t target, uint32_t data) const
+JVariant SlotQHSItemCache::readSlot(SlotQuery* query, uint32_t target, uint32_t data)
 {
-    if (m_query == nullptr || target == TARGET_NONE) {
-        return JVariant();
-    }
     JVariant value;
-    // Any result but 0 is a failed read: the query's plain failure has none
-    // of the low bits set and would otherwise pass for data.
-    if (m_query->GetSlotSetupData(target, data, value) != 0) {
+    if (query == nullptr || query->GetSlotSetupData(target, data, value) != 0) {
         return JVariant();
     }
     return value;
+}
+
+JVariant SlotQHSItemCache::getValueFromSlot(uint32_t target, uint32_t data) const
+{
+    return target == TARGET_NONE ? JVariant() : readSlot(m_query, target, data);
 }
 
 JVariant SlotQHSItemCache::getSlotValueString(uint32_t target, uint32_t data) const

@@ -57,8 +57,10 @@ public:
 
     bool isValid() const override { return m_target != TARGET_NONE; }
 
-    // A read of the query: invalid without query, for no target, or when the
-    // query reports anything but success.
+    // One read of a query: invalid without query or when the query reports
+    // anything but success (its plain failure has none of the low bits set).
+    static JVariant readSlot(SlotQuery* query, uint32_t target, uint32_t data);
+    // A read for this item: also invalid for no target.
     JVariant getValueFromSlot(uint32_t target, uint32_t data) const;
     JVariant getSlotValueString(uint32_t target, uint32_t data) const;
     uint32_t getSlotValueUInt32(uint32_t target, uint32_t data) const;

@@ -42,11 +42,7 @@ SlotQHSItemCacheList::SlotQHSItemCacheList(unsigned int count)
 
 JVariant SlotQHSItemCacheList::getValueFromSlot(uint32_t target, uint32_t data) const
 {
-    JVariant value;
-    if (m_query == nullptr || m_query->GetSlotSetupData(target, data, value) != 0) {
-        return JVariant();
-    }
-    return value;
+    return SlotQHSItemCache::readSlot(m_query, target, data);
 }
 
 uint32_t SlotQHSItemCacheList::getSlotValueUInt32(uint32_t target, uint32_t data) const

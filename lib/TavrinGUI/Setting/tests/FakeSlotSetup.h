@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/Setting/SlotQHSItemCache.h"
@@ -56,7 +57,39 @@ public:
         set(target, Item::DATA_OUTPUT1, JVariant(out1.isValid() ? out1.toData() : 0x40000000u));
         set(target, Item::DATA_OUTPUT2, JVariant(out2.isValid() ? out2.toData() : 0x40000000u));
     }
+    uint32_t SetIdentify(uint32_t target, uint32_t on) override
+    {
+        identifies.push_back({target, on});
+        return 0;
+    }
+    uint32_t SetMute(uint32_t target, uint32_t on) override
+    {
+        mutes.push_back({target, on});
+        return 0;
+    }
+    uint32_t AcceptDeviceChange(uint32_t target) override
+    {
+        accepts.push_back(target);
+        return 0;
+    }
+    uint32_t EntryCallback(TAVRIN::slotstandin::IDataChangedObserver& entry) override
+    {
+        observer = &entry;
+        return 0;
+    }
+    uint32_t ClearCallback(TAVRIN::slotstandin::IDataChangedObserver& entry) override
+    {
+        if (observer != &entry) {
+            return 0x80000000u;
+        }
+        observer = nullptr;
+        return 0;
+    }
     std::map<std::pair<uint32_t, uint32_t>, JVariant> values;
+    std::vector<std::pair<uint32_t, uint32_t>> identifies;
+    std::vector<std::pair<uint32_t, uint32_t>> mutes;
+    std::vector<uint32_t> accepts;
+    TAVRIN::slotstandin::IDataChangedObserver* observer = nullptr;
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> results;
     unsigned int reads = 0;
 };

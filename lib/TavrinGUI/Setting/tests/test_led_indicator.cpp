@@ -10,22 +10,11 @@
 
 #include "TavrinGUI/Setting/Widget_LedIndicator.h"
 #include "UI/GUIWidget/PABase.h"
+#include "ViewsTestSupport.h"
 
 using TAVRIN::Widget_LedIndicator;
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "TavrinGUISetting_tests";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication* made = new QApplication(argc, argv);
-    return *made;
-}
 
 const char* const kLeftOff = ":/Setting/Slot/slot_system_sync_off";
 const char* const kLeftOn = ":/Setting/Slot/slot_system_sync_green";
@@ -43,7 +32,7 @@ class LedIndicator : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        (void)app();
+        (void)viewtest::app();
         clock.reset(Widget_LedIndicator::generateTimeLine(nullptr));
         ASSERT_NE(nullptr, clock);
         host.reset(new QWidget);
