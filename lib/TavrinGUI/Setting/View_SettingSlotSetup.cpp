@@ -1,11 +1,20 @@
 #include "TavrinGUI/Setting/View_SettingSlotSetup.h"
 
+#include <QHideEvent>
 #include <QPainter>
+#include <QTimeLine>
 
+#include <cstring>
+#include <iterator>
 #include <new>
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Setting/SlotSetupPageLayout.h"
+#include "TavrinGUI/Setting/Widget_ChIcon.h"
+#include "TavrinGUI/Setting/Widget_LedIndicator.h"
+#include "TavrinGUI/TavrinWarningMessageTable.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/GUISystem.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -42,6 +51,10 @@ View_SettingSlotSetup::View_SettingSlotSetup(UIWidgets::ViewInfo& info, QWidget*
       m_pLabelWithOutput(nullptr),
       m_pBaseWithOutput(nullptr),
       m_pBaseAES67{nullptr, nullptr, nullptr, nullptr},
+      m_pSysLed(nullptr),
+      m_pSyncLed(nullptr),
+      m_pTimeLine(nullptr),
+      m_identifyTarget(TARGET_NONE),
       m_notifier(*this)
 {
     setObjectName(QStringLiteral("View_SettingSlotSetup"));
@@ -56,6 +69,8 @@ View_SettingSlotSetup::View_SettingSlotSetup(UIWidgets::ViewInfo& info, QWidget*
 
     m_pButtonQuickConfig = connectedButton("ButtonQuickConfig", "main row 6");
     if (m_pButtonQuickConfig != nullptr) {
+        connect(m_pButtonQuickConfig, &UIWidgets::PAWidget::delegatePaintEvent, this,
+                &View_SettingSlotSetup::paintEventQuickConfigButton);
         // Asked before the state changes: enrolled in a Dante domain the
         // change is refused, so nothing is written.
         connect(m_pButtonQuickConfig, &UIWidgets::PAButton::confirmStateChange, this,
@@ -71,15 +86,22 @@ View_SettingSlotSetup::View_SettingSlotSetup(UIWidgets::ViewInfo& info, QWidget*
         m_pBaseAES67[tab] = findChild<UIWidgets::PABase*>(QString::fromLatin1(kAES67Names[tab]));
     }
     m_pButtonIdentify = connectedButton("ButtonIdentify", "information pane row 4.13");
+    if (m_pButtonIdentify != nullptr) {
+        connect(m_pButtonIdentify, &UIWidgets::PAButton::pressed, this, &View_SettingSlotSetup::pressedButtonIdentify);
+        connect(m_pButtonIdentify, &UIWidgets::PAButton::released, this,
+                &View_SettingSlotSetup::releasedButtonIdentify);
+    }
     m_pButtonInformation = connectedButton("ButtonInformation", "main row 15");
     if (m_pButtonInformation != nullptr) {
         connect(m_pButtonInformation, &UIWidgets::PAButton::released, this,
                 &View_SettingSlotSetup::releasedButtonInformation);
     }
+    (void)constructQVIInfomationPane();
 }
 
 View_SettingSlotSetup::~View_SettingSlotSetup()
 {
+    (void)abandonIdentify();
     (void)m_notifier.detach();
 }
 
@@ -222,6 +244,9 @@ unsigned int View_SettingSlotSetup::changeContents()
 {
     (void)setVisibleWidgetByName(QStringLiteral("BaseQVIInput"), false);
     (void)setVisibleWidgetByName(QStringLiteral("BaseQVIIOutput"), false);
+    for (Widget_ChIcon* icon : findChildren<Widget_ChIcon*>()) {
+        delete icon;
+    }
     unsigned int result = 0;
     if (m_currentUnit == UNIT_QHS) {
         (void)setVisibleWidgetByName(QStringLiteral("BaseQVIInfoPane"), false);
@@ -233,6 +258,7 @@ unsigned int View_SettingSlotSetup::changeContents()
         (void)setVisibleWidgetByName(QStringLiteral("BaseQVIInfoPane"), true);
         (void)setVisibleWidgetByName(QStringLiteral("BaseQVIInputPane"), true);
         (void)setVisibleWidgetByName(QStringLiteral("ButtonHAControl"), true);
+        result = constructQviMode();
     }
     const bool enrolled = isParticipatedDanteDomain();
     if (m_pButtonQuickConfig != nullptr) {
@@ -310,12 +336,16 @@ unsigned int View_SettingSlotSetup::getBookmarkOptions(QMap<QString, QVariant>& 
 jerr_t View_SettingSlotSetup::eventRefresh()
 {
     const jerr_t result = View_AbstractSetting::eventRefresh() | updateParams();
+    for (Widget_ChIcon* icon : findChildren<Widget_ChIcon*>()) {
+        (void)icon->refreshCache();
+    }
     update();
     return result;
 }
 
 jerr_t View_SettingSlotSetup::eventClose()
 {
+    (void)abandonIdentify();
     (void)m_notifier.detach();
     return View_AbstractSetting::eventClose();
 }
@@ -372,7 +402,7 @@ unsigned int View_SettingSlotSetup::eventNotificationCallBackResult(const QMap<Q
     return 0;
 }
 
-unsigned int View_SettingSlotSetup::eventNotificationQvi(uint32_t, uint32_t data)
+unsigned int View_SettingSlotSetup::eventNotificationQvi(uint32_t target, uint32_t data)
 {
     switch (data) {
     case 6:
@@ -382,6 +412,12 @@ unsigned int View_SettingSlotSetup::eventNotificationQvi(uint32_t, uint32_t data
     case 8:
     case 20:
         return 0;
+    case 12:
+        (void)changeSysLed(target);
+        break;
+    case 13:
+        (void)changeSyncLed(target);
+        break;
     case 18:
         (void)updateQviAES67();
         break;
@@ -461,6 +497,17 @@ void View_SettingSlotSetup::paintEventUnitIDButton(UIWidgets::PAWidget& widget, 
         return;
     }
     button->paintButtonBase(&event);
+    const uint32_t target = cnvQVIUnitIDToApiNative(button->unitId());
+    QPainter painter(button);
+    if (!button->isEnabled()) {
+        painter.setOpacity(0.3);
+    }
+    if (!getUnitStatus(target)) {
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(76, 15), QStringLiteral(":/Setting/Slot/slot_icon_error"));
+    }
+    if (isDeviceLock(target)) {
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(2, 4), QStringLiteral(":/Setting/Slot/icon_padlock_red"));
+    }
 }
 
 QString View_SettingSlotSetup::cardName(uint32_t type)
@@ -472,6 +519,14 @@ void View_SettingSlotSetup::paintEvent(QPaintEvent* event)
 {
     View_AbstractSetting::paintEvent(event);
     QPainter painter(this);
+    const uint32_t target = cnvQVIUnitIDToApiNative(m_currentUnit);
+    const JVariant message = getUnitStatusMessage(target);
+    const char* text = message.toString(nullptr);
+    if (target != TARGET_ALL_SPEAKERS && text != nullptr && *text != 0) {
+        (void)UIWidgets::DrawHelper::drawText(painter, QRect(106 * static_cast<int>(m_currentUnit) - 30, 96, 540, 21),
+                                              QString::fromUtf8(text), 10, QColor(QStringLiteral("#b82a00")), 0x84,
+                                              -1, nullptr);
+    }
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(82, 51), QStringLiteral(":/Setting/Slot/icon_card_front"));
     if (isAES67Mode(TARGET_CARD)) {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(108, 53), QStringLiteral(":/Setting/Slot/AES67"));
@@ -482,6 +537,514 @@ void View_SettingSlotSetup::paintEvent(QPaintEvent* event)
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(88, 55),
                                                QStringLiteral(":/Setting/Slot/icon_padlock_red"));
     }
+}
+
+namespace {
+
+TavrinChInfo ch(int category, int id)
+{
+    return TavrinChInfo(category, id, false);
+}
+
+View_SettingSlotSetup::QviChLineInfo line(int category, int first)
+{
+    View_SettingSlotSetup::QviChLineInfo out;
+    for (int i = 0; i < 8; ++i) {
+        out.channels[i] = ch(category, first + i);
+    }
+    return out;
+}
+
+View_SettingSlotSetup::QviChLineInfo mixed(std::initializer_list<TavrinChInfo> channels)
+{
+    View_SettingSlotSetup::QviChLineInfo out;
+    int i = 0;
+    for (const TavrinChInfo& c : channels) {
+        out.channels[i++] = c;
+    }
+    return out;
+}
+
+struct ChannelMaps {
+    View_SettingSlotSetup::QviChMapRow rows[4];
+    ChannelMaps()
+    {
+        rows[0] = {2, {line(3, 0), line(3, 8)}, 1,
+                   {mixed({ch(9, 0), ch(9, 1), ch(9, 2), ch(9, 3), ch(9, 4), ch(9, 5), ch(13, 0), ch(13, 1)})}};
+        rows[1] = {2, {line(3, 16), line(3, 24)}, 1,
+                   {mixed({ch(9, 6), ch(9, 7), ch(10, 0), ch(10, 1), ch(10, 2), ch(10, 3), ch(13, 0), ch(13, 1)})}};
+        rows[2] = {1, {line(4, 0), line(4, 0)}, 1, {line(10, 4)}};
+        rows[3] = {0, {line(4, 0), line(4, 0)}, 0, {line(10, 4)}};
+    }
+};
+
+struct StripImages {
+    const char* input;
+    const char* output;
+    const char* withOutput;
+};
+const StripImages kStrips[3] = {
+    {":/Setting/Slot/slot_bg_input_u1", ":/Setting/Slot/slot_bg_output_u1", ":/Setting/Slot/slot_bg_output_u1_withoutput"},
+    {":/Setting/Slot/slot_bg_input_u2", ":/Setting/Slot/slot_bg_output_u2", ":/Setting/Slot/slot_bg_output_u2_withoutput"},
+    {":/Setting/Slot/slot_bg_input_u3", ":/Setting/Slot/slot_bg_output_u3", ":/Setting/Slot/slot_bg_output_u3_withoutput"}};
+
+bool smallConsole()
+{
+    const unsigned int type = TavrinProductInfo::getInstance().productType(TavrinProductInfo::ProductTypeGetMode(0));
+    return type == 3 || type == 4;
+}
+
+const Widget_LedIndicator::Tag2LedPatternInfo kSysTags[] = {
+    {1, Widget_LedIndicator::LedPatternEnum(4)}, {2, Widget_LedIndicator::LedPatternEnum(9)},
+    {3, Widget_LedIndicator::LedPatternEnum(2)}, {4, Widget_LedIndicator::LedPatternEnum(3)},
+    {5, Widget_LedIndicator::LedPatternEnum(7)}, {6, Widget_LedIndicator::LedPatternEnum(8)},
+    {7, Widget_LedIndicator::LedPatternEnum(0)}, {8, Widget_LedIndicator::LedPatternEnum(1)},
+    {9, Widget_LedIndicator::LedPatternEnum(4)}, {10, Widget_LedIndicator::LedPatternEnum(6)},
+    {11, Widget_LedIndicator::LedPatternEnum(5)}};
+const Widget_LedIndicator::Tag2LedPatternInfo kSyncTags[] = {
+    {0, Widget_LedIndicator::LedPatternEnum(4)},   {1, Widget_LedIndicator::LedPatternEnum(9)},
+    {2, Widget_LedIndicator::LedPatternEnum(0)},   {3, Widget_LedIndicator::LedPatternEnum(1)},
+    {4, Widget_LedIndicator::LedPatternEnum(2)},   {5, Widget_LedIndicator::LedPatternEnum(3)},
+    {6, Widget_LedIndicator::LedPatternEnum(5)},   {7, Widget_LedIndicator::LedPatternEnum(6)},
+    {8, Widget_LedIndicator::LedPatternEnum(7)},   {9, Widget_LedIndicator::LedPatternEnum(14)},
+    {10, Widget_LedIndicator::LedPatternEnum(10)}, {11, Widget_LedIndicator::LedPatternEnum(11)},
+    {12, Widget_LedIndicator::LedPatternEnum(12)}};
+const Widget_LedIndicator::LedImageInfo kSysImages = {
+    ":/Setting/Slot/slot_system_sync_off", ":/Setting/Slot/slot_system_sync_green",
+    ":/Setting/Slot/slot_system_sync_off", ":/Setting/Slot/slot_system_sync_red"};
+const Widget_LedIndicator::LedImageInfo kSyncImages = {
+    ":/Setting/Slot/slot_system_sync_off", ":/Setting/Slot/slot_system_sync_green",
+    ":/Setting/Slot/slot_system_sync_off", ":/Setting/Slot/slot_system_sync_orange"};
+
+const UIWidgets::PaintStateInfo& quickConfigLook(int which)
+{
+    static const UIWidgets::PaintStateInfo looks[3] = {
+        UIWidgets::PaintStateInfo(13, "#dadada", nullptr, nullptr, UIWidgets::PaintStateInfo::Image9Parts,
+                                  ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
+        UIWidgets::PaintStateInfo(13, "#1c1c1c", nullptr, nullptr, UIWidgets::PaintStateInfo::Image9Parts,
+                                  ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled"),
+        UIWidgets::PaintStateInfo(13, "#ffffff", nullptr, nullptr, UIWidgets::PaintStateInfo::Image9Parts,
+                                  ":/Common/Button/bt_orange", ":/Common/Button/bt_orange_handled")};
+    return looks[which];
+}
+
+void drawLabelFace(UIWidgets::PALabel& label, const char* image, qreal disabledOpacity)
+{
+    QPainter painter(&label);
+    if (!label.isEnabled()) {
+        painter.setOpacity(disabledOpacity);
+    }
+    const UIWidgets::PaintStateInfo look(1, "#b4b4b4", nullptr, nullptr, UIWidgets::PaintStateInfo::Image9Parts, image,
+                                         nullptr);
+    (void)UIWidgets::DrawHelper::drawButton(painter, painter.viewport(), 0x84, label.title(), look, false);
+}
+
+QString formatted(int (*format)(unsigned int, char*, unsigned int), uint32_t version)
+{
+    char text[32] = {0};
+    return format(version, text, sizeof(text)) < 0 ? QString() : QString::fromLatin1(text);
+}
+
+}  // namespace
+
+const View_SettingSlotSetup::MessageIDTableInfo View_SettingSlotSetup::kErrorMessages[3] = {
+    {1, "WMID_DANTE_SYS_UNITID_DUPLICATE", 400}, {2, "WMID_DANTE_SYS_VIRSION", 400}, {3, "WMID_DANTE_SYS_VIRSION", 400}};
+const View_SettingSlotSetup::MessageIDTableInfo View_SettingSlotSetup::kSystemLedMessages[8] = {
+    {3, "WMID_DANTE_SYS_INT_ERR", 300},          {4, "WMID_DANTE_SYS_MACADDR_ERR", 300},
+    {6, "WMID_DANTE_SYS_MEM_ERR", 300},          {7, "WMID_DANTE_SYS_UNITID_DUPLICATE", 300},
+    {8, "WMID_DANTE_SYS_DIP_SWITCH", 300},       {9, "WMID_DANTE_SYS_VIRSION", 300},
+    {10, "WMID_DANTE_SYS_OVERFLOW", 300},        {11, "WMID_DANTE_SYS_SETTING_MISMATCH", 300}};
+const View_SettingSlotSetup::MessageIDTableInfo View_SettingSlotSetup::kSyncLedMessages[6] = {
+    {2, "WMID_DANTE_SYNC_SYNC", 200},           {3, "WMID_DANTE_SYNC_WORDCLOCK", 200},
+    {6, "WMID_DANTE_SYNC_DONOT_GIGA", 200},     {8, "WMID_DANTE_SYNC_SECONDARY_ERROR", 200},
+    {10, "WMID_DANTE_SYNC_DONOT_GIGA", 200},    {12, "WMID_DANTE_SYNC_SECONDARY_ERROR", 200}};
+const View_SettingSlotSetup::MessageIDTableInfo View_SettingSlotSetup::kQuickConfigMessages[1] = {
+    {1, "WMID_DANTE_PATCH_MODIFIED", 100}};
+
+const View_SettingSlotSetup::QviChMapRow& View_SettingSlotSetup::channelMap(uint32_t unit)
+{
+    static const ChannelMaps maps;
+    return maps.rows[unit < 4 ? unit : 3];
+}
+
+unsigned int View_SettingSlotSetup::constructQVIInfomationPane()
+{
+    UIWidgets::PABase* pane = findChild<UIWidgets::PABase*>(QStringLiteral("BaseQVIInfoPane"));
+    if (pane == nullptr) {
+        return kFail;
+    }
+    m_pTimeLine = Widget_LedIndicator::generateTimeLine(this);
+    if (QWidget* place = pane->findChild<UIWidgets::PABase*>(QStringLiteral("BaseSysLED"))) {
+        m_pSysLed = new (std::nothrow) Widget_LedIndicator(
+            place, QVector<Widget_LedIndicator::Tag2LedPatternInfo>(std::begin(kSysTags), std::end(kSysTags)),
+            kSysImages, m_pTimeLine);
+    }
+    if (QWidget* place = pane->findChild<UIWidgets::PABase*>(QStringLiteral("BaseSyncLED"))) {
+        m_pSyncLed = new (std::nothrow) Widget_LedIndicator(
+            place, QVector<Widget_LedIndicator::Tag2LedPatternInfo>(std::begin(kSyncTags), std::end(kSyncTags)),
+            kSyncImages, m_pTimeLine);
+    }
+    if (m_pTimeLine != nullptr) {
+        m_pTimeLine->start();
+    }
+    typedef void (View_SettingSlotSetup::*Delegate)(UIWidgets::PAWidget&, QPaintEvent&, bool&);
+    const struct {
+        const char* name;
+        Delegate delegate;
+    } delegates[] = {{"BaseLedBackground", &View_SettingSlotSetup::paintEventQviLedBackground},
+                     {"BaseQviLogo", &View_SettingSlotSetup::paintEventQviLogo},
+                     {"QviQuickConfig", &View_SettingSlotSetup::paintEventQviQuickConfig},
+                     {"Qvi48VMaster", &View_SettingSlotSetup::paintEventQvi48VMaster},
+                     {"VerQviFirm", &View_SettingSlotSetup::paintEventVersion},
+                     {"VerBK2Soft", &View_SettingSlotSetup::paintEventVersion},
+                     {"VerBk2Firm", &View_SettingSlotSetup::paintEventVersion},
+                     {"VerBk2Jolvar", &View_SettingSlotSetup::paintEventVersion}};
+    for (const auto& d : delegates) {
+        if (UIWidgets::PAWidget* widget = pane->findChild<UIWidgets::PAWidget*>(QString::fromLatin1(d.name))) {
+            connect(widget, &UIWidgets::PAWidget::delegatePaintEvent, this, d.delegate);
+        }
+    }
+    return 0;
+}
+
+unsigned int View_SettingSlotSetup::constructQviMode()
+{
+    const uint32_t target = cnvQVIUnitIDToApiNative(m_currentUnit);
+    const uint32_t cardStatus = getZQQuickConfigStatus();
+    const bool connected = isQviConnected(target);
+    const bool withOutput = modelValueBool(SLOT_WITH_OUTPUT);
+    if (m_currentUnit <= UNIT_QVI3) {
+        const StripImages& strip = kStrips[m_currentUnit];
+        const char* input = m_currentUnit == UNIT_QVI3 && smallConsole() ? ":/Setting/Slot/slot_bg_input_u3_ZQ4"
+                                                                          : strip.input;
+        const char* output = withOutput ? strip.withOutput : strip.output;
+        if (UIWidgets::PABase* base = findChild<UIWidgets::PABase*>(QStringLiteral("BaseQVIInput"))) {
+            (void)base->addState(JVariant(0), UIWidgets::PaintStateInfo::Image, input);
+            base->show();
+        }
+        if (UIWidgets::PABase* base = findChild<UIWidgets::PABase*>(QStringLiteral("BaseQVIIOutput"))) {
+            (void)base->addState(JVariant(0), UIWidgets::PaintStateInfo::Image, output);
+            base->show();
+        }
+    }
+    if (modelValueBool(SLOT_QUICK_CONFIG) && connected) {
+        const QviChMapRow& row = channelMap(m_currentUnit);
+        int n = 0;
+        if (!(m_currentUnit == UNIT_QVI3 && smallConsole())) {
+            for (unsigned int i = 0; i < row.inputs; ++i) {
+                (void)constructChanneLine(cardStatus, row.input[i], n);
+            }
+        }
+        if (withOutput) {
+            n = 16;
+            for (unsigned int i = 0; i < row.outputs; ++i) {
+                (void)constructChanneLine(cardStatus, row.output[i], n);
+            }
+        }
+    }
+    if (m_pButtonIdentify != nullptr) {
+        m_pButtonIdentify->setEnabled(connected);
+    }
+    (void)changeSysLed(target);
+    (void)changeSyncLed(target);
+    return 0;
+}
+
+unsigned int View_SettingSlotSetup::constructChanneLine(uint32_t cardStatus, const QviChLineInfo& line, int& count)
+{
+    const uint32_t target = cnvQVIUnitIDToApiNative(m_currentUnit);
+    if (cardStatus != 2 || getQVIQuickConfigStatus(target) != 2) {
+        return 0;
+    }
+    for (const TavrinChInfo& channel : line.channels) {
+        (void)createChIcon(channel, count);
+        ++count;
+    }
+    return 0;
+}
+
+unsigned int View_SettingSlotSetup::createChIcon(const TavrinChInfo& channel, int n)
+{
+    const int port = View_SelChInput::getSlotPortId(channel.getCategory(), channel.getId());
+    Widget_ChIcon* icon = new (std::nothrow) Widget_ChIcon(this, channel, port);
+    if (icon == nullptr) {
+        return kFail;
+    }
+    icon->move(52 + (n % 8) * icon->width(), 135 + (n / 8) * icon->height() + (port < 0 ? 12 : 0));
+    icon->setClickable(false);
+    icon->setFocusPolicy(Qt::NoFocus);
+    icon->setOpaquePaint(false);
+    icon->setDebuggable(false);
+    icon->show();
+    return 0;
+}
+
+unsigned int View_SettingSlotSetup::changeSysLed(uint32_t target)
+{
+    if (m_pSysLed == nullptr) {
+        return kFail;
+    }
+    return m_pSysLed->start(isQviConnected(target) ? getQVISystemLedStatus(target) : 1u);
+}
+
+unsigned int View_SettingSlotSetup::changeSyncLed(uint32_t target)
+{
+    if (m_pSyncLed == nullptr) {
+        return kFail;
+    }
+    return m_pSyncLed->start(isQviConnected(target) ? getQVISyncLedStatus(target) : 0u);
+}
+
+void View_SettingSlotSetup::pressedButtonIdentify(UIWidgets::PAButton* pButton)
+{
+    if (pButton == nullptr) {
+        return;
+    }
+    pButton->clearStates();
+    (void)pButton->addState(JVariant(0), 13, "#181818", nullptr, nullptr, UIWidgets::PaintStateInfo::Image9Parts,
+                            ":/Setting/Slot/slot_identify_off", ":/Setting/Slot/slot_identify_on_handled");
+    const uint32_t target = cnvQVIUnitIDToApiNative(m_currentUnit);
+    if (m_pSlotSetupUi != nullptr) {
+        (void)m_pSlotSetupUi->SetIdentify(target, 1);
+        m_identifyTarget = target;
+    }
+}
+
+void View_SettingSlotSetup::releasedButtonIdentify(UIWidgets::PAButton* pButton)
+{
+    if (pButton == nullptr) {
+        return;
+    }
+    (void)endIdentify();
+}
+
+unsigned int View_SettingSlotSetup::endIdentify()
+{
+    if (m_pButtonIdentify != nullptr) {
+        m_pButtonIdentify->clearStates();
+        (void)m_pButtonIdentify->addState(JVariant(0), 13, "#dadada", nullptr, nullptr,
+                                          UIWidgets::PaintStateInfo::Image9Parts, ":/Setting/Slot/slot_identify_off",
+                                          ":/Setting/Slot/slot_identify_on_handled");
+        m_pButtonIdentify->update();
+    }
+    // The rack told to identify is told to stop, even when the tab changed
+    // since the press.
+    const uint32_t target = m_identifyTarget != TARGET_NONE ? m_identifyTarget : cnvQVIUnitIDToApiNative(m_currentUnit);
+    m_identifyTarget = TARGET_NONE;
+    return m_pSlotSetupUi != nullptr ? m_pSlotSetupUi->SetIdentify(target, 0) : kFail;
+}
+
+unsigned int View_SettingSlotSetup::abandonIdentify()
+{
+    if (m_pButtonIdentify != nullptr && m_pButtonIdentify->isPressed()) {
+        m_pButtonIdentify->cancel();
+    }
+    return m_identifyTarget != TARGET_NONE ? endIdentify() : 0u;
+}
+
+void View_SettingSlotSetup::hideEvent(QHideEvent* event)
+{
+    // A page that goes while "Identify" is held leaves no rack identifying.
+    (void)abandonIdentify();
+    View_AbstractSetting::hideEvent(event);
+}
+
+bool View_SettingSlotSetup::isAlertQhsAll() const
+{
+    for (uint32_t speaker = 5; speaker <= 28; ++speaker) {
+        if (plain(speaker, SlotQHSItemCache::DATA_ALERT) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+JVariant View_SettingSlotSetup::convMessageIDToMessage(const char* id)
+{
+    unsigned int count = 0;
+    const WMSG::WarningMessage* table = getWarningMessageTable(count);
+    for (unsigned int i = 0; id != nullptr && table != nullptr && i < count; ++i) {
+        if (table[i].id != nullptr && std::strcmp(table[i].id, id) == 0) {
+            return JVariant(table[i].text != nullptr ? table[i].text : "", 1024);
+        }
+    }
+    return JVariant("", 0);
+}
+
+bool View_SettingSlotSetup::searchMessageFromTable(uint32_t value, JVariant& message, uint32_t& priority,
+                                                   const MessageIDTableInfo* table, unsigned int rows)
+{
+    for (unsigned int i = 0; i < rows; ++i) {
+        if (table[i].value != value) {
+            continue;
+        }
+        if (table[i].priority <= priority) {
+            return false;
+        }
+        message = convMessageIDToMessage(table[i].id);
+        priority = table[i].priority;
+        return true;
+    }
+    return false;
+}
+
+JVariant View_SettingSlotSetup::getUnitStatusMessage(uint32_t target) const
+{
+    JVariant message("", 0);
+    uint32_t priority = 0;
+    if (target == TARGET_ALL_SPEAKERS) {
+        return isAlertQhsAll() ? JVariant("Alert occurred", 64) : message;
+    }
+    if (target > 2) {
+        return message;
+    }
+    if (searchMessageFromTable(getQVIErrorStatus(target), message, priority, kErrorMessages, 3)) {
+        return message;
+    }
+    if (!isQviConnected(target)) {
+        return message;
+    }
+    if (searchMessageFromTable(getQVISystemLedStatus(target), message, priority, kSystemLedMessages, 8) ||
+        searchMessageFromTable(getQVISyncLedStatus(target), message, priority, kSyncLedMessages, 6) ||
+        searchMessageFromTable(getQVIQuickConfigStatus(target), message, priority, kQuickConfigMessages, 1)) {
+        return message;
+    }
+    return message;
+}
+
+bool View_SettingSlotSetup::getUnitStatus(uint32_t target) const
+{
+    const JVariant message = getUnitStatusMessage(target);
+    const char* text = message.toString(nullptr);
+    return text == nullptr || *text == 0;
+}
+
+QString View_SettingSlotSetup::cnvZQverToStr(uint32_t version)
+{
+    return formatted(&slotstandin::getDanteJolvarFirmVersionStr, version);
+}
+
+QString View_SettingSlotSetup::cnvBK2VerToStr(uint32_t version)
+{
+    return formatted(&slotstandin::getDanteAudinateVersionStr, version);
+}
+
+QString View_SettingSlotSetup::cnvBK2JolvarVerToStr(uint32_t version)
+{
+    return formatted(&slotstandin::getDanteJolvarFirmVersionStr, version);
+}
+
+QString View_SettingSlotSetup::versionText(const QString& label) const
+{
+    const uint32_t target = cnvQVIUnitIDToApiNative(m_currentUnit);
+    if (!isQviConnected(target)) {
+        return QStringLiteral(" - - - ");
+    }
+    if (label == QLatin1String("VerQviFirm")) {
+        return cnvZQverToStr(getQVIFirmwareVersion(target));
+    }
+    if (label == QLatin1String("VerBK2Soft")) {
+        return cnvBK2VerToStr(getQVIBK2SoftwareVersion(target));
+    }
+    if (label == QLatin1String("VerBk2Firm")) {
+        return cnvBK2VerToStr(getQVIBK2FirmwareVersion(target));
+    }
+    return cnvBK2JolvarVerToStr(getQVIBK2JolvarVersion(target));
+}
+
+void View_SettingSlotSetup::paintEventVersion(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
+{
+    if (qobject_cast<UIWidgets::PALabel*>(&widget) == nullptr) {
+        returnConsumed = false;
+        return;
+    }
+    QPainter painter(&widget);
+    if (!widget.isEnabled()) {
+        painter.setOpacity(0.3);
+    }
+    (void)UIWidgets::DrawHelper::drawText(painter, painter.viewport(), versionText(widget.objectName()) + "    ", 1,
+                                          QColor(QStringLiteral("#b4b4b4")), 0x82, -1, nullptr);
+}
+
+void View_SettingSlotSetup::paintEventQviLedBackground(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
+{
+    if (qobject_cast<UIWidgets::PABase*>(&widget) == nullptr) {
+        returnConsumed = false;
+        return;
+    }
+    QPainter painter(&widget);
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
+                                           isQviConnected(cnvQVIUnitIDToApiNative(m_currentUnit))
+                                               ? QStringLiteral(":/Setting/Slot/slot_system_sync_title_on")
+                                               : QStringLiteral(":/Setting/Slot/slot_system_sync_title_off"));
+}
+
+void View_SettingSlotSetup::paintEventQviLogo(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
+{
+    if (qobject_cast<UIWidgets::PABase*>(&widget) == nullptr) {
+        returnConsumed = false;
+        return;
+    }
+    QPainter painter(&widget);
+    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
+                                           isQviConnected(cnvQVIUnitIDToApiNative(m_currentUnit))
+                                               ? QStringLiteral(":/Setting/Slot/slot_logo_on")
+                                               : QStringLiteral(":/Setting/Slot/slot_logo_off"));
+}
+
+void View_SettingSlotSetup::paintEventQviQuickConfig(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
+{
+    UIWidgets::PALabel* label = qobject_cast<UIWidgets::PALabel*>(&widget);
+    if (label == nullptr) {
+        returnConsumed = false;
+        return;
+    }
+    const uint32_t target = cnvQVIUnitIDToApiNative(m_currentUnit);
+    const char* image = ":/Setting/Slot/slot_quickconfig_off";
+    if (isQviConnected(target)) {
+        const uint32_t status = getQVIQuickConfigStatus(target);
+        image = status == 1 ? ":/Setting/Slot/slot_quickconfig_error"
+                            : status == 2 ? ":/Setting/Slot/slot_quickconfig_on" : image;
+    }
+    drawLabelFace(*label, image, 0.3);
+}
+
+void View_SettingSlotSetup::paintEventQvi48VMaster(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
+{
+    UIWidgets::PALabel* label = qobject_cast<UIWidgets::PALabel*>(&widget);
+    if (label == nullptr) {
+        returnConsumed = false;
+        return;
+    }
+    const uint32_t target = cnvQVIUnitIDToApiNative(m_currentUnit);
+    const bool on = isQviConnected(target) && getQVI48VMasterStatus(target);
+    drawLabelFace(*label, on ? ":/Setting/Slot/slot_48v_on" : ":/Setting/Slot/slot_48v_off", 0.5);
+}
+
+int View_SettingSlotSetup::quickConfigLookIndex() const
+{
+    if (!modelValueBool(SLOT_QUICK_CONFIG)) {
+        return 0;
+    }
+    const uint32_t card = getZQQuickConfigStatus();
+    return isParticipatedDanteDomain() || card == 1 || card == 3 ? 2 : 1;
+}
+
+void View_SettingSlotSetup::paintEventQuickConfigButton(UIWidgets::PAWidget& widget, QPaintEvent&,
+                                                        bool& returnConsumed)
+{
+    UIWidgets::PAButton* button = qobject_cast<UIWidgets::PAButton*>(&widget);
+    if (button == nullptr) {
+        returnConsumed = false;
+        return;
+    }
+    const int look = quickConfigLookIndex();
+    QPainter painter(button);
+    if (!button->isEnabled()) {
+        painter.setOpacity(0.3);
+    }
+    (void)UIWidgets::DrawHelper::drawButton(painter, painter.viewport(), 0x84, button->title(), quickConfigLook(look),
+                                            button->isHandled());
 }
 
 }  // namespace TAVRIN

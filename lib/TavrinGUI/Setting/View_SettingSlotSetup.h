@@ -15,12 +15,17 @@
 #include "TavrinGUI/View_AbstractSetting.h"
 #include "UI/GUIWidget/PAButton.h"
 
+class QTimeLine;
+
 namespace UIWidgets {
 class PABase;
 class PALabel;
 }  // namespace UIWidgets
 
 namespace TAVRIN {
+
+class Widget_ChIcon;
+class Widget_LedIndicator;
 
 class View_SettingSlotSetup : public View_AbstractSetting {
     Q_OBJECT
@@ -62,6 +67,27 @@ public:
     private:
         QviUnitIDEnum m_unit;
     };
+
+    // A line of eight channels of the Quick Config channel map.
+    struct QviChLineInfo {
+        TavrinChInfo channels[8];
+    };
+    struct QviChMapRow {
+        unsigned int inputs;
+        QviChLineInfo input[2];
+        unsigned int outputs;
+        QviChLineInfo output[1];
+    };
+    struct MessageIDTableInfo {
+        uint32_t value;
+        const char* id;
+        uint32_t priority;
+    };
+    static const MessageIDTableInfo kErrorMessages[3];
+    static const MessageIDTableInfo kSystemLedMessages[8];
+    static const MessageIDTableInfo kSyncLedMessages[6];
+    static const MessageIDTableInfo kQuickConfigMessages[1];
+    static const QviChMapRow& channelMap(uint32_t unit);
 
     View_SettingSlotSetup(UIWidgets::ViewInfo& info, QWidget* parent);
     ~View_SettingSlotSetup() override;
@@ -105,6 +131,29 @@ public:
     unsigned int eventNotificationCallBackResult(const QMap<QString, QVariant>& options);
     unsigned int eventNotificationQvi(uint32_t target, uint32_t data);
     unsigned int eventNotificationZQ(uint32_t target, uint32_t data);
+    unsigned int constructQVIInfomationPane();
+    unsigned int constructQviMode();
+    unsigned int constructChanneLine(uint32_t cardStatus, const QviChLineInfo& line, int& count);
+    unsigned int createChIcon(const TavrinChInfo& channel, int n);
+    unsigned int changeSysLed(uint32_t target);
+    unsigned int changeSyncLed(uint32_t target);
+    JVariant getUnitStatusMessage(uint32_t target) const;
+    bool getUnitStatus(uint32_t target) const;
+    bool isAlertQhsAll() const;
+    static bool searchMessageFromTable(uint32_t value, JVariant& message, uint32_t& priority,
+                                       const MessageIDTableInfo* table, unsigned int rows);
+    static JVariant convMessageIDToMessage(const char* id);
+    static QString cnvZQverToStr(uint32_t version);
+    static QString cnvBK2VerToStr(uint32_t version);
+    static QString cnvBK2JolvarVerToStr(uint32_t version);
+    // The version text a version label shows now.
+    QString versionText(const QString& label) const;
+    // The Quick Config key's look: 0 off, 1 on, 2 warning.
+    int quickConfigLookIndex() const;
+    bool isQviConnected(uint32_t target) const { return getQVIConnectionStatus(target) == 2; }
+    Widget_LedIndicator* sysLed() const { return m_pSysLed; }
+    Widget_LedIndicator* syncLed() const { return m_pSyncLed; }
+    bool isIdentifying() const { return m_identifyTarget != TARGET_NONE; }
     unsigned int setVisibleWidgetByName(const QString& name, bool visible);
     unsigned int setEnabledWidgetByName(const QString& name, bool enabled);
 
@@ -123,11 +172,23 @@ public slots:
     void paintEventUnitIDButton(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
     void releasedButtonInformation(UIWidgets::PAButton* pButton);
     void confirmQuickConfig(UIWidgets::PAButton* pButton, bool& returnConsumed);
+    void paintEventQuickConfigButton(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void paintEventQvi48VMaster(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void paintEventVersion(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void paintEventQviLedBackground(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void paintEventQviLogo(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void paintEventQviQuickConfig(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void pressedButtonIdentify(UIWidgets::PAButton* pButton);
+    void releasedButtonIdentify(UIWidgets::PAButton* pButton);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    unsigned int endIdentify();
+    // Ends a held Identify that no release will end.
+    unsigned int abandonIdentify();
     unsigned int createUnitButtons();
     UIWidgets::PAButton* connectedButton(const char* name, const char* row);
     uint32_t clamped(uint32_t target, uint32_t data, uint32_t max) const;
@@ -144,6 +205,11 @@ private:
     UIWidgets::PALabel* m_pLabelWithOutput;
     UIWidgets::PABase* m_pBaseWithOutput;
     UIWidgets::PABase* m_pBaseAES67[4];
+    Widget_LedIndicator* m_pSysLed;
+    Widget_LedIndicator* m_pSyncLed;
+    QTimeLine* m_pTimeLine;
+    // The rack told to identify while "Identify" is held; none otherwise.
+    uint32_t m_identifyTarget;
     SlotSetupNotifier m_notifier;
 };
 

@@ -23,12 +23,32 @@ protected:
         fake.set(3, 18, JVariant(1u));
         fake.set(1, 18, JVariant(1u));
         fake.set(0, 17, JVariant(1u));
+        // Rack #1 quick-configured, with a word clock fault; rack #2 off line.
+        fake.set(3, 3, JVariant(2u));
+        fake.set(0, 6, JVariant(2u));
+        fake.set(0, 7, JVariant(2u));
+        fake.set(0, 11, JVariant(1u));
+        fake.set(0, 12, JVariant(2u));
+        fake.set(0, 13, JVariant(3u));
+        fake.set(0, 14, JVariant(0x04030201u));
+        fake.set(0, 15, JVariant(0x04030201u));
+        fake.set(0, 16, JVariant(0x00030201u));
+        fake.set(0, 10, JVariant(0x00000201u));
+        fake.set(2, 9, JVariant(1u));
+        ASSERT_EQ(0u, c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(1u)));
+        ASSERT_EQ(0u, c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(1u)));
+        ASSERT_EQ(0u, c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Name:0"), JVariant("Kick", 64)));
+        ASSERT_EQ(0u, c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Color:0"), JVariant("Red", 16)));
     }
     void TearDown() override
     {
         c.reset();
         c.dropViews({"View_SettingSlotSetup"});
         (void)c.set(QStringLiteral("/ConsoleStatus/GUI:0/View_SettingSlotSetup:0/Tab:0/Page:0"), JVariant(0u));
+        (void)c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(0u));
+        (void)c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(0u));
+        (void)c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Name:0"), JVariant("", 64));
+        (void)c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Color:0"), JVariant("", 16));
         c.settle();
         TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
         model.reset();
