@@ -64,8 +64,16 @@ void SlotSetupNotifier::deliver(uint32_t target, uint32_t data)
         return;
     }
     const UIWidgets::ViewInfo& info = m_page.viewInfo();
-    (void)m_page.getGUISystem().sendNotificationEvent(notificationFor(target, data), info.getLayerName(),
-                                                      info.getViewName(), false);
+    const QMap<QString, QVariant> notification = notificationFor(target, data);
+    (void)m_page.getGUISystem().sendNotificationEvent(notification, info.getLayerName(), info.getViewName(), false);
+    for (const QPair<QString, QString>& recipient : m_recipients) {
+        (void)m_page.getGUISystem().sendNotificationEvent(notification, recipient.first, recipient.second, false);
+    }
+}
+
+void SlotSetupNotifier::addRecipient(const QString& layer, const QString& view)
+{
+    m_recipients.append(qMakePair(layer, view));
 }
 
 }  // namespace TAVRIN

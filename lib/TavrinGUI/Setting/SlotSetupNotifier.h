@@ -5,7 +5,9 @@
 #ifndef TAVRINGUI_SETTING_SLOTSETUPNOTIFIER_H
 #define TAVRINGUI_SETTING_SLOTSETUPNOTIFIER_H
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -24,6 +26,9 @@ public:
     explicit SlotSetupNotifier(UIWidgets::View& page);
     ~SlotSetupNotifier() override;
 
+    // Another open view told of the same reports (the one observer the
+    // model keeps serves every slot page).
+    void addRecipient(const QString& layer, const QString& view);
     // Registers with the query (0), or the query's refusal.
     unsigned int attach(slotstandin::ISlotSetupUiInfo* query);
     unsigned int detach();
@@ -39,6 +44,7 @@ private:
 
     UIWidgets::View& m_page;
     slotstandin::ISlotSetupUiInfo* m_query;
+    QList<QPair<QString, QString>> m_recipients;
 };
 
 }  // namespace TAVRIN

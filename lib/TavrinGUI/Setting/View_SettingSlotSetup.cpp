@@ -97,6 +97,7 @@ View_SettingSlotSetup::View_SettingSlotSetup(UIWidgets::ViewInfo& info, QWidget*
                 &View_SettingSlotSetup::releasedButtonInformation);
     }
     (void)constructQVIInfomationPane();
+    m_notifier.addRecipient(QStringLiteral("LayerHelp"), QStringLiteral("View_SettingSlotInformation"));
 }
 
 View_SettingSlotSetup::~View_SettingSlotSetup()

@@ -1,12 +1,13 @@
 #include "SlotPagesSupport.h"
 
+#include "TavrinGUI/Setting/View_SettingSlotInformation.h"
 #include "TavrinGUI/Setting/View_SettingSlotSetup.h"
 #include "UI/GUISystem/ViewHolder.h"
 
 namespace settingtest {
 
 namespace {
-const char* const kPages[] = {"View_SettingSlotSetup"};
+const char* const kPages[] = {"View_SettingSlotSetup", "View_SettingSlotInformation"};
 }
 
 FakeSlotSetup& slotFake()
@@ -23,8 +24,8 @@ Console& slotConsole()
         registered = true;
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingSlotSetup>(
             &c.hub, "LayerService", "View_SettingSlotSetup", true));
-        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<viewtest::Page>(
-            &c.hub, "LayerIncoming", "View_SettingSlotInformation", true));
+        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingSlotInformation>(
+            &c.hub, "LayerHelp", "View_SettingSlotInformation", true));
     }
     return c;
 }
@@ -50,13 +51,15 @@ void SlotPageTest::SetUp()
     c.reset();
     fake = FakeSlotSetup();
     TAVRIN::slotstandin::installSlotSetupUiInterface(&fake);
-    c.dropViews({kPages[0]});
+    c.close("LayerHelp");
+    c.dropViews({kPages[0], kPages[1]});
 }
 
 void SlotPageTest::TearDown()
 {
     c.reset();
-    c.dropViews({kPages[0]});
+    c.close("LayerHelp");
+    c.dropViews({kPages[0], kPages[1]});
     (void)c.set(QStringLiteral("/ConsoleStatus/GUI:0/View_SettingSlotSetup:0/Tab:0/Page:0"), JVariant(0u));
     (void)c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(0u));
     (void)c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(0u));

@@ -18,7 +18,7 @@ protected:
         c.reset();
         fake = FakeSlotSetup();
         TAVRIN::slotstandin::installSlotSetupUiInterface(&fake);
-        c.dropViews({"View_SettingSlotSetup"});
+        c.dropViews({"View_SettingSlotSetup", "View_SettingSlotInformation"});
         fake.set(3, 0, JVariant(1u));
         fake.set(3, 18, JVariant(1u));
         fake.set(1, 18, JVariant(1u));
@@ -43,7 +43,8 @@ protected:
     void TearDown() override
     {
         c.reset();
-        c.dropViews({"View_SettingSlotSetup"});
+        c.close("LayerHelp");
+        c.dropViews({"View_SettingSlotSetup", "View_SettingSlotInformation"});
         (void)c.set(QStringLiteral("/ConsoleStatus/GUI:0/View_SettingSlotSetup:0/Tab:0/Page:0"), JVariant(0u));
         (void)c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(0u));
         (void)c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(0u));
@@ -77,6 +78,27 @@ TEST_P(SlotScreens, SlotSetupEachTab)
         EXPECT_FALSE(viewtest::saveScreen(picture).isEmpty());
         c.close("LayerService");
     }
+}
+
+TEST_P(SlotScreens, SlotInformation)
+{
+    fake.set(3, 19, JVariant(3u));
+    fake.set(3, 20, JVariant(2u));
+    fake.set(3, 21, JVariant(2u));
+    viewtest::clearSoftAssertions();
+    ASSERT_TRUE(openPage("View_SettingSlotSetup", {{"_TabPage", 0}}));
+    ASSERT_TRUE(openPage("View_SettingSlotInformation"));
+    c.settle();
+    UIWidgets::ViewHolder* holder = c.hub.viewHolder(QStringLiteral("View_SettingSlotInformation"));
+    ASSERT_NE(nullptr, holder);
+    ASSERT_NE(nullptr, holder->view());
+    const QString picture = QStringLiteral("%1_slot_information").arg(GetParam().name);
+    EXPECT_EQ(QStringList(), viewtest::unresolvedAddresses(*holder->view())) << picture.toStdString();
+    EXPECT_EQ(QStringList(), viewtest::missingImages(*holder->view())) << picture.toStdString();
+    EXPECT_EQ(QStringList(), viewtest::softAssertions()) << picture.toStdString();
+    EXPECT_FALSE(viewtest::saveScreen(picture).isEmpty());
+    c.close("LayerHelp");
+    c.close("LayerService");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SlotScreens, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);
