@@ -54,6 +54,12 @@ View_SettingSlotSetup::View_SettingSlotSetup(UIWidgets::ViewInfo& info, QWidget*
       m_pSysLed(nullptr),
       m_pSyncLed(nullptr),
       m_pTimeLine(nullptr),
+      m_pQHSTable(nullptr),
+      m_pScrollBar(nullptr),
+      m_meterTimerId(0),
+      m_checkTimerId(0),
+      m_qhsSummary{false, false, false},
+      m_tabStatus{{false, false}, {false, false}, {false, false}, {false, false}},
       m_identifyTarget(TARGET_NONE),
       m_notifier(*this)
 {
@@ -97,12 +103,14 @@ View_SettingSlotSetup::View_SettingSlotSetup(UIWidgets::ViewInfo& info, QWidget*
                 &View_SettingSlotSetup::releasedButtonInformation);
     }
     (void)constructQVIInfomationPane();
+    (void)constructQHSList();
     m_notifier.addRecipient(QStringLiteral("LayerHelp"), QStringLiteral("View_SettingSlotInformation"));
 }
 
 View_SettingSlotSetup::~View_SettingSlotSetup()
 {
     (void)abandonIdentify();
+    (void)closeQHS();
     (void)m_notifier.detach();
 }
 
@@ -191,28 +199,12 @@ uint32_t View_SettingSlotSetup::getDDMState() const { return clamped(TARGET_CARD
 
 bool View_SettingSlotSetup::isDeviceLock(uint32_t target) const
 {
-    if (target != TARGET_ALL_SPEAKERS) {
-        return plain(target, DATA_DEVICE_LOCK) != 0;
-    }
-    for (uint32_t speaker = 5; speaker <= 28; ++speaker) {
-        if (plain(speaker, DATA_DEVICE_LOCK) != 0) {
-            return true;
-        }
-    }
-    return false;
+    return target == TARGET_ALL_SPEAKERS ? isDeviceLockQhsAll() : plain(target, DATA_DEVICE_LOCK) != 0;
 }
 
 bool View_SettingSlotSetup::isAES67Mode(uint32_t target) const
 {
-    if (target != TARGET_ALL_SPEAKERS) {
-        return plain(target, DATA_AES67) != 0;
-    }
-    for (uint32_t speaker = 5; speaker <= 28; ++speaker) {
-        if (plain(speaker, DATA_AES67) != 0) {
-            return true;
-        }
-    }
-    return false;
+    return target == TARGET_ALL_SPEAKERS ? isAES67ModeQhsAll() : plain(target, DATA_AES67) != 0;
 }
 
 bool View_SettingSlotSetup::isParticipatedDanteDomain() const
@@ -253,13 +245,18 @@ unsigned int View_SettingSlotSetup::changeContents()
         (void)setVisibleWidgetByName(QStringLiteral("BaseQVIInfoPane"), false);
         (void)setVisibleWidgetByName(QStringLiteral("BaseQVIInputPane"), false);
         (void)setVisibleWidgetByName(QStringLiteral("ButtonHAControl"), true);
-        (void)setVisibleWidgetByName(QStringLiteral("BaseListArea"), true);
+        showQhsItems(true);
+        result = constructQHSMode();
+        (void)startPageTimer(m_meterTimerId, kMeterPeriodMs);
+        (void)startPageTimer(m_checkTimerId, kCheckPeriodMs);
+        (void)updateParams();
     } else {
-        (void)setVisibleWidgetByName(QStringLiteral("BaseListArea"), false);
+        showQhsItems(false);
         (void)setVisibleWidgetByName(QStringLiteral("BaseQVIInfoPane"), true);
         (void)setVisibleWidgetByName(QStringLiteral("BaseQVIInputPane"), true);
         (void)setVisibleWidgetByName(QStringLiteral("ButtonHAControl"), true);
         result = constructQviMode();
+        (void)closeQHS();
     }
     const bool enrolled = isParticipatedDanteDomain();
     if (m_pButtonQuickConfig != nullptr) {
@@ -273,6 +270,7 @@ unsigned int View_SettingSlotSetup::changeContents()
             widget->setEnabled(withOutput);
         }
     }
+    (void)updateTabStatus();
     update();
     return result;
 }
@@ -347,6 +345,7 @@ jerr_t View_SettingSlotSetup::eventRefresh()
 jerr_t View_SettingSlotSetup::eventClose()
 {
     (void)abandonIdentify();
+    (void)closeQHS();
     (void)m_notifier.detach();
     return View_AbstractSetting::eventClose();
 }
@@ -359,8 +358,20 @@ unsigned int View_SettingSlotSetup::updateParams()
     if (m_pSlotSetupUi == nullptr || (m_pSlotSetupUi->AcceptDeviceChange(TARGET_ALL_SPEAKERS) & 0x80000000u) != 0) {
         return kFail;
     }
-    // The speaker table is not on this page yet: nothing to reload into.
-    return kFail;
+    if (m_pQHSTable == nullptr) {
+        return kFail;
+    }
+    unsigned int index = 0;
+    const SlotQHSItemCache& selected = m_slotQHSList.getSelected(index);
+    const QString id = QString::fromUtf8(itemcache::textOf(selected.uniqueID()));
+    CellInfoForm form = {0, 0};
+    const bool found = getCellInfoByUniqueID(id, form) == 0;
+    const int offset = m_pQHSTable->offsetValue();
+    const int wanted = static_cast<int>(form.offset) - offset;
+    if (found) {
+        (void)m_pQHSTable->clearSelected(form.index);
+    }
+    return reload(offset, !id.isEmpty(), id, wanted, found);
 }
 
 jerr_t View_SettingSlotSetup::eventNotification(const QMap<QString, QVariant>& options)
@@ -368,6 +379,9 @@ jerr_t View_SettingSlotSetup::eventNotification(const QMap<QString, QVariant>& o
     const jerr_t result = View_AbstractSetting::eventNotification(options);
     if (options.contains(QStringLiteral("_CallBackResult"))) {
         return result | eventNotificationCallBackResult(options);
+    }
+    if (options.contains(QStringLiteral("_ChangedQHSDevice"))) {
+        return result | eventNotificationChangedQHSDevice(options);
     }
     return result;
 }
@@ -385,6 +399,11 @@ unsigned int View_SettingSlotSetup::eventNotificationCallBackResult(const QMap<Q
     if (target > 28 || data > DATA_MAX) {
         return kFail;
     }
+    // Every report may change a tab's marks; they are read here, not per paint.
+    struct TabStatusAfter {
+        View_SettingSlotSetup& page;
+        ~TabStatusAfter() { (void)page.updateTabStatus(); }
+    } after{*this};
     if (target == TARGET_CARD || isCurrentTarget(target)) {
         if (target <= 2) {
             return eventNotificationQvi(target, data);
@@ -392,9 +411,7 @@ unsigned int View_SettingSlotSetup::eventNotificationCallBackResult(const QMap<Q
         if (target == TARGET_CARD) {
             return eventNotificationZQ(target, data);
         }
-        // The speakers' own notifications belong to the speaker list.
-        update();
-        return 0;
+        return target == TARGET_ALL_SPEAKERS ? eventNotificationQHSALL(target, data) : eventNotificationQHS(target, data);
     }
     if (data == DATA_AES67) {
         (void)updateQviAES67();
@@ -489,6 +506,25 @@ void View_SettingSlotSetup::confirmQuickConfig(UIWidgets::PAButton* pButton, boo
     (void)WMSG::requestWarningMessage("WMID_DANTE_QUICKCONFIG_DISABLED");
 }
 
+unsigned int View_SettingSlotSetup::updateTabStatus()
+{
+    bool changed = false;
+    for (uint32_t tab = 0; tab < 4; ++tab) {
+        const uint32_t target = cnvQVIUnitIDToApiNative(tab);
+        const TabStatus now = {!getUnitStatus(target), isDeviceLock(target)};
+        changed = changed || now.problem != m_tabStatus[tab].problem || now.locked != m_tabStatus[tab].locked;
+        m_tabStatus[tab] = now;
+    }
+    if (changed) {
+        for (uint32_t tab = 0; tab < 4; ++tab) {
+            if (UnitIDButton* button = unitButton(tab)) {
+                button->update();
+            }
+        }
+    }
+    return 0;
+}
+
 void View_SettingSlotSetup::paintEventUnitIDButton(UIWidgets::PAWidget& widget, QPaintEvent& event,
                                                    bool& returnConsumed)
 {
@@ -498,15 +534,15 @@ void View_SettingSlotSetup::paintEventUnitIDButton(UIWidgets::PAWidget& widget, 
         return;
     }
     button->paintButtonBase(&event);
-    const uint32_t target = cnvQVIUnitIDToApiNative(button->unitId());
+    const TabStatus& status = m_tabStatus[button->unitId() < 4 ? button->unitId() : 0];
     QPainter painter(button);
     if (!button->isEnabled()) {
         painter.setOpacity(0.3);
     }
-    if (!getUnitStatus(target)) {
+    if (status.problem) {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(76, 15), QStringLiteral(":/Setting/Slot/slot_icon_error"));
     }
-    if (isDeviceLock(target)) {
+    if (status.locked) {
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(2, 4), QStringLiteral(":/Setting/Slot/icon_padlock_red"));
     }
 }
@@ -847,17 +883,13 @@ void View_SettingSlotSetup::hideEvent(QHideEvent* event)
 {
     // A page that goes while "Identify" is held leaves no rack identifying.
     (void)abandonIdentify();
+    endSpeakerIdentifies();
     View_AbstractSetting::hideEvent(event);
 }
 
 bool View_SettingSlotSetup::isAlertQhsAll() const
 {
-    for (uint32_t speaker = 5; speaker <= 28; ++speaker) {
-        if (plain(speaker, SlotQHSItemCache::DATA_ALERT) != 0) {
-            return true;
-        }
-    }
-    return false;
+    return m_qhsSummary.alert;
 }
 
 JVariant View_SettingSlotSetup::convMessageIDToMessage(const char* id)

@@ -7,11 +7,14 @@
 
 #include <QMap>
 #include <QVariant>
+#include <QVector>
 
 #include <cstdint>
 
 #include "TavrinGUI/Setting/SlotQHSItemCacheList.h"
 #include "TavrinGUI/Setting/SlotSetupNotifier.h"
+#include "TavrinGUI/Setting/Widget_SlotQHSListCell.h"
+#include "TavrinGUI/TavrinTable.h"
 #include "TavrinGUI/View_AbstractSetting.h"
 #include "UI/GUIWidget/PAButton.h"
 
@@ -27,9 +30,40 @@ namespace TAVRIN {
 class Widget_ChIcon;
 class Widget_LedIndicator;
 
-class View_SettingSlotSetup : public View_AbstractSetting {
+class Widget_ScrollBar;
+
+class View_SettingSlotSetup : public View_AbstractSetting,
+                              public UIWidgets::PATable::ICallBack,
+                              public Widget_SlotQHSListCell::ICallBack {
     Q_OBJECT
 public:
+    static const int kRowHeight = 51;
+    static const int kAnchorOffset = 102;
+    static const int kMeterPeriodMs = 50;
+    static const int kCheckPeriodMs = 100;
+    static const unsigned int kMuteWindowMs = 1000;
+    static const unsigned int kIdentifyRepeatMs = 3000;
+    static const int kMeterRows = 5;
+
+    // The speaker table: a line is any part of a row (rounded up).
+    class SlotQHSTable : public TavrinTable {
+    public:
+        SlotQHSTable(QWidget* parent, UIWidgets::PATable::ICallBack& callback)
+            : TavrinTable(parent, Qt::Vertical, 0, callback)
+        {
+        }
+        unsigned calcLine(int offset) const override;
+    };
+    struct CellInfoForm {
+        uint32_t offset;
+        uint32_t index;
+    };
+    // What the speaker tab's marks show, read once per meter tick.
+    struct QhsSummary {
+        bool alert;
+        bool lock;
+        bool aes67;
+    };
     enum QviUnitIDEnum : uint32_t { UNIT_QVI1 = 0, UNIT_QVI2 = 1, UNIT_QVI3 = 2, UNIT_QHS = 3 };
     enum : unsigned int { SLOT_TAB = 0, SLOT_WITH_OUTPUT = 1, SLOT_QUICK_CONFIG = 2 };
     enum : uint32_t {
@@ -154,6 +188,53 @@ public:
     Widget_LedIndicator* sysLed() const { return m_pSysLed; }
     Widget_LedIndicator* syncLed() const { return m_pSyncLed; }
     bool isIdentifying() const { return m_identifyTarget != TARGET_NONE; }
+    // The speaker pane.
+    unsigned int constructQHSList();
+    unsigned int constructQHSMode();
+    unsigned int closeQHS();
+    unsigned int sort(int offset, bool select, const QString& id, int anchor, bool keep);
+    unsigned int reload(int offset, bool select, const QString& id, int anchor, bool keep);
+    unsigned int substituteUpdate();
+    unsigned int getCellInfoByUniqueID(const QString& id, CellInfoForm& form) const;
+    Widget_SlotQHSListCell* getCellByUniqueID(const QString& id) const;
+    static int adjustedOffsetInView(int offset, int height, int rowOffset);
+    unsigned int findCellByMachineID(unsigned int machineID, Widget_SlotQHSListCell*& row, SlotQHSItemCache*& item);
+    unsigned int findCellByTarget(uint32_t target, Widget_SlotQHSListCell*& row, SlotQHSItemCache*& item);
+    unsigned int checkMutes(unsigned int nowMs);
+    unsigned int checkIdentifies(unsigned int nowMs);
+    unsigned int noticeMuteChanged(Widget_SlotQHSListCell* row, SlotQHSItemCache* item);
+    unsigned int eventNotificationQHS(uint32_t target, uint32_t data);
+    unsigned int eventNotificationQHSALL(uint32_t target, uint32_t data);
+    unsigned int eventNotificationChangedQHSDevice(const QMap<QString, QVariant>& options);
+    unsigned int refreshCell(uint32_t target);
+    unsigned int indicateQhsMeter();
+    unsigned int updateQhsSummary();
+    // The marks of the four tab buttons, read from the model.
+    unsigned int updateTabStatus();
+    const QhsSummary& qhsSummary() const { return m_qhsSummary; }
+    bool isDeviceLockQhsAll() const { return m_qhsSummary.lock; }
+    bool isAES67ModeQhsAll() const { return m_qhsSummary.aes67; }
+    uint32_t getQHSQuickConfigStatus(uint32_t target) const;
+    SlotQHSTable* speakerTable() const { return m_pQHSTable; }
+    const QVector<UIWidgets::PAButton*>& headerButtons() const { return m_headerButtons; }
+    const QMap<unsigned int, unsigned int>& muteStartTimes() const { return m_muteStartTimes; }
+    const QMap<unsigned int, unsigned int>& identifyTimes() const { return m_identifyTimes; }
+    int meterTimerId() const { return m_meterTimerId; }
+    int checkTimerId() const { return m_checkTimerId; }
+    // Where the sort mark of a header stands (x), or -1 for none.
+    int sortMarkX(const UIWidgets::PAButton& header) const;
+
+    // The table's rows.
+    bool enableCellScroll(const UIWidgets::PATable*) override { return true; }
+    UIWidgets::PATableCell* createCell(UIWidgets::PATable* table, unsigned index, UIWidgets::PAWidget* parent) override;
+    unsigned modifyCell(UIWidgets::PATable* table, unsigned index, UIWidgets::PATableCell* cell) override;
+    unsigned getCellSize(const UIWidgets::PATable*, unsigned) override { return kRowHeight; }
+    unsigned setSelected(UIWidgets::PATable*, unsigned, bool) override { return 0; }
+    bool getSelected(const UIWidgets::PATable*, unsigned) override { return false; }
+    // Requests of the rows.
+    unsigned int setMute(uint32_t target, unsigned int machineID, bool on) override;
+    unsigned int setIdentify(uint32_t target, unsigned int machineID, bool on) override;
+
     unsigned int setVisibleWidgetByName(const QString& name, bool visible);
     unsigned int setEnabledWidgetByName(const QString& name, bool enabled);
 
@@ -180,10 +261,16 @@ public slots:
     void paintEventQviQuickConfig(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
     void pressedButtonIdentify(UIWidgets::PAButton* pButton);
     void releasedButtonIdentify(UIWidgets::PAButton* pButton);
+    void releaseListHeaderButton(UIWidgets::PAButton* pButton);
+    void releaseVersionButton(UIWidgets::PAButton* pButton);
+    void paintListHeaderButton(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void paintListBackground(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
+    void changeSeleted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     unsigned int endIdentify();
@@ -193,6 +280,12 @@ private:
     UIWidgets::PAButton* connectedButton(const char* name, const char* row);
     uint32_t clamped(uint32_t target, uint32_t data, uint32_t max) const;
     uint32_t plain(uint32_t target, uint32_t data) const;
+    unsigned int startPageTimer(int& id, int ms);
+    void stopPageTimer(int& id);
+    template <class Match>
+    unsigned int findCell(Match match, Widget_SlotQHSListCell*& row, SlotQHSItemCache*& item);
+    void showQhsItems(bool visible);
+    void endSpeakerIdentifies();
 
     SlotQHSItemCacheList m_slotQHSList;
     bool m_reselectAfterReload;
@@ -208,6 +301,22 @@ private:
     Widget_LedIndicator* m_pSysLed;
     Widget_LedIndicator* m_pSyncLed;
     QTimeLine* m_pTimeLine;
+    SlotQHSTable* m_pQHSTable;
+    Widget_ScrollBar* m_pScrollBar;
+    int m_meterTimerId;
+    int m_checkTimerId;
+    QVector<UIWidgets::PAButton*> m_headerButtons;
+    QVector<UIWidgets::PAWidget*> m_qhsItems;
+    // Per speaker machine ID, the 1 ms count of the last request.
+    QMap<unsigned int, unsigned int> m_muteStartTimes;
+    QMap<unsigned int, unsigned int> m_identifyTimes;
+    QhsSummary m_qhsSummary;
+    // Per tab: whether its device reports a problem, and whether it is locked.
+    struct TabStatus {
+        bool problem;
+        bool locked;
+    };
+    TabStatus m_tabStatus[4];
     // The rack told to identify while "Identify" is held; none otherwise.
     uint32_t m_identifyTarget;
     SlotSetupNotifier m_notifier;

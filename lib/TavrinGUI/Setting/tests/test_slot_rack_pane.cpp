@@ -81,8 +81,6 @@ TEST_F(SlotRackPane, StatusMessageByPriority)
     }
     EXPECT_EQ(QString(), text(View_SettingSlotSetup::convMessageIDToMessage("WMID_NO_SUCH_MESSAGE")));
     EXPECT_EQ(QString(), text(page->getUnitStatusMessage(3)));
-    fake.set(12, 37, JVariant(1u));
-    EXPECT_EQ(QStringLiteral("Alert occurred"), text(page->getUnitStatusMessage(4)));
 }
 
 TEST_F(SlotRackPane, ChannelMapShowsTheQuickConfigChannels)

@@ -35,6 +35,19 @@ protected:
         fake.set(0, 16, JVariant(0x00030201u));
         fake.set(0, 10, JVariant(0x00000201u));
         fake.set(2, 9, JVariant(1u));
+        // Five speakers: one muted, one alerted, one not connected, one locked.
+        fake.set(4, 22, JVariant(5u));
+        const char* models[5] = {"QHS24-E", "QHS30-E", "LNQ36RBM-E", "QHS20-E", "QHS630-E"};
+        for (uint32_t i = 0; i < 5; ++i) {
+            fake.speaker(5 + i, models[i], 0x010 + i, TAVRIN::TavrinChInfo(i < 3 ? 9 : 14, static_cast<int>(i < 3 ? i : i - 3), false),
+                         TAVRIN::TavrinChInfo(-1, -1, false));
+            fake.set(5 + i, 35, JVariant(1u));
+            fake.set(5 + i, 39, JVariant(i % 2));
+        }
+        fake.set(5, 36, JVariant(1u));
+        fake.set(6, 37, JVariant(1u));
+        fake.set(7, 24, JVariant(0u));
+        fake.set(8, 17, JVariant(1u));
         ASSERT_EQ(0u, c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(1u)));
         ASSERT_EQ(0u, c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(1u)));
         ASSERT_EQ(0u, c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Name:0"), JVariant("Kick", 64)));

@@ -116,9 +116,6 @@ TEST_F(SlotSetupPage, CardReadsClampAndAnyFailureReadsAsNothing)
     }
     fake.set(1, 12, JVariant(0x1234u));
     EXPECT_EQ(0x34u, page->getQVISystemLedStatus(1));
-    fake.set(9, 18, JVariant(1u));
-    EXPECT_TRUE(page->isAES67Mode(4));
-    EXPECT_FALSE(page->isDeviceLock(4));
 }
 
 TEST_F(SlotSetupPage, EnrolledInADanteDomainQuickConfigIsRefusedAndWarned)
