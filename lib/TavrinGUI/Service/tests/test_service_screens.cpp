@@ -5,6 +5,7 @@
 
 #include "TavrinGUI/Service/View_ServiceAutoMixer.h"
 #include "TavrinGUI/Service/View_ServiceMeter.h"
+#include "TavrinGUI/Service/View_ServiceRack.h"
 #include "TavrinGUI/Service/View_ServiceMonitor.h"
 
 using namespace servicepages;
@@ -110,6 +111,18 @@ TEST_P(ServiceScreens, AutoMixerWithAGroupBypassed)
         (void)c.set(k.first, k.second);
     }
     c.settle();
+}
+
+TEST_P(ServiceScreens, EffectRackWithFx2Open)
+{
+    dropPage("View_ServiceRack");
+    viewtest::clearSoftAssertions();
+    ASSERT_TRUE(openPage("View_ServiceRack"));
+    auto* page = pageOf<TAVRIN::View_ServiceRack>("View_ServiceRack");
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(0u, page->reConstructWidget(TAVRIN::ModuleType(8), 1));
+    check("View_ServiceRack", QMap<QString, QVariant>(), "effect_rack");
+    dropPage("View_ServiceRack");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ServiceScreens, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);
