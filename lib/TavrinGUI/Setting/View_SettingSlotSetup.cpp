@@ -999,30 +999,27 @@ void View_SettingSlotSetup::paintEventVersion(UIWidgets::PAWidget& widget, QPain
                                           QColor(QStringLiteral("#b4b4b4")), 0x82, -1, nullptr);
 }
 
-void View_SettingSlotSetup::paintEventQviLedBackground(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
+void View_SettingSlotSetup::paintConnectedImage(UIWidgets::PAWidget& widget, bool& returnConsumed, const char* on,
+                                                const char* off)
 {
     if (qobject_cast<UIWidgets::PABase*>(&widget) == nullptr) {
         returnConsumed = false;
         return;
     }
     QPainter painter(&widget);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
-                                           isQviConnected(cnvQVIUnitIDToApiNative(m_currentUnit))
-                                               ? QStringLiteral(":/Setting/Slot/slot_system_sync_title_on")
-                                               : QStringLiteral(":/Setting/Slot/slot_system_sync_title_off"));
+    (void)UIWidgets::DrawHelper::drawImage(
+        painter, QPoint(0, 0), QString::fromLatin1(isQviConnected(cnvQVIUnitIDToApiNative(m_currentUnit)) ? on : off));
+}
+
+void View_SettingSlotSetup::paintEventQviLedBackground(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
+{
+    paintConnectedImage(widget, returnConsumed, ":/Setting/Slot/slot_system_sync_title_on",
+                        ":/Setting/Slot/slot_system_sync_title_off");
 }
 
 void View_SettingSlotSetup::paintEventQviLogo(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
 {
-    if (qobject_cast<UIWidgets::PABase*>(&widget) == nullptr) {
-        returnConsumed = false;
-        return;
-    }
-    QPainter painter(&widget);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
-                                           isQviConnected(cnvQVIUnitIDToApiNative(m_currentUnit))
-                                               ? QStringLiteral(":/Setting/Slot/slot_logo_on")
-                                               : QStringLiteral(":/Setting/Slot/slot_logo_off"));
+    paintConnectedImage(widget, returnConsumed, ":/Setting/Slot/slot_logo_on", ":/Setting/Slot/slot_logo_off");
 }
 
 void View_SettingSlotSetup::paintEventQviQuickConfig(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)

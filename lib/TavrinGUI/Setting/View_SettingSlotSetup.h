@@ -280,6 +280,8 @@ private:
     UIWidgets::PAButton* connectedButton(const char* name, const char* row);
     uint32_t clamped(uint32_t target, uint32_t data, uint32_t max) const;
     uint32_t plain(uint32_t target, uint32_t data) const;
+    // A rack pane image: one while the shown rack is connected, another not.
+    void paintConnectedImage(UIWidgets::PAWidget& widget, bool& returnConsumed, const char* on, const char* off);
     unsigned int startPageTimer(int& id, int ms);
     void stopPageTimer(int& id);
     template <class Match>
