@@ -200,6 +200,7 @@ UIWidgets::PATableCell* View_SettingSlotSetup::createCell(UIWidgets::PATable*, u
     if (m_muteStartTimes.contains(item->machineID())) {
         (void)row->setMuteButton(true);
     }
+    connect(row, &Widget_SlotQHSListCell::pressed, this, &View_SettingSlotSetup::selectedCell);
     return row;
 }
 
@@ -338,6 +339,29 @@ unsigned int View_SettingSlotSetup::substituteUpdate()
 void View_SettingSlotSetup::changeSeleted()
 {
     update();
+}
+
+void View_SettingSlotSetup::selectedCell(UIWidgets::PAWidget*, unsigned int index)
+{
+    unsigned int selected = 0;
+    (void)m_slotQHSList.getSelected(selected);
+    if (index != selected && m_pQHSTable != nullptr) {
+        (void)m_pQHSTable->setSelected(index, false);
+    }
+}
+
+unsigned int View_SettingSlotSetup::setDefaultFocus()
+{
+    if (!isCurrentFocusedView() || m_pQHSTable == nullptr) {
+        return kPaneFail;
+    }
+    m_pQHSTable->setFocus(Qt::OtherFocusReason);
+    return 0;
+}
+
+unsigned int View_SettingSlotSetup::updateFocus(QWidget&)
+{
+    return setDefaultFocus();
 }
 
 void View_SettingSlotSetup::releaseListHeaderButton(UIWidgets::PAButton* pButton)

@@ -134,6 +134,8 @@ public:
     unsigned int getBookmarkTitle(QString& title) const override;
     unsigned int getBookmarkOptions(QMap<QString, QVariant>& options) const override;
     bool isBookmarkable() const override { return true; }
+    unsigned int setDefaultFocus() override;
+    unsigned int updateFocus(QWidget& widget) override;
 
     static uint32_t cnvQVIUnitIDToApiNative(uint32_t unit);
     bool isCurrentTarget(uint32_t target) const;
@@ -266,6 +268,7 @@ public slots:
     void paintListHeaderButton(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
     void paintListBackground(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
     void changeSeleted();
+    void selectedCell(UIWidgets::PAWidget* pWidget, unsigned int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

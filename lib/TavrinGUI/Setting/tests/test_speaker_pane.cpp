@@ -106,6 +106,21 @@ TEST_F(SpeakerPane, OneRowPerSpeakerAndTheTabsTimers)
     EXPECT_EQ(0, page->checkTimerId());
 }
 
+TEST_F(SpeakerPane, PressingARowSelectsNothingAndFocusGoesToTheTable)
+{
+    speakers(3);
+    View_SettingSlotSetup* page = open();
+    ASSERT_NE(nullptr, page);
+    Widget_SlotQHSListCell* row = rowOf(page, 6);
+    ASSERT_NE(nullptr, row);
+    emit row->pressed(row, row->index());
+    unsigned int index = 0;
+    (void)page->speakerList().getSelected(index);
+    EXPECT_EQ(0xFFFFFFFFu, index);
+    c.hub.forgetFocusedView();
+    EXPECT_EQ(0x80000000u, page->setDefaultFocus());
+}
+
 TEST_F(SpeakerPane, HeadersSortAndCarryTheirMarks)
 {
     speakers(4);
