@@ -40,6 +40,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Service/View_ServiceMeter.h"
 #include "TavrinGUI/Setting/View_SettingUserLevel.h"
+#include "TavrinGUI/Setting/View_SettingSlotSetup.h"
 #include "TavrinTestConsole.h"
 #include "TMS/ThreadRepository.h"
 #include "UI/GUISystem/View.h"
@@ -435,6 +436,66 @@ BENCHMARK_CAPTURE(BM_OpenPage_Ratio, MuteGroup, "View_SettingMuteGroupAssign")->
 // Opens in x9: the most blocks at once.
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ServiceMeter, "View_ServiceMeter")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenUserLevelPage_Ratio)->Unit(benchmark::kMillisecond);
+// The Dante card's slot-setup query with 24 connected speakers, each fed by
+// an AUX and reporting signal.
+class SpeakerQuery : public TAVRIN::slotstandin::ISlotSetupUiInfo {
+public:
+    uint32_t GetSlotSetupData(uint32_t target, uint32_t data, JVariant& value) override
+    {
+        if (target == 4 && data == 22) {
+            value = JVariant(24u);
+            return 0;
+        }
+        if (target < 5 || target > 28) {
+            return 0x80000004u;
+        }
+        switch (data) {
+        case 24: value = JVariant(2u); return 0;
+        case 30: value = JVariant("QHS24-E", 16); return 0;
+        case 31: value = JVariant(target); return 0;
+        case 32: value = JVariant("Speaker", 16); return 0;
+        case 26: value = JVariant(2u); return 0;
+        case 33: value = JVariant(TAVRIN::TavrinChInfo(9, int(target % 8), false).toData()); return 0;
+        case 35: case 39: value = JVariant(1u); return 0;
+        default: value = JVariant(0u); return 0;
+        }
+    }
+    uint32_t AcceptDeviceChange(uint32_t) override { return 0; }
+};
+
+// The slot setup page on its speaker tab with 24 speakers (the editor
+// registers no holder for it: the benchmark does).
+void BM_OpenSlotSetupSpeakers_Ratio(benchmark::State& state)
+{
+    static SpeakerQuery query;
+    TAVRIN::slotstandin::installSlotSetupUiInterface(&query);
+    TAVRIN::TavrinClientGUI& root = Editor::get().root();
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        (void)root.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingSlotSetup>(
+            &root, "LayerService", "View_SettingSlotSetup", true));
+    }
+    UIWidgets::ViewHolder* holder =
+        openedOnce(QStringLiteral("View_SettingSlotSetup"), QMap<QString, QVariant>{{"_TabPage", 3}});
+    QWidget* parent = holder != nullptr && holder->view() != nullptr ? holder->view()->parentWidget() : nullptr;
+    if (holder == nullptr || parent == nullptr) {
+        state.SkipWithError("the page does not open");
+        TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
+        return;
+    }
+    buildPage(*holder, parent);
+    UIWidgets::View* sample = nullptr;
+    const Shape shape = shapeOfMade([&]() -> QWidget* { return sample = openPage(*holder, parent); });
+    delete sample;
+    settle();
+    runRatio(state, shape, parent, [&] { buildPage(*holder, parent); });
+    TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
+}
+
+BENCHMARK(BM_OpenSlotSetupSpeakers_Ratio)->Unit(benchmark::kMillisecond);
+// Eight strips, each with its meters, name plate and pop-up button.
+BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ServiceAutoMixer, "View_ServiceAutoMixer")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInputList_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InputListAsQtTables_Ratio)->Unit(benchmark::kMillisecond);
 

@@ -66,6 +66,7 @@
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Service/View_ServiceAutoMixer.h"
 #include "TavrinGUI/Service/View_ServiceMeter.h"
 #include "TavrinGUI/Service/View_ServiceMonitor.h"
 #include "TavrinGUI/Setup/View_SettingAbout.h"
@@ -191,7 +192,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerIncoming", "View_KeyboardMuteGroupName", true, &incomingHolder<View_KeyboardMuteGroupName>},
     {"LayerLibrary", "View_ServiceFadeTime", true, &holderOf<View_ServiceFadeTime>},
     {"LayerLibrary", "View_ServiceLibrary", true, &ownHolderOf<View_ServiceLibrary::ViewHolder_ServiceLibrary>},
-    {"LayerLibrary", "View_ServiceAutoMixer", true, nullptr},
+    {"LayerLibrary", "View_ServiceAutoMixer", true, &holderOf<View_ServiceAutoMixer>},
     {"LayerLibrarySub", "View_KeyboardLibrary", true, &incomingHolder<View_KeyboardLibrary>},
     {"LayerLibrarySub", "View_KeyboardAutoMixerWeight", true, &incomingHolder<View_KeyboardAutoMixerWeight>},
     {"LayerSysMessage", "View_SystemMessage", true, &holderOf<View_SystemMessage>},

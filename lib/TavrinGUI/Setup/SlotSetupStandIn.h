@@ -17,12 +17,28 @@ enum : uint32_t { DATA_CARD_TYPE = 0, DATA_MODULE_VERSION1 = 14, DATA_MODULE_VER
                   DATA_CARD_VERSION = 16, DATA_CARD_LOCK = 17 };
 enum : uint32_t { CARD_NONE = 0, CARD_HL12R = 1 };
 
+// Told of a changed (target, data item); target 4 when the set of speakers
+// changed.
+class IDataChangedObserver {
+public:
+    virtual ~IDataChangedObserver() {}
+    virtual void onSlotSetupDataChanged(uint32_t target, uint32_t data) = 0;
+};
+
 class ISlotSetupUiInfo {
 public:
     virtual ~ISlotSetupUiInfo() {}
     // 0, or a failure: 0x80000001 no device status, 0x80000003 bad target,
     // 0x80000004 bad data index, 0x80000005 not supported.
     virtual uint32_t GetSlotSetupData(uint32_t target, uint32_t data, JVariant& value) = 0;
+    // Requests to the card; a query that cannot pass them on refuses.
+    virtual uint32_t SetIdentify(uint32_t, uint32_t) { return 0x80000000u; }
+    virtual uint32_t SetMute(uint32_t, uint32_t) { return 0x80000000u; }
+    virtual uint32_t AcceptDeviceChange(uint32_t) { return 0x80000000u; }
+    virtual uint32_t SetMeterEvent(uint32_t) { return 0x80000000u; }
+    // The one observer told of data changes.
+    virtual uint32_t EntryCallback(IDataChangedObserver&) { return 0x80000000u; }
+    virtual uint32_t ClearCallback(IDataChangedObserver&) { return 0x80000000u; }
 };
 
 // The installed query, or null.

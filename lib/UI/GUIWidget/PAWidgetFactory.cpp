@@ -174,20 +174,25 @@ PAWidget* PAWidgetFactory::createButton(QWidget* parent, const void* record)
     PAButton* button = new (std::nothrow) PAButton(parent, PAButton::Toggle, QString(), 0);
     const PAButtonData* data = as<PAButtonData>(record);
     if (button && data) {
-        button->setUseModel(data->useModel);
-        (void)button->setButtonType(PAButton::ButtonType(data->buttonType));
-        button->setTitle(QString::fromUtf8(data->title ? data->title : ""));
-        button->setTitleAlign(data->titleAlignment);
-        // A count beyond the states the record holds would read past it.
-        const uint64_t count = data->stateCount < PAButtonData::MaxStates ? data->stateCount : PAButtonData::MaxStates;
-        for (uint64_t i = 0; i < count; ++i) {
-            const PAStyleAndImageStateData& s = data->states[i];
-            (void)button->addState(s.value, s.fontId, s.textColor, s.image, s.imageHandled, imageType(s.imageType),
-                                   s.background, s.backgroundHandled);
-        }
-        button->setScrollWaitTime(data->scrollWaitTime);
+        applyButtonData(*button, *data);
     }
     return button;
+}
+
+void PAWidgetFactory::applyButtonData(PAButton& button, const PAButtonData& data)
+{
+    button.setUseModel(data.useModel);
+    (void)button.setButtonType(PAButton::ButtonType(data.buttonType));
+    button.setTitle(QString::fromUtf8(data.title ? data.title : ""));
+    button.setTitleAlign(data.titleAlignment);
+    // A count beyond the states the record holds would read past it.
+    const uint64_t count = data.stateCount < PAButtonData::MaxStates ? data.stateCount : PAButtonData::MaxStates;
+    for (uint64_t i = 0; i < count; ++i) {
+        const PAStyleAndImageStateData& s = data.states[i];
+        (void)button.addState(s.value, s.fontId, s.textColor, s.image, s.imageHandled, imageType(s.imageType),
+                              s.background, s.backgroundHandled);
+    }
+    button.setScrollWaitTime(data.scrollWaitTime);
 }
 
 PAWidget* PAWidgetFactory::createContainer(QWidget* parent, const void* record)

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace UIWidgets {
 
+class PAButton;
 class PAWidget;
 
 class PAWidgetFactory {
@@ -23,6 +24,8 @@ public:
     PAWidget* createBase(QWidget* parent, const void* record);
     PAWidget* createLabel(QWidget* parent, const void* record);
     PAWidget* createButton(QWidget* parent, const void* record);
+    // What a button record sets on a button made elsewhere (a subclass).
+    static void applyButtonData(PAButton& button, const PAButtonData& data);
     PAWidget* createContainer(QWidget* parent, const void* record);
     PAWidget* createLineEdit(QWidget* parent, const void* record);
     PAWidget* createDial(QWidget* parent, const void* record);

@@ -2,6 +2,10 @@
 
 #include <QPixmap>
 
+#include "TavrinGUI/Effect/View_FxSelectType.h"
+#include "TavrinGUI/Entry/IncomingViewHolder.h"
+#include "TavrinGUI/Service/View_ServiceAutoMixer.h"
+#include "TavrinGUI/Service/View_ServiceRack.h"
 #include "TavrinGUI/Service/View_ServiceMeter.h"
 #include "TavrinGUI/Service/View_ServiceMonitor.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -25,6 +29,18 @@ Console& serviceConsole()
             &c.hub, "LayerService", "View_ServiceMonitor", true));
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<viewtest::Page>(
             &c.hub, "LayerIncoming", "View_KeyboardPFLTrim", true));
+        // The automixer page itself in place of the channel pages' stand-in,
+        // and a recording page for the weight keypad it opens.
+        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_ServiceAutoMixer>(
+            &c.hub, "LayerLibrary", "View_ServiceAutoMixer", true));
+        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<viewtest::Page>(
+            &c.hub, "LayerLibrarySub", "View_KeyboardAutoMixerWeight", true));
+        // The effect rack page (the editor registers none) and the effect
+        // type selection it opens.
+        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_ServiceRack>(
+            &c.hub, "LayerService", "View_ServiceRack", true));
+        (void)c.hub.addViewHolder(
+            TAVRIN::incomingHolder<TAVRIN::View_FxSelectType>(&c.hub, "LayerIncoming", "View_FxSelectType", true));
     }
     return c;
 }

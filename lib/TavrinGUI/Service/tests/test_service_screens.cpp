@@ -3,7 +3,9 @@
 // missing, no soft assertion, and a picture of the screen.
 #include "ServicePagesSupport.h"
 
+#include "TavrinGUI/Service/View_ServiceAutoMixer.h"
 #include "TavrinGUI/Service/View_ServiceMeter.h"
+#include "TavrinGUI/Service/View_ServiceRack.h"
 #include "TavrinGUI/Service/View_ServiceMonitor.h"
 
 using namespace servicepages;
@@ -36,6 +38,7 @@ protected:
         c.reset();
         dropPage("View_ServiceMeter");
         dropPage("View_ServiceMonitor");
+        dropPage("View_ServiceAutoMixer");
         fillPool();
     }
     void TearDown() override
@@ -62,7 +65,8 @@ protected:
         EXPECT_EQ(QStringList(), viewtest::missingImages(*holder->view())) << picture.toStdString();
         EXPECT_EQ(QStringList(), viewtest::softAssertions()) << picture.toStdString();
         EXPECT_FALSE(viewtest::saveScreen(QStringLiteral("%1_%2").arg(GetParam().name, picture)).isEmpty());
-        c.close("LayerService");
+        const QByteArray layer = holder->viewInfo().getLayerName().toLatin1();
+        c.close(layer.constData());
     }
     Console& c = serviceConsole();
     std::unique_ptr<viewtest::Model> model;
@@ -79,6 +83,46 @@ TEST_P(ServiceScreens, MeterZoomsAndMonitorTabs)
     check("View_ServiceMeter", QMap<QString, QVariant>{{"_TabPage", 0}, {"_Block", 116}}, "meter_x1");
     check("View_ServiceMonitor", QMap<QString, QVariant>{{"_TabPage", 0}}, "monitor_cue");
     check("View_ServiceMonitor", QMap<QString, QVariant>{{"_TabPage", 1}}, "monitor_oscillator");
+}
+
+TEST_P(ServiceScreens, AutoMixerWithAGroupBypassed)
+{
+    TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
+    for (unsigned int kind : {21u, 22u}) {
+        const unsigned int category = TAVRIN::TavrinMeterPool::getCategory(kind, 27);
+        for (unsigned int i = 0; i < pool.getDataNum(category); ++i) {
+            (void)pool.setData(category, i, static_cast<unsigned char>(60 + 9 * i), false);
+        }
+    }
+    std::vector<std::pair<QString, JVariant>> kept;
+    const auto keep = [&](const QString& address, const JVariant& value) {
+        kept.push_back({address, c.get(address)});
+        ASSERT_EQ(0u, c.set(address, value)) << address.toStdString();
+    };
+    keep(QStringLiteral("/Setup/Automixer:0/Master:1/Bypass:0"), JVariant(1));
+    for (int id = 0; id < 8; ++id) {
+        const QString strip = QStringLiteral("/Mixing/InputChannel:%1/AutoMixer:0/").arg(id);
+        keep(strip + "On:0", JVariant(id % 3 != 2 ? 1 : 0));
+        keep(strip + "Group:0", JVariant(id >= 4 ? 1 : 0));
+        keep(strip + "Weight:0", JVariant(-3000 + 550 * id));
+    }
+    check("View_ServiceAutoMixer", QMap<QString, QVariant>(), "automixer");
+    for (const auto& k : kept) {
+        (void)c.set(k.first, k.second);
+    }
+    c.settle();
+}
+
+TEST_P(ServiceScreens, EffectRackWithFx2Open)
+{
+    dropPage("View_ServiceRack");
+    viewtest::clearSoftAssertions();
+    ASSERT_TRUE(openPage("View_ServiceRack"));
+    auto* page = pageOf<TAVRIN::View_ServiceRack>("View_ServiceRack");
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(0u, page->reConstructWidget(TAVRIN::ModuleType(8), 1));
+    check("View_ServiceRack", QMap<QString, QVariant>(), "effect_rack");
+    dropPage("View_ServiceRack");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ServiceScreens, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);

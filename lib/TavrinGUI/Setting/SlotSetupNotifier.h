@@ -1,0 +1,52 @@
+// Hands the slot-setup model's data-changed reports to the open slot page
+// as view notifications, on the GUI thread: "_CallBackResult" 0 with
+// "_eTargetIndex" and "_eDataIndex", or "_ChangedQHSDevice" 4 when the set
+// of speakers changed. Registered while the page is open.
+#ifndef TAVRINGUI_SETTING_SLOTSETUPNOTIFIER_H
+#define TAVRINGUI_SETTING_SLOTSETUPNOTIFIER_H
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include "TavrinGUI/Setup/SlotSetupStandIn.h"
+
+namespace UIWidgets {
+class View;
+}
+
+namespace TAVRIN {
+
+class SlotSetupNotifier : public QObject, public slotstandin::IDataChangedObserver {
+    Q_OBJECT
+public:
+    explicit SlotSetupNotifier(UIWidgets::View& page);
+    ~SlotSetupNotifier() override;
+
+    // Another open view told of the same reports (the one observer the
+    // model keeps serves every slot page).
+    void addRecipient(const QString& layer, const QString& view);
+    // Registers with the query (0), or the query's refusal.
+    unsigned int attach(slotstandin::ISlotSetupUiInfo* query);
+    unsigned int detach();
+    bool isAttached() const { return m_query != nullptr; }
+    // The notification a report becomes.
+    static QMap<QString, QVariant> notificationFor(uint32_t target, uint32_t data);
+
+    // May be called on any thread.
+    void onSlotSetupDataChanged(uint32_t target, uint32_t data) override;
+
+private:
+    void deliver(uint32_t target, uint32_t data);
+
+    UIWidgets::View& m_page;
+    slotstandin::ISlotSetupUiInfo* m_query;
+    QList<QPair<QString, QString>> m_recipients;
+};
+
+}  // namespace TAVRIN
+
+#endif

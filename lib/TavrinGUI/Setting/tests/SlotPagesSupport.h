@@ -1,0 +1,36 @@
+// The slot pages on the shared console of the view tests, holders of this
+// program's own (the editor registers none), and one slot-setup fake the
+// pages read, emptied around each test.
+#ifndef TAVRINGUI_SETTING_TESTS_SLOTPAGESSUPPORT_H
+#define TAVRINGUI_SETTING_TESTS_SLOTPAGESSUPPORT_H
+
+#include "FakeSlotSetup.h"
+#include "ViewsTestSupport.h"
+
+namespace settingtest {
+
+using viewtest::Console;
+
+Console& slotConsole();
+FakeSlotSetup& slotFake();
+// Opens a page at once and lets its slide end.
+bool openPage(const char* view, const QMap<QString, QVariant>& options = QMap<QString, QVariant>());
+template <class T>
+T* pageOf(const char* view)
+{
+    return slotConsole().view<T>(view);
+}
+
+// Every test starts with an empty fake, the pages closed and dropped (a page
+// keeps the query it found when it was made).
+class SlotPageTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    Console& c = slotConsole();
+    FakeSlotSetup& fake = slotFake();
+};
+
+}  // namespace settingtest
+
+#endif
