@@ -22,6 +22,7 @@
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAWidgetFactory.h"
 #include "WMSG/WarningRequest.h"
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "jlib/jlib_log.h"
 
 namespace TAVRIN {
@@ -29,7 +30,6 @@ namespace TAVRIN {
 namespace {
 
 const char* const kAES67Names[4] = {"Qvi1AES67", "Qvi2AES67", "Qvi3AES67", "QhsAllAES67"};
-const uint32_t kFail = 0x80000000u;
 
 bool failed(uint32_t result)
 {

@@ -36,7 +36,7 @@ const UIWidgets::PAButtonData kCellIdentify = [] {
     data.scrollWaitTime = 120;
     return data;
 }();
-const F::WidgetData kCellRows[] = {
+const F::WidgetData kSpeakerCellRows[] = {
     F::baseRow("BaseCellLedLimit", 0, {283, 7, 55, 17}, F::ROW_OPAQUE, &kLimitOff),
     F::baseRow("BaseCellLedSignal", 0, {283, 27, 55, 17}, F::ROW_OPAQUE, &kSignalOff),
     F::buttonRow("ButtonCellIdentify", 0, {346, 5, 100, 42}, nullptr, nullptr, F::ROW_CLICKABLE, &kCellIdentify),
@@ -237,7 +237,7 @@ Widget_SlotQHSListCell::Widget_SlotQHSListCell(QWidget* parent, unsigned int ind
     setObjectName(QStringLiteral("Widget_SlotQHSListCell"));
     m_contents = new (std::nothrow) QPixmap(kWidth, kHeight);
     TavrinWidgetFactory factory;
-    (void)factory.create(this, kCellRows);
+    (void)factory.create(this, kSpeakerCellRows);
     m_indicators[0] = findChild<UIWidgets::PABase*>(QStringLiteral("BaseCellLedLimit"));
     m_indicators[1] = findChild<UIWidgets::PABase*>(QStringLiteral("BaseCellLedSignal"));
     m_identify = findChild<UIWidgets::PAButton*>(QStringLiteral("ButtonCellIdentify"));

@@ -12,7 +12,7 @@
 #include "TavrinGUI/Setting/SlotQHSItemCache.h"
 #include "TavrinGUI/Setup/SlotSetupStandIn.h"
 
-namespace settingtest {
+namespace slottest {
 
 typedef TAVRIN::SlotQHSItemCache Item;
 
@@ -102,6 +102,6 @@ public:
     FakeSlotSetup fake;
 };
 
-}  // namespace settingtest
+}  // namespace slottest
 
 #endif

@@ -4,7 +4,7 @@
 #include "TavrinGUI/Setting/View_SettingSlotSetup.h"
 #include "UI/GUISystem/ViewHolder.h"
 
-namespace settingtest {
+namespace slottest {
 
 namespace {
 const char* const kPages[] = {"View_SettingSlotSetup", "View_SettingSlotInformation"};
@@ -68,4 +68,4 @@ void SlotPageTest::TearDown()
     fake = FakeSlotSetup();
 }
 
-}  // namespace settingtest
+}  // namespace slottest

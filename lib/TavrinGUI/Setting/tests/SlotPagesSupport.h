@@ -7,7 +7,7 @@
 #include "FakeSlotSetup.h"
 #include "ViewsTestSupport.h"
 
-namespace settingtest {
+namespace slottest {
 
 using viewtest::Console;
 
@@ -31,6 +31,6 @@ protected:
     FakeSlotSetup& fake = slotFake();
 };
 
-}  // namespace settingtest
+}  // namespace slottest
 
 #endif

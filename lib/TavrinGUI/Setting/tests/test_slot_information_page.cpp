@@ -10,7 +10,7 @@
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"
 
-using namespace settingtest;
+using namespace slottest;
 using TAVRIN::View_SettingSlotInformation;
 
 namespace {

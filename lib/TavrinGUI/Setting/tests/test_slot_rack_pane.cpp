@@ -9,7 +9,7 @@
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Setting/Widget_LedIndicator.h"
 
-using namespace settingtest;
+using namespace slottest;
 using TAVRIN::View_SettingSlotSetup;
 using TAVRIN::Widget_ChIcon;
 

@@ -6,7 +6,7 @@
 #include "TavrinGUI/Setting/View_SettingSlotSetup.h"
 #include "UI/GUISystem/ViewHolder.h"
 
-using namespace settingtest;
+using namespace slottest;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "TavrinGUI/Setting/View_SettingSlotSetup.h"
 #include "UI/GUIWidget/PABase.h"
 
-using namespace settingtest;
+using namespace slottest;
 using TAVRIN::SlotSetupNotifier;
 using TAVRIN::View_SettingSlotSetup;
 

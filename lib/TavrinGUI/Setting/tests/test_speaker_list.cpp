@@ -5,7 +5,7 @@
 #include "FakeSlotSetup.h"
 #include "TavrinGUI/Setting/SlotQHSItemCacheList.h"
 
-using namespace settingtest;
+using namespace slottest;
 using TAVRIN::SlotQHSItemCacheList;
 using TAVRIN::TavrinChInfo;
 

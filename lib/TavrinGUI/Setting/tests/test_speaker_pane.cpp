@@ -10,7 +10,7 @@
 #include "TavrinGUI/Setting/Widget_SlotQHSListCell.h"
 #include "oswrap/oswrap.h"
 
-using namespace settingtest;
+using namespace slottest;
 using TAVRIN::SlotQHSItemCache;
 using TAVRIN::View_SettingSlotSetup;
 using TAVRIN::Widget_SlotQHSListCell;

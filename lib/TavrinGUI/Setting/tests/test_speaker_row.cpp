@@ -10,7 +10,7 @@
 #include "TavrinGUI/Setting/Widget_SlotQHSListCell.h"
 #include "UI/GUIWidget/PABase.h"
 
-using namespace settingtest;
+using namespace slottest;
 using TAVRIN::SlotQHSItemCache;
 using TAVRIN::Widget_SlotQHSListCell;
 
