@@ -8,7 +8,7 @@
 #include "RecPlay/Core/RecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinGUI/Confirmation/View_ConfirmServices.h"
-#include "TavrinGUI/Entry/RecorderItemCacheList.h"
+#include "TavrinGUI/Service/RecorderItemCacheList.h"
 #include "UI/GUIWidget/PALabel.h"
 
 using namespace optest;
