@@ -14,7 +14,9 @@
 #include <QMap>
 #include <QVariant>
 
+#include <algorithm>
 #include <new>
+#include <set>
 #include <vector>
 
 namespace TAVRIN {
@@ -130,8 +132,10 @@ void RecorderItemCacheList::watchHost()
     if (current != nullptr) {
         if (m_RegisteredHost.lock() != current) {
             registerWithHost(current);
-            // What the new host already knows counts as reported.
+            // What the new host already knows counts as reported, its
+            // listing too.
             notifyRecPlayEvent(RecPlay::TYPE_CHANGE_HOST_STATE);
+            notifyRecPlayEvent(RecPlay::TYPE_UPDATE_DIR_ENTRY);
         }
         return;
     }
@@ -383,18 +387,36 @@ unsigned int RecorderItemCacheList::reload(const QString& path)
     const unsigned int n = d->getFileInfoNum(nullptr);
     reserve(n);
     bool anySelected = false;
+    std::set<std::string> listed;
     for (unsigned int i = 0; i < n; ++i) {
         RecorderItemCache item(ownerTag());
         (void)d->getFileInfo(item.fileInfo(), i, nullptr);
         anySelected = anySelected || item.isSelected();
-        if (!isListable(item.fileInfo()) || (item.isLoaded() && !changed)) {
+        if (!isListable(item.fileInfo())) {
             continue;
         }
-        (void)item.setLoaded(true);
-        if (item.isFileTypePlayable()) {
-            (void)item.setMarked(true);
+        listed.insert(item.fileInfo().m_Name);
+        // Entries of the same folder are taken once; their marks stay. An
+        // entry the host lists that the list lost (a notification that came
+        // before the host's own update) comes back as it is.
+        if (!changed && getFileIndex(QString::fromStdString(item.fileInfo().m_Name)) >= 0) {
+            continue;
+        }
+        if (changed || !item.isLoaded()) {
+            (void)item.setLoaded(true);
+            if (item.isFileTypePlayable()) {
+                (void)item.setMarked(true);
+            }
         }
         push_back(item);
+    }
+    if (!changed) {
+        // What the host no longer lists is gone from the storage.
+        erase(std::remove_if(begin(), end(),
+                             [&listed](const RecorderItemCache& item) {
+                                 return listed.count(item.fileInfo().m_Name) == 0;
+                             }),
+              end());
     }
     if (!anySelected && n > 0) {
         (void)setSelected(0);

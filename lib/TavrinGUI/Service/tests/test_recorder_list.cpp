@@ -4,7 +4,10 @@
 
 #include "TavrinGUI/Service/RecorderItemCacheList.h"
 #include "TavrinGUI/Service/RecorderStatusManager.h"
+#include "RecPlay/Core/RecPlayData.h"
+#include "RecPlay/Core/RecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
+#include "oswrap/oswrap.h"
 
 #include <QSignalSpy>
 
@@ -253,4 +256,58 @@ TEST_F(RecorderStatusTree, PublishesTheSongListWhateverTheUsersRights)
     list.clear();
     ASSERT_EQ(0u, list.statusManager()->updateSongList(list));
     EXPECT_EQ(0u, c.get(kTotalSongs).toUInt32(nullptr));
+}
+
+namespace {
+
+// A host whose module takes a request and never answers it.
+class SilentHost : public RecPlay::RecPlayHost {
+public:
+    SilentHost() : data(nullptr, RecPlay::RecPlayData::kNoLimit)
+    {
+        (void)data.setState(RecPlay::RECPLAY_HOST_MAIN);
+        (void)data.setMode(RecPlay::RECPLAY_MODE_USB);
+        (void)data.setUsbStorageConnectState(RecPlay::STORAGE_CONNECT_1);
+    }
+    RecPlay::IRecPlayData* getRecPlayData() const override { return &data; }
+    uint32_t registCallback(RecPlay::IRecPlayCallback&) override { return 0; }
+    uint32_t unregistCallback(RecPlay::IRecPlayCallback&) override { return 0; }
+    uint32_t requestChangeCurrentDirectory(const char*) override
+    {
+        ++sent;
+        return 0;
+    }
+    mutable RecPlay::RecPlayData data;
+    unsigned int sent = 0;
+};
+
+struct FakeClock {
+    unsigned int now = 5000;
+    static unsigned int read(void* self) { return static_cast<FakeClock*>(self)->now; }
+};
+
+}  // namespace
+
+TEST_F(RecorderStatusTree, UnansweredRequestIsGivenUpAfterItsTime)
+{
+    FakeClock clock;
+    (void)oswrap_SetTimeCallback(&FakeClock::read, &clock);
+    SilentHost host;
+    TAVRIN::TavrinRecPlayFacade::setHost(&host);
+    {
+        L list;
+        ASSERT_EQ(1u, list.getDeviceKind());
+        ASSERT_EQ(0u, list.changeDirectory("takes"));
+        clock.now += L::kPendingTimeoutMs - 1;
+        EXPECT_EQ(L::kFailed, list.changeDirectory("takes"));
+        EXPECT_EQ(L::kFailed, list.deleteFile("a.wav"));
+        c.warnings.clear();
+        clock.now += 1;
+        // The lost request fails as a refused one and no longer blocks.
+        EXPECT_EQ(0u, list.changeDirectory("takes"));
+        EXPECT_TRUE(c.warnings.ids.contains(QStringLiteral("WMID_OPERATION_FAILED")));
+        EXPECT_EQ(2u, host.sent);
+    }
+    TAVRIN::TavrinRecPlayFacade::setHost(nullptr);
+    (void)oswrap_SetTimeCallback(nullptr, nullptr);
 }
