@@ -758,9 +758,8 @@ void View_ServiceRecorder::mouseEventTitleList(UIWidgets::PAWidget&, QMouseEvent
     consumed = false;
 }
 
-void View_ServiceRecorder::paintListBackground(UIWidgets::PAWidget& widget, QPaintEvent&, bool& consumed)
+void View_ServiceRecorder::paintListBackground(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
 {
-    consumed = false;
     QPainter painter(&widget);
     const QRect area = widget.rect();
     const char* normal = ":/Service/Recorder/rec_titlelist_bg";

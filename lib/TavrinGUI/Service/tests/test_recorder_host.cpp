@@ -13,6 +13,8 @@
 #include "TavrinCore/TavrinUpdateAccessor.h"
 #include "TavrinGUI/Service/RecorderItemCacheList.h"
 #include "TavrinGUI/Service/RecorderStatusManager.h"
+#include "TavrinGUI/Service/View_ServiceRecorder.h"
+#include "TavrinGUI/TavrinTable.h"
 #include "platform/RecorderModule/RecorderModuleStandIn.h"
 #include "zqtest/TempDir.h"
 
@@ -32,6 +34,9 @@ using TAVRIN::RecorderItemCacheList;
 typedef RecorderItemCacheList L;
 using servicepages::waitFor;
 namespace fs = std::filesystem;
+
+// Opens the recorder page on a tab and checks and saves its screen.
+void checkRecorderScreen(servicepages::Console& c, unsigned int tab, const QString& picture);
 
 namespace {
 
@@ -222,6 +227,25 @@ TEST_F(RecorderHost, RefusedStepIsNeitherSuccessNorTheLastCommand)
     EXPECT_EQ(unsigned(L::CMD_NONE), list->getLastRecPlayCommand());
     EXPECT_EQ(L::kFailed, list->execTransportCommand(L::TRANSPORT_PLAY, QStringLiteral("missing.wav")));
     EXPECT_EQ(unsigned(L::CMD_NONE), list->getLastRecPlayCommand());
+}
+
+TEST_F(RecorderHost, ScreensOfThePageOverAStickOnEveryModel)
+{
+    TAVRIN::RecorderItemCacheList::setInstancePtr(list.get());
+    ASSERT_EQ(0u, list->setSelected(static_cast<unsigned int>(list->getFileIndex(QStringLiteral("a.wav")))));
+    for (const viewtest::ModelCase& m : viewtest::kModels) {
+        viewtest::Model model(m.type);
+        servicepages::dropPage("View_ServiceRecorder");
+        checkRecorderScreen(c, 0, m.name + QStringLiteral("_recorder_titlelist_stick"));
+        TAVRIN::View_ServiceRecorder* page =
+            servicepages::pageOf<TAVRIN::View_ServiceRecorder>("View_ServiceRecorder");
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(3u, page->titleTable()->cellCount());
+        checkRecorderScreen(c, 1, m.name + QStringLiteral("_recorder_inout_stick"));
+    }
+    servicepages::dropPage("View_ServiceRecorder");
+    (void)c.set("/ConsoleStatus/GUI:0/View_ServiceRecorder:0/Tab:0/Page:0", JVariant(0u));
+    TAVRIN::RecorderItemCacheList::setInstancePtr(nullptr);
 }
 
 TEST_F(RecorderHost, LinkEventsFromAnotherThreadAreCarriedOutInTheGuiThread)
