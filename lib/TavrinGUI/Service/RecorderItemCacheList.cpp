@@ -192,7 +192,7 @@ unsigned int RecorderItemCacheList::finalize()
     RecorderItemCacheList* list = m_pRecorderItemCacheList;
     if (list != nullptr) {
         m_pRecorderItemCacheList = nullptr;
-        TavrinEventExecutor::setRecorder(&getInstance());
+        TavrinEventExecutor::setRecorder(nullptr);
         delete list;
     }
     return 0;

@@ -81,6 +81,7 @@ protected:
         writeWav(stick + "/.hidden.wav", 1);
         ASSERT_TRUE(fs::create_directory(stick + "/takes"));
         writeWav(stick + "/takes/inner.wav", 1);
+        writeWav(stick + "/takes/\xC3\xB1" "and\xC3\xBA.wav", 1);
         std::ofstream(stick + "/notes.txt") << "set list";
 
         // The list is made before the host runs: it must take it up later.
@@ -157,7 +158,13 @@ TEST_F(RecorderHost, ListsMarksChangesFolderAndPublishes)
     QSignalSpy changed(list.get(), &L::changeCurDir);
     ASSERT_EQ(0u, list->changeDirectory("takes"));
     EXPECT_EQ(L::kFailed, list->changeDirectory("takes"));  // one request at a time
-    ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/takes") && list->size() == 1; }));
+    ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/takes") && list->size() == 2; }));
+    // A name beyond ASCII reaches the host as the UTF-8 its cache keeps.
+    const QString accented = QString::fromUtf8("\xC3\xB1" "and\xC3\xBA.wav");
+    ASSERT_GE(list->getFileIndex(accented), 0);
+    EXPECT_EQ(0u, list->transportProc(L::CMD_PLAY, accented));
+    ASSERT_TRUE(idleAnd([&] { return list->getTransport() == RecPlay::TRANSPORT_STOP; }));
+    EXPECT_EQ(accented, list->getLastPlayFileName());
     EXPECT_EQ(1, changed.count());
     EXPECT_EQ(QStringLiteral("/takes"),
               QString::fromUtf8(c.get(status("PlayList:0/DirPath:0")).toString(nullptr)));
@@ -217,6 +224,18 @@ TEST_F(RecorderHost, PlaysAndRecordsAFileReadBack)
         << names().join(",").toStdString() << " " << fs::exists(stick + "/" + recorded.toStdString());
     EXPECT_TRUE(c.warnings.ids.contains(QStringLiteral("WMID_MENU_GENERIC_DELETE")));
     EXPECT_FALSE(fs::exists(stick + "/" + recorded.toStdString()));
+}
+
+TEST_F(RecorderHost, NothingIsKeptOfAHostThatEnded)
+{
+    std::weak_ptr<RecPlay::IRecPlayHost> host = TAVRIN::TavrinRecPlayFacade().getHost();
+    ASSERT_FALSE(host.expired());
+    (void)system.release();
+    // The list held no host of its own: it is gone, and so is its storage.
+    EXPECT_TRUE(waitFor([&] { return host.expired(); }));
+    ASSERT_TRUE(waitFor([&] { return list->getDeviceKind() == L::DEVICE_NONE && list->empty(); }));
+    EXPECT_EQ(4u, list->getTransport());
+    EXPECT_EQ(L::kFailed, list->execTransportCommand(L::TRANSPORT_PLAY_OR_PAUSE));
 }
 
 TEST_F(RecorderHost, RefusedStepIsNeitherSuccessNorTheLastCommand)
