@@ -311,3 +311,62 @@ TEST_F(RecorderStatusTree, UnansweredRequestIsGivenUpAfterItsTime)
     TAVRIN::TavrinRecPlayFacade::setHost(nullptr);
     (void)oswrap_SetTimeCallback(nullptr, nullptr);
 }
+
+namespace {
+
+// A host that takes play requests without a module, over a folder of
+// `songs` songs that is fully listed.
+class FolderHost : public SilentHost {
+public:
+    explicit FolderHost(unsigned int songs)
+    {
+        (void)data.setCurrentDirectory("/");
+        for (unsigned int i = 0; i < songs; ++i) {
+            RecPlay::FileInfo info;
+            info.m_Type = 4;
+            info.m_Name = "song" + std::to_string(i) + ".wav";
+            info.m_ShortName = "SONG" + std::to_string(i) + ".WAV";
+            (void)data.addFileInfo(info, nullptr);
+        }
+        (void)data.setSearchEnd(nullptr);
+    }
+    uint32_t requestPlay(const char*, bool) override { return 0; }
+    uint32_t setUserFlag(const char* name, unsigned int flag) override
+    {
+        RecPlay::FileInfo info;
+        return data.getFileInfo(info, name, nullptr) == 0 ? data.setUserFlag(info.m_ShortName.c_str(), flag, nullptr)
+                                                           : 0x80000000u;
+    }
+};
+
+}  // namespace
+
+TEST_F(RecorderStatusTree, SongLimitRefusesRecordingAtTheLimitAndEverythingAbove)
+{
+    const struct {
+        unsigned int songs;
+        unsigned int status;
+        unsigned int rec;
+        unsigned int play;
+    } cases[] = {{149, 0, 0, 0}, {150, 1, L::kFailed, 0}, {151, 2, L::kFailed, L::kFailed}};
+    for (const auto& k : cases) {
+        FolderHost host(k.songs);
+        TAVRIN::TavrinRecPlayFacade::setHost(&host);
+        {
+            L list;
+            ASSERT_EQ(1u, list.getDeviceKind()) << k.songs;
+            ASSERT_EQ(k.songs, list.size());
+            EXPECT_EQ(k.status, list.getFileAcquisitionStatus()) << k.songs;
+            for (unsigned int command : {unsigned(L::TRANSPORT_REC), unsigned(L::TRANSPORT_AUTO_REC),
+                                         unsigned(L::TRANSPORT_REC_AND_START)}) {
+                if (k.rec != 0) {
+                    EXPECT_EQ(k.rec, list.execTransportCommand(static_cast<int>(command))) << k.songs << " " << command;
+                }
+            }
+            // Play still works below the overflow: the selected song is asked for.
+            EXPECT_EQ(k.play, list.execTransportCommand(L::TRANSPORT_PLAY_OR_PAUSE)) << k.songs;
+            EXPECT_EQ(k.play == 0 ? unsigned(L::PENDING_PLAY) : unsigned(L::PENDING_NONE), list.getPendingRequest());
+        }
+        TAVRIN::TavrinRecPlayFacade::setHost(nullptr);
+    }
+}
