@@ -27,9 +27,18 @@ unsigned int RecorderItemCache::setFlag(unsigned int bits, bool on)
     return publishFlag();
 }
 
-unsigned int RecorderItemCache::setLoaded(bool on) { return setFlag(FLAG_LOADED, on); }
-unsigned int RecorderItemCache::setSelected(bool on) { return setFlag(FLAG_SELECTED, on); }
-unsigned int RecorderItemCache::setMarked(bool on) { return setFlag(FLAG_MARKED, on); }
+unsigned int RecorderItemCache::setLoaded(bool on)
+{
+    return setFlag(FLAG_LOADED, on);
+}
+unsigned int RecorderItemCache::setSelected(bool on)
+{
+    return setFlag(FLAG_SELECTED, on);
+}
+unsigned int RecorderItemCache::setMarked(bool on)
+{
+    return setFlag(FLAG_MARKED, on);
+}
 
 unsigned int RecorderItemCache::setPlayState(unsigned int state)
 {
@@ -47,8 +56,7 @@ const NullRecorderItemCache& NullRecorderItemCache::instance()
     return item;
 }
 
-RecorderItemCacheListCore::RecorderItemCacheListCore(unsigned int count, DateTypeEnum dateType,
-                                                     TimeTypeEnum timeType)
+RecorderItemCacheListCore::RecorderItemCacheListCore(unsigned int count, DateTypeEnum dateType, TimeTypeEnum timeType)
     : ItemCacheListT<RecorderItemCache>(count, dateType, timeType)
 {
 }
@@ -60,24 +68,21 @@ int RecorderItemCacheListCore::sortCore(unsigned int key, bool reverse, const Re
     const RecorderItemCache& b = reverse ? left : right;
     const auto order = [](bool aFirst, bool bFirst) { return aFirst && !bFirst ? 1 : (bFirst && !aFirst ? -1 : 0); };
     switch (key) {
-    case SORT_CHECK:
-        return order(!a.isMarked(), !b.isMarked());
-    case SORT_TYPE:
-        return order(!a.isFileTypeDir(), !b.isFileTypeDir());
-    case SORT_TITLE: {
-        const int c = std::strcmp(a.fileInfo().m_Name.c_str(), b.fileInfo().m_Name.c_str());
-        return c < 0 ? 1 : (c > 0 ? -1 : 0);
-    }
-    case SORT_ARTIST: {
-        const int c = a.fileInfo().m_Artist.compare(b.fileInfo().m_Artist);
-        return c < 0 ? 1 : (c > 0 ? -1 : 0);
-    }
-    case SORT_TIME:
-        return a.fileInfo().m_PlayTime < b.fileInfo().m_PlayTime
-                   ? 1
-                   : (a.fileInfo().m_PlayTime > b.fileInfo().m_PlayTime ? -1 : 0);
-    default:
-        return 0;
+        case SORT_CHECK: return order(!a.isMarked(), !b.isMarked());
+        case SORT_TYPE: return order(!a.isFileTypeDir(), !b.isFileTypeDir());
+        case SORT_TITLE: {
+            const int c = std::strcmp(a.fileInfo().m_Name.c_str(), b.fileInfo().m_Name.c_str());
+            return c < 0 ? 1 : (c > 0 ? -1 : 0);
+        }
+        case SORT_ARTIST: {
+            const int c = a.fileInfo().m_Artist.compare(b.fileInfo().m_Artist);
+            return c < 0 ? 1 : (c > 0 ? -1 : 0);
+        }
+        case SORT_TIME:
+            return a.fileInfo().m_PlayTime < b.fileInfo().m_PlayTime
+                       ? 1
+                       : (a.fileInfo().m_PlayTime > b.fileInfo().m_PlayTime ? -1 : 0);
+        default: return 0;
     }
 }
 

@@ -44,8 +44,8 @@ bool isListable(const RecPlay::FileInfo& info)
 
 // ---------------------------------------------------------------- life
 
-RecorderItemCacheList::RecorderItemCacheList(bool withStatusManager, unsigned int initialCount,
-                                             DateTypeEnum dateType, TimeTypeEnum timeType)
+RecorderItemCacheList::RecorderItemCacheList(bool withStatusManager, unsigned int initialCount, DateTypeEnum dateType,
+                                             TimeTypeEnum timeType)
     : QObject(nullptr),
       RecorderItemCacheListCore(initialCount, dateType, timeType),
       m_pHostWatch(new QTimer(this)),
@@ -207,9 +207,15 @@ RecorderItemCacheList& RecorderItemCacheList::getInstance()
     return local;
 }
 
-RecorderItemCacheList* RecorderItemCacheList::getInstancePtr() { return &getInstance(); }
+RecorderItemCacheList* RecorderItemCacheList::getInstancePtr()
+{
+    return &getInstance();
+}
 
-void RecorderItemCacheList::setInstancePtr(RecorderItemCacheList* list) { m_pRecorderItemCacheList = list; }
+void RecorderItemCacheList::setInstancePtr(RecorderItemCacheList* list)
+{
+    m_pRecorderItemCacheList = list;
+}
 
 // ---------------------------------------------------------------- queries
 
@@ -268,8 +274,7 @@ QString RecorderItemCacheList::searchFileName(const QString& name, unsigned int 
         return name;
     }
     const int index = searchFileIndex(name, number);
-    return index >= 0 ? QString::fromStdString((*this)[static_cast<unsigned int>(index)].fileInfo().m_Name)
-                      : QString();
+    return index >= 0 ? QString::fromStdString((*this)[static_cast<unsigned int>(index)].fileInfo().m_Name) : QString();
 }
 
 int RecorderItemCacheList::searchFileIndex(const QString& name, unsigned int number) const
@@ -338,7 +343,10 @@ unsigned int RecorderItemCacheList::setSelected(unsigned int index)
 
 // ---------------------------------------------------------------- sorting
 
-int RecorderItemCacheList::sort() { return RecorderItemCacheListCore::sort(); }
+int RecorderItemCacheList::sort()
+{
+    return RecorderItemCacheListCore::sort();
+}
 
 unsigned int RecorderItemCacheList::execSort()
 {
@@ -412,10 +420,9 @@ unsigned int RecorderItemCacheList::reload(const QString& path)
     }
     if (!changed) {
         // What the host no longer lists is gone from the storage.
-        erase(std::remove_if(begin(), end(),
-                             [&listed](const RecorderItemCache& item) {
-                                 return listed.count(item.fileInfo().m_Name) == 0;
-                             }),
+        erase(std::remove_if(
+                  begin(), end(),
+                  [&listed](const RecorderItemCache& item) { return listed.count(item.fileInfo().m_Name) == 0; }),
               end());
     }
     if (!anySelected && n > 0) {
@@ -468,39 +475,36 @@ void RecorderItemCacheList::failPending()
 void RecorderItemCacheList::notifyRecPlayEvent(int type)
 {
     switch (type) {
-    case RecPlay::TYPE_CHANGE_HOST_STATE:
-    case RecPlay::TYPE_CHANGE_RECPLAY_MODE:
-    case RecPlay::TYPE_CHANGE_STORAGE_CONNECT:
-    case RecPlay::TYPE_CHANGE_IOS_CONNECT:
-        m_Pending = PENDING_NONE;
-        changeConnectDeviceEvent();
-        break;
-    case RecPlay::TYPE_CHANGE_TRANSPORT:
-        m_Pending = PENDING_NONE;
-        changeTransportEvent();
-        break;
-    case RecPlay::TYPE_CHANGE_CURRENT_DIR:
-        m_Pending = PENDING_NONE;
-        changeCurDirEvent();
-        break;
-    case RecPlay::TYPE_UPDATE_DIR_ENTRY:
-    case RecPlay::TYPE_END_DIR_ENTRY_SEARCH:
-    case RecPlay::TYPE_OVERFLOW_SONG_FILES:
-        if (m_Pending < PENDING_PLAY || m_Pending > PENDING_RECORD) {
+        case RecPlay::TYPE_CHANGE_HOST_STATE:
+        case RecPlay::TYPE_CHANGE_RECPLAY_MODE:
+        case RecPlay::TYPE_CHANGE_STORAGE_CONNECT:
+        case RecPlay::TYPE_CHANGE_IOS_CONNECT:
             m_Pending = PENDING_NONE;
-        }
-        if (type == RecPlay::TYPE_END_DIR_ENTRY_SEARCH) {
-            m_DirReading = false;
-        }
-        if (m_EnteringDirName.isEmpty()) {
-            updateDirEntryEvent();
-        }
-        break;
-    case RecPlay::TYPE_COMMAND_FAILED:
-        failPending();
-        break;
-    default:
-        break;
+            changeConnectDeviceEvent();
+            break;
+        case RecPlay::TYPE_CHANGE_TRANSPORT:
+            m_Pending = PENDING_NONE;
+            changeTransportEvent();
+            break;
+        case RecPlay::TYPE_CHANGE_CURRENT_DIR:
+            m_Pending = PENDING_NONE;
+            changeCurDirEvent();
+            break;
+        case RecPlay::TYPE_UPDATE_DIR_ENTRY:
+        case RecPlay::TYPE_END_DIR_ENTRY_SEARCH:
+        case RecPlay::TYPE_OVERFLOW_SONG_FILES:
+            if (m_Pending < PENDING_PLAY || m_Pending > PENDING_RECORD) {
+                m_Pending = PENDING_NONE;
+            }
+            if (type == RecPlay::TYPE_END_DIR_ENTRY_SEARCH) {
+                m_DirReading = false;
+            }
+            if (m_EnteringDirName.isEmpty()) {
+                updateDirEntryEvent();
+            }
+            break;
+        case RecPlay::TYPE_COMMAND_FAILED: failPending(); break;
+        default: break;
     }
 }
 

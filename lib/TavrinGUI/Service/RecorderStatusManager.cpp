@@ -13,13 +13,20 @@ namespace TAVRIN {
 namespace {
 
 const char* const kPaths[] = {
-    "Recorder/PlayList/DeviceKind",        "Recorder/PlayList/DirPath",
-    "Recorder/PlayList/TotalSongs",        "Recorder/PlayList/State",
-    "Recorder/PlayList/Sort/Mode",         "Recorder/PlayList/Sort/Direction",
-    "Recorder/PlayList/Song/CheckMark",    "Recorder/PlayList/Current/SongNo",
-    "Recorder/PlayList/Current/FileName",  "Recorder/PlayList/Current/PlayTime",
-    "Recorder/PlayList/Current/PlayPosition", "Recorder/Transport/State",
-    "Recorder/Transport/RecState",         "Recorder/Transport/PlayContinue",
+    "Recorder/PlayList/DeviceKind",
+    "Recorder/PlayList/DirPath",
+    "Recorder/PlayList/TotalSongs",
+    "Recorder/PlayList/State",
+    "Recorder/PlayList/Sort/Mode",
+    "Recorder/PlayList/Sort/Direction",
+    "Recorder/PlayList/Song/CheckMark",
+    "Recorder/PlayList/Current/SongNo",
+    "Recorder/PlayList/Current/FileName",
+    "Recorder/PlayList/Current/PlayTime",
+    "Recorder/PlayList/Current/PlayPosition",
+    "Recorder/Transport/State",
+    "Recorder/Transport/RecState",
+    "Recorder/Transport/PlayContinue",
 };
 const unsigned int kFailed = 0x80000000u;
 
@@ -35,7 +42,10 @@ RecorderStatusManager::RecorderStatusManager()
     (void)initialize();
 }
 
-RecorderStatusManager::~RecorderStatusManager() { (void)finalize(); }
+RecorderStatusManager::~RecorderStatusManager()
+{
+    (void)finalize();
+}
 
 MMS::IField* RecorderStatusManager::getStatusField()
 {
@@ -170,10 +180,10 @@ unsigned int RecorderStatusManager::updateSongList(const RecorderItemCacheList& 
         m_CheckMarks[i] = item.isMarked() ? 1 : 0;
         m_Attributes[i] = makeAttribute(info, nameLength < info.m_Name.size());
     }
-    unsigned int result = writeArray(field, "Recorder/PlayList/Song/FileName", m_FileNames.data(),
-                                     JVariant::TYPE_STRING, kSlotSize, m);
-    result |= writeArray(field, "Recorder/PlayList/Song/ArtistName", m_Artists.data(), JVariant::TYPE_STRING,
-                         kSlotSize, m);
+    unsigned int result =
+        writeArray(field, "Recorder/PlayList/Song/FileName", m_FileNames.data(), JVariant::TYPE_STRING, kSlotSize, m);
+    result |=
+        writeArray(field, "Recorder/PlayList/Song/ArtistName", m_Artists.data(), JVariant::TYPE_STRING, kSlotSize, m);
     result |= writeArray(field, "Recorder/PlayList/Song/PlayTime", m_PlayTimes.data(), JVariant::TYPE_UINT32, 4, m);
     result |= writeArray(field, "Recorder/PlayList/Song/CheckMark", m_CheckMarks.data(), JVariant::TYPE_UINT32, 1, m);
     result |= writeArray(field, "Recorder/PlayList/Song/Attribute", m_Attributes.data(), JVariant::TYPE_UINT32, 1, m);

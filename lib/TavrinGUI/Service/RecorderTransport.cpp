@@ -15,7 +15,6 @@
 
 namespace TAVRIN {
 
-
 RecPlay::TimeInfo RecorderItemCacheList::localDateTime()
 {
     unsigned int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -61,49 +60,43 @@ unsigned int RecorderItemCacheList::execTransportCommand(int command, const QStr
         return transportProc(rs != REC_IDLE ? CMD_REC_PAUSE : CMD_PAUSE, QString());
     };
     switch (command) {
-    case TRANSPORT_PLAY_OR_PAUSE:
-        if (t == RecPlay::TRANSPORT_STOP) {
+        case TRANSPORT_PLAY_OR_PAUSE:
+            if (t == RecPlay::TRANSPORT_STOP) {
+                if (rs == REC_STANDBY) {
+                    return transportProc(CMD_RECORD, QString());
+                }
+                return rs == REC_IDLE ? playSelectedFile() : 0u;
+            }
+            return pauseOrResume();
+        case TRANSPORT_STOP:
+            if (t == RecPlay::TRANSPORT_STOP) {
+                (void)setRecState(REC_IDLE);
+                (void)updateCurrentSongRecordStatusManager();
+                return 0;
+            }
+            return transportProc(CMD_STOP, QString());
+        case TRANSPORT_PREV: return rs == REC_IDLE ? transportProc(CMD_PREV, QString()) : 0u;
+        case TRANSPORT_NEXT: return rs == REC_IDLE ? transportProc(CMD_NEXT, QString()) : 0u;
+        case TRANSPORT_REC: return t == RecPlay::TRANSPORT_STOP && rs == REC_IDLE ? recordOrConfirm(TRANSPORT_REC) : 0u;
+        case TRANSPORT_PLAY_OR_START:
+            if (t != RecPlay::TRANSPORT_STOP) {
+                return 0;
+            }
             if (rs == REC_STANDBY) {
                 return transportProc(CMD_RECORD, QString());
             }
             return rs == REC_IDLE ? playSelectedFile() : 0u;
-        }
-        return pauseOrResume();
-    case TRANSPORT_STOP:
-        if (t == RecPlay::TRANSPORT_STOP) {
-            (void)setRecState(REC_IDLE);
-            (void)updateCurrentSongRecordStatusManager();
-            return 0;
-        }
-        return transportProc(CMD_STOP, QString());
-    case TRANSPORT_PREV:
-        return rs == REC_IDLE ? transportProc(CMD_PREV, QString()) : 0u;
-    case TRANSPORT_NEXT:
-        return rs == REC_IDLE ? transportProc(CMD_NEXT, QString()) : 0u;
-    case TRANSPORT_REC:
-        return t == RecPlay::TRANSPORT_STOP && rs == REC_IDLE ? recordOrConfirm(TRANSPORT_REC) : 0u;
-    case TRANSPORT_PLAY_OR_START:
-        if (t != RecPlay::TRANSPORT_STOP) {
-            return 0;
-        }
-        if (rs == REC_STANDBY) {
-            return transportProc(CMD_RECORD, QString());
-        }
-        return rs == REC_IDLE ? playSelectedFile() : 0u;
-    case TRANSPORT_PLAY:
-        return transportProc(CMD_CHANGE_TO, fileName);
-    case TRANSPORT_PAUSE:
-        return t == RecPlay::TRANSPORT_STOP ? 0u : pauseOrResume();
-    case TRANSPORT_RESTART:
-        return t == RecPlay::TRANSPORT_STOP ? playSelectedFile() : transportProc(CMD_STOP_AND_PLAY, QString());
-    case TRANSPORT_AUTO_REC:
-        return (t == RecPlay::TRANSPORT_STOP && rs == REC_IDLE) || t == RecPlay::TRANSPORT_REC
-                   ? recordOrConfirm(TRANSPORT_AUTO_REC)
-                   : 0u;
-    case TRANSPORT_REC_AND_START:
-        return t == RecPlay::TRANSPORT_STOP && rs == REC_IDLE ? recordOrConfirm(TRANSPORT_REC_AND_START) : 0u;
-    default:
-        return 0;
+        case TRANSPORT_PLAY: return transportProc(CMD_CHANGE_TO, fileName);
+        case TRANSPORT_PAUSE: return t == RecPlay::TRANSPORT_STOP ? 0u : pauseOrResume();
+        case TRANSPORT_RESTART:
+            return t == RecPlay::TRANSPORT_STOP ? playSelectedFile() : transportProc(CMD_STOP_AND_PLAY, QString());
+        case TRANSPORT_AUTO_REC:
+            return (t == RecPlay::TRANSPORT_STOP && rs == REC_IDLE) || t == RecPlay::TRANSPORT_REC
+                       ? recordOrConfirm(TRANSPORT_AUTO_REC)
+                       : 0u;
+        case TRANSPORT_REC_AND_START:
+            return t == RecPlay::TRANSPORT_STOP && rs == REC_IDLE ? recordOrConfirm(TRANSPORT_REC_AND_START) : 0u;
+        default: return 0;
     }
 }
 
@@ -156,66 +149,61 @@ unsigned int RecorderItemCacheList::transportProc(RECPLAY_COMMAND step, const QS
     unsigned int result = 0;
     RECPLAY_COMMAND stored = step;
     switch (step) {
-    case CMD_STOP:
-    case CMD_STOP_AND_PLAY:
-        m_PlayContinue = false;
-        result = stopRequest();
-        if (result == 0) {
-            (void)setRecState(REC_IDLE);
-        }
-        break;
-    case CMD_PLAY:
-    case CMD_CUE:
-        result = h->requestPlay(name.constData(), step == CMD_PLAY);
-        if (result == 0) {
-            m_LastPlayFileName = fileName;
-            setPending(PENDING_PLAY);
-        }
-        break;
-    case CMD_CHANGE_TO: {
-        const unsigned int t = getTransport();
-        if (t == RecPlay::TRANSPORT_STOP) {
-            result = h->requestPlay(name.constData(), true);
+        case CMD_STOP:
+        case CMD_STOP_AND_PLAY:
+            m_PlayContinue = false;
+            result = stopRequest();
+            if (result == 0) {
+                (void)setRecState(REC_IDLE);
+            }
+            break;
+        case CMD_PLAY:
+        case CMD_CUE:
+            result = h->requestPlay(name.constData(), step == CMD_PLAY);
             if (result == 0) {
                 m_LastPlayFileName = fileName;
                 setPending(PENDING_PLAY);
             }
-            stored = CMD_PLAY;
-        } else if (t == RecPlay::TRANSPORT_PLAY || t == RecPlay::TRANSPORT_PAUSE) {
-            result = stopRequest();
-            if (result == 0) {
-                m_ChangeToFileName = fileName;
+            break;
+        case CMD_CHANGE_TO: {
+            const unsigned int t = getTransport();
+            if (t == RecPlay::TRANSPORT_STOP) {
+                result = h->requestPlay(name.constData(), true);
+                if (result == 0) {
+                    m_LastPlayFileName = fileName;
+                    setPending(PENDING_PLAY);
+                }
+                stored = CMD_PLAY;
+            } else if (t == RecPlay::TRANSPORT_PLAY || t == RecPlay::TRANSPORT_PAUSE) {
+                result = stopRequest();
+                if (result == 0) {
+                    m_ChangeToFileName = fileName;
+                }
             }
+            break;
         }
-        break;
-    }
-    case CMD_PAUSE:
-    case CMD_REC_PAUSE:
-        result = h->requestPause();
-        if (result == 0) {
-            setPending(PENDING_PAUSE);
-        }
-        break;
-    case CMD_RESUME:
-    case CMD_REC_RESUME:
-        result = h->requestPlay(nullptr, true);
-        if (result == 0) {
-            setPending(PENDING_PLAY);
-        }
-        break;
-    case CMD_REC_STANDBY:
-        m_PlayContinue = false;
-        (void)setRecState(REC_STANDBY);
-        break;
-    case CMD_RECORD:
-        result = recordNewFile();
-        break;
-    case CMD_NEXT:
-        return skipNext();
-    case CMD_PREV:
-        return skipPrev();
-    default:
-        break;
+        case CMD_PAUSE:
+        case CMD_REC_PAUSE:
+            result = h->requestPause();
+            if (result == 0) {
+                setPending(PENDING_PAUSE);
+            }
+            break;
+        case CMD_RESUME:
+        case CMD_REC_RESUME:
+            result = h->requestPlay(nullptr, true);
+            if (result == 0) {
+                setPending(PENDING_PLAY);
+            }
+            break;
+        case CMD_REC_STANDBY:
+            m_PlayContinue = false;
+            (void)setRecState(REC_STANDBY);
+            break;
+        case CMD_RECORD: result = recordNewFile(); break;
+        case CMD_NEXT: return skipNext();
+        case CMD_PREV: return skipPrev();
+        default: break;
     }
     // A step the host refused is not the last command: a later reported
     // stop must not carry it out.
@@ -469,23 +457,20 @@ unsigned int RecorderItemCacheList::confirmStartRecording(TRANSPORT_COMMAND comm
 unsigned int RecorderItemCacheList::startRecording(TRANSPORT_COMMAND command)
 {
     switch (command) {
-    case TRANSPORT_REC:
-        return transportProc(CMD_REC_STANDBY, QString());
-    case TRANSPORT_AUTO_REC: {
-        const unsigned int t = getTransport();
-        if (t == RecPlay::TRANSPORT_REC) {
-            const unsigned int result = transportProc(CMD_STOP, QString());
-            if (result == 0) {
-                m_LastCommand = CMD_RECORD_NEXT;
+        case TRANSPORT_REC: return transportProc(CMD_REC_STANDBY, QString());
+        case TRANSPORT_AUTO_REC: {
+            const unsigned int t = getTransport();
+            if (t == RecPlay::TRANSPORT_REC) {
+                const unsigned int result = transportProc(CMD_STOP, QString());
+                if (result == 0) {
+                    m_LastCommand = CMD_RECORD_NEXT;
+                }
+                return result;
             }
-            return result;
+            return t == RecPlay::TRANSPORT_STOP ? transportProc(CMD_RECORD, QString()) : 0u;
         }
-        return t == RecPlay::TRANSPORT_STOP ? transportProc(CMD_RECORD, QString()) : 0u;
-    }
-    case TRANSPORT_REC_AND_START:
-        return transportProc(CMD_RECORD, QString());
-    default:
-        return 0;
+        case TRANSPORT_REC_AND_START: return transportProc(CMD_RECORD, QString());
+        default: return 0;
     }
 }
 
@@ -524,51 +509,50 @@ void RecorderItemCacheList::changeTransportEvent()
         }
     };
     switch (t) {
-    case RecPlay::TRANSPORT_STOP: {
-        (void)item.setPlayState(RecorderItemCache::PLAY_NONE);
-        (void)setRecState(REC_IDLE);
-        const unsigned int c = m_LastCommand;
-        const unsigned int m = getPlayMode() == MODE_REPEAT_ALL ? MODE_REPEAT_ALL : MODE_ALL;
-        const QString last = m_LastPlayFileName;
-        if (c == CMD_RECORD_NEXT) {
-            (void)transportProc(CMD_RECORD, QString());
-        } else if (c == CMD_STOP) {
-            m_LastPlayFileName.clear();
-        } else if (c == CMD_STOP_AND_PLAY) {
-            (void)playSelectedFile();
-        } else if (m_PlayContinue) {
-            if (c == CMD_PLAY || c == CMD_RESUME) {
-                continueWith(CMD_PLAY, getNextMarkedSong(last, getPlayMode(), true));
-            } else if (c == CMD_CHANGE_TO) {
-                (void)transportProc(CMD_PLAY, m_ChangeToFileName);
-            } else if (c == CMD_NEXT || c == CMD_NEXT_CUE) {
-                continueWith(c == CMD_NEXT_CUE ? CMD_CUE : CMD_PLAY, getNextMarkedSong(last, m, true));
-            } else if (c == CMD_PREV || c == CMD_PREV_CUE) {
-                continueWith(c == CMD_PREV_CUE ? CMD_CUE : CMD_PLAY, getNextMarkedSong(last, m, false));
-            } else if (c == CMD_RESTART) {
-                (void)transportProc(CMD_PLAY, last);
-            } else if (c == CMD_RESTART_CUE) {
-                (void)transportProc(CMD_CUE, last);
+        case RecPlay::TRANSPORT_STOP: {
+            (void)item.setPlayState(RecorderItemCache::PLAY_NONE);
+            (void)setRecState(REC_IDLE);
+            const unsigned int c = m_LastCommand;
+            const unsigned int m = getPlayMode() == MODE_REPEAT_ALL ? MODE_REPEAT_ALL : MODE_ALL;
+            const QString last = m_LastPlayFileName;
+            if (c == CMD_RECORD_NEXT) {
+                (void)transportProc(CMD_RECORD, QString());
+            } else if (c == CMD_STOP) {
+                m_LastPlayFileName.clear();
+            } else if (c == CMD_STOP_AND_PLAY) {
+                (void)playSelectedFile();
+            } else if (m_PlayContinue) {
+                if (c == CMD_PLAY || c == CMD_RESUME) {
+                    continueWith(CMD_PLAY, getNextMarkedSong(last, getPlayMode(), true));
+                } else if (c == CMD_CHANGE_TO) {
+                    (void)transportProc(CMD_PLAY, m_ChangeToFileName);
+                } else if (c == CMD_NEXT || c == CMD_NEXT_CUE) {
+                    continueWith(c == CMD_NEXT_CUE ? CMD_CUE : CMD_PLAY, getNextMarkedSong(last, m, true));
+                } else if (c == CMD_PREV || c == CMD_PREV_CUE) {
+                    continueWith(c == CMD_PREV_CUE ? CMD_CUE : CMD_PLAY, getNextMarkedSong(last, m, false));
+                } else if (c == CMD_RESTART) {
+                    (void)transportProc(CMD_PLAY, last);
+                } else if (c == CMD_RESTART_CUE) {
+                    (void)transportProc(CMD_CUE, last);
+                }
             }
+            break;
         }
-        break;
-    }
-    case RecPlay::TRANSPORT_PLAY:
-        (void)item.setPlayState(RecorderItemCache::PLAY_PLAYING);
-        m_PlayContinue = true;
-        break;
-    case RecPlay::TRANSPORT_REC:
-        (void)item.setPlayState(RecorderItemCache::PLAY_RECORDING);
-        (void)setRecState(REC_RECORDING);
-        break;
-    case RecPlay::TRANSPORT_PAUSE:
-        (void)item.setPlayState(RecorderItemCache::PLAY_PAUSED);
-        if (m_RecState == REC_RECORDING) {
-            (void)setRecState(REC_PAUSED);
-        }
-        break;
-    default:
-        break;
+        case RecPlay::TRANSPORT_PLAY:
+            (void)item.setPlayState(RecorderItemCache::PLAY_PLAYING);
+            m_PlayContinue = true;
+            break;
+        case RecPlay::TRANSPORT_REC:
+            (void)item.setPlayState(RecorderItemCache::PLAY_RECORDING);
+            (void)setRecState(REC_RECORDING);
+            break;
+        case RecPlay::TRANSPORT_PAUSE:
+            (void)item.setPlayState(RecorderItemCache::PLAY_PAUSED);
+            if (m_RecState == REC_RECORDING) {
+                (void)setRecState(REC_PAUSED);
+            }
+            break;
+        default: break;
     }
     if (m_pStatusManager != nullptr) {
         (void)m_pStatusManager->updateCurrentSong(*this);

@@ -48,23 +48,22 @@ const char* const kPlayModeImages[4] = {
     ":/Service/Recorder/rec_bt_playmode_single", ":/Service/Recorder/rec_bt_playmode_repeat_single",
     ":/Service/Recorder/rec_bt_playmode_all", ":/Service/Recorder/rec_bt_playmode_repeat_all"};
 
-
 unsigned int sortKeyOfTag(unsigned int tag)
 {
     switch (tag) {
-    case View_ServiceRecorder::TAG_HEADER_TYPE: return RecorderItemCacheListCore::SORT_TYPE;
-    case View_ServiceRecorder::TAG_HEADER_MARK: return RecorderItemCacheListCore::SORT_CHECK;
-    case View_ServiceRecorder::TAG_HEADER_NAME: return RecorderItemCacheListCore::SORT_TITLE;
-    case View_ServiceRecorder::TAG_HEADER_ARTIST: return RecorderItemCacheListCore::SORT_ARTIST;
-    case View_ServiceRecorder::TAG_HEADER_TIME: return RecorderItemCacheListCore::SORT_TIME;
-    default: return kAll;
+        case View_ServiceRecorder::TAG_HEADER_TYPE: return RecorderItemCacheListCore::SORT_TYPE;
+        case View_ServiceRecorder::TAG_HEADER_MARK: return RecorderItemCacheListCore::SORT_CHECK;
+        case View_ServiceRecorder::TAG_HEADER_NAME: return RecorderItemCacheListCore::SORT_TITLE;
+        case View_ServiceRecorder::TAG_HEADER_ARTIST: return RecorderItemCacheListCore::SORT_ARTIST;
+        case View_ServiceRecorder::TAG_HEADER_TIME: return RecorderItemCacheListCore::SORT_TIME;
+        default: return kAll;
     }
 }
 
 }  // namespace
 
-const char* const View_ServiceRecorder::kSources[7] = {"ST L/R",   "AUX 1/2",  "AUX 3/4", "AUX 5/6",
-                                                        "AUX 7/8", "MTRX 1/2", "MTRX 3/4"};
+const char* const View_ServiceRecorder::kSources[7] = {"ST L/R",  "AUX 1/2",  "AUX 3/4", "AUX 5/6",
+                                                       "AUX 7/8", "MTRX 1/2", "MTRX 3/4"};
 
 // ---------------------------------------------------------------- construction
 
@@ -114,8 +113,8 @@ View_ServiceRecorder::View_ServiceRecorder(UIWidgets::ViewInfo& info, QWidget* p
     (void)constructTranspoter();
     (void)constructTitleList();
     (void)constructInputOutput();
-    const TavrinContextMenuItemData empty = {TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr,
-                                             nullptr};
+    const TavrinContextMenuItemData empty = {
+        TavrinContextMenuItemData::KIND_EMPTY, nullptr, false, false, nullptr, nullptr};
     const TavrinContextMenuItemData rows[6] = {
         empty,
         {TavrinContextMenuItemData::KIND_ITEM, "Make Dir", true, true, ":/Common/ContextMenu/icon_mkdir",
@@ -180,7 +179,8 @@ unsigned int View_ServiceRecorder::constructTranspoter()
     m_playButton = qobject_cast<UIWidgets::PAButton*>(childOf(m_transport, TAG_PLAY_PAUSE));
     m_recButton = qobject_cast<UIWidgets::PAButton*>(childOf(m_transport, TAG_REC));
     if (m_recButton != nullptr) {
-        connect(m_recButton, &UIWidgets::PAWidget::delegatePaintEvent, this, &View_ServiceRecorder::paintRecButtonEvent);
+        connect(m_recButton, &UIWidgets::PAWidget::delegatePaintEvent, this,
+                &View_ServiceRecorder::paintRecButtonEvent);
     }
     m_followButton = qobject_cast<UIWidgets::PAButton*>(childOf(m_transport, TAG_FOLLOW));
     if (m_followButton != nullptr) {
@@ -194,7 +194,8 @@ unsigned int View_ServiceRecorder::constructTranspoter()
     (void)initPlayModeButtonState(m_playModeButton);
     m_editButton = qobject_cast<UIWidgets::PAButton*>(childOf(m_transport, TAG_EDIT_TITLE));
     if (m_editButton != nullptr) {
-        connect(m_editButton, &UIWidgets::PAButton::released, this, &View_ServiceRecorder::releasedButtonEditTitleEvent);
+        connect(m_editButton, &UIWidgets::PAButton::released, this,
+                &View_ServiceRecorder::releasedButtonEditTitleEvent);
     }
     m_recBlink.setParent(this);
     m_recBlink.setDuration(2000);
@@ -244,7 +245,8 @@ unsigned int View_ServiceRecorder::constructTitleList()
     }
     for (unsigned int tag = TAG_HEADER_FIRST; tag <= TAG_HEADER_TIME; ++tag) {
         if (auto* button = qobject_cast<UIWidgets::PAButton*>(childOf(m_pages[MODE_TITLE_LIST], tag))) {
-            connect(button, &UIWidgets::PAWidget::delegatePaintEvent, this, &View_ServiceRecorder::paintListHeaderButton);
+            connect(button, &UIWidgets::PAWidget::delegatePaintEvent, this,
+                    &View_ServiceRecorder::paintListHeaderButton);
             connect(button, &UIWidgets::PAButton::released, this, &View_ServiceRecorder::releasedButtonListHeaderEvent,
                     Qt::QueuedConnection);
             m_headers.append(button);
@@ -402,7 +404,10 @@ jerr_t View_ServiceRecorder::eventRefresh()
     return View_AbstractService::eventRefresh();
 }
 
-jerr_t View_ServiceRecorder::eventClose() { return View_AbstractService::eventClose(); }
+jerr_t View_ServiceRecorder::eventClose()
+{
+    return View_AbstractService::eventClose();
+}
 
 unsigned int View_ServiceRecorder::getBookmarkTitle(QString& title) const
 {
@@ -446,22 +451,15 @@ unsigned View_ServiceRecorder::modelValueChanged(unsigned slot, const ModelFrame
 {
     const unsigned result = View_AbstractService::modelValueChanged(slot, data);
     switch (slot) {
-    case SLOT_PAGE:
-        (void)changeViewMode(data.value(false, nullptr, nullptr).toUInt32(nullptr));
-        break;
-    case SLOT_SOURCE:
-        (void)setCurSourceMenu();
-        break;
-    case SLOT_PLAY_MODE:
-        (void)setPlayModeButtonState();
-        break;
-    case SLOT_PATCH:
-        if (m_assignPicture != nullptr) {
-            m_assignPicture->update();
-        }
-        break;
-    default:
-        break;
+        case SLOT_PAGE: (void)changeViewMode(data.value(false, nullptr, nullptr).toUInt32(nullptr)); break;
+        case SLOT_SOURCE: (void)setCurSourceMenu(); break;
+        case SLOT_PLAY_MODE: (void)setPlayModeButtonState(); break;
+        case SLOT_PATCH:
+            if (m_assignPicture != nullptr) {
+                m_assignPicture->update();
+            }
+            break;
+        default: break;
     }
     return result;
 }
@@ -480,7 +478,10 @@ unsigned int View_ServiceRecorder::setDefaultFocus()
     return 0;
 }
 
-unsigned int View_ServiceRecorder::updateFocus(QWidget&) { return setDefaultFocus(); }
+unsigned int View_ServiceRecorder::updateFocus(QWidget&)
+{
+    return setDefaultFocus();
+}
 
 void View_ServiceRecorder::timerEvent(QTimerEvent* event)
 {
@@ -514,9 +515,13 @@ void View_ServiceRecorder::timerEvent(QTimerEvent* event)
 
 // ---------------------------------------------------------------- table callbacks
 
-bool View_ServiceRecorder::enableCellScroll(const UIWidgets::PATable*) { return true; }
+bool View_ServiceRecorder::enableCellScroll(const UIWidgets::PATable*)
+{
+    return true;
+}
 
-UIWidgets::PATableCell* View_ServiceRecorder::createCell(UIWidgets::PATable*, unsigned index, UIWidgets::PAWidget* parent)
+UIWidgets::PATableCell* View_ServiceRecorder::createCell(UIWidgets::PATable*, unsigned index,
+                                                         UIWidgets::PAWidget* parent)
 {
     if (m_list == nullptr || index >= m_list->size()) {
         return nullptr;
@@ -540,7 +545,10 @@ unsigned View_ServiceRecorder::modifyCell(UIWidgets::PATable*, unsigned index, U
     return recorderCell->attachRecorderItemCache(index, item);
 }
 
-unsigned View_ServiceRecorder::getCellSize(const UIWidgets::PATable*, unsigned) { return kRow; }
+unsigned View_ServiceRecorder::getCellSize(const UIWidgets::PATable*, unsigned)
+{
+    return kRow;
+}
 
 unsigned View_ServiceRecorder::setSelected(UIWidgets::PATable*, unsigned index, bool on)
 {
@@ -715,7 +723,10 @@ void View_ServiceRecorder::selectedCell(UIWidgets::PAWidget*, jsize32_t index)
     }
 }
 
-void View_ServiceRecorder::releasedCell(UIWidgets::PAWidget*, jsize32_t index) { selectFileEvent(index); }
+void View_ServiceRecorder::releasedCell(UIWidgets::PAWidget*, jsize32_t index)
+{
+    selectFileEvent(index);
+}
 
 void View_ServiceRecorder::selectFileEvent(jsize32_t index)
 {
@@ -780,8 +791,9 @@ void View_ServiceRecorder::paintListBackground(UIWidgets::PAWidget& widget, QPai
     }
     (void)UIWidgets::DrawHelper::drawImage9Parts(painter, area, QString::fromLatin1(reading), 0, 0, 0, 0);
     const QString text = !listed ? QStringLiteral("Loading Title List.")
-                                 : QStringLiteral("Recorder supports a maximum of %1 items in a folder.\n"
-                                                  "Please remove some files from this folder to continue.")
+                                 : QStringLiteral(
+                                       "Recorder supports a maximum of %1 items in a folder.\n"
+                                       "Please remove some files from this folder to continue.")
                                        .arg(TavrinProductInfo::songFileMax());
     (void)UIWidgets::DrawHelper::drawText(painter, area, text, 14, QColor("#bebebe"), Qt::AlignCenter, -1, nullptr);
 }
@@ -792,7 +804,7 @@ unsigned int View_ServiceRecorder::drawSortMark(QPainter& painter, const QPoint&
         return kFail;
     }
     QString name = QString::fromLatin1(m_list->sortReverse() ? ":/Service/Scene/scn_title_sort_down"
-                                                            : ":/Service/Scene/scn_title_sort_up");
+                                                             : ":/Service/Scene/scn_title_sort_up");
     if (pressed) {
         name += QStringLiteral("_handled");
     }
@@ -815,8 +827,8 @@ void View_ServiceRecorder::paintListHeaderButton(UIWidgets::PAWidget& widget, QP
     QRect titleArea = button->rect();
     titleArea.setLeft(titleArea.left() + 12);
     (void)UIWidgets::DrawHelper::drawText(painter, titleArea, button->title(), 12,
-                                          QColor(pressed ? "#585858" : "#9CA815"), Qt::AlignLeft | Qt::AlignVCenter,
-                                          -1, nullptr);
+                                          QColor(pressed ? "#585858" : "#9CA815"), Qt::AlignLeft | Qt::AlignVCenter, -1,
+                                          nullptr);
     const unsigned int current = m_list != nullptr ? m_list->getSortModeEnum() : 1u;
     if (sortKeyOfTag(button->tag()) != current) {
         return;
@@ -856,8 +868,9 @@ void View_ServiceRecorder::paintPathName(UIWidgets::PAWidget& widget, QPaintEven
     const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(12));
     // The path is UTF-8 all the way from the host's folder cache.
     const QString path = m_list->getCurrentDirPath();
-    (void)UIWidgets::DrawHelper::drawText(painter, label->rect(), metrics.elidedText(path, Qt::ElideRight, label->width()),
-                                          12, QColor("#FFFFFF"), Qt::AlignLeft | Qt::AlignVCenter, -1, nullptr);
+    (void)UIWidgets::DrawHelper::drawText(painter, label->rect(),
+                                          metrics.elidedText(path, Qt::ElideRight, label->width()), 12,
+                                          QColor("#FFFFFF"), Qt::AlignLeft | Qt::AlignVCenter, -1, nullptr);
 }
 
 unsigned int View_ServiceRecorder::setReadingCircle(bool on)
@@ -906,10 +919,7 @@ QString View_ServiceRecorder::freeSpaceText(unsigned int capacityKb, unsigned in
         free /= 1024.0;
         ++unit;
     }
-    return QStringLiteral("%1 %2   %3 %")
-        .arg(free, 6, 'f', 1)
-        .arg(QLatin1String(kUnits[unit]))
-        .arg(percent, 3);
+    return QStringLiteral("%1 %2   %3 %").arg(free, 6, 'f', 1).arg(QLatin1String(kUnits[unit])).arg(percent, 3);
 }
 
 unsigned int View_ServiceRecorder::setVolumeInfo()
@@ -1043,8 +1053,8 @@ void View_ServiceRecorder::changeConnectDeviceEvent()
     if (UIWidgets::PAWidget* message = findChildByTag(TAG_MESSAGE, kAll)) {
         message->setVisible(kind == RecorderItemCacheList::DEVICE_IOS);
     }
-    for (UIWidgets::PAWidget* label : {static_cast<UIWidgets::PAWidget*>(m_volumeLabel),
-                                       static_cast<UIWidgets::PAWidget*>(m_freeLabel)}) {
+    for (UIWidgets::PAWidget* label :
+         {static_cast<UIWidgets::PAWidget*>(m_volumeLabel), static_cast<UIWidgets::PAWidget*>(m_freeLabel)}) {
         if (label != nullptr) {
             label->setVisible(usb);
         }
@@ -1132,7 +1142,10 @@ void View_ServiceRecorder::changeSelectedFileEvent(int32_t index, bool& isSetSel
     isSetSelected = true;
 }
 
-void View_ServiceRecorder::blinkRecPrepareEvent(bool) { (void)setRecState(); }
+void View_ServiceRecorder::blinkRecPrepareEvent(bool)
+{
+    (void)setRecState();
+}
 
 void View_ServiceRecorder::changeTransportEvent(unsigned int transport)
 {
@@ -1140,29 +1153,29 @@ void View_ServiceRecorder::changeTransportEvent(unsigned int transport)
         return;
     }
     switch (transport) {
-    case RecPlay::TRANSPORT_STOP:
-        (void)setPlayPosTimer(false);
-        (void)setPlayPosition(0);
-        (void)setFileFormat(0, 0);
-        break;
-    case RecPlay::TRANSPORT_PAUSE:
-        if (m_list->getLastRecPlayCommand() != RecorderItemCacheList::CMD_CUE) {
+        case RecPlay::TRANSPORT_STOP:
+            (void)setPlayPosTimer(false);
+            (void)setPlayPosition(0);
+            (void)setFileFormat(0, 0);
             break;
-        }
-        // fall through: a file cued in pause shows as playing
-    case RecPlay::TRANSPORT_PLAY:
-        (void)setPlayFileFormat();
-        (void)setPlayPosTimer(true);
-        if (isFollowOn()) {
-            (void)selectLastFileName();
-        }
-        break;
-    case RecPlay::TRANSPORT_REC:
-        (void)setPlayPosTimer(true);
-        (void)setRecFileFormat();
-        break;
-    default:
-        break;
+        case RecPlay::TRANSPORT_PAUSE:
+            if (m_list->getLastRecPlayCommand() != RecorderItemCacheList::CMD_CUE) {
+                break;
+            }
+            // A file cued in pause shows as playing.
+            [[fallthrough]];
+        case RecPlay::TRANSPORT_PLAY:
+            (void)setPlayFileFormat();
+            (void)setPlayPosTimer(true);
+            if (isFollowOn()) {
+                (void)selectLastFileName();
+            }
+            break;
+        case RecPlay::TRANSPORT_REC:
+            (void)setPlayPosTimer(true);
+            (void)setRecFileFormat();
+            break;
+        default: break;
     }
     (void)setPlayButtonState();
     (void)setDirUpButtonState();
@@ -1318,9 +1331,10 @@ void View_ServiceRecorder::releasedButtonTransportEvent(UIWidgets::PAButton* but
     if (m_list == nullptr || button == nullptr) {
         return;
     }
-    static const unsigned int kCommands[] = {RecorderItemCacheList::TRANSPORT_PREV, RecorderItemCacheList::TRANSPORT_STOP,
-                                             RecorderItemCacheList::TRANSPORT_PLAY_OR_PAUSE,
-                                             RecorderItemCacheList::TRANSPORT_NEXT, RecorderItemCacheList::TRANSPORT_REC};
+    static const unsigned int kCommands[] = {
+        RecorderItemCacheList::TRANSPORT_PREV, RecorderItemCacheList::TRANSPORT_STOP,
+        RecorderItemCacheList::TRANSPORT_PLAY_OR_PAUSE, RecorderItemCacheList::TRANSPORT_NEXT,
+        RecorderItemCacheList::TRANSPORT_REC};
     const unsigned int tag = button->tag();
     if (tag < TAG_REV || tag > TAG_REC) {
         return;
@@ -1478,14 +1492,16 @@ void View_ServiceRecorder::paintEventAssign(UIWidgets::PAWidget& widget, QPaintE
     QPainter painter(&widget);
     const bool usb = m_list != nullptr && m_list->getDeviceKind() == RecorderItemCacheList::DEVICE_USB;
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
-              QString::fromLatin1(usb ? ":/Service/Recorder/rec_record_arrowed_both" : ":/Service/Recorder/rec_record_arrowed_host"));
+                                           QString::fromLatin1(usb ? ":/Service/Recorder/rec_record_arrowed_both"
+                                                                   : ":/Service/Recorder/rec_record_arrowed_host"));
 }
 
 void View_ServiceRecorder::paintEventAssignIPodICON(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
 {
     if (m_list != nullptr && m_list->getDeviceKind() == RecorderItemCacheList::DEVICE_USB) {
         QPainter painter(&widget);
-        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(":/Service/Recorder/rec_record_target_iPad"));
+        (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
+                                               QString::fromLatin1(":/Service/Recorder/rec_record_target_iPad"));
     }
 }
 
@@ -1496,16 +1512,19 @@ void View_ServiceRecorder::paintEventAssignPB(UIWidgets::PAWidget& widget, QPain
         patch = 0;
     }
     QPainter painter(&widget);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
-              QString::fromLatin1(patch == 1 ? ":/Service/Recorder/rec_playback_arrowed_iPad" : ":/Service/Recorder/rec_playback_arrowed_stin"));
+    (void)UIWidgets::DrawHelper::drawImage(
+        painter, QPoint(0, 0),
+        QString::fromLatin1(patch == 1 ? ":/Service/Recorder/rec_playback_arrowed_iPad"
+                                       : ":/Service/Recorder/rec_playback_arrowed_stin"));
 }
 
 void View_ServiceRecorder::paintEventInoutPlayback(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
 {
     QPainter painter(&widget);
     const bool rack = TavrinProductInfo::getInstance().productType() == 4;
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
-              QString::fromLatin1(rack ? ":/Service/Recorder/rec_playback_bg_dovavu" : ":/Service/Recorder/rec_playback_bg"));
+    (void)UIWidgets::DrawHelper::drawImage(
+        painter, QPoint(0, 0),
+        QString::fromLatin1(rack ? ":/Service/Recorder/rec_playback_bg_dovavu" : ":/Service/Recorder/rec_playback_bg"));
 }
 
 }  // namespace TAVRIN

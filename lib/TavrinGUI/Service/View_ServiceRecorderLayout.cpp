@@ -41,11 +41,11 @@ const UIWidgets::PALabelData kVolume = looks::label(false, 12, "white", looks::A
 const UIWidgets::PALabelData kPath = looks::label(false, 12, "#FFFFFF", looks::ALIGN_LEFT, "");
 const UIWidgets::PALabelData kFree = looks::label(false, 10, "white", looks::ALIGN_LEFT, "");
 const UIWidgets::PALabelData kFreeCaption = looks::label(false, 12, "#BEBEBE", looks::ALIGN_CENTRE, "Free:");
-const UIWidgets::PALabelData kMessage = looks::label(
-    false, 13, "white", looks::ALIGN_CENTRE, "iOS device is connected. Use transport control on the device.");
-const UIWidgets::PAButtonData kDirUp =
-    looks::button(2, false, "", looks::state(0, 0, "white", 2, ":/Setting/SaveLoad/svld_bt_updir",
-                                             ":/Setting/SaveLoad/svld_bt_updir_handled"));
+const UIWidgets::PALabelData kMessage = looks::label(false, 13, "white", looks::ALIGN_CENTRE,
+                                                     "iOS device is connected. Use transport control on the device.");
+const UIWidgets::PAButtonData kDirUp = looks::button(
+    2, false, "",
+    looks::state(0, 0, "white", 2, ":/Setting/SaveLoad/svld_bt_updir", ":/Setting/SaveLoad/svld_bt_updir_handled"));
 UIWidgets::PAButtonData header(const char* title, unsigned int alignment, const char* second)
 {
     UIWidgets::PAButtonData data = looks::button(3, false, title, looks::state(0, 10, "#7C851A", 0, nullptr, nullptr),
@@ -58,9 +58,16 @@ const UIWidgets::PAButtonData kHeaderMark = header("", looks::ALIGN_CENTRE, "#7C
 const UIWidgets::PAButtonData kHeaderName = header("File Name", looks::ALIGN_LEFT, "#7C851A");
 const UIWidgets::PAButtonData kHeaderArtist = header("Artist", looks::ALIGN_LEFT, "white");
 const UIWidgets::PAButtonData kHeaderTime = header("Time", looks::ALIGN_LEFT, "white");
-const F::ScrollBarData kScrollBar = {nullptr, Qt::Vertical, {0u, 1, "transparent"}, {0u, 1, "transparent"}, -1, 0,
-                                     true, 1.0f,
-                                     {JVariant(0), 0, "#5a5e66", nullptr, nullptr, 1, nullptr, nullptr}, 0};
+const F::ScrollBarData kScrollBar = {nullptr,
+                                     Qt::Vertical,
+                                     {0u, 1, "transparent"},
+                                     {0u, 1, "transparent"},
+                                     -1,
+                                     0,
+                                     true,
+                                     1.0f,
+                                     {JVariant(0), 0, "#5a5e66", nullptr, nullptr, 1, nullptr, nullptr},
+                                     0};
 
 const F::WidgetData kTitleListRows[] = {
     F::baseRow(nullptr, 118, {560, 9, 24, 24}, 0, &kHdd),
@@ -86,42 +93,47 @@ const F::WidgetData kTitleListRows[] = {
 UIWidgets::PAButtonData transportButton(const char* icon, const char* background, const char* h,
                                         const char* icon1 = nullptr)
 {
-    UIWidgets::PAButtonData data = icon1 == nullptr
-                                       ? looks::button(2, false, "", looks::state(0, 0, "white", 3, background, h, icon, icon))
-                                       : looks::button(2, false, "", looks::state(0, 0, "white", 3, background, h, icon, icon),
-                                                       looks::state(1, 0, "white", 3, background, h, icon1, icon1));
+    UIWidgets::PAButtonData data =
+        icon1 == nullptr ? looks::button(2, false, "", looks::state(0, 0, "white", 3, background, h, icon, icon))
+                         : looks::button(2, false, "", looks::state(0, 0, "white", 3, background, h, icon, icon),
+                                         looks::state(1, 0, "white", 3, background, h, icon1, icon1));
     return data;
 }
 const UIWidgets::PAButtonData kFollow =
-    looks::button(0, true, "", looks::state(0, 13, "#dadada", 3, ":/Service/Recorder/rec_bt_follow_off",
-                                            ":/Service/Recorder/rec_bt_follow_off_handled"),
+    looks::button(0, true, "",
+                  looks::state(0, 13, "#dadada", 3, ":/Service/Recorder/rec_bt_follow_off",
+                               ":/Service/Recorder/rec_bt_follow_off_handled"),
                   looks::state(1, 13, "#181818", 3, ":/Service/Recorder/rec_bt_follow_on",
                                ":/Service/Recorder/rec_bt_follow_on_handled"));
-const UIWidgets::PAButtonData kPlayMode =
-    looks::button(2, true, "", looks::state(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
-                  looks::state(1, 13, "#181818", 3, ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled"));
-const UIWidgets::PAButtonData kRev = transportButton(":/Service/Recorder/rec_icon_bt_rewind", ":/Common/Button/bt_l_off", ":/Common/Button/bt_l_off_handled");
-const UIWidgets::PAButtonData kStop = transportButton(":/Service/Recorder/rec_icon_bt_stop", ":/Common/Button/bt_c_off", ":/Common/Button/bt_c_off_handled");
-const UIWidgets::PAButtonData kPlayPause = transportButton(
-    ":/Service/Recorder/rec_icon_bt_play", ":/Common/Button/bt_c_off", ":/Common/Button/bt_c_off_handled",
-    ":/Service/Recorder/rec_icon_bt_pause");
-const UIWidgets::PAButtonData kFf = transportButton(":/Service/Recorder/rec_icon_forward", ":/Common/Button/bt_r_off", ":/Common/Button/bt_r_off_handled");
-const UIWidgets::PAButtonData kRec =
-    looks::button(2, false, "",
-                  looks::state(0, 0, "white", 3, ":/Common/Button/bt_circle_off", ":/Common/Button/bt_circle_off_handled",
-                               ":/Service/Recorder/rec_icon_bt_record_off", ":/Service/Recorder/rec_icon_bt_record_off"),
-                  looks::state(1, 0, "white", 3, ":/Common/Button/bt_circle_on", ":/Common/Button/bt_circle_on_handled",
-                               ":/Service/Recorder/rec_icon_bt_record_on", ":/Service/Recorder/rec_icon_bt_record_on"));
-const UIWidgets::PAButtonData kEdit = transportButton(":/Common/Icon/icon_edit", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled");
+const UIWidgets::PAButtonData kPlayMode = looks::button(
+    2, true, "", looks::state(0, 13, "#dadada", 3, ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"),
+    looks::state(1, 13, "#181818", 3, ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled"));
+const UIWidgets::PAButtonData kRev = transportButton(":/Service/Recorder/rec_icon_bt_rewind",
+                                                     ":/Common/Button/bt_l_off", ":/Common/Button/bt_l_off_handled");
+const UIWidgets::PAButtonData kStop = transportButton(":/Service/Recorder/rec_icon_bt_stop", ":/Common/Button/bt_c_off",
+                                                      ":/Common/Button/bt_c_off_handled");
+const UIWidgets::PAButtonData kPlayPause =
+    transportButton(":/Service/Recorder/rec_icon_bt_play", ":/Common/Button/bt_c_off",
+                    ":/Common/Button/bt_c_off_handled", ":/Service/Recorder/rec_icon_bt_pause");
+const UIWidgets::PAButtonData kFf = transportButton(":/Service/Recorder/rec_icon_forward", ":/Common/Button/bt_r_off",
+                                                    ":/Common/Button/bt_r_off_handled");
+const UIWidgets::PAButtonData kRec = looks::button(
+    2, false, "",
+    looks::state(0, 0, "white", 3, ":/Common/Button/bt_circle_off", ":/Common/Button/bt_circle_off_handled",
+                 ":/Service/Recorder/rec_icon_bt_record_off", ":/Service/Recorder/rec_icon_bt_record_off"),
+    looks::state(1, 0, "white", 3, ":/Common/Button/bt_circle_on", ":/Common/Button/bt_circle_on_handled",
+                 ":/Service/Recorder/rec_icon_bt_record_on", ":/Service/Recorder/rec_icon_bt_record_on"));
+const UIWidgets::PAButtonData kEdit =
+    transportButton(":/Common/Icon/icon_edit", ":/Common/Button/bt_off", ":/Common/Button/bt_off_handled");
 const UIWidgets::PALabelData kFormat = looks::label(false, 12, "#BEBEBE", looks::ALIGN_LEFT, "");
 const UIWidgets::PALabelData kTime = looks::label(false, 10, "white", looks::ALIGN_LEFT, "");
-const F::SliderData kPosition = looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg",
-                                              44, 46, ":/Common/Slider/sld_knob_dot",
-                                              ":/Common/Slider/sld_knob_dot_handled", 0, 1, false);
+const F::SliderData kPosition =
+    looks::slider(Qt::Horizontal, ":/Common/Slider/sld_bar_h_fg", ":/Common/Slider/sld_bar_h_bg", 44, 46,
+                  ":/Common/Slider/sld_knob_dot", ":/Common/Slider/sld_knob_dot_handled", 0, 1, false);
 
 const F::WidgetData kControllerRows[] = {
-    F::buttonRow(nullptr, 107, {16, 16, 40, 40}, "/Setup/Recorder:0/Playback:0/AutoScroll:0", nullptr,
-                 F::ROW_CLICKABLE, &kFollow),
+    F::buttonRow(nullptr, 107, {16, 16, 40, 40}, "/Setup/Recorder:0/Playback:0/AutoScroll:0", nullptr, F::ROW_CLICKABLE,
+                 &kFollow),
     F::labelRow("FileFormat", 108, {83, 16, 135, 20}, nullptr, 0, &kFormat),
     F::labelRow("Time", 109, {223, 16, 80, 20}, nullptr, 0, &kTime),
     F::buttonRow(nullptr, 111, {312, 16, 40, 40}, "/Setup/Recorder:0/Playback:0/Mode:0", nullptr, F::ROW_CLICKABLE,
@@ -139,22 +151,32 @@ const F::WidgetData kControllerRows[] = {
     F::endRow()};
 
 const UIWidgets::PAImageStateData kRecordBg = looks::base(2, ":/Service/Recorder/rec_record_bg");
-const UIWidgets::PAButtonData kSource =
-    looks::button(2, false, "Stereo Out", looks::state(0, 13, "#dadada", 3, ":/Common/PullDown/pulldown_bt",
-                                                       ":/Common/PullDown/pulldown_bt_handled"));
+const UIWidgets::PAButtonData kSource = looks::button(
+    2, false, "Stereo Out",
+    looks::state(0, 13, "#dadada", 3, ":/Common/PullDown/pulldown_bt", ":/Common/PullDown/pulldown_bt_handled"));
 F::MeterData meter(unsigned int kind, int index)
 {
-    return F::MeterData{Qt::Vertical, false, 30, 0, kind, 27, index, 2, ":/Service/Recorder/rec_meter_fg", 2,
-                        ":/Service/Recorder/rec_meter_bg", 12};
+    return F::MeterData{Qt::Vertical,
+                        false,
+                        30,
+                        0,
+                        kind,
+                        27,
+                        index,
+                        2,
+                        ":/Service/Recorder/rec_meter_fg",
+                        2,
+                        ":/Service/Recorder/rec_meter_bg",
+                        12};
 }
 const F::MeterData kRecordL = meter(20, 0);
 const F::MeterData kRecordR = meter(20, 1);
 const F::MeterData kPlaybackL = meter(19, 0);
 const F::MeterData kPlaybackR = meter(19, 1);
 const UIWidgets::PALabelData kLevel = looks::label(true, 12, "white", looks::ALIGN_CENTRE, nullptr, 1, "transparent");
-const F::SliderData kLevelSlider = looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg",
-                                                 44, 46, ":/Common/Slider/sld_knob_v",
-                                                 ":/Common/Slider/sld_knob_v_handled", 0, 5, true);
+const F::SliderData kLevelSlider =
+    looks::slider(Qt::Vertical, ":/Common/Slider/sld_bar_v_fg", ":/Common/Slider/sld_bar_v_bg", 44, 46,
+                  ":/Common/Slider/sld_knob_v", ":/Common/Slider/sld_knob_v_handled", 0, 5, true);
 const UIWidgets::PAButtonData kCue = looks::button(0, true, "CUE", looks::offState(), looks::onState());
 
 const char* const kRecordLevel = "/Setup/Recorder:0/Record:0/Level:0";
@@ -172,29 +194,31 @@ const F::WidgetData kInputOutputRows[] = {
                  &kLevelSlider),
     F::meterRow(nullptr, 144, {430, 55, 7, 206}, 0, &kPlaybackL),
     F::meterRow(nullptr, 145, {474, 55, 7, 206}, 0, &kPlaybackR),
-    F::sliderRow("rec_io_slider_playback", 146, {500, 62, 44, 207}, kPlaybackLevel,
-                 F::ROW_CLICKABLE | F::ROW_FOCUSABLE, &kLevelSlider),
+    F::sliderRow("rec_io_slider_playback", 146, {500, 62, 44, 207}, kPlaybackLevel, F::ROW_CLICKABLE | F::ROW_FOCUSABLE,
+                 &kLevelSlider),
     F::labelRow(nullptr, 147, {498, 41, 48, 20}, kPlaybackLevel, 0, &kLevel),
     F::buttonRow("RECORD CUE BUTTTON", 136, {175, 258, 70, 42}, "/Volatile/Cue:0/Recorder:0/Record:0/On:0", nullptr,
                  F::ROW_CLICKABLE, &kCue),
-    F::buttonRow("PLAYBACK CUE BUTTTON", 143, {558, 257, 65, 42}, "/Volatile/Cue:0/Recorder:0/Playback:0/On:0",
-                 nullptr, F::ROW_CLICKABLE, &kCue),
+    F::buttonRow("PLAYBACK CUE BUTTTON", 143, {558, 257, 65, 42}, "/Volatile/Cue:0/Recorder:0/Playback:0/On:0", nullptr,
+                 F::ROW_CLICKABLE, &kCue),
     F::baseRow(nullptr, 133, {61, 137, 28, 65}, 0, &kNone),
     F::baseRow(nullptr, 142, {646, 111, 104, 46}, 0, &kNone),
     F::baseRow(nullptr, 134, {95, 179, 74, 36}, 0, &kNone),
     F::endRow()};
 
-const F::WidgetData kPageRows[] = {
-    F::baseRow("BASE_TAB", 100, {218, 11, 370, 45}, 0, &kNone, kTabRows),
-    F::baseRow("BASE_TITLELIST", 101, {0, 52, 780, 320}, 0, &kNone, kTitleListRows),
-    F::baseRow("BASE_INPUTOUTPUT", 102, {0, 52, 780, 320}, 0, &kNone, kInputOutputRows),
-    F::baseRow("BASE_CONTROLLER", 103, {0, 352, 780, 70}, 0, &kNone, kControllerRows),
-    F::labelRow("BASE_MESSAGE", 104, {0, 352, 780, 70}, nullptr, 0, &kMessage),
-    F::endRow()};
+const F::WidgetData kPageRows[] = {F::baseRow("BASE_TAB", 100, {218, 11, 370, 45}, 0, &kNone, kTabRows),
+                                   F::baseRow("BASE_TITLELIST", 101, {0, 52, 780, 320}, 0, &kNone, kTitleListRows),
+                                   F::baseRow("BASE_INPUTOUTPUT", 102, {0, 52, 780, 320}, 0, &kNone, kInputOutputRows),
+                                   F::baseRow("BASE_CONTROLLER", 103, {0, 352, 780, 70}, 0, &kNone, kControllerRows),
+                                   F::labelRow("BASE_MESSAGE", 104, {0, 352, 780, 70}, nullptr, 0, &kMessage),
+                                   F::endRow()};
 
 }  // namespace
 
-const TavrinWidgetFactory::WidgetData* pageRows() { return kPageRows; }
+const TavrinWidgetFactory::WidgetData* pageRows()
+{
+    return kPageRows;
+}
 
 }  // namespace recorderpage
 }  // namespace TAVRIN

@@ -21,16 +21,24 @@ typedef TavrinWidgetFactory F;
 const char* const kSelectedText = "#FFFFFF";
 const char* const kText = "#9A9A9A";
 const char* const kPlayStates[] = {
-    ":/Service/Recorder/rec_icon_speaker",           ":/Service/Recorder/rec_icon_speaker_pause",
-    ":/Service/Recorder/rec_icon_speaker_handled",   ":/Service/Recorder/rec_icon_speaker_pause_handled",
-    ":/Service/Recorder/rec_icon_recording",         ":/Service/Recorder/rec_icon_recording_pause",
-    ":/Service/Recorder/rec_icon_recording_handleed", ":/Service/Recorder/rec_icon_recording_pause_handled",
+    ":/Service/Recorder/rec_icon_speaker",
+    ":/Service/Recorder/rec_icon_speaker_pause",
+    ":/Service/Recorder/rec_icon_speaker_handled",
+    ":/Service/Recorder/rec_icon_speaker_pause_handled",
+    ":/Service/Recorder/rec_icon_recording",
+    ":/Service/Recorder/rec_icon_recording_pause",
+    ":/Service/Recorder/rec_icon_recording_handleed",
+    ":/Service/Recorder/rec_icon_recording_pause_handled",
 };
 const char* const kCheckBoxes[] = {
-    ":/Common/Button/bt_checkbox_off",          ":/Common/Button/bt_checkbox_on",
-    ":/Common/Button/bt_checkbox_selected_off", ":/Common/Button/bt_checkbox_selected_on",
-    ":/Common/Button/bt_checkbox_off_handled",  ":/Common/Button/bt_checkbox_on_handled",
-    ":/Common/Button/bt_checkbox_selected_off_handled", ":/Common/Button/bt_checkbox_selected_on_handled",
+    ":/Common/Button/bt_checkbox_off",
+    ":/Common/Button/bt_checkbox_on",
+    ":/Common/Button/bt_checkbox_selected_off",
+    ":/Common/Button/bt_checkbox_selected_on",
+    ":/Common/Button/bt_checkbox_off_handled",
+    ":/Common/Button/bt_checkbox_on_handled",
+    ":/Common/Button/bt_checkbox_selected_off_handled",
+    ":/Common/Button/bt_checkbox_selected_on_handled",
 };
 
 UIWidgets::PAButtonData cellButton()
@@ -50,7 +58,6 @@ const F::WidgetData kCellRows[] = {
     F::row(F::WIDGET_ANIMATED_LABEL, "artist", 4, {453, 1, 153, 40}, nullptr, nullptr, 0, &kText12, nullptr),
     F::labelRow("playtime", 5, {619, 1, 100, 40}, nullptr, 0, &kText12),
     F::endRow()};
-
 
 }  // namespace
 
@@ -139,13 +146,16 @@ bool Widget_RecorderListCell::isSelected() const
     return item != nullptr && item->isValid() && item->isSelected();
 }
 
-QColor Widget_RecorderListCell::textColor() const { return QColor(isSelected() ? kSelectedText : kText); }
+QColor Widget_RecorderListCell::textColor() const
+{
+    return QColor(isSelected() ? kSelectedText : kText);
+}
 
 JVariant Widget_RecorderListCell::itemCacheFileName() const
 {
     const RecorderItemCache& item = recorderItemCache();
-    const QByteArray name = item.isValid() ? QString::fromStdString(item.fileInfo().m_Name).trimmed().toUtf8()
-                                           : QByteArray();
+    const QByteArray name =
+        item.isValid() ? QString::fromStdString(item.fileInfo().m_Name).trimmed().toUtf8() : QByteArray();
     return JVariant(name.constData(), static_cast<unsigned int>(name.size()));
 }
 
@@ -247,8 +257,10 @@ void Widget_RecorderListCell::releasedPlayingMark(UIWidgets::PAButton* pButton)
 void Widget_RecorderListCell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0),
-              QString::fromLatin1(isSelected() ? ":/Service/Recorder/rec_titlelist_bg_selected" : ":/Service/Recorder/rec_titlelist_bg"));
+    (void)UIWidgets::DrawHelper::drawImage(
+        painter, QPoint(0, 0),
+        QString::fromLatin1(isSelected() ? ":/Service/Recorder/rec_titlelist_bg_selected"
+                                         : ":/Service/Recorder/rec_titlelist_bg"));
 }
 
 void Widget_RecorderListCell::paintPlayingState(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
@@ -295,8 +307,7 @@ void Widget_RecorderListCell::paintMarking(UIWidgets::PAWidget& widget, QPaintEv
     if (!item.isValid() || !item.isFileTypePlayable()) {
         return;
     }
-    const unsigned int index =
-        (item.isMarked() ? 1 : 0) + (item.isSelected() ? 2 : 0) + (widget.isHandled() ? 4 : 0);
+    const unsigned int index = (item.isMarked() ? 1 : 0) + (item.isSelected() ? 2 : 0) + (widget.isHandled() ? 4 : 0);
     QPainter painter(&widget);
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(kCheckBoxes[index]));
 }

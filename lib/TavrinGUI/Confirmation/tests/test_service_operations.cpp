@@ -34,7 +34,8 @@ public:
     int getFileIndex(const QString&, Qt::CaseSensitivity) const override { return -1; }
     void blink(bool on) { emit blinkRecPrepare(on); }
     void report(int type) { emit notifyRecPlay(type); }
-    int listeners() const { return receivers(SIGNAL(notifyRecPlay(int))); }
+    // Besides the list's own dispatch of its notifications.
+    int listeners() const { return receivers(SIGNAL(notifyRecPlay(int))) - 1; }
     QStringList deleted;
     QList<unsigned int> recordings;
     unsigned int answer = 0;

@@ -81,7 +81,10 @@ protected:
         writeWav(stick + "/.hidden.wav", 1);
         ASSERT_TRUE(fs::create_directory(stick + "/takes"));
         writeWav(stick + "/takes/inner.wav", 1);
-        writeWav(stick + "/takes/\xC3\xB1" "and\xC3\xBA.wav", 1);
+        writeWav(stick +
+                     "/takes/\xC3\xB1"
+                     "and\xC3\xBA.wav",
+                 1);
         std::ofstream(stick + "/notes.txt") << "set list";
 
         // The list is made before the host runs: it must take it up later.
@@ -91,8 +94,8 @@ protected:
         ASSERT_EQ(nullptr, TAVRIN::TavrinRecPlayFacade().getHost());
 
         updateMade = TAVRIN::initializeTavrinUpdate() == 0;
-        ASSERT_EQ(0, recorder.initialize("RecPlay", 0, 2, 20000, 20000, 200, 10,
-                                         TMS::AbstractMessage::getNullDataMap()));
+        ASSERT_EQ(0,
+                  recorder.initialize("RecPlay", 0, 2, 20000, 20000, 200, 10, TMS::AbstractMessage::getNullDataMap()));
         system.children = {&recorder};
         ASSERT_TRUE(system.startAll("RecSystem"));
         ASSERT_TRUE(waitFor([this] { return recorder.isRecPlayInitialized(); }));
@@ -160,14 +163,15 @@ TEST_F(RecorderHost, ListsMarksChangesFolderAndPublishes)
     EXPECT_EQ(L::kFailed, list->changeDirectory("takes"));  // one request at a time
     ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/takes") && list->size() == 2; }));
     // A name beyond ASCII reaches the host as the UTF-8 its cache keeps.
-    const QString accented = QString::fromUtf8("\xC3\xB1" "and\xC3\xBA.wav");
+    const QString accented = QString::fromUtf8(
+        "\xC3\xB1"
+        "and\xC3\xBA.wav");
     ASSERT_GE(list->getFileIndex(accented), 0);
     EXPECT_EQ(0u, list->transportProc(L::CMD_PLAY, accented));
     ASSERT_TRUE(idleAnd([&] { return list->getTransport() == RecPlay::TRANSPORT_STOP; }));
     EXPECT_EQ(accented, list->getLastPlayFileName());
     EXPECT_EQ(1, changed.count());
-    EXPECT_EQ(QStringLiteral("/takes"),
-              QString::fromUtf8(c.get(status("PlayList:0/DirPath:0")).toString(nullptr)));
+    EXPECT_EQ(QStringLiteral("/takes"), QString::fromUtf8(c.get(status("PlayList:0/DirPath:0")).toString(nullptr)));
     ASSERT_EQ(0u, list->execChangeDirectory(QStringLiteral(".."), 0));
     ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/") && list->size() == 3; }));
     // Another folder and back: every song is marked again.
@@ -256,8 +260,7 @@ TEST_F(RecorderHost, ScreensOfThePageOverAStickOnEveryModel)
         viewtest::Model model(m.type);
         servicepages::dropPage("View_ServiceRecorder");
         checkRecorderScreen(c, 0, m.name + QStringLiteral("_recorder_titlelist_stick"));
-        TAVRIN::View_ServiceRecorder* page =
-            servicepages::pageOf<TAVRIN::View_ServiceRecorder>("View_ServiceRecorder");
+        TAVRIN::View_ServiceRecorder* page = servicepages::pageOf<TAVRIN::View_ServiceRecorder>("View_ServiceRecorder");
         ASSERT_NE(nullptr, page);
         EXPECT_EQ(3u, page->titleTable()->cellCount());
         checkRecorderScreen(c, 1, m.name + QStringLiteral("_recorder_inout_stick"));

@@ -159,10 +159,10 @@ TEST(RecorderList, NextMarkedSongByPlayMode)
         bool forward;
         const char* expected;  // null: none
     } cases[] = {
-        {"1.wav", L::MODE_SINGLE, true, nullptr},      {"1.wav", L::MODE_REPEAT_SINGLE, true, "1.wav"},
-        {"1.wav", L::MODE_ALL, true, "3.wav"},         {"3.wav", L::MODE_ALL, true, nullptr},
-        {"3.wav", L::MODE_REPEAT_ALL, true, "1.wav"},  {"1.wav", L::MODE_REPEAT_ALL, false, "3.wav"},
-        {"1.wav", L::MODE_ALL, false, nullptr},        {"gone.wav", L::MODE_ALL, true, nullptr},
+        {"1.wav", L::MODE_SINGLE, true, nullptr},     {"1.wav", L::MODE_REPEAT_SINGLE, true, "1.wav"},
+        {"1.wav", L::MODE_ALL, true, "3.wav"},        {"3.wav", L::MODE_ALL, true, nullptr},
+        {"3.wav", L::MODE_REPEAT_ALL, true, "1.wav"}, {"1.wav", L::MODE_REPEAT_ALL, false, "3.wav"},
+        {"1.wav", L::MODE_ALL, false, nullptr},       {"gone.wav", L::MODE_ALL, true, nullptr},
     };
     for (const auto& c : cases) {
         const QString next = list.getNextMarkedSong(QString::fromLatin1(c.from), c.mode, c.forward);
@@ -207,7 +207,7 @@ TEST(RecorderStatus, CutsUtf8NamesAtCharacterBoundaries)
     } cases[] = {
         {std::string(65, 'a'), 64, 64},
         {std::string(64, 'a'), 64, 64},
-        {std::string(63, 'a') + "\xC3\xA9", 64, 63},     // a two-byte character across the cut
+        {std::string(63, 'a') + "\xC3\xA9", 64, 63},      // a two-byte character across the cut
         {std::string(62, 'a') + "\xE2\x82\xAC", 64, 62},  // a three-byte one
         {std::string(61, 'a') + "\xE2\x82\xAC", 64, 64},
         {"", 64, 0},
@@ -235,10 +235,12 @@ TEST_F(RecorderStatusTree, PublishesTheSongListWhateverTheUsersRights)
     (void)c.set(servicepages::kCurrentUser, JVariant(3u));
     ASSERT_EQ(0u, list.statusManager()->updateSongList(list));
     EXPECT_EQ(200u, c.get(kTotalSongs).toUInt32(nullptr));
-    EXPECT_EQ(QString::fromStdString(longName.substr(0, 64)), QString::fromUtf8(c.get(song(0, "FileName")).toString(nullptr)));
+    EXPECT_EQ(QString::fromStdString(longName.substr(0, 64)),
+              QString::fromUtf8(c.get(song(0, "FileName")).toString(nullptr)));
     EXPECT_EQ(2u, c.get(song(0, "Attribute")).toUInt32(nullptr));
     EXPECT_EQ(1u, c.get(song(1, "Attribute")).toUInt32(nullptr));
-    EXPECT_EQ(QString::fromUtf8(std::string(62, 'e').c_str()), QString::fromUtf8(c.get(song(2, "FileName")).toString(nullptr)));
+    EXPECT_EQ(QString::fromUtf8(std::string(62, 'e').c_str()),
+              QString::fromUtf8(c.get(song(2, "FileName")).toString(nullptr)));
     EXPECT_EQ(2u, c.get(song(2, "Attribute")).toUInt32(nullptr));
     EXPECT_EQ(QStringLiteral("Artist"), QString::fromUtf8(c.get(song(2, "ArtistName")).toString(nullptr)));
     EXPECT_EQ(3725u, c.get(song(2, "PlayTime")).toUInt32(nullptr));
@@ -335,7 +337,7 @@ public:
     {
         RecPlay::FileInfo info;
         return data.getFileInfo(info, name, nullptr) == 0 ? data.setUserFlag(info.m_ShortName.c_str(), flag, nullptr)
-                                                           : 0x80000000u;
+                                                          : 0x80000000u;
     }
 };
 
@@ -357,8 +359,8 @@ TEST_F(RecorderStatusTree, SongLimitRefusesRecordingAtTheLimitAndEverythingAbove
             ASSERT_EQ(1u, list.getDeviceKind()) << k.songs;
             ASSERT_EQ(k.songs, list.size());
             EXPECT_EQ(k.status, list.getFileAcquisitionStatus()) << k.songs;
-            for (unsigned int command : {unsigned(L::TRANSPORT_REC), unsigned(L::TRANSPORT_AUTO_REC),
-                                         unsigned(L::TRANSPORT_REC_AND_START)}) {
+            for (unsigned int command :
+                 {unsigned(L::TRANSPORT_REC), unsigned(L::TRANSPORT_AUTO_REC), unsigned(L::TRANSPORT_REC_AND_START)}) {
                 if (k.rec != 0) {
                     EXPECT_EQ(k.rec, list.execTransportCommand(static_cast<int>(command))) << k.songs << " " << command;
                 }
