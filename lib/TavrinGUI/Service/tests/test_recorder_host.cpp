@@ -15,6 +15,7 @@
 #include "TavrinGUI/Service/RecorderStatusManager.h"
 #include "TavrinGUI/Service/View_ServiceRecorder.h"
 #include "TavrinGUI/TavrinTable.h"
+#include "UI/GUIWidget/PAButton.h"
 #include "platform/RecorderModule/RecorderModuleStandIn.h"
 #include "zqtest/TempDir.h"
 
@@ -267,6 +268,49 @@ TEST_F(RecorderHost, ScreensOfThePageOverAStickOnEveryModel)
     }
     servicepages::dropPage("View_ServiceRecorder");
     (void)c.set("/ConsoleStatus/GUI:0/View_ServiceRecorder:0/Tab:0/Page:0", JVariant(0u));
+    TAVRIN::RecorderItemCacheList::setInstancePtr(nullptr);
+}
+
+TEST_F(RecorderHost, PageSortsFromItsHeadersAndEntersFolders)
+{
+    typedef TAVRIN::View_ServiceRecorder P;
+    TAVRIN::RecorderItemCacheList::setInstancePtr(list.get());
+    servicepages::dropPage("View_ServiceRecorder");
+    ASSERT_TRUE(servicepages::openPage("View_ServiceRecorder", QMap<QString, QVariant>{{"_TabPage", 0}}));
+    c.settle();
+    P* page = servicepages::pageOf<P>("View_ServiceRecorder");
+    ASSERT_NE(nullptr, page);
+    UIWidgets::PAWidget* titles = page->findChildByTag(P::TAG_TITLE_LIST, 0xFFFFFFFFu);
+    ASSERT_NE(nullptr, titles);
+    auto header = [&](unsigned int tag) {
+        return qobject_cast<UIWidgets::PAButton*>(titles->findChildByTag(tag, 0xFFFFFFFFu));
+    };
+    // The name header twice: forward, then reversed; another header starts forward.
+    const struct {
+        unsigned int tag;
+        unsigned int key;
+        bool reverse;
+    } presses[] = {{P::TAG_HEADER_NAME, L::SORT_TITLE, false},
+                   {P::TAG_HEADER_NAME, L::SORT_TITLE, true},
+                   {P::TAG_HEADER_ARTIST, L::SORT_ARTIST, false}};
+    for (const auto& p : presses) {
+        page->releasedButtonListHeaderEvent(header(p.tag));
+        EXPECT_EQ(p.key, list->sortKey()) << p.tag;
+        EXPECT_EQ(p.reverse, list->sortReverse()) << p.tag;
+    }
+    page->releasedButtonListHeaderEvent(header(P::TAG_HEADER_NAME));
+    EXPECT_EQ(QStringList({"a.wav", "b.wav", "takes"}), names());
+    // At the root the folder-up button is off; a touch on a folder enters it.
+    UIWidgets::PAWidget* up = titles->findChildByTag(P::TAG_DIR_UP, 0xFFFFFFFFu);
+    ASSERT_NE(nullptr, up);
+    EXPECT_FALSE(up->isEnabled());
+    page->selectFileEvent(static_cast<jsize32_t>(list->getFileIndex(QStringLiteral("takes"))));
+    ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/takes") && list->size() == 2; }));
+    c.settle();
+    EXPECT_TRUE(up->isEnabled());
+    EXPECT_EQ(2u, page->titleTable()->cellCount());
+    c.close("LayerService");
+    servicepages::dropPage("View_ServiceRecorder");
     TAVRIN::RecorderItemCacheList::setInstancePtr(nullptr);
 }
 
