@@ -108,6 +108,9 @@ protected:
     {
         list.reset();
         (void)system.release();
+        // The process-wide list may have taken the host up meanwhile: it
+        // lets it go now, not at its next look, so the next test starts clean.
+        EXPECT_TRUE(QMetaObject::invokeMethod(&L::getInstance(), "watchHost"));
         module.reset();
         COMM::setCommPortDevice(TAVRIN::TavrinRecPlayThread::kPortId, nullptr);
         if (updateMade) {
