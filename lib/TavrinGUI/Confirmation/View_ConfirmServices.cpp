@@ -5,7 +5,7 @@
 #include "TavrinCore/TavrinNetworkSettings.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Confirmation/ConfirmationPrivate.h"
-#include "TavrinGUI/Entry/RecorderItemCacheList.h"
+#include "TavrinGUI/Service/RecorderItemCacheList.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PALabel.h"

@@ -6,7 +6,7 @@
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinGUI/Entry/EntryText.h"
-#include "TavrinGUI/Entry/RecorderItemCacheList.h"
+#include "TavrinGUI/Service/RecorderItemCacheList.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"

@@ -8,7 +8,7 @@
 #include "RecPlay/Core/RecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinGUI/Confirmation/View_ConfirmServices.h"
-#include "TavrinGUI/Entry/RecorderItemCacheList.h"
+#include "TavrinGUI/Service/RecorderItemCacheList.h"
 #include "UI/GUIWidget/PALabel.h"
 
 using namespace optest;
@@ -34,7 +34,8 @@ public:
     int getFileIndex(const QString&, Qt::CaseSensitivity) const override { return -1; }
     void blink(bool on) { emit blinkRecPrepare(on); }
     void report(int type) { emit notifyRecPlay(type); }
-    int listeners() const { return receivers(SIGNAL(notifyRecPlay(int))); }
+    // Besides the list's own dispatch of its notifications.
+    int listeners() const { return receivers(SIGNAL(notifyRecPlay(int))) - 1; }
     QStringList deleted;
     QList<unsigned int> recordings;
     unsigned int answer = 0;

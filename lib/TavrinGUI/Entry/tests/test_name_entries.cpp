@@ -20,7 +20,7 @@
 #include "TavrinCore/StorageInfoMetaType.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinGUI/Entry/EntryText.h"
-#include "TavrinGUI/Entry/RecorderItemCacheList.h"
+#include "TavrinGUI/Service/RecorderItemCacheList.h"
 #include "TavrinGUI/Entry/View_KeyboardLibrary.h"
 #include "TavrinGUI/Entry/View_KeyboardRecorder.h"
 #include "TavrinGUI/Entry/View_KeyboardSaveLoad.h"

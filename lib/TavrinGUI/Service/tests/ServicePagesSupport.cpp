@@ -8,6 +8,7 @@
 #include "TavrinGUI/Service/View_ServiceRack.h"
 #include "TavrinGUI/Service/View_ServiceMeter.h"
 #include "TavrinGUI/Service/View_ServiceMonitor.h"
+#include "TavrinGUI/Service/View_ServiceRecorder.h"
 #include "UI/GUISystem/ViewHolder.h"
 
 namespace servicepages {
@@ -41,6 +42,15 @@ Console& serviceConsole()
             &c.hub, "LayerService", "View_ServiceRack", true));
         (void)c.hub.addViewHolder(
             TAVRIN::incomingHolder<TAVRIN::View_FxSelectType>(&c.hub, "LayerIncoming", "View_FxSelectType", true));
+        // The editor has no recorder page: the tests give it a holder here.
+        (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_ServiceRecorder>(
+            &c.hub, "LayerService", "View_ServiceRecorder", true));
+        for (const char* popup : {"View_ConfirmRecorder", "View_KeyboardRecorder"}) {
+            if (c.hub.viewHolder(QString::fromLatin1(popup)) == nullptr) {
+                (void)c.hub.addViewHolder(
+                    new UIWidgets::DefaultViewHolder<viewtest::Page>(&c.hub, "LayerIncoming", popup, true));
+            }
+        }
     }
     return c;
 }

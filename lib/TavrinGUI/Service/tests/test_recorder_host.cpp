@@ -1,0 +1,339 @@
+// The recorder list and its status publishing against the recorder host on
+// its own thread, with the module stand-in serving a real folder over a
+// pseudo-terminal: listing, sorting, marks, folders, the transport, a
+// recording read back from the disk, unmounting, and the console link's
+// requests arriving from another thread.
+#include "ServicePagesSupport.h"
+
+#include "RecPlay/Core/IRecPlayData.h"
+#include "RecPlay/Core/IRecPlayHost.h"
+#include "RecPlay/Core/TavrinRecPlayFacade.h"
+#include "RecPlay/Core/TavrinRecPlayThread.h"
+#include "TavrinCore/TavrinEventExecutor.h"
+#include "TavrinCore/TavrinUpdateAccessor.h"
+#include "TavrinGUI/Service/RecorderItemCacheList.h"
+#include "TavrinGUI/Service/RecorderStatusManager.h"
+#include "TavrinGUI/Service/View_ServiceRecorder.h"
+#include "TavrinGUI/TavrinTable.h"
+#include "UI/GUIWidget/PAButton.h"
+#include "platform/RecorderModule/RecorderModuleStandIn.h"
+#include "zqtest/TempDir.h"
+
+#include <QSignalSpy>
+
+#include <sndfile.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+using TAVRIN::RecorderItemCacheList;
+typedef RecorderItemCacheList L;
+using servicepages::waitFor;
+namespace fs = std::filesystem;
+
+// Opens the recorder page on a tab and checks and saves its screen.
+void checkRecorderScreen(servicepages::Console& c, unsigned int tab, const QString& picture);
+
+namespace {
+
+void writeWav(const std::string& path, int seconds)
+{
+    SF_INFO info = {};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(nullptr, file);
+    std::vector<short> frames(static_cast<size_t>(44100) * 2 * seconds, 0);
+    (void)sf_writef_short(file, frames.data(), 44100 * seconds);
+    sf_close(file);
+}
+
+QString status(const char* path)
+{
+    return QStringLiteral("/Status/Recorder:0/") + QLatin1String(path);
+}
+
+class RecorderHost : public servicepages::ServiceTest {
+protected:
+    void SetUp() override
+    {
+        servicepages::ServiceTest::SetUp();
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(0, ::grantpt(master));
+        ASSERT_EQ(0, ::unlockpt(master));
+        struct termios settings;
+        ASSERT_EQ(0, ::tcgetattr(master, &settings));
+        ::cfmakeraw(&settings);
+        ASSERT_EQ(0, ::tcsetattr(master, TCSANOW, &settings));
+        COMM::setCommPortDevice(TAVRIN::TavrinRecPlayThread::kPortId, ::ptsname(master));
+        module.reset(new PLATFORM::RecorderModuleStandIn(COMM::makeCommPortOnDescriptor(9, master)));
+        ASSERT_TRUE(module->isOpen());
+        stick = folder / "STICK";
+        ASSERT_TRUE(fs::create_directory(stick));
+        writeWav(stick + "/b.wav", 2);
+        writeWav(stick + "/a.wav", 1);
+        writeWav(stick + "/.hidden.wav", 1);
+        ASSERT_TRUE(fs::create_directory(stick + "/takes"));
+        writeWav(stick + "/takes/inner.wav", 1);
+        writeWav(stick +
+                     "/takes/\xC3\xB1"
+                     "and\xC3\xBA.wav",
+                 1);
+        std::ofstream(stick + "/notes.txt") << "set list";
+
+        // The list is made before the host runs: it must take it up later.
+        list.reset(new L(true));
+        (void)list->pushSortHistory(L::SORT_TITLE, false);
+        (void)list->pushSortHistory(L::SORT_TYPE, true);
+        ASSERT_EQ(nullptr, TAVRIN::TavrinRecPlayFacade().getHost());
+
+        updateMade = TAVRIN::initializeTavrinUpdate() == 0;
+        ASSERT_EQ(0,
+                  recorder.initialize("RecPlay", 0, 2, 20000, 20000, 200, 10, TMS::AbstractMessage::getNullDataMap()));
+        system.children = {&recorder};
+        ASSERT_TRUE(system.startAll("RecSystem"));
+        ASSERT_TRUE(waitFor([this] { return recorder.isRecPlayInitialized(); }));
+        module->powerUp();
+        module->attach(stick);
+        ASSERT_TRUE(waitFor([this] { return list->getDeviceKind() == L::DEVICE_USB && list->size() == 3; }));
+    }
+    void TearDown() override
+    {
+        list.reset();
+        (void)system.release();
+        // The process-wide list may have taken the host up meanwhile: it
+        // lets it go now, not at its next look, so the next test starts clean.
+        EXPECT_TRUE(QMetaObject::invokeMethod(&L::getInstance(), "watchHost"));
+        module.reset();
+        COMM::setCommPortDevice(TAVRIN::TavrinRecPlayThread::kPortId, nullptr);
+        if (updateMade) {
+            (void)TAVRIN::finalizeTavrinUpdate();
+        }
+        servicepages::ServiceTest::TearDown();
+    }
+    QStringList names() const
+    {
+        QStringList out;
+        for (const TAVRIN::RecorderItemCache& item : *list) {
+            out << QString::fromStdString(item.fileInfo().m_Name);
+        }
+        return out;
+    }
+    bool idleAnd(const std::function<bool()>& condition)
+    {
+        return waitFor([&] { return list->getPendingRequest() == L::PENDING_NONE && condition(); });
+    }
+    const TAVRIN::RecorderItemCache& entry(const char* name)
+    {
+        return list->getItemCache(static_cast<unsigned int>(list->getFileIndex(QString::fromUtf8(name))));
+    }
+
+    zqtest::TempDir folder{"recpage"};
+    std::string stick;
+    std::unique_ptr<PLATFORM::RecorderModuleStandIn> module;
+    TAVRIN::TavrinRecPlayThread recorder;
+    tavrintest::TestSystem system;
+    std::unique_ptr<L> list;
+    bool updateMade = false;
+};
+
+TEST_F(RecorderHost, ListsMarksChangesFolderAndPublishes)
+{
+    EXPECT_EQ(QStringList({"takes", "a.wav", "b.wav"}), names());
+    EXPECT_TRUE(entry("a.wav").isMarked());
+    EXPECT_FALSE(entry("takes").isMarked());
+    EXPECT_EQ(QStringLiteral("/"), list->getCurrentDirPath());
+    EXPECT_TRUE(waitFor([&] { return c.get(status("PlayList:0/TotalSongs:0")).toUInt32(nullptr) == 3u; }));
+    EXPECT_EQ(1, c.get(status("PlayList:0/DeviceKind:0")).toInt32());
+    EXPECT_EQ(QStringLiteral("takes"),
+              QString::fromUtf8(c.get(status("PlayList:0/Song:0/FileName:0")).toString(nullptr)));
+    EXPECT_EQ(1u, c.get(status("PlayList:0/Song:0/Attribute:0")).toUInt32(nullptr));
+
+    // A changed mark survives a reload of the same folder.
+    ASSERT_EQ(0u, list->togglePlayListMark(1));
+    EXPECT_EQ(0u, c.get(status("PlayList:0/Song:1/CheckMark:0")).toUInt32(nullptr));
+    ASSERT_EQ(0u, list->reload(list->getCurrentDirPath()));
+    EXPECT_FALSE(entry("a.wav").isMarked());
+
+    QSignalSpy changed(list.get(), &L::changeCurDir);
+    ASSERT_EQ(0u, list->changeDirectory("takes"));
+    EXPECT_EQ(L::kFailed, list->changeDirectory("takes"));  // one request at a time
+    ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/takes") && list->size() == 2; }));
+    // A name beyond ASCII reaches the host as the UTF-8 its cache keeps.
+    const QString accented = QString::fromUtf8(
+        "\xC3\xB1"
+        "and\xC3\xBA.wav");
+    ASSERT_GE(list->getFileIndex(accented), 0);
+    EXPECT_EQ(0u, list->transportProc(L::CMD_PLAY, accented));
+    ASSERT_TRUE(idleAnd([&] { return list->getTransport() == RecPlay::TRANSPORT_STOP; }));
+    EXPECT_EQ(accented, list->getLastPlayFileName());
+    EXPECT_EQ(1, changed.count());
+    EXPECT_EQ(QStringLiteral("/takes"), QString::fromUtf8(c.get(status("PlayList:0/DirPath:0")).toString(nullptr)));
+    ASSERT_EQ(0u, list->execChangeDirectory(QStringLiteral(".."), 0));
+    ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/") && list->size() == 3; }));
+    // Another folder and back: every song is marked again.
+    EXPECT_TRUE(entry("a.wav").isMarked());
+
+    // Unmounting empties the list.
+    module->detach();
+    ASSERT_TRUE(waitFor([&] { return list->getDeviceKind() == L::DEVICE_NONE && list->empty(); }));
+    EXPECT_TRUE(waitFor([&] { return c.get(status("PlayList:0/DeviceKind:0")).toInt32() == 0; }));
+}
+
+TEST_F(RecorderHost, PlaysAndRecordsAFileReadBack)
+{
+    // The module plays a song through at once: the list hears the end.
+    QSignalSpy transport(list.get(), &L::changeTransport);
+    ASSERT_EQ(0u, list->setSelected(static_cast<unsigned int>(list->getFileIndex(QStringLiteral("a.wav")))));
+    ASSERT_EQ(0u, list->execTransportCommand(L::TRANSPORT_PLAY_OR_PAUSE));
+    EXPECT_EQ(L::kFailed, list->transportProc(L::CMD_PLAY, QStringLiteral("b.wav")));  // one at a time
+    ASSERT_TRUE(idleAnd([&] { return transport.count() > 0 && list->getTransport() == RecPlay::TRANSPORT_STOP; }));
+    EXPECT_EQ(QStringLiteral("a.wav"), list->getLastPlayFileName());
+    EXPECT_EQ(unsigned(L::CMD_PLAY), list->getLastRecPlayCommand());
+    EXPECT_EQ(0u, entry("a.wav").getPlayState());
+    EXPECT_EQ(QStringLiteral("a.wav"),
+              QString::fromUtf8(c.get(status("PlayList:0/Current:0/FileName:0")).toString(nullptr)));
+    EXPECT_EQ(1u, c.get(status("PlayList:0/Current:0/PlayTime:0")).toUInt32(nullptr));
+    EXPECT_EQ(0u, c.get(status("Transport:0/State:0")).toUInt32(nullptr));
+
+    // Record at once; the new file enters the list while it records.
+    const size_t before = list->size();
+    ASSERT_EQ(0u, list->execTransportCommand(L::TRANSPORT_REC_AND_START));
+    ASSERT_TRUE(idleAnd([&] { return list->getRecState() == L::REC_RECORDING && list->size() == before + 1; }));
+    const QString recorded = list->getLastPlayFileName();
+    ASSERT_TRUE(recorded.endsWith(QStringLiteral(".wav")));
+    EXPECT_EQ(unsigned(TAVRIN::RecorderItemCache::PLAY_RECORDING), entry(recorded.toUtf8().constData()).getPlayState());
+    module->recordSeconds(2);
+    ASSERT_EQ(0u, list->execTransportCommand(L::TRANSPORT_STOP));
+    ASSERT_TRUE(idleAnd([&] { return list->getTransport() == RecPlay::TRANSPORT_STOP; }));
+    EXPECT_EQ(L::REC_IDLE, list->getRecState());
+
+    SF_INFO info = {};
+    SNDFILE* file = sf_open((stick + "/" + recorded.toStdString()).c_str(), SFM_READ, &info);
+    ASSERT_NE(nullptr, file);
+    EXPECT_EQ(48000, info.samplerate);
+    EXPECT_EQ(2, info.channels);
+    EXPECT_EQ(2 * 48000, info.frames);
+    sf_close(file);
+
+    // Deleting it selects its neighbour and counts as done.
+    c.warnings.clear();
+    // The host takes one request at a time: its own may be in flight.
+    ASSERT_TRUE(waitFor([&] { return list->deleteFile(recorded.toUtf8().constData()) == 0; }));
+    ASSERT_TRUE(idleAnd([&] { return list->getFileIndex(recorded) < 0; }))
+        << list->getPendingRequest() << " " << c.warnings.ids.join(",").toStdString() << " "
+        << names().join(",").toStdString() << " " << fs::exists(stick + "/" + recorded.toStdString());
+    EXPECT_TRUE(c.warnings.ids.contains(QStringLiteral("WMID_MENU_GENERIC_DELETE")));
+    EXPECT_FALSE(fs::exists(stick + "/" + recorded.toStdString()));
+}
+
+TEST_F(RecorderHost, NothingIsKeptOfAHostThatEnded)
+{
+    std::weak_ptr<RecPlay::IRecPlayHost> host = TAVRIN::TavrinRecPlayFacade().getHost();
+    ASSERT_FALSE(host.expired());
+    (void)system.release();
+    // The list held no host of its own: it is gone, and so is its storage.
+    EXPECT_TRUE(waitFor([&] { return host.expired(); }));
+    ASSERT_TRUE(waitFor([&] { return list->getDeviceKind() == L::DEVICE_NONE && list->empty(); }));
+    EXPECT_EQ(4u, list->getTransport());
+    EXPECT_EQ(L::kFailed, list->execTransportCommand(L::TRANSPORT_PLAY_OR_PAUSE));
+}
+
+TEST_F(RecorderHost, RefusedStepIsNeitherSuccessNorTheLastCommand)
+{
+    // A name the storage does not hold: the host refuses to send it.
+    EXPECT_EQ(L::kFailed, list->transportProc(L::CMD_PLAY, QStringLiteral("missing.wav")));
+    EXPECT_EQ(L::PENDING_NONE, list->getPendingRequest());
+    EXPECT_EQ(unsigned(L::CMD_NONE), list->getLastRecPlayCommand());
+    EXPECT_EQ(L::kFailed, list->execTransportCommand(L::TRANSPORT_PLAY, QStringLiteral("missing.wav")));
+    EXPECT_EQ(unsigned(L::CMD_NONE), list->getLastRecPlayCommand());
+}
+
+TEST_F(RecorderHost, ScreensOfThePageOverAStickOnEveryModel)
+{
+    TAVRIN::RecorderItemCacheList::setInstancePtr(list.get());
+    ASSERT_EQ(0u, list->setSelected(static_cast<unsigned int>(list->getFileIndex(QStringLiteral("a.wav")))));
+    for (const viewtest::ModelCase& m : viewtest::kModels) {
+        viewtest::Model model(m.type);
+        servicepages::dropPage("View_ServiceRecorder");
+        checkRecorderScreen(c, 0, m.name + QStringLiteral("_recorder_titlelist_stick"));
+        TAVRIN::View_ServiceRecorder* page = servicepages::pageOf<TAVRIN::View_ServiceRecorder>("View_ServiceRecorder");
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(3u, page->titleTable()->cellCount());
+        checkRecorderScreen(c, 1, m.name + QStringLiteral("_recorder_inout_stick"));
+    }
+    servicepages::dropPage("View_ServiceRecorder");
+    (void)c.set("/ConsoleStatus/GUI:0/View_ServiceRecorder:0/Tab:0/Page:0", JVariant(0u));
+    TAVRIN::RecorderItemCacheList::setInstancePtr(nullptr);
+}
+
+TEST_F(RecorderHost, PageSortsFromItsHeadersAndEntersFolders)
+{
+    typedef TAVRIN::View_ServiceRecorder P;
+    TAVRIN::RecorderItemCacheList::setInstancePtr(list.get());
+    servicepages::dropPage("View_ServiceRecorder");
+    ASSERT_TRUE(servicepages::openPage("View_ServiceRecorder", QMap<QString, QVariant>{{"_TabPage", 0}}));
+    c.settle();
+    P* page = servicepages::pageOf<P>("View_ServiceRecorder");
+    ASSERT_NE(nullptr, page);
+    UIWidgets::PAWidget* titles = page->findChildByTag(P::TAG_TITLE_LIST, 0xFFFFFFFFu);
+    ASSERT_NE(nullptr, titles);
+    auto header = [&](unsigned int tag) {
+        return qobject_cast<UIWidgets::PAButton*>(titles->findChildByTag(tag, 0xFFFFFFFFu));
+    };
+    // The name header twice: forward, then reversed; another header starts forward.
+    const struct {
+        unsigned int tag;
+        unsigned int key;
+        bool reverse;
+    } presses[] = {{P::TAG_HEADER_NAME, L::SORT_TITLE, false},
+                   {P::TAG_HEADER_NAME, L::SORT_TITLE, true},
+                   {P::TAG_HEADER_ARTIST, L::SORT_ARTIST, false}};
+    for (const auto& p : presses) {
+        page->releasedButtonListHeaderEvent(header(p.tag));
+        EXPECT_EQ(p.key, list->sortKey()) << p.tag;
+        EXPECT_EQ(p.reverse, list->sortReverse()) << p.tag;
+    }
+    page->releasedButtonListHeaderEvent(header(P::TAG_HEADER_NAME));
+    EXPECT_EQ(QStringList({"a.wav", "b.wav", "takes"}), names());
+    // At the root the folder-up button is off; a touch on a folder enters it.
+    UIWidgets::PAWidget* up = titles->findChildByTag(P::TAG_DIR_UP, 0xFFFFFFFFu);
+    ASSERT_NE(nullptr, up);
+    EXPECT_FALSE(up->isEnabled());
+    page->selectFileEvent(static_cast<jsize32_t>(list->getFileIndex(QStringLiteral("takes"))));
+    ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/takes") && list->size() == 2; }));
+    c.settle();
+    EXPECT_TRUE(up->isEnabled());
+    EXPECT_EQ(2u, page->titleTable()->cellCount());
+    c.close("LayerService");
+    servicepages::dropPage("View_ServiceRecorder");
+    TAVRIN::RecorderItemCacheList::setInstancePtr(nullptr);
+}
+
+TEST_F(RecorderHost, LinkEventsFromAnotherThreadAreCarriedOutInTheGuiThread)
+{
+    TAVRIN::TavrinEventExecutor::setRecorder(list.get());
+    std::thread link([] {
+        (void)TAVRIN::TavrinEventExecutor::playList(0, "OPERATE:Sort MODE:Time DIR:1");
+        (void)TAVRIN::TavrinEventExecutor::transport(0, "OPERATE:Play FILENAME:b.wav NUMBER:2");
+    });
+    link.join();
+    ASSERT_TRUE(idleAnd([&] { return list->getLastPlayFileName() == QStringLiteral("b.wav"); }));
+    EXPECT_TRUE(waitFor([&] {
+        return QString::fromUtf8(c.get(status("PlayList:0/Current:0/FileName:0")).toString(nullptr)) ==
+               QStringLiteral("b.wav");
+    }));
+    EXPECT_EQ(unsigned(L::SORT_TIME), list->sortKey());
+    EXPECT_TRUE(list->sortReverse());
+    EXPECT_EQ(QStringList({"b.wav", "a.wav", "takes"}), names());
+    TAVRIN::TavrinEventExecutor::setRecorder(nullptr);
+}
+
+}  // namespace
