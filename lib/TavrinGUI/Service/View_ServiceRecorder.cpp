@@ -1,3 +1,4 @@
+#include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/Service/View_ServiceRecorder.h"
 
 #include <QMouseEvent>
@@ -36,7 +37,6 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kFail = 0x80000000u;
 const unsigned int kAll = 0xFFFFFFFFu;
 const int kRow = 40;
 const char* const kPageParameter = "/ConsoleStatus/GUI:0/View_ServiceRecorder:0/Tab:0/Page:0";
