@@ -87,6 +87,7 @@
 #include "View_EditorMenu.h"
 #include "View_EditorMute.h"
 #include "View_EditorSendsOnFader.h"
+#include "TavrinGUI/UserDefined/TavrinUDKeyManager.h"
 #include "jlib/jlib_log.h"
 
 namespace TAVRIN {
@@ -278,6 +279,8 @@ unsigned int TavrinClientGUI::buildGUIContents()
     qRegisterMetaType<uint32_t>("uint32_t");
     // The widget factory's name-plate rows are made by the channel-strip widgets.
     Widget_ChNamePlate::registerFactoryCreator();
+    // The hub makes the user-defined keys' manager once the tree is ready.
+    TavrinUDKeyManager::registerCreator();
     connect(this, &TavrinClientGUI::notifySaveLoadFinished, m_MainWindow, &TavrinClientWindow::onSaveLoadFinished);
     connect(m_MainWindow, &TavrinClientWindow::resized, this, &TavrinClientGUI::resizedEditorWindow);
     (void)m_MainWindow->updateWindowTitle();

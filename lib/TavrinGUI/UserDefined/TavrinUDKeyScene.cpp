@@ -38,9 +38,16 @@ QVariant bankValue(SceneItemCacheList::Bank bank)
 TavrinUDKeyScene::TavrinUDKeyScene(const UIWidgets::PanelId& id, unsigned int type) : TavrinUDKey(id, type)
 {
     if (type == TYPE_DIRECT) {
-        (void)setLEDCondition();
         m_registered = TavrinSceneFacade::getInstance()->registCallback(*this) == 0;
     }
+}
+
+unsigned int TavrinUDKeyScene::initialize()
+{
+    if (m_type == TYPE_DIRECT) {
+        (void)setLEDCondition();
+    }
+    return 0;
 }
 
 TavrinUDKeyScene::~TavrinUDKeyScene()

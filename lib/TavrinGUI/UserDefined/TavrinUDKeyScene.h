@@ -23,7 +23,8 @@ public:
 
     TavrinUDKeyScene(const UIWidgets::PanelId& id, unsigned int type);
     ~TavrinUDKeyScene() override;
-    unsigned int initialize() override { return 0; }
+    // Lights a direct key from its scene once it can read its Parameter2.
+    unsigned int initialize() override;
     unsigned int press() override;
     unsigned int hold() override;
     unsigned int release() override;

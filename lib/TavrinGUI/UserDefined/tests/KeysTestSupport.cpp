@@ -5,13 +5,57 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
 #include "UI/GUIWidget/HUIEvent.h"
+#include "UI/GUISystem/ViewHolder.h"
 
 namespace udkeys {
+
+namespace {
+
+// A page whose bookmark reopens its tab.
+class MarkablePage : public viewtest::Page {
+public:
+    using viewtest::Page::Page;
+    unsigned int getBookmarkOptions(QMap<QString, QVariant>& options) const override
+    {
+        options.insert(QStringLiteral("_TabPage"), 1);
+        return 0;
+    }
+};
+
+class UnmarkablePage : public viewtest::Page {
+public:
+    using viewtest::Page::Page;
+    bool isBookmarkable() const override { return false; }
+};
+
+// A bookmark too long for the tree to hold.
+class LongTitlePage : public viewtest::Page {
+public:
+    using viewtest::Page::Page;
+    unsigned int getBookmarkTitle(QString& title) const override
+    {
+        title = QString(150, QLatin1Char('T'));
+        return 0;
+    }
+};
+
+}  // namespace
 
 Console& keysConsole()
 {
     TAVRIN::TavrinUDKeyManager::registerCreator();
-    return Console::get();
+    Console& c = Console::get();
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        (void)c.hub.addViewHolder(
+            new UIWidgets::DefaultViewHolder<MarkablePage>(&c.hub, "LayerService", "View_UDMarkable", true));
+        (void)c.hub.addViewHolder(
+            new UIWidgets::DefaultViewHolder<UnmarkablePage>(&c.hub, "LayerService", "View_UDUnmarkable", true));
+        (void)c.hub.addViewHolder(
+            new UIWidgets::DefaultViewHolder<LongTitlePage>(&c.hub, "LayerService", "View_UDLongTitle", true));
+    }
+    return c;
 }
 
 TAVRIN::TavrinUDKeyManager* manager()
