@@ -87,6 +87,10 @@
 #include "View_EditorMenu.h"
 #include "View_EditorMute.h"
 #include "View_EditorSendsOnFader.h"
+#include "TavrinGUI/Setting/View_SettingUserDefined.h"
+#include "TavrinGUI/Setting/View_SettingUserDefinedFootSwitch.h"
+#include "TavrinGUI/Setting/View_SettingUserDefinedKey.h"
+#include "TavrinGUI/Setting/View_SettingUserDefinedKnob.h"
 #include "TavrinGUI/UserDefined/TavrinUDKeyManager.h"
 #include "jlib/jlib_log.h"
 
@@ -165,7 +169,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_ServiceScene", true, &holderOf<View_ServiceScene>},
     {"LayerService", "View_ServiceMonitor", true, &holderOf<View_ServiceMonitor>},
     {"LayerService", "View_SettingMenu", true, &holderOf<View_SettingMenu>},
-    {"LayerService", "View_SettingUserDefined", true, nullptr},
+    {"LayerService", "View_SettingUserDefined", true, &holderOf<View_SettingUserDefined>},
     {"LayerService", "View_SettingBus", true, &holderOf<View_SettingBus>},
     {"LayerService", "View_SettingFaderBank", true, &holderOf<View_SettingFaderBank>},
     {"LayerService", "View_SettingOmniOut", true, &holderOf<View_SettingOmniOut>},
@@ -174,9 +178,9 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingMuteGroupAssign", true, &holderOf<View_SettingMuteGroupAssign>},
     {"LayerService", "View_SettingAbout", true, &holderOf<View_SettingAbout>},
     {"LayerService", "View_SettingLog", true, nullptr},
-    {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
-    {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
-    {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},
+    {"LayerIncoming", "View_SettingUserDefinedKey", true, &holderOf<View_SettingUserDefinedKey>},
+    {"LayerIncoming", "View_SettingUserDefinedKnob", true, &holderOf<View_SettingUserDefinedKnob>},
+    {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, &holderOf<View_SettingUserDefinedFootSwitch>},
     {"LayerIncoming", "View_SettingDateTime", true, &incomingHolder<View_SettingDateTime>},
     {"LayerIncoming", "View_FxSelectType", true, &incomingHolder<View_FxSelectType>},
     {"LayerIncoming", "View_KeyboardScene", true, &incomingHolder<View_KeyboardScene>},
