@@ -271,6 +271,11 @@ TEST_P(UserDefinedGallery, PagesOpenCleanly)
         EXPECT_TRUE(viewtest::missingImages(*holder->view()).isEmpty())
             << view << ": " << viewtest::missingImages(*holder->view()).join(", ").toStdString();
         EXPECT_TRUE(viewtest::softAssertions().isEmpty()) << view;
+        if (auto* popup = dynamic_cast<View_SettingUserDefinedCore*>(holder->view())) {
+            // The pickers show the choice matched to the stored assignment.
+            ASSERT_NE(nullptr, popup->pickerFunc());
+            EXPECT_EQ(popup->selectedFunc(), popup->pickerFunc()->getSelected()) << view;
+        }
         (void)viewtest::saveScreen(QStringLiteral("%1_%2").arg(QString::fromLatin1(view), GetParam().name));
         if (std::string(view) != "View_SettingUserDefined") {
             c.close("LayerIncoming");
