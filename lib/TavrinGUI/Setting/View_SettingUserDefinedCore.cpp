@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/UserDefined/Util_userDefinedCore.h"
 #include "TavrinGUI/Widget_Picker.h"
@@ -30,7 +31,33 @@ const QRect kPickerRects[3] = {QRect(46, 130, 200, 280), QRect(303, 130, 200, 28
 const QSize kCellSize(200, 40);
 const char* const kColumnTitles[3] = {"TitleFunc", "TitleParam1", "TitleParam2"};
 
+typedef TavrinWidgetFactory F;
+const uint32_t C = F::ROW_CLICKABLE;
+const UIWidgets::PALabelData kTitle = looks::label(false, 0, "white", looks::ALIGN_CENTRE, "A", 1, "transparent");
+const UIWidgets::PALabelData kFuncTitle =
+    looks::label(false, 12, "#dfdfdf", looks::ALIGN_CENTRE, "\nFunction", 1, "transparent");
+const UIWidgets::PALabelData kParam1Title =
+    looks::label(false, 12, "#dfdfdf", looks::ALIGN_CENTRE, "\nParameter 1", 1, "transparent");
+const UIWidgets::PALabelData kParam2Title =
+    looks::label(false, 12, "#dfdfdf", looks::ALIGN_CENTRE, "\nParameter 2", 1, "transparent");
+#define UD_POPUP_ROWS(rect, flags)                                                                                \
+    {                                                                                                             \
+        F::labelRow(nullptr, kTitleTag, rect, nullptr, flags, &kTitle),                                           \
+            F::labelRow("TitleFunc", kColumnTitleTag, {46, 65, 196, 61}, nullptr, C, &kFuncTitle),                \
+            F::labelRow("TitleParam1", kColumnTitleTag, {301, 65, 196, 61}, nullptr, C, &kParam1Title),           \
+            F::labelRow("TitleParam2", kColumnTitleTag, {559, 65, 196, 61}, nullptr, C, &kParam2Title), F::endRow() \
+    }
+const F::WidgetData kKeyRows[] = UD_POPUP_ROWS(F::Rect({363, 17, 73, 43}), 0);
+const F::WidgetData kKnobRows[] = UD_POPUP_ROWS(F::Rect({364, 12, 72, 67}), C);
+const F::WidgetData kFootSwitchRows[] = UD_POPUP_ROWS(F::Rect({364, 17, 72, 67}), C);
+#undef UD_POPUP_ROWS
+
 }  // namespace
+
+const TavrinWidgetFactory::WidgetData* View_SettingUserDefinedCore::popupRows(PopupKind kind)
+{
+    return kind == POPUP_KEY ? kKeyRows : kind == POPUP_KNOB ? kKnobRows : kFootSwitchRows;
+}
 
 View_SettingUserDefinedCore::View_SettingUserDefinedCore(UIWidgets::ViewInfo& info, QWidget* parent,
                                                          Util_userDefinedCore& catalogue,

@@ -28,6 +28,9 @@ class View_SettingUserDefinedCore : public View_AbstractIncoming {
 public:
     static constexpr int kFocusBarTop = 117;
     static constexpr int kFocusBarOffset = 9;
+    enum PopupKind : unsigned int { POPUP_KEY = 0, POPUP_KNOB = 1, POPUP_FOOT_SWITCH = 2 };
+    // The header label and the three column titles of a pop-up of that kind.
+    static const TavrinWidgetFactory::WidgetData* popupRows(PopupKind kind);
 
     View_SettingUserDefinedCore(UIWidgets::ViewInfo& info, QWidget* parent, Util_userDefinedCore& catalogue,
                                 const TavrinWidgetFactory::WidgetData* rows, int functionCount,

@@ -1,7 +1,6 @@
 #include "TavrinGUI/Setting/View_SettingUserDefinedFootSwitch.h"
 
 #include "TavrinGUI/UserDefined/Util_userDefinedFootSwitch.h"
-#include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Widget_Picker.h"
 #include "UI/GUIWidget/HUIEvent.h"
 
@@ -9,26 +8,12 @@ namespace TAVRIN {
 
 namespace {
 
-typedef TavrinWidgetFactory F;
-const uint32_t C = F::ROW_CLICKABLE;
 Util_userDefinedFootSwitch g_catalogue;
 const char* kTitleImages[] = {":/Setting/UserDefined/ud_picker_title_foot"};
-const UIWidgets::PALabelData kTitle = looks::label(false, 0, "white", looks::ALIGN_CENTRE, "A", 1, "transparent");
-const UIWidgets::PALabelData kFuncTitle = looks::label(false, 12, "#dfdfdf", looks::ALIGN_CENTRE, "\nFunction", 1, "transparent");
-const UIWidgets::PALabelData kParam1Title =
-    looks::label(false, 12, "#dfdfdf", looks::ALIGN_CENTRE, "\nParameter 1", 1, "transparent");
-const UIWidgets::PALabelData kParam2Title =
-    looks::label(false, 12, "#dfdfdf", looks::ALIGN_CENTRE, "\nParameter 2", 1, "transparent");
-const F::WidgetData kRows[] = {F::labelRow(nullptr, 1, {364, 17, 72, 67}, nullptr, C, &kTitle),
-                              F::labelRow("TitleFunc", 2, {46, 65, 196, 61}, nullptr, C, &kFuncTitle),
-                              F::labelRow("TitleParam1", 2, {301, 65, 196, 61}, nullptr, C, &kParam1Title),
-                              F::labelRow("TitleParam2", 2, {559, 65, 196, 61}, nullptr, C, &kParam2Title),
-                              F::endRow()};
-
 }  // namespace
 
 View_SettingUserDefinedFootSwitch::View_SettingUserDefinedFootSwitch(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_SettingUserDefinedCore(info, parent, g_catalogue, kRows, 18,
+    : View_SettingUserDefinedCore(info, parent, g_catalogue, popupRows(POPUP_FOOT_SWITCH), 18,
                                   static_cast<unsigned int>(sizeof(kTitleImages) / sizeof(kTitleImages[0])), kTitleImages)
 {
     setObjectName(QStringLiteral("View_SettingUserDefinedFootSwitch"));

@@ -136,6 +136,18 @@ bool TavrinUDKeyScene::permitted(unsigned int right, Bank bank)
     return rights.isPermitted(right, static_cast<unsigned int>(bank));
 }
 
+bool TavrinUDKeyScene::isProtected(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& handle,
+                                   const std::string& text)
+{
+    JVariant protect;
+    // A failed read is no protection: an empty scene has nothing to protect.
+    if (list.getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0) == 0 && protect.toUInt32() != 0) {
+        (void)WMSG::requestWarningMessage("WMID_READONLY_SCENE", JVariant(text.c_str(), static_cast<unsigned int>(text.size())));
+        return true;
+    }
+    return false;
+}
+
 unsigned int TavrinUDKeyScene::press()
 {
     m_held = false;
@@ -245,9 +257,7 @@ unsigned int TavrinUDKeyScene::store()
     }
     const MMSFUNC::ListItemHandle handle = list->find(text.c_str());
     if (handle.isValid()) {
-        JVariant protect;
-        if (list->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0) == 0 && protect.toUInt32() != 0) {
-            (void)WMSG::requestWarningMessage("WMID_READONLY_SCENE", JVariant(text.c_str(), static_cast<unsigned int>(text.size())));
+        if (isProtected(*list, handle, text)) {
             return kFail;
         }
     }
@@ -306,16 +316,8 @@ unsigned int TavrinUDKeyScene::recallNow(MMSFUNC::ISceneList& list, const MMSFUN
     return result;
 }
 
-unsigned int TavrinUDKeyScene::recall()
+unsigned int TavrinUDKeyScene::recallScene(Bank bank, unsigned int number, const std::string& text)
 {
-    Bank bank;
-    unsigned int number;
-    // Recalling acts only on the scene the selection names.
-    if (selectedSceneNo(bank, number) != 0) {
-        (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
-        return kFail;
-    }
-    const std::string text = generateSceneNoStr(bank, number);
     if (!permitted(kRecallRight, bank)) {
         (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
         return 0;
@@ -334,6 +336,18 @@ unsigned int TavrinUDKeyScene::recall()
         return confirmRecall(bank, handle, text);
     }
     return recallNow(*list, handle, bank, number);
+}
+
+unsigned int TavrinUDKeyScene::recall()
+{
+    Bank bank;
+    unsigned int number;
+    // Recalling acts only on the scene the selection names.
+    if (selectedSceneNo(bank, number) != 0) {
+        (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
+        return kFail;
+    }
+    return recallScene(bank, number, generateSceneNoStr(bank, number));
 }
 
 unsigned int TavrinUDKeyScene::incDecRecall(bool up)
@@ -374,24 +388,7 @@ unsigned int TavrinUDKeyScene::directRecall()
         (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
         return kFail;
     }
-    if (!permitted(kRecallRight, bank)) {
-        (void)WMSG::requestWarningMessage("WMID_PERMISSION_DENIED");
-        return 0;
-    }
-    MMSFUNC::ISceneList* list = listOf(bank);
-    if (list == nullptr) {
-        (void)WMSG::requestWarningMessage("WMID_CANNOT_RECALL");
-        return kFail;
-    }
-    const MMSFUNC::ListItemHandle handle = list->find(text.c_str());
-    if (!handle.isValid()) {
-        (void)WMSG::requestWarningMessage("WMID_EMPTY_SCENE", JVariant(text.c_str(), static_cast<unsigned int>(text.size())));
-        return kFail;
-    }
-    if (readValue(QLatin1String(kConfirmRecall)).toUInt32() != 0) {
-        return confirmRecall(bank, handle, text);
-    }
-    return recallNow(*list, handle, bank, number);
+    return recallScene(bank, number, text);
 }
 
 unsigned int TavrinUDKeyScene::directRecallStore()
@@ -421,9 +418,7 @@ unsigned int TavrinUDKeyScene::directRecallStore()
     std::string comment;
     const MMSFUNC::ListItemHandle handle = list->find(text.c_str());
     if (handle.isValid()) {
-        JVariant protect;
-        if (list->getInfoPrm(handle, "Info/Protect", nullptr, 0, protect, 0) == 0 && protect.toUInt32() != 0) {
-            (void)WMSG::requestWarningMessage("WMID_READONLY_SCENE", JVariant(text.c_str(), static_cast<unsigned int>(text.size())));
+        if (isProtected(*list, handle, text)) {
             return kFail;
         }
         JVariant value;

@@ -53,6 +53,10 @@ private:
     std::string textOf(const char* address) const;
     unsigned int recallNow(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& handle, Bank bank,
                            unsigned int number);
+    // Recalls a scene by its number text, or asks first when the preference says so.
+    unsigned int recallScene(Bank bank, unsigned int number, const std::string& text);
+    // Raises the read-only message for a protected scene.
+    static bool isProtected(MMSFUNC::ISceneList& list, const MMSFUNC::ListItemHandle& handle, const std::string& text);
     unsigned int confirmRecall(Bank bank, const MMSFUNC::ListItemHandle& handle, const std::string& number);
 
     bool m_held = false;

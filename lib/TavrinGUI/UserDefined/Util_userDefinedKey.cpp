@@ -282,27 +282,23 @@ QString Util_userDefinedKey::makeChTitle(const TavrinChInfo& channel)
 
 QString Util_userDefinedKey::makeChPairTitle(const TavrinChInfo& channel)
 {
+    // A pair is named as its left channel, without the side.
     const int category = channel.getCategory();
     const int id = channel.getId();
-    QString title = QString::fromLatin1(TavrinChInfo::getCategoryString(category, false));
+    const QString name = QString::fromLatin1(TavrinChInfo::getCategoryString(category, false));
     switch (category) {
-    case TavrinChInfo::CHCAT_INPUT:
-    case TavrinChInfo::CHCAT_DCA:
-    case TavrinChInfo::CHCAT_AUX:
-    case TavrinChInfo::CHCAT_MATRIX:
-        return title + QStringLiteral(" %1").arg(id + 1);
-    case TavrinChInfo::CHCAT_INPUT_EXT:
-        return title + QStringLiteral(" %1").arg(id + 1 + static_cast<int>(TavrinChInfo::getInputChNum()));
     case TavrinChInfo::CHCAT_ST_IN:
     case TavrinChInfo::CHCAT_FX_RTN:
     case TavrinChInfo::CHCAT_GROUP:
-        return title + QStringLiteral(" %1").arg(id / 2 + 1);
+        return name + QStringLiteral(" %1").arg(id / 2 + 1);
     case TavrinChInfo::CHCAT_AUX_EXT: {
         const int aux = static_cast<int>(TavrinChInfo::getAUXChNum());
-        return title + QStringLiteral(" %1/%2").arg(id + 1 + aux).arg(id + 2 + aux);
+        return name + QStringLiteral(" %1/%2").arg(id + 1 + aux).arg(id + 2 + aux);
     }
+    case TavrinChInfo::CHCAT_STEREO:
+        return name;
     default:
-        return title;
+        return makeChTitle(channel);
     }
 }
 
