@@ -115,9 +115,9 @@ TEST_F(PreferencePanel, DelayMenusShowAndWriteTheStoredValues)
     EXPECT_EQ(1, requests);
 }
 
-class PreferenceModels : public PreferencePanel, public ::testing::WithParamInterface<viewtest::ModelCase> {};
+class PreferenceGallery : public PreferencePanel, public ::testing::WithParamInterface<viewtest::ModelCase> {};
 
-TEST_P(PreferenceModels, EveryGroupBuildsAndTheRackLacksAutoSelect)
+TEST_P(PreferenceGallery, EveryGroupBuildsAndTheRackLacksAutoSelect)
 {
     viewtest::Model model(GetParam().type);
     for (unsigned int group = 0; group < Widget_SettingPreference::TYPE_NUM; ++group) {
@@ -131,6 +131,7 @@ TEST_P(PreferenceModels, EveryGroupBuildsAndTheRackLacksAutoSelect)
         EXPECT_TRUE(viewtest::missingImages(panel).isEmpty())
             << group << ": " << viewtest::missingImages(panel).join(", ").toStdString();
         EXPECT_TRUE(viewtest::softAssertions().isEmpty()) << group;
+        (void)viewtest::saveScreen(QStringLiteral("Widget_SettingPreference_%1_%2").arg(group).arg(GetParam().name));
         if (group == Widget_SettingPreference::TYPE_AUTO_CH_SELECT) {
             auto* input = panel.findChild<UIWidgets::PAButton*>(QStringLiteral("BtnAutoChSelectInput"));
             ASSERT_NE(nullptr, input);
@@ -141,6 +142,6 @@ TEST_P(PreferenceModels, EveryGroupBuildsAndTheRackLacksAutoSelect)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, PreferenceModels, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);
+INSTANTIATE_TEST_SUITE_P(Models, PreferenceGallery, ::testing::ValuesIn(viewtest::kModels), viewtest::modelTestName);
 
 }  // namespace
