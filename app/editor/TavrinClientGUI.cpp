@@ -89,6 +89,11 @@
 #include "View_EditorMenu.h"
 #include "View_EditorMute.h"
 #include "View_EditorSendsOnFader.h"
+#include "TavrinGUI/Setting/View_SettingUserDefined.h"
+#include "TavrinGUI/Setting/View_SettingUserDefinedFootSwitch.h"
+#include "TavrinGUI/Setting/View_SettingUserDefinedKey.h"
+#include "TavrinGUI/Setting/View_SettingUserDefinedKnob.h"
+#include "TavrinGUI/UserDefined/TavrinUDKeyManager.h"
 #include "jlib/jlib_log.h"
 
 namespace TAVRIN {
@@ -166,7 +171,7 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_ServiceScene", true, &holderOf<View_ServiceScene>},
     {"LayerService", "View_ServiceMonitor", true, &holderOf<View_ServiceMonitor>},
     {"LayerService", "View_SettingMenu", true, &holderOf<View_SettingMenu>},
-    {"LayerService", "View_SettingUserDefined", true, nullptr},
+    {"LayerService", "View_SettingUserDefined", true, &holderOf<View_SettingUserDefined>},
     {"LayerService", "View_SettingBus", true, &holderOf<View_SettingBus>},
     {"LayerService", "View_SettingFaderBank", true, &holderOf<View_SettingFaderBank>},
     {"LayerService", "View_SettingOmniOut", true, &holderOf<View_SettingOmniOut>},
@@ -175,9 +180,9 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingMuteGroupAssign", true, &holderOf<View_SettingMuteGroupAssign>},
     {"LayerService", "View_SettingAbout", true, &holderOf<View_SettingAbout>},
     {"LayerService", "View_SettingLog", true, &holderOf<View_SettingLog>},
-    {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
-    {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
-    {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},
+    {"LayerIncoming", "View_SettingUserDefinedKey", true, &holderOf<View_SettingUserDefinedKey>},
+    {"LayerIncoming", "View_SettingUserDefinedKnob", true, &holderOf<View_SettingUserDefinedKnob>},
+    {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, &holderOf<View_SettingUserDefinedFootSwitch>},
     {"LayerIncoming", "View_SettingDateTime", true, &incomingHolder<View_SettingDateTime>},
     {"LayerIncoming", "View_FxSelectType", true, &incomingHolder<View_FxSelectType>},
     {"LayerIncoming", "View_KeyboardScene", true, &incomingHolder<View_KeyboardScene>},
@@ -280,6 +285,8 @@ unsigned int TavrinClientGUI::buildGUIContents()
     qRegisterMetaType<uint32_t>("uint32_t");
     // The widget factory's name-plate rows are made by the channel-strip widgets.
     Widget_ChNamePlate::registerFactoryCreator();
+    // The hub makes the user-defined keys' manager once the tree is ready.
+    TavrinUDKeyManager::registerCreator();
     connect(this, &TavrinClientGUI::notifySaveLoadFinished, m_MainWindow, &TavrinClientWindow::onSaveLoadFinished);
     connect(m_MainWindow, &TavrinClientWindow::resized, this, &TavrinClientGUI::resizedEditorWindow);
     (void)m_MainWindow->updateWindowTitle();

@@ -42,7 +42,7 @@
 #include "TavrinGUI/TavrinExpressionTable.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinSceneFacade.h"
-#include "TavrinGUI/TavrinUDKeyManager.h"
+#include "TavrinGUI/ITavrinUDKeyManager.h"
 #include "TavrinGUI/TavrinView.h"
 #include "TavrinGUI/TavrinWarningMessageTable.h"
 #include "TavrinGUI/Widget_PopupMenu.h"
@@ -188,6 +188,8 @@ TavrinGUISystem::~TavrinGUISystem()
     (void)releaseObserved(m_delayFrameData);
     delete m_mmsExplorer;  // its rows hold the cores' items
     m_mmsExplorer = nullptr;
+    delete m_udKeyManager;
+    m_udKeyManager = nullptr;
     for (unsigned int i = 0; i < MODEL_CORE_NUM; ++i) {
         if (m_modelCores[i] != nullptr) {
             (void)m_modelCoreCollection.uninstallModel(*m_modelCores[i]);
@@ -195,7 +197,6 @@ TavrinGUISystem::~TavrinGUISystem()
             m_modelCores[i] = nullptr;
         }
     }
-    delete m_udKeyManager;
     delete m_chStripCollection;
     delete m_warningTable;
     delete m_debugConsoleWindow.data();
@@ -447,8 +448,8 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
             m_warningTimerId = startTimer(100, Qt::CoarseTimer);
         }
         if (ModelFramework::IModelDataCollection* collection = modelDataCollection()) {
-            if (m_udKeyManager == nullptr) {
-                m_udKeyManager = new (std::nothrow) TavrinUDKeyManager(*collection);
+            if (m_udKeyManager == nullptr && ITavrinUDKeyManager::creator() != nullptr) {
+                m_udKeyManager = ITavrinUDKeyManager::creator()(*collection);
             }
             (void)TavrinSceneFacade::getInstance()->initialize(*collection);
             if (m_selectedChData == nullptr) {
@@ -465,6 +466,9 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
         if (m_mmsExplorer != nullptr) {
             (void)m_mmsExplorer->close();
         }
+        // The keys hold parameters of the tree that goes now.
+        delete m_udKeyManager;
+        m_udKeyManager = nullptr;
         (void)releaseModelCore();
         break;
     default:
@@ -572,6 +576,8 @@ void TavrinGUISystem::onCloseLastWindow()
     // The explorer's rows hold the cores' items: it goes before them.
     delete m_mmsExplorer;
     m_mmsExplorer = nullptr;
+    delete m_udKeyManager;
+    m_udKeyManager = nullptr;
     (void)releaseModelCore();
     if (m_systemThread != nullptr) {
         (void)m_systemThread->release();
@@ -582,8 +588,6 @@ void TavrinGUISystem::onCloseLastWindow()
     }
     delete m_warningTable;
     m_warningTable = nullptr;
-    delete m_udKeyManager;
-    m_udKeyManager = nullptr;
     (void)releaseObserved(m_selectedChData);
     (void)releaseObserved(m_delayFrameData);
     (void)TavrinSceneFacade::getInstance()->finalize();
@@ -1998,6 +2002,20 @@ bool TavrinGUISystem::isContextMenuAvailable() const
     }
     TavrinView* view = tavrinViewOf(context);
     return view != nullptr && view->hasContextMenu();
+}
+
+namespace {
+ITavrinUDKeyManager::Creator g_udKeyManagerCreator = nullptr;
+}
+
+void ITavrinUDKeyManager::setCreator(Creator creator)
+{
+    g_udKeyManagerCreator = creator;
+}
+
+ITavrinUDKeyManager::Creator ITavrinUDKeyManager::creator()
+{
+    return g_udKeyManagerCreator;
 }
 
 }  // namespace TAVRIN

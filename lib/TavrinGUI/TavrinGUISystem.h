@@ -59,7 +59,7 @@ class WarningMessageTableStatic;
 namespace TAVRIN {
 
 class TavrinChStripCollection;
-class TavrinUDKeyManager;
+class ITavrinUDKeyManager;
 class TavrinView;
 class TavrinDebugConsoleWindow;
 
@@ -145,6 +145,8 @@ public:
     unsigned int updateFxEDITLED();
     unsigned int updateFrameRate();
     unsigned int UDKeyRefreshAllKeys();
+    // Null until the tree is ready, or when no manager is registered.
+    ITavrinUDKeyManager* udKeyManager() const { return m_udKeyManager; }
     ModelFramework::ModelCore* modelCore(unsigned int index) const
     {
         return index < MODEL_CORE_NUM ? m_modelCores[index] : nullptr;
@@ -309,7 +311,7 @@ protected:
     Expression::ExpressionCollection m_expressionCollection;
     ModelFramework::IModelData* m_selectedChData;
     ModelFramework::IModelData* m_delayFrameData;
-    TavrinUDKeyManager* m_udKeyManager;
+    ITavrinUDKeyManager* m_udKeyManager;
     int m_ledTimerId;
     int m_dcaTimerId;
     TavrinChStripCollection* m_chStripCollection;

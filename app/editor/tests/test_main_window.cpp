@@ -141,7 +141,7 @@ TEST_F(MainWindow, RegistryOpensTheSplashAndRefusesAbsentViewsCleanly)
     EXPECT_EQ("View_OpeningSplash", gui->getCurrentView("LayerLogin")->objectName());
     EXPECT_FALSE(gui->viewHolder("View_OpeningSplash")->keepInstance());
     const QMap<QString, QVariant> none;
-    for (const char* absent : {"View_SettingUserDefinedKnob", "View_ConfirmStartupHelp", "View_ConfirmFaderCalibration"}) {
+    for (const char* absent : {"View_ServiceRecorder", "View_ConfirmStartupHelp", "View_ConfirmFaderCalibration"}) {
         EXPECT_EQ(0x80000000u, gui->sendOpenViewEvent(absent, none, false)) << absent;
     }
     EXPECT_NE(nullptr, gui->getCurrentView("LayerLogin"));
