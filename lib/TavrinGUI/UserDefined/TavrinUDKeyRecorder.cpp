@@ -26,7 +26,7 @@ TavrinUDKey::LedPattern transportPattern(unsigned int transport)
 
 TavrinUDKeyRecorder::~TavrinUDKeyRecorder()
 {
-    if (RecPlay::IRecPlayHost* host = m_facade.getHost()) {
+    if (const std::shared_ptr<RecPlay::IRecPlayHost> host = m_facade.getHost()) {
         (void)host->unregistCallback(*this);
     }
 }
@@ -41,7 +41,7 @@ unsigned int TavrinUDKeyRecorder::initialize()
             break;
         }
     }
-    if (RecPlay::IRecPlayHost* host = m_facade.getHost()) {
+    if (const std::shared_ptr<RecPlay::IRecPlayHost> host = m_facade.getHost()) {
         m_registered = host->registCallback(*this) == 0;
     }
     m_data = m_facade.getData();
@@ -83,10 +83,10 @@ void TavrinUDKeyRecorder::notifyRecPlayHost(RecPlay::RECPLAY_CALLBACK_TYPE type)
     QMetaObject::invokeMethod(
         &m_guard,
         [this, type] {
-            if (type == RecPlay::TYPE_TRANSPORT) {
+            if (type == RecPlay::TYPE_CHANGE_TRANSPORT) {
                 (void)notyfyChangeTransport();
-            } else if (type == RecPlay::TYPE_CONNECT || type == RecPlay::TYPE_DISCONNECT ||
-                       type == RecPlay::TYPE_DEVICE || type == RecPlay::TYPE_FAILURE) {
+            } else if (type == RecPlay::TYPE_CHANGE_STORAGE_CONNECT || type == RecPlay::TYPE_CHANGE_HOST_STATE ||
+                       type == RecPlay::TYPE_CHANGE_RECPLAY_MODE || type == RecPlay::TYPE_FAILURE) {
                 (void)notyfyChangeConnect();
             }
         },

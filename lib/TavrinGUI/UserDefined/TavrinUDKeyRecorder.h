@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 #include "RecPlay/Core/IRecPlayCallback.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinGUI/UserDefined/TavrinUDKey.h"
@@ -32,7 +34,7 @@ public:
 
 private:
     TavrinRecPlayFacade m_facade;
-    RecPlay::IRecPlayData* m_data = nullptr;
+    std::shared_ptr<RecPlay::IRecPlayData> m_data;
     bool m_registered = false;
     int m_command = -1;
     // Lives on the GUI thread; queued work dies with it.

@@ -13,6 +13,8 @@
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
+#include "RecPlay/Core/RecPlayData.h"
+#include "RecPlay/Core/RecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinSceneListFacade.h"
@@ -204,28 +206,33 @@ TEST_F(SceneKeys, IncRecallSkipsToTheNextStoredScene)
 }
 
 // The recorder host as the recorder key sees it.
-class RecorderStandIn : public RecPlay::IRecPlayHost, public RecPlay::IRecPlayData {
+class RecorderStandInData : public RecPlay::RecPlayData {
 public:
-    unsigned int registCallback(RecPlay::IRecPlayCallback& callback) override
+    RecorderStandInData() : RecPlay::RecPlayData(nullptr, RecPlay::RecPlayData::kNoLimit) {}
+    RecPlay::RECPLAY_HOST_STATE getState() const override { return RecPlay::RECPLAY_HOST_STATE(state); }
+    RecPlay::RECPLAY_MODE getMode() const override { return RecPlay::RECPLAY_MODE(mode); }
+    RecPlay::TRANSPORT getTransport() const override { return RecPlay::TRANSPORT(transport.load()); }
+    unsigned int state = 2;
+    unsigned int mode = 2;
+    std::atomic<unsigned int> transport{1};
+};
+
+class RecorderStandIn : public RecPlay::RecPlayHost {
+public:
+    uint32_t registCallback(RecPlay::IRecPlayCallback& callback) override
     {
         clients.push_back(&callback);
         return 0;
     }
-    unsigned int unregistCallback(RecPlay::IRecPlayCallback& callback) override
+    uint32_t unregistCallback(RecPlay::IRecPlayCallback& callback) override
     {
         clients.erase(std::remove(clients.begin(), clients.end(), &callback), clients.end());
         return 0;
     }
-    RecPlay::IRecPlayData* getRecPlayData() override { return this; }
-    unsigned int requestSetVBUS(bool) override { return 0; }
-    unsigned int getState() const override { return state; }
-    unsigned int getMode() const override { return mode; }
-    unsigned int getTransport() const override { return transport; }
-    unsigned int getiOsConnect() const override { return 0; }
+    RecPlay::IRecPlayData* getRecPlayData() const override { return &data; }
+    uint32_t requestSetVBUS(bool) override { return 0; }
     std::vector<RecPlay::IRecPlayCallback*> clients;
-    unsigned int state = 2;
-    unsigned int mode = 2;
-    std::atomic<unsigned int> transport{1};
+    mutable RecorderStandInData data;
 };
 
 class RecorderKeys : public KeysTest {
@@ -253,8 +260,8 @@ TEST_F(RecorderKeys, HostNewsReachesTheLedOnTheGuiThreadOnly)
     assign(0, "RECORDER", "TRANSPORT", "Play/Pause");
     ASSERT_EQ(1u, host.clients.size());
     EXPECT_EQ(1u, led(0));
-    host.transport = 3;
-    std::thread recorder([&] { host.clients.front()->notifyRecPlayHost(RecPlay::TYPE_TRANSPORT); });
+    host.data.transport = 3;
+    std::thread recorder([&] { host.clients.front()->notifyRecPlayHost(RecPlay::TYPE_CHANGE_TRANSPORT); });
     recorder.join();
     EXPECT_EQ(1u, led(0));
     QCoreApplication::processEvents();
