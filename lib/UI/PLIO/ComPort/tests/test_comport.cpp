@@ -106,9 +106,11 @@ TEST(CommPort, BaudRatesAndClosedPort)
     EXPECT_EQ(0x80000000u, port->receiveRaw(&byte, 1, count));
     EXPECT_EQ(0x80000000u, port->send(&byte, 1, count));
     EXPECT_EQ(0x80000000u, port->receive(&byte, 1, count));
-    EXPECT_EQ(0x80000000u, port->userTrigger(0));
-    EXPECT_EQ(0x80000000u, port->displayPacket(true));
-    EXPECT_EQ(0x80000000u, port->setPacketChecker(nullptr));
+    // A trigger asked for while closed is kept and served once open.
+    EXPECT_EQ(0u, port->userTrigger(0));
+    EXPECT_EQ(0x80000000u, port->userTrigger(5));
+    EXPECT_EQ(0u, port->displayPacket(true));
+    EXPECT_EQ(0u, port->setPacketChecker(nullptr));
     EXPECT_EQ(0u, port->pauseDevice());
     EXPECT_EQ(0u, port->resumeDevice());
     EXPECT_EQ(0u, port->close());
