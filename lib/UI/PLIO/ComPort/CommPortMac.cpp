@@ -204,6 +204,13 @@ unsigned int CommPortMac::open(unsigned int, unsigned int baudRate)
         (void)close();
         return 0x80000000u;
     }
+    // Triggers asked for while closed are served now.
+    for (auto& trigger : m_Triggers) {
+        if (trigger.load()) {
+            poke(m_Pipes[PIPE_TRIGGER][1]);
+            break;
+        }
+    }
     return 0;
 }
 
