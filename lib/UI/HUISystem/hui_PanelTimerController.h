@@ -3,6 +3,7 @@
 #ifndef UI_HUISYSTEM_HUI_PANELTIMERCONTROLLER_H
 #define UI_HUISYSTEM_HUI_PANELTIMERCONTROLLER_H
 
+#include <cstddef>
 #include <vector>
 
 namespace HUISYSTEM {

@@ -33,7 +33,8 @@ CoreStack::CoreStack(unsigned long capacity, IUnderPort* port, unsigned int* res
       m_Sending(false),
       m_SubCpuAddr(0),
       m_InReceive(false),
-      m_ResumeRead(false)
+      m_ResumeRead(false),
+      m_Serving(false)
 {
     if (result != nullptr) {
         *result = 0;
@@ -173,7 +174,12 @@ unsigned int CoreStack::sendTrigger(IAppStack const& app)
         }
         tail->next = entry;
         entry->next = nullptr;
-        return 0;
+        // Entries left on the list while nothing is in flight (after an
+        // exclusive application) would otherwise wait for the next packet.
+        if (m_Sending || m_Serving) {
+            return 0;
+        }
+        return resumeReading(doAppEvent());
     }
     m_pHead = entry;
     entry->next = nullptr;
@@ -382,6 +388,14 @@ unsigned int CoreStack::resumeReading(unsigned int result)
 
 unsigned int CoreStack::doAppEvent()
 {
+    if (m_Serving) {
+        return 0;  // an application's exchange asked again: served by the running pass
+    }
+    struct Serving {
+        bool& flag;
+        explicit Serving(bool& f) : flag(f) { flag = true; }
+        ~Serving() { flag = false; }
+    } serving(m_Serving);
     while (m_pHead != nullptr) {
         Entry* entry = m_pHead;
         IAppStack* app = entry->app;

@@ -76,6 +76,7 @@ private:
     unsigned char m_SubCpuAddr;
     bool m_InReceive;
     bool m_ResumeRead;
+    bool m_Serving;
 };
 
 }  // namespace PLIO
