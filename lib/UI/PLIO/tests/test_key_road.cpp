@@ -288,4 +288,63 @@ TEST_F(KeyRoad, TwoBoardsShareTheLine)
     EXPECT_EQ(5, toB);
 }
 
+// A sub-CPU whose stack does not read until told to.
+class SlowReader : public PLIO::IUnderPortObserver {
+public:
+    explicit SlowReader(PLIO::IUnderPort& port) : m_Port(port) { (void)m_Port.setObserver(this); }
+    ~SlowReader() override { (void)m_Port.setObserver(nullptr); }
+    unsigned int event(unsigned int kind) override
+    {
+        if (kind != 1 || !accept.load()) {
+            return 0;
+        }
+        for (;;) {
+            if (m_Have < 2) {
+                if (m_Port.readBuf(m_Buffer, 2) != 0) {
+                    return 0;
+                }
+                m_Have = 2;
+            }
+            if (m_Port.readBuf(m_Buffer + 2, m_Buffer[0]) != 0) {
+                return 0;
+            }
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Got.emplace_back(m_Buffer + 2, m_Buffer + 2 + m_Buffer[0]);
+            m_Have = 0;
+        }
+    }
+    std::vector<Bytes> got()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Got;
+    }
+    std::atomic<bool> accept{false};
+
+private:
+    PLIO::IUnderPort& m_Port;
+    unsigned char m_Buffer[257] = {};
+    unsigned long m_Have = 0;
+    std::mutex m_Mutex;
+    std::vector<Bytes> m_Got;
+};
+
+TEST_F(KeyRoad, ABoardThatDoesNotReadHoldsUpNoOther)
+{
+    SlowReader slow(*wrapper->makeSubPort(0, 3, 0x3C));
+    ASSERT_TRUE(sim.sendPackets({SubCpuSimulator::packet(0x3C, 0x41, {0x10, 1, 1}),
+                                 SubCpuSimulator::packet(0x3A, 0x41, {0x10, 3, 1})}));
+    ASSERT_TRUE(sim.sendPackets({SubCpuSimulator::packet(0x3C, 0x41, {0x10, 2, 1}),
+                                 SubCpuSimulator::packet(0x3C, 0x41, {0x10, 4, 1})}));
+    ASSERT_TRUE(serveUntil([&] { return board->recorder.events.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return wrapper->pendingPackets() == 3; }));
+    ASSERT_TRUE(sim.sendPackets({SubCpuSimulator::packet(0x3A, 0x41, {0x10, 3, 0})}));
+    ASSERT_TRUE(serveUntil([&] { return board->recorder.events.size() == 2; }));
+    // Once it reads, its packets come in the order they were sent.
+    slow.accept = true;
+    ASSERT_EQ(0u, port->userTrigger(PLIO::CommPortWrapperForUnderPort::TRIGGER_READ));
+    ASSERT_TRUE(waitUntil([&] { return slow.got().size() == 3; }));
+    EXPECT_EQ((std::vector<Bytes>{{0x10, 1, 1}, {0x10, 2, 1}, {0x10, 4, 1}}), slow.got());
+    EXPECT_EQ(0u, wrapper->pendingPackets());
+}
+
 }  // namespace
