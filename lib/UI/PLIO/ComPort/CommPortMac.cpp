@@ -70,6 +70,10 @@ void setCommPortDevice(unsigned int portId, const char* path)
 
 const char* defaultCommPortDevice(unsigned int portId)
 {
+    // Port 0 is the panel's USB converter.
+    if (portId == 0) {
+        return "/dev/cu.usbmodem1a13331";
+    }
     return portId == 1 ? "/dev/ttyACM1" : "/dev/ttyACM0";
 }
 

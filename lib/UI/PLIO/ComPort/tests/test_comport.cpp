@@ -92,6 +92,7 @@ TEST(CommPort, BaudRatesAndClosedPort)
         EXPECT_TRUE(COMM::CommPortMac::isSupportedBaudRate(rate)) << rate;
     }
     EXPECT_FALSE(COMM::CommPortMac::isSupportedBaudRate(14400));
+    EXPECT_STREQ("/dev/cu.usbmodem1a13331", COMM::defaultCommPortDevice(0));
     std::unique_ptr<COMM::ICommPort> port(COMM::makeCommPort(7));
     ASSERT_NE(nullptr, port);
     EXPECT_EQ(0x80000000u, port->open(7, 14400));
