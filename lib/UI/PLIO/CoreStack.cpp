@@ -58,10 +58,10 @@ CoreStack::CoreStack(unsigned long capacity, IUnderPort* port, unsigned int* res
 
 CoreStack::~CoreStack()
 {
-    StackLock lock;
     if (m_pPort != nullptr) {
         (void)m_pPort->setObserver(nullptr);
     }
+    StackLock lock;
     for (unsigned long i = 0; i < m_Capacity; ++i) {
         if (IAppStack* app = m_pEntries[i].app) {
             m_pEntries[i].app = nullptr;
@@ -73,13 +73,15 @@ CoreStack::~CoreStack()
 
 unsigned int CoreStack::setPort(IUnderPort* port)
 {
-    StackLock lock;
+    // The sub-port's offers take its own lock and then this stack's; it is
+    // told of its observer before this stack's lock is taken.
     if (m_pPort != nullptr) {
         (void)m_pPort->setObserver(nullptr);
     }
     if (port != nullptr) {
         (void)port->setObserver(this);
     }
+    StackLock lock;
     m_pPort = port;
     return eventReset();
 }
@@ -179,11 +181,13 @@ unsigned int CoreStack::sendTrigger(IAppStack const& app)
         if (m_Sending || m_Serving) {
             return 0;
         }
-        return resumeReading(doAppEvent());
+        return doAppEvent();
     }
     m_pHead = entry;
     entry->next = nullptr;
-    return resumeReading(doAppEvent());
+    // Reading stays on the port's thread: a read resumed here waits for
+    // the next send to complete.
+    return doAppEvent();
 }
 
 unsigned int CoreStack::setApplicationPending(IAppStack& app, bool on)

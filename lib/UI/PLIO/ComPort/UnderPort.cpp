@@ -15,32 +15,42 @@ UnderPort::UnderPort(IU2SPort_PrivateInterface& port)
       m_pInput(nullptr),
       m_InputLength(0),
       m_pReadDest(nullptr),
-      m_ReadNeed(0)
+      m_ReadNeed(0),
+      m_Forget(false)
 {
 }
 
 unsigned int UnderPort::setObserver(IUnderPortObserver* observer)
 {
-    m_pObserver = observer;
-    m_pInput = nullptr;
-    m_InputLength = 0;
-    m_pReadDest = nullptr;
-    m_ReadNeed = 0;
+    m_pObserver.store(observer);
+    m_Forget.store(true);
     return 0;
+}
+
+void UnderPort::forgetIfAsked()
+{
+    if (m_Forget.exchange(false)) {
+        m_pInput = nullptr;
+        m_InputLength = 0;
+        m_pReadDest = nullptr;
+        m_ReadNeed = 0;
+    }
 }
 
 bool UnderPort::setRecvBuffer(unsigned char const* packet, unsigned long length)
 {
-    if (m_pObserver == nullptr) {
+    forgetIfAsked();
+    IUnderPortObserver* observer = m_pObserver.load();
+    if (observer == nullptr) {
         return true;
     }
     if (m_pReadDest == nullptr) {
-        (void)m_pObserver->event(IUnderPortObserver::EVENT_INPUT);
+        (void)observer->event(IUnderPortObserver::EVENT_INPUT);
         return false;
     }
     m_pInput = packet;
     m_InputLength = length;
-    (void)m_pObserver->event(IUnderPortObserver::EVENT_INPUT);
+    (void)observer->event(IUnderPortObserver::EVENT_INPUT);
     const bool taken = m_InputLength == 0;
     // The packet's storage belongs to the caller: never keep a pointer
     // into it once the offer is over.
@@ -51,6 +61,7 @@ bool UnderPort::setRecvBuffer(unsigned char const* packet, unsigned long length)
 
 unsigned int UnderPort::readBuf(unsigned char* buffer, unsigned long length)
 {
+    forgetIfAsked();
     m_pReadDest = buffer;
     m_ReadNeed = length;
     if (m_InputLength == 0) {
@@ -106,8 +117,8 @@ bool UnderPort::sendComplete()
         m_pSendData = nullptr;
         m_SendLength = 0;
     }
-    if (m_pObserver != nullptr) {
-        (void)m_pObserver->event(IUnderPortObserver::EVENT_SENT);
+    if (IUnderPortObserver* observer = m_pObserver.load()) {
+        (void)observer->event(IUnderPortObserver::EVENT_SENT);
     }
     return true;
 }
@@ -123,8 +134,8 @@ bool UnderPort::reset()
     m_InputLength = 0;
     m_pReadDest = nullptr;
     m_ReadNeed = 0;
-    if (m_pObserver != nullptr) {
-        (void)m_pObserver->event(IUnderPortObserver::EVENT_RESET);
+    if (IUnderPortObserver* observer = m_pObserver.load()) {
+        (void)observer->event(IUnderPortObserver::EVENT_RESET);
     }
     return true;
 }

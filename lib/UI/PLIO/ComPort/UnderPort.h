@@ -66,7 +66,7 @@ public:
 
 private:
     IU2SPort_PrivateInterface& m_Port;
-    IUnderPortObserver* m_pObserver;
+    std::atomic<IUnderPortObserver*> m_pObserver;
     // Set on the panel thread and read on the receive thread.
     std::mutex m_SendMutex;
     unsigned char const* m_pSendData;
@@ -75,6 +75,10 @@ private:
     unsigned long m_InputLength;
     unsigned char* m_pReadDest;
     unsigned long m_ReadNeed;
+    // Input and waiting read are used on the port's thread only; a new
+    // observer set from another thread has them forgotten there.
+    std::atomic<bool> m_Forget;
+    void forgetIfAsked();
 };
 
 class CommPortWrapperForUnderPort : public IU2SPort_PrivateInterface, public COMM::ICommPortObserver {
