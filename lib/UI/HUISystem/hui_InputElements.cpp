@@ -1,56 +1,13 @@
 #include "UI/HUISystem/hui_InputElements.h"
 
-#include <cstring>
-
 namespace HUISYSTEM {
 
-namespace {
-
-template <typename Face>
-unsigned int answer(const char* asked, const char* name, Face* face, IHUIElement*& out)
+// The switch lets a displaced second observer leave on its own.
+AppSwitchElement::AppSwitchElement()
+    : SingleFaceElement<ISwitchElement>("ISwitchElement", ElementObservers::DISPLACING, true),
+      m_Pressed(false),
+      m_TimeStamp(0)
 {
-    out = nullptr;
-    if (asked == nullptr || std::strcmp(asked, name) != 0) {
-        return kElementInvalid;
-    }
-    out = face;
-    return 0;
-}
-
-void setStatus(unsigned int* status, unsigned int value)
-{
-    if (status != nullptr) {
-        *status = value;
-    }
-}
-
-}  // namespace
-
-AppSwitchElement::AppSwitchElement() : m_Pressed(false), m_TimeStamp(0), m_Observers(ElementObservers::DISPLACING) {}
-
-unsigned int AppSwitchElement::queryInterface(const char* interfaceName, IHUIElement*& out)
-{
-    return answer<ISwitchElement>(interfaceName, "ISwitchElement", this, out);
-}
-
-unsigned int AppSwitchElement::registerObserver(IHUIElementObserver& observer)
-{
-    return m_Observers.registerFirst(observer);
-}
-
-unsigned int AppSwitchElement::unregisterObserver(IHUIElementObserver& observer)
-{
-    return m_Observers.unregisterFirst(observer);
-}
-
-unsigned int AppSwitchElement::registerSecondObserver(IHUIElementObserver& observer)
-{
-    return m_Observers.registerSecond(observer);
-}
-
-unsigned int AppSwitchElement::unregisterSecondObserver(IHUIElementObserver& observer)
-{
-    return m_Observers.unregisterSecond(observer, true);
 }
 
 bool AppSwitchElement::isConducted(unsigned int* status) const
@@ -78,31 +35,9 @@ bool AppSwitchElement::notify(bool pressed, unsigned int timeStamp)
     return true;
 }
 
-AppTouchElement::AppTouchElement() : m_Observers(ElementObservers::EXCLUSIVE), m_Touched(false) {}
-
-unsigned int AppTouchElement::queryInterface(const char* interfaceName, IHUIElement*& out)
+AppTouchElement::AppTouchElement()
+    : SingleFaceElement<ITouchElement>("ITouchElement", ElementObservers::EXCLUSIVE, false), m_Touched(false)
 {
-    return answer<ITouchElement>(interfaceName, "ITouchElement", this, out);
-}
-
-unsigned int AppTouchElement::registerObserver(IHUIElementObserver& observer)
-{
-    return m_Observers.registerFirst(observer);
-}
-
-unsigned int AppTouchElement::unregisterObserver(IHUIElementObserver& observer)
-{
-    return m_Observers.unregisterFirst(observer);
-}
-
-unsigned int AppTouchElement::registerSecondObserver(IHUIElementObserver& observer)
-{
-    return m_Observers.registerSecond(observer);
-}
-
-unsigned int AppTouchElement::unregisterSecondObserver(IHUIElementObserver& observer)
-{
-    return m_Observers.unregisterSecond(observer, false);
 }
 
 bool AppTouchElement::isTouched(unsigned int* status) const
