@@ -120,7 +120,13 @@ bool AbstractApp::eventCommunication(unsigned char*, unsigned long, unsigned lon
 
 bool AbstractApp::initialize(IAbstractAppUpdater* updater, HUISYSTEM::PanelTimerController* controller)
 {
-    HUISYSTEM::PNLMutexLocker lock(mutex());
+    HUISYSTEM::PNLMutex* shared = mutex();
+    if (shared == nullptr) {
+        // Without the shared lock the stack and the panel thread would run
+        // the application unguarded: refuse to start it.
+        return false;
+    }
+    HUISYSTEM::PNLMutexLocker lock(shared);
     m_pUpdater = updater;
     m_pTimerController = controller;
     if (updater != nullptr) {

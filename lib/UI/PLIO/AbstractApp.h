@@ -44,6 +44,7 @@ public:
                                     unsigned char const* received, unsigned long receivedLength,
                                     unsigned char& flags);
 
+    // false when the shared lock could not be made.
     bool initialize(IAbstractAppUpdater* updater, HUISYSTEM::PanelTimerController* controller);
     HUISYSTEM::PanelTimerController* timerController() const { return m_pTimerController; }
     HUISYSTEM::PNLMutex* mutex() const;

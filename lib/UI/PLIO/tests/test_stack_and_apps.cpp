@@ -411,3 +411,56 @@ TEST(AppTouch, SettingsAfterResetAndReports)
 }
 
 }  // namespace
+
+#include "oswrap/oswrap.h"
+
+namespace {
+
+// Takes every free OS semaphore for the life of the object.
+class SemaphoresTaken {
+public:
+    SemaphoresTaken()
+    {
+        T_OSF_CSEM record = {};
+        record.isemcnt = 1;
+        record.maxsem = 1;
+        record.name = "Filler";
+        for (int i = 0; i < 100000; ++i) {
+            unsigned short id = 0;
+            if (oswrap_AcreSem(&id, &record) != OSWRAP_E_OK || id == 0) {
+                break;
+            }
+            m_Ids.push_back(id);
+        }
+    }
+    ~SemaphoresTaken()
+    {
+        for (unsigned short id : m_Ids) {
+            (void)oswrap_DelSem(id);
+        }
+    }
+
+private:
+    std::vector<unsigned short> m_Ids;
+};
+
+TEST(AbstractApp, NoSharedLockMeansNoStart)
+{
+    ASSERT_EQ(0, PLIO::AbstractApp::sharedLockUsers());
+    std::vector<std::string> log;
+    Updater updater;
+    {
+        SemaphoresTaken full;
+        bool created = true;
+        HUISYSTEM::PNLMutex mutex("Starved", &created);
+        EXPECT_FALSE(created);
+        EXPECT_FALSE(mutex.lock());
+        ScriptedApp app(0x40, log);
+        EXPECT_EQ(nullptr, app.mutex());
+        EXPECT_FALSE(app.initialize(&updater, nullptr));
+    }
+    ScriptedApp app(0x40, log);
+    EXPECT_TRUE(app.initialize(&updater, nullptr));
+}
+
+}  // namespace
