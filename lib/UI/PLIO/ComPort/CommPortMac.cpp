@@ -1,8 +1,10 @@
 #include "UI/PLIO/ComPort/CommPortMac.h"
 
+#include "UI/PLIO/ComPort/u2s_handler.h"
 #include "jlib/jlib_log.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <map>
 #include <new>
@@ -68,6 +70,10 @@ void setCommPortDevice(unsigned int portId, const char* path)
 
 const char* defaultCommPortDevice(unsigned int portId)
 {
+    // Port 0 is the panel's USB converter.
+    if (portId == 0) {
+        return "/dev/cu.usbmodem1a13331";
+    }
     return portId == 1 ? "/dev/ttyACM1" : "/dev/ttyACM0";
 }
 
@@ -118,17 +124,27 @@ CommPortMac::CommPortMac(unsigned int portId, int adoptedFd)
       m_AdoptedFd(adoptedFd),
       m_HaveSavedSettings(false),
       m_SavedSettings(),
-      m_AwaitRead(false)
+      m_AwaitRead(false),
+      m_pReceiveQueue(new (std::nothrow) CQueBuf(10000, 32)),
+      m_QueuedLeft(false),
+      m_DroppedBytes(0),
+      m_pChecker(nullptr),
+      m_Display(false)
 {
     for (auto& pipe : m_Pipes) {
         pipe[0] = -1;
         pipe[1] = -1;
+    }
+    for (auto& trigger : m_Triggers) {
+        trigger.store(false);
     }
 }
 
 CommPortMac::~CommPortMac()
 {
     (void)close();
+    delete m_pReceiveQueue;
+    m_pReceiveQueue = nullptr;
     if (m_AdoptedFd >= 0) {
         ::close(m_AdoptedFd);
         m_AdoptedFd = -1;
@@ -192,6 +208,13 @@ unsigned int CommPortMac::open(unsigned int, unsigned int baudRate)
         (void)close();
         return 0x80000000u;
     }
+    // Triggers asked for while closed are served now.
+    for (auto& trigger : m_Triggers) {
+        if (trigger.load()) {
+            poke(m_Pipes[PIPE_TRIGGER][1]);
+            break;
+        }
+    }
     return 0;
 }
 
@@ -241,9 +264,25 @@ bool CommPortMac::isOpened() const
     return m_Running.load();
 }
 
-unsigned int CommPortMac::send(unsigned char const*, unsigned int, unsigned int&)
+unsigned int CommPortMac::send(unsigned char const* data, unsigned int length, unsigned int& sent)
 {
-    return kNotImplemented;
+    if (!m_Running.load() || data == nullptr || length == 0) {
+        return 0x80000000u;
+    }
+    unsigned char frame[kFrameBuffer];
+    unsigned short frameLength = 0;
+    u2s_ComHandler builder;
+    if (length > kFrameBuffer ||
+        builder.exchangePacketToU2S(const_cast<unsigned char*>(data), static_cast<unsigned short>(length), frame,
+                                    sizeof(frame), &frameLength, 3) != 0) {
+        sent = 0;
+        return 0x80000000u;
+    }
+    const unsigned int result = queueSend(frame, frameLength, sent, data, length);
+    if (result == 0) {
+        sent = length;
+    }
+    return result;
 }
 
 unsigned int CommPortMac::sendRaw(unsigned char const* data, unsigned int length, unsigned int& sent)
@@ -251,8 +290,20 @@ unsigned int CommPortMac::sendRaw(unsigned char const* data, unsigned int length
     if (!m_Running.load() || data == nullptr || length == 0) {
         return 0x80000000u;
     }
+    return queueSend(data, length, sent, nullptr, 0);
+}
+
+unsigned int CommPortMac::queueSend(unsigned char const* data, unsigned int length, unsigned int& sent,
+                                    unsigned char const* traced, unsigned int tracedLength)
+{
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        if (traced != nullptr) {
+            if (ICommPortPacketChecker* checker = m_pChecker.load()) {
+                static char s_label[] = "[TX] ";
+                (void)checker->displayPacket(traced, tracedLength, m_Display.load(), false, s_label);
+            }
+        }
         if (m_Stream.size() + length > kStreamSize) {
             sent = 0;
             return 0x80000000u;
@@ -264,16 +315,8 @@ unsigned int CommPortMac::sendRaw(unsigned char const* data, unsigned int length
     return 0;
 }
 
-unsigned int CommPortMac::receive(unsigned char*, unsigned int, unsigned int&)
+ssize_t CommPortMac::readDevice(unsigned char* buffer, unsigned int size)
 {
-    return kNotImplemented;
-}
-
-unsigned int CommPortMac::receiveRaw(unsigned char* buffer, unsigned int size, unsigned int& received)
-{
-    if (!m_Running.load() || buffer == nullptr || size == 0 || m_Fd < 0) {
-        return 0x80000000u;
-    }
     // Never blocks: the descriptor may hold nothing when the loop was
     // woken for bytes that an earlier read already took.
     fd_set set;
@@ -284,10 +327,74 @@ unsigned int CommPortMac::receiveRaw(unsigned char* buffer, unsigned int size, u
     if (::select(m_Fd + 1, &set, nullptr, nullptr, &none) > 0) {
         n = ::read(m_Fd, buffer, size);
     }
+    const int readError = errno;
     const bool rearm = m_AwaitRead.exchange(false);
     if (rearm) {
         poke(m_Pipes[PIPE_REARM][1]);
     }
+    errno = readError;
+    return n;
+}
+
+unsigned int CommPortMac::receive(unsigned char* buffer, unsigned int size, unsigned int& received)
+{
+    if (!m_Running.load() || buffer == nullptr || size == 0 || m_Fd < 0 || m_pReceiveQueue == nullptr) {
+        return 0x80000000u;
+    }
+    const ssize_t n = readDevice(buffer, size);
+    if (n < 0) {
+        received = 0;
+        if (errno == EAGAIN) {
+            J_DEVICELOG("[E] CommPortMac::receive - socket is not nonblocking!\n");
+        } else {
+            J_DEVICELOG("[E] CommPortMac::receive - unexpected error!\n");
+        }
+        return 0x80000000u;
+    }
+    if (n > 0 && m_pReceiveQueue->Que(buffer, static_cast<int>(n)) == 0) {
+        m_DroppedBytes.fetch_add(static_cast<unsigned long>(n));
+        J_DEVICELOG("[W] CommPortMac::receive - receive queue full, %d bytes dropped\n", static_cast<int>(n));
+    }
+    unsigned int placed = 0;
+    unsigned char command = 0;
+    while (m_Parser.parse(*m_pReceiveQueue, command) == 0) {
+        const unsigned char* payload = m_Parser.payload();
+        const unsigned int length = m_Parser.payloadLength();
+        if (command != 0) {
+            const unsigned int room = size - placed;
+            const unsigned int copied = length < room ? length : room;
+            for (unsigned int i = 0; i < copied; ++i) {
+                buffer[placed + i] = payload[i];
+            }
+            placed += copied;
+            if (ICommPortPacketChecker* checker = m_pChecker.load()) {
+                static char s_label[] = "[RX] ";
+                (void)checker->displayPacket(payload, length, m_Display.load(), false, s_label);
+            }
+        } else {
+            std::printf("P-U2S Command.[");
+            for (unsigned int i = 0; i < length; ++i) {
+                std::printf("  0x%02x", payload[i]);
+            }
+            std::printf("]\n");
+        }
+    }
+    // Frames queued behind a bad one are served on the next pass of the
+    // loop rather than when the device next has bytes.
+    if (m_pReceiveQueue->GetQueCount() > 0) {
+        m_QueuedLeft.store(true);
+        poke(m_Pipes[PIPE_REARM][1]);
+    }
+    received = placed;
+    return 0;
+}
+
+unsigned int CommPortMac::receiveRaw(unsigned char* buffer, unsigned int size, unsigned int& received)
+{
+    if (!m_Running.load() || buffer == nullptr || size == 0 || m_Fd < 0) {
+        return 0x80000000u;
+    }
+    const ssize_t n = readDevice(buffer, size);
     if (n < 0) {
         received = 0;
         if (errno == EAGAIN) {
@@ -301,19 +408,40 @@ unsigned int CommPortMac::receiveRaw(unsigned char* buffer, unsigned int size, u
     return 0;
 }
 
-unsigned int CommPortMac::userTrigger(unsigned int)
+unsigned int CommPortMac::userTrigger(unsigned int trigger)
 {
-    return kNotImplemented;
+    if (trigger >= kTriggers) {
+        return 0x80000000u;
+    }
+    m_Triggers[trigger].store(true);
+    poke(m_Pipes[PIPE_TRIGGER][1]);
+    return 0;
 }
 
-unsigned int CommPortMac::displayPacket(bool)
+unsigned int CommPortMac::displayPacket(bool on)
 {
-    return kNotImplemented;
+    m_Display.store(on);
+    return 0;
 }
 
-unsigned int CommPortMac::setPacketChecker(ICommPortPacketChecker*)
+unsigned int CommPortMac::setPacketChecker(ICommPortPacketChecker* checker)
 {
-    return kNotImplemented;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_pChecker.store(checker);
+    return 0;
+}
+
+void CommPortMac::serveTriggers()
+{
+    ICommPortObserver* observer = m_pObserver.load();
+    if (observer == nullptr) {
+        return;  // the flags stay set until an observer comes
+    }
+    for (unsigned int trigger = 0; trigger < kTriggers; ++trigger) {
+        if (m_Triggers[trigger].exchange(false)) {
+            (void)observer->onCommPortTriggered(m_PortId, trigger);
+        }
+    }
 }
 
 unsigned int CommPortMac::pauseDevice()
@@ -389,14 +517,18 @@ void CommPortMac::loop()
             (void)!::read(m_Pipes[PIPE_STOP][0], &byte, 1);
             return;
         }
+        bool queuedLeft = false;
         if (FD_ISSET(m_Pipes[PIPE_REARM][0], &set)) {
             unsigned char drain[16];
             while (::read(m_Pipes[PIPE_REARM][0], drain, sizeof(drain)) > 0) {
             }
+            queuedLeft = m_QueuedLeft.exchange(false);
         }
-        if (watchDevice && FD_ISSET(m_Fd, &set)) {
+        if ((watchDevice && FD_ISSET(m_Fd, &set)) || queuedLeft) {
             // The device counts as read again once the observer reads it.
-            m_AwaitRead.store(true);
+            if (watchDevice && FD_ISSET(m_Fd, &set)) {
+                m_AwaitRead.store(true);
+            }
             if (ICommPortObserver* observer = m_pObserver.load()) {
                 (void)observer->onCommPortReceived(m_PortId);
             }
@@ -404,6 +536,12 @@ void CommPortMac::loop()
         if (FD_ISSET(m_Pipes[PIPE_SEND][0], &set)) {
             (void)!::read(m_Pipes[PIPE_SEND][0], &byte, 1);
             writeChunk();
+        }
+        if (FD_ISSET(m_Pipes[PIPE_TRIGGER][0], &set)) {
+            unsigned char drain[16];
+            while (::read(m_Pipes[PIPE_TRIGGER][0], drain, sizeof(drain)) > 0) {
+            }
+            serveTriggers();
         }
     }
 }

@@ -4,8 +4,11 @@
 #ifndef UI_PLIO_COMPORT_COMMPORTMAC_H
 #define UI_PLIO_COMPORT_COMMPORTMAC_H
 
+#include "UI/PLIO/ComPort/CQueBuf.h"
 #include "UI/PLIO/ComPort/ICommPort.h"
+#include "UI/PLIO/ComPort/u2s_parser.h"
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <atomic>
@@ -18,7 +21,8 @@ namespace COMM {
 class CommPortMac : public ICommPort {
 public:
     static const unsigned int kStreamSize = 1024;
-    static const unsigned int kNotImplemented = 0x80000000u;
+    static const unsigned int kFrameBuffer = 512;
+    static const unsigned int kTriggers = 5;
 
     explicit CommPortMac(unsigned int portId, int adoptedFd = -1);
     ~CommPortMac() override;
@@ -41,13 +45,21 @@ public:
 
     static bool isSupportedBaudRate(unsigned int baudRate);
 
+    // Received bytes that did not fit the receive queue.
+    unsigned long droppedBytes() const { return m_DroppedBytes.load(); }
+
 private:
-    enum { PIPE_SEND = 0, PIPE_STOP = 1, PIPE_REARM = 2, PIPE_NUM = 3 };
+    enum { PIPE_SEND = 0, PIPE_TRIGGER = 1, PIPE_STOP = 2, PIPE_REARM = 3, PIPE_NUM = 4 };
 
     void loop();
     void writeChunk();
+    void serveTriggers();
     void closePipes();
     static void poke(int fd);
+    // One read of the device without blocking; re-arms the device watch.
+    ssize_t readDevice(unsigned char* buffer, unsigned int size);
+    unsigned int queueSend(unsigned char const* data, unsigned int length, unsigned int& sent,
+                           unsigned char const* traced, unsigned int tracedLength);
 
     const unsigned int m_PortId;
     std::atomic<ICommPortObserver*> m_pObserver;
@@ -64,6 +76,15 @@ private:
     // watched again until it is read, so an observer that reads later on
     // another thread does not make the loop spin.
     std::atomic<bool> m_AwaitRead;
+    std::atomic<bool> m_Triggers[kTriggers];
+    CQueBuf* m_pReceiveQueue;
+    U2SFrameParser m_Parser;
+    // Set when a receive left whole frames queued behind a bad one, so the
+    // loop reports received again instead of waiting for new bytes.
+    std::atomic<bool> m_QueuedLeft;
+    std::atomic<unsigned long> m_DroppedBytes;
+    std::atomic<ICommPortPacketChecker*> m_pChecker;
+    std::atomic<bool> m_Display;
 };
 
 }  // namespace COMM

@@ -92,6 +92,7 @@ TEST(CommPort, BaudRatesAndClosedPort)
         EXPECT_TRUE(COMM::CommPortMac::isSupportedBaudRate(rate)) << rate;
     }
     EXPECT_FALSE(COMM::CommPortMac::isSupportedBaudRate(14400));
+    EXPECT_STREQ("/dev/cu.usbmodem1a13331", COMM::defaultCommPortDevice(0));
     std::unique_ptr<COMM::ICommPort> port(COMM::makeCommPort(7));
     ASSERT_NE(nullptr, port);
     EXPECT_EQ(0x80000000u, port->open(7, 14400));
@@ -106,9 +107,11 @@ TEST(CommPort, BaudRatesAndClosedPort)
     EXPECT_EQ(0x80000000u, port->receiveRaw(&byte, 1, count));
     EXPECT_EQ(0x80000000u, port->send(&byte, 1, count));
     EXPECT_EQ(0x80000000u, port->receive(&byte, 1, count));
-    EXPECT_EQ(0x80000000u, port->userTrigger(0));
-    EXPECT_EQ(0x80000000u, port->displayPacket(true));
-    EXPECT_EQ(0x80000000u, port->setPacketChecker(nullptr));
+    // A trigger asked for while closed is kept and served once open.
+    EXPECT_EQ(0u, port->userTrigger(0));
+    EXPECT_EQ(0x80000000u, port->userTrigger(5));
+    EXPECT_EQ(0u, port->displayPacket(true));
+    EXPECT_EQ(0u, port->setPacketChecker(nullptr));
     EXPECT_EQ(0u, port->pauseDevice());
     EXPECT_EQ(0u, port->resumeDevice());
     EXPECT_EQ(0u, port->close());

@@ -1,0 +1,288 @@
+// A panel sub-CPU behind the USB converter, on the far end of a
+// pseudo-terminal. It reads U2S frames with a parser of its own, keeps the
+// converter's control frames apart, records every PLIO packet it is sent
+// and writes reports, refusals and hostile bytes when a test asks.
+#ifndef ZQTEST_SUBCPUSIMULATOR_H
+#define ZQTEST_SUBCPUSIMULATOR_H
+
+#include "zqtest/Wait.h"
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <poll.h>
+#include <string>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace zqtest {
+
+class SubCpuSimulator {
+public:
+    typedef std::vector<unsigned char> Bytes;
+
+    struct Packet {
+        unsigned char address;
+        unsigned char block;
+        Bytes body;  // the bytes after the block byte; body[0] is the command
+    };
+
+    // Answers one received packet with the packets to send back (empty for
+    // none); called on the simulator's thread.
+    typedef std::function<std::vector<Bytes>(const Packet&)> Responder;
+
+    SubCpuSimulator()
+    {
+        m_Master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_Master < 0 || ::grantpt(m_Master) != 0 || ::unlockpt(m_Master) != 0) {
+            closeMaster();
+            return;
+        }
+        m_Path = ::ptsname(m_Master);
+        struct termios settings;
+        if (::tcgetattr(m_Master, &settings) == 0) {
+            ::cfmakeraw(&settings);
+            (void)::tcsetattr(m_Master, TCSANOW, &settings);
+        }
+        if (::pipe2(m_Stop, O_CLOEXEC) != 0) {
+            closeMaster();
+            return;
+        }
+        m_Thread = std::thread([this] { run(); });
+    }
+
+    ~SubCpuSimulator()
+    {
+        if (m_Thread.joinable()) {
+            const char byte = 0;
+            (void)!::write(m_Stop[1], &byte, 1);
+            m_Thread.join();
+        }
+        for (int fd : m_Stop) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        closeMaster();
+    }
+
+    SubCpuSimulator(const SubCpuSimulator&) = delete;
+    SubCpuSimulator& operator=(const SubCpuSimulator&) = delete;
+
+    bool valid() const { return m_Master >= 0; }
+    const std::string& path() const { return m_Path; }
+
+    void setResponder(Responder responder)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Responder = std::move(responder);
+    }
+
+    static Bytes frame(unsigned char command, const Bytes& payload)
+    {
+        Bytes out = {0x55, 0x32, 0x53, command, static_cast<unsigned char>((payload.size() + 1) >> 8),
+                     static_cast<unsigned char>(payload.size() + 1)};
+        unsigned char sum = 0;
+        for (unsigned char b : payload) {
+            out.push_back(b);
+            sum = static_cast<unsigned char>(sum + b);
+        }
+        out.push_back(static_cast<unsigned char>(-sum));
+        return out;
+    }
+
+    // One PLIO packet: address, length, block, body.
+    static Bytes packet(unsigned char address, unsigned char block, const Bytes& body)
+    {
+        Bytes out = {address, static_cast<unsigned char>(body.size()), block};
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    }
+
+    // Writes bytes to the line as they are (hostile frames, split frames).
+    bool writeRaw(const Bytes& bytes)
+    {
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(m_Master, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN) {
+                    continue;
+                }
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    bool sendPackets(const std::vector<Bytes>& packets)
+    {
+        Bytes payload;
+        for (const Bytes& p : packets) {
+            payload.insert(payload.end(), p.begin(), p.end());
+        }
+        return writeRaw(frame(3, payload));
+    }
+
+    std::vector<Packet> packets() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Packets;
+    }
+    std::vector<Bytes> controlFrames() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Control;
+    }
+    // Frames whose checksum did not hold or whose packets ran past their
+    // payload: a well-behaved host sends none.
+    int badFrames() const { return m_BadFrames.load(); }
+
+    bool waitForPackets(size_t count) const
+    {
+        return waitUntil([&] { return packets().size() >= count; });
+    }
+
+private:
+    void closeMaster()
+    {
+        if (m_Master >= 0) {
+            ::close(m_Master);
+            m_Master = -1;
+        }
+    }
+
+    void run()
+    {
+        Bytes input;
+        for (;;) {
+            struct pollfd fds[2] = {{m_Master, POLLIN, 0}, {m_Stop[0], POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return;
+            }
+            if (fds[1].revents != 0) {
+                return;
+            }
+            if ((fds[0].revents & POLLIN) == 0) {
+                // The slave side is closed (POLLHUP) until a port opens it.
+                struct pollfd stop = {m_Stop[0], POLLIN, 0};
+                if (::poll(&stop, 1, 5) > 0) {
+                    return;
+                }
+                continue;
+            }
+            unsigned char buffer[1024];
+            const ssize_t n = ::read(m_Master, buffer, sizeof(buffer));
+            if (n <= 0) {
+                // EIO while no port holds the terminal end.
+                struct pollfd stop = {m_Stop[0], POLLIN, 0};
+                if (::poll(&stop, 1, 5) > 0) {
+                    return;
+                }
+                continue;
+            }
+            input.insert(input.end(), buffer, buffer + n);
+            parse(input);
+        }
+    }
+
+    void parse(Bytes& input)
+    {
+        for (;;) {
+            size_t head = 0;
+            while (head + 2 < input.size() &&
+                   !(input[head] == 0x55 && input[head + 1] == 0x32 && input[head + 2] == 0x53)) {
+                ++head;
+            }
+            if (head + 6 > input.size()) {
+                input.erase(input.begin(), input.begin() + static_cast<long>(head));
+                return;
+            }
+            const size_t l = static_cast<size_t>(input[head + 4]) << 8 | input[head + 5];
+            if (l == 0 || head + 6 + l > input.size()) {
+                if (l == 0) {
+                    m_BadFrames.fetch_add(1);
+                    input.erase(input.begin(), input.begin() + static_cast<long>(head + 6));
+                    continue;
+                }
+                input.erase(input.begin(), input.begin() + static_cast<long>(head));
+                return;
+            }
+            const unsigned char command = input[head + 3];
+            Bytes payload(input.begin() + static_cast<long>(head + 6),
+                          input.begin() + static_cast<long>(head + 5 + l));
+            unsigned char sum = 0;
+            for (size_t i = 0; i < l; ++i) {
+                sum = static_cast<unsigned char>(sum + input[head + 6 + i]);
+            }
+            Bytes whole(input.begin() + static_cast<long>(head), input.begin() + static_cast<long>(head + 6 + l));
+            input.erase(input.begin(), input.begin() + static_cast<long>(head + 6 + l));
+            if (sum != 0) {
+                m_BadFrames.fetch_add(1);
+                continue;
+            }
+            if (command == 0) {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                m_Control.push_back(whole);
+                continue;
+            }
+            onPayload(payload);
+        }
+    }
+
+    void onPayload(const Bytes& payload)
+    {
+        std::vector<Bytes> answers;
+        size_t at = 0;
+        while (at < payload.size()) {
+            if (payload.size() - at < 3 || payload.size() - at < payload[at + 1] + 3u) {
+                m_BadFrames.fetch_add(1);
+                break;
+            }
+            Packet p;
+            p.address = payload[at];
+            p.block = payload[at + 2];
+            p.body.assign(payload.begin() + static_cast<long>(at + 3),
+                          payload.begin() + static_cast<long>(at + 3 + payload[at + 1]));
+            at += payload[at + 1] + 3u;
+            Responder responder;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                m_Packets.push_back(p);
+                responder = m_Responder;
+            }
+            if (responder) {
+                for (Bytes& answer : responder(p)) {
+                    answers.push_back(std::move(answer));
+                }
+            }
+        }
+        if (!answers.empty()) {
+            (void)sendPackets(answers);
+        }
+    }
+
+    int m_Master = -1;
+    int m_Stop[2] = {-1, -1};
+    std::string m_Path;
+    std::thread m_Thread;
+    mutable std::mutex m_Mutex;
+    Responder m_Responder;
+    std::vector<Packet> m_Packets;
+    std::vector<Bytes> m_Control;
+    std::atomic<int> m_BadFrames{0};
+};
+
+}  // namespace zqtest
+
+#endif
