@@ -1,0 +1,81 @@
+// The console's SCP server thread "SCPServer": the listening socket, the
+// server engine and the console objects it works on. Everything SCP runs on
+// this one thread; the socket task only wakes it.
+#ifndef TAVRINSCP_TAVRINSCPSERVERTHREAD_H
+#define TAVRINSCP_TAVRINSCPSERVERTHREAD_H
+
+#include <string>
+
+#include "SCPMMS/scpmms_ScpParameter.h"
+#include "SCPServer/ScpCore/ScpServer.h"
+#include "TavrinCore/TavrinAppThread.h"
+#include "TavrinSCP/TavrinSCPDeviceController.h"
+#include "TavrinSCP/TavrinSCPMeter.h"
+#include "TavrinSCP/TavrinSCPParameterAdaptor.h"
+#include "TavrinSCP/TavrinSCPSnapshotAdaptor.h"
+#include "VCom/IVComWakeupFunction.h"
+
+namespace VCOM {
+class VComTcpServerSocket;
+}
+
+namespace TAVRIN {
+
+class TavrinSCPServerThread : public TavrinAppThread, public VCOM::IVComWakeupFunction {
+public:
+    enum : unsigned int { EVENT_SOCKET = 16, EVENT_DIRTY = 17 };
+    enum : unsigned int { TIMER_SERVER = 0, TIMER_DIRTY = 1 };
+    static const unsigned int kServerPeriodMs = 30;
+    static const unsigned int kDirtyPeriodMs = 50;
+    static const unsigned int kCapacity = 10;
+    static const char* const kServiceName;  // "_jvq-scp"
+
+    TavrinSCPServerThread();
+    ~TavrinSCPServerThread() override;
+
+    int onTimer(unsigned int timerId, unsigned int count) override;
+    int onInitialize(const TMS::DataMap& dataMap) override;
+    int onChangeStatus(TMS::ThreadStatus status, const TMS::DataMap& dataMap) override;
+    int onChangeSystemInfo() override;
+    int onReceiveMessage(const TMS::AbstractMessage& message) override;
+    int onFinalize() override;
+    unsigned int onChangeMMSStatus(MMSSTAT state) override;
+    unsigned int onChangeMMSParam() override;
+    unsigned int onRecalled() override { return 0; }
+    unsigned int onSceneListChanged() override { return 0; }
+    unsigned int onLibraryListChanged() override { return 0; }
+    unsigned int onFileListChanged() override { return 0; }
+    unsigned int onProjectChanged() override { return 0; }
+    unsigned int onReceiveLocalEvent(unsigned int eventId) override;
+    unsigned int wakeup(unsigned short taskId, VCOM::IVCom& com) override;
+
+    // For the tests and the console's own diagnostics.
+    SCP::ScpServer* server() const { return static_cast<SCP::ScpServer*>(m_pServer); }
+    SCPMMS::ScpParameterForMMS& parameters() { return m_parameters; }
+    bool isListening() const { return m_listening; }
+    unsigned int dirtyChecks() const { return m_dirtyChecks; }
+
+private:
+    unsigned int listen();
+    unsigned int checkDirty();
+    unsigned int onSocketEvent();
+
+    VCOM::VComTcpServerSocket* m_pSocket;
+    SCP::IScpServer* m_pServer;
+    unsigned int m_connectionCount;
+    TavrinSCPDeviceController m_deviceController;
+    SCPMMS::ScpParameterForMMS m_parameters;
+    TavrinSCPMeter m_meters;
+    TavrinSCPFacadeCollectionWrapper m_wrapper;
+    TavrinSCPFactorConverter m_factorConverter;
+    TavrinSCPSnapshotAdaptor m_snapshotAdaptor;
+    TavrinSCPWriteGuard m_writeGuard;
+    bool m_treeUp;
+    bool m_listening;
+    bool m_listenFailureLogged;
+    unsigned int m_dirtyChecks;
+};
+
+}  // namespace TAVRIN
+
+#endif  // TAVRINSCP_TAVRINSCPSERVERTHREAD_H
