@@ -463,11 +463,12 @@ uint32_t TavrinSCPParameterAdaptor_Secret::getText(ScpText& out, DeviceControl::
 uint32_t TavrinSCPParameterAdaptor_Secret::getAttrib(SCP::ScpAddressAttrib& attrib, DeviceControl::IFacade*,
                                                      const uint32_t*) const
 {
-    // Nothing of the stored value shows, not even its length.
+    // Nothing of the stored value shows, not even its length; no write is
+    // taken either.
     attrib.minimum = 0;
     attrib.maximum = 0;
     attrib.defaultValue = 0;
-    attrib.access = SCP::ScpAddressAttrib::ACCESS_W;
+    attrib.access = SCP::ScpAddressAttrib::ACCESS_R;
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The console's SCP server end to end: the real device-control thread and
 // "SCPServer" on 127.0.0.1, controllers over TCP.
 #include "ScpConsole.h"
+#include "ScpTree.h"
 
 #include "MMSFunc/config/mmsf_ConfigFunctions.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
@@ -13,66 +14,6 @@
 
 using namespace scptest;
 
-namespace {
-
-// A tree value as a GUI client sees it.
-JVariant treeValue(ScpConsole& console, unsigned int field, const char* root, const char* path,
-                   std::vector<unsigned int> channels)
-{
-    JVariant value;
-    console.onGui([&] {
-        MMSFUNC::FieldCollectionForZQ fields;
-        MMSFUNC::MMSAddress address(&fields, field, root, path);
-        channels.resize(5, 0);
-        (void)address.setChVector(channels.data(), 5);
-        (void)address.getValue(value);
-    });
-    return value;
-}
-
-unsigned int setTree(ScpConsole& console, unsigned int field, const char* root, const char* path,
-                     std::vector<unsigned int> channels, const JVariant& value)
-{
-    unsigned int result = 0x80000000u;
-    console.onGui([&] {
-        MMSFUNC::FieldCollectionForZQ fields;
-        MMSFUNC::MMSAddress address(&fields, field, root, path);
-        channels.resize(5, 0);
-        (void)address.setChVector(channels.data(), 5);
-        result = address.setValue(value, 0, 1, 0, 0);
-    });
-    return result;
-}
-
-JVariant text(const char* value) { return JVariant(value, static_cast<unsigned int>(std::strlen(value)) + 1); }
-
-const unsigned int kMixing = MMSFUNC::FieldCollectionForZQ::FIELD_MIXING;
-const unsigned int kSetup = MMSFUNC::FieldCollectionForZQ::FIELD_SETUP;
-
-// Every field's whole export, to show that nothing changed.
-std::vector<std::string> exportAll(ScpConsole& console)
-{
-    std::vector<std::string> dumps;
-    console.onGui([&] {
-        MMSFUNC::FieldCollectionForZQ fields;
-        for (unsigned int i = 0; i < fields.fieldNum(); ++i) {
-            MMS::IField* field = fields.field(i);
-            std::string dump;
-            if (field != nullptr) {
-                unsigned int size = 0;
-                (void)field->getDumpSizeFast(&size);
-                dump.resize(size);
-                unsigned int written = 0;
-                (void)field->getDumpFast(&dump[0], &written, size, 0, 0, 0);
-                dump.resize(written);
-            }
-            dumps.push_back(dump);
-        }
-    });
-    return dumps;
-}
-
-}  // namespace
 
 TEST(ScpConsole, ServesTheConsoleAddressesOnceTheTreeIsUp)
 {
@@ -109,3 +50,4 @@ TEST(ScpConsole, AChangeMadeOnTheConsoleReachesEverySession)
     EXPECT_EQ("NOTIFY set MIXER:Current/InCh/Fader/On 5 0 0 \"OFF\"\n",
               second->lineStarting("NOTIFY set MIXER:Current/InCh/Fader/On"));
 }
+
