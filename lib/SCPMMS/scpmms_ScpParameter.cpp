@@ -684,18 +684,19 @@ uint32_t ScpParameterForMMS::getCurrentSnapshot(uint32_t& index, bool& flag, con
                                    : SCP::ScpParameter::getCurrentSnapshot(index, flag, category);
 }
 
+// Before the tree is up nothing can be recalled or stored: say so.
 uint32_t ScpParameterForMMS::recallSnapshot(uint8_t factor, const SCP::ScpString& category, uint32_t index)
 {
     return m_pSnapshots != nullptr && m_pFactors != nullptr
                ? m_pSnapshots->recallSnapshot(m_pFactors->scp2mms(factor), category, index)
-               : SCP::ScpParameter::recallSnapshot(factor, category, index);
+               : kFailure;
 }
 
 uint32_t ScpParameterForMMS::updateSnapshot(uint8_t factor, const SCP::ScpString& category, uint32_t index)
 {
     return m_pSnapshots != nullptr && m_pFactors != nullptr
                ? m_pSnapshots->updateSnapshot(m_pFactors->scp2mms(factor), category, index)
-               : SCP::ScpParameter::updateSnapshot(factor, category, index);
+               : kFailure;
 }
 
 }  // namespace SCPMMS

@@ -102,23 +102,37 @@ public:
         });
         return out;
     }
-    // The next line that starts with `prefix` (others are dropped).
+    // The next line that starts with `prefix` (others are dropped); lines
+    // put aside while waiting for replies come first.
     std::string lineStarting(const std::string& prefix)
     {
+        while (!notifications.empty()) {
+            const std::string next = notifications.front();
+            notifications.erase(notifications.begin());
+            if (next.compare(0, prefix.size(), prefix) == 0) return next;
+        }
         for (int i = 0; i < 200; ++i) {
             const std::string next = line();
             if (next.empty() || next.compare(0, prefix.size(), prefix) == 0) return next;
         }
         return "";
     }
+    // The reply to a command; notifications that come first are kept.
     std::string ask(const std::string& command)
     {
-        return send(command) ? line() : std::string();
+        if (!send(command)) return std::string();
+        for (int i = 0; i < 1000; ++i) {
+            const std::string next = line();
+            if (next.compare(0, 7, "NOTIFY ") != 0) return next;
+            notifications.push_back(next);
+        }
+        return std::string();
     }
     // Everything that arrives until a marker command is answered.
     std::vector<std::string> drain()
     {
-        std::vector<std::string> lines;
+        std::vector<std::string> lines = notifications;
+        notifications.clear();
         if (!send("devinfo category\n")) return lines;
         for (int i = 0; i < 1000; ++i) {
             const std::string next = line();
@@ -139,9 +153,11 @@ public:
     bool connected = false;
     bool closed = false;
     std::string received;
+    std::vector<std::string> notifications;
 };
 
-// The console with its SCP server; the tree is up once constructed.
+// The console (a console-type start) with its SCP server; the tree is up
+// once constructed.
 class ScpConsole {
 public:
     explicit ScpConsole(unsigned int model = TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, uint16_t listenPort = 0,
@@ -149,7 +165,7 @@ public:
         : port(listenPort != 0 ? listenPort : freeTcpPort())
     {
         tavrintest::writeFile(folder.resources + "/SystemSetting.ini",
-                              "[ProductInfo]\nApplicationType = EDITOR\n[Setting]\nSystemDataPath = .\n"
+                              "[ProductInfo]\nApplicationType = FIRMWARE\n[Setting]\nSystemDataPath = .\n"
                               "EtherPort = zqnone0\nStoragePath = " + folder.storage + "\nUserDataPath = " +
                                   folder.user + "\nSCPListenAddress = " + listenAddress +
                                   "\nSCPListenPort = " + std::to_string(port) + "\n");
