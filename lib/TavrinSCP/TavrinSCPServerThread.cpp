@@ -39,7 +39,8 @@ bool messageTextIs(const TMS::AbstractMessage& message, const char* key, const c
 
 TavrinSCPServerThread::TavrinSCPServerThread()
     : TavrinAppThread(1), m_pSocket(nullptr), m_pServer(nullptr), m_connectionCount(0), m_treeUp(false),
-      m_listening(false), m_listenFailureLogged(false), m_dirtyChecks(0)
+      m_listening(false), m_listenFailureLogged(false), m_immediateChecks(0), m_timedChecks(0),
+      m_dirtyTimerRunning(false)
 {
     m_parameters.setWriteGuard(&m_writeGuard);
 }
@@ -63,7 +64,7 @@ unsigned int TavrinSCPServerThread::listen()
     const unsigned int result =
         m_pSocket->listen(VCOM::VComSocketAddress(NETC_AF_INET, address.c_str()), static_cast<unsigned short>(port));
     m_listening = (result & 0x80000000u) == 0;
-    if (!m_listening) {
+    if (!m_listening.load()) {
         // Logged once; the server tick tries again until the port is free.
         if (!m_listenFailureLogged) {
             (void)outputLog("[E] TavrinSCPServerThread - cannot listen on %s:%lu (0x%08X), retrying\n",
@@ -135,10 +136,10 @@ unsigned int TavrinSCPServerThread::onChangeMMSParam()
     return 0;
 }
 
-unsigned int TavrinSCPServerThread::checkDirty()
+unsigned int TavrinSCPServerThread::checkDirty(std::atomic<unsigned int>& counter)
 {
     uint32_t count = 0;
-    ++m_dirtyChecks;
+    counter.fetch_add(1);
     return m_parameters.checkDirty(count);
 }
 
@@ -169,8 +170,9 @@ unsigned int TavrinSCPServerThread::onReceiveLocalEvent(unsigned int eventId)
     if (eventId == EVENT_DIRTY) {
         TMS::IObjectTimer& timer = timers().getTimer(TIMER_DIRTY);
         if (!timer.isRunning()) {
-            (void)checkDirty();
+            (void)checkDirty(m_immediateChecks);
             (void)timer.start();
+            m_dirtyTimerRunning = true;
         }
     }
     return 0;
@@ -180,14 +182,15 @@ int TavrinSCPServerThread::onTimer(unsigned int timerId, unsigned int count)
 {
     const int result = TavrinAppThread::onTimer(timerId, count);
     if (timerId == TIMER_SERVER) {
-        if (m_pSocket != nullptr && !m_listening) {
+        if (m_pSocket != nullptr && !m_listening.load()) {
             (void)listen();
         }
         if (m_pServer != nullptr) {
             (void)m_pServer->onTimer();
         }
     } else if (timerId == TIMER_DIRTY) {
-        (void)checkDirty();
+        m_dirtyTimerRunning = false;
+        (void)checkDirty(m_timedChecks);
     }
     return result;
 }

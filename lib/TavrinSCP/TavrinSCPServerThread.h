@@ -4,6 +4,7 @@
 #ifndef TAVRINSCP_TAVRINSCPSERVERTHREAD_H
 #define TAVRINSCP_TAVRINSCPSERVERTHREAD_H
 
+#include <atomic>
 #include <string>
 
 #include "SCPMMS/scpmms_ScpParameter.h"
@@ -52,12 +53,15 @@ public:
     // For the tests and the console's own diagnostics.
     SCP::ScpServer* server() const { return static_cast<SCP::ScpServer*>(m_pServer); }
     SCPMMS::ScpParameterForMMS& parameters() { return m_parameters; }
-    bool isListening() const { return m_listening; }
-    unsigned int dirtyChecks() const { return m_dirtyChecks; }
+    bool isListening() const { return m_listening.load(); }
+    // Dirty checks run at once on a change event, and by the trailing timer.
+    unsigned int immediateDirtyChecks() const { return m_immediateChecks.load(); }
+    unsigned int timedDirtyChecks() const { return m_timedChecks.load(); }
+    bool isDirtyTimerRunning() const { return m_dirtyTimerRunning.load(); }
 
 private:
     unsigned int listen();
-    unsigned int checkDirty();
+    unsigned int checkDirty(std::atomic<unsigned int>& counter);
     unsigned int onSocketEvent();
 
     VCOM::VComTcpServerSocket* m_pSocket;
@@ -71,9 +75,11 @@ private:
     TavrinSCPSnapshotAdaptor m_snapshotAdaptor;
     TavrinSCPWriteGuard m_writeGuard;
     bool m_treeUp;
-    bool m_listening;
+    std::atomic<bool> m_listening;
     bool m_listenFailureLogged;
-    unsigned int m_dirtyChecks;
+    std::atomic<unsigned int> m_immediateChecks;
+    std::atomic<unsigned int> m_timedChecks;
+    std::atomic<bool> m_dirtyTimerRunning;
 };
 
 }  // namespace TAVRIN

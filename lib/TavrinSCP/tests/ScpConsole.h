@@ -161,7 +161,7 @@ public:
 class ScpConsole {
 public:
     explicit ScpConsole(unsigned int model = TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, uint16_t listenPort = 0,
-                        const char* listenAddress = "127.0.0.1")
+                        const char* listenAddress = "127.0.0.1", bool waitListening = true)
         : port(listenPort != 0 ? listenPort : freeTcpPort())
     {
         tavrintest::writeFile(folder.resources + "/SystemSetting.ini",
@@ -184,7 +184,7 @@ public:
                       0 &&
                   system.start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
                   waitUntil([this] { return system.getPhase() == TMS::SystemThread::PHASE_STARTED; }) &&
-                  waitUntil([this] { return mmsState() == 1 && scp.isListening(); });
+                  waitUntil([this, waitListening] { return mmsState() == 1 && (!waitListening || scp.isListening()); });
         EXPECT_TRUE(started);
     }
     ~ScpConsole()

@@ -71,6 +71,15 @@ inline std::vector<std::string> exportAll(ScpConsole& console)
 }
 
 
+// Field by field, naming the field that changed.
+inline void expectSameTree(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_TRUE(before[i] == after[i]) << "field " << i << " changed";
+    }
+}
+
 }  // namespace scptest
 
 #endif  // TAVRINSCP_TESTS_SCPTREE_H

@@ -253,7 +253,7 @@ TEST(ScpParameters, AWriteTheCurrentUserMayNotMakeIsRefusedAndChangesNothing)
             {"get MIXER:Current/InCh/Fader/Level 0 0\n", "OK get MIXER:Current/InCh/Fader/Level 0 0 -32768\n"},
         });
     }
-    EXPECT_EQ(before, exportAll(console));
+    expectSameTree(before, exportAll(console));
     EXPECT_EQ("OK set MIXER:Current/InCh/Fader/Level 0 0 -1000 \"-10.00\"\n",
               c->ask("set MIXER:Current/InCh/Fader/Level 0 0 -1000\n"));
 }
