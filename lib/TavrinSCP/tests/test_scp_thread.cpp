@@ -84,7 +84,8 @@ TEST(ScpThread, HostileControllersChangeNothing)
     const std::vector<std::string> before = exportAll(console);
     {
         auto rubbish = console.connect();
-        EXPECT_TRUE(rubbish->send(std::string("\x00\xff\xfe garbage \x01\x02\n", 17)));
+        static const char junk[] = "\x00\xff\xfe garbage \x01\x02\n";
+        EXPECT_TRUE(rubbish->send(std::string(junk, sizeof junk - 1)));
         EXPECT_TRUE(rubbish->send("set MIXER:Setup/Earlume/Password 0 0 \"0000\"\n"));
         EXPECT_TRUE(rubbish->send("set MIXER:Current/InCh/Fader/Level 99 0 0\n"));
         EXPECT_TRUE(rubbish->send("set MIXER:Current/InCh/Fader/Level 0 0 \"not a number\"\n"));
