@@ -40,7 +40,7 @@ bool messageTextIs(const TMS::AbstractMessage& message, const char* key, const c
 TavrinSCPServerThread::TavrinSCPServerThread()
     : TavrinAppThread(1), m_pSocket(nullptr), m_pServer(nullptr), m_connectionCount(0), m_treeUp(false),
       m_listening(false), m_listenFailureLogged(false), m_immediateChecks(0), m_timedChecks(0),
-      m_dirtyTimerRunning(false)
+      m_dirtyTimerRunning(false), m_serviceAdded(false), m_serviceAnnounced(false), m_announceTicks(0)
 {
     m_parameters.setWriteGuard(&m_writeGuard);
 }
@@ -79,6 +79,36 @@ unsigned int TavrinSCPServerThread::listen()
     }
     // Our own service, so that its full mark can be set.
     (void)TavrinJSDPResponder::getInstance().addService(kServiceName, "");
+    m_serviceAdded = true;
+    (void)announce();
+    return 0;
+}
+
+// The service is set up with the discovery engine once the responder runs;
+// until then it is tried again about once a second.
+unsigned int TavrinSCPServerThread::announce()
+{
+    TavrinJSDPResponder& responder = TavrinJSDPResponder::getInstance();
+    const auto announced = [&responder] {
+        for (const TavrinJSDPAbstract::ServiceInfo& service : responder.services()) {
+            if (service.name == kServiceName && service.handle >= 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!announced()) {
+        if (responder.productName().empty()) {
+            return 0x80000000u;  // no responder in this process (yet)
+        }
+        (void)responder.refresh();
+        if (!announced()) {
+            return 0x80000000u;
+        }
+    }
+    m_serviceAnnounced = true;
+    // The mark follows the connections already taken.
+    (void)responder.setSessionEmpty(kServiceName, "", m_connectionCount == kCapacity);
     return 0;
 }
 
@@ -185,6 +215,10 @@ int TavrinSCPServerThread::onTimer(unsigned int timerId, unsigned int count)
         if (m_pSocket != nullptr && !m_listening.load()) {
             (void)listen();
         }
+        if (m_serviceAdded && !m_serviceAnnounced && ++m_announceTicks * kServerPeriodMs >= 1000) {
+            m_announceTicks = 0;
+            (void)announce();
+        }
         if (m_pServer != nullptr) {
             (void)m_pServer->onTimer();
         }
@@ -257,6 +291,15 @@ int TavrinSCPServerThread::onFinalize()
         delete m_pSocket;
         m_pSocket = nullptr;
         m_listening = false;
+    }
+    if (m_serviceAdded) {
+        TavrinJSDPResponder& responder = TavrinJSDPResponder::getInstance();
+        (void)responder.removeService(kServiceName, "");
+        if (m_serviceAnnounced) {
+            (void)responder.refresh();
+        }
+        m_serviceAdded = false;
+        m_serviceAnnounced = false;
     }
     if (m_treeUp) {
         (void)onChangeMMSStatus(MMSSTAT_RELEASING);

@@ -61,6 +61,7 @@ public:
 
 private:
     unsigned int listen();
+    unsigned int announce();
     unsigned int checkDirty(std::atomic<unsigned int>& counter);
     unsigned int onSocketEvent();
 
@@ -80,6 +81,9 @@ private:
     std::atomic<unsigned int> m_immediateChecks;
     std::atomic<unsigned int> m_timedChecks;
     std::atomic<bool> m_dirtyTimerRunning;
+    bool m_serviceAdded;
+    bool m_serviceAnnounced;
+    unsigned int m_announceTicks;
 };
 
 }  // namespace TAVRIN

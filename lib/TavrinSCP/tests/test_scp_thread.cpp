@@ -2,6 +2,8 @@
 // listening socket, and controllers that misbehave.
 #include "ScpTree.h"
 
+#include "JSDP/jsdp_api.h"
+#include "TavrinJSDP/TavrinJSDPResponder.h"
 #include "oswrap/oswrap.h"
 
 #include <arpa/inet.h>
@@ -118,4 +120,56 @@ TEST(ScpThread, TenControllersAreServedAtOnce)
     EXPECT_EQ("", eleventh->ask("prmnum\n"));
     controllers.pop_back();
     EXPECT_EQ("OK prmnum 108\n", controllers.back()->ask("prmnum\n"));
+}
+
+namespace {
+
+// The responder of the process, announcing on loopback only.
+class LoopbackResponder {
+public:
+    LoopbackResponder()
+    {
+        TAVRIN::TavrinJSDPResponder& responder = TAVRIN::TavrinJSDPResponder::getInstance();
+        started = responder.initialize("Jolvar Corporation", "ZQ8", nullptr) == 0;
+        (void)responder.setIPAddress("127.0.0.1", "255.255.255.255");
+    }
+    ~LoopbackResponder()
+    {
+        TAVRIN::TavrinJSDPResponder& responder = TAVRIN::TavrinJSDPResponder::getInstance();
+        (void)responder.stop();
+        (void)responder.removeService(TAVRIN::TavrinSCPServerThread::kServiceName, nullptr);
+        (void)responder.finalize();
+    }
+    // The announced status of the SCP service: 1 full, 0 room, -1 not set up.
+    int status() const
+    {
+        for (const auto& service : TAVRIN::TavrinJSDPResponder::getInstance().services()) {
+            if (service.name == TAVRIN::TavrinSCPServerThread::kServiceName && service.handle >= 0) {
+                return static_cast<int>(jsdp2_getStatus(service.handle));
+            }
+        }
+        return -1;
+    }
+    bool started = false;
+};
+
+}  // namespace
+
+// The tenth controller marks the service full; when one leaves, the mark
+// goes again.
+TEST(ScpThread, TheServiceIsMarkedFullWhileEveryConnectionIsTaken)
+{
+    LoopbackResponder responder;
+    ASSERT_TRUE(responder.started);
+    ScpConsole console;
+    ASSERT_TRUE(waitUntil([&] { return responder.status() == 0; }));
+    std::vector<std::unique_ptr<Controller>> controllers;
+    for (int i = 0; i < 9; ++i) {
+        controllers.push_back(console.connect());
+    }
+    EXPECT_EQ(0, responder.status());
+    controllers.push_back(console.connect());
+    EXPECT_TRUE(waitUntil([&] { return responder.status() == 1; }));
+    controllers.pop_back();
+    EXPECT_TRUE(waitUntil([&] { return responder.status() == 0; }));
 }
