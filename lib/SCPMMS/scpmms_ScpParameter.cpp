@@ -76,6 +76,15 @@ uint32_t ParameterAdaptor::read(JVariant& value, DeviceControl::IFacade* facade,
                : 0u;
 }
 
+uint32_t ParameterAdaptor::readForExpression(JVariant& value, DeviceControl::IFacade* facade, const MMSAddrInfo& addr,
+                                             const Expression::IExpression* expression)
+{
+    if (facade == nullptr || !addr.isValid() || expression == nullptr) {
+        return kFailure;
+    }
+    return read(value, facade, addr);
+}
+
 uint32_t ParameterAdaptor::setValue(DeviceControl::IFacade* facade, const MMSAddrInfo& addr, uint8_t factor,
                                     const Expression::IExpression* expression,
                                     const Expression::PrmAttribute& attrib, const JVariant& value) const
@@ -121,11 +130,8 @@ uint32_t ParameterAdaptor::incDec(DeviceControl::IFacade* facade, const MMSAddrI
                                   const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
                                   int32_t delta, uint32_t fineness, uint32_t speed) const
 {
-    if (facade == nullptr || !addr.isValid() || expression == nullptr || fineness >= 3) {
-        return kFailure;
-    }
     JVariant current;
-    if (read(current, facade, addr) != 0) {
+    if (fineness >= 3 || readForExpression(current, facade, addr, expression) != 0) {
         return kFailure;
     }
     JVariant next;
@@ -167,11 +173,8 @@ uint32_t ParameterAdaptor::getRatio(uint32_t& ratio, uint32_t resolution, Device
                                     const MMSAddrInfo& addr, const Expression::IExpression* expression,
                                     const Expression::PrmAttribute& attrib) const
 {
-    if (facade == nullptr || !addr.isValid() || expression == nullptr) {
-        return kFailure;
-    }
     JVariant value;
-    if (read(value, facade, addr) != 0) {
+    if (readForExpression(value, facade, addr, expression) != 0) {
         return kFailure;
     }
     unsigned out = 0;
@@ -186,11 +189,8 @@ uint32_t ParameterAdaptor::getText(JString& text, DeviceControl::IFacade* facade
                                    const Expression::IExpression* expression,
                                    const Expression::PrmAttribute& attrib) const
 {
-    if (facade == nullptr || !addr.isValid() || expression == nullptr) {
-        return kFailure;
-    }
     JVariant value;
-    if (read(value, facade, addr) != 0) {
+    if (readForExpression(value, facade, addr, expression) != 0) {
         return kFailure;
     }
     char buffer[kTextSize] = {0};

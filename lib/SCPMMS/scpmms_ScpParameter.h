@@ -178,6 +178,9 @@ protected:
     static uint32_t write(DeviceControl::IFacade* facade, const MMSAddrInfo& addr, uint8_t factor,
                           const JVariant& value, uint32_t* writeResult);
     static uint32_t read(JVariant& value, DeviceControl::IFacade* facade, const MMSAddrInfo& addr);
+    // The stored value of an access that converts through its expression.
+    static uint32_t readForExpression(JVariant& value, DeviceControl::IFacade* facade, const MMSAddrInfo& addr,
+                                      const Expression::IExpression* expression);
 };
 
 class ScpParameterForMMS : public SCP::ScpParameter {

@@ -121,6 +121,35 @@ uint32_t TavrinSCPParameterAdaptor::getAttrib(SCP::ScpAddressAttrib& attrib, Dev
     return 0;
 }
 
+uint32_t TavrinSCPParameterAdaptorWritable::setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr,
+                                                     uint8_t factor, const Expression::IExpression* expression,
+                                                     const Expression::PrmAttribute& attrib,
+                                                     const JVariant& value) const
+{
+    return adPlain().setValue(facade, addr, factor, expression, attrib, value);
+}
+uint32_t TavrinSCPParameterAdaptorWritable::setText(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr,
+                                                    uint8_t factor, const Expression::IExpression* expression,
+                                                    const Expression::PrmAttribute& attrib,
+                                                    const ScpText& value) const
+{
+    return adPlain().setText(facade, addr, factor, expression, attrib, value);
+}
+uint32_t TavrinSCPParameterAdaptorWritable::setRatio(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr,
+                                                     uint8_t factor, const Expression::IExpression* expression,
+                                                     const Expression::PrmAttribute& attrib, uint32_t ratio,
+                                                     uint32_t resolution) const
+{
+    return adPlain().setRatio(facade, addr, factor, expression, attrib, ratio, resolution);
+}
+uint32_t TavrinSCPParameterAdaptorWritable::incDec(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr,
+                                                   uint8_t factor, const Expression::IExpression* expression,
+                                                   const Expression::PrmAttribute& attrib, int32_t delta,
+                                                   uint32_t fineness, uint32_t speed) const
+{
+    return adPlain().incDec(facade, addr, factor, expression, attrib, delta, fineness, speed);
+}
+
 // ---------------------------------------------------------------- colour
 
 uint32_t TavrinSCPParameterAdaptor_LabelColor::setValue(DeviceControl::IFacade* facade,
@@ -138,7 +167,7 @@ uint32_t TavrinSCPParameterAdaptor_LabelColor::setValue(DeviceControl::IFacade* 
                    ? kAdFailure
                    : 0u;
     }
-    return adPlain().setValue(facade, addr, factor, expression, attrib, value);
+    return TavrinSCPParameterAdaptorWritable::setValue(facade, addr, factor, expression, attrib, value);
 }
 
 uint32_t TavrinSCPParameterAdaptor_LabelColor::setText(DeviceControl::IFacade* facade,
@@ -153,26 +182,10 @@ uint32_t TavrinSCPParameterAdaptor_LabelColor::setText(DeviceControl::IFacade* f
     if (value.compare("Off", JLIB::COMPARE_EXACT)) {
         return setValue(facade, addr, factor, expression, attrib, adText("Off"));
     }
-    return adPlain().setText(facade, addr, factor, expression, attrib, value);
+    return TavrinSCPParameterAdaptorWritable::setText(facade, addr, factor, expression, attrib, value);
 }
 
-uint32_t TavrinSCPParameterAdaptor_LabelColor::setRatio(DeviceControl::IFacade* facade,
-                                                        const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                                                        const Expression::IExpression* expression,
-                                                        const Expression::PrmAttribute& attrib, uint32_t ratio,
-                                                        uint32_t resolution) const
-{
-    return adPlain().setRatio(facade, addr, factor, expression, attrib, ratio, resolution);
-}
 
-uint32_t TavrinSCPParameterAdaptor_LabelColor::incDec(DeviceControl::IFacade* facade,
-                                                      const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                                                      const Expression::IExpression* expression,
-                                                      const Expression::PrmAttribute& attrib, int32_t delta,
-                                                      uint32_t fineness, uint32_t speed) const
-{
-    return adPlain().incDec(facade, addr, factor, expression, attrib, delta, fineness, speed);
-}
 
 uint32_t TavrinSCPParameterAdaptor_LabelColor::getValue(JVariant& value, DeviceControl::IFacade* facade,
                                                         const SCPMMS::MMSAddrInfo& addr) const
@@ -207,38 +220,6 @@ uint32_t TavrinSCPParameterAdaptor_MixChannelAttributeLabelColor::getAttrib(SCP:
 
 // ---------------------------------------------------------------- icon
 
-uint32_t TavrinSCPParameterAdaptor_LabelIcon::setValue(DeviceControl::IFacade* facade,
-                                                       const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                                                       const Expression::IExpression* expression,
-                                                       const Expression::PrmAttribute& attrib,
-                                                       const JVariant& value) const
-{
-    return adPlain().setValue(facade, addr, factor, expression, attrib, value);
-}
-uint32_t TavrinSCPParameterAdaptor_LabelIcon::setText(DeviceControl::IFacade* facade,
-                                                      const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                                                      const Expression::IExpression* expression,
-                                                      const Expression::PrmAttribute& attrib,
-                                                      const ScpText& value) const
-{
-    return adPlain().setText(facade, addr, factor, expression, attrib, value);
-}
-uint32_t TavrinSCPParameterAdaptor_LabelIcon::setRatio(DeviceControl::IFacade* facade,
-                                                       const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                                                       const Expression::IExpression* expression,
-                                                       const Expression::PrmAttribute& attrib, uint32_t ratio,
-                                                       uint32_t resolution) const
-{
-    return adPlain().setRatio(facade, addr, factor, expression, attrib, ratio, resolution);
-}
-uint32_t TavrinSCPParameterAdaptor_LabelIcon::incDec(DeviceControl::IFacade* facade,
-                                                     const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                                                     const Expression::IExpression* expression,
-                                                     const Expression::PrmAttribute& attrib, int32_t delta,
-                                                     uint32_t fineness, uint32_t speed) const
-{
-    return adPlain().incDec(facade, addr, factor, expression, attrib, delta, fineness, speed);
-}
 
 uint32_t TavrinSCPParameterAdaptor_LabelIcon::getText(ScpText& out, DeviceControl::IFacade* facade,
                                                       const SCPMMS::MMSAddrInfo& addr,

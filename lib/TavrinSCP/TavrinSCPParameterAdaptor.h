@@ -32,7 +32,8 @@ protected:
     virtual bool isReadOnly() const { return true; }
 };
 
-class TavrinSCPParameterAdaptor_LabelColor : public TavrinSCPParameterAdaptor {
+// The colour and icon kinds take writes as the default adaptor does.
+class TavrinSCPParameterAdaptorWritable : public TavrinSCPParameterAdaptor {
 public:
     uint32_t setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
                       const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
@@ -46,12 +47,22 @@ public:
     uint32_t incDec(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
                     const Expression::IExpression* expression, const Expression::PrmAttribute& attrib, int32_t delta,
                     uint32_t fineness, uint32_t speed) const override;
-    uint32_t getValue(JVariant& value, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr) const override;
-    uint32_t getText(ScpText& text, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr,
-                     const Expression::IExpression* expression, const Expression::PrmAttribute& attrib) const override;
 
 protected:
     bool isReadOnly() const override { return false; }
+};
+
+class TavrinSCPParameterAdaptor_LabelColor : public TavrinSCPParameterAdaptorWritable {
+public:
+    uint32_t setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
+                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
+                      const JVariant& value) const override;
+    uint32_t setText(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
+                     const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
+                     const ScpText& text) const override;
+    uint32_t getValue(JVariant& value, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr) const override;
+    uint32_t getText(ScpText& text, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr,
+                     const Expression::IExpression* expression, const Expression::PrmAttribute& attrib) const override;
 };
 
 class TavrinSCPParameterAdaptor_MixChannelAttributeLabelColor : public TavrinSCPParameterAdaptor_LabelColor {
@@ -60,25 +71,10 @@ public:
                        const uint32_t* fastAddress) const override;
 };
 
-class TavrinSCPParameterAdaptor_LabelIcon : public TavrinSCPParameterAdaptor {
+class TavrinSCPParameterAdaptor_LabelIcon : public TavrinSCPParameterAdaptorWritable {
 public:
-    uint32_t setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
-                      const JVariant& value) const override;
-    uint32_t setText(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                     const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
-                     const ScpText& text) const override;
-    uint32_t setRatio(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
-                      uint32_t ratio, uint32_t resolution) const override;
-    uint32_t incDec(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                    const Expression::IExpression* expression, const Expression::PrmAttribute& attrib, int32_t delta,
-                    uint32_t fineness, uint32_t speed) const override;
     uint32_t getText(ScpText& text, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr,
                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib) const override;
-
-protected:
-    bool isReadOnly() const override { return false; }
 };
 
 class TavrinSCPParameterAdaptor_MixChannelAttributeLabelIcon : public TavrinSCPParameterAdaptor_LabelIcon {
