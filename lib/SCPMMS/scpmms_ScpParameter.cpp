@@ -214,7 +214,7 @@ uint32_t ParameterAdaptor::getAttrib(SCP::ScpAddressAttrib&, DeviceControl::IFac
 // ---------------------------------------------------------------- parameter set
 
 ScpParameterForMMS::ScpParameterForMMS()
-    : m_pFacades(nullptr), m_pFactors(nullptr), m_pSnapshots(nullptr), m_pWriteGuard(nullptr)
+    : m_pFacades(nullptr), m_pFactors(nullptr), m_pSnapshots(nullptr), m_pWriteGuard(nullptr), m_pArrayLimit(nullptr)
 {
 }
 
@@ -414,7 +414,7 @@ uint32_t ScpParameterForMMS::getMmsWork(ParamItemMmsWork& work, uint32_t index, 
     if (work.facade != nullptr) {
         for (uint32_t level = 0; level < chosen->levelCount; ++level) {
             unsigned int size = 0;
-            if (!failed(work.facade->getNodeArraySizeFast(&size, nullptr, chosen->fastAddress, level + 1)) &&
+            if (!failed(arraySize(size, work.facade, row.facadeIndex, chosen->fastAddress, level + 1)) &&
                 work.arrayIndices[level] >= size) {
                 return kBadIndex;
             }
@@ -445,6 +445,16 @@ uint32_t ScpParameterForMMS::prepareWrite(ParamItemMmsWork& work, uint8_t& mmsFa
 const IParameterAdaptor& ScpParameterForMMS::adaptorOf(const ParamItemMmsWork& work) const
 {
     return work.row->adaptor != nullptr ? *work.row->adaptor : m_defaultAdaptor;
+}
+
+uint32_t ScpParameterForMMS::arraySize(unsigned int& size, DeviceControl::IFacade* facade, uint32_t facadeIndex,
+                                       const uint32_t* fastAddress, uint32_t depth) const
+{
+    const uint32_t result = facade->getNodeArraySizeFast(&size, nullptr, fastAddress, depth);
+    if (!failed(result) && m_pArrayLimit != nullptr) {
+        size = m_pArrayLimit->limit(facadeIndex, fastAddress, depth, size);
+    }
+    return result;
 }
 
 void ScpParameterForMMS::reportWrite(uint8_t factor, uint32_t index, uint32_t x, uint32_t y)
@@ -584,10 +594,10 @@ uint32_t ScpParameterForMMS::getAttrib(SCP::ScpAddressAttrib& attrib, uint32_t i
     unsigned int xCount = 0;
     unsigned int yCount = 0;
     if (row->xLevel < 5) {
-        (void)facade->getNodeArraySizeFast(&xCount, nullptr, binding.fastAddress, row->xLevel + 1);
+        (void)arraySize(xCount, facade, row->facadeIndex, binding.fastAddress, row->xLevel + 1);
     }
     if (row->yLevel < 5) {
-        (void)facade->getNodeArraySizeFast(&yCount, nullptr, binding.fastAddress, row->yLevel + 1);
+        (void)arraySize(yCount, facade, row->facadeIndex, binding.fastAddress, row->yLevel + 1);
     }
     (void)attrib.address.fromAscii(row->scpName, 0xFFFFFFFFu);
     attrib.xCount = xCount;

@@ -119,6 +119,14 @@ public:
                              uint32_t levels, uint8_t factor) const = 0;
 };
 
+// The console may count fewer channels than the tree holds (a model with
+// fewer inputs): the array size an outside controller sees.
+class IArraySizeLimit {
+public:
+    virtual ~IArraySizeLimit() {}
+    virtual uint32_t limit(uint32_t facadeIndex, const uint32_t* fastAddress, uint32_t depth, uint32_t size) const = 0;
+};
+
 class FacadeCollection {
 public:
     virtual ~FacadeCollection() {}
@@ -248,6 +256,8 @@ public:
 
     // Rights of outside writers; none set: every write is let through.
     void setWriteGuard(const IWriteGuard* guard) { m_pWriteGuard = guard; }
+    // Channel counts of the model; none set: the tree's array sizes.
+    void setArraySizeLimit(const IArraySizeLimit* limit) { m_pArrayLimit = limit; }
 
 private:
     enum ItemType { ITEM = 0, EXCEPTION = 1, INVALID = 2 };
@@ -259,6 +269,8 @@ private:
                           uint32_t y) const;
     const IParameterAdaptor& adaptorOf(const ParamItemMmsWork& work) const;
     void reportWrite(uint8_t factor, uint32_t index, uint32_t x, uint32_t y);
+    uint32_t arraySize(unsigned int& size, DeviceControl::IFacade* facade, uint32_t facadeIndex,
+                       const uint32_t* fastAddress, uint32_t depth) const;
 
     std::vector<std::vector<InternalCache> > m_addresses;
     std::vector<const ParameterItemException*> m_exceptions;
@@ -268,6 +280,7 @@ private:
     IFactorConverter* m_pFactors;
     ISnapshotAdaptor* m_pSnapshots;
     const IWriteGuard* m_pWriteGuard;
+    const IArraySizeLimit* m_pArrayLimit;
     ParameterAdaptor m_defaultAdaptor;
 };
 

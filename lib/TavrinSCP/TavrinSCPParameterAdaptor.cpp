@@ -848,6 +848,29 @@ bool TavrinSCPWriteGuard::isPermitted(uint32_t facadeIndex, const uint32_t* fast
     return address.isValid() && address.isUserLevelPermitted(factor);
 }
 
+void TavrinSCPInputChannelLimit::bind(DeviceControl::IFacade* mixing)
+{
+    m_inputNode = 0xFFFFFFFFu;
+    unsigned int nodes[5] = {0, 0, 0, 0, 0};
+    unsigned int depth = 0;
+    static const char kInput[] = "InputChannel";
+    if (mixing != nullptr && !adFailed(mixing->cnvStrToFastAddr(nodes, &depth, 5, nullptr, kInput, sizeof kInput)) &&
+        depth == 1) {
+        m_inputNode = nodes[0];
+    }
+}
+
+uint32_t TavrinSCPInputChannelLimit::limit(uint32_t facadeIndex, const uint32_t* fastAddress, uint32_t depth,
+                                           uint32_t size) const
+{
+    if (facadeIndex != MMSFUNC::FieldCollectionForZQ::FIELD_MIXING || depth != 1 || fastAddress == nullptr ||
+        fastAddress[0] != m_inputNode) {
+        return size;
+    }
+    const uint32_t inputs = TavrinChInfo::getInputAllChNum();
+    return inputs < size ? inputs : size;
+}
+
 // Constructed in this order at start-up; the tables point to them.
 namespace scp {
 const TavrinSCPParameterAdaptor_LabelColor labelColor;

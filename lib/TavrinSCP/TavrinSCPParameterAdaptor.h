@@ -314,6 +314,19 @@ public:
                      uint32_t levels, uint8_t factor) const override;
 };
 
+// The input channels of the model in use, as every channel page counts
+// them: a model with fewer inputs than the tree holds shows fewer.
+class TavrinSCPInputChannelLimit : public SCPMMS::IArraySizeLimit {
+public:
+    TavrinSCPInputChannelLimit() : m_inputNode(0xFFFFFFFFu) {}
+    // Finds the input-channel node in the Mixing facade's tree.
+    void bind(DeviceControl::IFacade* mixing);
+    uint32_t limit(uint32_t facadeIndex, const uint32_t* fastAddress, uint32_t depth, uint32_t size) const override;
+
+private:
+    uint32_t m_inputNode;
+};
+
 // The static instances the item tables point to.
 namespace scp {
 extern const TavrinSCPParameterAdaptor_LabelColor labelColor;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Expression/TavrinExpressionCollection.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinJSDP/TavrinJSDPResponder.h"
@@ -43,6 +44,7 @@ TavrinSCPServerThread::TavrinSCPServerThread()
       m_dirtyTimerRunning(false), m_serviceAdded(false), m_serviceAnnounced(false), m_announceTicks(0)
 {
     m_parameters.setWriteGuard(&m_writeGuard);
+    m_parameters.setArraySizeLimit(&m_inputLimit);
 }
 
 TavrinSCPServerThread::~TavrinSCPServerThread() {}
@@ -144,6 +146,7 @@ unsigned int TavrinSCPServerThread::onChangeMMSStatus(MMSSTAT state)
     if (state == MMSSTAT_READY) {
         (void)m_facadeCollection.buildFacade(true, 2, 0, false);
         (void)m_wrapper.setCollection(&m_facadeCollection);
+        m_inputLimit.bind(m_facadeCollection.getFacade(MMSFUNC::FieldCollectionForZQ::FIELD_MIXING));
         (void)m_parameters.start(&m_wrapper, &m_factorConverter, &m_snapshotAdaptor, &getExpressionCollection(),
                                  getTavrinScpParameterItemTable(), getTavrinScpParameterItemTableSize(),
                                  getTavrinScpParameterItemExceptionTable(),

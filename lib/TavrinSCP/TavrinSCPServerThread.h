@@ -75,6 +75,7 @@ private:
     TavrinSCPFactorConverter m_factorConverter;
     TavrinSCPSnapshotAdaptor m_snapshotAdaptor;
     TavrinSCPWriteGuard m_writeGuard;
+    TavrinSCPInputChannelLimit m_inputLimit;
     bool m_treeUp;
     std::atomic<bool> m_listening;
     bool m_listenFailureLogged;

@@ -124,6 +124,13 @@ TEST(ScpParameters, DeviceInformationFollowsTheModelAndTheBusMode)
         EXPECT_EQ("OK get MIXER:Current/InCh/PanMode " + last + " 0 0\n",
                   c->ask("get MIXER:Current/InCh/PanMode " + last + " 0\n"));
         EXPECT_EQ("ERROR get InvalidArgument\n", c->ask("get MIXER:Current/InCh/PanMode " + std::string(row.inputch) + " 0\n"));
+        EXPECT_EQ(0u, c->ask("prminfo 0\n").find(std::string("OK prminfo 0 \"MIXER:Current/InCh/Fader/Level\" ") + row.inputch + " 0 "));
+        EXPECT_EQ(0u, c->ask("prminfo 10\n").find(std::string("OK prminfo 10 \"MIXER:Current/InCh/ToMix/Level\" ") + row.inputch + " 20 "));
+        EXPECT_EQ(0u, c->ask("get MIXER:Current/InCh/Fader/Level " + last + " 0\n").find("OK get"));
+        EXPECT_EQ("ERROR set InvalidArgument\n",
+                  c->ask("set MIXER:Current/InCh/Fader/Level " + std::string(row.inputch) + " 0 -1000\n"));
+        // Other channel kinds keep the tree's counts.
+        EXPECT_EQ(0u, c->ask("prminfo 18\n").find("OK prminfo 18 \"MIXER:Current/StInCh/Fader/Level\" 4 0 "));
     }
 }
 
