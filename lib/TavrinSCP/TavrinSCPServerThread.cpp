@@ -91,20 +91,12 @@ unsigned int TavrinSCPServerThread::listen()
 unsigned int TavrinSCPServerThread::announce()
 {
     TavrinJSDPResponder& responder = TavrinJSDPResponder::getInstance();
-    const auto announced = [&responder] {
-        for (const TavrinJSDPAbstract::ServiceInfo& service : responder.services()) {
-            if (service.name == kServiceName && service.handle >= 0) {
-                return true;
-            }
-        }
-        return false;
-    };
-    if (!announced()) {
-        if (responder.productName().empty()) {
+    if (responder.serviceHandle(kServiceName) < 0) {
+        if (!responder.isInitialized()) {
             return 0x80000000u;  // no responder in this process (yet)
         }
         (void)responder.refresh();
-        if (!announced()) {
+        if (responder.serviceHandle(kServiceName) < 0) {
             return 0x80000000u;
         }
     }

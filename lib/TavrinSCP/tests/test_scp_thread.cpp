@@ -143,12 +143,8 @@ public:
     // The announced status of the SCP service: 1 full, 0 room, -1 not set up.
     int status() const
     {
-        for (const auto& service : TAVRIN::TavrinJSDPResponder::getInstance().services()) {
-            if (service.name == TAVRIN::TavrinSCPServerThread::kServiceName && service.handle >= 0) {
-                return static_cast<int>(jsdp2_getStatus(service.handle));
-            }
-        }
-        return -1;
+        const int handle = TAVRIN::TavrinJSDPResponder::getInstance().serviceHandle(TAVRIN::TavrinSCPServerThread::kServiceName);
+        return handle >= 0 ? static_cast<int>(jsdp2_getStatus(handle)) : -1;
     }
     bool started = false;
 };
