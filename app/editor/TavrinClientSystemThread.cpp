@@ -11,12 +11,13 @@
 
 namespace TAVRIN {
 
+// The SCP server's 30 and 50 ms timers need a finer tick than the others.
 const TavrinClientSystemThread::ChildRow TavrinClientSystemThread::kChildren[CHILD_NUM] = {
-    {"DebugConsole", 1}, {"DeviceControl", 2}, {"GUIBridge", 3}, {"Sync", 4}};
+    {"DebugConsole", 1, 100}, {"DeviceControl", 2, 100}, {"GUIBridge", 3, 100}, {"Sync", 4, 100},
+    {"SCPServer", 3, 10}};
 
 namespace {
-TavrinClientSystemThread::ChildMaker g_Makers[TavrinClientSystemThread::CHILD_NUM] = {nullptr, nullptr, nullptr,
-                                                                                      nullptr};
+TavrinClientSystemThread::ChildMaker g_Makers[TavrinClientSystemThread::CHILD_NUM] = {};
 
 unsigned int sysParamUInt(TMS::AbstractThread& thread, const char* name)
 {
@@ -102,8 +103,8 @@ int TavrinClientSystemThread::onInitialize(const TMS::DataMap& dataMap)
     }
     for (unsigned int i = 0; i < CHILD_NUM; ++i) {
         if (m_Children[i] != nullptr) {
-            (void)m_Children[i]->initialize(kChildren[i].name, 0, kChildren[i].startOrder, 20000, 20000, 100, 100,
-                                            TMS::AbstractMessage::getNullDataMap());
+            (void)m_Children[i]->initialize(kChildren[i].name, 0, kChildren[i].startOrder, 20000, 20000, 100,
+                                            kChildren[i].timerTick, TMS::AbstractMessage::getNullDataMap());
         }
     }
     for (unsigned int i = 0; i < CHILD_NUM; ++i) {

@@ -12,10 +12,19 @@ namespace TAVRIN {
 
 class TavrinClientSystemThread : public TMS::SystemThread {
 public:
-    enum Child : unsigned int { CHILD_DEBUG_CONSOLE, CHILD_DEVICE_CONTROL, CHILD_GUI_BRIDGE, CHILD_SYNC, CHILD_NUM };
+    // "SCPServer" runs only on a console-type start, whose maker adds it.
+    enum Child : unsigned int {
+        CHILD_DEBUG_CONSOLE,
+        CHILD_DEVICE_CONTROL,
+        CHILD_GUI_BRIDGE,
+        CHILD_SYNC,
+        CHILD_SCP_SERVER,
+        CHILD_NUM
+    };
     struct ChildRow {
         const char* name;
         unsigned char startOrder;
+        unsigned int timerTick;  // ms
     };
     static const ChildRow kChildren[CHILD_NUM];
     // Records the data logger keeps: warnings and hard errors, everything.

@@ -1130,6 +1130,8 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
     case MMSFUNC::LIBRARY_ACTION_STORE_END:
         if (!isClient()) {
             sendNotice("Sync", "Store", "End", factor, number);
+            // SCP controllers learn that the slot is filled.
+            sendNotice("SCPServer", "Store", "End", factor, number);
         }
         (void)m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str());
         (void)resetEditFlag();
@@ -1544,6 +1546,17 @@ unsigned int TavrinDeviceControlThread::commandLoadProject(const TMS::AbstractMe
     (void)sendMemoryEvent(EVENT_LIBRARY_LIST);
     if (failed(result)) {
         (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - load project file failed!\n");
+    }
+    if (!failed(result)) {
+        // Both banks were replaced: SCP controllers read them again.
+        if (TMS::AbstractThread* scp = TMS::getThreadByName("SCPServer")) {
+            if (scp->isValid()) {
+                TMS::AbstractMessage loaded = userMessage("LoadProject");
+                (void)loaded.addData("Operation", "Load");
+                (void)loaded.addData("Status", "End");
+                (void)scp->sendMessageWithWaiting(loaded);
+            }
+        }
     }
     (void)sendSceneRecallNotice();
     (void)userMessage("Connect").sendWithWaiting("Sync");

@@ -229,6 +229,18 @@ std::string TavrinProductInfo::commPortDevice(uint32_t portId) const
     return setting("Setting", key.c_str(), "");
 }
 
+std::string TavrinProductInfo::scpListenAddress() const
+{
+    Guard guard(*this);
+    return setting("Setting", "SCPListenAddress", "0.0.0.0");
+}
+
+std::string TavrinProductInfo::scpListenPort() const
+{
+    Guard guard(*this);
+    return setting("Setting", "SCPListenPort", "49280");
+}
+
 bool TavrinProductInfo::settingFlag(const char* key) const
 {
     const std::string value = upper(setting("Setting", key, ""));

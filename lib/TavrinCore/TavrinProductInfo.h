@@ -107,6 +107,10 @@ public:
     // The serial device of a port identity ("CommPort<id>Device" beside
     // "HUIPort"); empty when not set, so the port's own default applies.
     std::string commPortDevice(uint32_t portId) const;
+    // Where the SCP server listens ("SCPListenAddress" and "SCPListenPort"
+    // in "[Setting]"): every IPv4 interface and 49280 unless set.
+    std::string scpListenAddress() const;
+    std::string scpListenPort() const;
     std::string etherPort() const;
     bool useMMSExplorer() const;
     bool useDebugConsole() const;

@@ -102,6 +102,7 @@ void TavrinJSDPAbstract::forgetIdentity()
 
 unsigned int TavrinJSDPAbstract::initialize(const char* maker, const char* productName, ITavrinJSDPCallback* callback)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     if (maker == nullptr || productName == nullptr || !m_productName.empty()) {
         return kFail;
     }
@@ -135,6 +136,7 @@ unsigned int TavrinJSDPAbstract::initialize(const char* maker, const char* produ
 
 unsigned int TavrinJSDPAbstract::finalize()
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     const uint32_t result = jsdp_cleanup();
     forgetIdentity();
     return (result & 0x80000000u) != 0 ? kFail : 0;
@@ -142,6 +144,7 @@ unsigned int TavrinJSDPAbstract::finalize()
 
 unsigned int TavrinJSDPAbstract::setMACAddress(const unsigned char* bytes, unsigned int length)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     memset(m_mac, 0, sizeof m_mac);
     if (bytes != nullptr) {
         memcpy(m_mac, bytes, std::min<unsigned int>(length, sizeof m_mac));
@@ -151,10 +154,32 @@ unsigned int TavrinJSDPAbstract::setMACAddress(const unsigned char* bytes, unsig
 
 unsigned int TavrinJSDPAbstract::setIPAddress(const char* address, const char* mask)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     return (assign(m_ipAddress, address, "0.0.0.0") && assign(m_subnetMask, mask, "0.0.0.0")) ? 0 : kFail;
 }
 
-unsigned int TavrinJSDPAbstract::setHostName(const char* name) { return assign(m_hostName, name, "") ? 0 : kFail; }
+unsigned int TavrinJSDPAbstract::setHostName(const char* name)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    return assign(m_hostName, name, "") ? 0 : kFail;
+}
+
+bool TavrinJSDPAbstract::isInitialized() const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    return !m_productName.empty();
+}
+
+int TavrinJSDPAbstract::serviceHandle(const char* name) const
+{
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
+    for (const ServiceInfo& service : m_services) {
+        if (name != nullptr && service.name == name && service.handle >= 0) {
+            return service.handle;
+        }
+    }
+    return -1;
+}
 
 TavrinJSDPAbstract::ServiceList::iterator TavrinJSDPAbstract::find(const char* name, const char* interfaceName)
 {
@@ -168,6 +193,7 @@ TavrinJSDPAbstract::ServiceList::iterator TavrinJSDPAbstract::find(const char* n
 
 unsigned int TavrinJSDPAbstract::addService(const char* name, const char* interfaceName)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     if (name == nullptr || interfaceName == nullptr) {
         return kFail;
     }
@@ -188,6 +214,7 @@ unsigned int TavrinJSDPAbstract::addService(const char* name, const char* interf
 
 unsigned int TavrinJSDPAbstract::removeService(const char* name, const char* interfaceName)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     if (name == nullptr) {
         return kFail;
     }
@@ -199,6 +226,7 @@ unsigned int TavrinJSDPAbstract::removeService(const char* name, const char* int
 
 unsigned int TavrinJSDPAbstract::start()
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     std::vector<unsigned char> ext;
     try {
         ext.reserve(3 * 256);
@@ -236,6 +264,7 @@ unsigned int TavrinJSDPAbstract::start()
 
 unsigned int TavrinJSDPAbstract::stop()
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     for (ServiceInfo& service : m_services) {
         (void)jsdp2_clear(service.handle);
         service.handle = -1;
@@ -245,6 +274,7 @@ unsigned int TavrinJSDPAbstract::stop()
 
 unsigned int TavrinJSDPAbstract::refresh()
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     const unsigned int stopped = stop();
     const unsigned int started = start();
     return (stopped != 0 || started != 0) ? kFail : 0;
@@ -252,6 +282,7 @@ unsigned int TavrinJSDPAbstract::refresh()
 
 unsigned int TavrinJSDPAbstract::setSessionEmpty(const char* name, const char* interfaceName, bool empty)
 {
+    std::lock_guard<std::recursive_mutex> hold(m_lock);
     ServiceList::iterator it = find(name, interfaceName);
     if (it == m_services.end()) {
         return kFail;

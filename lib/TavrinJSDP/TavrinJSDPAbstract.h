@@ -5,6 +5,7 @@
 #ifndef TAVRINJSDP_TAVRINJSDPABSTRACT_H
 #define TAVRINJSDP_TAVRINJSDPABSTRACT_H
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
 
     const ServiceList& services() const { return m_services; }
     const std::string& productName() const { return m_productName; }
+    // For threads other than the owner's: whether the identity is set, and
+    // the discovery handle of a service (-1 when it is not set up).
+    bool isInitialized() const;
+    int serviceHandle(const char* name) const;
 
     TavrinJSDPAbstract(const TavrinJSDPAbstract&) = delete;
     TavrinJSDPAbstract& operator=(const TavrinJSDPAbstract&) = delete;
@@ -55,6 +60,8 @@ public:
 private:
     void forgetIdentity();
 
+    // Several threads register and mark their services on the one object.
+    mutable std::recursive_mutex m_lock;
     ITavrinJSDPCallback* m_callback;
     ServiceList m_services;
     unsigned char m_mac[6];

@@ -9,6 +9,7 @@
 #include "TavrinCore/TavrinEventExecutor.h"
 #include "TavrinCore/TavrinEventMaker.h"
 #include "TavrinCore/TavrinMMSConfig.h"
+#include "TavrinJSDP/TavrinJSDPListener.h"
 #include "TavrinJSDP/TavrinJSDPResponder.h"
 #include "comctrl/Core/comctrl_MmsSynchronizerProtocol.h"
 #include "devctrl/devctrl_IFacade.h"
@@ -56,7 +57,7 @@ std::vector<std::string> words(const std::string& line)
 }  // namespace
 
 ConsolePeerLink::ConsolePeerLink(const Options& options)
-    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_HeardWhileSilent(0), m_NextCommand(0), m_KeepAlives(0), m_Announced(false),
+    : TAVRIN::TavrinAppThread(16), m_Options(options), m_Listening(false), m_Silent(false), m_HeardWhileSilent(0), m_NextCommand(0), m_KeepAlives(0), m_Announced(false), m_Looking(false),
       m_Meters("239.192.0.164", 50240), m_Metering(false)
 {
 }
@@ -80,6 +81,15 @@ int ConsolePeerLink::onInitialize(const TMS::DataMap& dataMap)
         (void)responder.setHostName("ConsolePeer");
         (void)responder.addService("_jvqx-zq", m_Options.interfaceName.c_str());
     }
+    // The console also looks for SCP units (the remote racks' role) on the
+    // same engine and discovery port as its own announcements.
+    TAVRIN::TavrinJSDPListener& listener = TAVRIN::TavrinJSDPListener::getInstance();
+    if (listener.initialize("Jolvar Corporation", m_Options.model.c_str(), nullptr) == 0) {
+        (void)listener.setMACAddress(mac, sizeof(mac));
+        (void)listener.setIPAddress(m_Options.address.c_str(), "255.255.255.0");
+        (void)listener.setHostName("ConsolePeer");
+        (void)listener.addService("_jvq-scp", m_Options.interfaceName.c_str());
+    }
     return TavrinAppThread::onInitialize(dataMap);
 }
 
@@ -88,6 +98,8 @@ int ConsolePeerLink::onFinalize()
     m_Watcher.reset();
     (void)m_Meters.finalize();
     (void)m_Service.disconnect();
+    (void)TAVRIN::TavrinJSDPListener::getInstance().stop();
+    (void)TAVRIN::TavrinJSDPListener::getInstance().finalize();
     (void)TAVRIN::TavrinJSDPResponder::getInstance().finalize();
     return TavrinAppThread::onFinalize();
 }
@@ -201,6 +213,9 @@ int ConsolePeerLink::onTimer(unsigned int timerId, unsigned int count)
         // The discovery engine takes the services once its task runs.
         if (!m_Announced) {
             m_Announced = TAVRIN::TavrinJSDPResponder::getInstance().refresh() == 0;
+        }
+        if (!m_Looking) {
+            m_Looking = TAVRIN::TavrinJSDPListener::getInstance().refresh() == 0;
         }
         runCommands();
     }
@@ -324,6 +339,16 @@ std::string ConsolePeerLink::command(const std::string& line)
     const std::vector<std::string> w = words(line);
     if (w.empty()) {
         return "error";
+    }
+    // scp-units: the SCP units the console's listener found, "address/status" each.
+    if (w[0] == "scp-units") {
+        std::vector<TAVRIN::TavrinJSDPListener::ServiceRecord> found;
+        (void)TAVRIN::TavrinJSDPListener::getInstance().getServices(found, "_jvq-scp");
+        std::string answer;
+        for (const TAVRIN::TavrinJSDPListener::ServiceRecord& record : found) {
+            answer += record.ipAddress + "/" + std::to_string(record.status) + " ";
+        }
+        return answer;
     }
     // set|settext <field> <address> <value> [level=channel ...]; get <field> <address> [level=channel ...]
     if ((w[0] == "set" || w[0] == "settext" || w[0] == "get") && w.size() >= 3) {

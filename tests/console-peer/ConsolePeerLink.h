@@ -86,6 +86,7 @@ private:
     unsigned int m_NextCommand;
     unsigned int m_KeepAlives;
     bool m_Announced;
+    bool m_Looking;  // the listener's set-up was taken
     JMDP::JMDPServer m_Meters;
     bool m_Metering;
     std::unique_ptr<ArrivalWatcher> m_Watcher;

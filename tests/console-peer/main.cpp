@@ -12,6 +12,7 @@
 #include "TMS/ThreadRepository.h"
 #include "TavrinClientSystemThread.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinSCP/TavrinSCPServerThread.h"
 #include "vsock/vsock.h"
 
 #include <dirent.h>
@@ -40,6 +41,12 @@ TMS::AbstractThread* makeLink()
     return new consolepeer::ConsolePeerLink(g_Options);
 }
 
+// A console serves SCP controllers.
+TMS::AbstractThread* makeScpServer()
+{
+    return new TAVRIN::TavrinSCPServerThread();
+}
+
 // A resources folder like the program's, whose settings say "console" and
 // keep the user data below folder.
 bool makeResources(const std::string& folder)
@@ -63,7 +70,8 @@ bool makeResources(const std::string& folder)
     closedir(dir);
     std::ofstream ini(resources + "/SystemSetting.ini");
     ini << "[ProductInfo]\nApplicationType = FIRMWARE\n\n[Setting]\nSystemDataPath = .\nUserDataPath = " << folder
-        << "/data\nStoragePath = " << folder << "/storage\nEtherPort = " << g_Options.interfaceName << "\n";
+        << "/data\nStoragePath = " << folder << "/storage\nEtherPort = " << g_Options.interfaceName
+        << "\nSCPListenAddress = " << g_Options.address << "\n";
     return static_cast<bool>(ini);
 }
 
@@ -132,8 +140,10 @@ int main(int argc, char** argv)
     (void)mkdir(product.dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false).c_str(), 0700);
 
     TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SYNC, &makeLink);
+    TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SCP_SERVER, &makeScpServer);
     TAVRIN::TavrinClientSystemThread* system = new TAVRIN::TavrinClientSystemThread();
     TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SYNC, nullptr);
+    TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SCP_SERVER, nullptr);
     if (system->initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) != 0 ||
         system->start(TMS::AbstractMessage::getNullDataMap()) != 0) {
         std::fprintf(stderr, "console peer: the threads do not start\n");

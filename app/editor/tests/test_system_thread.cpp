@@ -59,10 +59,14 @@ TEST(SystemThread, ChildrenAndTheirStages)
     const struct {
         const char* name;
         unsigned stage;
-    } expected[] = {{"DebugConsole", 1}, {"DeviceControl", 2}, {"GUIBridge", 3}, {"Sync", 4}};
+        unsigned tick;
+    } expected[] = {{"DebugConsole", 1, 100}, {"DeviceControl", 2, 100}, {"GUIBridge", 3, 100}, {"Sync", 4, 100},
+                    {"SCPServer", 3, 10}};
+    ASSERT_EQ(sizeof expected / sizeof expected[0], size_t(TavrinClientSystemThread::CHILD_NUM));
     for (unsigned i = 0; i < TavrinClientSystemThread::CHILD_NUM; ++i) {
         EXPECT_STREQ(expected[i].name, TavrinClientSystemThread::kChildren[i].name);
         EXPECT_EQ(expected[i].stage, TavrinClientSystemThread::kChildren[i].startOrder);
+        EXPECT_EQ(expected[i].tick, TavrinClientSystemThread::kChildren[i].timerTick);
     }
 }
 

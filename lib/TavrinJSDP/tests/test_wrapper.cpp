@@ -185,3 +185,71 @@ TEST(JsdpWrapperPair, ListenerFindsTheResponder)
     EXPECT_EQ(0, r.sideA) << r.output;
     EXPECT_EQ(0, r.sideB) << r.output;
 }
+
+// ---- both roles in one process: each side announces "_jvq-scp" and looks for it ----
+
+namespace {
+
+// One side: the responder announces the SCP service while the listener of
+// the same process finds the other side's, both on the one engine and its
+// one socket on the discovery port.
+void runBothRoles(const char* self, const char* other, const char* iface, unsigned char macLast, const char* doneMine,
+                  const char* doneOther, bool full)
+{
+    const unsigned char mac[6] = {0x02, 0x11, 0x22, 0x33, 0x44, macLast};
+    Counter counter;
+    TavrinJSDPResponder& responder = TavrinJSDPResponder::getInstance();
+    TavrinJSDPListener& listener = TavrinJSDPListener::getInstance();
+    ASSERT_EQ(0u, responder.initialize("Jolvar Corporation", "ZQ8", nullptr));
+    ASSERT_EQ(0u, listener.initialize("Jolvar Corporation", "ZQ8", &counter));
+    for (TavrinJSDPAbstract* role : {static_cast<TavrinJSDPAbstract*>(&responder), static_cast<TavrinJSDPAbstract*>(&listener)}) {
+        role->setMACAddress(mac, 6);
+        role->setIPAddress(self, zqtest::kNetmask);
+        role->setHostName(self);
+        ASSERT_EQ(0u, role->addService("_jvq-scp", iface));
+    }
+    ASSERT_TRUE(zqtest::waitFor([&] { return responder.refresh() == 0 && listener.refresh() == 0; }, 2000));
+    EXPECT_EQ(0u, responder.setSessionEmpty("_jvq-scp", iface, full));
+    std::vector<TavrinJSDPListener::ServiceRecord> found;
+    const bool seen = zqtest::waitFor(
+        [&] {
+            listener.getServices(found, "_jvq-scp");
+            for (const TavrinJSDPListener::ServiceRecord& record : found) {
+                if (record.ipAddress == other && record.status == (full ? 0 : 1)) return true;
+            }
+            return false;
+        },
+        15000);
+    zqtest::touchFile(doneMine);
+    EXPECT_TRUE(seen) << found.size() << " services found";
+    EXPECT_TRUE(zqtest::waitFor([&] { return zqtest::fileExists(doneOther); }, 20000));
+    (void)responder.stop();
+    (void)listener.stop();
+    (void)responder.removeService("_jvq-scp", nullptr);
+    (void)listener.removeService("_jvq-scp", nullptr);
+    (void)listener.finalize();
+    (void)responder.finalize();
+}
+
+}  // namespace
+
+// Side A's SCP server is full, side B's has room.
+TEST(JsdpWrapperPair, DISABLED_BothRolesSideA)
+{
+    runBothRoles(zqtest::kSideA, zqtest::kSideB, "va", 0x55, "a-found", "b-found", true);
+}
+
+TEST(JsdpWrapperPair, DISABLED_BothRolesSideB)
+{
+    runBothRoles(zqtest::kSideB, zqtest::kSideA, "vb", 0x66, "b-found", "a-found", false);
+}
+
+TEST(JsdpWrapperPair, BothRolesShareTheDiscoveryPortInOneProcess)
+{
+    if (!zqtest::namespacesAllowed()) {
+        GTEST_SKIP() << "user and network namespaces are not allowed here; discovery by broadcast needs its own network";
+    }
+    const zqtest::PairResult r = zqtest::runPair("JsdpWrapperPair.DISABLED_BothRolesSideA", "JsdpWrapperPair.DISABLED_BothRolesSideB");
+    EXPECT_EQ(0, r.sideA) << r.output;
+    EXPECT_EQ(0, r.sideB) << r.output;
+}
