@@ -27,7 +27,8 @@ const char* statusText(int status)
 
 const char* nameOf(TMS::AbstractThread& thread)
 {
-    const char* name = thread.getThreadName();
+    // The repository's stand-in for a missing thread carries a name of its own.
+    const char* name = thread.isNull() ? nullptr : thread.getThreadName();
     return name != nullptr ? name : "";
 }
 
