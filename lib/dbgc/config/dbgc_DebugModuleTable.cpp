@@ -7,11 +7,19 @@ namespace DBGC {
 const DBG_MODULE_INFO gDebugModuleTable[] = {
     {"Top", &dbgTopModule, "基本コマンド"},
     {"Thread", &dbgThreadModule, "Threadコマンド"},
+    {"Scene", &dbgSceneModule, "Sceneコマンド"},
+    {"Sync", &dbgSyncModule, "Syncコマンド"},
+    {"SlotCtrl", &dbgSlotControlModule, "SlotControlコマンド"},
 };
 
 unsigned int getDebugModuleTableSize()
 {
     return static_cast<unsigned int>(sizeof(gDebugModuleTable) / sizeof(gDebugModuleTable[0]));
+}
+
+bool dbgIsHelpWord(const StringElement& word)
+{
+    return word == "help" || word == "?";
 }
 
 void dbgProductOpeningInfo(OpeningInfo& info)

@@ -11,6 +11,27 @@ unsigned int getDebugModuleTableSize();
 
 unsigned int dbgTopModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 unsigned int dbgThreadModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+unsigned int dbgSceneModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+unsigned int dbgSlotControlModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+unsigned int dbgSyncModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+
+// Shared by the modules: "help" or "?".
+bool dbgIsHelpWord(const StringElement& word);
+// Prints lines as they are, inside startOutput/endOutput when locked; 0.
+template <unsigned int N>
+unsigned int dbgPrintLines(DebugConsole& console, const char* const (&lines)[N], bool locked = true)
+{
+    if (locked) {
+        (void)console.startOutput();
+    }
+    for (const char* line : lines) {
+        (void)console.output("%s", line);
+    }
+    if (locked) {
+        (void)console.endOutput();
+    }
+    return 0;
+}
 
 // The banner's product name and versions from the product information.
 void dbgProductOpeningInfo(OpeningInfo& info);

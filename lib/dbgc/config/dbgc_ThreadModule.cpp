@@ -111,13 +111,8 @@ unsigned int dbgThreadModule(DebugConsole& console, unsigned int argc, const Str
         return kThreadFail;
     }
     const StringElement& command = argv[0];
-    if (command == "help" || command == "?") {
-        (void)console.startOutput();
-        for (const char* line : kThreadHelp) {
-            (void)console.output("%s", line);
-        }
-        (void)console.endOutput();
-        return 0;
+    if (dbgIsHelpWord(command)) {
+        return dbgPrintLines(console, kThreadHelp);
     }
     if (command == "tlist") {
         return threadList(console);

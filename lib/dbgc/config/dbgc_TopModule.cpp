@@ -25,11 +25,9 @@ unsigned int dbgTopModule(DebugConsole& console, unsigned int argc, const String
     if (argc == 0) {
         return kTopFail;
     }
-    if (argv[0] == "help" || argv[0] == "?") {
+    if (dbgIsHelpWord(argv[0])) {
         (void)console.startOutput();
-        for (const char* line : kTopHelp) {
-            (void)console.output("%s", line);
-        }
+        (void)dbgPrintLines(console, kTopHelp, false);
         const DBG_MODULE_INFO* table = console.moduleTable();
         for (unsigned int i = 0; table != nullptr && i < console.moduleCount(); ++i) {
             (void)console.output("%-12s%s\n", table[i].name, table[i].help);

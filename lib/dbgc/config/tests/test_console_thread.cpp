@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -22,27 +23,31 @@ public:
     explicit Window(DBGC::DebugConsoleThread& thread)
         : m_io(static_cast<DBGC::LowIOQtGUI*>(thread.getDebugConsoleForQtGUI()))
     {
-        QObject::connect(m_io, &DBGC::LowIOQtGUI::sendString, [this](QByteArray data) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_text.append(data.constData(), static_cast<size_t>(data.size()));
+        m_connection = QObject::connect(m_io, &DBGC::LowIOQtGUI::sendString, [this](QByteArray data) {
+            std::lock_guard<std::mutex> guard(m_shown->lock);
+            m_shown->text.append(data.constData(), static_cast<size_t>(data.size()));
         });
     }
+    // The thread prints until it is gone, which may be after this.
+    // Host stops the threads first: the console's own last lines come
+    // from this thread, after the disconnection.
+    ~Window() { QObject::disconnect(m_connection); }
     void type(const char* line) { m_io->onKeyInput(QByteArray(line)); }
     // Everything shown up to and including text, removed.
     std::string until(const std::string& text)
     {
         std::string out;
         const bool seen = zqtest::waitUntil([&] {
-            std::lock_guard<std::mutex> guard(m_lock);
-            const size_t at = m_text.find(text);
+            std::lock_guard<std::mutex> guard(m_shown->lock);
+            const size_t at = m_shown->text.find(text);
             if (at == std::string::npos) return false;
-            out = m_text.substr(0, at + text.size());
-            m_text.erase(0, at + text.size());
+            out = m_shown->text.substr(0, at + text.size());
+            m_shown->text.erase(0, at + text.size());
             return true;
         });
         if (!seen) {
-            std::lock_guard<std::mutex> guard(m_lock);
-            return "<missing: " + text + "> shown: " + m_text;
+            std::lock_guard<std::mutex> guard(m_shown->lock);
+            return "<missing: " + text + "> shown: " + m_shown->text;
         }
         return out;
     }
@@ -54,9 +59,13 @@ public:
     }
 
 private:
+    struct Shown {
+        std::mutex lock;
+        std::string text;
+    };
     DBGC::LowIOQtGUI* m_io;
-    std::mutex m_lock;
-    std::string m_text;
+    std::shared_ptr<Shown> m_shown;
+    QMetaObject::Connection m_connection;
 };
 
 struct Host {
