@@ -25,15 +25,16 @@ const char* const kSceneHelp[] = {
     "\n",
 };
 
-// A scene number as the lists write it: three digits.
+// A scene number as the lists write it: the bank letter and two digits
+// ("B03" for a typed 3 in the user list); a word without digits is 0.
 struct SceneNumber {
-    explicit SceneNumber(const StringElement& word)
+    SceneNumber(const StringElement& word, TAVRIN::TavrinSceneListFacade::SceneListCategory bank)
     {
         text[0] = '\0';
         if (word.c_str() != nullptr) {
             uint32_t value = 0;
             (void)jlib_strntoul(&value, word.c_str(), nullptr, 10, 0xFFFFFFFFu);
-            snprintf(text, sizeof(text), "%03u", static_cast<unsigned int>(value));
+            snprintf(text, sizeof(text), "%c%02u", static_cast<char>('A' + bank), static_cast<unsigned int>(value));
         }
     }
     char text[16];
@@ -76,29 +77,30 @@ unsigned int dbgSceneModule(DebugConsole& console, unsigned int argc, const Stri
     if (argc < 2) {
         return kSceneFail;
     }
+    const TAVRIN::TavrinSceneListFacade::SceneListCategory bank =
+        argv[1] == "p" ? TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_A : TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_B;
     TAVRIN::TavrinSceneListFacade facade;
-    MMSFUNC::ISceneList* list = facade.sceneList(argv[1] == "p" ? TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_A
-                                                                 : TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_B);
+    MMSFUNC::ISceneList* list = facade.sceneList(bank);
     if (list == nullptr) {
         return kSceneFail;
     }
     if (command == "recall" && argc >= 3) {
-        return list->recall(list->find(SceneNumber(argv[2]).text), 0, nullptr, nullptr);
+        return list->recall(list->find(SceneNumber(argv[2], bank).text), 0, nullptr, nullptr);
     }
     if (command == "store" && argc >= 5) {
-        return list->store(SceneNumber(argv[2]).text, argv[3].c_str(), argv[4].c_str(), "Jolvar Corporation", 0, 0,
+        return list->store(SceneNumber(argv[2], bank).text, argv[3].c_str(), argv[4].c_str(), "Jolvar Corporation", 0, 0,
                            nullptr, nullptr);
     }
     if (command == "remove" && argc >= 3) {
-        const MMSFUNC::ListItemHandle handle = list->find(SceneNumber(argv[2]).text);
+        const MMSFUNC::ListItemHandle handle = list->find(SceneNumber(argv[2], bank).text);
         return handle.isValid() ? list->remove(handle) : kSceneFail;
     }
     if (command == "copy" && argc >= 4) {
-        const SceneNumber from(argv[2]);
+        const SceneNumber from(argv[2], bank);
         if (!list->find(from.text).isValid()) {
             return kSceneFail;
         }
-        return list->copy(*list, from.text, SceneNumber(argv[3]).text, false);
+        return list->copy(*list, from.text, SceneNumber(argv[3], bank).text, false);
     }
     if (command == "list") {
         return listScenes(console, *list);

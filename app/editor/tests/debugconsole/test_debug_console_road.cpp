@@ -20,7 +20,11 @@
 #include "EditorProcess.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientSystemThread.h"
+#include "MMSFunc/mmsf_ISceneList.h"
+#include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinCore/TavrinSceneListFacade.h"
+#include "EditorTestSupport.h"
 #include "TavrinGUI/TavrinDebugConsoleThread.h"
 #include "TavrinGUI/TavrinDebugConsoleWindow.h"
 #include "TavrinTestThreads.h"
@@ -39,6 +43,12 @@ TMS::AbstractThread* makeBridge()
 {
     g_bridge = new tavrintest::Worker();
     return g_bridge;
+}
+tavrintest::Worker* g_sync = nullptr;
+TMS::AbstractThread* makeSync()
+{
+    g_sync = new tavrintest::Worker(16);
+    return g_sync;
 }
 TMS::AbstractThread* makeDebugConsole()
 {
@@ -67,7 +77,7 @@ bool prepareResources(const QString& folder, bool useDebugConsole)
 // thread and a stand-in bridge through which the test flips "DebugState".
 class Editor {
 public:
-    explicit Editor(bool useDebugConsole)
+    explicit Editor(bool useDebugConsole, bool recordSync = false)
     {
         ok = prepareResources(m_resources.path(), useDebugConsole);
         m_app = editortest::startEditorProcess(m_home.path(), "ZQEditorDebugConsole_tests");
@@ -81,7 +91,9 @@ public:
         m_gui->setParent(m_app);
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_DEBUG_CONSOLE, &makeDebugConsole);
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeBridge);
+        TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_SYNC, recordSync ? &makeSync : nullptr);
         m_system = new TavrinClientSystemThread();
+        TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_SYNC, nullptr);
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_DEBUG_CONSOLE, nullptr);
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
         ok = ok && m_system->initialize("System", 0, 0, 20000, 20000, 100, 100,
@@ -199,6 +211,87 @@ int windowWithUseDebugConsole()
     QTest::keyClick(input, Qt::Key_Return);
     CONSOLE_CHECK(shown("[THREAD:DebugConsole]\n00)"));
     return 0;
+}
+
+std::string text(const TMS::AbstractMessage& message, const char* key)
+{
+    const char* value = message.data(key).toString();
+    return value != nullptr ? value : "<none>";
+}
+
+int modulesOnTheRealTree()
+{
+    CONSOLE_CHECK(netns::sh({"ip link set lo up"}));
+    Editor editor(false, true);
+    CONSOLE_CHECK(editor.ok);
+    CONSOLE_CHECK(g_bridge != nullptr && g_sync != nullptr);
+    CONSOLE_CHECK(zqtest::waitUntil([] { return editortest::value(*g_bridge, "MMSState") == 1; }, 60000));
+    editor.debugState(1);
+    CONSOLE_CHECK(zqtest::waitUntil([] { return connects(); }));
+    Client user(kPort);
+    CONSOLE_CHECK(user.takeUntil("Top>").find("Debug Monitor") != std::string::npos);
+    auto ask = [&](const std::string& line) {
+        user.send(line + "\n");
+        (void)user.takeUntil(line + "\n");
+        return user.takeUntil("Top>");
+    };
+    const std::string failed = "Error: Module=scene";
+
+    // Scenes of the user list: numbers as the list writes them, too few words refused.
+    MMSFUNC::ISceneList* userList =
+        TAVRIN::TavrinSceneListFacade().sceneList(TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_B);
+    CONSOLE_CHECK(userList != nullptr);
+    CONSOLE_CHECK(ask("/scene store u 3 a").find(failed) != std::string::npos);
+    CONSOLE_CHECK(!userList->find("B03").isValid());
+    CONSOLE_CHECK(ask("/scene store u 3 a b").find("Error") == std::string::npos);
+    CONSOLE_CHECK(userList->find("B03").isValid());
+    JVariant title;
+    (void)userList->getInfoPrm(userList->find("B03"), "Info/Title", nullptr, 0, title, 0);
+    CONSOLE_CHECK_EQ(std::string("a"), std::string(title.toString() != nullptr ? title.toString() : ""));
+    CONSOLE_CHECK(ask("/scene copy u 3").find(failed) != std::string::npos);
+    // Any list word but p is the user list.
+    CONSOLE_CHECK(ask("/scene copy x 3 12").find("Error") == std::string::npos);
+    CONSOLE_CHECK(userList->find("B12").isValid());
+    CONSOLE_CHECK(ask("/scene remove u 99").find(failed) != std::string::npos);
+    CONSOLE_CHECK(ask("/scene list").find(failed) != std::string::npos);
+    const std::string list = ask("/scene list u");
+    CONSOLE_CHECK(list.find("[B03]a (b)") != std::string::npos);
+    CONSOLE_CHECK(ask("/scene recall u 3").find("Error") == std::string::npos);
+    CONSOLE_CHECK(ask("/scene remove u 12").find("Error") == std::string::npos);
+    CONSOLE_CHECK(!userList->find("B12").isValid());
+
+    // Slot control reaches the null thread: no error.
+    CONSOLE_CHECK(ask("/slotctrl reboot now").find("Error") == std::string::npos);
+
+    // The link commands as the sync thread gets them.
+    g_sync->clearMessages();
+    CONSOLE_CHECK(ask("/sync libsync ON").find("Error") == std::string::npos);
+    CONSOLE_CHECK(ask("/sync libsync maybe").find("Error") == std::string::npos);
+    CONSOLE_CHECK(ask("/sync disconnect").find("Error") == std::string::npos);
+    CONSOLE_CHECK(ask("/sync setinterface 0").find("Error") == std::string::npos);
+    CONSOLE_CHECK(ask("/sync setinterface 999").find("Error") == std::string::npos);
+    CONSOLE_CHECK(ask("/sync libsync").find("Error: Module=sync") != std::string::npos);
+    CONSOLE_CHECK(ask("/sync nonsense").find("Error: Module=sync") != std::string::npos);
+    CONSOLE_CHECK(ask("/sync connect Anyone sideways").find("Error: Module=sync") != std::string::npos);
+    // Nobody discovered: nothing sent.
+    CONSOLE_CHECK(ask("/sync connect Anyone to").find("Error") == std::string::npos);
+    // Messages arrive in order: a last one shows that nothing else came between.
+    CONSOLE_CHECK(ask("/sync disconnect").find("Error") == std::string::npos);
+    CONSOLE_CHECK(zqtest::waitUntil([] { return g_sync->messages().size() >= 4; }));
+    const std::vector<TMS::AbstractMessage> sent = g_sync->messages();
+    CONSOLE_CHECK_EQ(4u, sent.size());
+    CONSOLE_CHECK_EQ(std::string("LibSync"), text(sent[0], "CommandName"));
+    CONSOLE_CHECK_EQ(std::string("On"), text(sent[0], "Switch"));
+    CONSOLE_CHECK_EQ(std::string("Off"), text(sent[1], "Switch"));
+    CONSOLE_CHECK_EQ(std::string("Disconnect"), text(sent[2], "CommandName"));
+    CONSOLE_CHECK_EQ(std::string("Disconnect"), text(sent[3], "CommandName"));
+    editor.debugState(0);
+    return 0;
+}
+
+TEST(EditorDebugConsole, ModulesOnTheRealTree)
+{
+    RUN_IN_NETWORK_NAMESPACE(modulesOnTheRealTree);
 }
 
 TEST(EditorDebugConsole, WindowWithUseDebugConsole)

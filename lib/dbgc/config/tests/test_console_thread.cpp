@@ -21,16 +21,16 @@ namespace {
 class Window {
 public:
     explicit Window(DBGC::DebugConsoleThread& thread)
-        : m_io(static_cast<DBGC::LowIOQtGUI*>(thread.getDebugConsoleForQtGUI()))
+        : m_io(static_cast<DBGC::LowIOQtGUI*>(thread.getDebugConsoleForQtGUI())), m_shown(std::make_shared<Shown>())
     {
-        m_connection = QObject::connect(m_io, &DBGC::LowIOQtGUI::sendString, [this](QByteArray data) {
-            std::lock_guard<std::mutex> guard(m_shown->lock);
-            m_shown->text.append(data.constData(), static_cast<size_t>(data.size()));
+        // Any thread prints until the console is gone, which is after this
+        // object: what the slot touches is shared with it.
+        std::shared_ptr<Shown> shown = m_shown;
+        m_connection = QObject::connect(m_io, &DBGC::LowIOQtGUI::sendString, [shown](QByteArray data) {
+            std::lock_guard<std::mutex> guard(shown->lock);
+            shown->text.append(data.constData(), static_cast<size_t>(data.size()));
         });
     }
-    // The thread prints until it is gone, which may be after this.
-    // Host stops the threads first: the console's own last lines come
-    // from this thread, after the disconnection.
     ~Window() { QObject::disconnect(m_connection); }
     void type(const char* line) { m_io->onKeyInput(QByteArray(line)); }
     // Everything shown up to and including text, removed.
