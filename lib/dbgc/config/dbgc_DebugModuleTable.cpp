@@ -7,7 +7,10 @@ namespace DBGC {
 const DBG_MODULE_INFO gDebugModuleTable[] = {
     {"Top", &dbgTopModule, "基本コマンド"},
     {"Thread", &dbgThreadModule, "Threadコマンド"},
+    {"Dsp", &dbgDspModule, "DSPコマンド"},
+    {"Hui", &dbgHUIModule, "HUIコマンド"},
     {"Scene", &dbgSceneModule, "Sceneコマンド"},
+    {"Initialize", &dbgInitializeModule, "Initializeコマンド"},
     {"Sync", &dbgSyncModule, "Syncコマンド"},
     {"SlotCtrl", &dbgSlotControlModule, "SlotControlコマンド"},
 };

@@ -14,6 +14,12 @@ unsigned int dbgThreadModule(DebugConsole& console, unsigned int argc, const Str
 unsigned int dbgSceneModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 unsigned int dbgSlotControlModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 unsigned int dbgSyncModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+unsigned int dbgDspModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+unsigned int dbgHUIModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+unsigned int dbgInitializeModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+
+// "Parameter1" to "Parameter3" of the forwarding modules' messages.
+extern const char* const kDbgParameterKeys[3];
 
 // Shared by the modules: "help" or "?".
 bool dbgIsHelpWord(const StringElement& word);

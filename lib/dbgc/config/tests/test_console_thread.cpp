@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <mutex>
+#include <regex>
+#include <vector>
 #include <thread>
 
 #include "ConsoleClient.h"
@@ -51,11 +53,20 @@ public:
         }
         return out;
     }
-    // Types a line and returns what it showed up to the next prompt.
+    // Types a line and returns what it showed from its echo up to the next
+    // prompt, without the log lines of the process (the window is a
+    // channel of the debug prints too).
     std::string command(const char* line, const char* prompt)
     {
         type(line);
-        return until(std::string(prompt) + ">");
+        std::string shown = withoutLogLines(until(std::string(prompt) + ">"));
+        const size_t echo = shown.rfind(line);
+        return echo == std::string::npos ? shown : shown.substr(echo);
+    }
+    static std::string withoutLogLines(const std::string& text)
+    {
+        static const std::regex logLine("[^\\n]*\t\\[ *[0-9]+\\]:\t[^\\n]*\\n");
+        return std::regex_replace(text, logLine, "");
     }
 
 private:
@@ -68,22 +79,44 @@ private:
     QMetaObject::Connection m_connection;
 };
 
+// The console thread under a system thread, with a worker "Logger" and
+// recording workers under the given names.
 struct Host {
-    Host() : console(), window(console)
+    explicit Host(std::vector<const char*> names = {}) : console(), window(console), m_names(names)
     {
         system.children = {&console, &other};
+        for (size_t i = 0; i < m_names.size(); ++i) {
+            recorders.emplace_back(new tavrintest::Worker(8));
+            system.children.push_back(recorders.back().get());
+        }
     }
     bool start()
     {
-        return console.initialize("DebugConsole", 0, 1, 20000, 20000, 100, 100,
-                                  TMS::AbstractMessage::getNullDataMap()) == 0 &&
-               other.init("Logger", 2) == 0 && system.startAll("System");
+        bool ok = console.initialize("DebugConsole", 0, 1, 20000, 20000, 100, 100,
+                                     TMS::AbstractMessage::getNullDataMap()) == 0 &&
+                  other.init("Logger", 2) == 0;
+        for (size_t i = 0; ok && i < m_names.size(); ++i) {
+            ok = recorders[i]->init(m_names[i], 2) == 0;
+        }
+        return ok && system.startAll("System");
     }
     DBGC::DebugConsoleThread console;
     Window window;
     tavrintest::Worker other;
+    std::vector<std::unique_ptr<tavrintest::Worker>> recorders;
     tavrintest::TestSystem system;
+
+private:
+    std::vector<const char*> m_names;
 };
+
+std::string text(const TMS::AbstractMessage& message, const char* key)
+{
+    const JVariant& value = message.data(key);
+    if (!value.isValid()) return "<none>";
+    const char* t = value.toString();
+    return t != nullptr ? t : "";
+}
 
 int windowConsole()
 {
@@ -178,6 +211,79 @@ int listWhileAnotherThreadLogs()
     logger.join();
     CONSOLE_CHECK(out.find("  Logger ") != std::string::npos);
     return 0;
+}
+
+int forwardingModules()
+{
+    consoletest::Process process;
+    CONSOLE_CHECK(process.ok);
+    {
+        // No "DSP" or "HUI" thread: accepted and dropped, nothing printed.
+        Host alone;
+        CONSOLE_CHECK(alone.start());
+        (void)alone.window.until("Top>");
+        CONSOLE_CHECK_EQ(std::string("/dsp mtrig\nTop>"), alone.window.command("/dsp mtrig\n", "Top"));
+        CONSOLE_CHECK_EQ(std::string("/hui START\nTop>"), alone.window.command("/hui START\n", "Top"));
+    }
+    Host host({"DSP", "HUI", "DeviceControl"});
+    CONSOLE_CHECK(host.start());
+    Window& w = host.window;
+    (void)w.until("Top>");
+    tavrintest::Worker& dsp = *host.recorders[0];
+    tavrintest::Worker& hui = *host.recorders[1];
+    tavrintest::Worker& device = *host.recorders[2];
+
+    CONSOLE_CHECK_EQ(std::string("/dsp mtrig\nTop>"), w.command("/dsp mtrig\n", "Top"));
+    CONSOLE_CHECK_EQ(std::string("/dsp x a b\nTop>"), w.command("/dsp x a b\n", "Top"));
+    CONSOLE_CHECK(zqtest::waitUntil([&] { return dsp.messages().size() == 2; }));
+    std::vector<TMS::AbstractMessage> got = dsp.messages();
+    CONSOLE_CHECK_EQ(0x68838000u, got[0].messageId());
+    CONSOLE_CHECK_EQ(std::string("mtrig"), text(got[0], "CommandName"));
+    CONSOLE_CHECK_EQ(std::string("<none>"), text(got[0], "Parameter1"));
+    CONSOLE_CHECK_EQ(std::string("a"), text(got[1], "Parameter1"));
+    CONSOLE_CHECK_EQ(std::string("b"), text(got[1], "Parameter2"));
+    CONSOLE_CHECK_EQ(std::string("<none>"), text(got[1], "Parameter3"));
+
+    CONSOLE_CHECK_EQ(std::string("/hui START\nTop>"), w.command("/hui START\n", "Top"));
+    CONSOLE_CHECK(zqtest::waitUntil([&] { return hui.messages().size() == 1; }));
+    got = hui.messages();
+    CONSOLE_CHECK_EQ(0x20000000u, got[0].messageId());
+    CONSOLE_CHECK_EQ(std::string("START"), text(got[0], "CommandName"));
+    for (const char* key : {"Parameter1", "Parameter2", "Parameter3"}) {
+        CONSOLE_CHECK_EQ(std::string(""), text(got[0], key));
+    }
+
+    CONSOLE_CHECK(w.command("/initialize init\n", "Top").find("Error: Module=initialize") != std::string::npos);
+    CONSOLE_CHECK(w.command("/initialize backup\n", "Top").find("Error: Module=initialize") != std::string::npos);
+    CONSOLE_CHECK(w.command("/initialize INIT ALL now\n", "Top").find("Error") == std::string::npos);
+    CONSOLE_CHECK(w.command("/initialize backup system\n", "Top").find("Error") == std::string::npos);
+    CONSOLE_CHECK(zqtest::waitUntil([&] { return device.messages().size() == 2; }));
+    got = device.messages();
+    CONSOLE_CHECK_EQ(std::string("Initialize"), text(got[0], "CommandName"));
+    CONSOLE_CHECK_EQ(std::string("All"), text(got[0], "Target"));
+    CONSOLE_CHECK_EQ(std::string("Backup"), text(got[1], "CommandName"));
+    CONSOLE_CHECK_EQ(std::string("System"), text(got[1], "Target"));
+
+    // The same help for each help word; "hui" without words is refused with its own line.
+    for (const char* module : {"dsp", "hui", "initialize", "scene", "sync"}) {
+        std::string first;
+        for (const char* word : {"help", "HELP", "?"}) {
+            const std::string line = std::string("/") + module + " " + word + "\n";
+            std::string shown = w.command(line.c_str(), "Top");
+            shown.erase(0, line.size());
+            CONSOLE_CHECK(shown.size() > 10);
+            if (first.empty()) first = shown;
+            CONSOLE_CHECK_EQ(first, shown);
+        }
+    }
+    CONSOLE_CHECK_EQ(std::string("/hui\nInvalid Parameter\nError: Module=hui, ResultCode=-2147483648(0x80000000)\nTop>"),
+                     w.command("/hui\n", "Top"));
+    return 0;
+}
+
+TEST(DebugConsoleThread, ForwardingModules)
+{
+    RUN_IN_NETWORK_NAMESPACE(forwardingModules);
 }
 
 TEST(DebugConsoleThread, ListWhileAnotherThreadLogs)
