@@ -13,6 +13,7 @@ const DBG_MODULE_INFO gDebugModuleTable[] = {
     {"Initialize", &dbgInitializeModule, "Initializeコマンド"},
     {"Sync", &dbgSyncModule, "Syncコマンド"},
     {"SlotCtrl", &dbgSlotControlModule, "SlotControlコマンド"},
+    {"Mms", &dbgMmsModule, "MMSコマンド"},
 };
 
 unsigned int getDebugModuleTableSize()

@@ -17,6 +17,7 @@ unsigned int dbgSyncModule(DebugConsole& console, unsigned int argc, const Strin
 unsigned int dbgDspModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 unsigned int dbgHUIModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 unsigned int dbgInitializeModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+unsigned int dbgMmsModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 
 // "Parameter1" to "Parameter3" of the forwarding modules' messages.
 extern const char* const kDbgParameterKeys[3];

@@ -21,6 +21,8 @@
 #include "TavrinClientGUI.h"
 #include "TavrinClientSystemThread.h"
 #include "MMSFunc/mmsf_ISceneList.h"
+#include "devctrl/devctrl_IFacade.h"
+#include "devctrl/devctrl_MMSInstanceBroker.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinSceneListFacade.h"
@@ -292,6 +294,102 @@ int modulesOnTheRealTree()
 TEST(EditorDebugConsole, ModulesOnTheRealTree)
 {
     RUN_IN_NETWORK_NAMESPACE(modulesOnTheRealTree);
+}
+
+// The bytes of an export of the whole mixing field, taken by the test itself.
+std::string exportOfMixing()
+{
+    DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
+    DeviceControl::IFacade* facade = nullptr;
+    if (broker.getFacade(&facade, "Mixing", false, 0, 1, 0) != 0 || facade == nullptr) return "<no facade>";
+    unsigned int size = 0;
+    std::string bytes;
+    if (facade->getExportDataSize(&size, nullptr, nullptr, 0, 0) != 0) {
+        bytes = "<no size>";
+    } else {
+        bytes.resize(size);
+        if (facade->exportData(&bytes[0], &size, size, nullptr, nullptr, 0, nullptr, 0, 0, 0, 0, 0, nullptr) != 0) {
+            bytes = "<export failed>";
+        } else {
+            bytes.resize(size);
+        }
+    }
+    (void)broker.releaseFacade(&facade, "Mixing");
+    return bytes;
+}
+
+int parameterTreeModule()
+{
+    CONSOLE_CHECK(netns::sh({"ip link set lo up"}));
+    (void)dbgSetDbgMode(1);
+    Editor editor(false);
+    CONSOLE_CHECK(editor.ok);
+    CONSOLE_CHECK(zqtest::waitUntil([] { return editortest::value(*g_bridge, "MMSState") == 1; }, 60000));
+    editor.debugState(1);
+    CONSOLE_CHECK(zqtest::waitUntil([] { return connects(); }));
+    Client user(kPort);
+    (void)user.takeUntil("Top>");
+    user.send("mms\n");
+    CONSOLE_CHECK_EQ(std::string("mms\nMms>"), user.takeUntil("Mms>"));
+    auto ask = [&](const std::string& line) {
+        user.send(line + "\n");
+        (void)user.takeUntil(line + "\n");
+        return user.takeUntil("Mms>");
+    };
+    const std::string refused = "Error: Module=Mms";
+
+    CONSOLE_CHECK_EQ(std::string("0\nMms>"), ask("get InputChannel/Input/Gain:3,0,0"));
+    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ad InputChannel/Input/Gain:3,0,0 -600"));
+    CONSOLE_CHECK_EQ(std::string("-600\nMms>"), ask("get InputChannel/Input/Gain:3,0,0"));
+    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("GET InputChannel/Input/Gain:3,0,0"));  // sub-commands keep their case
+
+    // Refused lines leave the tree as it was.
+    const std::string before = exportOfMixing();
+    CONSOLE_CHECK(before.size() > 100 && before[0] != '<');
+    std::string out = ask("set -ad InputChannel/Input/Gain:1,0,0,0,0,0 500");
+    CONSOLE_CHECK(out.find("Too many indices (at most 5).") != std::string::npos && out.find(refused) != std::string::npos);
+    out = ask("get InputChannel/Input/Gain:3,0,0,0,0,0");
+    CONSOLE_CHECK(out.find("Too many indices") != std::string::npos && out.find("-600") == std::string::npos);
+    out = ask("set -Fad Nosuch InputChannel/Input/Gain:2,0,0 700");
+    CONSOLE_CHECK(out.find("Facade Nosuch is unknown.") != std::string::npos && out.find(refused) != std::string::npos);
+    CONSOLE_CHECK_EQ(std::string("Facade: Mixing\nMms>"), ask("facade -s Mixing"));
+    CONSOLE_CHECK_EQ(std::string("Mixing\nMms>"), ask("facade"));
+    out = ask("set -Fad mixing InputChannel/Input/Gain:2,0,0 700");
+    CONSOLE_CHECK(out.find("Facade mixing is unknown.") != std::string::npos && out.find(refused) != std::string::npos);
+    CONSOLE_CHECK_EQ(std::string("Mixing\nMms>"), ask("facade"));
+    CONSOLE_CHECK(ask("import -a InputChannel:3").find("InputChannel import failure.") != std::string::npos);
+    // 80 characters: cut at 79 it would write 120 instead of 1200.
+    const std::string prefix = "set -ad InputChannel/Input/Gain:4,0,0 ";
+    const std::string line80 = prefix + std::string(80 - prefix.size() - 4, ' ') + "1200";
+    CONSOLE_CHECK(ask(line80).find("Error: line too long") != std::string::npos);
+    CONSOLE_CHECK(before == exportOfMixing());
+
+    // Export and import of the same address.
+    CONSOLE_CHECK(ask("export -a InputChannel:3").find("InputChannel export success.") != std::string::npos);
+    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ad InputChannel/Input/Gain:3,0,0 -1200"));
+    CONSOLE_CHECK(ask("import -a InputChannel:3").find("InputChannel import success.") != std::string::npos);
+    CONSOLE_CHECK_EQ(std::string("-600\nMms>"), ask("get InputChannel/Input/Gain:3,0,0"));
+
+    // A password is never shown.
+    CONSOLE_CHECK_EQ(std::string("Facade: Setup\nMms>"), ask("facade -s Setup"));
+    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ap CommSession/ZivuduDod/Password:0,0,0 s3cr3tWord"));
+    out = ask("get CommSession/ZivuduDod/Password:0,0,0");
+    CONSOLE_CHECK_EQ(std::string("****\nMms>"), out);
+    out = ask("prm -ar CommSession");
+    CONSOLE_CHECK(out.find("ZivuduDod/Password") != std::string::npos && out.find("s3cr3t") == std::string::npos);
+
+    // Help frames.
+    out = ask("get ?");
+    CONSOLE_CHECK(out.find("<get help>---------\n\nパラメータを取得します\n") == 0);
+    CONSOLE_CHECK_EQ(std::string("<setDefault help>---------\n\n\n-----------------\nMms>"), ask("setDefault ?"));
+    CONSOLE_CHECK(ask("?").find("import\tインポート操作\n\t\nt\t簡単な使い方\n") != std::string::npos);
+    editor.debugState(0);
+    return 0;
+}
+
+TEST(EditorDebugConsole, ParameterTreeModule)
+{
+    RUN_IN_NETWORK_NAMESPACE(parameterTreeModule);
 }
 
 TEST(EditorDebugConsole, WindowWithUseDebugConsole)
