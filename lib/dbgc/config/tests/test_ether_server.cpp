@@ -109,8 +109,8 @@ int oneClientAtATime()
     CONSOLE_CHECK_EQ(0x80000000u, rival.initialize(other));
     CONSOLE_CHECK_EQ(0u, io.finalize());
     CONSOLE_CHECK(third.waitClosed());
-    CONSOLE_CHECK_EQ(0u, rival.finalize());
-    CONSOLE_CHECK_EQ(0u, rival.initialize(other));
+    // The socket task lets the old listener go in its own time.
+    CONSOLE_CHECK(zqtest::waitUntil([&] { return rival.finalize() == 0 && rival.initialize(other) == 0; }));
     return 0;
 }
 
