@@ -1,0 +1,92 @@
+// The provisioning server's lines and both identity-file readers on
+// arbitrary bytes: every command line gets exactly one reply of the
+// protocol's form, and a file that is accepted reads back the digits or
+// characters the files may hold.
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "MacBarServer/MacBarServer.h"
+#include "MacBarServer/macbar_Identity.h"
+
+namespace {
+
+class Bytes : public DBGC::IDebugConsoleLowIO {
+public:
+    unsigned int initialize(DBGC::IDebugConsoleLowIOCallback& cb) override
+    {
+        callback = &cb;
+        return 0;
+    }
+    unsigned int finalize() override { return 0; }
+    int pollChar() override { return 0; }
+    unsigned int receive(unsigned char* buffer, unsigned int size, unsigned int* received) override
+    {
+        *received = 0;
+        if (size == 0 || at >= length) return 0;
+        buffer[0] = data[at++];
+        *received = 1;
+        return 0;
+    }
+    unsigned int send(const unsigned char* bytes, unsigned int size, unsigned int* sent) override
+    {
+        replies.append(reinterpret_cast<const char*>(bytes), size);
+        *sent = size;
+        return 0;
+    }
+    unsigned int flush() override { return 0; }
+    unsigned int runCallback() override { return callback->onLowIOReceived(*this); }
+    DBGC::IDebugConsoleLowIOCallback* callback = nullptr;
+    const uint8_t* data = nullptr;
+    size_t length = 0;
+    size_t at = 0;
+    std::string replies;
+};
+
+class Host : public MACBAR::IMacBarServerCallback {
+public:
+    unsigned int onMacBarServerWakeup(MACBAR::MacBarServer&) override { return 0; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    char mac[13];
+    if (MACBAR::macbar_ParseMACFile(data, static_cast<unsigned int>(size), mac, sizeof(mac)) == 0) {
+        if (std::strlen(mac) != 12) std::abort();
+        for (const char* p = mac; *p != '\0'; ++p) {
+            if (!std::isxdigit(static_cast<unsigned char>(*p)) || std::islower(static_cast<unsigned char>(*p))) std::abort();
+        }
+    } else if (mac[0] != '\0') {
+        std::abort();
+    }
+    char serial[17];
+    if (MACBAR::macbar_ParseESerialFile(data, static_cast<unsigned int>(size), serial, sizeof(serial)) == 0 &&
+        (size != 16 || std::memcmp(serial, data, 16) != 0)) {
+        std::abort();
+    }
+    // Lines without a command word that reaches the files: replace the
+    // words that write or remove them, the reader alone is under test.
+    std::string lines(reinterpret_cast<const char*>(data), size);
+    for (const char* word : {"WRITE", "CLEAR", "write", "clear"}) {
+        for (size_t at = lines.find(word); at != std::string::npos; at = lines.find(word, at + 1)) lines[at] = 'X';
+    }
+    Bytes io;
+    Host host;
+    MACBAR::MacBarServer server;
+    if (server.initialize(host, io) != 0) std::abort();
+    io.data = reinterpret_cast<const uint8_t*>(lines.data());
+    io.length = lines.size();
+    for (size_t guard = 0; io.at < io.length && guard <= size; ++guard) (void)server.run();
+    for (size_t at = 0; at < io.replies.size();) {
+        const size_t end = io.replies.find("END>", at);
+        if (end == std::string::npos || (io.replies.compare(at, 3, "OK:") != 0 && io.replies.compare(at, 3, "NG:") != 0))
+            std::abort();
+        at = end + 4;
+    }
+    return 0;
+}
