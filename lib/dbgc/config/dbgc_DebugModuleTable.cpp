@@ -10,6 +10,7 @@ const DBG_MODULE_INFO gDebugModuleTable[] = {
     {"Dsp", &dbgDspModule, "DSPコマンド"},
     {"Hui", &dbgHUIModule, "HUIコマンド"},
     {"Scene", &dbgSceneModule, "Sceneコマンド"},
+    {"Library", &dbgLibraryModule, "Libraryコマンド"},
     {"Initialize", &dbgInitializeModule, "Initializeコマンド"},
     {"Sync", &dbgSyncModule, "Syncコマンド"},
     {"SlotCtrl", &dbgSlotControlModule, "SlotControlコマンド"},

@@ -26,6 +26,8 @@
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinSceneListFacade.h"
+#include "TavrinCore/TavrinLibraryListFacade.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
 #include "EditorTestSupport.h"
 #include "TavrinGUI/TavrinDebugConsoleThread.h"
 #include "TavrinGUI/TavrinDebugConsoleWindow.h"
@@ -261,6 +263,22 @@ int modulesOnTheRealTree()
     CONSOLE_CHECK(ask("/scene recall u 3").find("Error") == std::string::npos);
     CONSOLE_CHECK(ask("/scene remove u 12").find("Error") == std::string::npos);
     CONSOLE_CHECK(!userList->find("B12").isValid());
+
+    // Library lists: p is bank A, any other word bank B; words ignore case.
+    CONSOLE_CHECK(ask("/library list").find("Error: Module=library") != std::string::npos);
+    CONSOLE_CHECK_EQ(std::string("Top>"), ask("/library list p"));  // an empty bank prints nothing
+    // The console overwrites items; a first one comes from the list itself.
+    MMSFUNC::ILibraryList* presets = TAVRIN::TavrinLibraryListFacade::libraryList(0);
+    CONSOLE_CHECK(presets != nullptr);
+    MMSFUNC::ListItemHandle seeded;
+    CONSOLE_CHECK(presets->store(&seeded, nullptr, "CH", 0, "Seed", "", nullptr, "", 0, 0) == 0);
+    const std::string bankA = ask("/library list p");
+    CONSOLE_CHECK(bankA.find("  0 : Seed ()") != std::string::npos);
+    CONSOLE_CHECK_EQ(bankA, ask("/library LIST P"));
+    CONSOLE_CHECK_EQ(ask("/library list u"), ask("/library list x"));
+    CONSOLE_CHECK(ask("/library duplicate p 2").find("Error: Module=library") != std::string::npos);
+    CONSOLE_CHECK(ask("/library copy p").find("Error: Module=library") != std::string::npos);
+    CONSOLE_CHECK(ask("/library remove p 999").find("Error: Module=library") != std::string::npos);
 
     // Slot control reaches the null thread: no error.
     CONSOLE_CHECK(ask("/slotctrl reboot now").find("Error") == std::string::npos);
