@@ -72,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Lines without a command word that reaches the files: replace the
     // words that write or remove them, the reader alone is under test.
     std::string lines(reinterpret_cast<const char*>(data), size);
-    for (const char* word : {"WRITE", "CLEAR", "write", "clear"}) {
-        for (size_t at = lines.find(word); at != std::string::npos; at = lines.find(word, at + 1)) lines[at] = 'X';
+    std::string folded(lines);
+    for (char& c : folded) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* word : {"WRITE", "CLEAR"}) {
+        for (size_t at = folded.find(word); at != std::string::npos; at = folded.find(word, at + 1)) lines[at] = 'X';
     }
     Bytes io;
     Host host;
