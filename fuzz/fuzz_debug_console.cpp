@@ -8,39 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "LowIOFuzzSupport.h"
 #include "dbgc/dbgc_DebugConsole.h"
 
 namespace {
-
-class Bytes : public DBGC::IDebugConsoleLowIO {
-public:
-    unsigned int initialize(DBGC::IDebugConsoleLowIOCallback& cb) override
-    {
-        callback = &cb;
-        return 0;
-    }
-    unsigned int finalize() override { return 0; }
-    int pollChar() override { return 0; }
-    unsigned int receive(unsigned char* buffer, unsigned int size, unsigned int* received) override
-    {
-        *received = 0;
-        if (size == 0 || at >= length) return 0;
-        buffer[0] = data[at++];
-        *received = 1;
-        return 0;
-    }
-    unsigned int send(const unsigned char*, unsigned int size, unsigned int* sent) override
-    {
-        *sent = size;
-        return 0;
-    }
-    unsigned int flush() override { return 0; }
-    unsigned int runCallback() override { return callback->onLowIOReceived(*this); }
-    DBGC::IDebugConsoleLowIOCallback* callback = nullptr;
-    const uint8_t* data = nullptr;
-    size_t length = 0;
-    size_t at = 0;
-};
 
 class Host : public DBGC::IDebugConsoleCallback {
 public:
@@ -70,14 +41,13 @@ const DBGC::DBG_MODULE_INFO kTable[] = {{"Top", &check, ""}, {"Thread", &check, 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Bytes io;
+    fuzzsupport::ScriptedLowIO io;
     Host host;
     DBGC::DebugConsole console;
     if (console.initialize(host, io, kTable, 3) != 0) std::abort();
-    io.data = data;
-    io.length = size;
+    io.feed(std::string(reinterpret_cast<const char*>(data), size));
     // Each run reads what waits, up to an empty line or "!!".
-    for (size_t guard = 0; io.at < io.length && guard <= size; ++guard) {
+    for (size_t guard = 0; io.pending() && guard <= size; ++guard) {
         if (console.run() != 0) std::abort();
         if (console.currentModule() >= 3) std::abort();
     }

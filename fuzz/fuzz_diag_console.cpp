@@ -8,37 +8,9 @@
 #include <string>
 
 #include "DiagFramework/DiagConsole.h"
+#include "LowIOFuzzSupport.h"
 
 namespace {
-
-class Bytes : public DBGC::IDebugConsoleLowIO {
-public:
-    unsigned int initialize(DBGC::IDebugConsoleLowIOCallback& cb) override
-    {
-        callback = &cb;
-        return 0;
-    }
-    unsigned int finalize() override { return 0; }
-    int pollChar() override { return 0; }
-    unsigned int receive(unsigned char* buffer, unsigned int size, unsigned int* received) override
-    {
-        *received = 0;
-        if (size == 0 || at >= text.size()) return 0;
-        buffer[0] = static_cast<unsigned char>(text[at++]);
-        *received = 1;
-        return 0;
-    }
-    unsigned int send(const unsigned char*, unsigned int size, unsigned int* sent) override
-    {
-        *sent = size;
-        return 0;
-    }
-    unsigned int flush() override { return 0; }
-    unsigned int runCallback() override { return callback->onLowIOReceived(*this); }
-    DBGC::IDebugConsoleLowIOCallback* callback = nullptr;
-    std::string text;
-    size_t at = 0;
-};
 
 class Host : public DiagFramework::IDiagConsoleCallback {
 public:
@@ -49,7 +21,7 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Bytes io;
+    static fuzzsupport::ScriptedLowIO io;
     static Host host;
     static DiagFramework::DiagConsole* console = [] {
         auto* made = new DiagFramework::DiagConsole();
@@ -61,9 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const unsigned int step = data[1] == 0xFF ? 0xFFFFFFFFu : data[1] & 3u;
     switch (data[0] & 3) {
     case 0:
-        io.text = rest;
-        io.at = 0;
-        while (io.at < io.text.size()) (void)console->run();
+        io.feed(rest);
+        while (io.pending()) (void)console->run();
         break;
     case 1:
         (void)console->onReceiveRequest(rest.c_str(), step, "Fuzz");

@@ -9,42 +9,11 @@
 #include <cstring>
 #include <string>
 
+#include "LowIOFuzzSupport.h"
 #include "MacBarServer/MacBarServer.h"
 #include "MacBarServer/macbar_Identity.h"
 
 namespace {
-
-class Bytes : public DBGC::IDebugConsoleLowIO {
-public:
-    unsigned int initialize(DBGC::IDebugConsoleLowIOCallback& cb) override
-    {
-        callback = &cb;
-        return 0;
-    }
-    unsigned int finalize() override { return 0; }
-    int pollChar() override { return 0; }
-    unsigned int receive(unsigned char* buffer, unsigned int size, unsigned int* received) override
-    {
-        *received = 0;
-        if (size == 0 || at >= length) return 0;
-        buffer[0] = data[at++];
-        *received = 1;
-        return 0;
-    }
-    unsigned int send(const unsigned char* bytes, unsigned int size, unsigned int* sent) override
-    {
-        replies.append(reinterpret_cast<const char*>(bytes), size);
-        *sent = size;
-        return 0;
-    }
-    unsigned int flush() override { return 0; }
-    unsigned int runCallback() override { return callback->onLowIOReceived(*this); }
-    DBGC::IDebugConsoleLowIOCallback* callback = nullptr;
-    const uint8_t* data = nullptr;
-    size_t length = 0;
-    size_t at = 0;
-    std::string replies;
-};
 
 class Host : public MACBAR::IMacBarServerCallback {
 public:
@@ -77,16 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* word : {"WRITE", "CLEAR"}) {
         for (size_t at = folded.find(word); at != std::string::npos; at = folded.find(word, at + 1)) lines[at] = 'X';
     }
-    Bytes io;
+    fuzzsupport::ScriptedLowIO io;
     Host host;
     MACBAR::MacBarServer server;
     if (server.initialize(host, io) != 0) std::abort();
-    io.data = reinterpret_cast<const uint8_t*>(lines.data());
-    io.length = lines.size();
-    for (size_t guard = 0; io.at < io.length && guard <= size; ++guard) (void)server.run();
-    for (size_t at = 0; at < io.replies.size();) {
-        const size_t end = io.replies.find("END>", at);
-        if (end == std::string::npos || (io.replies.compare(at, 3, "OK:") != 0 && io.replies.compare(at, 3, "NG:") != 0))
+    io.feed(lines);
+    for (size_t guard = 0; io.pending() && guard <= size; ++guard) (void)server.run();
+    for (size_t at = 0; at < io.output.size();) {
+        const size_t end = io.output.find("END>", at);
+        if (end == std::string::npos || (io.output.compare(at, 3, "OK:") != 0 && io.output.compare(at, 3, "NG:") != 0))
             std::abort();
         at = end + 4;
     }

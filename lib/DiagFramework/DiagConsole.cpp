@@ -102,19 +102,7 @@ unsigned int DiagConsole::run()
 
 unsigned int DiagConsole::sendBytes(const char* data, unsigned int size)
 {
-    unsigned int result = 0;
-    while (m_lowIO != nullptr && size > 0) {
-        unsigned int sent = 0;
-        const unsigned int sendResult = m_lowIO->send(reinterpret_cast<const unsigned char*>(data), size, &sent);
-        const unsigned int flushResult = m_lowIO->flush();
-        result = diagFailed(sendResult) ? sendResult : flushResult;
-        if (diagFailed(result) || sent == 0 || sent >= size) {
-            break;
-        }
-        data += sent;
-        size -= sent;
-    }
-    return result;
+    return m_lowIO == nullptr ? kDiagFail : DBGC::sendToLowIO(*m_lowIO, data, size);
 }
 
 unsigned int DiagConsole::output(const char* format, ...)

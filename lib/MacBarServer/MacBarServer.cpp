@@ -76,21 +76,7 @@ unsigned int MacBarServer::output(const char* format, ...)
     if (n < 0) {
         return kServerFail;
     }
-    const unsigned char* rest = reinterpret_cast<const unsigned char*>(m_output);
-    unsigned int size = static_cast<unsigned int>(strlen(m_output));
-    unsigned int result = 0;
-    while (size > 0) {
-        unsigned int sent = 0;
-        const unsigned int sendResult = m_lowIO->send(rest, size, &sent);
-        const unsigned int flushResult = m_lowIO->flush();
-        result = serverFailed(sendResult) ? sendResult : flushResult;
-        if (serverFailed(result) || sent == 0 || sent >= size) {
-            break;
-        }
-        rest += sent;
-        size -= sent;
-    }
-    return result;
+    return DBGC::sendToLowIO(*m_lowIO, m_output, static_cast<unsigned int>(strlen(m_output)));
 }
 
 unsigned int MacBarServer::parse()

@@ -38,6 +38,11 @@ public:
     virtual unsigned int runCallback() = 0;
 };
 
+// Sends all bytes: send then flush, again for the rest, until everything is
+// taken or a result has bit 31 set (a channel that takes nothing stops it
+// too). The last pass's combined result.
+unsigned int sendToLowIO(IDebugConsoleLowIO& lowIO, const char* data, unsigned int size);
+
 }  // namespace DBGC
 
 #endif  // DBGC_IDEBUGCONSOLELOWIO_H

@@ -101,17 +101,13 @@ unsigned int DebugConsole::endOutput()
     return static_cast<unsigned int>(dbgLeaveCriticalSection());
 }
 
-unsigned int DebugConsole::sendBytes(const char* data, unsigned int size)
+unsigned int sendToLowIO(IDebugConsoleLowIO& lowIO, const char* data, unsigned int size)
 {
-    if (m_lowIO == nullptr) {
-        return kConsoleFail;
-    }
     unsigned int result = 0;
     while (size > 0) {
         unsigned int sent = 0;
-        const unsigned int sendResult =
-            m_lowIO->send(reinterpret_cast<const unsigned char*>(data), size, &sent);
-        const unsigned int flushResult = m_lowIO->flush();
+        const unsigned int sendResult = lowIO.send(reinterpret_cast<const unsigned char*>(data), size, &sent);
+        const unsigned int flushResult = lowIO.flush();
         result = failed(sendResult) ? sendResult : flushResult;
         // A channel that takes nothing without an error would loop for ever.
         if (failed(result) || sent >= size || sent == 0) {
@@ -121,6 +117,11 @@ unsigned int DebugConsole::sendBytes(const char* data, unsigned int size)
         size -= sent;
     }
     return result;
+}
+
+unsigned int DebugConsole::sendBytes(const char* data, unsigned int size)
+{
+    return m_lowIO == nullptr ? kConsoleFail : sendToLowIO(*m_lowIO, data, size);
 }
 
 unsigned int DebugConsole::output(const char* format, ...)

@@ -214,6 +214,13 @@ private:
     const char* m_borrowed;
 };
 
+int32_t numberOf(const char* word)
+{
+    int32_t number = 0;
+    (void)jlib_strntol(&number, word, nullptr, 10, 0xFFFFFFFFu);
+    return number;
+}
+
 bool refuseIndices(const Address& address)
 {
     if (address.valid) {
@@ -337,9 +344,7 @@ unsigned int cmdSet(unsigned int argc, const char* const* argv)
     JVariant value(0);
     for (const Options::Entry& entry : options.entries) {
         if (entry.letter == 'd' || entry.letter == 'u') {
-            int32_t number = 0;
-            (void)jlib_strntol(&number, entry.value, nullptr, 10, 0xFFFFFFFFu);
-            value = JVariant(static_cast<int>(number));
+            value = JVariant(static_cast<int>(numberOf(entry.value)));
         } else if (entry.letter == 'p') {
             value = JVariant(entry.value, 256);
         }
@@ -398,18 +403,21 @@ unsigned int cmdSetDefault(unsigned int, const char* const*)
     return result;
 }
 
+// The facade and address of an export or import: false when either is refused.
+bool acceptTransfer(const Options& options, const Address& address)
+{
+    return !(options.has('F') && !selectFacade(options.get('F'))) && !refuseIndices(address);
+}
+
 unsigned int cmdExport(unsigned int argc, const char* const* argv)
 {
     if (argc == 0) {
         return kMmsFail;
     }
     const Options options(argc, argv, &everyLetterTakesAValue);
-    if (options.has('F') && !selectFacade(options.get('F'))) {
-        return kMmsFail;
-    }
     const char* given = options.get('a');
     const Address address(given);
-    if (refuseIndices(address)) {
+    if (!acceptTransfer(options, address)) {
         return kMmsFail;
     }
     CommandFacade facade;
@@ -447,20 +455,15 @@ unsigned int cmdImport(unsigned int argc, const char* const* argv)
         return kMmsFail;
     }
     const Options options(argc, argv, &everyLetterTakesAValue);
-    if (options.has('F') && !selectFacade(options.get('F'))) {
-        return kMmsFail;
-    }
     const char* given = options.get('a');
     const Address address(given);
-    if (refuseIndices(address)) {
+    if (!acceptTransfer(options, address)) {
         return kMmsFail;
     }
     unsigned int mode = 0;
     for (const Options::Entry& entry : options.entries) {
         if (entry.letter == 'd' || entry.letter == 'u') {
-            int32_t number = 0;
-            (void)jlib_strntol(&number, entry.value, nullptr, 10, 0xFFFFFFFFu);
-            mode = static_cast<unsigned int>(number) & 0xFFu;
+            mode = static_cast<unsigned int>(numberOf(entry.value)) & 0xFFu;
         }
     }
     CommandFacade facade;
