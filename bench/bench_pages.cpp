@@ -38,6 +38,8 @@
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Service/View_ServiceMeter.h"
+#include "TavrinGUI/Setting/View_SettingUserLevel.h"
 #include "TavrinTestConsole.h"
 #include "TMS/ThreadRepository.h"
 #include "UI/GUISystem/View.h"
@@ -318,6 +320,20 @@ void BM_OpenPage_Ratio(benchmark::State& state, const char* page)
     runRatio(state, shape, parent, [&] { buildPage(*holder, parent); });
 }
 
+// The access permission page on its busiest tab (a row of right buttons
+// for each of the 40 inputs). The editor registers no holder for it: the
+// benchmark does, once.
+void BM_OpenUserLevelPage_Ratio(benchmark::State& state)
+{
+    TAVRIN::TavrinClientGUI& root = Editor::get().root();
+    const QString name = QStringLiteral("View_SettingUserLevel");
+    if (root.viewHolder(name) == nullptr) {
+        (void)root.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SettingUserLevel>(
+            &root, "LayerService", "View_SettingUserLevel", true));
+    }
+    BM_OpenPage_Ratio(state, "View_SettingUserLevel");
+}
+
 // The input list window as the File menu opens it: a window of its own at
 // seven eighths of the main window, shown and painted.
 TAVRIN::TavrinEditorInputListWnd* openInputList()
@@ -416,6 +432,9 @@ BENCHMARK_CAPTURE(BM_OpenPage_Ratio, Overview, "View_Overview")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ParametricEQ, "View_SelChEQ")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, CustomFaderBank, "View_SettingFaderBank")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, MuteGroup, "View_SettingMuteGroupAssign")->Unit(benchmark::kMillisecond);
+// Opens in x9: the most blocks at once.
+BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ServiceMeter, "View_ServiceMeter")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenUserLevelPage_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInputList_Ratio)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InputListAsQtTables_Ratio)->Unit(benchmark::kMillisecond);
 
@@ -484,6 +503,25 @@ QRegion meterRegion(QWidget& page)
             region += QRect(curve->mapTo(&page, QPoint(0, 0)), curve->size());
         }
     }
+    // The meter page draws its meters itself, on each shown block's
+    // background: from the over marks down to the bars' foot.
+    if (auto* meters = qobject_cast<TAVRIN::View_ServiceMeter*>(&page)) {
+        const TAVRIN::View_ServiceMeter::MeterBlockElementInfo* table = nullptr;
+        unsigned int count = 0;
+        if (TAVRIN::View_ServiceMeter::getMeterBlockElementTable(meters->shownMode(), &table, count) == 0) {
+            for (unsigned int b = 0; b < count; ++b) {
+                UIWidgets::PAButton* block =
+                    meters->blockButton(meters->shownMode(), TAVRIN::View_ServiceMeter::TAG_BLOCK_FIRST + b);
+                UIWidgets::PAWidget* bg = block != nullptr ? block->findChildByTag(block->tag(), 0xFFFFFFFFu) : nullptr;
+                if (bg == nullptr || !bg->isVisibleTo(&page)) continue;
+                for (unsigned int i = 0; i < table[b].count; ++i) {
+                    const TAVRIN::View_ServiceMeter::MeterInfo& e = table[b].elements[i];
+                    region += QRect(bg->mapTo(&page, QPoint(e.x - 1, e.sigmaY)),
+                                    QSize(e.width + 2, TAVRIN::View_ServiceMeter::kBarBottom - e.sigmaY));
+                }
+            }
+        }
+    }
     return region & page.rect();
 }
 
@@ -546,5 +584,6 @@ BENCHMARK_CAPTURE(BM_MeterRefresh_Area, ChannelView, "View_ChView")->Iterations(
 BENCHMARK_CAPTURE(BM_MeterRefresh_Area, SelectedChannel, "View_SelChView")->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MeterRefresh_Area, ParametricEQ, "View_SelChEQ")->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MeterRefresh_Area, EditorStrips, "View_EditorChStrip")->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MeterRefresh_Area, ServiceMeter, "View_ServiceMeter")->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

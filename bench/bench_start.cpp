@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QSettings>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "TavrinClientWindow.h"
+#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorMain.h"
 #include "TavrinEditorSelectMixerTypeDlg.h"
 #include "TavrinEditorSetting.h"
@@ -89,6 +92,10 @@ void installEditorFilter()
     QCoreApplication::instance()->installEventFilter(new ReadyFilter(true));
 }
 
+// The resources of the explorer's start: the program's own, with a settings
+// file that switches the explorer on.
+const char* const kExplorerResourcesVariable = "ZQ_BENCH_EXPLORER_RESOURCES";
+
 int runEditorChild(char* program)
 {
     qAddPreRoutine(&installEditorFilter);
@@ -143,7 +150,7 @@ public:
         settings.setValue("type", QString::fromLatin1(TAVRIN::TavrinEditorSetting::kModelNames[1].text));
         settings.endGroup();
         settings.sync();
-        m_Ok = settings.status() == QSettings::NoError;
+        m_Ok = settings.status() == QSettings::NoError && makeExplorerResources(root + "/explorer-resources");
     }
 
     ~Sandbox()
@@ -164,6 +171,34 @@ public:
     bool ok() const { return m_Ok; }
 
 private:
+    // Every entry of the program's resources linked, the settings copied
+    // with the explorer switched on.
+    bool makeExplorerResources(const QString& folder)
+    {
+        const QDir source(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + "/Resources");
+        if (!source.exists() || !QDir().mkpath(folder)) {
+            return false;
+        }
+        for (const QString& entry : source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry != QLatin1String("SystemSetting.ini") &&
+                !QFile::link(source.absoluteFilePath(entry), folder + "/" + entry)) {
+                return false;
+            }
+        }
+        QFile in(source.absoluteFilePath("SystemSetting.ini"));
+        QFile out(folder + "/SystemSetting.ini");
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        QByteArray text = in.readAll();
+        text.replace("UseMMSExplorer = 0", "UseMMSExplorer = 1");
+        if (!text.contains("UseMMSExplorer = 1") || out.write(text) != text.size()) {
+            return false;
+        }
+        setVariable(kExplorerResourcesVariable, folder.toStdString());
+        return true;
+    }
+
     struct SavedVariable {
         const char* name;
         bool wasSet;
@@ -287,11 +322,52 @@ void BM_ColdStartToMainWindow_Ratio(benchmark::State& state)
 }
 BENCHMARK(BM_ColdStartToMainWindow_Ratio)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The same start with the parameter explorer switched on, against the start
+// without it, interleaved.
+void BM_ColdStartWithExplorer_Ratio(benchmark::State& state)
+{
+    Sandbox sandbox;
+    if (!sandbox.ok()) {
+        state.SkipWithError("cannot prepare the settings folder");
+        return;
+    }
+    std::string error;
+    if (timeChildStart("editor", error) < 0.0 || timeChildStart("explorer", error) < 0.0) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    double withTotal = 0.0;
+    double withoutTotal = 0.0;
+    for (auto _ : state) {
+        const double with = timeChildStart("explorer", error);
+        const double without = with < 0.0 ? -1.0 : timeChildStart("editor", error);
+        if (with < 0.0 || without < 0.0) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        withTotal += with;
+        withoutTotal += without;
+    }
+    const double runs = double(state.iterations());
+    state.counters["ratio"] = withTotal / withoutTotal;
+    state.counters["explorer_ms"] = withTotal * 1000.0 / runs;
+    state.counters["editor_ms"] = withoutTotal * 1000.0 / runs;
+}
+BENCHMARK(BM_ColdStartWithExplorer_Ratio)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--child=editor") == 0) {
+        return runEditorChild(argv[0]);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--child=explorer") == 0) {
+        const char* folder = std::getenv(kExplorerResourcesVariable);
+        if (folder == nullptr) {
+            return 2;
+        }
+        TAVRIN::TavrinProductInfo::setResourcesFolder(folder);
         return runEditorChild(argv[0]);
     }
     if (argc > 1 && std::strcmp(argv[1], "--child=bare") == 0) {

@@ -22,7 +22,8 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
-          python3 iproute2 xdotool lld)
+          python3 iproute2 xdotool lld libsndfile1-dev
+          libpng16-16 libexpat1 zlib1g)  # the about page's licence texts come from their copyright files
 
 install_missing() {
   local missing=()
@@ -99,8 +100,14 @@ run_ctest() {
 }
 
 # The lock and the parameter store's tests under ThreadSanitizer: threads
-# that set, read and import one field at once must be ordered by the lock.
-tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests)
+# that set, read and import one field at once must be ordered by the lock;
+# the recorder thread writes what the tests read through the facade. The
+# Dante model's request ring, patch holder and slot-setup status model are
+# shared by the slot, module and GUI threads the same way.
+tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
+            lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests
+            lib/TavrinDante/TavrinDante_tests lib/TavrinAudioUnitRemote/Core/SCP/TavrinDantePatchHolder_tests
+            lib/TavrinAudioUnitRemote/Core/DANTE/TavrinDanteModel_tests)
 run_tsan() {
   local t
   for t in "${tsan_tests[@]}"; do

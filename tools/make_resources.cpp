@@ -89,7 +89,8 @@ int writeSettings(const std::string& resources)
     FILECACHE::IniFile ini;
     if (failed(ini.initialize(resources.c_str(), FILECACHE::VDirTreeItem::TYPE_FILE, "SystemSetting.ini")) ||
         failed(ini.addItem("ProductInfo", "ApplicationType", "EDITOR")) ||
-        failed(ini.addItem("Setting", "SystemDataPath", ".")) || failed(ini.writeAll(false))) {
+        failed(ini.addItem("Setting", "SystemDataPath", ".")) ||
+        failed(ini.addItem("Setting", "UseMMSExplorer", "0")) || failed(ini.writeAll(false))) {
         std::fprintf(stderr, "cannot write %s/SystemSetting.ini\n", resources.c_str());
         return 1;
     }

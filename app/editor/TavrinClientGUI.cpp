@@ -66,12 +66,16 @@
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
 #include "TavrinGUI/Scene/View_ServiceScene.h"
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
+#include "TavrinGUI/Service/View_ServiceMeter.h"
+#include "TavrinGUI/Service/View_ServiceMonitor.h"
+#include "TavrinGUI/Setup/View_SettingAbout.h"
 #include "TavrinGUI/Setup/View_SettingBus.h"
 #include "TavrinGUI/Setup/View_SettingDCA.h"
 #include "TavrinGUI/Setup/View_SettingFaderBank.h"
 #include "TavrinGUI/Setup/View_SettingMenu.h"
 #include "TavrinGUI/Setup/View_SettingMuteGroupAssign.h"
 #include "TavrinGUI/Setup/View_SettingOmniOut.h"
+#include "TavrinGUI/Setting/View_SettingLog.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "View_EditorChStrip.h"
@@ -157,9 +161,9 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerMain", "View_SelChDelay", true, &holderOf<View_SelChDelay>},
     {"LayerNavigation", "View_SelChNavigation", true, &holderOf<View_SelChNavigation>},
     {"LayerChView", "View_ChView", true, &holderOf<View_ChView>},
-    {"LayerService", "View_ServiceMeter", true, nullptr},
+    {"LayerService", "View_ServiceMeter", true, &holderOf<View_ServiceMeter>},
     {"LayerService", "View_ServiceScene", true, &holderOf<View_ServiceScene>},
-    {"LayerService", "View_ServiceMonitor", true, nullptr},
+    {"LayerService", "View_ServiceMonitor", true, &holderOf<View_ServiceMonitor>},
     {"LayerService", "View_SettingMenu", true, &holderOf<View_SettingMenu>},
     {"LayerService", "View_SettingUserDefined", true, nullptr},
     {"LayerService", "View_SettingBus", true, &holderOf<View_SettingBus>},
@@ -168,8 +172,8 @@ const TavrinClientGUI::ViewRow TavrinClientGUI::kViews[] = {
     {"LayerService", "View_SettingDCA", true, &holderOf<View_SettingDCA>},
     {"LayerService", "View_SettingRecallSafe", true, &holderOf<View_SettingRecallSafe>},
     {"LayerService", "View_SettingMuteGroupAssign", true, &holderOf<View_SettingMuteGroupAssign>},
-    {"LayerService", "View_SettingAbout", true, nullptr},
-    {"LayerService", "View_SettingLog", true, nullptr},
+    {"LayerService", "View_SettingAbout", true, &holderOf<View_SettingAbout>},
+    {"LayerService", "View_SettingLog", true, &holderOf<View_SettingLog>},
     {"LayerIncoming", "View_SettingUserDefinedKey", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedKnob", true, nullptr},
     {"LayerIncoming", "View_SettingUserDefinedFootSwitch", true, nullptr},

@@ -42,6 +42,20 @@ unsigned int FirmwareHolder::clear(bool removeFile)
     return 0;
 }
 
+void FirmwareHolder::setFound(const VDirTreeItem& item, const std::string& name, unsigned int version)
+{
+    m_Item = item;
+    m_FileName = name;
+    m_Version = version;
+}
+
+void FirmwareHolder::setImage(unsigned char* image, unsigned int size)
+{
+    std::free(m_pImage);
+    m_pImage = image;
+    m_Size = image != nullptr ? size : 0;
+}
+
 bool FirmwareHolder::isValid(unsigned int* error) const
 {
     if (m_pImage != nullptr && m_Size != 0) {

@@ -32,6 +32,13 @@ public:
     // The version encoded in a file name after the prefix; 0 when none.
     static unsigned int versionFromName(const std::string& name, const std::string& prefix);
 
+protected:
+    // For holders that find and read their image their own way: the found
+    // file, then the image (malloc'd; the holder frees it).
+    void setFound(const VDirTreeItem& item, const std::string& name, unsigned int version);
+    void setImage(unsigned char* image, unsigned int size);
+    VDirTreeItem& item() { return m_Item; }
+
 private:
     FirmwareHolder(const FirmwareHolder&) = delete;
     FirmwareHolder& operator=(const FirmwareHolder&) = delete;

@@ -10,6 +10,8 @@ struct StorageInfo {
     std::string deviceName;
     std::string mountPath;     // where the medium's files lie
     std::string formatDevice;  // empty: cannot be formatted
+    // Flag 0 lets the medium be formatted; the others are kept as read.
+    bool flags[3] = {true, false, false};
 
     bool isValid() const { return !deviceName.empty(); }
 };

@@ -222,6 +222,13 @@ std::string TavrinProductInfo::setting(const char* section, const char* key, con
     return value != nullptr ? value : "";
 }
 
+std::string TavrinProductInfo::commPortDevice(uint32_t portId) const
+{
+    Guard guard(*this);
+    const std::string key = "CommPort" + std::to_string(portId) + "Device";
+    return setting("Setting", key.c_str(), "");
+}
+
 bool TavrinProductInfo::settingFlag(const char* key) const
 {
     const std::string value = upper(setting("Setting", key, ""));

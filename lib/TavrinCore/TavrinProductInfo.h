@@ -104,6 +104,9 @@ public:
     uint32_t huiControlMode() const;
     uint32_t huiPort() const;
     uint32_t huiBaudRate() const;
+    // The serial device of a port identity ("CommPort<id>Device" beside
+    // "HUIPort"); empty when not set, so the port's own default applies.
+    std::string commPortDevice(uint32_t portId) const;
     std::string etherPort() const;
     bool useMMSExplorer() const;
     bool useDebugConsole() const;

@@ -136,8 +136,8 @@ void TavrinStorageOperator::finished(int exitCode, QProcess::ExitStatus exitStat
         const QList<QByteArray> segments = output.split(',');
         if (success && segments.size() >= 2) {
             m_SizeValid = true;
-            m_TotalSize = segments[0].trimmed().toUInt();
-            m_FreeSize = segments[1].trimmed().toUInt();
+            m_TotalSize = segments[0].trimmed().toULongLong();
+            m_FreeSize = segments[1].trimmed().toULongLong();
         }
         closeFolder();
         emit onFinished(RESULT_SIZE, code, exitStatus);

@@ -45,8 +45,9 @@ public:
 
     bool isProcessing() const;
     bool isValidSize() const { return m_SizeValid; }
-    uint32_t totalSize() const { return m_TotalSize; }
-    uint32_t freeSize() const { return m_FreeSize; }
+    // Kilobytes; media of 4 TiB and more do not fit 32 bits.
+    uint64_t totalSize() const { return m_TotalSize; }
+    uint64_t freeSize() const { return m_FreeSize; }
     bool isValidVolumeLabel() const { return m_LabelValid; }
     QString volumeLabel() const { return m_VolumeLabel; }
 
@@ -73,8 +74,8 @@ private:
     bool m_LabelValid;
     QString m_VolumeLabel;
     bool m_SizeValid;
-    uint32_t m_TotalSize;
-    uint32_t m_FreeSize;
+    uint64_t m_TotalSize;
+    uint64_t m_FreeSize;
     T_FSW_DIRHANDLE m_OpenFolder;  // held on the medium while it is measured
 };
 

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstring>
 #include <new>
 
 #include "Expression/DelayTimeFrameExpression.h"
@@ -24,10 +25,12 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
+#include "MMSExplorer/MMSExplorer.h"
 #include "ModelFramework/ModelCore.h"
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinCore/TavrinUpdateAccessor.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "TavrinCore/TavrinChInfo.h"
@@ -116,6 +119,8 @@ TavrinGUISystem::TavrinGUISystem()
       m_warningTable(nullptr),
       m_warningTimerId(0),
       m_focusView(nullptr),
+      m_mmsExplorer(nullptr),
+      m_mmsExplorerHasModels(false),
       m_captureEnabled(false)
 {
     if (QCoreApplication* application = QCoreApplication::instance()) {
@@ -181,6 +186,8 @@ TavrinGUISystem::~TavrinGUISystem()
     // leave observers or cores behind.
     (void)releaseObserved(m_selectedChData);
     (void)releaseObserved(m_delayFrameData);
+    delete m_mmsExplorer;  // its rows hold the cores' items
+    m_mmsExplorer = nullptr;
     for (unsigned int i = 0; i < MODEL_CORE_NUM; ++i) {
         if (m_modelCores[i] != nullptr) {
             (void)m_modelCoreCollection.uninstallModel(*m_modelCores[i]);
@@ -192,6 +199,23 @@ TavrinGUISystem::~TavrinGUISystem()
     delete m_chStripCollection;
     delete m_warningTable;
     delete m_debugConsoleWindow.data();
+}
+
+void TavrinGUISystem::makeMMSExplorer()
+{
+    delete m_mmsExplorer;
+    m_mmsExplorerHasModels = false;
+    unsigned int made = 0x80000000u;
+    m_mmsExplorer = new (std::nothrow) UI::MMSExplorer(&made);
+    if (m_mmsExplorer != nullptr && (made & kFail) != 0) {
+        delete m_mmsExplorer;
+        m_mmsExplorer = nullptr;
+    }
+    if (m_mmsExplorer != nullptr) {
+        // A developer's window: closing the editor's last window still ends
+        // the program while it is open.
+        m_mmsExplorer->setAttribute(Qt::WA_QuitOnClose, false);
+    }
 }
 
 TavrinDebugConsoleWindow* TavrinGUISystem::getDebugConsoleWindow() const
@@ -214,6 +238,9 @@ unsigned int TavrinGUISystem::initialize(TMS::SystemThread& systemThread, TMS::T
         if (table[i].expression != nullptr) {
             (void)m_expressionCollection.add(table[i].id, *table[i].expression);
         }
+    }
+    if (TavrinProductInfo::getInstance().useMMSExplorer()) {
+        makeMMSExplorer();  // shown once the tree is ready
     }
     return 0;
 }
@@ -276,8 +303,55 @@ unsigned int TavrinGUISystem::postMessageEvent(const char* event, const char* la
     return sendNotificationEvent(information, QString::fromLatin1(layer), QString::fromLatin1(view), true);
 }
 
+// The update accessors' reports become notifications of the firmware
+// update view: "_TargetKind" is the target's number, "_NoticeType" 0
+// progress, 1 status, 2 abort permission, 3 error.
+unsigned int TavrinGUISystem::postUpdateNotice(const TMS::AbstractMessage& message)
+{
+    const char* command = message.data("CommandName").toString();
+    const char* target = message.data("Target").toString();
+    if (command == nullptr || target == nullptr) {
+        return kFail;
+    }
+    static const char* const kNotices[] = {"Progress", "Status", "Enable", "Error"};
+    int notice = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (std::strcmp(command, kNotices[i]) == 0) {
+            notice = i;
+        }
+    }
+    int kind = -1;
+    for (int i = 0; i < static_cast<int>(UPDATE_TARGET_UNKNOWN); ++i) {
+        if (std::strcmp(target, TavrinUpdateAccessor::kTargetNames[i]) == 0) {
+            kind = i;
+        }
+    }
+    if (notice < 0 || kind < 0) {
+        return kFail;
+    }
+    QMap<QString, QVariant> information;
+    information.insert(QStringLiteral("_TargetKind"), kind);
+    information.insert(QStringLiteral("_NoticeType"), notice);
+    const char* type = message.data("Type").toString();
+    if (type != nullptr) {
+        information.insert(QStringLiteral("_Type"), QString::fromUtf8(type));
+    }
+    const JVariant reason = message.data("Reason");
+    if (reason.isValid()) {
+        const char* text = reason.getType() == JVariant::TYPE_STRING ? reason.toString() : nullptr;
+        information.insert(QStringLiteral("_Reason"),
+                           text != nullptr ? QVariant(QString::fromUtf8(text)) : QVariant(reason.toInt32()));
+    }
+    return sendNotificationEvent(information, QStringLiteral("LayerDiag"), QStringLiteral("View_UpdateFirmwares"),
+                                 true);
+}
+
 void TavrinGUISystem::onReceiveMessage(TMS::AbstractMessage message)
 {
+    if (message.messageId() == TavrinUpdateAccessor::kGuiMessageId) {
+        (void)postUpdateNotice(message);
+        return;
+    }
     if (message.messageId() != 0) {
         return;
     }
@@ -356,6 +430,9 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
         if ((buildModelCore() & kFail) != 0) {
             return 0;
         }
+        if (m_mmsExplorer != nullptr) {
+            m_mmsExplorer->show();
+        }
         (void)setHomeLED(true);
         m_chStripCollection = createChStripCollection();
         if (m_chStripCollection != nullptr) {
@@ -385,6 +462,9 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
         break;
     }
     case MMSSTAT_RELEASING:
+        if (m_mmsExplorer != nullptr) {
+            (void)m_mmsExplorer->close();
+        }
         (void)releaseModelCore();
         break;
     default:
@@ -396,7 +476,11 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
 unsigned int TavrinGUISystem::onRecalled()
 {
     (void)refreshViews();
-    return propagateRecalled();
+    const unsigned int result = propagateRecalled();
+    if (m_mmsExplorer != nullptr) {
+        (void)m_mmsExplorer->refresh();
+    }
+    return result;
 }
 
 unsigned int TavrinGUISystem::propagateRecalled()
@@ -419,7 +503,11 @@ unsigned int TavrinGUISystem::onProjectChanged()
                                 QMap<QString, QVariant>(), true);
     }
     (void)refreshViews();
-    return propagateProjectChanged();
+    const unsigned int result = propagateProjectChanged();
+    if (m_mmsExplorer != nullptr) {
+        (void)m_mmsExplorer->refresh();
+    }
+    return result;
 }
 
 unsigned int TavrinGUISystem::onSceneListChanged()
@@ -481,6 +569,9 @@ void TavrinGUISystem::onCloseLastWindow()
     }
     delete m_chStripCollection;
     m_chStripCollection = nullptr;
+    // The explorer's rows hold the cores' items: it goes before them.
+    delete m_mmsExplorer;
+    m_mmsExplorer = nullptr;
     (void)releaseModelCore();
     if (m_systemThread != nullptr) {
         (void)m_systemThread->release();
@@ -514,6 +605,9 @@ unsigned int TavrinGUISystem::buildModelCore()
         return built;
     }
     unsigned int result = 0;
+    if (m_mmsExplorer != nullptr && m_mmsExplorerHasModels) {
+        makeMMSExplorer();
+    }
     MMSFUNC::FieldCollectionForZQ fields;
     for (unsigned int index = 0; index < MODEL_CORE_NUM; ++index) {
         MMS::IField* field = fields.field(index);
@@ -528,6 +622,10 @@ unsigned int TavrinGUISystem::buildModelCore()
         const QByteArray name = QByteArray("/") + TavrinFacadeCollection::getFacadeName(index);
         (void)m_modelCoreCollection.addModelName(name.constData());
         (void)m_modelCoreCollection.installModel(*m_modelCores[index], name.constData());
+        if (m_mmsExplorer != nullptr) {
+            (void)m_mmsExplorer->addModel(m_modelCores[index]);
+            m_mmsExplorerHasModels = true;
+        }
     }
     (void)sendRefreshViewEvent(QString(), true);
     return result;

@@ -40,6 +40,10 @@ class HUIEvent;
 class View;
 }
 
+namespace UI {
+class MMSExplorer;
+}
+
 namespace ModelFramework {
 class IModelData;
 class ModelCore;
@@ -119,6 +123,8 @@ public:
 
     TavrinChStripCollection* getChStripCollection() const { return m_chStripCollection; }
     TavrinDebugConsoleWindow* getDebugConsoleWindow() const;
+    // The parameter explorer, made only when the product setting asks.
+    UI::MMSExplorer* mmsExplorer() const { return m_mmsExplorer; }
     TavrinFacadeCollection& facadeCollection() { return m_facadeCollection; }
     // The storage scripts' runner, one for the whole GUI.
     TavrinStorageOperator* getStorageOperatorInstance() { return &m_storageOperator; }
@@ -281,6 +287,8 @@ signals:
 
 public slots:
     virtual void onReceiveMessage(TMS::AbstractMessage message);
+    // Posts an update accessor's report to the firmware update view.
+    unsigned int postUpdateNotice(const TMS::AbstractMessage& message);
     virtual void onChangeSystemInfo();
     virtual void onCloseLastWindow();
 
@@ -311,6 +319,10 @@ protected:
     QPointer<TavrinView> m_focusView;
     QString m_fxEditReturnBookmark;
     QPointer<TavrinDebugConsoleWindow> m_debugConsoleWindow;
+    UI::MMSExplorer* m_mmsExplorer;
+    // The explorer's models are the current cores: a tree built again
+    // gets a fresh window, the old one refers to cores that are gone.
+    bool m_mmsExplorerHasModels;
     bool m_captureEnabled;
     QString m_lastHomeViewName;
     TavrinStorageOperator m_storageOperator;
@@ -321,6 +333,7 @@ private:
     bool invokeServicePanel(UIWidgets::HUIEvent& event);
     unsigned int postMessageEvent(const char* event, const char* layer, const char* view);
     unsigned int releaseObserved(ModelFramework::IModelData*& data);
+    void makeMMSExplorer();
 };
 
 }  // namespace TAVRIN

@@ -214,7 +214,9 @@ int oswrap_svcIsActiveTimerMs(_T_OSF_SVC_MSTIMER* timer);
 int oswrap_Get1msCount(unsigned int* count);
 typedef unsigned int (*OSWRAP_TIME_CALLBACK)(void* context);
 /* Installs the callback whose answer is the 1 ms count; null restores the clock.
-   Meant for tests that step time, the 32-bit wrap included. */
+   Meant for tests that step time, the 32-bit wrap included. Returns once no
+   other thread is inside the callback it replaces, so the old callback's
+   context may go then. Not to be called from inside the callback. */
 int oswrap_SetTimeCallback(OSWRAP_TIME_CALLBACK callback, void* context);
 /* Wall-clock time of day. */
 int oswrap_Get1usCount(unsigned int* seconds, unsigned int* microseconds);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sched.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
@@ -95,17 +96,36 @@ void bindThread(TaskRecord& t, pthread_t thread, bool hasThread) {
 namespace {
 std::atomic<OSWRAP_TIME_CALLBACK> g_timeCallback{nullptr};
 std::atomic<void*> g_timeContext{nullptr};
+// Counts without the callback that are in progress: a callback being taken
+// away is not used after its setter returns.
+std::atomic<int> g_timeReaders{0};
 }  // namespace
 
-void setTimeCallback(OSWRAP_TIME_CALLBACK callback, void* context) {
-    // Context first, so a reader that sees the new callback sees its context.
-    g_timeContext.store(context, std::memory_order_release);
-    g_timeCallback.store(callback, std::memory_order_release);
+void setTimeCallback(OSWRAP_TIME_CALLBACK callback, void* context)
+{
+    // Off first, so no reader pairs the old callback with the new context.
+    g_timeCallback.store(nullptr);
+    while (g_timeReaders.load() != 0) {
+        sched_yield();
+    }
+    g_timeContext.store(context);
+    g_timeCallback.store(callback);
 }
 
 unsigned int now1ms() {
-    const OSWRAP_TIME_CALLBACK callback = g_timeCallback.load(std::memory_order_acquire);
-    if (callback != nullptr) return callback(g_timeContext.load(std::memory_order_acquire));
+    if (g_timeCallback.load() == nullptr) {
+        return static_cast<unsigned int>(monotonicMs64());
+    }
+    // Counted, then looked at again: a setter that saw no reader has taken
+    // the callback away before this second look.
+    g_timeReaders.fetch_add(1);
+    const OSWRAP_TIME_CALLBACK callback = g_timeCallback.load();
+    if (callback != nullptr) {
+        const unsigned int count = callback(g_timeContext.load());
+        g_timeReaders.fetch_sub(1);
+        return count;
+    }
+    g_timeReaders.fetch_sub(1);
     return static_cast<unsigned int>(monotonicMs64());
 }
 

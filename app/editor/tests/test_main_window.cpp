@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -140,12 +141,23 @@ TEST_F(MainWindow, RegistryOpensTheSplashAndRefusesAbsentViewsCleanly)
     EXPECT_EQ("View_OpeningSplash", gui->getCurrentView("LayerLogin")->objectName());
     EXPECT_FALSE(gui->viewHolder("View_OpeningSplash")->keepInstance());
     const QMap<QString, QVariant> none;
-    for (const char* absent : {"View_ServiceMeter", "View_ConfirmStartupHelp", "View_ConfirmFaderCalibration"}) {
+    for (const char* absent : {"View_SettingUserDefinedKnob", "View_ConfirmStartupHelp", "View_ConfirmFaderCalibration"}) {
         EXPECT_EQ(0x80000000u, gui->sendOpenViewEvent(absent, none, false)) << absent;
     }
     EXPECT_NE(nullptr, gui->getCurrentView("LayerLogin"));
     EXPECT_EQ(0u, gui->transitionViews(TavrinClientGUI::GUIMODE_NORMAL));
     EXPECT_EQ(nullptr, gui->getCurrentView("LayerLogin"));
+}
+
+// Ctrl+6 opens the meter page (the gallery opens it and the monitor page
+// on a running core).
+TEST_F(MainWindow, ControlSixOpensTheMeterPage)
+{
+    ASSERT_EQ(0u, gui->transitionViews(TavrinClientGUI::GUIMODE_NORMAL));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_6, Qt::ControlModifier);
+    EXPECT_TRUE(gui->invokeShortcutKey(&key));
+    EXPECT_TRUE(editortest::waitFor(
+        [&] { return gui->viewLayer("LayerService").currentViewName() == QLatin1String("View_ServiceMeter"); }));
 }
 
 // Views this build does not have are asked for on every start and mode

@@ -64,7 +64,7 @@ bool isBlank(unsigned int c) { return c == 0x20 || c == 0x09; }
 }  // namespace
 
 ScpAbstractDecoder::ScpAbstractDecoder()
-    : m_word(kWordCapacity, scpStringAllocator()), m_pending{0, 0, 0, 0}, m_pendingCount(0), m_quoteState(0)
+    : m_word(kWordCapacity, scpStringAllocator()), m_pending{0, 0, 0, 0}, m_pendingCount(0), m_quoteState(0), m_overflow(false)
 {
 }
 
@@ -83,7 +83,9 @@ bool ScpAbstractDecoder::unescape(unsigned int after, JLIB::JUnicode& stored)
 
 uint32_t ScpAbstractDecoder::addDataElement(const ScpString& word)
 {
-    (void)m_dataTable.append(word);  // a full table drops the word
+    if (m_dataTable.append(word) != 0) {  // a full table drops the word
+        m_overflow = true;
+    }
     return 0;
 }
 
@@ -157,11 +159,12 @@ uint32_t ScpAbstractDecoder::decode(const uint8_t* data, uint32_t length, uint32
 
 // ---- raw form -------------------------------------------------------------
 
-ScpDecoderRAW::ScpDecoderRAW() { (void)m_dataTable.initialize(64, 64); }
+ScpDecoderRAW::ScpDecoderRAW() { (void)m_dataTable.initialize(kDefaultWords, 64); }
 
 void ScpDecoderRAW::clearAll()
 {
     clear();
+    m_overflow = false;
     m_keyTable.clear();
     m_dataTable.clear();
 }
@@ -227,6 +230,7 @@ ScpDecoderJSON::ScpDecoderJSON() : m_objectDepth(-1), m_arrayDepth(-1)
 void ScpDecoderJSON::clearAll()
 {
     clear();
+    m_overflow = false;
     m_keyTable.clear();
     m_dataTable.clear();
 }
@@ -244,7 +248,9 @@ uint32_t ScpDecoderJSON::addKeyElement(const ScpString& word)
     if (!atOutermostMember() || word.size() == 0) {
         return 0x80000000u;
     }
-    (void)m_keyTable.append(word);
+    if (m_keyTable.append(word) != 0) {
+        m_overflow = true;
+    }
     return 0;
 }
 

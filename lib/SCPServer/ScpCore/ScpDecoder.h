@@ -35,13 +35,21 @@ public:
     const ScpUnicodeStringTable& getKeyTable() const { return m_keyTable; }
     const ScpUnicodeStringTable& getDataTable() const { return m_dataTable; }
     uint32_t pendingByteCount() const { return m_pendingCount; }
+    // A word longer than kWordCapacity or more words than the tables hold
+    // since the last clearAll: the line in hand is not what the peer sent.
+    bool hasOverflowed() const { return m_overflow; }
 
     static const uint32_t kWordCapacity = 256;
 
 protected:
     uint32_t addDataElement(const ScpString& word);
     static void clearTextBuffer(ScpString& word) { word.clear(); }
-    void appendToWord(const JLIB::JUnicode& c) { (void)m_word.push_back(c); }
+    void appendToWord(const JLIB::JUnicode& c)
+    {
+        if (m_word.push_back(c) != JLIB::kJContainerOk) {
+            m_overflow = true;
+        }
+    }
     // The character after a backslash; false when the escape is unknown.
     static bool unescape(unsigned int after, JLIB::JUnicode& stored);
 
@@ -51,11 +59,15 @@ protected:
     ScpUnicodeStringTable m_keyTable;
     ScpUnicodeStringTable m_dataTable;
     int m_quoteState;
+    bool m_overflow;
 };
 
 class ScpDecoderRAW : public ScpAbstractDecoder {
 public:
+    static const uint32_t kDefaultWords = 64;
     ScpDecoderRAW();
+    // Words a line may have (the line in hand is dropped).
+    uint32_t setWordCapacity(uint32_t words) { return m_dataTable.initialize(words, 64); }
     void clearAll() override;
     void clear() override;
     uint32_t decode1Char(const JLIB::JUnicode& character) override;

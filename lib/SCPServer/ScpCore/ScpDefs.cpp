@@ -1,5 +1,7 @@
 #include "SCPServer/ScpCore/ScpDefs.h"
 
+#include "oswrap/oswrap.h"
+
 namespace SCP {
 
 namespace {
@@ -25,6 +27,28 @@ const char* scpErrorName(uint32_t errorId)
 
 JLIB::HeapId getScpHeapId() { return g_scpHeap; }
 void setScpHeapId(JLIB::HeapId heap) { g_scpHeap = heap; }
+
+uint32_t scpOverrideError(uint32_t current, uint32_t candidate)
+{
+    const bool currentError = scpIsError(current);
+    const bool candidateError = scpIsError(candidate);
+    if (currentError != candidateError) {
+        return currentError ? current : candidate;
+    }
+    if (currentError) {
+        return (candidate & 0x7FFFFFFFu) < (current & 0x7FFFFFFFu) ? candidate : current;
+    }
+    return candidate > current ? candidate : current;
+}
+
+uint32_t ScpGetTaskId(unsigned short* id)
+{
+    if (id == nullptr) {
+        return 0x80000000u;
+    }
+    *id = 0;
+    return oswrap_GetTskId(id) == 0 ? 0 : 0x80000000u;
+}
 
 unsigned int ScpDebugOutput(const char*, ...) { return 0; }
 unsigned int ScpWDebugOutput(const wchar_t*, ...) { return 0; }

@@ -35,6 +35,10 @@ enum ScpErrorId : uint32_t {
 };
 
 inline bool scpIsError(uint32_t result) { return (result & 0x80000000u) != 0; }
+// The weightier of two results of one command: an error before a success,
+// of two errors the lower number, of two successes the greater; current
+// when they weigh the same.
+uint32_t scpOverrideError(uint32_t current, uint32_t candidate);
 // The text written for an error id ("InternalError" for unknown numbers).
 const char* scpErrorName(uint32_t errorId);
 
@@ -46,6 +50,9 @@ inline JLIB::JAllocator<JLIB::JUnicode> scpStringAllocator()
 {
     return JLIB::JAllocator<JLIB::JUnicode>(getScpHeapId(), "UnicodeString");
 }
+
+// The id of the calling task.
+uint32_t ScpGetTaskId(unsigned short* id);
 
 // Trace sinks: they write nothing.
 unsigned int ScpDebugOutput(const char* format, ...);

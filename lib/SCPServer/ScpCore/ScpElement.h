@@ -199,6 +199,16 @@ public:
     uint8_t maskAt(uint32_t index) const { return index < m_size ? m_masks[index] : 0; }
     bool checkType(uint32_t index, uint8_t mask) const { return index < m_size && (m_masks[index] & mask) != 0; }
     uint32_t find(const char* tag) const;
+    // Every element whose mask shares a bit with mask holds a value.
+    bool isSet(uint8_t mask) const
+    {
+        for (uint32_t i = 0; i < m_size; ++i) {
+            if ((m_masks[i] & mask) != 0 && !m_elements[i]->isSet()) {
+                return false;
+            }
+        }
+        return true;
+    }
     uint32_t size() const { return m_size; }
     void clear();
 

@@ -8,8 +8,6 @@ namespace {
 
 const uint32_t kClipped = 0x8000000Du;
 
-bool isElementSet(const ScpElement& element) { return element.isSet(); }
-
 // The members of one compact object or the words of one line, then LF.
 uint32_t writeMessage(const ScpElementList& list, uint8_t mask, const char* report, ScpFormat format,
                       ScpEncoding encoding, ScpStream& stream)
@@ -100,15 +98,7 @@ uint32_t ScpServerCommand::decode(const ScpUnicodeStringTable& keys, const ScpUn
 
 uint32_t ScpServerCommand::run(uint8_t, ScpInfoAccessor&) { return 0x80000000u; }
 
-bool ScpServerCommand::isOK(uint8_t mask) const
-{
-    for (uint32_t i = 0; i < m_list.size(); ++i) {
-        if (m_list.checkType(i, mask) && !isElementSet(*m_list.at(i))) {
-            return false;
-        }
-    }
-    return true;
-}
+bool ScpServerCommand::isOK(uint8_t mask) const { return m_list.isSet(mask); }
 
 uint32_t ScpServerCommand::receive(uint8_t session, const ScpUnicodeStringTable& keys,
                                    const ScpUnicodeStringTable& data, ScpInfoAccessor& accessor)
@@ -130,15 +120,7 @@ uint32_t ScpServerCommand::makeReply(ScpFormat format, ScpEncoding encoding, Scp
 
 uint32_t ScpServerCommand::overrideError(uint32_t current, uint32_t candidate)
 {
-    const bool currentError = scpIsError(current);
-    const bool candidateError = scpIsError(candidate);
-    if (currentError != candidateError) {
-        return currentError ? current : candidate;
-    }
-    if (currentError) {
-        return (candidate & 0x7FFFFFFFu) < (current & 0x7FFFFFFFu) ? candidate : current;
-    }
-    return candidate > current ? candidate : current;
+    return scpOverrideError(current, candidate);
 }
 
 ScpServerNotification::ScpServerNotification()
@@ -153,15 +135,7 @@ void ScpServerNotification::add(ScpElement& element, const char* tag)
     (void)m_list.append(&element, SCP_MASK_NOTIFY);
 }
 
-bool ScpServerNotification::isOK(uint8_t mask) const
-{
-    for (uint32_t i = 0; i < m_list.size(); ++i) {
-        if (m_list.checkType(i, mask) && !m_list.at(i)->isSet()) {
-            return false;
-        }
-    }
-    return true;
-}
+bool ScpServerNotification::isOK(uint8_t mask) const { return m_list.isSet(mask); }
 
 uint32_t ScpServerNotification::makeNotification(ScpFormat format, ScpEncoding encoding, ScpStream& stream) const
 {

@@ -117,7 +117,11 @@ uint32_t ScpSessionData::changeScpFormat(uint32_t format)
     if (format == SCP_FORMAT_JSON) {
         m_pDecoder = JLIB::JNew<ScpDecoderJSON>(getScpHeapId(), "ScpSessionData::m_pDecoder", 1);
     } else {
-        m_pDecoder = JLIB::JNew<ScpDecoderRAW>(getScpHeapId(), "ScpSessionData::m_pDecoder", 1);
+        ScpDecoderRAW* raw = JLIB::JNew<ScpDecoderRAW>(getScpHeapId(), "ScpSessionData::m_pDecoder", 1);
+        if (raw != nullptr && m_words != ScpDecoderRAW::kDefaultWords) {
+            (void)raw->setWordCapacity(m_words);
+        }
+        m_pDecoder = raw;
     }
     m_format = static_cast<ScpFormat>(format);
     return 0;

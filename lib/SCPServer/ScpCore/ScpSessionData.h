@@ -191,6 +191,8 @@ public:
     ScpSessionData& operator=(const ScpSessionData&) = delete;
 
     uint32_t initialize(uint32_t capacity);
+    // Words a raw line may have; set before initialize.
+    void setWordCapacity(uint32_t words) { m_words = words; }
     uint32_t stop();
     uint32_t start();
     bool isEnabled() const { return m_active; }
@@ -240,6 +242,7 @@ private:
     ScpTimer m_keepAliveTimer;
     uint32_t m_idleLimit;
     ScpTimer m_idleTimer;
+    uint32_t m_words = ScpDecoderRAW::kDefaultWords;
 };
 
 }  // namespace SCP

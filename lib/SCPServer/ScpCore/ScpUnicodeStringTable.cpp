@@ -70,7 +70,7 @@ uint32_t ScpUnicodeStringTable::append(const ScpString& word)
     }
     m_pTable[m_size] = word;  // cut to the entry's capacity
     ++m_size;
-    return 0;
+    return word.size() > m_capacity ? 1u : 0u;
 }
 
 ScpString* ScpUnicodeStringTable::at(uint32_t index) const

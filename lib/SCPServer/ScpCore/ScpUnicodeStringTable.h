@@ -18,7 +18,8 @@ public:
     uint32_t initialize(uint32_t count, uint32_t capacity);
     void destroy();
     void clear() { m_size = 0; }
-    // 0x80000002 when every entry is in use (the word is dropped).
+    // 0x80000002 when every entry is in use (the word is dropped); 1 when
+    // the word was longer than an entry and is kept cut.
     uint32_t append(const ScpString& word);
 
     ScpString* at(uint32_t index) const;

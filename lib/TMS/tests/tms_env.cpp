@@ -1,28 +1,9 @@
 // One thread system for the whole test program, with debug printing off.
-#include "TMS/ThreadRepository.h"
-#include "dbgc/dbgc_stdapi.h"
-
-#include <gtest/gtest.h>
+#include "zqtest/ThreadSystemEnvironment.h"
 
 namespace {
 
-class TmsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        (void)dbgSetDbgMode(0);
-        m_system = new TMS::TMSystem();
-    }
-    void TearDown() override
-    {
-        delete m_system;
-        m_system = nullptr;
-    }
-
-private:
-    TMS::TMSystem* m_system = nullptr;
-};
-
-::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new TmsEnvironment);
+::testing::Environment* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new zqtest::ThreadSystemEnvironment);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "zqtest/LogCapture.h"
 #include "zqtest/TempDir.h"
 
 #include <cstdlib>
@@ -50,16 +51,7 @@ inline bool exists(const std::string& path)
 }
 
 // What the log printed while action ran.
-inline std::string captureLog(const std::function<void()>& action)
-{
-    const int mode = dbgGetDbgMode();
-    (void)dbgSetDbgMode(1);
-    testing::internal::CaptureStdout();
-    action();
-    const std::string printed = testing::internal::GetCapturedStdout();
-    (void)dbgSetDbgMode(mode);
-    return printed;
-}
+using zqtest::captureLog;
 
 // Runs the test in a folder of its own and goes back afterwards.
 class WorkingFolder {

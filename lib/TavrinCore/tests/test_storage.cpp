@@ -77,10 +77,11 @@ TEST_F(StorageTest, SizeOutputs)
         const char* body;
         int code;
         bool valid;
-        uint32_t total;
-        uint32_t free;
+        uint64_t total;
+        uint64_t free;
     } cases[] = {
         {"echo 100,50\n", 0, true, 100, 50},
+        {"echo 8589934592,4294967296\n", 0, true, 8589934592ull, 4294967296ull},
         {"echo 123\n", 0, false, 0, 0},
         {"printf ' 1 , 2 ,3'\n", 0, true, 1, 2},
         {"echo x,7\n", 0, true, 0, 7},

@@ -20,6 +20,9 @@ public:
     // The page's picture, or a null image when the file is missing, too
     // large, not a PNG picture, larger than a page or damaged.
     static QImage load(const QString& path);
+    // The same checks for any picture file: the given decoder only, at most
+    // `maxBytes` long and `maxSize` large.
+    static QImage loadCapped(const QString& path, const char* format, const QSize& maxSize, qint64 maxBytes);
 };
 
 }  // namespace TAVRIN

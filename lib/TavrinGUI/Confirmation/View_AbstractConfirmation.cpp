@@ -92,14 +92,7 @@ View_AbstractConfirmation::View_AbstractConfirmation(UIWidgets::ViewInfo& info, 
     m_buttonGuard.setSingleShot(true);
     m_buttonGuard.setInterval(kButtonGuardMs);
     connect(&m_buttonGuard, &QTimer::timeout, this, &View_AbstractConfirmation::timeoutButtonDisable);
-    if (m_base != nullptr) {
-        m_slide.setTargetObject(m_base);
-    }
-    m_slide.setPropertyName("pos");
-    m_slide.setDuration(kSlideMs);
-    QEasingCurve curve(QEasingCurve::OutBack);
-    curve.setOvershoot(0.8);
-    m_slide.setEasingCurve(curve);
+    confirmation::prepareSlide(m_slide, m_base, kSlideMs);
 }
 
 View_AbstractConfirmation::~View_AbstractConfirmation()
@@ -247,16 +240,7 @@ jerr_t View_AbstractConfirmation::eventOpen(const QRect& rect, const QMap<QStrin
         (void)setMessage(message.toString());
     }
     (void)setEnabledButtons(true);
-    const int left = (width() - m_base->width()) / 2;
-    const int top = (height() - m_base->height()) / 2;
-    m_slide.setStartValue(QPoint(left, kBelowScreen));
-    m_slide.setEndValue(QPoint(left, top));
-    disconnect(&m_slide, nullptr, nullptr, nullptr);
-    if (!confirmation::runSlide(m_slide, QAbstractAnimation::Forward)) {
-        return UIWidgets::RES_NONE;
-    }
-    connect(&m_slide, &QAbstractAnimation::finished, this, &UIWidgets::View::opened);
-    return UIWidgets::RES_PENDING;
+    return confirmation::slideIn(m_slide, *this, *m_base, kBelowScreen);
 }
 
 jerr_t View_AbstractConfirmation::eventRefresh()
@@ -271,12 +255,7 @@ jerr_t View_AbstractConfirmation::eventOpened()
 
 jerr_t View_AbstractConfirmation::eventClose()
 {
-    disconnect(&m_slide, nullptr, nullptr, nullptr);
-    if (!confirmation::runSlide(m_slide, QAbstractAnimation::Backward)) {
-        return UIWidgets::RES_NONE;
-    }
-    connect(&m_slide, &QAbstractAnimation::finished, this, &UIWidgets::View::closed);
-    return UIWidgets::RES_PENDING;
+    return confirmation::slideOut(m_slide, *this);
 }
 
 jerr_t View_AbstractConfirmation::eventClosed()

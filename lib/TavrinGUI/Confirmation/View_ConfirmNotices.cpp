@@ -265,7 +265,7 @@ unsigned int View_ConfirmVBusOnOff::setVBusSwitch(bool on)
     }
     if (m_connector == QLatin1String("_RecPlay")) {
         TavrinRecPlayFacade facade;
-        RecPlay::IRecPlayHost* host = facade.getHost();
+        std::shared_ptr<RecPlay::IRecPlayHost> host = facade.getHost();
         if (host == nullptr || failed(host->requestSetVBUS(on))) {
             (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
             return kFail;

@@ -253,7 +253,7 @@ void View_ConfirmRecorder::notifyRecPlay(int type)
         return;
     }
     TavrinRecPlayFacade facade;
-    const RecPlay::IRecPlayData* data = facade.getData();
+    std::shared_ptr<const RecPlay::IRecPlayData> data = facade.getData();
     if (data != nullptr && data->getState() == 2 && data->getMode() == 2 && data->getTransport() >= 1 &&
         data->getTransport() <= 3) {
         (void)onCancel();

@@ -196,7 +196,7 @@ void View_KeyboardRecorder::notifyRecPlay(int type)
         return;
     }
     TavrinRecPlayFacade facade;
-    const RecPlay::IRecPlayData* data = facade.getData();
+    std::shared_ptr<const RecPlay::IRecPlayData> data = facade.getData();
     if (data == nullptr || data->getState() != 2 || data->getMode() != 2) {
         return;
     }

@@ -188,7 +188,7 @@ View_ToolBar::View_ToolBar(UIWidgets::ViewInfo& info, QWidget* parent)
         connect(button, &UIWidgets::PAButton::confirmStateChange, this, &View_ToolBar::confirmStateChangeEvent);
     }
 
-    if (RecPlay::IRecPlayHost* host = m_RecPlay.getHost()) {
+    if (std::shared_ptr<RecPlay::IRecPlayHost> host = m_RecPlay.getHost()) {
         (void)host->registCallback(*this);
     }
     (void)TavrinSceneFacade::getInstance()->registCallback(*this);
@@ -237,7 +237,7 @@ View_ToolBar::~View_ToolBar()
 {
     m_Load.reset();
     (void)TavrinSceneFacade::getInstance()->unregistCallback(*this);
-    if (RecPlay::IRecPlayHost* host = m_RecPlay.getHost()) {
+    if (std::shared_ptr<RecPlay::IRecPlayHost> host = m_RecPlay.getHost()) {
         (void)host->unregistCallback(*this);
     }
 }
@@ -379,7 +379,7 @@ void View_ToolBar::notifySceneRefresh()
 void View_ToolBar::notifyRecPlayHost(RecPlay::RECPLAY_CALLBACK_TYPE type)
 {
     // Possibly on the host's thread: the repaint is queued to the GUI.
-    if (type >= RecPlay::TYPE_DISCONNECT && type <= RecPlay::TYPE_FAILURE) {
+    if (type >= RecPlay::TYPE_CHANGE_RECPLAY_MODE && type <= RecPlay::TYPE_CHANGE_IOS_CONNECT) {
         emit updated();
     }
 }
@@ -775,7 +775,7 @@ unsigned int View_ToolBar::paintServiceOnState(QPainter& painter)
 
 unsigned int View_ToolBar::paintRecorder(QPainter& painter)
 {
-    RecPlay::IRecPlayData* data = m_RecPlay.getData();
+    std::shared_ptr<RecPlay::IRecPlayData> data = m_RecPlay.getData();
     if (data == nullptr || data->getState() != 2) {
         return 0;
     }

@@ -1,82 +1,127 @@
 #include "TavrinGUI/Scene/WidgetButtonForMultiBits.h"
 
+#include <vector>
+
 #include "ModelFramework/IModelData.h"
 
 namespace TAVRIN {
 
 namespace {
 
-struct Faces {
-    const char* off;
-    const char* on;
-    const char* partial;  // null: drawn as off
+struct Face {
+    const char* image;
+    const char* handled;
 };
-// Indexed by WidgetButtonForMultiBits::Type.
-const Faces kFaces[] = {
-    {":/Common/Button/bt_off", ":/Common/Button/bt_on", nullptr},
-    {":/Setting/UserLevel/bt_arw_right_off", ":/Setting/UserLevel/bt_arw_right_on",
-     ":/Setting/UserLevel/bt_arw_right_partial"},
-    {":/Setting/RecallSafe/bt_sf_off", ":/Setting/RecallSafe/bt_sf_on", nullptr},
-    {":/Setting/RecallSafe/bt_arw_off", ":/Setting/RecallSafe/bt_arw_on", ":/Setting/RecallSafe/bt_arw_partial"},
-    {":/Setting/RecallSafe/bt_rnd_off", ":/Setting/RecallSafe/bt_rnd_on", nullptr},
-    {":/Setting/UserLevel/bt_arw_off", ":/Setting/UserLevel/bt_arw_on", ":/Setting/UserLevel/bt_arw_partial"},
-    {":/Setting/UserLevel/bt_rnd_off", ":/Setting/UserLevel/bt_rnd_on", nullptr},
+struct TypeLooks {
+    Face faces[3];  // off, on, partial
+    const char* colours[3];
+    bool nineParts;
 };
+// Indexed by WidgetButtonForMultiBits::Type. Kinds without a partial image
+// show partial as off.
+const TypeLooks kLooks[] = {
+    {{{":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"},
+      {":/Common/Button/bt_on", ":/Common/Button/bt_on_handled"},
+      {":/Common/Button/bt_off", ":/Common/Button/bt_off_handled"}},
+     {"#dadada", "#1c1c1c", "#dadada"},
+     true},
+    {{{":/Setting/UserLevel/bt_arw_right_off", ":/Setting/UserLevel/bt_arw_right_off_handled"},
+      {":/Setting/UserLevel/bt_arw_right_on", ":/Setting/UserLevel/bt_arw_right_on_handled"},
+      {":/Setting/UserLevel/bt_arw_right_partial", ":/Setting/UserLevel/bt_arw_right_partial_handled"}},
+     {"#ffffff", "#ffffff", "#ffffff"},
+     false},
+    {{{":/Setting/RecallSafe/bt_sf_off", ":/Setting/RecallSafe/bt_sf_off_handled"},
+      {":/Setting/RecallSafe/bt_sf_on", ":/Setting/RecallSafe/bt_sf_on_handled"},
+      {":/Setting/RecallSafe/bt_sf_off", ":/Setting/RecallSafe/bt_sf_off_handled"}},
+     {"#ffffff", "#ffffff", "#ffffff"},
+     false},
+    {{{":/Setting/RecallSafe/bt_arw_off", ":/Setting/RecallSafe/bt_arw_off_handled"},
+      {":/Setting/RecallSafe/bt_arw_on", ":/Setting/RecallSafe/bt_arw_on_handled"},
+      {":/Setting/RecallSafe/bt_arw_partial", ":/Setting/RecallSafe/bt_arw_partial_handled"}},
+     {"#ffffff", "#ffffff", "#ffffff"},
+     false},
+    {{{":/Setting/RecallSafe/bt_rnd_off", ":/Setting/RecallSafe/bt_rnd_off_handled"},
+      {":/Setting/RecallSafe/bt_rnd_on", ":/Setting/RecallSafe/bt_rnd_on_handled"},
+      {":/Setting/RecallSafe/bt_rnd_off", ":/Setting/RecallSafe/bt_rnd_off_handled"}},
+     {"#ffffff", "#ffffff", "#ffffff"},
+     false},
+    {{{":/Setting/UserLevel/bt_arw_off", ":/Setting/UserLevel/bt_arw_off_handled"},
+      {":/Setting/UserLevel/bt_arw_on", ":/Setting/UserLevel/bt_arw_on_handled"},
+      {":/Setting/UserLevel/bt_arw_partial", ":/Setting/UserLevel/bt_arw_partial_handled"}},
+     {"#ffffff", "#ffffff", "#ffffff"},
+     false},
+    {{{":/Setting/UserLevel/bt_rnd_off", ":/Setting/UserLevel/bt_rnd_off_handled"},
+      {":/Setting/UserLevel/bt_rnd_on", ":/Setting/UserLevel/bt_rnd_on_handled"},
+      {":/Setting/UserLevel/bt_rnd_off", ":/Setting/UserLevel/bt_rnd_off_handled"}},
+     {"#ffffff", "#ffffff", "#ffffff"},
+     false},
+};
+const unsigned int kTypeCount = sizeof(kLooks) / sizeof(kLooks[0]);
 
-void addFace(UIWidgets::PAButton& button, int value, const char* image, const char* colour, bool nine)
+const TypeLooks& looksOf(unsigned int type)
 {
-    const QByteArray handled = QByteArray(image) + "_handled";
-    // The state records keep the names; they live as long as the table.
-    static QList<QByteArray> names;
-    names << handled;
-    (void)button.addState(JVariant(value), 13, colour, nullptr, nullptr,
-                          nine ? UIWidgets::PaintStateInfo::Image9Parts : UIWidgets::PaintStateInfo::Image, image,
-                          names.back().constData());
+    return kLooks[type < kTypeCount ? type : static_cast<unsigned int>(WidgetButtonForMultiBits::TYPE_SAFE)];
+}
+
+// 1 on, 0 off, 2 partial for one binding.
+int stateOf(unsigned int value, unsigned int mask)
+{
+    if (mask == 0) {
+        return value == 0 ? 1 : 0;
+    }
+    const unsigned int set = value & mask;
+    return set == mask ? 1 : (set == 0 ? 0 : 2);
 }
 
 }  // namespace
 
 WidgetButtonForMultiBits::WidgetButtonForMultiBits(QWidget* parent, Type type, int pressWait)
-    : UIWidgets::PAButton(parent, Push, QString(), pressWait)
+    : UIWidgets::PAButton(parent, Toggle, QString(), pressWait)
 {
-    // The state follows the bits, worked out here; the button itself writes nothing.
-    setUseModel(false);
+    UIWidgets::PAButton::setUseModel(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    const Faces& faces = kFaces[type < sizeof(kFaces) / sizeof(kFaces[0]) ? static_cast<unsigned int>(type) : 0u];
-    const bool button = type == TYPE_BUTTON;
-    addFace(*this, LOOK_OFF, faces.off, "#dadada", button);
-    addFace(*this, LOOK_ON, faces.on, button ? "#1c1c1c" : "#dadada", button);
-    addFace(*this, LOOK_PARTIAL, faces.partial != nullptr ? faces.partial : faces.off, "#dadada", button);
+    const TypeLooks& looks = looksOf(type);
+    const UIWidgets::PaintStateInfo::ImageType kind =
+        looks.nineParts ? UIWidgets::PaintStateInfo::Image9Parts : UIWidgets::PaintStateInfo::Image;
+    for (int state = LOOK_OFF; state <= LOOK_PARTIAL; ++state) {
+        (void)addState(JVariant(static_cast<unsigned int>(state)), 12, looks.colours[state], nullptr, nullptr, kind,
+                       looks.faces[state].image, looks.faces[state].handled);
+    }
 }
 
 unsigned int WidgetButtonForMultiBits::setParameterNameWithBitPotision(const QString& address, unsigned int mask,
-                                                                       unsigned int index, bool repaint)
+                                                                       unsigned int index, bool resolve)
+{
+    setParameterName(address, index, resolve);
+    return setBitPosition(index, mask);
+}
+
+unsigned int WidgetButtonForMultiBits::setBitPosition(unsigned int index, unsigned int mask)
 {
     m_masks.insert(index, mask);
-    setParameterName(address, index, repaint);
+    update();
     return 0;
 }
 
-WidgetButtonForMultiBits::Look WidgetButtonForMultiBits::lookOf(unsigned int index) const
+unsigned int WidgetButtonForMultiBits::bitPosition(unsigned int index) const
 {
-    const unsigned int mask = m_masks.value(index);
-    const unsigned int value = modelValueUInt(index);
-    if (mask == 0) {
-        return value == 0 ? LOOK_ON : LOOK_OFF;
+    unsigned int bits = 0;
+    for (auto it = m_masks.constFind(index); it != m_masks.constEnd() && it.key() == index; ++it) {
+        bits |= it.value();
     }
-    const unsigned int set = value & mask;
-    return set == mask ? LOOK_ON : (set == 0 ? LOOK_OFF : LOOK_PARTIAL);
+    return bits;
 }
 
-WidgetButtonForMultiBits::Look WidgetButtonForMultiBits::look() const
+int WidgetButtonForMultiBits::currentState() const
 {
+    int result = LOOK_PARTIAL;
     bool first = true;
-    Look result = LOOK_OFF;
     for (auto it = m_masks.constBegin(); it != m_masks.constEnd(); ++it) {
-        if (modelData(it.key()) == nullptr) {
+        ModelFramework::IModelData* data = modelData(it.key());
+        if (data == nullptr) {
             continue;
         }
-        const Look one = lookOf(it.key());
+        const int one = stateOf(data->value(false, nullptr, nullptr).toUInt32(nullptr), it.value());
         if (first) {
             result = one;
             first = false;
@@ -87,29 +132,50 @@ WidgetButtonForMultiBits::Look WidgetButtonForMultiBits::look() const
     return result;
 }
 
-unsigned WidgetButtonForMultiBits::modelValueChanged(unsigned, const ModelFramework::IModelData&)
+bool WidgetButtonForMultiBits::isOnState() const
 {
-    (void)changeState(look(), false);
-    update();
-    return 0;
+    return currentState() == LOOK_ON;
 }
 
-void WidgetButtonForMultiBits::releasedEvent(unsigned bits)
+unsigned WidgetButtonForMultiBits::changeState(int index, bool)
 {
-    const bool on = look() == LOOK_ON;
+    // A disabled button shows rights it may not change.
+    if (index < 0 || index >= stateCount() || !isEnabled()) {
+        return 0x80000000u;
+    }
+    const bool on = index >= LOOK_ON;
+    struct Written {
+        ModelFramework::IModelData* data;
+        unsigned int before;
+    };
+    std::vector<Written> written;
     for (auto it = m_masks.constBegin(); it != m_masks.constEnd(); ++it) {
         ModelFramework::IModelData* data = modelData(it.key());
         if (data == nullptr) {
             continue;
         }
         const unsigned int mask = it.value();
-        const unsigned int value = modelValueUInt(it.key());
-        const unsigned int next = mask == 0 ? 0u : (on ? value & ~mask : value | mask);
-        (void)data->setValue(JVariant(next), 0);
+        const unsigned int value = data->value(false, nullptr, nullptr).toUInt32(nullptr);
+        // A binding on a value of 0 switches off by writing 1.
+        const unsigned int next = mask == 0 ? (on ? 0u : 1u) : ((value & ~mask) | (on ? mask : 0u));
+        if (next == value) {
+            continue;
+        }
+        const unsigned rc = data->setValue(JVariant(next), 0);
+        if ((rc & 0x80000000u) != 0) {
+            // Nothing half done: the bits already written go back.
+            for (auto undo = written.rbegin(); undo != written.rend(); ++undo) {
+                (void)undo->data->setValue(JVariant(undo->before), 0);
+            }
+            return rc;
+        }
+        written.push_back(Written{data, value});
     }
-    (void)changeState(look(), false);
-    UIWidgets::PAButton::releasedEvent(bits);
-    emit stateChanged(this);
+    if (!written.empty()) {
+        emit stateChanged(this);
+    }
+    update();
+    return 0;
 }
 
 }  // namespace TAVRIN

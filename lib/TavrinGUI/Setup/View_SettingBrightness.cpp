@@ -4,6 +4,7 @@
 
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Main/MainLooks.h"
+#include "TavrinGUI/Setup/SetupLooks.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -33,22 +34,8 @@ const PowerSavingChoice kChoices[kMenuRows] = {{"30 Seconds", 30},  {"2 Minutes"
 
 // A bank button: on only while the selection is its own bank; the off
 // state's -1 matches no selection.
-UIWidgets::PAButtonData bankButton(const char* title, unsigned int bank, const char* side)
-{
-    static QList<QByteArray> names;
-    const QByteArray stem = QByteArray(":/Common/Button/bt_") + side;
-    names << stem + "_off" << stem + "_off_handled" << stem + "_on" << stem + "_on_handled";
-    const int n = names.size();
-    UIWidgets::PAButtonData data = looks::button(
-        UIWidgets::PAButton::Radio, true, title,
-        looks::state(0, 13, "#dadada", 3, names[n - 4].constData(), names[n - 3].constData()),
-        looks::state(bank, 13, "#181818", 3, names[n - 2].constData(), names[n - 1].constData()));
-    data.states[0].value = JVariant(-1);
-    return data;
-}
-
-const UIWidgets::PAButtonData kBankA = bankButton("BANK A", 0, "l");
-const UIWidgets::PAButtonData kBankB = bankButton("BANK B ", 1, "r");
+const UIWidgets::PAButtonData kBankA = setup::pairFace(UIWidgets::PAButton::Radio, "BANK A", "bt_l", JVariant(-1), 0);
+const UIWidgets::PAButtonData kBankB = setup::pairFace(UIWidgets::PAButton::Radio, "BANK B ", "bt_r", JVariant(-1), 1);
 const UIWidgets::PAButtonData kPullDown = looks::button(
     UIWidgets::PAButton::Push, false, "",
     looks::state(0, 13, "#dadada", 3, ":/Common/PullDown/pulldown_bt", ":/Common/PullDown/pulldown_bt_handled"));

@@ -11,6 +11,10 @@
 
 #include "../../TavrinCore/tests/DeviceControlTestSupport.h"
 #include "FileCache/MBDF.h"
+#include "MMSExplorer/MMSExplorer.h"
+#include "MMSExplorer/ModelParameterList.h"
+#include "MMSExplorer/MonitoringParameterList.h"
+#include "MMSExplorer/MonitoringParameterListItem.h"
 #include "FileCache/MBDFFileBlock.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/config/mmsf_UserDataFolders.h"
@@ -412,4 +416,65 @@ TEST_F(BridgeFixture, ServicePagesWriteTheToolBarTab)
     ASSERT_EQ(0u, hub.closeView("LayerLibrary", "View_LibraryPage"));
     EXPECT_EQ(2u, hub.getModelValue(tab).toUInt32());
     QCoreApplication::processEvents();
+}
+
+namespace {
+
+// The bridge's system with the product setting that asks for the explorer.
+class ExplorerBridgeFixture : public BridgeFixture {
+protected:
+    void SetUp() override
+    {
+        tavrintest::writeFile(folder.resources + "/SystemSetting.ini",
+                              "[ProductInfo]\nApplicationType = EDITOR\n[Setting]\nSystemDataPath = .\n"
+                              "EtherPort = zqnone0\nStoragePath = " +
+                                  folder.storage + "\nUserDataPath = " + folder.user + "\nUseMMSExplorer = 1\n");
+        (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
+        ASSERT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
+        ASSERT_TRUE(TAVRIN::TavrinProductInfo::getInstance().useMMSExplorer());
+        BridgeFixture::SetUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(ExplorerBridgeFixture, TheExplorerShowsEveryModelCoreOnceTheTreeIsReady)
+{
+    UI::MMSExplorer* explorer = hub.mmsExplorer();
+    ASSERT_NE(nullptr, explorer);
+    ASSERT_TRUE(waitFor([&] { return explorer->isVisible(); }, 5000));
+    UI::ModelParameterList* models = explorer->modelList();
+    ASSERT_EQ(18, models->topLevelItemCount());
+    QStringList names;
+    for (int i = 0; i < models->topLevelItemCount(); ++i) {
+        names << models->topLevelItem(i)->text(0);
+        EXPECT_GT(models->topLevelItem(i)->childCount(), 0) << names.back().toStdString();
+    }
+    EXPECT_TRUE(names.contains("Mixing"));
+    EXPECT_TRUE(names.contains("ConsoleSetup"));
+    EXPECT_FALSE(names.contains("Fading"));
+
+    // A node of the real tree watched, edited and stepped; the tree follows.
+    UI::MonitoringParameterList* watch = explorer->monitoringList();
+    ASSERT_EQ(0u, watch->addMonitorItem("Mixing", "InputChannel:4/Fader:0/Level:0"));
+    auto* row = dynamic_cast<UI::MonitoringParameterListItem*>(watch->topLevelItem(0));
+    ASSERT_NE(nullptr, row);
+    row->setText(1, "-1200");
+    EXPECT_EQ(0u, row->currentDataChange());
+    EXPECT_EQ(-1200, hub.getModelValue("/Mixing/InputChannel:4/Fader:0/Level:0").toInt32());
+    EXPECT_EQ(0u, row->currentDataInc());
+    EXPECT_EQ(-1199, hub.getModelValue("/Mixing/InputChannel:4/Fader:0/Level:0").toInt32());
+    ASSERT_TRUE(waitFor([&] { return row->text(1) == "-1199"; }, 5000));
+    EXPECT_EQ(0u, explorer->refresh());
+    models->setCurrentItem(models->topLevelItem(0));
+    models->topLevelItem(0)->setExpanded(true);
+    QString folder = QString::fromLocal8Bit(qgetenv("ZQ_SCREENSHOT_DIR"));
+    if (folder.isEmpty()) {
+        folder = QDir::currentPath();
+    }
+    EXPECT_TRUE(explorer->grab().save(folder + "/mms_explorer.png"));
+
+    // The tree stopping closes it; the last window deletes it.
+    EXPECT_EQ(0u, hub.onChangeMMSStatus(TAVRIN::MMSSTAT_RELEASING));
+    EXPECT_FALSE(explorer->isVisible());
 }

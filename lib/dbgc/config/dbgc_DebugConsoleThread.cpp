@@ -16,7 +16,7 @@ DebugConsoleThread::DebugConsoleThread(unsigned short etherPort) : TMS::Abstract
     m_etherConsole.setOpeningInfoSource(&dbgProductOpeningInfo);
     // The one place the process's data logger is set up: a second
     // initialize would empty its rings.
-    (void)DataLogger::getInstance().initialize(JLIB::HeapId(0), 300, 1000);
+    (void)DataLogger::getInstance().initialize(JLIB::HeapId(0), kLogRingWarnings, kLogRingAll);
     (void)dbgAddLowIO(m_windowIO);
     (void)dbgAddLowIO(m_etherIO);
 }

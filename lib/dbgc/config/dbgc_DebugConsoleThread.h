@@ -18,6 +18,9 @@ public:
     static const unsigned short kEtherPort = 50002;
     static const unsigned int kEventWindow = 16;
     static const unsigned int kEventEther = 17;
+    // Records the data logger keeps: warnings and hard errors, everything.
+    static const unsigned int kLogRingWarnings = 300;
+    static const unsigned int kLogRingAll = 1000;
 
     // The port is a setting of the owner (tests pass a free one).
     explicit DebugConsoleThread(unsigned short etherPort = kEtherPort);

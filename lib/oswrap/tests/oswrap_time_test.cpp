@@ -5,6 +5,10 @@
 #include <sys/time.h>
 #include <time.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
 namespace {
 
 unsigned int nowMs() {
@@ -147,4 +151,43 @@ TEST(OswrapTimer, InstalledTimeCallbackDrivesTheCountAndTimersAcrossTheWrap) {
     const unsigned int a = nowMs();
     oswrap_WaiTsk(3);
     EXPECT_GE(nowMs() - a, 2u);  // the clock runs again
+}
+
+namespace {
+struct SlowClock {
+    std::atomic<int> inside{0};
+    std::atomic<bool> gone{false};
+    static unsigned int read(void* context)
+    {
+        SlowClock* clock = static_cast<SlowClock*>(context);
+        clock->inside.fetch_add(1);
+        if (clock->gone.load()) {
+            std::abort();  // used after its setter returned
+        }
+        oswrap_WaiTsk(1);
+        clock->inside.fetch_sub(1);
+        return 7;
+    }
+};
+}  // namespace
+
+TEST(OswrapTimer, ReplacingTheTimeCallbackWaitsForThreadsInsideIt)
+{
+    SlowClock clock;
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        while (!stop.load()) {
+            (void)nowMs();
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        clock.gone.store(false);
+        ASSERT_EQ(oswrap_SetTimeCallback(&SlowClock::read, &clock), OSWRAP_E_OK);
+        oswrap_WaiTsk(2);
+        ASSERT_EQ(oswrap_SetTimeCallback(nullptr, nullptr), OSWRAP_E_OK);
+        EXPECT_EQ(0, clock.inside.load());
+        clock.gone.store(true);
+    }
+    stop.store(true);
+    reader.join();
 }

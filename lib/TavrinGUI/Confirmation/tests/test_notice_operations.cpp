@@ -7,6 +7,8 @@
 
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
+#include "RecPlay/Core/RecPlayData.h"
+#include "RecPlay/Core/RecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinGUI/Confirmation/View_ConfirmNotices.h"
 #include "UI/GUIWidget/PABase.h"
@@ -36,12 +38,11 @@ protected:
 };
 
 // A recorder host that counts its USB power requests.
-class FakeHost : public RecPlay::IRecPlayHost {
+class FakeHost : public RecPlay::RecPlayHost {
 public:
-    unsigned int registCallback(RecPlay::IRecPlayCallback&) override { return 0; }
-    unsigned int unregistCallback(RecPlay::IRecPlayCallback&) override { return 0; }
-    RecPlay::IRecPlayData* getRecPlayData() override { return nullptr; }
-    unsigned int requestSetVBUS(bool on) override
+    uint32_t registCallback(RecPlay::IRecPlayCallback&) override { return 0; }
+    uint32_t unregistCallback(RecPlay::IRecPlayCallback&) override { return 0; }
+    uint32_t requestSetVBUS(bool on) override
     {
         requests << on;
         return answer;

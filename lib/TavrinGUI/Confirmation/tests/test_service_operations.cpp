@@ -4,6 +4,8 @@
 
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
+#include "RecPlay/Core/RecPlayData.h"
+#include "RecPlay/Core/RecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinGUI/Confirmation/View_ConfirmServices.h"
 #include "TavrinGUI/Entry/RecorderItemCacheList.h"
@@ -38,17 +40,23 @@ public:
     unsigned int answer = 0;
 };
 
-class FakeRecorder : public RecPlay::IRecPlayHost, public RecPlay::IRecPlayData {
+// Recorder data whose transport the test sets.
+class FakeRecorderData : public RecPlay::RecPlayData {
 public:
-    unsigned int registCallback(RecPlay::IRecPlayCallback&) override { return 0; }
-    unsigned int unregistCallback(RecPlay::IRecPlayCallback&) override { return 0; }
-    RecPlay::IRecPlayData* getRecPlayData() override { return this; }
-    unsigned int requestSetVBUS(bool) override { return 0; }
-    unsigned int getState() const override { return 2; }
-    unsigned int getMode() const override { return 2; }
-    unsigned int getTransport() const override { return transport; }
-    unsigned int getiOsConnect() const override { return 0; }
+    FakeRecorderData() : RecPlay::RecPlayData(nullptr, RecPlay::RecPlayData::kNoLimit) {}
+    RecPlay::RECPLAY_HOST_STATE getState() const override { return RecPlay::RECPLAY_HOST_MAIN; }
+    RecPlay::RECPLAY_MODE getMode() const override { return RecPlay::RECPLAY_MODE_USB; }
+    RecPlay::TRANSPORT getTransport() const override { return RecPlay::TRANSPORT(transport); }
     unsigned int transport = 1;
+};
+
+class FakeRecorder : public RecPlay::RecPlayHost {
+public:
+    uint32_t registCallback(RecPlay::IRecPlayCallback&) override { return 0; }
+    uint32_t unregistCallback(RecPlay::IRecPlayCallback&) override { return 0; }
+    RecPlay::IRecPlayData* getRecPlayData() const override { return &data; }
+    uint32_t requestSetVBUS(bool) override { return 0; }
+    mutable FakeRecorderData data;
 };
 
 class ServiceConfirmation : public ::testing::Test {
@@ -160,10 +168,10 @@ TEST_F(ServiceConfirmation, RecorderReportsCloseItOnlyForTheirStates)
     list.blink(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(QStringLiteral("View_ConfirmRecorder"), c.current("LayerConfirmation"));
-    recorder.transport = 0;
+    recorder.data.transport = 0;
     list.report(2);
     EXPECT_EQ(QStringLiteral("View_ConfirmRecorder"), c.current("LayerConfirmation"));
-    recorder.transport = 3;
+    recorder.data.transport = 3;
     list.report(3);
     EXPECT_TRUE(closedOn("LayerConfirmation"));
 

@@ -14,6 +14,8 @@
 #include "MMSFunc/mmsf_ILibraryList.h"
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
+#include "RecPlay/Core/RecPlayData.h"
+#include "RecPlay/Core/RecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinCore/StorageInfoMetaType.h"
 #include "TavrinCore/TavrinFileListFacade.h"
@@ -451,18 +453,24 @@ public:
     bool refuse = false;
 };
 
-class FakeRecorder : public RecPlay::IRecPlayHost, public RecPlay::IRecPlayData {
+// Recorder data whose mode and transport the test sets.
+class FakeRecorderData : public RecPlay::RecPlayData {
 public:
-    unsigned int registCallback(RecPlay::IRecPlayCallback&) override { return 0; }
-    unsigned int unregistCallback(RecPlay::IRecPlayCallback&) override { return 0; }
-    RecPlay::IRecPlayData* getRecPlayData() override { return this; }
-    unsigned int requestSetVBUS(bool) override { return 0x80000000u; }
-    unsigned int getState() const override { return 2; }
-    unsigned int getMode() const override { return mode; }
-    unsigned int getTransport() const override { return transport; }
-    unsigned int getiOsConnect() const override { return 0; }
+    FakeRecorderData() : RecPlay::RecPlayData(nullptr, RecPlay::RecPlayData::kNoLimit) {}
+    RecPlay::RECPLAY_HOST_STATE getState() const override { return RecPlay::RECPLAY_HOST_MAIN; }
+    RecPlay::RECPLAY_MODE getMode() const override { return RecPlay::RECPLAY_MODE(mode); }
+    RecPlay::TRANSPORT getTransport() const override { return RecPlay::TRANSPORT(transport); }
     unsigned int mode = 2;
     unsigned int transport = 0;
+};
+
+class FakeRecorder : public RecPlay::RecPlayHost {
+public:
+    uint32_t registCallback(RecPlay::IRecPlayCallback&) override { return 0; }
+    uint32_t unregistCallback(RecPlay::IRecPlayCallback&) override { return 0; }
+    RecPlay::IRecPlayData* getRecPlayData() const override { return &data; }
+    uint32_t requestSetVBUS(bool) override { return 0x80000000u; }
+    mutable FakeRecorderData data;
 };
 
 class RecorderEntry : public ::testing::Test {
@@ -605,7 +613,7 @@ TEST_F(RecorderEntry, ClosesWhenTheRecorderRunsOrItsStorageGoes)
 {
     View_KeyboardRecorder* view = rename();
     ASSERT_NE(nullptr, view);
-    recorder.transport = 0;
+    recorder.data.transport = 0;
     emit list.notifyRecPlay(3);
     emit list.blinkRecPrepare(false);
     QMap<QString, QVariant> other;
@@ -616,7 +624,7 @@ TEST_F(RecorderEntry, ClosesWhenTheRecorderRunsOrItsStorageGoes)
     c.settle();
     EXPECT_EQ(QString("View_KeyboardRecorder"), c.current("LayerIncoming"));
 
-    recorder.transport = 1;
+    recorder.data.transport = 1;
     emit list.notifyRecPlay(3);
     EXPECT_TRUE(closedOn("LayerIncoming"));
     // Closed, it no longer listens.

@@ -11,6 +11,8 @@
 #include "ModelFramework/TempModelData.h"
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
+#include "RecPlay/Core/RecPlayData.h"
+#include "RecPlay/Core/RecPlayHost.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinGUI/Main/CPULoad.h"
@@ -131,26 +133,33 @@ TEST(ToolBarTexts, ClockLoadAndBarHeights)
 
 // ---- the bar on the console GUI ----
 
-class FakeRecorder : public RecPlay::IRecPlayHost, public RecPlay::IRecPlayData {
+// Recorder data whose reads the test sets.
+class FakeRecorderData : public RecPlay::RecPlayData {
 public:
-    unsigned int registCallback(RecPlay::IRecPlayCallback& callback) override
+    FakeRecorderData() : RecPlay::RecPlayData(nullptr, RecPlay::RecPlayData::kNoLimit) {}
+    RecPlay::RECPLAY_HOST_STATE getState() const override { return RecPlay::RECPLAY_HOST_STATE(state); }
+    RecPlay::RECPLAY_MODE getMode() const override { return RecPlay::RECPLAY_MODE(mode); }
+    RecPlay::TRANSPORT getTransport() const override { return RecPlay::TRANSPORT(transport); }
+    RecPlay::IOS_CONNECT getiOsConnect() const override { return ios; }
+    unsigned int state = 2, mode = 2, transport = 2, ios = 0;
+};
+
+class FakeRecorder : public RecPlay::RecPlayHost {
+public:
+    uint32_t registCallback(RecPlay::IRecPlayCallback& callback) override
     {
         receiver = &callback;
         return 0;
     }
-    unsigned int unregistCallback(RecPlay::IRecPlayCallback&) override
+    uint32_t unregistCallback(RecPlay::IRecPlayCallback&) override
     {
         receiver = nullptr;
         return 0;
     }
-    RecPlay::IRecPlayData* getRecPlayData() override { return this; }
-    unsigned int requestSetVBUS(bool) override { return 0x80000000u; }
-    unsigned int getState() const override { return state; }
-    unsigned int getMode() const override { return mode; }
-    unsigned int getTransport() const override { return transport; }
-    unsigned int getiOsConnect() const override { return ios; }
+    RecPlay::IRecPlayData* getRecPlayData() const override { return &data; }
+    uint32_t requestSetVBUS(bool) override { return 0x80000000u; }
     RecPlay::IRecPlayCallback* receiver = nullptr;
-    unsigned int state = 2, mode = 2, transport = 2, ios = 0;
+    mutable FakeRecorderData data;
 };
 
 class ToolBar : public ::testing::Test {
@@ -348,10 +357,10 @@ TEST_F(ToolBar, RecorderIconsAndNotifications)
     ASSERT_NE(nullptr, withRecorder);
     EXPECT_EQ(withRecorder, dynamic_cast<View_ToolBar*>(recorder.receiver));
     QImage none(800, 46, QImage::Format_ARGB32);
-    recorder.state = 1;
+    recorder.data.state = 1;
     withRecorder->render(&none);
     QImage icons(800, 46, QImage::Format_ARGB32);
-    recorder.state = 2;
+    recorder.data.state = 2;
     withRecorder->render(&icons);
     int changed = 0;
     for (int x = 488; x < 538; ++x) {
@@ -362,10 +371,15 @@ TEST_F(ToolBar, RecorderIconsAndNotifications)
     EXPECT_GT(changed, 20);
     int repaints = 0;
     QObject::connect(withRecorder, &View_ToolBar::updated, [&] { ++repaints; });
-    withRecorder->notifyRecPlayHost(RecPlay::TYPE_CONNECT);
-    withRecorder->notifyRecPlayHost(RecPlay::TYPE_TRANSPORT);
-    withRecorder->notifyRecPlayHost(RecPlay::TYPE_FAILURE);
-    EXPECT_EQ(2, repaints);
+    // Mode, transport, storage and mobile-device changes repaint; the
+    // host state, listings and failures do not.
+    for (RecPlay::RECPLAY_CALLBACK_TYPE type :
+         {RecPlay::TYPE_CHANGE_HOST_STATE, RecPlay::TYPE_CHANGE_RECPLAY_MODE, RecPlay::TYPE_CHANGE_TRANSPORT,
+          RecPlay::TYPE_CHANGE_STORAGE_CONNECT, RecPlay::TYPE_CHANGE_IOS_CONNECT, RecPlay::TYPE_RECEIVE_IOS_DATA,
+          RecPlay::TYPE_UPDATE_DIR_ENTRY, RecPlay::TYPE_COMMAND_FAILED, RecPlay::TYPE_FAILURE}) {
+        withRecorder->notifyRecPlayHost(type);
+    }
+    EXPECT_EQ(4, repaints);
     (void)gui.hub.closeView("LayerToolBar", QString());
     delete own.view();
     EXPECT_EQ(nullptr, recorder.receiver);

@@ -98,7 +98,21 @@ public:
             timerEvent(&tick);
         }
     }
+    // The editor's save dialog of the log export: tests give its answer.
+    QString getOpenLogFilePath(const QString& name) const override
+    {
+        logPathAsked << name;
+        return logPathAnswer;
+    }
+    unsigned int setOpenLogFilePath(const QString& folder) override
+    {
+        logFolder = folder;
+        return 0;
+    }
     std::vector<Request> requests;
+    QString logPathAnswer;
+    mutable QStringList logPathAsked;
+    QString logFolder;
 };
 
 // A page this library only opens by name: it records what it was opened with.

@@ -1,0 +1,97 @@
+// The mini LCDs' string decoders, UTF converters, escape sequences and
+// text measuring and drawing on arbitrary bytes. Strings end at a zero
+// byte placed at the end of an exact-size copy: no routine may read past
+// it, and every loop must end.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "miniLCD/DrawAPI/dis_font.h"
+#include "miniLCD/MiniLcdLib.h"
+
+namespace {
+
+void walk(const T_STR_DECODER* d, const uint8_t* s, size_t n)
+{
+    const uint8_t* p = s;
+    for (size_t steps = 0; steps <= n; ++steps) {
+        uint32_t used = 0;
+        const uint32_t code = d->decode(p, &used);
+        if (code == 0) {
+            return;
+        }
+        if (used == 0 || p + used > s + n) {
+            std::abort();  // stepped past the terminator
+        }
+        p += used;
+    }
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1) {
+        return 0;
+    }
+    const uint8_t pick = data[0];
+    const size_t n = size - 1;
+    uint8_t* s = static_cast<uint8_t*>(std::malloc(n + 1));
+    if (s == nullptr) {
+        return 0;
+    }
+    std::memcpy(s, data + 1, n);
+    s[n] = 0;
+    for (uint32_t enc = 0; enc < 5; ++enc) {
+        walk(strdec_GetDecoder(enc, 3), s, n);
+    }
+    (void)MbsLen(s);
+    (void)MbsChr(s, 0x82A0);
+    (void)MbsStr(s, reinterpret_cast<const uint8_t*>("A"));
+
+    uint16_t wide[64];
+    const uint32_t units = Charcode_Utf8toUtf16(s, static_cast<uint32_t>(n), wide, 64);
+    if (units > 64) {
+        std::abort();
+    }
+    if (units > 0) {
+        for (uint32_t i = 0; i + 1 < units; ++i) {
+            if (wide[i] >= 0xD800 && wide[i] <= 0xDBFF && (i + 2 >= units || wide[i + 1] < 0xDC00 || wide[i + 1] > 0xDFFF)) {
+                std::abort();  // a high surrogate without its pair
+            }
+        }
+    }
+    uint16_t* w = static_cast<uint16_t*>(std::malloc((n / 2 + 1) * 2));
+    if (w != nullptr) {
+        std::memcpy(w, data + 1, n / 2 * 2);
+        uint8_t out[64];
+        if (Charcode_Utf16toUtf8(w, static_cast<uint32_t>(n / 2), out, 64) > 64) {
+            std::abort();
+        }
+        (void)Charcode_Utf16toUtf8(w, static_cast<uint32_t>(n / 2), nullptr, 0);
+        std::free(w);
+    }
+
+    const T_STR_DECODER* dec = strdec_GetDecoder(pick % 5, 3 + (pick >> 7));
+    T_ESCAPE_SEQUENCE st{};
+    const uint8_t* after = lcd_GetMltEscapeSequence(&st, s, dec);
+    if (after < s || after > s + n) {
+        std::abort();
+    }
+    const T_FONT_COLLECTION* fonts = MINILCD::getFontCollection((pick >> 3) % 15);
+    T_OFFSET16 off{};
+    T_SIZE16 sz{};
+    (void)lcd_GetMltTextOffsetAndSize(&off, &sz, fonts, s, dec);
+    T_IMAGEAREA area{};
+    if (lcd_CreateImageArea(&area, 64, 24, (pick & 4) ? 16 : 1, 0, 0) == LCD_OK) {
+        T_COLOR c{};
+        (void)lcd_MakeColor(&c, 255, 255, 255);
+        (void)lcd_DrawMltText(&area, 2, 10, s, dec, fonts, &c, 255);
+        (void)lcd_DrawMltString(&area, -3, 30, s, dec, fonts, &c, 128, &st);
+        (void)lcd_DestroyImageArea(&area);
+    }
+    std::free(s);
+    return 0;
+}

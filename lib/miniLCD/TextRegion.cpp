@@ -1,0 +1,162 @@
+#include "miniLCD/TextRegion.h"
+
+#include "jlib/JHeap.h"
+
+namespace MINILCD {
+
+TextRegion::~TextRegion()
+{
+    if (m_buffer != nullptr) {
+        (void)JLIB::JDelete(m_buffer);
+    }
+}
+
+unsigned int TextRegion::makeBuffer(unsigned long capacity)
+{
+    if (m_buffer != nullptr) {
+        return MINILCD_ERR_INITIALISED;
+    }
+    if (capacity == 0) {
+        return MINILCD_ERR_ARG;
+    }
+    // A failed allocation is reported: the region would otherwise look made.
+    m_buffer = capacity > 0xFFFFFFu ? nullptr
+                                    : JLIB::JNew<char>(JLIB::HeapId(0), "char", static_cast<unsigned int>(capacity));
+    if (m_buffer == nullptr) {
+        return MINILCD_ERR_ALLOC;
+    }
+    m_capacity = capacity;
+    return MINILCD_OK;
+}
+
+unsigned int TextRegion::setFont(const T_FONT_COLLECTION* fonts, unsigned int encodingId, bool style1, bool style2,
+                                 bool style3)
+{
+    if (!isAttached()) {
+        return MINILCD_ERR_NOTINIT;
+    }
+    if (encodingId > 4) {
+        return MINILCD_ERR_ARG;
+    }
+    m_fonts = fonts;
+    m_decoder = strdec_GetDecoder(encodingId, fonts != nullptr ? fonts->ulCodeSet : 0);
+    m_style1 = style1;
+    m_style2 = style2;
+    m_style3 = style3;
+    return MINILCD_OK;
+}
+
+unsigned int TextRegion::setTextPos(XALIGNMODE xAlign, YALIGNMODE yAlign, short xOffset, short yOffset)
+{
+    if (!isAttached()) {
+        return MINILCD_ERR_NOTINIT;
+    }
+    m_xAlign = static_cast<unsigned char>(xAlign & 3);
+    m_yAlign = static_cast<unsigned char>(yAlign & 3);
+    m_xOffset = xOffset;
+    m_yOffset = yOffset;
+    return MINILCD_OK;
+}
+
+unsigned int TextRegion::onColorChanged() { return drawText(m_buffer, 0, true); }
+
+unsigned int TextRegion::drawText(const char* text, unsigned long length, bool replace)
+{
+    if (!isAttached() || m_buffer == nullptr) {
+        return MINILCD_ERR_NOTINIT;
+    }
+    if (text == nullptr) {
+        return MINILCD_ERR_ARG;
+    }
+    if (text != m_buffer) {
+        unsigned long used = 0;
+        if (!replace) {
+            while (used < m_capacity - 1 && m_buffer[used] != 0) {
+                ++used;
+            }
+        }
+        for (unsigned long i = 0;; ++i) {
+            if (length > 0 && i == length) {
+                if (used < m_capacity - 1) {
+                    m_buffer[used] = 0;
+                    return MINILCD_OK;  // the rest comes in a later piece
+                }
+                break;
+            }
+            if (text[i] == 0 || used >= m_capacity - 1) {
+                break;
+            }
+            m_buffer[used++] = text[i];
+        }
+        m_buffer[used] = 0;
+    }
+    T_IMAGEAREA area{};
+    if (!clippedArea(&area)) {
+        return MINILCD_ERR_ARG;
+    }
+    drawStored(area);
+    return update();
+}
+
+void TextRegion::drawStored(T_IMAGEAREA& area)
+{
+    T_COLOR bg{};
+    T_COLOR fg{};
+    colours(area, &bg, &fg);
+    const T_DRAW_API* api = lcd_GetDrawAPI(&area);
+    api->DrawBoxFill(&area, m_x, m_y, m_width, m_height, &bg, 255);
+
+    T_ESCAPE_SEQUENCE esc{};
+    lcd_InitEscapeSequence(&esc);
+    esc.ulFlags |= (m_style1 ? ESC_FLAG_UNDERLINE : 0u) | (m_style2 ? ESC_FLAG_B : 0u) | (m_style3 ? ESC_FLAG_I : 0u);
+
+    const int kLines = 5;
+    int X = m_x;
+    int Y = m_y;
+    const int W = m_width;
+    int H = m_height;
+    int gap = 0;
+    int lineHeight[kLines] = {};
+    int lineX[kLines] = {};
+    int n = 0;
+    const uint8_t* rest = reinterpret_cast<const uint8_t*>(m_buffer);
+    while (n < kLines && rest != nullptr && *rest != 0) {
+        T_OFFSET16 off{};
+        T_SIZE16 size{};
+        const uint8_t* next = lcd_GetMltStringOffsetAndSize(&off, &size, m_fonts, rest, m_decoder, &esc);
+        gap = (esc.ulFlags & ESC_FLAG_LINEGAP) ? esc.slLineGap : 1;
+        if (n == 0) {
+            Y -= off.y;
+            H += size.height + off.y - 1;
+        }
+        lineHeight[n] = size.height + gap;
+        switch (m_xAlign) {
+        case 0: lineX[n] = m_xOffset; break;
+        case 2: lineX[n] = W - size.width - m_xOffset; break;
+        default: lineX[n] = (W - size.width) / 2; break;
+        }
+        H -= lineHeight[n];
+        ++n;
+        // A code without a glyph stops measuring; nothing after it is shown.
+        if (next == rest) {
+            break;
+        }
+        rest = next;
+    }
+    switch (m_yAlign) {
+    case 0: Y += m_yOffset; break;
+    case 2: Y = Y + H + gap - m_yOffset; break;
+    default: Y = Y + (H + gap) / 2; break;
+    }
+    rest = reinterpret_cast<const uint8_t*>(m_buffer);
+    for (int i = 0; i < n && rest != nullptr; ++i) {
+        const uint8_t* next = lcd_DrawMltString(&area, X + lineX[i], Y, rest, m_decoder, m_fonts, &fg, 255, &esc);
+        if (next == rest) {
+            break;
+        }
+        rest = next;
+        Y += lineHeight[i];
+    }
+}
+
+}  // namespace MINILCD
