@@ -12,6 +12,7 @@ const DBG_MODULE_INFO gDebugModuleTable[] = {
     {"Scene", &dbgSceneModule, "Sceneコマンド"},
     {"Library", &dbgLibraryModule, "Libraryコマンド"},
     {"Initialize", &dbgInitializeModule, "Initializeコマンド"},
+    {"RecPlay", &dbgRecPlayModule, "RecPlayコマンド"},
     {"Sync", &dbgSyncModule, "Syncコマンド"},
     {"SlotCtrl", &dbgSlotControlModule, "SlotControlコマンド"},
     {"Mms", &dbgMmsModule, "MMSコマンド"},

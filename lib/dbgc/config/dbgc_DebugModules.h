@@ -20,6 +20,7 @@ unsigned int dbgDspModule(DebugConsole& console, unsigned int argc, const String
 unsigned int dbgHUIModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 unsigned int dbgInitializeModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 unsigned int dbgLibraryModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
+unsigned int dbgRecPlayModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 unsigned int dbgMmsModule(DebugConsole& console, unsigned int argc, const StringElement* argv);
 
 // "Parameter1" to "Parameter3" of the forwarding modules' messages.

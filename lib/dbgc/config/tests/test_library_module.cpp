@@ -87,3 +87,15 @@ TEST(LibraryModule, PackAndUnpackAFolder)
     EXPECT_EQ(0x80000000u, library({"copyuserlevel", "1"}));
     EXPECT_EQ(0x80000000u, library({}));
 }
+
+TEST(DebugModuleTable, ElevenRowsInOrder)
+{
+    const char* const names[] = {"Top",     "Thread",  "Dsp",  "Hui",      "Scene", "Library",
+                                 "Initialize", "RecPlay", "Sync", "SlotCtrl", "Mms"};
+    ASSERT_EQ(11u, DBGC::getDebugModuleTableSize());
+    for (unsigned int i = 0; i < 11; ++i) {
+        EXPECT_STREQ(names[i], DBGC::gDebugModuleTable[i].name) << i;
+        EXPECT_NE(nullptr, DBGC::gDebugModuleTable[i].function) << i;
+    }
+    EXPECT_STREQ("MMSコマンド", DBGC::gDebugModuleTable[10].help);
+}
