@@ -7,7 +7,6 @@
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 #include "TavrinMMS/TavrinMMSLinkUtility.h"
 #include "TavrinMMS/TavrinMMSStereoLink.h"
-#include "dbgc/dbgc_DataLogger.h"
 
 namespace TAVRIN {
 
@@ -45,9 +44,6 @@ void TavrinClientSystemThread::setChildMaker(Child child, ChildMaker maker)
 
 TavrinClientSystemThread::TavrinClientSystemThread() : TMS::SystemThread(1)
 {
-    // The log rings come with the debug console's thread object, whether or
-    // not that thread is made: once, since a second start empties them.
-    (void)DBGC::DataLogger::getInstance().initialize(0, kLogRingWarnings, kLogRingAll);
     for (unsigned int i = 0; i < CHILD_NUM; ++i) {
         m_Children[i] = g_Makers[i] != nullptr ? g_Makers[i]() : nullptr;
         m_Owned[i] = m_Children[i] != nullptr;

@@ -27,9 +27,6 @@ public:
         unsigned int timerTick;  // ms
     };
     static const ChildRow kChildren[CHILD_NUM];
-    // Records the data logger keeps: warnings and hard errors, everything.
-    static const unsigned int kLogRingWarnings = 300;
-    static const unsigned int kLogRingAll = 1000;
 
     // The children that other libraries build (debug console, GUI bridge,
     // sync) come from makers registered before construction; the thread

@@ -18,12 +18,18 @@
 #include "TavrinClientSystemThread.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorSelectMixerTypeDlg.h"
+#include "TavrinGUI/TavrinDebugConsoleThread.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "ZQImages.h"
 #include "jlib/JHeap.h"
 #include "vsock/vsock.h"
 
 namespace {
+TMS::AbstractThread* makeDebugConsole()
+{
+    return new (std::nothrow) TAVRIN::TavrinDebugConsoleThread();
+}
+
 TMS::AbstractThread* makeGUIBridge()
 {
     return new (std::nothrow) TAVRIN::TavrinGUIBridgeThread();
@@ -87,6 +93,9 @@ int runEditor(int argc, char** argv)
         // The bridge finds the hub among the application's children when the
         // system thread makes it.
         gui->setParent(app);
+        // The debug console's window is the hub's: made after the hub.
+        TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_DEBUG_CONSOLE,
+                                                        &makeDebugConsole);
         TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_GUI_BRIDGE,
                                                         &makeGUIBridge);
         TAVRIN::TavrinClientSystemThread::setChildMaker(TAVRIN::TavrinClientSystemThread::CHILD_SYNC, &makeSync);

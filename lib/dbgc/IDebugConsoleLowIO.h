@@ -1,5 +1,6 @@
-// An input/output channel of the debug console (its window, its TCP
-// server). The debug print output uses only send and flush.
+// An input/output channel of a text console (the debug console's window
+// and TCP server, the diagnosis console, the provisioning server). The
+// debug print output uses only send and flush.
 #ifndef DBGC_IDEBUGCONSOLELOWIO_H
 #define DBGC_IDEBUGCONSOLELOWIO_H
 
@@ -7,13 +8,17 @@ namespace DBGC {
 
 class IDebugConsoleLowIO;
 
-// Implemented by the owner of a channel. The channel calls it from its own
-// context (socket task, GUI signal) when input or a state change waits; the
-// owner then serves the channel with runCallback on its own thread.
+// Implemented by the interpreter of a channel. onLowIOWakeup may come from
+// any thread (socket task, GUI thread): the receiver only arranges for
+// runCallback to be called on its own thread, which then delivers
+// onLowIOPrepared (a peer is ready) and onLowIOReceived (bytes wait).
+// The channel ignores the results.
 class IDebugConsoleLowIOCallback {
 public:
     virtual ~IDebugConsoleLowIOCallback() {}
-    virtual void onLowIOWakeup(IDebugConsoleLowIO& lowIO) = 0;
+    virtual unsigned int onLowIOWakeup(IDebugConsoleLowIO& lowIO) = 0;
+    virtual unsigned int onLowIOPrepared(IDebugConsoleLowIO& lowIO) = 0;
+    virtual unsigned int onLowIOReceived(IDebugConsoleLowIO& lowIO) = 0;
 };
 
 // Results: 0 success; bit 31 set is an error (0x80000000 no connection, no
@@ -24,7 +29,7 @@ public:
 
     virtual unsigned int initialize(IDebugConsoleLowIOCallback& callback) = 0;
     virtual unsigned int finalize() = 0;
-    // The next received byte (0-255), or -1 when none waits.
+    // Unused by the interpreters; the channels here answer 0 (or -1).
     virtual int pollChar() = 0;
     virtual unsigned int receive(unsigned char* buffer, unsigned int size, unsigned int* received) = 0;
     // sent receives the bytes taken, which may be fewer than size.
@@ -32,6 +37,11 @@ public:
     virtual unsigned int flush() = 0;
     virtual unsigned int runCallback() = 0;
 };
+
+// Sends all bytes: send then flush, again for the rest, until everything is
+// taken or a result has bit 31 set (a channel that takes nothing stops it
+// too). The last pass's combined result.
+unsigned int sendToLowIO(IDebugConsoleLowIO& lowIO, const char* data, unsigned int size);
 
 }  // namespace DBGC
 

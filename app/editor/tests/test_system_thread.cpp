@@ -24,6 +24,7 @@
 #include "TavrinCore/TavrinLibraryListFacade.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinSceneListFacade.h"
+#include "TavrinGUI/TavrinDebugConsoleThread.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 
@@ -32,6 +33,12 @@ using TAVRIN::TavrinClientSystemThread;
 namespace {
 
 tavrintest::Worker* g_Bridge = nullptr;
+// The editor's debug console thread, which sets the data logger up.
+TMS::AbstractThread* makeDebugConsole()
+{
+    return new TAVRIN::TavrinDebugConsoleThread();
+}
+
 TMS::AbstractThread* makeBridge()
 {
     g_Bridge = new tavrintest::Worker();
@@ -77,12 +84,15 @@ TEST(SystemThread, ProductBecomesReadyWhenTreeAndGUIAre)
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(
         TAVRIN::TavrinProductInfo::getInstance().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false))));
     TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, &makeBridge);
+    TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_DEBUG_CONSOLE, &makeDebugConsole);
     ASSERT_EQ(0u, DBGC::DataLogger::getInstance().initialize(0, 200, 200));
     {
         TavrinClientSystemThread system;
         TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_GUI_BRIDGE, nullptr);
+        TavrinClientSystemThread::setChildMaker(TavrinClientSystemThread::CHILD_DEBUG_CONSOLE, nullptr);
         ASSERT_NE(nullptr, g_Bridge);
-        // The log rings are made with the system thread, for the log page.
+        // The log rings are made with the system thread's debug console, for
+        // the log page.
         EXPECT_EQ(300u, DBGC::DataLogger::getInstance().capacity(DBGC::LOG_CATEGORY_WARNING));
         EXPECT_EQ(1000u, DBGC::DataLogger::getInstance().capacity(DBGC::LOG_CATEGORY_DEVICELOG));
         EXPECT_EQ(nullptr, system.child(TavrinClientSystemThread::CHILD_SYNC));

@@ -61,8 +61,8 @@ std::vector<Reply> ask(RunningCore& core, const char* command, unsigned int sequ
 TEST(DiagnosisRequests, EachCommandAnswersAsTheConsoleWould)
 {
     EXPECT_EQ(8, DiagAccessor::getCommandId("MAC_ADDRESS"));
-    EXPECT_EQ(-1, DiagAccessor::getCommandId("mac_address"));
-    EXPECT_EQ(0x80000000u, DiagAccessor::replyDiagResult(13, 1, DiagFramework::DIAG_PASS, nullptr));
+    EXPECT_EQ(8, DiagAccessor::getCommandId("mac_address"));  // names compare without regard to case
+    EXPECT_EQ(0x80000000u, DiagAccessor::replyDiagResult(136, 1, DiagFramework::DIAG_PASS, nullptr));
 
     CoreFolder folder;
     RunningCore core;

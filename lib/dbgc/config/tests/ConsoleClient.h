@@ -1,0 +1,128 @@
+// A plain TCP client of a text console, and the start of a scenario that
+// runs in a forked child inside a network namespace of its own: the
+// console's port is fixed, and the debug print channels end for good with
+// the console thread, so each scenario gets a fresh process.
+#ifndef DBGC_CONFIG_TESTS_CONSOLECLIENT_H
+#define DBGC_CONFIG_TESTS_CONSOLECLIENT_H
+
+#include <arpa/inet.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "NetNamespace.h"
+#include "TMS/ThreadRepository.h"
+#include "oswrap/oswrap.h"
+#include "vsock/vsock.h"
+#include "zqtest/Wait.h"
+
+namespace consoletest {
+
+class Client {
+public:
+    // from: the local address to connect from (none: any).
+    explicit Client(unsigned short port, const char* to = "127.0.0.1", const char* from = nullptr, int receiveBuffer = 0)
+        : fd(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        if (receiveBuffer > 0) {
+            (void)setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+        }
+        if (from != nullptr) {
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            (void)inet_pton(AF_INET, from, &local.sin_addr);
+            (void)bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+        }
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(port);
+        (void)inet_pton(AF_INET, to, &sa.sin_addr);
+        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
+        (void)fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    ~Client() { close(fd); }
+    void send(const std::string& bytes) { (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Reads what has arrived; false once the server has closed.
+    bool poll()
+    {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+            if (n > 0) {
+                received.append(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) closed = true;
+            return !closed;
+        }
+    }
+    bool has(const std::string& text)
+    {
+        poll();
+        return received.find(text) != std::string::npos;
+    }
+    bool waitFor(const std::string& text)
+    {
+        return zqtest::waitUntil([&] {
+            poll();
+            return received.find(text) != std::string::npos;
+        });
+    }
+    bool waitClosed()
+    {
+        return zqtest::waitUntil([&] { return !poll(); });
+    }
+    // What arrived up to and including text, removed.
+    std::string takeUntil(const std::string& text)
+    {
+        if (!waitFor(text)) return "<missing: " + text + "> got: " + received;
+        const size_t end = received.find(text) + text.size();
+        std::string out = received.substr(0, end);
+        received.erase(0, end);
+        return out;
+    }
+
+    int fd;
+    bool connected = false;
+    bool closed = false;
+    std::string received;
+};
+
+// Brings up what the application has before its threads: the OS wrapper,
+// the thread repository and the socket task.
+class Process {
+public:
+    Process() : m_threads(new TMS::TMSystem())
+    {
+        ok = netns::sh({"ip link set lo up"}) && vsock_wrappedSocketInitModule() == 0;
+    }
+    ~Process()
+    {
+        vsock_wrappedSocketEndModule();
+        delete m_threads;
+    }
+    bool ok = false;
+
+private:
+    TMS::TMSystem* m_threads;
+};
+
+}  // namespace consoletest
+
+#define CONSOLE_CHECK(cond) NS_CHECK(cond)
+#define CONSOLE_CHECK_EQ(expected, actual)                                                                   \
+    do {                                                                                                     \
+        const auto& e_ = (expected);                                                                         \
+        const auto& a_ = (actual);                                                                           \
+        if (!(e_ == a_)) {                                                                                   \
+            fprintf(stderr, "%s:%d: expected [%s]\n  got [%s]\n", __FILE__, __LINE__,                        \
+                    ::testing::PrintToString(e_).c_str(), ::testing::PrintToString(a_).c_str());             \
+            return 1;                                                                                        \
+        }                                                                                                    \
+    } while (0)
+
+#endif  // DBGC_CONFIG_TESTS_CONSOLECLIENT_H
