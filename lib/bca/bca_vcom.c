@@ -35,6 +35,7 @@ static bca_uart_data_t s_txFrame;
 static bca_uart_data_t s_rxWork;
 static uint16_t s_lastSentCount;
 static uint8_t s_lastSent[BCA_VCOM_RING_SIZE];
+static uint8_t s_lastSentCopy[BCA_FRAME_MAX];
 static uint8_t s_rxStaging[PORT_READ_MAX];
 
 typedef struct {
@@ -255,7 +256,9 @@ bca_result_t bca_vcomInit(uint16_t masterMailbox, uint16_t slaveMailbox)
     memset(&s_rxRing, 0, sizeof(s_rxRing));
     memset(&s_txFrame, 0, sizeof(s_txFrame));
     memset(s_lastMsg, 0, sizeof(s_lastMsg));
+    (void)osfWaiSem(LOCK_TX);
     s_lastSentCount = 0;
+    (void)osfSigSem(LOCK_TX);
     (void)bca_msgSetMboxIdMasterVCOM(masterMailbox);
     (void)bca_msgSetMboxIdSlaveVCOM(slaveMailbox);
     return BCA_OK;
@@ -495,14 +498,19 @@ bca_result_t bca_vcomPacketTxProcess(void)
     if (rd == wr) {
         return BCA_OK;
     }
+    (void)osfWaiSem(LOCK_TX);
     s_lastSentCount = 0;
+    (void)osfSigSem(LOCK_TX);
     run = wr > rd ? (unsigned int)(wr - rd) : (unsigned int)(BCA_VCOM_RING_SIZE - rd);
     if (bca_vcomIfSetTxDat(s_assignedPort, &s_txRing.bytes[rd], run, &written) != 0) {
         (void)bca_errorCountUp(BCA_ERRCNT_PORT_WRITE);
         return BCA_E_UART;
     }
     accepted = written > run ? run : written;
+    (void)osfWaiSem(LOCK_TX);
     memcpy(s_lastSent, &s_txRing.bytes[rd], accepted);
+    s_lastSentCount = (uint16_t)accepted;
+    (void)osfSigSem(LOCK_TX);
     if (accepted == run && wr < rd && wr > 0) {
         written = 0;
         if (bca_vcomIfSetTxDat(s_assignedPort, s_txRing.bytes, wr, &written) != 0) {
@@ -512,10 +520,12 @@ bca_result_t bca_vcomPacketTxProcess(void)
         if (written > wr) {
             written = wr;
         }
-        memcpy(&s_lastSent[accepted], s_txRing.bytes, written);
         accepted += written;
+        (void)osfWaiSem(LOCK_TX);
+        memcpy(&s_lastSent[accepted - written], s_txRing.bytes, written);
+        s_lastSentCount = (uint16_t)accepted;
+        (void)osfSigSem(LOCK_TX);
     }
-    s_lastSentCount = (uint16_t)accepted;
     (void)osfWaiSem(LOCK_TX);
     s_txRing.rd = (uint16_t)((rd + accepted) & BCA_VCOM_RING_MASK);
     room = ringFree(s_txRing.rd, s_txRing.wr);
@@ -533,20 +543,34 @@ bca_result_t bca_vcomPacketTxProcess(void)
 
 /* ---- library-task handlers ---- */
 
+/* The communication task may send again while the library task reports the
+   last-sent bytes, so they are copied out under the transmit lock. */
+static uint16_t copyLastSent(void)
+{
+    uint16_t count;
+    (void)osfWaiSem(LOCK_TX);
+    count = s_lastSentCount;
+    memcpy(s_lastSentCopy, s_lastSent, count > BCA_FRAME_MAX ? BCA_FRAME_MAX : count);
+    (void)osfSigSem(LOCK_TX);
+    return count;
+}
+
 bca_result_t bca_vcomEventTxEnd(uint16_t arg)
 {
     if (bca_vcomGetUARTMonitor() == 1) {
-        (void)bca_vcomNotifyUARTMonitor(s_lastSent, s_lastSentCount, 1, 0, arg);
+        const uint16_t count = copyLastSent();
+        (void)bca_vcomNotifyUARTMonitor(s_lastSentCopy, count, 1, 0, arg);
     }
     return bca_vcomBCASendUARTData();
 }
 
 bca_result_t bca_vcomEventVcomTxErr(uint16_t arg)
 {
+    const uint16_t count = copyLastSent();
     if (bca_vcomGetUARTMonitor() == 1) {
-        (void)bca_vcomNotifyUARTMonitor(s_lastSent, s_lastSentCount, 1, 1, arg);
+        (void)bca_vcomNotifyUARTMonitor(s_lastSentCopy, count, 1, 1, arg);
     }
-    bca_vcomKeepLastUARTMsg(s_lastSent, s_lastSentCount, 1, arg);
+    bca_vcomKeepLastUARTMsg(s_lastSentCopy, count, 1, arg);
     txRingEmpty();
     return bca_vcomBCASendUARTData();
 }

@@ -73,8 +73,22 @@ void* vcomReceiveThread(void* arg)
         if (waits[0].revents == 0) {
             continue;
         }
+        // A descriptor keeps what the ring cannot take yet, as a UART's FIFO
+        // would; reading it anyway would only lose it.
+        uint32_t room;
+        {
+            std::lock_guard<std::mutex> hold(p.guard);
+            room = jlib_ringBufGetBlankSize(&p.ring);
+        }
+        if (room == 0 || room > kPortRingSize) {
+            pollfd onlyStop{stop, POLLIN, 0};
+            if (::poll(&onlyStop, 1, 1) > 0) {
+                return nullptr;
+            }
+            continue;
+        }
         unsigned int count = 0;
-        if (slotUart_read(fd, p.readBuffer, kReadChunk, &count) != 0) {
+        if (slotUart_read(fd, p.readBuffer, room < kReadChunk ? room : kReadChunk, &count) != 0) {
             // The peer is gone; wait only for the stop.
             pollfd onlyStop{stop, POLLIN, 0};
             while (::poll(&onlyStop, 1, -1) < 0 && errno == EINTR) {
