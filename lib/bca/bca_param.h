@@ -151,7 +151,9 @@ typedef struct {
     uint8_t port;
     uint8_t mode;
     uint8_t address[4];
-    uint8_t subnet_mask;
+    uint8_t subnet_mask;     /* prefix length */
+    uint8_t address2[4];
+    uint8_t address3[4];
 } bca_param_ipaddr_info_t;
 
 typedef struct {
@@ -391,6 +393,7 @@ BCA_ASSERT_OFFSET(bca_param_gpio_status_t, out_mask, 20);
 BCA_ASSERT_OFFSET(bca_param_ipaddr_info_t, port, 3);
 BCA_ASSERT_OFFSET(bca_param_ipaddr_info_t, address, 5);
 BCA_ASSERT_OFFSET(bca_param_ipaddr_info_t, subnet_mask, 9);
+BCA_ASSERT_OFFSET(bca_param_ipaddr_info_t, address3, 14);
 BCA_ASSERT_OFFSET(bca_param_lock_t, lock, 2);
 BCA_ASSERT_OFFSET(bca_param_macaddr_t, mac, 2);
 BCA_ASSERT_OFFSET(bca_param_manf_t, model_name, 50);
