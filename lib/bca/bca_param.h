@@ -33,6 +33,7 @@ typedef struct {
 typedef struct {
     uint16_t machine_id;
     uint8_t value;
+    uint8_t second;          /* notifications: a second value, 0xFF none */
 } bca_param_bitdepth_t, bca_param_latency_t;
 
 typedef struct {
@@ -134,6 +135,7 @@ typedef struct {
 typedef struct {
     uint16_t machine_id;
     uint8_t fs;              /* high four bits rate code, low four bits pull code */
+    uint8_t second;          /* notifications: a second code, 0xFF none */
 } bca_param_fs_t;
 
 typedef struct {
@@ -363,6 +365,8 @@ BCA_ASSERT_OFFSET(bca_param_audio_connect_t, rx_channel, 4);
 BCA_ASSERT_OFFSET(bca_param_audio_connect_t, status, 6);
 BCA_ASSERT_OFFSET(bca_param_audio_connect_t, flags, 7);
 BCA_ASSERT_OFFSET(bca_param_bitdepth_t, value, 2);
+BCA_ASSERT_OFFSET(bca_param_bitdepth_t, second, 3);
+BCA_ASSERT_OFFSET(bca_param_fs_t, second, 3);
 static_assert(sizeof(bca_param_bklyn_diag_info_t) == 6, "six bytes");
 BCA_ASSERT_OFFSET(bca_param_bklyn_diag_info_t, value, 4);
 BCA_ASSERT_OFFSET(bca_param_browsing_result_t, result, 2);
