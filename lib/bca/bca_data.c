@@ -21,6 +21,8 @@ typedef struct {
     uint16_t target_info;
     uint8_t steps;
     uint8_t step;
+    uint8_t sent_command;
+    uint8_t sent;
     bca_api_param_t request;
 } req_slot_t;
 
@@ -134,6 +136,7 @@ bca_result_t bca_dataCommSave(bca_api_param_t* record, uint16_t unused, uint16_t
     s->target_info = 0;
     s->steps = steps;
     s->step = 0;
+    s->sent = 0;
     record->request_id = id;
     s->request = *record;
     __atomic_store_n(&s->request_id, id, __ATOMIC_RELEASE);
@@ -306,6 +309,34 @@ bca_result_t bca_dataNeedTargInfoGet(uint16_t slot, uint8_t* wanted, uint8_t* st
     *wanted = (uint8_t)s_slots[slot].target_info;
     *step = s_slots[slot].step;
     return BCA_OK;
+}
+
+bca_result_t bca_dataSentCommandSet(uint16_t slot, uint8_t command)
+{
+    req_slot_t* s;
+    const bca_result_t r = markSlot(slot, &s);
+    if (r == BCA_OK) {
+        s->sent_command = command;
+        s->sent = 1;
+    }
+    return r;
+}
+
+bca_result_t bca_dataSentCommandGet(uint16_t slot, uint8_t* command)
+{
+    req_slot_t* s;
+    bca_result_t r;
+    if (command == NULL) {
+        return BCA_E_PARAMETER;
+    }
+    r = markSlot(slot, &s);
+    if (r == BCA_OK) {
+        if (!s->sent) {
+            return BCA_E_NO_DATA;
+        }
+        *command = s->sent_command;
+    }
+    return r;
 }
 
 bca_result_t bca_dataTimeoutGet(uint16_t slot, uint16_t* timeout, uint16_t* retries)
@@ -787,6 +818,7 @@ bca_result_t bca_dataInit(void)
         s_slots[i].target_info = 0;
         s_slots[i].steps = 0;
         s_slots[i].step = 0;
+        s_slots[i].sent = 0;
         memset(&s_slots[i].request, 0, sizeof(s_slots[i].request));
     }
     (void)osfSigSem(LOCK_API);

@@ -35,6 +35,10 @@ bca_result_t bca_dataSentSet(uint16_t slot);
 bca_result_t bca_dataReqNotifyGet(uint16_t slot, uint8_t* notify, uint8_t* step);
 bca_result_t bca_dataNeedTargInfoGet(uint16_t slot, uint8_t* wanted, uint8_t* step);
 /* Time-out and retries left of a slot (for the engine's callers and tests). */
+/* The command byte the slot's request was last sent with, so that an answer
+   is taken only for the request it was meant for. */
+bca_result_t bca_dataSentCommandSet(uint16_t slot, uint8_t command);
+bca_result_t bca_dataSentCommandGet(uint16_t slot, uint8_t* command);
 bca_result_t bca_dataTimeoutGet(uint16_t slot, uint16_t* timeout, uint16_t* retries);
 
 bca_result_t bca_dataReplySet(const bca_uart_data_t* frame, uint16_t* slot);

@@ -1,6 +1,7 @@
 #include "bca/bca_main.h"
 
 #include "bca/bca_error.h"
+#include "bca/bca_proc.h"
 #include "bca/bca_vcom.h"
 
 #include <string.h>
@@ -34,6 +35,9 @@ bca_result_t bca_mainMessage(bca_msg_t* message)
         return got;
     }
     switch (kind) {
+    case BCA_MSG_API_CALL:
+        handled = bca_procEventAPICall(argument);
+        break;
     case BCA_MSG_TX_END:
         handled = bca_vcomEventTxEnd(argument);
         break;
@@ -61,15 +65,6 @@ bca_result_t bca_mainMessage(bca_msg_t* message)
         (void)text;
     }
     return got;
-}
-
-bca_result_t bca_timerEventTimer(void)
-{
-    (void)bca_vcomEventTimer();
-    if (bca_errorGetNeedReport() == 1) {
-        (void)bca_errorReport();
-    }
-    return BCA_OK;
 }
 
 bca_result_t bca_timer(void)

@@ -3,6 +3,8 @@
 #include "bca/bca_error.h"
 #include "bca/bca_frame.h"
 #include "bca/bca_main.h"
+#include "bca/bca_data.h"
+#include "bca/bca_proc.h"
 #include "TavrinDante/bca_plf.h"
 
 #include <string.h>
@@ -469,14 +471,42 @@ bca_result_t bca_vcomTxFrame(bca_uart_data_t* frame)
 
 bca_result_t bca_vcomBCASendUARTData(void)
 {
+    bca_result_t r = BCA_OK;
     if (txRingFree() <= BCA_FRAME_MAX) {
         (void)bca_errorCountUp(BCA_ERRCNT_TX_RING_FULL);
         return BCA_E_UART;
     }
-    /* The reply queue, the request queue and the firmware-update blocks feed
-       the frame buffer here; none is part of the link itself. */
-    (void)s_txFrame;
-    return BCA_OK;
+    while (r == BCA_OK && txRingFree() > BCA_FRAME_MAX) {
+        uint8_t entry = 0;
+        if (bca_dataRingBufGet(1, &entry) == BCA_OK) {
+            if (bca_dataReplyGet(entry, &s_txFrame) != BCA_OK) {
+                continue; /* a reply dropped by a re-initialisation */
+            }
+        } else if (bca_dataRingBufGet(0, &entry) == BCA_OK) {
+            bca_api_param_t* request = NULL;
+            uint8_t notify = 0;
+            uint8_t step = 0;
+            bca_result_t built;
+            if (bca_dataCommSearch(entry, &request) != BCA_OK) {
+                continue; /* removed while queued */
+            }
+            (void)bca_dataReqNotifyGet(entry, &notify, &step);
+            built = bca_parseAPIParamToUARTData(request, entry, notify, step, &s_txFrame);
+            if (built != BCA_OK) {
+                /* Handed back; the requests queued behind it still go out. */
+                (void)bca_procCallBack(built, request);
+                (void)bca_dataCommRemove(entry);
+                continue;
+            }
+            if (entry < BCA_REQ_SLOTS) {
+                (void)bca_dataSentCommandSet(entry, s_txFrame.bytes[2]);
+            }
+        } else {
+            return BCA_OK;
+        }
+        r = bca_vcomTxFrame(&s_txFrame);
+    }
+    return r;
 }
 
 bca_result_t bca_vcomPacketTxProcess(void)
@@ -606,14 +636,17 @@ bca_result_t bca_vcomEventRxEnd(uint16_t slot)
         /* The raw bytes are kept should the checks refuse the frame. */
         static uint8_t raw[BCA_FRAME_MAX];
         const uint16_t rawLength = s_rxWork.length;
+        uint16_t flags = 0;
+        uint16_t code = 0;
+        uint8_t index = 0xFF;
         memcpy(raw, s_rxWork.bytes, rawLength);
-        r = bca_parseCheckUARTData(&s_rxWork);
+        r = bca_parseUARTDataToAction(&s_rxWork, &flags, &code, &index);
         if (r != BCA_OK) {
-            (void)bca_errorCountUp(BCA_ERRCNT_RX_FRAME_CHECK);
             bca_vcomKeepLastUARTMsg(raw, rawLength, 0, slot);
+            return r;
         }
+        return bca_procRxActions(&s_rxWork, flags, code, index);
     }
-    return r;
 }
 
 bca_result_t bca_vcomEventVcomRxErr(uint16_t arg)
