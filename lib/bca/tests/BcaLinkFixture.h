@@ -6,7 +6,9 @@
 
 #include "BcaModuleSim.h"
 
+#include "bca/bca_data.h"
 #include "bca/bca_error.h"
+#include "bca/bca_proc.h"
 #include "bca/bca_frame.h"
 #include "bca/bca_main.h"
 #include "bca/bca_vcom.h"
@@ -39,6 +41,7 @@ class BcaLinkTest : public testing::Test {
 protected:
     static constexpr uint16_t kLibraryTask = 0x7101;
     static constexpr uint16_t kVcomTask = 0x7102;
+    static constexpr uint16_t kCtrlMailbox = 0x7103;
 
     static void SetUpTestSuite() { (void)oswrap_init(); }
 
@@ -51,6 +54,8 @@ protected:
         ASSERT_EQ(0u, bca_cmdQueueRegister(kLibraryTask));
         s_Self = this;
         bca_procSetCallBack(&BcaLinkTest::onCallback);
+        (void)bca_dataInit();
+        (void)bca_apiInit(0xFFFF, kCtrlMailbox);
         (void)bca_errorInit();
         (void)bca_errorSetNeedReport(0);
         (void)bca_vcomSetUARTMonitor(1);
@@ -76,6 +81,8 @@ protected:
         (void)bca_vcomSetUARTMonitor(0);
         (void)bca_vcomSetVcomState(0);
         (void)bca_msgSetMboxIdSlaveVCOM(BCA_MBOX_NONE);
+        (void)bca_msgSetMboxIdSlaveBCA(BCA_MBOX_NONE);
+        (void)bca_dataInit();
         bca_mainSetBCAstate(BCA_STATE_INITIAL);
         s_Self = nullptr;
     }
@@ -176,6 +183,34 @@ protected:
         ASSERT_EQ(0, bca_parseBuildUARTData(&f, category, command, index, 0, 0, payload.data(),
                                             static_cast<uint16_t>(payload.size())));
         ASSERT_EQ(0, bca_vcomTxFrame(&f));
+    }
+
+    // What the API entry does once a request passed its checks: store it and
+    // post it to the library task. Returns the request id.
+    uint16_t issue(bca_api_param_t request)
+    {
+        uint16_t slot = 0;
+        EXPECT_EQ(0, bca_dataCommSave(&request, 0, &slot));
+        EXPECT_EQ(0, bca_msgSendCtrToBCA(BCA_MSG_API_CALL, slot));
+        return request.request_id;
+    }
+
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(zqtest::waitUntil([] { return bca_cmdQueueCount() < BCA_CMD_QUEUE_SIZE / 2; }));
+            tick();
+        }
+    }
+
+    std::vector<std::pair<bca_result_t, bca_api_param_t>> answers()
+    {
+        std::lock_guard<std::mutex> hold(m_Lock);
+        std::vector<std::pair<bca_result_t, bca_api_param_t>> out;
+        for (const Answer& a : m_Answers) {
+            out.push_back({a.result, a.record});
+        }
+        return out;
     }
 
     struct Answer {
