@@ -5,6 +5,7 @@
 #include "bca/bca_main.h"
 #include "TavrinDante/bca_plf.h"
 
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -248,35 +249,23 @@ static bca_result_t markSlot(uint16_t slot, req_slot_t** s)
     return BCA_OK;
 }
 
-bca_result_t bca_dataReqNotifySet(uint16_t slot)
+/* Sets the 16-bit mark at the given offset of a slot in use. */
+static bca_result_t setMark(uint16_t slot, size_t offset)
 {
     req_slot_t* s;
     const bca_result_t r = markSlot(slot, &s);
     if (r == BCA_OK) {
-        s->notify_requested = 1;
+        const uint16_t one = 1;
+        memcpy((uint8_t*)s + offset, &one, sizeof(one));
     }
     return r;
 }
 
-bca_result_t bca_dataNeedTargInfoSet(uint16_t slot)
-{
-    req_slot_t* s;
-    const bca_result_t r = markSlot(slot, &s);
-    if (r == BCA_OK) {
-        s->target_info = 1;
-    }
-    return r;
-}
+bca_result_t bca_dataReqNotifySet(uint16_t slot) { return setMark(slot, offsetof(req_slot_t, notify_requested)); }
 
-bca_result_t bca_dataSentSet(uint16_t slot)
-{
-    req_slot_t* s;
-    const bca_result_t r = markSlot(slot, &s);
-    if (r == BCA_OK) {
-        s->answered = 1;
-    }
-    return r;
-}
+bca_result_t bca_dataNeedTargInfoSet(uint16_t slot) { return setMark(slot, offsetof(req_slot_t, target_info)); }
+
+bca_result_t bca_dataSentSet(uint16_t slot) { return setMark(slot, offsetof(req_slot_t, answered)); }
 
 bca_result_t bca_dataReqNotifyGet(uint16_t slot, uint8_t* notify, uint8_t* step)
 {

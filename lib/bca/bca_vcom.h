@@ -5,6 +5,7 @@
 #ifndef BCA_BCA_VCOM_H
 #define BCA_BCA_VCOM_H
 
+#include "bca/bca_last_msg.h"
 #include "bca/bca_param.h"
 #include "bca/bca_types.h"
 
@@ -48,15 +49,6 @@ bca_result_t bca_vcomIfCloseDacIf(uint16_t port);
 bca_result_t bca_vcomIfGetDacIf(uint16_t port, bca_param_dac_if_t* status);
 bca_result_t bca_vcomIfGetAssignedVcomPort(uint16_t* port);
 
-/* The last message kept per direction (0 receive, 1 send). */
-typedef struct {
-    uint16_t unused;
-    uint8_t direction;
-    uint8_t valid;
-    uint16_t argument;
-    uint16_t length;
-    uint8_t bytes[BCA_FRAME_MAX];
-} bca_last_uart_msg_t;
 
 
 bca_result_t bca_vcomInit(uint16_t masterMailbox, uint16_t slaveMailbox);
