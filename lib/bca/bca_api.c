@@ -2,6 +2,7 @@
 
 #include "bca/bca_data.h"
 #include "bca/bca_error.h"
+#include "bca/bca_prmchk.h"
 #include "bca/bca_proc.h"
 #include "bca/bca_vcom.h"
 
@@ -50,6 +51,10 @@ static bca_result_t entryLocked(bca_api_param_t* request)
     if (bca_dataCommSearchByMacIDCommand(request->param.machine.machine_id, request->api_id == 17 ? 768 : 17,
                                          &pending) == BCA_OK) {
         return BCA_E_COMMAND_PROGRESSING;
+    }
+    r = bca_prmchkAPIArgs(request, 0);
+    if (r != BCA_OK) {
+        return r;
     }
     r = bca_dataCommSave(request, 0, &slot);
     if (r != BCA_OK) {

@@ -95,6 +95,7 @@ TEST_F(BcaApiTest, DeviceLabelGuardAndTheThirtyThirdRequest)
 {
     uint16_t id = 0;
     bca_param_u patch = machine(0x1002);
+    patch.rel_patch.rx_channel = 1;
     ASSERT_EQ(0, bca_dev_get_patch(&patch, &id));
     bca_param_u label = machine(0x1002);
     std::memcpy(label.dev_label.label, "Stage", 5);
