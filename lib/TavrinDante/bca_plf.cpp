@@ -3,6 +3,7 @@
 #include "TMS/TMSMutex.h"
 #include "TavrinSlot/DevHndl/SlotGpioAccessor.h"
 #include "jlib/jlib_log.h"
+#include "platform/SlotUartLink.h"
 #include "oswrap/oswrap.h"
 
 #include <memory>
@@ -91,18 +92,26 @@ int port_Reset_DNT(int level)
     return 0;
 }
 
-int slotUart_open(int /*port*/) { return -1; }
+// The slot UART is whatever descriptor the platform layer holds; without one
+// it stays absent as on a desktop.
+int slotUart_open(int /*port*/) { return platform_slotUartDescriptor(); }
 
 int slotUart_close(void) { return 0; }
 
-int slotUart_read(int /*fd*/, unsigned char* /*buffer*/, unsigned int /*size*/, unsigned int* /*received*/)
+int slotUart_read(int fd, unsigned char* buffer, unsigned int size, unsigned int* received)
 {
-    return 0;
+    if (fd < 0 || fd != platform_slotUartDescriptor()) {
+        return 0;
+    }
+    return platform_slotUartRead(fd, buffer, size, received);
 }
 
-int slotUart_write(int /*fd*/, const unsigned char* /*data*/, unsigned int /*size*/, unsigned int* /*sent*/)
+int slotUart_write(int fd, const unsigned char* data, unsigned int size, unsigned int* sent)
 {
-    return 0;
+    if (fd < 0 || fd != platform_slotUartDescriptor()) {
+        return 0;
+    }
+    return platform_slotUartWrite(fd, data, size, sent);
 }
 
 unsigned int bca_waiSem(unsigned short id) { return lockAccess(id, true); }

@@ -10,8 +10,10 @@ extern "C" {
 /* Level 1 asserts the module reset, any other level releases it; 0. */
 int port_Reset_DNT(int level);
 
-/* There is no card-slot UART on the desktop: open answers -1, the others
-   move nothing and answer 0 (the received and sent counts are left alone). */
+/* The card-slot UART is the descriptor attached in the platform layer
+   (platform/SlotUartLink.h). With none attached, as on a desktop, open
+   answers -1 and the others move nothing and answer 0 (the received and sent
+   counts are left alone). */
 int slotUart_open(int port);
 int slotUart_close(void);
 int slotUart_read(int fd, unsigned char* buffer, unsigned int size, unsigned int* received);

@@ -33,6 +33,7 @@ typedef struct {
 typedef struct {
     uint16_t machine_id;
     uint8_t value;
+    uint8_t second;          /* notifications: a second value, 0xFF none */
 } bca_param_bitdepth_t, bca_param_latency_t;
 
 typedef struct {
@@ -134,6 +135,7 @@ typedef struct {
 typedef struct {
     uint16_t machine_id;
     uint8_t fs;              /* high four bits rate code, low four bits pull code */
+    uint8_t second;          /* notifications: a second code, 0xFF none */
 } bca_param_fs_t;
 
 typedef struct {
@@ -151,7 +153,9 @@ typedef struct {
     uint8_t port;
     uint8_t mode;
     uint8_t address[4];
-    uint8_t subnet_mask;
+    uint8_t subnet_mask;     /* prefix length */
+    uint8_t address2[4];
+    uint8_t address3[4];
 } bca_param_ipaddr_info_t;
 
 typedef struct {
@@ -279,6 +283,29 @@ typedef struct {
     bca_ch_label_entry_t entry[BCA_CH_LABEL_MULTI_MAX];
 } bca_param_dev_ch_label_multi_t;
 
+/* Interface status of the module interface. */
+typedef struct {
+    uint16_t machine_id;
+    uint8_t state;
+    uint8_t reserved;
+    uint16_t kind;
+    uint8_t mode;
+    uint8_t address[4];
+    uint8_t reserved2;
+    uint16_t port;
+} bca_param_dac_if_t;
+
+/* The parameter part of a UART monitor notice. Kept at 4-byte alignment so
+   that a pointer member leaves the records' layout as it is. */
+typedef struct __attribute__((packed, aligned(4))) {
+    uint16_t value;
+    uint8_t direction; /* 1 sent, 0 received */
+    uint8_t error;
+    uint16_t argument;
+    uint16_t count;
+    const uint8_t* bytes;
+} bca_param_uart_monitor_t;
+
 typedef union {
     bca_param_machine_t machine;
     bca_param_set_patch_t set_patch;
@@ -315,6 +342,8 @@ typedef union {
     bca_param_cont_div_update_t cont_div_update;
     bca_param_progress_update_t progress_update;
     bca_param_progress_div_update_t progress_div_update;
+    bca_param_dac_if_t dac_if;
+    bca_param_uart_monitor_t uart_monitor;
 } bca_param_u;
 
 /* API record: API id (in an answer the answer kind), request id, parameter. */
@@ -336,6 +365,8 @@ BCA_ASSERT_OFFSET(bca_param_audio_connect_t, rx_channel, 4);
 BCA_ASSERT_OFFSET(bca_param_audio_connect_t, status, 6);
 BCA_ASSERT_OFFSET(bca_param_audio_connect_t, flags, 7);
 BCA_ASSERT_OFFSET(bca_param_bitdepth_t, value, 2);
+BCA_ASSERT_OFFSET(bca_param_bitdepth_t, second, 3);
+BCA_ASSERT_OFFSET(bca_param_fs_t, second, 3);
 static_assert(sizeof(bca_param_bklyn_diag_info_t) == 6, "six bytes");
 BCA_ASSERT_OFFSET(bca_param_bklyn_diag_info_t, value, 4);
 BCA_ASSERT_OFFSET(bca_param_browsing_result_t, result, 2);
@@ -366,6 +397,7 @@ BCA_ASSERT_OFFSET(bca_param_gpio_status_t, out_mask, 20);
 BCA_ASSERT_OFFSET(bca_param_ipaddr_info_t, port, 3);
 BCA_ASSERT_OFFSET(bca_param_ipaddr_info_t, address, 5);
 BCA_ASSERT_OFFSET(bca_param_ipaddr_info_t, subnet_mask, 9);
+BCA_ASSERT_OFFSET(bca_param_ipaddr_info_t, address3, 14);
 BCA_ASSERT_OFFSET(bca_param_lock_t, lock, 2);
 BCA_ASSERT_OFFSET(bca_param_macaddr_t, mac, 2);
 BCA_ASSERT_OFFSET(bca_param_manf_t, model_name, 50);
@@ -385,5 +417,14 @@ static_assert(sizeof(bca_param_u) >= sizeof(bca_param_dev_list_t) && sizeof(bca_
               "the union is as large as the full device list");
 static_assert(sizeof(bca_param_dev_list_t) == 6 + 36 * BCA_DEV_LIST_MAX, "128 entries");
 BCA_ASSERT_OFFSET(bca_api_param_t, param, 4);
+BCA_ASSERT_OFFSET(bca_param_dac_if_t, state, 2);
+BCA_ASSERT_OFFSET(bca_param_dac_if_t, kind, 4);
+BCA_ASSERT_OFFSET(bca_param_dac_if_t, mode, 6);
+BCA_ASSERT_OFFSET(bca_param_dac_if_t, address, 7);
+BCA_ASSERT_OFFSET(bca_param_dac_if_t, port, 12);
+BCA_ASSERT_OFFSET(bca_param_uart_monitor_t, direction, 2);
+BCA_ASSERT_OFFSET(bca_param_uart_monitor_t, argument, 4);
+BCA_ASSERT_OFFSET(bca_param_uart_monitor_t, count, 6);
+BCA_ASSERT_OFFSET(bca_param_uart_monitor_t, bytes, 8);
 
 #endif /* BCA_BCA_PARAM_H */

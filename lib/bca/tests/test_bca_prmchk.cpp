@@ -1,0 +1,149 @@
+#include "bca/bca_prmchk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool deviceLabel(const std::string& text)
+{
+    uint8_t field[BCA_LABEL_LEN] = {};
+    std::memcpy(field, text.data(), std::min(text.size(), sizeof(field)));
+    return bca_prmchkDeviceLabel(field, sizeof(field)) != 0;
+}
+
+bool channelLabel(const std::string& text)
+{
+    uint8_t field[BCA_LABEL_LEN] = {};
+    std::memcpy(field, text.data(), std::min(text.size(), sizeof(field)));
+    return bca_prmchkChannelLabel(field, sizeof(field)) != 0;
+}
+
+bool mdns(const std::string& text)
+{
+    uint8_t field[BCA_LABEL_LEN] = {};
+    std::memcpy(field, text.data(), std::min(text.size(), sizeof(field)));
+    return bca_prmchkMdnsName(field, sizeof(field)) != 0;
+}
+
+bca_api_param_t request(uint16_t apiId, uint16_t machine = 0)
+{
+    bca_api_param_t r;
+    std::memset(&r, 0, sizeof(r));
+    r.api_id = apiId;
+    r.param.machine.machine_id = machine;
+    return r;
+}
+
+TEST(BcaPrmchk, TextForms)
+{
+    EXPECT_TRUE(deviceLabel("a"));
+    EXPECT_FALSE(deviceLabel("a-"));
+    EXPECT_FALSE(deviceLabel("-a"));
+    EXPECT_FALSE(deviceLabel("1a"));
+    EXPECT_FALSE(deviceLabel(""));
+    EXPECT_TRUE(deviceLabel("Mix-1"));
+    EXPECT_TRUE(deviceLabel(std::string(32, 'x'))) << "32 characters fill the field";
+
+    EXPECT_TRUE(channelLabel(""));
+    EXPECT_FALSE(channelLabel("Vocal.L"));
+    EXPECT_FALSE(channelLabel("a@b"));
+    EXPECT_FALSE(channelLabel("a=b"));
+    EXPECT_FALSE(channelLabel(std::string("a\x7F", 2)));
+    EXPECT_TRUE(channelLabel(std::string(32, '~')));
+
+    EXPECT_TRUE(mdns("console-1"));
+    EXPECT_FALSE(mdns("Console"));
+    EXPECT_FALSE(mdns("1console"));
+    EXPECT_TRUE(mdns("console-"));
+}
+
+TEST(BcaPrmchk, MachineRule)
+{
+    struct Case {
+        uint16_t machine;
+        int allowed;
+        bca_result_t result;
+    };
+    const Case cases[] = {
+        {0x1000, BCA_MACHINE_LR, -32757}, {0x2000, BCA_MACHINE_LR, -32757}, {0x1001, BCA_MACHINE_L, -32755},
+        {0, BCA_MACHINE_R, -32754},       {0x2000, BCA_MACHINE_L, -32755},  {0x1FFF, BCA_MACHINE_R, 0},
+        {0, BCA_MACHINE_LR, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.result, bca_prmchkMachine(c.machine, c.allowed)) << std::hex << c.machine << " " << c.allowed;
+    }
+    bca_api_param_t r = request(16, 0);  // remote only
+    r.param.machine_yesno.value = 1;
+    EXPECT_EQ(-32754, bca_prmchkAPIArgs(&r, 0));
+    r = request(260, 0x1001);
+    EXPECT_EQ(0, bca_prmchkAPIArgs(&r, 0));
+    r = request(999);
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&r, 0)) << "an API id without a row";
+}
+
+TEST(BcaPrmchk, RangesPerRequest)
+{
+    struct Case {
+        uint16_t api;
+        unsigned int at;
+        uint8_t value;
+        bca_result_t result;
+    };
+    const Case cases[] = {
+        {12, 2, 0x52, 0}, {12, 2, 0x53, -32757}, {12, 2, 0x5E, 0}, {12, 2, 0x62, -32757},
+        {11, 2, 2, -32757}, {11, 2, 3, 0},       {11, 2, 135, 0},  {11, 2, 136, -32757},
+        {13, 2, 24, 0},   {13, 2, 20, -32757},   {28, 2, 9, -32757}, {29, 2, 9, 0},
+        {29, 2, 33, -32757},
+    };
+    for (const Case& c : cases) {
+        bca_api_param_t r = request(c.api);
+        reinterpret_cast<uint8_t*>(&r.param)[c.at] = c.value;
+        if (c.api == 28) {
+            r.param.rel_patch.rx_channel = c.value;  // the flow number is 16-bit
+        }
+        if (c.api == 29) {
+            r.param.rel_patch.rx_channel = c.value;
+        }
+        EXPECT_EQ(c.result, bca_prmchkAPIArgs(&r, 0)) << c.api << " " << int(c.value);
+    }
+
+    bca_api_param_t ip = request(31);
+    ip.param.ipaddr_info.value_kind = 0;
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&ip, 0)) << "a set needs selector 1";
+    ip.param.ipaddr_info.value_kind = 1;
+    ip.param.ipaddr_info.mode = 1;
+    ip.param.ipaddr_info.subnet_mask = 24;
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&ip, 0)) << "address 0.0.0.0";
+    ip.param.ipaddr_info.address[0] = 192;
+    EXPECT_EQ(0, bca_prmchkAPIArgs(&ip, 0));
+    ip.param.ipaddr_info.subnet_mask = 32;
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&ip, 0));
+
+    struct Diag {
+        uint16_t item;
+        uint16_t value;
+        bca_result_t result;
+    };
+    const Diag diags[] = {{1, 1, -32757}, {4, 4, 0}, {5, 0, -32757}, {0, 3, 0}, {2, 4, -32757}};
+    for (const Diag& d : diags) {
+        bca_api_param_t r = request(41, 0x1234);  // no machine check
+        r.param.bklyn_diag_info.kind = d.item;
+        r.param.bklyn_diag_info.value = d.value;
+        EXPECT_EQ(d.result, bca_prmchkAPIArgs(&r, 0)) << d.item << "/" << d.value;
+    }
+
+    bca_api_param_t patches = request(25);
+    patches.param.set_patch_multi.count = 65;
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&patches, 0));
+    patches.param.set_patch_multi.count = 2;
+    patches.param.set_patch_multi.entry[0] = {1, 0, 0, 0, 0, 0};
+    patches.param.set_patch_multi.entry[1] = {0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&patches, 0)) << "second entry on channel 0";
+    patches.param.set_patch_multi.count = 1;
+    EXPECT_EQ(0, bca_prmchkAPIArgs(&patches, 0)) << "flag 0 with empty source fields";
+}
+
+}  // namespace
