@@ -4,12 +4,16 @@
 
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
+#include "TavrinGUI/Service/RecorderItemCacheList.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 
 namespace {
 
 const char* const kCommandNames[] = {"Play/Pause", "Stop", "Next", "Previous", "Rec", "Auto Rec", "Rec & Start"};
+// The recorder list's transport command of each name.
+const int kCommands[] = {1, 2, 4, 3, 5, 10, 11};
 const int kCommandCount = 7;
 const int kPlayPause = 0;
 const int kFirstRecord = 4;
@@ -50,20 +54,22 @@ unsigned int TavrinUDKeyRecorder::initialize()
 
 bool TavrinUDKeyRecorder::isConnectStorage() const
 {
-    return m_data != nullptr && m_data->getState() == 2 && m_data->getMode() == 2;
+    return m_data != nullptr && m_data->getState() == 2 && m_data->getMode() == 2 &&
+           m_data->getUsbStorageConnectState() != 0;
 }
 
 unsigned int TavrinUDKeyRecorder::setLEDCondition()
 {
-    if (m_data == nullptr) {
+    RecorderItemCacheList* list = RecorderItemCacheList::getInstancePtr();
+    if (m_data == nullptr || list == nullptr) {
         (void)setLED(LED_OFF);
         return kFail;
     }
     if (!isConnectStorage()) {
-        return setLED(LED_OFF);
+        (void)setLED(LED_OFF);
+        return 0;
     }
-    // Without the recorder list's recording state the keys read not recording.
-    const bool recording = false;
+    const bool recording = list->getRecState() != RecorderItemCacheList::REC_IDLE;
     if (m_command == kPlayPause) {
         return setLED(recording ? LED_OFF : transportPattern(m_data->getTransport()));
     }
@@ -85,8 +91,8 @@ void TavrinUDKeyRecorder::notifyRecPlayHost(RecPlay::RECPLAY_CALLBACK_TYPE type)
         [this, type] {
             if (type == RecPlay::TYPE_CHANGE_TRANSPORT) {
                 (void)notyfyChangeTransport();
-            } else if (type == RecPlay::TYPE_CHANGE_STORAGE_CONNECT || type == RecPlay::TYPE_CHANGE_HOST_STATE ||
-                       type == RecPlay::TYPE_CHANGE_RECPLAY_MODE || type == RecPlay::TYPE_FAILURE) {
+            } else if (type == RecPlay::TYPE_CHANGE_HOST_STATE || type == RecPlay::TYPE_CHANGE_RECPLAY_MODE ||
+                       type == RecPlay::TYPE_CHANGE_STORAGE_CONNECT || type == RecPlay::TYPE_CHANGE_IOS_CONNECT) {
                 (void)notyfyChangeConnect();
             }
         },
@@ -101,8 +107,11 @@ unsigned int TavrinUDKeyRecorder::press()
     if (m_command >= 1 && m_command <= 3) {
         (void)setLED(LED_ONE_SHOT);
     }
-    // The command goes to the recorder list, which this program does not
-    // have yet: nothing is sent.
+    RecorderItemCacheList* list = RecorderItemCacheList::getInstancePtr();
+    if (isConnectStorage() && list != nullptr &&
+        (list->execTransportCommand(kCommands[m_command], QString()) & kFail) != 0) {
+        (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+    }
     return 0;
 }
 

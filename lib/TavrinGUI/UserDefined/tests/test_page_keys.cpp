@@ -212,7 +212,9 @@ public:
     RecPlay::RECPLAY_HOST_STATE getState() const override { return RecPlay::RECPLAY_HOST_STATE(state); }
     RecPlay::RECPLAY_MODE getMode() const override { return RecPlay::RECPLAY_MODE(mode); }
     RecPlay::TRANSPORT getTransport() const override { return RecPlay::TRANSPORT(transport.load()); }
+    RecPlay::STORAGE_CONNECT getUsbStorageConnectState() const override { return RecPlay::STORAGE_CONNECT(storage); }
     unsigned int state = 2;
+    unsigned int storage = 1;
     unsigned int mode = 2;
     std::atomic<unsigned int> transport{1};
 };
@@ -257,18 +259,26 @@ TEST_F(RecorderKeys, StopFlashesWithoutStorage)
 TEST_F(RecorderKeys, HostNewsReachesTheLedOnTheGuiThreadOnly)
 {
     TAVRIN::TavrinRecPlayFacade::setHost(&host);
+    // The recorder list may watch the same host: the key is one client.
     assign(0, "RECORDER", "TRANSPORT", "Play/Pause");
-    ASSERT_EQ(1u, host.clients.size());
+    RecPlay::IRecPlayCallback* key = nullptr;
+    for (RecPlay::IRecPlayCallback* client : host.clients) {
+        if (dynamic_cast<TAVRIN::TavrinUDKeyRecorder*>(client) != nullptr) {
+            EXPECT_EQ(nullptr, key);
+            key = client;
+        }
+    }
+    ASSERT_NE(nullptr, key);
     EXPECT_EQ(1u, led(0));
     host.data.transport = 3;
-    std::thread recorder([&] { host.clients.front()->notifyRecPlayHost(RecPlay::TYPE_CHANGE_TRANSPORT); });
+    std::thread recorder([&] { key->notifyRecPlayHost(RecPlay::TYPE_CHANGE_TRANSPORT); });
     recorder.join();
     EXPECT_EQ(1u, led(0));
     QCoreApplication::processEvents();
     settle();
     EXPECT_EQ(2u, led(0));
     assign(0, "", "");
-    EXPECT_TRUE(host.clients.empty());
+    EXPECT_EQ(host.clients.end(), std::find(host.clients.begin(), host.clients.end(), key));
 }
 
 TEST_F(KeysTest, SetBySelHoldsItsModeWhileDown)
