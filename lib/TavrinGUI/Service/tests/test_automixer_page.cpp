@@ -308,7 +308,8 @@ TEST_F(AutoMixerPage, FocusGoesToTheSelectedChannelsWeight)
     for (const Case& k : cases) {
         c.select(k.channel);
         EXPECT_EQ(0u, page->setDefaultFocus());
-        EXPECT_EQ(page->weightLabels().at(k.label), QApplication::focusWidget()) << k.label;
+        // The window's focus child: another test may have left the window inactive.
+        EXPECT_EQ(page->weightLabels().at(k.label), page->window()->focusWidget()) << k.label;
     }
 }
 
