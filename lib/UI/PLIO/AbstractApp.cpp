@@ -50,16 +50,19 @@ AbstractApp::AbstractApp(unsigned char application)
     }
 }
 
+void AbstractApp::leaveStack()
+{
+    HUISYSTEM::PNLMutexLocker lock(m_pMutex);
+    if (m_pCoreStack != nullptr) {
+        CoreStack* stack = m_pCoreStack;
+        m_pCoreStack = nullptr;
+        (void)stack->unregisterApplication(*this);
+    }
+}
+
 AbstractApp::~AbstractApp()
 {
-    {
-        HUISYSTEM::PNLMutexLocker lock(m_pMutex);
-        if (m_pCoreStack != nullptr) {
-            CoreStack* stack = m_pCoreStack;
-            m_pCoreStack = nullptr;
-            (void)stack->unregisterApplication(*this);
-        }
-    }
+    leaveStack();
     std::lock_guard<std::mutex> guard(sharedLockGuard());
     if (m_MutexRefCount == 0) {
         jlib_cfg_dbgbrk(kSource, 54);

@@ -81,6 +81,12 @@ private:
 
     static HUISYSTEM::PNLMutex* m_pMutex;
     static int m_MutexRefCount;
+
+protected:
+    // Leaves the stack under the shared lock. A derived application calls it
+    // first in its destructor: the stack's thread must not call into a
+    // half-destroyed application.
+    void leaveStack();
 };
 
 // Big-endian byte order of the command layer.

@@ -100,6 +100,7 @@ AppSwitch::AppSwitch(unsigned long count)
 
 AppSwitch::~AppSwitch()
 {
+    leaveStack();
     for (Switch& record : m_Records) {
         delete record.element;
         record.element = nullptr;
@@ -249,6 +250,7 @@ AppTouch::AppTouch(unsigned char count, unsigned char channels)
 
 AppTouch::~AppTouch()
 {
+    leaveStack();
     for (Touch& record : m_Records) {
         delete record.element;
         record.element = nullptr;

@@ -77,6 +77,7 @@ private:
 // An application that logs its exchanges and sends what it is told.
 class ScriptedApp : public PLIO::AbstractApp {
 public:
+    ~ScriptedApp() override { leaveStack(); }
     ScriptedApp(unsigned char number, std::vector<std::string>& log) : AbstractApp(number), m_Log(log) {}
     bool eventReset(bool linkReset) override
     {
