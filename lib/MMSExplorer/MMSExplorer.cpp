@@ -18,7 +18,6 @@
 #include <QWheelEvent>
 
 #include <new>
-#include <vector>
 
 #include "MMSExplorer/ExplorerText.h"
 #include "MMSExplorer/ModelParameterList.h"
@@ -451,20 +450,13 @@ void MMSExplorer::recall()
 
 void MMSExplorer::selectSnapshot(unsigned index)
 {
-    const size_t size = mp_snapshot->sizeOfId(nullptr);
-    if (size == 0) {
+    if (mp_snapshot->sizeOfId(nullptr) == 0) {
         return;
     }
-    std::vector<char> id(size, '\0');
-    (void)mp_snapshot->snapshotId(index, id.data(), size);
-    id[size - 1] = '\0';
-    m_currentSnapshotId = QString::fromUtf8(id.data());
-    const size_t length = mp_snapshot->sizeOfSnapshotName(id.data(), nullptr);
-    std::vector<char> name(length + 1, '\0');
-    (void)mp_snapshot->snapshotName(id.data(), name.data(), length + 1);
-    name[length] = '\0';
+    const QByteArray id = snapshotIdOf(*mp_snapshot, index);
+    m_currentSnapshotId = QString::fromUtf8(id);
     mp_snapshotLabel->setText(QString::asprintf("%03d", static_cast<int>(index)) + QStringLiteral(": ") +
-                              QString::fromUtf8(name.data()));
+                              QString::fromUtf8(snapshotNameOf(*mp_snapshot, id.constData())));
     mp_snapshotStoreAction->setEnabled(true);
     mp_snapshotRecallAction->setEnabled(true);
 }

@@ -167,8 +167,12 @@ QStringList MonitoringParameterList::decidNodeAddress(int mode, const QString& m
 jerr_t MonitoringParameterList::addMonitoringParameter(const QString& modelName, const QString& path, unsigned depth)
 {
     const std::vector<unsigned> zeros(depth, 0u);
-    const QStringList chosen = decidNodeAddress(1, modelName, path, zeros.data(), depth);
-    for (const QString& address : chosen) {
+    return addMonitorItems(modelName, decidNodeAddress(1, modelName, path, zeros.data(), depth));
+}
+
+jerr_t MonitoringParameterList::addMonitorItems(const QString& modelName, const QStringList& addresses)
+{
+    for (const QString& address : addresses) {
         const jerr_t result = addMonitorItem(modelName, address);
         if (failed(result)) {
             return result;
@@ -201,15 +205,8 @@ jerr_t MonitoringParameterList::changeModelData(QTreeWidgetItem* item)
         names.append(pair[0]);
         indices.push_back(pair[1].toUInt());
     }
-    const QStringList chosen = decidNodeAddress(1, modelName, names.join(QLatin1Char('/')), indices.data(),
-                                                static_cast<unsigned>(names.size()));
-    for (const QString& address : chosen) {
-        const jerr_t result = addMonitorItem(modelName, address);
-        if (failed(result)) {
-            return result;
-        }
-    }
-    return 0;
+    return addMonitorItems(modelName, decidNodeAddress(1, modelName, names.join(QLatin1Char('/')), indices.data(),
+                                                       static_cast<unsigned>(names.size())));
 }
 
 jerr_t MonitoringParameterList::editCurrentData(QTreeWidgetItem* row)

@@ -43,6 +43,8 @@ public:
     QStringList decidNodeAddress(int mode, const QString& modelName, const QString& path,
                                  const unsigned* currentIndices, unsigned depth);
     jerr_t addMonitorItem(const QString& modelName, const QString& address);
+    // Adds each address in order and stops at the first failure.
+    jerr_t addMonitorItems(const QString& modelName, const QStringList& addresses);
     void refresh();
     jerr_t pasteItem();
     jerr_t changeModelData(QTreeWidgetItem* row);

@@ -17,6 +17,27 @@ QString slotText(unsigned slot) { return QString::asprintf("%03d", static_cast<i
 
 }  // namespace
 
+QByteArray snapshotIdOf(const IExplorerSnapshotController& controller, unsigned slot)
+{
+    const size_t size = controller.sizeOfId(nullptr);
+    if (size == 0) {
+        return QByteArray();
+    }
+    std::vector<char> buffer(size, '\0');
+    (void)controller.snapshotId(slot, buffer.data(), size);
+    buffer[size - 1] = '\0';
+    return QByteArray(buffer.data());
+}
+
+QByteArray snapshotNameOf(const IExplorerSnapshotController& controller, const char* id)
+{
+    const size_t length = controller.sizeOfSnapshotName(id, nullptr);
+    std::vector<char> buffer(length + 1, '\0');
+    (void)controller.snapshotName(id, buffer.data(), length + 1);
+    buffer[length] = '\0';
+    return QByteArray(buffer.data());
+}
+
 SnapshotList::SnapshotList(IExplorerSnapshotController& controller, QWidget* parent)
     : QDialog(parent), mp_snapshot(&controller), m_currentRow(-1)
 {
@@ -66,18 +87,6 @@ SnapshotList::SnapshotList(IExplorerSnapshotController& controller, QWidget* par
     connect(m_recall, &QPushButton::pressed, this, &SnapshotList::recallButtonPressed);
 }
 
-QByteArray SnapshotList::idOf(unsigned slot) const
-{
-    const size_t size = mp_snapshot->sizeOfId(nullptr);
-    if (size == 0) {
-        return QByteArray();
-    }
-    std::vector<char> buffer(size, '\0');
-    (void)mp_snapshot->snapshotId(slot, buffer.data(), size);
-    buffer[size - 1] = '\0';
-    return QByteArray(buffer.data());
-}
-
 QList<QStandardItem*> SnapshotList::makeRow(unsigned slot, bool stored)
 {
     QStandardItem* number = new QStandardItem(slotText(slot));
@@ -87,13 +96,9 @@ QList<QStandardItem*> SnapshotList::makeRow(unsigned slot, bool stored)
     name->setEditable(stored);
     id->setEditable(false);
     if (stored) {
-        const QByteArray idText = idOf(slot);
+        const QByteArray idText = snapshotIdOf(*mp_snapshot, slot);
         id->setText(QString::fromUtf8(idText));
-        const size_t length = mp_snapshot->sizeOfSnapshotName(idText.constData(), nullptr);
-        std::vector<char> buffer(length + 1, '\0');
-        (void)mp_snapshot->snapshotName(idText.constData(), buffer.data(), length + 1);
-        buffer[length] = '\0';
-        name->setText(QString::fromUtf8(buffer.data()));
+        name->setText(QString::fromUtf8(snapshotNameOf(*mp_snapshot, idText.constData())));
     }
     return {number, name, id};
 }
@@ -112,11 +117,11 @@ void SnapshotList::storeButtonPressed()
     }
     const unsigned slot = static_cast<unsigned>(m_currentRow);
     if (mp_snapshot->isStored(slot, nullptr)) {
-        (void)mp_snapshot->storeSnapshot(idOf(slot).constData());
+        (void)mp_snapshot->storeSnapshot(snapshotIdOf(*mp_snapshot, slot).constData());
         return;
     }
     (void)mp_snapshot->createSnapshot(slot);
-    const QByteArray id = idOf(slot);
+    const QByteArray id = snapshotIdOf(*mp_snapshot, slot);
     QStandardItem* number = new QStandardItem(slotText(slot));
     QStandardItem* name = new QStandardItem();
     QStandardItem* idCell = new QStandardItem(QString::fromUtf8(id));
@@ -134,7 +139,7 @@ void SnapshotList::storeButtonPressed()
 void SnapshotList::recallButtonPressed()
 {
     if (m_currentRow >= 0 && mp_snapshot->isStored(static_cast<unsigned>(m_currentRow), nullptr)) {
-        (void)mp_snapshot->recallSnapshot(idOf(static_cast<unsigned>(m_currentRow)).constData());
+        (void)mp_snapshot->recallSnapshot(snapshotIdOf(*mp_snapshot, static_cast<unsigned>(m_currentRow)).constData());
     }
 }
 

@@ -32,6 +32,11 @@ public:
     virtual jerr_t removeSnapshot(const char* id) = 0;
 };
 
+// The id of a slot's snapshot and a snapshot's name, read through buffers of
+// the sizes the controller gives; an id size of 0 gives an empty id.
+QByteArray snapshotIdOf(const IExplorerSnapshotController& controller, unsigned slot);
+QByteArray snapshotNameOf(const IExplorerSnapshotController& controller, const char* id);
+
 class SnapshotList : public QDialog {
     Q_OBJECT
 public:
@@ -47,7 +52,6 @@ public slots:
     void dataChanged(const QModelIndex& topleft, const QModelIndex& bottomright);
 
 private:
-    QByteArray idOf(unsigned slot) const;
     QList<QStandardItem*> makeRow(unsigned slot, bool stored);
 
     IExplorerSnapshotController* mp_snapshot;
