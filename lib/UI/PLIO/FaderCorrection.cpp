@@ -1,6 +1,7 @@
 #include "UI/PLIO/FaderCorrection.h"
 
 #include <array>
+#include <cstddef>
 
 namespace PLIO {
 
@@ -89,7 +90,7 @@ unsigned short inverseAt(const std::array<unsigned short, N>& table, long long o
     return table[index < N ? index : N - 1];
 }
 
-bool build(const unsigned short* s, FadCorrect& r)
+bool buildCorrection(const unsigned short* s, FadCorrect& r)
 {
     int at423 = s[1];
     int at823 = s[2];
@@ -165,9 +166,9 @@ bool fad_correct_init(unsigned char* valid)
 {
     bool all = true;
     for (int f = 0; f < FAD_FADER_COUNT; ++f) {
-        const bool own = build(fad_ad_survey[f], fad_correct[f]);
+        const bool own = buildCorrection(fad_ad_survey[f], fad_correct[f]);
         if (!own) {
-            (void)build(FAD_AD_SURVEY_STANDARD, fad_correct[f]);
+            (void)buildCorrection(FAD_AD_SURVEY_STANDARD, fad_correct[f]);
             all = false;
         }
         if (valid != nullptr) {

@@ -53,7 +53,7 @@ const struct {
     {0x50, kHeadAmpCommands}, {0x80, kLcdCommands},       {0x90, kOledCommands},   {0xC7, kFaderCommands},
 };
 
-void fill(std::map<unsigned char, std::string>& table, const NameRow* rows)
+void fillNames(std::map<unsigned char, std::string>& table, const NameRow* rows)
 {
     for (const NameRow* row = rows; row->code != 255; ++row) {
         table[row->code] = row->name;
@@ -73,9 +73,9 @@ unsigned int PLIOChecker::initDisplayPacket()
 {
     m_Blocks.clear();
     m_Commands.clear();
-    fill(m_Blocks, kBlockNames);
+    fillNames(m_Blocks, kBlockNames);
     for (const auto& table : kCommandTables) {
-        fill(m_Commands[table.block], table.rows);
+        fillNames(m_Commands[table.block], table.rows);
     }
     return 0;
 }
