@@ -22,7 +22,8 @@
 namespace paneltest {
 
 // Panel (depth 2):
-//   Wide 0..1000, Knob 0..100, Step -10..10, Flat 5..5, Gain -100..100 (kind 12)
+//   Wide 0..1000, Knob 0..100, Step -10..10, Flat 5..5, Gain -100..100 (kind 12),
+//   Ratio float 0..1
 //   Key[4]: On 0..30, Lock 0..1
 inline const char* panelDescriptor()
 {
@@ -38,6 +39,7 @@ inline const char* panelDescriptor()
            "<default>5</default></parameter>\n"
            " <parameter name=\"Gain\" type=\"int32_t\"><minimum>-100</minimum><maximum>100</maximum>"
            "<default>0</default><kind>12</kind></parameter>\n"
+           " <parameter name=\"Ratio\" type=\"float\"><maximum>1</maximum><default>0.5</default></parameter>\n"
            " <collection name=\"Key\" arraysize=\"4\">\n"
            "  <parameter name=\"On\" type=\"int32_t\"><maximum>30</maximum><default>0</default></parameter>\n"
            "  <parameter name=\"Lock\" type=\"uint8_t\"><maximum>1</maximum><default>0</default></parameter>\n"
