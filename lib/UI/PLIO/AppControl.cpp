@@ -287,7 +287,10 @@ bool AppControl::eventProcess(unsigned char* send, unsigned long capacity, unsig
                               unsigned char const* received, unsigned long length, unsigned char& flags)
 {
     if (send != nullptr) {
-        (void)eventSendProcess(send, capacity, sendLength);
+        // The version scan may end without a packet; the next pending
+        // command goes in the same call.
+        while (!eventSendProcess(send, capacity, sendLength) && m_Pending != 0 && capacity >= 2) {
+        }
     }
     if (received != nullptr) {
         eventRecvProcess(received, length);

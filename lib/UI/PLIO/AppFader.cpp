@@ -368,13 +368,18 @@ bool AppFader::eventCommunication(unsigned char* send, unsigned long sendCapacit
     if (received != nullptr) {
         (void)eventRecv(received, receivedLength);
     }
-    if (send != nullptr) {
+    // A free record's parameters produce no packet; the next kind goes in
+    // the same call, since the stack does not call again an application
+    // that asks for more but sends nothing.
+    for (size_t round = 0; send != nullptr && sendLength == 0 && round <= m_Records.size() + 2; ++round) {
         if (m_CommonDirty != 0) {
             (void)eventSendParams(send, sendCapacity, sendLength);
         } else if ((m_Pending & PENDING_PARAMS) != 0) {
             (void)eventSendFaderParams(send, sendCapacity, sendLength);
         } else if ((m_Pending & PENDING_MOVES) != 0) {
             (void)eventSendFaderPosition(send, sendCapacity, sendLength);
+        } else {
+            break;
         }
     }
     if (m_CommonDirty != 0 || (m_Pending & (PENDING_PARAMS | PENDING_MOVES)) != 0) {

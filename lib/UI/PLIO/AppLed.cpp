@@ -810,6 +810,10 @@ bool AppLed::eventCommunication(unsigned char* send, unsigned long sendCapacity,
     }
     static const unsigned char kOrder[] = {KIND_BRIGHTNESS, KIND_SUB,     KIND_TABLE, KIND_GROUP,
                                            KIND_LIGHT,      KIND_CURRENT, KIND_FADE,  KIND_FUNCTION};
+    // A kind with nothing to send (no group in use, no dirty record) is
+    // passed over in the same call: the stack does not call again an
+    // application that asks for more but sends nothing.
+    for (;;) {
     unsigned char kind = 0;
     for (unsigned char k : kOrder) {
         if ((m_Pending & k) != 0) {
@@ -817,8 +821,11 @@ bool AppLed::eventCommunication(unsigned char* send, unsigned long sendCapacity,
             break;
         }
     }
+    if (kind == 0) {
+        break;
+    }
     unsigned long at = 0;
-    if (kind != 0) {
+    {
         int result = DRAIN_DONE;
         switch (kind) {
         case KIND_BRIGHTNESS:
@@ -883,7 +890,12 @@ bool AppLed::eventCommunication(unsigned char* send, unsigned long sendCapacity,
         }
         if (at >= 2) {
             sendLength = at;
+            break;
         }
+        if (result != DRAIN_DONE) {
+            break;
+        }
+    }
     }
     if (m_Pending == 0) {
         flags = 0;

@@ -84,16 +84,14 @@ TEST(FaderApp, ResetSendsCommonThenEachFaderThenOneMovePacket)
         ASSERT_NE(nullptr, board.faders.getElement(2));
         board.start();
         const std::vector<Bytes> packets = board.drain();
-        ASSERT_EQ(4u + (count - 2), packets.size());
+        // Free records send nothing and take no exchange of their own.
+        ASSERT_EQ(4u, packets.size());
         ASSERT_EQ(58u, packets[0].size());
         EXPECT_EQ((Bytes{0x12, 0, 0, 7, 1, 0, 20}), Bytes(packets[0].begin(), packets[0].begin() + 7));
         EXPECT_EQ((Bytes{18, 0, 7}), Bytes(packets[0].end() - 3, packets[0].end()));
         ASSERT_EQ(48u, packets[1].size());
         EXPECT_EQ((Bytes{0x11, 2, 0, 153, 1, 45, 2, 38}), Bytes(packets[1].begin(), packets[1].begin() + 8));
         EXPECT_EQ((Bytes{0x11, 5}), Bytes(packets[2].begin(), packets[2].begin() + 2));
-        for (unsigned char free = 0; free < count - 2; ++free) {
-            EXPECT_TRUE(packets[3 + free].empty());
-        }
         EXPECT_EQ((Bytes{0x10, 2, 0, 0, 0, 5, 0, 0, 0}), packets.back());
     }
 }
