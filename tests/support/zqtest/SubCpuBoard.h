@@ -100,16 +100,21 @@ public:
         std::lock_guard<std::mutex> lock(m_Mutex);
         return m_Moves;
     }
-    // A hand on the knob: touch, the new position, release.
+    // A hand moves the knob: the board reports where it is.
     bool moveFaderByHand(unsigned char fader, unsigned short position)
     {
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_Faders[fader] = position;
         }
-        return m_Sim.sendPackets({SubCpuSimulator::packet(m_Address, 0xC7, faderReport(fader, 2, position)),
-                                  SubCpuSimulator::packet(m_Address, 0xC7, faderReport(fader, 1, position)),
-                                  SubCpuSimulator::packet(m_Address, 0xC7, faderReport(fader, 3, position))});
+        return m_Sim.sendPackets({SubCpuSimulator::packet(m_Address, 0xC7, faderReport(fader, 1, position))});
+    }
+    // The knob's touch sensor (events 2 and 3).
+    bool touchFader(unsigned char fader, bool touched)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const unsigned short at = static_cast<unsigned short>(m_Faders.count(fader) != 0 ? m_Faders[fader] : 0);
+        return m_Sim.sendPackets({SubCpuSimulator::packet(m_Address, 0xC7, faderReport(fader, touched ? 2 : 3, at))});
     }
     bool turnEncoder(unsigned char encoder, signed char clicks)
     {

@@ -187,8 +187,11 @@ TEST_F(BoardLink, FaderMovedByItsElementAndByHand)
     ASSERT_TRUE(started());
     // 1: the application took the move.
     ASSERT_EQ(1u, board->fader->setPosition(700, 0, false));
-    ASSERT_TRUE(serveUntil([&] { return board_.faderPosition(1) == 700 && !board->faderWatch.positions.empty(); }));
-    EXPECT_EQ(700, board->faderWatch.positions.back());
+    // The motor's move time and then where it stopped come back.
+    ASSERT_TRUE(serveUntil([&] {
+        return board_.faderPosition(1) == 700 && !board->faderWatch.positions.empty() &&
+               board->faderWatch.positions.back() == 700;
+    }));
 
     ASSERT_TRUE(board_.moveFaderByHand(1, 300));
     ASSERT_TRUE(serveUntil([&] { return board->faderWatch.positions.back() == 300; }));
