@@ -22,7 +22,6 @@ public:
         : m_Colour(colour), m_ExactMatch(exactMatch), m_BlinkType(blinkType)
     {
     }
-    LEDStateInfo& operator=(const LEDStateInfo& other) = default;
 
     const Expression::ColorFormat& colour() const { return m_Colour; }
     bool exactMatch() const { return m_ExactMatch; }
@@ -48,7 +47,7 @@ public:
 
 class HUISwitch : public HUIEntity {
 public:
-    enum ButtonType {
+    enum ButtonType : int {
         BUTTON_TOGGLE = 0,     // on at the press that lights it, off at the release of the next
         BUTTON_LISTENERS = 1,  // the listeners act
         BUTTON_ON_ONLY = 2,

@@ -9,7 +9,7 @@ namespace HUISYSTEM {
 
 namespace {
 
-void setOk(bool* ok, bool valid)
+void reportValid(bool* ok, bool valid)
 {
     if (ok != nullptr) {
         *ok = valid;
@@ -78,7 +78,7 @@ JVariant ParameterAccessor::value(Data data, bool* ok)
     Expression::PrmAttribute attributes;
     bool valid = false;
     JVariant current = getModelContents(attributes, valid, data);
-    setOk(ok, valid);
+    reportValid(ok, valid);
     return current;
 }
 
@@ -100,7 +100,7 @@ unsigned int ParameterAccessor::position(Data data, Expr expression, unsigned in
     Expression::PrmAttribute attributes;
     bool valid = false;
     const JVariant current = getModelContents(attributes, valid, data);
-    setOk(ok, valid);
+    reportValid(ok, valid);
     if (data == nullptr || resolution <= 1) {
         return 0;
     }
@@ -154,7 +154,7 @@ unsigned int ParameterAccessor::degree(Data data, Expr expression, bool* ok)
     Expression::PrmAttribute attributes;
     bool valid = false;
     const JVariant current = getModelContents(attributes, valid, data);
-    setOk(ok, valid);
+    reportValid(ok, valid);
     if (data == nullptr) {
         return 0;
     }
@@ -232,37 +232,35 @@ unsigned int ParameterAccessor::move(WritableData data, Expr expression, int del
     return setPosition(data, expression, static_cast<unsigned int>(next), resolution);
 }
 
-unsigned int ParameterAccessor::setDefault(WritableData data)
+namespace {
+
+// Writes one of the parameter's own attributes with the panel's tag.
+unsigned int writeAttribute(ParameterAccessor::WritableData data, JVariant Expression::PrmAttribute::*field)
 {
     if (data == nullptr) {
         return ERR_GENERAL;
     }
     Expression::PrmAttribute attributes;
     bool valid = false;
-    (void)getModelContents(attributes, valid, data);
-    return data->setValue(attributes.defaultValue, kPanelTag);
+    (void)ParameterAccessor::getModelContents(attributes, valid, data);
+    return data->setValue(attributes.*field, ParameterAccessor::kPanelTag);
+}
+
+}  // namespace
+
+unsigned int ParameterAccessor::setDefault(WritableData data)
+{
+    return writeAttribute(data, &Expression::PrmAttribute::defaultValue);
 }
 
 unsigned int ParameterAccessor::setMaximum(WritableData data)
 {
-    if (data == nullptr) {
-        return ERR_GENERAL;
-    }
-    Expression::PrmAttribute attributes;
-    bool valid = false;
-    (void)getModelContents(attributes, valid, data);
-    return data->setValue(attributes.maximum, kPanelTag);
+    return writeAttribute(data, &Expression::PrmAttribute::maximum);
 }
 
 unsigned int ParameterAccessor::setMinimum(WritableData data)
 {
-    if (data == nullptr) {
-        return ERR_GENERAL;
-    }
-    Expression::PrmAttribute attributes;
-    bool valid = false;
-    (void)getModelContents(attributes, valid, data);
-    return data->setValue(attributes.minimum, kPanelTag);
+    return writeAttribute(data, &Expression::PrmAttribute::minimum);
 }
 
 unsigned int ParameterAccessor::text(Data data, Expr expression, char* buffer, unsigned int size,
@@ -274,7 +272,7 @@ unsigned int ParameterAccessor::text(Data data, Expr expression, char* buffer, u
     Expression::PrmAttribute attributes;
     bool valid = false;
     const JVariant current = getModelContents(attributes, valid, data);
-    setOk(ok, valid);
+    reportValid(ok, valid);
     buffer[0] = '\0';
     if (data == nullptr || expression == nullptr) {
         return ERR_GENERAL;
@@ -304,7 +302,7 @@ Expression::ColorFormat ParameterAccessor::indicator(Data data, Expr expression,
     Expression::PrmAttribute attributes;
     bool valid = false;
     const JVariant current = getModelContents(attributes, valid, data);
-    setOk(ok, valid);
+    reportValid(ok, valid);
     if (data != nullptr && expression != nullptr) {
         (void)expression->toColor(colour, current);
     }
@@ -320,7 +318,7 @@ unsigned int ParameterAccessor::indicators(Data data, Expr expression, Expressio
     Expression::PrmAttribute attributes;
     bool valid = false;
     const JVariant current = getModelContents(attributes, valid, data);
-    setOk(ok, valid);
+    reportValid(ok, valid);
     if (data == nullptr || expression == nullptr) {
         return ERR_GENERAL;
     }

@@ -28,18 +28,12 @@ typedef std::vector<unsigned char> Bytes;
 const unsigned char kBoard = 0x3A;
 const unsigned char kHomeKey = 3;
 
-class KeyToParameter : public testing::Test {
+class KeyToParameter : public testing::Test, protected plio_test::PanelLink {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.valid());
         ASSERT_EQ(RES_NONE, panel.initialized);
-        COMM::setCommPortDevice(0, sim.path().c_str());
-        port.reset(COMM::makeCommPort(0));
-        ASSERT_NE(nullptr, port);
-        wrapper.reset(new PLIO::CommPortWrapperForUnderPort(*port, owner));
-        PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
-        ASSERT_EQ(0u, wrapper->open(0, 115200));
+        ASSERT_TRUE(openLink());
         board.reset(new plio_test::Board(*wrapper, kBoard, owner, false));
         // The sub-CPU layer registers the key's elements under its name.
         ASSERT_EQ(0, _registElements("PNCOM", "Home", {board->key, &led}));
@@ -54,16 +48,12 @@ protected:
     }
     void TearDown() override
     {
-        if (wrapper) {
-            (void)wrapper->close();
-        }
+        closeLink();
         home.reset();
         view.reset();
         (void)_unregistElements("PNCOM");
         board.reset();
-        wrapper.reset();
-        port.reset();
-        COMM::setCommPortDevice(0, nullptr);
+        releaseLink();
     }
     // The panel thread: serves the applications' requests under their
     // lock, and lets the model deliver its notices.
@@ -77,15 +67,11 @@ protected:
     }
     bool key(bool down)
     {
-        return sim.sendPackets({SubCpuSimulator::packet(kBoard, 0x41, {0x10, kHomeKey, down ? 1 : 0})});
+        return sim.sendPackets({SubCpuSimulator::packet(kBoard, 0x41, {0x10, kHomeKey, static_cast<unsigned char>(down ? 1 : 0)})});
     }
     int parameter(unsigned char* tag = nullptr) { return panel.model.read("Key:1/On:0", tag).toInt32(); }
 
     zqtest::SteppedClock clock{7000};
-    SubCpuSimulator sim;
-    plio_test::Owner owner;
-    std::unique_ptr<COMM::ICommPort> port;
-    std::unique_ptr<PLIO::CommPortWrapperForUnderPort> wrapper;
     std::unique_ptr<plio_test::Board> board;
     paneltest::PanelSystem panel;
     paneltest::RecordingLed led;

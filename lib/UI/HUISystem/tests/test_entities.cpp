@@ -187,10 +187,11 @@ TEST_F(EntityTest, RemovingABoardUnbindsItsEntitiesOnExactNames)
 
 TEST_F(EntityTest, NewElementsForAKeyReachItsConnectedEntity)
 {
+    // Elements outlive the entities bound to them.
+    AppSwitchElement replacement;
     auto base = view("base");
     TraceEntity entity(base.get(), "a");
     ASSERT_EQ(0, entity.initialize("TESTA/Home", 0));
-    AppSwitchElement replacement;
     (void)takeLog();
     ASSERT_EQ(0, _registElements("TESTA", "Home", {&replacement, nullptr}));
     EXPECT_TRUE(entity.isConnected());

@@ -5,9 +5,13 @@
 #define UI_PLIO_TESTS_PANELLINKSUPPORT_H
 
 #include "UI/PLIO/AppSwitch.h"
+#include "UI/PLIO/ComPort/CommPortMac.h"
 #include "UI/PLIO/ComPort/UnderPort.h"
 #include "UI/PLIO/CoreStack.h"
 
+#include "zqtest/SubCpuSimulator.h"
+
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -90,6 +94,43 @@ struct Board {
     PLIO::AppTouch touches;
     HUISYSTEM::AppSwitchElement* key = nullptr;
     KeyRecorder recorder;
+};
+
+// The simulated sub-CPU on its pseudo-terminal and the real port and
+// wrapper over it, port 0 reading the terminal's path.
+struct PanelLink {
+    bool openLink()
+    {
+        if (!sim.valid()) {
+            return false;
+        }
+        COMM::setCommPortDevice(0, sim.path().c_str());
+        port.reset(COMM::makeCommPort(0));
+        if (!port) {
+            return false;
+        }
+        wrapper.reset(new PLIO::CommPortWrapperForUnderPort(*port, owner));
+        PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
+        return wrapper->open(0, 115200) == 0;
+    }
+    void closeLink()
+    {
+        if (wrapper) {
+            (void)wrapper->close();
+        }
+    }
+    // After the boards that use the wrapper are gone.
+    void releaseLink()
+    {
+        wrapper.reset();
+        port.reset();
+        COMM::setCommPortDevice(0, nullptr);
+    }
+
+    zqtest::SubCpuSimulator sim;
+    Owner owner;
+    std::unique_ptr<COMM::ICommPort> port;
+    std::unique_ptr<PLIO::CommPortWrapperForUnderPort> wrapper;
 };
 
 }  // namespace plio_test

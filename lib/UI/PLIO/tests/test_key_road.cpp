@@ -29,28 +29,18 @@ using zqtest::SubCpuSimulator;
 using zqtest::waitUntil;
 typedef std::vector<unsigned char> Bytes;
 
-class KeyRoad : public testing::Test {
+class KeyRoad : public testing::Test, protected plio_test::PanelLink {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.valid());
-        COMM::setCommPortDevice(0, sim.path().c_str());
-        port.reset(COMM::makeCommPort(0));
-        ASSERT_NE(nullptr, port);
-        wrapper.reset(new PLIO::CommPortWrapperForUnderPort(*port, owner));
-        PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
-        ASSERT_EQ(0u, wrapper->open(0, 115200));
+        ASSERT_TRUE(openLink());
         board.reset(new Board(*wrapper, 0x3A, owner));
     }
     void TearDown() override
     {
-        if (wrapper) {
-            (void)wrapper->close();
-        }
+        closeLink();
         board.reset();
-        wrapper.reset();
-        port.reset();
-        COMM::setCommPortDevice(0, nullptr);
+        releaseLink();
     }
     // The panel thread serves requests until the condition holds.
     bool serveUntil(const std::function<bool()>& condition)
@@ -72,10 +62,6 @@ protected:
     }
 
     zqtest::SteppedClock clock{4242};
-    SubCpuSimulator sim;
-    Owner owner;
-    std::unique_ptr<COMM::ICommPort> port;
-    std::unique_ptr<PLIO::CommPortWrapperForUnderPort> wrapper;
     std::unique_ptr<Board> board;
 };
 
