@@ -42,8 +42,12 @@ TEST(BcaAnswer, EveryRowDecodesItsMinimumAndRefusesLess)
         std::memset(&answer, 0xAA, sizeof(answer));
         const bca_result_t r = bca_parseUARTDataToAPIParam(&f, &answer);
         EXPECT_EQ(row.answer_kind, answer.api_id) << i;
-        if (undecoded.count(row.answer_kind) != 0 || (row.answer_kind == 0x218 && row.command == 0x2C)) {
+        if (undecoded.count(row.answer_kind) != 0) {
             EXPECT_EQ(-32749, r) << i;
+            continue;
+        }
+        if (row.answer_kind == 0x24E) {
+            EXPECT_EQ(-32734, r) << "a progress notice with no update running is refused";
             continue;
         }
         EXPECT_EQ(0, r) << std::hex << row.answer_kind;
