@@ -227,6 +227,9 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
                 return BCA_OK;
             }
             (void)bca_updateKeepResult(status);
+            if (goOn) {
+                bca_updateBlockAnswered();
+            }
             *flags = goOn ? BCA_ACT_CONT_UPDATE : 0;
         } else if (status == 0 || status == 1) {
             if (command == 0x08) {

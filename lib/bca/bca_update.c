@@ -307,6 +307,8 @@ int bca_updateBlockAnswerFits(uint8_t index)
     return running() && s_up.inFlight && index == s_up.inFlightIndex;
 }
 
+void bca_updateBlockAnswered(void) { s_up.inFlight = 0; }
+
 static void setProgress(bca_api_param_t* record, uint8_t value)
 {
     /* The value sits at the same place in both progress records. */

@@ -64,6 +64,9 @@ bca_result_t bca_vcomContUpdate(void);
    repeated one would move the image on past bytes the module never
    acknowledged. */
 int bca_updateBlockAnswerFits(uint8_t index);
+/* The answer to the block in flight moved the update on; a second answer
+   to it no longer fits. */
+void bca_updateBlockAnswered(void);
 
 /* The image store. The caller's image (API id 44) or part (46, 47) is
    copied here in the caller's task when the store is free, and the stored

@@ -97,6 +97,14 @@ void BcaModuleSim::setFinishNotice(bool on)
     m_FinishNotice = on;
 }
 
+void BcaModuleSim::clearUpdate()
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_Blocks.clear();
+    m_Image.clear();
+    m_FailBlock.clear();
+}
+
 std::vector<SimFrame> BcaModuleSim::received()
 {
     std::lock_guard<std::mutex> hold(m_Lock);

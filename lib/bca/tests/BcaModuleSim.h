@@ -72,6 +72,8 @@ public:
     void setBlockAnswers(BlockAnswers mode);
     void failBlock(unsigned int nth, uint8_t status);
     void setFinishNotice(bool on);
+    // Forgets the blocks, the image and the refusals.
+    void clearUpdate();
 
     void send(const SimFrame& frame, Fault fault = Fault::None);
     void sendRaw(const std::vector<uint8_t>& bytes);
