@@ -53,6 +53,13 @@ bca_api_param_t nextPart(const Bytes& part, uint16_t number, bool more)
     return r;
 }
 
+// The record's image pointer, read by value (the record packs it).
+const uint8_t* imageOf(const bca_api_param_t& r)
+{
+    const uint8_t* p = r.param.update.data;
+    return p;
+}
+
 Bytes patterned(size_t size, uint8_t seed)
 {
     Bytes b(size);
@@ -307,8 +314,8 @@ TEST_F(BcaUpdateTest, TheImageIsCopiedAndTheStoreIsHeldByOneRequestAtATime)
     const Bytes original = image;
     bca_api_param_t held = wholeUpdate(image);
     bca_updateHoldImage(&held);
-    ASSERT_NE(nullptr, held.param.update.data);
-    EXPECT_NE(image.data(), held.param.update.data);
+    ASSERT_NE(nullptr, imageOf(held));
+    EXPECT_NE(image.data(), imageOf(held));
     std::fill(image.begin(), image.end(), 0);  // the caller reuses its buffer
 
     uint16_t slot = 0;
@@ -316,7 +323,7 @@ TEST_F(BcaUpdateTest, TheImageIsCopiedAndTheStoreIsHeldByOneRequestAtATime)
     bca_updateImageCarriedBy(slot, held.request_id);
     bca_api_param_t second = wholeUpdate(original);
     bca_updateHoldImage(&second);
-    EXPECT_EQ(nullptr, second.param.update.data) << "the store is carried by the first request";
+    EXPECT_EQ(nullptr, imageOf(second)) << "the store is carried by the first request";
 
     ASSERT_EQ(0, bca_updateStartUpdate(&held));
     walk({{0, 245, 0, 1024}, {0, 68, 0x8001, 476}}, original, 0, "copied image");
@@ -325,13 +332,13 @@ TEST_F(BcaUpdateTest, TheImageIsCopiedAndTheStoreIsHeldByOneRequestAtATime)
     (void)bca_updateInit();
     bca_api_param_t third = wholeUpdate(original);
     bca_updateHoldImage(&third);
-    ASSERT_NE(nullptr, third.param.update.data);
+    ASSERT_NE(nullptr, imageOf(third));
     ASSERT_EQ(0, bca_dataCommSave(&third, 0, &slot));
     bca_updateImageCarriedBy(slot, third.request_id);
     ASSERT_EQ(0, bca_dataCommRemove(slot));
     bca_api_param_t fourth = wholeUpdate(original);
     bca_updateHoldImage(&fourth);
-    EXPECT_NE(nullptr, fourth.param.update.data);
+    EXPECT_NE(nullptr, imageOf(fourth));
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST_F(BcaUpdateLinkTest, WatchdogEndsAnUnansweredBlockAndAnAbsentPart)
         }
         return n == 2;
     }));
-    EXPECT_EQ(6u, emptyBlocks());
+    EXPECT_TRUE(zqtest::waitUntil([&] { return emptyBlocks() == 6; })) << "the keep-alive of tick 300 goes first";
 }
 
 TEST_F(BcaUpdateLinkTest, HostileBlockAnswers)
