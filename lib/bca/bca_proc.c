@@ -537,6 +537,10 @@ bca_result_t bca_timerEventTimer(void)
         } else if (r == BCA_E_TIMEOUT) {
             bca_api_param_t* request = NULL;
             if (bca_dataCommSearch(slot, &request) == BCA_OK) {
+                if (request->api_id == 44 || request->api_id == 46) {
+                    /* Never started: the update must not stay open without timers. */
+                    (void)bca_updateCancelUpdate(0);
+                }
                 (void)bca_procCallBack(BCA_E_TIMEOUT, request);
             }
             (void)bca_dataCommRemove(slot);

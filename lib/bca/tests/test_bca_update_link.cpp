@@ -349,6 +349,29 @@ TEST_F(BcaUpdateLinkTest, RefusedStartsSecondStartsAndCancels)
     EXPECT_FALSE(reported(253)) << "a cancelled update keeps no watchdog";
 }
 
+TEST_F(BcaUpdateLinkTest, UnansweredStartIsResentThenGivenUpAndEndsTheUpdate)
+{
+    const Bytes image = imageV3(3000, nullptr);
+    m_Sim->setAnswering(false);
+    uint16_t id = 0;
+    const bca_param_u request = whole(image);
+    ASSERT_EQ(0, bca_dev_start_update(&request, &id));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return !m_Sim->received().empty(); }));
+    ticks(40);
+    bca_result_t result = 1;
+    ASSERT_TRUE(zqtest::waitUntil([&] { return answerOf(44, id, &result); }));
+    EXPECT_EQ(-32763, result);
+    unsigned int starts = 0;
+    for (const SimFrame& f : m_Sim->received()) {
+        starts += f.category == 1 && f.command == 0x80;
+    }
+    EXPECT_EQ(2u, starts) << "sent, resent once";
+
+    m_Sim->setAnswering(true);
+    ASSERT_EQ(0, bca_dev_start_update(&request, &id));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return reported(150); })) << "the given-up start left no update open";
+}
+
 TEST_F(BcaUpdateLinkTest, ModuleRestartCancelsTheUpdateAndTheLibraryRecovers)
 {
     const Bytes image = imageV3(3000, nullptr);
