@@ -361,11 +361,16 @@ TEST_F(BcaUpdateLinkTest, UnansweredStartIsResentThenGivenUpAndEndsTheUpdate)
     bca_result_t result = 1;
     ASSERT_TRUE(zqtest::waitUntil([&] { return answerOf(44, id, &result); }));
     EXPECT_EQ(-32763, result);
-    unsigned int starts = 0;
-    for (const SimFrame& f : m_Sim->received()) {
-        starts += f.category == 1 && f.command == 0x80;
-    }
-    EXPECT_EQ(2u, starts) << "sent, resent once";
+    const auto starts = [&] {
+        unsigned int n = 0;
+        for (const SimFrame& f : m_Sim->received()) {
+            n += f.category == 1 && f.command == 0x80;
+        }
+        return n;
+    };
+    EXPECT_TRUE(zqtest::waitUntil([&] { return starts() == 2; })) << "sent, resent once";
+    drain();
+    EXPECT_EQ(2u, starts());
 
     m_Sim->setAnswering(true);
     ASSERT_EQ(0, bca_dev_start_update(&request, &id));
@@ -441,11 +446,14 @@ TEST_F(BcaUpdateLinkTest, DeviceListOneAtATimeArrivesWhole)
         EXPECT_EQ(1, list.param.dev_list.entry[i].status);
         EXPECT_EQ('b' + i, list.param.dev_list.entry[i].label[0]);
     }
-    unsigned int acks = 0;
-    for (const SimFrame& f : m_Sim->received()) {
-        acks += f.category == 0x83 && f.command == 0x2C;
-    }
-    EXPECT_EQ(3u, acks) << "every piece is acknowledged";
+    const auto acks = [&] {
+        unsigned int n = 0;
+        for (const SimFrame& f : m_Sim->received()) {
+            n += f.category == 0x83 && f.command == 0x2C;
+        }
+        return n;
+    };
+    EXPECT_TRUE(zqtest::waitUntil([&] { return acks() == 3; })) << "every piece is acknowledged";
 }
 
 }  // namespace
