@@ -10,6 +10,7 @@
 #include "UI/PLIO/AppFader.h"
 #include "UI/PLIO/AppLed.h"
 #include "UI/PLIO/AppVolume.h"
+#include "UI/PLIO/MiniLcdCommands.h"
 #include "UI/PLIO/PLIOChecker.h"
 
 namespace {
@@ -49,9 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 2:
         (void)PLIO::PLIOVolume_GetValue(p, n, &used, &a, &b);
         break;
-    case 3:
+    case 3: {
         (void)PLIO::PLIOControl_GetUpdateStatus(p, n, &used, &a, &b, &c, &d);
+        const unsigned char* payload = nullptr;
+        unsigned long payloadLength = 0;
+        if (PLIO::PLIOMiniLCD_StateChanged(p, n, &used, &a, &b, &c, &payload, &payloadLength) == 0) {
+            // Reading what it hands out stays inside the bytes given.
+            unsigned int sum = 0;
+            for (unsigned long i = 0; i < payloadLength; ++i) {
+                sum += payload[i];
+            }
+            (void)sum;
+        }
         break;
+    }
     case 4: {
         // Control replies, in the normal state and during an update.
         PLIO::AppControl control;
