@@ -290,7 +290,7 @@ TEST(LedElement, ColourRules)
     EXPECT_EQ(0u, red->setLedBrightness(0x0ABC, ILEDElement::LED_RED));
     EXPECT_EQ(0xABu, red->color(nullptr).red);
     EXPECT_EQ(HUISYSTEM::kElementInvalid, red->setLedBrightness(1, static_cast<ILEDElement::LED_ELEMENT_INDIV_COLOR>(7)));
-    EXPECT_EQ(HUISYSTEM::kElementInvalid, red->setLedOnOff(true, static_cast<ILEDElement::LED_ELEMENT_INDIV_COLOR>(9)));
+    EXPECT_EQ(HUISYSTEM::kElementInvalid, red->setLedOnOff(true, static_cast<ILEDElement::LED_ELEMENT_INDIV_COLOR>(7)));
     EXPECT_EQ(0u, red->setLedCtrlGoup(255));
     EXPECT_EQ(0, board.app.rate(board.led(1)));
     EXPECT_EQ(0u, red->setLedCtrlGoup(4));
