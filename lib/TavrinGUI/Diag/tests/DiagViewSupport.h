@@ -38,8 +38,10 @@ inline QString targetAddress(int id)
 UIWidgets::PAButton* buttonOn(View_Diag& view, View_Diag::ViewMode mode, unsigned int tag);
 UIWidgets::PAButton* closeButton(View_Diag& view);
 QString labelText(UIWidgets::PAWidget* page, unsigned int tag);
-// The names of the requests the "Diag" thread got since the last clear.
+// The command names of the requests (or of the messages with the id) the
+// "Diag" thread got since the last clear; results as "NAME=result".
 QStringList diagRequests();
+QStringList diagResults();
 void clearDiagRequests();
 
 }  // namespace diagviewtest

@@ -112,6 +112,18 @@ QStringList diagRequests()
     return names;
 }
 
+QStringList diagResults()
+{
+    QStringList results;
+    for (const TMS::AbstractMessage& message : diagtest::diagConsole().diag.messages()) {
+        if (message.messageId() == DiagFramework::DIAG_MSG_RESULT) {
+            results << QStringLiteral("%1=%2").arg(QString::fromLatin1(message.data("CommandName").toString()))
+                           .arg(message.data("Result").toInt32());
+        }
+    }
+    return results;
+}
+
 void clearDiagRequests()
 {
     diagtest::diagConsole().diag.clearMessages();
