@@ -520,8 +520,14 @@ unsigned int View_Diag::modelValueChangedTotalAndSheet(unsigned int index, const
     }
     const unsigned int transport = data.value(false, nullptr, nullptr).toUInt32();
     if (transport == 1) {
+        // Playing again takes back a pause not yet served: a command still
+        // running is waited for, not sent a second time.
+        const bool pausePending = m_transportRequest == 2;
+        m_transportRequest = 0;
         if (m_diagState == STATE_PAUSED) {
             (void)setDiagState(STATE_RESULT);
+        } else if (pausePending && m_diagState == STATE_WAIT_RESULT) {
+            // keeps waiting for the running command
         } else {
             (void)setDiagState(STATE_NEXT_COMMAND);
             if (m_viewMode == VIEW_MODE_MAIN) {
