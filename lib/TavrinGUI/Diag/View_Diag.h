@@ -301,6 +301,8 @@ private:
     void stopTransport();
     unsigned int setBaseSubTitleResultText(const QString& text);
     void showPopup(QWidget* popup, bool focus);
+    // The notice with an OK button.
+    void showNotice(const QString& message);
     void updateDiagLog();
     void serveStop();
     void paintTransportButton(UIWidgets::PAWidget& widget, bool& returnConsumed, unsigned int stopTag,

@@ -627,6 +627,17 @@ void View_Diag::slotPopupConfirm(uint32_t result, uint32_t confirmType)
     m_confirmTime = UIWidgets::GUIClock::now();
 }
 
+void View_Diag::showNotice(const QString& message)
+{
+    if (m_pPopupNotice == nullptr) {
+        return;
+    }
+    (void)m_pPopupNotice->setMessage(message);
+    (void)m_pPopupNotice->setPopupType(DIAG_POPUP_OK);
+    (void)m_pPopupNotice->setButton1Title(QStringLiteral("OK"));
+    showPopup(m_pPopupNotice, true);
+}
+
 void View_Diag::checkWaits()
 {
     if (m_confirmWaiting && elapsed(m_confirmTime) > kInitializeTimeOutMs) {
@@ -635,24 +646,14 @@ void View_Diag::checkWaits()
             (void)m_pPopupConfirm->setDisableAllButton(false);
             m_pPopupConfirm->hide();
         }
-        if (m_pPopupNotice != nullptr) {
-            (void)m_pPopupNotice->setMessage(QStringLiteral("Initializing did not finish."));
-            (void)m_pPopupNotice->setPopupType(DIAG_POPUP_OK);
-            (void)m_pPopupNotice->setButton1Title(QStringLiteral("OK"));
-            showPopup(m_pPopupNotice, true);
-        }
+        showNotice(QStringLiteral("Initializing did not finish."));
     }
     if (m_panelWaiting && elapsed(m_panelTime) > kPanelAnswerTimeOutMs) {
         m_panelWaiting = false;
         const bool inspection = m_viewMode == VIEW_MODE_FADER_IQC;
         if (inspection || m_viewMode == VIEW_MODE_FADER_CALIB) {
             (void)setModelValue(inspection ? 212u : 2u, QLatin1String(kProgress));
-            if (m_pPopupNotice != nullptr) {
-                (void)m_pPopupNotice->setMessage(QStringLiteral("No answer from the panel."));
-                (void)m_pPopupNotice->setPopupType(DIAG_POPUP_OK);
-                (void)m_pPopupNotice->setButton1Title(QStringLiteral("OK"));
-                showPopup(m_pPopupNotice, true);
-            }
+            showNotice(QStringLiteral("No answer from the panel."));
         }
     }
 }
