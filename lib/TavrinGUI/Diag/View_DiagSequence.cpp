@@ -43,6 +43,16 @@ void View_Diag::tick(bool sequence)
     timerEvent(&event);
 }
 
+void View_Diag::driveTicksManually()
+{
+    for (int* id : {&m_sequenceTimerId, &m_versionTimerId}) {
+        if (*id > 0) {
+            killTimer(*id);
+            *id = -*id;
+        }
+    }
+}
+
 void View_Diag::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == 0) {
@@ -663,13 +673,11 @@ jerr_t View_Diag::eventClose()
     (void)UIWidgets::View::eventClose();
     clearFocus();
     (void)m_requests.request("DIAG_END");
-    if (m_sequenceTimerId != 0) {
-        killTimer(m_sequenceTimerId);
-        m_sequenceTimerId = 0;
-    }
-    if (m_versionTimerId != 0) {
-        killTimer(m_versionTimerId);
-        m_versionTimerId = 0;
+    for (int* id : {&m_sequenceTimerId, &m_versionTimerId}) {
+        if (*id > 0) {
+            killTimer(*id);
+        }
+        *id = 0;
     }
     return 0;
 }

@@ -4,6 +4,8 @@
 // through the parameter tree.
 #include "DiagViewSupport.h"
 
+#include <functional>
+
 #include <QTextBrowser>
 
 #include "DiagFramework/DiagConsole.h"
@@ -110,6 +112,27 @@ protected:
         (void)diagtest::waitFor([] { return true; }, 20);
         host->pump();
     }
+    // Pumps until the condition holds: the diag thread takes its messages
+    // in on its own task.
+    bool until(const std::function<bool()>& condition)
+    {
+        return diagtest::waitFor(
+            [&] {
+                host->pump();
+                return condition();
+            },
+            5000);
+    }
+    bool waitRuns(const char* name)
+    {
+        return until([&] { return runs(name); });
+    }
+    bool waitResult(int id, unsigned int value)
+    {
+        const bool reached = until([&] { return read(resultAddress(id)) == value; });
+        diagtest::settlePosted();
+        return reached;
+    }
     bool runs(const char* name)
     {
         const DiagFramework::DiagCommand* current = host->console().currentCommand();
@@ -133,22 +156,22 @@ TEST_F(DiagFrameworkRun, PassFailAndTimeOutOnTheRealConsole)
 {
     openCategory(2, DiagData::DIAG_CATEGORY_CPLD);
     tick();
-    ASSERT_TRUE(runs("CPLD_CONNECT"));
+    ASSERT_TRUE(waitRuns("CPLD_CONNECT"));
     host->answer("CPLD_CONNECT", DiagFramework::DIAG_RESULT_PASS, "ok");
-    EXPECT_EQ(1u, read(resultAddress(20)));
+    EXPECT_TRUE(waitResult(20, 1u));
     EXPECT_EQ(View_Diag::STATE_RESULT, view->getDiagState());
     tick();
     tick();
-    ASSERT_TRUE(runs("CPLD_CLK"));
+    ASSERT_TRUE(waitRuns("CPLD_CLK"));
     host->answer("CPLD_CLK", DiagFramework::DIAG_RESULT_FAIL, "no clock");
-    EXPECT_EQ(2u, read(resultAddress(21)));
+    EXPECT_TRUE(waitResult(21, 2u));
     tick();
     tick();
-    ASSERT_TRUE(runs("CPLD_MUTE"));
+    ASSERT_TRUE(waitRuns("CPLD_MUTE"));
     clock.advance(20001);
     tick();
     EXPECT_TRUE(view->popupNotice()->isVisible());
-    EXPECT_FALSE(runs("CPLD_MUTE"));
+    EXPECT_TRUE(until([&] { return !runs("CPLD_MUTE"); }));
     EXPECT_EQ(View_Diag::STATE_STOPPED, view->getDiagState());
     // The aborted command's late answer changes nothing.
     host->answer("CPLD_MUTE", DiagFramework::DIAG_RESULT_PASS, "late");
@@ -165,19 +188,19 @@ TEST_F(DiagFrameworkRun, JudgmentAndAbortOnTheRealConsole)
 {
     openCategory(1, DiagData::DIAG_CATEGORY_ALL_LED);
     tick();
-    ASSERT_TRUE(runs("ALL_LEDS"));
+    ASSERT_TRUE(waitRuns("ALL_LEDS"));
     ASSERT_TRUE(view->popupJudgment()->isVisible());
     diagtest::tap(view->popupJudgment()->findChild<UIWidgets::PAButton*>(QStringLiteral("Pass")));
     diagtest::settlePosted();
     host->pump();
-    EXPECT_EQ(1u, read(resultAddress(66)));
+    EXPECT_TRUE(waitResult(66, 1u));
     EXPECT_EQ(View_Diag::STATE_RESULT, view->getDiagState());
     tick();
     tick();
-    ASSERT_TRUE(runs("ORANGE_LEDS"));
+    ASSERT_TRUE(waitRuns("ORANGE_LEDS"));
     diagtest::tap(view->popupJudgment()->findChild<UIWidgets::PAButton*>(QStringLiteral("Fail")));
     host->pump();
-    EXPECT_EQ(2u, read(resultAddress(67)));
+    EXPECT_TRUE(waitResult(67, 2u));
     tick();
     // Stop: served at once, and the run ends there.
     diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_SUB, 2));
@@ -192,12 +215,11 @@ TEST_F(DiagFrameworkRun, JudgmentAndAbortOnTheRealConsole)
     diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_SUB, 1));
     diagtest::settlePosted();
     tick();
-    ASSERT_TRUE(runs("SW_PNL"));
+    ASSERT_TRUE(waitRuns("SW_PNL"));
     diagtest::tap(view->popupOperation()->findChild<UIWidgets::PAButton*>(QStringLiteral("Button1")));
-    host->pump();
-    EXPECT_FALSE(runs("SW_PNL"));
-    EXPECT_EQ(2u, read(resultAddress(55)));
+    EXPECT_TRUE(until([&] { return !runs("SW_PNL"); }));
+    EXPECT_TRUE(waitResult(55, 2u));
     tick();
     tick();
-    EXPECT_TRUE(runs("SW_PNC"));
+    EXPECT_TRUE(waitRuns("SW_PNC"));
 }

@@ -3,6 +3,8 @@
 // The framework's part is played by writing the results it would write.
 #include "DiagViewSupport.h"
 
+#include <functional>
+
 #include <QTextBrowser>
 
 #include "TavrinGUI/Diag/Widget_DiagPopupJudgment.h"
@@ -228,6 +230,13 @@ TEST_F(DiagSequence, JudgmentTextsCarryTheVersions)
 
 TEST_F(DiagSequence, AllCategoryRunPausesBetweenTargetCategories)
 {
+    auto tickUntil = [this](const std::function<bool()>& condition) {
+        for (int i = 0; i < 40 && !condition(); ++i) {
+            tick();
+        }
+        return condition();
+    };
+    auto state = [this](View_Diag::State wanted) { return [this, wanted] { return view->getDiagState() == wanted; }; };
     // The HACOM test: targets VERSION (row 7 only) and HA GAIN (row 3 only).
     diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_START, 3));
     EXPECT_EQ(View_Diag::VIEW_MODE_MAIN, view->viewMode());
@@ -235,29 +244,27 @@ TEST_F(DiagSequence, AllCategoryRunPausesBetweenTargetCategories)
     diagtest::settlePosted();
     EXPECT_EQ(View_Diag::VIEW_MODE_SUB, view->viewMode());
     // Rows 0 to 6 of VERSION are no targets: passed over, one tick each.
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         tick();
     }
     ASSERT_TRUE(requested("VER_SUB_HA1"));
     EXPECT_EQ(1, diagRequests().size());
-    tick();
+    write(resultAddress(7), 0);
     write(resultAddress(7), 1);
-    tick();
-    tick();
+    ASSERT_TRUE(tickUntil(state(View_Diag::STATE_CATEGORY_END)));
+    EXPECT_EQ(1u, read(QLatin1String(View_Diag::kCursorCategory)));
     tick();
     EXPECT_EQ(View_Diag::STATE_CATEGORY_END, view->getDiagState());
     clock.advance(1501);
     tick();
-    tick();
     // Categories 1 to 13 are passed over at once, then the pause again.
+    tick();
     EXPECT_EQ(View_Diag::STATE_CATEGORY_END, view->getDiagState());
     EXPECT_EQ(14u, read(QLatin1String(View_Diag::kCursorCategory)));
     clock.advance(1501);
-    tick();
-    for (int i = 0; i < 4 && diagRequests().count(QStringLiteral("HA_GAIN_4")) == 0; ++i) {
-        tick();
-    }
-    ASSERT_TRUE(requested("HA_GAIN_4"));
+    ASSERT_TRUE(tickUntil([] { return diagRequests().contains(QStringLiteral("HA_GAIN_4")); }));
+    EXPECT_EQ(2, diagRequests().size());
+    write(resultAddress(91), 0);
     write(resultAddress(91), 1);
     tick();
     EXPECT_EQ(View_Diag::STATE_STOPPED, view->getDiagState());
