@@ -306,6 +306,7 @@ private:
     void showPopup(QWidget* popup, bool focus);
     // The notice with an OK button.
     void showNotice(const QString& message);
+    void retryRequests(unsigned int tries);
     void updateDiagLog();
     void serveStop();
     void paintTransportButton(UIWidgets::PAWidget& widget, bool& returnConsumed, unsigned int stopTag,

@@ -7,6 +7,7 @@
 
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include "ModelFramework/IModelData.h"
@@ -32,6 +33,8 @@ const unsigned int kFlagNextCategory = 0x1000;
 const unsigned int kFlagEnd = 0x1000000;
 const unsigned int kCategoryPauseMs = 1500;
 const int kHL12RInit = 100;
+const unsigned int kCloseRetries = 100;
+const int kRetryMs = 100;
 
 using DiagFramework::DiagAccessor;
 
@@ -668,17 +671,30 @@ void View_Diag::checkWaits()
     }
 }
 
+// Without the tick (the view is closed) what the diag thread's ring could
+// not take is sent again from the event loop, as long as a sending thread
+// would have waited, never blocking it.
+void View_Diag::retryRequests(unsigned int tries)
+{
+    m_requests.flush();
+    if (m_requests.empty() || tries == 0 || m_sequenceTimerId > 0) {
+        return;
+    }
+    QTimer::singleShot(kRetryMs, this, [this, tries] { retryRequests(tries - 1); });
+}
+
 jerr_t View_Diag::eventClose()
 {
     (void)UIWidgets::View::eventClose();
     clearFocus();
-    (void)m_requests.request("DIAG_END");
     for (int* id : {&m_sequenceTimerId, &m_versionTimerId}) {
         if (*id > 0) {
             killTimer(*id);
         }
         *id = 0;
     }
+    (void)m_requests.request("DIAG_END");
+    retryRequests(kCloseRetries);
     return 0;
 }
 

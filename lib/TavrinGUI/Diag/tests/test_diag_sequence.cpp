@@ -7,6 +7,7 @@
 
 #include <QTextBrowser>
 
+#include "TavrinGUI/Diag/DiagRequestQueue.h"
 #include "TavrinGUI/Diag/Widget_DiagPopupJudgment.h"
 #include "TavrinGUI/Diag/Widget_DiagPopupMessage.h"
 #include "UI/GUIWidget/PALabel.h"
@@ -269,4 +270,32 @@ TEST_F(DiagSequence, AllCategoryRunPausesBetweenTargetCategories)
     tick();
     EXPECT_EQ(View_Diag::STATE_STOPPED, view->getDiagState());
     EXPECT_EQ(View_Diag::VIEW_MODE_MAIN, view->viewMode());
+}
+
+// A full ring of the diag thread never blocks the GUI: the requests wait in
+// order and go out with a later flush.
+TEST(DiagRequestQueue, FullRingQueuesInsteadOfWaiting)
+{
+    tavrintest::Worker& diag = diagtest::diagConsole().diag;
+    diag.clearMessages();
+    TAVRIN::DiagRequestQueue queue;
+    diag.hold(true);
+    const char* const names[] = {"RTC", "USB_CONNECT", "BATT", "CPLD_CLK", "PLL", "DSP_SPI", "DSP_PORT", "LCD"};
+    for (const char* name : names) {
+        ASSERT_TRUE(queue.request(name));
+    }
+    EXPECT_FALSE(queue.empty());
+    EXPECT_FALSE(queue.request(nullptr));
+    diag.hold(false);
+    ASSERT_TRUE(diagtest::waitFor(
+        [&] {
+            queue.flush();
+            return queue.empty() && diagRequests().size() == 8;
+        },
+        5000));
+    QStringList expected;
+    for (const char* name : names) {
+        expected << QLatin1String(name);
+    }
+    EXPECT_EQ(expected, diagRequests());
 }
