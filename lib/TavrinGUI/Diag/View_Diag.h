@@ -307,6 +307,8 @@ private:
     // The notice with an OK button.
     void showNotice(const QString& message);
     void retryRequests(unsigned int tries);
+    // The operation message of the cursor's row with ABORT.
+    void showOperation(DiagData::DiagCategory category, unsigned int commandId, bool focus);
     void updateDiagLog();
     void serveStop();
     void paintTransportButton(UIWidgets::PAWidget& widget, bool& returnConsumed, unsigned int stopTag,

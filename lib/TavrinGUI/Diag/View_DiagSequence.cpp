@@ -295,6 +295,18 @@ unsigned int View_Diag::setDiagSeqEnd(PlayMode mode, DiagData::DiagCategory cate
     return result;
 }
 
+void View_Diag::showOperation(DiagData::DiagCategory category, unsigned int commandId, bool focus)
+{
+    if (m_pPopupOperation == nullptr) {
+        return;
+    }
+    (void)m_pPopupOperation->setMessage(getPopupAbortMessage(category));
+    (void)m_pPopupOperation->setCommandId(commandId);
+    (void)m_pPopupOperation->setPopupType(DIAG_POPUP_ABORT);
+    (void)m_pPopupOperation->setButton1Title(QStringLiteral("ABORT"));
+    showPopup(m_pPopupOperation, focus);
+}
+
 void View_Diag::updateDiagLog()
 {
     const unsigned int copied = DiagAccessor::getDiagLog(s_diagLogText, sizeof(s_diagLogText));
@@ -370,13 +382,7 @@ unsigned int View_Diag::diagSequenceAuto()
             (void)setDiagState(STATE_WAIT_JUDGMENT);
             break;
         case DiagData::DIAG_SEQ_OPERATION:
-            if (m_pPopupOperation != nullptr) {
-                (void)m_pPopupOperation->setMessage(getPopupAbortMessage(category));
-                (void)m_pPopupOperation->setCommandId(commandId);
-                (void)m_pPopupOperation->setPopupType(DIAG_POPUP_ABORT);
-                (void)m_pPopupOperation->setButton1Title(QStringLiteral("ABORT"));
-                showPopup(m_pPopupOperation, true);
-            }
+            showOperation(category, commandId, true);
             (void)setDiagState(STATE_WAIT_OPERATION);
             break;
         case DiagData::DIAG_SEQ_WAIT:
@@ -385,13 +391,7 @@ unsigned int View_Diag::diagSequenceAuto()
         case DiagData::DIAG_SEQ_VIEW:
             // The test runs in a view of its own above this one; this view
             // keeps an ABORT ready behind it and a time-out of its own.
-            if (m_pPopupOperation != nullptr) {
-                (void)m_pPopupOperation->setMessage(getPopupAbortMessage(category));
-                (void)m_pPopupOperation->setCommandId(commandId);
-                (void)m_pPopupOperation->setPopupType(DIAG_POPUP_ABORT);
-                (void)m_pPopupOperation->setButton1Title(QStringLiteral("ABORT"));
-                showPopup(m_pPopupOperation, false);
-            }
+            showOperation(category, commandId, false);
             (void)setDiagState(STATE_WAIT_RESULT);
             m_commandTime = UIWidgets::GUIClock::now();
             break;

@@ -215,3 +215,19 @@ TEST_F(DiagFaderPages, ModelsShowTheirFaders)
         EXPECT_TRUE(view->page(View_Diag::VIEW_MODE_FADER_CALIB)->findChildByTag(36, 0xFFFFFFFFu)->isVisible());
     }
 }
+
+TEST_F(DiagFaderPages, PushOnADisabledChoiceDoesNothing)
+{
+    enter(10);
+    panel(0);
+    ASSERT_FALSE(calib(1)->isEnabled());
+    ASSERT_EQ(calib(1), view->getSelButton(view->selButton(View_Diag::VIEW_MODE_FADER_CALIB),
+                                           View_Diag::VIEW_MODE_FADER_CALIB));
+    diagtest::pushEncoder(*view);
+    diagtest::settlePosted();
+    EXPECT_EQ(0u, progress());
+    write(QString::fromLatin1(kSelected).arg(0), 1);
+    diagtest::pushEncoder(*view);
+    diagtest::settlePosted();
+    EXPECT_EQ(1u, progress());
+}
