@@ -67,6 +67,12 @@ void BcaModuleSim::setAnswering(bool on)
     m_Answering = on;
 }
 
+void BcaModuleSim::setResponder(Responder responder)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_Responder = std::move(responder);
+}
+
 std::vector<SimFrame> BcaModuleSim::received()
 {
     std::lock_guard<std::mutex> hold(m_Lock);
@@ -160,6 +166,7 @@ void BcaModuleSim::onFrame(const std::vector<uint8_t>& raw)
     in.payload.assign(f.bytes + BCA_FRAME_PAYLOAD, f.bytes + f.length - 2);
     SimFrame answer;
     bool answering;
+    Responder responder;
     {
         std::lock_guard<std::mutex> hold(m_Lock);
         m_Received.push_back(in);
@@ -176,10 +183,18 @@ void BcaModuleSim::onFrame(const std::vector<uint8_t>& raw)
             } else {
                 answer.payload = {0, 0};  // machine 0
             }
+            responder = m_Responder;
         }
+    }
+    std::vector<SimFrame> after;
+    if (answering && responder) {
+        (void)responder(in, answer, after);
     }
     if (answering) {
         send(answer);
+    }
+    for (const SimFrame& frame : after) {
+        send(frame);
     }
 }
 
