@@ -149,6 +149,9 @@ uint32_t BCACtrlTask::onBCACtrlWakeup()
     case BCA_TASK_SAFE_MODE:
     case BCA_TASK_DEAD:
         (void)manager->SendDanteEvent(state == BCA_TASK_SAFE_MODE ? DANTE_EVENT_SAFE_MODE : DANTE_EVENT_ALIVE_STOPPED);
+        // A module that comes back is asked for its exec mode and device
+        // information again, whether or not it announces them itself.
+        local->ClearModelZQStartupUpdatedFlag(1 | 2);
         if (previous == BCA_TASK_RUNNING) {
             clearWork();
             (void)manager->GetInsBcaSeqDevCtrl()->request_BK2Reset(&s_Work);

@@ -77,6 +77,7 @@ public:
     uint32_t SetModelPowerOnSetInfo(const T_MODEL_POWERON_SET_ITEMS* in);
     uint32_t SetModelZQStartupUpdatedFlag(uint32_t bits) { m_StartupFlags |= bits; return 0; }
     uint32_t GetModelZQStartupUpdatedFlag() const { return m_StartupFlags; }
+    void ClearModelZQStartupUpdatedFlag(uint32_t bits) { m_StartupFlags &= ~bits; }
 
     // The machines of the last device list the module reported; a retry
     // for a machine no longer in it is dropped.

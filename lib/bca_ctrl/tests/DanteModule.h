@@ -98,6 +98,16 @@ public:
         }
         m_Sim.send(f);
     }
+    // The module reports a new exec mode on its own.
+    void announceExecMode(uint8_t mode)
+    {
+        setExecMode(mode);
+        SimFrame f;
+        f.category = 0x03;
+        f.command = 0x02;
+        f.payload = {0, 0, mode, 0};
+        m_Sim.send(f);
+    }
     // The module announces itself (device information without a request).
     void announceStart()
     {
