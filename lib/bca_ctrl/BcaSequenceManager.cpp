@@ -81,15 +81,9 @@ unsigned CBcaSequenceManager::droppedAnswers() { return s_DroppedAnswers.load();
 
 void CBcaSequenceManager::resetForTest()
 {
-    short r;
-    while (GetCallbackMsgInfo(&r, &m_ReadAnswer) == 0) {
-    }
-    T_DANTE_UPDATE_INFO u;
-    while (GetDanteUpdateMsgInfo(&u) == 0) {
-    }
-    DroppedAnswer d;
-    while (m_DroppedAnswerIds.pop(d, controlTaskId()) == 0) {
-    }
+    m_AnswerQueue.clear();
+    m_UpdateQueue.clear();
+    m_DroppedAnswerIds.clear();
     std::memset(m_Startup, 0, sizeof(m_Startup));
     m_NetSw.initialize();
     m_Patch.initialize_AllSetPatchMultiInfo();
