@@ -228,3 +228,37 @@ TEST_F(ControlStackTest, ANotReadyModuleIsAskedOncePerKind)
 
 }  // namespace
 }  // namespace bcactrltest
+
+namespace bcactrltest {
+namespace {
+
+TEST_F(ControlStackTest, MulticastGroupsProgramTheSwitchTable)
+{
+    bringUp();
+    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Module->regWrites().size() >= 20; }));
+    const size_t before = m_Module->regWrites().size();
+    const uint8_t group[4] = {239, 1, 2, 3};
+    unsigned int packed = 0;
+    std::memcpy(&packed, group, 4);
+    ASSERT_EQ(0u, L2SW_SetMulticastAddressFilter(packed, 1));
+    const uint8_t high[4] = {239, 129, 2, 3};
+    std::memcpy(&packed, high, 4);
+    ASSERT_EQ(0u, L2SW_SetMulticastAddressFilter(packed, 0));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return m_Module->regWrites().size() >= before + 14; }));
+    const std::vector<DanteModule::RegWrite> writes = m_Module->regWrites();
+    const struct {
+        uint8_t reg;
+        uint16_t value;
+    } expected[] = {{1, 0x0000}, {11, 0xB000}, {12, 0x0087}, {13, 0x0100}, {14, 0x5E01}, {15, 0x0203}, {11, 0xB000},
+                    {1, 0x0000}, {11, 0xB000}, {12, 0x0000}, {13, 0x0100}, {14, 0x5E01}, {15, 0x0203}, {11, 0xB000}};
+    for (size_t i = 0; i < 14; ++i) {
+        const DanteModule::RegWrite& w = writes[before + i];
+        EXPECT_EQ(0, w.regSet) << i;
+        EXPECT_EQ(27, w.address) << i;
+        EXPECT_EQ(expected[i].reg, w.reg) << i;
+        EXPECT_EQ(expected[i].value, w.value) << i;
+    }
+}
+
+}  // namespace
+}  // namespace bcactrltest
