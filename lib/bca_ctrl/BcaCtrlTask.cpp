@@ -150,8 +150,9 @@ uint32_t BCACtrlTask::onBCACtrlWakeup()
     case BCA_TASK_DEAD:
         (void)manager->SendDanteEvent(state == BCA_TASK_SAFE_MODE ? DANTE_EVENT_SAFE_MODE : DANTE_EVENT_ALIVE_STOPPED);
         // A module that comes back is asked for its exec mode and device
-        // information again, whether or not it announces them itself.
-        local->ClearModelZQStartupUpdatedFlag(1 | 2);
+        // information and browsed again, whether or not it announces them
+        // itself: without browsing its power-on information is never read.
+        local->ClearModelZQStartupUpdatedFlag(1 | 2 | 4);
         if (previous == BCA_TASK_RUNNING) {
             clearWork();
             (void)manager->GetInsBcaSeqDevCtrl()->request_BK2Reset(&s_Work);

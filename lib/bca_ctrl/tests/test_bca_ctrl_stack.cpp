@@ -83,7 +83,10 @@ TEST_F(ControlStackTest, ADeadModuleIsResetAndComesBackToRunning)
     EXPECT_EQ(1u, m_Model->countOf(DANTE_EVENT_ALIVE_STOPPED)) << "one event for one death";
 
     m_Module->setAlive(Alive::Normal);
-    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_RUNNING; }, 20000)) << state();
+    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }, 20000))
+        << "browsed and its power-on information read again, state " << state();
+    EXPECT_EQ(2u, m_Module->count(1, 0x24));
+    EXPECT_EQ(BCA_TASK_RUNNING, state());
     ASSERT_TRUE(zqtest::waitUntil([&] { return errGetErrorCode(8, &fault) == 0 && fault == 0; }));
     EXPECT_FALSE(m_Model->has(DANTE_EVENT_DAC_ERROR)) << "the reset module had not reported its capability yet";
 }
