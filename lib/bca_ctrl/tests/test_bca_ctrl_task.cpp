@@ -157,6 +157,31 @@ TEST_F(CtrlTaskStepTest, AnIllegalExecModeIsToldOnceAndLoggedAs136)
     EXPECT_EQ(0, fault);
 }
 
+TEST_F(CtrlTaskStepTest, EveryIllegalBitHasItsEvent)
+{
+    toRunning();
+    local()->SetBk2ExecMode(0xF9);
+    (void)zqtest::captureLog([&] { (void)task.BCACtrlCyclic(); });
+    EXPECT_EQ((std::vector<uint32_t>{2002, 2003, 2004, 2005, 2006}), events());
+}
+
+TEST_F(CtrlTaskStepTest, LosingTheModulesDacSideAfterItsReportIsADacError)
+{
+    toRunning();
+    local()->SetBcaCapabilityFlg(0x2002);
+    // The first line stops, the second still pulses normally.
+    TAVRIN::SlotGpioAccessor::getInstance()->setSampleSource(
+        [](uint32_t last, uint32_t) { return TAVRIN::SlotAliveSample{0, 20, last + 20, 0}; });
+    for (int i = 0; i < 6; ++i) {
+        (void)TAVRIN::SlotGpioAccessor::getInstance()->refleshBcaGpiAlive();
+    }
+    (void)bca_mainUpdateDACAlive();
+    ASSERT_EQ(0, bca_mainGetDACAlive());
+    (void)zqtest::captureLog([&] { (void)task.onBCACtrlWakeup(); });
+    EXPECT_EQ(BCA_TASK_NOT_READY, getBcaCtrlTaskState());
+    EXPECT_EQ((std::vector<uint32_t>{DANTE_EVENT_DAC_ERROR}), events());
+}
+
 TEST_F(CtrlTaskStepTest, RunningInformationActionsRunOnTheirCycles)
 {
     toRunning();

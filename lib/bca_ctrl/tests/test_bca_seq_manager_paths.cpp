@@ -69,6 +69,39 @@ TEST_F(SeqManagerPathTest, DeviceInformationOfTheOwnModuleSendsTheStartEventFirs
     EXPECT_EQ(0u, local()->GetModelZQStartupUpdatedFlag());
 }
 
+TEST_F(SeqManagerPathTest, NotificationsAndAnswersOfAKindAreAppliedAlike)
+{
+    for (const uint16_t kind : {0x10E, 0x210}) {
+        T_MODEL_POWERON_SET_ITEMS i = items();
+        i.bitDepth = 16;
+        ASSERT_EQ(0u, local()->SetModelPowerOnSetInfo(&i));
+        local()->SetBcaCapabilityFlg(0x0010);
+        bca_api_param_t depth = answer(kind, 0);
+        depth.param.bitdepth.value = 24;
+        EXPECT_EQ(0u, manager()->ExecBcaCallback(0, &depth));
+        EXPECT_EQ(0xFF, items().bitDepth) << std::hex << kind;
+        EXPECT_EQ(1u, local()->GetEntryApiReqCount()) << "the wanted 16 went out, tracked";
+        EXPECT_EQ((std::vector<uint16_t>{kind}), kinds());
+        local()->resetAll();
+        (void)bca_dataInit();
+    }
+}
+
+TEST_F(SeqManagerPathTest, AFullUpdateQueueLogsWhatItDrops)
+{
+    T_DANTE_UPDATE_INFO r = work();
+    r.kind = 0x20F;
+    for (unsigned i = 0; i < kDanteUpdateQueueSize; ++i) {
+        ASSERT_EQ(0u, manager()->SendDanteUpdateMessage(&r));
+    }
+    const unsigned before = manager()->droppedUpdates();
+    r.kind = 0x210;
+    const std::string log = zqtest::captureLog([&] { EXPECT_EQ(0u, manager()->SendDanteUpdateMessage(&r)); });
+    EXPECT_NE(std::string::npos, log.find("DANTE UPDATE QUEUE FULL : KIND = 0x0210 DROPPED"));
+    EXPECT_EQ(before + 1, manager()->droppedUpdates());
+    EXPECT_EQ(static_cast<int>(kDanteUpdateQueueSize), drainUpdates());
+}
+
 TEST_F(SeqManagerPathTest, ExecModeIsAppliedButNeverForwarded)
 {
     bca_api_param_t mode = answer(0x206, 7);
