@@ -75,10 +75,12 @@ TEST_F(ControlStackTest, ADeadModuleIsResetAndComesBackToRunning)
     m_Module->setAlive(Alive::Dead);
     ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_DEAD; }));
     ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(DANTE_EVENT_ALIVE_STOPPED); }));
+    // The event goes out before the reset of the entry is done.
     unsigned char fault = 0;
-    ASSERT_EQ(0u, errGetErrorCode(8, &fault));
-    EXPECT_EQ(1, fault) << "a reset from the running state raises the module fault";
-    EXPECT_EQ(1, TAVRIN::SlotGpioAccessor::getInstance()->resetLevel()) << "the reset line is released again";
+    EXPECT_TRUE(zqtest::waitUntil([&] { return errGetErrorCode(8, &fault) == 0 && fault == 1; }))
+        << "a reset from the running state raises the module fault";
+    EXPECT_TRUE(zqtest::waitUntil([] { return TAVRIN::SlotGpioAccessor::getInstance()->resetLevel() == 1; }))
+        << "the reset line is released again";
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(1u, m_Model->countOf(DANTE_EVENT_ALIVE_STOPPED)) << "one event for one death";
 
