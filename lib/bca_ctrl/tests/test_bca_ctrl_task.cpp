@@ -1,5 +1,6 @@
 #include "AcceptingLibrary.h"
 
+#include "bca/bca_vcom.h"
 #include "bca_ctrl/BcaCtrlTask.h"
 #include "zqtest/LogCapture.h"
 #include "zqtest/Wait.h"
@@ -231,6 +232,7 @@ TEST_F(CtrlTaskStepTest, TheCommunicationTaskStartsTheModuleOnce)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         (void)oswrap_TerTsk(id);
         (void)oswrap_DelTsk(id);
+        (void)vcomTerm();  // the receive thread the task started
     });
     EXPECT_EQ(1, late.events.load());
     EXPECT_EQ(FLGPTN_BCA_BK2_START, late.lastEvent.load());
