@@ -85,13 +85,9 @@ bool checkGetBkn2Diag(const bca_param_u* p) { return wordAt(p, 2) == 2; }
 bool checkStartUpdate(const bca_param_u* p) { return byteAt(p, 2) <= 2; }
 bool checkStartDivUpdate(const bca_param_u* p)
 {
-    const auto* r = reinterpret_cast<const bca_param_div_update_t*>(p);
-    return r->data != nullptr && r->kind <= 2;
+    return p->start_div_update.data != nullptr && p->start_div_update.kind <= 2;
 }
-bool checkContDivUpdate(const bca_param_u* p)
-{
-    return reinterpret_cast<const bca_param_div_update_t*>(p)->data != nullptr;
-}
+bool checkContDivUpdate(const bca_param_u* p) { return p->cont_div_update.data != nullptr; }
 bool checkSetOverrideModelId(const bca_param_u* p) { return textLength(p, 2, 8) <= 7; }
 bool checkSetHARemoteActive(const bca_param_u* p) { return flag(p, 2) && flag(p, 3); }
 bool checkSetAes67ModeEnable(const bca_param_u* p) { return flag(p, 2) && flag(p, 3); }

@@ -86,23 +86,6 @@ struct bca_param_tmp_text_t {
     uint8_t text[80];
 };
 
-// Firmware update records with the image pointer the update road takes.
-struct bca_param_update_image_t {
-    uint16_t machine_id;
-    uint8_t kind;
-    uint32_t size;
-    const void* image;
-};
-struct bca_param_div_update_t {
-    uint16_t machine_id;
-    uint8_t kind;
-    uint8_t flags;      // bit 0: more parts follow
-    uint32_t total;
-    uint16_t block;
-    uint32_t length;
-    const void* data;
-};
-
 struct bca_param_uart_msg_t {
     uint16_t machine_id;
     uint16_t length;

@@ -563,11 +563,11 @@ uint32_t CBcaSeqDeviceController::request_ExecIdentify(Work* work, unsigned shor
 uint32_t CBcaSeqDeviceController::request_StartUpdate(Work* work, unsigned short machine, unsigned char updateKind,
                                                       const void* image, unsigned int size)
 {
-    bca_param_update_image_t* r = record<bca_param_update_image_t>(work);
+    bca_param_update_t* r = record<bca_param_update_t>(work);
     r->machine_id = machine;
     r->kind = updateKind;
     r->size = size;
-    r->image = image;
+    r->data = static_cast<const uint8_t*>(image);
     return common(work, 44, &CBCA_API::StartUpdate, 0x24A, nullptr);
 }
 
@@ -575,26 +575,26 @@ uint32_t CBcaSeqDeviceController::request_StartDivUpdate(Work* work, unsigned sh
                                                          unsigned int size, const void* data, unsigned int length,
                                                          unsigned short block, unsigned char flag)
 {
-    bca_param_div_update_t* r = record<bca_param_div_update_t>(work);
+    bca_param_start_div_update_t* r = record<bca_param_start_div_update_t>(work);
     r->machine_id = machine;
     r->kind = updateKind;
-    r->total = size;
+    r->size = size;
     r->flags = flag;
     r->block = block;
     r->length = length;
-    r->data = data;
+    r->data = static_cast<const uint8_t*>(data);
     return common(work, 46, &CBCA_API::StartDivUpdate, 0x24C, nullptr);
 }
 
 uint32_t CBcaSeqDeviceController::request_ContDivUpdate(Work* work, unsigned short machine, const void* data,
                                                         unsigned int length, unsigned short block, unsigned char flag)
 {
-    bca_param_div_update_t* r = record<bca_param_div_update_t>(work);
+    bca_param_cont_div_update_t* r = record<bca_param_cont_div_update_t>(work);
     r->machine_id = machine;
     r->flags = flag;
     r->block = block;
-    r->length = length;
-    r->data = data;
+    r->size = length;
+    r->data = static_cast<const uint8_t*>(data);
     return common(work, 47, &CBCA_API::ContDivUpdate, 0x24D, nullptr);
 }
 
