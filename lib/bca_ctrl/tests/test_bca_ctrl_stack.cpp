@@ -1,3 +1,4 @@
+#include "BcaImageBuilder.h"
 #include "ControlStack.h"
 
 #include "zqtest/LogCapture.h"
@@ -263,6 +264,81 @@ TEST_F(ControlStackTest, MulticastGroupsProgramTheSwitchTable)
         EXPECT_EQ(expected[i].reg, w.reg) << i;
         EXPECT_EQ(expected[i].value, w.value) << i;
     }
+}
+
+}  // namespace
+}  // namespace bcactrltest
+
+namespace bcactrltest {
+namespace {
+
+using bcatest::Bytes;
+
+class FirmwareStackTest : public ControlStackTest {
+protected:
+    static DANTE_CTRL::T_MODEL_UPDATE_INFO segment(const Bytes& image, size_t from, size_t length, uint8_t index,
+                                                   bool more)
+    {
+        DANTE_CTRL::T_MODEL_UPDATE_INFO r = modelRequest(DANTE_CTRL::MODEL_UPDATE_FIRMWARE_SEGMENT);
+        r.param.firmware.machine = 0;
+        r.param.firmware.mode = 0;
+        r.param.firmware.data = image.data() + from;
+        r.param.firmware.imageSize = static_cast<uint32_t>(image.size());
+        r.param.firmware.more = more ? 1 : 0;
+        r.param.firmware.index = index;
+        r.param.firmware.length = static_cast<uint32_t>(length);
+        return r;
+    }
+    std::vector<uint8_t> progress()
+    {
+        std::vector<uint8_t> out;
+        for (const auto& r : m_Model->records()) {
+            if (r.kind == 0x24F) {
+                out.push_back(r.param.progress_div_update.progress);
+            }
+        }
+        return out;
+    }
+    bool reported(uint8_t value)
+    {
+        const std::vector<uint8_t> p = progress();
+        return std::find(p.begin(), p.end(), value) != p.end();
+    }
+};
+
+TEST_F(FirmwareStackTest, AnImageInOneSegmentReachesTheModule)
+{
+    bringUp();
+    m_Model->clear();
+    const Bytes image = bcatest::imageV3(2500, nullptr);
+    ask(segment(image, 0, image.size(), 0, false));
+    ASSERT_TRUE(zqtest::waitUntil([this] { return reported(150); })) << "done";
+    EXPECT_TRUE(m_Model->has(0x24C)) << "the start answered";
+    EXPECT_EQ(image, m_Sim->image());
+}
+
+TEST_F(FirmwareStackTest, ADividedImageGoesPartByPart)
+{
+    bringUp();
+    m_Model->clear();
+    const Bytes image = bcatest::imageV2({{1, 1400}, {9, 1540}});
+    ask(segment(image, 0, 1500, 0, true));
+    ASSERT_TRUE(zqtest::waitUntil([this] { return reported(110); })) << "the first part done";
+    ask(segment(image, 1500, image.size() - 1500, 1, false));
+    ASSERT_TRUE(zqtest::waitUntil([this] { return reported(150); }));
+    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x24D); })) << "the part answered";
+    EXPECT_EQ(image, m_Sim->image());
+}
+
+TEST_F(FirmwareStackTest, AFailedUpdateIsToldToTheModel)
+{
+    bringUp();
+    m_Model->clear();
+    m_Sim->failBlock(1, 0x97);  // the module is locked on the second block
+    const Bytes image = bcatest::imageV3(2500, nullptr);
+    ask(segment(image, 0, image.size(), 0, false));
+    ASSERT_TRUE(zqtest::waitUntil([this] { return reported(140); })) << "the failure reaches the model";
+    EXPECT_FALSE(reported(150));
 }
 
 }  // namespace
