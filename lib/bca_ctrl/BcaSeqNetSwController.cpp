@@ -243,22 +243,20 @@ uint32_t CBcaSeqNetSwController::update_GetL2swReg(const bca_param_u* record)
 const uint8_t* CBcaSeqNetSwController::storedAddress() { return s_Stored; }
 void CBcaSeqNetSwController::clearStoredAddress() { std::memset(s_Stored, 0, sizeof(s_Stored)); }
 
-uint32_t CBcaSeqNetSwController::request_SetMulticastAddressFilter(unsigned int group, unsigned char on)
+namespace {
+
+struct MulticastStep {
+    bool write;
+    uint8_t reg;
+    uint16_t value;
+};
+
+// Sends the steps in order; the first refusing library code ends them.
+template <size_t N>
+uint32_t runMulticastSteps(const MulticastStep (&steps)[N])
 {
-    uint8_t octet[4];
-    std::memcpy(octet, &group, 4);
-    const struct {
-        uint8_t reg;
-        uint16_t value;
-    } steps[] = {{1, 0x0000},
-                 {11, 0xB000},
-                 {12, static_cast<uint16_t>(on == 1 ? 0x0087 : 0x0000)},
-                 {13, 0x0100},
-                 {14, static_cast<uint16_t>(0x5E00 + (octet[1] & 0x7F))},
-                 {15, static_cast<uint16_t>(octet[2] * 256 + octet[3])},
-                 {11, 0xB000}};
-    for (const auto& step : steps) {
-        const bca_result_t code = multicastStep(true, step.reg, step.value);
+    for (const MulticastStep& step : steps) {
+        const bca_result_t code = multicastStep(step.write, step.reg, step.value);
         if (code != 0) {
             return widened(code);
         }
@@ -266,29 +264,35 @@ uint32_t CBcaSeqNetSwController::request_SetMulticastAddressFilter(unsigned int 
     return 0;
 }
 
+}  // namespace
+
+uint32_t CBcaSeqNetSwController::request_SetMulticastAddressFilter(unsigned int group, unsigned char on)
+{
+    uint8_t octet[4];
+    std::memcpy(octet, &group, 4);
+    const MulticastStep steps[] = {{true, 1, 0x0000},
+                                   {true, 11, 0xB000},
+                                   {true, 12, static_cast<uint16_t>(on == 1 ? 0x0087 : 0x0000)},
+                                   {true, 13, 0x0100},
+                                   {true, 14, static_cast<uint16_t>(0x5E00 + (octet[1] & 0x7F))},
+                                   {true, 15, static_cast<uint16_t>(octet[2] * 256 + octet[3])},
+                                   {true, 11, 0xB000}};
+    return runMulticastSteps(steps);
+}
+
 uint32_t CBcaSeqNetSwController::request_SetMulticastAddressRead()
 {
-    const struct {
-        bool write;
-        uint8_t reg;
-        uint16_t value;
-    } steps[] = {{true, 1, 0x0000},
-                 {true, 13, static_cast<uint16_t>(s_Stored[0] << 8 | s_Stored[1])},
-                 {true, 14, static_cast<uint16_t>(s_Stored[2] << 8 | s_Stored[3])},
-                 {true, 15, static_cast<uint16_t>(s_Stored[4] << 8 | s_Stored[5])},
-                 {true, 11, 0xC000},
-                 {false, 11, 0},
-                 {false, 12, 0},
-                 {false, 13, 0},
-                 {false, 14, 0},
-                 {false, 15, 0}};
-    for (const auto& step : steps) {
-        const bca_result_t code = multicastStep(step.write, step.reg, step.value);
-        if (code != 0) {
-            return widened(code);
-        }
-    }
-    return 0;
+    const MulticastStep steps[] = {{true, 1, 0x0000},
+                                   {true, 13, static_cast<uint16_t>(s_Stored[0] << 8 | s_Stored[1])},
+                                   {true, 14, static_cast<uint16_t>(s_Stored[2] << 8 | s_Stored[3])},
+                                   {true, 15, static_cast<uint16_t>(s_Stored[4] << 8 | s_Stored[5])},
+                                   {true, 11, 0xC000},
+                                   {false, 11, 0},
+                                   {false, 12, 0},
+                                   {false, 13, 0},
+                                   {false, 14, 0},
+                                   {false, 15, 0}};
+    return runMulticastSteps(steps);
 }
 
 uint32_t CBcaSeqDiagController::request_Diag(T_DANTE_UPDATE_INFO* work, unsigned short item, unsigned short value)

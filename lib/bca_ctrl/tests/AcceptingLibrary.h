@@ -4,6 +4,7 @@
 #ifndef BCA_CTRL_TESTS_ACCEPTINGLIBRARY_H
 #define BCA_CTRL_TESTS_ACCEPTINGLIBRARY_H
 
+#include "LayerReset.h"
 #include "TavrinDante/Svc/BCASvcCollection.h"
 #include "TavrinDante/Svc/tests/RecordingBCASvc.h"
 #include "TavrinDante/slot_err.h"
@@ -32,20 +33,10 @@ protected:
 
     static void SetUpTestSuite() { (void)oswrap_init(); }
 
-    static void resetLayer()
-    {
-        bcatest::clearRegistry();
-        BCA_CTRL::GetInsBcaLocalInfo()->resetAll();
-        BCA_CTRL::GetInsBcaSeqManager()->resetForTest();
-        BCA_CTRL::resetBcaCtrlTaskData();
-        BCA_CTRL::CBCA_API::resetToggles();
-        BCA_CTRL::CBcaSeqNetSwController::clearStoredAddress();
-        (void)errInitialize();
-    }
 
     void SetUp() override
     {
-        resetLayer();
+        resetControlLayer();
         ASSERT_EQ(0u, BCA::BCASvcCollection::registerSvcThread(BCA::BCA_SVC_CTRL, kControlTask, control));
         ASSERT_EQ(0u, BCA::BCASvcCollection::registerSvcThread(BCA::BCA_SVC_SLOT, kModelTask, model));
         ASSERT_EQ(0u, bca_cmdQueueRegister(kLibraryTask));
@@ -61,7 +52,7 @@ protected:
         (void)bca_dataInit();
         (void)bca_cmdQueueUnregister();
         bca_mainSetBCAstate(BCA_STATE_INITIAL);
-        resetLayer();
+        resetControlLayer();
     }
 
     static void setAlive(bool alive)

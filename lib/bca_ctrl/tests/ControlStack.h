@@ -8,6 +8,7 @@
 #include "DanteModule.h"
 
 #include "TavrinDante/ModelUpdateInfo.h"
+#include "LayerReset.h"
 #include "TavrinDante/Svc/BCASvcCollection.h"
 #include "TavrinDante/Svc/tests/RecordingBCASvc.h"
 #include "TavrinDante/slot_err.h"
@@ -127,20 +128,10 @@ protected:
 
     static void SetUpTestSuite() { (void)oswrap_init(); }
 
-    static void resetLayer()
-    {
-        bcatest::clearRegistry();
-        BCA_CTRL::GetInsBcaLocalInfo()->resetAll();
-        BCA_CTRL::GetInsBcaSeqManager()->resetForTest();
-        BCA_CTRL::resetBcaCtrlTaskData();
-        BCA_CTRL::CBCA_API::resetToggles();
-        BCA_CTRL::CBcaSeqNetSwController::clearStoredAddress();
-        (void)errInitialize();
-    }
 
     void SetUp() override
     {
-        resetLayer();
+        resetControlLayer();
         (void)TAVRIN::SlotGpioAccessor::getInstance()->init();
         int ends[2] = {-1, -1};
         ASSERT_EQ(0, ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends));
@@ -213,7 +204,7 @@ protected:
         bcatest::clearRegistry();
         m_Model.reset();
         (void)TAVRIN::SlotGpioAccessor::getInstance()->init();
-        resetLayer();
+        resetControlLayer();
     }
 
     void libraryTask()
