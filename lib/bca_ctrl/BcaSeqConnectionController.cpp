@@ -26,11 +26,7 @@ uint32_t CBcaSeqConnectionController::read(Work* work, unsigned short machine, u
                                            uint16_t answerKind)
 {
     work->param.machine.machine_id = machine;
-    const uint32_t result = issue(work, kind, method);
-    if (work->requestId == kReqNone) {
-        work->kind = answerKind;
-    }
-    return result;
+    return issueAnswered(work, kind, method, answerKind);
 }
 
 uint32_t CBcaSeqConnectionController::request_GetDanteDeviceInfo(Work* work, unsigned short machine)
@@ -44,11 +40,7 @@ uint32_t CBcaSeqConnectionController::request_SetMonitorExtDevice(Work* work, un
     bca_param_machine_yesno_t* r = record<bca_param_machine_yesno_t>(work, 4);
     r->machine_id = machine;
     r->value = yes;
-    const uint32_t result = issue(work, 16, &CBCA_API::SetMonitorExtDevice);
-    if (work->requestId == kReqNone) {
-        work->kind = 0x213;
-    }
-    return result;
+    return issueAnswered(work, 16, &CBCA_API::SetMonitorExtDevice, 0x213);
 }
 
 uint32_t CBcaSeqConnectionController::request_GetDanteManufacturer(Work* work, unsigned short machine)

@@ -163,11 +163,7 @@ uint32_t CBcaSeqNetSwController::request_SetL2SWReg(Work* work, unsigned char ad
     r->address = address;
     r->reg = reg;
     r->value = value;
-    const uint32_t result = issue(work, 37, &CBCA_API::SetL2SwReg);
-    if (work->requestId == kReqNone) {
-        work->kind = 0x242;
-    }
-    return result;
+    return issueAnswered(work, 37, &CBCA_API::SetL2SwReg, 0x242);
 }
 
 uint32_t CBcaSeqNetSwController::request_GetL2SWReg(Work* work, unsigned char address, unsigned char reg)
@@ -180,11 +176,7 @@ uint32_t CBcaSeqNetSwController::request_GetL2SWReg(Work* work, unsigned char ad
     r->reg_set = 0;
     r->address = address;
     r->reg = reg;
-    const uint32_t result = issue(work, 304, &CBCA_API::GetL2SwReg);
-    if (work->requestId == kReqNone) {
-        work->kind = 0x243;
-    }
-    return result;
+    return issueAnswered(work, 304, &CBCA_API::GetL2SwReg, 0x243);
 }
 
 uint32_t CBcaSeqNetSwController::update_SetL2swReg(const bca_param_u* record)
@@ -303,11 +295,7 @@ uint32_t CBcaSeqDiagController::request_Diag(T_DANTE_UPDATE_INFO* work, unsigned
     bca_param_bklyn_diag_info_t* r = record<bca_param_bklyn_diag_info_t>(work, 6);
     r->kind = item;
     r->value = value;
-    const uint32_t result = issue(work, 41, &CBCA_API::SetBkn2Diag);
-    if (work->requestId == kReqNone) {
-        work->kind = 0x247;
-    }
-    return result;
+    return issueAnswered(work, 41, &CBCA_API::SetBkn2Diag, 0x247);
 }
 
 }  // namespace BCA_CTRL

@@ -27,6 +27,15 @@ protected:
         work->requestId = kReqNotIssued;
         return (m_Api.*method)(&work->requestId, &work->param);
     }
+    // issue, and the answer kind when the library left nothing outstanding.
+    uint32_t issueAnswered(T_DANTE_UPDATE_INFO* work, uint16_t kind, CBCA_API::Method method, uint16_t answerKind)
+    {
+        const uint32_t result = issue(work, kind, method);
+        if (work->requestId == kReqNone) {
+            work->kind = answerKind;
+        }
+        return result;
+    }
     // The parameter bytes as a record of type T, the first n cleared.
     template <typename T>
     static T* record(T_DANTE_UPDATE_INFO* work, size_t clear = sizeof(T))
