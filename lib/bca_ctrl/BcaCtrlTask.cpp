@@ -139,7 +139,6 @@ uint32_t BCACtrlTask::onBCACtrlWakeup()
             if ((local->GetModelZQStartupUpdatedFlag() & 4) == 0) {
                 clearWork();
                 (void)manager->GetInsBcaSeqConnCtrl()->request_BK2Reflesh(&s_Work, 0);
-                (void)manager->ExecBcaApiRequestAction(&s_Work, 0);
                 (void)local->SetModelZQStartupUpdatedFlag(4);
             }
             s_TaskState = BCA_TASK_POWER_ON_PENDING;
