@@ -3,6 +3,7 @@
 #include "bca/bca_vcom.h"
 #include "bca_ctrl/BcaCtrlTask.h"
 #include "zqtest/LogCapture.h"
+#include "zqtest/SteppedClock.h"
 #include "zqtest/Wait.h"
 
 #include <atomic>
@@ -210,6 +211,34 @@ TEST_F(CtrlTaskStepTest, RunningInformationActionsRunOnTheirCycles)
     EXPECT_EQ(0u, local()->GetEntryApiReqCount());
     (void)task.BCACtrlCyclic();
     EXPECT_EQ(1u, local()->GetEntryApiReqCount()) << "the 251st cycle issues it again";
+}
+
+TEST_F(CtrlTaskStepTest, StartupReadsAreAskedAgainOnlyAfterTheirLife)
+{
+    zqtest::SteppedClock clock(5000);
+    CBcaSequenceManager* manager = GetInsBcaSeqManager();
+    T_DANTE_UPDATE_INFO w = work();
+    auto issuedSlots = [] {
+        unsigned n = 0;
+        for (uint16_t slot = 0; slot < BCA_REQ_SLOTS; ++slot) {
+            bca_api_param_t* r = nullptr;
+            n += bca_dataCommSearch(slot, &r) == BCA_OK ? 1 : 0;
+        }
+        return n;
+    };
+    (void)manager->RequestStartupInformation(&w);
+    EXPECT_EQ(2u, issuedSlots()) << "exec mode and device information";
+    for (int pass = 0; pass < 20; ++pass) {
+        (void)manager->RequestStartupInformation(&w);
+    }
+    EXPECT_EQ(2u, issuedSlots()) << "nothing more while they are outstanding";
+    clock.advance(CBcaSequenceManager::kStartupRequestLifeMs);
+    (void)manager->RequestStartupInformation(&w);
+    EXPECT_EQ(4u, issuedSlots()) << "asked again once their life is over";
+    local()->SetModelZQStartupUpdatedFlag(1 | 2);
+    clock.advance(CBcaSequenceManager::kStartupRequestLifeMs);
+    (void)manager->RequestStartupInformation(&w);
+    EXPECT_EQ(4u, issuedSlots()) << "known: not asked";
 }
 
 // The communication task gives the power-on start once, however late the
