@@ -343,3 +343,26 @@ TEST_F(FirmwareStackTest, AFailedUpdateIsToldToTheModel)
 
 }  // namespace
 }  // namespace bcactrltest
+
+namespace bcactrltest {
+namespace {
+
+TEST_F(ControlStackTest, TheDeviceListTheModuleAnnouncesReachesTheModel)
+{
+    bringUp();
+    m_Model->clear();
+    m_Module->announceDevices({{0x1001, 0x02}, {0x1002, 0x00}});
+    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x218); }));
+    const std::vector<T_DANTE_UPDATE_INFO> records = m_Model->records();
+    const T_DANTE_UPDATE_INFO* list = lastOf(records, 0x218);
+    ASSERT_EQ(2, list->param.dev_list.count);
+    EXPECT_EQ(0x1001, list->param.dev_list.entry[0].machine_id);
+    EXPECT_EQ(2, list->param.dev_list.entry[0].status) << "connected";
+    EXPECT_EQ(0, list->param.dev_list.entry[1].status) << "left";
+    stopTasks();
+    EXPECT_TRUE(local()->IsMachineListed(0x1001));
+    EXPECT_FALSE(local()->IsMachineListed(0x1002)) << "its retries are dropped";
+}
+
+}  // namespace
+}  // namespace bcactrltest
