@@ -366,3 +366,21 @@ TEST_F(ControlStackTest, TheDeviceListTheModuleAnnouncesReachesTheModel)
 
 }  // namespace
 }  // namespace bcactrltest
+
+namespace bcactrltest {
+namespace {
+
+TEST_F(ControlStackTest, ALibraryNotStartedMovesNoBytes)
+{
+    bca_mainSetBCAstate(BCA_STATE_INITIAL);
+    startTasks();
+    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_LIBRARY_STOPPED; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(BCA_TASK_LIBRARY_STOPPED, state());
+    EXPECT_TRUE(m_Sim->received().empty());
+    bca_mainSetBCAstate(BCA_STATE_STARTED);
+    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_RUNNING; }, 20000)) << state();
+}
+
+}  // namespace
+}  // namespace bcactrltest
