@@ -8,6 +8,10 @@
 #include <QPointer>
 
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/Diag/Widget_ChColorCalibration.h"
+#include "TavrinGUI/Diag/Widget_FaderCalibration.h"
+#include "TavrinGUI/Diag/Widget_InitMemoryPage.h"
+#include "TavrinGUI/Diag/Widget_PortTrim.h"
 #include "UI/GUISystem/View.h"
 
 namespace UIWidgets {
@@ -15,13 +19,6 @@ class PAButton;
 }
 
 namespace TAVRIN {
-
-class Widget_ChColorCalibration;
-class Widget_FaderCalibration;
-class Widget_InitAllMemory;
-class Widget_InitCurrentMemory;
-class Widget_InitSlot;
-class Widget_PortTrim;
 
 class View_Maintenance : public UIWidgets::View {
     Q_OBJECT
