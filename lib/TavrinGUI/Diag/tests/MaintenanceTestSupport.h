@@ -105,7 +105,8 @@ public:
     }
     bool pressSel(unsigned int strip)
     {
-        const char* mode = modelValue(QString::fromLatin1(kSelModeAddress)).toString();
+        const JVariant value = modelValue(QString::fromLatin1(kSelModeAddress));
+        const char* mode = value.toString();
         if (mode == nullptr || std::string(mode) != "ColorCalib") {
             return false;
         }

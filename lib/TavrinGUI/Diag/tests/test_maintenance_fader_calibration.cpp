@@ -87,6 +87,7 @@ TEST_F(FaderCalibrationPage, ProgressValuesSetThePage)
 
 TEST(FaderCalibrationModels, EachModelGetsItsFaderSection)
 {
+    (void)diagConsole();  // the application and the models
     const struct {
         TAVRIN::TavrinProductInfo::ProductType type;
         unsigned int faders;
