@@ -11,7 +11,9 @@
 #include "ModelFramework/TempModelData.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "UI/GUISystem/GUISystem.h"
+#include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PAWidget.h"
+#include "UI/GUIWidget/PAWidgetData.h"
 
 namespace TAVRIN {
 namespace maintenance {
@@ -55,6 +57,15 @@ inline unsigned int writeValue(const UIWidgets::PAWidget& widget, const QString&
     }
     (void)temp.setValue(value, 0);
     return 0;
+}
+
+// A plain push button of the pages: one face, light grey text in font 13.
+inline UIWidgets::PAButtonData pushButton(const char* title, unsigned int imageType, const char* image,
+                                          const char* handled)
+{
+    return UIWidgets::PAButtonData{
+        UIWidgets::PAButton::Push, false, title, kCentred, 1,
+        {{JVariant(0), 13, "#dadada", nullptr, nullptr, imageType, image, handled}, {}}, 0};
 }
 
 inline QString indexed(const char* pattern, unsigned int index)

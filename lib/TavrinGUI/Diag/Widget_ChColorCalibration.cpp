@@ -59,23 +59,10 @@ const UIWidgets::PAButtonData kCcBars[Cc::CHCOLOR_NUM] = {CC_BAR(0), CC_BAR(1), 
                                                           CC_BAR(4), CC_BAR(5), CC_BAR(6), CC_BAR(7)};
 #undef CC_BAR
 
-const UIWidgets::PAButtonData kCcApply = {
-    UIWidgets::PAButton::Push,
-    false,
-    "Apply",
-    kCentred,
-    1,
-    {{JVariant(0), 13, "#dadada", nullptr, nullptr, 2, ":/Diag/mtc_bt_apply", ":/Diag/mtc_bt_apply_handled"}, {}},
-    0};
-const UIWidgets::PAButtonData kCcResetAll = {
-    UIWidgets::PAButton::Push,
-    false,
-    "Reset All",
-    kCentred,
-    1,
-    {{JVariant(0), 13, "#dadada", nullptr, nullptr, 3, ":/Diag/mtc_bt_resetall", ":/Diag/mtc_bt_resetall_handled"},
-     {}},
-    0};
+const UIWidgets::PAButtonData kCcApply =
+    maintenance::pushButton("Apply", 2, ":/Diag/mtc_bt_apply", ":/Diag/mtc_bt_apply_handled");
+const UIWidgets::PAButtonData kCcResetAll =
+    maintenance::pushButton("Reset All", 3, ":/Diag/mtc_bt_resetall", ":/Diag/mtc_bt_resetall_handled");
 const UIWidgets::PAImageStateData kCcKnob = {JVariant(0), 1, "lightgray"};
 
 const uint32_t kCcKnobFlags = C | CcF::ROW_FOCUSABLE;

@@ -18,15 +18,8 @@ namespace {
 
 typedef TavrinWidgetFactory ImF;
 
-const UIWidgets::PAButtonData kImButton = {
-    UIWidgets::PAButton::Push,
-    false,
-    "INITIALIZE",
-    kCentred,
-    1,
-    {{JVariant(0), 13, "#dadada", nullptr, nullptr, 3, ":/Diag/mtc_bt_initmem", ":/Diag/mtc_bt_initmem_handled"},
-     {}},
-    0};
+const UIWidgets::PAButtonData kImButton =
+    maintenance::pushButton("INITIALIZE", 3, ":/Diag/mtc_bt_initmem", ":/Diag/mtc_bt_initmem_handled");
 const ImF::WidgetData kImRows[] = {
     ImF::buttonRow("InitializeButton", 0, {245, 280, 162, 46}, nullptr, nullptr, C, &kImButton), ImF::endRow()};
 

@@ -19,15 +19,8 @@ namespace {
 
 typedef TavrinWidgetFactory PtF;
 
-const UIWidgets::PAButtonData kPtResetAll = {
-    UIWidgets::PAButton::Push,
-    false,
-    "Reset All",
-    kCentred,
-    1,
-    {{JVariant(0), 13, "#dadada", nullptr, nullptr, 3, ":/Diag/mtc_bt_resetall", ":/Diag/mtc_bt_resetall_handled"},
-     {}},
-    0};
+const UIWidgets::PAButtonData kPtResetAll =
+    maintenance::pushButton("Reset All", 3, ":/Diag/mtc_bt_resetall", ":/Diag/mtc_bt_resetall_handled");
 const PtF::WidgetData kPtRows[] = {PtF::buttonRow("ResetAll", 0, {532, 429, 107, 39}, nullptr, nullptr, C, &kPtResetAll),
                                    PtF::endRow()};
 

@@ -101,6 +101,7 @@ TEST_F(ChColorPage, KnobsBToDTurnTheSelectedStripAndColour)
     diagConsole().settle();
     EXPECT_EQ(kDefault + 6, red5());
     EXPECT_EQ(kDefault, valueOf(Cc::getChColorCalibAddress(5, Cc::CHCOLOR_RED_COLOR, Cc::CHCOLOR_GREEN)));
+    diagtest::expectCleanScreen(*f.view, QStringLiteral("ZQ8_MaintenanceChColorCalibrationStrip5"));
     // The stereo master strip is strip 0; "SkyBlue" is calibrated as "Cyan".
     ASSERT_TRUE(f.panel->pressSel(0));
     setUInt(QString::fromLatin1(kColorAddress), Cc::CHCOLOR_CYAN);

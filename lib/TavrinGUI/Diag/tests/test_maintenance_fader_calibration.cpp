@@ -159,6 +159,7 @@ TEST_F(FaderCalibrationPage, ResultsAfterTheRun)
     const QColor passed = mask.pixelColor(18 + 16 * 8 + 9 + 7, 120);
     EXPECT_GT(failed.red(), failed.green() + 40) << failed.name().toStdString();
     EXPECT_LT(passed.red(), passed.green() + 40) << passed.name().toStdString();
+    diagtest::expectCleanScreen(*f.view, QStringLiteral("ZQ8_MaintenanceFaderCalibrationResults"));
 }
 
 TEST_F(FaderCalibrationPage, ButtonsWriteByState)
