@@ -4,6 +4,7 @@
 #include "MaintenanceTestSupport.h"
 
 #include "TavrinCore/TavrinFactoryPresetOperator.h"
+#include "TavrinGUI/Confirmation/View_ConfirmMemoryAndChannel.h"
 #include "TavrinGUI/Diag/Widget_InitMemoryPage.h"
 #include "TavrinGUI/Setup/SlotSetupStandIn.h"
 
@@ -110,13 +111,25 @@ TEST(InitPages, TheCardIsNotInitialisedWithoutSlotControl)
     settlePosted();
     EXPECT_EQ(nullptr, diagConsole().hub.lastRequest(QStringLiteral("View_ConfirmInitializeMemory")));
     EXPECT_TRUE(diagConsole().warnings.ids.contains(QStringLiteral("WMID_OPERATION_FAILED")));
-    // Nor through the confirmation: the send is refused, which closes it.
+    // Nor through the confirmation: the send is refused, the confirmation
+    // says so at once and lets the user close it.
     EXPECT_EQ(0x80000000u, TAVRIN::TavrinFactoryPresetOperator::initializeHL12R());
     QMap<QString, QVariant> slot;
     slot.insert(QStringLiteral("_InitMemoryType"), QStringLiteral("Slot"));
     ASSERT_TRUE(diagtest::openDiagView("View_ConfirmInitializeMemory", slot));
-    UIWidgets::View* confirm = diagConsole().view<UIWidgets::View>("View_ConfirmInitializeMemory");
+    auto* confirm = diagConsole().view<TAVRIN::View_ConfirmInitializeMemory>("View_ConfirmInitializeMemory");
+    ASSERT_NE(nullptr, confirm);
+    diagConsole().warnings.clear();
     diagtest::tap(confirm->findChild<UIWidgets::PAButton*>(QStringLiteral("OKButton")));
+    settlePosted();
+    EXPECT_EQ(QStringLiteral("Operation Failed!"), confirm->message());
+    EXPECT_FALSE(confirm->isWaiting());
+    EXPECT_TRUE(diagConsole().warnings.ids.contains(QStringLiteral("WMID_OPERATION_FAILED")));
+    UIWidgets::PAButton* close = confirm->findChild<UIWidgets::PAButton*>(QStringLiteral("CloseButton"));
+    ASSERT_NE(nullptr, close);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_TRUE(close->isEnabled());
+    diagtest::tap(close);
     settlePosted();
     EXPECT_TRUE(diagConsole().current("LayerDiagUpper").isEmpty());
 }
