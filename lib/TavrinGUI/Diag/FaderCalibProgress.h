@@ -1,37 +1,19 @@
 // The fader calibration progress protocol that the calibration pages and the
-// panel share through "/Volatile/FaderCalib:0/Progress:0": progress values,
-// the page states they map to, and the percent a progress bar shows.
+// panel share through "/Volatile/FaderCalib:0/Progress:0": progress values
+// and the page states they map to.
 #ifndef TAVRINGUI_DIAG_FADERCALIBPROGRESS_H
 #define TAVRINGUI_DIAG_FADERCALIBPROGRESS_H
 
 #include <map>
 
+#include "TavrinGUI/Diag/View_Diag.h"
+
 namespace TAVRIN {
 namespace fadercalib {
 
-enum State : unsigned int {
-    FADER_CALIB_IDLE = 0,
-    FADER_CALIB_ENTER_REQUEST = 1,
-    FADER_CALIB_READY = 2,
-    FADER_CALIB_AD_START_REQUEST = 3,
-    FADER_CALIB_AD_MINUS_INF = 4,
-    FADER_CALIB_AD_MINUS_INF_REQUEST = 5,
-    FADER_CALIB_AD_MINUS_20 = 6,
-    FADER_CALIB_AD_MINUS_20_REQUEST = 7,
-    FADER_CALIB_AD_0DB = 8,
-    FADER_CALIB_AD_0DB_REQUEST = 9,
-    FADER_CALIB_AD_PLUS_10 = 10,
-    FADER_CALIB_AD_PLUS_10_REQUEST = 11,
-    FADER_CALIB_AD_DONE = 12,
-    FADER_CALIB_MOTOR_START_REQUEST = 13,
-    FADER_CALIB_MOTOR_RUNNING = 14,
-    FADER_CALIB_FINISHED = 15,
-    FADER_CALIB_APPLY_REQUEST = 16,
-    FADER_CALIB_APPLIED = 17,
-    FADER_CALIB_EXIT = 18,
-    FADER_CALIB_STATE_NUM = 19,
-    FADER_CALIB_INVALID = 20
-};
+typedef View_Diag::StateFaderCalib State;
+// States 0 to 18 have a row in the pages' property tables.
+const unsigned int kStateNum = 19;
 
 // Progress values the pages and the panel write.
 enum Progress : unsigned int {
@@ -54,12 +36,11 @@ const char* const kIsNgAddress = "/Volatile/FaderCalib:0/Fader:%0/isNG:0";
 const unsigned int kFaderNum = 33;
 
 // Fills a progress map with the 19 rows of the protocol (100 stands for
-// every running value); setting the same rows again changes nothing.
+// every running value); setting the same rows again changes nothing. The
+// compensation of running values and the percent shown are the
+// self-diagnosis view's (View_Diag::compensationProgressValue,
+// View_Diag::faderCalibPercent).
 void fillProgressMap(std::map<unsigned int, State>& map);
-// Every running value 100 to 199 counts as 100.
-unsigned int compensate(unsigned int progress);
-// The percent a progress bar shows for a progress value.
-unsigned int percentOf(unsigned int progress);
 // While a calibration runs the operator may not leave its page.
 inline bool isRunning(unsigned int progress)
 {

@@ -64,7 +64,7 @@ const char* const kFcFinish = "Press Apply or Cancel Button to Finish.";
         {3, false, false, 1, "START"}, {3, true, false, 2, "Cancel"}, {3, true, false, 3, "Apply"},      \
             {2, true, true, 6, message}, {1, bar, true, 7, ""}                                           \
     }
-const FcProp kFcProps[fadercalib::FADER_CALIB_STATE_NUM][Widget_FaderCalibration::kPropNum] = {
+const FcProp kFcProps[fadercalib::kStateNum][Widget_FaderCalibration::kPropNum] = {
     FC_IDLE_ROW,   FC_IDLE_ROW,   FC_IDLE_ROW,   FC_HIDDEN_ROW, FC_HIDDEN_ROW, FC_HIDDEN_ROW, FC_HIDDEN_ROW,
     FC_HIDDEN_ROW, FC_HIDDEN_ROW, FC_HIDDEN_ROW, FC_HIDDEN_ROW, FC_HIDDEN_ROW, FC_HIDDEN_ROW, FC_IDLE_ROW,
     FC_BUSY_ROW("Progressing...", true),
@@ -103,7 +103,7 @@ Widget_FaderCalibration::Widget_FaderCalibration(QWidget* parent, TavrinProductI
     : UIWidgets::PAWidget(parent),
       m_productType(type),
       m_chFaderNum(32),
-      m_faderCalibState(fadercalib::FADER_CALIB_IDLE),
+      m_faderCalibState(View_Diag::FADER_CALIB_IDLE),
       m_progressPercent(0),
       m_waitingForPanel(false),
       m_requestSince(0)
@@ -208,25 +208,25 @@ unsigned int Widget_FaderCalibration::initFaderCalibProgress()
 
 unsigned int Widget_FaderCalibration::compensationProgressValue(unsigned int progress)
 {
-    return fadercalib::compensate(progress);
+    return View_Diag::compensationProgressValue(progress);
 }
 
 Widget_FaderCalibration::StateFaderCalib Widget_FaderCalibration::convFaderCalibProgressToStateMap(
     unsigned int progress) const
 {
     const auto it = s_maintenanceFaderCalibProgressMap.find(progress);
-    return it != s_maintenanceFaderCalibProgressMap.end() ? it->second : fadercalib::FADER_CALIB_INVALID;
+    return it != s_maintenanceFaderCalibProgressMap.end() ? it->second : View_Diag::FADER_CALIB_INVALID;
 }
 
 unsigned int Widget_FaderCalibration::faderCalibProgressToState(unsigned int progress, StateFaderCalib& state) const
 {
     state = convFaderCalibProgressToStateMap(compensationProgressValue(progress));
-    return state == fadercalib::FADER_CALIB_INVALID ? kFail : 0u;
+    return state == View_Diag::FADER_CALIB_INVALID ? kFail : 0u;
 }
 
 unsigned int Widget_FaderCalibration::setFaderCalibState(unsigned int state)
 {
-    if (state >= fadercalib::FADER_CALIB_STATE_NUM) {
+    if (state >= fadercalib::kStateNum) {
         J_DBGBRK();
         return kFail;
     }
@@ -238,7 +238,7 @@ const Widget_FaderCalibration::FaderCalibWidgetProp* Widget_FaderCalibration::ge
     unsigned int progress, unsigned int index) const
 {
     const StateFaderCalib state = convFaderCalibProgressToStateMap(compensationProgressValue(progress));
-    if (index >= kPropNum || state >= fadercalib::FADER_CALIB_STATE_NUM) {
+    if (index >= kPropNum || state >= fadercalib::kStateNum) {
         return nullptr;
     }
     return &kFcProps[state][index];
@@ -247,7 +247,7 @@ const Widget_FaderCalibration::FaderCalibWidgetProp* Widget_FaderCalibration::ge
 unsigned int Widget_FaderCalibration::setupFaderCalibWidget(unsigned int progress)
 {
     if (UIWidgets::PAWidget* bar = findChildByTag(7, 0xFFFFFFFFu)) {
-        m_progressPercent = static_cast<unsigned char>(fadercalib::percentOf(progress));
+        m_progressPercent = static_cast<unsigned char>(View_Diag::faderCalibPercent(progress));
         bar->update();
     }
     for (unsigned int entry = 0; entry < kPropNum; ++entry) {
@@ -291,7 +291,7 @@ unsigned int Widget_FaderCalibration::setupFaderCalibWidget(unsigned int progres
 
 unsigned int Widget_FaderCalibration::setupFaderCalibStartButton(unsigned int state)
 {
-    if (state >= fadercalib::FADER_CALIB_AD_START_REQUEST && state <= fadercalib::FADER_CALIB_APPLY_REQUEST) {
+    if (state >= View_Diag::FADER_CALIB_AD_START_REQUEST && state <= View_Diag::FADER_CALIB_APPLY_REQUEST) {
         return 0;
     }
     UIWidgets::PAWidget* start = findChildByTag(1, 0xFFFFFFFFu);
@@ -346,7 +346,7 @@ unsigned Widget_FaderCalibration::modelValueChanged(unsigned index, const ModelF
         if ((setupFaderCalibWidget(progress) & kFail) != 0) {
             (void)dbgPrintf("Invalid progress value!\n");
         } else {
-            StateFaderCalib state = fadercalib::FADER_CALIB_INVALID;
+            StateFaderCalib state = View_Diag::FADER_CALIB_INVALID;
             (void)faderCalibProgressToState(progress, state);
             (void)setFaderCalibState(state);
         }
@@ -407,19 +407,19 @@ void Widget_FaderCalibration::releaseButton(UIWidgets::PAButton* button)
     }
     const unsigned int tag = button->tag();
     switch (m_faderCalibState) {
-    case fadercalib::FADER_CALIB_IDLE:
+    case View_Diag::FADER_CALIB_IDLE:
         if (tag == 1) {
             (void)setFaderCalibProgress(fadercalib::PROGRESS_ENTER);
         }
         break;
-    case fadercalib::FADER_CALIB_READY:
+    case View_Diag::FADER_CALIB_READY:
         if (tag == 1) {
             QMap<QString, QVariant> args;
             args.insert(QStringLiteral("_ConfirmType"), QStringLiteral("CalibStart"));
             (void)maintenance::openViewPosted("View_ConfirmFaderCalibration", args);
         }
         break;
-    case fadercalib::FADER_CALIB_FINISHED:
+    case View_Diag::FADER_CALIB_FINISHED:
         if (tag == 2) {
             (void)setFaderCalibProgress(fadercalib::PROGRESS_READY);
         } else if (tag == 3) {
@@ -470,7 +470,7 @@ void Widget_FaderCalibration::paintChStripMask(UIWidgets::PAWidget& widget, QPai
     for (int i = 0; i < 4; ++i) {
         fcDrawThrough(painter, 146 + 137 * i, i == 3 ? 8 : 9, h, grayout);
     }
-    const bool results = m_faderCalibState >= fadercalib::FADER_CALIB_FINISHED;
+    const bool results = m_faderCalibState >= View_Diag::FADER_CALIB_FINISHED;
     const char* const pattern = results ? fadercalib::kIsNgAddress : fadercalib::kSelectedAddress;
     const unsigned int marked = results ? 1u : 0u;
     auto markFader = [&](unsigned int fader, int x) {

@@ -27,13 +27,7 @@ public:
     typedef fadercalib::State StateFaderCalib;
 
     // One widget's look in one state: kind 1 plain widget, 2 label, 3 button.
-    struct FaderCalibWidgetProp {
-        unsigned int kind;
-        bool visible;
-        bool enabled;
-        unsigned int tag;
-        const char* title;
-    };
+    typedef View_Diag::FaderCalibWidgetProp FaderCalibWidgetProp;
     static const unsigned int kPropNum = 5;
     // How long a request waits for the panel's answer before the page gives
     // the operator the ready state back.

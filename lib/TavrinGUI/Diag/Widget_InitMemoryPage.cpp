@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "TMS/AbstractThread.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinGUI/Diag/MaintenancePrivate.h"
-#include "TavrinGUI/Setup/SlotSetupStandIn.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -77,15 +77,15 @@ Widget_InitSlot::Widget_InitSlot(QWidget* parent) : Widget_InitMemoryPage(parent
 
 bool Widget_InitSlot::isCardPresent()
 {
-    slotstandin::ISlotSetupUiInfo* query = slotstandin::getSlotSetupUiInterface();
+    const ISlotSetupUiInfo_HL12R* query = getSlotSetupUiInterface();
     if (query == nullptr) {
         return false;
     }
     JVariant state;
-    if ((query->GetSlotSetupData(slotstandin::TARGET_CONSOLE, slotstandin::DATA_CARD_TYPE, state) & 0x7FFFFFFFu) != 0) {
+    if ((query->GetSlotSetupData(SLOT_TARGET_CONSOLE, SLOT_DATA_CARD_TYPE, state) & 0x7FFFFFFFu) != 0) {
         return false;
     }
-    return state.isValid() && state.toUInt32() == slotstandin::CARD_HL12R;
+    return state.isValid() && state.toUInt32() == 1u;
 }
 
 bool Widget_InitSlot::hasSlotControl()

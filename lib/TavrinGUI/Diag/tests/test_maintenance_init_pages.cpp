@@ -6,33 +6,19 @@
 #include "TavrinCore/TavrinFactoryPresetOperator.h"
 #include "TavrinGUI/Confirmation/View_ConfirmMemoryAndChannel.h"
 #include "TavrinGUI/Diag/Widget_InitMemoryPage.h"
-#include "TavrinGUI/Setup/SlotSetupStandIn.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 
 using namespace mainttest;
 
 namespace {
 
-// The card model's answer for the console's slot.
-class CardQuery : public TAVRIN::slotstandin::ISlotSetupUiInfo {
+// The console's card in the Dante card model, as its controllers write it;
+// the record starts afresh when the scope ends.
+class ConsoleCard {
 public:
-    uint32_t GetSlotSetupData(uint32_t target, uint32_t data, JVariant& value) override
-    {
-        if (target != TAVRIN::slotstandin::TARGET_CONSOLE || data != TAVRIN::slotstandin::DATA_CARD_TYPE) {
-            return 0x80000004u;
-        }
-        value.setUInt32(card);
-        return 0;
-    }
-    unsigned int card = TAVRIN::slotstandin::CARD_HL12R;
-};
-
-class InstalledQuery {
-public:
-    explicit InstalledQuery(TAVRIN::slotstandin::ISlotSetupUiInfo* query)
-    {
-        TAVRIN::slotstandin::installSlotSetupUiInterface(query);
-    }
-    ~InstalledQuery() { TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr); }
+    ConsoleCard() { set(0); }
+    ~ConsoleCard() { getSlotSetupContInterface()->GetInsZqStatusInfo()->Initialize(); }
+    void set(int type) { EXPECT_EQ(0u, getSlotSetupContInterface()->GetInsZqStatusInfo()->SetCardType(type)); }
 };
 
 UIWidgets::PAButton* initButton(UIWidgets::PAWidget* page)
@@ -78,15 +64,13 @@ TEST(InitPages, EachButtonAsksItsConfirmation)
 TEST(InitPages, TheCardPageFollowsTheCard)
 {
     MaintenanceFixture f(1);
-    CardQuery query;
-    query.card = TAVRIN::slotstandin::CARD_NONE;
-    InstalledQuery installed(&query);
+    ConsoleCard card;
     ASSERT_NE(nullptr, f.open(2));
     UIWidgets::PAButton* button = initButton(f.view->pageWidget(2));
     ASSERT_NE(nullptr, button);
     EXPECT_FALSE(button->isVisible());
     // A card arriving shows the button at the next showing of the page.
-    query.card = TAVRIN::slotstandin::CARD_HL12R;
+    card.set(1);
     EXPECT_TRUE(TAVRIN::Widget_InitSlot::isCardPresent());
     EXPECT_FALSE(button->isVisible());
     f.goTo(1);
@@ -94,15 +78,15 @@ TEST(InitPages, TheCardPageFollowsTheCard)
     EXPECT_TRUE(button->isVisible());
     diagtest::expectCleanScreen(*f.view, QStringLiteral("ZQ8_MaintenanceInitSlotWithCard"));
     // Another card type is no card.
-    query.card = 2;
+    card.set(2);
     EXPECT_FALSE(TAVRIN::Widget_InitSlot::isCardPresent());
 }
 
 TEST(InitPages, TheCardIsNotInitialisedWithoutSlotControl)
 {
     MaintenanceFixture f(1);
-    CardQuery query;
-    InstalledQuery installed(&query);
+    ConsoleCard card;
+    card.set(1);
     ASSERT_NE(nullptr, f.open(2));
     ASSERT_FALSE(TAVRIN::Widget_InitSlot::hasSlotControl());
     diagConsole().hub.requests.clear();
