@@ -375,6 +375,10 @@ unsigned Widget_FaderCalibration::modelValueChanged(unsigned index, const ModelF
 void Widget_FaderCalibration::watchRequest(unsigned int progress)
 {
     if (!fcIsPanelRequest(progress)) {
+        // Leaving (205) or any other value ends the wait: nothing may be
+        // written behind a closed page.
+        m_waitingForPanel = false;
+        m_answerTimer.stop();
         return;
     }
     m_waitingForPanel = true;
@@ -384,7 +388,8 @@ void Widget_FaderCalibration::watchRequest(unsigned int progress)
 
 bool Widget_FaderCalibration::checkPanelAnswer()
 {
-    if (!m_waitingForPanel) {
+    if (!m_waitingForPanel || !isVisible()) {
+        m_waitingForPanel = false;
         m_answerTimer.stop();
         return false;
     }

@@ -275,4 +275,13 @@ TEST_F(FaderCalibrationPage, ARequestThePanelLeavesUnansweredGivesReadyBack)
     clock.advance(Widget_FaderCalibration::kPanelAnswerTimeoutMs);
     EXPECT_FALSE(page->checkPanelAnswer());
     EXPECT_EQ(150u, valueOf(QString::fromLatin1(kProgressAddress)));
+    // A request still waiting when the page is left is given up with it.
+    progress(91);
+    EXPECT_TRUE(page->isWaitingForPanel());
+    f.goTo(0);
+    EXPECT_EQ(205u, valueOf(QString::fromLatin1(kProgressAddress)));
+    EXPECT_FALSE(page->isWaitingForPanel());
+    clock.advance(Widget_FaderCalibration::kPanelAnswerTimeoutMs);
+    EXPECT_FALSE(page->checkPanelAnswer());
+    EXPECT_EQ(205u, valueOf(QString::fromLatin1(kProgressAddress)));
 }
