@@ -16,6 +16,10 @@ namespace diagversion {
 QString danteText(const ISlotSetupUiInfo_HL12R* info);
 // Whether the first three bytes are one of the comma-separated prefixes.
 bool isMakerMac(const unsigned char* mac, const std::string& prefixes);
+// The MAC line of an interface: dashes unless it carries a maker prefix.
+QString macText(const std::string& interfaceName, const std::string& prefixes);
+// The first IPv4 address of an interface, "0.0.0.0" without one.
+QString ipText(const std::string& interfaceName);
 
 }  // namespace diagversion
 }  // namespace TAVRIN

@@ -256,6 +256,9 @@ public:
     int versionTimerId() const { return m_versionTimerId; }
     // Runs one tick of a timer as Qt would.
     void tick(bool sequence);
+    // Stops the view's own Qt timers while it stays open, for a caller that
+    // runs the ticks itself (tick) on a clock of its own.
+    void driveTicksManually();
 
 public slots:
     void paintAllBase(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& returnConsumed);
@@ -301,6 +304,8 @@ private:
     void stopTransport();
     unsigned int setBaseSubTitleResultText(const QString& text);
     void showPopup(QWidget* popup, bool focus);
+    // The notice with an OK button.
+    void showNotice(const QString& message);
     void updateDiagLog();
     void serveStop();
     void paintTransportButton(UIWidgets::PAWidget& widget, bool& returnConsumed, unsigned int stopTag,

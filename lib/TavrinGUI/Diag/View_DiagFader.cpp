@@ -368,12 +368,7 @@ unsigned int View_Diag::modelValueChangedFaderCalib(unsigned int index, const Mo
     if (index == 2) {
         const unsigned int progress = data.value(false, nullptr, nullptr).toUInt32();
         if (setupFaderCalibWidget(progress) != 0) {
-            if (m_pPopupNotice != nullptr) {
-                (void)m_pPopupNotice->setMessage(QStringLiteral("Invalid progress value!"));
-                (void)m_pPopupNotice->setPopupType(DIAG_POPUP_OK);
-                (void)m_pPopupNotice->setButton1Title(QStringLiteral("OK"));
-                showPopup(m_pPopupNotice, true);
-            }
+            showNotice(QStringLiteral("Invalid progress value!"));
             return 0;
         }
         StateFaderCalib state = FADER_CALIB_INVALID;
@@ -412,43 +407,14 @@ void View_Diag::pressBaseFaderCalibButton(UIWidgets::PAButton* pButton)
     if (pButton == nullptr || pButton->tag() < 1 || pButton->tag() > 3) {
         return;
     }
-    unsigned int next = 0xFFFFFFFFu;
-    const unsigned int tag = pButton->tag();
-    switch (m_faderCalibState) {
-    case FADER_CALIB_IDLE:
-        next = tag == 1 ? 1 : next;
-        break;
-    case FADER_CALIB_READY:
-        next = tag == 1 ? 3 : next;
-        break;
-    case FADER_CALIB_AD_MINUS_INF:
-        next = tag == 1 ? 21 : next;
-        break;
-    case FADER_CALIB_AD_MINUS_20:
-        next = tag == 1 ? 41 : next;
-        break;
-    case FADER_CALIB_AD_0DB:
-        next = tag == 1 ? 61 : next;
-        break;
-    case FADER_CALIB_AD_PLUS_10:
-        next = tag == 1 ? 81 : next;
-        break;
-    case FADER_CALIB_AD_DONE:
-        next = tag == 2 ? 91 : next;
-        break;
-    case FADER_CALIB_FINISHED:
-        next = tag == 2 ? 201 : (tag == 3 ? 2 : next);
-        break;
-    // RESTART is offered in both states after the calibration: both start a
-    // new one.
-    case FADER_CALIB_APPLIED:
-    case FADER_CALIB_EXIT:
-        next = tag == 1 ? 3 : next;
-        break;
-    default:
-        break;
-    }
-    if (next != 0xFFFFFFFFu) {
+    // What START/NEXT/RESTART, OK/APPLY and CANCEL write in each state; 0
+    // writes nothing. RESTART is offered in both states after the
+    // calibration: both start a new one.
+    static const unsigned int kWrites[19][3] = {
+        {1, 0, 0},  {0, 0, 0}, {3, 0, 0},  {0, 0, 0}, {21, 0, 0}, {0, 0, 0},   {41, 0, 0}, {0, 0, 0}, {61, 0, 0}, {0, 0, 0},
+        {81, 0, 0}, {0, 0, 0}, {0, 91, 0}, {0, 0, 0}, {0, 0, 0},  {0, 201, 2}, {0, 0, 0},  {3, 0, 0}, {3, 0, 0}};
+    const unsigned int next = m_faderCalibState <= FADER_CALIB_EXIT ? kWrites[m_faderCalibState][pButton->tag() - 1] : 0;
+    if (next != 0) {
         (void)setModelValue(next, QLatin1String(kProgress));
     }
 }
@@ -488,6 +454,20 @@ void View_Diag::pressedFaderIQCButton(UIWidgets::PAButton* pButton)
 
 namespace {
 
+// The label a painter draws, with its bound value; null (and the toolkit
+// paints) for any other widget or a label without a value.
+UIWidgets::PALabel* boundLabel(UIWidgets::PAWidget& widget, bool& returnConsumed, unsigned int& value)
+{
+    UIWidgets::PALabel* label = qobject_cast<UIWidgets::PALabel*>(&widget);
+    ModelFramework::IModelData* data = label != nullptr ? label->modelData(0) : nullptr;
+    if (data == nullptr) {
+        returnConsumed = false;
+        return nullptr;
+    }
+    value = data->value(false, nullptr, nullptr).toUInt32();
+    return label;
+}
+
 // The selection label of a fader: white with black text when selected,
 // dark gray with white text otherwise.
 void paintSelection(UIWidgets::PALabel& label, const QString& text, unsigned int fontId, bool selected,
@@ -506,59 +486,39 @@ void paintSelection(UIWidgets::PALabel& label, const QString& text, unsigned int
 
 void View_Diag::paintBaseFaderCalibLabel(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
 {
-    UIWidgets::PALabel* label = qobject_cast<UIWidgets::PALabel*>(&widget);
-    ModelFramework::IModelData* data = label != nullptr ? label->modelData(0) : nullptr;
-    if (data == nullptr) {
-        returnConsumed = false;
+    unsigned int selected = 0;
+    UIWidgets::PALabel* label = boundLabel(widget, returnConsumed, selected);
+    if (label == nullptr || label->tag() < 4 || label->tag() > 36) {
         return;
     }
-    const unsigned int tag = label->tag();
-    if (tag < 4 || tag > 36) {
-        return;
-    }
-    const QString text = tag == 36 ? QStringLiteral("ST") : QString::number(tag - 3);
-    const bool selected = data->value(false, nullptr, nullptr).toUInt32() != 0;
-    QPainter painter(label);
-    painter.fillRect(label->rect(), selected ? QColor(Qt::white) : QColor(Qt::darkGray));
-    (void)UIWidgets::DrawHelper::drawText(painter, label->rect(), text, 2,
-                                          selected ? QColor(Qt::black) : QColor(Qt::white), 0x84, -1, nullptr);
+    const QString text = label->tag() == 36 ? QStringLiteral("ST") : QString::number(label->tag() - 3);
+    paintSelection(*label, text, 2, selected != 0, nullptr);
 }
 
 void View_Diag::paintFaderIQCSelLabel(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
 {
-    UIWidgets::PALabel* label = qobject_cast<UIWidgets::PALabel*>(&widget);
-    ModelFramework::IModelData* data = label != nullptr ? label->modelData(0) : nullptr;
-    if (data == nullptr) {
-        returnConsumed = false;
+    unsigned int selected = 0;
+    UIWidgets::PALabel* label = boundLabel(widget, returnConsumed, selected);
+    if (label == nullptr || label->tag() < 13 || label->tag() > 20) {
         return;
     }
-    const unsigned int tag = label->tag();
-    if (tag < 13 || tag > 20) {
-        return;
-    }
-    const bool selected = data->value(false, nullptr, nullptr).toUInt32() != 0;
-    UIWidgets::PAButton* button = childOf<UIWidgets::PAButton>(m_pBaseFaderIQC, tag - 8);
+    UIWidgets::PAButton* button = childOf<UIWidgets::PAButton>(m_pBaseFaderIQC, label->tag() - 8);
     const QColor cyan(Qt::cyan);
-    paintSelection(*label, QString::number(tag - 12), 8, selected,
+    paintSelection(*label, QString::number(label->tag() - 12), 8, selected != 0,
                    button != nullptr && button->isHandled() ? &cyan : nullptr);
 }
 
 void View_Diag::paintFaderIQCIsNgLabel(UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed)
 {
-    UIWidgets::PALabel* label = qobject_cast<UIWidgets::PALabel*>(&widget);
-    ModelFramework::IModelData* data = label != nullptr ? label->modelData(0) : nullptr;
-    if (data == nullptr) {
-        returnConsumed = false;
+    unsigned int ng = 0;
+    UIWidgets::PALabel* label = boundLabel(widget, returnConsumed, ng);
+    if (label == nullptr || label->tag() < 21 || label->tag() > 28) {
         return;
     }
-    if (label->tag() < 21 || label->tag() > 28) {
-        return;
-    }
-    const bool ng = data->value(false, nullptr, nullptr).toUInt32() != 0;
     QPainter painter(label);
     painter.fillRect(label->rect(), Qt::black);
-    (void)UIWidgets::DrawHelper::drawText(painter, label->rect(), ng ? QStringLiteral("NG") : QStringLiteral("OK"), 8,
-                                          ng ? QColor(Qt::red) : QColor(Qt::white), 0x84, -1, nullptr);
+    (void)UIWidgets::DrawHelper::drawText(painter, label->rect(), ng != 0 ? QStringLiteral("NG") : QStringLiteral("OK"),
+                                          8, ng != 0 ? QColor(Qt::red) : QColor(Qt::white), 0x84, -1, nullptr);
 }
 
 }  // namespace TAVRIN

@@ -43,6 +43,16 @@ void View_Diag::tick(bool sequence)
     timerEvent(&event);
 }
 
+void View_Diag::driveTicksManually()
+{
+    for (int* id : {&m_sequenceTimerId, &m_versionTimerId}) {
+        if (*id > 0) {
+            killTimer(*id);
+            *id = -*id;
+        }
+    }
+}
+
 void View_Diag::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == 0) {
@@ -520,8 +530,14 @@ unsigned int View_Diag::modelValueChangedTotalAndSheet(unsigned int index, const
     }
     const unsigned int transport = data.value(false, nullptr, nullptr).toUInt32();
     if (transport == 1) {
+        // Playing again takes back a pause not yet served: a command still
+        // running is waited for, not sent a second time.
+        const bool pausePending = m_transportRequest == 2;
+        m_transportRequest = 0;
         if (m_diagState == STATE_PAUSED) {
             (void)setDiagState(STATE_RESULT);
+        } else if (pausePending && m_diagState == STATE_WAIT_RESULT) {
+            // keeps waiting for the running command
         } else {
             (void)setDiagState(STATE_NEXT_COMMAND);
             if (m_viewMode == VIEW_MODE_MAIN) {
@@ -621,6 +637,17 @@ void View_Diag::slotPopupConfirm(uint32_t result, uint32_t confirmType)
     m_confirmTime = UIWidgets::GUIClock::now();
 }
 
+void View_Diag::showNotice(const QString& message)
+{
+    if (m_pPopupNotice == nullptr) {
+        return;
+    }
+    (void)m_pPopupNotice->setMessage(message);
+    (void)m_pPopupNotice->setPopupType(DIAG_POPUP_OK);
+    (void)m_pPopupNotice->setButton1Title(QStringLiteral("OK"));
+    showPopup(m_pPopupNotice, true);
+}
+
 void View_Diag::checkWaits()
 {
     if (m_confirmWaiting && elapsed(m_confirmTime) > kInitializeTimeOutMs) {
@@ -629,24 +656,14 @@ void View_Diag::checkWaits()
             (void)m_pPopupConfirm->setDisableAllButton(false);
             m_pPopupConfirm->hide();
         }
-        if (m_pPopupNotice != nullptr) {
-            (void)m_pPopupNotice->setMessage(QStringLiteral("Initializing did not finish."));
-            (void)m_pPopupNotice->setPopupType(DIAG_POPUP_OK);
-            (void)m_pPopupNotice->setButton1Title(QStringLiteral("OK"));
-            showPopup(m_pPopupNotice, true);
-        }
+        showNotice(QStringLiteral("Initializing did not finish."));
     }
     if (m_panelWaiting && elapsed(m_panelTime) > kPanelAnswerTimeOutMs) {
         m_panelWaiting = false;
         const bool inspection = m_viewMode == VIEW_MODE_FADER_IQC;
         if (inspection || m_viewMode == VIEW_MODE_FADER_CALIB) {
             (void)setModelValue(inspection ? 212u : 2u, QLatin1String(kProgress));
-            if (m_pPopupNotice != nullptr) {
-                (void)m_pPopupNotice->setMessage(QStringLiteral("No answer from the panel."));
-                (void)m_pPopupNotice->setPopupType(DIAG_POPUP_OK);
-                (void)m_pPopupNotice->setButton1Title(QStringLiteral("OK"));
-                showPopup(m_pPopupNotice, true);
-            }
+            showNotice(QStringLiteral("No answer from the panel."));
         }
     }
 }
@@ -656,13 +673,11 @@ jerr_t View_Diag::eventClose()
     (void)UIWidgets::View::eventClose();
     clearFocus();
     (void)m_requests.request("DIAG_END");
-    if (m_sequenceTimerId != 0) {
-        killTimer(m_sequenceTimerId);
-        m_sequenceTimerId = 0;
-    }
-    if (m_versionTimerId != 0) {
-        killTimer(m_versionTimerId);
-        m_versionTimerId = 0;
+    for (int* id : {&m_sequenceTimerId, &m_versionTimerId}) {
+        if (*id > 0) {
+            killTimer(*id);
+        }
+        *id = 0;
     }
     return 0;
 }

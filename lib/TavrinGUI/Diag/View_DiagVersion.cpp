@@ -113,12 +113,10 @@ QString View_Diag::getDanteVersion() const
     return diagversion::danteText(getSlotSetupUiInterface());
 }
 
-QString View_Diag::getMACAddress()
+QString diagversion::macText(const std::string& interfaceName, const std::string& prefixes)
 {
-    TavrinProductInfo& info = TavrinProductInfo::getInstance();
     unsigned char mac[6] = {};
-    if (OSSUPPORT::GetMacAddress(info.etherPort().c_str(), mac, 6) != 0 ||
-        !diagversion::isMakerMac(mac, info.makerMacPrefixes())) {
+    if (OSSUPPORT::GetMacAddress(interfaceName.c_str(), mac, 6) != 0 || !isMakerMac(mac, prefixes)) {
         return QStringLiteral("--:--:--:--:--:--");
     }
     char text[30];
@@ -126,15 +124,25 @@ QString View_Diag::getMACAddress()
     return QLatin1String(text);
 }
 
-QString View_Diag::getIPAddress()
+QString diagversion::ipText(const std::string& interfaceName)
 {
     bool dhcp = false;
     OSSUPPORT::IPv4Address address;
     OSSUPPORT::IPv4Address mask;
     OSSUPPORT::IPv4Address gateway;
-    (void)OSSUPPORT::GetIPSettings(TavrinProductInfo::getInstance().etherPort().c_str(), dhcp, address, mask, gateway,
-                                   false);
+    (void)OSSUPPORT::GetIPSettings(interfaceName.c_str(), dhcp, address, mask, gateway, false);
     return QString::fromStdString(address.get());
+}
+
+QString View_Diag::getMACAddress()
+{
+    TavrinProductInfo& info = TavrinProductInfo::getInstance();
+    return diagversion::macText(info.etherPort(), info.makerMacPrefixes());
+}
+
+QString View_Diag::getIPAddress()
+{
+    return diagversion::ipText(TavrinProductInfo::getInstance().etherPort());
 }
 
 unsigned int View_Diag::updateVersionLabel()

@@ -21,7 +21,8 @@ public:
 };
 
 // Registers the diagnosis views, closes and deletes them and clears the
-// diagnosis parameters; opens "View_Diag" afresh for the model in use.
+// diagnosis parameters; opens "View_Diag" afresh for the model in use, with
+// its Qt timers stopped (tests tick it themselves).
 View_Diag* openFreshDiagView(const QMap<QString, QVariant>& args = QMap<QString, QVariant>());
 void dropAllDiagViews();
 // Writes a parameter and lets the views hear of it.

@@ -80,7 +80,13 @@ View_Diag* openFreshDiagView(const QMap<QString, QVariant>& args)
         return nullptr;
     }
     clearDiagRequests();
-    return diagtest::diagView<View_Diag>("View_Diag");
+    View_Diag* view = diagtest::diagView<View_Diag>("View_Diag");
+    // The tests run the ticks themselves (View_Diag::tick) on the stepped
+    // clock: the view's own timers must not tick in between.
+    if (view != nullptr) {
+        view->driveTicksManually();
+    }
+    return view;
 }
 
 UIWidgets::PAButton* buttonOn(View_Diag& view, View_Diag::ViewMode mode, unsigned int tag)

@@ -5,6 +5,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Diag/DiagVersionText.h"
 #include "TavrinGUI/Diag/Widget_DiagPopupMessage.h"
+#include "NetNamespace.h"
 #include "UI/GUIWidget/PALabel.h"
 
 using namespace diagviewtest;
@@ -312,4 +313,22 @@ TEST_F(DiagViewPages, VersionLinesAreColouredByTheProgrammedVersions)
     EXPECT_EQ(QStringLiteral("0.0.0.0"), labelText(view->page(View_Diag::VIEW_MODE_START), 21));
     (void)info.setVersion(21, saved21);
     (void)info.setVersion(22, saved22);
+}
+
+// The MAC and IP lines of interfaces of chosen addresses (a veth pair), in a
+// network namespace of the test's own.
+TEST(DiagVersionLines, MacAndIpOfTheNamedInterface)
+{
+    RUN_IN_NETWORK_NAMESPACE([] {
+        NS_CHECK(netns::sh({"ip link add zqdiag0 address 02:5a:51:0a:0b:0c type veth peer name zqdiag1 address "
+                            "00:1b:21:0a:0b:0c",
+                            "ip addr add 10.9.8.7/24 dev zqdiag0", "ip link set zqdiag0 up"}));
+        const std::string prefixes = TAVRIN::TavrinProductInfo::kDefaultMakerMacPrefixes;
+        NS_CHECK(TAVRIN::diagversion::macText("zqdiag0", prefixes) == QStringLiteral("02:5A:51:0A:0B:0C"));
+        NS_CHECK(TAVRIN::diagversion::macText("zqdiag1", prefixes) == QStringLiteral("--:--:--:--:--:--"));
+        NS_CHECK(TAVRIN::diagversion::macText("nosuch9", prefixes) == QStringLiteral("--:--:--:--:--:--"));
+        NS_CHECK(TAVRIN::diagversion::ipText("zqdiag0") == QStringLiteral("10.9.8.7"));
+        NS_CHECK(TAVRIN::diagversion::ipText("zqdiag1") == QStringLiteral("0.0.0.0"));
+        return 0;
+    });
 }
