@@ -299,6 +299,8 @@ bool AppTouch::setADThreshold(unsigned char value)
     HUISYSTEM::PNLMutexLocker lock(mutex());
     m_ADThreshold = value;
     m_PendingSettings |= 0x04;
+    // Sent now, not with whatever exchange comes next.
+    (void)updatePanel();
     return true;
 }
 
@@ -313,6 +315,7 @@ bool AppTouch::setOnOffThreshold(unsigned char value)
     HUISYSTEM::PNLMutexLocker lock(mutex());
     m_OnOffThreshold = value;
     m_PendingSettings |= 0x08;
+    (void)updatePanel();
     return true;
 }
 
