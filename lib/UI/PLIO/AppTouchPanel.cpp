@@ -1,31 +1,13 @@
 #include "UI/PLIO/AppTouchPanel.h"
 
 #include "UI/GUIWidget/HUITouchPanelEventSender.h"
+#include "UI/PLIO/CommandBytes.h"
 
 #include <algorithm>
 #include <new>
 
 namespace PLIO {
 
-namespace {
-
-unsigned int touchPanelByte(unsigned char* buffer, unsigned long available, unsigned long* written,
-                            unsigned char value)
-{
-    if (buffer == nullptr) {
-        return 0x80000000u;
-    }
-    if (available == 0) {
-        return 0x80000001u;
-    }
-    buffer[0] = value;
-    if (written != nullptr) {
-        *written = 1;
-    }
-    return 0;
-}
-
-}  // namespace
 
 unsigned int PLIOTouchPanel_GetTouchEvent(const unsigned char* source, unsigned long length, unsigned long* used,
                                           unsigned char* upperBits, unsigned char* touchId, unsigned char* kind,
@@ -53,12 +35,12 @@ unsigned int PLIOTouchPanel_GetTouchEvent(const unsigned char* source, unsigned 
 
 unsigned int PLIOTouchPanel_SetNumOfDetectTouch(unsigned char* b, unsigned long a, unsigned long* w, unsigned char v)
 {
-    return touchPanelByte(b, a, w, v);
+    return detail::encodeOneByte(b, a, w, v);
 }
 
 unsigned int PLIOTouchPanel_SetTouchSensitivity(unsigned char* b, unsigned long a, unsigned long* w, unsigned char v)
 {
-    return touchPanelByte(b, a, w, v);
+    return detail::encodeOneByte(b, a, w, v);
 }
 
 unsigned int PLIOTouchPanel_SetCoordinateTouchPanel(unsigned char* buffer, unsigned long available,
