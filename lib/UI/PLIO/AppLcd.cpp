@@ -1,5 +1,7 @@
 #include "UI/PLIO/AppLcd.h"
 
+#include "UI/PLIO/CommandBytes.h"
+
 #include <algorithm>
 #include <new>
 
@@ -8,17 +10,7 @@ namespace PLIO {
 unsigned int PLIOLcdBackLigth_SetBrightness(unsigned char* buffer, unsigned long available, unsigned long* written,
                                             unsigned char brightness)
 {
-    if (buffer == nullptr) {
-        return 0x80000000u;
-    }
-    if (available == 0) {
-        return 0x80000001u;
-    }
-    buffer[0] = brightness;
-    if (written != nullptr) {
-        *written = 1;
-    }
-    return 0;
+    return detail::encodeOneByte(buffer, available, written, brightness);
 }
 
 AppLcd::AppLcd(unsigned long count)

@@ -108,7 +108,8 @@ unsigned int AppOLEDCtrl::setOLEDLibrary(HUISYSTEM::IOLEDCtrl* library)
     return 0;
 }
 
-bool AppOLEDCtrl::setOLEDContrast(unsigned long display, unsigned char contrast)
+template <typename Change>
+bool AppOLEDCtrl::change(unsigned long display, unsigned char bit, Change apply)
 {
     if (display >= m_Count) {
         return false;
@@ -118,47 +119,39 @@ bool AppOLEDCtrl::setOLEDContrast(unsigned long display, unsigned char contrast)
     if (record == nullptr) {
         return false;
     }
-    if (record->contrast != contrast) {
-        record->contrast = contrast;
-        m_Pending |= PENDING_CONTRAST;
+    if (apply(*record)) {
+        m_Pending |= bit;
         (void)updatePanel();
     }
     return true;
+}
+
+bool AppOLEDCtrl::setOLEDContrast(unsigned long display, unsigned char contrast)
+{
+    return change(display, PENDING_CONTRAST, [contrast](OLEDCtrl& r) {
+        const bool differs = r.contrast != contrast;
+        r.contrast = contrast;
+        return differs;
+    });
 }
 
 bool AppOLEDCtrl::setOLEDModuleSleep(unsigned long display, unsigned char sleep)
 {
-    if (display >= m_Count) {
-        return false;
-    }
-    HUISYSTEM::PNLMutexLocker lock(mutex());
-    OLEDCtrl* record = find(display);
-    if (record == nullptr) {
-        return false;
-    }
-    if (record->sleep != sleep) {
-        record->sleep = sleep;
-        m_Pending |= PENDING_SLEEP;
-        (void)updatePanel();
-    }
-    return true;
+    return change(display, PENDING_SLEEP, [sleep](OLEDCtrl& r) {
+        const bool differs = r.sleep != sleep;
+        r.sleep = sleep;
+        return differs;
+    });
 }
 
 bool AppOLEDCtrl::setOLEDCtrlMode(unsigned long display, unsigned char mode, unsigned char parameter)
 {
-    if (display >= m_Count) {
-        return false;
-    }
-    HUISYSTEM::PNLMutexLocker lock(mutex());
-    OLEDCtrl* record = find(display);
-    if (record == nullptr) {
-        return false;
-    }
-    record->mode = mode;
-    record->parameter = parameter;
-    m_Pending |= PENDING_MODE;
-    (void)updatePanel();
-    return true;
+    // The mode goes out at every call.
+    return change(display, PENDING_MODE, [mode, parameter](OLEDCtrl& r) {
+        r.mode = mode;
+        r.parameter = parameter;
+        return true;
+    });
 }
 
 bool AppOLEDCtrl::eventCommunication(unsigned char* send, unsigned long sendCapacity, unsigned long& sendLength,

@@ -53,6 +53,10 @@ private:
     };
     enum { PENDING_CONTRAST = 1, PENDING_SLEEP = 2, PENDING_MODE = 4 };
     OLEDCtrl* find(unsigned long display);
+    // Applies a change to a display's record; `apply` says whether it
+    // changed anything to send.
+    template <typename Change>
+    bool change(unsigned long display, unsigned char bit, Change apply);
 
     unsigned char m_Pending;
     unsigned long long m_Count;

@@ -1,5 +1,7 @@
 #include "UI/PLIO/AppVolume.h"
 
+#include "UI/PLIO/CommandBytes.h"
+
 #include <new>
 
 namespace PLIO {
@@ -7,22 +9,7 @@ namespace PLIO {
 unsigned int PLIOVolume_GetValue(unsigned char const* data, unsigned long length, unsigned long* used,
                                  unsigned char* volume, unsigned char* value)
 {
-    if (data == nullptr) {
-        return 0x80000000u;
-    }
-    if (length < 2) {
-        return 0x80000001u;
-    }
-    if (volume != nullptr) {
-        *volume = data[0];
-    }
-    if (value != nullptr) {
-        *value = data[1];
-    }
-    if (used != nullptr) {
-        *used = 2;
-    }
-    return 0;
+    return detail::decodeBytePair(data, length, used, volume, value);
 }
 
 AppVolume::AppVolume(unsigned char count)

@@ -31,6 +31,22 @@ inline Bytes sendOnce(PLIO::AbstractApp& app, const Bytes& received = Bytes())
     return exchange(app, received).sent;
 }
 
+// Exchanges until the application asks for no more, keeping what it sent.
+inline std::vector<Bytes> drainAll(PLIO::AbstractApp& app, int most = 500)
+{
+    std::vector<Bytes> out;
+    for (int i = 0; i < most; ++i) {
+        const ExchangeResult r = exchange(app);
+        if (!r.sent.empty()) {
+            out.push_back(r.sent);
+        }
+        if ((r.flags & 0x01) == 0) {
+            break;
+        }
+    }
+    return out;
+}
+
 // Counts the owner's requests; the test serves them by hand.
 class CountingUpdater : public PLIO::IAbstractAppUpdater {
 public:

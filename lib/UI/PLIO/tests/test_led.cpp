@@ -23,20 +23,7 @@ struct LedBoard {
         ASSERT_EQ(0u, stack.registerApplication(app));
         ASSERT_TRUE(app.initialize(&updater, nullptr));
     }
-    std::vector<Bytes> drain()
-    {
-        std::vector<Bytes> out;
-        for (int i = 0; i < 100; ++i) {
-            const auto r = exchange(app);
-            if (!r.sent.empty()) {
-                out.push_back(r.sent);
-            }
-            if ((r.flags & PLIO::CoreStack::FLAG_MORE) == 0) {
-                break;
-            }
-        }
-        return out;
-    }
+    std::vector<Bytes> drain() { return plio_test::drainAll(app, 100); }
     Led* led(unsigned short number) { return app.ledIdToObject(number); }
     PLIO::CoreStack stack{9, nullptr, nullptr};
     PLIO::AppLed app;

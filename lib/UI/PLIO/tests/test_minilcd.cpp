@@ -13,20 +13,7 @@ using plio_test::Bytes;
 using plio_test::exchange;
 using plio_test::sendOnce;
 
-std::vector<Bytes> drainAll(PLIO::AbstractApp& app)
-{
-    std::vector<Bytes> out;
-    for (int i = 0; i < 500; ++i) {
-        const auto r = exchange(app);
-        if (!r.sent.empty()) {
-            out.push_back(r.sent);
-        }
-        if ((r.flags & PLIO::CoreStack::FLAG_MORE) == 0) {
-            break;
-        }
-    }
-    return out;
-}
+using plio_test::drainAll;
 
 std::vector<unsigned char> commands(const std::vector<Bytes>& packets)
 {

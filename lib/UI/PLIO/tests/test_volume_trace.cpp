@@ -110,3 +110,31 @@ TEST(PacketTrace, LinesOfKnownAndUnknownPackets)
 }
 
 }  // namespace
+
+#include "UI/PLIO/AppSwitch.h"
+#include "UI/PLIO/CoreStack.h"
+
+namespace {
+
+TEST(TouchSenseThresholds, AreRequestedAtOnce)
+{
+    PLIO::CoreStack stack(9, nullptr, nullptr);
+    PLIO::AppTouch touches(4, 4);
+    plio_test::CountingUpdater updater;
+    ASSERT_EQ(0u, stack.registerApplication(touches));
+    ASSERT_TRUE(touches.initialize(&updater, nullptr));
+    (void)touches.notifyUpdatePanel();
+    while (!plio_test::sendOnce(touches).empty()) {
+    }
+    const int before = updater.panel;
+    ASSERT_TRUE(touches.setADThreshold(40));
+    EXPECT_EQ(before + 1, updater.panel);
+    EXPECT_EQ((plio_test::Bytes{0x14, 40}), plio_test::sendOnce(touches));
+    (void)touches.notifyUpdatePanel();
+    ASSERT_TRUE(touches.setOnOffThreshold(70));
+    EXPECT_EQ(before + 2, updater.panel);
+    EXPECT_EQ((plio_test::Bytes{0x15, 70}), plio_test::sendOnce(touches));
+    (void)stack.unregisterApplication(touches);
+}
+
+}  // namespace
