@@ -21,11 +21,38 @@ class SubCpuBoard {
 public:
     typedef SubCpuSimulator::Bytes Bytes;
 
-    SubCpuBoard(SubCpuSimulator& sim, unsigned char address) : m_Sim(sim), m_Address(address)
+    SubCpuBoard(SubCpuSimulator& sim, unsigned char address) : m_Sim(sim), m_Address(address), m_Attached(true)
     {
         m_Sim.setResponder([this](const SubCpuSimulator::Packet& p) { return answer(p); });
     }
-    ~SubCpuBoard() { m_Sim.setResponder(nullptr); }
+    // A board of a panel of several: the panel's responder hands it the
+    // packets (see SubCpuPanel.h).
+    struct Detached {};
+    SubCpuBoard(SubCpuSimulator& sim, unsigned char address, Detached)
+        : m_Sim(sim), m_Address(address), m_Attached(false)
+    {
+    }
+    ~SubCpuBoard()
+    {
+        if (m_Attached) {
+            m_Sim.setResponder(nullptr);
+        }
+    }
+    std::vector<Bytes> respond(const SubCpuSimulator::Packet& p) { return answer(p); }
+    unsigned char address() const { return m_Address; }
+    // A key of the board's switch matrix goes down or up.
+    bool pressKey(unsigned char number, bool pressed)
+    {
+        return m_Sim.sendPackets(
+            {SubCpuSimulator::packet(m_Address, 0x41, {0x10, number, static_cast<unsigned char>(pressed ? 1 : 0)})});
+    }
+    // The 12-bit value last set for an LED group, -1 when none was.
+    int groupValue(unsigned char group) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_GroupValues.find(group);
+        return it == m_GroupValues.end() ? -1 : it->second;
+    }
     SubCpuBoard(const SubCpuBoard&) = delete;
     SubCpuBoard& operator=(const SubCpuBoard&) = delete;
 
@@ -238,6 +265,9 @@ private:
                     }
                 }
                 at += 2;
+            } else if (command == 0x17 && at + 3 <= body.size()) {
+                m_GroupValues[body[at]] = (body[at + 1] & 0x0F) << 8 | body[at + 2];
+                at += 3;
             } else if (command == 0x16 && at + 1 <= body.size()) {
                 m_LedFunction = body[at];
                 at += 1;
@@ -269,7 +299,9 @@ private:
 
     SubCpuSimulator& m_Sim;
     const unsigned char m_Address;
+    const bool m_Attached;
     mutable std::mutex m_Mutex;
+    std::map<unsigned char, int> m_GroupValues;
     unsigned char m_Version = 1;
     unsigned char m_Second = 0;
     std::map<unsigned char, unsigned char> m_BlockVersions;
