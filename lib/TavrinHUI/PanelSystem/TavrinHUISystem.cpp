@@ -1,0 +1,655 @@
+#include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
+
+#include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "TavrinHUI/PanelSystem/TavrinOLED.h"
+#include "UI/HUISystem/hui_HUIEntity.h"
+#include "UI/HUISystem/hui_HUIView.h"
+#include "UI/HUISystem/hui_InputElements.h"
+#include "UI/PLIO/ComPort/ICommPort.h"
+#include "jlib/jlib_log.h"
+#include "oswrap/oswrap.h"
+
+#include <atomic>
+#include <cstdio>
+#include <new>
+
+namespace TAVRIN {
+namespace {
+
+const unsigned int kSystemFail = 0x80000000u;
+
+// The start-up counters: one panel per process.
+std::atomic<unsigned char> gDetectWait(2);
+std::atomic<unsigned char> gReplyWait(5);
+std::atomic<unsigned char> gDetectAttempts(0);
+const unsigned char kDetectAttempts = 5;
+
+// Boot short-cut keys: PNCOM's three, then PLCOM's.
+const char* const kShortCutNames[6] = {
+    "PNCOM/Home", "PNCOM/UDefKeyA", "PNCOM/UDefKeyF", "PLCOM/Home", "PLCOM/UDefKeyA", "PLCOM/UDefKeyF",
+};
+
+const unsigned int kSixBoards[6] = {HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4, HUI_PLCOM};
+
+template <typename T>
+void destroy(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
+// The holder of the panel's base view layer: the layer comes from the
+// panel system's service factory.
+class BaseLayerHolder : public HUISYSTEM::ViewHolder {
+public:
+    BaseLayerHolder(const char* viewName, bool keepInstance) : HUISYSTEM::ViewHolder(viewName, keepInstance) {}
+    HUISYSTEM::HUIView* createInstance(HUISYSTEM::HUIObject* parent) override
+    {
+        TavrinHUISystem* system = dynamic_cast<TavrinHUISystem*>(parent);
+        if (system == nullptr || system->services() == nullptr) {
+            return nullptr;
+        }
+        return system->services()->createBaseLayer(viewInfo(), parent);
+    }
+};
+
+}  // namespace
+
+TavrinHUISystem::TavrinHUISystem(ITavrinHUIServiceFactory* services)
+    : m_Mutex("HUISystem", nullptr),
+      m_pServices(services),
+      m_pObserver(nullptr),
+      m_Running(false),
+      m_pPort(nullptr),
+      m_pRouter(nullptr),
+      m_ConnectionPattern(0),
+      m_pFootSwElement(nullptr),
+      m_pFootSw(nullptr),
+      m_OperationMode(OPMODE_NORMAL),
+      m_PrevOperationMode(OPMODE_NORMAL),
+      m_ShortCuts(),
+      m_pDiag(nullptr),
+      m_pDebug(nullptr),
+      m_pCalibration(nullptr),
+      m_pFaderIQC(nullptr),
+      m_pChColor(nullptr),
+      m_pOLED(nullptr),
+      m_SyncCounter(0),
+      m_pTimerController(nullptr),
+      m_ContentsBuilt(false),
+      m_RunMode(0),
+      m_pEventForGUI(m_pServices != nullptr ? m_pServices->createPanelEventForGUI() : nullptr),
+      m_StartupState(0),
+      m_BootCheck(false),
+      m_PrevFootSw(false)
+{
+}
+
+TavrinHUISystem::~TavrinHUISystem()
+{
+    destroy(m_pEventForGUI);
+    (void)finalize();
+    releaseServices();
+}
+
+void TavrinHUISystem::resetStartupCountersForTests()
+{
+    gDetectWait.store(2);
+    gReplyWait.store(5);
+    gDetectAttempts.store(0);
+}
+
+template <typename Step>
+void TavrinHUISystem::forSixBoards(Step step)
+{
+    for (unsigned int index : kSixBoards) {
+        step(m_Boards[index]);
+    }
+}
+
+void TavrinHUISystem::releaseServices()
+{
+    destroy(m_pFaderIQC);
+    destroy(m_pCalibration);
+    destroy(m_pDiag);
+    destroy(m_pDebug);
+    destroy(m_pChColor);
+    destroy(m_pFootSwElement);
+    destroy(m_pFootSw);
+}
+
+unsigned int TavrinHUISystem::startCommunication()
+{
+    if (m_pPort == nullptr) {
+        m_pPort = COMM::makeCommPort(0);
+        if (m_pPort == nullptr) {
+            J_DEVICELOG("[E] TavrinHUIThread::startCommunication - cannot create CommPort!\n");
+            return kSystemFail;
+        }
+    }
+    (void)m_pPort->setPacketChecker(&m_Checker);
+    if (m_pRouter == nullptr) {
+        m_pRouter = new (std::nothrow) PLIO::CommPortWrapperForUnderPort(*m_pPort, *this);
+        if (m_pRouter == nullptr) {
+            J_DEVICELOG("[E] TavrinHUIThread::startCommunication - cannot create CommPortWrapperForUnderPort!\n");
+            destroy(m_pPort);
+            return kSystemFail;
+        }
+    }
+    (void)m_pRouter->setDummyPacketIssuer(&m_PacketMaker);
+    return 0;
+}
+
+unsigned int TavrinHUISystem::initialize(HUISYSTEM::IHUIEventObserver& observer,
+                                         HUISYSTEM::PanelTimerController* timerController)
+{
+    if (m_pObserver != nullptr) {
+        return kSystemFail;
+    }
+    m_pTimerController = timerController;
+    // A retry after a failed start reuses what the first attempt made.
+    if (m_pFootSwElement == nullptr) {
+        m_pFootSwElement = new (std::nothrow) HUISYSTEM::AppSwitchElement();
+    }
+    if (m_pServices != nullptr) {
+        if (m_pFootSw == nullptr) {
+            m_pFootSw = m_pServices->createFootSw();
+        }
+        if (m_pDiag == nullptr) {
+            m_pDiag = m_pServices->createDiagnostics();
+        }
+        if (m_pDebug == nullptr) {
+            m_pDebug = m_pServices->createDebug();
+        }
+        if (m_pCalibration == nullptr) {
+            m_pCalibration = m_pServices->createCalibration();
+        }
+        if (m_pFaderIQC == nullptr) {
+            m_pFaderIQC = m_pServices->createFaderIQC();
+        }
+        if (m_pChColor == nullptr) {
+            m_pChColor = m_pServices->createChColorCalibration();
+        }
+    }
+
+    if (startCommunication() != 0) {
+        releaseServices();
+        return kSystemFail;
+    }
+    m_pObserver = &observer;
+
+    TavrinProductInfo& info = TavrinProductInfo::getInstance();
+    (void)m_pRouter->open(info.huiPort(), info.huiBaudRate());
+
+    for (unsigned int i = 0; i < kHUIBoardCount; ++i) {
+        const TavrinHUIBoardDescription& d = gHUIBoards[i];
+        (void)m_Boards[i].initialize(d.name, 0, 3, d.address, *d.info, *d.assign, this, m_pRouter,
+                                     m_pTimerController);
+    }
+
+    if (m_pFootSw != nullptr) {
+        (void)m_pFootSw->initialize();
+        (void)m_pFootSw->open();
+    }
+    if (m_pFootSwElement != nullptr) {
+        (void)HUISYSTEM::_registElements(HUISYSTEM::HUIString("MAINCOM"), HUISYSTEM::HUIString("FOOT_SW"),
+                                         std::vector<HUISYSTEM::IUnknownElement*>{m_pFootSwElement});
+    }
+
+    for (unsigned int index : kSixBoards) {
+        TavrinHUISubCPU& board = m_Boards[index];
+        const bool faderBoardOrCommon = index != HUI_PLCOM;
+        if (m_pDiag != nullptr) {
+            (void)m_pDiag->setSubCPU(board);
+        }
+        if (m_pDebug != nullptr) {
+            (void)m_pDebug->setSubCPU(board);
+        }
+        if (faderBoardOrCommon && m_pCalibration != nullptr) {
+            (void)m_pCalibration->setSubCPU(board);
+        }
+        if (faderBoardOrCommon && m_pChColor != nullptr) {
+            (void)m_pChColor->setSubCPU(board);
+        }
+    }
+    if (m_pFaderIQC != nullptr) {
+        (void)m_pFaderIQC->setSubCPU(m_Boards[HUI_PNFD8_4]);
+    }
+
+    for (unsigned int i = 0; i < 6; ++i) {
+        m_ShortCuts[i] = TavrinHUISubCPU::getSwitchElementDirectory(kShortCutNames[i]);
+    }
+
+    const unsigned int result = HUISYSTEM::HUISystem::initialize(m_Mutex, 10, observer, m_Models, m_Expressions);
+    if (m_pDiag != nullptr) {
+        (void)m_pDiag->setCurrentHUIObject(*this);
+    }
+    if (m_pCalibration != nullptr) {
+        (void)m_pCalibration->setCurrentHUIObject(*this);
+    }
+    if (m_pFaderIQC != nullptr) {
+        (void)m_pFaderIQC->setCurrentHUIObject(*this);
+    }
+    if (m_pChColor != nullptr) {
+        (void)m_pChColor->setCurrentHUIObject(*this);
+    }
+
+    const TavrinProductInfo::ApplicationType type = info.applicationType();
+    if (type == TavrinProductInfo::APP_FIRMWARE || type == TavrinProductInfo::APP_FADER_IQC) {
+        m_StartupState = 1;
+        (void)addTimer(TIMER_STARTUP, kStartupPeriodMs, false);
+        (void)addTimer(TIMER_SYNC, kSyncPeriodMs, false);
+        (void)addTimer(TIMER_OLED, kOledPeriodMs, false);
+        (void)getTimer(TIMER_STARTUP).start();
+        (void)getTimer(TIMER_SYNC).start();
+        (void)getTimer(TIMER_OLED).start();
+    } else {
+        m_StartupState = 3;
+        (void)addTimer(TIMER_STARTUP, kStartupPeriodMs, false);
+        (void)getTimer(TIMER_STARTUP).start();
+    }
+    return result;
+}
+
+unsigned int TavrinHUISystem::finalize()
+{
+    if (m_pObserver == nullptr) {
+        return kSystemFail;
+    }
+    for (unsigned int id : {TIMER_STARTUP, TIMER_SYNC, TIMER_OLED}) {
+        (void)getTimer(id).stop();
+    }
+    (void)hide();
+    if (m_pRouter != nullptr) {
+        (void)m_pRouter->close();
+    }
+    (void)HUISYSTEM::HUISystem::finalize();
+    for (TavrinHUISubCPU& board : m_Boards) {
+        (void)board.finalize();
+    }
+    (void)HUISYSTEM::_unregistElements(HUISYSTEM::HUIString("MAINCOM"));
+    if (m_pFootSw != nullptr) {
+        (void)m_pFootSw->close();
+        (void)m_pFootSw->finalize();
+    }
+    releaseServices();
+    destroy(m_pOLED);
+    destroy(m_pRouter);
+    destroy(m_pPort);
+    m_Running = false;
+    m_ContentsBuilt = false;
+    m_StartupState = 0;
+    m_ConnectionPattern = 0;
+    m_pObserver = nullptr;
+    return 0;
+}
+
+unsigned int TavrinHUISystem::run(unsigned int nowMs)
+{
+    (void)HUISYSTEM::HUISystem::run();
+    if (!m_Running) {
+        return 0;
+    }
+    if (m_OperationMode == OPMODE_DIAG && m_pDiag != nullptr) {
+        (void)m_pDiag->onDiagTimer(nowMs);
+    } else if (m_OperationMode == OPMODE_CALIBRATION && m_pCalibration != nullptr) {
+        (void)m_pCalibration->onTimer(nowMs);
+    } else if (m_OperationMode == OPMODE_FADER_IQC && m_pFaderIQC != nullptr) {
+        (void)m_pFaderIQC->onTimer(nowMs);
+    }
+    if (m_OperationMode != OPMODE_UPDATE && m_pDebug != nullptr) {
+        (void)m_pDebug->onTimer(nowMs);
+    }
+    if (m_pFootSwElement != nullptr && m_pFootSw != nullptr) {
+        const bool pressed = m_pFootSw->getFootSwOnOff();
+        m_PrevFootSw = pressed;
+        (void)m_pFootSwElement->notify(pressed, nowMs);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onTimer(unsigned int timerId, unsigned int)
+{
+    if (m_OperationMode == OPMODE_UPDATE) {
+        return 0;
+    }
+    switch (timerId) {
+    case TIMER_STARTUP:
+        return startupSequence();
+    case TIMER_SYNC: {
+        if (!m_Running) {
+            return 0;
+        }
+        unsigned int ms = 0;
+        (void)oswrap_Get1msCount(&ms);
+        const unsigned char phase = m_SyncCounter;
+        forSixBoards([ms, phase](TavrinHUISubCPU& board) { (void)board.onSyncTimer(ms, phase); });
+        m_SyncCounter = static_cast<unsigned char>(m_SyncCounter >= 4 ? 0 : m_SyncCounter + 1);
+        forSixBoards([](TavrinHUISubCPU& board) { (void)board.run(); });
+        return 0;
+    }
+    case TIMER_OLED:
+        if (m_Running && m_pOLED != nullptr) {
+            (void)m_pOLED->run();
+        }
+        return 0;
+    default:
+        J_DEVICELOG("TavrinHUISystem::onTimer() - invalid timerID : %d\n", static_cast<int>(timerId));
+        return 0;
+    }
+}
+
+unsigned int TavrinHUISystem::startupSequence()
+{
+    if (m_StartupState == 2) {
+        if (gDetectWait.load() != 0) {
+            gDetectWait.fetch_sub(1);
+            return 0;
+        }
+        const unsigned int live = getConnectionPattern();
+        if ((live & (0x10u | 0x20u)) != 0) {
+            m_ConnectionPattern = live;
+            m_StartupState = 3;
+        } else {
+            m_StartupState = gDetectAttempts.load() < kDetectAttempts ? 1 : 3;
+        }
+    }
+    switch (m_StartupState) {
+    case 1:
+        forSixBoards([](TavrinHUISubCPU& board) { (void)board.plioStart(); });
+        gDetectAttempts.fetch_add(1);
+        gDetectWait.store(2);
+        m_StartupState = 2;
+        J_DEVICELOG("#################### [HUI] Panel detecting...\n");
+        break;
+    case 3: {
+        (void)setVersion();
+        bool newFaderType = false;
+        if (m_Boards[HUI_PNCOM].isConnected()) {
+            newFaderType = m_Boards[HUI_PNCOM].isNewFaderAppVersion();
+        } else if (m_Boards[HUI_PLCOM].isConnected()) {
+            newFaderType = m_Boards[HUI_PLCOM].isNewFaderAppVersion();
+        }
+        if (m_pDebug != nullptr) {
+            (void)m_pDebug->setFaderControlType(newFaderType);
+        }
+        for (unsigned int index : {HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4}) {
+            (void)m_Boards[index].initFaderParamApp();
+        }
+        forSixBoards([this](TavrinHUISubCPU& board) { (void)board.startFunction(this); });
+        m_StartupState = 4;
+        gReplyWait.store(5);
+        break;
+    }
+    case 4: {
+        bool goOn = true;
+        if (m_Boards[HUI_PLCOM].isApplicationStarted()) {
+            J_DEVICELOG("########### PLCOM applications has started\n");
+        } else if (m_Boards[HUI_PNFD8_4].isApplicationStarted()) {
+            J_DEVICELOG("########### PNFD8 applications has started\n");
+        } else {
+            const unsigned char before = gReplyWait.load();
+            gReplyWait.store(static_cast<unsigned char>(before - 1));
+            goOn = before == 1;
+            if (goOn) {
+                J_DEVICELOG("########### application replay timeout has exceeded\n");
+            }
+        }
+        if (goOn) {
+            (void)setProductType(false);
+            m_StartupState = 5;
+            m_pObserver->onCheckedSubCPUConnections();
+            m_Running = true;
+            m_pObserver->onSentDevInitEvent();
+            (void)displaySubCPUVersion();
+        }
+        break;
+    }
+    case 5:
+        if (m_RunMode != RUNMODE_UPDATE && m_RunMode != 0) {
+            J_DEVICELOG("[E] TavrinHUISystem::onTimer() - invalid mode(%d)\n", static_cast<int>(m_RunMode));
+        }
+        break;
+    case 6:
+        if (m_RunMode != RUNMODE_UPDATE) {
+            J_DEVICELOG("[E] TavrinHUISystem::onTimer() - invalid mode(%d)\n", static_cast<int>(m_RunMode));
+        }
+        break;
+    case 7:
+        if (m_BootCheck) {
+            (void)getTimer(TIMER_STARTUP).stop();
+            m_StartupState = 8;
+            (void)checkShortCutOnBootTime();
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::getConnectionPattern() const
+{
+    unsigned int pattern = 0;
+    for (unsigned int index : kSixBoards) {
+        if (m_Boards[index].isConnected()) {
+            pattern |= gHUIBoards[index].connectionBit;
+        }
+    }
+    return pattern;
+}
+
+unsigned int TavrinHUISystem::modelOfPattern(unsigned int pattern)
+{
+    switch (pattern) {
+    case 0x1F:
+        return TavrinProductInfo::PRODUCT_ZQ8;
+    case 0x1D:
+        return TavrinProductInfo::PRODUCT_ZQ6;
+    case 0x19:
+        return TavrinProductInfo::PRODUCT_ZQ4;
+    case 0x20:
+        return TavrinProductInfo::PRODUCT_ZQRACK;
+    default:
+        return TavrinProductInfo::PRODUCT_NONE;
+    }
+}
+
+bool TavrinHUISystem::isConnectionProper() const
+{
+    const unsigned int model = TavrinProductInfo::getInstance().productType();
+    return model != TavrinProductInfo::PRODUCT_NONE && modelOfPattern(m_ConnectionPattern) == model;
+}
+
+unsigned int TavrinHUISystem::setProductType(bool force)
+{
+    TavrinProductInfo& info = TavrinProductInfo::getInstance();
+    const unsigned int model = modelOfPattern(getConnectionPattern());
+    (void)info.setProductTypeSuggestion(model);
+    if (force || info.productType(TavrinProductInfo::GET_STORED) == TavrinProductInfo::PRODUCT_NONE) {
+        (void)info.setProductType(model, force);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::setVersion()
+{
+    TavrinProductInfo& info = TavrinProductInfo::getInstance();
+    for (unsigned int index : kSixBoards) {
+        if (m_Boards[index].isConnected() && gHUIBoards[index].versionKind >= 0) {
+            (void)info.setVersion(static_cast<VersionKind>(gHUIBoards[index].versionKind),
+                                  static_cast<uint8_t>(m_Boards[index].version(nullptr)));
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::displaySubCPUVersion()
+{
+    J_DEVICELOG("[i] TavrinHUISystem::displaySubCPUVersion()\n");
+    const char* const lines[6] = {"\tPNCOM   : 0x%02X\n", "\tPNFD8_1 : 0x%02X\n", "\tPNFD8_2 : 0x%02X\n",
+                                  "\tPNFD8_3 : 0x%02X\n", "\tPNFD8_4 : 0x%02X\n", "\tPLCOM   : 0x%02X\n"};
+    for (unsigned int i = 0; i < 6; ++i) {
+        J_DEVICELOG(lines[i], m_Boards[kSixBoards[i]].version(nullptr));
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::checkShortCutOnBootTime()
+{
+    if (m_pObserver == nullptr) {
+        return kSystemFail;
+    }
+    const bool rack = TavrinProductInfo::getInstance().productType() == TavrinProductInfo::PRODUCT_ZQRACK;
+    HUISYSTEM::ISwitchElement* const* keys = m_ShortCuts + (rack ? 3 : 0);
+    const auto held = [](HUISYSTEM::ISwitchElement* key) { return key != nullptr && key->isConducted(nullptr); };
+    if (held(keys[0])) {
+        m_pObserver->onFoundShortCutKeyOnBootTime(static_cast<HUISYSTEM::IHUIEventObserver::SHORTCUT>(SHORTCUT_HOME));
+    } else if (held(keys[1]) && held(keys[2])) {
+        m_pObserver->onFoundShortCutKeyOnBootTime(static_cast<HUISYSTEM::IHUIEventObserver::SHORTCUT>(SHORTCUT_DIAG));
+    } else if (TavrinProductInfo::getInstance().isStartupDiag()) {
+        m_pObserver->onFoundShortCutKeyOnBootTime(static_cast<HUISYSTEM::IHUIEventObserver::SHORTCUT>(SHORTCUT_DIAG));
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onChangeRunMode(unsigned int mode)
+{
+    const unsigned int previous = m_RunMode;
+    m_RunMode = mode;
+    J_DEVICELOG("[i] TavrinHUISystem::onChangeRunMode(%d)\n", static_cast<int>(mode));
+    if (mode > 3) {
+        return 0;
+    }
+    switch (mode) {
+    case 0:
+        if (m_StartupState == 5) {
+            m_StartupState = 7;
+            J_DEVICELOG("[i] TavrinHUISystem::onChangeRunMode() - return RUNMODE_NORMAL\n");
+        } else if (previous != RUNMODE_UPDATE && m_ContentsBuilt) {
+            (void)m_Boards[HUI_PNCOM].wakeUpOLED();
+            if (m_pEventForGUI != nullptr) {
+                (void)m_pEventForGUI->endSendEvent();
+            }
+            (void)update(false, false);
+            (void)show();
+            (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);
+        }
+        break;
+    case 1:
+        if (m_ContentsBuilt) {
+            (void)m_Boards[HUI_PNCOM].sleepOLED();
+            if (m_pDiag != nullptr) {
+                (void)m_pDiag->allLEDOff();
+            }
+            (void)hide();
+            if (m_pEventForGUI != nullptr) {
+                (void)m_pEventForGUI->startSendEvent();
+            }
+        }
+        break;
+    case 2:
+        if (m_ContentsBuilt) {
+            (void)hide();
+            if (m_pDiag != nullptr) {
+                (void)m_pDiag->allLEDOff();
+                (void)m_pDiag->clearChName();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::prepareOLED()
+{
+    if (m_pOLED != nullptr) {
+        J_DEVICELOG("TavrinHUISystem::prepareOLED() - there is already the valid TavrinOLED object\n");
+        return kSystemFail;
+    }
+    m_pOLED = new (std::nothrow) TavrinOLED();
+    if (m_pOLED == nullptr) {
+        J_DEVICELOG("TavrinHUISystem::prepareOLED() - fail to create TavrinOLED object\n");
+        return kSystemFail;
+    }
+    const unsigned int model = TavrinProductInfo::getInstance().productType();
+    unsigned char displays = 4;
+    switch (model) {
+    case TavrinProductInfo::PRODUCT_ZQ8:
+        displays = 4;
+        break;
+    case TavrinProductInfo::PRODUCT_ZQ6:
+        displays = 3;
+        break;
+    case TavrinProductInfo::PRODUCT_ZQ4:
+        displays = 2;
+        break;
+    default:
+        J_DEVICELOG("[E] TavrinHUISystem::prepareOLED() - Illegal Product(pattern 0x%02x)\n", model);
+        break;
+    }
+    (void)m_pOLED->initialize(displays);
+    (void)m_Boards[HUI_PNCOM].setOLEDLibrary(m_pOLED);
+    return 0;
+}
+
+unsigned int TavrinHUISystem::buildHUIContents()
+{
+    const unsigned int model = TavrinProductInfo::getInstance().productType();
+    if (model >= TavrinProductInfo::PRODUCT_ZQ8 && model <= TavrinProductInfo::PRODUCT_ZQ4) {
+        if (m_pCalibration != nullptr) {
+            (void)m_pCalibration->setupCalibrationData();
+        }
+        (void)TavrinHUIFaderPositionLib::getInstance().initializeLibrary(nullptr, 0);
+    }
+    (void)addViewHolder<BaseLayerHolder>("baseLayer", true);
+    (void)sendOpenViewEvent(HUISYSTEM::HUIString("baseLayer"), HUISYSTEM::HUIOptions(), false);
+    m_ContentsBuilt = true;
+    if (m_RunMode == 0) {
+        (void)show();
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onReceiveSubCPUEvent()
+{
+    unsigned int result = 0;
+    forSixBoards([&result](TavrinHUISubCPU& board) {
+        if ((board.onReceiveSubCPUEvent() & 0x80000000u) != 0) {
+            result = kSystemFail;
+        }
+    });
+    return result;
+}
+
+bool TavrinHUISystem::requestUpdatePanel(const PLIO::AbstractApp&)
+{
+    if (m_pRouter != nullptr) {
+        (void)m_pRouter->requestUpdatePanel();
+    }
+    return true;
+}
+
+bool TavrinHUISystem::requestUpdateElement(const PLIO::AbstractApp&)
+{
+    if (HUISYSTEM::IHUIEventObserver* observer = m_pObserver) {
+        observer->onReceivedSubCPUEvent();
+    }
+    return true;
+}
+
+unsigned int TavrinHUISystem::onUpdatePanelRequested()
+{
+    unsigned int result = 0;
+    forSixBoards([&result](TavrinHUISubCPU& board) {
+        if ((board.notifyUpdatePanel() & 0x80000000u) != 0) {
+            result = kSystemFail;
+        }
+    });
+    return result;
+}
+
+}  // namespace TAVRIN

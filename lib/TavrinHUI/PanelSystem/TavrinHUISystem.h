@@ -1,0 +1,129 @@
+// The root of the hardware panel's object tree: the seven boards and the
+// serial link to them, the OLED driver, the services above it (through
+// their factory), the start-up timetable that detects the boards and
+// derives the console model, and the run modes.
+#ifndef TAVRINHUI_PANELSYSTEM_TAVRINHUISYSTEM_H
+#define TAVRINHUI_PANELSYSTEM_TAVRINHUISYSTEM_H
+
+#include "Expression/ExpressionCollection.h"
+#include "ModelFramework/ModelCoreCollection.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIPLIOChecker.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIServices.h"
+#include "TavrinHUI/PanelSystem/TavrinHUISubCPU.h"
+#include "UI/HUISystem/hui_HUIEvent.h"
+#include "UI/HUISystem/hui_HUISystem.h"
+#include "UI/HUISystem/hui_PNLMutex.h"
+#include "UI/PLIO/ComPort/UnderPort.h"
+
+namespace COMM {
+class ICommPort;
+}
+
+namespace TAVRIN {
+
+class TavrinOLED;
+
+class TavrinHUISystem : public HUISYSTEM::HUISystem,
+                        public PLIO::IAbstractAppUpdater,
+                        public PLIO::ICommPortWrapperObserver {
+public:
+    enum {
+        OPMODE_NORMAL = 1,
+        OPMODE_DIAG = 2,
+        OPMODE_CALIBRATION = 3,
+        OPMODE_UPDATE = 4,
+        OPMODE_FADER_IQC = 5,
+    };
+    enum { TIMER_STARTUP = 0, TIMER_SYNC = 1, TIMER_OLED = 2 };
+    static const unsigned int kStartupPeriodMs = 2000;
+    static const unsigned int kSyncPeriodMs = 10;
+    static const unsigned int kOledPeriodMs = 166;
+    enum { SHORTCUT_HOME = 1, SHORTCUT_DIAG = 2 };
+    enum { RUNMODE_UPDATE = 3 };
+
+    // `services` may be null (no higher layer: the panel goes without).
+    explicit TavrinHUISystem(ITavrinHUIServiceFactory* services);
+    ~TavrinHUISystem() override;
+
+    unsigned int initialize(HUISYSTEM::IHUIEventObserver& observer, HUISYSTEM::PanelTimerController* timerController);
+    unsigned int finalize();
+    bool isPanelInitialized() const { return m_pObserver != nullptr; }
+
+    unsigned int run(unsigned int nowMs);
+    unsigned int run() override { return 0; }
+    unsigned int onTimer(unsigned int timerId, unsigned int count) override;
+    unsigned int startupSequence();
+    unsigned int onChangeRunMode(unsigned int mode);
+    unsigned int buildHUIContents();
+    unsigned int prepareOLED();
+    unsigned int checkShortCutOnBootTime();
+    unsigned int onReceiveSubCPUEvent();
+    unsigned int setProductType(bool force);
+    unsigned int setVersion();
+    unsigned int displaySubCPUVersion();
+
+    unsigned int getConnectionPattern() const;
+    unsigned int storedConnectionPattern() const { return m_ConnectionPattern; }
+    bool isConnectionProper() const;
+    static unsigned int modelOfPattern(unsigned int pattern);
+
+    bool requestUpdatePanel(const PLIO::AbstractApp& app) override;
+    bool requestUpdateElement(const PLIO::AbstractApp& app) override;
+    unsigned int onUpdatePanelRequested() override;
+
+    unsigned int startupState() const { return m_StartupState; }
+    unsigned int operationMode() const { return m_OperationMode; }
+    unsigned int runMode() const { return m_RunMode; }
+    bool isRunning() const { return m_Running; }
+    bool isContentsBuilt() const { return m_ContentsBuilt; }
+    void setBootCheck(bool on) { m_BootCheck = on; }
+    TavrinHUISubCPU& board(unsigned int index) { return m_Boards[index]; }
+    TavrinOLED* oled() const { return m_pOLED; }
+    ITavrinHUIServiceFactory* services() const { return m_pServices; }
+
+    // The start-up counters are process-wide, as is the one panel.
+    static void resetStartupCountersForTests();
+
+private:
+    unsigned int startCommunication();
+    void releaseServices();
+    template <typename Step>
+    void forSixBoards(Step step);
+
+    HUISYSTEM::PNLMutex m_Mutex;
+    ITavrinHUIServiceFactory* m_pServices;
+    HUISYSTEM::IHUIEventObserver* m_pObserver;
+    bool m_Running;
+    TavrinHUISubCPU m_Boards[kHUIBoardCount];
+    COMM::ICommPort* m_pPort;
+    PLIO::CommPortWrapperForUnderPort* m_pRouter;
+    unsigned int m_ConnectionPattern;
+    HUISYSTEM::AppSwitchElement* m_pFootSwElement;
+    ITavrinHUIFootSw* m_pFootSw;
+    ModelFramework::ModelCoreCollection m_Models;
+    Expression::ExpressionCollection m_Expressions;
+    unsigned int m_OperationMode;
+    unsigned int m_PrevOperationMode;
+    HUISYSTEM::ISwitchElement* m_ShortCuts[6];
+    ITavrinHUIDiagnostics* m_pDiag;
+    ITavrinHUIDebug* m_pDebug;
+    ITavrinHUICalibrationService* m_pCalibration;
+    ITavrinHUICalibrationService* m_pFaderIQC;
+    ITavrinHUICalibrationService* m_pChColor;
+    TavrinOLED* m_pOLED;
+    unsigned char m_SyncCounter;
+    HUISYSTEM::PanelTimerController* m_pTimerController;
+    TavrinHUIPLIOChecker m_Checker;
+    TavrinHUIPLIOPacketMaker m_PacketMaker;
+    bool m_ContentsBuilt;
+    unsigned int m_RunMode;
+    ITavrinHUIPanelEventForGUI* m_pEventForGUI;
+    unsigned int m_StartupState;
+    bool m_BootCheck;
+    bool m_PrevFootSw;
+};
+
+}  // namespace TAVRIN
+
+#endif
