@@ -16,6 +16,8 @@
 #include "UI/HUISystem/hui_PNLMutex.h"
 #include "UI/PLIO/ComPort/UnderPort.h"
 
+#include <atomic>
+
 namespace COMM {
 class ICommPort;
 }
@@ -72,7 +74,7 @@ public:
     bool requestUpdateElement(const PLIO::AbstractApp& app) override;
     unsigned int onUpdatePanelRequested() override;
 
-    unsigned int startupState() const { return m_StartupState; }
+    unsigned int startupState() const { return m_StartupState.load(); }
     unsigned int operationMode() const { return m_OperationMode; }
     unsigned int runMode() const { return m_RunMode; }
     bool isRunning() const { return m_Running; }
@@ -119,7 +121,7 @@ private:
     bool m_ContentsBuilt;
     unsigned int m_RunMode;
     ITavrinHUIPanelEventForGUI* m_pEventForGUI;
-    unsigned int m_StartupState;
+    std::atomic<unsigned int> m_StartupState;  // read by the tests from another thread
     bool m_BootCheck;
     bool m_PrevFootSw;
 };
