@@ -67,7 +67,6 @@ TavrinHUISystem::TavrinHUISystem(ITavrinHUIServiceFactory* services)
       m_pFootSwElement(nullptr),
       m_pFootSw(nullptr),
       m_OperationMode(OPMODE_NORMAL),
-      m_PrevOperationMode(OPMODE_NORMAL),
       m_ShortCuts(),
       m_pDiag(nullptr),
       m_pDebug(nullptr),

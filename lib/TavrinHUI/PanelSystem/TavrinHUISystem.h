@@ -106,7 +106,6 @@ private:
     ModelFramework::ModelCoreCollection m_Models;
     Expression::ExpressionCollection m_Expressions;
     unsigned int m_OperationMode;
-    unsigned int m_PrevOperationMode;
     HUISYSTEM::ISwitchElement* m_ShortCuts[6];
     ITavrinHUIDiagnostics* m_pDiag;
     ITavrinHUIDebug* m_pDebug;

@@ -71,7 +71,7 @@ private:
 class IHUIEventObserver {
 public:
     // Boot short-cut keys; their values belong to the panel logic.
-    enum SHORTCUT { SHORTCUT_NONE = 0 };
+    enum SHORTCUT : unsigned int { SHORTCUT_NONE = 0 };
     virtual ~IHUIEventObserver() {}
     virtual void onCheckedSubCPUConnections() {}
     virtual void onFoundShortCutKeyOnBootTime(SHORTCUT) {}
