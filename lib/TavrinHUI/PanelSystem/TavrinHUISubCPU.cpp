@@ -76,7 +76,8 @@ TavrinHUISubCPU::TavrinHUISubCPU()
       m_Initialized(false),
       m_UpdateCount(0),
       m_PowerSave(false),
-      m_ReadyForRestart(false)
+      m_ReadyForRestart(false),
+      m_UpdateFailed(false)
 {
 }
 
@@ -441,6 +442,7 @@ bool TavrinHUISubCPU::firmwareUpdate(const unsigned char* data, unsigned long si
     }
     std::printf("################### SubCPU Update (%s) ########################\n", m_pName);
     (void)m_pControl->setAutoUpdateRestart(false);
+    m_UpdateFailed = false;
     const bool started = m_pControl->firmwareUpdate(data, size, this);
     ++m_UpdateCount;
     return started;
@@ -461,6 +463,8 @@ void TavrinHUISubCPU::eventUpdate(PLIO::AppControl& control, unsigned int result
     (void)control;
     if (result == 0) {
         m_ReadyForRestart = true;
+    } else {
+        m_UpdateFailed = true;
     }
     J_DEVICELOG("TavrinHUISubCPU::eventUpdate(0x%08X)\n", result);
 }

@@ -91,6 +91,8 @@ public:
     unsigned long firmwareUpdateRemainSize() const;
     bool isFirmwareUpdateComplete() const;
     bool isReadyForRestart() const { return m_ReadyForRestart; }
+    // The last update ended with an error of the board (or its silence).
+    bool isUpdateFailed() const { return m_UpdateFailed; }
     unsigned char getFirmwareUpdateCount() const { return m_UpdateCount; }
     void eventUpdate(PLIO::AppControl& control, unsigned int result) override;
 
@@ -148,6 +150,7 @@ private:
     unsigned char m_UpdateCount;
     bool m_PowerSave;
     bool m_ReadyForRestart;
+    bool m_UpdateFailed;
 };
 
 }  // namespace TAVRIN

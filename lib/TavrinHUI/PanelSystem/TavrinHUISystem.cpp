@@ -1,6 +1,7 @@
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinCore/TavrinUpdateAccessor.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
 #include "TavrinHUI/PanelSystem/TavrinOLED.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
@@ -24,6 +25,9 @@ std::atomic<unsigned char> gDetectWait(2);
 std::atomic<unsigned char> gReplyWait(5);
 std::atomic<unsigned char> gDetectAttempts(0);
 const unsigned char kDetectAttempts = 5;
+// The last progress sent to the update framework.
+std::atomic<unsigned int> gLastNumerator(0);
+std::atomic<unsigned int> gLastDenominator(0);
 
 // Boot short-cut keys: PNCOM's three, then PLCOM's.
 const char* const kShortCutNames[6] = {
@@ -81,8 +85,16 @@ TavrinHUISystem::TavrinHUISystem(ITavrinHUIServiceFactory* services)
       m_pEventForGUI(m_pServices != nullptr ? m_pServices->createPanelEventForGUI() : nullptr),
       m_StartupState(0),
       m_BootCheck(false),
-      m_PrevFootSw(false)
+      m_PrevFootSw(false),
+      m_pImage(nullptr),
+      m_UpdateBinarySize(0),
+      m_pCurrentTarget(nullptr),
+      m_NumOfUpdateCPUs(0),
+      m_UpdateState(UPDATE_UNDECIDED),
+      m_TargetStartedAt(0),
+      m_ContentsAllowed(false)
 {
+    loadUpdateImage();
 }
 
 TavrinHUISystem::~TavrinHUISystem()
@@ -97,6 +109,8 @@ void TavrinHUISystem::resetStartupCountersForTests()
     gDetectWait.store(2);
     gReplyWait.store(5);
     gDetectAttempts.store(0);
+    gLastNumerator.store(0);
+    gLastDenominator.store(0);
 }
 
 template <typename Step>
@@ -274,6 +288,10 @@ unsigned int TavrinHUISystem::finalize()
     }
     releaseServices();
     destroy(m_pOLED);
+    delete[] m_pImage;
+    m_pImage = nullptr;
+    m_Targets.clear();
+    m_pCurrentTarget = nullptr;
     destroy(m_pRouter);
     destroy(m_pPort);
     m_Running = false;
@@ -289,6 +307,9 @@ unsigned int TavrinHUISystem::run(unsigned int nowMs)
     (void)HUISYSTEM::HUISystem::run();
     if (!m_Running) {
         return 0;
+    }
+    if (m_OperationMode == OPMODE_UPDATE && m_StartupState == 6 && m_UpdateState == UPDATE_PENDING) {
+        (void)subCPUUpdateOnTimer(nowMs);
     }
     if (m_OperationMode == OPMODE_DIAG && m_pDiag != nullptr) {
         (void)m_pDiag->onDiagTimer(nowMs);
@@ -557,8 +578,245 @@ unsigned int TavrinHUISystem::onChangeRunMode(unsigned int mode)
             }
         }
         break;
+    case RUNMODE_UPDATE: {
+        if (m_StartupState != 5) {
+            std::printf("[E] TavrinHUISystem::onChangeRunMode() - not yet valid state(%d)\n",
+                        static_cast<int>(m_StartupState.load()));
+            break;
+        }
+        if (m_pCurrentTarget == nullptr) {
+            break;
+        }
+        m_OperationMode = OPMODE_UPDATE;
+        m_UpdateState = UPDATE_PENDING;
+        m_StartupState = 6;
+        if (TavrinUpdateAccessor* accessor = TavrinUpdateAccessor::get(UPDATE_TARGET_PNFDC)) {
+            (void)accessor->setStatus(UPDATE_STATUS_UPDATING);
+        }
+        unsigned int now = 0;
+        (void)oswrap_Get1msCount(&now);
+        if (startTargetUpdate(now)) {
+            J_DEVICELOG("TavrinHUISystem::onChangeRunMode() - start updating SubCPUs\n");
+        } else {
+            J_DEVICELOG("[E] TavrinHUISystem::onChangeRunMode() - fail to start updating SubCPUs\n");
+            endUpdate(true);
+        }
+        break;
+    }
     default:
         break;
+    }
+    return 0;
+}
+
+void TavrinHUISystem::loadUpdateImage()
+{
+    TavrinProductInfo& info = TavrinProductInfo::getInstance();
+    (void)m_Firmware.load(info.firmwarePath().c_str(), TavrinFirmwareHolder::kPanelPrefix,
+                          TavrinFirmwareHolder::kExtension);
+    m_UpdateBinarySize = m_Firmware.size();
+    if (m_UpdateBinarySize == 0 || m_Firmware.pointer() == nullptr) {
+        m_UpdateBinarySize = 0;
+        return;
+    }
+    unsigned int code = 0;
+    if (!m_Firmware.isValid(&code)) {
+        J_DEVICELOG("[i] Invalid Update Data.(0x%8x) \n", code);
+        m_UpdateBinarySize = 0;
+        return;
+    }
+    m_pImage = new (std::nothrow) unsigned char[m_UpdateBinarySize + 1];
+    if (m_pImage == nullptr) {
+        m_UpdateBinarySize = 0;
+        return;
+    }
+    unsigned char sum = 0;
+    for (unsigned int i = 0; i < m_UpdateBinarySize; ++i) {
+        m_pImage[i] = m_Firmware.pointer()[i];
+        sum = static_cast<unsigned char>(sum + m_pImage[i]);
+    }
+    m_pImage[m_UpdateBinarySize] = static_cast<unsigned char>(-sum);
+    ++m_UpdateBinarySize;
+}
+
+unsigned int TavrinHUISystem::updateLimitMs(unsigned int size)
+{
+    // Four times the time the blocks need at their pace, and ten seconds
+    // for the board's own start and end.
+    return (size / PLIO::AppControl::kBlockBytes + 1) * PLIO::AppControl::kPacketPeriodMs * 4 + 10000;
+}
+
+unsigned int TavrinHUISystem::onReceiveDevInitEvent()
+{
+    (void)prepareOLED();
+    m_pCurrentTarget = nullptr;
+    (void)createUpdateTargetList(m_Targets);
+    m_NumOfUpdateCPUs = static_cast<unsigned int>(m_Targets.size());
+    J_DEVICELOG("[i] TavrinHUISystem::onReceiveDevInitEvent() - m_NumOfUpdateCPUs = %d\n",
+                static_cast<int>(m_NumOfUpdateCPUs));
+    if (m_NumOfUpdateCPUs != 0) {
+        m_ConnectionPattern = 0;
+        m_UpdateState = UPDATE_PENDING;
+        m_pCurrentTarget = nextUpdateTarget(m_Targets);
+        if (m_pCurrentTarget == nullptr) {
+            J_DEVICELOG("[E] TavrinHUISystem::onReceiveDevInitEvent() - no update CPU ?\n");
+        }
+    } else {
+        m_UpdateState = UPDATE_NOTHING;
+        (void)buildHUIContents();
+        (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);
+        m_BootCheck = true;
+        m_ContentsAllowed = true;
+    }
+    (void)notifySubCPUUpdateInfo();
+    return 0;
+}
+
+unsigned int TavrinHUISystem::createUpdateTargetList(std::list<TavrinHUISubCPU*>& list)
+{
+    if (m_pImage == nullptr || m_UpdateBinarySize == 0) {
+        J_DEVICELOG("[i] TavrinHUISystem::createUpdateTargetList() - no new update data\n");
+        return 0;
+    }
+    J_DEVICELOG("[i] TavrinHUISystem::createUpdateTargetList() - m_UpdateBinarySize = 0x%08X\n",
+                m_UpdateBinarySize);
+    if (!list.empty()) {
+        J_DEVICELOG("[E] TavrinHUISystem::createUpdateTargetList() - target SubCPU list is not empty !\n");
+    }
+    if (TavrinProductInfo::getInstance().productType(TavrinProductInfo::GET_STORED) ==
+        TavrinProductInfo::PRODUCT_NONE) {
+        return 0;
+    }
+    const unsigned int expected = m_Firmware.version();
+    for (unsigned int index : {HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4, HUI_PNFD8_D, HUI_PNCOM, HUI_PLCOM}) {
+        TavrinHUISubCPU& board = m_Boards[index];
+        if (board.version(nullptr) != 0 && board.firmwareUpdateRequired(expected)) {
+            list.push_back(&board);
+        }
+    }
+    return 0;
+}
+
+TavrinHUISubCPU* TavrinHUISystem::nextUpdateTarget(std::list<TavrinHUISubCPU*>& list)
+{
+    if (list.empty()) {
+        return nullptr;
+    }
+    TavrinHUISubCPU* next = list.front();
+    list.pop_front();
+    return next;
+}
+
+unsigned int TavrinHUISystem::notifySubCPUUpdateInfo()
+{
+    const unsigned int denominator = m_NumOfUpdateCPUs * (m_UpdateBinarySize + m_UpdateBinarySize / 4);
+    J_DEVICELOG("[i] TavrinHUISystem::notifySubCPUUpdateInfo() - m_NumOfUpdateCPUs = %d, denominator = %d\n",
+                static_cast<int>(m_NumOfUpdateCPUs), static_cast<int>(denominator));
+    const bool pending = m_NumOfUpdateCPUs != 0;
+    std::map<std::string, JVariant> information;
+    if (pending) {
+        information["Denominator"] = JVariant(denominator);
+    }
+    TavrinUpdateAccessor* accessor = TavrinUpdateAccessor::get(UPDATE_TARGET_PNFDC);
+    if (accessor == nullptr) {
+        return 0;
+    }
+    (void)accessor->registerUpdateInfo(pending, information);
+    if (pending) {
+        (void)accessor->setStatus(UPDATE_STATUS_WAIT_READY);
+        (void)accessor->setStatus(UPDATE_STATUS_READY);
+    } else {
+        (void)accessor->setStatus(UPDATE_STATUS_NONE);
+    }
+    return 0;
+}
+
+bool TavrinHUISystem::startTargetUpdate(unsigned int nowMs)
+{
+    m_TargetStartedAt = nowMs;
+    return m_pCurrentTarget != nullptr && m_pCurrentTarget->firmwareUpdate(m_pImage, m_UpdateBinarySize);
+}
+
+// The end of the update, done or failed: the communication boards start
+// again and the panel returns to its normal mode.
+void TavrinHUISystem::endUpdate(bool failed)
+{
+    (void)m_Boards[HUI_PNCOM].restartSubCPU();
+    (void)m_Boards[HUI_PLCOM].restartSubCPU();
+    m_ContentsAllowed = true;
+    m_UpdateState = UPDATE_FINISHED;
+    m_StartupState = 5;
+    (void)m_Firmware.clear(false);
+    delete[] m_pImage;
+    m_pImage = nullptr;
+    m_OperationMode = OPMODE_NORMAL;
+    if (failed) {
+        m_Targets.clear();
+        m_pCurrentTarget = nullptr;
+        if (TavrinUpdateAccessor* accessor = TavrinUpdateAccessor::get(UPDATE_TARGET_PNFDC)) {
+            (void)accessor->setStatus(UPDATE_STATUS_END_FAIL);
+        }
+        return;
+    }
+    (void)displaySubCPUVersion();
+    (void)setVersion();
+}
+
+unsigned int TavrinHUISystem::subCPUUpdateOnTimer(unsigned int nowMs)
+{
+    if (m_pCurrentTarget != nullptr) {
+        const bool failed = m_pCurrentTarget->isUpdateFailed();
+        const bool late = nowMs - m_TargetStartedAt > updateLimitMs(m_UpdateBinarySize);
+        if (failed || (late && !m_pCurrentTarget->isReadyForRestart())) {
+            J_DEVICELOG("[E] TavrinHUISystem::subCPUUpdateOnTimer() - updating %s failed\n",
+                        m_pCurrentTarget->cpuName());
+            endUpdate(true);
+            return 0;
+        }
+        if (m_pCurrentTarget->isReadyForRestart() && m_pCurrentTarget->firmwareUpdateRemainSize() == 0) {
+            J_DEVICELOG("[i] TavrinHUISystem::subCPUUpdateOnTimer() - finish updating %s\n",
+                        m_pCurrentTarget->cpuName());
+            m_pCurrentTarget = nextUpdateTarget(m_Targets);
+            if (m_pCurrentTarget != nullptr && !startTargetUpdate(nowMs)) {
+                J_DEVICELOG("[E] TavrinHUISystem::subCPUUpdateOnTimer() - fail to start updating %s\n",
+                            m_pCurrentTarget->cpuName());
+                endUpdate(true);
+                return 0;
+            }
+        }
+    }
+    const bool allDone = m_pCurrentTarget == nullptr;
+    if (allDone) {
+        J_DEVICELOG("[i] TavrinHUISystem::subCPUUpdateOnTimer() - finish updating all SubCPUs\n");
+        endUpdate(false);
+    }
+    (void)notifySubCPUUpdateProgress();
+    if (allDone) {
+        if (TavrinUpdateAccessor* accessor = TavrinUpdateAccessor::get(UPDATE_TARGET_PNFDC)) {
+            (void)accessor->setStatus(UPDATE_STATUS_END_SUCCESS);
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::notifySubCPUUpdateProgress()
+{
+    const unsigned int unit = m_UpdateBinarySize + m_UpdateBinarySize / 4;
+    const unsigned int denominator = m_NumOfUpdateCPUs * unit;
+    unsigned int numerator = denominator;
+    if (m_UpdateState != UPDATE_FINISHED) {
+        unsigned int remaining = static_cast<unsigned int>(m_Targets.size()) * unit;
+        if (m_pCurrentTarget != nullptr) {
+            remaining += m_UpdateBinarySize / 4;
+        }
+        numerator = denominator - remaining;
+    }
+    if (numerator != gLastNumerator.load() || denominator != gLastDenominator.load()) {
+        if (TavrinUpdateAccessor* accessor = TavrinUpdateAccessor::get(UPDATE_TARGET_PNFDC)) {
+            (void)accessor->setProgress(numerator, denominator);
+        }
+        gLastNumerator.store(numerator);
+        gLastDenominator.store(denominator);
     }
     return 0;
 }

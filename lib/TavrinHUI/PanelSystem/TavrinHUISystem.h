@@ -6,6 +6,7 @@
 #define TAVRINHUI_PANELSYSTEM_TAVRINHUISYSTEM_H
 
 #include "Expression/ExpressionCollection.h"
+#include "TavrinCore/TavrinFirmwareHolder.h"
 #include "ModelFramework/ModelCoreCollection.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIPLIOChecker.h"
@@ -17,6 +18,7 @@
 #include "UI/PLIO/ComPort/UnderPort.h"
 
 #include <atomic>
+#include <list>
 
 namespace COMM {
 class ICommPort;
@@ -62,6 +64,23 @@ public:
     unsigned int checkShortCutOnBootTime();
     unsigned int onReceiveSubCPUEvent();
     unsigned int setProductType(bool force);
+
+    // Firmware update of the boards from the panel image.
+    enum { UPDATE_UNDECIDED = 0, UPDATE_PENDING = 1, UPDATE_FINISHED = 2, UPDATE_NOTHING = 3 };
+    unsigned int onReceiveDevInitEvent();
+    unsigned int createUpdateTargetList(std::list<TavrinHUISubCPU*>& list);
+    TavrinHUISubCPU* nextUpdateTarget(std::list<TavrinHUISubCPU*>& list);
+    unsigned int notifySubCPUUpdateInfo();
+    unsigned int subCPUUpdateOnTimer(unsigned int nowMs);
+    unsigned int notifySubCPUUpdateProgress();
+    unsigned int updateState() const { return m_UpdateState; }
+    unsigned int updateBinarySize() const { return m_UpdateBinarySize; }
+    const unsigned char* updateImage() const { return m_pImage; }
+    TavrinHUISubCPU* currentUpdateTarget() const { return m_pCurrentTarget; }
+    bool isContentsAllowed() const { return m_ContentsAllowed; }
+    // A board gets this long for an image of `size` bytes before its
+    // update counts as failed.
+    static unsigned int updateLimitMs(unsigned int size);
     unsigned int setVersion();
     unsigned int displaySubCPUVersion();
 
@@ -89,6 +108,9 @@ public:
 
 private:
     unsigned int startCommunication();
+    void loadUpdateImage();
+    bool startTargetUpdate(unsigned int nowMs);
+    void endUpdate(bool failed);
     void releaseServices();
     template <typename Step>
     void forSixBoards(Step step);
@@ -123,6 +145,15 @@ private:
     std::atomic<unsigned int> m_StartupState;  // read by the tests from another thread
     bool m_BootCheck;
     bool m_PrevFootSw;
+    TavrinFirmwareHolder m_Firmware;
+    unsigned char* m_pImage;
+    unsigned int m_UpdateBinarySize;
+    std::list<TavrinHUISubCPU*> m_Targets;
+    TavrinHUISubCPU* m_pCurrentTarget;
+    unsigned int m_NumOfUpdateCPUs;
+    unsigned int m_UpdateState;
+    unsigned int m_TargetStartedAt;
+    bool m_ContentsAllowed;
 };
 
 }  // namespace TAVRIN

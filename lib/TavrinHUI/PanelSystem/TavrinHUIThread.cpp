@@ -121,14 +121,9 @@ unsigned int TavrinHUIThread::onReceiveLocalEvent(unsigned int eventId)
     return 0;
 }
 
-// Without the firmware update the device initialisation prepares the
-// displays and builds the panel contents at once.
 unsigned int TavrinHUIThread::onReceiveDevInitEvent()
 {
-    (void)m_System.prepareOLED();
-    (void)m_System.buildHUIContents();
-    m_System.setBootCheck(true);
-    return 0;
+    return m_System.onReceiveDevInitEvent();
 }
 
 void TavrinHUIThread::onCheckedSubCPUConnections()

@@ -7,6 +7,7 @@
 
 #include "PanelServiceRecorder.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinCore/TavrinUpdateAccessor.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
 #include "UI/PLIO/ComPort/ICommPort.h"
 #include "UI/PLIO/ComPort/UnderPort.h"
@@ -26,6 +27,9 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -98,12 +102,12 @@ protected:
     void round()
     {
         clock.advance(10);
-        (void)system.run(clock.ms());
+        (void)active->run(clock.ms());
         if (observer.subCpuEvent.exchange(false)) {
-            (void)system.onReceiveSubCPUEvent();
+            (void)active->onReceiveSubCPUEvent();
         }
         if (observer.huiEvent.exchange(false)) {
-            (void)system.onReceiveHUIEvent();
+            (void)active->onReceiveHUIEvent();
         }
         (void)timers.trigger();
     }
@@ -132,6 +136,7 @@ protected:
     PanelObserver observer;
     HUISYSTEM::PanelTimerController timers;
     TavrinHUISystem system{&services};
+    TavrinHUISystem* active = &system;
 };
 
 struct ModelCase {
@@ -286,6 +291,178 @@ TEST_F(PanelSystem, RunModesAfterTheContentsAreBuilt)
     const int before = services.debug->timerCalls.load();
     round();
     EXPECT_EQ(before + 1, services.debug->timerCalls.load());
+}
+
+// A panel firmware image as the maker ships it: bytes that add up to 0
+// and the family's trailer.
+std::vector<unsigned char> panelImage(size_t size)
+{
+    std::vector<unsigned char> image(size);
+    for (size_t i = 0; i < size; ++i) {
+        image[i] = static_cast<unsigned char>(i * 7 + 1);
+    }
+    std::copy(TavrinFirmwareHolder::kTrailer, TavrinFirmwareHolder::kTrailer + sizeof(TavrinFirmwareHolder::kTrailer),
+              image.end() - static_cast<long>(sizeof(TavrinFirmwareHolder::kTrailer)));
+    unsigned char sum = 0;
+    for (size_t i = 1; i < size; ++i) {
+        sum = static_cast<unsigned char>(sum + image[i]);
+    }
+    image[0] = static_cast<unsigned char>(-sum);
+    return image;
+}
+
+class PanelUpdate : public PanelSystem {
+protected:
+    // The image, the stored model and the boards' versions; PNFD8_2 and
+    // PNFD8_3 carry older firmware than the image (R0.24).
+    void prepare()
+    {
+        const std::string folder = work / "fw";
+        ASSERT_EQ(0, mkdir(folder.c_str(), 0755));
+        const std::vector<unsigned char> image = panelImage(1000);
+        std::ofstream(folder + "/ZQPN_R024.bin", std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), static_cast<long>(image.size()));
+        settings("FIRMWARE", "FirmwarePath = " + folder + "\n");
+        ASSERT_EQ(0u, PI::getInstance().setProductType(PI::PRODUCT_ZQ8, true));
+        for (const TavrinHUIBoardDescription& d : gHUIBoards) {
+            panel.board(d.address).setVersion(0x24, 0);
+        }
+        panel.board(gHUIBoards[HUI_PNFD8_2].address).setVersion(0x23, 0);
+        panel.board(gHUIBoards[HUI_PNFD8_3].address).setVersion(0x23, 0);
+        updater.reset(new TavrinHUISystem(&updaterServices));
+        active = updater.get();
+    }
+    void SetUp() override
+    {
+        PanelSystem::SetUp();
+        (void)finalizeTavrinUpdate();
+        ASSERT_EQ(0u, initializeTavrinUpdate());
+    }
+    void TearDown() override
+    {
+        if (updater) {
+            (void)zqtest::captureLog([&] { (void)updater->finalize(); });
+            updater.reset();
+        }
+        (void)finalizeTavrinUpdate();
+        PanelSystem::TearDown();
+    }
+    TavrinUpdateAccessor& accessorOf() { return *TavrinUpdateAccessor::get(UPDATE_TARGET_PNFDC); }
+    // To the update's start: state 5, the device initialisation, run mode 3.
+    void startUpdate()
+    {
+        ASSERT_EQ(0u, updater->initialize(observer, &timers));
+        ASSERT_TRUE(turnUntil([&] { return updater->startupState() == 5; }));
+        ASSERT_EQ(0u, updater->onReceiveDevInitEvent());
+        ASSERT_EQ(0u, updater->onChangeRunMode(TavrinHUISystem::RUNMODE_UPDATE));
+    }
+
+    panel_test::RecordingServices updaterServices;
+    std::unique_ptr<TavrinHUISystem> updater;
+};
+
+TEST_F(PanelUpdate, TwoOlderBoardsAreUpdatedOneAfterTheOther)
+{
+    prepare();
+    std::vector<unsigned int> numerators;
+    bool started = false;
+    std::string log = zqtest::captureLog([&] {
+        (void)updater->initialize(observer, &timers);
+        started = turnUntil([&] { return updater->startupState() == 5; });
+        (void)updater->onReceiveDevInitEvent();
+    });
+    ASSERT_TRUE(started) << log;
+    // The image with its check byte: 1001 bytes adding up to 0.
+    ASSERT_EQ(1001u, updater->updateBinarySize()) << log;
+    unsigned char sum = 0;
+    for (unsigned int i = 0; i < updater->updateBinarySize(); ++i) {
+        sum = static_cast<unsigned char>(sum + updater->updateImage()[i]);
+    }
+    EXPECT_EQ(0, sum);
+    EXPECT_EQ(UPDATE_STATUS_READY, accessorOf().getStatus());
+    EXPECT_EQ(&updater->board(HUI_PNFD8_2), updater->currentUpdateTarget());
+    bool finished = false;
+    log += zqtest::captureLog([&] {
+        (void)updater->onChangeRunMode(TavrinHUISystem::RUNMODE_UPDATE);
+        numerators.push_back(updater->startupState());
+        finished = turnUntil([&] {
+            if (numerators.size() < 2 || numerators.back() != accessorOf().getNumerator()) {
+                numerators.push_back(accessorOf().getNumerator());
+            }
+            return updater->updateState() == TavrinHUISystem::UPDATE_FINISHED;
+        });
+    });
+    ASSERT_TRUE(finished) << log;
+    ASSERT_FALSE(numerators.empty());
+    EXPECT_EQ(6u, numerators.front());  // the update's start-up state
+    numerators.erase(numerators.begin());
+    EXPECT_EQ((std::vector<unsigned int>{1001, 2252, 2502}), numerators);
+    EXPECT_EQ(2502u, accessorOf().getDenominator());
+    EXPECT_EQ(UPDATE_STATUS_END_SUCCESS, accessorOf().getStatus());
+    EXPECT_EQ(1u, updater->operationMode());
+    EXPECT_EQ(5u, updater->startupState());
+    EXPECT_TRUE(updater->isContentsAllowed());
+    EXPECT_EQ(nullptr, updater->updateImage());
+    EXPECT_EQ(1001u, panel.board(gHUIBoards[HUI_PNFD8_2].address).image().size());
+    EXPECT_EQ(1001u, panel.board(gHUIBoards[HUI_PNFD8_3].address).image().size());
+    EXPECT_TRUE(panel.board(gHUIBoards[HUI_PNFD8_1].address).image().empty());
+    EXPECT_NE(std::string::npos, log.find("finish updating PNFD8_2")) << log;
+    EXPECT_NE(std::string::npos, log.find("finish updating all SubCPUs")) << log;
+    EXPECT_EQ(0, sim.badFrames());
+}
+
+// A board that refuses the image or falls silent ends the update as failed
+// instead of holding the panel in the update mode.
+TEST_F(PanelUpdate, AFailingBoardEndsTheUpdate)
+{
+    for (bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "refusing");
+        if (updater) {
+            (void)zqtest::captureLog([&] { (void)updater->finalize(); });
+            updater.reset();
+            (void)PI::getInstance().finalize();
+            std::system(("rm -rf " + (work / "fw")).c_str());
+            TavrinHUISystem::resetStartupCountersForTests();
+            PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
+            (void)finalizeTavrinUpdate();
+            ASSERT_EQ(0u, initializeTavrinUpdate());
+        }
+        prepare();
+        zqtest::SubCpuBoard& second = panel.board(gHUIBoards[HUI_PNFD8_3].address);
+        if (silent) {
+            second.silentAfter(1);
+        } else {
+            second.failUpdateAfter(2, 4);
+        }
+        const std::string log = zqtest::captureLog([&] {
+            startUpdate();
+            ASSERT_TRUE(turnUntil([&] { return updater->updateState() == TavrinHUISystem::UPDATE_FINISHED; }));
+        });
+        EXPECT_EQ(UPDATE_STATUS_END_FAIL, accessorOf().getStatus());
+        EXPECT_EQ(1u, updater->operationMode());
+        EXPECT_EQ(5u, updater->startupState());
+        EXPECT_EQ(nullptr, updater->currentUpdateTarget());
+        EXPECT_NE(std::string::npos, log.find("updating PNFD8_3 failed")) << log;
+    }
+}
+
+TEST_F(PanelUpdate, NothingToUpdateWithoutAStoredModel)
+{
+    prepare();
+    ASSERT_EQ(0u, PI::getInstance().setProductType(PI::PRODUCT_NONE, true));
+    (void)zqtest::captureLog([&] {
+        ASSERT_EQ(0u, updater->initialize(observer, &timers));
+        ASSERT_TRUE(turnUntil([&] { return updater->startupState() == 5; }));
+        ASSERT_EQ(0u, updater->onReceiveDevInitEvent());
+    });
+    EXPECT_EQ(TavrinHUISystem::UPDATE_NOTHING, updater->updateState());
+    EXPECT_EQ(UPDATE_STATUS_NONE, accessorOf().getStatus());
+    EXPECT_TRUE(updater->isContentsAllowed());
+    EXPECT_TRUE(updater->isContentsBuilt());
+    EXPECT_EQ(1u, updaterServices.log.count("layer open"));
+    // Run mode 3 with nothing to update does nothing.
+    (void)zqtest::captureLog([&] { ASSERT_EQ(0u, updater->onChangeRunMode(TavrinHUISystem::RUNMODE_UPDATE)); });
+    EXPECT_EQ(1u, updater->operationMode());
 }
 
 }  // namespace
