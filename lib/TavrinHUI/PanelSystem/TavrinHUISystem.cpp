@@ -92,7 +92,14 @@ TavrinHUISystem::TavrinHUISystem(ITavrinHUIServiceFactory* services)
       m_NumOfUpdateCPUs(0),
       m_UpdateState(UPDATE_UNDECIDED),
       m_TargetStartedAt(0),
-      m_ContentsAllowed(false)
+      m_ContentsAllowed(false),
+      m_PrevOperationMode(OPMODE_NORMAL),
+      m_CalibFlags(0),
+      m_PowerSaveEnabled(false),
+      m_PowerSaveActive(false),
+      m_PowerSaveClockStarted(false),
+      m_LastOperationMs(0),
+      m_PowerSaveSeconds(0xFFFF)
 {
     loadUpdateImage();
 }
@@ -306,6 +313,7 @@ unsigned int TavrinHUISystem::run(unsigned int nowMs)
 {
     (void)HUISYSTEM::HUISystem::run();
     if (!m_Running) {
+        (void)powerSaveTransition(nowMs);
         return 0;
     }
     if (m_OperationMode == OPMODE_UPDATE && m_StartupState == 6 && m_UpdateState == UPDATE_PENDING) {
@@ -323,9 +331,137 @@ unsigned int TavrinHUISystem::run(unsigned int nowMs)
     }
     if (m_pFootSwElement != nullptr && m_pFootSw != nullptr) {
         const bool pressed = m_pFootSw->getFootSwOnOff();
+        if (pressed && !m_PrevFootSw) {
+            (void)onUserOperationDetected(nowMs);
+        }
         m_PrevFootSw = pressed;
         (void)m_pFootSwElement->notify(pressed, nowMs);
     }
+    (void)powerSaveTransition(nowMs);
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onFaderCalibProgress(unsigned int progress)
+{
+    // A mode is entered only from the normal mode or diagnosis, and a
+    // repeated start leaves the saved mode alone: the end then restores it.
+    const bool inCalibMode = m_OperationMode == OPMODE_CALIBRATION || m_OperationMode == OPMODE_FADER_IQC;
+    switch (progress) {
+    case PROGRESS_CALIB_START:
+        if (inCalibMode) {
+            J_DEVICELOG("[E] TavrinHUISystem::modelValueChanged( ) - mismatch operation mode = %d\n",
+                        static_cast<int>(m_OperationMode));
+            break;
+        }
+        m_PrevOperationMode = m_OperationMode;
+        m_OperationMode = OPMODE_CALIBRATION;
+        if (m_pCalibration != nullptr) {
+            (void)m_pCalibration->exec(123, 0);
+        }
+        m_CalibFlags |= CALIB_FADER;
+        break;
+    case PROGRESS_CALIB_END:
+        if (m_OperationMode != OPMODE_CALIBRATION) {
+            J_DEVICELOG("[E] TavrinHUISystem::modelValueChanged( ) - mismatch operation mode = %d\n",
+                        static_cast<int>(m_OperationMode));
+            break;
+        }
+        if (m_pCalibration != nullptr) {
+            (void)m_pCalibration->exec(124, 0);
+        }
+        m_OperationMode = m_PrevOperationMode;
+        m_CalibFlags &= ~static_cast<unsigned int>(CALIB_FADER);
+        break;
+    case PROGRESS_IQC_START:
+        if (inCalibMode) {
+            J_DEVICELOG("operation mode = %d\n", static_cast<int>(m_OperationMode));
+            break;
+        }
+        if (m_OperationMode != OPMODE_DIAG) {
+            (void)hide();
+        }
+        m_PrevOperationMode = m_OperationMode;
+        m_OperationMode = OPMODE_FADER_IQC;
+        if (m_pFaderIQC != nullptr) {
+            (void)m_pFaderIQC->exec(125, 0);
+        }
+        m_CalibFlags |= CALIB_FADER_IQC;
+        break;
+    case PROGRESS_IQC_END:
+        if (m_OperationMode != OPMODE_FADER_IQC) {
+            J_DEVICELOG("operation mode = %d\n", static_cast<int>(m_OperationMode));
+            break;
+        }
+        if (m_pFaderIQC != nullptr) {
+            (void)m_pFaderIQC->exec(126, 0);
+        }
+        m_OperationMode = m_PrevOperationMode;
+        m_CalibFlags &= ~static_cast<unsigned int>(CALIB_FADER_IQC);
+        if (m_OperationMode != OPMODE_DIAG) {
+            (void)show();
+        }
+        break;
+    default:
+        J_DEVICELOG("progress = %d\n", static_cast<int>(progress));
+        break;
+    }
+    if (m_CalibFlags == 0 && m_pDiag != nullptr) {
+        (void)m_pDiag->allLEDOff();
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onPowerSaveTimeChanged(unsigned short seconds)
+{
+    if (seconds != m_PowerSaveSeconds) {
+        m_PowerSaveSeconds = seconds;
+        m_PowerSaveEnabled = seconds != 0xFFFF;
+        if (!m_PowerSaveEnabled && m_PowerSaveActive) {
+            (void)onChangePowerSaveMode(false);
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onUserOperationDetected(unsigned int nowMs)
+{
+    m_LastOperationMs = nowMs;
+    if (m_PowerSaveEnabled && m_PowerSaveActive) {
+        (void)onChangePowerSaveMode(false);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::powerSaveTransition(unsigned int nowMs)
+{
+    if (!m_PowerSaveClockStarted) {
+        m_LastOperationMs = nowMs;
+        m_PowerSaveClockStarted = true;
+        return 0;
+    }
+    if (m_PowerSaveEnabled && !m_PowerSaveActive &&
+        static_cast<unsigned long long>(m_PowerSaveSeconds) * 1000u < nowMs - m_LastOperationMs) {
+        (void)onChangePowerSaveMode(true);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onChangePowerSaveMode(bool on)
+{
+    m_PowerSaveActive = on;
+    for (unsigned int index : {HUI_PNCOM, HUI_PLCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4}) {
+        if (m_Boards[index].version(nullptr) != 0) {
+            (void)m_Boards[index].setPowerSave(on);
+        }
+    }
+    (void)update(false, false);
+    if (m_pOLED != nullptr) {
+        (void)m_pOLED->setPowerSaveState(on);
+    }
+    HUISYSTEM::HUIOptions options;
+    options[HUISYSTEM::HUIString("PowerSaveMode")] = JVariant(on ? 1u : 0u);
+    (void)sendNotificationEvent(options, HUISYSTEM::HUIString("baseLayer"), true);
+    J_DEVICELOG("[i] TavrinHUISystem::onChangePowerSaveMode(%d)\n", on ? 1 : 0);
     return 0;
 }
 

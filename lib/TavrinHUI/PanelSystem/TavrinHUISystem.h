@@ -78,6 +78,22 @@ public:
     const unsigned char* updateImage() const { return m_pImage; }
     TavrinHUISubCPU* currentUpdateTarget() const { return m_pCurrentTarget; }
     bool isContentsAllowed() const { return m_ContentsAllowed; }
+    // Power save and the calibration modes.
+    enum { CALIB_FADER = 1, CALIB_FADER_IQC = 2, CALIB_CH_COLOR = 4 };
+    enum {
+        PROGRESS_CALIB_START = 1,
+        PROGRESS_CALIB_END = 205,
+        PROGRESS_IQC_START = 211,
+        PROGRESS_IQC_END = 250,
+    };
+    unsigned int onFaderCalibProgress(unsigned int progress);
+    unsigned int onPowerSaveTimeChanged(unsigned short seconds);
+    unsigned int onUserOperationDetected(unsigned int nowMs);
+    unsigned int powerSaveTransition(unsigned int nowMs);
+    unsigned int onChangePowerSaveMode(bool on);
+    bool isPowerSaveActive() const { return m_PowerSaveActive; }
+    bool isPowerSaveEnabled() const { return m_PowerSaveEnabled; }
+    unsigned int calibrationFlags() const { return m_CalibFlags; }
     // A board gets this long for an image of `size` bytes before its
     // update counts as failed.
     static unsigned int updateLimitMs(unsigned int size);
@@ -154,6 +170,13 @@ private:
     unsigned int m_UpdateState;
     unsigned int m_TargetStartedAt;
     bool m_ContentsAllowed;
+    unsigned int m_PrevOperationMode;
+    unsigned int m_CalibFlags;
+    bool m_PowerSaveEnabled;
+    bool m_PowerSaveActive;
+    bool m_PowerSaveClockStarted;
+    unsigned int m_LastOperationMs;
+    unsigned short m_PowerSaveSeconds;
 };
 
 }  // namespace TAVRIN

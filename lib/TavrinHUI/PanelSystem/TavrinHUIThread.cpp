@@ -43,6 +43,7 @@ int TavrinHUIThread::onTimer(unsigned int timerId, unsigned int count)
         // Board input is handled on every second tick at most.
         if (m_SubCpuPending) {
             if (m_Pacing == 0) {
+                (void)m_System.onUserOperationDetected(now);
                 m_SubCpuPending = false;
                 (void)m_System.onReceiveSubCPUEvent();
                 m_SubCpuHandled.fetch_add(1);

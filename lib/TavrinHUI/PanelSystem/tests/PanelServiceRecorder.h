@@ -173,6 +173,13 @@ public:
         m_Log.add("layer open");
         return 0;
     }
+    unsigned int eventNotification(const HUISYSTEM::HUIOptions& options) override
+    {
+        for (const auto& entry : options) {
+            m_Log.add(std::string("layer ") + entry.first.c_str() + " " + std::to_string(entry.second.toUInt32()));
+        }
+        return 0;
+    }
     unsigned int eventRefresh() override
     {
         m_Log.add("layer refresh");

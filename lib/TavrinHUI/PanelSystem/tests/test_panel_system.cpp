@@ -104,6 +104,7 @@ protected:
         clock.advance(10);
         (void)active->run(clock.ms());
         if (observer.subCpuEvent.exchange(false)) {
+            (void)active->onUserOperationDetected(clock.ms());
             (void)active->onReceiveSubCPUEvent();
         }
         if (observer.huiEvent.exchange(false)) {
@@ -291,6 +292,92 @@ TEST_F(PanelSystem, RunModesAfterTheContentsAreBuilt)
     const int before = services.debug->timerCalls.load();
     round();
     EXPECT_EQ(before + 1, services.debug->timerCalls.load());
+}
+
+TEST_F(PanelSystem, PowerSaveAfterTheSetTimeWithoutOperation)
+{
+    settings("FIRMWARE");
+    onlyBoards({HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4});
+    (void)zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.initialize(observer, &timers));
+        ASSERT_TRUE(turnUntil([&] { return system.startupState() == 5; }));
+        ASSERT_EQ(0u, system.buildHUIContents());
+    });
+    EXPECT_FALSE(system.isPowerSaveEnabled());
+    ASSERT_EQ(0u, system.onPowerSaveTimeChanged(60));
+    EXPECT_TRUE(system.isPowerSaveEnabled());
+    ASSERT_EQ(0u, system.onUserOperationDetected(clock.ms()));
+    const unsigned int start = clock.ms();
+    std::string log = zqtest::captureLog([&] {
+        // Exactly 60000 ms is not yet enough.
+        while (clock.ms() - start < 60000) {
+            round();
+        }
+        EXPECT_FALSE(system.isPowerSaveActive());
+        round();
+    });
+    EXPECT_TRUE(system.isPowerSaveActive());
+    EXPECT_NE(std::string::npos, log.find("[i] TavrinHUISystem::onChangePowerSaveMode(1)")) << log;
+    EXPECT_TRUE(system.board(HUI_PNCOM).isPowerSave());
+    EXPECT_FALSE(system.board(HUI_PLCOM).isPowerSave());  // never answered
+    ASSERT_TRUE(turnUntil([&] { return services.log.count("layer PowerSaveMode 1") == 1; }, 20));
+
+    // Board input ends it.
+    ASSERT_TRUE(panel.board(gHUIBoards[HUI_PNCOM].address).pressKey(3, true));
+    (void)zqtest::captureLog([&] {
+        ASSERT_TRUE(turnUntil([&] { return !system.isPowerSaveActive(); }));
+    });
+    EXPECT_FALSE(system.board(HUI_PNCOM).isPowerSave());
+    ASSERT_TRUE(turnUntil([&] { return services.log.count("layer PowerSaveMode 0") == 1; }, 20));
+
+    // 0xFFFF switches it off at once, even while active.
+    (void)zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.onChangePowerSaveMode(true));
+        ASSERT_EQ(0u, system.onPowerSaveTimeChanged(0xFFFF));
+    });
+    EXPECT_FALSE(system.isPowerSaveActive());
+    EXPECT_FALSE(system.isPowerSaveEnabled());
+}
+
+TEST_F(PanelSystem, CalibrationModesStartAndEndOnce)
+{
+    settings("EDITOR");
+    onlyBoards({});
+    (void)zqtest::captureLog([&] { ASSERT_EQ(0u, system.initialize(observer, &timers)); });
+    services.log.clear();
+    std::string log = zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_CALIB_END));
+    });
+    EXPECT_NE(std::string::npos, log.find("mismatch operation mode = 1")) << log;
+    EXPECT_EQ(1u, system.operationMode());
+
+    ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_CALIB_START));
+    EXPECT_EQ(3u, system.operationMode());
+    EXPECT_EQ(1u, system.calibrationFlags());
+    // A repeated start, or the inspection on top, is ignored: the end still
+    // brings the normal mode back.
+    (void)zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_CALIB_START));
+        ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_IQC_START));
+    });
+    EXPECT_EQ(3u, system.operationMode());
+    EXPECT_EQ(1u, system.calibrationFlags());
+    ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_CALIB_END));
+    EXPECT_EQ(1u, system.operationMode());
+    EXPECT_EQ(0u, system.calibrationFlags());
+    EXPECT_EQ(1u, services.log.count("calib exec 123 0"));
+    EXPECT_EQ(1u, services.log.count("calib exec 124 0"));
+    EXPECT_EQ(0u, services.log.count("iqc exec 125 0"));
+    // After the first (mismatched) end and after the real end.
+    EXPECT_EQ(2u, services.log.count("diag allLEDOff"));
+
+    ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_IQC_START));
+    EXPECT_EQ(5u, system.operationMode());
+    ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_IQC_END));
+    EXPECT_EQ(1u, system.operationMode());
+    EXPECT_EQ(1u, services.log.count("iqc exec 126 0"));
+    log = zqtest::captureLog([&] { ASSERT_EQ(0u, system.onFaderCalibProgress(77)); });
+    EXPECT_NE(std::string::npos, log.find("progress = 77")) << log;
 }
 
 // A panel firmware image as the maker ships it: bytes that add up to 0
