@@ -242,8 +242,8 @@ QString glyphKey(const QString& path)
 {
     QString key = path.section('/', -1);
     static const char* const prefixes[] = {"ch_icon_small_", "ch_icon_normal_", "ch_icon_large_", "chstrip_chicon_", "ChView_icon_",
-                                           "sendsonfader_chicon_", "cfm_",
-                                           "ipt_icon_", "EQ_icon_", "cfm_icon_", "toolbar_icon_", "toolbar_",
+                                           "sendsonfader_chicon_", "cfm_icon_", "wrg_icon_", "cfm_",
+                                           "ipt_icon_", "EQ_icon_", "toolbar_icon_", "toolbar_",
                                            "icon_", "btn_", "scn_"};
     for (const char* prefix : prefixes) {
         if (key.startsWith(QLatin1String(prefix))) {
@@ -559,6 +559,22 @@ bool drawGlyph(QPainter& p, const QString& key, const QColor& colour)
         p.drawRoundedRect(QRectF(5, 11, 14, 10), 1.5, 1.5);
     } else if (key == "user") {
         person(12, 1.0, false);
+    } else if (key == "info" || key == "error") {
+        // Message levels: an "i" or a cross in a ring.
+        p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        if (key == "info") {
+            p.drawLine(QPointF(12, 10.5), QPointF(12, 17));
+            filled();
+            p.drawEllipse(QPointF(12, 7), 1.4, 1.4);
+        } else {
+            p.drawLine(QPointF(8, 8), QPointF(16, 16));
+            p.drawLine(QPointF(16, 8), QPointF(8, 16));
+        }
+    } else if (key == "warn") {
+        p.drawPolygon(QPolygonF() << QPointF(12, 2.5) << QPointF(22, 20.5) << QPointF(2, 20.5));
+        p.drawLine(QPointF(12, 8.5), QPointF(12, 14.5));
+        filled();
+        p.drawEllipse(QPointF(12, 17.5), 1.3, 1.3);
     } else if (key == "allflat") {
         p.drawLine(QPointF(2, 12), QPointF(22, 12));
         p.drawLine(QPointF(2, 6), QPointF(2, 18));

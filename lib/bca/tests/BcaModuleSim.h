@@ -36,6 +36,20 @@ enum class Fault {
     Truncated,     // the frame stops half way (an idle gap follows)
 };
 
+// One firmware block as the module received it.
+struct SimBlock {
+    uint16_t number = 0;
+    uint16_t length = 0;
+};
+
+// How the module answers firmware blocks.
+enum class BlockAnswers {
+    Normal,      // once, with the block's number and length
+    Twice,       // every answer sent twice
+    StaleIndex,  // the index byte of the block before
+    Silent,      // no answer at all
+};
+
 class BcaModuleSim {
 public:
     // Takes one end of a connected socket pair (closed by the simulator).
@@ -49,6 +63,17 @@ public:
     void setAnswerPayload(uint8_t command, std::vector<uint8_t> payload);
     // Answers nothing while off.
     void setAnswering(bool on);
+
+    // Firmware update: blocks received in order, the image they carry,
+    // how blocks are answered, the nth block (from 0) refused with a
+    // status, and the progress notice 240 once the last block is in.
+    std::vector<SimBlock> blocks();
+    std::vector<uint8_t> image();
+    void setBlockAnswers(BlockAnswers mode);
+    void failBlock(unsigned int nth, uint8_t status);
+    void setFinishNotice(bool on);
+    // Forgets the blocks, the image and the refusals.
+    void clearUpdate();
 
     void send(const SimFrame& frame, Fault fault = Fault::None);
     void sendRaw(const std::vector<uint8_t>& bytes);
@@ -72,6 +97,11 @@ private:
     std::map<uint8_t, uint8_t> m_Status;
     std::map<uint8_t, std::vector<uint8_t>> m_Payload;
     bool m_Answering = true;
+    std::vector<SimBlock> m_Blocks;
+    std::vector<uint8_t> m_Image;
+    BlockAnswers m_BlockAnswers = BlockAnswers::Normal;
+    std::map<unsigned int, uint8_t> m_FailBlock;
+    bool m_FinishNotice = false;
     std::vector<SimFrame> m_Received;
     unsigned int m_BadFrames = 0;
 };
