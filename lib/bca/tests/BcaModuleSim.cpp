@@ -67,6 +67,12 @@ void BcaModuleSim::setAnswering(bool on)
     m_Answering = on;
 }
 
+void BcaModuleSim::setResponder(Responder responder)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_Responder = std::move(responder);
+}
+
 std::vector<SimBlock> BcaModuleSim::blocks()
 {
     std::lock_guard<std::mutex> hold(m_Lock);
@@ -201,6 +207,7 @@ void BcaModuleSim::onFrame(const std::vector<uint8_t>& raw)
     int copies = 1;
     bool finished = false;
     bool isBlock = false;
+    Responder responder;
     {
         std::lock_guard<std::mutex> hold(m_Lock);
         m_Received.push_back(in);
@@ -240,12 +247,20 @@ void BcaModuleSim::onFrame(const std::vector<uint8_t>& raw)
             } else if (answer.payload.empty()) {
                 answer.payload = {0, 0};  // machine 0
             }
+            responder = m_Responder;
         }
+    }
+    std::vector<SimFrame> after;
+    if (answering && responder) {
+        (void)responder(in, answer, after);
     }
     if (answering) {
         for (int i = 0; i < copies; ++i) {
             send(answer);
         }
+    }
+    for (const SimFrame& frame : after) {
+        send(frame);
     }
     if (finished) {
         SimFrame notice;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -82,6 +83,12 @@ public:
     std::vector<SimFrame> received();
     unsigned int badFrames();
 
+    // Answers requests in place of the fixed status and payload when it
+    // returns true; frames put in `after` are sent after the answer (the
+    // module's notifications). Called on the simulator's thread.
+    using Responder = std::function<bool(const SimFrame& request, SimFrame& answer, std::vector<SimFrame>& after)>;
+    void setResponder(Responder responder);
+
     // Wire form of a frame as the module sends it (none faults only).
     static std::vector<uint8_t> wire(const SimFrame& frame, Fault fault = Fault::None);
 
@@ -104,6 +111,7 @@ private:
     bool m_FinishNotice = false;
     std::vector<SimFrame> m_Received;
     unsigned int m_BadFrames = 0;
+    Responder m_Responder;
 };
 
 }  // namespace bcatest
