@@ -745,6 +745,35 @@ bool draw(const Entry& e, QImage& image)
             p.drawText(QRectF(0, 0, e.width, 40), Qt::AlignCenter, e.label);
         }
         return true;
+    } else if (e.look == "strips") {
+        // A console's channel strips seen from above: the caption gives the
+        // section's place and size and its channel strip count "x y n h";
+        // groups of eight 9 pixels apart, the stereo master strip at the right.
+        const QStringList f = e.label.split(' ', Qt::SkipEmptyParts);
+        if (f.size() != 4) {
+            return false;
+        }
+        const int x0 = f[0].toInt(), y0 = f[1].toInt(), n = f[2].toInt(), h = f[3].toInt();
+        p.fillRect(r, Qt::black);
+        p.setPen(QPen(kOutline, 2));
+        p.setBrush(e.colour);
+        p.drawRect(QRectF(x0, y0, 16 * n + 9 * (n / 8) + 50, h));
+        auto strip = [&](int x, bool master) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(master ? QColor(0x50, 0x48, 0x38) : QColor(0x38, 0x3c, 0x44));
+            p.drawRect(QRectF(x0 + x, y0 + 6, 15, h - 12));
+            p.setBrush(QColor(0x10, 0x10, 0x12));
+            p.drawRect(QRectF(x0 + x + 6, y0 + h * 0.35, 3, h * 0.55));
+            p.setBrush(QColor(0xc8, 0xc8, 0xc8));
+            p.drawRect(QRectF(x0 + x + 2, y0 + h * 0.7, 11, 8));
+            p.setBrush(QColor(0x20, 0xa0, 0xff));
+            p.drawEllipse(QPointF(x0 + x + 7.5, y0 + 16), 4, 4);
+        };
+        for (int j = 0; j < n; ++j) {
+            strip(18 + 16 * j + 9 * (j / 8), false);
+        }
+        strip(17 + 16 * n + 9 * (n / 8), true);
+        return true;
     } else if (e.look == "graph") {
         return drawGraphScale(p, e);
     } else if (e.look == "tabs") {
