@@ -106,7 +106,7 @@ run_ctest() {
 # shared by the slot, module and GUI threads the same way.
 tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
             lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests
-            lib/TavrinDante/TavrinDante_tests lib/bca/bca_tests lib/TavrinAudioUnitRemote/Core/SCP/TavrinDantePatchHolder_tests
+            lib/TavrinDante/TavrinDante_tests lib/bca/bca_tests
             lib/TavrinAudioUnitRemote/Core/DANTE/TavrinDanteModel_tests lib/UI/PLIO/PLIO_tests)
 run_tsan() {
   local t

@@ -3,7 +3,8 @@
 #define TAVRINAUDIOUNITREMOTE_TAVRINCARDCONTROLLER_HL12R_H
 
 #include "SCPMMS/scpmms_ScpParameter.h"
-#include "TavrinAudioUnitRemote/CardControllerBase.h"
+#include "TavrinAudioUnitRemote/Adaptor/CardControllerBase.h"
+#include "TavrinAudioUnitRemote/TavrinSlotDefine.h"
 
 namespace TAVRIN {
 

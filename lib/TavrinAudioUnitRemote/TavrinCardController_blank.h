@@ -5,7 +5,8 @@
 
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "SCPMMS/scpmms_ScpParameter.h"
-#include "TavrinAudioUnitRemote/CardControllerBase.h"
+#include "TavrinAudioUnitRemote/Adaptor/CardControllerBase.h"
+#include "TavrinAudioUnitRemote/TavrinSlotDefine.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 
 namespace TAVRIN {

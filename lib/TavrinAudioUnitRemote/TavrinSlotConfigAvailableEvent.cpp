@@ -3,7 +3,7 @@
 namespace TAVRIN {
 
 // clang-format off
-const uint8_t TavrinSlotConfigAvailableEvent::s_kAvailableModelEvent[CARDSLOT::CARD_CONTROLLER_STATE_NUM][SLOT_EVENT_NUM] = {
+const uint8_t TavrinSlotConfigAvailableEvent::s_kAvailableModelEvent[kStates][SLOT_EVENT_MAX] = {
     // 0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25
     {  0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1 },  // idle
     {  1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1 },  // active
@@ -15,7 +15,7 @@ const uint8_t TavrinSlotConfigAvailableEvent::s_kAvailableModelEvent[CARDSLOT::C
 
 bool TavrinSlotConfigAvailableEvent::getConfigEventAvailability(uint32_t state, uint32_t event)
 {
-    if (state >= CARDSLOT::CARD_CONTROLLER_STATE_NUM || event >= SLOT_EVENT_NUM) {
+    if (state >= kStates || event >= SLOT_EVENT_MAX) {
         return false;
     }
     return s_kAvailableModelEvent[state][event] != 0;

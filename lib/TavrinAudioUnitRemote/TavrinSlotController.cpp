@@ -14,7 +14,7 @@ namespace {
 constexpr uint32_t kSlotFail = 0x80000000u;
 
 // Bit n of a row: the move to state n is allowed.
-constexpr uint32_t kTransitions[CARDSLOT::CARD_CONTROLLER_STATE_NUM] = {
+constexpr uint32_t kTransitions[TavrinSlotConfigAvailableEvent::kStates] = {
     (1u << 1) | (1u << 2) | (1u << 3),  // idle
     (1u << 0) | (1u << 4),              // active
     (1u << 0),                          // hold
@@ -41,7 +41,7 @@ TavrinSlotController::~TavrinSlotController()
 
 bool TavrinSlotController::isTransitionAllowed(uint32_t from, uint32_t to)
 {
-    return from < CARDSLOT::CARD_CONTROLLER_STATE_NUM && to < CARDSLOT::CARD_CONTROLLER_STATE_NUM &&
+    return from < TavrinSlotConfigAvailableEvent::kStates && to < TavrinSlotConfigAvailableEvent::kStates &&
            (kTransitions[from] & (1u << to)) != 0;
 }
 
@@ -211,11 +211,11 @@ uint32_t TavrinSlotController::OnCyclicTimerEvent(unsigned int elapsedMs)
 
 uint32_t TavrinSlotController::OnUserRequestEvent(EModelSlotEvent event)
 {
-    if (event >= SLOT_EVENT_NUM || m_pCardController == nullptr) {
+    if (event >= SLOT_EVENT_MAX || m_pCardController == nullptr) {
         return kSlotFail;
     }
     const uint32_t state = m_pCardController->getCardControllerState();
-    if (state >= CARDSLOT::CARD_CONTROLLER_STATE_NUM) {
+    if (state >= TavrinSlotConfigAvailableEvent::kStates) {
         return kSlotFail;
     }
     if (!TavrinSlotConfigAvailableEvent::getConfigEventAvailability(state, event)) {
@@ -259,10 +259,10 @@ uint32_t TavrinSlotController::OnUserRequestEvent(EModelSlotEvent event)
 CARDSLOT::CARD_DEVICE_STATE TavrinSlotController::getCardDeviceState() const
 {
     if (m_pCardController == nullptr) {
-        return CARDSLOT::CARD_DEVICE_STATE_NONE;
+        return CARDSLOT::CARD_DEVICE_STATE_3;
     }
     const CARDSLOT::CARD_DEVICE_STATE state = m_pCardController->getCardDeviceState();
-    return state >= CARDSLOT::CARD_DEVICE_STATE_NONE ? CARDSLOT::CARD_DEVICE_STATE_NONE : state;
+    return state >= CARDSLOT::CARD_DEVICE_STATE_3 ? CARDSLOT::CARD_DEVICE_STATE_3 : state;
 }
 
 }  // namespace TAVRIN

@@ -6,7 +6,8 @@
 #define TAVRINAUDIOUNITREMOTE_TAVRINSLOTCONTROLLER_H
 
 #include "SCPMMS/scpmms_ScpParameter.h"
-#include "TavrinAudioUnitRemote/CardControllerBase.h"
+#include "TavrinAudioUnitRemote/Adaptor/CardControllerBase.h"
+#include "TavrinAudioUnitRemote/TavrinSlotDefine.h"
 
 #include <cstdint>
 

@@ -53,7 +53,7 @@ TEST_F(SlotTest, AnUnknownCardOnAnEmptySlotMakesNoControllerAndIsPublished)
     EXPECT_EQ(kFail, slot.OnInitializeEvent(HL_CARD_TYPE_UNKNOWN));
     EXPECT_EQ(nullptr, slot.cardController());
     EXPECT_EQ(2u, console().GetCardType());
-    EXPECT_EQ(CARD_DEVICE_STATE_NONE, slot.getCardDeviceState());
+    EXPECT_EQ(CARD_DEVICE_STATE_3, slot.getCardDeviceState());
     EXPECT_EQ(kFail, slot.OnCyclicTimerEvent(100));
     EXPECT_EQ(kFail, slot.OnUserRequestEvent(SLOT_EVENT_NOP));
 }
@@ -123,7 +123,7 @@ TEST_F(SlotTest, SlotEventsMoveTheStateAsTheTableAllows)
     EXPECT_EQ(CARD_CONTROLLER_HOLD, card.getCardControllerState());
     EXPECT_EQ(0u, slot.OnUserRequestEvent(SLOT_EVENT_LEAVE_HOLD));
     EXPECT_EQ(CARD_CONTROLLER_IDLE, card.getCardControllerState());
-    EXPECT_EQ(kFail, slot.OnUserRequestEvent(SLOT_EVENT_NUM));
+    EXPECT_EQ(kFail, slot.OnUserRequestEvent(SLOT_EVENT_MAX));
 }
 
 TEST_F(SlotTest, UnknownCardWarningIsRaisedOutsideHoldOnly)
