@@ -1,4 +1,4 @@
-#include "TavrinSlot/TavrinSlotControlStorageCheck.h"
+#include "TavrinAudioUnitRemote/TavrinSlotControlStorageCheck.h"
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"

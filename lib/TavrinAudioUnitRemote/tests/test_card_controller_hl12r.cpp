@@ -1,0 +1,348 @@
+#include "TavrinAudioUnitRemote/TavrinCardController_HL12R.h"
+
+#include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
+
+#include "RecordingJsdpModule.h"
+#include "RecordingScpModule.h"
+#include "SlotTestSupport.h"
+
+#include "zqtest/SteppedClock.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace TAVRIN;
+using namespace CARDSLOT;
+using Card = TavrinCardController_HL12R;
+
+constexpr uint32_t kHL12RFail = 0x80000000u;
+
+class HL12RTest : public slottest::SlotTest {
+protected:
+    void SetUp() override
+    {
+        slottest::SlotTest::SetUp();
+        model = std::make_unique<DANTE_CTRL::CModelDanteManager>();
+        model->GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_RUNNING);
+        card = std::make_unique<Card>(&jsdp, &scp, model.get());
+    }
+    void TearDown() override
+    {
+        card.reset();
+        model.reset();
+        slottest::SlotTest::TearDown();
+    }
+    size_t count(const std::string& call) const
+    {
+        return static_cast<size_t>(std::count(scp.calls.begin(), scp.calls.end(), call));
+    }
+    static uint32_t statusOf(const char* path, unsigned int port)
+    {
+        MMSFUNC::FieldCollectionForZQ fields;
+        MMSFUNC::MMSAddress address;
+        EXPECT_EQ(0u, address.setAddress(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_STATUS, "Status", path));
+        EXPECT_EQ(0u, address.setCh(1, port));
+        JVariant value;
+        EXPECT_EQ(0u, address.getValue(value));
+        return value.toUInt32();
+    }
+    void giveCardAddress(uint32_t ip, uint8_t prefix)
+    {
+        CGlobalDanteInfo* own = model->GetInsDanteInfoByMachineID(0);
+        ASSERT_NE(nullptr, own);
+        ASSERT_EQ(0u, own->SetDeviceIpAddress(0, ip));
+        ASSERT_EQ(0u, own->SetDeviceSubnetMask(0, prefix));
+        const uint8_t mac[6] = {0x00, 0xa0, 0xde, 0x12, 0x3b, 0xc4};
+        ASSERT_EQ(0u, model->GetInsModelDanteInfo()->SetMACAddress(0, mac));
+    }
+
+    slottest::RecordingScpModule scp;
+    slottest::RecordingJsdpModule jsdp;
+    std::unique_ptr<DANTE_CTRL::CModelDanteManager> model;
+    std::unique_ptr<Card> card;
+};
+
+TEST(TavrinCardController_HL12R, SessionCapacityComparesTheVersionAsNumbers)
+{
+    struct Case {
+        uint32_t major, minor, letter, capacity;
+    } cases[] = {
+        {1, 2, 7, 8},  {1, 2, 6, 3}, {1, 1, 25, 3}, {1, 3, 0, 8},
+        {1, 10, 0, 8},  // a minor of 10 is newer than 1.02
+        {2, 0, 0, 8},  {0, 0, 0, 3}, {1, 2, 26, 3},
+    };
+    for (const Case& c : cases) {
+        const uint32_t word = c.major | (c.minor << 8) | (c.letter << 16);
+        EXPECT_EQ(c.capacity, Card::sessionCapacity(word)) << c.major << "." << c.minor << "/" << c.letter;
+    }
+}
+
+TEST(TavrinCardController_HL12R, NetmaskOfAPrefixLength)
+{
+    const uint32_t cases[][2] = {{0, 0},           {1, 0x80000000u}, {8, 0xFF000000u}, {24, 0xFFFFFF00u},
+                                 {31, 0xFFFFFFFEu}, {32, 0xFFFFFFFFu}, {40, 0xFFFFFFFFu}, {255, 0xFFFFFFFFu}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c[1], Card::netmaskOf(c[0])) << c[0];
+    }
+}
+
+TEST(TavrinCardController_HL12R, UnitIdsAndSpeakerNamesFromLabels)
+{
+    uint16_t unit = 0x777;
+    EXPECT_EQ(0u, Card::convUnitID(reinterpret_cast<const uint8_t*>("J0A1-x"), &unit));
+    EXPECT_EQ(0x0A1, unit);
+    unit = 0x777;
+    EXPECT_EQ(kHL12RFail, Card::convUnitID(reinterpret_cast<const uint8_t*>("Jx12"), &unit));
+    EXPECT_EQ(0x777, unit);
+    EXPECT_EQ(kHL12RFail, Card::convUnitID(reinterpret_cast<const uint8_t*>("K001"), &unit));
+    EXPECT_EQ(kHL12RFail, Card::convUnitID(nullptr, &unit));
+
+    const char* label = "J005-Jolvar-QHS30-E-a1b2c3";
+    const uint8_t* name = nullptr;
+    uint32_t length = 0;
+    ASSERT_EQ(0u, Card::getQHSName(label, "QHS30-E", &name, &length, &unit));
+    EXPECT_EQ(5, unit);
+    EXPECT_EQ(6u, length);
+    EXPECT_EQ(0, std::memcmp(name, "a1b2c3", 6));
+    const char* own = "J007 Stage left";
+    ASSERT_EQ(0u, Card::getQHSName(own, "QHS30-E", &name, &length, &unit));
+    EXPECT_EQ(7, unit);
+    EXPECT_EQ(std::strlen(own), length);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(own), name);
+    EXPECT_STREQ("QHS30-E", Card::checkQHSModelName("J005-Jolvar-QHS30-E-a1b2c3"));
+    EXPECT_EQ(nullptr, Card::checkQHSModelName("J001-Jolvar-Qvi2412-E"));
+}
+
+TEST_F(HL12RTest, ConstructionAndTheFixedEvents)
+{
+    EXPECT_EQ(CARD_DEVICE_STATE_2, card->getCardDeviceState());
+    EXPECT_EQ(0xFFFFFFFFu, card->quickConfigOn());
+    EXPECT_EQ(0u, card->onEventRequested(SLOT_EVENT_WARNING_MASK_ON));
+    EXPECT_TRUE(card->isHAWarningSuppressed());
+    EXPECT_EQ(0u, card->onEventRequested(SLOT_EVENT_WARNING_MASK_OFF));
+    EXPECT_FALSE(card->isHAWarningSuppressed());
+    for (EModelSlotEvent event : {SLOT_EVENT_UNKNOWN_CARD, SLOT_EVENT_ACTIVATE, SLOT_EVENT_ENTER_FIRMWARE_UPDATE}) {
+        EXPECT_EQ(kHL12RFail, card->onEventRequested(event)) << event;
+    }
+    EXPECT_EQ(kHL12RFail, card->createUiErrorMessage(HL12R_ERROR_SLOT_CONNECT));
+    // Outside the firmware-update state cancel and finish only log.
+    EXPECT_EQ(0u, card->onEventRequested(SLOT_EVENT_FIRMWARE_UPDATE_CANCEL));
+    EXPECT_EQ(0u, card->onEventRequested(SLOT_EVENT_FIRMWARE_UPDATE_FINISH));
+}
+
+TEST_F(HL12RTest, HoldRefusesParameterRecallAndConnectionEvents)
+{
+    ASSERT_EQ(0u, card->setCardControllerState(CARD_CONTROLLER_HOLD));
+    for (EModelSlotEvent event : {SLOT_EVENT_PARAMETER_UPDATE, SLOT_EVENT_RECALL, SLOT_EVENT_CONNECTION_CHECK}) {
+        EXPECT_EQ(kHL12RFail, card->onEventRequested(event)) << event;
+    }
+    EXPECT_TRUE(scp.calls.empty());
+}
+
+TEST_F(HL12RTest, SynchronisationBracketsAndItsTimeout)
+{
+    zqtest::SteppedClock clock;
+    ASSERT_EQ(0u, card->setCardControllerState(CARD_CONTROLLER_ACTIVE));
+    EXPECT_EQ(0u, card->onEventRequested(SLOT_EVENT_SYNC_END));
+    EXPECT_EQ(0u, card->syncCount());
+    EXPECT_EQ(0u, card->onEventRequested(SLOT_EVENT_SYNC_BEGIN));
+    EXPECT_EQ(0u, card->onEventRequested(SLOT_EVENT_SYNC_BEGIN));
+    EXPECT_EQ(2u, card->syncCount());
+    EXPECT_EQ(kHL12RFail, card->onEventRequested(SLOT_EVENT_PARAMETER_UPDATE));
+    (void)card->onCyclicEvent(100);
+    EXPECT_EQ(0u, count("updateMMSParam"));
+    clock.advance(10000);
+    (void)card->onCyclicEvent(100);
+    EXPECT_EQ(0u, card->syncCount());
+    EXPECT_EQ(0u, count("updateMMSParam"));
+    (void)card->onCyclicEvent(100);
+    EXPECT_EQ(1u, count("updateMMSParam"));
+}
+
+TEST_F(HL12RTest, TheSchedulerRunsOneBranchPerCall)
+{
+    ASSERT_EQ(0u, card->setCardControllerState(CARD_CONTROLLER_ACTIVE));
+    (void)card->onCyclicEvent(500);
+    EXPECT_EQ(1u, count("updateMMSParam"));
+    // The Dante, SCP, LED and speaker turns follow on calls of their own.
+    for (int call = 0; call < 4; ++call) {
+        (void)card->onCyclicEvent(0);
+    }
+    EXPECT_EQ(1u, count("updateMMSParam"));
+    (void)card->onCyclicEvent(0);
+    EXPECT_EQ(1u, count("updateMMSParam"));
+    (void)card->onCyclicEvent(100);
+    EXPECT_EQ(2u, count("updateMMSParam"));
+}
+
+TEST_F(HL12RTest, FirstParameterPassSwitchesQuickConfigOffWithoutWarnings)
+{
+    ASSERT_EQ(0u, card->analyzeMmsParameterUpdate());
+    EXPECT_EQ(0u, card->quickConfigOn());
+    EXPECT_EQ(0u, console().GetQuickConfigStatus());
+    ASSERT_EQ(3u, scp.edited.size());
+    EXPECT_FALSE(scp.edited[0].isStatic);
+    EXPECT_EQ(1u, count("activateRemoteHACtrl"));
+    EXPECT_EQ(0, warnings.count("WMID_DANTE_NO_CARD_INSERTED"));
+    EXPECT_EQ(0, warnings.count("WMID_DANTE_PLURAL_HA_CONTROL_DEVICE"));
+
+    // Switched on without a card: the warning, and still the targets.
+    setSetup("QuickConfig/On", 1);
+    (void)card->analyzeMmsParameterUpdate();
+    EXPECT_EQ(1, warnings.count("WMID_DANTE_NO_CARD_INSERTED"));
+    ASSERT_EQ(3u, scp.enabled.size());
+    EXPECT_TRUE(scp.enabled[2].isStatic);
+    EXPECT_EQ(2u, count("activateRemoteHACtrl"));
+}
+
+TEST_F(HL12RTest, HeadAmpWarningFollowsTheMask)
+{
+    ASSERT_EQ(0u, card->analyzeMmsParameterUpdate());
+    ASSERT_EQ(0u, card->onEventRequested(SLOT_EVENT_WARNING_MASK_ON));
+    setSetup("HAControl/On", 0);
+    (void)card->analyzeMmsParameterUpdate();
+    setSetup("HAControl/On", 1);
+    (void)card->analyzeMmsParameterUpdate();
+    EXPECT_EQ(0, warnings.count("WMID_DANTE_PLURAL_HA_CONTROL_DEVICE"));
+    ASSERT_EQ(0u, card->onEventRequested(SLOT_EVENT_WARNING_MASK_OFF));
+    setSetup("HAControl/On", 0);
+    (void)card->analyzeMmsParameterUpdate();
+    setSetup("HAControl/On", 1);
+    (void)card->analyzeMmsParameterUpdate();
+    EXPECT_EQ(1, warnings.count("WMID_DANTE_PLURAL_HA_CONTROL_DEVICE"));
+}
+
+TEST_F(HL12RTest, NetworkStartNeedsAnAddressAndWaitsOutTheHoldOff)
+{
+    zqtest::SteppedClock clock;
+    EXPECT_EQ(kHL12RFail, card->startNetworkModule());
+    EXPECT_EQ(1, card->networkState());
+    giveCardAddress(0x0A01A8C0u, 24);  // 192.168.1.10
+    const size_t before = jsdp.calls.size();
+    ASSERT_EQ(0u, card->startNetworkModule());
+    EXPECT_EQ(2, card->networkState());
+    ASSERT_EQ(before + 1, jsdp.calls.size());
+    EXPECT_EQ("start remote 192.168.1.10 255.255.255.0 J000", jsdp.calls.back());
+
+    ASSERT_EQ(0u, card->reinitRemoteNetwork());
+    EXPECT_EQ(1, card->networkState());
+    EXPECT_EQ(kHL12RFail, card->startNetworkModule());
+    clock.advance(9999);
+    EXPECT_EQ(kHL12RFail, card->startNetworkModule());
+    clock.advance(1);
+    EXPECT_EQ(0u, card->startNetworkModule());
+    EXPECT_EQ(2, card->networkState());
+
+    // A reboot blocks the network until the remote side is ready again.
+    card->onDanteParamChanged(0, DANTE_DATA_MODULE_RESET);
+    EXPECT_EQ(CARD_DEVICE_STATE_1, card->getCardDeviceState());
+    giveCardAddress(0x0A01A8C0u, 24);
+    EXPECT_EQ(kHL12RFail, card->startNetworkModule());
+    EXPECT_EQ(0u, card->onEventRequested(SLOT_EVENT_REMOTE_NETWORK_REINITIALIZED));
+    EXPECT_EQ(CARD_DEVICE_STATE_2, card->getCardDeviceState());
+    EXPECT_EQ(0u, card->startNetworkModule());
+}
+
+TEST_F(HL12RTest, UnpatchingAnInputTellsItsRackAndShowsThePortFree)
+{
+    Card::TScpSessionItem& item = card->sessionItem(0);
+    item.machineId = 0x21;
+    item.deviceId = "J001";
+    item.modelName = "Qvi2412-E";
+    item.makerName = "Jolvar";
+    card->onDanteInputPatchChanged(4, 0x21, 7);
+    EXPECT_EQ(1u, count("setInputPatch"));
+    // An SCP-controllable rack: head-amp control stays.
+    EXPECT_EQ(1u, statusOf("Slot/InputPort/HeadAmp/Enable", 4));
+    card->onDanteInputPatchChanged(4, 0xFFFF, 0xFFFF);
+    EXPECT_EQ(2u, count("setInputPatch"));
+    EXPECT_EQ(1u, statusOf("Slot/InputPort/Virtual", 4));
+    EXPECT_EQ(1u, statusOf("Slot/InputPort/HeadAmp/Enable", 4));
+
+    // A source with no session: a real input without head-amp control.
+    card->onDanteInputPatchChanged(5, 0, 3);
+    EXPECT_EQ(0u, statusOf("Slot/InputPort/Virtual", 5));
+    EXPECT_EQ(0u, statusOf("Slot/InputPort/HeadAmp/Enable", 5));
+    card->onDanteInputPatchChanged(5, 0xFFFF, 0xFFFF);
+    EXPECT_EQ(1u, statusOf("Slot/InputPort/Virtual", 5));
+    // A repeated report changes nothing but the pending id.
+    card->onDanteInputPatchChanged(4, 0xFFFF, 0xFFFF);
+    EXPECT_EQ(2u, count("setInputPatch"));
+    EXPECT_EQ(kHL12RFail, card->updateUIInputPatchState(64, true, ""));
+}
+
+TEST_F(HL12RTest, OutputPatchTablesAreTakenAndReleased)
+{
+    uint8_t name[32] = {};
+    std::memcpy(name, "Qvi2412-E", 9);
+    for (uint8_t slot = 0; slot < 24; ++slot) {
+        CGlobalDanteInfo* device = model->GetInsRemoteDanteInfo(slot);
+        ASSERT_EQ(0u, device->SetMachineID(static_cast<uint16_t>(0x100 + slot)));
+        ASSERT_EQ(0u, device->SetModelName(name));
+    }
+    for (uint8_t slot = 0; slot < 24; ++slot) {
+        card->onDanteOutputPatchChanged(1, static_cast<uint16_t>(0x100 + slot), 2, true);
+    }
+    EXPECT_EQ(24u, count("setOutputPatch"));
+    EXPECT_EQ(0x117, card->outputPatch(23).machineId);
+    // A 25th device finds no table.
+    CGlobalDanteInfo* extra = model->GetInsRemoteDanteInfo(0);
+    (void)extra;
+    card->onDanteOutputPatchChanged(1, 0x200, 2, true);
+    EXPECT_EQ(24u, count("setOutputPatch"));
+    // Its last receive channel unpatched releases the table.
+    card->onDanteOutputPatchChanged(1, 0x105, 2, false);
+    EXPECT_EQ(0xFFFF, card->outputPatch(5).machineId);
+    EXPECT_EQ(25u, count("setOutputPatch"));
+    EXPECT_EQ(kHL12RFail, card->setOutputPatch2SCPModule(1, 0x1000, 2, true, model->GetInsRemoteDanteInfo(1), nullptr));
+}
+
+TEST_F(HL12RTest, SpeakerRequestsFromAnotherThreadAreDrivenOnTheSlotThread)
+{
+    CSlotSetupUiInfo_HL12R* ui = CSlotSetupUiInfo_HL12R::getInstance();
+    IQHSStatusInfo* speaker = ui->GetInsQHSStatusInfo(SLOT_TARGET_QHS_1);
+    ASSERT_NE(nullptr, speaker);
+    ASSERT_EQ(0u, model->GetInsRemoteDanteInfo(3)->SetMachineID(0x33));
+    ASSERT_EQ(0u, speaker->SetMachineID(0x33));
+    ASSERT_EQ(0u, speaker->SetQuickConfigStatus(2));
+    ASSERT_EQ(0u, console().SetQhsQuickConfigStatus(ZQ_QC_ON));
+    ASSERT_EQ(0u, ui->AcceptDeviceChange(SLOT_TARGET_QHS_ALL));
+    ASSERT_EQ(speaker, ui->GetInsQHSStatusInfoFromUI(SLOT_TARGET_QHS_1));
+    std::thread gui([&] {
+        EXPECT_EQ(0u, card->onUnitMute(SLOT_TARGET_QHS_1, 1));
+        EXPECT_EQ(0u, card->onUnitMute(SLOT_TARGET_QHS_1, 0));
+        EXPECT_EQ(0u, card->onUnitIdentify(SLOT_TARGET_QHS_1, 0));
+    });
+    gui.join();
+    EXPECT_EQ(0u, model->GetInsDanteInfoByMachineID(0x33)->GetIdentify());
+    EXPECT_EQ(0u, card->applyUiRequests());
+    // The last state asked for, not a toggle of the first.
+    EXPECT_EQ(0x10000000u, model->GetInsDanteInfoByMachineID(0x33)->GetMute());
+    EXPECT_EQ(1u, model->GetInsDanteInfoByMachineID(0x33)->GetIdentify());
+    EXPECT_EQ(kHL12RFail, card->onUnitMute(SLOT_TARGET_QVI_1, 1));
+    EXPECT_EQ(kHL12RFail, card->onUnitIdentify(SLOT_TARGET_CONSOLE, 1));
+}
+
+TEST_F(HL12RTest, FirmwareCheckWaitsForTheCardWithOneTimeLimit)
+{
+    zqtest::SteppedClock clock;
+    EXPECT_EQ(Card::kNotReady, card->checkFirmwareUpdate());
+    EXPECT_TRUE(card->isFirmwareCheckPending());
+    clock.advance(15000);
+    EXPECT_EQ(Card::kNotReady, card->checkFirmwareUpdate());
+    clock.advance(5000);
+    // The limit ran from the first check: the next turn gives up.
+    ASSERT_EQ(0u, card->setCardControllerState(CARD_CONTROLLER_IDLE));
+    (void)card->onCyclicEvent(250);
+    (void)card->onCyclicEvent(0);
+    EXPECT_FALSE(card->isFirmwareCheckPending());
+    model->GetInsModelDanteInfo()->SetBK2SafeMode(true);
+    EXPECT_EQ(kHL12RFail, card->checkFirmwareUpdate());
+}
+
+}  // namespace
