@@ -3,6 +3,7 @@
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TMS/AbstractThread.h"
 #include "TMS/ThreadRepository.h"
+#include "TavrinAudioUnitRemote/Adaptor/TavrinLocalCacheScpParam.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/TavrinDanteMonitorTargetModel.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/TavrinDanteUtil.h"
@@ -1468,12 +1469,63 @@ uint32_t TavrinCardController_HL12R::analyzeScpParameterUpdate()
     if (m_NetworkState == 1 && startNetworkModule() != 0) {
         return kCardFail;
     }
-    return kCardFail;
+    using Cache = TavrinLocalCacheScpParam;
+    const Cache::LocalCacheFactor factor = Cache::FACTOR_CONSOLE;
+    uint32_t result = kCardFail;
+    for (unsigned char index = 0; index < Cache::kUnits; ++index) {
+        Cache* cache = Cache::GetLocalCacheParam(index);
+        if (cache == nullptr || !cache->IsQuickConfigDevice()) {
+            continue;
+        }
+        const uint32_t unit = cache->GetUnitID();
+        if (unit < 1 || unit > 3) {
+            continue;
+        }
+        const ESlotSetupDataTargetIndex target = static_cast<ESlotSetupDataTargetIndex>(unit - 1);
+        ISlotSetupContInfo_HL12R* control = getSlotSetupContInterface();
+        if (control == nullptr) {
+            J_DEVICELOG("[ERROR][SLOTCONT] getSlotSetupContInterface = NULL\n");
+            continue;
+        }
+        IQviStatusInfo* rack = control->GetInsQviStatusInfo(target);
+        if (rack == nullptr) {
+            J_DEVICELOG("[ERROR][SLOTCONT] GetInsQviStatusInfo(%d) = NULL\n", static_cast<int>(target));
+            continue;
+        }
+        bool set = false;
+        uint32_t last = 0;
+        if (cache->Is48VMasterOnOffDrity(factor)) {
+            last = rack->Set48VMaster(static_cast<uint8_t>(cache->Get48VMasterOnOff(factor)));
+            set = true;
+        }
+        if (cache->IsSystemStatusDirty(factor)) {
+            last = rack->SetSystemStatus(static_cast<uint8_t>(cache->GetSystemStatus(factor)));
+            set = true;
+        }
+        if (cache->IsSyncStatusDrity(factor)) {
+            last = rack->SetSyncStatus(static_cast<uint8_t>(cache->GetSyncStatus(factor)));
+            set = true;
+        }
+        if (set) {
+            result = last == 0 ? control->NotifyUpdateCallbackQvi(target) : last;
+        }
+    }
+    return result;
 }
 
-uint32_t TavrinCardController_HL12R::applyRackIdentify(ESlotSetupDataTargetIndex, uint32_t)
+uint32_t TavrinCardController_HL12R::applyRackIdentify(ESlotSetupDataTargetIndex target, uint32_t on)
 {
-    return kCardFail;
+    using Cache = TavrinLocalCacheScpParam;
+    for (unsigned char index = 0; index < Cache::kUnits; ++index) {
+        Cache* cache = Cache::GetLocalCacheParam(index);
+        if (cache != nullptr && cache->GetUnitID() == static_cast<uint32_t>(target) + 1) {
+            (void)cache->SetIdentifyTargetUnit(Cache::FACTOR_CONSOLE, on);
+            if (m_pScpModule != nullptr) {
+                (void)m_pScpModule->updateCacheParam(0);
+            }
+        }
+    }
+    return 0;
 }
 
 }  // namespace TAVRIN

@@ -1,5 +1,6 @@
 #include "TavrinAudioUnitRemote/TavrinCardController_HL12R.h"
 
+#include "TavrinAudioUnitRemote/Adaptor/TavrinLocalCacheScpParam.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
 
 #include "RecordingJsdpModule.h"
@@ -343,6 +344,55 @@ TEST_F(HL12RTest, FirmwareCheckWaitsForTheCardWithOneTimeLimit)
     EXPECT_FALSE(card->isFirmwareCheckPending());
     model->GetInsModelDanteInfo()->SetBK2SafeMode(true);
     EXPECT_EQ(kHL12RFail, card->checkFirmwareUpdate());
+}
+
+}  // namespace
+
+namespace {
+
+using Cache = TAVRIN::TavrinLocalCacheScpParam;
+
+// The process-wide rack caches, emptied again after each test.
+class HL12RRackTest : public HL12RTest {
+protected:
+    void TearDown() override
+    {
+        for (unsigned char i = 0; i < Cache::kUnits; ++i) {
+            (void)Cache::GetLocalCacheParam(i)->Initialize(nullptr);
+        }
+        HL12RTest::TearDown();
+    }
+};
+
+TEST_F(HL12RRackTest, RackReportsReachTheSlotSetupModel)
+{
+    EXPECT_EQ(kHL12RFail, card->analyzeScpParameterUpdate());
+    Cache* cache = Cache::GetLocalCacheParam(4);
+    ASSERT_EQ(0u, cache->SetUnitID(2));
+    ASSERT_EQ(0u, cache->SetModelName("Qvi2412-E"));
+    ASSERT_TRUE(cache->IsQuickConfigDevice());
+    // Nothing reported yet: nothing to copy.
+    EXPECT_EQ(kHL12RFail, card->analyzeScpParameterUpdate());
+    ASSERT_EQ(0u, cache->Set48VMasterOnOff(Cache::FACTOR_REMOTE_UNIT, 1) & 0x80000000u);
+    ASSERT_EQ(0u, cache->SetSyncStatus(Cache::FACTOR_REMOTE_UNIT, 3) & 0x80000000u);
+    EXPECT_EQ(0u, card->analyzeScpParameterUpdate());
+    IQviStatusInfo* rack = CSlotSetupUiInfo_HL12R::getInstance()->GetInsQviStatusInfo(SLOT_TARGET_QVI_2);
+    EXPECT_EQ(1u, rack->Get48VMaster());
+    EXPECT_EQ(3u, rack->GetSyncStatus());
+    // The reads took the marks.
+    EXPECT_EQ(kHL12RFail, card->analyzeScpParameterUpdate());
+}
+
+TEST_F(HL12RRackTest, RackIdentifyMarksTheRackCacheOnTheSlotThread)
+{
+    Cache* cache = Cache::GetLocalCacheParam(7);
+    ASSERT_EQ(0u, cache->SetUnitID(3));
+    std::thread gui([&] { EXPECT_EQ(0u, card->onUnitIdentify(SLOT_TARGET_QVI_3, 1)); });
+    gui.join();
+    EXPECT_FALSE(cache->IsIdentifyTargetUnitDirty(Cache::FACTOR_CONSOLE));
+    EXPECT_EQ(0u, card->applyUiRequests());
+    EXPECT_TRUE(cache->IsIdentifyTargetUnitDirty(Cache::FACTOR_CONSOLE));
+    EXPECT_EQ(1u, count("updateCacheParam"));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "TavrinSlot/Debug/TavrinSlotControlDebug.h"
 
+#include "TavrinAudioUnitRemote/Adaptor/TavrinLocalCacheScpParam.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/TavrinDanteUtil.h"
+#include "TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule.h"
+#include "TavrinJSDP/TavrinJSDPListener.h"
 #include "TavrinDante/slot_err.h"
 #include "jlib/jlib_log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace TAVRIN {
 
@@ -46,14 +51,48 @@ uint32_t TavrinSlotControlDebug::showErrList(const char* const (&)[kParameters])
     return 0;
 }
 
-uint32_t TavrinSlotControlDebug::showScpCache(const char* const (&)[kParameters])
+uint32_t TavrinSlotControlDebug::showScpCache(const char* const (&parameters)[kParameters])
 {
-    return 0x80000000u;
+    const char* text = parameters[0];
+    char* end = nullptr;
+    const unsigned long index = text != nullptr && std::strlen(text) <= 8 ? std::strtoul(text, &end, 10) : 255;
+    if (text == nullptr || end == text || (end != nullptr && *end != '\0') || index >= 255) {
+        J_DEVICELOG("Command Parse ERROR\n");
+        return 0x80000000u;
+    }
+    using Cache = TavrinLocalCacheScpParam;
+    Cache* cache = Cache::GetLocalCacheParam(static_cast<unsigned char>(index));
+    if (cache == nullptr) {
+        std::printf("Invalid Index\n");
+        return 0x80000000u;
+    }
+    std::printf("show cache[%s] (Unit %d) \n", text, static_cast<int>(cache->GetUnitID()));
+    const char* titles[2] = {"Gain\n", "+48V\n"};
+    for (int kind = 0; kind < 2; ++kind) {
+        std::printf("%s", titles[kind]);
+        for (unsigned int line = 0; line < 4; ++line) {
+            std::printf("\t");
+            for (unsigned int column = 0; column < 8; ++column) {
+                const unsigned char port = static_cast<unsigned char>(line * 8 + column);
+                const int value = kind == 0 ? cache->GetInputPortGain(Cache::FACTOR_REMOTE_UNIT, port)
+                                            : static_cast<int>(cache->GetInputPort48V(Cache::FACTOR_REMOTE_UNIT, port));
+                std::printf("%d ", value);
+            }
+            std::printf("\n");
+        }
+    }
+    return 0;
 }
 
 uint32_t TavrinSlotControlDebug::showConnection(const char* const (&)[kParameters])
 {
-    return 0x80000000u;
+    std::vector<TavrinJSDPListener::ServiceRecord> services;
+    services.reserve(32);
+    (void)TavrinJSDPListener::getInstance().getServices(services, "_jvq-scp");
+    if (services.size() > 32) {
+        services.resize(32);
+    }
+    return TavrinSCPClientModule::GetInsSCPClientModule().debugShowConnection(services);
 }
 
 uint32_t TavrinSlotControlDebug::showDanteDevList(const char* const (&)[kParameters])

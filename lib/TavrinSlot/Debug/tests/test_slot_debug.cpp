@@ -1,5 +1,6 @@
 #include "TavrinSlot/Debug/TavrinSlotControlDebug.h"
 
+#include "TavrinAudioUnitRemote/Adaptor/TavrinLocalCacheScpParam.h"
 #include "TavrinDante/slot_err.h"
 #include "oswrap/oswrap.h"
 
@@ -41,6 +42,37 @@ TEST(TavrinSlotControlDebug, ErrorListPrintsEveryCode)
     EXPECT_NE(std::string::npos, printed.find("ErrId 3  State 1\n"));
     EXPECT_NE(std::string::npos, printed.find("ErrId27  State 0\n"));
     (void)errInitialize();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TavrinSlotControlDebug, ScpCacheOfAnIndex)
+{
+    using Cache = TAVRIN::TavrinLocalCacheScpParam;
+    TavrinSlotControlDebug table;
+    const std::string bad = zqtest::captureLog([&] {
+        const char* const text[3] = {"abc", nullptr, nullptr};
+        EXPECT_EQ(0x80000000u, table.dbgCmdEntry("scp_cache", text));
+        const char* const big[3] = {"255", nullptr, nullptr};
+        EXPECT_EQ(0x80000000u, table.dbgCmdEntry("scp_cache", big));
+    });
+    EXPECT_EQ(2u, zqtest::countOf(bad, "Command Parse ERROR\n"));
+
+    Cache* cache = Cache::GetLocalCacheParam(2);
+    ASSERT_EQ(0u, cache->SetUnitID(3));
+    const char* const two[3] = {"2", nullptr, nullptr};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0u, table.dbgCmdEntry("scp_cache", two));
+    const char* const none[3] = {"30", nullptr, nullptr};
+    EXPECT_EQ(0x80000000u, table.dbgCmdEntry("scp_cache", none));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, printed.find("show cache[2] (Unit 3) \nGain\n\t"));
+    EXPECT_NE(std::string::npos, printed.find("+48V\n\t"));
+    EXPECT_EQ(8u, zqtest::countOf(printed, "\t"));
+    EXPECT_NE(std::string::npos, printed.find("Invalid Index\n"));
+    (void)cache->Initialize(nullptr);
 }
 
 }  // namespace
