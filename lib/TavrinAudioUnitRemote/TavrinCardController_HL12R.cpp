@@ -144,7 +144,12 @@ TavrinCardController_HL12R::TavrinCardController_HL12R(IJsdpModuleControl_HL12R*
       m_bHAWarningSuppressed(false),
       m_SyncCount(0),
       m_Product(SLOT_CONTROL_PRODUCT_ZQ8),
-      m_Cyclic{}
+      m_Cyclic{},
+      m_RequestCounter(0),
+      m_LabelHoldOff(0),
+      m_SettingBackOff{},
+      m_SettingRefused(false),
+      m_WarnedQuickConfigOn(0xFFFFFFFFu)
 {
     for (uint16_t& id : m_RemotePatchMachineID) {
         id = kNone;
@@ -284,9 +289,7 @@ uint32_t TavrinCardController_HL12R::onEventRequested(EModelSlotEvent event)
         }
         return 0;
     case SLOT_EVENT_FACTORY_INITIALIZE:
-        // The card's factory reset is sent with its patch reading, which
-        // this controller does not drive yet.
-        return kCardFail;
+        return m_pDanteModule != nullptr ? executeBk2FactoryReset() : kCardFail;
     case SLOT_EVENT_FIRMWARE_CHECK: {
         if (m_pDanteModule == nullptr) {
             return kCardFail;
@@ -719,8 +722,12 @@ uint32_t TavrinCardController_HL12R::executeUpdateMmsParameterAction()
         if (on != m_QuickConfigOn) {
             const _TavrinQuickCofigTargetName* targets = TavrinQuickConfigTargetModel::getTargets();
             const unsigned int count = TavrinQuickConfigTargetModel::getNum();
-            if (on == 1) {
-                if (!m_bInitialMmsRead) {
+            if (on == 1 && m_SettingRefused && timerActive(m_SettingBackOff) && !timerExpired(m_SettingBackOff)) {
+                // The card refused its settings a moment ago: wait out the
+                // back-off instead of asking (and warning) every pass.
+                result = kNotReady;
+            } else if (on == 1) {
+                if (!m_bInitialMmsRead && m_WarnedQuickConfigOn != on) {
                     if (!m_bCardExist) {
                         (void)WMSG::requestWarningMessage("WMID_DANTE_NO_CARD_INSERTED");
                     } else {
@@ -739,6 +746,7 @@ uint32_t TavrinCardController_HL12R::executeUpdateMmsParameterAction()
                         }
                     }
                 }
+                m_WarnedQuickConfigOn = on;
                 if (count > 0) {
                     result |= TavrinQuickConfigController::setQuickConfigStaticSessionTarget(targets, count, m_pScpModule);
                     result |= TavrinQuickConfigController::changeQuickConfigSessionTargetStatic(targets, count, true,
@@ -749,7 +757,19 @@ uint32_t TavrinCardController_HL12R::executeUpdateMmsParameterAction()
                         m_bQviQuickConfigRequest[r] = true;
                     }
                 }
+                bool changed = false;
+                const uint32_t setting = tryQuickConfigDanteSetting(changed);
+                result |= setting;
+                if (result == 0 && changed) {
+                    result |= updateZqQuickConfigState(ZQ_QC_APPLYING);
+                }
+                m_SettingRefused = setting != 0;
+                if (m_SettingRefused) {
+                    (void)oswrap_svcStartOneshotTimerMs(&m_SettingBackOff, kSettingBackOffMs);
+                }
             } else if (on == 0) {
+                m_WarnedQuickConfigOn = on;
+                m_SettingRefused = false;
                 if (count > 0) {
                     result |= TavrinQuickConfigController::changeQuickConfigSessionTargetStatic(targets, count, false,
                                                                                                 m_pScpModule);
@@ -773,15 +793,26 @@ uint32_t TavrinCardController_HL12R::executeUpdateMmsParameterAction()
                 }
             }
         }
-        if (result == 0 && m_QuickConfigOn == 0) {
+        if (result == 0 && m_QuickConfigOn == 1) {
+            QuickConfigAvailability inputs[3] = {};
+            QuickConfigAvailability outputs[3] = {};
+            (void)getQuickConfigPatchAvailability(inputs, false);
+            const bool withOutputs = m_QuickConfigWzOutputOn == 1;
+            if (withOutputs) {
+                (void)getQuickConfigPatchAvailability(outputs, true);
+            }
+            result = tryQuickConfigPatchSetting(inputs, withOutputs, outputs);
+        } else if (result == 0 && m_QuickConfigOn == 0) {
             for (bool& done : m_bQviQuickConfigDone) {
                 done = false;
             }
             m_bQHSQuickConfigDone = false;
+            (void)initPatchId_QHS();
             for (int32_t& setting : m_QviQuickConfigSetting) {
                 setting = 0;
             }
         }
+        (void)updateQviQuickConfigSettingState();
     }
 
     result = m_HAControlOnAddress.getValue(value);
@@ -826,23 +857,45 @@ uint32_t TavrinCardController_HL12R::analyzeDanteParameterUpdate()
             flags[1] = TavrinCardCyclicWarning::WARNING_SET;
         }
     }
+    if (updateQviQuickConfigMachineID() != 0) {
+        J_DEVICELOG("[ERROR][SLOTCONT] updateQviQuickConfigMachineID - Cyclic\n");
+    }
+    bool rackChanged = false;
     for (uint32_t r = 0; r < 3; ++r) {
+        const ESlotSetupDataTargetIndex target = static_cast<ESlotSetupDataTargetIndex>(r);
         bool duplicate = false;
-        if (checkQuickConfigQviUnitIdDuplicate(static_cast<ESlotSetupDataTargetIndex>(r), duplicate) == 0 &&
-            duplicate) {
+        if (checkQuickConfigQviUnitIdDuplicate(target, duplicate) == 0 && duplicate) {
             flags[1] = TavrinCardCyclicWarning::WARNING_SET;
         }
         if (duplicate != m_bQviUnitIdDuplicate[r]) {
             m_bQviUnitIdDuplicate[r] = duplicate;
+            (void)updateQviErrorStatus(target, duplicate ? QVI_ERROR_UNIT_ID_DUPLICATE : QVI_ERROR_NONE);
             m_bQviQuickConfigDone[r] = false;
+            rackChanged = true;
         }
+        bool mismatch = false;
+        (void)checkQuickConfigMatchingForQvi(target, duplicate, mismatch);
     }
     (void)m_CyclicWarning.execCyclicWarning(flags);
-    uint32_t result = execDanteWrongWordClockWarning();
+    uint32_t result = 0;
+    if (rackChanged && m_QuickConfigOn == 1) {
+        QuickConfigAvailability inputs[3] = {};
+        QuickConfigAvailability outputs[3] = {};
+        (void)getQuickConfigPatchAvailability(inputs, false);
+        const bool withOutputs = m_QuickConfigWzOutputOn == 1;
+        if (withOutputs) {
+            (void)getQuickConfigPatchAvailability(outputs, true);
+        }
+        (void)oswrap_svcStopTimerMs(&m_QuickConfigPatchTimer);
+        result = tryQuickConfigPatchSetting(inputs, withOutputs, outputs);
+    }
+    result |= execDanteWrongWordClockWarning();
+    result |= checkDantePatch();
     if (m_InputPatchRequestStage == 6) {
         (void)TavrinDanteUtil::refleshMonitoringDevicePatch();
     }
-    result |= updateZqDanteVersionInfo();
+    result |= checkCurrentZqDanteInfo();
+    result |= requestZqDanteInputPatch(SLOT_TARGET_CONSOLE);
     return result;
 }
 

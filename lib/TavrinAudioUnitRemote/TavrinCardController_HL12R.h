@@ -143,6 +143,34 @@ public:
     uint32_t execDanteWrongWordClockWarning();
     uint32_t checkQuickConfigQviUnitIdDuplicate(ESlotSetupDataTargetIndex target, bool& duplicate) const;
 
+    // Quick config: racks, console and the card's patch.
+    uint32_t updateQviQuickConfigMachineID();
+    uint32_t updateQviErrorStatus(ESlotSetupDataTargetIndex target, EQviErrorStatus status);
+    uint32_t checkQuickConfigMatchingForQvi(ESlotSetupDataTargetIndex target, bool duplicate, bool& settingMismatch);
+    uint32_t checkQuickConfigMatchingForZq();
+    uint32_t checkCurrentZqDanteInfo();
+    static bool isDDMlock(const CGlobalDanteInfo* info) { return getDDMStatus(info) == 2 || getDDMStatus(info) == 3; }
+    uint32_t getQuickConfigPatchAvailability(QuickConfigAvailability (&availability)[3], bool forOutput);
+    uint32_t tryQuickConfigPatchSetting(const QuickConfigAvailability (&in)[3], bool withOutput,
+                                        const QuickConfigAvailability (&out)[3]);
+    uint32_t tryQuickConfigOutPatchSub(int rack, const QuickConfigAvailability (&out)[3], const DantePatchPattern& row,
+                                       uint16_t& machineID, bool& occupied);
+    uint32_t onQuickConfigOutputOccupied(bool occupied);
+    uint32_t tryQuickConfigDanteSetting(bool& changed);
+    uint32_t updateQviQuickConfigSettingState();
+    uint32_t initPatchId_QHS();
+    uint32_t checkDantePatch();
+    uint32_t requestZqDanteInputPatch(ESlotSetupDataTargetIndex target);
+    uint32_t rebuildRemoteControlList();
+    uint32_t executeBk2FactoryReset();
+    uint32_t inputPatchRequestStage() const { return m_InputPatchRequestStage; }
+    int32_t chLabelRequestStage() const { return m_ChLabelRequestStage; }
+    bool isQviQuickConfigDone(uint32_t rack) const { return m_bQviQuickConfigDone[rack % 3]; }
+    uint16_t qviMachineID(uint32_t rack) const { return m_QviMachineID[rack % 3]; }
+    static constexpr uint32_t kPatchRetryMs = 3000;
+    // A refused card setting is asked for again after this long.
+    static constexpr uint32_t kSettingBackOffMs = 1000;
+
     // Session capacity of the card's firmware: 8 from V1.02h, else 3.
     static uint32_t sessionCapacity(uint32_t makerVersion);
     // The netmask of a prefix length, most significant byte first.
@@ -221,6 +249,14 @@ private:
     // for a re-inserted card starts its periods afresh.
     uint32_t m_Cyclic[6];
     std::string m_FirmwarePath;
+    // The staged reading's request counter and label hold-off.
+    uint16_t m_RequestCounter;
+    uint16_t m_LabelHoldOff;
+    // A refused card setting: retried after the back-off, warned once.
+    T_OSF_SVC_MSTIMER m_SettingBackOff;
+    bool m_SettingRefused;
+    // The switch-on the warnings were raised for: once per change.
+    uint32_t m_WarnedQuickConfigOn;
     // Requests of the UI thread: 0 none, else 0x100 | the requested state.
     std::atomic<uint32_t> m_IdentifyRequest[SLOT_TARGET_MAX];
     std::atomic<uint32_t> m_MuteRequest[SLOT_TARGET_MAX];

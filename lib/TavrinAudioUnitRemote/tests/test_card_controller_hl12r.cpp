@@ -396,3 +396,104 @@ TEST_F(HL12RRackTest, RackIdentifyMarksTheRackCacheOnTheSlotThread)
 }
 
 }  // namespace
+
+namespace {
+
+void putQvi(CGlobalDanteInfo& device, uint16_t machine, const char* label)
+{
+    uint8_t text[32] = {};
+    std::memcpy(text, "Qvi2412-E", 9);
+    ASSERT_EQ(0u, device.SetModelName(text));
+    std::memset(text, 0, sizeof(text));
+    std::memcpy(text, label, std::strlen(label));
+    ASSERT_EQ(0u, device.SetDeviceLabel(text));
+    ASSERT_EQ(0u, device.SetMachineID(machine));
+}
+
+TEST_F(HL12RRackTest, RacksAreFoundTheFirstSlotWinning)
+{
+    putQvi(*model->GetInsRemoteDanteInfo(1), 0x41, "J001");
+    putQvi(*model->GetInsRemoteDanteInfo(2), 0x42, "J001-spare");
+    putQvi(*model->GetInsRemoteDanteInfo(3), 0x43, "J003");
+    EXPECT_EQ(0u, card->updateQviQuickConfigMachineID());
+    EXPECT_EQ(0x41, card->qviMachineID(0));
+    EXPECT_EQ(0xFFFF, card->qviMachineID(1));
+    EXPECT_EQ(0x43, card->qviMachineID(2));
+}
+
+TEST_F(HL12RRackTest, ARackReleasingOrGoneClearsItsShownRecord)
+{
+    putQvi(*model->GetInsRemoteDanteInfo(1), 0x41, "J001");
+    ASSERT_EQ(0u, card->updateQviQuickConfigMachineID());
+    IQviStatusInfo* rack = CSlotSetupUiInfo_HL12R::getInstance()->GetInsQviStatusInfo(SLOT_TARGET_QVI_1);
+    ASSERT_EQ(0u, rack->SetConnectionStatus(2));
+    ASSERT_EQ(0u, rack->SetSyncStatus(5));
+    ASSERT_EQ(0u, model->GetInsRemoteDanteInfo(1)->SetManageState(16));
+    bool mismatch = false;
+    (void)card->checkQuickConfigMatchingForQvi(SLOT_TARGET_QVI_1, false, mismatch);
+    EXPECT_EQ(0u, rack->GetConnectionStatus());
+    EXPECT_EQ(0u, rack->GetSyncStatus());
+    EXPECT_EQ(0u, rack->GetQuickConfigStatus());
+}
+
+TEST_F(HL12RRackTest, ErrorStatusTwoIsLatched)
+{
+    EXPECT_EQ(0u, card->updateQviErrorStatus(SLOT_TARGET_QVI_2, QVI_ERROR_UNIT_ID_DUPLICATE));
+    EXPECT_EQ(kHL12RFail, card->updateQviErrorStatus(SLOT_TARGET_QVI_2, QVI_ERROR_UNIT_ID_DUPLICATE));
+    EXPECT_EQ(0u, card->updateQviErrorStatus(SLOT_TARGET_QVI_2, QVI_ERROR_MANAGE_STATE));
+    EXPECT_EQ(kHL12RFail, card->updateQviErrorStatus(SLOT_TARGET_QVI_2, QVI_ERROR_NONE));
+    EXPECT_EQ(2u, CSlotSetupUiInfo_HL12R::getInstance()->GetInsQviStatusInfo(SLOT_TARGET_QVI_2)->GetErrorStatus());
+}
+
+TEST_F(HL12RRackTest, ConsoleQuickConfigOffShowsTheRacksOwnSwitch)
+{
+    putQvi(*model->GetInsRemoteDanteInfo(1), 0x41, "J001");
+    ASSERT_EQ(0u, card->updateQviQuickConfigMachineID());
+    Cache* cache = Cache::GetLocalCacheParam(0);
+    ASSERT_EQ(0u, cache->SetUnitID(1));
+    ASSERT_EQ(0u, cache->SetModelName("Qvi2412-E"));
+    ASSERT_EQ(0u, cache->SetQuickConfigOnOff(Cache::FACTOR_REMOTE_UNIT, 1) & 0x80000000u);
+    ASSERT_EQ(0u, card->analyzeMmsParameterUpdate());
+    bool mismatch = false;
+    (void)card->checkQuickConfigMatchingForQvi(SLOT_TARGET_QVI_1, false, mismatch);
+    EXPECT_EQ(2u, CSlotSetupUiInfo_HL12R::getInstance()->GetInsQviStatusInfo(SLOT_TARGET_QVI_1)->GetQuickConfigStatus());
+}
+
+TEST_F(HL12RTest, APatchPassBeforeTheCardsPatchIsKnownDoesNothing)
+{
+    const QuickConfigAvailability all[3] = {QUICK_CONFIG_AVAILABILITY_AVAILABLE, QUICK_CONFIG_AVAILABILITY_AVAILABLE,
+                                            QUICK_CONFIG_AVAILABILITY_AVAILABLE};
+    EXPECT_EQ(0u, card->tryQuickConfigPatchSetting(all, true, all));
+    EXPECT_EQ(0u, card->requestZqDanteInputPatch(SLOT_TARGET_CONSOLE));
+    EXPECT_EQ(0u, card->inputPatchRequestStage());
+    EXPECT_EQ(0, card->chLabelRequestStage());
+}
+
+TEST_F(HL12RTest, ARefusedCardSettingWarnsOnceAndRetriesOnABackOff)
+{
+    zqtest::SteppedClock clock;
+    ASSERT_EQ(0u, card->analyzeMmsParameterUpdate());
+    setSetup("QuickConfig/On", 1);
+    // The card's word clock is not reported yet: the setting is refused.
+    for (int pass = 0; pass < 5; ++pass) {
+        (void)card->analyzeMmsParameterUpdate();
+        clock.advance(100);
+    }
+    EXPECT_EQ(1, warnings.count("WMID_DANTE_NO_CARD_INSERTED"));
+    EXPECT_EQ(3u, scp.enabled.size());
+    clock.advance(600);
+    (void)card->analyzeMmsParameterUpdate();
+    EXPECT_EQ(6u, scp.enabled.size());
+    EXPECT_EQ(1, warnings.count("WMID_DANTE_NO_CARD_INSERTED"));
+    // Not applied while the card refuses: the switch-on is still pending.
+    EXPECT_EQ(0u, card->quickConfigOn());
+}
+
+TEST_F(HL12RTest, FactoryResetNeedsARunningCard)
+{
+    model->GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_UNKNOWN);
+    EXPECT_EQ(kHL12RFail, card->onEventRequested(SLOT_EVENT_FACTORY_INITIALIZE));
+    EXPECT_EQ(CARD_DEVICE_STATE_2, card->getCardDeviceState());
+}
+
+}  // namespace
