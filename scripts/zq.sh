@@ -107,7 +107,8 @@ run_ctest() {
 tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
             lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests
             lib/TavrinDante/TavrinDante_tests lib/bca/bca_tests
-            lib/TavrinAudioUnitRemote/Core/DANTE/TavrinDanteModel_tests lib/UI/PLIO/PLIO_tests)
+            lib/TavrinAudioUnitRemote/Core/DANTE/TavrinDanteModel_tests lib/UI/PLIO/PLIO_tests
+            lib/TavrinAudioUnitRemote/TavrinAudioUnitRemote_tests lib/TavrinSlot/TavrinSlot_tests)
 run_tsan() {
   local t
   for t in "${tsan_tests[@]}"; do
