@@ -111,8 +111,7 @@ TavrinCardController_HL12R::TavrinCardController_HL12R()
 
 TavrinCardController_HL12R::TavrinCardController_HL12R(IJsdpModuleControl_HL12R* jsdp, IScpModuleControl_HL12R* scp,
                                                        IDanteModuleControl_HL12R* dante)
-    : m_QHSMatchCount{},
-      m_pJsdpModule(jsdp),
+    : m_pJsdpModule(jsdp),
       m_pScpModule(scp),
       m_pDanteModule(dante),
       m_bMmsAddressReady(false),

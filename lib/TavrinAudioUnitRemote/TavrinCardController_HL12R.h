@@ -199,7 +199,6 @@ private:
     uint32_t setupFirmwareWithoutImage();
     CGlobalDanteInfo* speakerDevice(ESlotSetupDataTargetIndex target, uint32_t& result);
 
-    int32_t m_QHSMatchCount[SLOT_TARGET_MAX];
     IJsdpModuleControl_HL12R* m_pJsdpModule;
     IScpModuleControl_HL12R* m_pScpModule;
     IDanteModuleControl_HL12R* m_pDanteModule;
