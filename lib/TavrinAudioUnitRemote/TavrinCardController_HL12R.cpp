@@ -374,24 +374,22 @@ uint32_t TavrinCardController_HL12R::createUiErrorMessage(EHL12RErrorID id)
 
 uint32_t TavrinCardController_HL12R::executeScpMmsParameterUpdate()
 {
-    if (!m_bMmsAddressReady) {
-        return kCardFail;
-    }
-    uint32_t result = executeUpdateMmsParameterAction();
-    if (m_pScpModule != nullptr) {
-        result |= m_pScpModule->updateMMSParam();
-    }
-    return result;
+    return executeParameterActionThen(&IScpModuleControl_HL12R::updateMMSParam);
 }
 
 uint32_t TavrinCardController_HL12R::executeRecallProcess()
+{
+    return executeParameterActionThen(&IScpModuleControl_HL12R::recall);
+}
+
+uint32_t TavrinCardController_HL12R::executeParameterActionThen(uint32_t (IScpModuleControl_HL12R::*rackStep)())
 {
     if (!m_bMmsAddressReady) {
         return kCardFail;
     }
     uint32_t result = executeUpdateMmsParameterAction();
     if (m_pScpModule != nullptr) {
-        result |= m_pScpModule->recall();
+        result |= (m_pScpModule->*rackStep)();
     }
     return result;
 }

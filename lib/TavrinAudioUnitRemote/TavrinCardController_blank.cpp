@@ -115,16 +115,26 @@ uint32_t TavrinCardController_blank::executeUpdateMmsParameterAction()
     return read;
 }
 
-uint32_t TavrinCardController_blank::updateZqQuickConfigState(EZqQuickConfigStatus status)
+// The slot-setup model's console record, with the log line of what is missing.
+IZqStatusInfo* TavrinCardController_blank::consoleRecord(ISlotSetupContInfo_HL12R*& control)
 {
-    ISlotSetupContInfo_HL12R* control = getSlotSetupContInterface();
+    control = getSlotSetupContInterface();
     if (control == nullptr) {
         J_DEVICELOG("[ERROR][SLOTCONT] getSlotSetupContInterface = NULL\n");
-        return kBlankFail;
+        return nullptr;
     }
     IZqStatusInfo* console = control->GetInsZqStatusInfo();
     if (console == nullptr) {
         J_DEVICELOG("[ERROR][SLOTCONT] GetInsZqStatusInfo = NULL\n");
+    }
+    return console;
+}
+
+uint32_t TavrinCardController_blank::updateZqQuickConfigState(EZqQuickConfigStatus status)
+{
+    ISlotSetupContInfo_HL12R* control = nullptr;
+    IZqStatusInfo* console = consoleRecord(control);
+    if (console == nullptr) {
         return kBlankFail;
     }
     if (status > ZQ_QC_ERROR) {
@@ -138,14 +148,9 @@ uint32_t TavrinCardController_blank::updateZqQuickConfigState(EZqQuickConfigStat
 
 uint32_t TavrinCardController_blank::updateQviQuickConfigSettingState(EZqQuickConfigSettingStatus status)
 {
-    ISlotSetupContInfo_HL12R* control = getSlotSetupContInterface();
-    if (control == nullptr) {
-        J_DEVICELOG("[ERROR][SLOTCONT] getSlotSetupContInterface = NULL\n");
-        return kBlankFail;
-    }
-    IZqStatusInfo* console = control->GetInsZqStatusInfo();
+    ISlotSetupContInfo_HL12R* control = nullptr;
+    IZqStatusInfo* console = consoleRecord(control);
     if (console == nullptr) {
-        J_DEVICELOG("[ERROR][SLOTCONT] GetInsZqStatusInfo = NULL\n");
         return kBlankFail;
     }
     const uint32_t current = console->GetDanteSettingStatus();

@@ -34,6 +34,7 @@ private:
     uint32_t executeUpdateMmsParameterAction();
     uint32_t updateZqQuickConfigState(EZqQuickConfigStatus status);
     uint32_t updateQviQuickConfigSettingState(EZqQuickConfigSettingStatus status);
+    static IZqStatusInfo* consoleRecord(ISlotSetupContInfo_HL12R*& control);
     uint32_t checkFirmware();
     uint32_t setupFirmware();
 

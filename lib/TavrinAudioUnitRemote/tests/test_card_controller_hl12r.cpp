@@ -2,6 +2,9 @@
 
 #include "TavrinAudioUnitRemote/Adaptor/TavrinLocalCacheScpParam.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/TavrinDanteUtil.h"
+#include "TavrinDante/Svc/tests/RecordingBCASvc.h"
+#include "bca_ctrl/BcaSequenceManager.h"
 
 #include "RecordingJsdpModule.h"
 #include "RecordingScpModule.h"
@@ -494,6 +497,93 @@ TEST_F(HL12RTest, FactoryResetNeedsARunningCard)
     model->GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_UNKNOWN);
     EXPECT_EQ(kHL12RFail, card->onEventRequested(SLOT_EVENT_FACTORY_INITIALIZE));
     EXPECT_EQ(CARD_DEVICE_STATE_2, card->getCardDeviceState());
+}
+
+}  // namespace
+
+namespace {
+
+// The card controller on the process's Dante model, fed by update records
+// as the module's control task queues them.
+class HL12RDanteFeedTest : public slottest::SlotTest {
+protected:
+    void SetUp() override
+    {
+        slottest::SlotTest::SetUp();
+        bcatest::clearRegistry();
+        ASSERT_EQ(0u, BCA::BCASvcCollection::registerSvcThread(BCA::BCA_SVC_SLOT, 61, slotService));
+        ASSERT_EQ(0u, BCA::BCASvcCollection::registerSvcThread(BCA::BCA_SVC_CTRL, 62, controlService));
+        drain();
+        (void)TAVRIN::TavrinDanteUtil::clearAllDanteInfo();
+        manager().GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_RUNNING);
+        card = std::make_unique<Card>(&jsdp, &scp, &manager());
+        ASSERT_EQ(0u, card->initializeModule());
+    }
+    void TearDown() override
+    {
+        (void)card->finalizeModule();
+        card.reset();
+        drain();
+        (void)TAVRIN::TavrinDanteUtil::clearAllDanteInfo();
+        manager().GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_UNKNOWN);
+        bcatest::clearRegistry();
+        slottest::SlotTest::TearDown();
+    }
+    static DANTE_CTRL::CModelDanteManager& manager() { return *DANTE_CTRL::GetInsModelDanteManager(); }
+    static void drain()
+    {
+        T_DANTE_UPDATE_INFO update;
+        while (BCA_CTRL::GetDanteUpdateMsgInfo(&update) == 0) {
+        }
+        DANTE_CTRL::T_MODEL_UPDATE_INFO request;
+        while (DANTE_CTRL::GetModelUpdateMsgInfo(&request) == 0) {
+        }
+    }
+    static void patchReport(uint16_t rxChannel, uint16_t txMachine, uint16_t txChannel)
+    {
+        T_DANTE_UPDATE_INFO record;
+        std::memset(&record, 0, sizeof(record));
+        record.kind = 286;
+        record.param.set_patch.machine_id = 0;
+        record.param.set_patch.rx_channel = rxChannel;
+        record.param.set_patch.tx_machine_id = txMachine;
+        record.param.set_patch.tx_channel = txChannel;
+        ASSERT_EQ(0u, BCA_CTRL::GetInsBcaSeqManager()->SendDanteUpdateMessage(&record));
+    }
+    size_t count(const std::string& call) const
+    {
+        return static_cast<size_t>(std::count(scp.calls.begin(), scp.calls.end(), call));
+    }
+
+    slottest::RecordingScpModule scp;
+    slottest::RecordingJsdpModule jsdp;
+    bcatest::RecordingBCASvc slotService, controlService;
+    std::unique_ptr<Card> card;
+};
+
+TEST_F(HL12RDanteFeedTest, APatchReportReachesTheCardAndItsRackGetsASession)
+{
+    putQvi(*manager().GetInsRemoteDanteInfo(2), 0x41, "J001-stage");
+    ASSERT_EQ(0u, manager().GetInsRemoteDanteInfo(2)->SetManageState(0));
+    patchReport(5, 0x41, 3);
+    // The queued report wakes the card's thread.
+    EXPECT_EQ(1, slotService.events.load());
+    EXPECT_EQ(0x80000000u, card->onEventRequested(SLOT_EVENT_DANTE_UPDATE));
+    EXPECT_EQ(0x41, card->inputPatch(4).machineId);
+    EXPECT_EQ(2, card->inputPatch(4).channel);
+    // The rack feeds a console input: it joins the remote control list.
+    (void)card->checkCurrentZqDanteInfo();
+    ASSERT_EQ(1u, scp.enabled.size());
+    EXPECT_EQ("J001", scp.enabled[0].label);
+    EXPECT_EQ("Qvi2412-E", scp.enabled[0].model);
+    EXPECT_FALSE(scp.enabled[0].isStatic);
+    EXPECT_EQ(1u, count("setInputPatch"));
+    // Unpatched again: the session goes.
+    patchReport(5, 0xFFFF, 0);
+    (void)card->onEventRequested(SLOT_EVENT_DANTE_UPDATE);
+    (void)card->checkCurrentZqDanteInfo();
+    EXPECT_EQ(1u, scp.disabled.size());
+    EXPECT_EQ(0xFFFF, card->sessionItem(0).machineId);
 }
 
 }  // namespace
