@@ -367,7 +367,7 @@ int TavrinSlotControlThread::onTimer(unsigned int timerId, unsigned int count)
 void TavrinSlotControlThread::onDiagTick()
 {
     ++m_tickCount;
-    switch (m_pendingCommand) {
+    switch (m_pendingCommand.load()) {
     case CMD_SLOT_DET:
         m_cardSeenMask |= isCardDetected() ? 2 : 1;
         m_danteSeenMask |= isDanteDetected() ? 2 : 1;

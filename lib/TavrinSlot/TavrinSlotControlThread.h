@@ -12,6 +12,7 @@
 #include "TavrinSlot/Debug/TavrinSlotControlDebug.h"
 #include "bca_ctrl/DanteUpdateInfo.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace DANTE_CTRL {
@@ -64,9 +65,9 @@ public:
 
     TavrinSlotController& slotController() { return m_slotController; }
     TavrinSlotControlDebug& debugTable() { return m_debug; }
-    bool isDiagMode() const { return m_diagMode; }
-    int32_t pendingCommand() const { return m_pendingCommand; }
-    bool ledState(unsigned int led) const { return m_ledState[led & 1]; }
+    // Read from other threads (tests, the debug console).
+    bool isDiagMode() const { return m_diagMode.load(); }
+    int32_t pendingCommand() const { return m_pendingCommand.load(); }
 
 private:
     void diagReqCmdEntry(int id, uint32_t sequenceNo, const char* name);
@@ -85,9 +86,9 @@ private:
 
     bool m_cardPresent;
     bool m_dantePresent;
-    bool m_diagMode;
+    std::atomic<bool> m_diagMode;
     bool m_ledState[2];
-    int32_t m_pendingCommand;
+    std::atomic<int32_t> m_pendingCommand;
     uint32_t m_pendingSequence;
     uint32_t m_gpioPendingMask;
     uint8_t m_cardSeenMask;
