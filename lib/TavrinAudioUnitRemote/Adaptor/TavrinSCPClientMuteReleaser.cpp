@@ -147,7 +147,7 @@ uint32_t TavrinSCPServerReporter::packRackVersion(const char* text, unsigned int
     unsigned char parts[3] = {0, 0, 0};
     (void)TavrinQviVersion::SCPVerStr2Val(text, length, parts);
     uint32_t code = 0;
-    if (jlib_encodeVersion(&code, 1, parts[0], parts[1] / 10, parts[1] % 10, parts[2]) != 0)
+    if (parts[2] > 25 || jlib_encodeVersion(&code, 1, parts[0], parts[1] / 10, parts[1] % 10, 'a' + parts[2]) != 0)
         return 0;
     return code;
 }

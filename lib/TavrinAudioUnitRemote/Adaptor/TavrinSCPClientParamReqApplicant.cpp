@@ -374,7 +374,7 @@ uint32_t TavrinSCPClientParamReqApplicant::applyChangedParameter(bool enabled, S
         for (uint32_t pass = 0; pass < passes; ++pass) {
             unsigned int indices[5] = {};
             unsigned int levels = 0;
-            if (applicantFailed(facade->getChangedPrmChFast(indices, &levels, 5, nullptr, m_fastAddress[k], nullptr, 0, 0)))
+            if (applicantFailed(facade->getChangedPrmChFast(indices, &levels, 5, nullptr, m_fastAddress[k], nullptr, kLevels, 0)))
                 break;
             unsigned char flag = 0;
             auto clearMark = [&] { (void)facade->isChangedFast(&flag, nullptr, m_fastAddress[k], indices, levels, 1); };
