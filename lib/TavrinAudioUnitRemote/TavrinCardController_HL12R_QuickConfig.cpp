@@ -784,7 +784,7 @@ uint32_t TavrinCardController_HL12R::requestZqDanteInputPatch(ESlotSetupDataTarg
         if (target != SLOT_TARGET_CONSOLE || labels == nullptr) {
             return target == SLOT_TARGET_CONSOLE ? kQcFail : 0;
         }
-        if (m_RequestCounter < 4 && labels->is_ChLabelGetReady(static_cast<uint8_t>(m_RequestCounter)) != 0) {
+        if (m_RequestCounter < 4 && labels->is_ChLabelGetReady(static_cast<uint8_t>(m_RequestCounter)) == 0) {
             ++m_RequestCounter;
         }
         if (m_RequestCounter < 2) {
@@ -792,7 +792,7 @@ uint32_t TavrinCardController_HL12R::requestZqDanteInputPatch(ESlotSetupDataTarg
         } else if (m_RequestCounter < 4) {
             result = m_pDanteModule->RequestBk2ChLabelGetMulti(0, static_cast<uint16_t>((m_RequestCounter - 2) * 32), 32, 1);
         } else {
-            m_ChLabelRequestStage = labels->is_NeedChLabelSetting() != 0 ? 2 : 3;
+            m_ChLabelRequestStage = labels->is_NeedChLabelSetting() == 0 ? 2 : 3;
             m_RequestCounter = 0;
         }
         return result;
@@ -814,7 +814,7 @@ uint32_t TavrinCardController_HL12R::requestZqDanteInputPatch(ESlotSetupDataTarg
         bool left = false, sent = false;
         for (uint16_t ch = first; ch < first + 8; ++ch) {
             char preset[32] = {};
-            if (labels->is_ChLabelDefault(direction, static_cast<uint8_t>(ch)) == 0 ||
+            if (labels->is_ChLabelDefault(direction, static_cast<uint8_t>(ch)) != 0 ||
                 labels->get_PresetChLabel(direction, static_cast<uint8_t>(ch), sizeof(preset), preset) != 0) {
                 continue;
             }

@@ -10,9 +10,11 @@
 #include "RecordingScpModule.h"
 #include "SlotTestSupport.h"
 
+#include "zqtest/LogCapture.h"
 #include "zqtest/SteppedClock.h"
 
 #include <algorithm>
+#include <map>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -554,6 +556,55 @@ protected:
     {
         return static_cast<size_t>(std::count(scp.calls.begin(), scp.calls.end(), call));
     }
+    // The model has read the card's module, whose labels are the user's own.
+    static void cardModuleRead()
+    {
+        T_MODEL_UI_DEVICE_LIST own{};
+        own.machineId = 0;
+        own.requestStage = 6;
+        ASSERT_EQ(0u, manager().GetInsModelDanteInfo()->SetDanteDeviceList(own));
+        DANTE_CTRL::CModelDantePatchController* patches = manager().GetInsDantePatchController();
+        for (uint8_t direction = 0; direction < 2; ++direction) {
+            for (uint16_t ch = 1; ch <= 64; ++ch) {
+                bca_param_dev_ch_label_t label{};
+                label.machine_id = 0;
+                label.direction = direction;
+                label.channel = ch;
+                std::memcpy(label.label, "Stage", 5);
+                const uint16_t id = 0;
+                ASSERT_EQ(0u, patches->set_ModelChLabel(&label, &id));
+            }
+        }
+    }
+    // The card's staged reading run to its end, every input reported.
+    void cardPatchKnown()
+    {
+        cardModuleRead();
+        for (uint8_t ch = 0; ch < 64; ++ch) {
+            card->onDanteInputPatchChanged(ch, 0xFFFF, 0xFFFF);
+        }
+        // A device seen for the first time asks for one more patch reading.
+        for (int round = 0; round < 3; ++round) {
+            for (int call = 0; call < 40 && card->inputPatchRequestStage() != 6; ++call) {
+                (void)card->requestZqDanteInputPatch(SLOT_TARGET_CONSOLE);
+            }
+            (void)card->checkDantePatch();
+        }
+        ASSERT_EQ(6u, card->inputPatchRequestStage());
+        drain();
+    }
+    // The patch requests queued since the last call: (rx channel, tx machine).
+    static std::vector<std::pair<uint16_t, uint16_t>> patchRequests()
+    {
+        std::vector<std::pair<uint16_t, uint16_t>> out;
+        DANTE_CTRL::T_MODEL_UPDATE_INFO request;
+        while (DANTE_CTRL::GetModelUpdateMsgInfo(&request) == 0) {
+            if (request.kind == DANTE_CTRL::MODEL_UPDATE_SET_PATCH) {
+                out.emplace_back(request.param.setPatch.rxChannel, request.param.setPatch.txMachine);
+            }
+        }
+        return out;
+    }
 
     slottest::RecordingScpModule scp;
     slottest::RecordingJsdpModule jsdp;
@@ -584,6 +635,123 @@ TEST_F(HL12RDanteFeedTest, APatchReportReachesTheCardAndItsRackGetsASession)
     (void)card->checkCurrentZqDanteInfo();
     EXPECT_EQ(1u, scp.disabled.size());
     EXPECT_EQ(0xFFFF, card->sessionItem(0).machineId);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HL12RDanteFeedTest, TheCardsPatchIsReadAsEightAndEightCalls)
+{
+    // Nothing is asked before the model has read the card's module.
+    EXPECT_EQ(0u, card->requestZqDanteInputPatch(SLOT_TARGET_CONSOLE));
+    EXPECT_EQ(0, card->chLabelRequestStage());
+    // Labels the user gave: no preset labels to write.
+    cardModuleRead();
+    // The label groups: four requests, then the choice of the next stage.
+    for (int call = 0; call < 5 && card->chLabelRequestStage() != 3; ++call) {
+        (void)card->requestZqDanteInputPatch(SLOT_TARGET_CONSOLE);
+    }
+    ASSERT_EQ(3, card->chLabelRequestStage());
+    drain();
+    std::map<uint32_t, int> kinds;
+    auto takeRequests = [&] {
+        DANTE_CTRL::T_MODEL_UPDATE_INFO request;
+        while (DANTE_CTRL::GetModelUpdateMsgInfo(&request) == 0) {
+            ++kinds[request.kind];
+        }
+    };
+    int calls = 0;
+    while (card->inputPatchRequestStage() != 5 && calls < 20) {
+        (void)card->requestZqDanteInputPatch(SLOT_TARGET_CONSOLE);
+        ++calls;
+    }
+    takeRequests();
+    EXPECT_EQ(9, calls) << "eight calls of eight, then the move on";
+    const size_t audioKinds = kinds.size();
+    EXPECT_EQ(1u, audioKinds);
+    EXPECT_EQ(64, kinds.begin()->second);
+    kinds.clear();
+    calls = 0;
+    while (card->inputPatchRequestStage() != 6 && calls < 20) {
+        (void)card->requestZqDanteInputPatch(SLOT_TARGET_CONSOLE);
+        ++calls;
+    }
+    takeRequests();
+    EXPECT_EQ(9, calls);
+    ASSERT_EQ(1u, kinds.size());
+    EXPECT_EQ(64, kinds.begin()->second);
+}
+
+}  // namespace
+
+namespace {
+
+class HL12RPatchPassTest : public HL12RDanteFeedTest {
+protected:
+    void SetUp() override
+    {
+        HL12RDanteFeedTest::SetUp();
+        putQvi(*manager().GetInsRemoteDanteInfo(2), 0x41, "J001");
+        ASSERT_EQ(0u, manager().GetInsRemoteDanteInfo(2)->SetManageState(0));
+        ASSERT_EQ(0u, manager().GetInsRemoteDanteInfo(2)->SetModelCapability(0x1000));
+        ASSERT_EQ(0u, card->updateQviQuickConfigMachineID());
+        cardPatchKnown();
+    }
+    void TearDown() override
+    {
+        for (unsigned char i = 0; i < Cache::kUnits; ++i) {
+            (void)Cache::GetLocalCacheParam(i)->Initialize(nullptr);
+        }
+        HL12RDanteFeedTest::TearDown();
+    }
+    uint32_t pass()
+    {
+        const QuickConfigAvailability in[3] = {QUICK_CONFIG_AVAILABILITY_AVAILABLE, QUICK_CONFIG_AVAILABILITY_INITIAL,
+                                                QUICK_CONFIG_AVAILABILITY_INITIAL};
+        const QuickConfigAvailability out[3] = {QUICK_CONFIG_AVAILABILITY_RACK_OFF, QUICK_CONFIG_AVAILABILITY_RACK_OFF,
+                                                QUICK_CONFIG_AVAILABILITY_RACK_OFF};
+        return card->tryQuickConfigPatchSetting(in, false, out);
+    }
+};
+
+TEST_F(HL12RPatchPassTest, RackOneFeedsItsSixteenInputsAndTheThirdRetryGivesUp)
+{
+    zqtest::SteppedClock clock;
+    ASSERT_EQ(0x41, card->qviMachineID(0));
+    ASSERT_EQ(0u, pass());
+    const auto first = patchRequests();
+    ASSERT_EQ(16u, first.size());
+    EXPECT_EQ(std::make_pair(uint16_t(0), uint16_t(0x41)), first.front());
+    EXPECT_EQ(std::make_pair(uint16_t(15), uint16_t(0x41)), first.back());
+    EXPECT_EQ(0x41, card->inputPatch(3).pendingMachineId);
+    // No answer: the timer's expiries count the retries.
+    std::string log;
+    for (int retry = 1; retry <= 3; ++retry) {
+        clock.advance(3000);
+        log += zqtest::captureLog([&] { (void)pass(); });
+    }
+    EXPECT_EQ(32u, zqtest::countOf(log, "Retry patch setting"));
+    EXPECT_EQ(16u, zqtest::countOf(log, "Gave up patch setting"));
+    // An answer settles the channel.
+    card->onDanteInputPatchChanged(3, 0x41, 3);
+    EXPECT_EQ(0xFFFF, card->inputPatch(3).pendingMachineId);
+}
+
+TEST_F(HL12RPatchPassTest, ADuplicatedRackHasItsRowsCleared)
+{
+    for (uint8_t ch = 0; ch < 16; ++ch) {
+        card->onDanteInputPatchChanged(ch, 0x41, ch);
+    }
+    IQviStatusInfo* rack = CSlotSetupUiInfo_HL12R::getInstance()->GetInsQviStatusInfo(SLOT_TARGET_QVI_1);
+    ASSERT_EQ(0u, rack->SetSystemStatus(7));
+    ASSERT_EQ(0u, pass());
+    const auto requests = patchRequests();
+    ASSERT_EQ(16u, requests.size());
+    for (const auto& r : requests) {
+        EXPECT_EQ(0xFF, r.second) << r.first;
+    }
+    EXPECT_EQ(0xFFFF, card->inputPatch(0).pendingMachineId) << "clearing leaves no pending source";
 }
 
 }  // namespace
