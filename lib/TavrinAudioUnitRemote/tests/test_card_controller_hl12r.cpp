@@ -512,6 +512,7 @@ protected:
     void SetUp() override
     {
         slottest::SlotTest::SetUp();
+        forgetCardModule();
         bcatest::clearRegistry();
         ASSERT_EQ(0u, BCA::BCASvcCollection::registerSvcThread(BCA::BCA_SVC_SLOT, 61, slotService));
         ASSERT_EQ(0u, BCA::BCASvcCollection::registerSvcThread(BCA::BCA_SVC_CTRL, 62, controlService));
@@ -525,6 +526,7 @@ protected:
     {
         (void)card->finalizeModule();
         card.reset();
+        forgetCardModule();
         drain();
         (void)TAVRIN::TavrinDanteUtil::clearAllDanteInfo();
         manager().GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_UNKNOWN);
@@ -556,13 +558,10 @@ protected:
     {
         return static_cast<size_t>(std::count(scp.calls.begin(), scp.calls.end(), call));
     }
-    // The model has read the card's module, whose labels are the user's own.
-    static void cardModuleRead()
+    // The card's labels and device list entry are the process's: each test
+    // leaves them empty.
+    static void setCardLabels(const char* text)
     {
-        T_MODEL_UI_DEVICE_LIST own{};
-        own.machineId = 0;
-        own.requestStage = 6;
-        ASSERT_EQ(0u, manager().GetInsModelDanteInfo()->SetDanteDeviceList(own));
         DANTE_CTRL::CModelDantePatchController* patches = manager().GetInsDantePatchController();
         for (uint8_t direction = 0; direction < 2; ++direction) {
             for (uint16_t ch = 1; ch <= 64; ++ch) {
@@ -570,11 +569,25 @@ protected:
                 label.machine_id = 0;
                 label.direction = direction;
                 label.channel = ch;
-                std::memcpy(label.label, "Stage", 5);
+                std::memcpy(label.label, text, std::strlen(text));
                 const uint16_t id = 0;
                 ASSERT_EQ(0u, patches->set_ModelChLabel(&label, &id));
             }
         }
+    }
+    static void forgetCardModule()
+    {
+        setCardLabels("");
+        (void)manager().GetInsModelDanteInfo()->ClearDanteDeviceList(0);
+    }
+    // The model has read the card's module, whose labels are the user's own.
+    static void cardModuleRead()
+    {
+        T_MODEL_UI_DEVICE_LIST own{};
+        own.machineId = 0;
+        own.requestStage = 6;
+        ASSERT_EQ(0u, manager().GetInsModelDanteInfo()->SetDanteDeviceList(own));
+        setCardLabels("Stage");
     }
     // The card's staged reading run to its end, every input reported.
     void cardPatchKnown()
