@@ -114,6 +114,7 @@ TavrinCardController_HL12R::TavrinCardController_HL12R(IJsdpModuleControl_HL12R*
     : m_pJsdpModule(jsdp),
       m_pScpModule(scp),
       m_pDanteModule(dante),
+      m_QHSMatchCount{},
       m_bMmsAddressReady(false),
       m_NetworkState(0),
       m_QuickConfigOn(0xFFFFFFFFu),
@@ -886,6 +887,7 @@ uint32_t TavrinCardController_HL12R::analyzeDanteParameterUpdate()
         (void)oswrap_svcStopTimerMs(&m_QuickConfigPatchTimer);
         result = tryQuickConfigPatchSetting(inputs, withOutputs, outputs);
     }
+    result |= checkQuickConfigMatchingForQHS();
     result |= execDanteWrongWordClockWarning();
     result |= checkDantePatch();
     if (m_InputPatchRequestStage == 6) {

@@ -149,6 +149,8 @@ public:
     uint32_t checkQuickConfigMatchingForQvi(ESlotSetupDataTargetIndex target, bool duplicate, bool& settingMismatch);
     uint32_t checkQuickConfigMatchingForZq();
     uint32_t checkCurrentZqDanteInfo();
+    uint32_t checkQuickConfigMatchingForQHS();
+    uint32_t tryQuickConfigOutPatchQHS();
     static bool isDDMlock(const CGlobalDanteInfo* info) { return getDDMStatus(info) == 2 || getDDMStatus(info) == 3; }
     uint32_t getQuickConfigPatchAvailability(QuickConfigAvailability (&availability)[3], bool forOutput);
     uint32_t tryQuickConfigPatchSetting(const QuickConfigAvailability (&in)[3], bool withOutput,
@@ -210,6 +212,8 @@ private:
     MMSFUNC::MMSAddress m_HAControlOnAddress;
     MMSFUNC::MMSAddress m_InputPortVirtualAddress;
     MMSFUNC::MMSAddress m_InputPortHeadAmpEnableAddress;
+    // Per slot-setup target: passes a speaker has waited for its device.
+    int32_t m_QHSMatchCount[SLOT_TARGET_MAX];
     bool m_bMmsAddressReady;
     int32_t m_NetworkState;
     uint32_t m_QuickConfigOn;

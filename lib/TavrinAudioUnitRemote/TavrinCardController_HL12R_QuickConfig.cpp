@@ -518,6 +518,7 @@ uint32_t TavrinCardController_HL12R::tryQuickConfigPatchSetting(const QuickConfi
                 }
             }
         }
+        (void)tryQuickConfigOutPatchQHS();
     }
 
     if (result != 0) {
@@ -1038,6 +1039,272 @@ uint32_t TavrinCardController_HL12R::executeBk2FactoryReset()
     const uint32_t result = m_pDanteModule->RequestBk2FactoryReset();
     if (result == 0) {
         (void)setCardDeviceState(CARDSLOT::CARD_DEVICE_STATE_1);
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- speakers
+
+uint32_t TavrinCardController_HL12R::checkQuickConfigMatchingForQHS()
+{
+    ISlotSetupContInfo_HL12R* control = getSlotSetupContInterface();
+    IZqStatusInfo* console = control != nullptr ? control->GetInsZqStatusInfo() : nullptr;
+    DANTE_CTRL::CModelDanteManager* danteManager = DANTE_CTRL::GetInsModelDanteManager();
+    if (console == nullptr || danteManager == nullptr || m_pDanteModule == nullptr) {
+        return kQcFail;
+    }
+    if (m_ChLabelRequestStage != 3) {
+        return 0;
+    }
+    bool changed = false;
+    uint32_t result = 0;
+    const uint32_t wanted = m_QuickConfigOn == 1 && m_QuickConfigWzOutputOn == 1 ? 2 : 0;
+    if (console->GetQhsQuickConfigStatus() != wanted) {
+        (void)console->SetQhsQuickConfigStatus(static_cast<int32_t>(wanted));
+        changed = true;
+    }
+    auto release = [&](IQHSStatusInfo* speaker) {
+        (void)speaker->SetQuickConfigStatus(0);
+        (void)speaker->SetSpareFlag(0);
+        changed = true;
+    };
+    // Speakers that wait too long, or whose device left.
+    for (uint32_t target = SLOT_TARGET_QHS_1; target <= SLOT_TARGET_QHS_24; ++target) {
+        IQHSStatusInfo* speaker = control->GetInsQHSStatusInfo(static_cast<ESlotSetupDataTargetIndex>(target));
+        if (speaker == nullptr) {
+            continue;
+        }
+        const uint32_t status = speaker->GetQuickConfigStatus();
+        const uint16_t machine = static_cast<uint16_t>(speaker->GetMachineID());
+        if (status == 1) {
+            if (m_QHSMatchCount[target] > 100) {
+                release(speaker);
+            }
+            ++m_QHSMatchCount[target];
+        } else if (status == 2) {
+            if (m_pDanteModule->GetInsDanteInfoByMachineID(machine) == nullptr) {
+                release(speaker);
+            }
+            m_QHSMatchCount[target] = 0;
+        } else {
+            m_QHSMatchCount[target] = 0;
+        }
+    }
+    // The managed devices that take part in quick config.
+    for (uint8_t slot = 0; slot < kRemoteDevices; ++slot) {
+        CGlobalDanteInfo* device = m_pDanteModule->GetInsRemoteDanteInfo(slot);
+        if (device == nullptr || device->GetMachineID() == kNone) {
+            continue;
+        }
+        ESlotSetupDataTargetIndex target = SLOT_TARGET_MAX;
+        IQHSStatusInfo* speaker = control->GetInsQHSStatusInfoFromMachineID(device->GetMachineID(), &target);
+        const uint8_t flag = device->GetDanteQuickConfig();
+        if (flag == 1) {
+            if (speaker == nullptr) {
+                speaker = control->GetInsQHSStatusInfoFromMachineID(kNone, &target);
+                if (speaker != nullptr) {
+                    (void)speaker->SetMachineID(device->GetMachineID());
+                    (void)speaker->SetQuickConfigStatus(2);
+                    changed = true;
+                }
+            } else if (speaker->GetQuickConfigStatus() != 2 && device->GetManageState() == 0) {
+                (void)speaker->SetQuickConfigStatus(2);
+                changed = true;
+            }
+            if (speaker == nullptr) {
+                continue;
+            }
+            auto item = [&](uint32_t current, uint32_t value, ESlotSetupDataDataIndex data, auto set) {
+                if (current != value) {
+                    result |= set(value);
+                    result |= control->NotifyUpdateCallbackQHS(target, data, changed);
+                }
+            };
+            item(speaker->GetBK2FirmVersion(), device->GetBK2FirmVersion(), SLOT_DATA_BK2_FIRM_VERSION,
+                 [&](uint32_t v) { return speaker->SetBK2FirmVersion(v); });
+            item(speaker->GetBK2SoftVersion(), device->GetBK2SoftVersion(), SLOT_DATA_BK2_SOFT_VERSION,
+                 [&](uint32_t v) { return speaker->SetBK2SoftVersion(v); });
+            if (device->GetDanteLockState() <= 1) {
+                item(speaker->GetDanteLockState(), device->GetDanteLockState(), SLOT_DATA_DEVICE_LOCK,
+                     [&](uint32_t v) { return speaker->SetDanteLockState(static_cast<uint8_t>(v)); });
+            }
+            if (device->GetAES67Mode() <= 1) {
+                item(speaker->GetAES67Mode(), device->GetAES67Mode(), SLOT_DATA_AES67_MODE,
+                     [&](uint32_t v) { return speaker->SetAES67Mode(static_cast<uint8_t>(v)); });
+            }
+            char version[CQHSStatusInfo::kVersionSize + 1] = {};
+            std::memcpy(version, device->GetModelVersionStr(), CQHSStatusInfo::kVersionSize);
+            char stored[CQHSStatusInfo::kVersionSize + 1] = {};
+            (void)speaker->GetModelVersion(stored, sizeof(stored));
+            if (std::strncmp(version, stored, CQHSStatusInfo::kVersionSize) != 0) {
+                result |= speaker->SetModelVersion(version, static_cast<uint32_t>(::strnlen(version, 16)));
+                result |= control->NotifyUpdateCallbackQHS(target, SLOT_DATA_MODEL_VERSION, changed);
+                result |= control->NotifyUpdateCallbackQHS(target, SLOT_DATA_MUTE_SUPPORTED, changed);
+            }
+            char model[33] = {};
+            std::memcpy(model, device->GetModelName(), 32);
+            char type[33] = {};
+            (void)speaker->GetDeviceType(type, sizeof(type));
+            if (std::strncmp(model, type, 32) != 0) {
+                result |= speaker->SetDeviceType(model, static_cast<uint32_t>(::strnlen(model, 32)));
+                result |= control->NotifyUpdateCallbackQHS(target, SLOT_DATA_MODEL_NAME, changed);
+                std::memcpy(type, model, sizeof(type));
+            }
+            char label[33] = {};
+            std::memcpy(label, device->GetDeviceLabel(), 32);
+            const uint8_t* name = nullptr;
+            uint32_t length = 0;
+            uint16_t number = 0;
+            if (getQHSName(label, type, &name, &length, &number) == 0) {
+                char shown[33] = {};
+                (void)speaker->GetDeviceLabel(shown, sizeof(shown));
+                if (std::strncmp(shown, reinterpret_cast<const char*>(name), length) != 0 || shown[length] != '\0') {
+                    result |= speaker->SetDeviceLabel(reinterpret_cast<const char*>(name), length);
+                    result |= control->NotifyUpdateCallbackQHS(target, SLOT_DATA_DEVICE_NAME, changed);
+                }
+                item(speaker->GetUnitID(), number, SLOT_DATA_UNIT_ID,
+                     [&](uint32_t v) { return speaker->SetUnitID(static_cast<uint16_t>(v)); });
+            }
+            if (speaker->GetQuickConfigStatus() == 2 && speaker->GetQuickConfigPatch(0) == 0 &&
+                speaker->GetQuickConfigPatch(1) == 0) {
+                (void)speaker->Initialize();
+                changed = true;
+            }
+            for (uint8_t port = 0; port < 2; ++port) {
+                uint16_t id = kNone;
+                uint32_t value = 0;
+                if (device->GetDantePatchQuickConfigID(port, id) == 0 && id != kNone &&
+                    danteManager->GetDanteQuickConfigPatch(id, &value) == 0 && speaker->GetQuickConfigPatch(port) != value) {
+                    result |= speaker->SetQuickConfigPatch(port, value);
+                    result |= control->NotifyUpdateCallbackQHS(
+                        target, static_cast<ESlotSetupDataDataIndex>(SLOT_DATA_PATCH_CHANNEL_1 + port), changed);
+                }
+            }
+        } else if (flag != 0xFF && speaker != nullptr && speaker->GetQuickConfigStatus() == 2) {
+            (void)speaker->Initialize();
+            changed = true;
+        }
+    }
+    // The network's device list: speakers announcing themselves.
+    CModelDanteInfo* model = m_pDanteModule->GetInsModelDanteInfo();
+    for (uint8_t index = 0; model != nullptr && index < 128; ++index) {
+        T_MODEL_UI_DEVICE_LIST entry{};
+        if (model->GetDanteDeviceList(index, entry) != 0 || entry.machineId == kNone || entry.machineId == 0) {
+            continue;
+        }
+        ESlotSetupDataTargetIndex target = SLOT_TARGET_MAX;
+        IQHSStatusInfo* speaker = control->GetInsQHSStatusInfoFromMachineID(entry.machineId, &target);
+        switch (entry.deviceStatus & 0x0F) {
+        case 1:
+            if (speaker == nullptr && entry.modelName[0] == '\0') {
+                speaker = control->GetInsQHSStatusInfoFromMachineID(kNone, &target);
+                if (speaker == nullptr) {
+                    break;
+                }
+                (void)speaker->SetMachineID(entry.machineId);
+                (void)speaker->SetQuickConfigStatus(1);
+                m_QHSMatchCount[target] = 0;
+                changed = true;
+                char label[33] = {};
+                std::memcpy(label, entry.deviceLabel, 32);
+                const char* type = checkQHSModelName(label);
+                if (type != nullptr) {
+                    (void)speaker->SetDeviceType(type, static_cast<uint32_t>(std::strlen(type)));
+                    const uint8_t* name = nullptr;
+                    uint32_t length = 0;
+                    uint16_t number = 0;
+                    if (getQHSName(label, type, &name, &length, &number) == 0) {
+                        (void)speaker->SetDeviceLabel(reinterpret_cast<const char*>(name), length);
+                        (void)speaker->SetUnitID(number);
+                    }
+                } else {
+                    (void)speaker->SetDeviceLabel(label, static_cast<uint32_t>(::strnlen(label, 32)));
+                }
+            } else if (speaker != nullptr && speaker->GetQuickConfigStatus() == 2) {
+                release(speaker);
+            }
+            break;
+        case 2:
+            if (speaker != nullptr && speaker->GetQuickConfigStatus() == 0) {
+                (void)speaker->SetQuickConfigStatus(1);
+                m_QHSMatchCount[target] = 0;
+                changed = true;
+            } else if (speaker != nullptr && speaker->GetQuickConfigStatus() == 1 &&
+                       m_pDanteModule->GetInsDanteInfoByMachineID(static_cast<uint16_t>(speaker->GetMachineID())) !=
+                           nullptr) {
+                (void)speaker->SetQuickConfigStatus(2);
+                changed = true;
+            }
+            break;
+        case 3:
+            if (speaker != nullptr && speaker->GetQuickConfigStatus() != 0) {
+                release(speaker);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (changed) {
+        result |= control->NotifyUpdateCallbackQHS(SLOT_TARGET_QHS_ALL, SLOT_DATA_DEVICE_COUNT, true);
+    }
+    return result;
+}
+
+uint32_t TavrinCardController_HL12R::tryQuickConfigOutPatchQHS()
+{
+    ISlotSetupContInfo_HL12R* control = getSlotSetupContInterface();
+    DANTE_CTRL::CModelDanteManager* danteManager = DANTE_CTRL::GetInsModelDanteManager();
+    CGlobalDanteInfo* card = m_pDanteModule != nullptr ? m_pDanteModule->GetInsDanteInfoByMachineID(0) : nullptr;
+    if (control == nullptr || danteManager == nullptr || card == nullptr ||
+        m_pDanteModule->GetInsModelDanteInfo() == nullptr) {
+        return kQcFail;
+    }
+    if (m_QuickConfigOn != 1 || m_QuickConfigWzOutputOn != 1) {
+        return 0;
+    }
+    uint32_t result = 0;
+    for (uint8_t slot = 0; slot < kRemoteDevices; ++slot) {
+        CGlobalDanteInfo* device = m_pDanteModule->GetInsRemoteDanteInfo(slot);
+        if (device == nullptr || device->GetDanteQuickConfig() != 1) {
+            continue;
+        }
+        ESlotSetupDataTargetIndex target = SLOT_TARGET_MAX;
+        IQHSStatusInfo* speaker = control->GetInsQHSStatusInfoFromMachineID(device->GetMachineID(), &target);
+        if (speaker == nullptr) {
+            continue;
+        }
+        const bool locked = device->GetDanteLockState() == 1 || card->GetDanteLockState() == 1 || isDDMlock(card);
+        bool requested = false;
+        for (uint8_t port = 0; port < device->GetInputNum() && port < 2; ++port) {
+            uint8_t state = 0;
+            uint16_t status = 0, id = 0;
+            (void)device->GetDantePatchStatus(port, status);
+            (void)device->GetDantePatchQuickConfigID(port, id);
+            if (status == 2 && id != 0) {
+                uint16_t machine = kNone, channel = kNone, wanted = kNone;
+                (void)device->GetDantePatchMachineID(port, machine);
+                (void)device->GetDantePatchChannelID(port, channel);
+                (void)danteManager->GetDanteQuickConfigPort(id, &wanted);
+                if (machine == 0 && channel == wanted) {
+                    state = 2;
+                    (void)speaker->SetPatchID(port, id);
+                } else {
+                    state = 1;
+                    if (!((speaker->GetPatchID(port) == id && m_bQHSQuickConfigDone) || locked)) {
+                        result |= m_pDanteModule->RequestBk2PatchSetting(device->GetMachineID(), port, 0, wanted);
+                        requested = true;
+                    }
+                }
+            }
+            if (status != 1 && speaker->GetPatchState(port) != state) {
+                (void)speaker->SetPatchState(port, state);
+                (void)control->NotifyUpdateCallbackQHS(target, SLOT_DATA_PATCH_STATE_1, false);
+            }
+        }
+        if (requested) {
+            break;
+        }
     }
     return result;
 }

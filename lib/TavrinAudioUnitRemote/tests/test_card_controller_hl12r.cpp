@@ -768,3 +768,55 @@ TEST_F(HL12RPatchPassTest, ADuplicatedRackHasItsRowsCleared)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HL12RDanteFeedTest, ASpeakerWaitingTooLongFallsBackAndAQuickConfigSpeakerIsShown)
+{
+    cardModuleRead();
+    for (int call = 0; call < 6 && card->chLabelRequestStage() != 3; ++call) {
+        (void)card->requestZqDanteInputPatch(SLOT_TARGET_CONSOLE);
+    }
+    ASSERT_EQ(3, card->chLabelRequestStage());
+    ISlotSetupContInfo_HL12R* control = getSlotSetupContInterface();
+    IQHSStatusInfo* waiting = control->GetInsQHSStatusInfo(SLOT_TARGET_QHS_1);
+    ASSERT_EQ(0u, waiting->SetMachineID(0x55));
+    ASSERT_EQ(0u, waiting->SetQuickConfigStatus(1));
+    for (int pass = 0; pass < 101; ++pass) {
+        (void)card->checkQuickConfigMatchingForQHS();
+    }
+    EXPECT_EQ(1u, waiting->GetQuickConfigStatus());
+    (void)card->checkQuickConfigMatchingForQHS();
+    EXPECT_EQ(0u, waiting->GetQuickConfigStatus());
+
+    // A managed device with the quick-config flag gets a record of its own.
+    CGlobalDanteInfo* device = manager().GetInsRemoteDanteInfo(4);
+    uint8_t text[32] = {};
+    std::memcpy(text, "QHS30-E", 7);
+    ASSERT_EQ(0u, device->SetModelName(text));
+    std::memset(text, 0, sizeof(text));
+    std::memcpy(text, "J005-Jolvar-QHS30-E-a1b2c3", 26);
+    ASSERT_EQ(0u, device->SetDeviceLabel(text));
+    ASSERT_EQ(0u, device->SetMachineID(0x66));
+    ASSERT_EQ(0u, device->SetManageState(0));
+    ASSERT_EQ(0u, device->SetDanteQuickConfig(1));
+    ASSERT_EQ(0u, device->SetDantePatchQuickConfigID(0, 1));
+    uint32_t patchValue = 0;
+    ASSERT_EQ(0u, manager().GetDanteQuickConfigPatch(1, &patchValue));
+    ASSERT_NE(0u, patchValue);
+    // Shown once its port carries a quick-config patch (the first pass makes
+    // the record, the port value lands in it, the second keeps it).
+    (void)card->checkQuickConfigMatchingForQHS();
+    (void)card->checkQuickConfigMatchingForQHS();
+    ESlotSetupDataTargetIndex target = SLOT_TARGET_MAX;
+    IQHSStatusInfo* shown = control->GetInsQHSStatusInfoFromMachineID(0x66, &target);
+    ASSERT_NE(nullptr, shown);
+    char label[33] = {};
+    (void)shown->GetDeviceLabel(label, sizeof(label));
+    EXPECT_STREQ("a1b2c3", label);
+    EXPECT_EQ(5u, shown->GetUnitID());
+    EXPECT_EQ(2u, shown->GetQuickConfigStatus());
+    EXPECT_EQ(patchValue, shown->GetQuickConfigPatch(0));
+}
+
+}  // namespace
