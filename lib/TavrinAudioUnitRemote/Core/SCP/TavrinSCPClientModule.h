@@ -277,6 +277,9 @@ private:
     uint32_t m_debugCount;
 };
 
+// A status change of a client: nothing to do on the console side.
+uint32_t onScpStatusChanged(uint16_t id, uint8_t factor, uint32_t a, uint32_t b, uint32_t c);
+
 }  // namespace TAVRIN
 
 #endif  // TAVRINAUDIOUNITREMOTE_CORE_SCP_TAVRINSCPCLIENTMODULE_H

@@ -216,6 +216,24 @@ private:
     std::string m_ports;
 };
 
+// One input meter: the server gives every session room for its meters
+// and starts none without.
+class RackMeters : public SCP::ScpMeter {
+public:
+    uint32_t getIndexFromAddress(uint32_t& index, const SCP::ScpString& address) const override
+    {
+        index = 0;
+        return standInText(address) == "IO:Current/InCh/Meter" ? 0u : uint32_t(SCP::SCP_ERROR_UNKNOWN_ADDRESS);
+    }
+    uint32_t getAddress(SCP::ScpString& address, uint32_t index) const override
+    {
+        if (index != 0) return SCP::SCP_ERROR_UNKNOWN_ADDRESS;
+        address = "IO:Current/InCh/Meter";
+        return 0;
+    }
+    uint32_t getAddressNum() const override { return 1; }
+};
+
 class StandInOwner : public VCOM::IVComWakeupFunction {
 public:
     unsigned int wakeup(unsigned short, VCOM::IVCom&) override { return 0; }
@@ -253,19 +271,25 @@ public:
           device(identity.unitId, identity.version, identity.model == "Qvi2412-E" ? 16 : 32)
     {
         address = freeRackAddress(firstAddress);
-        server = static_cast<SCP::ScpServer*>(SCP::createScpServer(JLIB::HeapId(0)));
-        listening = server != nullptr && !address.empty() && listener.start(1, owner) == 0 &&
-                    listener.listen(VCOM::VComSocketAddress(NETC_AF_INET, address.c_str()), 49280) ==
-                        VCOM::kVComInProgress &&
-                    server->initialize(nullptr, listener, device, params, meters) == 0;
-        thread = std::thread([this] { run(); });
+        // The socket and server belong to the thread that drives them.
+        thread = std::thread([this] {
+            server = static_cast<SCP::ScpServer*>(SCP::createScpServer(JLIB::HeapId(0)));
+            listening = server != nullptr && !address.empty() && listener.start(1, owner) == 0 &&
+                        listener.listen(VCOM::VComSocketAddress(NETC_AF_INET, address.c_str()), 49280) ==
+                            VCOM::kVComInProgress &&
+                        server->initialize(nullptr, listener, device, params, meters) == 0;
+            ready.store(true);
+            run();
+            (void)listener.stop();
+            SCP::destroyScpServer(server);
+        });
+        while (!ready.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~RackStandIn()
     {
         stopping.store(true);
         thread.join();
-        (void)listener.stop();
-        SCP::destroyScpServer(server);
     }
     RackStandIn(const RackStandIn&) = delete;
     RackStandIn& operator=(const RackStandIn&) = delete;
@@ -327,12 +351,13 @@ private:
 
     RackParameters params;
     RackDevice device;
-    SCP::ScpMeter meters;
+    RackMeters meters;
     StandInOwner owner;
     VCOM::VComTcpServerSocket listener{4};
     SCP::ScpServer* server = nullptr;
     std::mutex mutex;
     std::atomic<bool> stopping{false};
+    std::atomic<bool> ready{false};
     std::thread thread;
 };
 

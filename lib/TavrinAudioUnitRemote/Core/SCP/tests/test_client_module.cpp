@@ -1,11 +1,13 @@
 #include "RackModuleSupport.h"
 
-#include "SCPServer/ScpCore/tests/ScpFakes.h"
+#include "zqtest/SteppedClock.h"
 #include "TavrinAudioUnitRemote/Adaptor/TavrinRemoteSCPAdaptor.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace TAVRIN;
 using Module = TavrinSCPClientModule;
@@ -231,8 +233,7 @@ TEST_F(RackModule, SessionLimitConnectsThreeAndWarnsAboutTheFourth)
 // last heartbeat, within one more round of the active sense.
 TEST_F(RackModule, SilentRackIsDroppedAfterSixteenSeconds)
 {
-    scptest::SteppedClock clock;
-    clock.freeze();
+    zqtest::SteppedClock clock;
     racktest::RaisedWarnings warnings;
     racktest::listControllableModels(*module);
     const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x12, 0x3b, 0xc4};
@@ -253,5 +254,39 @@ TEST_F(RackModule, SilentRackIsDroppedAfterSixteenSeconds)
     round();
     EXPECT_EQ(Module::NODE_CLOSING, module->slotState(0));
     EXPECT_EQ(0u, warnings.count("WMID_DANTE_DEVICE_DISCONNECTED")) << "never past connecting: no message";
+    (void)module->terminateNetwork();
+}
+
+// The card's thread replaces the model list, the targets and the network
+// information while the "SCPCLI" task runs its discovery job over them.
+TEST_F(RackModule, CardThreadAndTaskShareTargetsAndNetworkInformation)
+{
+    zqtest::SteppedClock clock;
+    racktest::listControllableModels(*module);
+    ASSERT_EQ(0u, module->init("dummy"));
+    discovery.set({racktest::rackRecord("J001", "Wuq4836-E", "127.0.9.40"),
+                   racktest::rackRecord("J002", "Qvi2412-E", "127.0.9.41")});
+    const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x12, 0x3b, 0xc4};
+    std::atomic<bool> done{false};
+    std::thread card([&] {
+        for (int i = 0; i < 200; ++i) {
+            const char* one[] = {i % 2 == 0 ? "Wuq4836-E" : "Qvi2412-E"};
+            (void)module->EntrySCPCtrlModelName(one, 1);
+            (void)module->enableSessionTarget("J001", "Wuq4836-E", "Jolvar", false);
+            (void)module->setNetworkInfo(racktest::ipv4Of("127.0.0.1"), mac, 3);
+            bool isStatic = false;
+            (void)module->disableSessionTarget("J001", "Wuq4836-E", "Jolvar", isStatic);
+            (void)module->updateMMSParam();
+        }
+        done.store(true);
+    });
+    // The discovery job runs once a second of the wrapper's clock.
+    while (!done.load()) {
+        clock.advance(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    card.join();
+    ASSERT_EQ(0u, module->pause("dummy"));
+    ASSERT_EQ(0u, module->term("dummy"));
     (void)module->terminateNetwork();
 }
