@@ -1,0 +1,180 @@
+// The card controller driving the process's kind of rack module against
+// stand-in racks on loopback addresses: the racks are listed to the module
+// as discovery would, the card starts the network, switches quick config on
+// and copies what the racks report into the slot-setup model.
+#include "TavrinAudioUnitRemote/TavrinCardController_HL12R.h"
+
+#include "../Core/SCP/tests/RackStandIn.h"
+#include "TavrinAudioUnitRemote/Adaptor/TavrinLocalCacheScpParam.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/TavrinDanteUtil.h"
+#include "TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule.h"
+#include "TavrinDante/Svc/tests/RecordingBCASvc.h"
+
+#include "SlotTestSupport.h"
+
+#include "zqtest/Wait.h"
+
+#include <arpa/inet.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+using namespace TAVRIN;
+using RackCache = TavrinLocalCacheScpParam;
+
+// Hands the module the racks the test lists.
+class CardRackDiscovery : public IJsdpModuleControl_HL12R {
+public:
+    uint32_t init(const char*, const char*, const char*) override { return 0; }
+    uint32_t term(const char*) override { return 0; }
+    uint32_t start(const char*, const char*, const char*, const unsigned char*, const char*) override { return 0; }
+    uint32_t stop(const char*) override { return 0; }
+    uint32_t getRemoteUnitList(std::vector<TavrinJSDPListener::ServiceRecord>& out) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        out = m_records;
+        return 0;
+    }
+    uint32_t EntryCallback(IJsdpUpdatedObserver&) override { return 0; }
+    uint32_t ClearCallback(IJsdpUpdatedObserver&) override { return 0; }
+    void add(const std::string& unit, const std::string& model, const std::string& address, unsigned char tail)
+    {
+        TavrinJSDPListener::ServiceRecord r;
+        r.name = "_jvq-scp";
+        r.ipAddress = address;
+        const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x30, 0x40, tail};
+        std::memcpy(r.macAddress, mac, 6);
+        r.maker = "Jolvar";
+        r.productName = model;
+        r.hostName = unit;
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_records.push_back(r);
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<TavrinJSDPListener::ServiceRecord> m_records;
+};
+
+class CardWithRacks : public slottest::SlotTest {
+protected:
+    void SetUp() override
+    {
+        slottest::SlotTest::SetUp();
+        bcatest::clearRegistry();
+        ASSERT_EQ(0u, BCA::BCASvcCollection::registerSvcThread(BCA::BCA_SVC_SLOT, 71, slotService));
+        resetCaches();
+        (void)TavrinDanteUtil::clearAllDanteInfo();
+        dante().GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_RUNNING);
+        module = std::make_unique<TavrinSCPClientModule>();
+        module->setShuffleSeed(3);
+        module->setDiscovery(&discovery);
+        card = std::make_unique<TavrinCardController_HL12R>(&discovery, module.get(), &dante());
+    }
+    void TearDown() override
+    {
+        if (card != nullptr) {
+            (void)card->finalizeModule();
+        }
+        card.reset();
+        module.reset();
+        resetCaches();
+        (void)TavrinDanteUtil::clearAllDanteInfo();
+        dante().GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_UNKNOWN);
+        bcatest::clearRegistry();
+        slottest::SlotTest::TearDown();
+    }
+    static DANTE_CTRL::CModelDanteManager& dante() { return *DANTE_CTRL::GetInsModelDanteManager(); }
+    static void resetCaches()
+    {
+        for (unsigned char i = 0; i < RackCache::kUnits; ++i) {
+            (void)RackCache::GetLocalCacheParam(i)->Initialize(nullptr);
+        }
+    }
+    static RackCache* cacheOfUnit(uint32_t unit)
+    {
+        for (unsigned char i = 0; i < RackCache::kUnits; ++i) {
+            RackCache* cache = RackCache::GetLocalCacheParam(i);
+            if (cache->GetUnitID() == unit && cache->IsQuickConfigDevice()) {
+                return cache;
+            }
+        }
+        return nullptr;
+    }
+    void cardOnTheNetwork()
+    {
+        in_addr own{};
+        ASSERT_EQ(1, inet_pton(AF_INET, "127.0.0.1", &own));
+        CGlobalDanteInfo* local = dante().GetInsDanteInfoByMachineID(0);
+        ASSERT_EQ(0u, local->SetDeviceIpAddress(0, own.s_addr));
+        ASSERT_EQ(0u, local->SetDeviceSubnetMask(0, 8));
+        ASSERT_EQ(0u, local->SetBK2JolvarVersion(1u | (2u << 8) | (7u << 16)));
+        const uint8_t mac[6] = {0x00, 0xa0, 0xde, 0x12, 0x3b, 0xc4};
+        ASSERT_EQ(0u, dante().GetInsModelDanteInfo()->SetMACAddress(0, mac));
+    }
+
+    bcatest::RecordingBCASvc slotService;
+    CardRackDiscovery discovery;
+    std::unique_ptr<TavrinSCPClientModule> module;
+    std::unique_ptr<TavrinCardController_HL12R> card;
+    SCPMMS::FacadeCollection noFacades;
+};
+
+TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSetupModel)
+{
+    racktest::RackStandIn rack1({"J001", "Qvi2412-E", "3.10.c"}, 0);
+    racktest::RackStandIn rack2({"J002", "Qvi2412-E", "3.10.c"}, 10);
+    racktest::RackStandIn other({"J011", "Wuq4836-E", "3.10.c"}, 20);
+    ASSERT_TRUE(rack1.listening && rack2.listening && other.listening);
+    discovery.add("J001", "Qvi2412-E", rack1.address, 1);
+    discovery.add("J002", "Qvi2412-E", rack2.address, 2);
+    discovery.add("J011", "Wuq4836-E", other.address, 3);
+
+    ASSERT_EQ(0u, card->initializeModule());
+    ASSERT_EQ(0u, card->parameterSetup(noFacades));
+    cardOnTheNetwork();
+    ASSERT_EQ(0u, card->startNetworkModule());
+    uint32_t ip = 0, sessions = 0;
+    unsigned char mac[6] = {};
+    ASSERT_EQ(0u, module->getNetworkInfo(ip, mac, sessions));
+    EXPECT_EQ(8u, sessions) << "V1.02h takes eight sessions";
+
+    // Quick config on: the three racks become static session targets.
+    setSetup("QuickConfig/On", 1);
+    (void)card->analyzeMmsParameterUpdate();
+    ASSERT_TRUE(zqtest::waitUntil([&] { return cacheOfUnit(1) != nullptr && cacheOfUnit(2) != nullptr; }, 15000))
+        << "the quick-config racks were connected and told their unit ids";
+
+    // What the racks report reaches the slot-setup model through the card.
+    IQviStatusInfo* shown = CSlotSetupUiInfo_HL12R::getInstance()->GetInsQviStatusInfo(SLOT_TARGET_QVI_1);
+    ASSERT_TRUE(zqtest::waitUntil(
+        [&] {
+            (void)card->analyzeScpParameterUpdate();
+            return shown->GetSyncStatus() == 2 && shown->Get48VMaster() == 1;
+        },
+        15000));
+    rack1.change(6, 0, 5);
+    EXPECT_TRUE(zqtest::waitUntil(
+        [&] {
+            (void)card->analyzeScpParameterUpdate();
+            return shown->GetSyncStatus() == 5;
+        },
+        15000));
+
+    // The free quick-config racks took this console as their target, and
+    // each change woke the card's thread.
+    QuickConfigAvailability availability[3] = {};
+    EXPECT_TRUE(zqtest::waitUntil([&] {
+        (void)card->getQuickConfigPatchAvailability(availability, true);
+        return availability[0] == QUICK_CONFIG_AVAILABILITY_AVAILABLE &&
+               availability[1] == QUICK_CONFIG_AVAILABILITY_AVAILABLE;
+    }));
+    EXPECT_EQ(QUICK_CONFIG_AVAILABILITY_INITIAL, availability[2]);
+    EXPECT_TRUE(zqtest::waitUntil([&] { return slotService.events.load() >= 2; }));
+    EXPECT_EQ(TavrinScpParamChangedObserver::kQuickConfigTargetEvent, slotService.lastEvent.load());
+}
+
+}  // namespace
