@@ -83,6 +83,9 @@ protected:
         module.reset();
         resetCaches();
         (void)TavrinDanteUtil::clearAllDanteInfo();
+        // The card's MAC address tells the process that the module runs.
+        const uint8_t none[6] = {};
+        (void)dante().GetInsModelDanteInfo()->SetMACAddress(0, none);
         dante().GetInsModelDanteInfo()->SetBK2LocalState(CModelDanteInfo::BK2_UNKNOWN);
         bcatest::clearRegistry();
         slottest::SlotTest::TearDown();
