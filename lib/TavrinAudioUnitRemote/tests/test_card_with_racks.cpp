@@ -178,6 +178,25 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
     EXPECT_EQ(QUICK_CONFIG_AVAILABILITY_INITIAL, availability[2]);
     EXPECT_TRUE(zqtest::waitUntil([&] { return slotService.events.load() >= 2; }));
     EXPECT_EQ(TavrinScpParamChangedObserver::kQuickConfigTargetEvent, slotService.lastEvent.load());
+
+    // Identify from the slot-setup view: taken over on the card's next tick,
+    // marked in rack #2's cache only and taken by the module's task (which
+    // sends it; the module's own end-to-end test follows it to the rack).
+    IQviStatusInfo* second = CSlotSetupUiInfo_HL12R::getInstance()->GetInsQviStatusInfo(SLOT_TARGET_QVI_2);
+    ASSERT_TRUE(zqtest::waitUntil(
+        [&] {
+            (void)card->analyzeScpParameterUpdate();
+            return second->GetSyncStatus() == 2;
+        },
+        15000));
+    RackCache* two = cacheOfUnit(2);
+    RackCache* one = cacheOfUnit(1);
+    ASSERT_TRUE(two != nullptr && one != nullptr);
+    ASSERT_EQ(0u, CSlotSetupUiInfo_HL12R::getInstance()->SetIdentify(SLOT_TARGET_QVI_2, 1));
+    EXPECT_FALSE(two->IsIdentifyTargetUnitDirty(RackCache::FACTOR_CONSOLE)) << "not before the card's tick";
+    (void)card->applyUiRequests();
+    EXPECT_FALSE(one->IsIdentifyTargetUnitDirty(RackCache::FACTOR_CONSOLE));
+    EXPECT_TRUE(zqtest::waitUntil([&] { return !two->IsIdentifyTargetUnitDirty(RackCache::FACTOR_CONSOLE); }));
 }
 
 }  // namespace
