@@ -109,6 +109,8 @@ tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_t
             lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests
             lib/TavrinDante/TavrinDante_tests lib/bca/bca_tests
             lib/TavrinAudioUnitRemote/Core/DANTE/TavrinDanteModel_tests lib/UI/PLIO/PLIO_tests
+            lib/UI/HUISystem/HUISystem_tests lib/UI/HUIEntity/HUIEntity_tests
+            lib/bca_ctrl/bca_ctrl_tests
             lib/TavrinAudioUnitRemote/Adaptor/TavrinAudioUnitRemoteAdaptor_tests
             lib/TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule_tests
             lib/TavrinAudioUnitRemote/TavrinAudioUnitRemote_tests lib/TavrinSlot/TavrinSlot_tests)

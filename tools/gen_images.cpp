@@ -242,8 +242,8 @@ QString glyphKey(const QString& path)
 {
     QString key = path.section('/', -1);
     static const char* const prefixes[] = {"ch_icon_small_", "ch_icon_normal_", "ch_icon_large_", "chstrip_chicon_", "ChView_icon_",
-                                           "sendsonfader_chicon_", "cfm_",
-                                           "ipt_icon_", "EQ_icon_", "cfm_icon_", "toolbar_icon_", "toolbar_",
+                                           "sendsonfader_chicon_", "cfm_icon_", "wrg_icon_", "cfm_",
+                                           "ipt_icon_", "EQ_icon_", "toolbar_icon_", "toolbar_",
                                            "icon_", "btn_", "scn_"};
     for (const char* prefix : prefixes) {
         if (key.startsWith(QLatin1String(prefix))) {
@@ -559,6 +559,22 @@ bool drawGlyph(QPainter& p, const QString& key, const QColor& colour)
         p.drawRoundedRect(QRectF(5, 11, 14, 10), 1.5, 1.5);
     } else if (key == "user") {
         person(12, 1.0, false);
+    } else if (key == "info" || key == "error") {
+        // Message levels: an "i" or a cross in a ring.
+        p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        if (key == "info") {
+            p.drawLine(QPointF(12, 10.5), QPointF(12, 17));
+            filled();
+            p.drawEllipse(QPointF(12, 7), 1.4, 1.4);
+        } else {
+            p.drawLine(QPointF(8, 8), QPointF(16, 16));
+            p.drawLine(QPointF(16, 8), QPointF(8, 16));
+        }
+    } else if (key == "warn") {
+        p.drawPolygon(QPolygonF() << QPointF(12, 2.5) << QPointF(22, 20.5) << QPointF(2, 20.5));
+        p.drawLine(QPointF(12, 8.5), QPointF(12, 14.5));
+        filled();
+        p.drawEllipse(QPointF(12, 17.5), 1.3, 1.3);
     } else if (key == "allflat") {
         p.drawLine(QPointF(2, 12), QPointF(22, 12));
         p.drawLine(QPointF(2, 6), QPointF(2, 18));
@@ -728,6 +744,35 @@ bool draw(const Entry& e, QImage& image)
             p.setPen(QColor(0xb4, 0xb4, 0xb4));
             p.drawText(QRectF(0, 0, e.width, 40), Qt::AlignCenter, e.label);
         }
+        return true;
+    } else if (e.look == "strips") {
+        // A console's channel strips seen from above: the caption gives the
+        // section's place and size and its channel strip count "x y n h";
+        // groups of eight 9 pixels apart, the stereo master strip at the right.
+        const QStringList f = e.label.split(' ', Qt::SkipEmptyParts);
+        if (f.size() != 4) {
+            return false;
+        }
+        const int x0 = f[0].toInt(), y0 = f[1].toInt(), n = f[2].toInt(), h = f[3].toInt();
+        p.fillRect(r, Qt::black);
+        p.setPen(QPen(kOutline, 2));
+        p.setBrush(e.colour);
+        p.drawRect(QRectF(x0, y0, 16 * n + 9 * (n / 8) + 50, h));
+        auto strip = [&](int x, bool master) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(master ? QColor(0x50, 0x48, 0x38) : QColor(0x38, 0x3c, 0x44));
+            p.drawRect(QRectF(x0 + x, y0 + 6, 15, h - 12));
+            p.setBrush(QColor(0x10, 0x10, 0x12));
+            p.drawRect(QRectF(x0 + x + 6, y0 + h * 0.35, 3, h * 0.55));
+            p.setBrush(QColor(0xc8, 0xc8, 0xc8));
+            p.drawRect(QRectF(x0 + x + 2, y0 + h * 0.7, 11, 8));
+            p.setBrush(QColor(0x20, 0xa0, 0xff));
+            p.drawEllipse(QPointF(x0 + x + 7.5, y0 + 16), 4, 4);
+        };
+        for (int j = 0; j < n; ++j) {
+            strip(18 + 16 * j + 9 * (j / 8), false);
+        }
+        strip(17 + 16 * n + 9 * (n / 8), true);
         return true;
     } else if (e.look == "graph") {
         return drawGraphScale(p, e);

@@ -1,6 +1,8 @@
 #include "TavrinCore/TavrinFactoryPresetOperator.h"
 
 #include "TMS/AbstractMessage.h"
+#include "TMS/AbstractThread.h"
+#include "TMS/ThreadRepository.h"
 
 namespace TAVRIN {
 
@@ -37,6 +39,12 @@ unsigned int TavrinFactoryPresetOperator::initializeSystemMemories()
 
 unsigned int TavrinFactoryPresetOperator::initializeHL12R()
 {
+    // Without a slot control thread the request would reach the null
+    // thread, which takes it and never answers.
+    TMS::AbstractThread* slot = TMS::getThreadByName("SlotControl");
+    if (slot == nullptr || slot->isNull()) {
+        return 0x80000000u;
+    }
     return request("SlotControl", "Initialize", "HL12-R");
 }
 

@@ -241,6 +241,12 @@ std::string TavrinProductInfo::scpListenPort() const
     return setting("Setting", "SCPListenPort", "49280");
 }
 
+std::string TavrinProductInfo::makerMacPrefixes() const
+{
+    Guard guard(*this);
+    return setting("Setting", "MakerMacPrefixes", kDefaultMakerMacPrefixes);
+}
+
 bool TavrinProductInfo::settingFlag(const char* key) const
 {
     const std::string value = upper(setting("Setting", key, ""));

@@ -112,6 +112,11 @@ public:
     std::string scpListenAddress() const;
     std::string scpListenPort() const;
     std::string etherPort() const;
+    // The maker's MAC address prefixes ("MakerMacPrefixes" in "[Setting]"):
+    // three hexadecimal bytes each, separated by commas; two locally
+    // administered placeholders unless set.
+    static constexpr const char* kDefaultMakerMacPrefixes = "02:5A:51,06:5A:51";
+    std::string makerMacPrefixes() const;
     bool useMMSExplorer() const;
     bool useDebugConsole() const;
     DebugOutputLevel debugOutputLevel() const;

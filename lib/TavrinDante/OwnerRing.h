@@ -63,6 +63,16 @@ public:
 
     static constexpr uint32_t capacity() { return Capacity; }
 
+    // Frees every slot and rewinds both sides; only while neither side runs.
+    void clear()
+    {
+        for (Slot& slot : m_Slots) {
+            slot.owner.store(0, std::memory_order_release);
+        }
+        m_Write = 0;
+        m_Read = 0;
+    }
+
 private:
     struct Slot {
         std::atomic<uint16_t> owner{0};

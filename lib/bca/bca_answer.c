@@ -1,5 +1,8 @@
 #include "bca/bca_answer.h"
 
+#include "bca/bca_data.h"
+#include "bca/bca_update.h"
+
 #include <string.h>
 
 const bca_answer_row_t bca_answerTable[] = {
@@ -411,6 +414,47 @@ static void decodeDevList(codec_t* c)
     }
 }
 
+/* One device of a list sent one at a time: total, index, the entry. The
+   pieces gather in the device table; the last one delivers the table. */
+static bca_result_t decodeDevOneAtATime(codec_t* c)
+{
+    bca_param_dev_list_t* l = (bca_param_dev_list_t*)c->rec;
+    const uint16_t machine = l->machine_id;
+    const uint16_t total = get16(c);
+    if (total != 0) {
+        bca_dev_list_entry_t entry;
+        uint16_t index;
+        uint16_t position = 0;
+        unsigned int j;
+        bca_result_t r;
+        if (c->length < 2u + 2u + 2u + 35u) {
+            return BCA_E_UART_RECEIVE;
+        }
+        index = get16(c);
+        memset(&entry, 0, sizeof(entry));
+        entry.machine_id = get16(c);
+        entry.status = bca_parseDeviceState(get8(c));
+        for (j = 0; j < BCA_LABEL_LEN; ++j) {
+            entry.label[j] = get8(c);
+        }
+        r = bca_dataGetDevTablePos(entry.machine_id, &position);
+        if (r == BCA_OK) {
+            r = bca_dataSetDevTable(&entry, position);
+        }
+        if (r != BCA_OK) {
+            return r;
+        }
+        if (index != total) {
+            return BCA_NEED_MORE_DATA;
+        }
+    }
+    memset(l, 0, sizeof(*l));
+    l->machine_id = machine;
+    (void)bca_dataCopyDevTableToAPIParam(l);
+    (void)bca_dataUpdateDevTable();
+    return BCA_OK;
+}
+
 static void decodeChLabelMulti(codec_t* c)
 {
     bca_param_dev_ch_label_multi_t* l = (bca_param_dev_ch_label_multi_t*)c->rec;
@@ -555,8 +599,7 @@ bca_result_t bca_parseUARTDataToAPIParam(const bca_uart_data_t* frame, bca_api_p
     }
     case 0x218:
         if (command == 0x2C) {
-            /* One device at a time needs the device table. */
-            return BCA_E_NOT_IMPLEMENTED;
+            return decodeDevOneAtATime(&c);
         }
         decodeDevList(&c);
         return BCA_OK;
@@ -577,6 +620,7 @@ bca_result_t bca_parseUARTDataToAPIParam(const bca_uart_data_t* frame, bca_api_p
         bca_param_set_patch_t* p = &answer->param.set_patch;
         uint16_t third;
         p->rx_channel = get16(&c);
+        p->flag = status == 0 ? 1 : 0;
         p->tx_machine_id = get16(&c);
         third = get16(&c);
         p->tx_channel = third;
@@ -651,10 +695,12 @@ bca_result_t bca_parseUARTDataToAPIParam(const bca_uart_data_t* frame, bca_api_p
         set16(&c, 4, get8(&c));
         return BCA_OK;
     }
-    case 0x24E:
-        /* The progress value; the update fills its own record from it. */
-        set8(&c, 3, get8(&c));
-        return BCA_OK;
+    case 0x24E: {
+        /* The update fills its progress record from the module's value;
+           with no update running the notice is refused. */
+        const uint16_t machine = answer->param.machine.machine_id;
+        return bca_updateBuildProgressDAC(answer, machine, get8(&c));
+    }
     default:
         return BCA_E_NOT_IMPLEMENTED;
     }

@@ -4,6 +4,7 @@
 #include "bca/bca_error.h"
 #include "bca/bca_prmchk.h"
 #include "bca/bca_proc.h"
+#include "bca/bca_update.h"
 #include "bca/bca_vcom.h"
 
 #include <pthread.h>
@@ -18,6 +19,25 @@ static bca_api_param_t s_record;
 static int refusedApi(uint16_t apiId)
 {
     return apiId == 49 || apiId == 257 || apiId == 258 || apiId == 312 || apiId == 313;
+}
+
+/* The caller's record keeps the caller's image pointer; only the stored
+   request points at the copy. */
+static void copyBackImagePointer(bca_api_param_t* request, const bca_api_param_t* callers)
+{
+    switch (request->api_id) {
+    case 44:
+        request->param.update.data = callers->param.update.data;
+        break;
+    case 46:
+        request->param.start_div_update.data = callers->param.start_div_update.data;
+        break;
+    case 47:
+        request->param.cont_div_update.data = callers->param.cont_div_update.data;
+        break;
+    default:
+        break;
+    }
 }
 
 static bca_result_t entryLocked(bca_api_param_t* request)
@@ -56,12 +76,22 @@ static bca_result_t entryLocked(bca_api_param_t* request)
     if (r != BCA_OK) {
         return r;
     }
-    r = bca_dataCommSave(request, 0, &slot);
+    {
+        /* A firmware image is copied here, so that the caller's buffer needs
+           to live only through this call. */
+        const bca_api_param_t callers = *request;
+        bca_updateHoldImage(request);
+        r = bca_dataCommSave(request, 0, &slot);
+        copyBackImagePointer(request, &callers);
+    }
     if (r != BCA_OK) {
+        bca_updateImageRelease(0xFFFF);
         return r;
     }
+    bca_updateImageCarriedBy(slot, request->request_id);
     r = bca_msgSendCtrToBCA(BCA_MSG_API_CALL, slot);
     if (r != BCA_OK) {
+        bca_updateImageRelease(slot);
         (void)bca_errorCountUp(BCA_ERRCNT_API_POST);
         return r;
     }

@@ -1,6 +1,7 @@
 #include "bca/bca_cmd.h"
 
 #include "bca/bca_error.h"
+#include "bca/bca_update.h"
 
 #include <string.h>
 
@@ -395,6 +396,21 @@ bca_result_t bca_parseExpandAPIParam(const bca_api_param_t* request, uint8_t not
         putPatches(&w, &request->param.set_patch_multi);
         builtLengthCounts = 1;
         break;
+    case BCA_API_UPDATE_BLOCK: {
+        const bca_param_update_data_t* block = &request->param.update_data;
+        unsigned int i;
+        if (block->length > BCA_UPDATE_BLOCK_SIZE || (block->length != 0 && block->data == NULL)) {
+            return BCA_E_PARAMETER;
+        }
+        put16(&w, block->machine_id);
+        put16(&w, block->block);
+        put16(&w, block->length);
+        for (i = 0; i < block->length; ++i) {
+            put8(&w, block->data[i]);
+        }
+        builtLengthCounts = 1;
+        break;
+    }
     case 24:
         put16(&w, request->param.set_patch.machine_id);
         put16(&w, request->param.set_patch.rx_channel);
@@ -440,7 +456,6 @@ bca_result_t bca_parseExpandAPIParam(const bca_api_param_t* request, uint8_t not
     default: {
         const char* layout = layoutOf(apiId);
         if (layout == NULL) {
-            /* Firmware blocks are built by the update; nothing else lacks a layout. */
             return BCA_E_NOT_IMPLEMENTED;
         }
         put16(&w, rec16(record, 0));

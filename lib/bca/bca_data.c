@@ -527,7 +527,8 @@ static bca_result_t matchRule(const bca_api_param_t* req, const bca_api_param_t*
             if (!EQ16(2)) {
                 return BCA_E_NO_DATA;
             }
-            return SETTING(EQ16(4) && EQ16(6));
+            return SETTING(req->param.set_patch.tx_machine_id == answer->param.set_patch.tx_machine_id &&
+                           req->param.set_patch.tx_channel == answer->param.set_patch.tx_channel);
         }
         return EQ16(2) ? BCA_E_NOT_REFLECTED : BCA_E_NO_DATA;
     case 26:
@@ -535,8 +536,7 @@ static bca_result_t matchRule(const bca_api_param_t* req, const bca_api_param_t*
             if (!EQ16(2)) {
                 return BCA_E_NO_DATA;
             }
-            /* Still patched while the channel names a source. */
-            return answer->param.set_patch.tx_machine_id != 0xFFFF ? BCA_E_NOT_REFLECTED : BCA_OK;
+            return answer->param.set_patch.flag == 1 ? BCA_E_NOT_REFLECTED : BCA_OK;
         }
         return EQ16(2) ? BCA_OK : BCA_E_NO_DATA;
     case 28:

@@ -207,18 +207,51 @@ typedef struct {
     uint8_t mode;            /* 0, 1 redundant */
 } bca_param_switch_mode_t;
 
-typedef struct {
+/* Firmware update requests. They carry the caller's image or part; the
+   library copies it when the request is accepted, so the caller's buffer
+   needs to live only through the call. Kept at 4-byte alignment so that the
+   pointer leaves the union's layout as it is. */
+typedef struct __attribute__((packed, aligned(4))) {
     uint16_t machine_id;
     uint8_t kind;
-    uint32_t size;
-} bca_param_update_t, bca_param_start_div_update_t;
+    uint8_t reserved;
+    uint32_t size;           /* the whole image */
+    const uint8_t* data;
+} bca_param_update_t;
 
-typedef struct {
+#define BCA_UPDATE_MORE_PARTS 0x01
+
+typedef struct __attribute__((packed, aligned(4))) {
     uint16_t machine_id;
-    uint16_t reserved;
-    uint16_t block;
-    uint32_t size;
+    uint8_t kind;
+    uint8_t reserved;
+    uint32_t size;           /* the whole image */
+    uint8_t flags;           /* BCA_UPDATE_MORE_PARTS */
+    uint8_t reserved2;
+    uint16_t block;          /* number of this part */
+    uint32_t length;         /* size of this part */
+    const uint8_t* data;     /* this part */
+} bca_param_start_div_update_t;
+
+typedef struct __attribute__((packed, aligned(4))) {
+    uint16_t machine_id;
+    uint8_t flags;           /* BCA_UPDATE_MORE_PARTS */
+    uint8_t reserved;
+    uint16_t block;          /* number of this part */
+    uint16_t reserved2;
+    uint32_t size;           /* size of this part */
+    uint32_t reserved3;
+    const uint8_t* data;     /* this part */
 } bca_param_cont_div_update_t;
+
+/* One firmware block as the library sends it (API id 56, internal). */
+typedef struct __attribute__((packed, aligned(4))) {
+    uint16_t machine_id;
+    uint16_t block;          /* bit 15: the last block */
+    uint16_t length;
+    uint16_t reserved;
+    const uint8_t* data;
+} bca_param_update_data_t;
 
 typedef struct {
     uint16_t machine_id;
@@ -230,12 +263,16 @@ typedef struct {
     uint16_t machine_id;
     uint8_t kind;
     uint8_t progress;
-    uint8_t more;
+    uint8_t more;            /* always 0 */
+    uint8_t reserved;
+    uint16_t block;          /* the current part */
 } bca_param_progress_div_update_t;
 
 typedef struct {
     uint16_t machine_id;     /* the receiving device */
     uint16_t rx_channel;     /* 1..128, 0 none */
+    uint8_t flag;            /* 1 patched; a set request carries 1 */
+    uint8_t reserved;
     uint16_t tx_machine_id;
     uint16_t tx_channel;     /* 1-based */
     uint8_t tx_device_name[BCA_LABEL_LEN]; /* empty: the source is one of the model's devices */
@@ -339,7 +376,9 @@ typedef union {
     bca_param_manf_t manf;
     bca_param_switch_mode_t switch_mode;
     bca_param_update_t update;
+    bca_param_start_div_update_t start_div_update;
     bca_param_cont_div_update_t cont_div_update;
+    bca_param_update_data_t update_data;
     bca_param_progress_update_t progress_update;
     bca_param_progress_div_update_t progress_div_update;
     bca_param_dac_if_t dac_if;
@@ -408,9 +447,26 @@ BCA_ASSERT_OFFSET(bca_param_manf_t, version_string, 116);
 BCA_ASSERT_OFFSET(bca_param_switch_mode_t, mode, 3);
 BCA_ASSERT_OFFSET(bca_param_update_t, kind, 2);
 BCA_ASSERT_OFFSET(bca_param_update_t, size, 4);
+BCA_ASSERT_OFFSET(bca_param_update_t, data, 8);
+BCA_ASSERT_OFFSET(bca_param_start_div_update_t, size, 4);
+BCA_ASSERT_OFFSET(bca_param_start_div_update_t, flags, 8);
+BCA_ASSERT_OFFSET(bca_param_start_div_update_t, block, 10);
+BCA_ASSERT_OFFSET(bca_param_start_div_update_t, length, 12);
+BCA_ASSERT_OFFSET(bca_param_start_div_update_t, data, 16);
+BCA_ASSERT_OFFSET(bca_param_cont_div_update_t, flags, 2);
 BCA_ASSERT_OFFSET(bca_param_cont_div_update_t, block, 4);
 BCA_ASSERT_OFFSET(bca_param_cont_div_update_t, size, 8);
+BCA_ASSERT_OFFSET(bca_param_cont_div_update_t, data, 16);
+BCA_ASSERT_OFFSET(bca_param_update_data_t, block, 2);
+BCA_ASSERT_OFFSET(bca_param_update_data_t, length, 4);
+BCA_ASSERT_OFFSET(bca_param_update_data_t, data, 8);
 BCA_ASSERT_OFFSET(bca_param_progress_div_update_t, progress, 3);
+BCA_ASSERT_OFFSET(bca_param_progress_div_update_t, more, 4);
+BCA_ASSERT_OFFSET(bca_param_progress_div_update_t, block, 6);
+BCA_ASSERT_OFFSET(bca_param_set_patch_t, flag, 4);
+BCA_ASSERT_OFFSET(bca_param_set_patch_t, tx_machine_id, 6);
+BCA_ASSERT_OFFSET(bca_param_set_patch_t, tx_channel, 8);
+BCA_ASSERT_OFFSET(bca_param_set_patch_t, tx_device_name, 10);
 static_assert(sizeof(bca_patch_multi_entry_t) == 10, "10-byte patch entries");
 static_assert(sizeof(bca_ch_label_entry_t) == 36, "36-byte channel-label entries");
 static_assert(sizeof(bca_param_u) >= sizeof(bca_param_dev_list_t) && sizeof(bca_param_u) < sizeof(bca_param_dev_list_t) + 4,

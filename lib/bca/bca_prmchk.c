@@ -1,5 +1,8 @@
 #include "bca/bca_prmchk.h"
 
+#include "bca/bca_image.h"
+#include "bca/bca_update.h"
+
 #include <string.h>
 
 #define NONE 0
@@ -195,6 +198,7 @@ static bca_result_t fields(const bca_api_param_t* r)
     }
     case 24:
         CHECK(channelOk(r->param.set_patch.rx_channel));
+        CHECK(r->param.set_patch.flag == 1);
         CHECK(bca_prmchkMachine(r->param.set_patch.tx_machine_id, BCA_MACHINE_LR) == BCA_OK);
         CHECK(channelOk(r->param.set_patch.tx_channel));
         return BCA_OK;
@@ -267,9 +271,13 @@ static bca_result_t fields(const bca_api_param_t* r)
         return BCA_OK;
     }
     case 44:
+        return bca_prmchkImage(r->param.update.kind, r->param.update.size, r->param.update.data, 0,
+                               r->param.update.size);
     case 46:
-        /* Image checks belong to the firmware update. */
-        return BCA_E_NOT_IMPLEMENTED;
+        return bca_prmchkImage(r->param.start_div_update.kind, r->param.start_div_update.size,
+                               r->param.start_div_update.data,
+                               (uint8_t)(r->param.start_div_update.flags & BCA_UPDATE_MORE_PARTS),
+                               r->param.start_div_update.length);
     case 280:
     case 299:
         CHECK(upTo(b(r, 2), 1));
@@ -285,6 +293,30 @@ static bca_result_t fields(const bca_api_param_t* r)
     default:
         return BCA_OK;
     }
+}
+
+bca_result_t bca_prmchkImage(uint8_t kind, uint32_t size, const uint8_t* image, uint8_t partial, uint32_t available)
+{
+    uint32_t limit;
+    uint32_t type;
+    if (image == NULL) {
+        return BCA_E_PARAMETER;
+    }
+    limit = kind == 0 ? 0x200000u : (kind == 1 ? 0x10000u : (kind == 2 ? 0x800000u : 0u));
+    if (size > limit || available < 128) {
+        return BCA_E_PARAMETER;
+    }
+    if (memcmp(image, "AUDI", 4) != 0) {
+        return BCA_E_PARAMETER;
+    }
+    type = ((uint32_t)image[8] << 24) | ((uint32_t)image[9] << 16) | ((uint32_t)image[10] << 8) | image[11];
+    if (type == 2) {
+        return bca_prmchkImageV2(size, image, partial, available);
+    }
+    if (type == 3) {
+        return bca_prmchkImageV3(size, image, partial, available);
+    }
+    return BCA_E_PARAMETER;
 }
 
 bca_result_t bca_prmchkAPIArgs(const bca_api_param_t* request, uint16_t unused)

@@ -20,6 +20,9 @@ int bca_prmchkDeviceLabel(const uint8_t* label, unsigned int size);
 int bca_prmchkChannelLabel(const uint8_t* label, unsigned int size);
 int bca_prmchkMdnsName(const uint8_t* name, unsigned int size);
 int bca_prmchkSampleRate(uint8_t code);
+/* A firmware image of the given kind: size limit, bytes available, the
+   magic "AUDI" and the check of its format (2 or 3). */
+bca_result_t bca_prmchkImage(uint8_t kind, uint32_t size, const uint8_t* image, uint8_t partial, uint32_t available);
 /* 0 or the first failure. */
 bca_result_t bca_prmchkAPIArgs(const bca_api_param_t* request, uint16_t unused);
 

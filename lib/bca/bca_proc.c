@@ -6,6 +6,7 @@
 #include "bca/bca_error.h"
 #include "bca/bca_frame.h"
 #include "bca/bca_main.h"
+#include "bca/bca_update.h"
 #include "bca/bca_vcom.h"
 
 #include <string.h>
@@ -40,6 +41,7 @@ bca_result_t bca_mainStartUp(uint16_t masterMailbox, uint16_t slaveMailbox)
     (void)bca_apiInit(masterMailbox, slaveMailbox);
     (void)bca_dataInit();
     (void)bca_errorInit();
+    (void)bca_updateInit();
     __atomic_store_n(&s_keepaliveMisses, 0, __ATOMIC_RELEASE);
     s_restartTimer = 0;
     s_aliveTicks = 0;
@@ -219,8 +221,16 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
     }
     if (category == 0x81) {
         if (command == 0x83) {
-            const int refused = (payload >= 6 && ((frame->bytes[13] << 8) | frame->bytes[14]) != 0) || (status & 0x80);
-            *flags = refused ? BCA_ACT_CONT_UPDATE : 0;
+            const int goOn = (payload >= 6 && ((frame->bytes[13] << 8) | frame->bytes[14]) != 0) || (status & 0x80);
+            if (!bca_updateBlockAnswerFits(slot)) {
+                (void)bca_errorCountUp(BCA_ERRCNT_NO_REQUEST);
+                return BCA_OK;
+            }
+            (void)bca_updateKeepResult(status);
+            if (goOn) {
+                bca_updateBlockAnswered();
+            }
+            *flags = goOn ? BCA_ACT_CONT_UPDATE : 0;
         } else if (status == 0 || status == 1) {
             if (command == 0x08) {
                 (void)bca_procResetKeepaliveCounter();
@@ -248,6 +258,9 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
             *flags = 0x12;
             *index = slot;
             *code = (uint16_t)(0xC000 | status);
+            if (command == 0x80) {
+                (void)bca_updateCancelUpdate(0);
+            }
             if (command == 0x31 || command == 0x23) {
                 *flags |= BCA_ACT_ANSWER;
             }
@@ -353,6 +366,17 @@ bca_result_t bca_procRxActions(const bca_uart_data_t* frame, uint16_t flags, uin
             (void)bca_dataCommRemove(index);
         }
     }
+    if (flags & BCA_ACT_CONT_UPDATE) {
+        (void)bca_vcomContUpdate();
+    }
+    if (flags & BCA_ACT_PROGRESS) {
+        const uint8_t progress = s_answer.param.progress_update.progress;
+        if (progress >= 240) {
+            (void)bca_updateFinishUpdate();
+        } else if (progress == 200) {
+            (void)bca_updateStopUpdateTimer();
+        }
+    }
     if (flags & BCA_ACT_RESTART) {
         bca_param_dac_if_t status;
         if (bca_vcomGetIfStatus(&status) == BCA_OK && status.mode == 1 &&
@@ -360,6 +384,7 @@ bca_result_t bca_procRxActions(const bca_uart_data_t* frame, uint16_t flags, uin
             bca_mainSetBCAstate(BCA_STATE_RESTARTING);
             (void)bca_procStartRestartTimer();
             (void)bca_dataInit();
+            (void)bca_updateCancelUpdate(0);
         }
     }
     return BCA_OK;
@@ -414,8 +439,12 @@ static bca_result_t immediate(bca_api_param_t* request, uint16_t slot)
         answerAtOnce(request, BCA_ANSWER_DAC_IF, BCA_OK);
         break;
     case 47:
-        /* Divided updates are the firmware update's. */
-        answerAtOnce(request, ANSWER_DIV_UPDATE, BCA_E_NOT_IMPLEMENTED);
+        r = bca_updateDivUpdate(&request->param.cont_div_update);
+        if (r == BCA_OK) {
+            r = bca_vcomContUpdate();
+        }
+        bca_updateImageRelease(slot); /* a refused part gives the store back */
+        answerAtOnce(request, ANSWER_DIV_UPDATE, r);
         break;
     default: /* 50 */
         answerAtOnce(request, request->api_id, BCA_OK);
@@ -451,10 +480,19 @@ bca_result_t bca_procEventAPICall(uint16_t argument)
     }
     if (bca_vcomGetVcomState() == 2) {
         if (request->api_id == 44 || request->api_id == 45 || request->api_id == 46) {
-            /* Firmware updates have their own road, not built on this link. */
-            (void)bca_procCallBack(BCA_E_NOT_IMPLEMENTED, request);
-            (void)bca_dataCommRemove(slot);
-            return BCA_E_NOT_IMPLEMENTED;
+            r = request->api_id == 45 ? bca_updateCancelUpdate(request->param.machine.machine_id)
+                                      : bca_updateStartUpdate(request);
+            bca_updateImageRelease(slot);
+            if (r != BCA_OK) {
+                /* Told, not dropped: the caller holds the request's id. */
+                const bca_cmd_row_t* row = bca_cmdFindApi(request->api_id);
+                if (row != NULL) {
+                    request->api_id = row->answer_kind;
+                }
+                (void)bca_procCallBack(r, request);
+                (void)bca_dataCommRemove(slot);
+                return r;
+            }
         }
         r = bca_dataRingBufSet(0, (uint8_t)slot);
         if (r == BCA_OK) {
@@ -464,6 +502,7 @@ bca_result_t bca_procEventAPICall(uint16_t argument)
     }
     if (slot != BCA_KEEPALIVE_SLOT) {
         bca_param_dac_if_t status;
+        bca_updateImageRelease(slot);
         const bca_result_t code =
             (bca_vcomGetIfStatus(&status) != BCA_OK || status.mode != 1) ? BCA_E_DAC_IF : BCA_E_UART;
         (void)bca_procCallBack(code, request);
@@ -498,6 +537,10 @@ bca_result_t bca_timerEventTimer(void)
         } else if (r == BCA_E_TIMEOUT) {
             bca_api_param_t* request = NULL;
             if (bca_dataCommSearch(slot, &request) == BCA_OK) {
+                if (request->api_id == 44 || request->api_id == 46) {
+                    /* Never started: the update must not stay open without timers. */
+                    (void)bca_updateCancelUpdate(0);
+                }
                 (void)bca_procCallBack(BCA_E_TIMEOUT, request);
             }
             (void)bca_dataCommRemove(slot);
@@ -505,6 +548,7 @@ bca_result_t bca_timerEventTimer(void)
             break;
         }
     }
+    (void)bca_updateEventTimer();
     if (bca_errorGetNeedReport() == 1) {
         (void)bca_errorReport();
     }

@@ -5,6 +5,7 @@
 #include "bca/bca_main.h"
 #include "bca/bca_data.h"
 #include "bca/bca_proc.h"
+#include "bca/bca_update.h"
 #include "TavrinDante/bca_plf.h"
 
 #include <string.h>
@@ -500,6 +501,12 @@ bca_result_t bca_vcomBCASendUARTData(void)
             }
             if (entry < BCA_REQ_SLOTS) {
                 (void)bca_dataSentCommandSet(entry, s_txFrame.bytes[2]);
+            }
+        } else if (bca_updateNextDataChk() == BCA_OK) {
+            /* Firmware blocks go out only when no request or reply waits. */
+            const bca_result_t built = bca_updateNextDataGet(&s_txFrame);
+            if (built != BCA_OK) {
+                return built;
             }
         } else {
             return BCA_OK;

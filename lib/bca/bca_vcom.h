@@ -28,6 +28,9 @@ uint32_t vcomInit(uint16_t port);
    never stopped otherwise). */
 uint32_t vcomTerm(void);
 uint32_t vcomGetRxDat(uint16_t port, uint8_t* buffer, uint32_t max, uint32_t* count);
+/* Stores bytes in the port ring as the receive thread does with what the
+   UART delivered (for harnesses that drive the receive side by hand). */
+uint32_t vcomPutRxDat(uint16_t port, const uint8_t* data, uint32_t length, uint32_t* stored);
 uint32_t vcomSetTxDat(uint16_t port, const uint8_t* data, uint32_t length, uint32_t* written);
 uint32_t vcom_send(const uint8_t* data, uint32_t length);
 uint32_t vcomClr(uint16_t port);

@@ -171,6 +171,21 @@ uint32_t vcomGetRxDat(uint16_t /*port*/, uint8_t* buffer, uint32_t max, uint32_t
     return 0;
 }
 
+uint32_t vcomPutRxDat(uint16_t /*port*/, const uint8_t* data, uint32_t length, uint32_t* stored)
+{
+    Port& p = port();
+    std::lock_guard<std::mutex> hold(p.guard);
+    if (p.fd < 0 || data == nullptr) {
+        return kFailed;
+    }
+    uint32_t taken = 0;
+    (void)jlib_ringBufSetData(length, data, &taken, &p.ring);
+    if (stored != nullptr) {
+        *stored = taken;
+    }
+    return 0;
+}
+
 uint32_t vcomSetTxDat(uint16_t /*port*/, const uint8_t* data, uint32_t length, uint32_t* written)
 {
     const int fd = descriptor();

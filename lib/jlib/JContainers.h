@@ -4,6 +4,7 @@
 #ifndef JLIB_JCONTAINERS_H
 #define JLIB_JCONTAINERS_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -387,9 +388,13 @@ public:
         if (n > m_capacity - m_count) {
             return kJContainerNoRoom;
         }
-        for (unsigned int i = 0; i < n; ++i) {
-            m_pData[m_writeIndex] = data[i];
-            m_writeIndex = advance(m_writeIndex);
+        // At most two runs: up to the end of the storage, then from its start.
+        const unsigned int first = n < m_capacity - m_writeIndex ? n : m_capacity - m_writeIndex;
+        std::copy(data, data + first, m_pData + m_writeIndex);
+        std::copy(data + first, data + n, m_pData);
+        m_writeIndex = first < n ? n - first : m_writeIndex + first;
+        if (m_writeIndex >= m_capacity) {
+            m_writeIndex = 0;
         }
         m_count += n;
         return kJContainerOk;
@@ -422,12 +427,15 @@ public:
         if (out == nullptr || n == 0) {
             return kJContainerBadArgument;
         }
-        unsigned int got = 0;
-        while (got < n && m_count > 0) {
-            out[got++] = m_pData[m_readIndex];
-            m_readIndex = advance(m_readIndex);
-            --m_count;
+        const unsigned int got = n < m_count ? n : m_count;
+        const unsigned int first = got < m_capacity - m_readIndex ? got : m_capacity - m_readIndex;
+        std::copy(m_pData + m_readIndex, m_pData + m_readIndex + first, out);
+        std::copy(m_pData, m_pData + (got - first), out + first);
+        m_readIndex = first < got ? got - first : m_readIndex + first;
+        if (m_readIndex >= m_capacity) {
+            m_readIndex = 0;
         }
+        m_count -= got;
         if (taken != nullptr) {
             *taken = got;
         }

@@ -159,7 +159,12 @@ unsigned int View_ConfirmInitializeMemory::onDone()
         }
     }
     if (failed(result)) {
-        return confirmation::closeOnDiagUpper(*this);
+        if (m_finished || m_kind == KIND_NONE) {
+            return confirmation::closeOnDiagUpper(*this);
+        }
+        // The request was not sent: say so and let the user close.
+        replyLost();
+        return 0;
     }
     (void)setEnabledButtons(false);
     (void)setMessage(QStringLiteral("Initializing..."));
@@ -169,7 +174,9 @@ unsigned int View_ConfirmInitializeMemory::onDone()
 
 void View_ConfirmInitializeMemory::replyLost()
 {
-    // The reply never came: say so and let the user close.
+    // The request could not be sent or its reply never came: say so and
+    // let the user close.
+    m_replyTimer.stop();
     m_finished = true;
     (void)setMessage(QStringLiteral("Operation Failed!"));
     (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");

@@ -81,7 +81,8 @@ public:
 class ILEDElement : public IHUIElement {
 public:
     // 1 to 5 the blink sequences, 6 to 10 the same again; others none.
-    enum LedBlinkType { BLINK_NONE = 0 };
+    // Any int is a value: the kinds come as numbers from state tables.
+    enum LedBlinkType : int { BLINK_NONE = 0 };
     enum LED_ELEMENT_INDIV_COLOR {
         LED_RED = 0,
         LED_GREEN = 1,

@@ -67,6 +67,50 @@ void BcaModuleSim::setAnswering(bool on)
     m_Answering = on;
 }
 
+void BcaModuleSim::setResponder(Responder responder)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_Responder = std::move(responder);
+}
+
+std::vector<SimBlock> BcaModuleSim::blocks()
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    return m_Blocks;
+}
+
+std::vector<uint8_t> BcaModuleSim::image()
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    return m_Image;
+}
+
+void BcaModuleSim::setBlockAnswers(BlockAnswers mode)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_BlockAnswers = mode;
+}
+
+void BcaModuleSim::failBlock(unsigned int nth, uint8_t status)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_FailBlock[nth] = status;
+}
+
+void BcaModuleSim::setFinishNotice(bool on)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_FinishNotice = on;
+}
+
+void BcaModuleSim::clearUpdate()
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_Blocks.clear();
+    m_Image.clear();
+    m_FailBlock.clear();
+}
+
 std::vector<SimFrame> BcaModuleSim::received()
 {
     std::lock_guard<std::mutex> hold(m_Lock);
@@ -160,11 +204,38 @@ void BcaModuleSim::onFrame(const std::vector<uint8_t>& raw)
     in.payload.assign(f.bytes + BCA_FRAME_PAYLOAD, f.bytes + f.length - 2);
     SimFrame answer;
     bool answering;
+    int copies = 1;
+    bool finished = false;
+    bool isBlock = false;
+    Responder responder;
     {
         std::lock_guard<std::mutex> hold(m_Lock);
         m_Received.push_back(in);
         answering = m_Answering && (in.category == 1 || in.category == 2);
-        if (answering) {
+        if (in.category == 1 && in.command == 0x83 && in.payload.size() >= 6) {
+            // A firmware block: machine, number, length, the bytes.
+            const unsigned int nth = static_cast<unsigned int>(m_Blocks.size());
+            SimBlock block;
+            block.number = static_cast<uint16_t>((in.payload[2] << 8) | in.payload[3]);
+            block.length = static_cast<uint16_t>((in.payload[4] << 8) | in.payload[5]);
+            m_Blocks.push_back(block);
+            const auto refused = m_FailBlock.find(nth);
+            if (refused == m_FailBlock.end()) {
+                m_Image.insert(m_Image.end(), in.payload.begin() + 6, in.payload.end());
+            }
+            answering = answering && m_BlockAnswers != BlockAnswers::Silent;
+            copies = m_BlockAnswers == BlockAnswers::Twice ? 2 : 1;
+            answer.category = 0x81;
+            answer.command = 0x83;
+            answer.index = static_cast<uint8_t>(m_BlockAnswers == BlockAnswers::StaleIndex ? in.index - 1 : in.index);
+            answer.status = refused == m_FailBlock.end() ? 0 : refused->second;
+            answer.payload.assign(in.payload.begin(), in.payload.begin() + 6);
+            finished = m_FinishNotice && (block.number & 0x8000) != 0 && refused == m_FailBlock.end();
+            isBlock = true;
+        } else if (in.category == 1 && in.command == 0x80) {
+            answer.payload = in.payload;  // the start is answered with its own fields
+        }
+        if (answering && !isBlock) {
             answer.category = static_cast<uint8_t>(in.category | 0x80);
             answer.command = in.command;
             answer.index = in.index;
@@ -173,13 +244,30 @@ void BcaModuleSim::onFrame(const std::vector<uint8_t>& raw)
             const auto payload = m_Payload.find(in.command);
             if (payload != m_Payload.end()) {
                 answer.payload = payload->second;
-            } else {
+            } else if (answer.payload.empty()) {
                 answer.payload = {0, 0};  // machine 0
             }
+            responder = m_Responder;
         }
     }
+    std::vector<SimFrame> after;
+    if (answering && responder) {
+        (void)responder(in, answer, after);
+    }
     if (answering) {
-        send(answer);
+        for (int i = 0; i < copies; ++i) {
+            send(answer);
+        }
+    }
+    for (const SimFrame& frame : after) {
+        send(frame);
+    }
+    if (finished) {
+        SimFrame notice;
+        notice.category = 3;
+        notice.command = 0x82;
+        notice.payload = {0, 0, 240};
+        send(notice);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -36,6 +37,20 @@ enum class Fault {
     Truncated,     // the frame stops half way (an idle gap follows)
 };
 
+// One firmware block as the module received it.
+struct SimBlock {
+    uint16_t number = 0;
+    uint16_t length = 0;
+};
+
+// How the module answers firmware blocks.
+enum class BlockAnswers {
+    Normal,      // once, with the block's number and length
+    Twice,       // every answer sent twice
+    StaleIndex,  // the index byte of the block before
+    Silent,      // no answer at all
+};
+
 class BcaModuleSim {
 public:
     // Takes one end of a connected socket pair (closed by the simulator).
@@ -50,12 +65,29 @@ public:
     // Answers nothing while off.
     void setAnswering(bool on);
 
+    // Firmware update: blocks received in order, the image they carry,
+    // how blocks are answered, the nth block (from 0) refused with a
+    // status, and the progress notice 240 once the last block is in.
+    std::vector<SimBlock> blocks();
+    std::vector<uint8_t> image();
+    void setBlockAnswers(BlockAnswers mode);
+    void failBlock(unsigned int nth, uint8_t status);
+    void setFinishNotice(bool on);
+    // Forgets the blocks, the image and the refusals.
+    void clearUpdate();
+
     void send(const SimFrame& frame, Fault fault = Fault::None);
     void sendRaw(const std::vector<uint8_t>& bytes);
 
     // Frames received that passed the checks, in order.
     std::vector<SimFrame> received();
     unsigned int badFrames();
+
+    // Answers requests in place of the fixed status and payload when it
+    // returns true; frames put in `after` are sent after the answer (the
+    // module's notifications). Called on the simulator's thread.
+    using Responder = std::function<bool(const SimFrame& request, SimFrame& answer, std::vector<SimFrame>& after)>;
+    void setResponder(Responder responder);
 
     // Wire form of a frame as the module sends it (none faults only).
     static std::vector<uint8_t> wire(const SimFrame& frame, Fault fault = Fault::None);
@@ -72,8 +104,14 @@ private:
     std::map<uint8_t, uint8_t> m_Status;
     std::map<uint8_t, std::vector<uint8_t>> m_Payload;
     bool m_Answering = true;
+    std::vector<SimBlock> m_Blocks;
+    std::vector<uint8_t> m_Image;
+    BlockAnswers m_BlockAnswers = BlockAnswers::Normal;
+    std::map<unsigned int, uint8_t> m_FailBlock;
+    bool m_FinishNotice = false;
     std::vector<SimFrame> m_Received;
     unsigned int m_BadFrames = 0;
+    Responder m_Responder;
 };
 
 }  // namespace bcatest

@@ -1,4 +1,5 @@
 #include "bca/bca_answer.h"
+#include "bca/bca_data.h"
 #include "bca/bca_frame.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,12 @@ TEST(BcaAnswer, EveryRowDecodesItsMinimumAndRefusesLess)
         std::memset(&answer, 0xAA, sizeof(answer));
         const bca_result_t r = bca_parseUARTDataToAPIParam(&f, &answer);
         EXPECT_EQ(row.answer_kind, answer.api_id) << i;
-        if (undecoded.count(row.answer_kind) != 0 || (row.answer_kind == 0x218 && row.command == 0x2C)) {
+        if (undecoded.count(row.answer_kind) != 0) {
             EXPECT_EQ(-32749, r) << i;
+            continue;
+        }
+        if (row.answer_kind == 0x24E) {
+            EXPECT_EQ(-32734, r) << "a progress notice with no update running is refused";
             continue;
         }
         EXPECT_EQ(0, r) << std::hex << row.answer_kind;
@@ -175,6 +180,73 @@ TEST(BcaAnswer, ListsStayInsideTheRecordAndThePayload)
     std::memcpy(&count, reinterpret_cast<uint8_t*>(&a.param) + 2, 2);
     EXPECT_LE(4u + 4u * count, sizeof(bca_param_u));
     EXPECT_EQ(1000, count) << "as many pairs as the payload holds";
+}
+
+Bytes devicePiece(uint16_t total, uint16_t index, uint16_t device, uint8_t state, char name)
+{
+    Bytes b{0, 0, static_cast<uint8_t>(total >> 8), static_cast<uint8_t>(total), static_cast<uint8_t>(index >> 8),
+            static_cast<uint8_t>(index), static_cast<uint8_t>(device >> 8), static_cast<uint8_t>(device), state};
+    b.insert(b.end(), BCA_LABEL_LEN, static_cast<uint8_t>(name));
+    return b;
+}
+
+TEST(BcaAnswer, DeviceListOneAtATimeGathersInTheTable)
+{
+    (void)bca_dataInit();
+    bca_api_param_t a;
+    const uint16_t devices[3] = {0x1001, 0x1002, 0x1003};
+    for (uint16_t i = 1; i <= 3; ++i) {
+        bca_uart_data_t f = frameOf(0x03, 0x2C, devicePiece(3, i, devices[i - 1], 0x45, static_cast<char>('a' + i)));
+        EXPECT_EQ(i < 3 ? 1 : 0, bca_parseUARTDataToAPIParam(&f, &a)) << "piece " << i;
+    }
+    EXPECT_EQ(0x218, a.api_id);
+    ASSERT_EQ(3, a.param.dev_list.count);
+    EXPECT_EQ(0, reinterpret_cast<uint8_t*>(&a.param)[2]) << "the table held no devices before";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(devices[i], a.param.dev_list.entry[i].machine_id);
+        EXPECT_EQ(0x502, a.param.dev_list.entry[i].status);
+        EXPECT_EQ('b' + i, a.param.dev_list.entry[i].label[BCA_LABEL_LEN - 1]);
+    }
+    EXPECT_EQ(3, bca_dataDevTableCount());
+
+    // The next list: one device left (state 0), one changed; the rest stay.
+    bca_uart_data_t left = frameOf(0x03, 0x2C, devicePiece(2, 1, 0x1002, 0x00, 'x'));
+    EXPECT_EQ(1, bca_parseUARTDataToAPIParam(&left, &a));
+    bca_uart_data_t changed = frameOf(0x03, 0x2C, devicePiece(2, 2, 0x1003, 0x15, 'y'));
+    EXPECT_EQ(0, bca_parseUARTDataToAPIParam(&changed, &a));
+    ASSERT_EQ(2, a.param.dev_list.count) << "what this list reported";
+    EXPECT_EQ(1, reinterpret_cast<uint8_t*>(&a.param)[2]);
+    EXPECT_EQ(0x1002, a.param.dev_list.entry[0].machine_id);
+    EXPECT_EQ(0, a.param.dev_list.entry[0].status);
+    EXPECT_EQ(0x1012, a.param.dev_list.entry[1].status);
+    EXPECT_EQ(2, bca_dataDevTableCount()) << "the device that left is gone";
+
+    // A stale index never completes a list; an empty total delivers the table.
+    bca_uart_data_t stale = frameOf(0x03, 0x2C, devicePiece(2, 7, 0x1004, 0x01, 'z'));
+    EXPECT_EQ(1, bca_parseUARTDataToAPIParam(&stale, &a));
+    bca_uart_data_t none = frameOf(0x03, 0x2C, {0x00, 0x00, 0x00, 0x00});
+    EXPECT_EQ(0, bca_parseUARTDataToAPIParam(&none, &a));
+    EXPECT_EQ(1, a.param.dev_list.count) << "the piece that came";
+
+    Bytes cut = devicePiece(3, 1, 0x1005, 0x01, 'c');
+    cut.resize(cut.size() - 1);
+    bca_uart_data_t shortPiece = frameOf(0x03, 0x2C, cut);
+    EXPECT_EQ(-32759, bca_parseUARTDataToAPIParam(&shortPiece, &a)) << "a piece must carry its whole entry";
+    (void)bca_dataInit();
+}
+
+TEST(BcaAnswer, SetPatchAnswerCarriesThePatchFlag)
+{
+    bca_api_param_t a;
+    bca_uart_data_t ok = frameOf(0x82, 0x30, {0x10, 0x01, 0, 5, 0x10, 0x02, 0, 9}, 0);
+    ASSERT_EQ(0, bca_parseUARTDataToAPIParam(&ok, &a));
+    EXPECT_EQ(5, a.param.set_patch.rx_channel);
+    EXPECT_EQ(1, a.param.set_patch.flag);
+    EXPECT_EQ(0x1002, a.param.set_patch.tx_machine_id);
+    EXPECT_EQ(9, a.param.set_patch.tx_channel);
+    bca_uart_data_t refused = frameOf(0x82, 0x30, {0x10, 0x01, 0, 5, 0x10, 0x02, 0, 9}, 4);
+    ASSERT_EQ(0, bca_parseUARTDataToAPIParam(&refused, &a));
+    EXPECT_EQ(0, a.param.set_patch.flag);
 }
 
 TEST(BcaAnswer, DiagnosisItemIsRebuiltFromTheCommand)

@@ -77,8 +77,32 @@ TEST_F(BcaCmdTest, PayloadsCarryTheRecordBigEndian)
     patch.param.set_patch.rx_channel = 3;
     patch.param.set_patch.tx_machine_id = 0x1003;
     patch.param.set_patch.tx_channel = 0x0105;
+    patch.param.set_patch.flag = 1;
     ASSERT_EQ(0, bca_parseExpandAPIParam(&patch, 0, 0, &f, nullptr));
-    EXPECT_EQ((Bytes{0x10, 0x02, 0x00, 0x03, 0x10, 0x03, 0x01, 0x05}), payloadOf(f));
+    EXPECT_EQ((Bytes{0x10, 0x02, 0x00, 0x03, 0x10, 0x03, 0x01, 0x05}), payloadOf(f)) << "the flag is not sent";
+
+    // A firmware block: machine, number, length, the bytes; a start: kind
+    // and total size.
+    const uint8_t bytes[3] = {0xFE, 0xFF, 0x01};
+    bca_api_param_t block = request(56);
+    block.param.update_data.block = 0x8001;
+    block.param.update_data.length = 3;
+    block.param.update_data.data = bytes;
+    ASSERT_EQ(0, bca_parseExpandAPIParam(&block, 0, 0, &f, nullptr));
+    EXPECT_EQ(0x83, f.bytes[2]);
+    EXPECT_EQ((Bytes{0, 0, 0x80, 0x01, 0, 3, 0xFE, 0xFF, 0x01}), payloadOf(f));
+    block.param.update_data.length = 1025;
+    EXPECT_EQ(-32757, bca_parseExpandAPIParam(&block, 0, 0, &f, nullptr)) << "longer than a block";
+    block.param.update_data.length = 3;
+    block.param.update_data.data = nullptr;
+    EXPECT_EQ(-32757, bca_parseExpandAPIParam(&block, 0, 0, &f, nullptr));
+    bca_api_param_t start = request(46);
+    start.param.start_div_update.kind = 2;
+    start.param.start_div_update.size = 0x00123456;
+    start.param.start_div_update.flags = 1;
+    start.param.start_div_update.block = 1;
+    ASSERT_EQ(0, bca_parseExpandAPIParam(&start, 0, 0, &f, nullptr));
+    EXPECT_EQ((Bytes{0, 0, 2, 0x00, 0x12, 0x34, 0x56}), payloadOf(f));
 
     bca_api_param_t mac = request(293);
     ASSERT_EQ(0, bca_parseExpandAPIParam(&mac, 0, 1, &f, nullptr));

@@ -256,6 +256,41 @@ TEST_F(BcaDataTest, NotificationsCompleteTheRequestTheyMatch)
     EXPECT_EQ(0xFF, slot);
 }
 
+TEST_F(BcaDataTest, PatchNotificationsMatchBySourceAndFlag)
+{
+    bca_api_param_t set = request(24, 0x1001);
+    set.param.set_patch.rx_channel = 3;
+    set.param.set_patch.flag = 1;
+    set.param.set_patch.tx_machine_id = 0x1002;
+    set.param.set_patch.tx_channel = 7;
+    const uint16_t setSlot = answered(set);
+    bca_api_param_t patched = request(0x228, 0x1001);
+    patched.param.set_patch.rx_channel = 3;
+    patched.param.set_patch.flag = 1;
+    patched.param.set_patch.tx_machine_id = 0x1002;
+    patched.param.set_patch.tx_channel = 7;
+    EXPECT_EQ(0, bca_dataJudgeNotifyMatch(setSlot, &patched, 0));
+    patched.param.set_patch.tx_channel = 8;
+    EXPECT_EQ(-32762, bca_dataJudgeNotifyMatch(setSlot, &patched, 0)) << "another source";
+    patched.param.set_patch.tx_channel = 7;
+    patched.param.set_patch.tx_machine_id = 0x1003;
+    EXPECT_EQ(-32762, bca_dataJudgeNotifyMatch(setSlot, &patched, 0));
+    patched.param.set_patch.rx_channel = 4;
+    EXPECT_EQ(-32741, bca_dataJudgeNotifyMatch(setSlot, &patched, 0)) << "another channel";
+    (void)bca_dataCommRemove(setSlot);
+
+    bca_api_param_t release = request(26, 0x1001);
+    release.param.rel_patch.rx_channel = 3;
+    const uint16_t releaseSlot = answered(release);
+    bca_api_param_t still = request(0x228, 0x1001);
+    still.param.set_patch.rx_channel = 3;
+    still.param.set_patch.flag = 1;
+    still.param.set_patch.tx_machine_id = 0x1002;
+    EXPECT_EQ(-32762, bca_dataJudgeNotifyMatch(releaseSlot, &still, 0)) << "still patched";
+    still.param.set_patch.flag = 0;
+    EXPECT_EQ(0, bca_dataJudgeNotifyMatch(releaseSlot, &still, 0));
+}
+
 TEST_F(BcaDataTest, MacAddressesOfBothStepsReachTheFinalAnswer)
 {
     const uint16_t slot = save(request(293));

@@ -1,9 +1,11 @@
+#include "BcaImageBuilder.h"
 #include "BcaModuleSim.h"
 
 #include "bca/bca_api.h"
 #include "bca/bca_data.h"
 #include "bca/bca_host.h"
 #include "bca/bca_proc.h"
+#include "bca/bca_update.h"
 #include "oswrap/oswrap.h"
 #include "platform/SlotUartLink.h"
 #include "zqtest/SteppedClock.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -113,6 +116,23 @@ TEST_F(BcaHostTest, TimeOutsFollowTheSteppedClock)
     m_Clock.advance(20 * BCA_TICK_MS);
     bca_result_t result = 1;
     ASSERT_TRUE(zqtest::waitUntil([&] { return answered(269, id, &result); }));
+    EXPECT_EQ(-32763, result);
+}
+
+TEST_F(BcaHostTest, UpdateBlockTimesOutOnTheSteppedClock)
+{
+    m_Sim->setBlockAnswers(BlockAnswers::Silent);
+    const Bytes image = imageV3(1500, nullptr);
+    bca_param_u request;
+    std::memset(&request, 0, sizeof(request));
+    request.update.size = static_cast<uint32_t>(image.size());
+    request.update.data = image.data();
+    uint16_t id = 0;
+    ASSERT_EQ(0, bca_dev_start_update(&request, &id));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return m_Sim->blocks().size() == 1; }));
+    m_Clock.advance(BCA_UPDATE_BLOCK_TICKS * BCA_TICK_MS);
+    bca_result_t result = 1;
+    ASSERT_TRUE(zqtest::waitUntil([&] { return answered(BCA_ANSWER_PROGRESS, 0, &result); }));
     EXPECT_EQ(-32763, result);
 }
 

@@ -1,4 +1,6 @@
+#include "BcaImageBuilder.h"
 #include "bca/bca_prmchk.h"
+#include "bca/bca_update.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,71 @@ TEST(BcaPrmchk, RangesPerRequest)
     EXPECT_EQ(-32757, bca_prmchkAPIArgs(&patches, 0)) << "second entry on channel 0";
     patches.param.set_patch_multi.count = 1;
     EXPECT_EQ(0, bca_prmchkAPIArgs(&patches, 0)) << "flag 0 with empty source fields";
+}
+
+TEST(BcaPrmchk, PatchFlagAndFirmwareImages)
+{
+    bca_api_param_t patch = request(24);
+    patch.param.set_patch.rx_channel = 1;
+    patch.param.set_patch.tx_machine_id = 0x1001;
+    patch.param.set_patch.tx_channel = 2;
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&patch, 0)) << "a set patch carries flag 1";
+    patch.param.set_patch.flag = 1;
+    EXPECT_EQ(0, bca_prmchkAPIArgs(&patch, 0));
+
+    using bcatest::Bytes;
+    const Bytes v3 = bcatest::imageV3(600, nullptr);
+    const Bytes v2 = bcatest::imageV2({{1, 300}, {12, 300}});
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        uint32_t size;
+        Bytes image;
+        bca_result_t result;
+    };
+    Bytes misspelt = v3;
+    misspelt[3] = 'X';
+    Bytes format4 = v3;
+    format4[11] = 4;
+    const Case cases[] = {
+        {"format 3", 1, 600, v3, 0},
+        {"format 2", 0, static_cast<uint32_t>(v2.size()), v2, 0},
+        {"kind 1 past 64 KiB", 1, 65537, Bytes(65537, 0), -32757},
+        {"kind 3 takes nothing", 3, 600, v3, -32757},
+        {"AUDX", 1, 600, misspelt, -32757},
+        {"format 4", 1, 600, format4, -32757},
+        {"100 bytes", 1, 100, Bytes(v3.begin(), v3.begin() + 100), -32757},
+    };
+    for (const Case& c : cases) {
+        bca_api_param_t r = request(44);
+        r.param.update.kind = c.kind;
+        r.param.update.size = c.size;
+        r.param.update.data = c.image.data();
+        EXPECT_EQ(c.result, bca_prmchkAPIArgs(&r, 0)) << c.name;
+    }
+    bca_api_param_t none = request(44);
+    none.param.update.size = 600;
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&none, 0)) << "no image";
+    bca_api_param_t remote = request(44, 0x1001);
+    remote.param.update.size = 600;
+    remote.param.update.data = v3.data();
+    EXPECT_EQ(-32755, bca_prmchkAPIArgs(&remote, 0));
+
+    // A first part is checked as far as it goes; a whole start must be whole.
+    bca_api_param_t first = request(46);
+    first.param.start_div_update.kind = 0;
+    first.param.start_div_update.size = static_cast<uint32_t>(v2.size());
+    first.param.start_div_update.length = 200;
+    first.param.start_div_update.data = v2.data();
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&first, 0)) << "no more parts: the 200 bytes must be the image";
+    first.param.start_div_update.flags = BCA_UPDATE_MORE_PARTS;
+    EXPECT_EQ(0, bca_prmchkAPIArgs(&first, 0));
+    Bytes otherMaker = bcatest::imageV3(600, "OTHERS");
+    first.param.start_div_update.size = 600;
+    first.param.start_div_update.data = otherMaker.data();
+    EXPECT_EQ(-32757, bca_prmchkAPIArgs(&first, 0)) << "another maker fails even in part";
+    bca_api_param_t later = request(47);  // nothing of a later part is checked
+    EXPECT_EQ(0, bca_prmchkAPIArgs(&later, 0));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <cstring>
 #include <string>
 
@@ -223,6 +225,44 @@ TEST(JContainersDataStream, ByteBlocks)
     EXPECT_EQ(s.getPointer(), nullptr);
     EXPECT_EQ(s.getRemainSize(), 0u);
     heap.limit = 0xFFFFFFFFu;
+}
+
+// Block pushes and pops from every start position match a plain queue.
+TEST(JContainersDataStream, BlocksFromEveryOffsetKeepOrder)
+{
+    for (unsigned int start = 0; start < 7; ++start) {
+        JLIB::JDataStream<unsigned char> s;
+        ASSERT_EQ(s.initialize(HeapId(0), 7), 0u);
+        std::deque<unsigned char> model;
+        unsigned char next = 0;
+        unsigned char one = 0;
+        for (unsigned int i = 0; i < start; ++i) {
+            ASSERT_EQ(s.push(next), 0u);
+            ASSERT_EQ(s.pop(one), 0u);
+        }
+        for (unsigned int step = 0; step < 40; ++step) {
+            const unsigned int n = (step * 5 + start) % 8;
+            unsigned char in[8];
+            for (unsigned int i = 0; i < n; ++i) {
+                in[i] = ++next;
+            }
+            const bool fits = n != 0 && n <= s.getRemainSize();
+            EXPECT_EQ(s.pushAll(in, n), fits ? 0u : (n == 0 ? 0x80000001u : 0x80000004u));
+            if (fits) {
+                model.insert(model.end(), in, in + n);
+            }
+            unsigned char out[8] = {};
+            unsigned int taken = 0;
+            const unsigned int want = (step * 3 + 1) % 6 + 1;
+            ASSERT_EQ(s.pop(out, want, &taken), 0u);
+            ASSERT_EQ(taken, std::min<size_t>(want, model.size()));
+            for (unsigned int i = 0; i < taken; ++i) {
+                EXPECT_EQ(out[i], model.front()) << "start " << start << " step " << step;
+                model.pop_front();
+            }
+            EXPECT_EQ(s.getDataSize(), model.size());
+        }
+    }
 }
 
 TEST(JContainersRingBuffer, OverwritesOldest)

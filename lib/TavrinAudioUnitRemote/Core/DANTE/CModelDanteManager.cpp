@@ -806,7 +806,7 @@ struct ManagerHandlers {
     }
     static uint32_t startDivUpdate(M& m, U& u)
     {
-        return m.m_Device.update_ModelStartDivUpdate(&u.param.update, &u.requestId);
+        return m.m_Device.update_ModelStartDivUpdate(&u.param.start_div_update, &u.requestId);
     }
     static uint32_t contDivUpdate(M& m, U& u)
     {

@@ -6,6 +6,7 @@
 #include "UI/PLIO/ComPort/UnderPort.h"
 #include "UI/PLIO/CoreStack.h"
 
+#include "PanelLinkSupport.h"
 #include "zqtest/LogCapture.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuSimulator.h"
@@ -22,106 +23,24 @@
 
 namespace {
 
+using plio_test::Board;
+using plio_test::Owner;
 using zqtest::SubCpuSimulator;
 using zqtest::waitUntil;
 typedef std::vector<unsigned char> Bytes;
 
-class Owner : public PLIO::ICommPortWrapperObserver, public PLIO::IAbstractAppUpdater {
-public:
-    unsigned int onUpdatePanelRequested() override { return 0; }
-    bool requestUpdatePanel(const PLIO::AbstractApp& app) override
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Panel.push_back(const_cast<PLIO::AbstractApp*>(&app));
-        return true;
-    }
-    bool requestUpdateElement(const PLIO::AbstractApp& app) override
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Element.push_back(const_cast<PLIO::AbstractApp*>(&app));
-        return true;
-    }
-    // What the panel thread does when its owner reports requests.
-    void serve()
-    {
-        std::vector<PLIO::AbstractApp*> panel;
-        std::vector<PLIO::AbstractApp*> element;
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            panel.swap(m_Panel);
-            element.swap(m_Element);
-        }
-        for (PLIO::AbstractApp* app : panel) {
-            HUISYSTEM::PNLMutexLocker locker(app->mutex());
-            (void)app->notifyUpdatePanel();
-        }
-        for (PLIO::AbstractApp* app : element) {
-            HUISYSTEM::PNLMutexLocker locker(app->mutex());
-            (void)app->notifyUpdateElement();
-        }
-    }
-
-private:
-    std::mutex m_Mutex;
-    std::vector<PLIO::AbstractApp*> m_Panel;
-    std::vector<PLIO::AbstractApp*> m_Element;
-};
-
-class KeyRecorder : public HUISYSTEM::IHUIElementObserver {
-public:
-    unsigned int elementStateChanged(HUISYSTEM::IHUIElement& element) override
-    {
-        auto* sw = dynamic_cast<HUISYSTEM::ISwitchElement*>(&element);
-        events.push_back(sw == nullptr ? "?" : (sw->isConducted(nullptr) ? "on" : "off"));
-        return 0;
-    }
-    std::vector<std::string> events;  // panel thread only
-};
-
-// One sub-CPU board: its stack and its switch and touch applications.
-struct Board {
-    Board(PLIO::CommPortWrapperForUnderPort& wrapper, unsigned char address, Owner& owner)
-        : stack(9, wrapper.makeSubPort(0, 3, address), nullptr), switches(8), touches(8, 4)
-    {
-        (void)stack.setSubCpuAddr(address);
-        key = switches.getElement(3);
-        (void)touches.getElement(1);
-        (void)key->registerObserver(recorder);
-        (void)stack.registerApplication(switches);
-        (void)stack.registerApplication(touches);
-        (void)switches.initialize(&owner, &timers);
-        (void)touches.initialize(&owner, &timers);
-    }
-    HUISYSTEM::PanelTimerController timers;
-    PLIO::CoreStack stack;
-    PLIO::AppSwitch switches;
-    PLIO::AppTouch touches;
-    HUISYSTEM::AppSwitchElement* key = nullptr;
-    KeyRecorder recorder;
-};
-
-class KeyRoad : public testing::Test {
+class KeyRoad : public testing::Test, protected plio_test::PanelLink {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.valid());
-        COMM::setCommPortDevice(0, sim.path().c_str());
-        port.reset(COMM::makeCommPort(0));
-        ASSERT_NE(nullptr, port);
-        wrapper.reset(new PLIO::CommPortWrapperForUnderPort(*port, owner));
-        PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
-        ASSERT_EQ(0u, wrapper->open(0, 115200));
+        ASSERT_TRUE(openLink());
         board.reset(new Board(*wrapper, 0x3A, owner));
     }
     void TearDown() override
     {
-        if (wrapper) {
-            (void)wrapper->close();
-        }
+        closeLink();
         board.reset();
-        wrapper.reset();
-        port.reset();
-        COMM::setCommPortDevice(0, nullptr);
+        releaseLink();
     }
     // The panel thread serves requests until the condition holds.
     bool serveUntil(const std::function<bool()>& condition)
@@ -143,10 +62,6 @@ protected:
     }
 
     zqtest::SteppedClock clock{4242};
-    SubCpuSimulator sim;
-    Owner owner;
-    std::unique_ptr<COMM::ICommPort> port;
-    std::unique_ptr<PLIO::CommPortWrapperForUnderPort> wrapper;
     std::unique_ptr<Board> board;
 };
 

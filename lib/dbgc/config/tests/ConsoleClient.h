@@ -65,12 +65,17 @@ public:
         poll();
         return received.find(text) != std::string::npos;
     }
+    // A reply on the real tree (a scene recall with its backup) can take
+    // many seconds on a loaded two-core machine; one that never comes still
+    // fails, only later.
     bool waitFor(const std::string& text)
     {
-        return zqtest::waitUntil([&] {
-            poll();
-            return received.find(text) != std::string::npos;
-        });
+        return zqtest::waitUntil(
+            [&] {
+                poll();
+                return received.find(text) != std::string::npos;
+            },
+            60000);
     }
     bool waitClosed()
     {

@@ -1,0 +1,277 @@
+// The whole module host against the simulated module over a socket pair:
+// the library task and its tick, a slot thread that samples the alive lines,
+// the communication and control tasks started through the OS wrapper, and a
+// test model on service type 2 that fetches the update records.
+#ifndef BCA_CTRL_TESTS_CONTROLSTACK_H
+#define BCA_CTRL_TESTS_CONTROLSTACK_H
+
+#include "DanteModule.h"
+
+#include "TavrinDante/ModelUpdateInfo.h"
+#include "LayerReset.h"
+#include "TavrinDante/Svc/BCASvcCollection.h"
+#include "TavrinDante/Svc/tests/RecordingBCASvc.h"
+#include "TavrinDante/slot_err.h"
+#include "TavrinSlot/DevHndl/SlotGpioAccessor.h"
+#include "bca/bca_data.h"
+#include "bca/bca_error.h"
+#include "bca/bca_main.h"
+#include "bca/bca_proc.h"
+#include "bca/bca_vcom.h"
+#include "bca_ctrl/BcaCtrlTask.h"
+#include "bca_ctrl/BcaLocalInfo.h"
+#include "bca_ctrl/BcaSequenceManager.h"
+#include "oswrap/oswrap.h"
+#include "platform/SlotUartLink.h"
+#include "zqtest/Wait.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace bcactrltest {
+
+// The Dante model's side: woken by event 16, it fetches every update record.
+class TestModel : public BCA::IBCASvc {
+public:
+    TestModel()
+    {
+        m_Thread = std::thread([this] { run(); });
+    }
+    ~TestModel() override
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_Lock);
+            m_Stop = true;
+        }
+        m_Wake.notify_all();
+        m_Thread.join();
+    }
+    uint32_t issueBCAEvent(uint32_t event) override
+    {
+        if (event == BCA_CTRL::kBcaEventDanteUpdate) {
+            std::lock_guard<std::mutex> hold(m_Lock);
+            m_Pending = true;
+            m_Wake.notify_all();
+        }
+        return 0;
+    }
+    uint32_t pushBCACmdMessage(const T_CMDMSG_BASE*) override { return 0; }
+    uint32_t popBCACmdMessage(T_CMDMSG_BASE*) override { return 0; }
+
+    std::vector<T_DANTE_UPDATE_INFO> records()
+    {
+        std::lock_guard<std::mutex> hold(m_Lock);
+        return m_Records;
+    }
+    std::vector<uint16_t> kinds()
+    {
+        std::vector<uint16_t> out;
+        for (const auto& r : records()) {
+            out.push_back(r.kind);
+        }
+        return out;
+    }
+    size_t countOf(uint16_t kind)
+    {
+        size_t n = 0;
+        for (const auto& r : records()) {
+            n += r.kind == kind ? 1 : 0;
+        }
+        return n;
+    }
+    bool has(uint16_t kind) { return countOf(kind) > 0; }
+    void clear()
+    {
+        std::lock_guard<std::mutex> hold(m_Lock);
+        m_Records.clear();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> hold(m_Lock);
+        while (!m_Stop) {
+            m_Wake.wait_for(hold, std::chrono::milliseconds(20), [this] { return m_Pending || m_Stop; });
+            m_Pending = false;
+            hold.unlock();
+            static T_DANTE_UPDATE_INFO record;  // this thread only
+            std::vector<T_DANTE_UPDATE_INFO> got;
+            while (BCA_CTRL::GetDanteUpdateMsgInfo(&record) == 0) {
+                got.push_back(record);
+            }
+            hold.lock();
+            m_Records.insert(m_Records.end(), got.begin(), got.end());
+        }
+    }
+
+    std::mutex m_Lock;
+    std::condition_variable m_Wake;
+    bool m_Pending = false;
+    bool m_Stop = false;
+    std::vector<T_DANTE_UPDATE_INFO> m_Records;
+    std::thread m_Thread;
+};
+
+class ControlStackTest : public testing::Test {
+protected:
+    static constexpr uint16_t kLibraryTask = 0x7201;
+    static constexpr uint16_t kModelTask = 0x7203;
+
+    static void SetUpTestSuite() { (void)oswrap_init(); }
+
+
+    void SetUp() override
+    {
+        resetControlLayer();
+        (void)TAVRIN::SlotGpioAccessor::getInstance()->init();
+        int ends[2] = {-1, -1};
+        ASSERT_EQ(0, ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends));
+        m_HostFd = ends[0];
+        m_Sim = std::make_unique<bcatest::BcaModuleSim>(ends[1]);
+        m_Module = std::make_unique<DanteModule>(*m_Sim);
+        m_Model = std::make_unique<TestModel>();
+        ASSERT_EQ(0u, BCA::BCASvcCollection::registerSvcThread(BCA::BCA_SVC_SLOT, kModelTask, *m_Model));
+        DANTE_CTRL::T_MODEL_UPDATE_INFO stale;
+        while (DANTE_CTRL::GetModelUpdateMsgInfo(&stale) == 0) {
+        }
+        (void)platform_slotUartAttach(m_HostFd);
+        ASSERT_EQ(0u, bca_cmdQueueRegister(kLibraryTask));
+        (void)bca_errorInit();
+        (void)bca_errorSetNeedReport(0);
+        (void)bca_mainStartUp(0xFFFF, kLibraryTask);
+        m_Running = true;
+        m_Library = std::thread([this] { libraryTask(); });
+        m_Tick = std::thread([this] { tickTask(); });
+        m_Slot = std::thread([this] { slotTask(); });
+    }
+
+    void startTasks()
+    {
+        T_OSF_CTSK control{};
+        control.task = &BcaCtrlTaskMain;
+        control.name = "BcaCtrl";
+        ASSERT_EQ(0, oswrap_AcreTsk(&m_ControlTask, &control));
+        ASSERT_EQ(0, oswrap_StaTsk(m_ControlTask, nullptr));
+        // Nothing in this system ends the start wait: the test does.
+        ASSERT_TRUE(zqtest::waitUntil([] { return BCA_CTRL::getBcaCtrlTaskId() != 0; }));
+        ASSERT_EQ(0, oswrap_VsetTfl(m_ControlTask, BCA_CTRL::FLGPTN_BCA_EVENT));
+        T_OSF_CTSK comm{};
+        comm.task = &bcacom_taskMain;
+        comm.name = "BcaCom";
+        ASSERT_EQ(0, oswrap_AcreTsk(&m_CommTask, &comm));
+        ASSERT_EQ(0, oswrap_StaTsk(m_CommTask, nullptr));
+    }
+
+    void stopTasks()
+    {
+        for (unsigned short* id : {&m_CommTask, &m_ControlTask}) {
+            if (*id != 0) {
+                (void)oswrap_TerTsk(*id);
+                (void)oswrap_DelTsk(*id);
+                *id = 0;
+            }
+        }
+    }
+
+    void TearDown() override
+    {
+        stopTasks();
+        m_Running = false;
+        m_Library.join();
+        m_Tick.join();
+        m_Slot.join();
+        (void)vcomTerm();
+        (void)platform_slotUartDetach();
+        ::close(m_HostFd);
+        m_Module.reset();
+        m_Sim.reset();
+        (void)bca_cmdQueueUnregister();
+        bca_procSetCallBack(nullptr);
+        (void)bca_vcomSetVcomState(0);
+        (void)bca_msgSetMboxIdSlaveVCOM(BCA_MBOX_NONE);
+        (void)bca_msgSetMboxIdSlaveBCA(BCA_MBOX_NONE);
+        (void)bca_dataInit();
+        bca_mainSetBCAstate(BCA_STATE_INITIAL);
+        bcatest::clearRegistry();
+        m_Model.reset();
+        (void)TAVRIN::SlotGpioAccessor::getInstance()->init();
+        resetControlLayer();
+    }
+
+    void libraryTask()
+    {
+        while (m_Running) {
+            if (bca_cmdQueueCount() == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            bca_msg_t message{};
+            (void)bca_mainMessage(&message);
+        }
+    }
+    void tickTask()
+    {
+        while (m_Running) {
+            (void)bca_msgSendCtrToBCA(BCA_MSG_TIMER, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    // The slot thread's share: the alive lines are sampled on its period.
+    void slotTask()
+    {
+        while (m_Running) {
+            (void)bca_gpioUpdateDACAlive();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    static uint32_t state() { return BCA_CTRL::getBcaCtrlTaskState(); }
+    static BCA_CTRL::CBcaLocalInfo* local() { return BCA_CTRL::GetInsBcaLocalInfo(); }
+
+    // The model asks for something.
+    static void ask(const DANTE_CTRL::T_MODEL_UPDATE_INFO& request)
+    {
+        ASSERT_EQ(0u, DANTE_CTRL::QueueModelUpdateMessage(&request));
+    }
+    static DANTE_CTRL::T_MODEL_UPDATE_INFO modelRequest(uint32_t kind)
+    {
+        DANTE_CTRL::T_MODEL_UPDATE_INFO r;
+        std::memset(&r, 0, sizeof(r));
+        r.kind = kind;
+        return r;
+    }
+
+    // Up to running with its power-on information read.
+    void bringUp()
+    {
+        startTasks();
+        ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_CTRL::BCA_TASK_RUNNING; }, 20000))
+            << "state " << state();
+        ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }, 20000))
+            << "the last power-on row reads the MAC address";
+    }
+
+    int m_HostFd = -1;
+    std::unique_ptr<bcatest::BcaModuleSim> m_Sim;
+    std::unique_ptr<DanteModule> m_Module;
+    std::unique_ptr<TestModel> m_Model;
+    std::atomic<bool> m_Running{false};
+    std::thread m_Library;
+    std::thread m_Tick;
+    std::thread m_Slot;
+    unsigned short m_ControlTask = 0;
+    unsigned short m_CommTask = 0;
+};
+
+}  // namespace bcactrltest
+
+#endif  // BCA_CTRL_TESTS_CONTROLSTACK_H
