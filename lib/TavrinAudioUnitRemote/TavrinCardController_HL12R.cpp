@@ -188,12 +188,7 @@ uint32_t TavrinCardController_HL12R::initializeModule()
     } else {
         result = kCardFail;
     }
-    ISlotSetupContInfo_HL12R* control = getSlotSetupContInterface();
-    if (control == nullptr) {
-        return kCardFail;
-    }
-    (void)control->EntryCallback(static_cast<IUiEventObserver&>(*this));
-    return result;
+    return observeSlotSetup(true) | result;
 }
 
 uint32_t TavrinCardController_HL12R::finalizeModule()
@@ -211,12 +206,19 @@ uint32_t TavrinCardController_HL12R::finalizeModule()
     } else {
         result = kCardFail;
     }
+    return observeSlotSetup(false) | result;
+}
+
+uint32_t TavrinCardController_HL12R::observeSlotSetup(bool on)
+{
     ISlotSetupContInfo_HL12R* control = getSlotSetupContInterface();
     if (control == nullptr) {
         return kCardFail;
     }
-    (void)control->ClearCallback(static_cast<IUiEventObserver&>(*this));
-    return result;
+    // The registration's own result is not the card's concern.
+    (void)(on ? control->EntryCallback(static_cast<IUiEventObserver&>(*this))
+              : control->ClearCallback(static_cast<IUiEventObserver&>(*this)));
+    return 0;
 }
 
 uint32_t TavrinCardController_HL12R::parameterSetup(SCPMMS::FacadeCollection& collection)

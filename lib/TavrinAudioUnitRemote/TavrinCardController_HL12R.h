@@ -197,6 +197,7 @@ private:
     TScpSessionItem* findSession(uint16_t machineId);
     bool anyPendingFor(uint16_t machineId) const;
     uint32_t firmwareCheckTurn();
+    uint32_t observeSlotSetup(bool on);
     uint32_t executeParameterActionThen(uint32_t (IScpModuleControl_HL12R::*rackStep)());
     uint32_t applyRackIdentify(ESlotSetupDataTargetIndex target, uint32_t on);
     uint32_t setupFirmwareWithoutImage();

@@ -4,7 +4,8 @@
 // and copies what the racks report into the slot-setup model.
 #include "TavrinAudioUnitRemote/TavrinCardController_HL12R.h"
 
-#include "../Core/SCP/tests/RackStandIn.h"
+#include "RackModuleSupport.h"
+#include "RackStandIn.h"
 #include "TavrinAudioUnitRemote/Adaptor/TavrinLocalCacheScpParam.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CModelDanteManager.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/TavrinDanteUtil.h"
@@ -18,46 +19,11 @@
 #include <arpa/inet.h>
 
 #include <memory>
-#include <mutex>
 
 namespace {
 
 using namespace TAVRIN;
 using RackCache = TavrinLocalCacheScpParam;
-
-// Hands the module the racks the test lists.
-class CardRackDiscovery : public IJsdpModuleControl_HL12R {
-public:
-    uint32_t init(const char*, const char*, const char*) override { return 0; }
-    uint32_t term(const char*) override { return 0; }
-    uint32_t start(const char*, const char*, const char*, const unsigned char*, const char*) override { return 0; }
-    uint32_t stop(const char*) override { return 0; }
-    uint32_t getRemoteUnitList(std::vector<TavrinJSDPListener::ServiceRecord>& out) override
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        out = m_records;
-        return 0;
-    }
-    uint32_t EntryCallback(IJsdpUpdatedObserver&) override { return 0; }
-    uint32_t ClearCallback(IJsdpUpdatedObserver&) override { return 0; }
-    void add(const std::string& unit, const std::string& model, const std::string& address, unsigned char tail)
-    {
-        TavrinJSDPListener::ServiceRecord r;
-        r.name = "_jvq-scp";
-        r.ipAddress = address;
-        const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x30, 0x40, tail};
-        std::memcpy(r.macAddress, mac, 6);
-        r.maker = "Jolvar";
-        r.productName = model;
-        r.hostName = unit;
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_records.push_back(r);
-    }
-
-private:
-    std::mutex m_lock;
-    std::vector<TavrinJSDPListener::ServiceRecord> m_records;
-};
 
 class CardWithRacks : public slottest::SlotTest {
 protected:
@@ -91,12 +57,7 @@ protected:
         slottest::SlotTest::TearDown();
     }
     static DANTE_CTRL::CModelDanteManager& dante() { return *DANTE_CTRL::GetInsModelDanteManager(); }
-    static void resetCaches()
-    {
-        for (unsigned char i = 0; i < RackCache::kUnits; ++i) {
-            (void)RackCache::GetLocalCacheParam(i)->Initialize(nullptr);
-        }
-    }
+    static void resetCaches() { racktest::resetRackCaches(); }
     static RackCache* cacheOfUnit(uint32_t unit)
     {
         for (unsigned char i = 0; i < RackCache::kUnits; ++i) {
@@ -120,7 +81,7 @@ protected:
     }
 
     bcatest::RecordingBCASvc slotService;
-    CardRackDiscovery discovery;
+    racktest::ListedDiscovery discovery;
     std::unique_ptr<TavrinSCPClientModule> module;
     std::unique_ptr<TavrinCardController_HL12R> card;
     SCPMMS::FacadeCollection noFacades;
@@ -132,9 +93,9 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
     racktest::RackStandIn rack2({"J002", "Qvi2412-E", "3.10.c"}, 10);
     racktest::RackStandIn other({"J011", "Wuq4836-E", "3.10.c"}, 20);
     ASSERT_TRUE(rack1.listening && rack2.listening && other.listening);
-    discovery.add("J001", "Qvi2412-E", rack1.address, 1);
-    discovery.add("J002", "Qvi2412-E", rack2.address, 2);
-    discovery.add("J011", "Wuq4836-E", other.address, 3);
+    discovery.set({racktest::rackRecord("J001", "Qvi2412-E", rack1.address, 1),
+                   racktest::rackRecord("J002", "Qvi2412-E", rack2.address, 2),
+                   racktest::rackRecord("J011", "Wuq4836-E", other.address, 3)});
 
     ASSERT_EQ(0u, card->initializeModule());
     ASSERT_EQ(0u, card->parameterSetup(noFacades));
