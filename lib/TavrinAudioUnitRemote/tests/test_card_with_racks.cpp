@@ -92,10 +92,12 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
     racktest::RackStandIn rack1({"J001", "Qvi2412-E", "3.10.c"}, 0);
     racktest::RackStandIn rack2({"J002", "Qvi2412-E", "3.10.c"}, 10);
     racktest::RackStandIn other({"J011", "Wuq4836-E", "3.10.c"}, 20);
-    ASSERT_TRUE(rack1.listening && rack2.listening && other.listening);
+    racktest::RackStandIn hostile({"J003", "Qvi2412-E", "3.10.c", true}, 30);
+    ASSERT_TRUE(rack1.listening && rack2.listening && other.listening && hostile.listening);
     discovery.set({racktest::rackRecord("J001", "Qvi2412-E", rack1.address, 1),
                    racktest::rackRecord("J002", "Qvi2412-E", rack2.address, 2),
-                   racktest::rackRecord("J011", "Wuq4836-E", other.address, 3)});
+                   racktest::rackRecord("J011", "Wuq4836-E", other.address, 3),
+                   racktest::rackRecord("J003", "Qvi2412-E", hostile.address, 4)});
 
     ASSERT_EQ(0u, card->initializeModule());
     ASSERT_EQ(0u, card->parameterSetup(noFacades));
@@ -109,7 +111,8 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
     // Quick config on: the three racks become static session targets.
     setSetup("QuickConfig/On", 1);
     (void)card->analyzeMmsParameterUpdate();
-    ASSERT_TRUE(zqtest::waitUntil([&] { return cacheOfUnit(1) != nullptr && cacheOfUnit(2) != nullptr; }, 15000))
+    ASSERT_TRUE(zqtest::waitUntil(
+        [&] { return cacheOfUnit(1) != nullptr && cacheOfUnit(2) != nullptr && cacheOfUnit(3) != nullptr; }, 15000))
         << "the quick-config racks were connected and told their unit ids";
 
     // What the racks report reaches the slot-setup model through the card.
@@ -134,10 +137,10 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
     EXPECT_TRUE(zqtest::waitUntil([&] {
         (void)card->getQuickConfigPatchAvailability(availability, true);
         return availability[0] == QUICK_CONFIG_AVAILABILITY_AVAILABLE &&
-               availability[1] == QUICK_CONFIG_AVAILABILITY_AVAILABLE;
+               availability[1] == QUICK_CONFIG_AVAILABILITY_AVAILABLE &&
+               availability[2] == QUICK_CONFIG_AVAILABILITY_AVAILABLE;
     }));
-    EXPECT_EQ(QUICK_CONFIG_AVAILABILITY_INITIAL, availability[2]);
-    EXPECT_TRUE(zqtest::waitUntil([&] { return slotService.events.load() >= 2; }));
+    EXPECT_TRUE(zqtest::waitUntil([&] { return slotService.events.load() >= 3; }));
     EXPECT_EQ(TavrinScpParamChangedObserver::kQuickConfigTargetEvent, slotService.lastEvent.load());
 
     // Identify from the slot-setup view: taken over on the card's next tick,
@@ -158,6 +161,22 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
     (void)card->applyUiRequests();
     EXPECT_FALSE(one->IsIdentifyTargetUnitDirty(RackCache::FACTOR_CONSOLE));
     EXPECT_TRUE(zqtest::waitUntil([&] { return !two->IsIdentifyTargetUnitDirty(RackCache::FACTOR_CONSOLE); }));
+
+    // A hostile rack #3 reports a sync status out of range: the console's
+    // record keeps its last good value.
+    IQviStatusInfo* third = CSlotSetupUiInfo_HL12R::getInstance()->GetInsQviStatusInfo(SLOT_TARGET_QVI_3);
+    ASSERT_TRUE(zqtest::waitUntil(
+        [&] {
+            (void)card->analyzeScpParameterUpdate();
+            return third->GetSyncStatus() == 2;
+        },
+        15000));
+    hostile.change(6, 0, 99);
+    RackCache* three = cacheOfUnit(3);
+    ASSERT_NE(nullptr, three);
+    EXPECT_TRUE(zqtest::waitUntil([&] { return three->IsSyncStatusDrity(RackCache::FACTOR_CONSOLE); }));
+    (void)card->analyzeScpParameterUpdate();
+    EXPECT_EQ(2u, third->GetSyncStatus());
 }
 
 }  // namespace
