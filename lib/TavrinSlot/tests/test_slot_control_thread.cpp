@@ -229,3 +229,28 @@ TEST(TavrinSlotControlThread, FailureTexts)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TavrinSlotControlThread, TheDiagnosisTableNamesItsCommands)
+{
+    struct Row {
+        int id;
+        const char* name;
+    } rows[] = {{24, "SLOT_DET"},    {26, "SLOT_LED"},    {27, "SLOT_SPI"},    {28, "SLOT_GPIO"},
+                {29, "SLOT_UART"},   {30, "SLOT_SDIO"},   {92, "HL12R_DET"},   {94, "HL12R_LED"},
+                {95, "HL12R_SPI"},   {96, "HL12R_GPIO"},  {97, "HL12R_UART"},  {98, "HL12R_SDIO"},
+                {99, "HL12R_PORT"},  {100, "HL12R_INIT"}, {101, "HL12R_DIAG"}};
+    const DiagFramework::DIAG_COMMAND_INFO* table = DiagFramework::getDiagCommandInfoTable();
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.id, DiagAccessor::getCommandId(row.name)) << row.name;
+        EXPECT_STREQ(row.name, DiagAccessor::getCommandName(row.id));
+        bool routed = false;
+        for (const char* thread : table[row.id].destThreadName) {
+            routed = routed || std::string(thread) == TavrinSlotControlThread::kThreadName;
+        }
+        EXPECT_TRUE(routed) << row.name;
+    }
+}
+
+}  // namespace
