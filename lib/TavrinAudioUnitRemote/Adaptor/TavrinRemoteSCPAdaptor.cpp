@@ -69,6 +69,19 @@ void markRollout(const TavrinHACtrl_SCPSubAddressConverter* converter, Cache* ca
 
 }  // namespace
 
+// A report of an unsigned device value: refused when it does not convert,
+// else handed on with the unit's cache (null when it has none) and index.
+template <typename Report>
+uint32_t unsignedDeviceReport(uint8_t factor, const JVariant& value, Report report)
+{
+    bool ok = false;
+    const uint32_t v = value.toUInt32(&ok);
+    if (!ok)
+        return kRackFailed;
+    report(rackCacheOfFactor(factor), TavrinSCPClientFactorConverter::SCPFactor2ServerId(factor), v);
+    return 0;
+}
+
 // ---------------------------------------------------------------- converter
 
 const bool TavrinHACtrl_SCPSubAddressConverter::k_uLAvailablePortTable[64] = {
@@ -230,75 +243,62 @@ uint32_t TavrinAdaptor_IO_Dev_Identify::setValue(uint8_t, const char*, uint32_t,
 uint32_t TavrinAdaptor_IO_Dev_MuteOn::setValue(uint8_t factor, const char*, uint32_t, uint32_t,
                                                const JVariant& value) const
 {
-    bool ok = false;
-    const uint32_t v = value.toUInt32(&ok);
-    if (!ok)
-        return kRackFailed;
-    if (Cache* cache = rackCacheOfFactor(factor))
-        (void)cache->SetMuteOnOff(Cache::FACTOR_REMOTE_UNIT, v);
-    return 0;
+    return unsignedDeviceReport(factor, value, [](Cache* cache, unsigned int, uint32_t v) {
+        if (cache != nullptr)
+            (void)cache->SetMuteOnOff(Cache::FACTOR_REMOTE_UNIT, v);
+    });
 }
 
 uint32_t TavrinAdaptor_IO_Dev_SystemStatus::setValue(uint8_t factor, const char*, uint32_t, uint32_t,
                                                      const JVariant& value) const
 {
-    bool ok = false;
-    const uint32_t v = value.toUInt32(&ok);
-    if (!ok)
-        return kRackFailed;
-    const unsigned int unit = TavrinSCPClientFactorConverter::SCPFactor2ServerId(factor);
-    Cache* cache = rackCacheOfFactor(factor);
-    if (cache == nullptr)
-        return 0;
-    (void)cache->SetSystemStatus(Cache::FACTOR_REMOTE_UNIT, v);
-    (void)ExecCallback(unit, SCP_DATA_SYSTEM_STATUS);
-    rackStatusNotice(*cache, [v](IQviStatusInfo& r) { return v > 0xFF ? kRackFailed : r.SetSystemStatus(static_cast<uint8_t>(v)); });
-    return 0;
+    return unsignedDeviceReport(factor, value, [this](Cache* cache, unsigned int unit, uint32_t v) {
+        if (cache == nullptr)
+            return;
+        (void)cache->SetSystemStatus(Cache::FACTOR_REMOTE_UNIT, v);
+        (void)ExecCallback(unit, SCP_DATA_SYSTEM_STATUS);
+        rackStatusNotice(*cache, [v](IQviStatusInfo& r) {
+            return v > 0xFF ? kRackFailed : r.SetSystemStatus(static_cast<uint8_t>(v));
+        });
+    });
 }
 
 uint32_t TavrinAdaptor_IO_Dev_SyncStatus::setValue(uint8_t factor, const char*, uint32_t, uint32_t,
                                                    const JVariant& value) const
 {
-    bool ok = false;
-    const uint32_t v = value.toUInt32(&ok);
-    if (!ok)
-        return kRackFailed;
-    const unsigned int unit = TavrinSCPClientFactorConverter::SCPFactor2ServerId(factor);
-    if (Cache* cache = rackCacheOfFactor(factor)) {
-        (void)cache->SetSyncStatus(Cache::FACTOR_REMOTE_UNIT, v);
-        rackStatusNotice(*cache, [v](IQviStatusInfo& r) { return v > 0xFF ? kRackFailed : r.SetSyncStatus(static_cast<uint8_t>(v)); });
-    }
-    return ExecCallback(unit, SCP_DATA_SYNC_STATUS);
+    return unsignedDeviceReport(factor, value, [this](Cache* cache, unsigned int unit, uint32_t v) {
+        if (cache != nullptr) {
+            (void)cache->SetSyncStatus(Cache::FACTOR_REMOTE_UNIT, v);
+            rackStatusNotice(*cache, [v](IQviStatusInfo& r) {
+                return v > 0xFF ? kRackFailed : r.SetSyncStatus(static_cast<uint8_t>(v));
+            });
+        }
+        (void)ExecCallback(unit, SCP_DATA_SYNC_STATUS);
+    });
 }
 
 uint32_t TavrinAdaptor_IO_Dev_48VMasterOn::setValue(uint8_t factor, const char*, uint32_t, uint32_t,
                                                     const JVariant& value) const
 {
-    bool ok = false;
-    const uint32_t v = value.toUInt32(&ok);
-    if (!ok)
-        return kRackFailed;
-    const unsigned int unit = TavrinSCPClientFactorConverter::SCPFactor2ServerId(factor);
-    if (Cache* cache = rackCacheOfFactor(factor)) {
-        (void)cache->Set48VMasterOnOff(Cache::FACTOR_REMOTE_UNIT, v);
-        rackStatusNotice(*cache, [v](IQviStatusInfo& r) { return r.Set48VMaster(v != 0 ? 1 : 0); });
-    }
-    return ExecCallback(unit, SCP_DATA_48V_MASTER);
+    return unsignedDeviceReport(factor, value, [this](Cache* cache, unsigned int unit, uint32_t v) {
+        if (cache != nullptr) {
+            (void)cache->Set48VMasterOnOff(Cache::FACTOR_REMOTE_UNIT, v);
+            rackStatusNotice(*cache, [v](IQviStatusInfo& r) { return r.Set48VMaster(v != 0 ? 1 : 0); });
+        }
+        (void)ExecCallback(unit, SCP_DATA_48V_MASTER);
+    });
 }
 
 uint32_t TavrinAdaptor_QVI_QuickConfig_Status::setValue(uint8_t factor, const char*, uint32_t, uint32_t,
                                                         const JVariant& value) const
 {
-    bool ok = false;
-    const uint32_t v = value.toUInt32(&ok);
-    if (!ok)
-        return kRackFailed;
-    if (Cache* cache = rackCacheOfFactor(factor)) {
+    return unsignedDeviceReport(factor, value, [](Cache* cache, unsigned int, uint32_t v) {
+        if (cache == nullptr)
+            return;
         (void)cache->SetQuickConfigOnOff(Cache::FACTOR_REMOTE_UNIT, v);
         if (v == 0)
             rackStatusNotice(*cache, [](IQviStatusInfo& r) { return r.SetQuickConfigStatus(0); });
-    }
-    return 0;
+    });
 }
 
 uint32_t TavrinAdaptor_QVI_QuickConfig_Target::setValue(uint8_t factor, const char*, uint32_t, uint32_t,

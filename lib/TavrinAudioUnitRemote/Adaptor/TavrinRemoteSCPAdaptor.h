@@ -89,35 +89,36 @@ ZQ_RACK_DEVICE_ADAPTOR(TavrinAdaptor_QVI_QuickConfig_Target)
 
 class TavrinRemoteSCP_MMSAdaptor : public SCPMMS::ParameterAdaptor {};
 
-// Head-amp reports while the association fills the cache only.
-class TavrinAdaptor_IO_InCh_HAGainCache : public TavrinRemoteSCP_MMSAdaptor {
-public:
-    explicit TavrinAdaptor_IO_InCh_HAGainCache(int unit = 0) : m_unit(unit) {}
-    void setUnit(int unit) { m_unit = unit; }
-    uint32_t setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
-                      const JVariant& value) const override;
+#define ZQ_RACK_HEAD_AMP_OVERRIDES                                                                               \
+    uint32_t setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,          \
+                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,        \
+                      const JVariant& value) const override;                                                    \
     uint32_t getValue(JVariant& value, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr) const override;
 
-private:
+// Head-amp reports while the association fills the cache only.
+class TavrinRemoteSCP_CacheAdaptorBase : public TavrinRemoteSCP_MMSAdaptor {
+public:
+    explicit TavrinRemoteSCP_CacheAdaptorBase(int unit = 0) : m_unit(unit) {}
+    void setUnit(int unit) { m_unit = unit; }
+
+protected:
     int m_unit;
 };
 
-class TavrinAdaptor_IO_InCh_48VOnCache : public TavrinRemoteSCP_MMSAdaptor {
+class TavrinAdaptor_IO_InCh_HAGainCache : public TavrinRemoteSCP_CacheAdaptorBase {
 public:
-    explicit TavrinAdaptor_IO_InCh_48VOnCache(int unit = 0) : m_unit(unit) {}
-    void setUnit(int unit) { m_unit = unit; }
-    uint32_t setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
-                      const JVariant& value) const override;
-    uint32_t getValue(JVariant& value, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr) const override;
+    using TavrinRemoteSCP_CacheAdaptorBase::TavrinRemoteSCP_CacheAdaptorBase;
+    ZQ_RACK_HEAD_AMP_OVERRIDES
+};
 
-private:
-    int m_unit;
+class TavrinAdaptor_IO_InCh_48VOnCache : public TavrinRemoteSCP_CacheAdaptorBase {
+public:
+    using TavrinRemoteSCP_CacheAdaptorBase::TavrinRemoteSCP_CacheAdaptorBase;
+    ZQ_RACK_HEAD_AMP_OVERRIDES
 };
 
 // Head-amp reports of a running rack: cache, then roll-out marks.
-class TavrinAdaptor_IO_InCh_HAGainMMS : public TavrinRemoteSCP_MMSAdaptor {
+class TavrinRemoteSCP_RolloutAdaptorBase : public TavrinRemoteSCP_MMSAdaptor {
 public:
     uint32_t setup(unsigned char unit, const TavrinHACtrl_SCPSubAddressConverter* converter)
     {
@@ -125,33 +126,22 @@ public:
         m_converter = converter;
         return 0;
     }
-    uint32_t setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
-                      const JVariant& value) const override;
-    uint32_t getValue(JVariant& value, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr) const override;
 
-private:
+protected:
     unsigned char m_unit = 255;
     const TavrinHACtrl_SCPSubAddressConverter* m_converter = nullptr;
 };
 
-class TavrinAdaptor_IO_InCh_48VOnMMS : public TavrinRemoteSCP_MMSAdaptor {
+class TavrinAdaptor_IO_InCh_HAGainMMS : public TavrinRemoteSCP_RolloutAdaptorBase {
 public:
-    uint32_t setup(unsigned char unit, const TavrinHACtrl_SCPSubAddressConverter* converter)
-    {
-        m_unit = unit;
-        m_converter = converter;
-        return 0;
-    }
-    uint32_t setValue(DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr, uint8_t factor,
-                      const Expression::IExpression* expression, const Expression::PrmAttribute& attrib,
-                      const JVariant& value) const override;
-    uint32_t getValue(JVariant& value, DeviceControl::IFacade* facade, const SCPMMS::MMSAddrInfo& addr) const override;
-
-private:
-    unsigned char m_unit = 255;
-    const TavrinHACtrl_SCPSubAddressConverter* m_converter = nullptr;
+    ZQ_RACK_HEAD_AMP_OVERRIDES
 };
+
+class TavrinAdaptor_IO_InCh_48VOnMMS : public TavrinRemoteSCP_RolloutAdaptorBase {
+public:
+    ZQ_RACK_HEAD_AMP_OVERRIDES
+};
+#undef ZQ_RACK_HEAD_AMP_OVERRIDES
 
 // Rack SCP parameter numbers: the two head-amp rows, then the device rows.
 enum ERackScpAddress : uint32_t {

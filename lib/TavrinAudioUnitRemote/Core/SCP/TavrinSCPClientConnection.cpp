@@ -22,22 +22,6 @@ bool isRackDataState(int32_t state)
     return state >= TavrinSCPClientModule::NODE_CONNECTED && state <= TavrinSCPClientModule::NODE_RUNNING;
 }
 
-// Holds the module semaphore for the discovery job.
-class DiscoveryLockScope {
-public:
-    explicit DiscoveryLockScope(TavrinSCPClientModule& module) : m_module(module), m_held(module.mutexLock() == 0) {}
-    ~DiscoveryLockScope()
-    {
-        if (m_held)
-            (void)m_module.mutexUnlock();
-    }
-    DiscoveryLockScope(const DiscoveryLockScope&) = delete;
-    DiscoveryLockScope& operator=(const DiscoveryLockScope&) = delete;
-
-private:
-    TavrinSCPClientModule& m_module;
-    bool m_held;
-};
 
 }  // namespace
 
@@ -48,7 +32,7 @@ uint32_t TavrinSCPClientModule::jsdpUpdateJob()
         discovery = IJsdpModuleControl_HL12R::GetInsJsdpModule_HL12R();
     if (discovery == nullptr)
         return kConnectFailed;
-    DiscoveryLockScope lock(*this);
+    LockScope lock(*this);
     if (!m_jsdpUpdateLatch.load())
         return 0;
     static const unsigned char kNoMac[6] = {};
@@ -462,7 +446,7 @@ uint32_t TavrinSCPClientModule::debugShowConnection(const std::vector<TavrinJSDP
         J_DEVICELOG("%s, %s, %s, %s, %s, %s (%d)\n", r.hostName.c_str(), r.productName.c_str(), r.ipAddress.c_str(),
                     r.name.c_str(), r.maker.c_str(), macOf(r.macAddress).c_str(), r.status);
     {
-        DiscoveryLockScope lock(*this);
+        LockScope lock(*this);
         J_DEVICELOG("[Target List]  %u\n", static_cast<unsigned>(m_targets.size()));
         for (const HostInfo* t : m_targets)
             J_DEVICELOG("%s, %s, %s\n", t->unitId.c_str(), t->model.c_str(), t->maker.c_str());

@@ -14,23 +14,6 @@ namespace {
 constexpr uint32_t kModuleFailed = 0x80000000u;
 constexpr const char kQviModel[] = "Qvi2412-E";
 
-// Holds the module semaphore for a scope; without the semaphore (no task
-// yet) there is nothing to exclude.
-class ModuleLockScope {
-public:
-    explicit ModuleLockScope(TavrinSCPClientModule& module) : m_module(module), m_held(module.mutexLock() == 0) {}
-    ~ModuleLockScope()
-    {
-        if (m_held)
-            (void)m_module.mutexUnlock();
-    }
-    ModuleLockScope(const ModuleLockScope&) = delete;
-    ModuleLockScope& operator=(const ModuleLockScope&) = delete;
-
-private:
-    TavrinSCPClientModule& m_module;
-    bool m_held;
-};
 
 int hexDigitOf(char c)
 {
@@ -311,20 +294,20 @@ bool TavrinSCPClientModule::isControllableLocked(const std::string& model) const
 
 bool TavrinSCPClientModule::isSCPCtrlModelName(const std::string& model)
 {
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     return isControllableLocked(model);
 }
 
 uint32_t TavrinSCPClientModule::targetCount()
 {
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     return static_cast<uint32_t>(m_targets.size());
 }
 
 uint32_t TavrinSCPClientModule::enableSessionTarget(const std::string& unitId, const std::string& model,
                                                     const std::string& maker, bool isStatic)
 {
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     if (!isControllableLocked(model))
         return kModuleFailed;
     const HostInfo wanted(unitId, model, maker, isStatic);
@@ -346,7 +329,7 @@ uint32_t TavrinSCPClientModule::disableSessionTarget(const std::string& unitId, 
                                                      const std::string& maker, bool& isStatic)
 {
     isStatic = false;
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     const HostInfo wanted(unitId, model, maker);
     for (auto it = m_targets.begin(); it != m_targets.end(); ++it) {
         if (!(**it == wanted))
@@ -365,7 +348,7 @@ uint32_t TavrinSCPClientModule::disableSessionTarget(const std::string& unitId, 
 
 uint32_t TavrinSCPClientModule::disableAllSessionTarget()
 {
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     for (HostInfo* t : m_targets)
         t->clear();
     m_targets.clear();
@@ -375,7 +358,7 @@ uint32_t TavrinSCPClientModule::disableAllSessionTarget()
 uint32_t TavrinSCPClientModule::editSessionTargetStatic(const std::string& unitId, const std::string& model,
                                                         const std::string& maker, bool isStatic)
 {
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     const HostInfo wanted(unitId, model, maker);
     for (HostInfo* t : m_targets) {
         if (*t == wanted) {
@@ -452,7 +435,7 @@ uint32_t TavrinSCPClientModule::setNetworkInfo(uint32_t ipv4, const unsigned cha
 {
     if (mac == nullptr)
         return kModuleFailed;
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     netc_addr address{};
     address.family = NETC_AF_INET;
     std::memcpy(address.addr, &ipv4, 4);
@@ -466,7 +449,7 @@ uint32_t TavrinSCPClientModule::setNetworkInfo(uint32_t ipv4, const unsigned cha
 
 uint32_t TavrinSCPClientModule::getNetworkInfo(uint32_t& ipv4, unsigned char (&mac)[6], uint32_t& maxSessions)
 {
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     ipv4 = m_localIpv4;
     std::memcpy(mac, m_mac, 6);
     maxSessions = m_maxSessions;
@@ -488,7 +471,7 @@ uint32_t TavrinSCPClientModule::EntrySCPCtrlModelName(const char* const* names, 
         if (names[i] != nullptr)
             models.emplace_back(names[i]);
     // The discovery job reads the list on the SCP task.
-    ModuleLockScope lock(*this);
+    LockScope lock(*this);
     m_ctrlModelNames.swap(models);
     return 0;
 }

@@ -227,6 +227,24 @@ public:
     void setShuffleSeed(uint32_t seed);
     static uint16_t taskId() { return s_uhSCPCliTaskId.load(); }
 
+    // Holds the module semaphore for a scope; without the semaphore (no
+    // task yet) there is nothing to exclude.
+    class LockScope {
+    public:
+        explicit LockScope(TavrinSCPClientModule& module) : m_module(module), m_held(module.mutexLock() == 0) {}
+        ~LockScope()
+        {
+            if (m_held)
+                (void)m_module.mutexUnlock();
+        }
+        LockScope(const LockScope&) = delete;
+        LockScope& operator=(const LockScope&) = delete;
+
+    private:
+        TavrinSCPClientModule& m_module;
+        bool m_held;
+    };
+
 private:
     static void TavriScpClientTaskMain(void* argument);
     bool isControllableLocked(const std::string& model) const;

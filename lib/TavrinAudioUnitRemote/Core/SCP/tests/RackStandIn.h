@@ -240,11 +240,13 @@ public:
 };
 
 // A loopback address whose port 49280 is free here (another test program
-// of the same namespace may hold one).
+// of the same namespace may hold one); each process starts its search at
+// addresses of its own.
 inline std::string freeRackAddress(unsigned int first)
 {
-    for (unsigned int n = first; n < first + 200; ++n) {
-        const std::string address = "127.0." + std::to_string(n / 250) + "." + std::to_string(2 + n % 250);
+    const unsigned int base = first != 0 ? first : (static_cast<unsigned int>(getpid()) % 100) * 10;
+    for (unsigned int n = base; n < base + 200; ++n) {
+        const std::string address = "127.0." + std::to_string((n / 250) % 250) + "." + std::to_string(2 + n % 250);
         const int fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in sa{};
         sa.sin_family = AF_INET;

@@ -4,6 +4,7 @@
 #include "RackConsole.h"
 #include "RackModuleSupport.h"
 #include "RackStandIn.h"
+#include "ScriptedRack.h"
 
 #include "TavrinAudioUnitRemote/Adaptor/TavrinRemoteSCPAdaptor.h"
 #include "zqtest/Wait.h"
@@ -197,4 +198,35 @@ TEST_F(RackEndToEnd, ARackThatGoesAwayIsDroppedAndFoundAgain)
     publish();
     EXPECT_TRUE(allRunning()) << running();
     EXPECT_NE(nullptr, cacheOf(0x010));
+}
+
+// A rack that sends over-long lines and values out of range: the long
+// lines are refused whole, the values clamped, and the console keeps the
+// rest of its tree.
+TEST_F(RackEndToEnd, OverLongLinesAreRefusedAndTheConsoleKeepsItsValues)
+{
+    ASSERT_TRUE(allRunning()) << running();
+    racktest::ScriptedRack rack(1 + addressIndex(racks.back()->address));
+    ASSERT_TRUE(rack.listening);
+    ASSERT_EQ(0u, module->enableSessionTarget("J004", "Wuq4836-E", "Jolvar", false));
+    std::vector<TavrinJSDPListener::ServiceRecord> records;
+    discovery.getRemoteUnitList(records);
+    records.push_back(racktest::rackRecord("J004", "Wuq4836-E", rack.address, 9));
+    discovery.set(records);
+    ASSERT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()) + 1; }, 20000)) << running();
+    ASSERT_EQ(0u, module->setInputPatch(11, 6, "J004", "Wuq4836-E"));
+    ASSERT_EQ(0u, module->setInputPatchExec());
+    Cache* cache = cacheOf(4);
+    ASSERT_NE(nullptr, cache);
+    ASSERT_TRUE(zqtest::waitUntil([&] { return cache->GetInputPortGain(Cache::FACTOR_CONSOLE, 6) == -6; }))
+        << "the console's gain went to the rack";
+    const int before = RackConsole::gain(10);
+    rack.say("NOTIFY set IO:Current/InCh/HAGain 6 0 5000\n");
+    EXPECT_TRUE(zqtest::waitUntil([&] { return RackConsole::gain(11) == 6600; }));
+    // This would switch +48V on if any part of it were acted on.
+    rack.say("NOTIFY set IO:Current/InCh/48VOn 6 0 1 " + std::string(3000, 'x') + "\n");
+    rack.say("NOTIFY set IO:Current/InCh/HAGain 6 0 20\n");
+    EXPECT_TRUE(zqtest::waitUntil([&] { return RackConsole::gain(11) == 2000; })) << "the session goes on";
+    EXPECT_EQ(0u, RackConsole::phantom(11));
+    EXPECT_EQ(before, RackConsole::gain(10));
 }
