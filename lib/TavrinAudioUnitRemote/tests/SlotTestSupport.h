@@ -67,7 +67,7 @@ protected:
     static void SetUpTestSuite()
     {
         (void)oswrap_init();
-        (void)dbgSetDbgMode(getenv("ZQ_DBG") ? 1 : 0);
+        (void)dbgSetDbgMode(0);
         (void)DBGC::DataLogger::getInstance().initialize(JLIB::HeapId(0), 64, 64);
         ASSERT_TRUE(consolefields::build(slotDescriptorFolder));
     }
