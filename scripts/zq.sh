@@ -112,7 +112,8 @@ tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_t
             lib/UI/HUISystem/HUISystem_tests lib/UI/HUIEntity/HUIEntity_tests
             lib/bca_ctrl/bca_ctrl_tests
             lib/TavrinAudioUnitRemote/Adaptor/TavrinAudioUnitRemoteAdaptor_tests
-            lib/TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule_tests)
+            lib/TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule_tests
+            lib/TavrinAudioUnitRemote/TavrinAudioUnitRemote_tests lib/TavrinSlot/TavrinSlot_tests)
 run_tsan() {
   local t
   for t in "${tsan_tests[@]}"; do
