@@ -16,8 +16,6 @@ protected:
     {
         model.reset(new viewtest::Model(GetParam().type));
         c.reset();
-        fake = FakeSlotSetup();
-        TAVRIN::slotstandin::installSlotSetupUiInterface(&fake);
         c.dropViews({"View_SettingSlotSetup", "View_SettingSlotInformation"});
         fake.set(3, 0, JVariant(1u));
         fake.set(3, 18, JVariant(1u));
@@ -64,11 +62,10 @@ protected:
         (void)c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Name:0"), JVariant("", 64));
         (void)c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Color:0"), JVariant("", 16));
         c.settle();
-        TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
         model.reset();
     }
     Console& c = slotConsole();
-    FakeSlotSetup& fake = slotFake();
+    SlotModelFeed fake;
     std::unique_ptr<viewtest::Model> model;
 };
 
