@@ -18,23 +18,52 @@ public:
     // Longer addresses are parsed every time.
     static constexpr unsigned int kMaxText = 88;
 
-    // The text's hash, over the bytes that decide its meaning (up to and
-    // with the first terminator).
-    static uint32_t hashOf(const char* text, unsigned int length)
+    // The text's key: its bytes up to and with the first terminator within
+    // length, and their hash, found in one pass over 8-byte words (no
+    // separate search for the terminator, no short copy into a word that
+    // is loaded at once, which stalls for longer than the whole hash).
+    // False for a key longer than kMaxText.
+    static bool keyOf(const char* text, unsigned int length, uint32_t* hash, unsigned int* keyLength)
     {
-        // Eight bytes a step: addresses are a few dozen bytes long.
-        uint64_t h = 0x9E3779B97F4A7C15ull ^ length;
+        uint64_t h = 0x9E3779B97F4A7C15ull;
         unsigned int i = 0;
-        for (; i + 8 <= length; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, text + i, 8);
+        while (i < length) {
+            if (i >= kMaxText) return false;
+            const unsigned int left = length - i;
+            const unsigned int n = left < 8 ? left : 8;
+            uint64_t word = 0;
+            if (n == 8) {
+                word = loadWord(text + i);
+            } else if (length >= 8) {
+                word = loadWord(text + length - 8) >> (8u * (8u - n));
+            } else {
+                for (unsigned int k = 0; k < n; ++k) {
+                    word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i + k])) << (8u * k);
+                }
+            }
+            // The lowest flagged byte is the first terminator (borrows only
+            // flag bytes above a real zero byte).
+            unsigned int used = n;
+            bool ended = false;
+            const uint64_t zeros = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+            if (zeros != 0) {
+                const unsigned int first = static_cast<unsigned int>(__builtin_ctzll(zeros)) / 8u;
+                if (first < n) {
+                    used = first + 1;
+                    ended = true;
+                    if (used < 8) word &= (1ull << (8u * used)) - 1u;
+                }
+            }
             h = (h ^ word) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 29;
+            i += used;
+            if (ended) break;
         }
-        uint64_t tail = 0;
-        std::memcpy(&tail, text + i, length - i);
-        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-        return static_cast<uint32_t>(h >> 32);
+        if (i > kMaxText) return false;
+        h = (h + i) * 0xC4CEB9FE1A85EC53ull;
+        *hash = static_cast<uint32_t>(h >> 32);
+        *keyLength = i;
+        return true;
     }
 
     // A remembered address deeper than capacity is parsed again (and refused there).
@@ -64,6 +93,17 @@ public:
     }
 
 private:
+    // Eight bytes, the first in the lowest place on any host.
+    static uint64_t loadWord(const char* at)
+    {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        word = __builtin_bswap64(word);
+#endif
+        return word;
+    }
+
     struct Entry {
         uint64_t stamp;  // 0: empty
         uint32_t hash;

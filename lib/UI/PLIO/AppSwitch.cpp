@@ -1,5 +1,6 @@
 #include "UI/PLIO/AppSwitch.h"
 
+#include "UI/PLIO/CommandBytes.h"
 #include "jlib/jlib_log.h"
 
 #include <algorithm>
@@ -7,45 +8,8 @@
 
 namespace PLIO {
 
-namespace {
-
-unsigned int decodePair(const unsigned char* source, unsigned long length, unsigned long* used,
-                        unsigned char* first, unsigned char* second)
-{
-    if (source == nullptr) {
-        return 0x80000000u;
-    }
-    if (length < 2) {
-        return 0x80000001u;
-    }
-    if (first != nullptr) {
-        *first = source[0];
-    }
-    if (second != nullptr) {
-        *second = source[1];
-    }
-    if (used != nullptr) {
-        *used = 2;
-    }
-    return 0;
-}
-
-unsigned int encodeByte(unsigned char* buffer, unsigned long available, unsigned long* written, unsigned char value)
-{
-    if (buffer == nullptr) {
-        return 0x80000000u;
-    }
-    if (available == 0) {
-        return 0x80000001u;
-    }
-    buffer[0] = value;
-    if (written != nullptr) {
-        *written = 1;
-    }
-    return 0;
-}
-
-}  // namespace
+using detail::decodeBytePair;
+using detail::encodeOneByte;
 
 unsigned int PLIOSwitch_StateChanged(const unsigned char* source, unsigned long length, unsigned long* used,
                                      unsigned char* number, unsigned char* state)
@@ -53,38 +17,38 @@ unsigned int PLIOSwitch_StateChanged(const unsigned char* source, unsigned long 
     if (used == nullptr || number == nullptr || state == nullptr) {
         return 0x80000000u;
     }
-    return decodePair(source, length, used, number, state);
+    return decodeBytePair(source, length, used, number, state);
 }
 
 unsigned int PLIOTouch_SetMode(unsigned char* b, unsigned long a, unsigned long* w, unsigned char v)
 {
-    return encodeByte(b, a, w, v);
+    return encodeOneByte(b, a, w, v);
 }
 unsigned int PLIOTouch_SetScanChannelCount(unsigned char* b, unsigned long a, unsigned long* w, unsigned char v)
 {
-    return encodeByte(b, a, w, v);
+    return encodeOneByte(b, a, w, v);
 }
 unsigned int PLIOTouch_SetADThreshold(unsigned char* b, unsigned long a, unsigned long* w, unsigned char v)
 {
-    return encodeByte(b, a, w, v);
+    return encodeOneByte(b, a, w, v);
 }
 unsigned int PLIOTouch_SetSwOnOffThreshold(unsigned char* b, unsigned long a, unsigned long* w, unsigned char v)
 {
-    return encodeByte(b, a, w, v);
+    return encodeOneByte(b, a, w, v);
 }
 unsigned int PLIOTouch_SetSwOffDelayCount(unsigned char* b, unsigned long a, unsigned long* w, unsigned char v)
 {
-    return encodeByte(b, a, w, v);
+    return encodeOneByte(b, a, w, v);
 }
 unsigned int PLIOTouch_GetSwState(const unsigned char* s, unsigned long l, unsigned long* u, unsigned char* n,
                                   unsigned char* v)
 {
-    return decodePair(s, l, u, n, v);
+    return decodeBytePair(s, l, u, n, v);
 }
 unsigned int PLIOTouch_GetADValue(const unsigned char* s, unsigned long l, unsigned long* u, unsigned char* n,
                                   unsigned char* v)
 {
-    return decodePair(s, l, u, n, v);
+    return decodeBytePair(s, l, u, n, v);
 }
 
 AppSwitch::AppSwitch(unsigned long count)
@@ -299,6 +263,8 @@ bool AppTouch::setADThreshold(unsigned char value)
     HUISYSTEM::PNLMutexLocker lock(mutex());
     m_ADThreshold = value;
     m_PendingSettings |= 0x04;
+    // Sent now, not with whatever exchange comes next.
+    (void)updatePanel();
     return true;
 }
 
@@ -313,6 +279,7 @@ bool AppTouch::setOnOffThreshold(unsigned char value)
     HUISYSTEM::PNLMutexLocker lock(mutex());
     m_OnOffThreshold = value;
     m_PendingSettings |= 0x08;
+    (void)updatePanel();
     return true;
 }
 

@@ -78,10 +78,13 @@ public:
     bool valid() const { return m_Master >= 0; }
     const std::string& path() const { return m_Path; }
 
+    // Returns once no call of the previous responder is running, so that
+    // whatever it answers for can go away.
     void setResponder(Responder responder)
     {
-        std::lock_guard<std::mutex> lock(m_Mutex);
+        std::unique_lock<std::mutex> lock(m_Mutex);
         m_Responder = std::move(responder);
+        m_Idle.wait(lock, [this] { return m_Answering == 0; });
     }
 
     static Bytes frame(unsigned char command, const Bytes& payload)
@@ -260,12 +263,18 @@ private:
                 std::lock_guard<std::mutex> lock(m_Mutex);
                 m_Packets.push_back(p);
                 responder = m_Responder;
+                ++m_Answering;
             }
             if (responder) {
                 for (Bytes& answer : responder(p)) {
                     answers.push_back(std::move(answer));
                 }
             }
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                --m_Answering;
+            }
+            m_Idle.notify_all();
         }
         if (!answers.empty()) {
             (void)sendPackets(answers);
@@ -278,6 +287,8 @@ private:
     std::thread m_Thread;
     mutable std::mutex m_Mutex;
     Responder m_Responder;
+    int m_Answering = 0;
+    std::condition_variable m_Idle;
     std::vector<Packet> m_Packets;
     std::vector<Bytes> m_Control;
     std::atomic<int> m_BadFrames{0};

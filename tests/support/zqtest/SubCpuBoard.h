@@ -1,0 +1,333 @@
+// What one simulated sub-CPU board does with the packets it is sent: the
+// control block answers the start-up and version requests and takes a
+// firmware image block by block (and can fail or fall silent); motor
+// faders move to the commanded position and report it; the LED, fader
+// and encoder state it was told is kept so that tests assert what the
+// board would show. Inputs (encoder turns, faders moved by hand, volume
+// knobs) are sent when a test asks.
+#ifndef ZQTEST_SUBCPUBOARD_H
+#define ZQTEST_SUBCPUBOARD_H
+
+#include "zqtest/SubCpuSimulator.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zqtest {
+
+class SubCpuBoard {
+public:
+    typedef SubCpuSimulator::Bytes Bytes;
+
+    SubCpuBoard(SubCpuSimulator& sim, unsigned char address) : m_Sim(sim), m_Address(address)
+    {
+        m_Sim.setResponder([this](const SubCpuSimulator::Packet& p) { return answer(p); });
+    }
+    ~SubCpuBoard() { m_Sim.setResponder(nullptr); }
+    SubCpuBoard(const SubCpuBoard&) = delete;
+    SubCpuBoard& operator=(const SubCpuBoard&) = delete;
+
+    // Control block.
+    void setVersion(unsigned char version, unsigned char second)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Version = version;
+        m_Second = second;
+    }
+    void setBlockVersion(unsigned char block, unsigned char version)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_BlockVersions[block] = version;
+    }
+    // Firmware target: after `blocks` data blocks the board answers with
+    // `error` (0: keeps going), or stops answering altogether.
+    void failUpdateAfter(unsigned int blocks, unsigned char error)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_FailAfter = blocks;
+        m_FailError = error;
+    }
+    void silentAfter(unsigned int blocks)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_SilentAfter = blocks;
+    }
+    Bytes image() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Image;
+    }
+    std::vector<unsigned short> blockNumbers() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_BlockNumbers;
+    }
+    bool updateEnded() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_UpdateEnded;
+    }
+
+    // LEDs as the board shows them.
+    bool ledLit(unsigned short number) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Lit.count(number) != 0;
+    }
+    int ledBrightness(unsigned short number) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_Brightness.find(number);
+        return it == m_Brightness.end() ? -1 : it->second;
+    }
+    int ledFunction() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_LedFunction;
+    }
+
+    // Faders: the last commanded target and where the knob is.
+    int faderPosition(unsigned char fader) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_Faders.find(fader);
+        return it == m_Faders.end() ? -1 : it->second;
+    }
+    // Mini LCDs: the text drawn last into each (lcd, region), joined from
+    // its chunks, and the commands of block 0x10 in the order they came.
+    std::string miniLcdText(unsigned char lcd, unsigned char region) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_Texts.find(static_cast<unsigned int>(lcd) << 8 | region);
+        return it == m_Texts.end() ? std::string() : it->second;
+    }
+    std::vector<unsigned char> miniLcdCommands() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_MiniLcdCommands;
+    }
+    int moves() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Moves;
+    }
+    // A hand moves the knob: the board reports where it is.
+    bool moveFaderByHand(unsigned char fader, unsigned short position)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Faders[fader] = position;
+        }
+        return m_Sim.sendPackets({SubCpuSimulator::packet(m_Address, 0xC7, faderReport(fader, 1, position))});
+    }
+    // The knob's touch sensor (events 2 and 3).
+    bool touchFader(unsigned char fader, bool touched)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const unsigned short at = static_cast<unsigned short>(m_Faders.count(fader) != 0 ? m_Faders[fader] : 0);
+        return m_Sim.sendPackets({SubCpuSimulator::packet(m_Address, 0xC7, faderReport(fader, touched ? 2 : 3, at))});
+    }
+    bool turnEncoder(unsigned char encoder, signed char clicks)
+    {
+        return m_Sim.sendPackets(
+            {SubCpuSimulator::packet(m_Address, 0x42, {0x10, encoder, static_cast<unsigned char>(clicks)})});
+    }
+    bool setVolume(unsigned char volume, unsigned char value)
+    {
+        return m_Sim.sendPackets({SubCpuSimulator::packet(m_Address, 0x44, {0x10, volume, value})});
+    }
+
+private:
+    static Bytes faderReport(unsigned char fader, unsigned char event, unsigned short value)
+    {
+        return {0x10, fader, event, static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
+    }
+
+    std::vector<Bytes> answer(const SubCpuSimulator::Packet& p)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (p.address != m_Address || p.body.empty()) {
+            return {};
+        }
+        switch (p.block) {
+        case 0x01:
+            return control(p.body);
+        case 0x40:
+            led(p.body);
+            return {};
+        case 0xC7:
+            return fader(p.body);
+        case 0x10:
+            miniLcd(p.body);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    std::vector<Bytes> reply(const Bytes& body) { return {SubCpuSimulator::packet(m_Address, 0x01, body)}; }
+
+    std::vector<Bytes> control(const Bytes& body)
+    {
+        switch (body[0]) {
+        case 0x01:
+            return reply({0x01});
+        case 0x08:
+            return reply({0x08});
+        case 0x04:
+            return reply({0x04, m_Version, 0x00, m_Second});
+        case 0x06: {
+            if (body.size() < 2) {
+                return {};
+            }
+            auto it = m_BlockVersions.find(body[1]);
+            return reply({0x06, body[1], it == m_BlockVersions.end() ? static_cast<unsigned char>(1) : it->second});
+        }
+        case 0x07:
+            return update(body);
+        default:
+            return {};
+        }
+    }
+
+    std::vector<Bytes> update(const Bytes& body)
+    {
+        if (m_Silent) {
+            return {};
+        }
+        size_t at = 1;
+        unsigned char state = 0;
+        if (body.size() >= 2 && body[1] == 0x01) {
+            m_Image.clear();
+            m_BlockNumbers.clear();
+            m_UpdateEnded = false;
+            state = 1;
+            at = 2;
+        } else if (body.size() >= 9 && body[1] == 0x02) {
+            const unsigned short number = static_cast<unsigned short>(body[2] << 8 | body[3]);
+            const size_t n = body[4];
+            if (body[5] != 0x55 || body[6] != 0x55 || body[7] != 0xAA || body[8] != 0xAA || body.size() < 9 + n) {
+                return reply({0x07, 0x00, 0x09, 0, 0});
+            }
+            m_BlockNumbers.push_back(number);
+            m_Image.insert(m_Image.end(), body.begin() + 9, body.begin() + 9 + static_cast<long>(n));
+            at = 9 + n;
+            state = number == 0xFFFF ? 5 : 2;
+            if (m_SilentAfter != 0 && m_BlockNumbers.size() >= m_SilentAfter) {
+                m_Silent = true;
+                return {};
+            }
+            if (m_FailAfter != 0 && m_BlockNumbers.size() >= m_FailAfter) {
+                return reply({0x07, 0x02, m_FailError, 0, 0});
+            }
+        } else {
+            // A poll: ask for the next block.
+            state = 2;
+        }
+        if (at < body.size() && body[at] == 0x03) {
+            m_UpdateEnded = true;
+            return {};
+        }
+        return reply({0x07, state, 0x00, 0, 0});
+    }
+
+    void led(const Bytes& body)
+    {
+        const unsigned char command = body[0];
+        for (size_t at = 1; at < body.size();) {
+            if (command == 0x10 && at + 3 <= body.size()) {
+                const unsigned short number =
+                    static_cast<unsigned short>(body[at] | ((body[at + 1] >> 5) & 0x03) << 8);
+                if ((body[at + 1] & 0x10) != 0) {
+                    m_Brightness[number] = (body[at + 1] & 0x0F) << 8 | body[at + 2];
+                }
+                at += 3;
+            } else if (command == 0x14 && at + 2 <= body.size()) {
+                for (unsigned int bit = 0; bit < 8; ++bit) {
+                    const unsigned short number = static_cast<unsigned short>(body[at] * 8 + bit);
+                    if ((body[at + 1] >> bit & 1) != 0) {
+                        m_Lit.insert(number);
+                    } else {
+                        m_Lit.erase(number);
+                    }
+                }
+                at += 2;
+            } else if (command == 0x16 && at + 1 <= body.size()) {
+                m_LedFunction = body[at];
+                at += 1;
+            } else {
+                break;
+            }
+        }
+    }
+
+    void miniLcd(const Bytes& body)
+    {
+        m_MiniLcdCommands.push_back(body[0]);
+        if (body[0] != 0x40 || body.size() < 4) {
+            return;
+        }
+        const unsigned int key = static_cast<unsigned int>(body[1]) << 8 | body[2];
+        std::string& text = m_Partial[key];
+        if (body[3] != 0) {
+            text.clear();
+        }
+        for (size_t i = 4; i < body.size(); ++i) {
+            if (body[i] == 0) {
+                m_Texts[key] = text;
+                text.clear();
+                return;
+            }
+            text.push_back(static_cast<char>(body[i]));
+        }
+    }
+
+    std::vector<Bytes> fader(const Bytes& body)
+    {
+        if (body[0] != 0x10) {
+            return {};
+        }
+        std::vector<Bytes> out;
+        for (size_t at = 1; at + 4 <= body.size(); at += 4) {
+            const unsigned char number = body[at];
+            const unsigned short target = static_cast<unsigned short>(body[at + 2] << 8 | body[at + 3]);
+            ++m_Moves;
+            const int from = m_Faders.count(number) != 0 ? m_Faders[number] : 0;
+            m_Faders[number] = target;
+            // The motor reports its move time and then where it stopped.
+            const unsigned short time = static_cast<unsigned short>(std::abs(target - from) / 4 + 1);
+            out.push_back(SubCpuSimulator::packet(m_Address, 0xC7, faderReport(number, 5, time)));
+            out.push_back(SubCpuSimulator::packet(m_Address, 0xC7, faderReport(number, 0, target)));
+        }
+        return out;
+    }
+
+    SubCpuSimulator& m_Sim;
+    const unsigned char m_Address;
+    mutable std::mutex m_Mutex;
+    unsigned char m_Version = 1;
+    unsigned char m_Second = 0;
+    std::map<unsigned char, unsigned char> m_BlockVersions;
+    Bytes m_Image;
+    std::vector<unsigned short> m_BlockNumbers;
+    bool m_UpdateEnded = false;
+    unsigned int m_FailAfter = 0;
+    unsigned char m_FailError = 0;
+    unsigned int m_SilentAfter = 0;
+    bool m_Silent = false;
+    std::set<unsigned short> m_Lit;
+    std::map<unsigned short, int> m_Brightness;
+    int m_LedFunction = -1;
+    std::map<unsigned char, int> m_Faders;
+    std::map<unsigned int, std::string> m_Partial;
+    std::map<unsigned int, std::string> m_Texts;
+    std::vector<unsigned char> m_MiniLcdCommands;
+    int m_Moves = 0;
+};
+
+}  // namespace zqtest
+
+#endif
