@@ -19,50 +19,40 @@ public:
     static constexpr unsigned int kMaxText = 88;
 
     // The text's key: its bytes up to and with the first terminator within
-    // length, and their hash, found in one pass over 8-byte words (no
-    // separate search for the terminator, no short copy into a word that
-    // is loaded at once, which stalls for longer than the whole hash).
-    // False for a key longer than kMaxText.
+    // length, and their hash. Nothing past the key is read: callers pass a
+    // bound, not the size of what the text lies in. The last bytes are
+    // gathered in a register (a short copy into a word loaded at once
+    // stalls for longer than the whole hash). False for a key longer than
+    // kMaxText.
     static bool keyOf(const char* text, unsigned int length, uint32_t* hash, unsigned int* keyLength)
     {
+        const unsigned int bound = length < kMaxText ? length : kMaxText;
+        const void* nul = std::memchr(text, 0, bound);
+        unsigned int key = 0;
+        if (nul != nullptr) {
+            key = static_cast<unsigned int>(static_cast<const char*>(nul) - text) + 1u;
+        } else if (length <= kMaxText) {
+            key = length;
+        } else {
+            return false;
+        }
         uint64_t h = 0x9E3779B97F4A7C15ull;
         unsigned int i = 0;
-        while (i < length) {
-            if (i >= kMaxText) return false;
-            const unsigned int left = length - i;
-            const unsigned int n = left < 8 ? left : 8;
+        for (; i + 8 <= key; i += 8) {
+            h = (h ^ loadWord(text + i)) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        if (i < key) {
             uint64_t word = 0;
-            if (n == 8) {
-                word = loadWord(text + i);
-            } else if (length >= 8) {
-                word = loadWord(text + length - 8) >> (8u * (8u - n));
-            } else {
-                for (unsigned int k = 0; k < n; ++k) {
-                    word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i + k])) << (8u * k);
-                }
-            }
-            // The lowest flagged byte is the first terminator (borrows only
-            // flag bytes above a real zero byte).
-            unsigned int used = n;
-            bool ended = false;
-            const uint64_t zeros = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
-            if (zeros != 0) {
-                const unsigned int first = static_cast<unsigned int>(__builtin_ctzll(zeros)) / 8u;
-                if (first < n) {
-                    used = first + 1;
-                    ended = true;
-                    if (used < 8) word &= (1ull << (8u * used)) - 1u;
-                }
+            for (unsigned int k = 0; i + k < key; ++k) {
+                word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i + k])) << (8u * k);
             }
             h = (h ^ word) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 29;
-            i += used;
-            if (ended) break;
         }
-        if (i > kMaxText) return false;
-        h = (h + i) * 0xC4CEB9FE1A85EC53ull;
+        h = (h + key) * 0xC4CEB9FE1A85EC53ull;
         *hash = static_cast<uint32_t>(h >> 32);
-        *keyLength = i;
+        *keyLength = key;
         return true;
     }
 

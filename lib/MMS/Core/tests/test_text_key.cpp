@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "MMS/Core/TextAddressCache.h"
@@ -68,6 +69,22 @@ TEST(TextKey, TextsThatDifferInOneByteOfTheKeyAreTold)
         unsigned int k = 0;
         ASSERT_TRUE(TextAddressCache::keyOf(other, length, &h, &k));
         EXPECT_NE(h, base) << i;
+    }
+}
+
+// Callers pass a bound, not the size of the buffer: a short text in a
+// buffer of its own size is read no further than its terminator (the
+// address sanitizer build catches a read past it).
+TEST(TextKey, ReadsNothingPastTheTerminator)
+{
+    for (unsigned int n = 1; n < 40; ++n) {
+        std::unique_ptr<char[]> text(new char[n + 1]);
+        for (unsigned int i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i % 26);
+        text[n] = '\0';
+        uint32_t hash = 0;
+        unsigned int key = 0;
+        ASSERT_TRUE(TextAddressCache::keyOf(text.get(), 0xFFFFFFFFu, &hash, &key)) << n;
+        EXPECT_EQ(n + 1, key);
     }
 }
 
