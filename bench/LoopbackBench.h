@@ -98,10 +98,14 @@ inline unsigned int setParameterFrameSize()
 
 class Waker : public VCOM::IVComWakeupFunction {
 public:
+    // Notified after the mutex is left: the woken owner would otherwise
+    // run at once and wait again on the mutex the socket task still holds.
     unsigned int wakeup(unsigned short, VCOM::IVCom&) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_woken = true;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_woken = true;
+        }
         m_cond.notify_one();
         return 0;
     }

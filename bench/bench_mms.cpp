@@ -258,6 +258,9 @@ void BM_GetPrmText_Ratio(benchmark::State& state)
         ratio.add(oursNs, baseNs);
     }
     state.counters["ratio"] = ratio.median();
+    // After its first get the one address comes from the thread's memory of
+    // addresses: this is the remembered case, not a parse of the names.
+    state.SetLabel("one address, remembered");
 }
 BENCHMARK(BM_GetPrmText_Ratio);
 

@@ -436,39 +436,44 @@ BENCHMARK_CAPTURE(BM_OpenPage_Ratio, MuteGroup, "View_SettingMuteGroupAssign")->
 // Opens in x9: the most blocks at once.
 BENCHMARK_CAPTURE(BM_OpenPage_Ratio, ServiceMeter, "View_ServiceMeter")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenUserLevelPage_Ratio)->Unit(benchmark::kMillisecond);
-// The Dante card's slot-setup query with 24 connected speakers, each fed by
-// an AUX and reporting signal.
-class SpeakerQuery : public TAVRIN::slotstandin::ISlotSetupUiInfo {
+// The Dante card's slot-setup model with 24 connected speakers, each fed by
+// an AUX and reporting signal, written as the card controller writes them;
+// the model back in its first state after.
+class SpeakerCard {
 public:
-    uint32_t GetSlotSetupData(uint32_t target, uint32_t data, JVariant& value) override
+    SpeakerCard()
     {
-        if (target == 4 && data == 22) {
-            value = JVariant(24u);
-            return 0;
-        }
-        if (target < 5 || target > 28) {
-            return 0x80000004u;
-        }
-        switch (data) {
-        case 24: value = JVariant(2u); return 0;
-        case 30: value = JVariant("QHS24-E", 16); return 0;
-        case 31: value = JVariant(target); return 0;
-        case 32: value = JVariant("Speaker", 16); return 0;
-        case 26: value = JVariant(2u); return 0;
-        case 33: value = JVariant(TAVRIN::TavrinChInfo(9, int(target % 8), false).toData()); return 0;
-        case 35: case 39: value = JVariant(1u); return 0;
-        default: value = JVariant(0u); return 0;
+        ISlotSetupContInfo_HL12R* model = getSlotSetupContInterface();
+        (void)model->GetInsZqStatusInfo()->SetQhsQuickConfigStatus(ZQ_QC_ON);
+        for (uint32_t t = SLOT_TARGET_QHS_1; t <= SLOT_TARGET_QHS_24; ++t) {
+            CQHSStatusInfo* r = model->GetInsQHSStatusInfo(static_cast<ESlotSetupDataTargetIndex>(t));
+            (void)r->SetQuickConfigStatus(2);
+            (void)r->SetDeviceType("QHS24-E", 7);
+            (void)r->SetDeviceLabel("Speaker", 7);
+            (void)r->SetUnitID(static_cast<uint16_t>(t));
+            (void)r->SetMachineID(static_cast<uint16_t>(0x100 + t));
+            (void)r->SetPatchState(0, 2);
+            (void)r->SetQuickConfigPatch(0, TAVRIN::TavrinChInfo(9, int(t % 8), false).toData());
+            (void)r->SetModelVersion("V2.0.0", 6);
+            (void)r->SetGpioInputBit(0, true);
         }
     }
-    uint32_t AcceptDeviceChange(uint32_t) override { return 0; }
+    ~SpeakerCard()
+    {
+        ISlotSetupContInfo_HL12R* model = getSlotSetupContInterface();
+        model->GetInsZqStatusInfo()->Initialize();
+        for (uint32_t t = SLOT_TARGET_QHS_1; t <= SLOT_TARGET_QHS_24; ++t) {
+            (void)model->GetInsQHSStatusInfo(static_cast<ESlotSetupDataTargetIndex>(t))->Initialize();
+        }
+        (void)getSlotSetupUiInterface()->AcceptDeviceChange(SLOT_TARGET_QHS_ALL);
+    }
 };
 
 // The slot setup page on its speaker tab with 24 speakers (the editor
 // registers no holder for it: the benchmark does).
 void BM_OpenSlotSetupSpeakers_Ratio(benchmark::State& state)
 {
-    static SpeakerQuery query;
-    TAVRIN::slotstandin::installSlotSetupUiInterface(&query);
+    const SpeakerCard card;
     TAVRIN::TavrinClientGUI& root = Editor::get().root();
     static bool registered = false;
     if (!registered) {
@@ -481,7 +486,6 @@ void BM_OpenSlotSetupSpeakers_Ratio(benchmark::State& state)
     QWidget* parent = holder != nullptr && holder->view() != nullptr ? holder->view()->parentWidget() : nullptr;
     if (holder == nullptr || parent == nullptr) {
         state.SkipWithError("the page does not open");
-        TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
         return;
     }
     buildPage(*holder, parent);
@@ -490,7 +494,6 @@ void BM_OpenSlotSetupSpeakers_Ratio(benchmark::State& state)
     delete sample;
     settle();
     runRatio(state, shape, parent, [&] { buildPage(*holder, parent); });
-    TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
 }
 
 BENCHMARK(BM_OpenSlotSetupSpeakers_Ratio)->Unit(benchmark::kMillisecond);

@@ -101,6 +101,9 @@ public:
         unsigned int got = 0;
         while (s != nullptr && s->receive(buf, sizeof(buf), got) == VCOM::kVComMoreData) {
             received += got;
+            if (m_progress != nullptr) {
+                (void)m_progress->wakeup(0, m_com);
+            }
             for (unsigned int off = 0; m_echo && off < got;) {
                 unsigned int sent = 0;
                 s->send(buf + off, got - off, sent);
@@ -114,6 +117,9 @@ public:
 
     std::atomic<size_t> received{0};
     std::atomic<bool> connected{false};
+    // Woken on each arrival: the sender that waits for the last bytes to
+    // arrive learns of them at once rather than at its next 1 ms wait.
+    Waker* m_progress = nullptr;
 
 private:
     VCOM::IVCom& m_com;
@@ -124,6 +130,9 @@ class ObjectLink {
 public:
     explicit ObjectLink(bool echo) : m_server(1), m_serverPeer(m_server, echo), m_clientPeer(m_client, false)
     {
+        if (!echo) {
+            m_serverPeer.m_progress = &m_clientWaker;
+        }
         const uint16_t port = freePort();
         std::atomic<bool> listening{false};
         m_thread = std::thread([this, port, &listening] {

@@ -1,7 +1,7 @@
 // Operation sequences on the Dante patch holder against a simple model of
 // what it must hold: each (output, channel, device) at most once, inputs
 // as last set.
-#include "TavrinAudioUnitRemote/Core/SCP/TavrinDantePatchHolder.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/TavrinDantePatchHolder.h"
 #include "dbgc/dbgc_stdapi.h"
 
 #include <cstdlib>

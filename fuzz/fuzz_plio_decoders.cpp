@@ -9,6 +9,7 @@
 #include "UI/PLIO/AppEncoder.h"
 #include "UI/PLIO/AppFader.h"
 #include "UI/PLIO/AppLed.h"
+#include "UI/PLIO/AppTouchPanel.h"
 #include "UI/PLIO/AppVolume.h"
 #include "UI/PLIO/MiniLcdCommands.h"
 #include "UI/PLIO/PLIOChecker.h"
@@ -47,9 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 1:
         (void)PLIO::PLIOEncoder_GetClickNum(p, n, &used, &a, &clicks);
         break;
-    case 2:
+    case 2: {
         (void)PLIO::PLIOVolume_GetValue(p, n, &used, &a, &b);
+        unsigned short x = 0;
+        int stamp = 0;
+        (void)PLIO::PLIOTouchPanel_GetTouchEvent(p, n, &used, &a, &b, &c, &x, &value, &d, &stamp);
         break;
+    }
     case 3: {
         (void)PLIO::PLIOControl_GetUpdateStatus(p, n, &used, &a, &b, &c, &d);
         const unsigned char* payload = nullptr;

@@ -103,13 +103,17 @@ run_ctest() {
 # that set, read and import one field at once must be ordered by the lock;
 # the recorder thread writes what the tests read through the facade. The
 # Dante model's request ring, patch holder and slot-setup status model are
-# shared by the slot, module and GUI threads the same way.
+# shared by the slot, module and GUI threads the same way, and so are the
+# rack caches with the "SCPCLI" task.
 tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
             lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests
-            lib/TavrinDante/TavrinDante_tests lib/bca/bca_tests lib/TavrinAudioUnitRemote/Core/SCP/TavrinDantePatchHolder_tests
+            lib/TavrinDante/TavrinDante_tests lib/bca/bca_tests
             lib/TavrinAudioUnitRemote/Core/DANTE/TavrinDanteModel_tests lib/UI/PLIO/PLIO_tests
             lib/UI/HUISystem/HUISystem_tests lib/UI/HUIEntity/HUIEntity_tests
-            lib/bca_ctrl/bca_ctrl_tests)
+            lib/bca_ctrl/bca_ctrl_tests
+            lib/TavrinAudioUnitRemote/Adaptor/TavrinAudioUnitRemoteAdaptor_tests
+            lib/TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule_tests
+            lib/TavrinAudioUnitRemote/TavrinAudioUnitRemote_tests lib/TavrinSlot/TavrinSlot_tests)
 run_tsan() {
   local t
   for t in "${tsan_tests[@]}"; do

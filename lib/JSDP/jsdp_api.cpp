@@ -3,6 +3,8 @@
 #include "JSDP/jsdp_manage.h"
 #include "oswrap/oswrap.h"
 
+#include <atomic>
+
 using JSDP::T_JSDP_MANAGE;
 using JSDP::jsdpManager;
 
@@ -22,7 +24,9 @@ struct ModuleState {
     unsigned int startCount = 0;
     unsigned short mainSemaphore = 0;
     unsigned short callbackSemaphore = 0;
-    unsigned short taskId = 0;
+    // Written by the starting thread and by the task itself, read by every
+    // thread that wakes the task.
+    std::atomic<unsigned short> taskId{0};
 };
 
 ModuleState g_module;

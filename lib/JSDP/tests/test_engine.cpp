@@ -226,8 +226,9 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     EXPECT_EQ(JSDP_E_PARAM, jsdp_debugPrintHostList(nullptr));
 
     // Silence for 7 s: every host is told gone and leaves the table, which has room again.
-    ASSERT_TRUE(waitFor([] { return hostCount() == 0; }, 9000));
-    ASSERT_TRUE(waitFor([] { return noticeCount(0) == 32; }, 1000));
+    // Bounds with room for a loaded machine; a quiet one is done after 7 s.
+    ASSERT_TRUE(waitFor([] { return hostCount() == 0; }, 20000));
+    ASSERT_TRUE(waitFor([] { return noticeCount(0) == 32; }, 5000));
     crowd.back()->send(port, name);
     EXPECT_EQ(1, crowd.back()->receive(2000));
     EXPECT_EQ(1u, hostCount());

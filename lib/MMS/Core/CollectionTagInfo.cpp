@@ -506,6 +506,26 @@ bool CollectionTagInfo::isSameImportDataType(const T_PARAMETER_TAG* tag, unsigne
 // ---------------------------------------------------------------------------
 // Header and import checks
 
+// Below this size the digest costs less than keeping a copy of the tags.
+const unsigned int kTagDigestReuseMin = 4096;
+
+void CollectionTagInfo::digestOfTags(char* out, const unsigned char* tags, unsigned int size) const
+{
+    std::unique_lock<std::mutex> hold(m_DigestLock, std::defer_lock);
+    // Another thread's export in progress: compute, do not wait.
+    if (size < kTagDigestReuseMin || !hold.try_lock()) {
+        (void)mmsCalcMD5(out, tags, size);
+        return;
+    }
+    if (m_DigestTags.size() == size && std::memcmp(m_DigestTags.data(), tags, size) == 0) {
+        std::memcpy(out, m_Digest, sizeof(m_Digest));
+        return;
+    }
+    (void)mmsCalcMD5(out, tags, size);
+    m_DigestTags.assign(tags, tags + size);
+    std::memcpy(m_Digest, out, sizeof(m_Digest));
+}
+
 unsigned int CollectionTagInfo::getExportTagInfo(void* dest, unsigned int tagSize, unsigned int valueSize,
                                                  unsigned int option) const
 {
@@ -519,7 +539,7 @@ unsigned int CollectionTagInfo::getExportTagInfo(void* dest, unsigned int tagSiz
     std::memcpy(header.endian, hostMark(), 4);
     std::memcpy(header.projectName, m_ProjectName, sizeof(header.projectName));
     std::memcpy(header.projectVersion, m_ProjectVersion, sizeof(header.projectVersion));
-    mmsCalcMD5(header.uuid, static_cast<const unsigned char*>(dest) + MMS_EXPORT_HEADER_SIZE, tagSize);
+    digestOfTags(header.uuid, static_cast<const unsigned char*>(dest) + MMS_EXPORT_HEADER_SIZE, tagSize);
     header.tagSize = tagSize;
     header.valueSize = valueSize;
     if (isEndianConvert(option)) {

@@ -4,6 +4,8 @@
 #define MMS_CORE_COLLECTIONTAGINFO_H
 
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 namespace MMS {
 
@@ -151,6 +153,9 @@ public:
     CollectionTagInfo& operator=(const CollectionTagInfo&) = delete;
 
 private:
+    // header.uuid's MD5 of the exported tag bytes.
+    void digestOfTags(char* out, const unsigned char* tags, unsigned int size) const;
+
     bool m_OwnsArea;
     char m_ProjectName[24];
     char m_ProjectVersion[12];
@@ -158,6 +163,12 @@ private:
     unsigned char* m_pTagArea;
     unsigned int m_TagAreaSize;
     bool m_HostBigEndian;
+    // The digest of the last large exported tag block, reused while the
+    // exported tag bytes stay the same: filters, scenes and the link export
+    // the whole field again and again with the same tags.
+    mutable std::mutex m_DigestLock;
+    mutable std::vector<unsigned char> m_DigestTags;
+    mutable char m_Digest[36] = {};
 };
 
 }  // namespace MMS

@@ -48,16 +48,10 @@ unsigned int Root::parseTextAddress(unsigned int* nodeIndex, unsigned int* depth
     // What the text means ends at its first terminator.
     unsigned int keyLength = 0;
     uint32_t hash = 0;
-    const bool cacheable = m_shapeStamp != 0 && address != nullptr;
-    if (cacheable) {
-        const void* nul = std::memchr(address, 0, length);
-        keyLength = nul == nullptr ? length : static_cast<unsigned int>(static_cast<const char*>(nul) - address) + 1u;
-        if (keyLength <= TextAddressCache::kMaxText) {
-            hash = TextAddressCache::hashOf(address, keyLength);
-            if (TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth, capacity)) {
-                return MMS_OK;
-            }
-        }
+    const bool cacheable =
+        m_shapeStamp != 0 && address != nullptr && TextAddressCache::keyOf(address, length, &hash, &keyLength);
+    if (cacheable && TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth, capacity)) {
+        return MMS_OK;
     }
     *depth = 0;
     const char* rest = nullptr;

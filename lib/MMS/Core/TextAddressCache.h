@@ -18,23 +18,42 @@ public:
     // Longer addresses are parsed every time.
     static constexpr unsigned int kMaxText = 88;
 
-    // The text's hash, over the bytes that decide its meaning (up to and
-    // with the first terminator).
-    static uint32_t hashOf(const char* text, unsigned int length)
+    // The text's key: its bytes up to and with the first terminator within
+    // length, and their hash. Nothing past the key is read: callers pass a
+    // bound, not the size of what the text lies in. The last bytes are
+    // gathered in a register (a short copy into a word loaded at once
+    // stalls for longer than the whole hash). False for a key longer than
+    // kMaxText.
+    static bool keyOf(const char* text, unsigned int length, uint32_t* hash, unsigned int* keyLength)
     {
-        // Eight bytes a step: addresses are a few dozen bytes long.
-        uint64_t h = 0x9E3779B97F4A7C15ull ^ length;
+        const unsigned int bound = length < kMaxText ? length : kMaxText;
+        const void* nul = std::memchr(text, 0, bound);
+        unsigned int key = 0;
+        if (nul != nullptr) {
+            key = static_cast<unsigned int>(static_cast<const char*>(nul) - text) + 1u;
+        } else if (length <= kMaxText) {
+            key = length;
+        } else {
+            return false;
+        }
+        uint64_t h = 0x9E3779B97F4A7C15ull;
         unsigned int i = 0;
-        for (; i + 8 <= length; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, text + i, 8);
+        for (; i + 8 <= key; i += 8) {
+            h = (h ^ loadWord(text + i)) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        if (i < key) {
+            uint64_t word = 0;
+            for (unsigned int k = 0; i + k < key; ++k) {
+                word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i + k])) << (8u * k);
+            }
             h = (h ^ word) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 29;
         }
-        uint64_t tail = 0;
-        std::memcpy(&tail, text + i, length - i);
-        h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-        return static_cast<uint32_t>(h >> 32);
+        h = (h + key) * 0xC4CEB9FE1A85EC53ull;
+        *hash = static_cast<uint32_t>(h >> 32);
+        *keyLength = key;
+        return true;
     }
 
     // A remembered address deeper than capacity is parsed again (and refused there).
@@ -64,6 +83,17 @@ public:
     }
 
 private:
+    // Eight bytes, the first in the lowest place on any host.
+    static uint64_t loadWord(const char* at)
+    {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        word = __builtin_bswap64(word);
+#endif
+        return word;
+    }
+
     struct Entry {
         uint64_t stamp;  // 0: empty
         uint32_t hash;

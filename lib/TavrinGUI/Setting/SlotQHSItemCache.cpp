@@ -21,7 +21,7 @@ const SlotQHSItemCache::ModelRow SlotQHSItemCache::kModels[6] = {
 
 SlotQHSItemCache::SlotQHSItemCache(void* owner)
     : ItemCache(owner),
-      m_query(slotstandin::getSlotSetupUiInterface()),
+      m_query(::getSlotSetupUiInterface()),
       m_machineID(0xFFFFFFFFu),
       m_target(TARGET_NONE),
       m_connected(false),
@@ -47,7 +47,8 @@ SlotQHSItemCache::SlotQHSItemCache(void* owner)
 JVariant SlotQHSItemCache::readSlot(SlotQuery* query, uint32_t target, uint32_t data)
 {
     JVariant value;
-    if (query == nullptr || query->GetSlotSetupData(target, data, value) != 0) {
+    if (query == nullptr || query->GetSlotSetupData(static_cast<ESlotSetupDataTargetIndex>(target), static_cast<ESlotSetupDataDataIndex>(data),
+                                                        value) != 0) {
         return JVariant();
     }
     return value;

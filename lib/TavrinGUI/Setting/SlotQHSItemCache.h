@@ -8,14 +8,14 @@
 
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinGUI/ItemCache.h"
-#include "TavrinGUI/Setup/SlotSetupStandIn.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 #include "jlib/JVariant.h"
 
 namespace TAVRIN {
 
 class SlotQHSItemCache : public ItemCache {
 public:
-    typedef slotstandin::ISlotSetupUiInfo SlotQuery;
+    typedef ISlotSetupUiInfo_HL12R SlotQuery;
     enum SpeakerTypeEnum : uint32_t { SPEAKER_TWO_WAY = 0, SPEAKER_SUBWOOFER = 1, SPEAKER_UNKNOWN = 2 };
     // Patch status of one receive channel.
     enum EQHSPatchStatus : uint32_t { PATCH_NONE = 0, PATCH_UNPATCHED = 1, PATCH_PATCHED = 2 };

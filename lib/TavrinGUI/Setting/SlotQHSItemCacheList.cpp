@@ -35,7 +35,7 @@ int compareChannel(const SlotQHSItemCache& a, const SlotQHSItemCache& b, unsigne
 
 SlotQHSItemCacheList::SlotQHSItemCacheList(unsigned int count)
     : ItemCacheListT<SlotQHSItemCache>(count, DATE_MDY, TIME_24H),
-      m_query(slotstandin::getSlotSetupUiInterface()),
+      m_query(::getSlotSetupUiInterface()),
       m_versionMode(false)
 {
 }

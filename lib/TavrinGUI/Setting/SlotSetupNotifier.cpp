@@ -16,7 +16,7 @@ SlotSetupNotifier::~SlotSetupNotifier()
     (void)detach();
 }
 
-unsigned int SlotSetupNotifier::attach(slotstandin::ISlotSetupUiInfo* query)
+unsigned int SlotSetupNotifier::attach(ISlotSetupUiInfo_HL12R* query)
 {
     (void)detach();
     if (query == nullptr) {
@@ -34,37 +34,52 @@ unsigned int SlotSetupNotifier::detach()
     if (m_query == nullptr) {
         return 0;
     }
-    slotstandin::ISlotSetupUiInfo* query = m_query;
+    ISlotSetupUiInfo_HL12R* query = m_query;
     m_query = nullptr;
     return query->ClearCallback(*this);
 }
 
-QMap<QString, QVariant> SlotSetupNotifier::notificationFor(uint32_t target, uint32_t data)
+QMap<QString, QVariant> SlotSetupNotifier::dataNotification(uint32_t target, uint32_t data)
 {
     QMap<QString, QVariant> map;
-    if (target == 4) {
-        map.insert(QStringLiteral("_ChangedQHSDevice"), 4u);
-        return map;
-    }
     map.insert(QStringLiteral("_CallBackResult"), 0u);
     map.insert(QStringLiteral("_eTargetIndex"), target);
     map.insert(QStringLiteral("_eDataIndex"), data);
     return map;
 }
 
-void SlotSetupNotifier::onSlotSetupDataChanged(uint32_t target, uint32_t data)
+QMap<QString, QVariant> SlotSetupNotifier::deviceNotification()
 {
-    // Reports come from the model's thread; the page lives on the GUI thread.
-    QMetaObject::invokeMethod(this, [this, target, data] { deliver(target, data); }, Qt::QueuedConnection);
+    QMap<QString, QVariant> map;
+    map.insert(QStringLiteral("_ChangedQHSDevice"), static_cast<unsigned int>(SLOT_TARGET_QHS_ALL));
+    return map;
 }
 
-void SlotSetupNotifier::deliver(uint32_t target, uint32_t data)
+uint32_t SlotSetupNotifier::onDataChanged(ESlotSetupDataTargetIndex target, ESlotSetupDataDataIndex data)
+{
+    post(dataNotification(target, data));
+    return 0;
+}
+
+uint32_t SlotSetupNotifier::onDeviceChanged(ESlotSetupDataTargetIndex /*target*/)
+{
+    // The page rebuilds its whole list, whichever speaker came or went.
+    post(deviceNotification());
+    return 0;
+}
+
+void SlotSetupNotifier::post(const QMap<QString, QVariant>& notification)
+{
+    // Reports come from the model's thread; the page lives on the GUI thread.
+    QMetaObject::invokeMethod(this, [this, notification] { deliver(notification); }, Qt::QueuedConnection);
+}
+
+void SlotSetupNotifier::deliver(const QMap<QString, QVariant>& notification)
 {
     if (m_query == nullptr) {
         return;
     }
     const UIWidgets::ViewInfo& info = m_page.viewInfo();
-    const QMap<QString, QVariant> notification = notificationFor(target, data);
     (void)m_page.getGUISystem().sendNotificationEvent(notification, info.getLayerName(), info.getViewName(), false);
     for (const QPair<QString, QString>& recipient : m_recipients) {
         (void)m_page.getGUISystem().sendNotificationEvent(notification, recipient.first, recipient.second, false);

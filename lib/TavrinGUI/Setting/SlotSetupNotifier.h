@@ -12,7 +12,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "TavrinGUI/Setup/SlotSetupStandIn.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 
 namespace UIWidgets {
 class View;
@@ -20,7 +20,7 @@ class View;
 
 namespace TAVRIN {
 
-class SlotSetupNotifier : public QObject, public slotstandin::IDataChangedObserver {
+class SlotSetupNotifier : public QObject, public ::IDataChangedObserver {
     Q_OBJECT
 public:
     explicit SlotSetupNotifier(UIWidgets::View& page);
@@ -30,20 +30,23 @@ public:
     // model keeps serves every slot page).
     void addRecipient(const QString& layer, const QString& view);
     // Registers with the query (0), or the query's refusal.
-    unsigned int attach(slotstandin::ISlotSetupUiInfo* query);
+    unsigned int attach(ISlotSetupUiInfo_HL12R* query);
     unsigned int detach();
     bool isAttached() const { return m_query != nullptr; }
-    // The notification a report becomes.
-    static QMap<QString, QVariant> notificationFor(uint32_t target, uint32_t data);
+    // The notifications the reports become.
+    static QMap<QString, QVariant> dataNotification(uint32_t target, uint32_t data);
+    static QMap<QString, QVariant> deviceNotification();
 
     // May be called on any thread.
-    void onSlotSetupDataChanged(uint32_t target, uint32_t data) override;
+    uint32_t onDataChanged(ESlotSetupDataTargetIndex target, ESlotSetupDataDataIndex data) override;
+    uint32_t onDeviceChanged(ESlotSetupDataTargetIndex target) override;
 
 private:
-    void deliver(uint32_t target, uint32_t data);
+    void post(const QMap<QString, QVariant>& notification);
+    void deliver(const QMap<QString, QVariant>& notification);
 
     UIWidgets::View& m_page;
-    slotstandin::ISlotSetupUiInfo* m_query;
+    ISlotSetupUiInfo_HL12R* m_query;
     QList<QPair<QString, QString>> m_recipients;
 };
 

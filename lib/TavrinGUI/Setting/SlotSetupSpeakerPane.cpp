@@ -149,7 +149,7 @@ void View_SettingSlotSetup::endSpeakerIdentifies()
             (void)row->setIdentifyButton(row->isSelected(), false);
         }
         if (item != nullptr && m_pSlotSetupUi != nullptr) {
-            (void)m_pSlotSetupUi->SetIdentify(item->target(), 0);
+            (void)m_pSlotSetupUi->SetIdentify(static_cast<ESlotSetupDataTargetIndex>(item->target()), 0);
         }
     }
     m_identifyTimes.clear();
@@ -413,7 +413,7 @@ unsigned int View_SettingSlotSetup::setMute(uint32_t target, unsigned int machin
     if (m_pSlotSetupUi == nullptr) {
         return kPaneFail;
     }
-    (void)m_pSlotSetupUi->SetMute(target, on ? 1u : 0u);
+    (void)m_pSlotSetupUi->SetMute(static_cast<ESlotSetupDataTargetIndex>(target), on ? 1u : 0u);
     m_muteStartTimes[machineID] = nowMs();
     return 0;
 }
@@ -423,7 +423,7 @@ unsigned int View_SettingSlotSetup::setIdentify(uint32_t target, unsigned int ma
     if (m_pSlotSetupUi == nullptr) {
         return kPaneFail;
     }
-    (void)m_pSlotSetupUi->SetIdentify(target, on ? 1u : 0u);
+    (void)m_pSlotSetupUi->SetIdentify(static_cast<ESlotSetupDataTargetIndex>(target), on ? 1u : 0u);
     if (on) {
         m_identifyTimes[machineID] = nowMs();
     } else {
@@ -473,14 +473,14 @@ unsigned int View_SettingSlotSetup::checkIdentifies(unsigned int now)
         SlotQHSItemCache* item = nullptr;
         (void)findCellByMachineID(it.key(), row, item);
         if (row != nullptr && item != nullptr) {
-            (void)m_pSlotSetupUi->SetIdentify(item->target(), 1);
+            (void)m_pSlotSetupUi->SetIdentify(static_cast<ESlotSetupDataTargetIndex>(item->target()), 1);
             it.value() = now;
             ++it;
         } else {
             // The row left the held rows: its release will not come here,
             // so the speaker is told to stop now.
             if (item != nullptr) {
-                (void)m_pSlotSetupUi->SetIdentify(item->target(), 0);
+                (void)m_pSlotSetupUi->SetIdentify(static_cast<ESlotSetupDataTargetIndex>(item->target()), 0);
             }
             it = m_identifyTimes.erase(it);
         }

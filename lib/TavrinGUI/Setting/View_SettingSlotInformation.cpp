@@ -86,7 +86,7 @@ View_SettingSlotInformation::View_SettingSlotInformation(UIWidgets::ViewInfo& in
       m_pDeviceLockValue(nullptr),
       m_pLabelAES67ModeValue(nullptr),
       m_pButtonClose(nullptr),
-      m_pSlotSetupUi(slotstandin::getSlotSetupUiInterface())
+      m_pSlotSetupUi(::getSlotSetupUiInterface())
 {
     setObjectName(QStringLiteral("View_SettingSlotInformation"));
     setFixedSize(getGUISystem().viewLayer(info.getLayerName()).rect().size());

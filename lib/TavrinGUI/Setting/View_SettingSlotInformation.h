@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "TavrinGUI/Setup/SlotSetupStandIn.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 #include "TavrinGUI/TavrinView.h"
 
 namespace UIWidgets {
@@ -74,7 +74,7 @@ private:
     UIWidgets::PALabel* m_pDeviceLockValue;
     UIWidgets::PALabel* m_pLabelAES67ModeValue;
     UIWidgets::PAButton* m_pButtonClose;
-    slotstandin::ISlotSetupUiInfo* m_pSlotSetupUi;
+    ISlotSetupUiInfo_HL12R* m_pSlotSetupUi;
     QStringList m_refreshed;
 };
 

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/TavrinQviVersion.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Main/View_SelChInput.h"
 #include "TavrinGUI/Setting/SlotSetupPageLayout.h"
@@ -43,7 +44,7 @@ View_SettingSlotSetup::View_SettingSlotSetup(UIWidgets::ViewInfo& info, QWidget*
       m_slotQHSList(0),
       m_reselectAfterReload(false),
       m_currentUnit(UNIT_QVI1),
-      m_pSlotSetupUi(slotstandin::getSlotSetupUiInterface()),
+      m_pSlotSetupUi(::getSlotSetupUiInterface()),
       m_pButtonQuickConfig(nullptr),
       m_pButtonWithOutput(nullptr),
       m_pButtonIdentify(nullptr),
@@ -355,7 +356,7 @@ unsigned int View_SettingSlotSetup::updateParams()
     if (m_currentUnit != UNIT_QHS) {
         return 0;
     }
-    if (m_pSlotSetupUi == nullptr || (m_pSlotSetupUi->AcceptDeviceChange(TARGET_ALL_SPEAKERS) & 0x80000000u) != 0) {
+    if (m_pSlotSetupUi == nullptr || (m_pSlotSetupUi->AcceptDeviceChange(SLOT_TARGET_QHS_ALL) & 0x80000000u) != 0) {
         return kFail;
     }
     if (m_pQHSTable == nullptr) {
@@ -676,10 +677,10 @@ void drawLabelFace(UIWidgets::PALabel& label, const char* image, qreal disabledO
     (void)UIWidgets::DrawHelper::drawButton(painter, painter.viewport(), 0x84, label.title(), look, false);
 }
 
-QString formatted(int (*format)(unsigned int, char*, unsigned int), uint32_t version)
+QString formatted(uint32_t (*format)(unsigned int, char*, unsigned int), uint32_t version)
 {
     char text[32] = {0};
-    return format(version, text, sizeof(text)) < 0 ? QString() : QString::fromLatin1(text);
+    return (format(version, text, sizeof(text)) & 0x80000000u) != 0 ? QString() : QString::fromLatin1(text);
 }
 
 }  // namespace
@@ -842,7 +843,7 @@ void View_SettingSlotSetup::pressedButtonIdentify(UIWidgets::PAButton* pButton)
                             ":/Setting/Slot/slot_identify_off", ":/Setting/Slot/slot_identify_on_handled");
     const uint32_t target = cnvQVIUnitIDToApiNative(m_currentUnit);
     if (m_pSlotSetupUi != nullptr) {
-        (void)m_pSlotSetupUi->SetIdentify(target, 1);
+        (void)m_pSlotSetupUi->SetIdentify(static_cast<ESlotSetupDataTargetIndex>(target), 1);
         m_identifyTarget = target;
     }
 }
@@ -868,7 +869,7 @@ unsigned int View_SettingSlotSetup::endIdentify()
     // since the press.
     const uint32_t target = m_identifyTarget != TARGET_NONE ? m_identifyTarget : cnvQVIUnitIDToApiNative(m_currentUnit);
     m_identifyTarget = TARGET_NONE;
-    return m_pSlotSetupUi != nullptr ? m_pSlotSetupUi->SetIdentify(target, 0) : kFail;
+    return m_pSlotSetupUi != nullptr ? m_pSlotSetupUi->SetIdentify(static_cast<ESlotSetupDataTargetIndex>(target), 0) : kFail;
 }
 
 unsigned int View_SettingSlotSetup::abandonIdentify()
@@ -954,17 +955,17 @@ bool View_SettingSlotSetup::getUnitStatus(uint32_t target) const
 
 QString View_SettingSlotSetup::cnvZQverToStr(uint32_t version)
 {
-    return formatted(&slotstandin::getDanteJolvarFirmVersionStr, version);
+    return formatted(&TavrinQviVersion::getDanteJolvarFirmVersionStr, version);
 }
 
 QString View_SettingSlotSetup::cnvBK2VerToStr(uint32_t version)
 {
-    return formatted(&slotstandin::getDanteAudinateVersionStr, version);
+    return formatted(&TavrinQviVersion::getDanteAudinateVersionStr, version);
 }
 
 QString View_SettingSlotSetup::cnvBK2JolvarVerToStr(uint32_t version)
 {
-    return formatted(&slotstandin::getDanteJolvarFirmVersionStr, version);
+    return formatted(&TavrinQviVersion::getDanteJolvarFirmVersionStr, version);
 }
 
 QString View_SettingSlotSetup::versionText(const QString& label) const

@@ -295,7 +295,7 @@ private:
     SlotQHSItemCacheList m_slotQHSList;
     bool m_reselectAfterReload;
     QviUnitIDEnum m_currentUnit;
-    slotstandin::ISlotSetupUiInfo* m_pSlotSetupUi;
+    ISlotSetupUiInfo_HL12R* m_pSlotSetupUi;
     UIWidgets::PAButton* m_pButtonQuickConfig;
     UIWidgets::PAButton* m_pButtonWithOutput;
     UIWidgets::PAButton* m_pButtonIdentify;

@@ -7,6 +7,8 @@
 #include <QTimerEvent>
 
 #include <cstdio>
+
+#include "TavrinAudioUnitRemote/Core/DANTE/TavrinQviVersion.h"
 #include <new>
 
 #include "ModelFramework/IModelData.h"
@@ -77,8 +79,9 @@ QString fitted(const QString& value, unsigned int font, int width, bool* elided 
 QString danteVersion(uint32_t version)
 {
     char buffer[32] = {0};
-    return slotstandin::getDanteAudinateVersionStr(version, buffer, sizeof(buffer)) < 0 ? QString()
-                                                                                        : QString::fromLatin1(buffer);
+    return (TavrinQviVersion::getDanteAudinateVersionStr(version, buffer, sizeof(buffer)) & 0x80000000u) != 0
+               ? QString()
+               : QString::fromLatin1(buffer);
 }
 
 }  // namespace
@@ -217,7 +220,7 @@ unsigned int Widget_SlotQHSListCell::Mute4StateButton::changeMuteState(unsigned 
 Widget_SlotQHSListCell::Widget_SlotQHSListCell(QWidget* parent, unsigned int index, SlotQHSItemCache* item,
                                                ICallBack* callback)
     : TavrinTableCell(parent, index, item),
-      m_query(slotstandin::getSlotSetupUiInterface()),
+      m_query(::getSlotSetupUiInterface()),
       m_callback(callback),
       m_scrollWaitTime(120),
       m_pressState(PRESS_IDLE),

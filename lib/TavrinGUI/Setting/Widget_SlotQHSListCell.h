@@ -132,7 +132,7 @@ private:
     unsigned int paintContents(QPainter& painter);
     void stopTimer(int& id);
 
-    slotstandin::ISlotSetupUiInfo* m_query;
+    ISlotSetupUiInfo_HL12R* m_query;
     ICallBack* m_callback;
     unsigned int m_scrollWaitTime;
     int m_pressState;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Expression/IExpression.h"
+#include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setup/TestPagesPrivate.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"

@@ -11,7 +11,7 @@
 #include "TavrinCore/TavrinUpdateAccessor.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
-#include "TavrinGUI/Setup/SlotSetupStandIn.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/Confirmation/ConfirmationSlide.h"
@@ -103,7 +103,7 @@ unsigned int status(unsigned int kind)
 
 View_UpdateFirmwares::View_UpdateFirmwares(UIWidgets::ViewInfo& info, QWidget* parent)
     : TavrinView(info, parent),
-      m_slotInfo(slotstandin::getSlotSetupUiInterface()),
+      m_slotInfo(::getSlotSetupUiInterface()),
       m_mainUpdatable(false),
       m_locked(false),
       m_subMask(0),
@@ -234,7 +234,8 @@ unsigned int View_UpdateFirmwares::valueFromSlot(unsigned int target, unsigned i
         return 0;
     }
     JVariant value;
-    if ((m_slotInfo->GetSlotSetupData(target, data, value) & 0x7FFFFFFFu) != 0) {
+    if ((m_slotInfo->GetSlotSetupData(static_cast<ESlotSetupDataTargetIndex>(target),
+                                      static_cast<ESlotSetupDataDataIndex>(data), value) & 0x7FFFFFFFu) != 0) {
         return 0;
     }
     return value.toUInt32();
@@ -242,7 +243,7 @@ unsigned int View_UpdateFirmwares::valueFromSlot(unsigned int target, unsigned i
 
 bool View_UpdateFirmwares::isHL12RLock() const
 {
-    return valueFromSlot(slotstandin::TARGET_CONSOLE, slotstandin::DATA_CARD_LOCK) != 0;
+    return valueFromSlot(SLOT_TARGET_CONSOLE, SLOT_DATA_DEVICE_LOCK) != 0;
 }
 
 unsigned int View_UpdateFirmwares::getUpdateInfomations()
@@ -659,10 +660,10 @@ unsigned int View_UpdateFirmwares::notificationFromSlot(const QMap<QString, QVar
     bool okTarget = false, okData = false;
     const unsigned int target = info.value(QStringLiteral("_eTargetIndex")).toUInt(&okTarget);
     const unsigned int data = info.value(QStringLiteral("_eDataIndex")).toUInt(&okData);
-    if (!okTarget || !okData || target > slotstandin::TARGET_MAX || data > slotstandin::DATA_MAX) {
+    if (!okTarget || !okData || target >= SLOT_TARGET_MAX || data >= SLOT_DATA_MAX) {
         return kFail;
     }
-    if (target == slotstandin::TARGET_CONSOLE && data == slotstandin::DATA_CARD_LOCK) {
+    if (target == SLOT_TARGET_CONSOLE && data == SLOT_DATA_DEVICE_LOCK) {
         m_locked = isHL12RLock();
         (void)setConditionsSlot();
     }

@@ -20,11 +20,9 @@ class PASlider2;
 class PAWidget;
 }  // namespace UIWidgets
 
-namespace TAVRIN {
+class ISlotSetupUiInfo_HL12R;
 
-namespace slotstandin {
-class ISlotSetupUiInfo;
-}
+namespace TAVRIN {
 
 class View_UpdateFirmwares : public TavrinView {
     Q_OBJECT
@@ -123,7 +121,7 @@ private:
     QPointer<UIWidgets::PASlider2> m_barSlot;
     QPointer<UIWidgets::PAButton> m_cancel;
     QPointer<UIWidgets::PAButton> m_update;
-    slotstandin::ISlotSetupUiInfo* m_slotInfo;
+    ISlotSetupUiInfo_HL12R* m_slotInfo;
     bool m_mainUpdatable;
     bool m_locked;
     int m_subMask;

@@ -137,13 +137,6 @@ bool AppEncoder::eventReset(bool)
     }
     m_ModesPending = true;
     (void)updatePanel();
-    HUISYSTEM::PanelTimerController* controller = timerController();
-    if (m_pSpeedTimer == nullptr && controller != nullptr) {
-        m_pSpeedTimer = controller->create(*this);
-        if (m_pSpeedTimer != nullptr) {
-            (void)controller->start(*m_pSpeedTimer, kSpeedPeriodMs, false);
-        }
-    }
     return true;
 }
 
@@ -241,9 +234,23 @@ unsigned int AppEncoder::lastticks(unsigned char encoder, unsigned int* error) c
     return static_cast<unsigned int>(ticks);
 }
 
+void AppEncoder::startSpeedTimer() const
+{
+    // Resets run on the link thread; the timer controller belongs to the
+    // thread that asks for speeds, so the timer is made there.
+    HUISYSTEM::PanelTimerController* controller = timerController();
+    if (m_pSpeedTimer == nullptr && controller != nullptr) {
+        m_pSpeedTimer = controller->create(const_cast<AppEncoder&>(*this));
+        if (m_pSpeedTimer != nullptr) {
+            (void)controller->start(*m_pSpeedTimer, kSpeedPeriodMs, false);
+        }
+    }
+}
+
 unsigned int AppEncoder::lastspeed(unsigned char encoder, unsigned int* error) const
 {
     HUISYSTEM::PNLMutexLocker lock(mutex());
+    startSpeedTimer();
     const Encoder* record = find(encoder);
     if (error != nullptr) {
         *error = record == nullptr ? 0x80000002u : 0;

@@ -69,7 +69,9 @@ private:
     bool eventSend(unsigned char* send, unsigned long capacity, unsigned long& sendLength);
     bool eventRecv(unsigned char const* received, unsigned long length);
 
-    HUISYSTEM::PanelTimerObject* m_pSpeedTimer;
+    void startSpeedTimer() const;
+
+    mutable HUISYSTEM::PanelTimerObject* m_pSpeedTimer;
     bool m_ModesPending;
     IAppEncoderDiagnosticsObserver* m_pObserver;
     unsigned long long m_Context;

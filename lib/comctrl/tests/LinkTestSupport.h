@@ -42,10 +42,14 @@ public:
         call([this, runner] { m_Runner = runner; });
     }
 
+    // Notified after the mutex is left: woken under it, the thread would
+    // run at once and wait again on the mutex the socket task still holds.
     unsigned int wakeup(unsigned short, VCOM::IVCom&) override
     {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Wake = true;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Wake = true;
+        }
         m_Condition.notify_all();
         return 0;
     }

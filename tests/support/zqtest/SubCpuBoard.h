@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace zqtest {
@@ -122,6 +123,19 @@ public:
         auto it = m_Faders.find(fader);
         return it == m_Faders.end() ? -1 : it->second;
     }
+    // Mini LCDs: the text drawn last into each (lcd, region), joined from
+    // its chunks, and the commands of block 0x10 in the order they came.
+    std::string miniLcdText(unsigned char lcd, unsigned char region) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_Texts.find(static_cast<unsigned int>(lcd) << 8 | region);
+        return it == m_Texts.end() ? std::string() : it->second;
+    }
+    std::vector<unsigned char> miniLcdCommands() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_MiniLcdCommands;
+    }
     int moves() const
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
@@ -173,6 +187,9 @@ private:
             return {};
         case 0xC7:
             return fader(p.body);
+        case 0x10:
+            miniLcd(p.body);
+            return {};
         default:
             return {};
         }
@@ -277,6 +294,27 @@ private:
         }
     }
 
+    void miniLcd(const Bytes& body)
+    {
+        m_MiniLcdCommands.push_back(body[0]);
+        if (body[0] != 0x40 || body.size() < 4) {
+            return;
+        }
+        const unsigned int key = static_cast<unsigned int>(body[1]) << 8 | body[2];
+        std::string& text = m_Partial[key];
+        if (body[3] != 0) {
+            text.clear();
+        }
+        for (size_t i = 4; i < body.size(); ++i) {
+            if (body[i] == 0) {
+                m_Texts[key] = text;
+                text.clear();
+                return;
+            }
+            text.push_back(static_cast<char>(body[i]));
+        }
+    }
+
     std::vector<Bytes> fader(const Bytes& body)
     {
         if (body[0] != 0x10) {
@@ -316,6 +354,9 @@ private:
     std::map<unsigned short, int> m_Brightness;
     int m_LedFunction = -1;
     std::map<unsigned char, int> m_Faders;
+    std::map<unsigned int, std::string> m_Partial;
+    std::map<unsigned int, std::string> m_Texts;
+    std::vector<unsigned char> m_MiniLcdCommands;
     int m_Moves = 0;
 };
 

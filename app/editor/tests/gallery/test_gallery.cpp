@@ -524,6 +524,27 @@ TEST(GalleryOffCourse, MaintenanceLayerViewsRefuseToOpen)
     EXPECT_EQ(3, seen);
 }
 
+// The editor has no Dante card: the about page's Dante line, read from the
+// card's slot-setup model, says so on every model.
+TEST(GalleryNoCard, AboutPageShowsNoCardInserted)
+{
+    for (unsigned int model = 1; model <= 4; ++model) {
+        GalleryGUI& root = rootFor(model);
+        const QString name = QStringLiteral("View_SettingAbout");
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(0u, root.sendOpenViewEvent(name, {}, false) & 0x80000000u) << kModelNames[model];
+        UIWidgets::ViewHolder* holder = root.viewHolder(name);
+        ASSERT_NE(nullptr, holder);
+        ASSERT_NE(nullptr, holder->view());
+        QCoreApplication::processEvents();
+        auto* dante = holder->view()->findChild<UIWidgets::PALabel*>(QStringLiteral("about_version_dante"));
+        ASSERT_NE(nullptr, dante) << kModelNames[model];
+        EXPECT_EQ(QStringLiteral("No Card Inserted"), dante->title()) << kModelNames[model];
+        (void)root.sendCloseViewEvent(QStringLiteral("LayerService"), name, false);
+    }
+}
+
 // ---- module thumbnails ----
 
 namespace {

@@ -10,12 +10,6 @@ namespace {
 const char* const kPages[] = {"View_SettingSlotSetup", "View_SettingSlotInformation"};
 }
 
-FakeSlotSetup& slotFake()
-{
-    static FakeSlotSetup fake;
-    return fake;
-}
-
 Console& slotConsole()
 {
     Console& c = Console::get();
@@ -49,8 +43,6 @@ bool openPage(const char* view, const QMap<QString, QVariant>& options)
 void SlotPageTest::SetUp()
 {
     c.reset();
-    fake = FakeSlotSetup();
-    TAVRIN::slotstandin::installSlotSetupUiInterface(&fake);
     c.close("LayerHelp");
     c.dropViews({kPages[0], kPages[1]});
 }
@@ -64,8 +56,7 @@ void SlotPageTest::TearDown()
     (void)c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(0u));
     (void)c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(0u));
     c.settle();
-    TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
-    fake = FakeSlotSetup();
+    fake.reset();
 }
 
 }  // namespace slottest

@@ -1,10 +1,10 @@
 // The slot pages on the shared console of the view tests, holders of this
-// program's own (the editor registers none), and one slot-setup fake the
-// pages read, emptied around each test.
+// program's own (the editor registers none), and the slot-setup model the
+// pages read, fed by each test and emptied around it.
 #ifndef TAVRINGUI_SETTING_TESTS_SLOTPAGESSUPPORT_H
 #define TAVRINGUI_SETTING_TESTS_SLOTPAGESSUPPORT_H
 
-#include "FakeSlotSetup.h"
+#include "SlotModelFeed.h"
 #include "ViewsTestSupport.h"
 
 namespace slottest {
@@ -12,7 +12,6 @@ namespace slottest {
 using viewtest::Console;
 
 Console& slotConsole();
-FakeSlotSetup& slotFake();
 // Opens a page at once and lets its slide end.
 bool openPage(const char* view, const QMap<QString, QVariant>& options = QMap<QString, QVariant>());
 template <class T>
@@ -21,14 +20,14 @@ T* pageOf(const char* view)
     return slotConsole().view<T>(view);
 }
 
-// Every test starts with an empty fake, the pages closed and dropped (a page
+// Every test starts with an empty model, the pages closed and dropped (a page
 // keeps the query it found when it was made).
 class SlotPageTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     Console& c = slotConsole();
-    FakeSlotSetup& fake = slotFake();
+    SlotModelFeed fake;
 };
 
 }  // namespace slottest

@@ -1,4 +1,4 @@
-// The slot information pop-up against the slot-setup fake: its texts and
+// The slot information pop-up on the slot-setup model: its texts and
 // colours, its place, notifications and closing.
 #include "SlotPagesSupport.h"
 
@@ -56,10 +56,11 @@ TEST_F(SlotInformationPage, ShowsTheCardsDomainStanding)
     EXPECT_EQ(QRect(136, 65, 528, 396), page->base()->geometry());
     EXPECT_FALSE(page->isBookmarkable());
 
-    // Codes out of range and failed reads show the dashes.
+    // Codes out of range show the dashes (a failed read reads as no value,
+    // the same).
     fake.set(3, 19, JVariant(4u));
     fake.set(3, 21, JVariant(3u));
-    fake.results[{3, 20}] = 0x80000000u;
+    fake.set(3, 20, JVariant(0u));
     ASSERT_EQ(0u, page->eventNotification({{"_CallBackResult", 0}, {"_eTargetIndex", 3}, {"_eDataIndex", 19}}));
     EXPECT_EQ((QStringList{"LabelStateValue", "LabelRemoteValue", "LabelLocalValue"}), page->refreshed());
     EXPECT_EQ(look("------", "#585858"), shown(page, "LabelStateValue"));
@@ -99,10 +100,12 @@ TEST_F(SlotInformationPage, ModelReportsReachThePopUpOverTheSlotSetupPage)
     View_SettingSlotInformation* page = open();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(look("Unlocked", "#fafafa"), shown(page, "DeviceLockValue"));
-    ASSERT_NE(nullptr, fake.observer);
-    fake.set(3, 17, JVariant(1u));
-    TAVRIN::slotstandin::IDataChangedObserver* observer = fake.observer;
-    std::thread model([observer] { observer->onSlotSetupDataChanged(3, 17); });
+    ASSERT_TRUE(SlotModelFeed::observerTaken());
+    // The card controller writes the lock and reports it from its own thread.
+    std::thread model([this] {
+        fake.set(3, 17, JVariant(1u));
+        fake.report(3, 17);
+    });
     model.join();
     EXPECT_TRUE(viewtest::waitFor([&] { return shown(page, "DeviceLockValue").first == "Locked"; }));
 }

@@ -16,8 +16,6 @@ protected:
     {
         model.reset(new viewtest::Model(GetParam().type));
         c.reset();
-        fake = FakeSlotSetup();
-        TAVRIN::slotstandin::installSlotSetupUiInterface(&fake);
         c.dropViews({"View_SettingSlotSetup", "View_SettingSlotInformation"});
         fake.set(3, 0, JVariant(1u));
         fake.set(3, 18, JVariant(1u));
@@ -35,7 +33,8 @@ protected:
         fake.set(0, 16, JVariant(0x00030201u));
         fake.set(0, 10, JVariant(0x00000201u));
         fake.set(2, 9, JVariant(1u));
-        // Five speakers: one muted, one alerted, one not connected, one locked.
+        // Five speakers: one muted, one alerted, one locked, and one not
+        // connected, which the model leaves out when the page lists them.
         fake.set(4, 22, JVariant(5u));
         const char* models[5] = {"QHS24-E", "QHS30-E", "LNQ36RBM-E", "QHS20-E", "QHS630-E"};
         for (uint32_t i = 0; i < 5; ++i) {
@@ -64,11 +63,10 @@ protected:
         (void)c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Name:0"), JVariant("", 64));
         (void)c.set(QStringLiteral("/Mixing/InputChannel:0/Label:0/Color:0"), JVariant("", 16));
         c.settle();
-        TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
         model.reset();
     }
     Console& c = slotConsole();
-    FakeSlotSetup& fake = slotFake();
+    SlotModelFeed fake;
     std::unique_ptr<viewtest::Model> model;
 };
 
@@ -111,6 +109,29 @@ TEST_P(SlotScreens, SlotInformation)
     EXPECT_EQ(QStringList(), viewtest::softAssertions()) << picture.toStdString();
     EXPECT_FALSE(viewtest::saveScreen(picture).isEmpty());
     c.close("LayerHelp");
+    c.close("LayerService");
+}
+
+// The editor's case: the model as it starts, no card in the slot.
+TEST_P(SlotScreens, SlotSetupWithoutACard)
+{
+    fake.reset();
+    ASSERT_EQ(0u, c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(0u)));
+    ASSERT_EQ(0u, c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(0u)));
+    viewtest::clearSoftAssertions();
+    ASSERT_TRUE(openPage("View_SettingSlotSetup", {{"_TabPage", 0}}));
+    c.settle();
+    auto* page = pageOf<TAVRIN::View_SettingSlotSetup>("View_SettingSlotSetup");
+    ASSERT_NE(nullptr, page);
+    page->repaint();
+    EXPECT_EQ(0u, page->getZQCardType());
+    EXPECT_EQ(QStringLiteral("No Card"), TAVRIN::View_SettingSlotSetup::cardName(page->getZQCardType()));
+    EXPECT_FALSE(page->informationButton()->isVisibleTo(page));
+    const QString picture = QStringLiteral("%1_slot_setup_no_card").arg(GetParam().name);
+    EXPECT_EQ(QStringList(), viewtest::unresolvedAddresses(*page)) << picture.toStdString();
+    EXPECT_EQ(QStringList(), viewtest::missingImages(*page)) << picture.toStdString();
+    EXPECT_EQ(QStringList(), viewtest::softAssertions()) << picture.toStdString();
+    EXPECT_FALSE(viewtest::saveScreen(picture).isEmpty());
     c.close("LayerService");
 }
 

@@ -97,16 +97,13 @@ TEST_F(SlotSetupPage, CardReadsClampAndAnyFailureReadsAsNothing)
         unsigned int stored;
         unsigned int read;
     };
-    fake.set(3, 0, JVariant(3u));
+    // The model's card type before the card controller has told one.
     EXPECT_EQ(0u, page->getZQCardType());
     EXPECT_EQ(QStringLiteral("No Card"), View_SettingSlotSetup::cardName(page->getZQCardType()));
     fake.set(3, 0, JVariant(1u));
     EXPECT_EQ(1u, page->getZQCardType());
     EXPECT_EQ(QStringLiteral("HL12-R"), View_SettingSlotSetup::cardName(1));
     EXPECT_EQ(QStringLiteral("Unknown"), View_SettingSlotSetup::cardName(2));
-    // The query's plain failure is no success, whatever value it left.
-    fake.results[{3, 0}] = 0x80000000u;
-    EXPECT_EQ(0u, page->getZQCardType());
     fake.set(3, 19, JVariant(4u));
     EXPECT_EQ(0u, page->getDDMState());
     EXPECT_FALSE(page->isParticipatedDanteDomain());
@@ -114,8 +111,11 @@ TEST_F(SlotSetupPage, CardReadsClampAndAnyFailureReadsAsNothing)
         fake.set(3, 19, JVariant(state));
         EXPECT_TRUE(page->isParticipatedDanteDomain()) << state;
     }
+    fake.set(1, 12, JVariant(11u));
+    EXPECT_EQ(11u, page->getQVISystemLedStatus(1));
+    // The model keeps no code the LED does not have.
     fake.set(1, 12, JVariant(0x1234u));
-    EXPECT_EQ(0x34u, page->getQVISystemLedStatus(1));
+    EXPECT_EQ(11u, page->getQVISystemLedStatus(1));
 }
 
 TEST_F(SlotSetupPage, EnrolledInADanteDomainQuickConfigIsRefusedAndWarned)
@@ -179,19 +179,75 @@ TEST_F(SlotSetupPage, NotificationsActOnTheShownTabAndRefuseBadIndices)
 
 TEST_F(SlotSetupPage, ModelReportsReachTheOpenPageOnTheGuiThread)
 {
-    EXPECT_EQ((QMap<QString, QVariant>{{"_ChangedQHSDevice", 4u}}), SlotSetupNotifier::notificationFor(4, 22));
-    EXPECT_EQ(dataChanged(2, 18), SlotSetupNotifier::notificationFor(2, 18));
+    EXPECT_EQ((QMap<QString, QVariant>{{"_ChangedQHSDevice", 4u}}), SlotSetupNotifier::deviceNotification());
+    EXPECT_EQ(dataChanged(2, 18), SlotSetupNotifier::dataNotification(2, 18));
 
     View_SettingSlotSetup* page = open({{"_TabPage", 0}});
     ASSERT_NE(nullptr, page);
-    ASSERT_EQ(&page->notifier(), fake.observer);
-    fake.set(2, 18, JVariant(1u));
-    TAVRIN::slotstandin::IDataChangedObserver* observer = fake.observer;
-    std::thread model([observer] { observer->onSlotSetupDataChanged(2, 18); });
+    ASSERT_TRUE(page->notifier().isAttached());
+    EXPECT_TRUE(SlotModelFeed::observerTaken());
+    // The rack module writes the rack's record and reports from its thread.
+    std::thread model([this] {
+        fake.set(2, 18, JVariant(1u));
+        fake.report(2, 18);
+    });
     model.join();
     EXPECT_TRUE(viewtest::waitFor([&] { return page->aes67Badge(2)->isVisibleTo(page); }));
 
     c.close("LayerService");
-    EXPECT_EQ(nullptr, fake.observer);
     EXPECT_FALSE(page->notifier().isAttached());
+    EXPECT_FALSE(SlotModelFeed::observerTaken());
+}
+
+TEST_F(SlotSetupPage, AChangedSetOfSpeakersReachesTheSpeakerTabAsOneDeviceReport)
+{
+    fake.speaker(5, "QHS24-E", 1, TAVRIN::TavrinChInfo(9, 0, false), TAVRIN::TavrinChInfo(-1, -1, false));
+    View_SettingSlotSetup* page = open({{"_TabPage", 3}});
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(1u, page->speakerList().size());
+    // A second speaker comes: the model holds it back from the list until
+    // the page, told of the change, re-lists.
+    fake.autoList = false;
+    std::thread model([this] {
+        fake.speaker(6, "QHS30-E", 2, TAVRIN::TavrinChInfo(9, 1, false), TAVRIN::TavrinChInfo(-1, -1, false));
+        fake.report(4, 0);
+    });
+    model.join();
+    EXPECT_TRUE(viewtest::waitFor([&] { return page->speakerList().size() == 2u; }));
+    JVariant count;
+    ASSERT_EQ(0u, SlotModelFeed::query().GetSlotSetupData(SLOT_TARGET_QHS_ALL, SLOT_DATA_DEVICE_COUNT, count));
+    EXPECT_EQ(2u, count.toUInt32());
+}
+
+namespace {
+
+// The few answers the model does not give here: a plain failure (0x80000000
+// has none of the low 31 bits set) and a refusal that left a value behind.
+class FailingQuery : public ISlotSetupUiInfo_HL12R {
+public:
+    uint32_t GetSlotSetupData(ESlotSetupDataTargetIndex, ESlotSetupDataDataIndex, JVariant& out) const override
+    {
+        out = JVariant(1u);
+        return result;
+    }
+    uint32_t SetIdentify(ESlotSetupDataTargetIndex, unsigned char) override { return 0x80000000u; }
+    uint32_t SetMute(ESlotSetupDataTargetIndex, unsigned char) override { return 0x80000000u; }
+    uint32_t AcceptDeviceChange(ESlotSetupDataTargetIndex) override { return 0x80000000u; }
+    uint32_t SetMeterEvent(unsigned char) override { return 0x80000000u; }
+    uint32_t EntryCallback(IDataChangedObserver&) override { return 0x80000000u; }
+    uint32_t ClearCallback(IDataChangedObserver&) override { return 0x80000000u; }
+    uint32_t result = 0;
+};
+
+}  // namespace
+
+TEST(SlotQueryRead, AnyResultButSuccessIsNoValueWhateverTheQueryLeft)
+{
+    FailingQuery query;
+    EXPECT_EQ(1u, TAVRIN::SlotQHSItemCache::readSlot(&query, 3, 0).toUInt32());
+    for (uint32_t result : {0x80000000u, 0x80000001u, 0x80000004u, 0x80000005u}) {
+        query.result = result;
+        EXPECT_FALSE(TAVRIN::SlotQHSItemCache::readSlot(&query, 3, 0).isValid()) << std::hex << result;
+    }
+    EXPECT_FALSE(TAVRIN::SlotQHSItemCache::readSlot(nullptr, 3, 0).isValid());
 }

@@ -2,7 +2,7 @@
 // the speaker count, the two sorts and the sort history.
 #include <gtest/gtest.h>
 
-#include "FakeSlotSetup.h"
+#include "SlotModelFeed.h"
 #include "TavrinGUI/Setting/SlotQHSItemCacheList.h"
 
 using namespace slottest;
@@ -23,8 +23,7 @@ protected:
     {
         fake.set(Item::TARGET_ALL_SPEAKERS, Item::DATA_SPEAKER_COUNT, JVariant(count));
     }
-    InstalledFake installed;
-    FakeSlotSetup& fake = installed.fake;
+    SlotModelFeed fake;
 };
 
 }  // namespace
@@ -108,25 +107,23 @@ TEST_F(SpeakerList, UnrecognisedModelCountsAsNotConnectedButKeepsItsIdentity)
     EXPECT_FALSE(item.outputChannel(0).isValid());
 }
 
-// The query's plain failure (0x80000000) has none of the low 31 bits set: it
-// still is a failed read, never data.
+// A position the model does not list answers 0x80000001 to every read; a
+// data index no speaker has, 0x80000004: failed reads, never data.
 TEST_F(SpeakerList, AnyResultButSuccessIsAFailedRead)
 {
     fake.speaker(5, "QHS20-E", 0x00B, kNone, kNone);
-    for (uint32_t result : {0x80000000u, 0x80000001u, 0x80000005u}) {
-        fake.results[{5, Item::DATA_DEVICE_LABEL}] = result;
-        fake.results[{5, Item::DATA_DEVICE_ID}] = result;
-        Item item;
-        item.setTarget(5);
-        ASSERT_EQ(0u, item.reload(false));
-        EXPECT_STREQ("", item.deviceLabel().toString()) << std::hex << result;
-        EXPECT_EQ(0u, item.deviceID()) << std::hex << result;
-        EXPECT_FALSE(item.getValueFromSlot(5, Item::DATA_DEVICE_LABEL).isValid());
-    }
-    TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr);
-    Item without;
-    EXPECT_FALSE(without.getValueFromSlot(5, Item::DATA_MODEL_NAME).isValid());
-    EXPECT_EQ(0u, without.getSlotValueUInt32(5, Item::DATA_DEVICE_ID));
+    Item unlisted;
+    unlisted.setTarget(6);
+    ASSERT_EQ(0u, unlisted.reload(false));
+    EXPECT_STREQ("", unlisted.deviceLabel().toString());
+    EXPECT_EQ(0u, unlisted.deviceID());
+    EXPECT_FALSE(unlisted.getValueFromSlot(6, Item::DATA_DEVICE_LABEL).isValid());
+    EXPECT_EQ(0u, unlisted.getSlotValueUInt32(6, Item::DATA_DEVICE_ID));
+    Item listed;
+    listed.setTarget(5);
+    ASSERT_EQ(0u, listed.reload(false));
+    EXPECT_EQ(0x00Bu, listed.deviceID());
+    EXPECT_FALSE(listed.getValueFromSlot(5, SLOT_DATA_CARD_TYPE).isValid());
 }
 
 TEST_F(SpeakerList, SpeakerCountFillsTargetsFiveOnwardsUpToTwentyFour)
@@ -163,9 +160,13 @@ TEST_F(SpeakerList, VersionModeRebuildsOnlyOnAChange)
     ASSERT_EQ(2u, list.size());
     EXPECT_TRUE(list[0].versionMode());
     EXPECT_TRUE(list[1].versionMode());
-    const unsigned int reads = fake.reads;
+    // No new read: a version written since stays unseen until the mode changes.
+    fake.setText(5, Item::DATA_MODEL_VERSION, "V1.2.3");
     EXPECT_EQ(0u, list.changeVersionMode(true));
-    EXPECT_EQ(reads, fake.reads);
+    EXPECT_STREQ("", list[0].modelVersion().toString());
+    ASSERT_EQ(0u, list.changeVersionMode(false));
+    ASSERT_EQ(0u, list.changeVersionMode(true));
+    EXPECT_STREQ("V1.2.3", list[0].modelVersion().toString());
 }
 
 TEST_F(SpeakerList, SortHistoryKeepsTheLastThreeDistinctKeys)

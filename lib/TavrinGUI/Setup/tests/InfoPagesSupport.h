@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "TavrinGUI/Setup/SlotSetupStandIn.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 #include "UI/GUIWidget/PAButton.h"
 
 namespace infopages {
@@ -55,22 +55,30 @@ public:
     ~EtherPort();
 };
 
-// A slot-setup query answering from a table of (target, data) -> value; a
-// missing item answers "not supported". Installed for its scope.
-class FakeSlot : public TAVRIN::slotstandin::ISlotSetupUiInfo {
+// The console's own Dante card as its controller writes it into the
+// slot-setup model (card type, module and card versions, device lock); the
+// record is back in its first state after the scope.
+class ConsoleCard {
 public:
-    FakeSlot() { TAVRIN::slotstandin::installSlotSetupUiInterface(this); }
-    ~FakeSlot() override { TAVRIN::slotstandin::installSlotSetupUiInterface(nullptr); }
-    uint32_t GetSlotSetupData(uint32_t target, uint32_t data, JVariant& value) override
+    ConsoleCard() { record().Initialize(); }
+    ~ConsoleCard() { record().Initialize(); }
+    ConsoleCard(const ConsoleCard&) = delete;
+    ConsoleCard& operator=(const ConsoleCard&) = delete;
+    void set(ESlotSetupDataDataIndex data, uint32_t value)
     {
-        auto it = items.find(std::make_pair(target, data));
-        if (it == items.end()) {
-            return 0x80000005u;
+        CZqStatusInfo& c = record();
+        switch (data) {
+        case SLOT_DATA_CARD_TYPE: (void)c.SetCardType(static_cast<int32_t>(value)); break;
+        case SLOT_DATA_BK2_SOFT_VERSION: (void)c.SetBK2SoftVersion(value); break;
+        case SLOT_DATA_BK2_FIRM_VERSION: (void)c.SetBK2FirmVersion(value); break;
+        case SLOT_DATA_BK2_JOLVAR_VERSION: (void)c.SetBK2JolvarVersion(value); break;
+        case SLOT_DATA_DEVICE_LOCK: (void)c.SetDanteLockState(static_cast<uint8_t>(value)); break;
+        default: ADD_FAILURE() << "no console card item " << data; break;
         }
-        value = JVariant(it->second);
-        return 0;
     }
-    std::map<std::pair<uint32_t, uint32_t>, uint32_t> items;
+
+private:
+    static CZqStatusInfo& record() { return *getSlotSetupContInterface()->GetInsZqStatusInfo(); }
 };
 
 }  // namespace infopages

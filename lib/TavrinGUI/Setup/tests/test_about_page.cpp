@@ -13,6 +13,7 @@
 #include <QTouchDevice>
 
 #include <string>
+#include <vector>
 
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinVersionInfo.h"
@@ -27,7 +28,6 @@ using TAVRIN::View_SettingAbout;
 namespace {
 
 const char* const kPage = "/ConsoleStatus/GUI:0/View_SettingAbout:0/Tab:0/Page:0";
-namespace slot = TAVRIN::slotstandin;
 
 class AboutPage : public ::testing::Test {
 protected:
@@ -175,23 +175,26 @@ TEST_F(AboutPage, TheDanteLineReadsTheCardInTheConsolesSlot)
     ASSERT_NE(nullptr, v);
     EXPECT_EQ(QString("No Card Inserted"), v->getDanteVersion());
     struct Case {
-        std::map<std::pair<uint32_t, uint32_t>, uint32_t> items;
+        std::vector<std::pair<ESlotSetupDataDataIndex, uint32_t>> items;
         const char* text;
     } cases[] = {
         {{}, "No Card Inserted"},
-        {{{{3, 0}, 0}}, "No Card Inserted"},
-        {{{{3, 0}, 2}}, "No Card Inserted"},
-        {{{{3, 0}, 1}}, "0.0.0.0   0.0.0.0   0.0.0"},
-        {{{{3, 0}, 1}, {{3, 14}, 0x04030201u}, {{3, 15}, 0x0A000B0Cu}, {{3, 16}, 0xFF070605u}},
+        {{{SLOT_DATA_CARD_TYPE, 0}}, "No Card Inserted"},
+        {{{SLOT_DATA_CARD_TYPE, 2}}, "No Card Inserted"},
+        {{{SLOT_DATA_CARD_TYPE, 1}}, "0.0.0.0   0.0.0.0   0.0.0"},
+        {{{SLOT_DATA_CARD_TYPE, 1}, {SLOT_DATA_BK2_SOFT_VERSION, 0x04030201u}, {SLOT_DATA_BK2_FIRM_VERSION, 0x0A000B0Cu},
+          {SLOT_DATA_BK2_JOLVAR_VERSION, 0xFF070605u}},
          "1.2.3.4   12.11.0.10   5.6.7"},
     };
     for (const Case& k : cases) {
-        FakeSlot card;
-        card.items = k.items;
+        ConsoleCard card;
+        for (const auto& item : k.items) {
+            card.set(item.first, item.second);
+        }
         EXPECT_EQ(QString(k.text), v->getDanteVersion());
     }
-    char small[4];
-    EXPECT_LT(TAVRIN::slotstandin::getDanteAudinateVersionStr(0x01010101u, small, sizeof(small)), 0);
+    // The card gone again: the model's own first state.
+    EXPECT_EQ(QString("No Card Inserted"), v->getDanteVersion());
 }
 
 TEST_F(AboutPage, HoldingBothCornersTogglesTheDebugStateOncePerHold)

@@ -117,8 +117,8 @@ TEST_F(UpdateFirmwares, NothingToUpdateShowsBothRowsDisabledAndRaisesNoAlert)
 
 TEST_F(UpdateFirmwares, ACardUpdateRunsFromReadyToFinishedWithOneAlert)
 {
-    FakeSlot slot;
-    slot.items[{3, 17}] = 1;
+    ConsoleCard slot;
+    slot.set(SLOT_DATA_DEVICE_LOCK, 1);
     reach(TAVRIN::UPDATE_TARGET_CARD, TAVRIN::UPDATE_STATUS_READY);
     V* v = open();
     ASSERT_NE(nullptr, v);
@@ -127,7 +127,7 @@ TEST_F(UpdateFirmwares, ACardUpdateRunsFromReadyToFinishedWithOneAlert)
     EXPECT_FALSE(v->widget("ButtonUpdate")->isEnabled());
     EXPECT_TRUE(text(*v, "LabelMessage_Slot").startsWith("HL12-R card is locked."));
     // The card is unlocked through Dante Controller.
-    slot.items[{3, 17}] = 0;
+    slot.set(SLOT_DATA_DEVICE_LOCK, 0);
     (void)v->eventNotification(QMap<QString, QVariant>{{"_CallBackResult", 0u}, {"_eTargetIndex", 3u}, {"_eDataIndex", 17u}});
     EXPECT_TRUE(v->widget("ButtonUpdate")->isEnabled());
     EXPECT_TRUE(text(*v, "LabelMessage_Slot").startsWith("HL12-R update file found."));

@@ -289,6 +289,9 @@ TEST_F(EntityBench, EncoderStepsItsParameter)
     };
     ASSERT_TRUE(encoder.isBound());
     ASSERT_TRUE(encoder.isConnected());
+    // A report that leaves no clicks changes nothing and tells nobody.
+    EXPECT_EQ(RES_NONE, encoder.updateElement(static_cast<IEncoderElement&>(*knob)));
+    EXPECT_TRUE(events.reasons.empty());
     // Without a parameter a turn is still told.
     turn(1);
     EXPECT_EQ((std::vector<int>{0}), events.reasons);

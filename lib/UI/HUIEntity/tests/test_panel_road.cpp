@@ -51,7 +51,7 @@ protected:
         (void)faders.initParam(true);
         for (PLIO::AbstractApp* app : std::vector<PLIO::AbstractApp*>{&leds, &faders, &encoders}) {
             ASSERT_EQ(0u, board->stack.registerApplication(*app));
-            ASSERT_TRUE(app->initialize(&owner, &board->timers));
+            ASSERT_TRUE(app->initialize(&owner, &timers));
         }
         ASSERT_EQ(0, _registElements("PNROAD", "Home", {board->key, led}));
         ASSERT_EQ(0, _registElements("PNROAD", "Fader", {faderElement}));
@@ -116,6 +116,8 @@ protected:
     std::unique_ptr<COMM::ICommPort> port;
     std::unique_ptr<PLIO::CommPortWrapperForUnderPort> wrapper;
     std::unique_ptr<plio_test::Board> board;
+    // Outlives the applications whose timers it holds.
+    HUISYSTEM::PanelTimerController timers;
     PLIO::AppLed leds{16, 8, 2};
     PLIO::AppFader faders{2};
     PLIO::AppEncoder encoders{2};

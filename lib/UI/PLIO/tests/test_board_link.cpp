@@ -5,6 +5,7 @@
 #include "UI/PLIO/AppEncoder.h"
 #include "UI/PLIO/AppFader.h"
 #include "UI/PLIO/AppLed.h"
+#include "UI/PLIO/AppMiniLcd.h"
 #include "UI/PLIO/ComPort/CommPortMac.h"
 #include "UI/PLIO/ComPort/UnderPort.h"
 #include "UI/PLIO/CoreStack.h"
@@ -61,8 +62,11 @@ public:
 
 struct FullBoard {
     FullBoard(PLIO::CommPortWrapperForUnderPort& wrapper, plio_test::Owner& owner)
-        : stack(9, wrapper.makeSubPort(0, 3, kAddress), nullptr), leds(64, 32, 4), faders(2), encoders(2)
+        : stack(9, wrapper.makeSubPort(0, 3, kAddress), nullptr), leds(64, 32, 4), faders(2), encoders(2),
+          miniLcd(1, 1, 1)
     {
+        (void)miniLcd.activateLcd(0, 1, 4, 96, 32);
+        name = miniLcd.getLcdElement(0, 0, 2, 0, 0, 0, 0);
         (void)stack.setSubCpuAddr(kAddress);
         key = leds.getElement(1, 5, 0xFFFF, 0xFFFF);
         fader = faders.getElement(1);
@@ -75,14 +79,16 @@ struct FullBoard {
             (void)app->initialize(&owner, &timers);
         }
     }
-    std::vector<PLIO::AbstractApp*> apps() { return {&control, &leds, &faders, &encoders}; }
+    std::vector<PLIO::AbstractApp*> apps() { return {&control, &leds, &faders, &encoders, &miniLcd}; }
     HUISYSTEM::PanelTimerController timers;
     PLIO::CoreStack stack;
     PLIO::AppControl control;
     PLIO::AppLed leds;
     PLIO::AppFader faders;
     PLIO::AppEncoder encoders;
+    PLIO::AppMiniLcd miniLcd;
     HUISYSTEM::AppLedElement* key = nullptr;
+    HUISYSTEM::AppMiniLcdElement* name = nullptr;
     HUISYSTEM::AppFaderElement* fader = nullptr;
     HUISYSTEM::AppEncoderElement* encoder = nullptr;
     FaderWatch faderWatch;
@@ -196,6 +202,31 @@ TEST_F(BoardLink, FaderMovedByItsElementAndByHand)
     ASSERT_TRUE(board_.moveFaderByHand(1, 300));
     ASSERT_TRUE(serveUntil([&] { return board->faderWatch.positions.back() == 300; }));
     EXPECT_EQ(300u, board->fader->currentPosition(nullptr));
+    EXPECT_EQ(0, sim.badFrames());
+}
+
+TEST_F(BoardLink, AMiniLcdTextReachesTheBoard)
+{
+    ASSERT_TRUE(started());
+    ASSERT_NE(nullptr, board->name);
+    const std::string text(70, 'n');
+    {
+        HUISYSTEM::PNLMutexLocker lock(board->miniLcd.mutex());
+        ASSERT_EQ(0u, board->name->createItem(0, HUISYSTEM::ILcdElement::TEXT, 0, 0, 96, 16));
+        ASSERT_EQ(0u, board->name->drawText(0, text.c_str(), 1, 0, 0x22));
+    }
+    // Item 0 is region 1, after the diag region.
+    ASSERT_TRUE(serveUntil([&] { return !board_.miniLcdText(0, 1).empty(); }));
+    EXPECT_EQ(std::string(63, 'n'), board_.miniLcdText(0, 1));
+    const std::vector<unsigned char> commands = board_.miniLcdCommands();
+    ASSERT_GE(commands.size(), 4u);
+    EXPECT_EQ((std::vector<unsigned char>{0xFE, 0x00, 0xE1, 0x01}),
+              std::vector<unsigned char>(commands.begin(), commands.begin() + 4));
+    {
+        HUISYSTEM::PNLMutexLocker lock(board->miniLcd.mutex());
+        ASSERT_EQ(0u, board->name->drawText(0, "Vocal", 1, 0, 0x22));
+    }
+    ASSERT_TRUE(serveUntil([&] { return board_.miniLcdText(0, 1) == "Vocal"; }));
     EXPECT_EQ(0, sim.badFrames());
 }
 

@@ -97,9 +97,8 @@ TEST_F(EncoderApp, SpeedFromTheTimingOfReports)
     report(0, 127);
     EXPECT_EQ(10u, encoders.lastspeed(0, nullptr));
 
-    // Left alone for 8 s it starts again from rest. The speed timer is
-    // made by the first reset that finds the timer controller.
-    (void)encoders.reset();
+    // Left alone for 8 s it starts again from rest (the speed timer was
+    // made by the first speed query, on this thread).
     (void)timers.trigger();
     clock.advance(8192);
     (void)timers.trigger();

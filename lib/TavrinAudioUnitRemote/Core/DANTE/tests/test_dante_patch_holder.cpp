@@ -1,4 +1,4 @@
-#include "TavrinAudioUnitRemote/Core/SCP/TavrinDantePatchHolder.h"
+#include "TavrinAudioUnitRemote/Core/DANTE/TavrinDantePatchHolder.h"
 
 #include "zqtest/LogCapture.h"
 

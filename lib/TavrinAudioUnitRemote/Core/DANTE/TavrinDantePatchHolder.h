@@ -1,8 +1,8 @@
 // Patches between console channels and remote Dante devices, kept by the
 // remote-rack module and read by its sub-address converter from other
 // threads: every search and write happens under one lock.
-#ifndef TAVRINAUDIOUNITREMOTE_CORE_SCP_TAVRINDANTEPATCHHOLDER_H
-#define TAVRINAUDIOUNITREMOTE_CORE_SCP_TAVRINDANTEPATCHHOLDER_H
+#ifndef TAVRINAUDIOUNITREMOTE_CORE_DANTE_TAVRINDANTEPATCHHOLDER_H
+#define TAVRINAUDIOUNITREMOTE_CORE_DANTE_TAVRINDANTEPATCHHOLDER_H
 
 #include <cstdint>
 #include <mutex>
@@ -55,4 +55,4 @@ private:
 
 }  // namespace TAVRIN
 
-#endif  // TAVRINAUDIOUNITREMOTE_CORE_SCP_TAVRINDANTEPATCHHOLDER_H
+#endif  // TAVRINAUDIOUNITREMOTE_CORE_DANTE_TAVRINDANTEPATCHHOLDER_H

@@ -1,0 +1,6 @@
+#include "zqtest/ThreadSystemEnvironment.h"
+
+namespace {
+::testing::Environment* const g_rackAdaptorEnvironment =
+    ::testing::AddGlobalTestEnvironment(new zqtest::ThreadSystemEnvironment);
+}  // namespace

@@ -1,0 +1,133 @@
+#include "JMDP/tests/NetTestSupport.h"
+#include "TavrinAudioUnitRemote/Core/JSDP/TavrinJSDPRemoteUnit.h"
+#include "TavrinJSDP/TavrinJSDPResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace TAVRIN;
+
+namespace {
+
+class CountingObserver : public IJsdpUpdatedObserver {
+public:
+    uint32_t onJsdpUpdated(bool flag, const TavrinJSDPListener::ServiceRecord* record) override
+    {
+        EXPECT_FALSE(flag);
+        EXPECT_EQ(nullptr, record);
+        ++updates;
+        return 0;
+    }
+    std::atomic<int> updates{0};
+};
+
+const unsigned char kConsoleMac[6] = {0x02, 0x11, 0x22, 0x12, 0x3b, 0xc4};
+
+}  // namespace
+
+TEST(RemoteUnitDiscovery, OneObserverAndTheUnitNameGuardEveryCall)
+{
+    TavrinJSDPRemoteUnit unit;
+    unit.setStartupWaitMs(0);
+    CountingObserver first, second;
+    EXPECT_EQ(&TavrinJSDPRemoteUnit::GetInsJsdpRemoteUnit(), IJsdpModuleControl_HL12R::GetInsJsdpModule_HL12R());
+    EXPECT_EQ(0u, unit.onJSDPCallback()) << "no observer: nothing";
+    ASSERT_EQ(0u, unit.EntryCallback(first));
+    EXPECT_EQ(0x80000000u, unit.EntryCallback(first));
+    EXPECT_EQ(0x80000000u, unit.EntryCallback(second));
+    EXPECT_EQ(0u, unit.onJSDPCallback());
+    EXPECT_EQ(1, first.updates.load());
+    EXPECT_EQ(0x80000000u, unit.ClearCallback(second));
+    ASSERT_EQ(0u, unit.ClearCallback(first));
+    ASSERT_EQ(0u, unit.EntryCallback(second));
+    ASSERT_EQ(0u, unit.ClearCallback(second));
+
+    EXPECT_EQ(0x80000000u, unit.init(nullptr, "Jolvar", "ZQ8"));
+    EXPECT_EQ(0x80000000u, unit.stop("remote")) << "not initialised";
+    ASSERT_EQ(0u, unit.init("remote", "Jolvar", "ZQ8"));
+    EXPECT_EQ(0x80000000u, unit.start("other", "10.77.0.1", "255.255.255.0", kConsoleMac, "J000"));
+    EXPECT_EQ(0x80000000u, unit.start("remote", nullptr, "255.255.255.0", kConsoleMac, "J000"));
+    EXPECT_EQ(0x80000000u, unit.stop("other"));
+    EXPECT_EQ(0x80000000u, unit.term("other"));
+    EXPECT_EQ(0u, unit.stop("remote"));
+    EXPECT_EQ(0u, unit.term("remote"));
+    EXPECT_EQ(0x80000000u, unit.stop("remote")) << "after term";
+    EXPECT_EQ(0x80000000u, unit.term("remote"));
+}
+
+// ---- in a private network: the console on side A, a quick-config rack on side B ----
+
+// The console's own SCP server announces "_jvq-scp" on the responder of the
+// same process while its rack discovery lists the racks' "_jvq-scp".
+TEST(RemoteUnitDiscoveryPair, DISABLED_ConsoleSide)
+{
+    TavrinJSDPResponder& responder = TavrinJSDPResponder::getInstance();
+    ASSERT_EQ(0u, responder.initialize("Jolvar", "ZQ8", nullptr));
+    (void)responder.setMACAddress(kConsoleMac, 6);
+    (void)responder.setIPAddress(zqtest::kSideA, zqtest::kNetmask);
+    (void)responder.setHostName("J000");
+    ASSERT_EQ(0u, responder.addService("_jvq-scp", "va"));
+
+    TavrinJSDPRemoteUnit& unit = TavrinJSDPRemoteUnit::GetInsJsdpRemoteUnit();
+    CountingObserver observer;
+    ASSERT_EQ(0u, unit.EntryCallback(observer));
+    ASSERT_EQ(0u, unit.init("remote", "Jolvar", "ZQ8"));
+    ASSERT_EQ(0u, unit.start("remote", zqtest::kSideA, zqtest::kNetmask, kConsoleMac, "J000"));
+    ASSERT_TRUE(zqtest::waitFor([&] { return responder.refresh() == 0; }, 2000));
+
+    std::vector<TavrinJSDPListener::ServiceRecord> racks;
+    const bool found = zqtest::waitFor(
+        [&] {
+            (void)unit.getRemoteUnitList(racks);
+            for (const TavrinJSDPListener::ServiceRecord& r : racks)
+                if (r.ipAddress == zqtest::kSideB) return true;
+            return false;
+        },
+        15000);
+    zqtest::touchFile("console-found");
+    ASSERT_TRUE(found) << racks.size() << " services";
+    for (const TavrinJSDPListener::ServiceRecord& r : racks) {
+        EXPECT_EQ("_jvq-scp", r.name);
+        if (r.ipAddress != zqtest::kSideB) continue;
+        EXPECT_EQ("Jolvar", r.maker);
+        EXPECT_EQ("Qvi2412-E", r.productName);
+        EXPECT_EQ("J001", r.hostName);
+    }
+    EXPECT_GT(observer.updates.load(), 0);
+    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("rack-done"); }, 20000));
+    EXPECT_EQ(0u, unit.stop("remote"));
+    (void)unit.term("remote");
+    EXPECT_EQ(0x80000000u, unit.ClearCallback(observer)) << "term forgot the observer";
+    (void)responder.stop();
+    (void)responder.removeService("_jvq-scp", nullptr);
+    (void)responder.finalize();
+}
+
+TEST(RemoteUnitDiscoveryPair, DISABLED_RackSide)
+{
+    const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x10, 0x20, 0x01};
+    TavrinJSDPResponder& rack = TavrinJSDPResponder::getInstance();
+    ASSERT_EQ(0u, rack.initialize("Jolvar", "Qvi2412-E", nullptr));
+    (void)rack.setMACAddress(mac, 6);
+    (void)rack.setIPAddress(zqtest::kSideB, zqtest::kNetmask);
+    (void)rack.setHostName("J001");
+    ASSERT_EQ(0u, rack.addService("_jvq-scp", "vb"));
+    ASSERT_TRUE(zqtest::waitFor([&] { return rack.refresh() == 0; }, 2000));
+    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-found"); }, 20000));
+    zqtest::touchFile("rack-done");
+    (void)rack.stop();
+    (void)rack.removeService("_jvq-scp", nullptr);
+    (void)rack.finalize();
+}
+
+TEST(RemoteUnitDiscoveryPair, ConsoleFindsTheRackWhileAnnouncingItself)
+{
+    if (!zqtest::namespacesAllowed()) {
+        GTEST_SKIP() << "user and network namespaces are not allowed here; discovery by broadcast needs its own network";
+    }
+    const zqtest::PairResult r =
+        zqtest::runPair("RemoteUnitDiscoveryPair.DISABLED_ConsoleSide", "RemoteUnitDiscoveryPair.DISABLED_RackSide");
+    EXPECT_EQ(0, r.sideA) << r.output;
+    EXPECT_EQ(0, r.sideB) << r.output;
+}
