@@ -6,6 +6,7 @@
 #include "TavrinHUI/PanelSystem/TavrinOLED.h"
 
 #include "PanelServiceRecorder.h"
+#include "PanelTestSettings.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUpdateAccessor.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
@@ -52,27 +53,12 @@ public:
     std::vector<int> shortCuts;
 };
 
-std::vector<unsigned char> boardAddresses()
-{
-    std::vector<unsigned char> out;
-    for (const TavrinHUIBoardDescription& d : gHUIBoards) {
-        out.push_back(d.address);
-    }
-    return out;
-}
-
 class PanelSystem : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.valid());
-        char buffer[4096];
-        savedCwd = getcwd(buffer, sizeof(buffer)) != nullptr ? buffer : "/";
-        ASSERT_EQ(0, chdir(work.path().c_str()));  // the model file lands here
-        const std::string resources = work / "Resources";
-        ASSERT_EQ(0, mkdir(resources.c_str(), 0755));
-        PI::setResourcesFolder(resources);
-        (void)PI::getInstance().finalize();
+        ASSERT_TRUE(folder.ready());
         COMM::setCommPortDevice(0, sim.path().c_str());
         PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
         TavrinHUISystem::resetStartupCountersForTests();
@@ -81,15 +67,10 @@ protected:
     {
         (void)zqtest::captureLog([&] { (void)system.finalize(); });
         COMM::setCommPortDevice(0, nullptr);
-        (void)PI::getInstance().finalize();
-        PI::setResourcesFolder("");
-        (void)chdir(savedCwd.c_str());
     }
     void settings(const std::string& application, const std::string& extra = "")
     {
-        std::ofstream(work / "Resources/SystemSetting.ini")
-            << "[ProductInfo]\nApplicationType = " << application << "\n[Setting]\nHUIPort = 0\n" << extra;
-        ASSERT_EQ(0u, PI::getInstance().initialize());
+        ASSERT_TRUE(folder.load(application, extra));
     }
     void onlyBoards(const std::vector<unsigned int>& present)
     {
@@ -129,10 +110,9 @@ protected:
     }
 
     zqtest::SteppedClock clock{100000};
-    zqtest::TempDir work{"zq_panel"};
-    std::string savedCwd;
+    panel_test::PanelSettings folder;
     zqtest::SubCpuSimulator sim;
-    zqtest::SubCpuPanel panel{sim, boardAddresses()};
+    zqtest::SubCpuPanel panel{sim, panel_test::allBoardAddresses()};
     panel_test::RecordingServices services;
     PanelObserver observer;
     HUISYSTEM::PanelTimerController timers;
@@ -404,12 +384,12 @@ protected:
     // PNFD8_3 carry older firmware than the image (R0.24).
     void prepare()
     {
-        const std::string folder = work / "fw";
-        ASSERT_EQ(0, mkdir(folder.c_str(), 0755));
+        const std::string firmware = folder.path("fw");
+        ASSERT_EQ(0, mkdir(firmware.c_str(), 0755));
         const std::vector<unsigned char> image = panelImage(1000);
-        std::ofstream(folder + "/ZQPN_R024.bin", std::ios::binary)
+        std::ofstream(firmware + "/ZQPN_R024.bin", std::ios::binary)
             .write(reinterpret_cast<const char*>(image.data()), static_cast<long>(image.size()));
-        settings("FIRMWARE", "FirmwarePath = " + folder + "\n");
+        settings("FIRMWARE", "FirmwarePath = " + firmware + "\n");
         ASSERT_EQ(0u, PI::getInstance().setProductType(PI::PRODUCT_ZQ8, true));
         for (const TavrinHUIBoardDescription& d : gHUIBoards) {
             panel.board(d.address).setVersion(0x24, 0);
@@ -508,7 +488,7 @@ TEST_F(PanelUpdate, AFailingBoardEndsTheUpdate)
             (void)zqtest::captureLog([&] { (void)updater->finalize(); });
             updater.reset();
             (void)PI::getInstance().finalize();
-            std::system(("rm -rf " + (work / "fw")).c_str());
+            std::system(("rm -rf " + folder.path("fw")).c_str());
             TavrinHUISystem::resetStartupCountersForTests();
             PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
             (void)finalizeTavrinUpdate();
