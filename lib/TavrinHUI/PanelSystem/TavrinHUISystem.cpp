@@ -1,5 +1,6 @@
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 
+#include "TavrinCore/DiagAccessor.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUpdateAccessor.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
@@ -953,6 +954,66 @@ unsigned int TavrinHUISystem::notifySubCPUUpdateProgress()
         }
         gLastNumerator.store(numerator);
         gLastDenominator.store(denominator);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onReceiveMessage(const TMS::AbstractMessage& message)
+{
+    if (m_pObserver == nullptr) {
+        return kSystemFail;
+    }
+    const auto text = [&message](const char* key) -> const char* {
+        const char* value = message.data(key).toString();
+        return value != nullptr ? value : "";
+    };
+    switch (message.messageId()) {
+    case MSG_DIAG_REQUEST: {
+        const char* command = text("CommandName");
+        const unsigned int sequence = message.data("SequenceNo").toUInt32();
+        const int id = DiagFramework::DiagAccessor::getCommandId(command);
+        if (id == kDiagProductType) {
+            const unsigned int result = setProductType(true);
+            (void)DiagFramework::DiagAccessor::replyDiagResult(
+                id, sequence, (result & 0x80000000u) == 0 ? DiagFramework::DIAG_PASS : DiagFramework::DIAG_FAIL,
+                nullptr);
+            break;
+        }
+        if (m_pDiag != nullptr) {
+            (void)m_pDiag->diagExec(static_cast<unsigned int>(id), sequence);
+        }
+        const std::string name = command;
+        if (name == "DIAG_START") {
+            m_OperationMode = OPMODE_DIAG;
+            forSixBoards([](TavrinHUISubCPU& board) { (void)board.setLEDBrightness(1, 20); });
+        } else if (name == "DIAG_END") {
+            m_OperationMode = OPMODE_NORMAL;
+            std::printf("TavrinHUISystem::onReceiveMessage() - sendRefreshViewEvent\n");
+            (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);
+        }
+        break;
+    }
+    case MSG_DIAG_REPLY:
+        if (m_pDiag != nullptr) {
+            (void)m_pDiag->diagReply(
+                static_cast<unsigned int>(DiagFramework::DiagAccessor::getCommandId(text("CommandName"))),
+                message.data("SequenceNo").toUInt32());
+        }
+        break;
+    case MSG_DEBUG: {
+        const std::string command = text("CommandName");
+        if (m_pDebug != nullptr) {
+            (void)m_pDebug->debugExec(command.c_str(), text("Parameter1"), text("Parameter2"), text("Parameter3"));
+        }
+        if (command == "END") {
+            (void)show();
+        } else if (command == "PACKET" && m_pRouter != nullptr) {
+            (void)m_pRouter->displayPacketOnOff();
+        }
+        break;
+    }
+    default:
+        break;
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "PanelServiceRecorder.h"
 #include "PanelTestSettings.h"
+#include "TavrinCore/DiagAccessor.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUpdateAccessor.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
@@ -272,6 +273,59 @@ TEST_F(PanelSystem, RunModesAfterTheContentsAreBuilt)
     const int before = services.debug->timerCalls.load();
     round();
     EXPECT_EQ(before + 1, services.debug->timerCalls.load());
+}
+
+TMS::AbstractMessage panelMessage(unsigned int id, const char* command, unsigned int sequence = 0)
+{
+    TMS::AbstractMessage message;
+    (void)message.initialize(TMS::MESSAGE_TYPE_USER, id);
+    (void)message.addData("CommandName", command);
+    (void)message.addData("SequenceNo", sequence);
+    (void)message.addData("Parameter1", "1");
+    return message;
+}
+
+TEST_F(PanelSystem, DiagnosisAndDebugMessagesReachTheirServices)
+{
+    settings("FIRMWARE");
+    onlyBoards({HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4});
+    EXPECT_EQ(0x80000000u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_START")));
+    (void)zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.initialize(observer, &timers));
+        ASSERT_TRUE(turnUntil([&] { return system.startupState() == 5; }));
+        ASSERT_EQ(0u, system.buildHUIContents());
+    });
+    services.log.clear();
+    const int start = DiagFramework::DiagAccessor::getCommandId("DIAG_START");
+    ASSERT_GE(start, 0);
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_START", 7)));
+    EXPECT_EQ(1u, services.log.count("diag exec " + std::to_string(start) + " 7"));
+    EXPECT_EQ(2u, system.operationMode());
+    zqtest::SubCpuBoard& pncom = panel.board(gHUIBoards[HUI_PNCOM].address);
+    ASSERT_TRUE(turnUntil([&] { return pncom.groupValue(1) == 4095; }));
+
+    const std::string printed = zqtest::captureLog(
+        [&] { ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_END", 8))); });
+    EXPECT_NE(std::string::npos, printed.find("onReceiveMessage() - sendRefreshViewEvent")) << printed;
+    EXPECT_EQ(1u, system.operationMode());
+    ASSERT_TRUE(turnUntil([&] { return services.log.count("layer refresh") == 1; }, 50));
+
+    // The product type is set from the live pattern and answered at once,
+    // never reaching the diagnosis service.
+    services.log.clear();
+    (void)zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "PRODUCT_TYPE", 9)));
+    });
+    EXPECT_EQ(PI::PRODUCT_ZQ8, PI::getInstance().productType(PI::GET_STORED));
+    EXPECT_TRUE(services.log.lines().empty());
+
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REPLY, "DIAG_START", 7)));
+    EXPECT_EQ(1u, services.log.count("diag reply " + std::to_string(start)));
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DEBUG, "PACKET")));
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DEBUG, "PACKET")));
+    EXPECT_EQ(2u, services.log.count("debug exec PACKET 1"));
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(0x12345678u, "DIAG_START")));
+    EXPECT_EQ(3u, services.log.lines().size());
 }
 
 TEST_F(PanelSystem, PowerSaveAfterTheSetTimeWithoutOperation)
