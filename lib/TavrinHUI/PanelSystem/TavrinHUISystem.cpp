@@ -648,7 +648,10 @@ unsigned int TavrinHUISystem::displaySubCPUVersion()
     const char* const lines[6] = {"\tPNCOM   : 0x%02X\n", "\tPNFD8_1 : 0x%02X\n", "\tPNFD8_2 : 0x%02X\n",
                                   "\tPNFD8_3 : 0x%02X\n", "\tPNFD8_4 : 0x%02X\n", "\tPLCOM   : 0x%02X\n"};
     for (unsigned int i = 0; i < 6; ++i) {
-        J_DEVICELOG(lines[i], m_Boards[kSixBoards[i]].version(nullptr));
+        // Read before the log takes its own lock: the board's lock is
+        // taken under the log's elsewhere.
+        const unsigned int version = m_Boards[kSixBoards[i]].version(nullptr);
+        J_DEVICELOG(lines[i], version);
     }
     return 0;
 }
