@@ -1,5 +1,6 @@
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 
+#include "Expression/TavrinExpressionCollection.h"
 #include "TavrinCore/DiagAccessor.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUpdateAccessor.h"
@@ -20,6 +21,8 @@ namespace TAVRIN {
 namespace {
 
 const unsigned int kSystemFail = 0x80000000u;
+// The expression kinds of the parameter tree: 0 to 44.
+const unsigned int kExpressionKinds = 44;
 
 // The start-up counters: one panel per process.
 std::atomic<unsigned char> gDetectWait(2);
@@ -194,6 +197,16 @@ unsigned int TavrinHUISystem::initialize(HUISYSTEM::IHUIEventObserver& observer,
         }
     }
 
+    // The panel's own collection, filled from the project's one table of
+    // expressions by parameter kind.
+    if (m_Expressions.size() == 0) {
+        const Expression::IExpressionCollection& kinds = getExpressionCollection();
+        for (unsigned int kind = 0; kind <= kExpressionKinds; ++kind) {
+            if (Expression::IExpression* expression = kinds.get(kind)) {
+                (void)m_Expressions.add(kind, *expression);
+            }
+        }
+    }
     if (startCommunication() != 0) {
         releaseServices();
         return kSystemFail;

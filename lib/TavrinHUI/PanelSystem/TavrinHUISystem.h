@@ -122,6 +122,7 @@ public:
     TavrinHUISubCPU& board(unsigned int index) { return m_Boards[index]; }
     TavrinOLED* oled() const { return m_pOLED; }
     ITavrinHUIServiceFactory* services() const { return m_pServices; }
+    const Expression::ExpressionCollection& expressions() const { return m_Expressions; }
 
     // The start-up counters are process-wide, as is the one panel.
     static void resetStartupCountersForTests();

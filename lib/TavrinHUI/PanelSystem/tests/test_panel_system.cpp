@@ -5,6 +5,9 @@
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 #include "TavrinHUI/PanelSystem/TavrinOLED.h"
 
+#include "Expression/PEQQExpression.h"
+#include "Expression/TableBoundExpressions.h"
+#include "Expression/TavrinExpressionCollection.h"
 #include "PanelServiceRecorder.h"
 #include "PanelTestSettings.h"
 #include "TavrinCore/DiagAccessor.h"
@@ -232,6 +235,22 @@ TEST_F(PanelSystem, EditorGoesStraightToTheApplications)
     log = zqtest::captureLog([&] { ASSERT_TRUE(turnUntil([&] { return system.startupState() == 4; }, 10)); });
     EXPECT_EQ(std::string::npos, log.find("Panel detecting"));
     EXPECT_EQ(1u, services.log.count("debug faderType old"));
+}
+
+TEST_F(PanelSystem, ExpressionsByParameterKind)
+{
+    settings("EDITOR");
+    onlyBoards({});
+    (void)zqtest::captureLog([&] { ASSERT_EQ(0u, system.initialize(observer, &timers)); });
+    const Expression::ExpressionCollection& panelKinds = system.expressions();
+    EXPECT_EQ(45u, panelKinds.size());
+    for (unsigned int kind = 0; kind <= 44; ++kind) {
+        EXPECT_EQ(getExpressionCollection().get(kind), panelKinds.get(kind)) << kind;
+    }
+    // Kind 17 is an EQ Q, as kind 38; kind 39 is the filter type.
+    EXPECT_NE(nullptr, dynamic_cast<Expression::PEQQExpression*>(panelKinds.get(17)));
+    EXPECT_EQ(panelKinds.get(17), panelKinds.get(38));
+    EXPECT_NE(nullptr, dynamic_cast<Expression::PEQTypeExpression*>(panelKinds.get(39)));
 }
 
 TEST_F(PanelSystem, RefusalsBeforeInitialize)
