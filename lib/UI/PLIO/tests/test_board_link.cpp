@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -208,6 +209,10 @@ TEST_F(BoardLink, FaderMovedByItsElementAndByHand)
 TEST_F(BoardLink, AMiniLcdTextReachesTheBoard)
 {
     ASSERT_TRUE(started());
+    // The mini LCD starts again when its block's version comes back, which
+    // may be half way through its first start: from then on its last start
+    // is the one the board keeps.
+    ASSERT_TRUE(serveUntil([&] { return board->stack.applicationVersion(PLIO::AppMiniLcd::kBlock) != 0; }));
     ASSERT_NE(nullptr, board->name);
     const std::string text(70, 'n');
     {
@@ -218,10 +223,12 @@ TEST_F(BoardLink, AMiniLcdTextReachesTheBoard)
     // Item 0 is region 1, after the diag region.
     ASSERT_TRUE(serveUntil([&] { return !board_.miniLcdText(0, 1).empty(); }));
     EXPECT_EQ(std::string(63, 'n'), board_.miniLcdText(0, 1));
+    // The last start: mode, CPU set-up, basic brightness, then the LCD.
     const std::vector<unsigned char> commands = board_.miniLcdCommands();
-    ASSERT_GE(commands.size(), 4u);
-    EXPECT_EQ((std::vector<unsigned char>{0xFE, 0x00, 0xE1, 0x01}),
-              std::vector<unsigned char>(commands.begin(), commands.begin() + 4));
+    const auto start = std::find(commands.rbegin(), commands.rend(), 0xFE).base();
+    ASSERT_NE(commands.begin(), start);
+    ASSERT_GE(commands.end() - start, 3);
+    EXPECT_EQ((std::vector<unsigned char>{0xFE, 0x00, 0xE1, 0x01}), std::vector<unsigned char>(start - 1, start + 3));
     {
         HUISYSTEM::PNLMutexLocker lock(board->miniLcd.mutex());
         ASSERT_EQ(0u, board->name->drawText(0, "Vocal", 1, 0, 0x22));
