@@ -139,9 +139,17 @@ protected:
             return condition();
         });
     }
+    // The control's status counts the versions as read at the first
+    // version reply; the other blocks' replies follow, each of them
+    // starting its application again.
     bool started()
     {
         return serveUntil([&] {
+            for (PLIO::AbstractApp* app : board->apps()) {
+                if (app != &board->control && board->stack.applicationVersion(app->application()) == 0) {
+                    return false;
+                }
+            }
             return (board->control.status() & 0x0F) == 0x0F && board->leds.pendingKinds() == 0 &&
                    board_.ledFunction() == 3;
         });
@@ -209,10 +217,6 @@ TEST_F(BoardLink, FaderMovedByItsElementAndByHand)
 TEST_F(BoardLink, AMiniLcdTextReachesTheBoard)
 {
     ASSERT_TRUE(started());
-    // The mini LCD starts again when its block's version comes back, which
-    // may be half way through its first start: from then on its last start
-    // is the one the board keeps.
-    ASSERT_TRUE(serveUntil([&] { return board->stack.applicationVersion(PLIO::AppMiniLcd::kBlock) != 0; }));
     ASSERT_NE(nullptr, board->name);
     const std::string text(70, 'n');
     {
@@ -223,7 +227,9 @@ TEST_F(BoardLink, AMiniLcdTextReachesTheBoard)
     // Item 0 is region 1, after the diag region.
     ASSERT_TRUE(serveUntil([&] { return !board_.miniLcdText(0, 1).empty(); }));
     EXPECT_EQ(std::string(63, 'n'), board_.miniLcdText(0, 1));
-    // The last start: mode, CPU set-up, basic brightness, then the LCD.
+    // Its version reply may come half way through the mini LCD's first
+    // start, which then runs again: the last start is mode, CPU set-up,
+    // basic brightness, then the LCD.
     const std::vector<unsigned char> commands = board_.miniLcdCommands();
     const auto start = std::find(commands.rbegin(), commands.rend(), 0xFE).base();
     ASSERT_NE(commands.begin(), start);
