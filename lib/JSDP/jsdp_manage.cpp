@@ -125,11 +125,15 @@ unsigned int T_JSDP_MANAGE::setup(const _T_JSDP_LOCAL_SETUP* localSetup)
         (void)initialize(localSetup->lock, localSetup->unlock, localSetup->mainSemaphore,
                          localSetup->callbackSemaphore);
     }
+    // All of it under the main lock: a thread that sets up a service meanwhile
+    // must not see the notifier before the engine is attached, or its service
+    // is taken and the state then put back to attached, where the host table
+    // reads as not ready.
+    MainLock lock(*this);
     if (m_state != INITIALIZED) {
         return JSDP_E_ALREADY;
     }
     m_notify = localSetup->notify;
-    MainLock lock(*this);
     m_callbackData.initialize(m_lock, m_unlock, m_callbackSemaphore, m_notify, m_pairs, kCommNum);
     for (unsigned int i = 0; i < kCommNum; ++i) {
         m_comms[i].connectCallbackPair(&m_pairs[i]);
@@ -215,11 +219,17 @@ unsigned int T_JSDP_MANAGE::setConfig(int& id, const _T_JSDP_NETWORK_SETUP_PROPE
     if ((m_state != INITIALIZED && m_state != ATTACHED && m_state != CONFIGURED) || m_notify == nullptr) {
         return JSDP_E_MODE;
     }
+    const unsigned char before = m_state;
     m_state = CONFIGURING;
     const unsigned int result = setConfigCore(id, property);
     if (result != 0) {
-        m_indexMode = false;
-        m_state = ATTACHED;
+        // A refused service leaves the ones already running as they were.
+        if (before == CONFIGURED) {
+            m_state = CONFIGURED;
+        } else {
+            m_indexMode = false;
+            m_state = ATTACHED;
+        }
     } else {
         m_state = CONFIGURED;
         (void)m_notify(1);

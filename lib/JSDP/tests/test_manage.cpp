@@ -4,6 +4,9 @@
 
 #include <string.h>
 
+#include <mutex>
+#include <thread>
+
 #include "JSDP/jsdp_manage.h"
 
 namespace test_manage {
@@ -212,6 +215,79 @@ TEST_F(Manager, SubscribersAndQueries)
     EXPECT_EQ(JSDP_E_NOTREADY, constructed.setConfig(id, prop(JSDP_ROLE_LISTENER, "x")));
     EXPECT_EQ(JSDP_E_NOTREADY, constructed.printHostList(printf));
     EXPECT_EQ(JSDP_E_NOTREADY, constructed.debugPrintStatus(printf));
+}
+
+TEST_F(Manager, ARefusedServiceLeavesTheRunningOnesAsTheyWere)
+{
+    int id = -1;
+    ASSERT_EQ(0u, m.setConfig(id, prop(JSDP_ROLE_LISTENER, "_jvq-scp")));
+    const int running = id;
+    struct Refusal {
+        _T_JSDP_NETWORK_SETUP_PROPERTY property;
+        unsigned int result;
+    } refusals[] = {{prop(JSDP_ROLE_LISTENER, "_jvq-scp"), JSDP_E_ALREADY},
+                    {prop(JSDP_ROLE_LISTENER, "_jvqx-zq", 10, 0), JSDP_E_PARAM}};
+    for (const Refusal& r : refusals) {
+        int other = 7;
+        EXPECT_EQ(r.result, m.setConfig(other, r.property));
+        EXPECT_EQ(-1, other);
+        // The running service is still marked and its hosts still read.
+        EXPECT_EQ(T_JSDP_MANAGE::CONFIGURED, m.state());
+        unsigned int count = 99;
+        EXPECT_EQ(0u, m.getNumOfActiveHost(count));
+        EXPECT_EQ(0u, count);
+        EXPECT_EQ(0u, m.changeStatus(running, 1));
+        EXPECT_EQ(1u, m.getStatus(running));
+    }
+    ASSERT_EQ(0u, m.clearConfig(running));
+}
+
+namespace {
+
+// The main and callback locks of a manager, as the engine's semaphores.
+std::mutex g_locks[2];
+int lockOf(unsigned short semaphore)
+{
+    g_locks[semaphore - 1].lock();
+    return 0;
+}
+int unlockOf(unsigned short semaphore)
+{
+    g_locks[semaphore - 1].unlock();
+    return 0;
+}
+
+}  // namespace
+
+// The engine's task attaches while another thread already sets up a service
+// (a process that starts discovery and announces at once): the service is
+// either refused until the engine is attached or kept, never taken and then
+// left behind an engine that reads as not ready.
+TEST(ManagerStart, AServiceSetUpWhileTheTaskAttachesIsKept)
+{
+    T_JSDP_MANAGE m;
+    ASSERT_EQ(0u, m.initialize(lockOf, unlockOf, 1, 2));
+    ASSERT_EQ(0u, m.mainLock());
+    unsigned int attached = 99;
+    std::thread task([&] {
+        _T_JSDP_LOCAL_SETUP setup = {countNotices, lockOf, unlockOf, 1, 2};
+        attached = m.setup(&setup);
+    });
+    int id = -1;
+    // With the main lock held here, as the engine's setup calls hold it.
+    const bool takenEarly =
+        waitFor([&] { return m.setConfig(id, Manager::prop(JSDP_ROLE_LISTENER, "_jvq-scp")) != JSDP_E_MODE; }, 300);
+    EXPECT_FALSE(takenEarly) << "a service was taken before the engine was attached";
+    ASSERT_EQ(0u, m.mainUnlock());
+    task.join();
+    EXPECT_EQ(0u, attached);
+    if (!takenEarly) {
+        ASSERT_EQ(0u, m.setConfig(id, Manager::prop(JSDP_ROLE_LISTENER, "_jvq-scp")));
+    }
+    EXPECT_EQ(T_JSDP_MANAGE::CONFIGURED, m.state());
+    unsigned int count = 99;
+    EXPECT_EQ(0u, m.getNumOfActiveHost(count));
+    EXPECT_EQ(0u, m.getStatus(id));
 }
 
 }  // namespace test_manage
