@@ -1,0 +1,480 @@
+#include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
+
+#include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "UI/HUISystem/hui_ParameterAccessor.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace TAVRIN {
+
+namespace {
+
+const unsigned int kStripFail = 0x80000000u;
+const Expression::ColorFormat kStripLit(0xFFFFFFFFu);
+const Expression::ColorFormat kStripDark(0u);
+const char* const kSelectedChAddress = "/ConsoleSetup/Common:0/SelectedCH:0";
+
+// Meter value to lit segments, for values 0 to 127 only.
+struct StripMeterTable {
+    unsigned char segments[128];
+    StripMeterTable()
+    {
+        for (unsigned int v = 0; v < 128; ++v) {
+            segments[v] = v >= 123 ? 3 : v >= 106 ? 2 : v >= 86 ? 1 : 0;
+        }
+    }
+};
+
+const char* const kStripColorNames[TavrinHUIChStrip::kColorEntries] = {
+    "Blue", "Orange", "Yellow", "Purple", "SkyBlue", "Pink", "Red", "Green", ""};
+
+HUISYSTEM::HUIString stripText(const std::string& text) { return HUISYSTEM::HUIString(text.c_str()); }
+
+}  // namespace
+
+unsigned int TavrinHUIPanelTimerIds::nextStripTimerId()
+{
+    static unsigned int counter = 0;
+    counter = counter % 0xFFFu + 1u;
+    return kStripBase | counter;
+}
+
+TavrinHUIChStrip::TavrinHUIChStrip()
+    : HUIObject(nullptr),
+      m_SelKey(nullptr),
+      m_CueKey(nullptr),
+      m_OnKey(nullptr),
+      m_ColorLed(nullptr),
+      m_Fader(nullptr),
+      m_ChInfo(-1, -1, false),
+      m_RollOut(false),
+      m_StripNo(0),
+      m_FaderCode(0),
+      m_pSelListener(nullptr),
+      m_TimerId(TavrinHUIPanelTimerIds::nextStripTimerId()),
+      m_FirstSlotAfterCalibration(0),
+      m_CalibrationReloadPending(true),
+      m_FadeOutDisabled(false),
+      m_OnSwitchStatus(2),
+      m_OnKeyPressed(false),
+      m_AutoSelInput(false),
+      m_AutoSelOutput(false),
+      m_AutoSelCue(false)
+{
+    std::memset(m_Colors, 0, sizeof m_Colors);
+    (void)m_Fader.setFaderPositionLib(&TavrinHUIFaderPositionLib::getInstance());
+}
+
+TavrinHUIChStrip::~TavrinHUIChStrip() {}
+
+std::string TavrinHUIChStrip::channelPart(const TavrinChInfo& ch)
+{
+    static const char* const kinds[TavrinChInfo::CHCAT_NUM] = {
+        nullptr, nullptr, nullptr, "InputChannel", "InputChannel", "StInChannel", "FxRtnChannel", "DCA",
+        "Group", "Mix", "StMix", "Monitor", "Mono", "Stereo", "Matrix"};
+    const int category = ch.getCategory();
+    if (category < 0 || category >= TavrinChInfo::CHCAT_NUM || kinds[category] == nullptr || ch.getId() < 0) {
+        return std::string();
+    }
+    unsigned int id = static_cast<unsigned int>(ch.getId());
+    if (category == TavrinChInfo::CHCAT_INPUT_EXT) {
+        id += TavrinChInfo::getInputChNum();
+    }
+    return std::string(kinds[category]) + ":" + std::to_string(id);
+}
+
+std::string TavrinHUIChStrip::elementSuffix(unsigned int element)
+{
+    switch (element) {
+    case 1: return "/On:0";
+    case 2: return "/PostFader:0";
+    case 3: return "/Fader:0/On:0";
+    case 4: return "/Label:0/Color:0";
+    case 5: return "/Fader:0/Level:0";
+    default: return std::string();
+    }
+}
+
+unsigned int TavrinHUIChStrip::meterSegments(unsigned int value)
+{
+    static const StripMeterTable table;
+    return value < 128 ? table.segments[value] : 0u;
+}
+
+std::string TavrinHUIChStrip::mixingAddress(const TavrinChInfo& ch, unsigned int element)
+{
+    return "/Mixing/" + channelPart(ch) + elementSuffix(element);
+}
+
+unsigned int TavrinHUIChStrip::initialize()
+{
+    (void)setParameterName("/Setup/Meter:0/Input:0/Point:0", 0, true);
+    (void)setParameterName("/Setup/Meter:0/Output:0/Point:0", 1, true);
+    (void)setParameterName("/ConsoleSetup/Preference:0/AutoSelect:0/Input:0", 3, true);
+    (void)setParameterName("/ConsoleSetup/Preference:0/AutoSelect:0/Output:0", 4, true);
+    (void)setParameterName("/ConsoleSetup/Preference:0/AutoSelect:0/Cue:0", 5, true);
+    readAutoSelect();
+    for (unsigned int i = 0; i < kColorEntries; ++i) {
+        std::snprintf(m_Colors[i].name, sizeof m_Colors[i].name, "%s", kStripColorNames[i]);
+    }
+    // Strip 32 (the master strip's neighbour in the sections) takes set 0.
+    const unsigned int set = m_StripNo == 32 ? 0u : m_StripNo + 1u;
+    for (unsigned int i = 0; i + 1 < kColorEntries; ++i) {
+        const char* name = kStripColorNames[i];
+        if (std::strcmp(name, "SkyBlue") == 0) {
+            name = "Cyan";
+        } else if (std::strcmp(name, "Pink") == 0) {
+            name = "Magenta";
+        }
+        const std::string base =
+            "/Calibration/CHColorCalib:0/CHStrip:" + std::to_string(set) + "/" + name + ":0/";
+        (void)setParameterName(stripText(base + "RLight:0"), kFirstCalibrationSlot + 3 * i, true);
+        (void)setParameterName(stripText(base + "GLight:0"), kFirstCalibrationSlot + 3 * i + 1, true);
+        (void)setParameterName(stripText(base + "BLight:0"), kFirstCalibrationSlot + 3 * i + 2, true);
+    }
+    m_FirstSlotAfterCalibration = kCalibrationEnd;
+    (void)m_ColorLed.update(true, false);
+    m_CalibrationReloadPending = false;
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setEventListerner(ITavrinHUIChStripSelChEventListener* listener)
+{
+    m_pSelListener = listener;
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setChStripNo(unsigned int type, unsigned int number)
+{
+    m_StripNo = number;
+    if (type == 1 || type == 2) {
+        m_FaderCode = type == 1 ? static_cast<unsigned char>(97 + number) : static_cast<unsigned char>(149);
+        (void)m_Fader.setChStripNo(number, m_FaderCode);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, bool force)
+{
+    const int category = ch.getCategory();
+    const bool sameBus = category == 0 || category == 7 || category == 8 || category == 9 || category == 10 ||
+                         category == 12 || category == 14;
+    if (!force && ch == m_ChInfo && sameBus) {
+        (void)setSELInfo(ch, nullptr);
+        (void)setOnInfo(ch, nullptr);
+        return 0;
+    }
+    // The stored channel is replaced first: every binding below tests the
+    // channel it binds, not the one the strip showed before.
+    const TavrinChInfo previous = m_ChInfo;
+    m_ChInfo = ch;
+    m_RollOut = rollOut;
+    unsigned int result = setSELInfo(ch, nullptr);
+    if (!(ch == previous)) {
+        result |= setCueInfo(ch, nullptr);
+    }
+    result |= setOnInfo(ch, nullptr);
+    result |= setChColorInfo(ch, nullptr);
+    result |= setFaderInfo(ch, nullptr);
+    return result;
+}
+
+unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* element)
+{
+    if (element != nullptr) {
+        (void)m_SelKey.initialize(element, 0);
+        (void)m_SelKey.setParent(this);
+        (void)m_SelKey.setButtonType(HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
+        (void)m_SelKey.setEnabled(true);
+        (void)m_SelKey.setKindOfLED(1);
+        (void)m_SelKey.setEventListener(this);
+    }
+    (void)m_SelKey.clearStates();
+    // Value 0 first: a selected channel that matches no state shows dark.
+    (void)m_SelKey.addState(JVariant(0u), kStripDark, true);
+    if (ch.getCategory() != TavrinChInfo::CHCAT_MONITOR && ch.getCategory() > 0) {
+        (void)m_SelKey.addState(JVariant(ch.toData()), kStripLit, true);
+    }
+    return m_SelKey.setParameterName(kSelectedChAddress, 0, true);
+}
+
+unsigned int TavrinHUIChStrip::setCueInfo(const TavrinChInfo& ch, const char* element)
+{
+    if (element != nullptr) {
+        (void)m_CueKey.initialize(element, 0);
+        (void)m_CueKey.setParent(this);
+        (void)m_CueKey.setButtonType(HUISYSTEM::HUISwitch::BUTTON_TOGGLE);
+        (void)m_CueKey.setEnabled(true);
+        (void)m_CueKey.setKindOfLED(1);
+        (void)m_CueKey.setEventListener(this);
+    }
+    (void)m_CueKey.clearStates();
+    (void)m_CueKey.addState(JVariant(0), kStripDark, true);
+    (void)m_CueKey.addState(JVariant(1), kStripLit, true);
+    const std::string part = channelPart(ch);
+    if (part.empty()) {
+        return 0;
+    }
+    return m_CueKey.setParameterName(stripText("/Volatile/Cue:0/" + part + "/On:0"), 0, true);
+}
+
+unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* element)
+{
+    if (element != nullptr) {
+        (void)m_OnKey.initialize(element, 0);
+        (void)m_OnKey.setParent(this);
+        (void)m_OnKey.setButtonType(HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
+        (void)m_OnKey.setEnabled(true);
+        (void)m_OnKey.setKindOfLED(1);
+        (void)m_OnKey.setEventListener(this);
+    }
+    (void)m_OnKey.clearStates();
+    (void)m_OnKey.addState(JVariant(0), kStripDark, true);
+    (void)m_OnKey.addState(JVariant(1), kStripLit, true);
+    m_OnKeyPressed = false;
+    const std::string part = channelPart(ch);
+    if (part.empty()) {
+        m_OnSwitchStatus = 2;
+        return 0;
+    }
+    const unsigned int result = m_OnKey.setParameterName(stripText(mixingAddress(ch, 3)), 0, true);
+    m_OnSwitchStatus = onValue() ? 1u : 2u;
+    return result;
+}
+
+unsigned int TavrinHUIChStrip::setFaderInfo(const TavrinChInfo& ch, const char* element)
+{
+    if (element != nullptr) {
+        (void)m_Fader.initialize(element, 0);
+        (void)m_Fader.setParent(this);
+        (void)m_Fader.setEventListener(this);
+    }
+    const std::string part = channelPart(ch);
+    if (part.empty()) {
+        return 0;
+    }
+    const unsigned int result = m_Fader.setParameterName(stripText(mixingAddress(ch, 5)), 0, true);
+    (void)m_Fader.update(true, false);
+    return result;
+}
+
+unsigned int TavrinHUIChStrip::setChColorInfo(const TavrinChInfo& ch, const char* element)
+{
+    const std::string address = mixingAddress(ch, 4);
+    if (ch.getCategory() == 0 || ch.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
+        (void)m_ColorLed.setColor(Expression::ColorFormat(0u));
+    }
+    if (element != nullptr) {
+        (void)m_ColorLed.initialize(element, 0);
+        (void)m_ColorLed.setParent(this);
+        (void)m_ColorLed.setParameterName(stripText(address), 0, true);
+        (void)m_ColorLed.setEnabled(true);
+        (void)m_ColorLed.setKindOfLED(3);
+        (void)m_ColorLed.setEventListener(this);
+        return 0;
+    }
+    (void)m_ColorLed.setParameterName(stripText(address), 0, true);
+    if (!m_FadeOutDisabled && m_ColorLed.disableFadeOut() == 0) {
+        m_FadeOutDisabled = true;
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::update(bool first, bool second)
+{
+    if (!isVisible()) {
+        return 0;
+    }
+    if (!second) {
+        (void)m_SelKey.update(first, second);
+    }
+    if (first) {
+        readAutoSelect();
+    }
+    if (m_CalibrationReloadPending) {
+        loadCHColorCalibrationData();
+        (void)m_ColorLed.update(true, false);
+        m_CalibrationReloadPending = false;
+    }
+    (void)m_OnKey.update(first, false);
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data)
+{
+    const bool on = HUISYSTEM::ParameterAccessor::value(&data, nullptr).toUInt32() != 0;
+    if (slot == 3) {
+        m_AutoSelInput = on;
+    } else if (slot == 4) {
+        m_AutoSelOutput = on;
+    } else if (slot == 5) {
+        m_AutoSelCue = on;
+    } else if (slot >= kFirstCalibrationSlot && slot < m_FirstSlotAfterCalibration) {
+        m_CalibrationReloadPending = true;
+    }
+    return 0;
+}
+
+void TavrinHUIChStrip::readAutoSelect()
+{
+    bool* const flags[3] = {&m_AutoSelInput, &m_AutoSelOutput, &m_AutoSelCue};
+    for (unsigned int i = 0; i < 3; ++i) {
+        const ModelFramework::IModelData* data = modelData(3 + i);
+        if (data != nullptr) {
+            *flags[i] = HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32() != 0;
+        }
+    }
+}
+
+void TavrinHUIChStrip::loadCHColorCalibrationData()
+{
+    for (unsigned int i = 0; i + 1 < kColorEntries; ++i) {
+        unsigned short* const levels[3] = {&m_Colors[i].red, &m_Colors[i].green, &m_Colors[i].blue};
+        for (unsigned int c = 0; c < 3; ++c) {
+            const ModelFramework::IModelData* data = modelData(kFirstCalibrationSlot + 3 * i + c);
+            if (data != nullptr) {
+                *levels[c] =
+                    static_cast<unsigned short>(HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32());
+            }
+        }
+    }
+    m_Colors[kColorEntries - 1].red = m_Colors[kColorEntries - 1].green = m_Colors[kColorEntries - 1].blue = 0;
+}
+
+unsigned int TavrinHUIChStrip::getColor(HUISYSTEM::IHUILedColorInfoEventListener::led_color_t& colour,
+                                        const ModelFramework::IModelData& data, bool reload)
+{
+    if (reload) {
+        loadCHColorCalibrationData();
+    }
+    const JVariant value = HUISYSTEM::ParameterAccessor::value(&data, nullptr);
+    const char* text = value.toString();
+    const ColorEntry* entry = nullptr;
+    if (text == nullptr || *text == '\0') {
+        entry = &m_Colors[kColorEntries - 1];
+    } else {
+        for (const ColorEntry& candidate : m_Colors) {
+            if (std::strcmp(candidate.name, text) == 0) {
+                entry = &candidate;
+                break;
+            }
+        }
+    }
+    if (entry != nullptr) {
+        colour.levels[0] = entry->red;
+        colour.levels[1] = entry->green;
+        colour.levels[2] = entry->blue;
+    }
+    return 0;
+}
+
+bool TavrinHUIChStrip::onValue() const
+{
+    const ModelFramework::IModelData* data = m_OnKey.modelData(0);
+    return data != nullptr && HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32() != 0;
+}
+
+unsigned int TavrinHUIChStrip::writeOn(bool on)
+{
+    ModelFramework::IModelData* data = m_OnKey.modelData(0);
+    if (data == nullptr) {
+        return kStripFail;
+    }
+    return HUISYSTEM::ParameterAccessor::setValue(data, JVariant(static_cast<unsigned char>(on ? 1 : 0)));
+}
+
+bool TavrinHUIChStrip::isOutputKind(int category)
+{
+    return category == 7 || category == 9 || category == 10 || category == 12 || category == 13 || category == 14;
+}
+
+bool TavrinHUIChStrip::isInputKindForSelection(int category) { return category >= 3 && category <= 8 && category != 7; }
+
+void TavrinHUIChStrip::selectIfAutomatic(bool)
+{
+    const int category = m_ChInfo.getCategory();
+    if ((m_AutoSelOutput && isOutputKind(category)) || (m_AutoSelInput && isInputKindForSelection(category))) {
+        if (m_pSelListener != nullptr) {
+            (void)m_pSelListener->selChMemoryChange(&m_ChInfo, m_StripNo);
+        }
+    }
+}
+
+unsigned int TavrinHUIChStrip::onOnSwitchPressed(int category)
+{
+    if (category <= 0 || channelPart(m_ChInfo).empty()) {
+        return 0;
+    }
+    m_OnKeyPressed = true;
+    m_OnSwitchStatus = onValue() ? 1u : 2u;
+    if (m_OnSwitchStatus == 2) {
+        // The LED follows the parameter, so a refused write leaves it as it was.
+        if (writeOn(true) == 0) {
+            m_OnSwitchStatus = 3;
+            selectIfAutomatic(true);
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::onOnSwitchReleased(int category)
+{
+    if (category <= 0 || !m_OnKeyPressed) {
+        return 0;
+    }
+    if (m_OnSwitchStatus == 1) {
+        if (writeOn(false) == 0) {
+            m_OnSwitchStatus = 2;
+        }
+    } else if (m_OnSwitchStatus == 3) {
+        m_OnSwitchStatus = onValue() ? 1u : 2u;
+    }
+    m_OnKeyPressed = false;
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason)
+{
+    const int category = m_ChInfo.getCategory();
+    if (&sw == &m_SelKey) {
+        if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && category > 0) {
+            if (m_pSelListener != nullptr) {
+                (void)m_pSelListener->selSWStateChanged(m_ChInfo, m_StripNo, true);
+                (void)m_pSelListener->selChMemoryChange(&m_ChInfo, m_StripNo);
+            }
+        } else if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_RELEASED && category > 0) {
+            if (m_pSelListener != nullptr) {
+                (void)m_pSelListener->selSWStateChanged(m_ChInfo, m_StripNo, false);
+            }
+        }
+    } else if (&sw == &m_OnKey) {
+        if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED) {
+            (void)onOnSwitchPressed(category);
+        } else if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_RELEASED) {
+            (void)onOnSwitchReleased(category);
+        }
+    } else if (&sw == &m_CueKey) {
+        if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_STATE_CHANGED && m_AutoSelCue && !m_CueKey.isOnState() &&
+            category != 0 && category != TavrinChInfo::CHCAT_MONITOR && m_pSelListener != nullptr) {
+            (void)m_pSelListener->selChMemoryChange(&m_ChInfo, m_StripNo);
+        }
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUIFader&, FaderReason reason)
+{
+    if (reason == HUISYSTEM::IHUIFaderEventListener::FADER_MOVED) {
+        selectIfAutomatic(false);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::faderMoved(const HUISYSTEM::HUIFader&, bool& refuse)
+{
+    refuse = channelPart(m_ChInfo).empty();
+    return 0;
+}
+
+}  // namespace TAVRIN

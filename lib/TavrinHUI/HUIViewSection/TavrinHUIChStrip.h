@@ -1,0 +1,131 @@
+// One channel strip of the hardware panel: SEL, CUE and ON keys, the motor
+// fader and the channel-colour LED bound to whatever channel the owning
+// section assigns with setChInfo.
+#ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
+#define TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
+
+#include "TavrinCore/TavrinChInfo.h"
+#include "UI/HUIEntity/HUIFader.h"
+#include "UI/HUIEntity/HUILed.h"
+#include "UI/HUIEntity/HUISwitch.h"
+#include "UI/HUISystem/hui_HUIObject.h"
+
+#include <string>
+
+namespace TAVRIN {
+
+class ITavrinHUIChStripSelChEventListener {
+public:
+    virtual unsigned int selSWStateChanged(const TavrinChInfo& ch, unsigned int stripNo, bool pressed) = 0;
+    virtual unsigned int selChMemoryChange(const TavrinChInfo* ch, unsigned int stripNo) = 0;
+    virtual ~ITavrinHUIChStripSelChEventListener() {}
+};
+
+// Timer ids of strips and GEQ bands share one timer manager: each kind
+// takes its ids from a range of its own so no object takes over another's.
+class TavrinHUIPanelTimerIds {
+public:
+    static const unsigned int kStripBase = 0x1000u;
+    static const unsigned int kBandBase = 0x2000u;
+    // 0x1001, 0x1002, ... wrapping inside the strip range.
+    static unsigned int nextStripTimerId();
+    static unsigned int bandTimerId(unsigned int bandId) { return kBandBase | (bandId & 0xFFFu); }
+};
+
+class TavrinHUIChStrip : public HUISYSTEM::HUIObject,
+                         public HUISYSTEM::IHUISwitchEventListener,
+                         public HUISYSTEM::IHUIFaderEventListener,
+                         public HUISYSTEM::IHUILedColorInfoEventListener {
+public:
+    static const unsigned int kColorEntries = 9;
+    static const unsigned int kFirstCalibrationSlot = 11;
+    static const unsigned int kCalibrationEnd = 38;
+
+    TavrinHUIChStrip();
+    ~TavrinHUIChStrip() override;
+
+    unsigned int initialize();
+    unsigned int finalize() { return 0; }
+    unsigned int setEventListerner(ITavrinHUIChStripSelChEventListener* listener);
+    unsigned int setChStripNo(unsigned int type, unsigned int number);
+    unsigned int setChInfo(const TavrinChInfo& ch, bool rollOut, bool force);
+
+    unsigned int setSELInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setCueInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setOnInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setFaderInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setChColorInfo(const TavrinChInfo& ch, const char* element);
+
+    unsigned int update(bool first, bool second) override;
+    unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
+
+    unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
+    unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
+    unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& refuse) override;
+    unsigned int getColor(HUISYSTEM::IHUILedColorInfoEventListener::led_color_t& colour, const ModelFramework::IModelData& data,
+                          bool reload) override;
+
+    // The channel part of an address ("InputChannel:5"), empty for kinds
+    // without parameters.
+    static std::string channelPart(const TavrinChInfo& ch);
+    // Address tail of one element of the strip for a channel.
+    static std::string elementSuffix(unsigned int element);
+    // Lit segments of the three-segment meter; values with the no-level
+    // bit (128 and above) light nothing.
+    static unsigned int meterSegments(unsigned int value);
+
+    const TavrinChInfo& chInfo() const { return m_ChInfo; }
+    unsigned int stripNo() const { return m_StripNo; }
+    unsigned char faderCode() const { return m_FaderCode; }
+    unsigned int timerId() const { return m_TimerId; }
+    unsigned int onSwitchStatus() const { return m_OnSwitchStatus; }
+    bool autoSelInput() const { return m_AutoSelInput; }
+    bool autoSelOutput() const { return m_AutoSelOutput; }
+    HUISYSTEM::HUISwitch& selKey() { return m_SelKey; }
+    HUISYSTEM::HUISwitch& cueKey() { return m_CueKey; }
+    HUISYSTEM::HUISwitch& onKey() { return m_OnKey; }
+    HUISYSTEM::HUIFader& fader() { return m_Fader; }
+    HUISYSTEM::HUILed& colorLed() { return m_ColorLed; }
+
+private:
+    struct ColorEntry {
+        char name[10];
+        unsigned short red, green, blue;
+    };
+
+    static std::string mixingAddress(const TavrinChInfo& ch, unsigned int element);
+    void loadCHColorCalibrationData();
+    void readAutoSelect();
+    unsigned int onOnSwitchPressed(int category);
+    unsigned int onOnSwitchReleased(int category);
+    unsigned int writeOn(bool on);
+    bool onValue() const;
+    void selectIfAutomatic(bool input);
+    static bool isOutputKind(int category);
+    static bool isInputKindForSelection(int category);
+
+    HUISYSTEM::HUISwitch m_SelKey;
+    HUISYSTEM::HUISwitch m_CueKey;
+    HUISYSTEM::HUISwitch m_OnKey;
+    HUISYSTEM::HUILed m_ColorLed;
+    HUISYSTEM::HUIFader m_Fader;
+    TavrinChInfo m_ChInfo;
+    bool m_RollOut;
+    unsigned int m_StripNo;
+    unsigned char m_FaderCode;
+    ITavrinHUIChStripSelChEventListener* m_pSelListener;
+    unsigned int m_TimerId;
+    ColorEntry m_Colors[kColorEntries];
+    unsigned int m_FirstSlotAfterCalibration;
+    bool m_CalibrationReloadPending;
+    bool m_FadeOutDisabled;
+    unsigned int m_OnSwitchStatus;  // 1 on, 2 off, 3 switched on by the press being handled
+    bool m_OnKeyPressed;
+    bool m_AutoSelInput;
+    bool m_AutoSelOutput;
+    bool m_AutoSelCue;
+};
+
+}  // namespace TAVRIN
+
+#endif

@@ -1,0 +1,280 @@
+// A channel strip on the real console tree: its keys, fader and colour LED
+// bound to panel elements, driven as the board's applications report.
+#include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
+
+#include "Expression/LevelExpression.h"
+#include "ModelFramework/ModelCore.h"
+#include "ModelFramework/ModelCoreCollection.h"
+#include "TavrinCore/tests/TavrinTestConsole.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "UI/HUISystem/hui_InputElements.h"
+#include "UI/HUISystem/tests/PanelTestSupport.h"
+#include "UI/PLIO/AppFader.h"
+#include "UI/PLIO/tests/AppExchange.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TAVRIN::TavrinChInfo;
+using TAVRIN::TavrinHUIChStrip;
+
+class SelNotes : public TAVRIN::ITavrinHUIChStripSelChEventListener {
+public:
+    unsigned int selSWStateChanged(const TavrinChInfo& ch, unsigned int stripNo, bool pressed) override
+    {
+        presses.push_back(std::to_string(ch.toData()) + "/" + std::to_string(stripNo) + (pressed ? " down" : " up"));
+        return 0;
+    }
+    unsigned int selChMemoryChange(const TavrinChInfo* ch, unsigned int stripNo) override
+    {
+        selections.push_back(std::to_string(ch->toData()) + "/" + std::to_string(stripNo));
+        return 0;
+    }
+    std::vector<std::string> presses;
+    std::vector<std::string> selections;
+};
+
+class StripBench : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        console = &tavrintest::Console::get(tavrintest::allRoots());
+        for (const char* root : {"Mixing", "ConsoleSetup", "Setup", "Volatile", "Calibration"}) {
+            MMS::IField* field = console->field(root);
+            ASSERT_NE(nullptr, field) << root;
+            // The panel's cores see every other client's writes.
+            (void)field->subscribe(0, mftest::kGuiSubscriber, 1, false);
+            cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, mftest::kGuiSubscriber));
+            const std::string name = std::string("/") + root;
+            (void)models.addModelName(name.c_str());
+            ASSERT_EQ(0u, models.installModel(*cores.back(), name.c_str()));
+        }
+        // The correction tables as the panel system sets them up at start.
+        (void)TAVRIN::TavrinHUIFaderPositionLib::getInstance().initializeLibrary(nullptr, 0);
+        // Fader levels (kind 27) in the fader's own scale.
+        (void)expressions.add(27, level);
+        ASSERT_EQ(0u, system.initialize(mutex, 10, observer, models, expressions));
+        ASSERT_EQ(0u, system.show());
+        ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Sel3", {&selKey, &selLed}));
+        ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Cue3", {&cueKey, &cueLed}));
+        ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "On3", {&onKey, &onLed}));
+        ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Fader3", {faders.getElement(0)}));
+        ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "CHColor3", {&colorLed}));
+        resetChannel(5);
+        (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(0u));
+        notify();
+
+        strip.reset(new TavrinHUIChStrip());
+        (void)strip->setParent(&system);
+        (void)strip->setLocalCollections(&models, &expressions);
+        (void)strip->setEventListerner(&notes);
+        (void)strip->setChStripNo(1, 3);
+        ASSERT_EQ(0u, strip->initialize());
+        const TavrinChInfo none(0, 0, false);
+        (void)strip->setSELInfo(none, "STRIPT/Sel3");
+        (void)strip->setCueInfo(none, "STRIPT/Cue3");
+        (void)strip->setOnInfo(none, "STRIPT/On3");
+        (void)strip->setChColorInfo(none, "STRIPT/CHColor3");
+        (void)strip->setFaderInfo(none, "STRIPT/Fader3");
+        (void)strip->show();
+    }
+    void TearDown() override
+    {
+        strip.reset();
+        (void)HUISYSTEM::_unregistElements("STRIPT");
+        (void)system.finalize();
+        for (auto& core : cores) {
+            (void)models.uninstallModel(*core);
+        }
+        cores.clear();
+        tavrintest::Console::release();
+    }
+    void resetChannel(unsigned int id)
+    {
+        (void)console->set("Mixing", "InputChannel/Fader/On", {id}, JVariant(static_cast<unsigned char>(0)));
+        (void)console->set("Mixing", "InputChannel/Fader/Level", {id}, JVariant(static_cast<short>(-32768)));
+    }
+    void notify()
+    {
+        for (auto& core : cores) {
+            (void)core->notify();
+        }
+    }
+    void press(HUISYSTEM::AppSwitchElement& key, bool down)
+    {
+        stamp += 10;
+        (void)key.notify(down, stamp);
+        notify();
+    }
+    unsigned int mixing(const char* path, unsigned int id)
+    {
+        return static_cast<unsigned int>(console->get("Mixing", path, {id}).toInt32());
+    }
+    void faderReport(unsigned short value)
+    {
+        (void)plio_test::exchange(faders, {0x10, 0, 1, static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)},
+                       false);
+        (void)faders.notifyUpdateElement();
+    }
+
+    tavrintest::Console* console = nullptr;
+    std::vector<std::unique_ptr<ModelFramework::ModelCore>> cores;
+    ModelFramework::ModelCoreCollection models;
+    Expression::LevelExpression level;
+    Expression::ExpressionCollection expressions;
+    HUISYSTEM::PNLMutex mutex{"HUISystem", nullptr};
+    paneltest::CountingEventObserver observer;
+    HUISYSTEM::HUISystem system;
+    HUISYSTEM::AppSwitchElement selKey, cueKey, onKey;
+    paneltest::RecordingLed selLed, cueLed, onLed, colorLed;
+    PLIO::AppFader faders{1};
+    SelNotes notes;
+    std::unique_ptr<TavrinHUIChStrip> strip;
+    unsigned int stamp = 100;
+};
+
+TEST(ChStripAddresses, ChannelPartsSuffixesAndMeterSegments)
+{
+    EXPECT_EQ("", TavrinHUIChStrip::channelPart(TavrinChInfo(0, 0, false)));
+    EXPECT_EQ("InputChannel:5", TavrinHUIChStrip::channelPart(TavrinChInfo(3, 5, false)));
+    EXPECT_EQ("InputChannel:" + std::to_string(5 + TavrinChInfo::getInputChNum()),
+              TavrinHUIChStrip::channelPart(TavrinChInfo(4, 5, false)));
+    EXPECT_EQ("StInChannel:1", TavrinHUIChStrip::channelPart(TavrinChInfo(5, 1, false)));
+    EXPECT_EQ("DCA:4", TavrinHUIChStrip::channelPart(TavrinChInfo(7, 4, false)));
+    EXPECT_EQ("Matrix:2", TavrinHUIChStrip::channelPart(TavrinChInfo(14, 2, false)));
+    EXPECT_EQ("/Fader:0/On:0", TavrinHUIChStrip::elementSuffix(3));
+    EXPECT_EQ("/Fader:0/Level:0", TavrinHUIChStrip::elementSuffix(5));
+    EXPECT_EQ("", TavrinHUIChStrip::elementSuffix(9));
+    const struct {
+        unsigned int value, segments;
+    } cases[] = {{0, 0}, {85, 0}, {86, 1}, {105, 1}, {106, 2}, {122, 2}, {123, 3}, {127, 3}, {128, 0}, {200, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.segments, TavrinHUIChStrip::meterSegments(c.value)) << c.value;
+    }
+}
+
+TEST(ChStripTimers, StripsAndBandsTakeDisjointTimerIds)
+{
+    TavrinHUIChStrip first;
+    TavrinHUIChStrip second;
+    EXPECT_EQ(0x1000u, first.timerId() & 0xF000u);
+    EXPECT_EQ(first.timerId() % 0x1000u % 0xFFFu + 1u, second.timerId() & 0xFFFu);
+    for (unsigned int band = 0; band < 310; ++band) {
+        EXPECT_EQ(0x2000u, TAVRIN::TavrinHUIPanelTimerIds::bandTimerId(band) & 0xF000u);
+    }
+}
+
+TEST_F(StripBench, OnKeySwitchesTheInputAndItsLedFollows)
+{
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
+    notify();
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+
+    // An off key switches on at the press; the release changes nothing.
+    press(onKey, true);
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    press(onKey, false);
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    // An on key switches off at the release.
+    press(onKey, true);
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    press(onKey, false);
+    EXPECT_EQ(0u, mixing("InputChannel/Fader/On", 5));
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+
+    // Another writer switches it: the LED follows.
+    (void)console->set("Mixing", "InputChannel/Fader/On", {5}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+}
+
+TEST_F(StripBench, OnKeyOfAChannelWithoutOnParameterWritesNothingAndStaysDark)
+{
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
+    notify();
+    // A monitor strip has no On under the mixing tree: the press fails and
+    // the LED does not pretend it succeeded.
+    (void)strip->setChInfo(TavrinChInfo(11, 0, false), false, true);
+    notify();
+    press(onKey, true);
+    press(onKey, false);
+    EXPECT_EQ(2u, strip->onSwitchStatus());
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+    EXPECT_EQ(0u, mixing("InputChannel/Fader/On", 5));
+}
+
+TEST_F(StripBench, SelReportsThePressAndLightsForTheSelectedChannel)
+{
+    const TavrinChInfo input(3, 5, false);
+    ASSERT_EQ(0u, strip->setChInfo(input, false, true));
+    notify();
+    EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+    press(selKey, true);
+    press(selKey, false);
+    const std::string packed = std::to_string(input.toData());
+    EXPECT_EQ((std::vector<std::string>{packed + "/3 down", packed + "/3 up"}), notes.presses);
+    EXPECT_EQ((std::vector<std::string>{packed + "/3"}), notes.selections);
+
+    (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(input.toData()));
+    notify();
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(selLed.color(nullptr)));
+    // Another channel selected: dark, also for values no state names.
+    (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(TavrinChInfo(3, 6, false).toData()));
+    notify();
+    EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+}
+
+TEST_F(StripBench, FaderWritesItsLevelWithTheStripCodeAndFollowsTheTree)
+{
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
+    notify();
+    EXPECT_EQ(100, strip->faderCode());
+    const unsigned int bottom = faders.target(0);
+
+    (void)console->set("Mixing", "InputChannel/Fader/Level", {5}, JVariant(static_cast<short>(0)));
+    notify();
+    EXPECT_GT(faders.target(0), bottom);
+
+    // The board's report of the motor's own move is not a hand.
+    const unsigned int followed = faders.target(0);
+    faderReport(static_cast<unsigned short>(followed));
+    EXPECT_EQ(0, console->get("Mixing", "InputChannel/Fader/Level", {5}).toInt32());
+    (void)plio_test::exchange(faders);
+    faderReport(200);
+    unsigned char tag = 0;
+    ModelFramework::IModelData* data = nullptr;
+    const char* address = "/Mixing/InputChannel:5/Fader:0/Level:0";
+    ASSERT_EQ(0u, models.getModelData(data, address, std::strlen(address)));
+    const JVariant written = data->value(false, &tag, nullptr);
+    (void)data->release();
+    EXPECT_EQ(100, tag);
+    EXPECT_LT(written.toInt32(), 0);
+}
+
+TEST_F(StripBench, ColourLedShowsTheCalibratedColourOfTheChannel)
+{
+    // Strip 3 reads calibration set 4.
+    (void)console->set("Calibration", "CHColorCalib/CHStrip/Red/RLight", {0, 4}, JVariant(700u));
+    (void)console->set("Mixing", "InputChannel/Label/Color", {5}, JVariant("Red", 16));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
+    HUISYSTEM::IHUILedColorInfoEventListener::led_color_t colour{{1, 2, 3}};
+    ModelFramework::IModelData* data = nullptr;
+    const char* address = "/Mixing/InputChannel:5/Label:0/Color:0";
+    ASSERT_EQ(0u, models.getModelData(data, address, std::strlen(address)));
+    EXPECT_EQ(0u, strip->getColor(colour, *data, true));
+    EXPECT_EQ(700, colour.levels[0]);
+    (void)console->set("Mixing", "InputChannel/Label/Color", {5}, JVariant("Cyan", 16));
+    colour = {{1, 2, 3}};
+    (void)strip->getColor(colour, *data, false);
+    EXPECT_EQ(1, colour.levels[0]);
+    (void)data->release();
+}
+
+}  // namespace
