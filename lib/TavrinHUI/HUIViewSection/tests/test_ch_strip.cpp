@@ -2,15 +2,11 @@
 // bound to panel elements, driven as the board's applications report.
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 
-#include "Expression/LevelExpression.h"
-#include "ModelFramework/ModelCore.h"
-#include "ModelFramework/ModelCoreCollection.h"
-#include "TavrinCore/tests/TavrinTestConsole.h"
-#include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
 #include "UI/HUISystem/hui_InputElements.h"
-#include "UI/HUISystem/tests/PanelTestSupport.h"
 #include "UI/PLIO/AppFader.h"
 #include "UI/PLIO/tests/AppExchange.h"
+
+#include "PanelTreeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,35 +39,24 @@ class StripBench : public testing::Test {
 protected:
     void SetUp() override
     {
-        console = &tavrintest::Console::get(tavrintest::allRoots());
-        for (const char* root : {"Mixing", "ConsoleSetup", "Setup", "Volatile", "Calibration"}) {
-            MMS::IField* field = console->field(root);
-            ASSERT_NE(nullptr, field) << root;
-            // The panel's cores see every other client's writes.
-            (void)field->subscribe(0, mftest::kGuiSubscriber, 1, false);
-            cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, mftest::kGuiSubscriber));
-            const std::string name = std::string("/") + root;
-            (void)models.addModelName(name.c_str());
-            ASSERT_EQ(0u, models.installModel(*cores.back(), name.c_str()));
+        tree.open();
+        if (HasFatalFailure()) {
+            return;
         }
-        // The correction tables as the panel system sets them up at start.
-        (void)TAVRIN::TavrinHUIFaderPositionLib::getInstance().initializeLibrary(nullptr, 0);
-        // Fader levels (kind 27) in the fader's own scale.
-        (void)expressions.add(27, level);
-        ASSERT_EQ(0u, system.initialize(mutex, 10, observer, models, expressions));
-        ASSERT_EQ(0u, system.show());
+        console = tree.console;
         ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Sel3", {&selKey, &selLed}));
         ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Cue3", {&cueKey, &cueLed}));
         ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "On3", {&onKey, &onLed}));
         ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Fader3", {faders.getElement(0)}));
         ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "CHColor3", {&colorLed}));
-        resetChannel(5);
         (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(0u));
+        (void)console->set("Mixing", "InputChannel/Fader/On", {5}, JVariant(static_cast<unsigned char>(0)));
+        (void)console->set("Mixing", "InputChannel/Fader/Level", {5}, JVariant(static_cast<short>(-32768)));
         notify();
 
         strip.reset(new TavrinHUIChStrip());
-        (void)strip->setParent(&system);
-        (void)strip->setLocalCollections(&models, &expressions);
+        (void)strip->setParent(&tree.system);
+        (void)strip->setLocalCollections(&tree.models, &tree.expressions);
         (void)strip->setEventListerner(&notes);
         (void)strip->setChStripNo(1, 3);
         ASSERT_EQ(0u, strip->initialize());
@@ -87,24 +72,9 @@ protected:
     {
         strip.reset();
         (void)HUISYSTEM::_unregistElements("STRIPT");
-        (void)system.finalize();
-        for (auto& core : cores) {
-            (void)models.uninstallModel(*core);
-        }
-        cores.clear();
-        tavrintest::Console::release();
+        tree.close();
     }
-    void resetChannel(unsigned int id)
-    {
-        (void)console->set("Mixing", "InputChannel/Fader/On", {id}, JVariant(static_cast<unsigned char>(0)));
-        (void)console->set("Mixing", "InputChannel/Fader/Level", {id}, JVariant(static_cast<short>(-32768)));
-    }
-    void notify()
-    {
-        for (auto& core : cores) {
-            (void)core->notify();
-        }
-    }
+    void notify() { tree.notify(); }
     void press(HUISYSTEM::AppSwitchElement& key, bool down)
     {
         stamp += 10;
@@ -122,14 +92,8 @@ protected:
         (void)faders.notifyUpdateElement();
     }
 
+    viewsectiontest::PanelTree tree;
     tavrintest::Console* console = nullptr;
-    std::vector<std::unique_ptr<ModelFramework::ModelCore>> cores;
-    ModelFramework::ModelCoreCollection models;
-    Expression::LevelExpression level;
-    Expression::ExpressionCollection expressions;
-    HUISYSTEM::PNLMutex mutex{"HUISystem", nullptr};
-    paneltest::CountingEventObserver observer;
-    HUISYSTEM::HUISystem system;
     HUISYSTEM::AppSwitchElement selKey, cueKey, onKey;
     paneltest::RecordingLed selLed, cueLed, onLed, colorLed;
     PLIO::AppFader faders{1};
@@ -250,7 +214,7 @@ TEST_F(StripBench, FaderWritesItsLevelWithTheStripCodeAndFollowsTheTree)
     unsigned char tag = 0;
     ModelFramework::IModelData* data = nullptr;
     const char* address = "/Mixing/InputChannel:5/Fader:0/Level:0";
-    ASSERT_EQ(0u, models.getModelData(data, address, std::strlen(address)));
+    ASSERT_EQ(0u, tree.models.getModelData(data, address, std::strlen(address)));
     const JVariant written = data->value(false, &tag, nullptr);
     (void)data->release();
     EXPECT_EQ(100, tag);
@@ -267,7 +231,7 @@ TEST_F(StripBench, ColourLedShowsTheCalibratedColourOfTheChannel)
     HUISYSTEM::IHUILedColorInfoEventListener::led_color_t colour{{1, 2, 3}};
     ModelFramework::IModelData* data = nullptr;
     const char* address = "/Mixing/InputChannel:5/Label:0/Color:0";
-    ASSERT_EQ(0u, models.getModelData(data, address, std::strlen(address)));
+    ASSERT_EQ(0u, tree.models.getModelData(data, address, std::strlen(address)));
     EXPECT_EQ(0u, strip->getColor(colour, *data, true));
     EXPECT_EQ(700, colour.levels[0]);
     (void)console->set("Mixing", "InputChannel/Label/Color", {5}, JVariant("Cyan", 16));
