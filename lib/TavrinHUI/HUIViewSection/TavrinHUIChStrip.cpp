@@ -1,10 +1,12 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 
+#include "TavrinHUI/HUIViewSection/TavrinHUIChNameNormalDisplay.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace TAVRIN {
 
@@ -67,6 +69,45 @@ TavrinHUIChStrip::TavrinHUIChStrip()
 }
 
 TavrinHUIChStrip::~TavrinHUIChStrip() {}
+
+unsigned int TavrinHUIChStrip::finalize()
+{
+    if (m_pNameDisplay) {
+        (void)m_pNameDisplay->finalize();
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setChNameInfo(HUISYSTEM::HUIDisplay* display, unsigned int unused,
+                                             unsigned char entityBase, unsigned short x, unsigned short y,
+                                             const TavrinChInfo& ch)
+{
+    if (!m_pNameDisplay) {
+        m_pNameDisplay.reset(new (std::nothrow) TavrinHUIChNameNormalDisplay());
+        if (!m_pNameDisplay) {
+            return 0;
+        }
+        (void)m_pNameDisplay->setParent(this);
+    }
+    (void)m_pNameDisplay->initialize(display, unused, entityBase, x, y, ch);
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::updateChName(const TavrinChInfo& ch, bool rollOut)
+{
+    if (m_pNameDisplay) {
+        (void)m_pNameDisplay->setChInfo(ch, rollOut, false);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::updateRollOutLine(bool on)
+{
+    if (m_pNameDisplay) {
+        (void)m_pNameDisplay->viewRollOutDrawing(on);
+    }
+    return 0;
+}
 
 std::string TavrinHUIChStrip::channelPart(const TavrinChInfo& ch)
 {
@@ -163,6 +204,9 @@ unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, b
     if (!force && ch == m_ChInfo && sameBus) {
         (void)setSELInfo(ch, nullptr);
         (void)setOnInfo(ch, nullptr);
+        if (category == 0) {
+            (void)updateRollOutLine(rollOut);
+        }
         return 0;
     }
     // The stored channel is replaced first: every binding below tests the
@@ -177,6 +221,7 @@ unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, b
     result |= setOnInfo(ch, nullptr);
     result |= setChColorInfo(ch, nullptr);
     result |= setFaderInfo(ch, nullptr);
+    (void)updateChName(ch, rollOut);
     return result;
 }
 

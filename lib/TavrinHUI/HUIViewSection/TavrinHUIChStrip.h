@@ -5,14 +5,18 @@
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
 
 #include "TavrinCore/TavrinChInfo.h"
+#include "UI/HUIEntity/HUIDisplay.h"
 #include "UI/HUIEntity/HUIFader.h"
 #include "UI/HUIEntity/HUILed.h"
 #include "UI/HUIEntity/HUISwitch.h"
 #include "UI/HUISystem/hui_HUIObject.h"
 
+#include <memory>
 #include <string>
 
 namespace TAVRIN {
+
+class TavrinHUIChNameNormalDisplay;
 
 class ITavrinHUIChStripSelChEventListener {
 public:
@@ -45,7 +49,7 @@ public:
     ~TavrinHUIChStrip() override;
 
     unsigned int initialize();
-    unsigned int finalize() { return 0; }
+    unsigned int finalize();
     unsigned int setEventListerner(ITavrinHUIChStripSelChEventListener* listener);
     unsigned int setChStripNo(unsigned int type, unsigned int number);
     unsigned int setChInfo(const TavrinChInfo& ch, bool rollOut, bool force);
@@ -55,6 +59,11 @@ public:
     unsigned int setOnInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setFaderInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setChColorInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setChNameInfo(HUISYSTEM::HUIDisplay* display, unsigned int unused, unsigned char entityBase,
+                               unsigned short x, unsigned short y, const TavrinChInfo& ch);
+    unsigned int updateChName(const TavrinChInfo& ch, bool rollOut);
+    unsigned int updateRollOutLine(bool on);
+    TavrinHUIChNameNormalDisplay* nameDisplay() const { return m_pNameDisplay.get(); }
 
     unsigned int update(bool first, bool second) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
@@ -109,6 +118,7 @@ private:
     HUISYSTEM::HUISwitch m_OnKey;
     HUISYSTEM::HUILed m_ColorLed;
     HUISYSTEM::HUIFader m_Fader;
+    std::unique_ptr<TavrinHUIChNameNormalDisplay> m_pNameDisplay;
     TavrinChInfo m_ChInfo;
     bool m_RollOut;
     unsigned int m_StripNo;

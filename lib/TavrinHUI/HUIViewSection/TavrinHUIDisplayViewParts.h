@@ -130,7 +130,8 @@ private:
     void drawMatchingState(const JVariant& value);
     void startTimer();
     bool fontForLength(size_t length, unsigned char& font) const;
-    bool hasParameter(unsigned int slot) const { return slot < parameterList().size() && !parameterName(slot).isEmpty(); }
+    // A slot whose address names a parameter of the tree.
+    bool hasParameter(unsigned int slot) const { return slot < parameterList().size() && modelData(slot) != nullptr; }
 
     ITavrinHUIDisplayViewTimerObserver* m_pTimerObserver;
     ITavrinHUIDisplayMakeStringObserver* m_pMakeString;

@@ -27,9 +27,9 @@ public:
     // Call from SetUp (gtest assertions).
     void open()
     {
-        console = &tavrintest::Console::get(tavrintest::allRoots());
+        console = &tavrintest::Console::get(tavrintest::editorRoots());
         for (const char* root : {"Mixing", "ConsoleSetup", "ConsoleStatus", "Setup", "Volatile", "Calibration",
-                                 "Processing"}) {
+                                 "Processing", "Status"}) {
             MMS::IField* field = console->field(root);
             ASSERT_NE(nullptr, field) << root;
             // The panel's cores see every other client's writes.
