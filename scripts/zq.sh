@@ -104,7 +104,8 @@ run_ctest() {
 # the recorder thread writes what the tests read through the facade. The
 # Dante model's request ring, patch holder and slot-setup status model are
 # shared by the slot, module and GUI threads the same way, and so are the
-# rack caches with the "SCPCLI" task.
+# rack caches with the "SCPCLI" task. The panel thread "HUI" shares its
+# boards with the panel link's own thread.
 tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
             lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests
             lib/TavrinDante/TavrinDante_tests lib/bca/bca_tests
@@ -113,7 +114,8 @@ tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_t
             lib/bca_ctrl/bca_ctrl_tests
             lib/TavrinAudioUnitRemote/Adaptor/TavrinAudioUnitRemoteAdaptor_tests
             lib/TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule_tests
-            lib/TavrinAudioUnitRemote/TavrinAudioUnitRemote_tests lib/TavrinSlot/TavrinSlot_tests)
+            lib/TavrinAudioUnitRemote/TavrinAudioUnitRemote_tests lib/TavrinSlot/TavrinSlot_tests
+            lib/TavrinHUI/PanelSystem/TavrinHUISystem_tests)
 run_tsan() {
   local t
   for t in "${tsan_tests[@]}"; do

@@ -8,10 +8,10 @@
 #include <QStringList>
 
 #include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
-#include "TavrinAudioUnitRemote/Core/DANTE/TavrinQviVersion.h"
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Diag/DiagVersionText.h"
+#include "TavrinGUI/TavrinDanteVersionText.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PAButton.h"
@@ -31,11 +31,6 @@ const unsigned int kMeasureOrder[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 const unsigned int kFaderIQCOrder[12] = {1, 5, 6, 7, 8, 9, 10, 11, 12, 2, 3, 4};
 const unsigned int kFaderCalibOrder[3] = {1, 2, 3};
 
-bool isNumber(const JVariant& value)
-{
-    return value.getType() == JVariant::TYPE_INT32 || value.getType() == JVariant::TYPE_UINT32;
-}
-
 QString joined(const std::string (&parts)[4])
 {
     QStringList texts;
@@ -49,43 +44,7 @@ QString joined(const std::string (&parts)[4])
 
 QString diagversion::danteText(const ISlotSetupUiInfo_HL12R* info)
 {
-    const QString none = QStringLiteral("No Card Inserted");
-    if (info == nullptr) {
-        return none;
-    }
-    // A query's value counts only when its code is clear below the error bit.
-    auto query = [info](uint32_t item, JVariant& value) {
-        JVariant read;
-        const uint32_t code = info->GetSlotSetupData(SLOT_TARGET_CONSOLE, static_cast<ESlotSetupDataDataIndex>(item),
-                                                     read);
-        if ((code & 0x7FFFFFFFu) == 0) {
-            value = read;
-            return true;
-        }
-        return false;
-    };
-    JVariant card;
-    if (!query(0, card) || !isNumber(card) || card.toUInt32() != 1) {
-        return none;
-    }
-    unsigned int versions[3] = {};
-    for (unsigned int i = 0; i < 3; ++i) {
-        JVariant value;
-        if (query(14 + i, value) && isNumber(value)) {
-            versions[i] = value.toUInt32();
-        }
-    }
-    char parts[3][32] = {};
-    for (unsigned int i = 0; i < 2; ++i) {
-        if ((TavrinQviVersion::getDanteAudinateVersionStr(versions[i], parts[i], sizeof(parts[i])) & 0x80000000u) != 0) {
-            std::snprintf(parts[i], sizeof(parts[i]), "-------");
-        }
-    }
-    if ((TavrinQviVersion::getDanteJolvarFirmVersionStr(versions[2], parts[2], sizeof(parts[2])) & 0x80000000u) != 0) {
-        std::snprintf(parts[2], sizeof(parts[2]), "-----");
-    }
-    return QStringLiteral("%1   %2   %3").arg(QLatin1String(parts[0]), QLatin1String(parts[1]),
-                                             QLatin1String(parts[2]));
+    return danteVersionLine(info);
 }
 
 bool diagversion::isMakerMac(const unsigned char* mac, const std::string& prefixes)

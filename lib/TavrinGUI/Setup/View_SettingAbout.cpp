@@ -1,5 +1,7 @@
 #include "TavrinGUI/Setup/View_SettingAbout.h"
 
+#include "TavrinGUI/TavrinDanteVersionText.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -15,7 +17,6 @@
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setup/LicenseTexts.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
-#include "TavrinAudioUnitRemote/Core/DANTE/TavrinQviVersion.h"
 #include "TavrinGUI/Setup/SetupLooks.h"
 #include "TavrinGUI/Setup/SetupPrivate.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
@@ -35,8 +36,6 @@ namespace aboutpage {
 typedef TavrinWidgetFactory F;
 typedef View_SettingAbout V;
 
-// Card type of the HL12-R card in the console's slot.
-const uint32_t kCardHL12R = 1;
 const char* const kPage = "/ConsoleStatus/GUI:0/View_SettingAbout:0/Tab:0/Page:0";
 const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
 const char* const kCaption = "#b4b4b4";
@@ -376,35 +375,7 @@ unsigned int View_SettingAbout::setDebugMode(bool on)
 
 QString View_SettingAbout::getDanteVersion() const
 {
-    const QString none = QStringLiteral("No Card Inserted");
-    ISlotSetupUiInfo_HL12R* info = ::getSlotSetupUiInterface();
-    if (info == nullptr) {
-        return none;
-    }
-    JVariant type;
-    if ((info->GetSlotSetupData(SLOT_TARGET_CONSOLE, SLOT_DATA_CARD_TYPE, type) & 0x7FFFFFFFu) != 0 ||
-        !type.isValid() || type.toUInt32() != aboutpage::kCardHL12R) {
-        return none;
-    }
-    unsigned int versions[3] = {0, 0, 0};
-    const ESlotSetupDataDataIndex items[3] = {SLOT_DATA_BK2_SOFT_VERSION, SLOT_DATA_BK2_FIRM_VERSION,
-                                              SLOT_DATA_BK2_JOLVAR_VERSION};
-    for (int i = 0; i < 3; ++i) {
-        JVariant value;
-        (void)info->GetSlotSetupData(SLOT_TARGET_CONSOLE, items[i], value);
-        versions[i] = value.toUInt32();
-    }
-    char parts[3][32];
-    for (int i = 0; i < 2; ++i) {
-        if ((TavrinQviVersion::getDanteAudinateVersionStr(versions[i], parts[i], sizeof(parts[i])) & 0x80000000u) != 0) {
-            std::strcpy(parts[i], "-------");
-        }
-    }
-    if ((TavrinQviVersion::getDanteJolvarFirmVersionStr(versions[2], parts[2], sizeof(parts[2])) & 0x80000000u) != 0) {
-        std::strcpy(parts[2], "-----");
-    }
-    return QStringLiteral("%1   %2   %3")
-        .arg(QString::fromLocal8Bit(parts[0]), QString::fromLocal8Bit(parts[1]), QString::fromLocal8Bit(parts[2]));
+    return danteVersionLine(::getSlotSetupUiInterface());
 }
 
 void View_SettingAbout::pressCorner(const UIWidgets::PAWidget& widget, bool down)

@@ -31,7 +31,7 @@ class ITavrinHUIDebug {
 public:
     virtual ~ITavrinHUIDebug() {}
     virtual unsigned int setSubCPU(TavrinHUISubCPU& board) = 0;
-    virtual unsigned int debugExec(const char* command, unsigned int p1, unsigned int p2, unsigned int p3) = 0;
+    virtual unsigned int debugExec(const char* command, const char* p1, const char* p2, const char* p3) = 0;
     virtual unsigned int setFaderControlType(bool newType) = 0;
     virtual unsigned int onTimer(unsigned int nowMs) = 0;
 };

@@ -10,6 +10,8 @@
 #include "UI/HUISystem/hui_InputElements.h"
 #include "UI/PLIO/AppControl.h"
 
+#include <atomic>
+
 namespace HUISYSTEM {
 class IOLEDCtrl;
 class PanelTimerController;
@@ -146,7 +148,9 @@ private:
     PLIO::CoreStack* m_pStack;
     PLIO::CommPortWrapperForUnderPort* m_pPort;
     HUISYSTEM::PanelTimerController* m_pTimerController;
-    bool m_Initialized;
+    // Set last by initialize: the link's thread asks for panel updates
+    // while the panel thread is still setting boards up.
+    std::atomic<bool> m_Initialized;
     unsigned char m_UpdateCount;
     bool m_PowerSave;
     bool m_ReadyForRestart;

@@ -1,5 +1,7 @@
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 
+#include "Expression/TavrinExpressionCollection.h"
+#include "TavrinCore/DiagAccessor.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUpdateAccessor.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
@@ -19,6 +21,8 @@ namespace TAVRIN {
 namespace {
 
 const unsigned int kSystemFail = 0x80000000u;
+// The expression kinds of the parameter tree: 0 to 44.
+const unsigned int kExpressionKinds = 44;
 
 // The start-up counters: one panel per process.
 std::atomic<unsigned char> gDetectWait(2);
@@ -193,6 +197,16 @@ unsigned int TavrinHUISystem::initialize(HUISYSTEM::IHUIEventObserver& observer,
         }
     }
 
+    // The panel's own collection, filled from the project's one table of
+    // expressions by parameter kind.
+    if (m_Expressions.size() == 0) {
+        const Expression::IExpressionCollection& kinds = getExpressionCollection();
+        for (unsigned int kind = 0; kind <= kExpressionKinds; ++kind) {
+            if (Expression::IExpression* expression = kinds.get(kind)) {
+                (void)m_Expressions.add(kind, *expression);
+            }
+        }
+    }
     if (startCommunication() != 0) {
         releaseServices();
         return kSystemFail;
@@ -647,7 +661,10 @@ unsigned int TavrinHUISystem::displaySubCPUVersion()
     const char* const lines[6] = {"\tPNCOM   : 0x%02X\n", "\tPNFD8_1 : 0x%02X\n", "\tPNFD8_2 : 0x%02X\n",
                                   "\tPNFD8_3 : 0x%02X\n", "\tPNFD8_4 : 0x%02X\n", "\tPLCOM   : 0x%02X\n"};
     for (unsigned int i = 0; i < 6; ++i) {
-        J_DEVICELOG(lines[i], m_Boards[kSixBoards[i]].version(nullptr));
+        // Read before the log takes its own lock: the board's lock is
+        // taken under the log's elsewhere.
+        const unsigned int version = m_Boards[kSixBoards[i]].version(nullptr);
+        J_DEVICELOG(lines[i], version);
     }
     return 0;
 }
@@ -953,6 +970,66 @@ unsigned int TavrinHUISystem::notifySubCPUUpdateProgress()
         }
         gLastNumerator.store(numerator);
         gLastDenominator.store(denominator);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onReceiveMessage(const TMS::AbstractMessage& message)
+{
+    if (m_pObserver == nullptr) {
+        return kSystemFail;
+    }
+    const auto text = [&message](const char* key) -> const char* {
+        const char* value = message.data(key).toString();
+        return value != nullptr ? value : "";
+    };
+    switch (message.messageId()) {
+    case MSG_DIAG_REQUEST: {
+        const char* command = text("CommandName");
+        const unsigned int sequence = message.data("SequenceNo").toUInt32();
+        const int id = DiagFramework::DiagAccessor::getCommandId(command);
+        if (id == kDiagProductType) {
+            const unsigned int result = setProductType(true);
+            (void)DiagFramework::DiagAccessor::replyDiagResult(
+                id, sequence, (result & 0x80000000u) == 0 ? DiagFramework::DIAG_PASS : DiagFramework::DIAG_FAIL,
+                nullptr);
+            break;
+        }
+        if (m_pDiag != nullptr) {
+            (void)m_pDiag->diagExec(static_cast<unsigned int>(id), sequence);
+        }
+        const std::string name = command;
+        if (name == "DIAG_START") {
+            m_OperationMode = OPMODE_DIAG;
+            forSixBoards([](TavrinHUISubCPU& board) { (void)board.setLEDBrightness(1, 20); });
+        } else if (name == "DIAG_END") {
+            m_OperationMode = OPMODE_NORMAL;
+            std::printf("TavrinHUISystem::onReceiveMessage() - sendRefreshViewEvent\n");
+            (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);
+        }
+        break;
+    }
+    case MSG_DIAG_REPLY:
+        if (m_pDiag != nullptr) {
+            (void)m_pDiag->diagReply(
+                static_cast<unsigned int>(DiagFramework::DiagAccessor::getCommandId(text("CommandName"))),
+                message.data("SequenceNo").toUInt32());
+        }
+        break;
+    case MSG_DEBUG: {
+        const std::string command = text("CommandName");
+        if (m_pDebug != nullptr) {
+            (void)m_pDebug->debugExec(command.c_str(), text("Parameter1"), text("Parameter2"), text("Parameter3"));
+        }
+        if (command == "END") {
+            (void)show();
+        } else if (command == "PACKET" && m_pRouter != nullptr) {
+            (void)m_pRouter->displayPacketOnOff();
+        }
+        break;
+    }
+    default:
+        break;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #define TAVRINHUI_PANELSYSTEM_TAVRINHUISYSTEM_H
 
 #include "Expression/ExpressionCollection.h"
+#include "TMS/AbstractMessage.h"
 #include "TavrinCore/TavrinFirmwareHolder.h"
 #include "ModelFramework/ModelCoreCollection.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
@@ -59,6 +60,9 @@ public:
     unsigned int onTimer(unsigned int timerId, unsigned int count) override;
     unsigned int startupSequence();
     unsigned int onChangeRunMode(unsigned int mode);
+    enum : unsigned int { MSG_DIAG_REQUEST = 0x10000000u, MSG_DIAG_REPLY = 0x10000002u, MSG_DEBUG = 0x20000000u };
+    static const int kDiagProductType = 9;
+    unsigned int onReceiveMessage(const TMS::AbstractMessage& message);
     unsigned int buildHUIContents();
     unsigned int prepareOLED();
     unsigned int checkShortCutOnBootTime();
@@ -118,6 +122,7 @@ public:
     TavrinHUISubCPU& board(unsigned int index) { return m_Boards[index]; }
     TavrinOLED* oled() const { return m_pOLED; }
     ITavrinHUIServiceFactory* services() const { return m_pServices; }
+    const Expression::ExpressionCollection& expressions() const { return m_Expressions; }
 
     // The start-up counters are process-wide, as is the one panel.
     static void resetStartupCountersForTests();

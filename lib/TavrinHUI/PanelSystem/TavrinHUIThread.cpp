@@ -59,7 +59,7 @@ int TavrinHUIThread::onTimer(unsigned int timerId, unsigned int count)
 int TavrinHUIThread::onReceiveMessage(const TMS::AbstractMessage& message)
 {
     (void)TavrinAppThread::onReceiveMessage(message);
-    return 0;
+    return static_cast<int>(m_System.onReceiveMessage(message));
 }
 
 unsigned int TavrinHUIThread::onChangeRunMode(RUNMODE mode)

@@ -80,9 +80,9 @@ public:
         m_Log.add("debug setSubCPU " + boardOf(b));
         return 0;
     }
-    unsigned int debugExec(const char* command, unsigned int, unsigned int, unsigned int) override
+    unsigned int debugExec(const char* command, const char* p1, const char*, const char*) override
     {
-        m_Log.add(std::string("debug exec ") + (command != nullptr ? command : ""));
+        m_Log.add(std::string("debug exec ") + (command != nullptr ? command : "") + " " + (p1 != nullptr ? p1 : ""));
         return 0;
     }
     unsigned int setFaderControlType(bool newType) override

@@ -9,6 +9,8 @@
 #include "UI/PLIO/ComPort/UnderPort.h"
 #include "jlib/jlib_makeVersion.h"
 
+#include "PanelTestSettings.h"
+
 #include "zqtest/LogCapture.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
@@ -53,15 +55,6 @@ private:
     std::atomic<bool> m_Panel{false};
     std::atomic<bool> m_Element{false};
 };
-
-std::vector<unsigned char> allAddresses()
-{
-    std::vector<unsigned char> out;
-    for (const TavrinHUIBoardDescription& d : gHUIBoards) {
-        out.push_back(d.address);
-    }
-    return out;
-}
 
 uint32_t encoded(uint32_t form, uint32_t kind, int major, int minor)
 {
@@ -177,7 +170,7 @@ protected:
 
     zqtest::SteppedClock clock{20000};
     zqtest::SubCpuSimulator sim;
-    zqtest::SubCpuPanel panel{sim, allAddresses()};
+    zqtest::SubCpuPanel panel{sim, panel_test::allBoardAddresses()};
     Requests requests;
     HUISYSTEM::PanelTimerController timers;
     std::unique_ptr<COMM::ICommPort> port;

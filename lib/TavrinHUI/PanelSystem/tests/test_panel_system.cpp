@@ -5,7 +5,12 @@
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 #include "TavrinHUI/PanelSystem/TavrinOLED.h"
 
+#include "Expression/PEQQExpression.h"
+#include "Expression/TableBoundExpressions.h"
+#include "Expression/TavrinExpressionCollection.h"
 #include "PanelServiceRecorder.h"
+#include "PanelTestSettings.h"
+#include "TavrinCore/DiagAccessor.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUpdateAccessor.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
@@ -52,27 +57,12 @@ public:
     std::vector<int> shortCuts;
 };
 
-std::vector<unsigned char> boardAddresses()
-{
-    std::vector<unsigned char> out;
-    for (const TavrinHUIBoardDescription& d : gHUIBoards) {
-        out.push_back(d.address);
-    }
-    return out;
-}
-
 class PanelSystem : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.valid());
-        char buffer[4096];
-        savedCwd = getcwd(buffer, sizeof(buffer)) != nullptr ? buffer : "/";
-        ASSERT_EQ(0, chdir(work.path().c_str()));  // the model file lands here
-        const std::string resources = work / "Resources";
-        ASSERT_EQ(0, mkdir(resources.c_str(), 0755));
-        PI::setResourcesFolder(resources);
-        (void)PI::getInstance().finalize();
+        ASSERT_TRUE(folder.ready());
         COMM::setCommPortDevice(0, sim.path().c_str());
         PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
         TavrinHUISystem::resetStartupCountersForTests();
@@ -81,15 +71,10 @@ protected:
     {
         (void)zqtest::captureLog([&] { (void)system.finalize(); });
         COMM::setCommPortDevice(0, nullptr);
-        (void)PI::getInstance().finalize();
-        PI::setResourcesFolder("");
-        (void)chdir(savedCwd.c_str());
     }
     void settings(const std::string& application, const std::string& extra = "")
     {
-        std::ofstream(work / "Resources/SystemSetting.ini")
-            << "[ProductInfo]\nApplicationType = " << application << "\n[Setting]\nHUIPort = 0\n" << extra;
-        ASSERT_EQ(0u, PI::getInstance().initialize());
+        ASSERT_TRUE(folder.load(application, extra));
     }
     void onlyBoards(const std::vector<unsigned int>& present)
     {
@@ -129,10 +114,9 @@ protected:
     }
 
     zqtest::SteppedClock clock{100000};
-    zqtest::TempDir work{"zq_panel"};
-    std::string savedCwd;
+    panel_test::PanelSettings folder;
     zqtest::SubCpuSimulator sim;
-    zqtest::SubCpuPanel panel{sim, boardAddresses()};
+    zqtest::SubCpuPanel panel{sim, panel_test::allBoardAddresses()};
     panel_test::RecordingServices services;
     PanelObserver observer;
     HUISYSTEM::PanelTimerController timers;
@@ -253,6 +237,22 @@ TEST_F(PanelSystem, EditorGoesStraightToTheApplications)
     EXPECT_EQ(1u, services.log.count("debug faderType old"));
 }
 
+TEST_F(PanelSystem, ExpressionsByParameterKind)
+{
+    settings("EDITOR");
+    onlyBoards({});
+    (void)zqtest::captureLog([&] { ASSERT_EQ(0u, system.initialize(observer, &timers)); });
+    const Expression::ExpressionCollection& panelKinds = system.expressions();
+    EXPECT_EQ(45u, panelKinds.size());
+    for (unsigned int kind = 0; kind <= 44; ++kind) {
+        EXPECT_EQ(getExpressionCollection().get(kind), panelKinds.get(kind)) << kind;
+    }
+    // Kind 17 is an EQ Q, as kind 38; kind 39 is the filter type.
+    EXPECT_NE(nullptr, dynamic_cast<Expression::PEQQExpression*>(panelKinds.get(17)));
+    EXPECT_EQ(panelKinds.get(17), panelKinds.get(38));
+    EXPECT_NE(nullptr, dynamic_cast<Expression::PEQTypeExpression*>(panelKinds.get(39)));
+}
+
 TEST_F(PanelSystem, RefusalsBeforeInitialize)
 {
     EXPECT_EQ(0x80000000u, system.finalize());
@@ -292,6 +292,59 @@ TEST_F(PanelSystem, RunModesAfterTheContentsAreBuilt)
     const int before = services.debug->timerCalls.load();
     round();
     EXPECT_EQ(before + 1, services.debug->timerCalls.load());
+}
+
+TMS::AbstractMessage panelMessage(unsigned int id, const char* command, unsigned int sequence = 0)
+{
+    TMS::AbstractMessage message;
+    (void)message.initialize(TMS::MESSAGE_TYPE_USER, id);
+    (void)message.addData("CommandName", command);
+    (void)message.addData("SequenceNo", sequence);
+    (void)message.addData("Parameter1", "1");
+    return message;
+}
+
+TEST_F(PanelSystem, DiagnosisAndDebugMessagesReachTheirServices)
+{
+    settings("FIRMWARE");
+    onlyBoards({HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4});
+    EXPECT_EQ(0x80000000u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_START")));
+    (void)zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.initialize(observer, &timers));
+        ASSERT_TRUE(turnUntil([&] { return system.startupState() == 5; }));
+        ASSERT_EQ(0u, system.buildHUIContents());
+    });
+    services.log.clear();
+    const int start = DiagFramework::DiagAccessor::getCommandId("DIAG_START");
+    ASSERT_GE(start, 0);
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_START", 7)));
+    EXPECT_EQ(1u, services.log.count("diag exec " + std::to_string(start) + " 7"));
+    EXPECT_EQ(2u, system.operationMode());
+    zqtest::SubCpuBoard& pncom = panel.board(gHUIBoards[HUI_PNCOM].address);
+    ASSERT_TRUE(turnUntil([&] { return pncom.groupValue(1) == 4095; }));
+
+    const std::string printed = zqtest::captureLog(
+        [&] { ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_END", 8))); });
+    EXPECT_NE(std::string::npos, printed.find("onReceiveMessage() - sendRefreshViewEvent")) << printed;
+    EXPECT_EQ(1u, system.operationMode());
+    ASSERT_TRUE(turnUntil([&] { return services.log.count("layer refresh") == 1; }, 50));
+
+    // The product type is set from the live pattern and answered at once,
+    // never reaching the diagnosis service.
+    services.log.clear();
+    (void)zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "PRODUCT_TYPE", 9)));
+    });
+    EXPECT_EQ(PI::PRODUCT_ZQ8, PI::getInstance().productType(PI::GET_STORED));
+    EXPECT_TRUE(services.log.lines().empty());
+
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REPLY, "DIAG_START", 7)));
+    EXPECT_EQ(1u, services.log.count("diag reply " + std::to_string(start)));
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DEBUG, "PACKET")));
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DEBUG, "PACKET")));
+    EXPECT_EQ(2u, services.log.count("debug exec PACKET 1"));
+    ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(0x12345678u, "DIAG_START")));
+    EXPECT_EQ(3u, services.log.lines().size());
 }
 
 TEST_F(PanelSystem, PowerSaveAfterTheSetTimeWithoutOperation)
@@ -404,12 +457,12 @@ protected:
     // PNFD8_3 carry older firmware than the image (R0.24).
     void prepare()
     {
-        const std::string folder = work / "fw";
-        ASSERT_EQ(0, mkdir(folder.c_str(), 0755));
+        const std::string firmware = folder.path("fw");
+        ASSERT_EQ(0, mkdir(firmware.c_str(), 0755));
         const std::vector<unsigned char> image = panelImage(1000);
-        std::ofstream(folder + "/ZQPN_R024.bin", std::ios::binary)
+        std::ofstream(firmware + "/ZQPN_R024.bin", std::ios::binary)
             .write(reinterpret_cast<const char*>(image.data()), static_cast<long>(image.size()));
-        settings("FIRMWARE", "FirmwarePath = " + folder + "\n");
+        settings("FIRMWARE", "FirmwarePath = " + firmware + "\n");
         ASSERT_EQ(0u, PI::getInstance().setProductType(PI::PRODUCT_ZQ8, true));
         for (const TavrinHUIBoardDescription& d : gHUIBoards) {
             panel.board(d.address).setVersion(0x24, 0);
@@ -508,7 +561,7 @@ TEST_F(PanelUpdate, AFailingBoardEndsTheUpdate)
             (void)zqtest::captureLog([&] { (void)updater->finalize(); });
             updater.reset();
             (void)PI::getInstance().finalize();
-            std::system(("rm -rf " + (work / "fw")).c_str());
+            std::system(("rm -rf " + folder.path("fw")).c_str());
             TavrinHUISystem::resetStartupCountersForTests();
             PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
             (void)finalizeTavrinUpdate();

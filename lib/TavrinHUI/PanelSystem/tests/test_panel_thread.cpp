@@ -5,6 +5,7 @@
 #include "TavrinHUI/PanelSystem/TavrinHUIThread.h"
 
 #include "PanelServiceRecorder.h"
+#include "PanelTestSettings.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/tests/TavrinTestThreads.h"
 #include "UI/PLIO/ComPort/ICommPort.h"
@@ -29,30 +30,13 @@ namespace {
 using namespace TAVRIN;
 typedef TavrinProductInfo PI;
 
-std::vector<unsigned char> threadBoardAddresses()
-{
-    std::vector<unsigned char> out;
-    for (const TavrinHUIBoardDescription& d : gHUIBoards) {
-        out.push_back(d.address);
-    }
-    return out;
-}
-
 class PanelThread : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.valid());
-        char buffer[4096];
-        savedCwd = getcwd(buffer, sizeof(buffer)) != nullptr ? buffer : "/";
-        ASSERT_EQ(0, chdir(work.path().c_str()));
-        const std::string resources = work / "Resources";
-        ASSERT_EQ(0, mkdir(resources.c_str(), 0755));
-        PI::setResourcesFolder(resources);
-        (void)PI::getInstance().finalize();
-        std::ofstream(work / "Resources/SystemSetting.ini")
-            << "[ProductInfo]\nApplicationType = FIRMWARE\n[Setting]\nHUIPort = 0\n";
-        ASSERT_EQ(0u, PI::getInstance().initialize());
+        ASSERT_TRUE(folder.ready());
+        ASSERT_TRUE(folder.load("FIRMWARE"));
         COMM::setCommPortDevice(0, sim.path().c_str());
         PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
         TavrinHUISystem::resetStartupCountersForTests();
@@ -60,9 +44,6 @@ protected:
     void TearDown() override
     {
         COMM::setCommPortDevice(0, nullptr);
-        (void)PI::getInstance().finalize();
-        PI::setResourcesFolder("");
-        (void)chdir(savedCwd.c_str());
     }
     // Stepped time passes 10 ms at a time while the thread works on its
     // real ticks.
@@ -84,10 +65,9 @@ protected:
     }
 
     zqtest::SteppedClock clock{200000};
-    zqtest::TempDir work{"zq_hui"};
-    std::string savedCwd;
+    panel_test::PanelSettings folder;
     zqtest::SubCpuSimulator sim;
-    zqtest::SubCpuPanel panel{sim, threadBoardAddresses()};
+    zqtest::SubCpuPanel panel{sim, panel_test::allBoardAddresses()};
 };
 
 TEST_F(PanelThread, RunsTheSimulatedPanelAndPublishesItsState)
