@@ -63,6 +63,15 @@ protected:
         (void)gui.setUInt(kHomeKey, 0);
         gui.notify();
     }
+    // The root is shared: the open requests a bar posted run now, not in a
+    // later test, and the overview stand-in closes, or it would be raised
+    // over that test's widgets and hide them.
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(&gui.hub, 0);
+        EXPECT_EQ(0u, gui.hub.closeView("LayerMain", "View_Overview"));
+        guitest::WidgetTest::TearDown();
+    }
     std::unique_ptr<Widget_ChBar> bar(const TavrinChInfo& channel, Widget_ChBar::ChBarType type)
     {
         std::unique_ptr<Widget_ChBar> made(new Widget_ChBar(base.get(), channel, type));
