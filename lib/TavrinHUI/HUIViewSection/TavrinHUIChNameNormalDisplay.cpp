@@ -27,7 +27,7 @@ TavrinProductInfo::ProductType consoleModel()
     return TavrinProductInfo::getInstance().productType(static_cast<TavrinProductInfo::ProductTypeGetMode>(0));
 }
 
-std::string numbered(const char* format, unsigned int value)
+std::string numberedText(const char* format, unsigned int value)
 {
     char text[30];
     std::snprintf(text, sizeof text, format, value);
@@ -183,29 +183,14 @@ unsigned int TavrinHUIChNameNormalDisplay::setSendsOnFaderMode(bool on, unsigned
 
 std::string TavrinHUIChNameNormalDisplay::elementSuffix(int element, bool sends) const
 {
-    const unsigned int d = m_SendsTarget;
-    const auto sendVariant = [d](const char* fader, const char* tail) -> std::string {
-        if (d == 0) {
-            return fader;
-        }
-        if (d <= 8) {
-            return numbered("/ToMix:%u", d - 1) + tail;
-        }
-        if (d <= 14) {
-            return numbered("/ToStMix:%u", (d - 9) * 2) + tail;
-        }
-        return numbered("/ToFX:%u", d - 15) + tail;
-    };
     switch (element) {
-    case 1: return "/On:0";
-    case 2: return "/PostFader:0";
-    case 3: return sends ? sendVariant("/Fader:0/On:0", "/On:0") : "/Fader:0/On:0";
-    case 4: return "/Label:0/Color:0";
-    case 5: return sends ? sendVariant("/Fader:0/Level:0", "/Level:0") : "/Fader:0/Level:0";
     case 6: return "/Label:0/Name:0";
     case 7: return sends ? "" : "/Gate:0/On:0";
     case 8: return sends ? "" : "/Comp:0/On:0";
-    default: return std::string();
+    default:
+        return element >= 1 && element <= 5
+                   ? TavrinHUIChStrip::elementSuffix(static_cast<unsigned int>(element), sends ? m_SendsTarget : 0u)
+                   : std::string();
     }
 }
 
@@ -313,15 +298,15 @@ std::string TavrinHUIChNameNormalDisplay::makePortName(const TavrinChInfo& ch) c
             } else if (c == 4) {
                 number += offsetB;
             }
-            return numbered("I%02u", number);
-        case 1: return numbered("U%02u", number);
-        case 2: return numbered("S%02u", c == 4 ? number + 32 : number);
+            return numberedText("I%02u", number);
+        case 1: return numberedText("U%02u", number);
+        case 2: return numberedText("S%02u", c == 4 ? number + 32 : number);
         default: return "*";
         }
     }
     if (c == 5) {
         switch (patchSelect(ch)) {
-        case 0: return numbered("STI%u", id / 2 + 1);
+        case 0: return numberedText("STI%u", id / 2 + 1);
         case 1: return id <= 1 ? "iPad" : id % 2 == 0 ? "U33" : "U34";
         case 2: return id <= 1 ? "*" : id % 2 == 0 ? "S63" : "S64";
         default: return "*";
@@ -344,7 +329,7 @@ std::string TavrinHUIChNameNormalDisplay::makePortName(const TavrinChInfo& ch) c
                 }
             }
         }
-        return count == 0 ? "----" : numbered("O%02u", first) + (count >= 2 ? "+" : "");
+        return count == 0 ? "----" : numberedText("O%02u", first) + (count >= 2 ? "+" : "");
     }
     return std::string();
 }
@@ -355,8 +340,7 @@ std::string TavrinHUIChNameNormalDisplay::levelAddress(const TavrinChInfo& ch, b
     if (c == TavrinChInfo::CHCAT_MONITOR) {
         return "/Setup/Monitor:0/Level:0/Level:0";
     }
-    const bool busKind = c == 0 || c == 7 || c == 9 || c == 10 || c == 12 || c == 13 || c == 14;
-    const bool sends = m_SendsOnFader && !busKind;
+    const bool sends = m_SendsOnFader && !TavrinHUIChStrip::isBusKind(c);
     const std::string path = TavrinHUIChStrip::channelPart(ch);
     if (sends || !fading) {
         return "/Mixing/" + path + elementSuffix(5, sends);

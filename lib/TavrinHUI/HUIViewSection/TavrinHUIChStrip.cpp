@@ -2,6 +2,7 @@
 
 #include "TavrinHUI/HUIViewSection/TavrinHUIChNameNormalDisplay.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "ModelFramework/TempModelData.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 
 #include <cstdio>
@@ -55,6 +56,7 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_FaderCode(0),
       m_pSelListener(nullptr),
       m_TimerId(TavrinHUIPanelTimerIds::nextStripTimerId()),
+      m_SendsTarget(0),
       m_FirstSlotAfterCalibration(0),
       m_CalibrationReloadPending(true),
       m_FadeOutDisabled(false),
@@ -96,7 +98,7 @@ unsigned int TavrinHUIChStrip::setChNameInfo(HUISYSTEM::HUIDisplay* display, uns
 unsigned int TavrinHUIChStrip::updateChName(const TavrinChInfo& ch, bool rollOut)
 {
     if (m_pNameDisplay) {
-        (void)m_pNameDisplay->setChInfo(ch, rollOut, false);
+        (void)m_pNameDisplay->setChInfo(ch, rollOut, isFading());
     }
     return 0;
 }
@@ -125,8 +127,23 @@ std::string TavrinHUIChStrip::channelPart(const TavrinChInfo& ch)
     return std::string(kinds[category]) + ":" + std::to_string(id);
 }
 
-std::string TavrinHUIChStrip::elementSuffix(unsigned int element)
+std::string TavrinHUIChStrip::elementSuffix(unsigned int element, unsigned int sendsTarget, bool fxReturn)
 {
+    const bool faderElement = element == 3 || element == 5;
+    if (faderElement && sendsTarget != 0) {
+        const char* tail = element == 3 ? "/On:0" : "/Level:0";
+        char text[30];
+        if (sendsTarget <= 8) {
+            std::snprintf(text, sizeof text, "/ToMix:%u", sendsTarget - 1);
+        } else if (sendsTarget <= 14) {
+            std::snprintf(text, sizeof text, "/ToStMix:%u", 2 * sendsTarget - 18);
+        } else if (element == 5 && fxReturn) {
+            return std::string();
+        } else {
+            std::snprintf(text, sizeof text, "/ToFX:%u", sendsTarget - 15);
+        }
+        return std::string(text) + tail;
+    }
     switch (element) {
     case 1: return "/On:0";
     case 2: return "/PostFader:0";
@@ -135,6 +152,71 @@ std::string TavrinHUIChStrip::elementSuffix(unsigned int element)
     case 5: return "/Fader:0/Level:0";
     default: return std::string();
     }
+}
+
+bool TavrinHUIChStrip::isBusKind(int c) { return c == 0 || c == 7 || c == 9 || c == 10 || c == 12 || c == 13 || c == 14; }
+
+bool TavrinHUIChStrip::isSendSource(int c) { return (c >= 3 && c <= 6) || c == 8; }
+
+unsigned int TavrinHUIChStrip::setSendsOnFaderMode(unsigned int target)
+{
+    const bool changed = target != m_SendsTarget;
+    m_SendsTarget = target;
+    if (m_pNameDisplay) {
+        (void)m_pNameDisplay->setSendsOnFaderMode(target != 0, target);
+    }
+    if (changed) {
+        (void)setChInfo(m_ChInfo, m_RollOut, false);
+    }
+    return 0;
+}
+
+bool TavrinHUIChStrip::isSendLevel() const
+{
+    return m_SendsTarget >= 1 && m_SendsTarget <= 16 && isSendSource(m_ChInfo.getCategory());
+}
+
+bool TavrinHUIChStrip::isFadingOn() const
+{
+    const ModelFramework::IModelData* data = modelData(10);
+    bool ok = false;
+    return data != nullptr && HUISYSTEM::ParameterAccessor::value(data, &ok).toUInt32() != 0;
+}
+
+std::string TavrinHUIChStrip::faderAddress(const TavrinChInfo& ch) const
+{
+    if (ch.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
+        return "/Setup/Monitor:0/Level:0/Level:0";
+    }
+    const std::string part = channelPart(ch);
+    if (isFading()) {
+        return "/ConsoleStatus/Fading:0/" + part + "/Level:0";
+    }
+    const unsigned int target = isBusKind(ch.getCategory()) ? 0u : m_SendsTarget;
+    return "/Mixing/" + part + elementSuffix(5, target, ch.getCategory() == TavrinChInfo::CHCAT_FX_RTN);
+}
+
+unsigned int TavrinHUIChStrip::fadingOff()
+{
+    const std::string part = channelPart(m_ChInfo);
+    if (part.empty() || m_ChInfo.getCategory() < 3) {
+        return 0;
+    }
+    JVariant value;
+    if (m_Fader.getCurrentValue(value) & 0x80000000u) {
+        ModelFramework::TempModelData fading;
+        (void)modelData(fading, stripText("/ConsoleStatus/Fading:0/" + part + "/Level:0"));
+        if (!fading.isValid()) {
+            return 0;
+        }
+        value = HUISYSTEM::ParameterAccessor::value(&fading, nullptr);
+    }
+    ModelFramework::TempModelData level;
+    (void)modelData(level, stripText("/Mixing/" + part + "/Fader:0/Level:0"));
+    if (level.isValid()) {
+        (void)HUISYSTEM::ParameterAccessor::setValue(&level, value);
+    }
+    return 0;
 }
 
 unsigned int TavrinHUIChStrip::meterSegments(unsigned int value)
@@ -214,6 +296,9 @@ unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, b
     const TavrinChInfo previous = m_ChInfo;
     m_ChInfo = ch;
     m_RollOut = rollOut;
+    const std::string part = channelPart(ch);
+    (void)setParameterName(stripText("/ConsoleStatus/Fading:0/" + (part.empty() ? std::string("InvalidParam:0") : part + "/On:0")),
+                           10, false);
     unsigned int result = setSELInfo(ch, nullptr);
     if (!(ch == previous)) {
         result |= setCueInfo(ch, nullptr);
@@ -283,7 +368,10 @@ unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* ele
         m_OnSwitchStatus = 2;
         return 0;
     }
-    const unsigned int result = m_OnKey.setParameterName(stripText(mixingAddress(ch, 3)), 0, true);
+    // In sends-on-fader mode a send source's key switches the send.
+    const unsigned int target = isSendSource(ch.getCategory()) ? m_SendsTarget : 0u;
+    const unsigned int result =
+        m_OnKey.setParameterName(stripText("/Mixing/" + part + elementSuffix(3, target)), 0, true);
     m_OnSwitchStatus = onValue() ? 1u : 2u;
     return result;
 }
@@ -295,11 +383,14 @@ unsigned int TavrinHUIChStrip::setFaderInfo(const TavrinChInfo& ch, const char* 
         (void)m_Fader.setParent(this);
         (void)m_Fader.setEventListener(this);
     }
-    const std::string part = channelPart(ch);
-    if (part.empty()) {
-        return 0;
+    (void)m_Fader.clearDefaultPosition();
+    unsigned int result = 0;
+    if (!channelPart(ch).empty() || ch.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
+        result = m_Fader.setParameterName(stripText(faderAddress(ch)), 0, true);
     }
-    const unsigned int result = m_Fader.setParameterName(stripText(mixingAddress(ch, 5)), 0, true);
+    const bool fading = ch.getCategory() != TavrinChInfo::CHCAT_MONITOR && isFading();
+    (void)m_Fader.setFaderGuardMode(fading);
+    (void)m_Fader.setTimeOutCancel(true);
     (void)m_Fader.update(true, false);
     return result;
 }
@@ -355,6 +446,11 @@ unsigned int TavrinHUIChStrip::modelValueChanged(unsigned int slot, const ModelF
         m_AutoSelOutput = on;
     } else if (slot == 5) {
         m_AutoSelCue = on;
+    } else if (slot == 10) {
+        // A fade started or ended: the fader moves between the mixing level
+        // and the guarded fading level.
+        (void)setFaderInfo(m_ChInfo, nullptr);
+        (void)updateChName(m_ChInfo, m_RollOut);
     } else if (slot >= kFirstCalibrationSlot && slot < m_FirstSlotAfterCalibration) {
         m_CalibrationReloadPending = true;
     }
@@ -508,9 +604,14 @@ unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUISwitch& sw, Swi
     return 0;
 }
 
-unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUIFader&, FaderReason reason)
+unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason)
 {
-    if (reason == HUISYSTEM::IHUIFaderEventListener::FADER_MOVED) {
+    if (&fader != &m_Fader) {
+        return 0;
+    }
+    if (reason == HUISYSTEM::IHUIFaderEventListener::FADER_GUARD_HELD && m_SelKey.isPressed() && isFading()) {
+        (void)fadingOff();
+    } else if (reason == HUISYSTEM::IHUIFaderEventListener::FADER_MOVED) {
         selectIfAutomatic(false);
     }
     return 0;
@@ -518,7 +619,7 @@ unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUIFader&, FaderRe
 
 unsigned int TavrinHUIChStrip::faderMoved(const HUISYSTEM::HUIFader&, bool& refuse)
 {
-    refuse = channelPart(m_ChInfo).empty();
+    refuse = false;
     return 0;
 }
 

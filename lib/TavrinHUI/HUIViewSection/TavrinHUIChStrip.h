@@ -77,8 +77,21 @@ public:
     // The channel part of an address ("InputChannel:5"), empty for kinds
     // without parameters.
     static std::string channelPart(const TavrinChInfo& ch);
-    // Address tail of one element of the strip for a channel.
-    static std::string elementSuffix(unsigned int element);
+    // Address tail of one element of the strip; with a sends-on-fader
+    // target (1 to 8 mix, 9 to 14 stereo mix, 15 and up FX) the fader's On
+    // and Level become the send's; an FX return has no FX send.
+    static std::string elementSuffix(unsigned int element, unsigned int sendsTarget = 0, bool fxReturn = false);
+    static bool isBusKind(int category);
+    static bool isSendSource(int category);
+
+    unsigned int setSendsOnFaderMode(unsigned int target);
+    unsigned int sendsTarget() const { return m_SendsTarget; }
+    bool isSendLevel() const;
+    bool isFadingOn() const;
+    bool isFading() const { return !isSendLevel() && isFadingOn(); }
+    unsigned int fadingOff();
+    // The level the fader shows for a channel in the strip's mode.
+    std::string faderAddress(const TavrinChInfo& ch) const;
     // Lit segments of the three-segment meter; values with the no-level
     // bit (128 and above) light nothing.
     static unsigned int meterSegments(unsigned int value);
@@ -125,6 +138,7 @@ private:
     unsigned char m_FaderCode;
     ITavrinHUIChStripSelChEventListener* m_pSelListener;
     unsigned int m_TimerId;
+    unsigned int m_SendsTarget;
     ColorEntry m_Colors[kColorEntries];
     unsigned int m_FirstSlotAfterCalibration;
     bool m_CalibrationReloadPending;

@@ -85,9 +85,9 @@ protected:
     {
         return static_cast<unsigned int>(console->get("Mixing", path, {id}).toInt32());
     }
-    void faderReport(unsigned short value)
+    void faderReport(unsigned short value, unsigned char event = 1)
     {
-        (void)plio_test::exchange(faders, {0x10, 0, 1, static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)},
+        (void)plio_test::exchange(faders, {0x10, 0, event, static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)},
                        false);
         (void)faders.notifyUpdateElement();
     }
@@ -239,6 +239,68 @@ TEST_F(StripBench, ColourLedShowsTheCalibratedColourOfTheChannel)
     (void)strip->getColor(colour, *data, false);
     EXPECT_EQ(1, colour.levels[0]);
     (void)data->release();
+}
+
+TEST_F(StripBench, SendsOnFaderMovesTheFaderToTheSendOfSendSourcesOnly)
+{
+    const struct {
+        TavrinChInfo channel;
+        unsigned int target;
+        const char* address;
+    } cases[] = {
+        {TavrinChInfo(3, 4, false), 5, "/Mixing/InputChannel:4/ToMix:4/Level:0"},
+        {TavrinChInfo(3, 4, false), 12, "/Mixing/InputChannel:4/ToStMix:6/Level:0"},
+        {TavrinChInfo(3, 4, false), 16, "/Mixing/InputChannel:4/ToFX:1/Level:0"},
+        {TavrinChInfo(9, 2, false), 5, "/Mixing/Mix:2/Fader:0/Level:0"},
+        // An FX return has no FX send: the address names no parameter.
+        {TavrinChInfo(6, 0, false), 16, "/Mixing/FxRtnChannel:0"},
+        // Switching from that return to an input binds the input's send.
+        {TavrinChInfo(3, 4, false), 16, "/Mixing/InputChannel:4/ToFX:1/Level:0"},
+        {TavrinChInfo(11, 0, false), 5, "/Setup/Monitor:0/Level:0/Level:0"},
+        {TavrinChInfo(3, 4, false), 0, "/Mixing/InputChannel:4/Fader:0/Level:0"},
+    };
+    for (const auto& c : cases) {
+        (void)strip->setSendsOnFaderMode(c.target);
+        (void)strip->setChInfo(c.channel, false, false);
+        EXPECT_EQ(c.address, std::string(strip->fader().parameterName(0).c_str()))
+            << c.channel.getCategory() << " target " << c.target;
+    }
+    (void)strip->setSendsOnFaderMode(5);
+    (void)strip->setChInfo(TavrinChInfo(3, 4, false), false, false);
+    EXPECT_EQ("/Mixing/InputChannel:4/ToMix:4/On:0", std::string(strip->onKey().parameterName(0).c_str()));
+    EXPECT_TRUE(strip->isSendLevel());
+}
+
+TEST_F(StripBench, AFadeGuardsTheFaderUntilSelAndATouchStopIt)
+{
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
+    (void)console->set("ConsoleStatus", "Fading/InputChannel/Level", {0, 5}, JVariant(static_cast<short>(-500)));
+    (void)console->set("ConsoleStatus", "Fading/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_TRUE(strip->isFading());
+    EXPECT_EQ("/ConsoleStatus/Fading:0/InputChannel:5/Level:0", std::string(strip->fader().parameterName(0).c_str()));
+
+    // Touched without SEL: held, nothing written.
+    faderReport(static_cast<unsigned short>(faders.target(0)));
+    faderReport(300, 2);
+    EXPECT_TRUE(strip->fader().isGuardHolding());
+    EXPECT_EQ(-32768, console->get("Mixing", "InputChannel/Fader/Level", {5}).toInt32());
+
+    // With SEL held the touch ends the fade at the fader's value.
+    press(selKey, true);
+    faderReport(300, 2);
+    const int written = console->get("Mixing", "InputChannel/Fader/Level", {5}).toInt32();
+    EXPECT_NE(-32768, written);
+    press(selKey, false);
+
+    // A send level never fades.
+    (void)strip->setSendsOnFaderMode(3);
+    EXPECT_FALSE(strip->isFading());
+    EXPECT_EQ("/Mixing/InputChannel:5/ToMix:2/Level:0", std::string(strip->fader().parameterName(0).c_str()));
+    (void)strip->setSendsOnFaderMode(0);
+    (void)console->set("ConsoleStatus", "Fading/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    EXPECT_EQ("/Mixing/InputChannel:5/Fader:0/Level:0", std::string(strip->fader().parameterName(0).c_str()));
 }
 
 }  // namespace
