@@ -310,15 +310,27 @@ unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, b
     return result;
 }
 
+void TavrinHUIChStrip::bindKey(HUISYSTEM::HUISwitch& key, const char* element, HUISYSTEM::HUISwitch::ButtonType type)
+{
+    (void)key.initialize(element, 0);
+    (void)key.setParent(this);
+    (void)key.setButtonType(type);
+    (void)key.setEnabled(true);
+    (void)key.setKindOfLED(1);
+    (void)key.setEventListener(this);
+}
+
+void TavrinHUIChStrip::onOffStates(HUISYSTEM::HUISwitch& key)
+{
+    (void)key.clearStates();
+    (void)key.addState(JVariant(0), kStripDark, true);
+    (void)key.addState(JVariant(1), kStripLit, true);
+}
+
 unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* element)
 {
     if (element != nullptr) {
-        (void)m_SelKey.initialize(element, 0);
-        (void)m_SelKey.setParent(this);
-        (void)m_SelKey.setButtonType(HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
-        (void)m_SelKey.setEnabled(true);
-        (void)m_SelKey.setKindOfLED(1);
-        (void)m_SelKey.setEventListener(this);
+        bindKey(m_SelKey, element, HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
     }
     (void)m_SelKey.clearStates();
     // Value 0 first: a selected channel that matches no state shows dark.
@@ -332,16 +344,9 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
 unsigned int TavrinHUIChStrip::setCueInfo(const TavrinChInfo& ch, const char* element)
 {
     if (element != nullptr) {
-        (void)m_CueKey.initialize(element, 0);
-        (void)m_CueKey.setParent(this);
-        (void)m_CueKey.setButtonType(HUISYSTEM::HUISwitch::BUTTON_TOGGLE);
-        (void)m_CueKey.setEnabled(true);
-        (void)m_CueKey.setKindOfLED(1);
-        (void)m_CueKey.setEventListener(this);
+        bindKey(m_CueKey, element, HUISYSTEM::HUISwitch::BUTTON_TOGGLE);
     }
-    (void)m_CueKey.clearStates();
-    (void)m_CueKey.addState(JVariant(0), kStripDark, true);
-    (void)m_CueKey.addState(JVariant(1), kStripLit, true);
+    onOffStates(m_CueKey);
     const std::string part = channelPart(ch);
     if (part.empty()) {
         return 0;
@@ -352,16 +357,9 @@ unsigned int TavrinHUIChStrip::setCueInfo(const TavrinChInfo& ch, const char* el
 unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* element)
 {
     if (element != nullptr) {
-        (void)m_OnKey.initialize(element, 0);
-        (void)m_OnKey.setParent(this);
-        (void)m_OnKey.setButtonType(HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
-        (void)m_OnKey.setEnabled(true);
-        (void)m_OnKey.setKindOfLED(1);
-        (void)m_OnKey.setEventListener(this);
+        bindKey(m_OnKey, element, HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
     }
-    (void)m_OnKey.clearStates();
-    (void)m_OnKey.addState(JVariant(0), kStripDark, true);
-    (void)m_OnKey.addState(JVariant(1), kStripLit, true);
+    onOffStates(m_OnKey);
     m_OnKeyPressed = false;
     const std::string part = channelPart(ch);
     if (part.empty()) {

@@ -116,6 +116,8 @@ private:
     };
 
     static std::string mixingAddress(const TavrinChInfo& ch, unsigned int element);
+    void bindKey(HUISYSTEM::HUISwitch& key, const char* element, HUISYSTEM::HUISwitch::ButtonType type);
+    static void onOffStates(HUISYSTEM::HUISwitch& key);
     void loadCHColorCalibrationData();
     void readAutoSelect();
     unsigned int onOnSwitchPressed(int category);

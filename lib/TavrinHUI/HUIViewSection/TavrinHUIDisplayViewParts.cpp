@@ -264,20 +264,11 @@ unsigned int TavrinHUIDisplayViewParts::drawBitmap(unsigned char state)
     return 0;
 }
 
-unsigned int TavrinHUIDisplayViewParts::drawPopup(bool show)
-{
-    if (!drawable(true)) {
-        return kPartsRefused;
-    }
-    if (m_pParent == nullptr) {
-        return 0;
-    }
-    handOver(true);
-    (void)m_pParent->drawPopup(show);
-    return 0;
-}
+unsigned int TavrinHUIDisplayViewParts::drawPopup(bool show) { return drawPopupOf(show, false, 0); }
 
-unsigned int TavrinHUIDisplayViewParts::drawPopup(bool show, unsigned char popup)
+unsigned int TavrinHUIDisplayViewParts::drawPopup(bool show, unsigned char popup) { return drawPopupOf(show, true, popup); }
+
+unsigned int TavrinHUIDisplayViewParts::drawPopupOf(bool show, bool givenPopup, unsigned char popup)
 {
     if (!drawable(true)) {
         return kPartsRefused;
@@ -286,7 +277,11 @@ unsigned int TavrinHUIDisplayViewParts::drawPopup(bool show, unsigned char popup
         return 0;
     }
     handOver(true);
-    (void)m_pParent->drawPopup(show, popup);
+    if (givenPopup) {
+        (void)m_pParent->drawPopup(show, popup);
+    } else {
+        (void)m_pParent->drawPopup(show);
+    }
     return 0;
 }
 

@@ -125,6 +125,7 @@ private:
     // to the parent before a drawing call.
     void handOver(bool withFont);
     bool drawable(bool checkVisible) const;
+    unsigned int drawPopupOf(bool show, bool givenPopup, unsigned char popup);
     void textOfSlot0(char* buffer, bool cut);
     void textOfSlot1(char* buffer, bool cut);
     void drawMatchingState(const JVariant& value);

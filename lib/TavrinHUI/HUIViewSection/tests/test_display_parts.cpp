@@ -146,7 +146,14 @@ TEST_F(PartsBench, SettingsWaitForTheNextDrawAndAForcedUpdateSendsThemAgain)
     (void)part.setEnabled(true);
     (void)owner->hide();
     EXPECT_EQ(0x80000000u, part.drawText("no", Parts::MODEL_TEXT));
+    EXPECT_EQ(0x80000000u, part.drawPopup(true));
     EXPECT_TRUE(take().empty());
+    // Moving a pop-up does not ask for visibility.
+    EXPECT_EQ(0u, part.movePopup(2, 5, 6));
+    EXPECT_EQ("move 2 5,6", take().back());
+    (void)owner->show();
+    EXPECT_EQ(0u, part.drawPopup(false, 3));
+    EXPECT_EQ("show 3 off", take().back());
 }
 
 TEST_F(PartsBench, TextsAreCutToTheDisplaySizeAndFontsFollowTheirLength)
