@@ -64,13 +64,127 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_OnKeyPressed(false),
       m_AutoSelInput(false),
       m_AutoSelOutput(false),
-      m_AutoSelCue(false)
+      m_AutoSelCue(false),
+      m_DcaOnCache(0),
+      m_DcaAssignCache(0),
+      m_ParentDcaMuted(false),
+      m_DcaRecomputes(0),
+      m_DcaNodes{},
+      m_DcaObserved(false)
 {
     std::memset(m_Colors, 0, sizeof m_Colors);
     (void)m_Fader.setFaderPositionLib(&TavrinHUIFaderPositionLib::getInstance());
 }
 
-TavrinHUIChStrip::~TavrinHUIChStrip() {}
+TavrinHUIChStrip::~TavrinHUIChStrip() { observeDcaAssignments(false); }
+
+namespace {
+const char* const kDcaAssignNodes[3] = {"/Mixing/InputChannel/DCAGroup/Assign", "/Mixing/StInChannel/DCAGroup/Assign",
+                                        "/Mixing/FxRtnChannel/DCAGroup/Assign"};
+}  // namespace
+
+void TavrinHUIChStrip::observeDcaAssignments(bool on)
+{
+    ModelFramework::IModelDataCollection* models = localModelDataCollection();
+    if (models == nullptr || on == m_DcaObserved) {
+        return;
+    }
+    for (unsigned int i = 0; i < 3; ++i) {
+        if (on) {
+            (void)models->stringToNumber(m_DcaNodes[i], 16, kDcaAssignNodes[i], std::strlen(kDcaAssignNodes[i]));
+            (void)models->registerNodeObserver(*this, m_DcaNodes[i], 16);
+        } else {
+            (void)models->unregisterNodeObserver(*this, m_DcaNodes[i], 16);
+        }
+    }
+    m_DcaObserved = on;
+}
+
+unsigned int TavrinHUIChStrip::dataChanged(const ModelFramework::IModelDataCollection& collection,
+                                           const unsigned int* address, size_t count, unsigned int kind)
+{
+    if (address != nullptr && m_DcaObserved) {
+        for (const unsigned int* node : m_DcaNodes) {
+            if (collection.isEqualNode(node, address)) {
+                // Restarted by every change of a burst.
+                if (addTimer(m_TimerId, kDcaDebounceMs, true) == 0) {
+                    (void)getTimer(m_TimerId).start();
+                }
+                return 0;
+            }
+        }
+    }
+    return HUIObject::dataChanged(collection, address, count, kind);
+}
+
+unsigned int TavrinHUIChStrip::onTimer(unsigned int timerId, unsigned int)
+{
+    if (timerId == m_TimerId) {
+        ++m_DcaRecomputes;
+        updateDCAAssignCache();
+        updateOnLED();
+    }
+    return 0;
+}
+
+void TavrinHUIChStrip::updateDCAAssignCache()
+{
+    m_DcaAssignCache = 0;
+    const int c = m_ChInfo.getCategory();
+    if (c >= 3 && c <= 6) {
+        const char* node = c == 5 ? "StInChannel" : c == 6 ? "FxRtnChannel" : "InputChannel";
+        unsigned int id = static_cast<unsigned int>(m_ChInfo.getId());
+        if (c == TavrinChInfo::CHCAT_INPUT_EXT) {
+            id += TavrinChInfo::getInputChNum();
+        }
+        for (unsigned int i = 0; i < kDcas; ++i) {
+            ModelFramework::TempModelData data;
+            (void)modelData(data, stripText("/Mixing/" + std::string(node) + ":" + std::to_string(id) +
+                                            "/DCAGroup:" + std::to_string(i) + "/Assign:0"));
+            if (data.isValid() && HUISYSTEM::ParameterAccessor::value(&data, nullptr).toUInt32() != 0) {
+                m_DcaAssignCache |= 1u << i;
+            }
+        }
+    }
+    m_ParentDcaMuted = (m_DcaAssignCache & ~m_DcaOnCache) != 0;
+}
+
+void TavrinHUIChStrip::updateDCAOnCache()
+{
+    m_DcaOnCache = 0;
+    for (unsigned int i = 0; i < kDcas; ++i) {
+        const ModelFramework::IModelData* data = m_OnKey.modelData(kFirstDcaOnSlot + i);
+        if (data != nullptr && HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32() != 0) {
+            m_DcaOnCache |= 1u << i;
+        }
+    }
+    m_ParentDcaMuted = (m_DcaAssignCache & ~m_DcaOnCache) != 0;
+}
+
+void TavrinHUIChStrip::updateOnLED()
+{
+    // A channel that is on but held by an off DCA blinks; otherwise the
+    // key shows its parameter's state.
+    if (m_SendsTarget == 0 && m_ParentDcaMuted && onValue()) {
+        (void)m_OnKey.forceLEDBlink(true, static_cast<HUISYSTEM::ILEDElement::LedBlinkType>(3), false);
+    } else {
+        (void)m_OnKey.forceLEDBlink(false, HUISYSTEM::ILEDElement::BLINK_NONE, false);
+        (void)m_OnKey.update(true, false);
+    }
+}
+
+unsigned int TavrinHUIChStrip::modelChanged(HUISYSTEM::HUISwitch* key, unsigned int slot,
+                                            const ModelFramework::IModelData&)
+{
+    if (key != &m_OnKey) {
+        return 0;
+    }
+    if (slot >= kFirstDcaOnSlot && slot < kFirstDcaOnSlot + kDcas) {
+        updateDCAOnCache();
+    }
+    updateOnLED();
+    return 0;
+}
 
 unsigned int TavrinHUIChStrip::finalize()
 {
@@ -259,6 +373,7 @@ unsigned int TavrinHUIChStrip::initialize()
     m_FirstSlotAfterCalibration = kCalibrationEnd;
     (void)m_ColorLed.update(true, false);
     m_CalibrationReloadPending = false;
+    observeDcaAssignments(true);
     return 0;
 }
 
@@ -358,6 +473,11 @@ unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* ele
 {
     if (element != nullptr) {
         bindKey(m_OnKey, element, HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
+        for (unsigned int i = 0; i < kDcas; ++i) {
+            (void)m_OnKey.setParameterName(stripText("/Mixing/DCA:" + std::to_string(i) + "/Fader:0/On:0"),
+                                           kFirstDcaOnSlot + i, false);
+        }
+        (void)m_OnKey.registerModelChangedObserver(this);
     }
     onOffStates(m_OnKey);
     m_OnKeyPressed = false;
@@ -371,6 +491,9 @@ unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* ele
     const unsigned int result =
         m_OnKey.setParameterName(stripText("/Mixing/" + part + elementSuffix(3, target)), 0, true);
     m_OnSwitchStatus = onValue() ? 1u : 2u;
+    updateDCAOnCache();
+    updateDCAAssignCache();
+    updateOnLED();
     return result;
 }
 
@@ -542,7 +665,8 @@ void TavrinHUIChStrip::selectIfAutomatic(bool)
 
 unsigned int TavrinHUIChStrip::onOnSwitchPressed(int category)
 {
-    if (category <= 0 || channelPart(m_ChInfo).empty()) {
+    // While an off DCA holds the channel the key does nothing.
+    if (category <= 0 || channelPart(m_ChInfo).empty() || (m_SendsTarget == 0 && m_ParentDcaMuted)) {
         return 0;
     }
     m_OnKeyPressed = true;

@@ -39,11 +39,15 @@ public:
 class TavrinHUIChStrip : public HUISYSTEM::HUIObject,
                          public HUISYSTEM::IHUISwitchEventListener,
                          public HUISYSTEM::IHUIFaderEventListener,
-                         public HUISYSTEM::IHUILedColorInfoEventListener {
+                         public HUISYSTEM::IHUILedColorInfoEventListener,
+                         public HUISYSTEM::IHUISwitchModelValueChangedObserver {
 public:
     static const unsigned int kColorEntries = 9;
     static const unsigned int kFirstCalibrationSlot = 11;
     static const unsigned int kCalibrationEnd = 38;
+    static const unsigned int kDcas = 8;
+    static const unsigned int kFirstDcaOnSlot = 4;
+    static const unsigned int kDcaDebounceMs = 100;
 
     TavrinHUIChStrip();
     ~TavrinHUIChStrip() override;
@@ -67,6 +71,13 @@ public:
 
     unsigned int update(bool first, bool second) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
+    // DCA assignment changes: handled once, 100 ms after the last of a burst.
+    unsigned int dataChanged(const ModelFramework::IModelDataCollection& collection, const unsigned int* address,
+                             size_t count, unsigned int kind) override;
+    unsigned int onTimer(unsigned int timerId, unsigned int count) override;
+    unsigned int modelChanged(HUISYSTEM::HUISwitch* key, unsigned int slot,
+                              const ModelFramework::IModelData& data) override;
+    using HUISYSTEM::HUIObject::dataChanged;
 
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
     unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
@@ -102,6 +113,9 @@ public:
     unsigned int timerId() const { return m_TimerId; }
     unsigned int onSwitchStatus() const { return m_OnSwitchStatus; }
     bool autoSelInput() const { return m_AutoSelInput; }
+    bool parentDcaMuted() const { return m_ParentDcaMuted; }
+    unsigned int dcaAssignCache() const { return m_DcaAssignCache; }
+    unsigned int dcaRecomputes() const { return m_DcaRecomputes; }
     bool autoSelOutput() const { return m_AutoSelOutput; }
     HUISYSTEM::HUISwitch& selKey() { return m_SelKey; }
     HUISYSTEM::HUISwitch& cueKey() { return m_CueKey; }
@@ -125,6 +139,10 @@ private:
     unsigned int writeOn(bool on);
     bool onValue() const;
     void selectIfAutomatic(bool input);
+    void updateDCAAssignCache();
+    void updateDCAOnCache();
+    void updateOnLED();
+    void observeDcaAssignments(bool on);
     static bool isOutputKind(int category);
     static bool isInputKindForSelection(int category);
 
@@ -150,6 +168,12 @@ private:
     bool m_AutoSelInput;
     bool m_AutoSelOutput;
     bool m_AutoSelCue;
+    unsigned int m_DcaOnCache;
+    unsigned int m_DcaAssignCache;
+    bool m_ParentDcaMuted;
+    unsigned int m_DcaRecomputes;
+    unsigned int m_DcaNodes[3][16];
+    bool m_DcaObserved;
 };
 
 }  // namespace TAVRIN

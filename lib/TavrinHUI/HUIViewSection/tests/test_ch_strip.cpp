@@ -7,6 +7,7 @@
 #include "UI/PLIO/tests/AppExchange.h"
 
 #include "PanelTreeSupport.h"
+#include "zqtest/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,7 @@ protected:
         (void)faders.notifyUpdateElement();
     }
 
+    zqtest::SteppedClock clock{9000};
     viewsectiontest::PanelTree tree;
     tavrintest::Console* console = nullptr;
     HUISYSTEM::AppSwitchElement selKey, cueKey, onKey;
@@ -301,6 +303,49 @@ TEST_F(StripBench, AFadeGuardsTheFaderUntilSelAndATouchStopIt)
     (void)console->set("ConsoleStatus", "Fading/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(0)));
     notify();
     EXPECT_EQ("/Mixing/InputChannel:5/Fader:0/Level:0", std::string(strip->fader().parameterName(0).c_str()));
+}
+
+TEST_F(StripBench, ABurstOfDcaAssignmentsIsTakenOnceAndAnOffDcaHoldsTheKey)
+{
+    (void)console->set("Mixing", "DCA/Fader/On", {2}, JVariant(static_cast<unsigned char>(0)));
+    (void)console->set("Mixing", "InputChannel/Fader/On", {5}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
+    notify();
+    EXPECT_FALSE(strip->parentDcaMuted());
+    const auto elapse = [&](unsigned int ms) {
+        clock.advance(ms);
+        (void)tree.system.run();
+    };
+    // Ten changes within 50 ms, the last one assigning DCA 3.
+    for (unsigned int i = 0; i < 10; ++i) {
+        (void)console->set("Mixing", "InputChannel/DCAGroup/Assign", {5, 2, 0},
+                           JVariant(static_cast<unsigned char>(i % 2 == 1 ? 1 : 0)));
+        notify();
+        elapse(5);
+    }
+    EXPECT_EQ(0u, strip->dcaRecomputes());
+    elapse(94);
+    EXPECT_EQ(0u, strip->dcaRecomputes());
+    elapse(1);
+    EXPECT_EQ(1u, strip->dcaRecomputes());
+    elapse(500);
+    EXPECT_EQ(1u, strip->dcaRecomputes());
+    EXPECT_EQ(1u << 2, strip->dcaAssignCache());
+    EXPECT_TRUE(strip->parentDcaMuted());
+    EXPECT_EQ("blink 3", onLed.calls.back());
+
+    // The key does nothing while the DCA holds the channel.
+    press(onKey, true);
+    press(onKey, false);
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+
+    // The DCA switched on: the LED is steady again.
+    (void)console->set("Mixing", "DCA/Fader/On", {2}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_FALSE(strip->parentDcaMuted());
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    EXPECT_NE("blink 3", onLed.calls.back());
 }
 
 }  // namespace
