@@ -70,13 +70,56 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_ParentDcaMuted(false),
       m_DcaRecomputes(0),
       m_DcaNodes{},
-      m_DcaObserved(false)
+      m_DcaObserved(false),
+      m_LevelLinkWithStereo(false),
+      m_LevelLinkHeld(false)
 {
     std::memset(m_Colors, 0, sizeof m_Colors);
     (void)m_Fader.setFaderPositionLib(&TavrinHUIFaderPositionLib::getInstance());
 }
 
-TavrinHUIChStrip::~TavrinHUIChStrip() { observeDcaAssignments(false); }
+TavrinHUIChStrip::~TavrinHUIChStrip()
+{
+    (void)clearLevelLinkInfo();
+    observeDcaAssignments(false);
+}
+
+namespace {
+const char* const kLevelUnlinkAddress = "/Volatile/Mono:0/LevelUnlink:0";
+const char* const kConsoleLockAddress = "/Volatile/ConsoleLock:0/Lock:0";
+const unsigned int kLevelLinkSlot = 9;
+// Not one of the slots the strip's tables name: the console lock, which
+// ends a held level link.
+const unsigned int kConsoleLockSlot = 6;
+}  // namespace
+
+unsigned int TavrinHUIChStrip::writeLevelUnlink(bool unlinked)
+{
+    ModelFramework::TempModelData data;
+    (void)modelData(data, stripText(kLevelUnlinkAddress));
+    if (!data.isValid()) {
+        return kStripFail;
+    }
+    return HUISYSTEM::ParameterAccessor::setValue(&data, JVariant(static_cast<unsigned char>(unlinked ? 1 : 0)));
+}
+
+// The link is never left suspended: every way out of a held SEL ends here.
+unsigned int TavrinHUIChStrip::clearLevelLinkInfo()
+{
+    if (m_FaderCode == 0 || !m_LevelLinkHeld) {
+        return 0;
+    }
+    m_LevelLinkHeld = false;
+    TavrinHUISubLevelLink& link = TavrinHUISubLevelLink::getInstance();
+    (void)link.removeList(m_FaderCode);
+    return link.isUnlinked() ? 0u : writeLevelUnlink(false);
+}
+
+unsigned int TavrinHUIChStrip::hide()
+{
+    (void)clearLevelLinkInfo();
+    return HUIObject::hide();
+}
 
 namespace {
 const char* const kDcaAssignNodes[3] = {"/Mixing/InputChannel/DCAGroup/Assign", "/Mixing/StInChannel/DCAGroup/Assign",
@@ -188,6 +231,7 @@ unsigned int TavrinHUIChStrip::modelChanged(HUISYSTEM::HUISwitch* key, unsigned 
 
 unsigned int TavrinHUIChStrip::finalize()
 {
+    (void)clearLevelLinkInfo();
     if (m_pNameDisplay) {
         (void)m_pNameDisplay->finalize();
     }
@@ -352,6 +396,7 @@ unsigned int TavrinHUIChStrip::initialize()
     (void)setParameterName("/ConsoleSetup/Preference:0/AutoSelect:0/Output:0", 4, true);
     (void)setParameterName("/ConsoleSetup/Preference:0/AutoSelect:0/Cue:0", 5, true);
     readAutoSelect();
+    (void)setParameterName(kConsoleLockAddress, kConsoleLockSlot, false);
     for (unsigned int i = 0; i < kColorEntries; ++i) {
         std::snprintf(m_Colors[i].name, sizeof m_Colors[i].name, "%s", kStripColorNames[i]);
     }
@@ -452,6 +497,18 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
     (void)m_SelKey.addState(JVariant(0u), kStripDark, true);
     if (ch.getCategory() != TavrinChInfo::CHCAT_MONITOR && ch.getCategory() > 0) {
         (void)m_SelKey.addState(JVariant(ch.toData()), kStripLit, true);
+    }
+    const int category = ch.getCategory();
+    if (category == TavrinChInfo::CHCAT_SUB || category == TavrinChInfo::CHCAT_STEREO) {
+        (void)setParameterName("/Mixing/Mono:0/Fader:0/LevelLinkWithSt:0", kLevelLinkSlot, false);
+        const ModelFramework::IModelData* data = modelData(kLevelLinkSlot);
+        if (data != nullptr) {
+            m_LevelLinkWithStereo = HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32() != 0;
+        }
+    } else {
+        (void)clearLevelLinkInfo();
+        (void)setParameterName("/Mixing/dummy:0", kLevelLinkSlot, false);
+        m_LevelLinkWithStereo = false;
     }
     return m_SelKey.setParameterName(kSelectedChAddress, 0, true);
 }
@@ -567,6 +624,15 @@ unsigned int TavrinHUIChStrip::modelValueChanged(unsigned int slot, const ModelF
         m_AutoSelOutput = on;
     } else if (slot == 5) {
         m_AutoSelCue = on;
+    } else if (slot == kLevelLinkSlot) {
+        if (on != m_LevelLinkWithStereo) {
+            (void)clearLevelLinkInfo();
+        }
+        m_LevelLinkWithStereo = on;
+    } else if (slot == kConsoleLockSlot) {
+        if (on) {
+            (void)clearLevelLinkInfo();
+        }
     } else if (slot == 10) {
         // A fade started or ended: the fader moves between the mixing level
         // and the guarded fading level.
@@ -701,15 +767,21 @@ unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUISwitch& sw, Swi
 {
     const int category = m_ChInfo.getCategory();
     if (&sw == &m_SelKey) {
+        if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && m_LevelLinkWithStereo &&
+            !m_LevelLinkHeld && TavrinHUISubLevelLink::getInstance().addList(m_FaderCode) == 0) {
+            m_LevelLinkHeld = true;
+            (void)writeLevelUnlink(true);
+        }
         if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && category > 0) {
             if (m_pSelListener != nullptr) {
                 (void)m_pSelListener->selSWStateChanged(m_ChInfo, m_StripNo, true);
                 (void)m_pSelListener->selChMemoryChange(&m_ChInfo, m_StripNo);
             }
-        } else if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_RELEASED && category > 0) {
-            if (m_pSelListener != nullptr) {
+        } else if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_RELEASED) {
+            if (category > 0 && category != TavrinChInfo::CHCAT_MONITOR && m_pSelListener != nullptr) {
                 (void)m_pSelListener->selSWStateChanged(m_ChInfo, m_StripNo, false);
             }
+            (void)clearLevelLinkInfo();
         }
     } else if (&sw == &m_OnKey) {
         if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED) {

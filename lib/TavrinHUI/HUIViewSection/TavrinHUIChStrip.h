@@ -70,6 +70,7 @@ public:
     TavrinHUIChNameNormalDisplay* nameDisplay() const { return m_pNameDisplay.get(); }
 
     unsigned int update(bool first, bool second) override;
+    unsigned int hide() override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
     // DCA assignment changes: handled once, 100 ms after the last of a burst.
     unsigned int dataChanged(const ModelFramework::IModelDataCollection& collection, const unsigned int* address,
@@ -114,6 +115,7 @@ public:
     unsigned int onSwitchStatus() const { return m_OnSwitchStatus; }
     bool autoSelInput() const { return m_AutoSelInput; }
     bool parentDcaMuted() const { return m_ParentDcaMuted; }
+    bool levelLinkHeld() const { return m_LevelLinkHeld; }
     unsigned int dcaAssignCache() const { return m_DcaAssignCache; }
     unsigned int dcaRecomputes() const { return m_DcaRecomputes; }
     bool autoSelOutput() const { return m_AutoSelOutput; }
@@ -143,6 +145,8 @@ private:
     void updateDCAOnCache();
     void updateOnLED();
     void observeDcaAssignments(bool on);
+    unsigned int clearLevelLinkInfo();
+    unsigned int writeLevelUnlink(bool unlinked);
     static bool isOutputKind(int category);
     static bool isInputKindForSelection(int category);
 
@@ -174,6 +178,8 @@ private:
     unsigned int m_DcaRecomputes;
     unsigned int m_DcaNodes[3][16];
     bool m_DcaObserved;
+    bool m_LevelLinkWithStereo;
+    bool m_LevelLinkHeld;
 };
 
 }  // namespace TAVRIN

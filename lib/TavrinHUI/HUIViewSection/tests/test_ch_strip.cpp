@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +74,8 @@ protected:
     void TearDown() override
     {
         strip.reset();
+        // The list of held SEL keys is the panel's, shared by all strips.
+        (void)TAVRIN::TavrinHUISubLevelLink::getInstance().reset();
         (void)HUISYSTEM::_unregistElements("STRIPT");
         tree.close();
     }
@@ -346,6 +350,66 @@ TEST_F(StripBench, ABurstOfDcaAssignmentsIsTakenOnceAndAnOffDcaHoldsTheKey)
     EXPECT_FALSE(strip->parentDcaMuted());
     EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
     EXPECT_NE("blink 3", onLed.calls.back());
+}
+
+TEST_F(StripBench, HeldSelKeysSuspendTheMonoLevelLinkAndNothingLeavesItSuspended)
+{
+    HUISYSTEM::AppSwitchElement masterSel;
+    paneltest::RecordingLed masterLed;
+    ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "SelMaster", {&masterSel, &masterLed}));
+    TavrinHUIChStrip master;
+    (void)master.setParent(&tree.system);
+    (void)master.setLocalCollections(&tree.models, &tree.expressions);
+    (void)master.setChStripNo(2, 0);
+    ASSERT_EQ(0u, master.initialize());
+    (void)master.setSELInfo(TavrinChInfo(0, 0, false), "STRIPT/SelMaster");
+    (void)master.show();
+    (void)console->set("Mixing", "Mono/Fader/LevelLinkWithSt", {}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    ASSERT_EQ(0u, master.setChInfo(TavrinChInfo(13, 0, false), false, true));
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(12, 0, false), false, true));
+    const auto unlinked = [&]() { return console->get("Volatile", "Mono/LevelUnlink", {}).toUInt32(); };
+
+    press(masterSel, true);
+    EXPECT_EQ(1u, unlinked());
+    press(selKey, true);
+    press(masterSel, false);
+    EXPECT_EQ(1u, unlinked());
+    press(selKey, false);
+    EXPECT_EQ(0u, unlinked());
+
+    // Every other way out of a held key links again.
+    const std::vector<std::function<void()>> ways = {
+        [&] {
+            (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(1)));
+            notify();
+            (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(0)));
+            notify();
+        },
+        [&] {
+            (void)master.hide();
+            (void)master.show();
+        },
+        [&] {
+            (void)console->set("Mixing", "Mono/Fader/LevelLinkWithSt", {}, JVariant(static_cast<unsigned char>(0)));
+            notify();
+            (void)console->set("Mixing", "Mono/Fader/LevelLinkWithSt", {}, JVariant(static_cast<unsigned char>(1)));
+            notify();
+        },
+        [&] { (void)master.setChInfo(TavrinChInfo(9, 0, false), false, true); },
+        [&] { (void)master.finalize(); },
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        ASSERT_EQ(0u, master.setChInfo(TavrinChInfo(13, 0, false), false, true));
+        press(masterSel, true);
+        ASSERT_EQ(1u, unlinked()) << i;
+        ways[i]();
+        EXPECT_EQ(0u, unlinked()) << i;
+        EXPECT_TRUE(TAVRIN::TavrinHUISubLevelLink::getInstance().list().empty()) << i;
+        press(masterSel, false);
+        EXPECT_EQ(0u, unlinked()) << i;
+    }
+    (void)HUISYSTEM::_unregistElements("STRIPT");
 }
 
 }  // namespace
