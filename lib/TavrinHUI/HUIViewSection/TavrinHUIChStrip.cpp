@@ -493,11 +493,22 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
         bindKey(m_SelKey, element, HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
     }
     (void)m_SelKey.clearStates();
-    // Value 0 first: a selected channel that matches no state shows dark.
-    (void)m_SelKey.addState(JVariant(0u), kStripDark, true);
-    if (ch.getCategory() != TavrinChInfo::CHCAT_MONITOR && ch.getCategory() > 0) {
-        (void)m_SelKey.addState(JVariant(ch.toData()), kStripLit, true);
+    const int shown = ch.getCategory();
+    const HUISYSTEM::LEDStateInfo dark(kStripDark, true, 0);
+    const HUISYSTEM::LEDStateInfo lit(kStripLit, true, 0);
+    const HUISYSTEM::LEDStateInfo blinking(kStripLit, true, 3);
+    if (shown == TavrinChInfo::CHCAT_MONITOR) {
+        (void)m_SelKey.addState(JVariant(0u), dark);
+    } else {
+        const bool sends = m_SendsTarget != 0;
+        (void)m_SelKey.addState(JVariant(0u), sends && !isBusKind(shown) ? lit : dark);
+        if (shown > 0) {
+            (void)m_SelKey.addState(JVariant(ch.toData()), sends ? blinking : lit);
+        }
     }
+    // Every other selected channel: dark (an unmatched value would take the
+    // look of value 0, which is lit on a send source in sends-on-fader mode).
+    (void)m_SelKey.addState(JVariant(0xFFFFFFFFu), HUISYSTEM::LEDStateInfo(kStripDark, false, 0));
     const int category = ch.getCategory();
     if (category == TavrinChInfo::CHCAT_SUB || category == TavrinChInfo::CHCAT_STEREO) {
         (void)setParameterName("/Mixing/Mono:0/Fader:0/LevelLinkWithSt:0", kLevelLinkSlot, false);
@@ -772,10 +783,11 @@ unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUISwitch& sw, Swi
             m_LevelLinkHeld = true;
             (void)writeLevelUnlink(true);
         }
-        if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && category > 0) {
+        if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && category > 0 &&
+            category != TavrinChInfo::CHCAT_MONITOR) {
+            // The owning section selects; the strip only reports the press.
             if (m_pSelListener != nullptr) {
                 (void)m_pSelListener->selSWStateChanged(m_ChInfo, m_StripNo, true);
-                (void)m_pSelListener->selChMemoryChange(&m_ChInfo, m_StripNo);
             }
         } else if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_RELEASED) {
             if (category > 0 && category != TavrinChInfo::CHCAT_MONITOR && m_pSelListener != nullptr) {

@@ -189,7 +189,8 @@ TEST_F(StripBench, SelReportsThePressAndLightsForTheSelectedChannel)
     press(selKey, false);
     const std::string packed = std::to_string(input.toData());
     EXPECT_EQ((std::vector<std::string>{packed + "/3 down", packed + "/3 up"}), notes.presses);
-    EXPECT_EQ((std::vector<std::string>{packed + "/3"}), notes.selections);
+    // The owning section selects on the press; the strip only reports it.
+    EXPECT_TRUE(notes.selections.empty());
 
     (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(input.toData()));
     notify();
@@ -410,6 +411,39 @@ TEST_F(StripBench, HeldSelKeysSuspendTheMonoLevelLinkAndNothingLeavesItSuspended
         EXPECT_EQ(0u, unlinked()) << i;
     }
     (void)HUISYSTEM::_unregistElements("STRIPT");
+}
+
+TEST_F(StripBench, SelLooksInSendsOnFaderModeWithADarkKeyForOtherChannels)
+{
+    const TavrinChInfo input(3, 5, false);
+    const TavrinChInfo other(3, 6, false);
+    (void)strip->setSendsOnFaderMode(3);
+    ASSERT_EQ(0u, strip->setChInfo(input, false, true));
+    const auto select = [&](unsigned int packed) {
+        (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(packed));
+        notify();
+        return static_cast<unsigned int>(selLed.color(nullptr));
+    };
+    EXPECT_EQ(0xFFFFFFFFu, select(0));
+    EXPECT_EQ(0u, select(other.toData()));
+    selLed.calls.clear();
+    (void)select(input.toData());
+    EXPECT_EQ("blink 3", selLed.calls.back());
+
+    // A bus strip in that mode: dark for no channel, blinking for its own.
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(9, 1, false), false, true));
+    EXPECT_EQ(0u, select(0));
+    EXPECT_EQ(0u, select(other.toData()));
+    selLed.calls.clear();
+    (void)select(TavrinChInfo(9, 1, false).toData());
+    EXPECT_EQ("blink 3", selLed.calls.back());
+
+    // Off again: lit only for the strip's own channel.
+    (void)strip->setSendsOnFaderMode(0);
+    ASSERT_EQ(0u, strip->setChInfo(input, false, true));
+    EXPECT_EQ(0u, select(0));
+    EXPECT_EQ(0xFFFFFFFFu, select(input.toData()));
+    EXPECT_EQ(0u, select(other.toData()));
 }
 
 }  // namespace
