@@ -434,6 +434,7 @@ bool AppControl::eventUpdating(unsigned char* send, unsigned long capacity, unsi
             std::printf("AppControl::eventUpdating. Protocol Error. GetUpdateStatus\n");
             end = true;
             state = 0;
+            m_UpdateError = kProtocolError;
         } else {
             m_UpdateError = error;
             if (error != 0) {
@@ -457,6 +458,7 @@ bool AppControl::eventUpdating(unsigned char* send, unsigned long capacity, unsi
                                              m_Remaining, &consumed) != 0) {
                 std::printf("AppControl::eventUpdating. Protocol Error. SendUpdateBinary\n");
                 end = true;
+                m_UpdateError = kProtocolError;
             } else {
                 at += written;
                 m_pUpdateData += consumed;

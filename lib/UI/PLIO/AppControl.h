@@ -43,6 +43,10 @@ public:
     static const unsigned int kCheckPeriodMs = 10;
     // Update error recorded when the board fell silent.
     static const unsigned char kSilentError = 254;
+    // Update error recorded when the transfer ended on an answer that could
+    // not be read or a block that could not be written: the image did not
+    // reach the board whole.
+    static const unsigned char kProtocolError = 253;
 
     AppControl();
     ~AppControl() override;

@@ -109,8 +109,11 @@ public:
     }
 
     // Writes bytes to the line as they are (hostile frames, split frames).
+    // The test's thread and the simulator's answers write alike: one frame
+    // goes out whole before the next, even when the line takes it in parts.
     bool writeRaw(const Bytes& bytes)
     {
+        std::lock_guard<std::mutex> lock(m_WriteMutex);
         size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(m_Master, bytes.data() + done, bytes.size() - done);
@@ -286,6 +289,7 @@ private:
     std::string m_Path;
     std::thread m_Thread;
     mutable std::mutex m_Mutex;
+    std::mutex m_WriteMutex;
     Responder m_Responder;
     int m_Answering = 0;
     std::condition_variable m_Idle;

@@ -157,6 +157,12 @@ TEST_F(PanelRoad, AFaderFollowsItsParameterAndWritesItWhenMovedByHand)
     ASSERT_EQ(0u, panel.model.write("Gain:0", JVariant(60)));
     ASSERT_TRUE(serveUntil([&] { return simulated.faderPosition(0) == static_cast<int>(fader->position()); }));
     EXPECT_GT(simulated.faderPosition(0), 700);
+    // The fader takes the first report after its own move as the motor's
+    // echo: the hand waits until the motor's stop has reached the fader,
+    // or the hand's report would be taken for that echo.
+    ASSERT_TRUE(serveUntil([&] {
+        return static_cast<int>(faderElement->currentPosition(nullptr)) == simulated.faderPosition(0);
+    }));
     const int moves = simulated.moves();
 
     ASSERT_TRUE(simulated.moveFaderByHand(0, 256));

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -138,9 +139,17 @@ protected:
             return condition();
         });
     }
+    // The control's status counts the versions as read at the first
+    // version reply; the other blocks' replies follow, each of them
+    // starting its application again.
     bool started()
     {
         return serveUntil([&] {
+            for (PLIO::AbstractApp* app : board->apps()) {
+                if (app != &board->control && board->stack.applicationVersion(app->application()) == 0) {
+                    return false;
+                }
+            }
             return (board->control.status() & 0x0F) == 0x0F && board->leds.pendingKinds() == 0 &&
                    board_.ledFunction() == 3;
         });
@@ -218,10 +227,14 @@ TEST_F(BoardLink, AMiniLcdTextReachesTheBoard)
     // Item 0 is region 1, after the diag region.
     ASSERT_TRUE(serveUntil([&] { return !board_.miniLcdText(0, 1).empty(); }));
     EXPECT_EQ(std::string(63, 'n'), board_.miniLcdText(0, 1));
+    // Its version reply may come half way through the mini LCD's first
+    // start, which then runs again: the last start is mode, CPU set-up,
+    // basic brightness, then the LCD.
     const std::vector<unsigned char> commands = board_.miniLcdCommands();
-    ASSERT_GE(commands.size(), 4u);
-    EXPECT_EQ((std::vector<unsigned char>{0xFE, 0x00, 0xE1, 0x01}),
-              std::vector<unsigned char>(commands.begin(), commands.begin() + 4));
+    const auto start = std::find(commands.rbegin(), commands.rend(), 0xFE).base();
+    ASSERT_NE(commands.begin(), start);
+    ASSERT_GE(commands.end() - start, 3);
+    EXPECT_EQ((std::vector<unsigned char>{0xFE, 0x00, 0xE1, 0x01}), std::vector<unsigned char>(start - 1, start + 3));
     {
         HUISYSTEM::PNLMutexLocker lock(board->miniLcd.mutex());
         ASSERT_EQ(0u, board->name->drawText(0, "Vocal", 1, 0, 0x22));

@@ -206,6 +206,31 @@ TEST_F(ControlApp, UndecodableStatusEndsTheTransfer)
     testing::internal::CaptureStdout();
     EXPECT_EQ((Bytes{0x07, 0x03}), sendOnce(control, {0x07, 0x01}));
     EXPECT_EQ("AppControl::eventUpdating. Protocol Error. GetUpdateStatus\n", testing::internal::GetCapturedStdout());
+    // The image did not go out: the update is not reported as done.
+    EXPECT_EQ(0u, control.firmwareUpdateRemainSize());
+    (void)zqtest::captureLog([&] { expire(200); });
+    deliver();
+    EXPECT_EQ((std::vector<unsigned int>{0x80000000u}), observer.results);
+    EXPECT_EQ(static_cast<int>(PLIO::AppControl::kProtocolError), control.updateError());
+}
+
+TEST_F(ControlApp, ABlockThatDoesNotFitEndsTheTransferAsFailed)
+{
+    startUp();
+    const Bytes data = image(300);
+    ASSERT_TRUE(control.firmwareUpdate(data.data(), data.size(), &observer));
+    (void)sendOnce(control);
+    const Bytes answer = status(1);
+    unsigned char buffer[9] = {};
+    unsigned long length = 0;
+    unsigned char flags = 0;
+    testing::internal::CaptureStdout();
+    (void)control.event(buffer, sizeof(buffer), length, answer.data(), answer.size(), flags);
+    EXPECT_EQ("AppControl::eventUpdating. Protocol Error. SendUpdateBinary\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ((Bytes{0x07, 0x03}), Bytes(buffer, buffer + length));
+    (void)zqtest::captureLog([&] { expire(200); });
+    deliver();
+    EXPECT_EQ((std::vector<unsigned int>{0x80000000u}), observer.results);
 }
 
 TEST_F(ControlApp, WithoutASendBufferTheReplyWaits)
