@@ -1,0 +1,187 @@
+// One channel strip of the hardware panel: SEL, CUE and ON keys, the motor
+// fader and the channel-colour LED bound to whatever channel the owning
+// section assigns with setChInfo.
+#ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
+#define TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
+
+#include "TavrinCore/TavrinChInfo.h"
+#include "UI/HUIEntity/HUIDisplay.h"
+#include "UI/HUIEntity/HUIFader.h"
+#include "UI/HUIEntity/HUILed.h"
+#include "UI/HUIEntity/HUISwitch.h"
+#include "UI/HUISystem/hui_HUIObject.h"
+
+#include <memory>
+#include <string>
+
+namespace TAVRIN {
+
+class TavrinHUIChNameNormalDisplay;
+
+class ITavrinHUIChStripSelChEventListener {
+public:
+    virtual unsigned int selSWStateChanged(const TavrinChInfo& ch, unsigned int stripNo, bool pressed) = 0;
+    virtual unsigned int selChMemoryChange(const TavrinChInfo* ch, unsigned int stripNo) = 0;
+    virtual ~ITavrinHUIChStripSelChEventListener() {}
+};
+
+// Timer ids of strips and GEQ bands share one timer manager: each kind
+// takes its ids from a range of its own so no object takes over another's.
+class TavrinHUIPanelTimerIds {
+public:
+    static const unsigned int kStripBase = 0x1000u;
+    static const unsigned int kBandBase = 0x2000u;
+    // 0x1001, 0x1002, ... wrapping inside the strip range.
+    static unsigned int nextStripTimerId();
+    static unsigned int bandTimerId(unsigned int bandId) { return kBandBase | (bandId & 0xFFFu); }
+};
+
+class TavrinHUIChStrip : public HUISYSTEM::HUIObject,
+                         public HUISYSTEM::IHUISwitchEventListener,
+                         public HUISYSTEM::IHUIFaderEventListener,
+                         public HUISYSTEM::IHUILedColorInfoEventListener,
+                         public HUISYSTEM::IHUISwitchModelValueChangedObserver {
+public:
+    static const unsigned int kColorEntries = 9;
+    static const unsigned int kFirstCalibrationSlot = 11;
+    static const unsigned int kCalibrationEnd = 38;
+    static const unsigned int kDcas = 8;
+    static const unsigned int kFirstDcaOnSlot = 4;
+    static const unsigned int kDcaDebounceMs = 100;
+
+    TavrinHUIChStrip();
+    ~TavrinHUIChStrip() override;
+
+    unsigned int initialize();
+    unsigned int finalize();
+    unsigned int setEventListerner(ITavrinHUIChStripSelChEventListener* listener);
+    unsigned int setChStripNo(unsigned int type, unsigned int number);
+    unsigned int setChInfo(const TavrinChInfo& ch, bool rollOut, bool force);
+
+    unsigned int setSELInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setCueInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setOnInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setFaderInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setChColorInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setChNameInfo(HUISYSTEM::HUIDisplay* display, unsigned int unused, unsigned char entityBase,
+                               unsigned short x, unsigned short y, const TavrinChInfo& ch);
+    unsigned int updateChName(const TavrinChInfo& ch, bool rollOut);
+    unsigned int updateRollOutLine(bool on);
+    TavrinHUIChNameNormalDisplay* nameDisplay() const { return m_pNameDisplay.get(); }
+
+    unsigned int update(bool first, bool second) override;
+    unsigned int hide() override;
+    unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
+    // DCA assignment changes: handled once, 100 ms after the last of a burst.
+    unsigned int dataChanged(const ModelFramework::IModelDataCollection& collection, const unsigned int* address,
+                             size_t count, unsigned int kind) override;
+    unsigned int onTimer(unsigned int timerId, unsigned int count) override;
+    unsigned int modelChanged(HUISYSTEM::HUISwitch* key, unsigned int slot,
+                              const ModelFramework::IModelData& data) override;
+    using HUISYSTEM::HUIObject::dataChanged;
+
+    unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
+    unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
+    unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& refuse) override;
+    unsigned int getColor(HUISYSTEM::IHUILedColorInfoEventListener::led_color_t& colour, const ModelFramework::IModelData& data,
+                          bool reload) override;
+
+    // The channel part of an address ("InputChannel:5"), empty for kinds
+    // without parameters.
+    static std::string channelPart(const TavrinChInfo& ch);
+    // Address tail of one element of the strip; with a sends-on-fader
+    // target (1 to 8 mix, 9 to 14 stereo mix, 15 and up FX) the fader's On
+    // and Level become the send's; an FX return has no FX send.
+    static std::string elementSuffix(unsigned int element, unsigned int sendsTarget = 0, bool fxReturn = false);
+    static bool isBusKind(int category);
+    static bool isSendSource(int category);
+
+    unsigned int setSendsOnFaderMode(unsigned int target);
+    unsigned int sendsTarget() const { return m_SendsTarget; }
+    bool isSendLevel() const;
+    bool isFadingOn() const;
+    bool isFading() const { return !isSendLevel() && isFadingOn(); }
+    unsigned int fadingOff();
+    // The level the fader shows for a channel in the strip's mode.
+    std::string faderAddress(const TavrinChInfo& ch) const;
+    // Lit segments of the three-segment meter; values with the no-level
+    // bit (128 and above) light nothing.
+    static unsigned int meterSegments(unsigned int value);
+
+    const TavrinChInfo& chInfo() const { return m_ChInfo; }
+    unsigned int stripNo() const { return m_StripNo; }
+    unsigned char faderCode() const { return m_FaderCode; }
+    unsigned int timerId() const { return m_TimerId; }
+    unsigned int onSwitchStatus() const { return m_OnSwitchStatus; }
+    bool autoSelInput() const { return m_AutoSelInput; }
+    bool parentDcaMuted() const { return m_ParentDcaMuted; }
+    bool levelLinkHeld() const { return m_LevelLinkHeld; }
+    unsigned int dcaAssignCache() const { return m_DcaAssignCache; }
+    unsigned int dcaRecomputes() const { return m_DcaRecomputes; }
+    bool autoSelOutput() const { return m_AutoSelOutput; }
+    HUISYSTEM::HUISwitch& selKey() { return m_SelKey; }
+    HUISYSTEM::HUISwitch& cueKey() { return m_CueKey; }
+    HUISYSTEM::HUISwitch& onKey() { return m_OnKey; }
+    HUISYSTEM::HUIFader& fader() { return m_Fader; }
+    HUISYSTEM::HUILed& colorLed() { return m_ColorLed; }
+
+private:
+    struct ColorEntry {
+        char name[10];
+        unsigned short red, green, blue;
+    };
+
+    static std::string mixingAddress(const TavrinChInfo& ch, unsigned int element);
+    void bindKey(HUISYSTEM::HUISwitch& key, const char* element, HUISYSTEM::HUISwitch::ButtonType type);
+    static void onOffStates(HUISYSTEM::HUISwitch& key);
+    void loadCHColorCalibrationData();
+    void readAutoSelect();
+    unsigned int onOnSwitchPressed(int category);
+    unsigned int onOnSwitchReleased(int category);
+    unsigned int writeOn(bool on);
+    bool onValue() const;
+    void selectIfAutomatic(bool input);
+    void updateDCAAssignCache();
+    void updateDCAOnCache();
+    void updateOnLED();
+    void observeDcaAssignments(bool on);
+    unsigned int clearLevelLinkInfo();
+    unsigned int writeLevelUnlink(bool unlinked);
+    static bool isOutputKind(int category);
+    static bool isInputKindForSelection(int category);
+
+    HUISYSTEM::HUISwitch m_SelKey;
+    HUISYSTEM::HUISwitch m_CueKey;
+    HUISYSTEM::HUISwitch m_OnKey;
+    HUISYSTEM::HUILed m_ColorLed;
+    HUISYSTEM::HUIFader m_Fader;
+    std::unique_ptr<TavrinHUIChNameNormalDisplay> m_pNameDisplay;
+    TavrinChInfo m_ChInfo;
+    bool m_RollOut;
+    unsigned int m_StripNo;
+    unsigned char m_FaderCode;
+    ITavrinHUIChStripSelChEventListener* m_pSelListener;
+    unsigned int m_TimerId;
+    unsigned int m_SendsTarget;
+    ColorEntry m_Colors[kColorEntries];
+    unsigned int m_FirstSlotAfterCalibration;
+    bool m_CalibrationReloadPending;
+    bool m_FadeOutDisabled;
+    unsigned int m_OnSwitchStatus;  // 1 on, 2 off, 3 switched on by the press being handled
+    bool m_OnKeyPressed;
+    bool m_AutoSelInput;
+    bool m_AutoSelOutput;
+    bool m_AutoSelCue;
+    unsigned int m_DcaOnCache;
+    unsigned int m_DcaAssignCache;
+    bool m_ParentDcaMuted;
+    unsigned int m_DcaRecomputes;
+    unsigned int m_DcaNodes[3][16];
+    bool m_DcaObserved;
+    bool m_LevelLinkWithStereo;
+    bool m_LevelLinkHeld;
+};
+
+}  // namespace TAVRIN
+
+#endif
