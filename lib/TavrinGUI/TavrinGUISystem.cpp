@@ -109,7 +109,7 @@ TavrinGUISystem::TavrinGUISystem()
       m_mmsState(0),
       m_systemThread(nullptr),
       m_eventTimerId(0),
-      m_modelCores(),
+      m_modelCores(m_modelCoreCollection),
       m_selectedChData(nullptr),
       m_delayFrameData(nullptr),
       m_udKeyManager(nullptr),
@@ -190,13 +190,7 @@ TavrinGUISystem::~TavrinGUISystem()
     m_mmsExplorer = nullptr;
     delete m_udKeyManager;
     m_udKeyManager = nullptr;
-    for (unsigned int i = 0; i < MODEL_CORE_NUM; ++i) {
-        if (m_modelCores[i] != nullptr) {
-            (void)m_modelCoreCollection.uninstallModel(*m_modelCores[i]);
-            delete m_modelCores[i];
-            m_modelCores[i] = nullptr;
-        }
-    }
+    (void)m_modelCores.release();
     delete m_chStripCollection;
     delete m_warningTable;
     delete m_debugConsoleWindow.data();
@@ -608,42 +602,22 @@ unsigned int TavrinGUISystem::buildModelCore()
     if ((built & kFail) != 0) {
         return built;
     }
-    unsigned int result = 0;
     if (m_mmsExplorer != nullptr && m_mmsExplorerHasModels) {
         makeMMSExplorer();
     }
-    MMSFUNC::FieldCollectionForZQ fields;
-    for (unsigned int index = 0; index < MODEL_CORE_NUM; ++index) {
-        MMS::IField* field = fields.field(index);
-        if (field == nullptr || m_modelCores[index] != nullptr) {
-            continue;
-        }
-        m_modelCores[index] = new (std::nothrow) ModelFramework::ModelCore(*field, true, nullptr, kGUISubscriber);
-        if (m_modelCores[index] == nullptr) {
-            result = kFail;
-            continue;
-        }
-        const QByteArray name = QByteArray("/") + TavrinFacadeCollection::getFacadeName(index);
-        (void)m_modelCoreCollection.addModelName(name.constData());
-        (void)m_modelCoreCollection.installModel(*m_modelCores[index], name.constData());
+    const unsigned int result = m_modelCores.build(kGUISubscriber, [this](ModelFramework::ModelCore& core) {
         if (m_mmsExplorer != nullptr) {
-            (void)m_mmsExplorer->addModel(m_modelCores[index]);
+            (void)m_mmsExplorer->addModel(&core);
             m_mmsExplorerHasModels = true;
         }
-    }
+    });
     (void)sendRefreshViewEvent(QString(), true);
     return result;
 }
 
 unsigned int TavrinGUISystem::releaseModelCore()
 {
-    for (unsigned int index = 0; index < MODEL_CORE_NUM; ++index) {
-        if (m_modelCores[index] != nullptr) {
-            (void)m_modelCoreCollection.uninstallModel(*m_modelCores[index]);
-            delete m_modelCores[index];
-            m_modelCores[index] = nullptr;
-        }
-    }
+    (void)m_modelCores.release();
     (void)m_facadeCollection.releaseFacade();
     (void)sendRefreshViewEvent(QString(), true);
     return 0;
@@ -651,12 +625,7 @@ unsigned int TavrinGUISystem::releaseModelCore()
 
 unsigned int TavrinGUISystem::onChangeMMSParam()
 {
-    for (ModelFramework::ModelCore* core : m_modelCores) {
-        if (core != nullptr) {
-            (void)core->notify();
-        }
-    }
-    return 0;
+    return m_modelCores.notifyAll();
 }
 
 unsigned int TavrinGUISystem::observeAddress(const QString& address, ModelFramework::IModelData*& data)

@@ -21,6 +21,7 @@
 #include "TMS/AbstractMessage.h"
 #include "TavrinCore/TavrinAppThread.h"
 #include "TavrinCore/TavrinFacadeCollection.h"
+#include "TavrinCore/TavrinModelCores.h"
 #include "TavrinCore/TavrinStorageOperator.h"
 #include "UI/GUISystem/GUISystem.h"
 #include "MMSFunc/config/mmsf_SelectedItemLoaderForZQ.h"
@@ -149,7 +150,7 @@ public:
     ITavrinUDKeyManager* udKeyManager() const { return m_udKeyManager; }
     ModelFramework::ModelCore* modelCore(unsigned int index) const
     {
-        return index < MODEL_CORE_NUM ? m_modelCores[index] : nullptr;
+        return m_modelCores.core(index);
     }
 
     // Views on layers, bookmarks and focus.
@@ -307,7 +308,7 @@ protected:
     int m_eventTimerId;
     TavrinFacadeCollection m_facadeCollection;
     ModelFramework::ModelCoreCollection m_modelCoreCollection;
-    ModelFramework::ModelCore* m_modelCores[MODEL_CORE_NUM];
+    TavrinModelCores m_modelCores;
     Expression::ExpressionCollection m_expressionCollection;
     ModelFramework::IModelData* m_selectedChData;
     ModelFramework::IModelData* m_delayFrameData;

@@ -9,6 +9,7 @@
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_HUIView.h"
 #include "UI/HUISystem/hui_InputElements.h"
+#include "UI/HUISystem/hui_ParameterAccessor.h"
 #include "UI/PLIO/ComPort/ICommPort.h"
 #include "jlib/jlib_log.h"
 #include "oswrap/oswrap.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <cstdio>
 #include <new>
+#include <string>
 
 namespace TAVRIN {
 namespace {
@@ -103,7 +105,10 @@ TavrinHUISystem::TavrinHUISystem(ITavrinHUIServiceFactory* services)
       m_PowerSaveActive(false),
       m_PowerSaveClockStarted(false),
       m_LastOperationMs(0),
-      m_PowerSaveSeconds(0xFFFF)
+      m_PowerSaveSeconds(0xFFFF),
+      m_ModelCores(m_Models),
+      m_ModelCoreBuilt(false),
+      m_BrightnessBank(0)
 {
     loadUpdateImage();
 }
@@ -197,6 +202,7 @@ unsigned int TavrinHUISystem::initialize(HUISYSTEM::IHUIEventObserver& observer,
         }
     }
 
+    (void)m_Facades.initialize("HUI", nullptr);
     // The panel's own collection, filled from the project's one table of
     // expressions by parameter kind.
     if (m_Expressions.size() == 0) {
@@ -299,6 +305,9 @@ unsigned int TavrinHUISystem::finalize()
         (void)m_pRouter->close();
     }
     (void)HUISYSTEM::HUISystem::finalize();
+    if (m_ModelCoreBuilt) {
+        (void)releaseModelCore();
+    }
     for (TavrinHUISubCPU& board : m_Boards) {
         (void)board.finalize();
     }
@@ -477,6 +486,218 @@ unsigned int TavrinHUISystem::onChangePowerSaveMode(bool on)
     (void)sendNotificationEvent(options, HUISYSTEM::HUIString("baseLayer"), true);
     J_DEVICELOG("[i] TavrinHUISystem::onChangePowerSaveMode(%d)\n", on ? 1 : 0);
     return 0;
+}
+
+namespace {
+
+const char* const kBrightnessSlotNames[7] = {
+    "/Volatile/FaderCalib:0/Progress:0",
+    "/StaticSetup/Brightness:0/Bank:0/PanelBrightness:0",
+    "/StaticSetup/Brightness:0/Bank:1/PanelBrightness:0",
+    "/StaticSetup/Brightness:0/Bank:0/ChColorBrightness:0",
+    "/StaticSetup/Brightness:0/Bank:1/ChColorBrightness:0",
+    "/StaticSetup/Brightness:0/Select:0",
+    "/Volatile/PanelSEL:0/Mode:0",
+};
+const char* const kPowerSavingTimeNames[2] = {
+    "/StaticSetup/Brightness:0/Bank:0/PowerSavingSecond:0",
+    "/StaticSetup/Brightness:0/Bank:1/PowerSavingSecond:0",
+};
+
+bool readSlotValue(const ModelFramework::IModelData* data, unsigned int& value)
+{
+    if (data == nullptr) {
+        return false;
+    }
+    // The accessor's flag tells who wrote last, not whether the read worked.
+    const JVariant read = HUISYSTEM::ParameterAccessor::value(data, nullptr);
+    bool ok = false;
+    // The tree hands small unsigned parameters as signed 32-bit values.
+    value = read.toUInt32(&ok);
+    if (!ok) {
+        value = static_cast<unsigned int>(read.toInt32(&ok));
+    }
+    return ok;
+}
+
+}  // namespace
+
+unsigned int TavrinHUISystem::onPowerSaveModeSettingChanged(const ModelFramework::IModelData* data)
+{
+    unsigned int seconds = 0;
+    if (data == nullptr) {
+        return kSystemFail;
+    }
+    if (!readSlotValue(data, seconds)) {
+        return 0;
+    }
+    return onPowerSaveTimeChanged(static_cast<unsigned short>(seconds & 0xFFFFu));
+}
+
+void TavrinHUISystem::bindPowerSavingTime()
+{
+    (void)setParameterName(HUISYSTEM::HUIString(kPowerSavingTimeNames[m_BrightnessBank != 0 ? 1 : 0]),
+                           SLOT_POWER_SAVING_TIME, true);
+}
+
+void TavrinHUISystem::bindParameterSlots()
+{
+    for (unsigned int slot = 0; slot < 7; ++slot) {
+        (void)setParameterName(HUISYSTEM::HUIString(kBrightnessSlotNames[slot]), slot, slot != SLOT_FADER_CALIB);
+    }
+    unsigned int value = 0;
+    if (readSlotValue(modelData(SLOT_BRIGHTNESS_SELECT), value)) {
+        m_BrightnessBank = static_cast<unsigned char>(value & 0xFFu);
+    }
+    bindPowerSavingTime();
+    if (readSlotValue(modelData(SLOT_POWER_SAVING_TIME), value)) {
+        m_PowerSaveSeconds = static_cast<unsigned short>(value & 0xFFFFu);
+        m_PowerSaveEnabled = m_PowerSaveSeconds != 0xFFFF;
+    }
+}
+
+unsigned int TavrinHUISystem::update(bool, bool)
+{
+    unsigned int value = 0;
+    unsigned int panelSlot = SLOT_PANEL_BRIGHTNESS_0;
+    if (modelData(SLOT_BRIGHTNESS_SELECT) != nullptr) {
+        if (readSlotValue(modelData(SLOT_BRIGHTNESS_SELECT), value)) {
+            m_BrightnessBank = static_cast<unsigned char>(value & 0xFFu);
+        }
+        panelSlot = m_BrightnessBank != 0 ? SLOT_PANEL_BRIGHTNESS_1 : SLOT_PANEL_BRIGHTNESS_0;
+    }
+    if (readSlotValue(modelData(panelSlot), value)) {
+        for (unsigned int index : {HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4, HUI_PLCOM}) {
+            (void)m_Boards[index].setLEDBrightness(1, value);
+        }
+    }
+    const unsigned int colourSlot = m_BrightnessBank != 0 ? SLOT_CH_COLOR_BRIGHTNESS_1 : SLOT_CH_COLOR_BRIGHTNESS_0;
+    if (readSlotValue(modelData(colourSlot), value)) {
+        for (unsigned int index : {HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4}) {
+            (void)m_Boards[index].setLEDBrightness(3, value);
+        }
+    }
+    return 0;
+}
+
+void TavrinHUISystem::onPanelSelMode(const ModelFramework::IModelData& data)
+{
+    bool ok = false;
+    const JVariant value = HUISYSTEM::ParameterAccessor::value(&data, nullptr);
+    const char* text = value.toString(&ok);
+    if (!ok || text == nullptr) {
+        return;
+    }
+    const std::string mode(text);
+    if (mode == "ColorCalib") {
+        std::printf("ColorCalibration Start\n");
+        if (m_pChColor != nullptr) {
+            (void)m_pChColor->exec(m_RunMode, 1);
+        }
+        m_CalibFlags |= CALIB_CH_COLOR;
+    } else if (mode.empty()) {
+        std::printf("ColorCalibration End\n");
+        if (m_pChColor != nullptr) {
+            (void)m_pChColor->exec(m_RunMode, 0);
+        }
+        m_CalibFlags &= ~static_cast<unsigned int>(CALIB_CH_COLOR);
+    } else {
+        return;
+    }
+    if (m_CalibFlags == 0 && m_pDiag != nullptr) {
+        (void)m_pDiag->allLEDOff();
+    }
+}
+
+unsigned int TavrinHUISystem::modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data)
+{
+    unsigned int value = 0;
+    switch (slot) {
+    case SLOT_FADER_CALIB:
+        if (readSlotValue(&data, value)) {
+            (void)onFaderCalibProgress(value);
+        }
+        break;
+    case SLOT_PANEL_SEL_MODE:
+        onPanelSelMode(data);
+        break;
+    case SLOT_PANEL_BRIGHTNESS_0:
+    case SLOT_PANEL_BRIGHTNESS_1:
+    case SLOT_CH_COLOR_BRIGHTNESS_0:
+    case SLOT_CH_COLOR_BRIGHTNESS_1:
+        (void)update(true, false);
+        break;
+    case SLOT_BRIGHTNESS_SELECT:
+        (void)update(true, false);
+        // The power-saving time follows the bank now selected.
+        bindPowerSavingTime();
+        (void)onPowerSaveModeSettingChanged(modelData(SLOT_POWER_SAVING_TIME));
+        break;
+    case SLOT_POWER_SAVING_TIME:
+        (void)onPowerSaveModeSettingChanged(&data);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onChangeMMSStatus(unsigned int status)
+{
+    switch (status) {
+    case MMS_READY: {
+        const unsigned int result = buildModelCore();
+        if ((result & kSystemFail) == 0) {
+            m_ModelCoreBuilt = true;
+            if (m_ContentsAllowed && !m_ContentsBuilt) {
+                (void)buildHUIContents();
+            }
+            bindParameterSlots();
+        }
+        return result;
+    }
+    case MMS_RELEASING:
+        (void)releaseModelCore();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+unsigned int TavrinHUISystem::buildModelCore()
+{
+    unsigned short task = 0;
+    (void)oswrap_GetTskId(&task);
+    const unsigned int built = m_Facades.buildFacade(true, 2, task, false);
+    if ((built & kSystemFail) != 0) {
+        return built;
+    }
+    const unsigned int result = m_ModelCores.build(task);
+    std::printf("TavrinHUISystem::buildModelCore() - sendRefreshViewEvent\n");
+    if (m_ContentsAllowed) {
+        (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);
+    }
+    return result;
+}
+
+unsigned int TavrinHUISystem::releaseModelCore()
+{
+    (void)m_ModelCores.release();
+    (void)m_Facades.releaseFacade();
+    m_ModelCoreBuilt = false;
+    std::printf("TavrinHUISystem::releaseModelCore() - sendRefreshViewEvent\n");
+    (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);
+    return 0;
+}
+
+unsigned int TavrinHUISystem::onChangeMMSParam()
+{
+    return executeMMSParam();
+}
+
+unsigned int TavrinHUISystem::executeMMSParam()
+{
+    return m_ModelCores.notifyAll();
 }
 
 unsigned int TavrinHUISystem::onTimer(unsigned int timerId, unsigned int)

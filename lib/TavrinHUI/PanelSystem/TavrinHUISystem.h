@@ -7,7 +7,9 @@
 
 #include "Expression/ExpressionCollection.h"
 #include "TMS/AbstractMessage.h"
+#include "TavrinCore/TavrinFacadeCollection.h"
 #include "TavrinCore/TavrinFirmwareHolder.h"
+#include "TavrinCore/TavrinModelCores.h"
 #include "ModelFramework/ModelCoreCollection.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIPLIOChecker.h"
@@ -95,6 +97,33 @@ public:
     unsigned int onUserOperationDetected(unsigned int nowMs);
     unsigned int powerSaveTransition(unsigned int nowMs);
     unsigned int onChangePowerSaveMode(bool on);
+    unsigned int onPowerSaveModeSettingChanged(const ModelFramework::IModelData* data);
+    // Brightness from the bound parameters onto the boards.
+    unsigned int update(bool forced, bool treeWide) override;
+    unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
+    enum {
+        SLOT_FADER_CALIB = 0,
+        SLOT_PANEL_BRIGHTNESS_0 = 1,
+        SLOT_PANEL_BRIGHTNESS_1 = 2,
+        SLOT_CH_COLOR_BRIGHTNESS_0 = 3,
+        SLOT_CH_COLOR_BRIGHTNESS_1 = 4,
+        SLOT_BRIGHTNESS_SELECT = 5,
+        SLOT_PANEL_SEL_MODE = 6,
+        SLOT_POWER_SAVING_TIME = 7,
+    };
+    unsigned int brightnessBank() const { return m_BrightnessBank; }
+    unsigned short powerSaveSeconds() const { return m_PowerSaveSeconds; }
+
+    // The parameter tree: 1 ready (model cores built, slots bound), 2 going.
+    enum { MMS_READY = 1, MMS_RELEASING = 2 };
+    unsigned int onChangeMMSStatus(unsigned int status);
+    unsigned int buildModelCore();
+    unsigned int releaseModelCore();
+    unsigned int onChangeMMSParam();
+    unsigned int executeMMSParam();
+    bool isModelCoreBuilt() const { return m_ModelCoreBuilt; }
+    const ModelFramework::ModelCoreCollection& modelCores() const { return m_Models; }
+    ModelFramework::ModelCore* modelCore(unsigned int index) const { return m_ModelCores.core(index); }
     bool isPowerSaveActive() const { return m_PowerSaveActive; }
     bool isPowerSaveEnabled() const { return m_PowerSaveEnabled; }
     unsigned int calibrationFlags() const { return m_CalibFlags; }
@@ -133,6 +162,9 @@ private:
     bool startTargetUpdate(unsigned int nowMs);
     void endUpdate(bool failed);
     void releaseServices();
+    void bindParameterSlots();
+    void bindPowerSavingTime();
+    void onPanelSelMode(const ModelFramework::IModelData& data);
     template <typename Step>
     void forSixBoards(Step step);
 
@@ -182,6 +214,10 @@ private:
     bool m_PowerSaveClockStarted;
     unsigned int m_LastOperationMs;
     unsigned short m_PowerSaveSeconds;
+    TavrinFacadeCollection m_Facades;
+    TavrinModelCores m_ModelCores;  // installed in m_Models
+    bool m_ModelCoreBuilt;
+    unsigned char m_BrightnessBank;
 };
 
 }  // namespace TAVRIN

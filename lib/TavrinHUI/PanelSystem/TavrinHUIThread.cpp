@@ -67,14 +67,14 @@ unsigned int TavrinHUIThread::onChangeRunMode(RUNMODE mode)
     return m_System.onChangeRunMode(mode);
 }
 
-unsigned int TavrinHUIThread::onChangeMMSStatus(MMSSTAT)
+unsigned int TavrinHUIThread::onChangeMMSStatus(MMSSTAT state)
 {
-    return 0;
+    return m_System.onChangeMMSStatus(state);
 }
 
 unsigned int TavrinHUIThread::onChangeMMSParam()
 {
-    return 0;
+    return m_System.onChangeMMSParam();
 }
 
 unsigned int TavrinHUIThread::onRecalled()

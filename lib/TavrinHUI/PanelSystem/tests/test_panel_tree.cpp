@@ -1,0 +1,208 @@
+// The panel system on the console's real parameter tree: its model cores,
+// the kinds' expressions a bound parameter gets, and the brightness, power
+// save and colour calibration parameters it follows.
+#include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
+
+#include "Expression/LevelExpression.h"
+#include "Expression/PEQQExpression.h"
+#include "Expression/TableBoundExpressions.h"
+#include "PanelServiceRecorder.h"
+#include "PanelTestSettings.h"
+#include "TavrinCore/tests/TavrinTestConsole.h"
+#include "UI/HUISystem/hui_PanelTimerController.h"
+#include "UI/PLIO/AppLed.h"
+#include "UI/PLIO/ComPort/ICommPort.h"
+#include "UI/PLIO/ComPort/UnderPort.h"
+
+#include "zqtest/LogCapture.h"
+#include "zqtest/SubCpuPanel.h"
+#include "zqtest/SubCpuSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace TAVRIN;
+
+class TreeObserver : public HUISYSTEM::IHUIEventObserver {
+public:
+    void onCheckedSubCPUConnections() override {}
+    void onFoundShortCutKeyOnBootTime(SHORTCUT) override {}
+    void onSentHUIEvent() override {}
+    void onReceivedSubCPUEvent() override {}
+    void onSentDevInitEvent() override {}
+};
+
+class PanelOnTree : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.valid());
+        ASSERT_TRUE(folder.ready());
+        COMM::setCommPortDevice(0, sim.path().c_str());
+        PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
+        TavrinHUISystem::resetStartupCountersForTests();
+        console = &tavrintest::Console::get(tavrintest::editorRoots());
+        ASSERT_TRUE(folder.load("EDITOR", ""));
+        (void)zqtest::captureLog([&] { ASSERT_EQ(0u, system.initialize(observer, &timers)); });
+    }
+    void TearDown() override
+    {
+        (void)zqtest::captureLog([&] { (void)system.finalize(); });
+        COMM::setCommPortDevice(0, nullptr);
+        tavrintest::Console::release();
+    }
+    // The tree is ready: cores built, slots bound.
+    void ready()
+    {
+        const std::string out = zqtest::captureLog([&] { EXPECT_EQ(0u, system.onChangeMMSStatus(1)); });
+        EXPECT_NE(std::string::npos, out.find("TavrinHUISystem::buildModelCore() - sendRefreshViewEvent")) << out;
+        ASSERT_TRUE(system.isModelCoreBuilt()) << out;
+    }
+    // A write by another client, then the tree's change notice.
+    void write(const char* path, std::vector<unsigned int> channels, const JVariant& value)
+    {
+        ASSERT_EQ(0u, console->set("StaticSetup", path, std::move(channels), value) & 0x80000000u) << path;
+        notice();
+    }
+    void notice()
+    {
+        (void)zqtest::captureLog([&] { (void)system.onChangeMMSParam(); });
+    }
+    unsigned int group(unsigned int board, unsigned long g)
+    {
+        PLIO::AppLed* led = system.board(board).ledApplication();
+        return led != nullptr ? led->groupValue(g) : 0xFFFFu;
+    }
+    static unsigned int expected(unsigned int level)
+    {
+        return TavrinHUISubCPU::exchangeBrightnessToGroupValue(level) / 16u;
+    }
+
+    panel_test::PanelSettings folder;
+    zqtest::SubCpuSimulator sim;
+    zqtest::SubCpuPanel panel{sim, panel_test::allBoardAddresses()};
+    panel_test::RecordingServices services;
+    TreeObserver observer;
+    HUISYSTEM::PanelTimerController timers;
+    TavrinHUISystem system{&services};
+    tavrintest::Console* console = nullptr;
+};
+
+TEST_F(PanelOnTree, ModelCoresGiveBoundParametersTheirKindsExpressions)
+{
+    ready();
+    EXPECT_NE(nullptr, system.modelCore(0));
+    // What a panel strip binds to resolves in the panel's own collections,
+    // with the expression of its parameter's kind.
+    HUISYSTEM::HUIObject probe(&system);
+    const char* const addresses[] = {
+        "/Mixing/InputChannel:0/Fader:0/Level:0",
+        "/Mixing/InputChannel:0/PEQ:0/Bank:0/Band:0/Q:0",
+        "/Mixing/InputChannel:0/PEQ:0/Bank:0/Band:0/Type:0",
+    };
+    for (unsigned int slot = 0; slot < 3; ++slot) {
+        ASSERT_EQ(0u, probe.setParameterName(HUISYSTEM::HUIString(addresses[slot]), slot, false));
+        EXPECT_NE(nullptr, probe.modelData(slot)) << addresses[slot];
+    }
+    EXPECT_NE(nullptr, dynamic_cast<Expression::LevelExpression*>(probe.expression(0)));
+    EXPECT_NE(nullptr, dynamic_cast<Expression::PEQQExpression*>(probe.expression(1)));
+    EXPECT_NE(nullptr, dynamic_cast<Expression::PEQTypeExpression*>(probe.expression(2)));
+
+    // The tree going releases the cores.
+    const std::string out = zqtest::captureLog([&] { EXPECT_EQ(0u, system.onChangeMMSStatus(2)); });
+    EXPECT_NE(std::string::npos, out.find("TavrinHUISystem::releaseModelCore() - sendRefreshViewEvent"));
+    EXPECT_FALSE(system.isModelCoreBuilt());
+    for (unsigned int index = 0; index < TavrinModelCores::CORE_NUM; ++index) {
+        EXPECT_EQ(nullptr, system.modelCore(index)) << index;
+    }
+}
+
+TEST_F(PanelOnTree, BrightnessFollowsTheSelectedBank)
+{
+    write("Brightness/Bank/PanelBrightness", {0, 0}, JVariant(static_cast<unsigned char>(5)));
+    write("Brightness/Bank/ChColorBrightness", {0, 0}, JVariant(static_cast<unsigned char>(3)));
+    write("Brightness/Bank/PanelBrightness", {0, 1}, JVariant(static_cast<unsigned char>(20)));
+    write("Brightness/Bank/ChColorBrightness", {0, 1}, JVariant(static_cast<unsigned char>(1)));
+    ready();
+    // Bank 0 at binding; PLCOM has no channel colour LEDs.
+    for (unsigned int board : {HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_4, HUI_PLCOM}) {
+        EXPECT_EQ(expected(5), group(board, 1)) << board;
+    }
+    EXPECT_EQ(expected(3), group(HUI_PNFD8_2, 3));
+    EXPECT_NE(expected(3), group(HUI_PLCOM, 3));
+
+    write("Brightness/Select", {}, JVariant(static_cast<unsigned char>(1)));
+    EXPECT_EQ(1u, system.brightnessBank());
+    EXPECT_EQ(expected(20), group(HUI_PNFD8_3, 1));
+    EXPECT_EQ(expected(1), group(HUI_PNCOM, 3));
+
+    // A level of the bank in use applies at once; the other bank's waits.
+    write("Brightness/Bank/PanelBrightness", {0, 1}, JVariant(static_cast<unsigned char>(2)));
+    EXPECT_EQ(expected(2), group(HUI_PLCOM, 1));
+    write("Brightness/Bank/PanelBrightness", {0, 0}, JVariant(static_cast<unsigned char>(9)));
+    EXPECT_EQ(expected(2), group(HUI_PLCOM, 1));
+}
+
+TEST_F(PanelOnTree, PowerSavingTimeOfTheSelectedBank)
+{
+    write("Brightness/Bank/PowerSavingSecond", {0, 0}, JVariant(static_cast<unsigned short>(60)));
+    write("Brightness/Bank/PowerSavingSecond", {0, 1}, JVariant(static_cast<unsigned short>(0xFFFF)));
+    ready();
+    EXPECT_EQ(60u, system.powerSaveSeconds());
+    EXPECT_TRUE(system.isPowerSaveEnabled());
+
+    // Bank 1 is off: selecting it disables power save.
+    write("Brightness/Select", {}, JVariant(static_cast<unsigned char>(1)));
+    EXPECT_EQ(0xFFFFu, system.powerSaveSeconds());
+    EXPECT_FALSE(system.isPowerSaveEnabled());
+    EXPECT_EQ(std::string("/StaticSetup/Brightness:0/Bank:1/PowerSavingSecond:0"),
+              system.parameterName(TavrinHUISystem::SLOT_POWER_SAVING_TIME).c_str());
+
+    write("Brightness/Bank/PowerSavingSecond", {0, 1}, JVariant(static_cast<unsigned short>(30)));
+    EXPECT_EQ(30u, system.powerSaveSeconds());
+    EXPECT_TRUE(system.isPowerSaveEnabled());
+    EXPECT_EQ(0x80000000u, system.onPowerSaveModeSettingChanged(nullptr));
+}
+
+TEST_F(PanelOnTree, ColourCalibrationFromThePanelSelectionMode)
+{
+    ready();
+    auto mode = [&](const char* text) -> std::string {
+        EXPECT_EQ(0u, console->set("Volatile", "PanelSEL/Mode", {}, JVariant(text, 16)) & 0x80000000u);
+        return zqtest::captureLog([&] { (void)system.onChangeMMSParam(); });
+    };
+    services.log.clear();
+    EXPECT_NE(std::string::npos, mode("ColorCalib").find("ColorCalibration Start"));
+    EXPECT_EQ(static_cast<unsigned int>(TavrinHUISystem::CALIB_CH_COLOR), system.calibrationFlags());
+    EXPECT_EQ(1u, services.log.count("color exec 0 1"));
+    EXPECT_EQ(0u, services.log.count("diag allLEDOff"));
+
+    // Another text changes nothing.
+    (void)mode("Other");
+    EXPECT_EQ(static_cast<unsigned int>(TavrinHUISystem::CALIB_CH_COLOR), system.calibrationFlags());
+
+    EXPECT_NE(std::string::npos, mode("").find("ColorCalibration End"));
+    EXPECT_EQ(0u, system.calibrationFlags());
+    EXPECT_EQ(1u, services.log.count("color exec 0 0"));
+    EXPECT_EQ(1u, services.log.count("diag allLEDOff"));
+}
+
+TEST_F(PanelOnTree, FaderCalibrationFromTheTree)
+{
+    ready();
+    auto progress = [&](unsigned int value) {
+        ASSERT_EQ(0u, console->set("Volatile", "FaderCalib/Progress", {}, JVariant(value)) & 0x80000000u);
+        notice();
+    };
+    progress(1);
+    EXPECT_EQ(static_cast<unsigned int>(TavrinHUISystem::OPMODE_CALIBRATION), system.operationMode());
+    progress(205);
+    EXPECT_EQ(static_cast<unsigned int>(TavrinHUISystem::OPMODE_NORMAL), system.operationMode());
+    EXPECT_EQ(1u, services.log.count("calib exec 123 0"));
+    EXPECT_EQ(1u, services.log.count("calib exec 124 0"));
+}
+
+}  // namespace
