@@ -206,3 +206,118 @@ TEST_F(PanelOnTree, FaderCalibrationFromTheTree)
 }
 
 }  // namespace
+
+#include "TavrinHUI/PanelSystem/TavrinHUIMeterLib.h"
+#include "UI/HUIEntity/HUILed.h"
+
+namespace {
+
+using TAVRIN::TavrinChInfo;
+using TAVRIN::TavrinHUIMeterLib;
+
+TEST(MeterLib, KindsByChannelCategory)
+{
+    const TavrinHUIMeterLib& meters = TavrinHUIMeterLib::getInstance();
+    const struct {
+        int category;
+        unsigned int kind;
+    } cases[] = {{0, 25}, {1, 25}, {2, 25}, {3, 0},  {4, 0},  {5, 1},  {6, 2},  {7, 4},
+                 {8, 4},  {9, 5},  {10, 6}, {11, 9}, {12, 8}, {13, 7}, {14, 10}, {-1, 25}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.kind, meters.getMeterKind(TavrinChInfo(c.category, 0, 0))) << c.category;
+    }
+    // Neither the no-kind nor the no-point meter has a category: no data.
+    EXPECT_EQ(static_cast<unsigned int>(TAVRIN::TavrinMeterPool::kNoCategory),
+              TAVRIN::TavrinMeterPool::getCategory(TavrinHUIMeterLib::kNoMeterKind, 2));
+    EXPECT_EQ(static_cast<unsigned int>(TAVRIN::TavrinMeterPool::kNoCategory),
+              TAVRIN::TavrinMeterPool::getCategory(0, TavrinHUIMeterLib::kNoMeterPoint));
+}
+
+TEST_F(PanelOnTree, MeterPointsFromTheSetup)
+{
+    const TavrinHUIMeterLib& meters = TavrinHUIMeterLib::getInstance();
+    const TavrinChInfo input(TavrinChInfo::CHCAT_INPUT, 0, 0);
+    const TavrinChInfo aux(TavrinChInfo::CHCAT_AUX, 0, 0);
+    const TavrinChInfo monitor(TavrinChInfo::CHCAT_MONITOR, 0, 0);
+    const struct {
+        unsigned int value;
+        unsigned int input;
+        unsigned int output;
+    } cases[] = {{0, 2, 4}, {1, 23, 23}, {2, 25, 25}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(0u, console->set("Setup", "Meter/Input/Point", {}, JVariant(c.value)) & 0x80000000u);
+        ASSERT_EQ(0u, console->set("Setup", "Meter/Output/Point", {}, JVariant(c.value)) & 0x80000000u);
+        EXPECT_EQ(c.input, meters.getMeterPoint(input)) << c.value;
+        EXPECT_EQ(c.output, meters.getMeterPoint(aux)) << c.value;
+        EXPECT_EQ(23u, meters.getMeterPoint(monitor)) << c.value;
+    }
+}
+
+// The three meter LEDs of a fader board strip, as a strip shows them.
+class MeterOnBoard : public PanelOnTree {
+protected:
+    void SetUp() override
+    {
+        PanelOnTree::SetUp();
+        indicator.reset(new HUISYSTEM::HUIIndicator(nullptr));
+        ASSERT_EQ(0, indicator->initialize("PNFD8_1/Meter1", 0));
+        ASSERT_EQ(3u, indicator->pattern().size());
+        for (unsigned int value = 0; value < 256; ++value) {
+            table[value] = static_cast<signed char>(value / 60);
+        }
+    }
+    void TearDown() override
+    {
+        indicator.reset();
+        PanelOnTree::TearDown();
+    }
+    std::string lit() const
+    {
+        std::string out;
+        for (size_t i = 0; i < indicator->pattern().size(); ++i) {
+            out += static_cast<unsigned int>(indicator->pattern()[i]) != 0 ? '#' : '.';
+        }
+        return out;
+    }
+    std::unique_ptr<HUISYSTEM::HUIIndicator> indicator;
+    signed char table[256];
+};
+
+TEST_F(MeterOnBoard, LevelAndHoldLEDs)
+{
+    const TavrinHUIMeterLib& meters = TavrinHUIMeterLib::getInstance();
+    // Level 100 lights one LED; held 180 (count 3) lights the third.
+    EXPECT_EQ(0u, meters.setMeterData(*indicator, table, 3, 100, 180, true));
+    EXPECT_EQ("#.#", lit());
+    EXPECT_EQ(0u, meters.setMeterData(*indicator, table, 3, 100, 180, false));
+    EXPECT_EQ("#..", lit());
+    // A held value whose count is 0 lights no hold LED; a count above the
+    // LEDs lights all.
+    EXPECT_EQ(0u, meters.setMeterData(*indicator, table, 3, 100, 10, true));
+    EXPECT_EQ("#..", lit());
+    EXPECT_EQ(0u, meters.setMeterData(*indicator, table, 3, 255, 255, true));
+    EXPECT_EQ("###", lit());
+    table[0] = -3;
+    EXPECT_EQ(0u, meters.setMeterData(*indicator, table, 3, 0, 0, true));
+    EXPECT_EQ("...", lit());
+}
+
+TEST_F(MeterOnBoard, StereoShowsTheLargerSideAndNoCategoryShowsNothing)
+{
+    TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
+    const unsigned int category = TAVRIN::TavrinMeterPool::getCategory(0, 2);
+    ASSERT_NE(static_cast<unsigned int>(TAVRIN::TavrinMeterPool::kNoCategory), category);
+    (void)pool.setData(category, 0, static_cast<unsigned char>(100), false);
+    (void)pool.setData(category, 1, static_cast<unsigned char>(180), false);
+    const TavrinHUIMeterLib& meters = TavrinHUIMeterLib::getInstance();
+    EXPECT_EQ(0u, meters.viewStereoMeter(*indicator, table, 3, category, 0, category, 1, false));
+    EXPECT_EQ("###", lit());
+    EXPECT_EQ(0u, meters.viewMeter(*indicator, category, 0, table, 3, false));
+    EXPECT_EQ("#..", lit());
+    EXPECT_EQ(0u, meters.viewMeter(*indicator, TAVRIN::TavrinMeterPool::kNoCategory, 0, table, 3, true));
+    EXPECT_EQ("...", lit());
+    (void)pool.setData(category, 0, static_cast<unsigned char>(0), false);
+    (void)pool.setData(category, 1, static_cast<unsigned char>(0), false);
+}
+
+}  // namespace
