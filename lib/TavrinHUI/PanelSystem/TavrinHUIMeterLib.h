@@ -16,8 +16,8 @@ class TavrinHUIMeterLib {
 public:
     // A kind and a point no meter-pool category has: such meters read as
     // no data.
-    static const unsigned int kNoMeterKind = 25;
-    static const unsigned int kNoMeterPoint = 27;
+    static constexpr unsigned int kNoMeterKind = 25;
+    static constexpr unsigned int kNoMeterPoint = 27;
 
     static TavrinHUIMeterLib& getInstance();
 
