@@ -50,6 +50,9 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_OnKey(nullptr),
       m_ColorLed(nullptr),
       m_Fader(nullptr),
+      m_Encoder(nullptr),
+      m_LevelIndicator(nullptr),
+      m_EncoderBound(false),
       m_ChInfo(-1, -1, false),
       m_RollOut(false),
       m_StripNo(0),
@@ -466,6 +469,10 @@ unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, b
     result |= setOnInfo(ch, nullptr);
     result |= setChColorInfo(ch, nullptr);
     result |= setFaderInfo(ch, nullptr);
+    if (m_EncoderBound) {
+        result |= setEncoderInfo(ch, nullptr);
+        result |= setLevelIndicatorInfo(ch, nullptr);
+    }
     (void)updateChName(ch, rollOut);
     return result;
 }
@@ -571,6 +578,7 @@ unsigned int TavrinHUIChStrip::setFaderInfo(const TavrinChInfo& ch, const char* 
         (void)m_Fader.initialize(element, 0);
         (void)m_Fader.setParent(this);
         (void)m_Fader.setEventListener(this);
+        (void)m_Fader.setInputLockFlagAddress(kConsoleLockAddress);
     }
     (void)m_Fader.clearDefaultPosition();
     unsigned int result = 0;
@@ -582,6 +590,47 @@ unsigned int TavrinHUIChStrip::setFaderInfo(const TavrinChInfo& ch, const char* 
     (void)m_Fader.setTimeOutCancel(true);
     (void)m_Fader.update(true, false);
     return result;
+}
+
+std::string TavrinHUIChStrip::encoderAddress(const TavrinChInfo& ch) const
+{
+    const std::string part = channelPart(ch);
+    if (part.empty()) {
+        // Names no parameter: a strip without channel must not keep editing
+        // the previous one.
+        return "/Mixing/dummy:0";
+    }
+    if (isFading()) {
+        return "/ConsoleStatus/Fading:0/" + part + "/Level:0";
+    }
+    return "/Mixing/" + part + elementSuffix(5, m_SendsTarget, ch.getCategory() == TavrinChInfo::CHCAT_FX_RTN);
+}
+
+unsigned int TavrinHUIChStrip::setEncoderInfo(const TavrinChInfo& ch, const char* element)
+{
+    if (element != nullptr) {
+        (void)m_Encoder.initialize(element, 0);
+        (void)m_Encoder.setParent(this);
+        (void)m_Encoder.setEventListener(this);
+        (void)m_Encoder.setInputLockFlagAddress(kConsoleLockAddress);
+        m_EncoderBound = true;
+    }
+    (void)m_Encoder.setParameterName(stripText(encoderAddress(ch)), 0, true);
+    (void)m_Encoder.update(true, false);
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setLevelIndicatorInfo(const TavrinChInfo& ch, const char* element)
+{
+    if (element != nullptr) {
+        (void)m_LevelIndicator.initialize(element, 0);
+        (void)m_LevelIndicator.setParent(this);
+        (void)m_LevelIndicator.setEnabled(true);
+        (void)m_LevelIndicator.setKindOfLED(1);
+    }
+    (void)m_LevelIndicator.setParameterName(stripText(encoderAddress(ch)), 0, true);
+    (void)m_LevelIndicator.update(true, false);
+    return 0;
 }
 
 unsigned int TavrinHUIChStrip::setChColorInfo(const TavrinChInfo& ch, const char* element)
@@ -649,6 +698,10 @@ unsigned int TavrinHUIChStrip::modelValueChanged(unsigned int slot, const ModelF
         // and the guarded fading level.
         (void)setFaderInfo(m_ChInfo, nullptr);
         (void)updateChName(m_ChInfo, m_RollOut);
+        if (m_EncoderBound) {
+            (void)setEncoderInfo(m_ChInfo, nullptr);
+            (void)setLevelIndicatorInfo(m_ChInfo, nullptr);
+        }
     } else if (slot >= kFirstCalibrationSlot && slot < m_FirstSlotAfterCalibration) {
         m_CalibrationReloadPending = true;
     }
@@ -818,6 +871,14 @@ unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUIFader& fader, F
     if (reason == HUISYSTEM::IHUIFaderEventListener::FADER_GUARD_HELD && m_SelKey.isPressed() && isFading()) {
         (void)fadingOff();
     } else if (reason == HUISYSTEM::IHUIFaderEventListener::FADER_MOVED) {
+        selectIfAutomatic(false);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason)
+{
+    if (&encoder == &m_Encoder && reason == HUISYSTEM::IHUIEncoderEventListener::ENCODER_TURNED) {
         selectIfAutomatic(false);
     }
     return 0;

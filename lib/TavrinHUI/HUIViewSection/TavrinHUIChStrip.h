@@ -6,6 +6,7 @@
 
 #include "TavrinCore/TavrinChInfo.h"
 #include "UI/HUIEntity/HUIDisplay.h"
+#include "UI/HUIEntity/HUIEncoder.h"
 #include "UI/HUIEntity/HUIFader.h"
 #include "UI/HUIEntity/HUILed.h"
 #include "UI/HUIEntity/HUISwitch.h"
@@ -39,6 +40,7 @@ public:
 class TavrinHUIChStrip : public HUISYSTEM::HUIObject,
                          public HUISYSTEM::IHUISwitchEventListener,
                          public HUISYSTEM::IHUIFaderEventListener,
+                         public HUISYSTEM::IHUIEncoderEventListener,
                          public HUISYSTEM::IHUILedColorInfoEventListener,
                          public HUISYSTEM::IHUISwitchModelValueChangedObserver {
 public:
@@ -63,6 +65,9 @@ public:
     unsigned int setOnInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setFaderInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setChColorInfo(const TavrinChInfo& ch, const char* element);
+    // The level encoder and its LED ring of FX and stereo-input strips.
+    unsigned int setEncoderInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setLevelIndicatorInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setChNameInfo(HUISYSTEM::HUIDisplay* display, unsigned int unused, unsigned char entityBase,
                                unsigned short x, unsigned short y, const TavrinChInfo& ch);
     unsigned int updateChName(const TavrinChInfo& ch, bool rollOut);
@@ -83,6 +88,7 @@ public:
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
     unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
     unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& refuse) override;
+    unsigned int entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason) override;
     unsigned int getColor(HUISYSTEM::IHUILedColorInfoEventListener::led_color_t& colour, const ModelFramework::IModelData& data,
                           bool reload) override;
 
@@ -104,6 +110,9 @@ public:
     unsigned int fadingOff();
     // The level the fader shows for a channel in the strip's mode.
     std::string faderAddress(const TavrinChInfo& ch) const;
+    // The level the encoder and the level indicator show: the send's in
+    // sends-on-fader mode whatever the channel kind, no monitor case.
+    std::string encoderAddress(const TavrinChInfo& ch) const;
     // Lit segments of the three-segment meter; values with the no-level
     // bit (128 and above) light nothing.
     static unsigned int meterSegments(unsigned int value);
@@ -124,6 +133,9 @@ public:
     HUISYSTEM::HUISwitch& onKey() { return m_OnKey; }
     HUISYSTEM::HUIFader& fader() { return m_Fader; }
     HUISYSTEM::HUILed& colorLed() { return m_ColorLed; }
+    HUISYSTEM::HUIEncoder& encoder() { return m_Encoder; }
+    HUISYSTEM::HUIIndicator& levelIndicator() { return m_LevelIndicator; }
+    bool encoderBound() const { return m_EncoderBound; }
 
 private:
     struct ColorEntry {
@@ -155,6 +167,9 @@ private:
     HUISYSTEM::HUISwitch m_OnKey;
     HUISYSTEM::HUILed m_ColorLed;
     HUISYSTEM::HUIFader m_Fader;
+    HUISYSTEM::HUIEncoder m_Encoder;
+    HUISYSTEM::HUIIndicator m_LevelIndicator;
+    bool m_EncoderBound;
     std::unique_ptr<TavrinHUIChNameNormalDisplay> m_pNameDisplay;
     TavrinChInfo m_ChInfo;
     bool m_RollOut;

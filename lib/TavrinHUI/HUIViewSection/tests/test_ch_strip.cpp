@@ -3,7 +3,9 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 
 #include "UI/HUISystem/hui_InputElements.h"
+#include "UI/PLIO/AppEncoder.h"
 #include "UI/PLIO/AppFader.h"
+#include "UI/PLIO/AppLed.h"
 #include "UI/PLIO/tests/AppExchange.h"
 
 #include "PanelTreeSupport.h"
@@ -103,6 +105,8 @@ protected:
     HUISYSTEM::AppSwitchElement selKey, cueKey, onKey;
     paneltest::RecordingLed selLed, cueLed, onLed, colorLed;
     PLIO::AppFader faders{1};
+    PLIO::AppEncoder encoders{1};
+    PLIO::AppLed ringLeds{64, 8, 4};
     SelNotes notes;
     std::unique_ptr<TavrinHUIChStrip> strip;
     unsigned int stamp = 100;
@@ -447,3 +451,69 @@ TEST_F(StripBench, SelLooksInSendsOnFaderModeWithADarkKeyForOtherChannels)
 }
 
 }  // namespace
+
+TEST_F(StripBench, EncoderAndLevelIndicatorFollowTheLevelSendsAndFades)
+{
+    std::vector<unsigned short> chain(12);
+    for (unsigned short i = 0; i < 12; ++i) {
+        chain[i] = static_cast<unsigned short>(20 + i);
+    }
+    HUISYSTEM::AppEncoderElement* knob = encoders.getElement(0, 12, 1);
+    ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Knob3", {knob}));
+    ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Ring3", {ringLeds.getElement(16, 12, chain.data(), nullptr)}));
+    const TavrinChInfo stereoIn(TavrinChInfo::CHCAT_ST_IN, 2, false);
+    EXPECT_FALSE(strip->encoderBound());
+    ASSERT_EQ(0u, strip->setEncoderInfo(stereoIn, "STRIPT/Knob3"));
+    ASSERT_EQ(0u, strip->setLevelIndicatorInfo(stereoIn, "STRIPT/Ring3"));
+    EXPECT_TRUE(strip->encoderBound());
+    EXPECT_TRUE(strip->levelIndicator().isEnabled());
+    ASSERT_EQ(0u, strip->setChInfo(stereoIn, false, true));
+    const auto encoderAt = [&]() { return std::string(strip->encoder().parameterName(0).c_str()); };
+    const auto ringAt = [&]() { return std::string(strip->levelIndicator().parameterName(0).c_str()); };
+    EXPECT_EQ("/Mixing/StInChannel:2/Fader:0/Level:0", encoderAt());
+    EXPECT_EQ(encoderAt(), ringAt());
+
+    (void)console->set("Mixing", "StInChannel/Fader/Level", {2}, JVariant(static_cast<short>(-1000)));
+    notify();
+    const auto turn = [&](signed char clicks) {
+        (void)plio_test::exchange(encoders, {0x10, 0, static_cast<unsigned char>(clicks)}, false);
+        (void)encoders.notifyUpdateElement();
+        notify();
+    };
+    turn(3);
+    const int turned = console->get("Mixing", "StInChannel/Fader/Level", {2}).toInt32();
+    EXPECT_GT(turned, -1000);
+
+    // Locked console: the clicks are dropped.
+    (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    turn(3);
+    EXPECT_EQ(turned, console->get("Mixing", "StInChannel/Fader/Level", {2}).toInt32());
+    (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+
+    // Sends on fader: the encoder takes the send of every kind, the fader of
+    // a bus kind keeps its own level.
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(5));
+    EXPECT_EQ("/Mixing/StInChannel:2/ToMix:4/Level:0", encoderAt());
+    EXPECT_EQ(encoderAt(), ringAt());
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_AUX, 2, false), false, true));
+    EXPECT_EQ("/Mixing/Mix:2/ToMix:4/Level:0", encoderAt());
+    EXPECT_EQ("/Mixing/Mix:2/Fader:0/Level:0", std::string(strip->fader().parameterName(0).c_str()));
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(0));
+
+    // A fade rebinds both to the fading level and back.
+    ASSERT_EQ(0u, strip->setChInfo(stereoIn, false, true));
+    (void)console->set("ConsoleStatus", "Fading/StInChannel/On", {0, 2}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ("/ConsoleStatus/Fading:0/StInChannel:2/Level:0", encoderAt());
+    EXPECT_EQ(encoderAt(), ringAt());
+    (void)console->set("ConsoleStatus", "Fading/StInChannel/On", {0, 2}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    EXPECT_EQ("/Mixing/StInChannel:2/Fader:0/Level:0", encoderAt());
+
+    // A strip without channel edits nothing.
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(0, 0, false), false, true));
+    turn(2);
+    EXPECT_EQ(turned, console->get("Mixing", "StInChannel/Fader/Level", {2}).toInt32());
+}
