@@ -75,7 +75,11 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_DcaNodes{},
       m_DcaObserved(false),
       m_LevelLinkWithStereo(false),
-      m_LevelLinkHeld(false)
+      m_LevelLinkHeld(false),
+      m_OnLedStatus(0),
+      m_MuteMasterMask(0),
+      m_MuteMembership(0),
+      m_OnLedFollowsModel(true)
 {
     std::memset(m_Colors, 0, sizeof m_Colors);
     (void)m_Fader.setFaderPositionLib(&TavrinHUIFaderPositionLib::getInstance());
@@ -207,26 +211,124 @@ void TavrinHUIChStrip::updateDCAOnCache()
     m_ParentDcaMuted = (m_DcaAssignCache & ~m_DcaOnCache) != 0;
 }
 
+namespace {
+// ON key slots besides the On (0) and the DCA Ons (4 to 11).
+const unsigned int kMuteSafeSlot = 2;
+const unsigned int kMuteTempOffSlot = 3;
+const unsigned int kFirstMuteGroupSlot = 12;
+const unsigned int kMuteGroups = 4;
+const unsigned int kOnBit = 1u, kGroupMutedBit = 2u, kSafeBit = 4u, kTempOffBit = 8u;
+// Indexed by the ON status bits: switch status (1 on, 2 off) normal and in
+// sends-on-fader mode; LED (0 dark, 1 lit, 2 blinking) normal, with a
+// muted parent DCA and in sends-on-fader mode.
+const unsigned char kOnSwitchTable[16][2] = {{2, 2}, {1, 1}, {2, 2}, {2, 1}, {2, 2}, {1, 1}, {2, 2}, {1, 1},
+                                             {2, 2}, {1, 1}, {1, 2}, {1, 1}, {2, 2}, {1, 1}, {2, 2}, {1, 1}};
+const unsigned char kOnLedTable[16][3] = {{0, 0, 0}, {1, 2, 1}, {0, 0, 0}, {2, 2, 1}, {0, 0, 0}, {1, 2, 1},
+                                          {0, 0, 0}, {1, 2, 1}, {0, 0, 0}, {1, 2, 1}, {1, 0, 0}, {1, 2, 1},
+                                          {0, 0, 0}, {1, 2, 1}, {0, 0, 0}, {1, 2, 1}};
+}  // namespace
+
+unsigned int TavrinHUIChStrip::onSwitchStatusFor(unsigned int status, bool sendsOnFader)
+{
+    return kOnSwitchTable[status & 15u][sendsOnFader ? 1 : 0];
+}
+
+unsigned int TavrinHUIChStrip::determineOnLEDLightStatus() const
+{
+    const unsigned int column = m_SendsTarget != 0 ? 2 : m_ParentDcaMuted ? 1 : 0;
+    return kOnLedTable[m_OnLedStatus & 15u][column];
+}
+
 void TavrinHUIChStrip::updateOnLED()
 {
-    // A channel that is on but held by an off DCA blinks; otherwise the
-    // key shows its parameter's state.
-    if (m_SendsTarget == 0 && m_ParentDcaMuted && onValue()) {
+    if (!m_OnLedFollowsModel) {
+        return;
+    }
+    const unsigned int look = determineOnLEDLightStatus();
+    if (look == 2) {
+        (void)m_OnKey.forceLEDOnOff(true);
         (void)m_OnKey.forceLEDBlink(true, static_cast<HUISYSTEM::ILEDElement::LedBlinkType>(3), false);
     } else {
         (void)m_OnKey.forceLEDBlink(false, HUISYSTEM::ILEDElement::BLINK_NONE, false);
-        (void)m_OnKey.update(true, false);
+        (void)m_OnKey.forceLEDOnOff(look == 1);
     }
 }
 
+unsigned int TavrinHUIChStrip::setONDisable(bool lit)
+{
+    m_OnLedFollowsModel = false;
+    (void)m_OnKey.forceLEDBlink(false, HUISYSTEM::ILEDElement::BLINK_NONE, false);
+    (void)m_OnKey.forceLEDOnOff(lit);
+    return 0;
+}
+
+void TavrinHUIChStrip::setOnLedBit(unsigned int bit, bool on)
+{
+    m_OnLedStatus = on ? (m_OnLedStatus | bit) : (m_OnLedStatus & ~bit);
+}
+
+bool TavrinHUIChStrip::slotOn(unsigned int slot, bool& on) const
+{
+    const ModelFramework::IModelData* data = m_OnKey.modelData(slot);
+    if (data == nullptr) {
+        return false;
+    }
+    on = HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32() != 0;
+    return true;
+}
+
+void TavrinHUIChStrip::updateMuteGroupStatus()
+{
+    setOnLedBit(kGroupMutedBit, (m_MuteMembership & m_MuteMasterMask) != 0);
+    m_OnSwitchStatus = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
+    updateOnLED();
+}
+
+unsigned int TavrinHUIChStrip::setMuteGroupMaster(unsigned int mask)
+{
+    m_MuteMasterMask = mask;
+    updateMuteGroupStatus();
+    return 0;
+}
+
 unsigned int TavrinHUIChStrip::modelChanged(HUISYSTEM::HUISwitch* key, unsigned int slot,
-                                            const ModelFramework::IModelData&)
+                                            const ModelFramework::IModelData& data)
 {
     if (key != &m_OnKey) {
         return 0;
     }
-    if (slot >= kFirstDcaOnSlot && slot < kFirstDcaOnSlot + kDcas) {
+    if (!m_OnLedFollowsModel) {
+        return 0;
+    }
+    const bool v = HUISYSTEM::ParameterAccessor::value(&data, nullptr).toUInt32() != 0;
+    if (slot >= kFirstMuteGroupSlot && slot < kFirstMuteGroupSlot + kMuteGroups) {
+        const unsigned int bit = 1u << (slot - kFirstMuteGroupSlot + 2);
+        m_MuteMembership = v ? (m_MuteMembership | bit) : (m_MuteMembership & ~bit);
+        updateMuteGroupStatus();
+        return 0;
+    }
+    const bool ownDca = onSlot() != 0 && slot == onSlot();
+    if (slot >= kFirstDcaOnSlot && slot < kFirstDcaOnSlot + kDcas && !ownDca) {
         updateDCAOnCache();
+        updateOnLED();
+        return 0;
+    }
+    if (slot == 0 || ownDca) {
+        setOnLedBit(kOnBit, v);
+    } else if (slot == kMuteSafeSlot) {
+        setOnLedBit(kSafeBit, v);
+    } else if (slot == kMuteTempOffSlot) {
+        setOnLedBit(kTempOffBit, v);
+    }
+    const unsigned int table = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
+    if (m_OnKeyPressed && table == 2 && m_OnSwitchStatus == 3) {
+        m_OnSwitchStatus = 2;
+        m_OnKeyPressed = false;
+    } else if (m_OnKeyPressed && table == 1 && m_OnSwitchStatus == 2) {
+        m_OnSwitchStatus = 1;
+        m_OnKeyPressed = false;
+    } else if (!m_OnKeyPressed) {
+        m_OnSwitchStatus = table;
     }
     updateOnLED();
     return 0;
@@ -553,22 +655,58 @@ unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* ele
                                            kFirstDcaOnSlot + i, false);
         }
         (void)m_OnKey.registerModelChangedObserver(this);
+        HUISYSTEM::HUIString lock(kConsoleLockAddress);
+        (void)m_OnKey.setInputLockFlagAddress(lock, 0);
     }
+    m_OnLedFollowsModel = true;
     onOffStates(m_OnKey);
     m_OnKeyPressed = false;
+    m_OnLedStatus = 0;
+    m_OnSwitchStatus = 2;
+    const int category = ch.getCategory();
     const std::string part = channelPart(ch);
-    if (part.empty()) {
-        m_OnSwitchStatus = 2;
-        return 0;
+    // Slots of kinds without mute safe, mute groups or an On name no
+    // parameter, so nothing of the previous channel stays bound.
+    const char* const none = "/Mixing/dummy:0";
+    const bool muteKind = category >= 3 && category <= 6;
+    (void)m_OnKey.setParameterName(stripText(muteKind ? "/Setup/MuteSafe:0/" + part + "/On:0" : none), kMuteSafeSlot,
+                                   false);
+    (void)m_OnKey.setParameterName(
+        stripText(muteKind ? "/Volatile/MuteTemporaryOff:0/" + part + "/On:0" : none), kMuteTempOffSlot, false);
+    for (unsigned int g = 0; g < kMuteGroups; ++g) {
+        (void)m_OnKey.setParameterName(
+            stripText(muteKind ? "/Mixing/" + part + "/MuteGroup:" + std::to_string(g) + "/Assign:0" : none),
+            kFirstMuteGroupSlot + g, false);
     }
-    // In sends-on-fader mode a send source's key switches the send.
-    const unsigned int target = isSendSource(ch.getCategory()) ? m_SendsTarget : 0u;
-    const unsigned int result =
-        m_OnKey.setParameterName(stripText("/Mixing/" + part + elementSuffix(3, target)), 0, true);
-    m_OnSwitchStatus = onValue() ? 1u : 2u;
+    unsigned int result = 0;
+    if (part.empty() || category == TavrinChInfo::CHCAT_DCA) {
+        // A DCA's On is already bound in its DCA slot; one parameter in two
+        // slots of a key would be released twice.
+        (void)m_OnKey.setParameterName(none, 0, true);
+    } else {
+        // In sends-on-fader mode a send source's key switches the send.
+        const unsigned int target = isSendSource(category) ? m_SendsTarget : 0u;
+        result = m_OnKey.setParameterName(stripText("/Mixing/" + part + elementSuffix(3, target)), 0, true);
+    }
+    bool on = false;
+    if (slotOn(onSlot(), on)) {
+        setOnLedBit(kOnBit, on);
+    }
+    if (slotOn(kMuteSafeSlot, on)) {
+        setOnLedBit(kSafeBit, on);
+    }
+    if (slotOn(kMuteTempOffSlot, on)) {
+        setOnLedBit(kTempOffBit, on);
+    }
+    m_MuteMembership = (category >= 3 && category <= 5) ? 1u : category == 6 ? 2u : 0u;
+    for (unsigned int g = 0; g < kMuteGroups; ++g) {
+        if (slotOn(kFirstMuteGroupSlot + g, on) && on) {
+            m_MuteMembership |= 1u << (g + 2);
+        }
+    }
     updateDCAOnCache();
     updateDCAAssignCache();
-    updateOnLED();
+    updateMuteGroupStatus();
     return result;
 }
 
@@ -672,6 +810,25 @@ unsigned int TavrinHUIChStrip::update(bool first, bool second)
         m_CalibrationReloadPending = false;
     }
     (void)m_OnKey.update(first, false);
+    bool on = false;
+    if (slotOn(kMuteSafeSlot, on)) {
+        setOnLedBit(kSafeBit, on);
+    }
+    if (slotOn(kMuteTempOffSlot, on)) {
+        setOnLedBit(kTempOffBit, on);
+    }
+    if (slotOn(onSlot(), on)) {
+        setOnLedBit(kOnBit, on);
+        m_OnSwitchStatus = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
+        m_OnKeyPressed = false;
+    } else {
+        m_OnLedStatus = 0;
+    }
+    if (first) {
+        updateDCAOnCache();
+        updateDCAAssignCache();
+    }
+    updateOnLED();
     return 0;
 }
 
@@ -761,19 +918,22 @@ unsigned int TavrinHUIChStrip::getColor(HUISYSTEM::IHUILedColorInfoEventListener
     return 0;
 }
 
-bool TavrinHUIChStrip::onValue() const
-{
-    const ModelFramework::IModelData* data = m_OnKey.modelData(0);
-    return data != nullptr && HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32() != 0;
-}
-
 unsigned int TavrinHUIChStrip::writeOn(bool on)
 {
-    ModelFramework::IModelData* data = m_OnKey.modelData(0);
+    ModelFramework::IModelData* data = m_OnKey.modelData(onSlot());
     if (data == nullptr) {
         return kStripFail;
     }
     return HUISYSTEM::ParameterAccessor::setValue(data, JVariant(static_cast<unsigned char>(on ? 1 : 0)));
+}
+
+unsigned int TavrinHUIChStrip::onSlot() const
+{
+    const int id = m_ChInfo.getId();
+    if (m_ChInfo.getCategory() == TavrinChInfo::CHCAT_DCA && id >= 0 && id < static_cast<int>(kDcas)) {
+        return kFirstDcaOnSlot + static_cast<unsigned int>(id);
+    }
+    return 0;
 }
 
 bool TavrinHUIChStrip::isOutputKind(int category)
@@ -793,37 +953,72 @@ void TavrinHUIChStrip::selectIfAutomatic(bool)
     }
 }
 
-unsigned int TavrinHUIChStrip::onOnSwitchPressed(int category)
+bool TavrinHUIChStrip::onKeyIgnored(int category) const
 {
-    // While an off DCA holds the channel the key does nothing.
-    if (category <= 0 || channelPart(m_ChInfo).empty() || (m_SendsTarget == 0 && m_ParentDcaMuted)) {
+    // While an off DCA holds the channel the key does nothing; an FX return
+    // has no send to an FX bus.
+    return category <= 0 || channelPart(m_ChInfo).empty() || (m_SendsTarget == 0 && m_ParentDcaMuted) ||
+           (category == TavrinChInfo::CHCAT_FX_RTN && (m_SendsTarget == 15 || m_SendsTarget == 16));
+}
+
+unsigned int TavrinHUIChStrip::setMuteTemporaryOff(bool on)
+{
+    const int category = m_ChInfo.getCategory();
+    if (category < 3 || category > 6) {
+        return kStripFail;
+    }
+    ModelFramework::IModelData* data = m_OnKey.modelData(kMuteTempOffSlot);
+    if (data == nullptr) {
         return 0;
     }
-    m_OnKeyPressed = true;
-    m_OnSwitchStatus = onValue() ? 1u : 2u;
-    if (m_OnSwitchStatus == 2) {
-        // The LED follows the parameter, so a refused write leaves it as it was.
-        if (writeOn(true) == 0) {
-            m_OnSwitchStatus = 3;
-            selectIfAutomatic(true);
-        }
+    return HUISYSTEM::ParameterAccessor::setValue(data, JVariant(static_cast<unsigned char>(on ? 1 : 0)));
+}
+
+unsigned int TavrinHUIChStrip::onStateChangeEvent(int, bool on)
+{
+    // Held by an active mute master and not safe: the key releases the
+    // mute for a while instead of switching the channel.
+    const bool master = m_SendsTarget == 0 && (m_MuteMembership & m_MuteMasterMask) != 0 &&
+                        (m_OnLedStatus & (kGroupMutedBit | kSafeBit)) != (kGroupMutedBit | kSafeBit);
+    const unsigned int result = master ? setMuteTemporaryOff(on) : writeOn(on);
+    if (result != 0) {
+        // The LED keeps showing what the console holds.
+        return result;
     }
+    setOnLedBit(master ? kTempOffBit : kOnBit, on);
+    if (m_OnSwitchStatus == 2) {
+        selectIfAutomatic(true);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::onOnSwitchPressed(int category)
+{
+    if (onKeyIgnored(category) || m_OnKeyPressed) {
+        return 0;
+    }
+    if (m_OnSwitchStatus == 2 && onStateChangeEvent(category, true) == 0) {
+        m_OnSwitchStatus = 3;
+    }
+    m_OnKeyPressed = true;
+    updateOnLED();
     return 0;
 }
 
 unsigned int TavrinHUIChStrip::onOnSwitchReleased(int category)
 {
-    if (category <= 0 || !m_OnKeyPressed) {
+    if (onKeyIgnored(category) || !m_OnKeyPressed) {
         return 0;
     }
     if (m_OnSwitchStatus == 1) {
-        if (writeOn(false) == 0) {
-            m_OnSwitchStatus = 2;
+        if (onStateChangeEvent(category, false) == 0) {
+            m_OnSwitchStatus = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
         }
     } else if (m_OnSwitchStatus == 3) {
-        m_OnSwitchStatus = onValue() ? 1u : 2u;
+        m_OnSwitchStatus = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
     }
     m_OnKeyPressed = false;
+    updateOnLED();
     return 0;
 }
 

@@ -102,6 +102,20 @@ public:
     static bool isBusKind(int category);
     static bool isSendSource(int category);
 
+    // Bit k: mute master k is on (0 inputs and stereo inputs, 1 FX returns,
+    // 2 to 5 mute groups 0 to 3), as the owning section reads them.
+    unsigned int setMuteGroupMaster(unsigned int mask);
+    unsigned int muteMasterMask() const { return m_MuteMasterMask; }
+    unsigned int muteMembership() const { return m_MuteMembership; }
+    // Bit 0 on, bit 1 held by a mute master, bit 2 mute safe, bit 3 mute
+    // temporarily off.
+    unsigned int onLedStatus() const { return m_OnLedStatus; }
+    static unsigned int onSwitchStatusFor(unsigned int status, bool sendsOnFader);
+    // 0 dark, 1 lit, 2 blinking.
+    unsigned int determineOnLEDLightStatus() const;
+    // Freezes the ON LED until the next setOnInfo.
+    unsigned int setONDisable(bool lit);
+
     unsigned int setSendsOnFaderMode(unsigned int target);
     unsigned int sendsTarget() const { return m_SendsTarget; }
     bool isSendLevel() const;
@@ -151,11 +165,17 @@ private:
     unsigned int onOnSwitchPressed(int category);
     unsigned int onOnSwitchReleased(int category);
     unsigned int writeOn(bool on);
-    bool onValue() const;
     void selectIfAutomatic(bool input);
     void updateDCAAssignCache();
     void updateDCAOnCache();
     void updateOnLED();
+    void updateMuteGroupStatus();
+    void setOnLedBit(unsigned int bit, bool on);
+    bool slotOn(unsigned int slot, bool& on) const;
+    unsigned int onStateChangeEvent(int category, bool on);
+    bool onKeyIgnored(int category) const;
+    unsigned int onSlot() const;
+    unsigned int setMuteTemporaryOff(bool on);
     void observeDcaAssignments(bool on);
     unsigned int clearLevelLinkInfo();
     unsigned int writeLevelUnlink(bool unlinked);
@@ -195,6 +215,10 @@ private:
     bool m_DcaObserved;
     bool m_LevelLinkWithStereo;
     bool m_LevelLinkHeld;
+    unsigned int m_OnLedStatus;
+    unsigned int m_MuteMasterMask;
+    unsigned int m_MuteMembership;
+    bool m_OnLedFollowsModel;
 };
 
 }  // namespace TAVRIN

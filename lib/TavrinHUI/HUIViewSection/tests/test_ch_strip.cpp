@@ -517,3 +517,128 @@ TEST_F(StripBench, EncoderAndLevelIndicatorFollowTheLevelSendsAndFades)
     turn(2);
     EXPECT_EQ(turned, console->get("Mixing", "StInChannel/Fader/Level", {2}).toInt32());
 }
+
+namespace {
+// The last blink the key's LED was told, "blink 0" when none.
+std::string lastBlink(const paneltest::RecordingLed& led)
+{
+    for (auto it = led.calls.rbegin(); it != led.calls.rend(); ++it) {
+        if (it->compare(0, 6, "blink ") == 0) {
+            return *it;
+        }
+    }
+    return "blink 0";
+}
+}  // namespace
+
+TEST_F(StripBench, AMuteMasterHoldsTheChannelAndTheKeyReleasesItForAWhile)
+{
+    const auto tempOff = [&]() { return console->get("Volatile", "MuteTemporaryOff/InputChannel/On", {0, 5}).toUInt32(); };
+    (void)console->set("Mixing", "InputChannel/Fader/On", {5}, JVariant(static_cast<unsigned char>(1)));
+    (void)console->set("Mixing", "InputChannel/MuteGroup/Assign", {5, 1}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
+    notify();
+    EXPECT_EQ(1u | 1u << 3, strip->muteMembership());
+    EXPECT_EQ("blink 0", lastBlink(onLed));
+    // Master 3 acts on mute group 1.
+    ASSERT_EQ(0u, strip->setMuteGroupMaster(1u << 3));
+    EXPECT_EQ(3u, strip->onLedStatus());
+    EXPECT_EQ("blink 3", lastBlink(onLed));
+
+    press(onKey, true);
+    EXPECT_EQ(1u, tempOff());
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    EXPECT_EQ("blink 0", lastBlink(onLed));
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    press(onKey, false);
+    EXPECT_EQ(1u, tempOff());
+    press(onKey, true);
+    EXPECT_EQ(1u, tempOff());
+    press(onKey, false);
+    EXPECT_EQ(0u, tempOff());
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    EXPECT_EQ("blink 3", lastBlink(onLed));
+
+    // Released while the channel itself is off: the key shows lit and on.
+    (void)console->set("Mixing", "InputChannel/Fader/On", {5}, JVariant(static_cast<unsigned char>(0)));
+    (void)console->set("Volatile", "MuteTemporaryOff/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ(10u, strip->onLedStatus());
+    EXPECT_EQ(1u, strip->onSwitchStatus());
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    (void)console->set("Volatile", "MuteTemporaryOff/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+
+    // Mute safe: the key switches the channel's own On again.
+    (void)console->set("Setup", "MuteSafe/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    press(onKey, true);
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    EXPECT_EQ(0u, tempOff());
+    press(onKey, false);
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    EXPECT_EQ("blink 0", lastBlink(onLed));
+
+    // The group assignment taken away: the master no longer holds it.
+    (void)console->set("Setup", "MuteSafe/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(0)));
+    (void)console->set("Mixing", "InputChannel/MuteGroup/Assign", {5, 1}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    EXPECT_EQ(1u, strip->onLedStatus());
+    EXPECT_EQ("blink 0", lastBlink(onLed));
+    // Master 0 holds every input channel.
+    ASSERT_EQ(0u, strip->setMuteGroupMaster(1u));
+    EXPECT_EQ("blink 3", lastBlink(onLed));
+}
+
+TEST_F(StripBench, OnKeyOfDcaAndFxReturnStripsAndTheConsoleLock)
+{
+    // A DCA strip switches and shows the DCA's own On.
+    (void)console->set("Mixing", "DCA/Fader/On", {4}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_DCA, 4, false), false, true));
+    notify();
+    EXPECT_EQ("/Mixing/DCA:4/Fader:0/On:0", std::string(strip->onKey().parameterName(4 + 4).c_str()));
+    press(onKey, true);
+    press(onKey, false);
+    EXPECT_EQ(1u, console->get("Mixing", "DCA/Fader/On", {4}).toUInt32());
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+
+    // An FX return has no send to an FX bus: its key does nothing there.
+    (void)console->set("Mixing", "FxRtnChannel/Fader/On", {1}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 1, false), false, true));
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(15));
+    notify();
+    const unsigned int before = strip->onLedStatus();
+    const unsigned int shown = static_cast<unsigned int>(onLed.color(nullptr));
+    press(onKey, true);
+    EXPECT_EQ(before, strip->onLedStatus());
+    press(onKey, false);
+    EXPECT_EQ(before, strip->onLedStatus());
+    EXPECT_EQ(shown, static_cast<unsigned int>(onLed.color(nullptr)));
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(0));
+    notify();
+
+    // Locked console: the key gives nothing.
+    (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    press(onKey, true);
+    press(onKey, false);
+    EXPECT_EQ(0u, console->get("Mixing", "FxRtnChannel/Fader/On", {1}).toUInt32());
+    (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    press(onKey, true);
+    EXPECT_EQ(1u, console->get("Mixing", "FxRtnChannel/Fader/On", {1}).toUInt32());
+    press(onKey, false);
+
+    // A frozen LED ignores the tree until the key is bound again.
+    ASSERT_EQ(0u, strip->setONDisable(false));
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+    (void)console->set("Mixing", "FxRtnChannel/Fader/On", {1}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+    ASSERT_EQ(0u, strip->setOnInfo(TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 1, false), nullptr));
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+}
