@@ -79,7 +79,8 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_OnLedStatus(0),
       m_MuteMasterMask(0),
       m_MuteMembership(0),
-      m_OnLedFollowsModel(true)
+      m_OnLedFollowsModel(true),
+      m_GuiHook(false)
 {
     std::memset(m_Colors, 0, sizeof m_Colors);
     (void)m_Fader.setFaderPositionLib(&TavrinHUIFaderPositionLib::getInstance());
@@ -586,6 +587,8 @@ void TavrinHUIChStrip::bindKey(HUISYSTEM::HUISwitch& key, const char* element, H
     (void)key.setButtonType(type);
     (void)key.setEnabled(true);
     (void)key.setKindOfLED(1);
+    // Bound again with an element, the key must not tell the strip twice.
+    (void)key.unsetEventListener(this);
     (void)key.setEventListener(this);
 }
 
@@ -600,6 +603,11 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
 {
     if (element != nullptr) {
         bindKey(m_SelKey, element, HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
+    }
+    if (m_GuiHook) {
+        (void)setupGUIEventSwitch(&m_SelKey, m_GuiHookAddress, 0);
+        (void)m_SelKey.setEnabled(true);
+        return m_SelKey.update(true, false);
     }
     (void)m_SelKey.clearStates();
     const int shown = ch.getCategory();
@@ -631,6 +639,33 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
         m_LevelLinkWithStereo = false;
     }
     return m_SelKey.setParameterName(kSelectedChAddress, 0, true);
+}
+
+unsigned int TavrinHUIChStrip::setupSelSWEventHook(bool on, const UIWidgets::PanelId& id,
+                                                   const HUISYSTEM::HUIString& address)
+{
+    m_GuiHook = on;
+    m_GuiHookPanelId = id;
+    m_GuiHookAddress = address;
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setupGUIEventSwitch(HUISYSTEM::HUISwitch* key, const HUISYSTEM::HUIString& address,
+                                                   unsigned int slot)
+{
+    if (key == nullptr) {
+        return kStripFail;
+    }
+    (void)key->setButtonType(HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
+    (void)key->clearStates();
+    (void)key->addState(JVariant(0u), HUISYSTEM::LEDStateInfo(kStripDark, true, 0));
+    (void)key->addState(JVariant(1u), HUISYSTEM::LEDStateInfo(kStripLit, true, 0));
+    // The switch plays kinds 1 to 5 as a steady blink and 6 to 10 as one
+    // cycle per press.
+    for (unsigned int v = 2; v <= 11; ++v) {
+        (void)key->addState(JVariant(v), HUISYSTEM::LEDStateInfo(kStripLit, true, static_cast<unsigned char>(v - 1)));
+    }
+    return key->setParameterName(address, slot, true);
 }
 
 unsigned int TavrinHUIChStrip::setCueInfo(const TavrinChInfo& ch, const char* element)
@@ -1025,7 +1060,14 @@ unsigned int TavrinHUIChStrip::onOnSwitchReleased(int category)
 unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason)
 {
     const int category = m_ChInfo.getCategory();
-    if (&sw == &m_SelKey) {
+    if (&sw == &m_SelKey && m_GuiHook) {
+        // A hooked key only tells the GUI.
+        if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED) {
+            (void)m_GuiHookSender.sendButtonEvent(m_GuiHookPanelId, UIWidgets::HUIEventSenderCore::Press, false);
+        } else if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_RELEASED) {
+            (void)m_GuiHookSender.sendButtonEvent(m_GuiHookPanelId, UIWidgets::HUIEventSenderCore::Release, false);
+        }
+    } else if (&sw == &m_SelKey) {
         if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && m_LevelLinkWithStereo &&
             !m_LevelLinkHeld && TavrinHUISubLevelLink::getInstance().addList(m_FaderCode) == 0) {
             m_LevelLinkHeld = true;

@@ -9,6 +9,8 @@
 #include "UI/HUIEntity/HUIEncoder.h"
 #include "UI/HUIEntity/HUIFader.h"
 #include "UI/HUIEntity/HUILed.h"
+#include "UI/GUIWidget/HUIEventSender.h"
+#include "UI/GUIWidget/PanelId.h"
 #include "UI/HUIEntity/HUISwitch.h"
 #include "UI/HUISystem/hui_HUIObject.h"
 
@@ -116,6 +118,13 @@ public:
     // Freezes the ON LED until the next setOnInfo.
     unsigned int setONDisable(bool lit);
 
+    // Hooks the SEL key to the GUI: its presses become button events for
+    // id and its LED shows the value of address (0 dark, 1 lit, 2 to 11 lit
+    // with blink kinds 1 to 10). Takes effect at the key's next binding.
+    unsigned int setupSelSWEventHook(bool on, const UIWidgets::PanelId& id, const HUISYSTEM::HUIString& address);
+    unsigned int setupGUIEventSwitch(HUISYSTEM::HUISwitch* key, const HUISYSTEM::HUIString& address, unsigned int slot);
+    bool guiHook() const { return m_GuiHook; }
+
     unsigned int setSendsOnFaderMode(unsigned int target);
     unsigned int sendsTarget() const { return m_SendsTarget; }
     bool isSendLevel() const;
@@ -219,6 +228,10 @@ private:
     unsigned int m_MuteMasterMask;
     unsigned int m_MuteMembership;
     bool m_OnLedFollowsModel;
+    bool m_GuiHook;
+    UIWidgets::PanelId m_GuiHookPanelId;
+    UIWidgets::HUIEventSender m_GuiHookSender;
+    HUISYSTEM::HUIString m_GuiHookAddress;
 };
 
 }  // namespace TAVRIN

@@ -2,6 +2,8 @@
 // bound to panel elements, driven as the board's applications report.
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 
+#include "UI/GUIWidget/HUIEvent.h"
+#include "UI/GUIWidget/HUIEventSenderCore.h"
 #include "UI/HUISystem/hui_InputElements.h"
 #include "UI/PLIO/AppEncoder.h"
 #include "UI/PLIO/AppFader.h"
@@ -12,6 +14,8 @@
 #include "zqtest/SteppedClock.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -641,4 +645,94 @@ TEST_F(StripBench, OnKeyOfDcaAndFxReturnStripsAndTheConsoleLock)
     EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
     ASSERT_EQ(0u, strip->setOnInfo(TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 1, false), nullptr));
     EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+}
+
+namespace {
+// Stands in for the GUI: records the panel button events that reach it.
+class GuiButtons : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == UIWidgets::HUIButtonEvent::ButtonPress) {
+            events.push_back("press " + std::to_string(static_cast<UIWidgets::HUIEvent*>(e)->panelId().index()));
+        } else if (e->type() == UIWidgets::HUIButtonEvent::ButtonRelease) {
+            events.push_back("release " + std::to_string(static_cast<UIWidgets::HUIEvent*>(e)->panelId().index()));
+        }
+        return true;
+    }
+    std::vector<std::string> events;
+};
+
+QCoreApplication& guiHookApp()
+{
+    static int argc = 1;
+    static char name[] = "viewsection";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
+}
+}  // namespace
+
+TEST_F(StripBench, AGuiHookedSelKeyTellsTheGuiAndShowsItsBlinkKinds)
+{
+    (void)guiHookApp();
+    GuiButtons gui;
+    UIWidgets::HUIEventSenderCore::getInstance().reset();
+    ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));
+    const auto edit = [&](unsigned char v) {
+        (void)console->set("ConsoleStatus", "PanelLEDState/Edit", {0, 1}, JVariant(v));
+        notify();
+    };
+    const auto refresh = [&]() { (void)strip->selKey().update(true, false); };
+    ASSERT_EQ(0u, strip->setupSelSWEventHook(true, UIWidgets::PanelId(0, 0, 0, 2, 1),
+                                             "/ConsoleStatus/PanelLEDState:0/Edit:1"));
+    const TavrinChInfo fxReturn(TavrinChInfo::CHCAT_FX_RTN, 1, false);
+    // Bound many times over.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(0u, strip->setSELInfo(fxReturn, "STRIPT/Sel3"));
+    }
+    ASSERT_EQ(0u, strip->setChInfo(fxReturn, false, true));
+    EXPECT_EQ("/ConsoleStatus/PanelLEDState:0/Edit:1", std::string(strip->selKey().parameterName(0).c_str()));
+
+    edit(1);
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(selLed.color(nullptr)));
+    // Value 5: blink kind 4, steady.
+    edit(5);
+    EXPECT_EQ("blink 4", lastBlink(selLed));
+
+    // A press goes to the GUI only: no selection, no report.
+    press(selKey, true);
+    press(selKey, false);
+    QCoreApplication::sendPostedEvents(&gui);
+    EXPECT_EQ((std::vector<std::string>{"press 1", "release 1"}), gui.events);
+    EXPECT_TRUE(notes.presses.empty());
+    EXPECT_TRUE(notes.selections.empty());
+
+    // From 3 to 8 with the key up: the steady blink stays, nothing is sent.
+    edit(3);
+    EXPECT_EQ("blink 2", lastBlink(selLed));
+    const std::size_t told = selLed.calls.size();
+    edit(8);
+    refresh();
+    EXPECT_EQ(told, selLed.calls.size());
+    EXPECT_EQ("blink 2", lastBlink(selLed));
+    // Value 8 (kind 7): one cycle at each refresh while the key is held.
+    press(selKey, true);
+    refresh();
+    EXPECT_EQ("blink 7 once", lastBlink(selLed));
+    const std::size_t held = selLed.calls.size();
+    refresh();
+    EXPECT_EQ(held + 1, selLed.calls.size());
+    EXPECT_EQ("blink 7 once", lastBlink(selLed));
+    press(selKey, false);
+    const std::size_t up = selLed.calls.size();
+    refresh();
+    EXPECT_EQ(up, selLed.calls.size());
+
+    // Unhooked at the next binding: the key shows the selected channel again.
+    ASSERT_EQ(0u, strip->setupSelSWEventHook(false, UIWidgets::PanelId(), ""));
+    ASSERT_EQ(0u, strip->setSELInfo(fxReturn, nullptr));
+    EXPECT_EQ("/ConsoleSetup/Common:0/SelectedCH:0", std::string(strip->selKey().parameterName(0).c_str()));
+    UIWidgets::HUIEventSenderCore::getInstance().reset();
 }
