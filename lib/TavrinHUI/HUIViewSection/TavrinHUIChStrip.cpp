@@ -435,6 +435,14 @@ unsigned int TavrinHUIChStrip::setSendsOnFaderMode(unsigned int target)
     return 0;
 }
 
+unsigned int TavrinHUIChStrip::setBankSelect(FaderBank::KindOfFaderBank kind)
+{
+    if (m_pNameDisplay) {
+        (void)m_pNameDisplay->setFaderBankSelect(kind);
+    }
+    return 0;
+}
+
 bool TavrinHUIChStrip::isSendLevel() const
 {
     return m_SendsTarget >= 1 && m_SendsTarget <= 16 && isSendSource(m_ChInfo.getCategory());

@@ -4,6 +4,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
 
+#include "FaderBank/faderbank_KindOfFaderBank.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "UI/HUIEntity/HUIDisplay.h"
 #include "UI/HUIEntity/HUIEncoder.h"
@@ -126,6 +127,7 @@ public:
     bool guiHook() const { return m_GuiHook; }
 
     unsigned int setSendsOnFaderMode(unsigned int target);
+    unsigned int setBankSelect(FaderBank::KindOfFaderBank kind);
     unsigned int sendsTarget() const { return m_SendsTarget; }
     bool isSendLevel() const;
     bool isFadingOn() const;

@@ -203,6 +203,9 @@ TEST_F(NameDisplayBench, EveryChannelKindDrawnOnTheBoardDisplays)
     EXPECT_EQ("MONI", std::string(strips[10]->nameDisplay()->levelPart().lastText().c_str()));
     EXPECT_EQ("O03", std::string(strips[8]->nameDisplay()->portNamePart().lastText().c_str()));
     EXPECT_EQ("", std::string(strips[7]->nameDisplay()->namePart().lastText().c_str()));
+    // The bank kind reaches the display, which only keeps it.
+    EXPECT_EQ(0u, strips[0]->setBankSelect(FaderBank::Output));
+    EXPECT_EQ(FaderBank::Output, vocal.faderBankSelect());
     EXPECT_TRUE(strips[5]->nameDisplay()->rollOutShown());
 }
 
