@@ -80,10 +80,48 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_MuteMasterMask(0),
       m_MuteMembership(0),
       m_OnLedFollowsModel(true),
+      m_StereoRelationBound(false),
       m_GuiHook(false)
 {
     std::memset(m_Colors, 0, sizeof m_Colors);
     (void)m_Fader.setFaderPositionLib(&TavrinHUIFaderPositionLib::getInstance());
+    // Without a link control the SEL key simply shows no partners.
+    m_pLinkControl.reset(new (std::nothrow) TavrinMMSLinkControl());
+    if (m_pLinkControl && m_pLinkControl->initialize(m_Fields) != 0) {
+        m_pLinkControl.reset();
+    }
+}
+
+std::string TavrinHUIChStrip::stereoRelationAddress(const TavrinChInfo& ch)
+{
+    const int c = ch.getCategory();
+    int id = ch.getId();
+    const char* node = nullptr;
+    if (c == TavrinChInfo::CHCAT_INPUT || c == TavrinChInfo::CHCAT_INPUT_EXT) {
+        node = "InputChannel";
+        if (c == TavrinChInfo::CHCAT_INPUT_EXT) {
+            id += TavrinChInfo::getInputChNum();
+        }
+    } else if (c == TavrinChInfo::CHCAT_AUX) {
+        node = "Mix";
+    } else if (c == TavrinChInfo::CHCAT_MATRIX) {
+        node = "Matrix";
+    }
+    if (node == nullptr || id < 0) {
+        return std::string();
+    }
+    return "/Mixing/" + std::string(node) + ":" + std::to_string(id) + "/Signal:0/Relation:0";
+}
+
+bool TavrinHUIChStrip::partnerOf(const TavrinChInfo& ch, TavrinChInfo& partner) const
+{
+    if (!m_pLinkControl) {
+        return false;
+    }
+    if (!ch.isLRBundleModule() && !(m_StereoRelationBound && m_pLinkControl->isStereoLink(ch))) {
+        return false;
+    }
+    return m_pLinkControl->getStereoLinkPair(ch, partner) == 0 && partner.getCategory() > 0;
 }
 
 TavrinHUIChStrip::~TavrinHUIChStrip()
@@ -96,6 +134,7 @@ namespace {
 const char* const kLevelUnlinkAddress = "/Volatile/Mono:0/LevelUnlink:0";
 const char* const kConsoleLockAddress = "/Volatile/ConsoleLock:0/Lock:0";
 const unsigned int kLevelLinkSlot = 9;
+const unsigned int kStereoRelationSlot = 8;
 // Not one of the slots the strip's tables name: the console lock, which
 // ends a held level link.
 const unsigned int kConsoleLockSlot = 6;
@@ -612,6 +651,18 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
     if (element != nullptr) {
         bindKey(m_SelKey, element, HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
     }
+    if (!(ch == m_StereoRelationCh)) {
+        m_StereoRelationCh = ch;
+        const std::string relation = stereoRelationAddress(ch);
+        if (relation.empty()) {
+            if (m_StereoRelationBound) {
+                (void)setParameterName("/Mixing/dummy:0", kStereoRelationSlot, false);
+            }
+            m_StereoRelationBound = false;
+        } else {
+            m_StereoRelationBound = setParameterName(stripText(relation), kStereoRelationSlot, false) == 0;
+        }
+    }
     if (m_GuiHook) {
         (void)setupGUIEventSwitch(&m_SelKey, m_GuiHookAddress, 0);
         (void)m_SelKey.setEnabled(true);
@@ -629,6 +680,13 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
         (void)m_SelKey.addState(JVariant(0u), sends && !isBusKind(shown) ? lit : dark);
         if (shown > 0) {
             (void)m_SelKey.addState(JVariant(ch.toData()), sends ? blinking : lit);
+            // The other half of an L/R module lights like the channel; a
+            // stereo-linked partner blinks.
+            TavrinChInfo partner(0, 0, false);
+            if (partnerOf(ch, partner)) {
+                (void)m_SelKey.addState(JVariant(partner.toData()),
+                                        sends || !ch.isLRBundleModule() ? blinking : lit);
+            }
         }
     }
     // Every other selected channel: dark (an unmatched value would take the
@@ -884,6 +942,9 @@ unsigned int TavrinHUIChStrip::modelValueChanged(unsigned int slot, const ModelF
         m_AutoSelOutput = on;
     } else if (slot == 5) {
         m_AutoSelCue = on;
+    } else if (slot == kStereoRelationSlot) {
+        // Linked or unlinked: the partner's SEL state comes or goes.
+        (void)setSELInfo(m_ChInfo, nullptr);
     } else if (slot == kLevelLinkSlot) {
         if (on != m_LevelLinkWithStereo) {
             (void)clearLevelLinkInfo();
@@ -1083,6 +1144,15 @@ unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUISwitch& sw, Swi
         }
         if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && category > 0 &&
             category != TavrinChInfo::CHCAT_MONITOR) {
+            // Pressed again on a selected L/R module: the strip turns to the
+            // other half and reports that one.
+            const ModelFramework::IModelData* data = m_SelKey.modelData(0);
+            TavrinChInfo partner(0, 0, false);
+            if (data != nullptr && m_ChInfo.isLRBundleModule() &&
+                TavrinChInfo(HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32()) == m_ChInfo &&
+                partnerOf(m_ChInfo, partner)) {
+                (void)setChInfo(partner, m_RollOut, false);
+            }
             // The owning section selects; the strip only reports the press.
             if (m_pSelListener != nullptr) {
                 (void)m_pSelListener->selSWStateChanged(m_ChInfo, m_StripNo, true);

@@ -5,7 +5,9 @@
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
 
 #include "FaderBank/faderbank_KindOfFaderBank.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinMMS/TavrinMMSLinkControl.h"
 #include "UI/HUIEntity/HUIDisplay.h"
 #include "UI/HUIEntity/HUIEncoder.h"
 #include "UI/HUIEntity/HUIFader.h"
@@ -191,6 +193,8 @@ private:
     unsigned int clearLevelLinkInfo();
     unsigned int writeLevelUnlink(bool unlinked);
     static bool isOutputKind(int category);
+    static std::string stereoRelationAddress(const TavrinChInfo& ch);
+    bool partnerOf(const TavrinChInfo& ch, TavrinChInfo& partner) const;
     static bool isInputKindForSelection(int category);
 
     HUISYSTEM::HUISwitch m_SelKey;
@@ -230,6 +234,10 @@ private:
     unsigned int m_MuteMasterMask;
     unsigned int m_MuteMembership;
     bool m_OnLedFollowsModel;
+    MMSFUNC::FieldCollectionForZQ m_Fields;
+    std::unique_ptr<TavrinMMSLinkControl> m_pLinkControl;
+    bool m_StereoRelationBound;
+    TavrinChInfo m_StereoRelationCh{-1, -1, false};
     bool m_GuiHook;
     UIWidgets::PanelId m_GuiHookPanelId;
     UIWidgets::HUIEventSender m_GuiHookSender;

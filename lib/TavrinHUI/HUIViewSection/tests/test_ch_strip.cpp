@@ -736,3 +736,32 @@ TEST_F(StripBench, AGuiHookedSelKeyTellsTheGuiAndShowsItsBlinkKinds)
     EXPECT_EQ("/ConsoleSetup/Common:0/SelectedCH:0", std::string(strip->selKey().parameterName(0).c_str()));
     UIWidgets::HUIEventSenderCore::getInstance().reset();
 }
+
+TEST_F(StripBench, SelBlinksWhileTheStereoPartnerIsSelected)
+{
+    const TavrinChInfo left(3, 2, false), right(3, 3, false), other(3, 7, false);
+    const auto relate = [&](unsigned short first, unsigned short second) {
+        (void)console->set("Mixing", "InputChannel/Signal/Relation", {2}, JVariant(first));
+        (void)console->set("Mixing", "InputChannel/Signal/Relation", {3}, JVariant(second));
+        notify();
+    };
+    ASSERT_EQ(0u, strip->setChInfo(left, false, true));
+    const auto select = [&](const TavrinChInfo& ch) {
+        (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(ch.toData()));
+        notify();
+    };
+    select(right);
+    EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+    // Linking reaches the strip through the channel's relation.
+    relate(128, 1);
+    EXPECT_EQ("blink 3", lastBlink(selLed));
+    select(left);
+    EXPECT_EQ("blink 0", lastBlink(selLed));
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(selLed.color(nullptr)));
+    select(other);
+    EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+    relate(0, 0);
+    select(right);
+    EXPECT_EQ("blink 0", lastBlink(selLed));
+    EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+}
