@@ -133,6 +133,8 @@ TavrinHUIChStrip::~TavrinHUIChStrip()
 namespace {
 const char* const kLevelUnlinkAddress = "/Volatile/Mono:0/LevelUnlink:0";
 const char* const kConsoleLockAddress = "/Volatile/ConsoleLock:0/Lock:0";
+// Names no parameter: binds a slot to nothing.
+const char* const kNoParameterAddress = "/Mixing/dummy:0";
 const unsigned int kLevelLinkSlot = 9;
 const unsigned int kStereoRelationSlot = 8;
 // Not one of the slots the strip's tables name: the console lock, which
@@ -656,7 +658,7 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
         const std::string relation = stereoRelationAddress(ch);
         if (relation.empty()) {
             if (m_StereoRelationBound) {
-                (void)setParameterName("/Mixing/dummy:0", kStereoRelationSlot, false);
+                (void)setParameterName(kNoParameterAddress, kStereoRelationSlot, false);
             }
             m_StereoRelationBound = false;
         } else {
@@ -701,7 +703,7 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
         }
     } else {
         (void)clearLevelLinkInfo();
-        (void)setParameterName("/Mixing/dummy:0", kLevelLinkSlot, false);
+        (void)setParameterName(kNoParameterAddress, kLevelLinkSlot, false);
         m_LevelLinkWithStereo = false;
     }
     return m_SelKey.setParameterName(kSelectedChAddress, 0, true);
@@ -768,7 +770,7 @@ unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* ele
     const std::string part = channelPart(ch);
     // Slots of kinds without mute safe, mute groups or an On name no
     // parameter, so nothing of the previous channel stays bound.
-    const char* const none = "/Mixing/dummy:0";
+    const char* const none = kNoParameterAddress;
     const bool muteKind = category >= 3 && category <= 6;
     (void)m_OnKey.setParameterName(stripText(muteKind ? "/Setup/MuteSafe:0/" + part + "/On:0" : none), kMuteSafeSlot,
                                    false);
@@ -837,7 +839,7 @@ std::string TavrinHUIChStrip::encoderAddress(const TavrinChInfo& ch) const
     if (part.empty()) {
         // Names no parameter: a strip without channel must not keep editing
         // the previous one.
-        return "/Mixing/dummy:0";
+        return kNoParameterAddress;
     }
     if (isFading()) {
         return "/ConsoleStatus/Fading:0/" + part + "/Level:0";
