@@ -4,6 +4,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHNAMENORMALDISPLAY_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHNAMENORMALDISPLAY_H
 
+#include "FaderBank/faderbank_KindOfFaderBank.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIDisplayViewParts.h"
 
@@ -29,6 +30,13 @@ public:
     unsigned int finalize();
     unsigned int setChInfo(const TavrinChInfo& ch, bool rollOut, bool fading);
     unsigned int setSendsOnFaderMode(bool on, unsigned int target);
+    // Stored only: the display draws the same in every bank.
+    unsigned int setFaderBankSelect(FaderBank::KindOfFaderBank kind)
+    {
+        m_FaderBank = kind;
+        return 0;
+    }
+    FaderBank::KindOfFaderBank faderBankSelect() const { return m_FaderBank; }
     unsigned int viewRollOutDrawing(bool on);
     unsigned int viewMeter() { return 0; }
 
@@ -93,6 +101,7 @@ private:
     bool m_NodeObserved;
     bool m_RollOutShown;
     bool m_FadingOn;
+    FaderBank::KindOfFaderBank m_FaderBank = FaderBank::Input1;
 };
 
 }  // namespace TAVRIN

@@ -50,6 +50,9 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_OnKey(nullptr),
       m_ColorLed(nullptr),
       m_Fader(nullptr),
+      m_Encoder(nullptr),
+      m_LevelIndicator(nullptr),
+      m_EncoderBound(false),
       m_ChInfo(-1, -1, false),
       m_RollOut(false),
       m_StripNo(0),
@@ -72,10 +75,53 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_DcaNodes{},
       m_DcaObserved(false),
       m_LevelLinkWithStereo(false),
-      m_LevelLinkHeld(false)
+      m_LevelLinkHeld(false),
+      m_OnLedStatus(0),
+      m_MuteMasterMask(0),
+      m_MuteMembership(0),
+      m_OnLedFollowsModel(true),
+      m_StereoRelationBound(false),
+      m_GuiHook(false)
 {
     std::memset(m_Colors, 0, sizeof m_Colors);
     (void)m_Fader.setFaderPositionLib(&TavrinHUIFaderPositionLib::getInstance());
+    // Without a link control the SEL key simply shows no partners.
+    m_pLinkControl.reset(new (std::nothrow) TavrinMMSLinkControl());
+    if (m_pLinkControl && m_pLinkControl->initialize(m_Fields) != 0) {
+        m_pLinkControl.reset();
+    }
+}
+
+std::string TavrinHUIChStrip::stereoRelationAddress(const TavrinChInfo& ch)
+{
+    const int c = ch.getCategory();
+    int id = ch.getId();
+    const char* node = nullptr;
+    if (c == TavrinChInfo::CHCAT_INPUT || c == TavrinChInfo::CHCAT_INPUT_EXT) {
+        node = "InputChannel";
+        if (c == TavrinChInfo::CHCAT_INPUT_EXT) {
+            id += TavrinChInfo::getInputChNum();
+        }
+    } else if (c == TavrinChInfo::CHCAT_AUX) {
+        node = "Mix";
+    } else if (c == TavrinChInfo::CHCAT_MATRIX) {
+        node = "Matrix";
+    }
+    if (node == nullptr || id < 0) {
+        return std::string();
+    }
+    return "/Mixing/" + std::string(node) + ":" + std::to_string(id) + "/Signal:0/Relation:0";
+}
+
+bool TavrinHUIChStrip::partnerOf(const TavrinChInfo& ch, TavrinChInfo& partner) const
+{
+    if (!m_pLinkControl) {
+        return false;
+    }
+    if (!ch.isLRBundleModule() && !(m_StereoRelationBound && m_pLinkControl->isStereoLink(ch))) {
+        return false;
+    }
+    return m_pLinkControl->getStereoLinkPair(ch, partner) == 0 && partner.getCategory() > 0;
 }
 
 TavrinHUIChStrip::~TavrinHUIChStrip()
@@ -87,7 +133,10 @@ TavrinHUIChStrip::~TavrinHUIChStrip()
 namespace {
 const char* const kLevelUnlinkAddress = "/Volatile/Mono:0/LevelUnlink:0";
 const char* const kConsoleLockAddress = "/Volatile/ConsoleLock:0/Lock:0";
+// Names no parameter: binds a slot to nothing.
+const char* const kNoParameterAddress = "/Mixing/dummy:0";
 const unsigned int kLevelLinkSlot = 9;
+const unsigned int kStereoRelationSlot = 8;
 // Not one of the slots the strip's tables name: the console lock, which
 // ends a held level link.
 const unsigned int kConsoleLockSlot = 6;
@@ -204,26 +253,124 @@ void TavrinHUIChStrip::updateDCAOnCache()
     m_ParentDcaMuted = (m_DcaAssignCache & ~m_DcaOnCache) != 0;
 }
 
+namespace {
+// ON key slots besides the On (0) and the DCA Ons (4 to 11).
+const unsigned int kMuteSafeSlot = 2;
+const unsigned int kMuteTempOffSlot = 3;
+const unsigned int kFirstMuteGroupSlot = 12;
+const unsigned int kMuteGroups = 4;
+const unsigned int kOnBit = 1u, kGroupMutedBit = 2u, kSafeBit = 4u, kTempOffBit = 8u;
+// Indexed by the ON status bits: switch status (1 on, 2 off) normal and in
+// sends-on-fader mode; LED (0 dark, 1 lit, 2 blinking) normal, with a
+// muted parent DCA and in sends-on-fader mode.
+const unsigned char kOnSwitchTable[16][2] = {{2, 2}, {1, 1}, {2, 2}, {2, 1}, {2, 2}, {1, 1}, {2, 2}, {1, 1},
+                                             {2, 2}, {1, 1}, {1, 2}, {1, 1}, {2, 2}, {1, 1}, {2, 2}, {1, 1}};
+const unsigned char kOnLedTable[16][3] = {{0, 0, 0}, {1, 2, 1}, {0, 0, 0}, {2, 2, 1}, {0, 0, 0}, {1, 2, 1},
+                                          {0, 0, 0}, {1, 2, 1}, {0, 0, 0}, {1, 2, 1}, {1, 0, 0}, {1, 2, 1},
+                                          {0, 0, 0}, {1, 2, 1}, {0, 0, 0}, {1, 2, 1}};
+}  // namespace
+
+unsigned int TavrinHUIChStrip::onSwitchStatusFor(unsigned int status, bool sendsOnFader)
+{
+    return kOnSwitchTable[status & 15u][sendsOnFader ? 1 : 0];
+}
+
+unsigned int TavrinHUIChStrip::determineOnLEDLightStatus() const
+{
+    const unsigned int column = m_SendsTarget != 0 ? 2 : m_ParentDcaMuted ? 1 : 0;
+    return kOnLedTable[m_OnLedStatus & 15u][column];
+}
+
 void TavrinHUIChStrip::updateOnLED()
 {
-    // A channel that is on but held by an off DCA blinks; otherwise the
-    // key shows its parameter's state.
-    if (m_SendsTarget == 0 && m_ParentDcaMuted && onValue()) {
+    if (!m_OnLedFollowsModel) {
+        return;
+    }
+    const unsigned int look = determineOnLEDLightStatus();
+    if (look == 2) {
+        (void)m_OnKey.forceLEDOnOff(true);
         (void)m_OnKey.forceLEDBlink(true, static_cast<HUISYSTEM::ILEDElement::LedBlinkType>(3), false);
     } else {
         (void)m_OnKey.forceLEDBlink(false, HUISYSTEM::ILEDElement::BLINK_NONE, false);
-        (void)m_OnKey.update(true, false);
+        (void)m_OnKey.forceLEDOnOff(look == 1);
     }
 }
 
+unsigned int TavrinHUIChStrip::setONDisable(bool lit)
+{
+    m_OnLedFollowsModel = false;
+    (void)m_OnKey.forceLEDBlink(false, HUISYSTEM::ILEDElement::BLINK_NONE, false);
+    (void)m_OnKey.forceLEDOnOff(lit);
+    return 0;
+}
+
+void TavrinHUIChStrip::setOnLedBit(unsigned int bit, bool on)
+{
+    m_OnLedStatus = on ? (m_OnLedStatus | bit) : (m_OnLedStatus & ~bit);
+}
+
+bool TavrinHUIChStrip::slotOn(unsigned int slot, bool& on) const
+{
+    const ModelFramework::IModelData* data = m_OnKey.modelData(slot);
+    if (data == nullptr) {
+        return false;
+    }
+    on = HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32() != 0;
+    return true;
+}
+
+void TavrinHUIChStrip::updateMuteGroupStatus()
+{
+    setOnLedBit(kGroupMutedBit, (m_MuteMembership & m_MuteMasterMask) != 0);
+    m_OnSwitchStatus = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
+    updateOnLED();
+}
+
+unsigned int TavrinHUIChStrip::setMuteGroupMaster(unsigned int mask)
+{
+    m_MuteMasterMask = mask;
+    updateMuteGroupStatus();
+    return 0;
+}
+
 unsigned int TavrinHUIChStrip::modelChanged(HUISYSTEM::HUISwitch* key, unsigned int slot,
-                                            const ModelFramework::IModelData&)
+                                            const ModelFramework::IModelData& data)
 {
     if (key != &m_OnKey) {
         return 0;
     }
-    if (slot >= kFirstDcaOnSlot && slot < kFirstDcaOnSlot + kDcas) {
+    if (!m_OnLedFollowsModel) {
+        return 0;
+    }
+    const bool v = HUISYSTEM::ParameterAccessor::value(&data, nullptr).toUInt32() != 0;
+    if (slot >= kFirstMuteGroupSlot && slot < kFirstMuteGroupSlot + kMuteGroups) {
+        const unsigned int bit = 1u << (slot - kFirstMuteGroupSlot + 2);
+        m_MuteMembership = v ? (m_MuteMembership | bit) : (m_MuteMembership & ~bit);
+        updateMuteGroupStatus();
+        return 0;
+    }
+    const bool ownDca = onSlot() != 0 && slot == onSlot();
+    if (slot >= kFirstDcaOnSlot && slot < kFirstDcaOnSlot + kDcas && !ownDca) {
         updateDCAOnCache();
+        updateOnLED();
+        return 0;
+    }
+    if (slot == 0 || ownDca) {
+        setOnLedBit(kOnBit, v);
+    } else if (slot == kMuteSafeSlot) {
+        setOnLedBit(kSafeBit, v);
+    } else if (slot == kMuteTempOffSlot) {
+        setOnLedBit(kTempOffBit, v);
+    }
+    const unsigned int table = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
+    if (m_OnKeyPressed && table == 2 && m_OnSwitchStatus == 3) {
+        m_OnSwitchStatus = 2;
+        m_OnKeyPressed = false;
+    } else if (m_OnKeyPressed && table == 1 && m_OnSwitchStatus == 2) {
+        m_OnSwitchStatus = 1;
+        m_OnKeyPressed = false;
+    } else if (!m_OnKeyPressed) {
+        m_OnSwitchStatus = table;
     }
     updateOnLED();
     return 0;
@@ -325,6 +472,14 @@ unsigned int TavrinHUIChStrip::setSendsOnFaderMode(unsigned int target)
     }
     if (changed) {
         (void)setChInfo(m_ChInfo, m_RollOut, false);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setBankSelect(FaderBank::KindOfFaderBank kind)
+{
+    if (m_pNameDisplay) {
+        (void)m_pNameDisplay->setFaderBankSelect(kind);
     }
     return 0;
 }
@@ -466,6 +621,10 @@ unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, b
     result |= setOnInfo(ch, nullptr);
     result |= setChColorInfo(ch, nullptr);
     result |= setFaderInfo(ch, nullptr);
+    if (m_EncoderBound) {
+        result |= setEncoderInfo(ch, nullptr);
+        result |= setLevelIndicatorInfo(ch, nullptr);
+    }
     (void)updateChName(ch, rollOut);
     return result;
 }
@@ -477,6 +636,8 @@ void TavrinHUIChStrip::bindKey(HUISYSTEM::HUISwitch& key, const char* element, H
     (void)key.setButtonType(type);
     (void)key.setEnabled(true);
     (void)key.setKindOfLED(1);
+    // Bound again with an element, the key must not tell the strip twice.
+    (void)key.unsetEventListener(this);
     (void)key.setEventListener(this);
 }
 
@@ -492,6 +653,23 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
     if (element != nullptr) {
         bindKey(m_SelKey, element, HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
     }
+    if (!(ch == m_StereoRelationCh)) {
+        m_StereoRelationCh = ch;
+        const std::string relation = stereoRelationAddress(ch);
+        if (relation.empty()) {
+            if (m_StereoRelationBound) {
+                (void)setParameterName(kNoParameterAddress, kStereoRelationSlot, false);
+            }
+            m_StereoRelationBound = false;
+        } else {
+            m_StereoRelationBound = setParameterName(stripText(relation), kStereoRelationSlot, false) == 0;
+        }
+    }
+    if (m_GuiHook) {
+        (void)setupGUIEventSwitch(&m_SelKey, m_GuiHookAddress, 0);
+        (void)m_SelKey.setEnabled(true);
+        return m_SelKey.update(true, false);
+    }
     (void)m_SelKey.clearStates();
     const int shown = ch.getCategory();
     const HUISYSTEM::LEDStateInfo dark(kStripDark, true, 0);
@@ -504,6 +682,13 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
         (void)m_SelKey.addState(JVariant(0u), sends && !isBusKind(shown) ? lit : dark);
         if (shown > 0) {
             (void)m_SelKey.addState(JVariant(ch.toData()), sends ? blinking : lit);
+            // The other half of an L/R module lights like the channel; a
+            // stereo-linked partner blinks.
+            TavrinChInfo partner(0, 0, false);
+            if (partnerOf(ch, partner)) {
+                (void)m_SelKey.addState(JVariant(partner.toData()),
+                                        sends || !ch.isLRBundleModule() ? blinking : lit);
+            }
         }
     }
     // Every other selected channel: dark (an unmatched value would take the
@@ -518,10 +703,37 @@ unsigned int TavrinHUIChStrip::setSELInfo(const TavrinChInfo& ch, const char* el
         }
     } else {
         (void)clearLevelLinkInfo();
-        (void)setParameterName("/Mixing/dummy:0", kLevelLinkSlot, false);
+        (void)setParameterName(kNoParameterAddress, kLevelLinkSlot, false);
         m_LevelLinkWithStereo = false;
     }
     return m_SelKey.setParameterName(kSelectedChAddress, 0, true);
+}
+
+unsigned int TavrinHUIChStrip::setupSelSWEventHook(bool on, const UIWidgets::PanelId& id,
+                                                   const HUISYSTEM::HUIString& address)
+{
+    m_GuiHook = on;
+    m_GuiHookPanelId = id;
+    m_GuiHookAddress = address;
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setupGUIEventSwitch(HUISYSTEM::HUISwitch* key, const HUISYSTEM::HUIString& address,
+                                                   unsigned int slot)
+{
+    if (key == nullptr) {
+        return kStripFail;
+    }
+    (void)key->setButtonType(HUISYSTEM::HUISwitch::BUTTON_LISTENERS);
+    (void)key->clearStates();
+    (void)key->addState(JVariant(0u), HUISYSTEM::LEDStateInfo(kStripDark, true, 0));
+    (void)key->addState(JVariant(1u), HUISYSTEM::LEDStateInfo(kStripLit, true, 0));
+    // The switch plays kinds 1 to 5 as a steady blink and 6 to 10 as one
+    // cycle per press.
+    for (unsigned int v = 2; v <= 11; ++v) {
+        (void)key->addState(JVariant(v), HUISYSTEM::LEDStateInfo(kStripLit, true, static_cast<unsigned char>(v - 1)));
+    }
+    return key->setParameterName(address, slot, true);
 }
 
 unsigned int TavrinHUIChStrip::setCueInfo(const TavrinChInfo& ch, const char* element)
@@ -546,22 +758,58 @@ unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* ele
                                            kFirstDcaOnSlot + i, false);
         }
         (void)m_OnKey.registerModelChangedObserver(this);
+        HUISYSTEM::HUIString lock(kConsoleLockAddress);
+        (void)m_OnKey.setInputLockFlagAddress(lock, 0);
     }
+    m_OnLedFollowsModel = true;
     onOffStates(m_OnKey);
     m_OnKeyPressed = false;
+    m_OnLedStatus = 0;
+    m_OnSwitchStatus = 2;
+    const int category = ch.getCategory();
     const std::string part = channelPart(ch);
-    if (part.empty()) {
-        m_OnSwitchStatus = 2;
-        return 0;
+    // Slots of kinds without mute safe, mute groups or an On name no
+    // parameter, so nothing of the previous channel stays bound.
+    const char* const none = kNoParameterAddress;
+    const bool muteKind = category >= 3 && category <= 6;
+    (void)m_OnKey.setParameterName(stripText(muteKind ? "/Setup/MuteSafe:0/" + part + "/On:0" : none), kMuteSafeSlot,
+                                   false);
+    (void)m_OnKey.setParameterName(
+        stripText(muteKind ? "/Volatile/MuteTemporaryOff:0/" + part + "/On:0" : none), kMuteTempOffSlot, false);
+    for (unsigned int g = 0; g < kMuteGroups; ++g) {
+        (void)m_OnKey.setParameterName(
+            stripText(muteKind ? "/Mixing/" + part + "/MuteGroup:" + std::to_string(g) + "/Assign:0" : none),
+            kFirstMuteGroupSlot + g, false);
     }
-    // In sends-on-fader mode a send source's key switches the send.
-    const unsigned int target = isSendSource(ch.getCategory()) ? m_SendsTarget : 0u;
-    const unsigned int result =
-        m_OnKey.setParameterName(stripText("/Mixing/" + part + elementSuffix(3, target)), 0, true);
-    m_OnSwitchStatus = onValue() ? 1u : 2u;
+    unsigned int result = 0;
+    if (part.empty() || category == TavrinChInfo::CHCAT_DCA) {
+        // A DCA's On is already bound in its DCA slot; one parameter in two
+        // slots of a key would be released twice.
+        (void)m_OnKey.setParameterName(none, 0, true);
+    } else {
+        // In sends-on-fader mode a send source's key switches the send.
+        const unsigned int target = isSendSource(category) ? m_SendsTarget : 0u;
+        result = m_OnKey.setParameterName(stripText("/Mixing/" + part + elementSuffix(3, target)), 0, true);
+    }
+    bool on = false;
+    if (slotOn(onSlot(), on)) {
+        setOnLedBit(kOnBit, on);
+    }
+    if (slotOn(kMuteSafeSlot, on)) {
+        setOnLedBit(kSafeBit, on);
+    }
+    if (slotOn(kMuteTempOffSlot, on)) {
+        setOnLedBit(kTempOffBit, on);
+    }
+    m_MuteMembership = (category >= 3 && category <= 5) ? 1u : category == 6 ? 2u : 0u;
+    for (unsigned int g = 0; g < kMuteGroups; ++g) {
+        if (slotOn(kFirstMuteGroupSlot + g, on) && on) {
+            m_MuteMembership |= 1u << (g + 2);
+        }
+    }
     updateDCAOnCache();
     updateDCAAssignCache();
-    updateOnLED();
+    updateMuteGroupStatus();
     return result;
 }
 
@@ -571,6 +819,7 @@ unsigned int TavrinHUIChStrip::setFaderInfo(const TavrinChInfo& ch, const char* 
         (void)m_Fader.initialize(element, 0);
         (void)m_Fader.setParent(this);
         (void)m_Fader.setEventListener(this);
+        (void)m_Fader.setInputLockFlagAddress(kConsoleLockAddress);
     }
     (void)m_Fader.clearDefaultPosition();
     unsigned int result = 0;
@@ -582,6 +831,47 @@ unsigned int TavrinHUIChStrip::setFaderInfo(const TavrinChInfo& ch, const char* 
     (void)m_Fader.setTimeOutCancel(true);
     (void)m_Fader.update(true, false);
     return result;
+}
+
+std::string TavrinHUIChStrip::encoderAddress(const TavrinChInfo& ch) const
+{
+    const std::string part = channelPart(ch);
+    if (part.empty()) {
+        // Names no parameter: a strip without channel must not keep editing
+        // the previous one.
+        return kNoParameterAddress;
+    }
+    if (isFading()) {
+        return "/ConsoleStatus/Fading:0/" + part + "/Level:0";
+    }
+    return "/Mixing/" + part + elementSuffix(5, m_SendsTarget, ch.getCategory() == TavrinChInfo::CHCAT_FX_RTN);
+}
+
+unsigned int TavrinHUIChStrip::setEncoderInfo(const TavrinChInfo& ch, const char* element)
+{
+    if (element != nullptr) {
+        (void)m_Encoder.initialize(element, 0);
+        (void)m_Encoder.setParent(this);
+        (void)m_Encoder.setEventListener(this);
+        (void)m_Encoder.setInputLockFlagAddress(kConsoleLockAddress);
+        m_EncoderBound = true;
+    }
+    (void)m_Encoder.setParameterName(stripText(encoderAddress(ch)), 0, true);
+    (void)m_Encoder.update(true, false);
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::setLevelIndicatorInfo(const TavrinChInfo& ch, const char* element)
+{
+    if (element != nullptr) {
+        (void)m_LevelIndicator.initialize(element, 0);
+        (void)m_LevelIndicator.setParent(this);
+        (void)m_LevelIndicator.setEnabled(true);
+        (void)m_LevelIndicator.setKindOfLED(1);
+    }
+    (void)m_LevelIndicator.setParameterName(stripText(encoderAddress(ch)), 0, true);
+    (void)m_LevelIndicator.update(true, false);
+    return 0;
 }
 
 unsigned int TavrinHUIChStrip::setChColorInfo(const TavrinChInfo& ch, const char* element)
@@ -623,6 +913,25 @@ unsigned int TavrinHUIChStrip::update(bool first, bool second)
         m_CalibrationReloadPending = false;
     }
     (void)m_OnKey.update(first, false);
+    bool on = false;
+    if (slotOn(kMuteSafeSlot, on)) {
+        setOnLedBit(kSafeBit, on);
+    }
+    if (slotOn(kMuteTempOffSlot, on)) {
+        setOnLedBit(kTempOffBit, on);
+    }
+    if (slotOn(onSlot(), on)) {
+        setOnLedBit(kOnBit, on);
+        m_OnSwitchStatus = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
+        m_OnKeyPressed = false;
+    } else {
+        m_OnLedStatus = 0;
+    }
+    if (first) {
+        updateDCAOnCache();
+        updateDCAAssignCache();
+    }
+    updateOnLED();
     return 0;
 }
 
@@ -635,6 +944,9 @@ unsigned int TavrinHUIChStrip::modelValueChanged(unsigned int slot, const ModelF
         m_AutoSelOutput = on;
     } else if (slot == 5) {
         m_AutoSelCue = on;
+    } else if (slot == kStereoRelationSlot) {
+        // Linked or unlinked: the partner's SEL state comes or goes.
+        (void)setSELInfo(m_ChInfo, nullptr);
     } else if (slot == kLevelLinkSlot) {
         if (on != m_LevelLinkWithStereo) {
             (void)clearLevelLinkInfo();
@@ -649,6 +961,10 @@ unsigned int TavrinHUIChStrip::modelValueChanged(unsigned int slot, const ModelF
         // and the guarded fading level.
         (void)setFaderInfo(m_ChInfo, nullptr);
         (void)updateChName(m_ChInfo, m_RollOut);
+        if (m_EncoderBound) {
+            (void)setEncoderInfo(m_ChInfo, nullptr);
+            (void)setLevelIndicatorInfo(m_ChInfo, nullptr);
+        }
     } else if (slot >= kFirstCalibrationSlot && slot < m_FirstSlotAfterCalibration) {
         m_CalibrationReloadPending = true;
     }
@@ -708,19 +1024,22 @@ unsigned int TavrinHUIChStrip::getColor(HUISYSTEM::IHUILedColorInfoEventListener
     return 0;
 }
 
-bool TavrinHUIChStrip::onValue() const
-{
-    const ModelFramework::IModelData* data = m_OnKey.modelData(0);
-    return data != nullptr && HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32() != 0;
-}
-
 unsigned int TavrinHUIChStrip::writeOn(bool on)
 {
-    ModelFramework::IModelData* data = m_OnKey.modelData(0);
+    ModelFramework::IModelData* data = m_OnKey.modelData(onSlot());
     if (data == nullptr) {
         return kStripFail;
     }
     return HUISYSTEM::ParameterAccessor::setValue(data, JVariant(static_cast<unsigned char>(on ? 1 : 0)));
+}
+
+unsigned int TavrinHUIChStrip::onSlot() const
+{
+    const int id = m_ChInfo.getId();
+    if (m_ChInfo.getCategory() == TavrinChInfo::CHCAT_DCA && id >= 0 && id < static_cast<int>(kDcas)) {
+        return kFirstDcaOnSlot + static_cast<unsigned int>(id);
+    }
+    return 0;
 }
 
 bool TavrinHUIChStrip::isOutputKind(int category)
@@ -740,44 +1059,86 @@ void TavrinHUIChStrip::selectIfAutomatic(bool)
     }
 }
 
-unsigned int TavrinHUIChStrip::onOnSwitchPressed(int category)
+bool TavrinHUIChStrip::onKeyIgnored(int category) const
 {
-    // While an off DCA holds the channel the key does nothing.
-    if (category <= 0 || channelPart(m_ChInfo).empty() || (m_SendsTarget == 0 && m_ParentDcaMuted)) {
+    // While an off DCA holds the channel the key does nothing; an FX return
+    // has no send to an FX bus.
+    return category <= 0 || channelPart(m_ChInfo).empty() || (m_SendsTarget == 0 && m_ParentDcaMuted) ||
+           (category == TavrinChInfo::CHCAT_FX_RTN && (m_SendsTarget == 15 || m_SendsTarget == 16));
+}
+
+unsigned int TavrinHUIChStrip::setMuteTemporaryOff(bool on)
+{
+    const int category = m_ChInfo.getCategory();
+    if (category < 3 || category > 6) {
+        return kStripFail;
+    }
+    ModelFramework::IModelData* data = m_OnKey.modelData(kMuteTempOffSlot);
+    if (data == nullptr) {
         return 0;
     }
-    m_OnKeyPressed = true;
-    m_OnSwitchStatus = onValue() ? 1u : 2u;
-    if (m_OnSwitchStatus == 2) {
-        // The LED follows the parameter, so a refused write leaves it as it was.
-        if (writeOn(true) == 0) {
-            m_OnSwitchStatus = 3;
-            selectIfAutomatic(true);
-        }
+    return HUISYSTEM::ParameterAccessor::setValue(data, JVariant(static_cast<unsigned char>(on ? 1 : 0)));
+}
+
+unsigned int TavrinHUIChStrip::onStateChangeEvent(int, bool on)
+{
+    // Held by an active mute master and not safe: the key releases the
+    // mute for a while instead of switching the channel.
+    const bool master = m_SendsTarget == 0 && (m_MuteMembership & m_MuteMasterMask) != 0 &&
+                        (m_OnLedStatus & (kGroupMutedBit | kSafeBit)) != (kGroupMutedBit | kSafeBit);
+    const unsigned int result = master ? setMuteTemporaryOff(on) : writeOn(on);
+    if (result != 0) {
+        // The LED keeps showing what the console holds.
+        return result;
     }
+    setOnLedBit(master ? kTempOffBit : kOnBit, on);
+    if (m_OnSwitchStatus == 2) {
+        selectIfAutomatic(true);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::onOnSwitchPressed(int category)
+{
+    if (onKeyIgnored(category) || m_OnKeyPressed) {
+        return 0;
+    }
+    if (m_OnSwitchStatus == 2 && onStateChangeEvent(category, true) == 0) {
+        m_OnSwitchStatus = 3;
+    }
+    m_OnKeyPressed = true;
+    updateOnLED();
     return 0;
 }
 
 unsigned int TavrinHUIChStrip::onOnSwitchReleased(int category)
 {
-    if (category <= 0 || !m_OnKeyPressed) {
+    if (onKeyIgnored(category) || !m_OnKeyPressed) {
         return 0;
     }
     if (m_OnSwitchStatus == 1) {
-        if (writeOn(false) == 0) {
-            m_OnSwitchStatus = 2;
+        if (onStateChangeEvent(category, false) == 0) {
+            m_OnSwitchStatus = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
         }
     } else if (m_OnSwitchStatus == 3) {
-        m_OnSwitchStatus = onValue() ? 1u : 2u;
+        m_OnSwitchStatus = onSwitchStatusFor(m_OnLedStatus, m_SendsTarget != 0);
     }
     m_OnKeyPressed = false;
+    updateOnLED();
     return 0;
 }
 
 unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason)
 {
     const int category = m_ChInfo.getCategory();
-    if (&sw == &m_SelKey) {
+    if (&sw == &m_SelKey && m_GuiHook) {
+        // A hooked key only tells the GUI.
+        if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED) {
+            (void)m_GuiHookSender.sendButtonEvent(m_GuiHookPanelId, UIWidgets::HUIEventSenderCore::Press, false);
+        } else if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_RELEASED) {
+            (void)m_GuiHookSender.sendButtonEvent(m_GuiHookPanelId, UIWidgets::HUIEventSenderCore::Release, false);
+        }
+    } else if (&sw == &m_SelKey) {
         if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && m_LevelLinkWithStereo &&
             !m_LevelLinkHeld && TavrinHUISubLevelLink::getInstance().addList(m_FaderCode) == 0) {
             m_LevelLinkHeld = true;
@@ -785,6 +1146,15 @@ unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUISwitch& sw, Swi
         }
         if (reason == HUISYSTEM::IHUISwitchEventListener::SWITCH_PRESSED && category > 0 &&
             category != TavrinChInfo::CHCAT_MONITOR) {
+            // Pressed again on a selected L/R module: the strip turns to the
+            // other half and reports that one.
+            const ModelFramework::IModelData* data = m_SelKey.modelData(0);
+            TavrinChInfo partner(0, 0, false);
+            if (data != nullptr && m_ChInfo.isLRBundleModule() &&
+                TavrinChInfo(HUISYSTEM::ParameterAccessor::value(data, nullptr).toUInt32()) == m_ChInfo &&
+                partnerOf(m_ChInfo, partner)) {
+                (void)setChInfo(partner, m_RollOut, false);
+            }
             // The owning section selects; the strip only reports the press.
             if (m_pSelListener != nullptr) {
                 (void)m_pSelListener->selSWStateChanged(m_ChInfo, m_StripNo, true);
@@ -818,6 +1188,14 @@ unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUIFader& fader, F
     if (reason == HUISYSTEM::IHUIFaderEventListener::FADER_GUARD_HELD && m_SelKey.isPressed() && isFading()) {
         (void)fadingOff();
     } else if (reason == HUISYSTEM::IHUIFaderEventListener::FADER_MOVED) {
+        selectIfAutomatic(false);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason)
+{
+    if (&encoder == &m_Encoder && reason == HUISYSTEM::IHUIEncoderEventListener::ENCODER_TURNED) {
         selectIfAutomatic(false);
     }
     return 0;

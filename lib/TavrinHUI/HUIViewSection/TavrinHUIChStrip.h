@@ -4,10 +4,16 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUICHSTRIP_H
 
+#include "FaderBank/faderbank_KindOfFaderBank.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinMMS/TavrinMMSLinkControl.h"
 #include "UI/HUIEntity/HUIDisplay.h"
+#include "UI/HUIEntity/HUIEncoder.h"
 #include "UI/HUIEntity/HUIFader.h"
 #include "UI/HUIEntity/HUILed.h"
+#include "UI/GUIWidget/HUIEventSender.h"
+#include "UI/GUIWidget/PanelId.h"
 #include "UI/HUIEntity/HUISwitch.h"
 #include "UI/HUISystem/hui_HUIObject.h"
 
@@ -39,6 +45,7 @@ public:
 class TavrinHUIChStrip : public HUISYSTEM::HUIObject,
                          public HUISYSTEM::IHUISwitchEventListener,
                          public HUISYSTEM::IHUIFaderEventListener,
+                         public HUISYSTEM::IHUIEncoderEventListener,
                          public HUISYSTEM::IHUILedColorInfoEventListener,
                          public HUISYSTEM::IHUISwitchModelValueChangedObserver {
 public:
@@ -63,6 +70,9 @@ public:
     unsigned int setOnInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setFaderInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setChColorInfo(const TavrinChInfo& ch, const char* element);
+    // The level encoder and its LED ring of FX and stereo-input strips.
+    unsigned int setEncoderInfo(const TavrinChInfo& ch, const char* element);
+    unsigned int setLevelIndicatorInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setChNameInfo(HUISYSTEM::HUIDisplay* display, unsigned int unused, unsigned char entityBase,
                                unsigned short x, unsigned short y, const TavrinChInfo& ch);
     unsigned int updateChName(const TavrinChInfo& ch, bool rollOut);
@@ -83,6 +93,7 @@ public:
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
     unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
     unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& refuse) override;
+    unsigned int entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason) override;
     unsigned int getColor(HUISYSTEM::IHUILedColorInfoEventListener::led_color_t& colour, const ModelFramework::IModelData& data,
                           bool reload) override;
 
@@ -96,7 +107,29 @@ public:
     static bool isBusKind(int category);
     static bool isSendSource(int category);
 
+    // Bit k: mute master k is on (0 inputs and stereo inputs, 1 FX returns,
+    // 2 to 5 mute groups 0 to 3), as the owning section reads them.
+    unsigned int setMuteGroupMaster(unsigned int mask);
+    unsigned int muteMasterMask() const { return m_MuteMasterMask; }
+    unsigned int muteMembership() const { return m_MuteMembership; }
+    // Bit 0 on, bit 1 held by a mute master, bit 2 mute safe, bit 3 mute
+    // temporarily off.
+    unsigned int onLedStatus() const { return m_OnLedStatus; }
+    static unsigned int onSwitchStatusFor(unsigned int status, bool sendsOnFader);
+    // 0 dark, 1 lit, 2 blinking.
+    unsigned int determineOnLEDLightStatus() const;
+    // Freezes the ON LED until the next setOnInfo.
+    unsigned int setONDisable(bool lit);
+
+    // Hooks the SEL key to the GUI: its presses become button events for
+    // id and its LED shows the value of address (0 dark, 1 lit, 2 to 11 lit
+    // with blink kinds 1 to 10). Takes effect at the key's next binding.
+    unsigned int setupSelSWEventHook(bool on, const UIWidgets::PanelId& id, const HUISYSTEM::HUIString& address);
+    unsigned int setupGUIEventSwitch(HUISYSTEM::HUISwitch* key, const HUISYSTEM::HUIString& address, unsigned int slot);
+    bool guiHook() const { return m_GuiHook; }
+
     unsigned int setSendsOnFaderMode(unsigned int target);
+    unsigned int setBankSelect(FaderBank::KindOfFaderBank kind);
     unsigned int sendsTarget() const { return m_SendsTarget; }
     bool isSendLevel() const;
     bool isFadingOn() const;
@@ -104,6 +137,9 @@ public:
     unsigned int fadingOff();
     // The level the fader shows for a channel in the strip's mode.
     std::string faderAddress(const TavrinChInfo& ch) const;
+    // The level the encoder and the level indicator show: the send's in
+    // sends-on-fader mode whatever the channel kind, no monitor case.
+    std::string encoderAddress(const TavrinChInfo& ch) const;
     // Lit segments of the three-segment meter; values with the no-level
     // bit (128 and above) light nothing.
     static unsigned int meterSegments(unsigned int value);
@@ -124,6 +160,9 @@ public:
     HUISYSTEM::HUISwitch& onKey() { return m_OnKey; }
     HUISYSTEM::HUIFader& fader() { return m_Fader; }
     HUISYSTEM::HUILed& colorLed() { return m_ColorLed; }
+    HUISYSTEM::HUIEncoder& encoder() { return m_Encoder; }
+    HUISYSTEM::HUIIndicator& levelIndicator() { return m_LevelIndicator; }
+    bool encoderBound() const { return m_EncoderBound; }
 
 private:
     struct ColorEntry {
@@ -139,15 +178,23 @@ private:
     unsigned int onOnSwitchPressed(int category);
     unsigned int onOnSwitchReleased(int category);
     unsigned int writeOn(bool on);
-    bool onValue() const;
     void selectIfAutomatic(bool input);
     void updateDCAAssignCache();
     void updateDCAOnCache();
     void updateOnLED();
+    void updateMuteGroupStatus();
+    void setOnLedBit(unsigned int bit, bool on);
+    bool slotOn(unsigned int slot, bool& on) const;
+    unsigned int onStateChangeEvent(int category, bool on);
+    bool onKeyIgnored(int category) const;
+    unsigned int onSlot() const;
+    unsigned int setMuteTemporaryOff(bool on);
     void observeDcaAssignments(bool on);
     unsigned int clearLevelLinkInfo();
     unsigned int writeLevelUnlink(bool unlinked);
     static bool isOutputKind(int category);
+    static std::string stereoRelationAddress(const TavrinChInfo& ch);
+    bool partnerOf(const TavrinChInfo& ch, TavrinChInfo& partner) const;
     static bool isInputKindForSelection(int category);
 
     HUISYSTEM::HUISwitch m_SelKey;
@@ -155,6 +202,9 @@ private:
     HUISYSTEM::HUISwitch m_OnKey;
     HUISYSTEM::HUILed m_ColorLed;
     HUISYSTEM::HUIFader m_Fader;
+    HUISYSTEM::HUIEncoder m_Encoder;
+    HUISYSTEM::HUIIndicator m_LevelIndicator;
+    bool m_EncoderBound;
     std::unique_ptr<TavrinHUIChNameNormalDisplay> m_pNameDisplay;
     TavrinChInfo m_ChInfo;
     bool m_RollOut;
@@ -180,6 +230,18 @@ private:
     bool m_DcaObserved;
     bool m_LevelLinkWithStereo;
     bool m_LevelLinkHeld;
+    unsigned int m_OnLedStatus;
+    unsigned int m_MuteMasterMask;
+    unsigned int m_MuteMembership;
+    bool m_OnLedFollowsModel;
+    MMSFUNC::FieldCollectionForZQ m_Fields;
+    std::unique_ptr<TavrinMMSLinkControl> m_pLinkControl;
+    bool m_StereoRelationBound;
+    TavrinChInfo m_StereoRelationCh{-1, -1, false};
+    bool m_GuiHook;
+    UIWidgets::PanelId m_GuiHookPanelId;
+    UIWidgets::HUIEventSender m_GuiHookSender;
+    HUISYSTEM::HUIString m_GuiHookAddress;
 };
 
 }  // namespace TAVRIN

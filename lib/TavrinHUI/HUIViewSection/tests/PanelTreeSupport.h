@@ -45,6 +45,8 @@ public:
         (void)expressions.add(27, level);
         // Texts and plain numbers.
         (void)expressions.add(0, plain);
+        // GEQ band gains.
+        (void)expressions.add(36, plain);
         ASSERT_EQ(0u, system.initialize(mutex, 10, observer, models, expressions));
         ASSERT_EQ(0u, system.show());
     }

@@ -2,14 +2,20 @@
 // bound to panel elements, driven as the board's applications report.
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 
+#include "UI/GUIWidget/HUIEvent.h"
+#include "UI/GUIWidget/HUIEventSenderCore.h"
 #include "UI/HUISystem/hui_InputElements.h"
+#include "UI/PLIO/AppEncoder.h"
 #include "UI/PLIO/AppFader.h"
+#include "UI/PLIO/AppLed.h"
 #include "UI/PLIO/tests/AppExchange.h"
 
 #include "PanelTreeSupport.h"
 #include "zqtest/SteppedClock.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -103,6 +109,8 @@ protected:
     HUISYSTEM::AppSwitchElement selKey, cueKey, onKey;
     paneltest::RecordingLed selLed, cueLed, onLed, colorLed;
     PLIO::AppFader faders{1};
+    PLIO::AppEncoder encoders{1};
+    PLIO::AppLed ringLeds{64, 8, 4};
     SelNotes notes;
     std::unique_ptr<TavrinHUIChStrip> strip;
     unsigned int stamp = 100;
@@ -447,3 +455,313 @@ TEST_F(StripBench, SelLooksInSendsOnFaderModeWithADarkKeyForOtherChannels)
 }
 
 }  // namespace
+
+TEST_F(StripBench, EncoderAndLevelIndicatorFollowTheLevelSendsAndFades)
+{
+    std::vector<unsigned short> chain(12);
+    for (unsigned short i = 0; i < 12; ++i) {
+        chain[i] = static_cast<unsigned short>(20 + i);
+    }
+    HUISYSTEM::AppEncoderElement* knob = encoders.getElement(0, 12, 1);
+    ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Knob3", {knob}));
+    ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Ring3", {ringLeds.getElement(16, 12, chain.data(), nullptr)}));
+    const TavrinChInfo stereoIn(TavrinChInfo::CHCAT_ST_IN, 2, false);
+    EXPECT_FALSE(strip->encoderBound());
+    ASSERT_EQ(0u, strip->setEncoderInfo(stereoIn, "STRIPT/Knob3"));
+    ASSERT_EQ(0u, strip->setLevelIndicatorInfo(stereoIn, "STRIPT/Ring3"));
+    EXPECT_TRUE(strip->encoderBound());
+    EXPECT_TRUE(strip->levelIndicator().isEnabled());
+    ASSERT_EQ(0u, strip->setChInfo(stereoIn, false, true));
+    const auto encoderAt = [&]() { return std::string(strip->encoder().parameterName(0).c_str()); };
+    const auto ringAt = [&]() { return std::string(strip->levelIndicator().parameterName(0).c_str()); };
+    EXPECT_EQ("/Mixing/StInChannel:2/Fader:0/Level:0", encoderAt());
+    EXPECT_EQ(encoderAt(), ringAt());
+
+    (void)console->set("Mixing", "StInChannel/Fader/Level", {2}, JVariant(static_cast<short>(-1000)));
+    notify();
+    const auto turn = [&](signed char clicks) {
+        (void)plio_test::exchange(encoders, {0x10, 0, static_cast<unsigned char>(clicks)}, false);
+        (void)encoders.notifyUpdateElement();
+        notify();
+    };
+    turn(3);
+    const int turned = console->get("Mixing", "StInChannel/Fader/Level", {2}).toInt32();
+    EXPECT_GT(turned, -1000);
+
+    // Locked console: the clicks are dropped.
+    (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    turn(3);
+    EXPECT_EQ(turned, console->get("Mixing", "StInChannel/Fader/Level", {2}).toInt32());
+    (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+
+    // Sends on fader: the encoder takes the send of every kind, the fader of
+    // a bus kind keeps its own level.
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(5));
+    EXPECT_EQ("/Mixing/StInChannel:2/ToMix:4/Level:0", encoderAt());
+    EXPECT_EQ(encoderAt(), ringAt());
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_AUX, 2, false), false, true));
+    EXPECT_EQ("/Mixing/Mix:2/ToMix:4/Level:0", encoderAt());
+    EXPECT_EQ("/Mixing/Mix:2/Fader:0/Level:0", std::string(strip->fader().parameterName(0).c_str()));
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(0));
+
+    // A fade rebinds both to the fading level and back.
+    ASSERT_EQ(0u, strip->setChInfo(stereoIn, false, true));
+    (void)console->set("ConsoleStatus", "Fading/StInChannel/On", {0, 2}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ("/ConsoleStatus/Fading:0/StInChannel:2/Level:0", encoderAt());
+    EXPECT_EQ(encoderAt(), ringAt());
+    (void)console->set("ConsoleStatus", "Fading/StInChannel/On", {0, 2}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    EXPECT_EQ("/Mixing/StInChannel:2/Fader:0/Level:0", encoderAt());
+
+    // A strip without channel edits nothing.
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(0, 0, false), false, true));
+    turn(2);
+    EXPECT_EQ(turned, console->get("Mixing", "StInChannel/Fader/Level", {2}).toInt32());
+}
+
+namespace {
+// The last blink the key's LED was told, "blink 0" when none.
+std::string lastBlink(const paneltest::RecordingLed& led)
+{
+    for (auto it = led.calls.rbegin(); it != led.calls.rend(); ++it) {
+        if (it->compare(0, 6, "blink ") == 0) {
+            return *it;
+        }
+    }
+    return "blink 0";
+}
+}  // namespace
+
+TEST_F(StripBench, AMuteMasterHoldsTheChannelAndTheKeyReleasesItForAWhile)
+{
+    const auto tempOff = [&]() { return console->get("Volatile", "MuteTemporaryOff/InputChannel/On", {0, 5}).toUInt32(); };
+    (void)console->set("Mixing", "InputChannel/Fader/On", {5}, JVariant(static_cast<unsigned char>(1)));
+    (void)console->set("Mixing", "InputChannel/MuteGroup/Assign", {5, 1}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
+    notify();
+    EXPECT_EQ(1u | 1u << 3, strip->muteMembership());
+    EXPECT_EQ("blink 0", lastBlink(onLed));
+    // Master 3 acts on mute group 1.
+    ASSERT_EQ(0u, strip->setMuteGroupMaster(1u << 3));
+    EXPECT_EQ(3u, strip->onLedStatus());
+    EXPECT_EQ("blink 3", lastBlink(onLed));
+
+    press(onKey, true);
+    EXPECT_EQ(1u, tempOff());
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    EXPECT_EQ("blink 0", lastBlink(onLed));
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    press(onKey, false);
+    EXPECT_EQ(1u, tempOff());
+    press(onKey, true);
+    EXPECT_EQ(1u, tempOff());
+    press(onKey, false);
+    EXPECT_EQ(0u, tempOff());
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    EXPECT_EQ("blink 3", lastBlink(onLed));
+
+    // Released while the channel itself is off: the key shows lit and on.
+    (void)console->set("Mixing", "InputChannel/Fader/On", {5}, JVariant(static_cast<unsigned char>(0)));
+    (void)console->set("Volatile", "MuteTemporaryOff/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ(10u, strip->onLedStatus());
+    EXPECT_EQ(1u, strip->onSwitchStatus());
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    (void)console->set("Volatile", "MuteTemporaryOff/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+
+    // Mute safe: the key switches the channel's own On again.
+    (void)console->set("Setup", "MuteSafe/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    press(onKey, true);
+    EXPECT_EQ(1u, mixing("InputChannel/Fader/On", 5));
+    EXPECT_EQ(0u, tempOff());
+    press(onKey, false);
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    EXPECT_EQ("blink 0", lastBlink(onLed));
+
+    // The group assignment taken away: the master no longer holds it.
+    (void)console->set("Setup", "MuteSafe/InputChannel/On", {0, 5}, JVariant(static_cast<unsigned char>(0)));
+    (void)console->set("Mixing", "InputChannel/MuteGroup/Assign", {5, 1}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    EXPECT_EQ(1u, strip->onLedStatus());
+    EXPECT_EQ("blink 0", lastBlink(onLed));
+    // Master 0 holds every input channel.
+    ASSERT_EQ(0u, strip->setMuteGroupMaster(1u));
+    EXPECT_EQ("blink 3", lastBlink(onLed));
+}
+
+TEST_F(StripBench, OnKeyOfDcaAndFxReturnStripsAndTheConsoleLock)
+{
+    // A DCA strip switches and shows the DCA's own On.
+    (void)console->set("Mixing", "DCA/Fader/On", {4}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_DCA, 4, false), false, true));
+    notify();
+    EXPECT_EQ("/Mixing/DCA:4/Fader:0/On:0", std::string(strip->onKey().parameterName(4 + 4).c_str()));
+    press(onKey, true);
+    press(onKey, false);
+    EXPECT_EQ(1u, console->get("Mixing", "DCA/Fader/On", {4}).toUInt32());
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+
+    // An FX return has no send to an FX bus: its key does nothing there.
+    (void)console->set("Mixing", "FxRtnChannel/Fader/On", {1}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 1, false), false, true));
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(15));
+    notify();
+    const unsigned int before = strip->onLedStatus();
+    const unsigned int shown = static_cast<unsigned int>(onLed.color(nullptr));
+    press(onKey, true);
+    EXPECT_EQ(before, strip->onLedStatus());
+    press(onKey, false);
+    EXPECT_EQ(before, strip->onLedStatus());
+    EXPECT_EQ(shown, static_cast<unsigned int>(onLed.color(nullptr)));
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(0));
+    notify();
+
+    // Locked console: the key gives nothing.
+    (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    press(onKey, true);
+    press(onKey, false);
+    EXPECT_EQ(0u, console->get("Mixing", "FxRtnChannel/Fader/On", {1}).toUInt32());
+    (void)console->set("Volatile", "ConsoleLock/Lock", {}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    press(onKey, true);
+    EXPECT_EQ(1u, console->get("Mixing", "FxRtnChannel/Fader/On", {1}).toUInt32());
+    press(onKey, false);
+
+    // A frozen LED ignores the tree until the key is bound again.
+    ASSERT_EQ(0u, strip->setONDisable(false));
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+    (void)console->set("Mixing", "FxRtnChannel/Fader/On", {1}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+    ASSERT_EQ(0u, strip->setOnInfo(TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 1, false), nullptr));
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+}
+
+namespace {
+// Stands in for the GUI: records the panel button events that reach it.
+class GuiButtons : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == UIWidgets::HUIButtonEvent::ButtonPress) {
+            events.push_back("press " + std::to_string(static_cast<UIWidgets::HUIEvent*>(e)->panelId().index()));
+        } else if (e->type() == UIWidgets::HUIButtonEvent::ButtonRelease) {
+            events.push_back("release " + std::to_string(static_cast<UIWidgets::HUIEvent*>(e)->panelId().index()));
+        }
+        return true;
+    }
+    std::vector<std::string> events;
+};
+
+QCoreApplication& guiHookApp()
+{
+    static int argc = 1;
+    static char name[] = "viewsection";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
+}
+}  // namespace
+
+TEST_F(StripBench, AGuiHookedSelKeyTellsTheGuiAndShowsItsBlinkKinds)
+{
+    (void)guiHookApp();
+    GuiButtons gui;
+    UIWidgets::HUIEventSenderCore::getInstance().reset();
+    ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));
+    const auto edit = [&](unsigned char v) {
+        (void)console->set("ConsoleStatus", "PanelLEDState/Edit", {0, 1}, JVariant(v));
+        notify();
+    };
+    const auto refresh = [&]() { (void)strip->selKey().update(true, false); };
+    ASSERT_EQ(0u, strip->setupSelSWEventHook(true, UIWidgets::PanelId(0, 0, 0, 2, 1),
+                                             "/ConsoleStatus/PanelLEDState:0/Edit:1"));
+    const TavrinChInfo fxReturn(TavrinChInfo::CHCAT_FX_RTN, 1, false);
+    // Bound many times over.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(0u, strip->setSELInfo(fxReturn, "STRIPT/Sel3"));
+    }
+    ASSERT_EQ(0u, strip->setChInfo(fxReturn, false, true));
+    EXPECT_EQ("/ConsoleStatus/PanelLEDState:0/Edit:1", std::string(strip->selKey().parameterName(0).c_str()));
+
+    edit(1);
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(selLed.color(nullptr)));
+    // Value 5: blink kind 4, steady.
+    edit(5);
+    EXPECT_EQ("blink 4", lastBlink(selLed));
+
+    // A press goes to the GUI only: no selection, no report.
+    press(selKey, true);
+    press(selKey, false);
+    QCoreApplication::sendPostedEvents(&gui);
+    EXPECT_EQ((std::vector<std::string>{"press 1", "release 1"}), gui.events);
+    EXPECT_TRUE(notes.presses.empty());
+    EXPECT_TRUE(notes.selections.empty());
+
+    // From 3 to 8 with the key up: the steady blink stays, nothing is sent.
+    edit(3);
+    EXPECT_EQ("blink 2", lastBlink(selLed));
+    const std::size_t told = selLed.calls.size();
+    edit(8);
+    refresh();
+    EXPECT_EQ(told, selLed.calls.size());
+    EXPECT_EQ("blink 2", lastBlink(selLed));
+    // Value 8 (kind 7): one cycle at each refresh while the key is held.
+    press(selKey, true);
+    refresh();
+    EXPECT_EQ("blink 7 once", lastBlink(selLed));
+    const std::size_t held = selLed.calls.size();
+    refresh();
+    EXPECT_EQ(held + 1, selLed.calls.size());
+    EXPECT_EQ("blink 7 once", lastBlink(selLed));
+    press(selKey, false);
+    const std::size_t up = selLed.calls.size();
+    refresh();
+    EXPECT_EQ(up, selLed.calls.size());
+
+    // Unhooked at the next binding: the key shows the selected channel again.
+    ASSERT_EQ(0u, strip->setupSelSWEventHook(false, UIWidgets::PanelId(), ""));
+    ASSERT_EQ(0u, strip->setSELInfo(fxReturn, nullptr));
+    EXPECT_EQ("/ConsoleSetup/Common:0/SelectedCH:0", std::string(strip->selKey().parameterName(0).c_str()));
+    UIWidgets::HUIEventSenderCore::getInstance().reset();
+}
+
+TEST_F(StripBench, SelBlinksWhileTheStereoPartnerIsSelected)
+{
+    const TavrinChInfo left(3, 2, false), right(3, 3, false), other(3, 7, false);
+    const auto relate = [&](unsigned short first, unsigned short second) {
+        (void)console->set("Mixing", "InputChannel/Signal/Relation", {2}, JVariant(first));
+        (void)console->set("Mixing", "InputChannel/Signal/Relation", {3}, JVariant(second));
+        notify();
+    };
+    ASSERT_EQ(0u, strip->setChInfo(left, false, true));
+    const auto select = [&](const TavrinChInfo& ch) {
+        (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(ch.toData()));
+        notify();
+    };
+    select(right);
+    EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+    // Linking reaches the strip through the channel's relation.
+    relate(128, 1);
+    EXPECT_EQ("blink 3", lastBlink(selLed));
+    select(left);
+    EXPECT_EQ("blink 0", lastBlink(selLed));
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(selLed.color(nullptr)));
+    select(other);
+    EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+    relate(0, 0);
+    select(right);
+    EXPECT_EQ("blink 0", lastBlink(selLed));
+    EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+}

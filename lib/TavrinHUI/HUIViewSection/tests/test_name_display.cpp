@@ -1,5 +1,6 @@
 // The normal-mode channel-name display: its texts for every channel kind,
 // and its pictures drawn by the OLED driver into the mini-LCD models.
+#include "TavrinHUI/HUIViewSection/TavrinHUIChNameGEQDisplay.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIChNameNormalDisplay.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 
@@ -203,6 +204,9 @@ TEST_F(NameDisplayBench, EveryChannelKindDrawnOnTheBoardDisplays)
     EXPECT_EQ("MONI", std::string(strips[10]->nameDisplay()->levelPart().lastText().c_str()));
     EXPECT_EQ("O03", std::string(strips[8]->nameDisplay()->portNamePart().lastText().c_str()));
     EXPECT_EQ("", std::string(strips[7]->nameDisplay()->namePart().lastText().c_str()));
+    // The bank kind reaches the display, which only keeps it.
+    EXPECT_EQ(0u, strips[0]->setBankSelect(FaderBank::Output));
+    EXPECT_EQ(FaderBank::Output, vocal.faderBankSelect());
     EXPECT_TRUE(strips[5]->nameDisplay()->rollOutShown());
 }
 
@@ -249,3 +253,57 @@ TEST_F(NameDisplayBench, ADcaStripDrawsItsLineWhileThatDcaIsSelected)
 }
 
 }  // namespace
+
+TEST_F(NameDisplayBench, GeqDisplaysShowBandFrequencyAndGain)
+{
+    using TAVRIN::TavrinGEQBandInfo;
+    std::vector<std::unique_ptr<TAVRIN::TavrinHUIChNameGEQDisplay>> geq;
+    for (unsigned char i = 0; i < 8; ++i) {
+        geq.emplace_back(new TAVRIN::TavrinHUIChNameGEQDisplay());
+        (void)geq.back()->setParent(&tree.system);
+        (void)geq.back()->setLocalCollections(&tree.models, &tree.expressions);
+        (void)geq.back()->show();
+    }
+    EXPECT_EQ(0x80000000u, geq[0]->initialize(nullptr, 0, 0, 0));
+    for (unsigned char i = 0; i < 8; ++i) {
+        ASSERT_EQ(0u, geq[i]->initialize(displays[0].get(), i, static_cast<unsigned short>(75 * i), 0));
+    }
+    TAVRIN::TavrinHUIChNameGEQDisplay& last = *geq[7];
+    EXPECT_EQ(63, last.frequencyPart().entityNo());
+    EXPECT_EQ(71, last.gainPart().entityNo());
+
+    // The placeholder band equals the empty copy: nothing is bound.
+    ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_NONE, 0, 0)));
+    EXPECT_EQ("", std::string(last.frequencyPart().lastText().c_str()));
+
+    set("Mixing", "Stereo/GEQ/Band/Gain", {1, 30}, JVariant(static_cast<short>(-600)));
+    set("Mixing", "Mix/GEQ/Band/Gain", {2, 17}, JVariant(static_cast<short>(350)));
+    ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_STEREO_R, 30, -600)));
+    EXPECT_EQ("/Mixing/Stereo:1/GEQ:0/Band:30/Gain:0", std::string(last.gainPart().parameterName(1).c_str()));
+    EXPECT_EQ("20.0k", std::string(last.frequencyPart().lastText().c_str()));
+    for (unsigned char i = 0; i < 7; ++i) {
+        ASSERT_EQ(0u, geq[i]->setBandInfo(TavrinGEQBandInfo(static_cast<TAVRIN::GEQBandChannel>(3), 10u + i * 2u, 0)));
+    }
+    HUISYSTEM::HUIString address;
+    (void)geq[0]->getGainAddress(address);
+    EXPECT_EQ("/Mixing/Mix:2/GEQ:0/Band:10/Gain:0", std::string(address.c_str()));
+    const QImage bands = picture(0);
+    EXPECT_TRUE(keepPicture(bands, "panel_geq_bands"));
+
+    // The same band again is not drawn again; a changed gain is.
+    const std::string shown = last.frequencyPart().lastText().c_str();
+    (void)last.frequencyPart().drawText("x", TAVRIN::TavrinHUIChNameGEQDisplay::Parts::MODEL_TEXT);
+    ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_STEREO_R, 30, -600)));
+    EXPECT_EQ("x", std::string(last.frequencyPart().lastText().c_str()));
+    ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_STEREO_R, 30, -550)));
+    EXPECT_EQ(shown, std::string(last.frequencyPart().lastText().c_str()));
+
+    // A placeholder after a real band: band 0's text, and no gain of the
+    // band shown before.
+    ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_NONE, 0, 0)));
+    EXPECT_EQ("20.0", std::string(last.frequencyPart().lastText().c_str()));
+    EXPECT_NE("/Mixing/Stereo:1/GEQ:0/Band:30/Gain:0", std::string(last.gainPart().parameterName(1).c_str()));
+    for (auto& d : geq) {
+        (void)d->finalize();
+    }
+}
