@@ -184,14 +184,18 @@ bca_result_t bca_dataCommSearchByMacIDCommand(uint16_t machine, uint16_t apiId, 
     if (copy == NULL) {
         return BCA_E_PARAMETER;
     }
+    /* The library task clears the slots under this lock on a re-initialisation. */
+    (void)osfWaiSem(LOCK_API);
     for (i = 0; i < BCA_REQ_SLOTS; ++i) {
         const bca_api_param_t* r = &s_slots[i].request;
         if (slotId((uint16_t)i) != 0 && r->param.machine.machine_id == machine &&
             (apiId == 768 || r->api_id == apiId)) {
             *copy = *r;
+            (void)osfSigSem(LOCK_API);
             return BCA_OK;
         }
     }
+    (void)osfSigSem(LOCK_API);
     return BCA_E_NO_DATA;
 }
 
