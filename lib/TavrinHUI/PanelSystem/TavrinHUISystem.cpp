@@ -300,6 +300,8 @@ unsigned int TavrinHUISystem::finalize()
     for (unsigned int id : {TIMER_STARTUP, TIMER_SYNC, TIMER_OLED}) {
         (void)getTimer(id).stop();
     }
+    // A tool that never said END gives the elements back before they go.
+    (void)m_InputOwner.releaseAll();
     (void)hide();
     if (m_pRouter != nullptr) {
         (void)m_pRouter->close();
