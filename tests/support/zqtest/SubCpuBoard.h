@@ -447,27 +447,49 @@ private:
         m_Scheduled.push_back({dueMs, faderReport(number, event, value)});
     }
 
+    // Where a scheduled knob is on its way.
+    struct Motion {
+        unsigned int startMs;
+        int from;
+        int to;
+        unsigned int durationMs;
+        int at(unsigned int now) const
+        {
+            const unsigned int elapsed = now - startMs;
+            if (durationMs == 0 || elapsed >= durationMs) {
+                return to;
+            }
+            return from + static_cast<int>(static_cast<long long>(to - from) * elapsed / durationMs);
+        }
+    };
+
     // A scheduled motor takes the command; its earlier reports are void.
     void motorMove(unsigned char number, int from, unsigned short target, Motor& motor)
     {
         for (auto it = m_Scheduled.begin(); it != m_Scheduled.end();) {
             it = it->body[1] == number ? m_Scheduled.erase(it) : it + 1;
         }
+        // A knob still on its way starts the new move from where it is.
+        const unsigned int now = nowMs();
+        auto moving = m_Motion.find(number);
+        if (moving != m_Motion.end()) {
+            from = moving->second.at(now);
+        }
         const int direction = target >= from ? 0 : 1;
         const int power = minimumPowerOf(number, direction);
         if (motor.neverArrives || (power >= 0 && power < motor.minimumPower)) {
+            m_Motion[number] = {now, from, from, 0};
             return;
         }
         const unsigned int travel = static_cast<unsigned int>(std::abs(target - from)) * motor.fullTravelMs / 1023u;
-        const unsigned int now = nowMs();
         if (motor.stalls > 0) {
             --motor.stalls;
             const int stopped = from + (target - from) / 2;
-            m_Faders[number] = stopped;
+            m_Motion[number] = {now, from, stopped, travel / 2};
             schedule(now + travel / 2, number, EVENT_STALL, static_cast<unsigned short>(stopped));
             return;
         }
-        m_Faders[number] = target;
+        m_Motion[number] = {now, from, target, travel};
         unsigned short reading = target;
         auto r = motor.readings.find(target);
         if (r != motor.readings.end()) {
@@ -502,6 +524,7 @@ private:
             auto motor = m_Motors.find(number);
             if (motor != m_Motors.end()) {
                 motorMove(number, from, target, motor->second);
+                m_Faders[number] = target;
                 continue;
             }
             m_Faders[number] = target;
@@ -541,6 +564,7 @@ private:
         Bytes body;
     };
     std::map<unsigned char, Motor> m_Motors;
+    std::map<unsigned char, Motion> m_Motion;
     std::vector<Scheduled> m_Scheduled;
     std::map<unsigned char, DriveRecord> m_Building;
     std::map<unsigned char, std::vector<DriveRecord>> m_DriveRecords;
