@@ -63,7 +63,8 @@ TavrinHUICalibration::TavrinHUICalibration()
       m_finishedCount(0),
       m_motorOnly(false),
       m_resultState(0),
-      m_holdsInputs(false)
+      m_holdsInputs(false),
+      m_filtersCleared(false)
 {
 }
 
@@ -202,6 +203,12 @@ unsigned int TavrinHUICalibration::initializeCalibExec()
     if (attached != 0) {
         return attached;
     }
+    // The fader applications hold back stall (0x80) and 0x08 reports
+    // outside a service mode; the search needs them.
+    for (TavrinHUISubCPU* board : m_subCPUs) {
+        (void)board->onEnterDiagMode();
+    }
+    m_filtersCleared = true;
     m_progress = 1;
     m_motorOnly = false;
     buildFaderStatus();
@@ -241,6 +248,12 @@ unsigned int TavrinHUICalibration::finalize(bool wakeUp)
 {
     if (!wakeUp) {
         (void)unregistElementObserver(*this);
+        if (m_filtersCleared) {
+            for (TavrinHUISubCPU* board : m_subCPUs) {
+                (void)board->onExitDiagMode();
+            }
+            m_filtersCleared = false;
+        }
     }
     (void)stopTimer();
     m_selSwitches.clear();
@@ -264,8 +277,16 @@ unsigned int TavrinHUICalibration::calibrationExec(unsigned int id, unsigned int
         }
         return result | executionFaderCalibration();
     }
-    case 124:
-        return finalize(false);
+    case 124: {
+        // The page's 205 may reach the panel system first, which ends the
+        // run here: the close is done once, before the inputs go back.
+        unsigned int result = 0;
+        if (m_progressData != nullptr && (m_progress != 205 || m_phase != 0)) {
+            m_progress = 205;
+            result = executionFaderCalibration();
+        }
+        return result | finalize(false);
+    }
     default:
         return 0;
     }
@@ -345,6 +366,13 @@ unsigned int TavrinHUICalibration::dataChanged(const ModelFramework::IModelDataC
 unsigned int TavrinHUICalibration::executionFaderCalibration()
 {
     unsigned int result = 0;
+    // A close in the middle of a pass ends the pass: the faders must not
+    // keep the calibration's drive records, and the next open enters anew.
+    if (m_progress == 205 && m_phase != 0) {
+        m_phase = 0;
+        m_motorState = MOTOR_NONE;
+        m_adStep = -1;
+    }
     switch (m_phase) {
     case 0:
         switch (m_progress) {

@@ -282,6 +282,7 @@ private:
     int m_resultState;
     std::vector<TavrinHUISubCPU*> m_subCPUs;
     bool m_holdsInputs;
+    bool m_filtersCleared;
 };
 
 }  // namespace TAVRIN

@@ -163,7 +163,7 @@ public:
     };
     struct Motor {
         unsigned int fullTravelMs = 400;  // 0 to 1023; the move time reported is its share
-        unsigned char minimumPower = 0;   // the drive record's minimum power it needs to move at all
+        unsigned char minimumPower = 0;   // the drive record's maximum power must reach this to move at all
         unsigned int stalls = 0;          // so many next moves report a stall and stop short
         bool neverArrives = false;        // takes commands and never reports
         unsigned char arrivalEvent = EVENT_ARRIVED;
@@ -411,18 +411,19 @@ private:
         return it != m_BlockVersions.end() && it->second > 1;
     }
 
-    // The minimum power of a direction in the fader's last drive record, by
-    // the format its application version reads (0 upward).
-    int minimumPowerOf(unsigned char number, int direction) const
+    // The power the motor may use in a direction: the maximum power of the
+    // fader's last drive record, by the format its application version
+    // reads (0 upward); -1 before any record.
+    int drivePowerOf(unsigned char number, int direction) const
     {
         auto it = m_Building.find(number);
         if (it == m_Building.end()) {
             return -1;
         }
         if (newFaderFormat()) {
-            return it->second[direction == 0 ? 6 : 17];
+            return it->second[direction == 0 ? 0 : 11];
         }
-        return it->second[direction == 0 ? 4 : 11];
+        return it->second[direction == 0 ? 10 : 17];
     }
 
     void driveRecord(const Bytes& body)
@@ -476,7 +477,7 @@ private:
             from = moving->second.at(now);
         }
         const int direction = target >= from ? 0 : 1;
-        const int power = minimumPowerOf(number, direction);
+        const int power = drivePowerOf(number, direction);
         if (motor.neverArrives || (power >= 0 && power < motor.minimumPower)) {
             m_Motion[number] = {now, from, from, 0};
             return;
