@@ -43,6 +43,13 @@ unsigned int TavrinHUIPanelTimerIds::nextStripTimerId()
     return kStripBase | counter;
 }
 
+unsigned int TavrinHUIPanelTimerIds::nextBandTimerId()
+{
+    static unsigned int counter = 0;
+    counter = counter % 0xFFFu + 1u;
+    return kBandBase | counter;
+}
+
 TavrinHUIChStrip::TavrinHUIChStrip()
     : HUIObject(nullptr),
       m_SelKey(nullptr),

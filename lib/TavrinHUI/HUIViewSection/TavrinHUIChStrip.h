@@ -39,7 +39,9 @@ public:
     static const unsigned int kBandBase = 0x2000u;
     // 0x1001, 0x1002, ... wrapping inside the strip range.
     static unsigned int nextStripTimerId();
-    static unsigned int bandTimerId(unsigned int bandId) { return kBandBase | (bandId & 0xFFFu); }
+    // One id per band strip object, 0x2001, 0x2002, ... inside the band
+    // range: the view section builds its band strips without a band.
+    static unsigned int nextBandTimerId();
 };
 
 class TavrinHUIChStrip : public HUISYSTEM::HUIObject,

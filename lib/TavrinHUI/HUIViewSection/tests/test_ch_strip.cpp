@@ -20,6 +20,7 @@
 #include <functional>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,9 +143,15 @@ TEST(ChStripTimers, StripsAndBandsTakeDisjointTimerIds)
     TavrinHUIChStrip second;
     EXPECT_EQ(0x1000u, first.timerId() & 0xF000u);
     EXPECT_EQ(first.timerId() % 0x1000u % 0xFFFu + 1u, second.timerId() & 0xFFFu);
+    // More band strips than a panel has, and each id once.
+    std::set<unsigned int> bandIds;
     for (unsigned int band = 0; band < 310; ++band) {
-        EXPECT_EQ(0x2000u, TAVRIN::TavrinHUIPanelTimerIds::bandTimerId(band) & 0xF000u);
+        const unsigned int id = TAVRIN::TavrinHUIPanelTimerIds::nextBandTimerId();
+        EXPECT_EQ(0x2000u, id & 0xF000u);
+        EXPECT_NE(0x2000u, id);
+        bandIds.insert(id);
     }
+    EXPECT_EQ(310u, bandIds.size());
 }
 
 TEST_F(StripBench, OnKeySwitchesTheInputAndItsLedFollows)

@@ -276,11 +276,13 @@ TEST_F(NameDisplayBench, GeqDisplaysShowBandFrequencyAndGain)
     ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_NONE, 0, 0)));
     EXPECT_EQ("", std::string(last.frequencyPart().lastText().c_str()));
 
-    set("Mixing", "Stereo/GEQ/Band/Gain", {1, 30}, JVariant(static_cast<short>(-600)));
-    set("Mixing", "Mix/GEQ/Band/Gain", {2, 17}, JVariant(static_cast<short>(350)));
+    // Bus, GEQ (one), band.
+    set("Mixing", "Stereo/GEQ/Band/Gain", {1, 0, 30}, JVariant(static_cast<short>(-600)));
+    set("Mixing", "Mix/GEQ/Band/Gain", {2, 0, 17}, JVariant(static_cast<short>(350)));
     ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_STEREO_R, 30, -600)));
     EXPECT_EQ("/Mixing/Stereo:1/GEQ:0/Band:30/Gain:0", std::string(last.gainPart().parameterName(1).c_str()));
     EXPECT_EQ("20.0k", std::string(last.frequencyPart().lastText().c_str()));
+    EXPECT_EQ("-6.00", std::string(last.gainPart().lastText().c_str()));
     for (unsigned char i = 0; i < 7; ++i) {
         ASSERT_EQ(0u, geq[i]->setBandInfo(TavrinGEQBandInfo(static_cast<TAVRIN::GEQBandChannel>(3), 10u + i * 2u, 0)));
     }
