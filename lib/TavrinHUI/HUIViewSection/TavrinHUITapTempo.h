@@ -4,6 +4,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUITAPTEMPO_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUITAPTEMPO_H
 
+#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
 #include "UI/HUIEntity/HUISwitch.h"
 #include "UI/HUISystem/hui_EntityListeners.h"
 #include "UI/HUISystem/hui_HUIObject.h"
@@ -25,7 +26,7 @@ class TavrinHUITapTempo : public HUISYSTEM::HUIObject, public HUISYSTEM::IHUISwi
 public:
     static const unsigned int kIntervalSlot = 0;
     static const unsigned int kBlinkSlot = 1;
-    static const unsigned int kTimerId = 0x6000u;
+    static const unsigned int kTimerId = TavrinHUIViewSectionTimerIds::kTapTempoLed;
     static const unsigned int kTimerPeriodMs = 10;
     static const unsigned int kDefaultIntervalMs = 500;
     static const unsigned int kFlashMs = 90;

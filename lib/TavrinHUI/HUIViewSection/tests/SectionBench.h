@@ -6,6 +6,8 @@
 
 #include "PanelTreeSupport.h"
 #include "UI/HUISystem/hui_InputElements.h"
+#include "UI/HUISystem/hui_LedElements.h"
+#include "UI/PLIO/AppLed.h"
 #include "zqtest/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sectionbench {
 
@@ -58,6 +61,41 @@ protected:
             << element;
         return *made;
     }
+    // An LED chain of `count` LEDs under "BOARD/Name" on the bench's LED
+    // application, registered once.
+    HUISYSTEM::ILEDsElement* chain(const std::string& element, unsigned int count)
+    {
+        auto found = chains.find(element);
+        if (found != chains.end()) {
+            return found->second;
+        }
+        std::vector<unsigned short> leds(count);
+        for (unsigned int i = 0; i < count; ++i) {
+            leds[i] = static_cast<unsigned short>(nextLed++);
+        }
+        HUISYSTEM::AppLedsElement* made = ledApp.getElement(16, count, leds.data(), nullptr);
+        chains[element] = made;
+        const size_t slash = element.find('/');
+        const std::string board = element.substr(0, slash);
+        boards.insert(board);
+        EXPECT_EQ(0, HUISYSTEM::_registElements(board.c_str(), element.substr(slash + 1).c_str(), {made})) << element;
+        return made;
+    }
+    // '#' for each lit LED of a chain, '.' for each dark one, bottom first.
+    std::string lit(const std::string& element)
+    {
+        HUISYSTEM::ILEDsElement* leds = chains[element];
+        std::string out;
+        if (leds == nullptr) {
+            return out;
+        }
+        std::vector<Expression::ColorFormat> colours(leds->staticSize());
+        (void)leds->getColors(colours.data(), colours.size());
+        for (const auto& colour : colours) {
+            out += static_cast<unsigned int>(colour) != 0 ? '#' : '.';
+        }
+        return out;
+    }
     // Press or release at the clock's time; the tree's notices follow.
     void press(const std::string& element, bool down)
     {
@@ -93,6 +131,9 @@ protected:
     viewsectiontest::PanelTree tree;
     tavrintest::Console* console = nullptr;
     std::map<std::string, std::unique_ptr<BenchKey>> keys;
+    PLIO::AppLed ledApp{512, 16, 64};
+    unsigned int nextLed = 0;
+    std::map<std::string, HUISYSTEM::ILEDsElement*> chains;
     std::set<std::string> boards;
 };
 
