@@ -4,6 +4,7 @@
 #include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIMeterLib.h"
+#include "ModelFramework/IModelData.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 
 #include <vector>
