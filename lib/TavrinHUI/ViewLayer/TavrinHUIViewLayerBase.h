@@ -22,9 +22,9 @@ class TavrinHUITapTempo;
 
 class TavrinHUIViewLayerBase : public HUISYSTEM::HUIView, public FaderBank::DCAChList::IFaderBankChangedCallback {
 public:
-    static const unsigned int kNoBank = 6;
-    static const unsigned int kTimerPeriodMs = 30;
-    static const unsigned int kMuteMasters = 6;
+    static constexpr unsigned int kNoBank = 6;
+    static constexpr unsigned int kTimerPeriodMs = 30;
+    static constexpr unsigned int kMuteMasters = 6;
     enum : unsigned int { SLOT_SENDS_TARGET = 0, SLOT_MUTE_MASTER_1 = 1, SLOT_GEQ_TARGET = 7 };
 
     TavrinHUIViewLayerBase(HUISYSTEM::ViewInfo& info, HUISYSTEM::HUIObject* parent);

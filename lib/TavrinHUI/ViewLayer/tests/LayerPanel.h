@@ -180,6 +180,10 @@ public:
             (void)system.onReceiveHUIEvent();
         }
         (void)timers.trigger();
+        // The tree's change notices, as the panel thread gets them.
+        if (system.isModelCoreBuilt()) {
+            (void)system.onChangeMMSParam();
+        }
     }
     // Turns until the condition holds; the link's thread gets real time
     // between turns.

@@ -3,6 +3,11 @@
 #include "TavrinHUI/ViewLayer/TavrinHUIViewLayerBase.h"
 
 #include "LayerPanel.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIElementsAssign.h"
+#include "UI/HUISystem/hui_HUIEntity.h"
+#include "UI/HUISystem/hui_LcdElements.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +26,47 @@ protected:
     layertest::LayerPanel panel;
 };
 
+// Whether this build has the section at all.
+bool built(TAVRIN::TavrinHUILayerSection role)
+{
+    std::unique_ptr<TAVRIN::IHUIViewSection> probe(TAVRIN::tavrinMakeLayerSection(role, FaderBank::Input1, 32));
+    return probe != nullptr;
+}
+
+const TAVRIN::HUIElementsAssign& boardOf(const LayerModel& model)
+{
+    return model.strips > 0 ? TAVRIN::gPNCOM_Assign : TAVRIN::gPLCOM_Assign;
+}
+
+unsigned char switchNumber(const LayerModel& model, const char* name)
+{
+    const TAVRIN::HUIElementsAssign& board = boardOf(model);
+    for (unsigned int i = 0; i < board.switches.count; ++i) {
+        if (std::string(board.switches.rows[i].name) == name) {
+            return static_cast<unsigned char>(board.switches.rows[i].switchNo);
+        }
+    }
+    ADD_FAILURE() << name;
+    return 0;
+}
+
+const TAVRIN::HUIEncoderAssign* knobRow(const LayerModel& model, const char* name)
+{
+    const TAVRIN::HUIElementsAssign& board = boardOf(model);
+    for (unsigned int i = 0; i < board.encoders.count; ++i) {
+        if (std::string(board.encoders.rows[i].name) == name) {
+            return &board.encoders.rows[i];
+        }
+    }
+    ADD_FAILURE() << name;
+    return nullptr;
+}
+
+zqtest::SubCpuBoard& commonBoard(layertest::LayerPanel& panel, const LayerModel& model)
+{
+    return panel.panel.board(TAVRIN::gHUIBoards[model.strips > 0 ? TAVRIN::HUI_PNCOM : TAVRIN::HUI_PLCOM].address);
+}
+
 TEST_P(LayerOnPanel, OpensWithTheSectionsOfTheModel)
 {
     const LayerModel& model = GetParam();
@@ -35,6 +81,119 @@ TEST_P(LayerOnPanel, OpensWithTheSectionsOfTheModel)
     EXPECT_EQ(model.strips > 0, layer.section(TAVRIN::kSectionSTIN) != nullptr);
     EXPECT_NE(nullptr, layer.section(TAVRIN::kSectionMeter));
     EXPECT_EQ(TavrinHUIViewLayerBase::kNoBank == layer.previousBank(), model.strips == 0);
+    // The rack has six sections and no strips; every section this build
+    // has is made for a model that carries it.
+    const TAVRIN::TavrinHUILayerSection rackless[] = {TAVRIN::kSectionSTIN, TAVRIN::kSectionFX,
+                                                      TAVRIN::kSectionMaster, TAVRIN::kSectionGEQOnFader};
+    for (unsigned int r = 0; r < TAVRIN::kLayerSectionRoles; ++r) {
+        const auto role = static_cast<TAVRIN::TavrinHUILayerSection>(r);
+        const bool onRack = std::find(std::begin(rackless), std::end(rackless), role) == std::end(rackless);
+        EXPECT_EQ(built(role) && (model.strips > 0 || onRack), layer.section(role) != nullptr)
+            << TAVRIN::tavrinLayerSectionName(role);
+    }
+    for (unsigned int kind = 0; kind < 5; ++kind) {
+        EXPECT_EQ(model.strips > 0 && built(TAVRIN::kSectionChStrip), layer.stripSection(kind) != nullptr);
+    }
+}
+
+TEST_P(LayerOnPanel, PowerSaveDimsTheScreenBacklight)
+{
+    const LayerModel& model = GetParam();
+    const std::string key = std::string(model.strips > 0 ? "PNCOM" : "PLCOM") + "/MainLCD";
+    HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(key.c_str()));
+    ASSERT_NE(nullptr, stack);
+    ASSERT_FALSE(stack->getElements().empty());
+    auto* lcd = stack->getElements()[0]->getElementAs<HUISYSTEM::ILcdcElement>("ILcdcElement");
+    ASSERT_NE(nullptr, lcd);
+    const unsigned int normal = lcd->getLcdBrigntness();
+    // The panel system's notice to the layer is queued: the panel thread
+    // hands it on at its next turn.
+    (void)zqtest::captureLog([&] { ASSERT_EQ(0u, panel.system.onChangePowerSaveMode(true)); });
+    ASSERT_TRUE(panel.turnUntil([&] { return lcd->getLcdBrigntness() < normal; }, 50)) << lcd->getLcdBrigntness();
+    (void)zqtest::captureLog([&] { ASSERT_EQ(0u, panel.system.onChangePowerSaveMode(false)); });
+    ASSERT_TRUE(panel.turnUntil([&] { return lcd->getLcdBrigntness() == normal; }, 50)) << lcd->getLcdBrigntness();
+}
+
+TEST_P(LayerOnPanel, KnobsReachTheGuiWhileThePanelIsDark)
+{
+    const LayerModel& model = GetParam();
+    const TAVRIN::HUIEncoderAssign* knob = knobRow(model, "UDefKnobC");
+    ASSERT_NE(nullptr, knob);
+    zqtest::SubCpuBoard& board = commonBoard(panel, model);
+    (void)zqtest::captureLog([&] { ASSERT_EQ(0u, panel.system.onChangeRunMode(1)); });
+    (void)panel.guiEvents();
+    ASSERT_TRUE(board.pressKey(static_cast<unsigned char>(knob->switchNo), true));
+    ASSERT_TRUE(panel.turnUntil([&] { return !panel.guiEvents().empty(); }));
+    panel.clock.advance(100);
+    ASSERT_TRUE(board.turnEncoder(static_cast<unsigned char>(knob->encoder), 2));
+    std::vector<std::string> seen;
+    ASSERT_TRUE(panel.turnUntil([&] {
+        for (const std::string& e : panel.guiEvents()) {
+            seen.push_back(e);
+        }
+        return !seen.empty();
+    }));
+    EXPECT_EQ("0,0,12,0,2 turn 2 pushed", seen.front());
+    ASSERT_TRUE(board.pressKey(static_cast<unsigned char>(knob->switchNo), false));
+    seen.clear();
+    ASSERT_TRUE(panel.turnUntil([&] {
+        for (const std::string& e : panel.guiEvents()) {
+            seen.push_back(e);
+        }
+        return !seen.empty();
+    }));
+    EXPECT_EQ("0,0,12,0,2 release", seen.front());
+    (void)zqtest::captureLog([&] { ASSERT_EQ(0u, panel.system.onChangeRunMode(0)); });
+}
+
+TEST_P(LayerOnPanel, BankKeysMoveTheLayerToTheirBank)
+{
+    const LayerModel& model = GetParam();
+    if (!built(TAVRIN::kSectionFaderBank)) {
+        GTEST_SKIP() << "no fader bank keys in this build";
+    }
+    panel.resets.push_back([&] { (void)panel.console->set("ConsoleSetup", "FaderBank/SelectedBank", {}, JVariant(0u)); });
+    TavrinHUIViewLayerBase& layer = panel.layer();
+    zqtest::SubCpuBoard& board = commonBoard(panel, model);
+    EXPECT_EQ(0u, layer.currentBank());
+    const unsigned char output = switchNumber(model, "Output");
+    ASSERT_TRUE(board.pressKey(output, true));
+    if (model.strips == 0) {
+        // The rack's layer has no strips to move: it stays as it opened.
+        ASSERT_TRUE(panel.turnUntil(
+            [&] { return panel.console->get("ConsoleSetup", "FaderBank/SelectedBank", {}).toUInt32() == 2; }, 3000));
+        panel.turns(20);
+        EXPECT_EQ(0u, layer.currentBank());
+        EXPECT_EQ(TavrinHUIViewLayerBase::kNoBank, layer.previousBank());
+        ASSERT_TRUE(board.pressKey(output, false));
+        return;
+    }
+    ASSERT_TRUE(panel.turnUntil([&] { return layer.currentBank() == FaderBank::Output; }, 3000)) << layer.currentBank();
+    ASSERT_TRUE(board.pressKey(output, false));
+    panel.turns(10);
+    EXPECT_FALSE(layer.bankChangePending());
+    EXPECT_EQ(static_cast<unsigned int>(FaderBank::Output), layer.previousBank());
+}
+
+TEST_P(LayerOnPanel, SendsTargetAndMuteMastersReachTheLayer)
+{
+    const LayerModel& model = GetParam();
+    TavrinHUIViewLayerBase& layer = panel.layer();
+    const struct {
+        unsigned int bus;
+        bool active;
+    } buses[] = {{9, true}, {16, true}, {17, false}, {0, false}};
+    for (const auto& b : buses) {
+        ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SendsOnFader/TargetBus", {}, JVariant(b.bus)) & 0x80000000u);
+        // The rack binds nothing: it never follows the target.
+        EXPECT_EQ(model.strips > 0 ? b.bus : 0u, layer.sendsOnFaderBus()) << b.bus;
+        EXPECT_EQ(model.strips > 0 && b.active, layer.sendsOnFaderActive()) << b.bus;
+    }
+    ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {2}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
+    ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {5}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
+    EXPECT_EQ(model.strips > 0 ? 0x24u : 0u, layer.muteMasterMask());
+    ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {2}, JVariant(static_cast<unsigned char>(0))) & 0x80000000u);
+    EXPECT_EQ(model.strips > 0 ? 0x20u : 0u, layer.muteMasterMask());
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, LayerOnPanel, testing::ValuesIn(layertest::layerModels()),
