@@ -772,3 +772,81 @@ TEST_F(StripBench, SelBlinksWhileTheStereoPartnerIsSelected)
     EXPECT_EQ("blink 0", lastBlink(selLed));
     EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
 }
+
+namespace {
+// Sets meter-pool values for one test and puts the old ones back.
+class PoolValues {
+public:
+    ~PoolValues()
+    {
+        for (auto it = m_Saved.rbegin(); it != m_Saved.rend(); ++it) {
+            (void)TAVRIN::TavrinMeterPool::getInstance().setData(it->category, it->index, it->value, false);
+        }
+    }
+    void set(unsigned int category, unsigned int index, unsigned char value)
+    {
+        TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
+        m_Saved.push_back({category, index, pool.getData(category, index)});
+        (void)pool.setData(category, index, value, false);
+    }
+
+private:
+    struct Saved {
+        unsigned int category, index;
+        unsigned char value;
+    };
+    std::vector<Saved> m_Saved;
+};
+
+unsigned int litSegments(const HUISYSTEM::HUIIndicator& meter)
+{
+    unsigned int lit = 0;
+    for (const Expression::ColorFormat& c : meter.pattern()) {
+        lit += static_cast<unsigned int>(c) != 0 ? 1u : 0u;
+    }
+    return lit;
+}
+}  // namespace
+
+TEST_F(StripBench, TheMeterShowsThePoolLevelAtTheChosenPoint)
+{
+    std::vector<unsigned short> chain = {40, 41, 42};
+    ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Meter3", {ringLeds.getElement(16, 3, chain.data(), nullptr)}));
+    ASSERT_EQ(0u, strip->setMeterInfo(TavrinChInfo(0, 0, false), "STRIPT/Meter3"));
+    (void)console->set("Setup", "Meter/Input/Point", {}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+
+    // The second input range is metered after the first: input 37 of 32.
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, 5, false), false, true));
+    EXPECT_FALSE(strip->stereoMeter());
+    EXPECT_EQ(5 + TavrinChInfo::getInputChNum(), strip->meter1().index);
+    EXPECT_EQ(0u, strip->meter1().kind);
+    EXPECT_EQ(2u, strip->meter1().point);
+    const unsigned int category = TAVRIN::TavrinMeterPool::getCategory(0, 2);
+    EXPECT_EQ(category, strip->meter1().category);
+
+    PoolValues pool;
+    const struct {
+        unsigned char value;
+        unsigned int lit;
+    } cases[] = {{85, 0}, {86, 1}, {122, 2}, {123, 3}, {127, 3}, {128 + 100, 0}};
+    for (const auto& c : cases) {
+        pool.set(category, strip->meter1().index, c.value);
+        ASSERT_EQ(0u, strip->viewMeter());
+        EXPECT_EQ(c.lit, litSegments(strip->meterIndicator())) << static_cast<int>(c.value);
+    }
+
+    // Another metering point: the same meter, read elsewhere.
+    (void)console->set("Setup", "Meter/Input/Point", {}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ(23u, strip->meter1().point);
+    EXPECT_EQ(TAVRIN::TavrinMeterPool::getCategory(0, 23), strip->meter1().category);
+    pool.set(strip->meter1().category, strip->meter1().index, 110);
+    ASSERT_EQ(0u, strip->viewMeter());
+    EXPECT_EQ(2u, litSegments(strip->meterIndicator()));
+
+    // A strip without channel draws nothing and goes dark.
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(0, 0, false), false, true));
+    ASSERT_EQ(0u, strip->viewMeter());
+    EXPECT_EQ(0u, litSegments(strip->meterIndicator()));
+}
