@@ -774,30 +774,6 @@ TEST_F(StripBench, SelBlinksWhileTheStereoPartnerIsSelected)
 }
 
 namespace {
-// Sets meter-pool values for one test and puts the old ones back.
-class PoolValues {
-public:
-    ~PoolValues()
-    {
-        for (auto it = m_Saved.rbegin(); it != m_Saved.rend(); ++it) {
-            (void)TAVRIN::TavrinMeterPool::getInstance().setData(it->category, it->index, it->value, false);
-        }
-    }
-    void set(unsigned int category, unsigned int index, unsigned char value)
-    {
-        TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
-        m_Saved.push_back({category, index, pool.getData(category, index)});
-        (void)pool.setData(category, index, value, false);
-    }
-
-private:
-    struct Saved {
-        unsigned int category, index;
-        unsigned char value;
-    };
-    std::vector<Saved> m_Saved;
-};
-
 unsigned int litSegments(const HUISYSTEM::HUIIndicator& meter)
 {
     unsigned int lit = 0;
@@ -825,7 +801,7 @@ TEST_F(StripBench, TheMeterShowsThePoolLevelAtTheChosenPoint)
     const unsigned int category = TAVRIN::TavrinMeterPool::getCategory(0, 2);
     EXPECT_EQ(category, strip->meter1().category);
 
-    PoolValues pool;
+    viewsectiontest::MeterPoolValues pool;
     const struct {
         unsigned char value;
         unsigned int lit;

@@ -311,14 +311,6 @@ TEST_F(NameDisplayBench, GeqDisplaysShowBandFrequencyAndGain)
 }
 
 namespace {
-unsigned char poolValue(unsigned int category, unsigned int index)
-{
-    return TAVRIN::TavrinMeterPool::getInstance().getData(category, index);
-}
-void setPool(unsigned int category, unsigned int index, unsigned char value)
-{
-    (void)TAVRIN::TavrinMeterPool::getInstance().setData(category, index, value, false);
-}
 // The pixels of one mark's area in a column.
 std::vector<QRgb> markPixels(const QImage& picture, int x)
 {
@@ -345,7 +337,10 @@ TEST_F(NameDisplayBench, GateAndCompressorMarksFillWhileTheyReduceGain)
     const unsigned int gate = shown.gateMeter().category;
     ASSERT_EQ(TAVRIN::TavrinMeterPool::getCategory(0, 15), gate);
     const unsigned int comp = TAVRIN::TavrinMeterPool::getCategory(0, 20);
-    const unsigned char savedGate = poolValue(gate, 2), savedComp = poolValue(comp, 2);
+    viewsectiontest::MeterPoolValues pool;
+    const auto setPool = [&](unsigned int category, unsigned int index, unsigned char value) {
+        pool.set(category, index, value);
+    };
 
     setPool(gate, 2, 126);
     setPool(comp, 2, 126);
@@ -373,7 +368,4 @@ TEST_F(NameDisplayBench, GateAndCompressorMarksFillWhileTheyReduceGain)
               TAVRIN::TavrinMeterPool::getCategory(1, 20));
     ASSERT_EQ(0u, second.viewMeter());
     EXPECT_TRUE(second.nameDisplay()->compMarkPlain());
-
-    setPool(gate, 2, savedGate);
-    setPool(comp, 2, savedComp);
 }
