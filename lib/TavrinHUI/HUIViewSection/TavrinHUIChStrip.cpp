@@ -152,6 +152,7 @@ TavrinHUIChStrip::~TavrinHUIChStrip()
 namespace {
 const char* const kLevelUnlinkAddress = "/Volatile/Mono:0/LevelUnlink:0";
 const char* const kConsoleLockAddress = "/Volatile/ConsoleLock:0/Lock:0";
+const char* const kMonitorOnAddress = "/Setup/Monitor:0/Out:0/On:0";
 // Names no parameter: binds a slot to nothing.
 const char* const kNoParameterAddress = "/Mixing/dummy:0";
 const unsigned int kLevelLinkSlot = 9;
@@ -861,7 +862,10 @@ unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* ele
             kFirstMuteGroupSlot + g, false);
     }
     unsigned int result = 0;
-    if (part.empty() || category == TavrinChInfo::CHCAT_DCA) {
+    if (category == TavrinChInfo::CHCAT_MONITOR) {
+        // The monitor's On is its output's, under the setup.
+        result = m_OnKey.setParameterName(kMonitorOnAddress, 0, true);
+    } else if (part.empty() || category == TavrinChInfo::CHCAT_DCA) {
         // A DCA's On is already bound in its DCA slot; one parameter in two
         // slots of a key would be released twice.
         (void)m_OnKey.setParameterName(none, 0, true);
