@@ -1,0 +1,584 @@
+// The strip sections of the panel on the real boards and the real tree: the
+// fader strips of a bank with their name displays and the stereo-link
+// gesture, the master strip and the two effect-return strips.
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionChStrip.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionFX.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionMaster.h"
+
+#include "TavrinHUI/TavrinHUIChStripCollectionFactory.h"
+#include "TavrinCore/TavrinUserLevel.h"
+#include "TavrinMMS/TavrinMMSLinkControl.h"
+#include "UI/GUIWidget/HUIEvent.h"
+#include "UI/GUIWidget/HUIEventSenderCore.h"
+
+#include "StripSectionsBench.h"
+#include "zqtest/LogCapture.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using TAVRIN::TavrinChInfo;
+using TAVRIN::TavrinHUIViewSectionChStrip;
+using TAVRIN::TavrinHUIViewSectionFX;
+using TAVRIN::TavrinHUIViewSectionMaster;
+
+// What the name displays are told, with the display's number.
+class DisplayCalls : public viewsectiontest::RecordingPanelOLED {
+public:
+    unsigned int drawRegionText(unsigned char display, unsigned char, const char* text) override
+    {
+        calls.push_back(std::to_string(display) + " text " + text);
+        return 0;
+    }
+    unsigned int showPopup(unsigned char display, unsigned char, bool show) override
+    {
+        calls.push_back(std::to_string(display) + (show ? " popup on" : " popup off"));
+        return 0;
+    }
+    bool told(const std::string& what) const
+    {
+        for (const std::string& call : calls) {
+            if (call == what) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+class StripSections : public stripsections::SectionBench {
+protected:
+    void TearDown() override
+    {
+        sections.clear();
+        master.reset();
+        fx.reset();
+        collection.reset();
+        SectionBench::TearDown();
+    }
+    // The model's boards and bank layouts, and the OLEDs recorded.
+    void open(unsigned int type)
+    {
+        model(type);
+        allBoards();
+        (void)boards.front()->setOLEDLibrary(&oled);
+        collection.reset(TAVRIN::TavrinHUIChStripCollectionFactory().create());
+        ASSERT_NE(nullptr, collection);
+        ASSERT_EQ(0u, set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(0u)) & 0x80000000u);
+    }
+    TavrinHUIViewSectionChStrip& strips(FaderBank::KindOfFaderBank kind)
+    {
+        sections.emplace_back(new TavrinHUIViewSectionChStrip(kind));
+        TavrinHUIViewSectionChStrip& s = *sections.back();
+        (void)s.setParent(&tree.system);
+        (void)s.setChStripCollection(collection.get());
+        EXPECT_EQ(0u, s.initialize());
+        (void)s.show();
+        EXPECT_EQ(0u, s.faderBankChanged(kind, false));
+        tree.notify();
+        return s;
+    }
+    void select(const TavrinChInfo& ch)
+    {
+        ASSERT_EQ(0u, set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(ch.toData())) & 0x80000000u);
+    }
+
+    DisplayCalls oled;
+    std::unique_ptr<TAVRIN::TavrinChStripCollection> collection;
+    std::vector<std::unique_ptr<TavrinHUIViewSectionChStrip>> sections;
+    std::unique_ptr<TavrinHUIViewSectionMaster> master;
+    std::unique_ptr<TavrinHUIViewSectionFX> fx;
+};
+
+TEST_F(StripSections, AZq6UsesItsThreeBoardsAndThreeNameDisplays)
+{
+    open(2);
+    TavrinHUIViewSectionChStrip& s = strips(FaderBank::Input1);
+    EXPECT_EQ(24u, s.stripCount());
+    EXPECT_TRUE(s.isInitializeView());
+    EXPECT_EQ(TavrinChInfo(3, 0, false), s.channelOnStrip(0));
+    EXPECT_EQ(TavrinChInfo(3, 23, false), s.channelOnStrip(23));
+    // Strip 0 is the first strip of PNFD8_2: its SEL lights for input 0.
+    select(TavrinChInfo(3, 0, false));
+    EXPECT_EQ(0xFFFFFFFFu, colour("PNFD8_2/Sel1"));
+    EXPECT_EQ(0u, colour("PNFD8_1/Sel1") & 0xFFFFFFu);
+    select(TavrinChInfo(3, 23, false));
+    EXPECT_EQ(0xFFFFFFFFu, colour("PNFD8_4/Sel8"));
+    EXPECT_EQ(0u, colour("PNFD8_2/Sel1") & 0xFFFFFFu);
+
+    // The pop-ups sit on CHName2 to CHName4 (devices 2, 1 and 0) and the
+    // fourth is on no display of this model.
+    ASSERT_EQ(0u, set("Mixing", "StMix/Label/Name", {0}, JVariant("Drums", 32)) & 0x80000000u);
+    oled.calls.clear();
+    EXPECT_EQ(0u, s.setSendsOnFaderMode(true, 9));
+    for (const char* device : {"2", "1", "0"}) {
+        EXPECT_TRUE(oled.told(std::string(device) + " text SEND to Drums (AUX 9/10)")) << device;
+        EXPECT_TRUE(oled.told(std::string(device) + " popup on")) << device;
+    }
+    EXPECT_FALSE(oled.told("3 popup on"));
+    EXPECT_EQ(9u, s.strip(0).sendsTarget());
+    EXPECT_EQ(9u, s.strip(23).sendsTarget());
+    EXPECT_EQ(std::string("/Mixing/StMix:0/Label:0/Name:0"),
+              s.parameterName(TavrinHUIViewSectionChStrip::SLOT_TARGET_NAME).c_str());
+
+    // The same again answers no change but draws again; a new name redraws.
+    oled.calls.clear();
+    EXPECT_EQ(0x80000000u, s.setSendsOnFaderMode(true, 9));
+    EXPECT_TRUE(oled.told("2 popup on"));
+    oled.calls.clear();
+    ASSERT_EQ(0u, set("Mixing", "StMix/Label/Name", {0}, JVariant("Keys", 32)) & 0x80000000u);
+    EXPECT_TRUE(oled.told("1 text SEND to Keys (AUX 9/10)"));
+
+    oled.calls.clear();
+    EXPECT_EQ(0u, s.setSendsOnFaderMode(false, 0));
+    EXPECT_TRUE(oled.told("2 popup off"));
+    EXPECT_EQ(0u, s.strip(0).sendsTarget());
+}
+
+TEST_F(StripSections, AZq4StartsOnTheThirdBoard)
+{
+    open(3);
+    TavrinHUIViewSectionChStrip& s = strips(FaderBank::Input1);
+    EXPECT_EQ(16u, s.stripCount());
+    select(TavrinChInfo(3, 0, false));
+    EXPECT_EQ(0xFFFFFFFFu, colour("PNFD8_3/Sel1"));
+    EXPECT_EQ(0u, colour("PNFD8_2/Sel1") & 0xFFFFFFu);
+    oled.calls.clear();
+    EXPECT_EQ(0u, s.setSendsOnFaderMode(true, 1));
+    EXPECT_TRUE(oled.told("1 popup on"));
+    EXPECT_TRUE(oled.told("0 popup on"));
+    EXPECT_FALSE(oled.told("2 popup on"));
+}
+
+TEST_F(StripSections, SendsTargetsAndTheirLabels)
+{
+    const struct {
+        unsigned int bus;
+        TavrinChInfo target;
+        const char* label;
+    } cases[] = {{1, TavrinChInfo(9, 0, false), "AUX 1"},    {8, TavrinChInfo(9, 7, false), "AUX 8"},
+                 {9, TavrinChInfo(10, 0, false), "AUX 9/10"}, {14, TavrinChInfo(10, 10, false), "AUX 19/20"},
+                 {15, TavrinChInfo(6, 0, false), "FX 1"},     {16, TavrinChInfo(6, 2, false), "FX 2"},
+                 {17, TavrinChInfo(0, -1, false), ""},        {0, TavrinChInfo(0, -1, false), ""}};
+    for (const auto& c : cases) {
+        std::string label = "unset";
+        EXPECT_EQ(c.target, TavrinHUIViewSectionChStrip::sendsTargetChannel(c.bus, &label)) << c.bus;
+        EXPECT_EQ(c.label, label) << c.bus;
+    }
+}
+
+TEST_F(StripSections, ABusPastTheLastCountsAsOffAndNoTargetBindsNoName)
+{
+    open(1);
+    TavrinHUIViewSectionChStrip& s = strips(FaderBank::Input1);
+    ASSERT_EQ(0u, set("Mixing", "FxRtnChannel/Label/Name", {2}, JVariant("Verb", 32)) & 0x80000000u);
+    oled.calls.clear();
+    EXPECT_EQ(0u, s.setSendsOnFaderMode(true, 16));
+    EXPECT_TRUE(oled.told("3 text SEND to Verb (FX 2)"));
+    EXPECT_EQ(16u, s.strip(5).sendsTarget());
+
+    // Bus 17 would be a fifth FX return: off for the strips.
+    oled.calls.clear();
+    EXPECT_EQ(0u, s.setSendsOnFaderMode(true, 17));
+    EXPECT_FALSE(s.sendsActive());
+    EXPECT_EQ(0u, s.sendsBus());
+    EXPECT_EQ(0u, s.strip(5).sendsTarget());
+    EXPECT_TRUE(oled.told("3 popup off"));
+    EXPECT_FALSE(oled.told("3 popup on"));
+
+    // Mode on without a target: a message without a name, no address.
+    TavrinHUIViewSectionChStrip& other = strips(FaderBank::Input2);
+    EXPECT_EQ(0u, other.setSendsOnFaderMode(true, 0));
+    EXPECT_TRUE(other.parameterName(TavrinHUIViewSectionChStrip::SLOT_TARGET_NAME).isEmpty());
+}
+
+TEST_F(StripSections, TheOutputBankShowsTheModeMessage)
+{
+    open(1);
+    TavrinHUIViewSectionChStrip& s = strips(FaderBank::Output);
+    oled.calls.clear();
+    EXPECT_EQ(0u, s.setSendsOnFaderMode(true, 3));
+    EXPECT_TRUE(oled.told("3 text SENDS ON FADER MODE"));
+    // A hidden section draws nothing.
+    (void)s.hide();
+    oled.calls.clear();
+    EXPECT_EQ(0u, s.setSendsOnFaderMode(true, 4));
+    EXPECT_TRUE(oled.calls.empty());
+}
+
+TEST(StripSectionLinks, OnlyNeighboursOfOneKindPairAndBusesFromAnEvenId)
+{
+    EXPECT_TRUE(TavrinHUIViewSectionChStrip::stereoLinkCapable(3));
+    EXPECT_TRUE(TavrinHUIViewSectionChStrip::stereoLinkCapable(4));
+    EXPECT_TRUE(TavrinHUIViewSectionChStrip::stereoLinkCapable(9));
+    EXPECT_TRUE(TavrinHUIViewSectionChStrip::stereoLinkCapable(14));
+    for (int category : {0, 5, 6, 7, 10, 11, 13, -1}) {
+        EXPECT_FALSE(TavrinHUIViewSectionChStrip::stereoLinkCapable(category)) << category;
+    }
+    const struct {
+        TavrinChInfo a, b;
+        bool capable;
+    } cases[] = {
+        {TavrinChInfo(9, 1, false), TavrinChInfo(9, 2, false), false},
+        {TavrinChInfo(9, 0, false), TavrinChInfo(9, 1, false), true},
+        {TavrinChInfo(9, 3, false), TavrinChInfo(9, 2, false), true},
+        {TavrinChInfo(14, 1, false), TavrinChInfo(14, 2, false), false},
+        {TavrinChInfo(3, 1, false), TavrinChInfo(3, 2, false), true},
+        {TavrinChInfo(3, 1, false), TavrinChInfo(3, 3, false), false},
+        {TavrinChInfo(3, 1, false), TavrinChInfo(4, 2, false), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.capable, TavrinHUIViewSectionChStrip::stereoLinkCapable(c.a, c.b))
+            << c.a.getCategory() << ":" << c.a.getId() << "+" << c.b.getId();
+    }
+}
+
+TEST_F(StripSections, HoldingOneSelFor180msAndPressingItsNeighbourLinksThemAfter300ms)
+{
+    open(1);
+    TavrinHUIViewSectionChStrip& s = strips(FaderBank::Input1);
+    // The link control asks the user's rights.
+    ASSERT_EQ(0u, TAVRIN::initializeUserLevel());
+    struct Rights {
+        ~Rights() { (void)TAVRIN::finalizeUserLevel(); }
+    } rights;
+    TAVRIN::TavrinMMSLinkControl links;
+    MMSFUNC::FieldCollectionForZQ fields;
+    ASSERT_EQ(0u, links.initialize(fields));
+    const TavrinChInfo in2(3, 2, false), in3(3, 3, false);
+    ASSERT_FALSE(links.isStereoLink(in2));
+
+    // Released before 180 ms: no gesture.
+    press("PNFD8_1/Sel3", true);
+    EXPECT_EQ(1u, s.linkState());
+    elapse(100);
+    press("PNFD8_1/Sel3", false);
+    EXPECT_EQ(0u, s.linkState());
+    press("PNFD8_1/Sel4", true);
+    elapse(400);
+    press("PNFD8_1/Sel4", false);
+    EXPECT_FALSE(links.isStereoLink(in2));
+
+    // Held for 180 ms, the partner pressed and nothing for 300 ms: linked.
+    press("PNFD8_1/Sel3", true);
+    elapse(180);
+    EXPECT_EQ(2u, s.linkState());
+    press("PNFD8_1/Sel4", true);
+    EXPECT_EQ(3u, s.linkState());
+    elapse(299);
+    EXPECT_FALSE(links.isStereoLink(in2));
+    elapse(1);
+    EXPECT_EQ(0u, s.linkState());
+    EXPECT_TRUE(links.isStereoLink(in2));
+    TavrinChInfo partner(-1, -1, false);
+    ASSERT_EQ(0u, links.getStereoLinkPair(in2, partner));
+    EXPECT_EQ(in3, partner);
+    press("PNFD8_1/Sel4", false);
+    press("PNFD8_1/Sel3", false);
+
+    // The tree's link plug-in is not running here: the partner's half of
+    // the relation is written as it would write it.
+    const auto partnerHalf = [&]() {
+        const unsigned int first = tree.get("Mixing", "InputChannel/Signal/Relation", {2}).toUInt32();
+        ASSERT_EQ(0u, set("Mixing", "InputChannel/Signal/Relation", {3},
+                          JVariant(static_cast<unsigned short>(first == 128 ? 1 : 0))) & 0x80000000u);
+    };
+    partnerHalf();
+    ASSERT_TRUE(links.isStereoLink(in3));
+
+    // A release within the 300 ms cancels the gesture.
+    press("PNFD8_1/Sel3", true);
+    elapse(200);
+    press("PNFD8_1/Sel4", true);
+    elapse(100);
+    press("PNFD8_1/Sel4", false);
+    EXPECT_EQ(0u, s.linkState());
+    elapse(300);
+    press("PNFD8_1/Sel3", false);
+    EXPECT_TRUE(links.isStereoLink(in2));
+    // The same gesture on the pair breaks it.
+    press("PNFD8_1/Sel3", true);
+    elapse(180);
+    press("PNFD8_1/Sel4", true);
+    elapse(300);
+    press("PNFD8_1/Sel4", false);
+    press("PNFD8_1/Sel3", false);
+    EXPECT_FALSE(links.isStereoLink(in2));
+    partnerHalf();
+
+    // Mix buses 1 and 2 are no pair: the partner press ends the gesture.
+    TavrinHUIViewSectionChStrip& outputs = strips(FaderBank::Output);
+    (void)s.hide();
+    ASSERT_EQ(TavrinChInfo(9, 1, false), outputs.channelOnStrip(9));
+    press("PNFD8_2/Sel2", true);
+    elapse(180);
+    EXPECT_EQ(2u, outputs.linkState());
+    press("PNFD8_2/Sel3", true);
+    EXPECT_EQ(0u, outputs.linkState());
+    elapse(400);
+    EXPECT_FALSE(links.isStereoLink(TavrinChInfo(9, 1, false)));
+    press("PNFD8_2/Sel3", false);
+    press("PNFD8_2/Sel2", false);
+}
+
+TEST_F(StripSections, ASelPressSelectsWithTheStripCode)
+{
+    open(1);
+    TavrinHUIViewSectionChStrip& s = strips(FaderBank::Output);
+    // ZQ8 Output strip 9 is mix 1; its code counts from the bank's first bus.
+    tap("PNFD8_2/Sel2");
+    unsigned char tag = 0;
+    EXPECT_EQ(TavrinChInfo(9, 1, false).toData(), selected(&tag));
+    EXPECT_EQ(97 + 1, tag);
+    (void)s;
+}
+
+TEST_F(StripSections, ASelectionLocks150msAndEachBankKindHasItsOwnTimers)
+{
+    open(1);
+    TavrinHUIViewSectionChStrip& first = strips(FaderBank::Input1);
+    TavrinHUIViewSectionChStrip& second = strips(FaderBank::Input2);
+    EXPECT_NE(first.selectionLockTimerId(), second.selectionLockTimerId());
+    EXPECT_NE(first.linkTimerId(), second.linkTimerId());
+    EXPECT_NE(first.meterTimerId(), second.meterTimerId());
+
+    const TavrinChInfo a(3, 4, false), b(3, 5, false), c(4, 1, false);
+    EXPECT_EQ(0u, first.selChMemoryChange(&a, 4));
+    unsigned char tag = 0;
+    EXPECT_EQ(a.toData(), selected(&tag));
+    EXPECT_EQ(97 + 4, tag);
+    // The other section's lock must not take over the first one's timer.
+    EXPECT_EQ(0u, second.selChMemoryChange(&c, 1));
+    EXPECT_EQ(c.toData(), selected());
+    elapse(100);
+    EXPECT_EQ(0u, first.selChMemoryChange(&b, 5));
+    EXPECT_EQ(c.toData(), selected());
+    // The same channel again holds the lock 150 ms longer.
+    EXPECT_EQ(0u, first.selChMemoryChange(&a, 4));
+    elapse(100);
+    EXPECT_TRUE(first.selectionLocked());
+    EXPECT_FALSE(second.selectionLocked());
+    elapse(50);
+    EXPECT_FALSE(first.selectionLocked());
+    EXPECT_EQ(0u, first.selChMemoryChange(&b, 5));
+    EXPECT_EQ(b.toData(), selected());
+    // No channel, or none on it: nothing.
+    elapse(200);
+    const TavrinChInfo none(0, 0, false), invalid(-1, -1, false);
+    EXPECT_EQ(0u, first.selChMemoryChange(&none, 1));
+    EXPECT_EQ(0u, first.selChMemoryChange(&invalid, 1));
+    EXPECT_EQ(0u, first.selChMemoryChange(nullptr, 1));
+    EXPECT_FALSE(first.selectionLocked());
+}
+
+TEST_F(StripSections, GroupBankRollsOutTheSelectedDca)
+{
+    open(1);
+    TavrinHUIViewSectionChStrip& s = strips(FaderBank::Group);
+    select(TavrinChInfo(7, 2, false));
+    EXPECT_EQ(TavrinChInfo(7, 2, false), s.selectedDca());
+    // Not reassigned until the next bank change.
+    EXPECT_EQ(0u, s.faderBankChanged(FaderBank::Group, true));
+    EXPECT_EQ(TavrinChInfo(7, 2, false), s.channelOnStrip(26));
+}
+
+class MasterStrip : public StripSections {
+protected:
+    void openMaster(unsigned int type)
+    {
+        open(type);
+        master.reset(new TavrinHUIViewSectionMaster());
+        (void)master->setParent(&tree.system);
+        (void)master->setChStripCollection(collection.get());
+        ASSERT_EQ(0u, master->initialize());
+        ASSERT_EQ(0u, master->faderBankChanged(FaderBank::Input1, true));
+        tree.notify();
+    }
+};
+
+TEST_F(MasterStrip, TheBankLastChannelOrTheSendsTarget)
+{
+    openMaster(2);
+    EXPECT_EQ(TavrinChInfo(13, 0, false), master->strip().chInfo());
+    const struct {
+        unsigned int target;
+        TavrinChInfo shown;
+        unsigned int label;
+    } cases[] = {{9, TavrinChInfo(10, 0, false), 0xFF0F7FFFu},  {14, TavrinChInfo(10, 10, false), 0xFF0F7FFFu},
+                 {3, TavrinChInfo(9, 2, false), 0xFF0F7FFFu},   {0, TavrinChInfo(13, 0, false), 0u},
+                 {17, TavrinChInfo(13, 0, false), 0u}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(0u, master->setSendsOnFaderMode(c.target != 0, c.target));
+        EXPECT_EQ(c.shown, master->strip().chInfo()) << c.target;
+        EXPECT_EQ(c.label, static_cast<unsigned int>(master->labelLed().color())) << c.target;
+        EXPECT_EQ(c.label, colour("PNCOM/MasterLabel")) << c.target;
+    }
+    EXPECT_FALSE(master->sendsOn());
+    EXPECT_EQ(0u, master->sendsTarget());
+    EXPECT_EQ(0u, master->strip().sendsTarget());
+
+    // FX targets blank the strip: fader parked, SEL and CUE dark, ON lit.
+    for (unsigned int target : {15u, 16u}) {
+        EXPECT_EQ(0u, master->setSendsOnFaderMode(true, target));
+        EXPECT_EQ(823u, master->strip().fader().position()) << target;
+        EXPECT_EQ(0u, colour("PNCOM/SelMaster")) << target;
+        EXPECT_EQ(0u, colour("PNCOM/CueMaster")) << target;
+        EXPECT_EQ(0xFFFFFFFFu, colour("PNCOM/OnMaster")) << target;
+        EXPECT_EQ(0xFF0F7FFFu, colour("PNCOM/MasterLabel")) << target;
+    }
+    EXPECT_EQ(0u, master->setSendsOnFaderMode(false, 0));
+    EXPECT_EQ(TavrinChInfo(13, 0, false), master->strip().chInfo());
+    EXPECT_EQ(0u, colour("PNCOM/MasterLabel"));
+
+    // A bank the collection does not know empties the strip.
+    EXPECT_EQ(0u, master->faderBankChanged(FaderBank::KindOfFaderBank5, true));
+    EXPECT_EQ(TavrinChInfo(0, -1, false), master->strip().chInfo());
+}
+
+TEST_F(MasterStrip, SelWritesOnThePressOnly)
+{
+    openMaster(1);
+    press("PNCOM/SelMaster", true);
+    unsigned char tag = 0;
+    EXPECT_EQ(TavrinChInfo(13, 0, false).toData(), selected(&tag));
+    EXPECT_EQ(149, tag);
+    select(TavrinChInfo(3, 1, false));
+    press("PNCOM/SelMaster", false);
+    EXPECT_EQ(TavrinChInfo(3, 1, false).toData(), selected());
+    const TavrinChInfo none(0, 3, false);
+    EXPECT_EQ(0u, master->selChMemoryChange(&none, 0));
+    EXPECT_EQ(0u, master->selSWStateChanged(none, 0, true));
+    EXPECT_EQ(TavrinChInfo(3, 1, false).toData(), selected());
+    const TavrinChInfo mix(9, 2, false);
+    EXPECT_EQ(0u, master->selChMemoryChange(&mix, 0));
+    EXPECT_EQ(mix.toData(), selected());
+}
+
+// Stands in for the GUI: records the button events of the Edit keys.
+class EditKeyGui : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == UIWidgets::HUIButtonEvent::ButtonPress ||
+            e->type() == UIWidgets::HUIButtonEvent::ButtonRelease) {
+            const UIWidgets::PanelId id = static_cast<UIWidgets::HUIEvent*>(e)->panelId();
+            events.push_back(std::string(e->type() == UIWidgets::HUIButtonEvent::ButtonPress ? "press " : "release ") +
+                             std::to_string(id.subCategory()) + "." + std::to_string(id.index()));
+            return true;
+        }
+        return QObject::event(e);
+    }
+    std::vector<std::string> events;
+};
+
+QCoreApplication& editKeyApp()
+{
+    static int argc = 1;
+    static char name[] = "fxsection";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
+}
+
+class EffectStrips : public StripSections {
+protected:
+    void openFx()
+    {
+        open(1);
+        fx.reset(new TavrinHUIViewSectionFX());
+        (void)fx->setParent(&tree.system);
+        ASSERT_EQ(0u, fx->initialize());
+        tree.notify();
+    }
+    const TavrinChInfo fx1{6, 0, false};
+    const TavrinChInfo fx2{6, 2, false};
+};
+
+TEST_F(EffectStrips, ABurstSelectsTheFirstChannelOnly)
+{
+    openFx();
+    EXPECT_EQ(fx1, fx->strip(0).chInfo());
+    EXPECT_EQ(fx2, fx->strip(1).chInfo());
+    EXPECT_EQ(0u, fx->selChMemoryChange(&fx1, 0));
+    elapse(100);
+    EXPECT_EQ(0u, fx->selChMemoryChange(&fx2, 1));
+    unsigned char tag = 0;
+    EXPECT_EQ(fx1.toData(), selected(&tag));
+    EXPECT_EQ(147, tag);
+    elapse(50);
+    EXPECT_FALSE(fx->holdOff());
+    EXPECT_EQ(0u, fx->selChMemoryChange(&fx2, 1));
+    EXPECT_EQ(fx2.toData(), selected(&tag));
+    EXPECT_EQ(148, tag);
+}
+
+TEST_F(EffectStrips, RepeatsKeepTheHoldOff250msAfterTheLast)
+{
+    openFx();
+    EXPECT_EQ(0u, fx->selChMemoryChange(&fx1, 0));
+    // Each request 100 ms later restarts the hold-off and is not written;
+    // the 40 ms meter refresh runs meanwhile and ends nothing.
+    for (int i = 0; i < 4; ++i) {
+        select(TavrinChInfo(3, 0, false));
+        elapse(100);
+        EXPECT_TRUE(fx->holdOff()) << i;
+        EXPECT_EQ(0u, fx->selChMemoryChange(&fx1, 0));
+        EXPECT_EQ(TavrinChInfo(3, 0, false).toData(), selected()) << i;
+    }
+    elapse(249);
+    EXPECT_TRUE(fx->holdOff());
+    elapse(1);
+    EXPECT_FALSE(fx->holdOff());
+    // 200 ms apart, each request is written.
+    for (int i = 0; i < 3; ++i) {
+        select(TavrinChInfo(3, 0, false));
+        EXPECT_EQ(0u, fx->selChMemoryChange(&fx1, 0));
+        EXPECT_EQ(fx1.toData(), selected()) << i;
+        elapse(200);
+    }
+}
+
+TEST_F(EffectStrips, EditKeysGoToTheGuiOnly)
+{
+    (void)editKeyApp();
+    EditKeyGui gui;
+    UIWidgets::HUIEventSenderCore::getInstance().reset();
+    ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));
+    openFx();
+    tap("PNCOM/FX2Edit");
+    tap("PNCOM/FX1Edit");
+    QCoreApplication::sendPostedEvents(&gui);
+    EXPECT_EQ((std::vector<std::string>{"press 2.1", "release 2.1", "press 2.0", "release 2.0"}), gui.events);
+    EXPECT_EQ(0u, selected());
+    EXPECT_EQ(0u, tree.get("ConsoleStatus", "PanelLEDState/Edit", {0, 1}).toUInt32());
+    EXPECT_EQ(0u, colour("PNCOM/FX2Edit"));
+    // The GUI's state lights the key.
+    ASSERT_EQ(0u, set("ConsoleStatus", "PanelLEDState/Edit", {0, 1}, JVariant(static_cast<unsigned char>(1))) &
+                      0x80000000u);
+    EXPECT_EQ(0xFFFFFFFFu, colour("PNCOM/FX2Edit"));
+    EXPECT_EQ(0u, colour("PNCOM/FX1Edit"));
+    UIWidgets::HUIEventSenderCore::getInstance().reset();
+}
+
+TEST_F(EffectStrips, WithoutACollectionTheRequestIsLoggedAndTheHoldOffRuns)
+{
+    open(1);
+    // Under an object of the panel that binds nothing.
+    HUISYSTEM::HUIObject bare(&tree.system);
+    (void)bare.setCollections(nullptr, nullptr);
+    TavrinHUIViewSectionFX lone;
+    (void)lone.setParent(&bare);
+    const std::string out = zqtest::captureLog([&] { EXPECT_EQ(0u, lone.selChMemoryChange(&fx1, 0)); });
+    EXPECT_NE(std::string::npos,
+              out.find("[E] TavrinHUIViewSectionFX::selChMemoryChange() - no valid model collection data !!!\n"));
+    EXPECT_TRUE(lone.holdOff());
+    EXPECT_EQ(0u, selected());
+}
+
+}  // namespace
