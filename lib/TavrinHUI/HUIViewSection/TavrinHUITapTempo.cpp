@@ -1,5 +1,6 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUITapTempo.h"
 
+#include "ModelFramework/IModelData.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 
 #include <new>

@@ -1,5 +1,6 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionSTIN.h"
 
+#include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
 #include "jlib/jlib_log.h"
 
