@@ -1,5 +1,6 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionMeter.h"
 
+#include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinCore/TavrinProductInfo.h"

@@ -1,5 +1,6 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionSTIN.h"
 
+#include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
 #include "jlib/jlib_log.h"
 
@@ -56,6 +57,8 @@ void TavrinHUIViewSectionSTIN::bindStrip(unsigned int index)
     (void)strip.setSELInfo(ch, name);
     std::snprintf(name, sizeof name, "PNCOM/%s%d", "CueStIn", n);
     (void)strip.setCueInfo(ch, name);
+    std::snprintf(name, sizeof name, "PNCOM/%s%d", "MeterStIn", n);
+    (void)strip.setMeterInfo(ch, name);
     std::snprintf(name, sizeof name, "PNCOM/%s%d", "OnStIn", n);
     (void)strip.setOnInfo(ch, name);
     std::snprintf(name, sizeof name, "PNCOM/%s%d", "LevelStInKnob", n);
@@ -153,6 +156,10 @@ unsigned int TavrinHUIViewSectionSTIN::onTimer(unsigned int timerId, unsigned in
 {
     if (timerId == TavrinHUIViewSectionTimerIds::kStinHoldOff) {
         m_HoldOff = false;
+    } else if (timerId == TavrinHUIViewSectionTimerIds::kStinMeter) {
+        for (unsigned int i = 0; i < kStrips; ++i) {
+            (void)m_Strips[i].viewMeter();
+        }
     }
     return 0;
 }

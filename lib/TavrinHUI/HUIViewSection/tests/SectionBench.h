@@ -20,6 +20,41 @@
 
 namespace sectionbench {
 
+// A change notice with a value of the test's choosing, for values the
+// tree's ranges keep out.
+class FixedData : public ModelFramework::IModelData {
+public:
+    FixedData(const JVariant& value, unsigned char writer) : m_Value(value), m_Writer(writer) {}
+    unsigned int state() const override { return 0; }
+    bool isUserLevelPermitted(unsigned char) const override { return true; }
+    unsigned int valueType(unsigned int*) const override { return 0; }
+    const char* address(unsigned int*) const override { return ""; }
+    size_t addressSize(unsigned int*) const override { return 0; }
+    unsigned int chVector(std::vector<unsigned int>&) const override { return 0; }
+    unsigned int setValue(const JVariant&, unsigned char) override { return 0x80000000u; }
+    JVariant value(bool, unsigned char* writer, unsigned int*) const override
+    {
+        if (writer != nullptr) {
+            *writer = m_Writer;
+        }
+        return m_Value;
+    }
+    JVariant defaultValue(unsigned int*) const override { return JVariant(); }
+    JVariant nominalValue(unsigned int*) const override { return JVariant(); }
+    JVariant minimumValue(unsigned int*) const override { return JVariant(); }
+    JVariant maximumValue(unsigned int*) const override { return JVariant(); }
+    unsigned int scalingValue(unsigned int*) const override { return 0; }
+    JVariant stepValue(unsigned int*) const override { return JVariant(); }
+    unsigned int kind(unsigned int*) const override { return 0; }
+    unsigned int registerObserver(ModelFramework::IModelDataObserver&) override { return 0; }
+    unsigned int unregisterObserver(ModelFramework::IModelDataObserver&) override { return 0; }
+    unsigned int release() override { return 0; }
+
+private:
+    JVariant m_Value;
+    unsigned char m_Writer;
+};
+
 // One key of the simulated panel: its switch and its LED.
 struct BenchKey {
     HUISYSTEM::AppSwitchElement key;
@@ -36,6 +71,16 @@ protected:
             return;
         }
         console = tree.console;
+        // Roots some sections read beside the panel tree's own.
+        for (const char* root : {"FX", "StaticSetup"}) {
+            MMS::IField* field = console->field(root);
+            ASSERT_NE(nullptr, field) << root;
+            (void)field->subscribe(0, mftest::kGuiSubscriber, 1, false);
+            tree.cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, mftest::kGuiSubscriber));
+            const std::string name = std::string("/") + root;
+            (void)tree.models.addModelName(name.c_str());
+            ASSERT_EQ(0u, tree.models.installModel(*tree.cores.back(), name.c_str()));
+        }
     }
     void TearDown() override
     {

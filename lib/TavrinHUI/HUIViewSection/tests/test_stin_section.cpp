@@ -2,6 +2,7 @@
 // 2 at once, auto-selection goes through the hold-off.
 #include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionSTIN.h"
 
+#include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinCore/tests/TavrinTestConsole.h"
 
 #include "SectionBench.h"
@@ -30,6 +31,10 @@ protected:
                 (void)key(std::string("PNCOM/") + word + std::to_string(n));
             }
         }
+        (void)chain("PNCOM/MeterStIn1", 3);
+        (void)chain("PNCOM/MeterStIn2", 3);
+        (void)write("Setup", "Meter/Input/Point", {}, JVariant(0u));
+        (void)TAVRIN::TavrinMeterPool::getInstance().clearAllData();
         (void)write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(0u));
         section.reset(new TavrinHUIViewSectionSTIN);
         (void)section->setParent(&tree.system);
@@ -43,6 +48,7 @@ protected:
             (void)section->finalize();
         }
         section.reset();
+        (void)TAVRIN::TavrinMeterPool::getInstance().clearAllData();
         (void)TAVRIN::TavrinHUISubLevelLink::getInstance().reset();
         SectionBench::TearDown();
     }
@@ -113,6 +119,19 @@ TEST_F(StinBench, OnKeyAutoSelectsThroughTheStrip)
     press("PNCOM/OnStIn1", false);
     EXPECT_EQ(TavrinHUIViewSectionSTIN::stripChannel(0).toData(), readU(kStinSelected));
     EXPECT_TRUE(section->holdOffRunning());
+}
+
+TEST_F(StinBench, TheMeterRefreshDrawsBothStrips)
+{
+    TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
+    const unsigned int category = TAVRIN::TavrinMeterPool::getCategory(1, 2);
+    for (unsigned int index = 0; index < 4; ++index) {
+        (void)pool.setData(category, index, static_cast<unsigned char>(index < 2 ? 126 : 90), false);
+    }
+    EXPECT_EQ("...", lit("PNCOM/MeterStIn1"));
+    run(TavrinHUIViewSectionSTIN::kMeterMs);
+    EXPECT_EQ("###", lit("PNCOM/MeterStIn1"));
+    EXPECT_EQ("#..", lit("PNCOM/MeterStIn2"));
 }
 
 TEST_F(StinBench, SendsTargetsAboveSixteenCountAsOff)

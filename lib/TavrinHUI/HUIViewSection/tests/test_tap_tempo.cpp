@@ -15,29 +15,6 @@ using TAVRIN::TavrinHUITapTempo;
 
 const char* const kTapIntervalAddr = "/ConsoleSetup/Tap:0/Interval:0";
 
-// A change notice whose value is empty.
-class ZeroTapData : public ModelFramework::IModelData {
-public:
-    unsigned int state() const override { return 0; }
-    bool isUserLevelPermitted(unsigned char) const override { return true; }
-    unsigned int valueType(unsigned int*) const override { return 0; }
-    const char* address(unsigned int*) const override { return kTapIntervalAddr; }
-    size_t addressSize(unsigned int*) const override { return 0; }
-    unsigned int chVector(std::vector<unsigned int>&) const override { return 0; }
-    unsigned int setValue(const JVariant&, unsigned char) override { return 0x80000000u; }
-    JVariant value(bool, unsigned char*, unsigned int*) const override { return JVariant(); }
-    JVariant defaultValue(unsigned int*) const override { return JVariant(); }
-    JVariant nominalValue(unsigned int*) const override { return JVariant(); }
-    JVariant minimumValue(unsigned int*) const override { return JVariant(); }
-    JVariant maximumValue(unsigned int*) const override { return JVariant(); }
-    unsigned int scalingValue(unsigned int*) const override { return 0; }
-    JVariant stepValue(unsigned int*) const override { return JVariant(); }
-    unsigned int kind(unsigned int*) const override { return 0; }
-    unsigned int registerObserver(ModelFramework::IModelDataObserver&) override { return 0; }
-    unsigned int unregisterObserver(ModelFramework::IModelDataObserver&) override { return 0; }
-    unsigned int release() override { return 0; }
-};
-
 class TapBench : public sectionbench::SectionBench {
 protected:
     void SetUp() override
@@ -235,7 +212,7 @@ TEST_F(TapBench, ZeroIntervalNeverBeatsAndAWrittenZeroIsIgnored)
     ASSERT_EQ(0u, tempo->registTapTempo(main, true));
     // The tree's range keeps 0 out; a notice that reads as 0 (an empty
     // value reads so) must not stop the main key's beat.
-    const ZeroTapData zeroNotice;
+    const sectionbench::FixedData zeroNotice(JVariant(), 0);
     (void)tempo->modelValueChanged(TavrinHUITapTempo::kIntervalSlot, zeroNotice);
     EXPECT_EQ(500u, tempo->intervalInfo(main)->interval);
 
