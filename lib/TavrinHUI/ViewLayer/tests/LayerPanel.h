@@ -163,8 +163,8 @@ public:
         UIWidgets::HUIEventSenderCore::getInstance().reset();
         // The fields stay for the next test (see test_main_env.cpp): the
         // values this test wrote go back to what the next one expects.
-        for (const auto& reset : resets) {
-            reset();
+        for (auto reset = resets.rbegin(); reset != resets.rend(); ++reset) {
+            (*reset)();
         }
     }
     // One 10 ms turn of the panel thread.

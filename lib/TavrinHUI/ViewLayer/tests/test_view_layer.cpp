@@ -6,6 +6,8 @@
 #include "TavrinHUI/PanelSystem/TavrinHUIElementsAssign.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_LcdElements.h"
+#include "ModelFramework/TempModelData.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionMaster.h"
 
 #include <memory>
 
@@ -173,6 +175,73 @@ TEST_P(LayerOnPanel, BankKeysMoveTheLayerToTheirBank)
     panel.turns(10);
     EXPECT_FALSE(layer.bankChangePending());
     EXPECT_EQ(static_cast<unsigned int>(FaderBank::Output), layer.previousBank());
+    // One strip section at a time drives the faders: the bank's.
+    for (unsigned int kind = 0; kind < 5; ++kind) {
+        ASSERT_NE(nullptr, layer.stripSection(kind));
+        EXPECT_EQ(kind == FaderBank::Output, layer.stripSection(kind)->isVisible()) << kind;
+    }
+    // The master strip follows at the layer's next tick.
+    auto* master = static_cast<TAVRIN::TavrinHUIViewSectionMaster*>(layer.section(TAVRIN::kSectionMaster));
+    ASSERT_NE(nullptr, master);
+    EXPECT_EQ(static_cast<unsigned int>(FaderBank::Output), master->bankKind());
+}
+
+TEST_P(LayerOnPanel, GEQOnFaderTakesTheFadersAndGivesThemBack)
+{
+    const LayerModel& model = GetParam();
+    TavrinHUIViewLayerBase& layer = panel.layer();
+    if (model.strips == 0) {
+        EXPECT_EQ(nullptr, layer.stripSection(0));
+        return;
+    }
+    ASSERT_NE(nullptr, layer.stripSection(FaderBank::Input1));
+    EXPECT_TRUE(layer.stripSection(FaderBank::Input1)->isVisible());
+    ASSERT_EQ(0u, panel.write("ConsoleStatus", "Common/GEQOnFader/TargetGEQ", {}, JVariant(3u)) & 0x80000000u);
+    EXPECT_EQ(3u, layer.geqTarget());
+    for (unsigned int kind = 0; kind < 5; ++kind) {
+        EXPECT_FALSE(layer.stripSection(kind)->isVisible()) << kind;
+    }
+    if (layer.section(TAVRIN::kSectionGEQOnFader) != nullptr) {
+        EXPECT_TRUE(layer.section(TAVRIN::kSectionGEQOnFader)->isVisible());
+    }
+    // Another target keeps GEQ on fader; a bank change meanwhile keeps the
+    // strips hidden.
+    ASSERT_EQ(0u, panel.write("ConsoleStatus", "Common/GEQOnFader/TargetGEQ", {}, JVariant(10u)) & 0x80000000u);
+    EXPECT_EQ(10u, layer.geqTarget());
+    ASSERT_EQ(0u, layer.faderBankChanged(FaderBank::Input2));
+    for (unsigned int kind = 0; kind < 5; ++kind) {
+        EXPECT_FALSE(layer.stripSection(kind)->isVisible()) << kind;
+    }
+    ASSERT_EQ(0u, panel.write("ConsoleStatus", "Common/GEQOnFader/TargetGEQ", {}, JVariant(0u)) & 0x80000000u);
+    EXPECT_EQ(0u, layer.geqTarget());
+    EXPECT_TRUE(layer.stripSection(FaderBank::Input2)->isVisible());
+    EXPECT_FALSE(layer.stripSection(FaderBank::Input1)->isVisible());
+    ASSERT_EQ(0u, layer.faderBankChanged(FaderBank::Input1));
+    EXPECT_TRUE(layer.stripSection(FaderBank::Input1)->isVisible());
+}
+
+TEST_P(LayerOnPanel, SendsOnFaderTargetKeysReachTheMaster)
+{
+    const LayerModel& model = GetParam();
+    TavrinHUIViewLayerBase& layer = panel.layer();
+    if (model.strips == 0) {
+        // No target keys on the rack board, and the layer binds no slot.
+        EXPECT_EQ(nullptr, layer.modelData(TavrinHUIViewLayerBase::SLOT_SENDS_TARGET));
+        return;
+    }
+    panel.resets.push_back(
+        [&] { (void)panel.console->set("ConsoleSetup", "Common/SendsOnFader/TargetBus", {}, JVariant(0u)); });
+    auto* master = static_cast<TAVRIN::TavrinHUIViewSectionMaster*>(layer.section(TAVRIN::kSectionMaster));
+    ASSERT_NE(nullptr, master);
+    zqtest::SubCpuBoard& board = commonBoard(panel, model);
+    const unsigned char aux3 = switchNumber(model, "Aux3");
+    ASSERT_TRUE(board.pressKey(aux3, true));
+    ASSERT_TRUE(panel.turnUntil([&] { return layer.sendsOnFaderBus() == 3; }, 3000)) << layer.sendsOnFaderBus();
+    EXPECT_TRUE(layer.sendsOnFaderActive());
+    EXPECT_TRUE(master->sendsOn());
+    EXPECT_EQ(3u, master->sendsTarget());
+    ASSERT_TRUE(board.pressKey(aux3, false));
+    panel.turns(10);
 }
 
 TEST_P(LayerOnPanel, SendsTargetAndMuteMastersReachTheLayer)
@@ -182,12 +251,23 @@ TEST_P(LayerOnPanel, SendsTargetAndMuteMastersReachTheLayer)
     const struct {
         unsigned int bus;
         bool active;
-    } buses[] = {{9, true}, {16, true}, {17, false}, {0, false}};
+    } buses[] = {{9, true}, {16, true}, {0, false}};
     for (const auto& b : buses) {
         ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SendsOnFader/TargetBus", {}, JVariant(b.bus)) & 0x80000000u);
         // The rack binds nothing: it never follows the target.
         EXPECT_EQ(model.strips > 0 ? b.bus : 0u, layer.sendsOnFaderBus()) << b.bus;
         EXPECT_EQ(model.strips > 0 && b.active, layer.sendsOnFaderActive()) << b.bus;
+    }
+    // The tree holds the target to 0..16; a bus of 17 that reaches the
+    // layer anyway (from a parameter without that range) is kept but off.
+    if (model.strips > 0) {
+    ModelFramework::TempModelData wide;
+    ASSERT_EQ(0u, layer.modelData(wide, HUISYSTEM::HUIString("/ConsoleSetup/Common:0/SelectedCH:0")));
+    ASSERT_TRUE(wide.isValid());
+    ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(17u)) & 0x80000000u);
+    ASSERT_EQ(0u, layer.modelValueChanged(TavrinHUIViewLayerBase::SLOT_SENDS_TARGET, wide));
+    EXPECT_EQ(17u, layer.sendsOnFaderBus());
+    EXPECT_FALSE(layer.sendsOnFaderActive());
     }
     ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {2}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
     ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {5}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
