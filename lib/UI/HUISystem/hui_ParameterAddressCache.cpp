@@ -39,6 +39,11 @@ bool chooseSlotTarget(const HUIObject& owner, const HUIString& address, SlotTarg
     return true;
 }
 
+bool slotDataIsLive(const ModelFramework::IModelData* data)
+{
+    return data != nullptr && data->state() != ModelFramework::STATE_INVALID;
+}
+
 }  // namespace
 
 ParameterAddressCache::ParameterAddressCache()
@@ -109,7 +114,10 @@ unsigned int ParameterAddressCache::set(HUIObject& owner, const HUIString& name)
     m_Name = name;
     HUIString evaluated = name;
     (void)evaluateParameterAddress(owner, evaluated);
-    if (evaluated == m_Resolved) {
+    // The same address is kept only while it still names live data: after
+    // the tree was released and rebuilt the old data is detached, and a slot
+    // that found nothing may find it now.
+    if (evaluated == m_Resolved && (!m_NumAddress.empty() || slotDataIsLive(m_pModelData))) {
         return RES_NONE;
     }
     if (isFailure(refreshCache(owner, evaluated))) {
