@@ -44,6 +44,16 @@ bool slotDataIsLive(const ModelFramework::IModelData* data)
     return data != nullptr && data->state() != ModelFramework::STATE_INVALID;
 }
 
+// This slot is one of the owner's: a second one holding the data shares it.
+bool heldByAnotherSlot(const HUIObject& owner, const ModelFramework::IModelData* data)
+{
+    unsigned int holders = 0;
+    for (unsigned int slot = 0; slot < owner.parameterList().size(); ++slot) {
+        holders += owner.modelData(slot) == data ? 1u : 0u;
+    }
+    return holders > 1;
+}
+
 }  // namespace
 
 ParameterAddressCache::ParameterAddressCache()
@@ -171,7 +181,10 @@ unsigned int ParameterAddressCache::clearCache(HUIObject& owner, bool keepName)
     if (m_pCollection != nullptr && !m_NumAddress.empty()) {
         (void)m_pCollection->unregisterNodeObserver(owner, m_NumAddress.data(), m_NumAddress.size());
     }
-    if (m_pModelData != nullptr) {
+    // The owner observes a parameter once however many of its slots hold it,
+    // and the data goes with its last observer: while another slot still
+    // holds it, it stays.
+    if (m_pModelData != nullptr && !heldByAnotherSlot(owner, m_pModelData)) {
         (void)m_pModelData->unregisterObserver(owner);
         (void)m_pModelData->release();
     }
