@@ -208,6 +208,15 @@ TEST_F(BandBench, TheFaderEditsTheGainWithTheStripCode)
     unsigned char tag = 0;
     (void)tree.read("/Mixing/Mix:2/GEQ:0/Band:10/Gain:0", &tag);
     EXPECT_EQ(17 + 97, tag);
+
+    // A change of the gain ends the time-out.
+    ASSERT_EQ(0u, band->startTimeoutTimer());
+    ASSERT_EQ(0u, band->startTimeoutTimer());
+    EXPECT_TRUE(band->isTimerRunning());
+    gain(10, 200);
+    tree.notify();
+    EXPECT_FALSE(band->isTimerRunning());
+    EXPECT_EQ(200, mix3Band10.getGain());
 }
 
 TEST_F(BandBench, WithNoBandLeftAFlatBandIsRefusedAndLockedTheOthersMove)
