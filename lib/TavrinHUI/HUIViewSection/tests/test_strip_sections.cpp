@@ -311,6 +311,23 @@ TEST_F(StripSections, HoldingOneSelFor180msAndPressingItsNeighbourLinksThemAfter
     EXPECT_FALSE(links.isStereoLink(in2));
     partnerHalf();
 
+    // A channel linked elsewhere leaves its partner for the new one.
+    const auto gesture = [&](const char* firstKey, const char* secondKey) {
+        press(firstKey, true);
+        elapse(180);
+        press(secondKey, true);
+        elapse(300);
+        press(secondKey, false);
+        press(firstKey, false);
+    };
+    gesture("PNFD8_1/Sel3", "PNFD8_1/Sel4");
+    partnerHalf();
+    ASSERT_TRUE(links.isStereoLink(in3));
+    gesture("PNFD8_1/Sel4", "PNFD8_1/Sel5");
+    EXPECT_FALSE(links.isStereoLink(in2));
+    ASSERT_EQ(0u, links.getStereoLinkPair(in3, partner));
+    EXPECT_EQ(TavrinChInfo(3, 4, false), partner);
+
     // Mix buses 1 and 2 are no pair: the partner press ends the gesture.
     TavrinHUIViewSectionChStrip& outputs = strips(FaderBank::Output);
     (void)s.hide();
@@ -579,6 +596,90 @@ TEST_F(EffectStrips, WithoutACollectionTheRequestIsLoggedAndTheHoldOffRuns)
               out.find("[E] TavrinHUIViewSectionFX::selChMemoryChange() - no valid model collection data !!!\n"));
     EXPECT_TRUE(lone.holdOff());
     EXPECT_EQ(0u, selected());
+}
+
+}  // namespace
+
+namespace {
+
+unsigned int sectionLitSegments(TAVRIN::TavrinHUIChStrip& strip)
+{
+    unsigned int lit = 0;
+    for (const Expression::ColorFormat& c : strip.meterIndicator().pattern()) {
+        lit += (static_cast<unsigned int>(c) & 0xFFFFFFu) != 0 ? 1u : 0u;
+    }
+    return lit;
+}
+
+TEST_F(EffectStrips, EverySectionRefreshesItsStripMetersEvery40ms)
+{
+    openFx();
+    master.reset(new TavrinHUIViewSectionMaster());
+    (void)master->setParent(&tree.system);
+    (void)master->setChStripCollection(collection.get());
+    ASSERT_EQ(0u, master->initialize());
+    ASSERT_EQ(0u, master->faderBankChanged(FaderBank::Input1, true));
+    TavrinHUIViewSectionChStrip& bank = strips(FaderBank::Input1);
+    ASSERT_EQ(0u, set("Setup", "Meter/Input/Point", {}, JVariant(static_cast<unsigned char>(0))) & 0x80000000u);
+    ASSERT_EQ(0u, set("Setup", "Meter/Output/Point", {}, JVariant(static_cast<unsigned char>(0))) & 0x80000000u);
+    elapse(40);
+    TAVRIN::TavrinHUIChStrip* const shown[] = {&bank.strip(3), &fx->strip(1), &master->strip()};
+    viewsectiontest::MeterPoolValues pool;
+    for (TAVRIN::TavrinHUIChStrip* strip : shown) {
+        ASSERT_NE(static_cast<unsigned int>(TAVRIN::TavrinMeterPool::kNoCategory), strip->meter1().category);
+        pool.set(strip->meter1().category, strip->meter1().index, 123);
+        if (strip->stereoMeter()) {
+            pool.set(strip->meter2().category, strip->meter2().index, 123);
+        }
+        EXPECT_EQ(0u, sectionLitSegments(*strip));
+    }
+    elapse(40);
+    for (TAVRIN::TavrinHUIChStrip* strip : shown) {
+        EXPECT_EQ(3u, sectionLitSegments(*strip)) << strip->chInfo().getCategory();
+    }
+    // A hidden bank section leaves the shared meters to the one shown.
+    (void)bank.hide();
+    pool.set(bank.strip(3).meter1().category, bank.strip(3).meter1().index, 90);
+    elapse(80);
+    EXPECT_EQ(3u, sectionLitSegments(bank.strip(3)));
+}
+
+}  // namespace
+
+namespace {
+
+// Every element a section binds is on its board: a name missing from a
+// board's table would leave a part of the panel silently dead.
+TEST_F(StripSections, EveryElementTheSectionsBindIsOnItsBoard)
+{
+    open(1);
+    board(TAVRIN::HUI_PLCOM);
+    std::vector<std::string> names;
+    for (unsigned int b = 1; b <= 4; ++b) {
+        for (unsigned int k = 1; k <= 8; ++k) {
+            for (const char* part : {"Sel", "Cue", "Meter", "On", "CHColor", "Fader"}) {
+                names.push_back("PNFD8_" + std::to_string(b) + "/" + part + std::to_string(k));
+            }
+        }
+    }
+    for (const char* name : {"CHName1", "CHName2", "CHName3", "CHName4", "SelMaster", "CueMaster", "MeterMaster",
+                             "OnMaster", "MasterCHColor", "FaderMaster", "MasterLabel", "FX1Edit", "FX1Cue", "FX1On",
+                             "MeterFX1", "LevelFXKnob1", "LevelFX1", "FX2Edit", "FX2Cue", "FX2On", "MeterFX2",
+                             "LevelFXKnob2", "LevelFX2", "Input1", "Input2"}) {
+        names.push_back(std::string("PNCOM/") + name);
+    }
+    for (const char* board : {"PNCOM/", "PLCOM/"}) {
+        for (const char* name : {"MuteInput", "MuteFX", "Home", "Menu", "Library", "Shift", "Razuv&Azod", "UDefKnobA",
+                                 "UDefKnobB", "UDefKnobC", "UDefKnobD", "MainLCD", "Output"}) {
+            names.push_back(std::string(board) + name);
+        }
+    }
+    for (const char* name : {"PLCOM/Input", "PLCOM/Group", "PLCOM/Custom"}) {
+        names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        EXPECT_FALSE(elements(name).empty()) << name;
+    }
 }
 
 }  // namespace
