@@ -170,11 +170,6 @@ unsigned int TavrinHUIViewSectionChStrip::finalize()
     return 0;
 }
 
-bool TavrinHUIViewSectionChStrip::evaluateParameterAddress(const HUISYSTEM::HUIObject&, HUISYSTEM::HUIString&) const
-{
-    return true;
-}
-
 unsigned int TavrinHUIViewSectionChStrip::setChStripCollection(TavrinChStripCollection* collection)
 {
     m_pCollection = collection;
@@ -525,24 +520,13 @@ void TavrinHUIViewSectionChStrip::toggleStereoLink()
     (void)links.makeStereoLink(m_FirstLink, m_SecondLink);
 }
 
-unsigned int TavrinHUIViewSectionChStrip::writeSelectedChannel(const TavrinChInfo& ch, unsigned int strip)
+unsigned int TavrinHUIViewSectionChStrip::writeStripChannel(const TavrinChInfo& ch, unsigned int strip)
 {
-    ModelFramework::IModelDataCollection* models = modelDataCollection();
-    if (models == nullptr) {
-        return 0x80000000u;
-    }
-    ModelFramework::IModelData* data = nullptr;
-    if (models->getModelData(data, kChStripSelectedCh, 36) != 0 || data == nullptr) {
-        return 0x80000000u;
-    }
     int index = static_cast<int>(strip);
     if (m_BankKind == 2) {
         index -= static_cast<int>(m_OutputOffset);
     }
-    const unsigned int result =
-        data->setValue(JVariant(static_cast<unsigned int>(ch.toData())), TavrinChStripCollection::getChStripFactor(index));
-    (void)data->release();
-    return result;
+    return writeSelectedChannel(ch, TavrinChStripCollection::getChStripFactor(index));
 }
 
 unsigned int TavrinHUIViewSectionChStrip::setSelCHMemory(unsigned int strip)
@@ -550,7 +534,7 @@ unsigned int TavrinHUIViewSectionChStrip::setSelCHMemory(unsigned int strip)
     if (strip >= kStrips || !chStripCategoryUsed(m_StripChannels[strip])) {
         return 0;
     }
-    (void)writeSelectedChannel(m_StripChannels[strip], strip);
+    (void)writeStripChannel(m_StripChannels[strip], strip);
     return 0;
 }
 
@@ -570,7 +554,7 @@ unsigned int TavrinHUIViewSectionChStrip::selChMemoryChange(const TavrinChInfo* 
             std::printf("[E] TavrinHUIViewSectionChStrip::selChMemoryChange() - no valid model collection data !!!\n");
             return 0;
         }
-        (void)writeSelectedChannel(*ch, stripNo);
+        (void)writeStripChannel(*ch, stripNo);
     } else if (*ch == m_LockedChannel) {
         (void)addTimer(m_LockTimerId, kSelectionLockMs, true);
         (void)getTimer(m_LockTimerId).start();

@@ -8,13 +8,10 @@
 #include "TavrinHUI/TavrinHUIChStripCollectionFactory.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
-#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/HUIEventSenderCore.h"
 
 #include "StripSectionsBench.h"
 #include "zqtest/LogCapture.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +135,21 @@ TEST_F(StripSections, AZq6UsesItsThreeBoardsAndThreeNameDisplays)
     EXPECT_EQ(0u, s.setSendsOnFaderMode(false, 0));
     EXPECT_TRUE(oled.told("2 popup off"));
     EXPECT_EQ(0u, s.strip(0).sendsTarget());
+    // The name displays follow the selected brightness bank.
+    const std::string bank0 = "/StaticSetup/Brightness:0/Bank:0/NameBrightness:0";
+    const std::string bank1 = "/StaticSetup/Brightness:0/Bank:1/NameBrightness:0";
+    EXPECT_EQ(bank0, s.nameDisplay(0).parameterName(0).c_str());
+    ASSERT_EQ(0u, set("StaticSetup", "Brightness/Select", {}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
+    for (unsigned int d = 0; d < 3; ++d) {
+        EXPECT_EQ(bank1, s.nameDisplay(d).parameterName(0).c_str()) << d;
+    }
+    ASSERT_EQ(0u, set("StaticSetup", "Brightness/Select", {}, JVariant(static_cast<unsigned char>(0))) & 0x80000000u);
+    EXPECT_EQ(bank0, s.nameDisplay(2).parameterName(0).c_str());
+
+    // The mute-group masters reach the model's strips.
+    EXPECT_EQ(0u, s.setMuteGroupMaster(5));
+    EXPECT_EQ(5u, s.strip(0).muteMasterMask());
+    EXPECT_EQ(5u, s.strip(23).muteMasterMask());
 }
 
 TEST_F(StripSections, AZq4StartsOnTheThirdBoard)
@@ -476,33 +488,6 @@ TEST_F(MasterStrip, SelWritesOnThePressOnly)
     EXPECT_EQ(mix.toData(), selected());
 }
 
-// Stands in for the GUI: records the button events of the Edit keys.
-class EditKeyGui : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == UIWidgets::HUIButtonEvent::ButtonPress ||
-            e->type() == UIWidgets::HUIButtonEvent::ButtonRelease) {
-            const UIWidgets::PanelId id = static_cast<UIWidgets::HUIEvent*>(e)->panelId();
-            events.push_back(std::string(e->type() == UIWidgets::HUIButtonEvent::ButtonPress ? "press " : "release ") +
-                             std::to_string(id.subCategory()) + "." + std::to_string(id.index()));
-            return true;
-        }
-        return QObject::event(e);
-    }
-    std::vector<std::string> events;
-};
-
-QCoreApplication& editKeyApp()
-{
-    static int argc = 1;
-    static char name[] = "fxsection";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
-
 class EffectStrips : public StripSections {
 protected:
     void openFx()
@@ -522,6 +507,12 @@ TEST_F(EffectStrips, ABurstSelectsTheFirstChannelOnly)
     openFx();
     EXPECT_EQ(fx1, fx->strip(0).chInfo());
     EXPECT_EQ(fx2, fx->strip(1).chInfo());
+    EXPECT_EQ(0u, fx->setSendsOnFaderMode(true, 16));
+    EXPECT_EQ(16u, fx->strip(1).sendsTarget());
+    EXPECT_EQ(0u, fx->setSendsOnFaderMode(true, 17));
+    EXPECT_EQ(0u, fx->strip(0).sendsTarget());
+    EXPECT_EQ(0u, fx->setMuteGroupMaster(2));
+    EXPECT_EQ(2u, fx->strip(1).muteMasterMask());
     EXPECT_EQ(0u, fx->selChMemoryChange(&fx1, 0));
     elapse(100);
     EXPECT_EQ(0u, fx->selChMemoryChange(&fx2, 1));
@@ -563,15 +554,16 @@ TEST_F(EffectStrips, RepeatsKeepTheHoldOff250msAfterTheLast)
 
 TEST_F(EffectStrips, EditKeysGoToTheGuiOnly)
 {
-    (void)editKeyApp();
-    EditKeyGui gui;
+    (void)stripsections::sectionTestApp();
+    stripsections::RecordingGui gui;
     UIWidgets::HUIEventSenderCore::getInstance().reset();
     ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));
     openFx();
     tap("PNCOM/FX2Edit");
     tap("PNCOM/FX1Edit");
     QCoreApplication::sendPostedEvents(&gui);
-    EXPECT_EQ((std::vector<std::string>{"press 2.1", "release 2.1", "press 2.0", "release 2.0"}), gui.events);
+    EXPECT_EQ((std::vector<std::string>{"press 0.0.2.1", "release 0.0.2.1", "press 0.0.2.0", "release 0.0.2.0"}),
+              gui.events);
     EXPECT_EQ(0u, selected());
     EXPECT_EQ(0u, tree.get("ConsoleStatus", "PanelLEDState/Edit", {0, 1}).toUInt32());
     EXPECT_EQ(0u, colour("PNCOM/FX2Edit"));
