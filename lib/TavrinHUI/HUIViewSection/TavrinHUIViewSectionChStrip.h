@@ -102,6 +102,10 @@ private:
     TavrinChInfo m_SelectedDca;
     TavrinChInfo m_StripChannels[kStrips];
     bool m_Built;
+    // Before the strips: a strip's name fields draw on these displays, so
+    // the displays must outlive them.
+    HUISYSTEM::HUIDisplay m_NameDisplays[kNameDisplays];
+    std::unique_ptr<HUISYSTEM::TavrinHUIDisplayViewParts> m_Popups[kNameDisplays];
     TavrinHUIChStrip m_Strips[kStrips];
     TavrinChInfo m_LastPressed;
     unsigned int m_OutputOffset;
@@ -109,8 +113,6 @@ private:
     TavrinChInfo m_FirstLink;
     TavrinChInfo m_SecondLink;
     unsigned int m_FirstNameDisplay;
-    HUISYSTEM::HUIDisplay m_NameDisplays[kNameDisplays];
-    std::unique_ptr<HUISYSTEM::TavrinHUIDisplayViewParts> m_Popups[kNameDisplays];
     MMSFUNC::FieldCollectionForZQ m_Fields;
     std::unique_ptr<TavrinMMSLinkControl> m_pLinkControl;
     bool m_SelectionLock;
