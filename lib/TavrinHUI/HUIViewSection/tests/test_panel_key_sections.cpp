@@ -197,6 +197,16 @@ TEST_F(BankKeys, TheRackHasAKeyPerBank)
     EXPECT_EQ(0u, section->pressMask());
 }
 
+TEST_F(BankKeys, FinalizedTheKeysChooseNothing)
+{
+    open(1);
+    EXPECT_EQ(0u, section->finalize());
+    press("PNCOM/Input1", true);
+    elapse(40);
+    press("PNCOM/Input1", false);
+    EXPECT_EQ(2u, bank());
+}
+
 TEST_F(BankKeys, ALockedConsoleIgnoresTheKeys)
 {
     open(1);
@@ -244,7 +254,7 @@ protected:
             pushes[k] = switches.getElement(static_cast<unsigned char>(4 + k));
             ASSERT_EQ(0, HUISYSTEM::_registElements(m_Board.c_str(), knobs[k],
                                                     {encoders.getElement(static_cast<unsigned char>(k), 12, 1),
-                                                     pushes[k]}));
+                                                     pushes[k], &touches[k]}));
         }
         lcd = lcds.getElement(0);
         ASSERT_EQ(0, HUISYSTEM::_registElements(m_Board.c_str(), "MainLCD", {lcd}));
@@ -280,6 +290,7 @@ protected:
     PLIO::AppLcd lcds{1};
     paneltest::RecordingLed leds[4];
     HUISYSTEM::AppSwitchElement* pushes[5] = {};
+    HUISYSTEM::AppTouchElement touches[5];
     HUISYSTEM::AppLcdElement* lcd = nullptr;
     std::unique_ptr<TavrinHUIViewSectionDISPLAY> section;
 
@@ -311,6 +322,12 @@ TEST_F(DisplayKeys, KeysAndKnobsReachTheGuiAsPanelEvents)
     EXPECT_EQ((std::vector<std::string>{"press 2.8.0.0", "turn 2.8.0.0 2 held", "release 2.8.0.0", "turn 0.12.0.2 -1"}),
               events);
 
+    // A touch alone posts nothing.
+    (void)touches[1].notify(true);
+    (void)touches[1].notify(false);
+    tree.notify();
+    EXPECT_TRUE(delivered().empty());
+
     // Locked: nothing at all.
     ASSERT_EQ(0u, set("Volatile", "ConsoleLock/Lock", {}, kLocked) & 0x80000000u);
     tap(board + "Home");
@@ -319,6 +336,13 @@ TEST_F(DisplayKeys, KeysAndKnobsReachTheGuiAsPanelEvents)
     pressKnob(2, false);
     EXPECT_TRUE(delivered().empty());
     ASSERT_EQ(0u, set("Volatile", "ConsoleLock/Lock", {}, kUnlocked) & 0x80000000u);
+}
+
+TEST_F(DisplayKeys, WithoutAModelTheKeysAreOnTheCommonBoard)
+{
+    open(0);
+    tap("PNCOM/Menu");
+    EXPECT_EQ((std::vector<std::string>{"press 0.6.0.0", "release 0.6.0.0"}), delivered());
 }
 
 TEST_F(DisplayKeys, KeyLedsShowTheTwelveStatesTheGuiWrites)

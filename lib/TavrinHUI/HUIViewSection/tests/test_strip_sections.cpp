@@ -120,6 +120,8 @@ TEST_F(StripSections, AZq6UsesItsThreeBoardsAndThreeNameDisplays)
     EXPECT_FALSE(oled.told("3 popup on"));
     EXPECT_EQ(9u, s.strip(0).sendsTarget());
     EXPECT_EQ(9u, s.strip(23).sendsTarget());
+    // Only the bank's strips take the target; the model has no strip 24.
+    EXPECT_EQ(0u, s.strip(24).sendsTarget());
     EXPECT_EQ(std::string("/Mixing/StMix:0/Label:0/Name:0"),
               s.parameterName(TavrinHUIViewSectionChStrip::SLOT_TARGET_NAME).c_str());
 
