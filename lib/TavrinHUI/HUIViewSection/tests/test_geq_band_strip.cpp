@@ -122,6 +122,8 @@ protected:
 
 TEST(GEQBandStrip, BoardPositionsElementNamesAndOneInitialize)
 {
+    // The display outlives the band's name display.
+    HUISYSTEM::HUIDisplay display(nullptr);
     TavrinHUIGEQBand band;
     for (unsigned int sheet : {0u, 5u}) {
         EXPECT_EQ(0x80000000u, band.setSheetID(sheet)) << sheet;
@@ -138,7 +140,6 @@ TEST(GEQBandStrip, BoardPositionsElementNamesAndOneInitialize)
     EXPECT_EQ(0x2000u, band.timerNo() & 0xF000u);
     EXPECT_NE(band.timerNo(), TavrinHUIGEQBand().timerNo());
 
-    HUISYSTEM::HUIDisplay display(nullptr);
     (void)band.setDisplay(&display);
     testing::internal::CaptureStdout();
     EXPECT_EQ(0u, band.initialize());
