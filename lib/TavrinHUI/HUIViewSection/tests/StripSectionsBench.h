@@ -54,17 +54,6 @@ public:
     std::vector<std::string> events;
 };
 
-// The one application object the posted panel events need.
-inline QCoreApplication& sectionTestApp()
-{
-    static int argc = 1;
-    static char name[] = "stripsections";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
-
 class SectionBench : public testing::Test {
 protected:
     void SetUp() override

@@ -229,7 +229,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        (void)stripsections::sectionTestApp();
+        (void)viewsectiontest::coreApp();
         gui.setObjectName("GUISystem");
         UIWidgets::HUIEventSenderCore::getInstance().reset();
         ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));

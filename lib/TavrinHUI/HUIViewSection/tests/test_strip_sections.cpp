@@ -556,7 +556,7 @@ TEST_F(EffectStrips, RepeatsKeepTheHoldOff250msAfterTheLast)
 
 TEST_F(EffectStrips, EditKeysGoToTheGuiOnly)
 {
-    (void)stripsections::sectionTestApp();
+    (void)viewsectiontest::coreApp();
     stripsections::RecordingGui gui;
     UIWidgets::HUIEventSenderCore::getInstance().reset();
     ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));
