@@ -515,6 +515,18 @@ TEST_F(EffectStrips, ABurstSelectsTheFirstChannelOnly)
     EXPECT_EQ(0u, fx->strip(0).sendsTarget());
     EXPECT_EQ(0u, fx->setMuteGroupMaster(2));
     EXPECT_EQ(2u, fx->strip(1).muteMasterMask());
+    // A strip's SEL report selects on press and release alike, with its code.
+    EXPECT_EQ(0u, fx->selSWStateChanged(fx2, 1, true));
+    unsigned char code = 0;
+    EXPECT_EQ(fx2.toData(), selected(&code));
+    EXPECT_EQ(148, code);
+    select(TavrinChInfo(3, 0, false));
+    EXPECT_EQ(0u, fx->selSWStateChanged(fx1, 0, false));
+    EXPECT_EQ(fx1.toData(), selected(&code));
+    EXPECT_EQ(147, code);
+    EXPECT_EQ(0u, fx->selSWStateChanged(fx2, 2, true));
+    EXPECT_EQ(fx1.toData(), selected());
+    ASSERT_EQ(0u, set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(0u)) & 0x80000000u);
     EXPECT_EQ(0u, fx->selChMemoryChange(&fx1, 0));
     elapse(100);
     EXPECT_EQ(0u, fx->selChMemoryChange(&fx2, 1));
