@@ -53,14 +53,14 @@ TavrinHUIViewSectionChStrip::TavrinHUIViewSectionChStrip(FaderBank::KindOfFaderB
       m_SendsBus(0),
       m_SelectedDca(-1, -1, false),
       m_Built(false),
+      m_NameDisplays{HUISYSTEM::HUIDisplay(nullptr), HUISYSTEM::HUIDisplay(nullptr), HUISYSTEM::HUIDisplay(nullptr),
+                     HUISYSTEM::HUIDisplay(nullptr)},
       m_LastPressed(-1, -1, false),
       m_OutputOffset(0),
       m_LinkState(0),
       m_FirstLink(-1, -1, false),
       m_SecondLink(-1, -1, false),
       m_FirstNameDisplay(0),
-      m_NameDisplays{HUISYSTEM::HUIDisplay(nullptr), HUISYSTEM::HUIDisplay(nullptr), HUISYSTEM::HUIDisplay(nullptr),
-                     HUISYSTEM::HUIDisplay(nullptr)},
       m_SelectionLock(false),
       m_LockedChannel(-1, -1, false),
       m_LockTimerId(TavrinHUIViewSectionTimerIds::stripLock(bankKind)),
@@ -168,11 +168,6 @@ unsigned int TavrinHUIViewSectionChStrip::finalize()
         (void)m_Strips[i].finalize();
     }
     return 0;
-}
-
-bool TavrinHUIViewSectionChStrip::evaluateParameterAddress(const HUISYSTEM::HUIObject&, HUISYSTEM::HUIString&) const
-{
-    return true;
 }
 
 unsigned int TavrinHUIViewSectionChStrip::setChStripCollection(TavrinChStripCollection* collection)
@@ -525,24 +520,13 @@ void TavrinHUIViewSectionChStrip::toggleStereoLink()
     (void)links.makeStereoLink(m_FirstLink, m_SecondLink);
 }
 
-unsigned int TavrinHUIViewSectionChStrip::writeSelectedChannel(const TavrinChInfo& ch, unsigned int strip)
+unsigned int TavrinHUIViewSectionChStrip::writeStripChannel(const TavrinChInfo& ch, unsigned int strip)
 {
-    ModelFramework::IModelDataCollection* models = modelDataCollection();
-    if (models == nullptr) {
-        return 0x80000000u;
-    }
-    ModelFramework::IModelData* data = nullptr;
-    if (models->getModelData(data, kChStripSelectedCh, 36) != 0 || data == nullptr) {
-        return 0x80000000u;
-    }
     int index = static_cast<int>(strip);
     if (m_BankKind == 2) {
         index -= static_cast<int>(m_OutputOffset);
     }
-    const unsigned int result =
-        data->setValue(JVariant(static_cast<unsigned int>(ch.toData())), TavrinChStripCollection::getChStripFactor(index));
-    (void)data->release();
-    return result;
+    return writeSelectedChannel(ch, TavrinChStripCollection::getChStripFactor(index));
 }
 
 unsigned int TavrinHUIViewSectionChStrip::setSelCHMemory(unsigned int strip)
@@ -550,7 +534,7 @@ unsigned int TavrinHUIViewSectionChStrip::setSelCHMemory(unsigned int strip)
     if (strip >= kStrips || !chStripCategoryUsed(m_StripChannels[strip])) {
         return 0;
     }
-    (void)writeSelectedChannel(m_StripChannels[strip], strip);
+    (void)writeStripChannel(m_StripChannels[strip], strip);
     return 0;
 }
 
@@ -570,7 +554,7 @@ unsigned int TavrinHUIViewSectionChStrip::selChMemoryChange(const TavrinChInfo* 
             std::printf("[E] TavrinHUIViewSectionChStrip::selChMemoryChange() - no valid model collection data !!!\n");
             return 0;
         }
-        (void)writeSelectedChannel(*ch, stripNo);
+        (void)writeStripChannel(*ch, stripNo);
     } else if (*ch == m_LockedChannel) {
         (void)addTimer(m_LockTimerId, kSelectionLockMs, true);
         (void)getTimer(m_LockTimerId).start();

@@ -5,7 +5,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONCHSTRIP_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONCHSTRIP_H
 
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIDisplayViewParts.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
@@ -18,7 +18,7 @@
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionChStrip : public IHUIViewSection,
+class TavrinHUIViewSectionChStrip : public TavrinHUIViewSectionBase,
                                     public ITavrinHUIChStripSelChEventListener,
                                     public HUISYSTEM::ITavrinHUIDisplayUpdateObserver {
 public:
@@ -40,18 +40,7 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject& requester, HUISYSTEM::HUIString& address) const override;
-    unsigned int entityChanged(const HUISYSTEM::HUISwitch&, SwitchReason) override { return 0; }
-    unsigned int entityChanged(const HUISYSTEM::HUIFader&, FaderReason) override { return 0; }
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason) override { return 0; }
     unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
-    unsigned int setTapTempoObject(TavrinHUITapTempo*) override { return 0; }
-    unsigned int setPowerSave(bool) override { return 0; }
-    unsigned int faderMoved(const HUISYSTEM::HUIFader&, bool& cancel) override
-    {
-        cancel = false;
-        return 0;
-    }
 
     unsigned int update(bool first, bool second) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
@@ -103,7 +92,7 @@ private:
     void bindNameBrightness(bool bank1);
     void resetLink();
     void toggleStereoLink();
-    unsigned int writeSelectedChannel(const TavrinChInfo& ch, unsigned int strip);
+    unsigned int writeStripChannel(const TavrinChInfo& ch, unsigned int strip);
 
     unsigned char m_StripCount;
     TavrinChStripCollection* m_pCollection;
@@ -113,6 +102,10 @@ private:
     TavrinChInfo m_SelectedDca;
     TavrinChInfo m_StripChannels[kStrips];
     bool m_Built;
+    // Before the strips: a strip's name fields draw on these displays, so
+    // the displays must outlive them.
+    HUISYSTEM::HUIDisplay m_NameDisplays[kNameDisplays];
+    std::unique_ptr<HUISYSTEM::TavrinHUIDisplayViewParts> m_Popups[kNameDisplays];
     TavrinHUIChStrip m_Strips[kStrips];
     TavrinChInfo m_LastPressed;
     unsigned int m_OutputOffset;
@@ -120,8 +113,6 @@ private:
     TavrinChInfo m_FirstLink;
     TavrinChInfo m_SecondLink;
     unsigned int m_FirstNameDisplay;
-    HUISYSTEM::HUIDisplay m_NameDisplays[kNameDisplays];
-    std::unique_ptr<HUISYSTEM::TavrinHUIDisplayViewParts> m_Popups[kNameDisplays];
     MMSFUNC::FieldCollectionForZQ m_Fields;
     std::unique_ptr<TavrinMMSLinkControl> m_pLinkControl;
     bool m_SelectionLock;

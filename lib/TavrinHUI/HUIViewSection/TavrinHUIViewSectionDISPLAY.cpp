@@ -3,7 +3,6 @@
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/IModelDataCollection.h"
 
-#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionMUTE.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 
 #include <cstdio>

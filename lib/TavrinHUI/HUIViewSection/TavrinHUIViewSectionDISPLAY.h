@@ -5,7 +5,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONDISPLAY_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONDISPLAY_H
 
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "UI/GUIWidget/HUIEventSender.h"
 #include "UI/GUIWidget/PanelId.h"
 #include "UI/HUIEntity/HUIDisplay.h"
@@ -14,7 +14,7 @@
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionDISPLAY : public IHUIViewSection {
+class TavrinHUIViewSectionDISPLAY : public TavrinHUIViewSectionBase {
 public:
     enum Key : unsigned int { KEY_HOME, KEY_MENU, KEY_LIBRARY, KEY_SHIFT, KEY_COUNT };
     enum Knob : unsigned int { KNOB_DIAL, KNOB_A, KNOB_B, KNOB_C, KNOB_D, KNOB_COUNT };
@@ -24,19 +24,9 @@ public:
     ~TavrinHUIViewSectionDISPLAY() override;
 
     unsigned int initialize() override;
-    unsigned int finalize() override { return 0; }
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject&, HUISYSTEM::HUIString&) const override { return true; }
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIFader&, FaderReason) override { return 0; }
     unsigned int entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason) override;
-    unsigned int faderBankChanged(FaderBank::KindOfFaderBank, bool) override { return 0; }
-    unsigned int setTapTempoObject(TavrinHUITapTempo*) override { return 0; }
     unsigned int setPowerSave(bool on) override;
-    unsigned int faderMoved(const HUISYSTEM::HUIFader&, bool& cancel) override
-    {
-        cancel = false;
-        return 0;
-    }
     unsigned int update(bool first, bool second) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
 

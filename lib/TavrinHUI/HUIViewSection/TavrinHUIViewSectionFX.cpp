@@ -8,12 +8,6 @@
 
 namespace TAVRIN {
 
-namespace {
-
-const char* const kFxSelectedCh = "/ConsoleSetup/Common:0/SelectedCH:0";
-
-}  // namespace
-
 TavrinChInfo TavrinHUIViewSectionFX::stripChannel(unsigned int strip)
 {
     return TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, static_cast<int>(2 * strip), false);
@@ -73,6 +67,10 @@ unsigned int TavrinHUIViewSectionFX::initialize()
 
 unsigned int TavrinHUIViewSectionFX::setSendsOnFaderMode(bool, unsigned int target)
 {
+    // A target past the last bus is no target.
+    if (target > kLastSendsTarget) {
+        target = 0;
+    }
     for (TavrinHUIChStrip& strip : m_Strips) {
         (void)strip.setSendsOnFaderMode(target);
     }
@@ -113,19 +111,12 @@ unsigned int TavrinHUIViewSectionFX::selChMemoryChange(const TavrinChInfo* ch, u
     (void)getTimer(timer).start();
     m_HoldOffChannel = *ch;
     m_HoldOff = true;
-    ModelFramework::IModelDataCollection* models = modelDataCollection();
-    if (models == nullptr) {
+    if (modelDataCollection() == nullptr) {
         std::printf("[E] TavrinHUIViewSectionFX::selChMemoryChange() - no valid model collection data !!!\n");
         return 0;
     }
-    ModelFramework::IModelData* data = nullptr;
-    if (models->getModelData(data, kFxSelectedCh, 36) != 0 || data == nullptr) {
-        return 0;
-    }
-    const unsigned int result = data->setValue(JVariant(static_cast<unsigned int>(ch->toData())),
-                                               static_cast<unsigned char>((kFirstStripCode + stripNo) % 256));
-    (void)data->release();
-    return result;
+    (void)writeSelectedChannel(*ch, static_cast<unsigned char>((kFirstStripCode + stripNo) % 256));
+    return 0;
 }
 
 unsigned int TavrinHUIViewSectionFX::onTimer(unsigned int timerId, unsigned int)

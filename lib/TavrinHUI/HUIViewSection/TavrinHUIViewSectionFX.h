@@ -4,38 +4,26 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONFX_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONFX_H
 
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionFX : public IHUIViewSection, public ITavrinHUIChStripSelChEventListener {
+class TavrinHUIViewSectionFX : public TavrinHUIViewSectionBase, public ITavrinHUIChStripSelChEventListener {
 public:
     static const unsigned int kStrips = 2;
     static const unsigned int kMeterMs = 40;
     static const unsigned int kHoldOffMs = 150;
     static const unsigned int kHoldOffRestartMs = 250;
     static const unsigned char kFirstStripCode = 147;
+    static const unsigned int kLastSendsTarget = 16;
 
     TavrinHUIViewSectionFX();
     ~TavrinHUIViewSectionFX() override;
 
     unsigned int initialize() override;
-    unsigned int finalize() override { return 0; }
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject&, HUISYSTEM::HUIString&) const override { return true; }
-    unsigned int entityChanged(const HUISYSTEM::HUISwitch&, SwitchReason) override { return 0; }
-    unsigned int entityChanged(const HUISYSTEM::HUIFader&, FaderReason) override { return 0; }
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason) override { return 0; }
-    unsigned int faderBankChanged(FaderBank::KindOfFaderBank, bool) override { return 0; }
-    unsigned int setTapTempoObject(TavrinHUITapTempo*) override { return 0; }
-    unsigned int setPowerSave(bool) override { return 0; }
-    unsigned int faderMoved(const HUISYSTEM::HUIFader&, bool& cancel) override
-    {
-        cancel = false;
-        return 0;
-    }
     unsigned int onTimer(unsigned int timerId, unsigned int count) override;
 
     unsigned int selSWStateChanged(const TavrinChInfo& ch, unsigned int stripNo, bool pressed) override;

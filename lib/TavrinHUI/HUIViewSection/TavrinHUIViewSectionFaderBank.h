@@ -3,12 +3,12 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONFADERBANK_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONFADERBANK_H
 
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "UI/HUIEntity/HUISwitch.h"
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionFaderBank : public IHUIViewSection {
+class TavrinHUIViewSectionFaderBank : public TavrinHUIViewSectionBase {
 public:
     enum Key : unsigned int { KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_COUNT };
     static const unsigned int kCombinationMs = 30;
@@ -18,18 +18,7 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject&, HUISYSTEM::HUIString&) const override { return true; }
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIFader&, FaderReason) override { return 0; }
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason) override { return 0; }
-    unsigned int faderBankChanged(FaderBank::KindOfFaderBank, bool) override { return 0; }
-    unsigned int setTapTempoObject(TavrinHUITapTempo*) override { return 0; }
-    unsigned int setPowerSave(bool) override { return 0; }
-    unsigned int faderMoved(const HUISYSTEM::HUIFader&, bool& cancel) override
-    {
-        cancel = false;
-        return 0;
-    }
     unsigned int update(bool, bool) override { return 0; }
     unsigned int onTimer(unsigned int timerId, unsigned int count) override;
 

@@ -1,15 +1,8 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionMUTE.h"
 
-#include "TavrinCore/TavrinProductInfo.h"
-
 #include <cstdio>
 
 namespace TAVRIN {
-
-const char* tavrinHUICommonBoardName()
-{
-    return static_cast<int>(TavrinProductInfo::getInstance().productType()) == 4 ? "PLCOM" : "PNCOM";
-}
 
 TavrinHUIViewSectionMUTE::TavrinHUIViewSectionMUTE() : m_InputKey(nullptr), m_FxKey(nullptr) {}
 

@@ -5,12 +5,6 @@
 
 namespace TAVRIN {
 
-namespace {
-
-const char* const kMasterSelectedCh = "/ConsoleSetup/Common:0/SelectedCH:0";
-
-}  // namespace
-
 TavrinHUIViewSectionMaster::TavrinHUIViewSectionMaster()
     : m_pCollection(nullptr), m_BankKind(7), m_SendsOn(false), m_Target(0), m_Label(nullptr)
 {
@@ -117,30 +111,18 @@ unsigned int TavrinHUIViewSectionMaster::setSendsOnFaderMode(bool on, unsigned i
     return 0;
 }
 
-unsigned int TavrinHUIViewSectionMaster::writeSelectedChannel(const TavrinChInfo& ch)
-{
-    ModelFramework::IModelDataCollection* models = modelDataCollection();
-    ModelFramework::IModelData* data = nullptr;
-    if (models == nullptr || models->getModelData(data, kMasterSelectedCh, 36) != 0 || data == nullptr) {
-        return 0x80000000u;
-    }
-    const unsigned int result = data->setValue(JVariant(static_cast<unsigned int>(ch.toData())), 149);
-    (void)data->release();
-    return result;
-}
-
 unsigned int TavrinHUIViewSectionMaster::selSWStateChanged(const TavrinChInfo& ch, unsigned int, bool pressed)
 {
     if (!pressed || ch.getCategory() == -1 || ch.getCategory() == TavrinChInfo::CHCAT_NONE) {
         return 0;
     }
-    return writeSelectedChannel(ch);
+    return writeSelectedChannel(ch, kStripCode);
 }
 
 unsigned int TavrinHUIViewSectionMaster::selChMemoryChange(const TavrinChInfo* ch, unsigned int)
 {
     if (ch != nullptr && ch->getCategory() != -1 && ch->getCategory() != TavrinChInfo::CHCAT_NONE) {
-        (void)writeSelectedChannel(*ch);
+        (void)writeSelectedChannel(*ch, kStripCode);
     }
     return 0;
 }

@@ -4,37 +4,26 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONMASTER_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONMASTER_H
 
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "UI/HUIEntity/HUILed.h"
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionMaster : public IHUIViewSection, public ITavrinHUIChStripSelChEventListener {
+class TavrinHUIViewSectionMaster : public TavrinHUIViewSectionBase, public ITavrinHUIChStripSelChEventListener {
 public:
     static const unsigned int kMeterMs = 40;
     static const unsigned int kParkedFaderPosition = 823;
     static const unsigned int kLabelColour = 0xFF0F7FFFu;
     static const unsigned int kLastSendsTarget = 16;
+    static const unsigned char kStripCode = 149;
 
     TavrinHUIViewSectionMaster();
     ~TavrinHUIViewSectionMaster() override;
 
     unsigned int initialize() override;
-    unsigned int finalize() override { return 0; }
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject&, HUISYSTEM::HUIString&) const override { return true; }
-    unsigned int entityChanged(const HUISYSTEM::HUISwitch&, SwitchReason) override { return 0; }
-    unsigned int entityChanged(const HUISYSTEM::HUIFader&, FaderReason) override { return 0; }
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason) override { return 0; }
     unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
-    unsigned int setTapTempoObject(TavrinHUITapTempo*) override { return 0; }
-    unsigned int setPowerSave(bool) override { return 0; }
-    unsigned int faderMoved(const HUISYSTEM::HUIFader&, bool& cancel) override
-    {
-        cancel = false;
-        return 0;
-    }
     unsigned int onTimer(unsigned int timerId, unsigned int count) override;
 
     unsigned int selSWStateChanged(const TavrinChInfo& ch, unsigned int stripNo, bool pressed) override;
@@ -54,8 +43,6 @@ public:
     HUISYSTEM::HUILed& labelLed() { return m_Label; }
 
 private:
-    unsigned int writeSelectedChannel(const TavrinChInfo& ch);
-
     TavrinChStripCollection* m_pCollection;
     unsigned int m_BankKind;
     bool m_SendsOn;

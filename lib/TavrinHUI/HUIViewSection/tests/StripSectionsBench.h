@@ -9,6 +9,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISubCPU.h"
+#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_InputElements.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
@@ -19,11 +20,39 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QObject>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace stripsections {
+
+// Stands in for the GUI: records the panel events that reach it as
+// "press route.category.sub.index" and "turn ... ticks [held]".
+class RecordingGui : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (!UIWidgets::HUIEvent::isPanelType(e->type())) {
+            return QObject::event(e);
+        }
+        const UIWidgets::PanelId id = static_cast<UIWidgets::HUIEvent*>(e)->panelId();
+        const std::string where = std::to_string(id.route()) + "." + std::to_string(id.category()) + "." +
+                                  std::to_string(id.subCategory()) + "." + std::to_string(id.index());
+        if (e->type() == UIWidgets::HUIButtonEvent::ButtonPress) {
+            events.push_back("press " + where);
+        } else if (e->type() == UIWidgets::HUIButtonEvent::ButtonRelease) {
+            events.push_back("release " + where);
+        } else if (e->type() == UIWidgets::HUIEncoderEvent::EncoderTick) {
+            const auto* turn = static_cast<UIWidgets::HUIEncoderEvent*>(e);
+            events.push_back("turn " + where + " " + std::to_string(turn->delta()) + (turn->isPressed() ? " held" : ""));
+        }
+        return true;
+    }
+    std::vector<std::string> events;
+};
 
 class SectionBench : public testing::Test {
 protected:

@@ -7,7 +7,6 @@
 
 #include "ModelFramework/mmsf_ModelDataAdapter.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
-#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/HUIEventSenderCore.h"
 #include "UI/PLIO/AppEncoder.h"
 #include "UI/PLIO/AppLcd.h"
@@ -15,8 +14,6 @@
 #include "UI/PLIO/tests/AppExchange.h"
 
 #include "StripSectionsBench.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -142,20 +139,14 @@ TEST_F(BankKeys, AKeyHeldFor30msChoosesItsBankAndAShortTapNothing)
     EXPECT_EQ(0u, bank());
     elapse(1);
     EXPECT_EQ(3u, bank());
-    EXPECT_EQ(0xFFFFFFFFu, colour("PNCOM/Input1"));
-    EXPECT_EQ(0xFFFFFFFFu, colour("PNCOM/Input2"));
-    EXPECT_EQ(0u, colour("PNCOM/Output"));
     press("PNCOM/Input2", false);
     press("PNCOM/Input1", false);
 
-    // Input2 and Output: Custom, both lit.
+    // Input2 and Output: Custom.
     press("PNCOM/Output", true);
     press("PNCOM/Input2", true);
     elapse(30);
     EXPECT_EQ(4u, bank());
-    EXPECT_EQ(0u, colour("PNCOM/Input1"));
-    EXPECT_EQ(0xFFFFFFFFu, colour("PNCOM/Input2"));
-    EXPECT_EQ(0xFFFFFFFFu, colour("PNCOM/Output"));
     press("PNCOM/Output", false);
     press("PNCOM/Input2", false);
 
@@ -166,6 +157,20 @@ TEST_F(BankKeys, AKeyHeldFor30msChoosesItsBankAndAShortTapNothing)
     elapse(30);
     EXPECT_EQ(4u, bank());
     EXPECT_EQ(0u, section->pressMask());
+}
+
+TEST_F(BankKeys, TheKeysLightForTheBankInUse)
+{
+    open(1);
+    const char* const lit[5] = {"#..", ".#.", "..#", "##.", ".##"};
+    for (unsigned int b = 0; b < 5; ++b) {
+        ASSERT_EQ(0u, set("ConsoleSetup", "FaderBank/SelectedBank", {}, JVariant(b)) & 0x80000000u);
+        std::string shown;
+        for (const char* key : {"PNCOM/Input1", "PNCOM/Input2", "PNCOM/Output"}) {
+            shown += colour(key) == 0xFFFFFFFFu ? '#' : '.';
+        }
+        EXPECT_EQ(lit[b], shown) << b;
+    }
 }
 
 TEST_F(BankKeys, TheRackHasAKeyPerBank)
@@ -192,6 +197,16 @@ TEST_F(BankKeys, TheRackHasAKeyPerBank)
     EXPECT_EQ(0u, section->pressMask());
 }
 
+TEST_F(BankKeys, FinalizedTheKeysChooseNothing)
+{
+    open(1);
+    EXPECT_EQ(0u, section->finalize());
+    press("PNCOM/Input1", true);
+    elapse(40);
+    press("PNCOM/Input1", false);
+    EXPECT_EQ(2u, bank());
+}
+
 TEST_F(BankKeys, ALockedConsoleIgnoresTheKeys)
 {
     open(1);
@@ -204,41 +219,6 @@ TEST_F(BankKeys, ALockedConsoleIgnoresTheKeys)
     ASSERT_EQ(0u, set("Volatile", "ConsoleLock/Lock", {}, kUnlocked) & 0x80000000u);
 }
 
-// Stands in for the GUI: records the panel events that reach it.
-class RecordingGui : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (!UIWidgets::HUIEvent::isPanelType(e->type())) {
-            return QObject::event(e);
-        }
-        const auto* panel = static_cast<UIWidgets::HUIEvent*>(e);
-        const UIWidgets::PanelId id = panel->panelId();
-        const std::string where = std::to_string(id.route()) + "." + std::to_string(id.category()) + "." +
-                                  std::to_string(id.index());
-        if (e->type() == UIWidgets::HUIButtonEvent::ButtonPress) {
-            events.push_back("press " + where);
-        } else if (e->type() == UIWidgets::HUIButtonEvent::ButtonRelease) {
-            events.push_back("release " + where);
-        } else if (e->type() == UIWidgets::HUIEncoderEvent::EncoderTick) {
-            const auto* turn = static_cast<UIWidgets::HUIEncoderEvent*>(e);
-            events.push_back("turn " + where + " " + std::to_string(turn->delta()) + (turn->isPressed() ? " held" : ""));
-        }
-        return true;
-    }
-    std::vector<std::string> events;
-};
-
-QCoreApplication& displayGuiApp()
-{
-    static int argc = 1;
-    static char name[] = "displaysection";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
-
 // The touch-screen keys and knobs registered by hand, so a knob can be
 // turned as its board's encoder application reports it.
 class DisplayKeys : public stripsections::SectionBench {
@@ -249,7 +229,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        (void)displayGuiApp();
+        (void)viewsectiontest::coreApp();
         gui.setObjectName("GUISystem");
         UIWidgets::HUIEventSenderCore::getInstance().reset();
         ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));
@@ -274,7 +254,7 @@ protected:
             pushes[k] = switches.getElement(static_cast<unsigned char>(4 + k));
             ASSERT_EQ(0, HUISYSTEM::_registElements(m_Board.c_str(), knobs[k],
                                                     {encoders.getElement(static_cast<unsigned char>(k), 12, 1),
-                                                     pushes[k]}));
+                                                     pushes[k], &touches[k]}));
         }
         lcd = lcds.getElement(0);
         ASSERT_EQ(0, HUISYSTEM::_registElements(m_Board.c_str(), "MainLCD", {lcd}));
@@ -304,12 +284,13 @@ protected:
         return out;
     }
 
-    RecordingGui gui;
+    stripsections::RecordingGui gui;
     PLIO::AppSwitch switches{16};
     PLIO::AppEncoder encoders{5};
     PLIO::AppLcd lcds{1};
     paneltest::RecordingLed leds[4];
     HUISYSTEM::AppSwitchElement* pushes[5] = {};
+    HUISYSTEM::AppTouchElement touches[5];
     HUISYSTEM::AppLcdElement* lcd = nullptr;
     std::unique_ptr<TavrinHUIViewSectionDISPLAY> section;
 
@@ -325,8 +306,8 @@ TEST_F(DisplayKeys, KeysAndKnobsReachTheGuiAsPanelEvents)
     tap(board + "Shift");
     press(board + "Library", true);
     press(board + "Menu", true);
-    EXPECT_EQ((std::vector<std::string>{"press 0.4.0", "release 0.4.0", "press 0.7.0", "release 0.7.0",
-                                        "press 0.5.0", "press 0.6.0"}),
+    EXPECT_EQ((std::vector<std::string>{"press 0.4.0.0", "release 0.4.0.0", "press 0.7.0.0", "release 0.7.0.0",
+                                        "press 0.5.0.0", "press 0.6.0.0"}),
               delivered());
     press(board + "Library", false);
     press(board + "Menu", false);
@@ -338,8 +319,14 @@ TEST_F(DisplayKeys, KeysAndKnobsReachTheGuiAsPanelEvents)
     pressKnob(0, false);
     turn(3, -1);
     const std::vector<std::string> events = delivered();
-    EXPECT_EQ((std::vector<std::string>{"press 2.8.0", "turn 2.8.0 2 held", "release 2.8.0", "turn 0.12.2 -1"}),
+    EXPECT_EQ((std::vector<std::string>{"press 2.8.0.0", "turn 2.8.0.0 2 held", "release 2.8.0.0", "turn 0.12.0.2 -1"}),
               events);
+
+    // A touch alone posts nothing.
+    (void)touches[1].notify(true);
+    (void)touches[1].notify(false);
+    tree.notify();
+    EXPECT_TRUE(delivered().empty());
 
     // Locked: nothing at all.
     ASSERT_EQ(0u, set("Volatile", "ConsoleLock/Lock", {}, kLocked) & 0x80000000u);
@@ -349,6 +336,13 @@ TEST_F(DisplayKeys, KeysAndKnobsReachTheGuiAsPanelEvents)
     pressKnob(2, false);
     EXPECT_TRUE(delivered().empty());
     ASSERT_EQ(0u, set("Volatile", "ConsoleLock/Lock", {}, kUnlocked) & 0x80000000u);
+}
+
+TEST_F(DisplayKeys, WithoutAModelTheKeysAreOnTheCommonBoard)
+{
+    open(0);
+    tap("PNCOM/Menu");
+    EXPECT_EQ((std::vector<std::string>{"press 0.6.0.0", "release 0.6.0.0"}), delivered());
 }
 
 TEST_F(DisplayKeys, KeyLedsShowTheTwelveStatesTheGuiWrites)

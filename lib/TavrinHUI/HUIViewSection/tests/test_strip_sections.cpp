@@ -8,13 +8,10 @@
 #include "TavrinHUI/TavrinHUIChStripCollectionFactory.h"
 #include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
-#include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/HUIEventSenderCore.h"
 
 #include "StripSectionsBench.h"
 #include "zqtest/LogCapture.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +120,8 @@ TEST_F(StripSections, AZq6UsesItsThreeBoardsAndThreeNameDisplays)
     EXPECT_FALSE(oled.told("3 popup on"));
     EXPECT_EQ(9u, s.strip(0).sendsTarget());
     EXPECT_EQ(9u, s.strip(23).sendsTarget());
+    // Only the bank's strips take the target; the model has no strip 24.
+    EXPECT_EQ(0u, s.strip(24).sendsTarget());
     EXPECT_EQ(std::string("/Mixing/StMix:0/Label:0/Name:0"),
               s.parameterName(TavrinHUIViewSectionChStrip::SLOT_TARGET_NAME).c_str());
 
@@ -138,6 +137,21 @@ TEST_F(StripSections, AZq6UsesItsThreeBoardsAndThreeNameDisplays)
     EXPECT_EQ(0u, s.setSendsOnFaderMode(false, 0));
     EXPECT_TRUE(oled.told("2 popup off"));
     EXPECT_EQ(0u, s.strip(0).sendsTarget());
+    // The name displays follow the selected brightness bank.
+    const std::string bank0 = "/StaticSetup/Brightness:0/Bank:0/NameBrightness:0";
+    const std::string bank1 = "/StaticSetup/Brightness:0/Bank:1/NameBrightness:0";
+    EXPECT_EQ(bank0, s.nameDisplay(0).parameterName(0).c_str());
+    ASSERT_EQ(0u, set("StaticSetup", "Brightness/Select", {}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
+    for (unsigned int d = 0; d < 3; ++d) {
+        EXPECT_EQ(bank1, s.nameDisplay(d).parameterName(0).c_str()) << d;
+    }
+    ASSERT_EQ(0u, set("StaticSetup", "Brightness/Select", {}, JVariant(static_cast<unsigned char>(0))) & 0x80000000u);
+    EXPECT_EQ(bank0, s.nameDisplay(2).parameterName(0).c_str());
+
+    // The mute-group masters reach the model's strips.
+    EXPECT_EQ(0u, s.setMuteGroupMaster(5));
+    EXPECT_EQ(5u, s.strip(0).muteMasterMask());
+    EXPECT_EQ(5u, s.strip(23).muteMasterMask());
 }
 
 TEST_F(StripSections, AZq4StartsOnTheThirdBoard)
@@ -311,6 +325,23 @@ TEST_F(StripSections, HoldingOneSelFor180msAndPressingItsNeighbourLinksThemAfter
     EXPECT_FALSE(links.isStereoLink(in2));
     partnerHalf();
 
+    // A channel linked elsewhere leaves its partner for the new one.
+    const auto gesture = [&](const char* firstKey, const char* secondKey) {
+        press(firstKey, true);
+        elapse(180);
+        press(secondKey, true);
+        elapse(300);
+        press(secondKey, false);
+        press(firstKey, false);
+    };
+    gesture("PNFD8_1/Sel3", "PNFD8_1/Sel4");
+    partnerHalf();
+    ASSERT_TRUE(links.isStereoLink(in3));
+    gesture("PNFD8_1/Sel4", "PNFD8_1/Sel5");
+    EXPECT_FALSE(links.isStereoLink(in2));
+    ASSERT_EQ(0u, links.getStereoLinkPair(in3, partner));
+    EXPECT_EQ(TavrinChInfo(3, 4, false), partner);
+
     // Mix buses 1 and 2 are no pair: the partner press ends the gesture.
     TavrinHUIViewSectionChStrip& outputs = strips(FaderBank::Output);
     (void)s.hide();
@@ -459,33 +490,6 @@ TEST_F(MasterStrip, SelWritesOnThePressOnly)
     EXPECT_EQ(mix.toData(), selected());
 }
 
-// Stands in for the GUI: records the button events of the Edit keys.
-class EditKeyGui : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == UIWidgets::HUIButtonEvent::ButtonPress ||
-            e->type() == UIWidgets::HUIButtonEvent::ButtonRelease) {
-            const UIWidgets::PanelId id = static_cast<UIWidgets::HUIEvent*>(e)->panelId();
-            events.push_back(std::string(e->type() == UIWidgets::HUIButtonEvent::ButtonPress ? "press " : "release ") +
-                             std::to_string(id.subCategory()) + "." + std::to_string(id.index()));
-            return true;
-        }
-        return QObject::event(e);
-    }
-    std::vector<std::string> events;
-};
-
-QCoreApplication& editKeyApp()
-{
-    static int argc = 1;
-    static char name[] = "fxsection";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
-
 class EffectStrips : public StripSections {
 protected:
     void openFx()
@@ -505,6 +509,24 @@ TEST_F(EffectStrips, ABurstSelectsTheFirstChannelOnly)
     openFx();
     EXPECT_EQ(fx1, fx->strip(0).chInfo());
     EXPECT_EQ(fx2, fx->strip(1).chInfo());
+    EXPECT_EQ(0u, fx->setSendsOnFaderMode(true, 16));
+    EXPECT_EQ(16u, fx->strip(1).sendsTarget());
+    EXPECT_EQ(0u, fx->setSendsOnFaderMode(true, 17));
+    EXPECT_EQ(0u, fx->strip(0).sendsTarget());
+    EXPECT_EQ(0u, fx->setMuteGroupMaster(2));
+    EXPECT_EQ(2u, fx->strip(1).muteMasterMask());
+    // A strip's SEL report selects on press and release alike, with its code.
+    EXPECT_EQ(0u, fx->selSWStateChanged(fx2, 1, true));
+    unsigned char code = 0;
+    EXPECT_EQ(fx2.toData(), selected(&code));
+    EXPECT_EQ(148, code);
+    select(TavrinChInfo(3, 0, false));
+    EXPECT_EQ(0u, fx->selSWStateChanged(fx1, 0, false));
+    EXPECT_EQ(fx1.toData(), selected(&code));
+    EXPECT_EQ(147, code);
+    EXPECT_EQ(0u, fx->selSWStateChanged(fx2, 2, true));
+    EXPECT_EQ(fx1.toData(), selected());
+    ASSERT_EQ(0u, set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(0u)) & 0x80000000u);
     EXPECT_EQ(0u, fx->selChMemoryChange(&fx1, 0));
     elapse(100);
     EXPECT_EQ(0u, fx->selChMemoryChange(&fx2, 1));
@@ -546,15 +568,16 @@ TEST_F(EffectStrips, RepeatsKeepTheHoldOff250msAfterTheLast)
 
 TEST_F(EffectStrips, EditKeysGoToTheGuiOnly)
 {
-    (void)editKeyApp();
-    EditKeyGui gui;
+    (void)viewsectiontest::coreApp();
+    stripsections::RecordingGui gui;
     UIWidgets::HUIEventSenderCore::getInstance().reset();
     ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));
     openFx();
     tap("PNCOM/FX2Edit");
     tap("PNCOM/FX1Edit");
     QCoreApplication::sendPostedEvents(&gui);
-    EXPECT_EQ((std::vector<std::string>{"press 2.1", "release 2.1", "press 2.0", "release 2.0"}), gui.events);
+    EXPECT_EQ((std::vector<std::string>{"press 0.0.2.1", "release 0.0.2.1", "press 0.0.2.0", "release 0.0.2.0"}),
+              gui.events);
     EXPECT_EQ(0u, selected());
     EXPECT_EQ(0u, tree.get("ConsoleStatus", "PanelLEDState/Edit", {0, 1}).toUInt32());
     EXPECT_EQ(0u, colour("PNCOM/FX2Edit"));
@@ -579,6 +602,90 @@ TEST_F(EffectStrips, WithoutACollectionTheRequestIsLoggedAndTheHoldOffRuns)
               out.find("[E] TavrinHUIViewSectionFX::selChMemoryChange() - no valid model collection data !!!\n"));
     EXPECT_TRUE(lone.holdOff());
     EXPECT_EQ(0u, selected());
+}
+
+}  // namespace
+
+namespace {
+
+unsigned int sectionLitSegments(TAVRIN::TavrinHUIChStrip& strip)
+{
+    unsigned int lit = 0;
+    for (const Expression::ColorFormat& c : strip.meterIndicator().pattern()) {
+        lit += (static_cast<unsigned int>(c) & 0xFFFFFFu) != 0 ? 1u : 0u;
+    }
+    return lit;
+}
+
+TEST_F(EffectStrips, EverySectionRefreshesItsStripMetersEvery40ms)
+{
+    openFx();
+    master.reset(new TavrinHUIViewSectionMaster());
+    (void)master->setParent(&tree.system);
+    (void)master->setChStripCollection(collection.get());
+    ASSERT_EQ(0u, master->initialize());
+    ASSERT_EQ(0u, master->faderBankChanged(FaderBank::Input1, true));
+    TavrinHUIViewSectionChStrip& bank = strips(FaderBank::Input1);
+    ASSERT_EQ(0u, set("Setup", "Meter/Input/Point", {}, JVariant(static_cast<unsigned char>(0))) & 0x80000000u);
+    ASSERT_EQ(0u, set("Setup", "Meter/Output/Point", {}, JVariant(static_cast<unsigned char>(0))) & 0x80000000u);
+    elapse(40);
+    TAVRIN::TavrinHUIChStrip* const shown[] = {&bank.strip(3), &fx->strip(1), &master->strip()};
+    viewsectiontest::MeterPoolValues pool;
+    for (TAVRIN::TavrinHUIChStrip* strip : shown) {
+        ASSERT_NE(static_cast<unsigned int>(TAVRIN::TavrinMeterPool::kNoCategory), strip->meter1().category);
+        pool.set(strip->meter1().category, strip->meter1().index, 123);
+        if (strip->stereoMeter()) {
+            pool.set(strip->meter2().category, strip->meter2().index, 123);
+        }
+        EXPECT_EQ(0u, sectionLitSegments(*strip));
+    }
+    elapse(40);
+    for (TAVRIN::TavrinHUIChStrip* strip : shown) {
+        EXPECT_EQ(3u, sectionLitSegments(*strip)) << strip->chInfo().getCategory();
+    }
+    // A hidden bank section leaves the shared meters to the one shown.
+    (void)bank.hide();
+    pool.set(bank.strip(3).meter1().category, bank.strip(3).meter1().index, 90);
+    elapse(80);
+    EXPECT_EQ(3u, sectionLitSegments(bank.strip(3)));
+}
+
+}  // namespace
+
+namespace {
+
+// Every element a section binds is on its board: a name missing from a
+// board's table would leave a part of the panel silently dead.
+TEST_F(StripSections, EveryElementTheSectionsBindIsOnItsBoard)
+{
+    open(1);
+    board(TAVRIN::HUI_PLCOM);
+    std::vector<std::string> names;
+    for (unsigned int b = 1; b <= 4; ++b) {
+        for (unsigned int k = 1; k <= 8; ++k) {
+            for (const char* part : {"Sel", "Cue", "Meter", "On", "CHColor", "Fader"}) {
+                names.push_back("PNFD8_" + std::to_string(b) + "/" + part + std::to_string(k));
+            }
+        }
+    }
+    for (const char* name : {"CHName1", "CHName2", "CHName3", "CHName4", "SelMaster", "CueMaster", "MeterMaster",
+                             "OnMaster", "MasterCHColor", "FaderMaster", "MasterLabel", "FX1Edit", "FX1Cue", "FX1On",
+                             "MeterFX1", "LevelFXKnob1", "LevelFX1", "FX2Edit", "FX2Cue", "FX2On", "MeterFX2",
+                             "LevelFXKnob2", "LevelFX2", "Input1", "Input2"}) {
+        names.push_back(std::string("PNCOM/") + name);
+    }
+    for (const char* board : {"PNCOM/", "PLCOM/"}) {
+        for (const char* name : {"MuteInput", "MuteFX", "Home", "Menu", "Library", "Shift", "Razuv&Azod", "UDefKnobA",
+                                 "UDefKnobB", "UDefKnobC", "UDefKnobD", "MainLCD", "Output"}) {
+            names.push_back(std::string(board) + name);
+        }
+    }
+    for (const char* name : {"PLCOM/Input", "PLCOM/Group", "PLCOM/Custom"}) {
+        names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        EXPECT_FALSE(elements(name).empty()) << name;
+    }
 }
 
 }  // namespace
