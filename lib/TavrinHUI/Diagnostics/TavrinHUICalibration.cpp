@@ -2,6 +2,7 @@
 
 #include "TavrinCore/TavrinFactoryPresetOperator.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIElementNameTables.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIInputOwner.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISubCPU.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
@@ -146,22 +147,13 @@ bool TavrinHUICalibration::succeeded(const Status& s) const
 
 void TavrinHUICalibration::buildFaderStatus()
 {
-    static const char* const kFaderNames[kFaderCount] = {
-        "PNCOM/FaderMaster",
-        "PNFD8_1/Fader1", "PNFD8_1/Fader2", "PNFD8_1/Fader3", "PNFD8_1/Fader4",
-        "PNFD8_1/Fader5", "PNFD8_1/Fader6", "PNFD8_1/Fader7", "PNFD8_1/Fader8",
-        "PNFD8_2/Fader1", "PNFD8_2/Fader2", "PNFD8_2/Fader3", "PNFD8_2/Fader4",
-        "PNFD8_2/Fader5", "PNFD8_2/Fader6", "PNFD8_2/Fader7", "PNFD8_2/Fader8",
-        "PNFD8_3/Fader1", "PNFD8_3/Fader2", "PNFD8_3/Fader3", "PNFD8_3/Fader4",
-        "PNFD8_3/Fader5", "PNFD8_3/Fader6", "PNFD8_3/Fader7", "PNFD8_3/Fader8",
-        "PNFD8_4/Fader1", "PNFD8_4/Fader2", "PNFD8_4/Fader3", "PNFD8_4/Fader4",
-        "PNFD8_4/Fader5", "PNFD8_4/Fader6", "PNFD8_4/Fader7", "PNFD8_4/Fader8"};
     static const char* const kBoardNames[5] = {"PNCOM", "PNFD8_1", "PNFD8_2", "PNFD8_3", "PNFD8_4"};
     m_faderStatus.assign(kFaderCount, Status());
     for (unsigned int i = 0; i < kFaderCount; ++i) {
         const TavrinHUISubCPU* board = findSubCPU(kBoardNames[boardOfFader(i)]);
         m_faderStatus[i].newFaderApp = board != nullptr && board->isNewFaderAppVersion();
-        m_faderStatus[i].element = getFaderElement(kFaderNames[i]);
+        const unsigned int number = i == 0 ? kTavrinMasterFaderNumber : i - 1;
+        m_faderStatus[i].element = getFaderElement(tavrinFaderElementName(number).c_str());
     }
 }
 
@@ -212,14 +204,12 @@ unsigned int TavrinHUICalibration::initializeCalibExec()
     m_progress = 1;
     m_motorOnly = false;
     buildFaderStatus();
-    static const char* const kSelNames[kFaderCount] = {
-        "SelMaster", "Sel1", "Sel2", "Sel3", "Sel4", "Sel5", "Sel6", "Sel7", "Sel8",
-        "Sel1", "Sel2", "Sel3", "Sel4", "Sel5", "Sel6", "Sel7", "Sel8",
-        "Sel1", "Sel2", "Sel3", "Sel4", "Sel5", "Sel6", "Sel7", "Sel8",
-        "Sel1", "Sel2", "Sel3", "Sel4", "Sel5", "Sel6", "Sel7", "Sel8"};
     m_selSwitches.clear();
     for (unsigned int i = 0; i < kFaderCount; ++i) {
-        m_selSwitches.push_back({kSelNames[i], isFaderInUse(i)});
+        // "SelMaster", then "Sel1" to "Sel8" of each board (the first
+        // eight switches of a fader board).
+        const char* name = i == 0 ? "SelMaster" : TavrinSwitchTable_FD8[channelOfFader(i)];
+        m_selSwitches.push_back({name, isFaderInUse(i)});
     }
     (void)setIndividualParameters(INDIVIDUAL_PARAM_DEFAULT, true, kAllFaders);
     m_operatorSwitches.clear();

@@ -3,17 +3,20 @@
 // every LED it drives.
 #include "TavrinHUI/Diagnostics/TavrinHUICalibration.h"
 
+#include "TavrinHUI/PanelSystem/TavrinHUIElementNameTables.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIInputOwner.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "jlib/jlib_log.h"
 
+#include <cstring>
 #include <string>
 
 namespace TAVRIN {
 
 namespace {
 
-const char* const kCalibBoardPrefix[5] = {"PNCOM/", "PNFD8_1/", "PNFD8_2/", "PNFD8_3/", "PNFD8_4/"};
+// Board 0 is "PNCOM/", 1 to 4 the fader boards, as in the board table.
+const char* const* const kCalibBoardPrefix = SubCpuTable;
 const char kCalibUnknownBoard[] = "Unknown";
 
 const char* const kCalibOperatorKeys[12] = {"Tap",  "FX2",  "FX1",  "Aux9/10", "Aux19/20", "Aux3",
@@ -32,18 +35,20 @@ void appendSeries(std::vector<std::string>& out, const std::string& stem, unsign
     }
 }
 
-// The master-section keys the calibration swallows (46 names, no
-// "UDefKeyB").
+bool isCalibSelKey(const char* name)
+{
+    return std::strncmp(name, "Sel", 3) == 0 && name[3] >= '1' && name[3] <= '8' && name[4] == '\0';
+}
+
+// The master-section keys the calibration swallows: every switch but
+// "SelMaster" (taken first) and "UDefKeyB".
 std::vector<std::string> calibCommonKeys()
 {
-    std::vector<std::string> out = {"SelStIn1", "CueStIn1", "OnStIn1", "SelStIn2", "CueStIn2", "OnStIn2",
-                                    "CueMaster", "OnMaster", "Library", "Home", "Shift", "Menu",
-                                    "Input1", "Input2", "Output"};
-    appendSeries(out, "Aux", 1, 8);
-    for (const char* n : {"Aux9/10", "Aux11/12", "Aux13/14", "Aux15/16", "Aux17/18", "Aux19/20", "FX1", "FX2", "Tap",
-                          "UDefKeyA", "UDefKeyC", "UDefKeyD", "UDefKeyE", "UDefKeyF", "MuteInput", "MuteFX",
-                          "FX1Edit", "FX1Cue", "FX1On", "FX2Edit", "FX2Cue", "FX2On", "CueClear"}) {
-        out.push_back(n);
+    std::vector<std::string> out;
+    for (const char* name : TavrinSwitchTable_PNCOM) {
+        if (std::strcmp(name, "SelMaster") != 0 && std::strcmp(name, "UDefKeyB") != 0) {
+            out.push_back(name);
+        }
     }
     return out;
 }
@@ -75,26 +80,12 @@ std::vector<HUISYSTEM::HUIString> calibObservedElements()
 // The master-section LEDs allLedOff darkens before "SelMaster" (140).
 std::vector<std::string> calibCommonLeds()
 {
-    std::vector<std::string> out = {"MasterCHColor", "MasterLabel", "SelStIn1", "CueStIn1", "OnStIn1", "SelStIn2",
-                                    "CueStIn2", "OnStIn2", "CueMaster", "OnMaster", "Library", "Home", "Shift",
-                                    "Menu", "Input1", "Input2", "Output"};
-    appendSeries(out, "Aux", 1, 8);
-    for (const char* n : {"Aux9/10", "Aux11/12", "Aux13/14", "Aux15/16", "Aux17/18", "Aux19/20", "FX1", "FX2", "Tap",
-                          "UDefKeyA", "UDefKeyB", "UDefKeyC", "UDefKeyD", "UDefKeyE", "UDefKeyF", "MuteInput",
-                          "MuteFX", "FX1Edit", "FX1Cue", "FX1On", "FX2Edit", "FX2Cue", "FX2On", "CueClear"}) {
-        out.push_back(n);
+    std::vector<std::string> out;
+    for (unsigned int i = 0; i < TavrinLedTable_PNCOM_Num; ++i) {
+        if (std::strcmp(TavrinLedTable_PNCOM[i], "SelMaster") != 0) {
+            out.push_back(TavrinLedTable_PNCOM[i]);
+        }
     }
-    appendSeries(out, "MeterStIn1_", 1, 3);
-    appendSeries(out, "MeterStIn2_", 1, 3);
-    appendSeries(out, "LevelStIn1_", 1, 13);
-    appendSeries(out, "LevelStIn2_", 1, 13);
-    appendSeries(out, "MeterFX1_", 1, 3);
-    appendSeries(out, "MeterFX2_", 1, 3);
-    appendSeries(out, "LevelFX1_", 1, 13);
-    appendSeries(out, "LevelFX2_", 1, 13);
-    appendSeries(out, "MeterMaster_", 1, 3);
-    appendSeries(out, "MeterStereoL_", 1, 12);
-    appendSeries(out, "MeterStereoR_", 1, 12);
     return out;
 }
 
@@ -391,16 +382,10 @@ unsigned int TavrinHUICalibration::allLedOff()
     }
     (void)indivLedColor("PNCOM/SelMaster", off);
     for (unsigned int b = 1; b <= 4; ++b) {
-        std::vector<std::string> leds;
-        const std::string prefix = kCalibBoardPrefix[b];
-        appendSeries(leds, prefix + "Cue", 1, 8);
-        appendSeries(leds, prefix + "Meter", 1, 8, "_1");
-        appendSeries(leds, prefix + "Meter", 1, 8, "_2");
-        appendSeries(leds, prefix + "Meter", 1, 8, "_3");
-        appendSeries(leds, prefix + "On", 1, 8);
-        appendSeries(leds, prefix + "CHColor", 1, 8);
-        for (const std::string& led : leds) {
-            (void)indivLedColor(led.c_str(), off);
+        for (const char* led : TavrinLedTable_FD8) {
+            if (!isCalibSelKey(led)) {
+                (void)indivLedColor((std::string(kCalibBoardPrefix[b]) + led).c_str(), off);
+            }
         }
     }
     for (unsigned int b = getPanelCpuIndex(); b <= 4; ++b) {
