@@ -250,10 +250,15 @@ private:
     bool succeeded(const Status& s) const;
     const char* operatorKeyName(unsigned int index) const;
     Status* statusOf(HUISYSTEM::IHUIElement& element);
+    unsigned int itemAddress(unsigned int index, unsigned int item, const char* caller,
+                             MMSFUNC::MMSAddress& address) const;
     unsigned int writeItem(unsigned int index, unsigned int item, unsigned int value);
     bool readItem(unsigned int calibIndex, unsigned int item, unsigned int& value);
     unsigned int driveTimeoutTicks(const Status& s) const;
     void sendRecord(Status& s, unsigned char* record);
+    // Working copies of a set pair: [0] the old format, [1] the new.
+    static void copySetPair(const unsigned char* oldSet, const unsigned char* newSet,
+                            unsigned char (&copies)[2][kIndivParamSize]);
 
     int m_phase;
     int m_motorState;

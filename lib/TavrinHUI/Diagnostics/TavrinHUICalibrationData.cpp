@@ -61,43 +61,37 @@ unsigned int TavrinHUICalibration::setFaderCalibAddressList()
     return result;
 }
 
-unsigned int TavrinHUICalibration::setFaderCalibrationInfoMMS(unsigned int index, unsigned int item,
-                                                              unsigned int value)
+unsigned int TavrinHUICalibration::itemAddress(unsigned int index, unsigned int item, const char* caller,
+                                               MMSFUNC::MMSAddress& address) const
 {
     if (item >= m_calibAddress.size()) {
-        J_DEVICELOG("[E] TavrinHUICalibration::setFaderCalibrationInfoMMS() - invalid index [%d]\n",
-                    static_cast<int>(item));
+        J_DEVICELOG("[E] TavrinHUICalibration::%s() - invalid index [%d]\n", caller, static_cast<int>(item));
         return kFail;
     }
     if (!m_calibAddress[item].isValid()) {
         return kFail;
     }
-    MMSFUNC::MMSAddress address = m_calibAddress[item];
-    const unsigned int result = address.setCh(1, index);
-    if (result != 0) {
-        return result;
-    }
-    return address.setValue(JVariant(value), 0, 1, 0, 0);
+    address = m_calibAddress[item];
+    return address.setCh(1, index);
+}
+
+unsigned int TavrinHUICalibration::setFaderCalibrationInfoMMS(unsigned int index, unsigned int item,
+                                                              unsigned int value)
+{
+    MMSFUNC::MMSAddress address;
+    const unsigned int result = itemAddress(index, item, "setFaderCalibrationInfoMMS", address);
+    return result != 0 ? result : address.setValue(JVariant(value), 0, 1, 0, 0);
 }
 
 unsigned int TavrinHUICalibration::getFaderCalibrationInfoMMS(unsigned int index, unsigned int item, JVariant& value)
 {
-    if (item >= m_calibAddress.size()) {
-        J_DEVICELOG("[E] TavrinHUICalibration::getFaderCalibrationInfoMMS() - invalid index [%d]\n",
-                    static_cast<int>(item));
-        return kFail;
+    MMSFUNC::MMSAddress address;
+    const unsigned int result = itemAddress(index, item, "getFaderCalibrationInfoMMS", address);
+    if (result == 0) {
+        value = JVariant();
+        (void)address.getValue(value);
     }
-    if (!m_calibAddress[item].isValid()) {
-        return kFail;
-    }
-    MMSFUNC::MMSAddress address = m_calibAddress[item];
-    const unsigned int result = address.setCh(1, index);
-    if (result != 0) {
-        return result;
-    }
-    value = JVariant();
-    (void)address.getValue(value);
-    return 0;
+    return result;
 }
 
 unsigned int TavrinHUICalibration::writeItem(unsigned int index, unsigned int item, unsigned int value)
@@ -205,8 +199,7 @@ unsigned int TavrinHUICalibration::reflectionADCalibData()
 unsigned int TavrinHUICalibration::setStartUpIndividualParameters()
 {
     unsigned char records[2][kIndivParamSize];
-    std::copy(individualParameter_Default0, individualParameter_Default0 + kIndivParamSize, records[0]);
-    std::copy(individualParameter_Default1, individualParameter_Default1 + kIndivParamSize, records[1]);
+    copySetPair(individualParameter_Default0, individualParameter_Default1, records);
     for (Status& s : m_faderStatus) {
         if (s.element == nullptr || s.duty[0] + s.duty[1] == 0) {
             continue;

@@ -19,6 +19,13 @@ const unsigned int kCalibSearchTickMs = 250;
 
 }  // namespace
 
+void TavrinHUICalibration::copySetPair(const unsigned char* oldSet, const unsigned char* newSet,
+                                       unsigned char (&copies)[2][kIndivParamSize])
+{
+    std::copy(oldSet, oldSet + kIndivParamSize, copies[0]);
+    std::copy(newSet, newSet + kIndivParamSize, copies[1]);
+}
+
 void TavrinHUICalibration::sendRecord(Status& s, unsigned char* record)
 {
     if (s.element != nullptr) {
@@ -103,8 +110,7 @@ unsigned int TavrinHUICalibration::updateStatusForADCalib(HUISYSTEM::IHUIElement
 unsigned int TavrinHUICalibration::setIndividualParameters(unsigned char type, bool initDuty, unsigned int index)
 {
     unsigned char copies[2][kIndivParamSize];
-    std::copy(getIndivParam(type, false), getIndivParam(type, false) + kIndivParamSize, copies[0]);
-    std::copy(getIndivParam(type, true), getIndivParam(type, true) + kIndivParamSize, copies[1]);
+    copySetPair(getIndivParam(type, false), getIndivParam(type, true), copies);
     unsigned char setMin[2][2] = {};
     unsigned char setMax[2][2] = {};
     for (int f = 0; f < 2; ++f) {
@@ -164,8 +170,7 @@ unsigned int TavrinHUICalibration::setIndividualParametersCollection(unsigned ch
         return 0;
     }
     unsigned char copies[2][kIndivParamSize];
-    std::copy(getIndivParam(type, false), getIndivParam(type, false) + kIndivParamSize, copies[0]);
-    std::copy(getIndivParam(type, true), getIndivParam(type, true) + kIndivParamSize, copies[1]);
+    copySetPair(getIndivParam(type, false), getIndivParam(type, true), copies);
     for (unsigned int i = 0; i < m_faderStatus.size(); ++i) {
         Status& s = m_faderStatus[i];
         if (!isSelected(i) || s.element == nullptr) {
@@ -187,8 +192,7 @@ unsigned int TavrinHUICalibration::setIndividualParametersCollection(unsigned ch
 unsigned int TavrinHUICalibration::setIndividualParametersPostCalib()
 {
     unsigned char copies[2][kIndivParamSize];
-    std::copy(individualParameter_Motor0, individualParameter_Motor0 + kIndivParamSize, copies[0]);
-    std::copy(individualParameter_Motor1, individualParameter_Motor1 + kIndivParamSize, copies[1]);
+    copySetPair(individualParameter_Motor0, individualParameter_Motor1, copies);
     for (unsigned int i = 0; i < m_faderStatus.size(); ++i) {
         Status& s = m_faderStatus[i];
         if (!isSelected(i) || s.element == nullptr) {
@@ -211,8 +215,7 @@ unsigned int TavrinHUICalibration::setIndividualParametersPostCalib()
 unsigned int TavrinHUICalibration::setFinishIndividualParameters()
 {
     unsigned char copies[2][kIndivParamSize];
-    std::copy(individualParameter_Default0, individualParameter_Default0 + kIndivParamSize, copies[0]);
-    std::copy(individualParameter_Default1, individualParameter_Default1 + kIndivParamSize, copies[1]);
+    copySetPair(individualParameter_Default0, individualParameter_Default1, copies);
     for (unsigned int i = 0; i < m_faderStatus.size(); ++i) {
         Status& s = m_faderStatus[i];
         if (!isSelected(i) || s.element == nullptr || !succeeded(s)) {

@@ -108,6 +108,58 @@ bool isFaceOf(HUISYSTEM::IUnknownElement* candidate, const char* faceName, HUISY
     return face != nullptr && static_cast<HUISYSTEM::IHUIElement*>(face) == &element;
 }
 
+// Which strip of the four fader boards an element is: "Sel1" to "Sel8" or
+// "Fader1" to "Fader8", every element of each stack.
+template <typename Face>
+bool findOnFaderBoards(const char* stem, const char* faceName, HUISYSTEM::IHUIElement& element,
+                       TavrinHUICalibration::tagElementState_t& state)
+{
+    for (unsigned int b = 1; b <= 4; ++b) {
+        for (int c = 0; c < 8; ++c) {
+            const std::string name = std::string(kCalibBoardPrefix[b]) + stem + std::to_string(c + 1);
+            HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name.c_str()));
+            if (stack == nullptr) {
+                continue;
+            }
+            for (HUISYSTEM::IUnknownElement* candidate : stack->getElements()) {
+                if (isFaceOf<Face>(candidate, faceName, element)) {
+                    state.board = kCalibBoardPrefix[b];
+                    state.channel = c;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Every LED element of a stack shows the colour, steady or blinking.
+void showCalibLed(const char* name, const Expression::ColorFormat& colour, int blink)
+{
+    HUISYSTEM::HUIEntityStack* stack = name != nullptr ? HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name)) : nullptr;
+    if (stack == nullptr) {
+        return;
+    }
+    for (HUISYSTEM::IUnknownElement* element : stack->getElements()) {
+        HUISYSTEM::ILEDElement* led =
+            element != nullptr ? element->getElementAs<HUISYSTEM::ILEDElement>("ILEDElement") : nullptr;
+        if (led != nullptr) {
+            (void)led->setColor(colour);
+            (void)led->setLedBlink(static_cast<HUISYSTEM::ILEDElement::LedBlinkType>(blink), false);
+        }
+    }
+}
+
+// The Cue (which 0) or On (1) LED of a fader record.
+std::string calibResultLedName(unsigned int index, unsigned int which)
+{
+    if (index == 0) {
+        return which == 0 ? "PNCOM/CueMaster" : "PNCOM/OnMaster";
+    }
+    return std::string(kCalibBoardPrefix[TavrinHUICalibration::boardOfFader(index)]) + (which == 0 ? "Cue" : "On") +
+           std::to_string(TavrinHUICalibration::channelOfFader(index) + 1);
+}
+
 }  // namespace
 
 const char* TavrinHUICalibration::operatorKeyName(unsigned int index) const
@@ -165,21 +217,8 @@ HUISYSTEM::ISwitchElement* TavrinHUICalibration::findSwitchElement(HUISYSTEM::IH
             return dynamic_cast<HUISYSTEM::ISwitchElement*>(&element);
         }
     }
-    for (unsigned int b = 1; b <= 4; ++b) {
-        for (int c = 0; c < 8; ++c) {
-            const std::string name = std::string(kCalibBoardPrefix[b]) + "Sel" + std::to_string(c + 1);
-            HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name.c_str()));
-            if (stack == nullptr) {
-                continue;
-            }
-            for (HUISYSTEM::IUnknownElement* candidate : stack->getElements()) {
-                if (isFaceOf<HUISYSTEM::ISwitchElement>(candidate, "ISwitchElement", element)) {
-                    state.board = kCalibBoardPrefix[b];
-                    state.channel = c;
-                    return dynamic_cast<HUISYSTEM::ISwitchElement*>(&element);
-                }
-            }
-        }
+    if (findOnFaderBoards<HUISYSTEM::ISwitchElement>("Sel", "ISwitchElement", element, state)) {
+        return dynamic_cast<HUISYSTEM::ISwitchElement*>(&element);
     }
     return nullptr;
 }
@@ -193,21 +232,8 @@ HUISYSTEM::IFaderElement* TavrinHUICalibration::findFaderElement(HUISYSTEM::IHUI
         state.channel = 0;
         return dynamic_cast<HUISYSTEM::IFaderElement*>(&element);
     }
-    for (unsigned int b = 1; b <= 4; ++b) {
-        for (int c = 0; c < 8; ++c) {
-            const std::string name = std::string(kCalibBoardPrefix[b]) + "Fader" + std::to_string(c + 1);
-            HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name.c_str()));
-            if (stack == nullptr) {
-                continue;
-            }
-            for (HUISYSTEM::IUnknownElement* candidate : stack->getElements()) {
-                if (isFaceOf<HUISYSTEM::IFaderElement>(candidate, "IFaderElement", element)) {
-                    state.board = kCalibBoardPrefix[b];
-                    state.channel = c;
-                    return dynamic_cast<HUISYSTEM::IFaderElement*>(&element);
-                }
-            }
-        }
+    if (findOnFaderBoards<HUISYSTEM::IFaderElement>("Fader", "IFaderElement", element, state)) {
+        return dynamic_cast<HUISYSTEM::IFaderElement*>(&element);
     }
     return nullptr;
 }
@@ -300,35 +326,13 @@ unsigned int TavrinHUICalibration::dbgOperateCalibration(HUISYSTEM::ISwitchEleme
 
 unsigned int TavrinHUICalibration::indivLedColor(const char* name, const Expression::ColorFormat& colour)
 {
-    HUISYSTEM::HUIEntityStack* stack = name != nullptr ? HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name)) : nullptr;
-    if (stack == nullptr) {
-        return 0;
-    }
-    for (HUISYSTEM::IUnknownElement* element : stack->getElements()) {
-        HUISYSTEM::ILEDElement* led =
-            element != nullptr ? element->getElementAs<HUISYSTEM::ILEDElement>("ILEDElement") : nullptr;
-        if (led != nullptr) {
-            (void)led->setColor(colour);
-            (void)led->setLedBlink(HUISYSTEM::ILEDElement::BLINK_NONE, false);
-        }
-    }
+    showCalibLed(name, colour, HUISYSTEM::ILEDElement::BLINK_NONE);
     return 0;
 }
 
 unsigned int TavrinHUICalibration::indivLedBlink(const char* name, const Expression::ColorFormat& colour)
 {
-    HUISYSTEM::HUIEntityStack* stack = name != nullptr ? HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name)) : nullptr;
-    if (stack == nullptr) {
-        return 0;
-    }
-    for (HUISYSTEM::IUnknownElement* element : stack->getElements()) {
-        HUISYSTEM::ILEDElement* led =
-            element != nullptr ? element->getElementAs<HUISYSTEM::ILEDElement>("ILEDElement") : nullptr;
-        if (led != nullptr) {
-            (void)led->setColor(colour);
-            (void)led->setLedBlink(static_cast<HUISYSTEM::ILEDElement::LedBlinkType>(1), false);
-        }
-    }
+    showCalibLed(name, colour, 1);
     return 0;
 }
 
@@ -346,32 +350,15 @@ unsigned int TavrinHUICalibration::setFaderCalibrationResultLed(unsigned int ind
     if (index >= kFaderCount) {
         return 0;
     }
-    std::string name;
-    if (index == 0) {
-        name = which == 0 ? "PNCOM/CueMaster" : "PNCOM/OnMaster";
-    } else {
-        name = std::string(kCalibBoardPrefix[boardOfFader(index)]) + (which == 0 ? "Cue" : "On") +
-               std::to_string(channelOfFader(index) + 1);
-    }
-    return indivLedColor(name.c_str(), Expression::ColorFormat(on ? kCalibOrange : 0u));
+    return indivLedColor(calibResultLedName(index, which).c_str(), Expression::ColorFormat(on ? kCalibOrange : 0u));
 }
 
 unsigned int TavrinHUICalibration::setFaderCalibrationResultLedBlink(unsigned int index, bool on, unsigned int which)
 {
-    if (!on) {
+    if (!on || index >= kFaderCount) {
         return setFaderCalibrationResultLed(index, false, which);
     }
-    if (index >= kFaderCount) {
-        return 0;
-    }
-    std::string name;
-    if (index == 0) {
-        name = which == 0 ? "PNCOM/CueMaster" : "PNCOM/OnMaster";
-    } else {
-        name = std::string(kCalibBoardPrefix[boardOfFader(index)]) + (which == 0 ? "Cue" : "On") +
-               std::to_string(channelOfFader(index) + 1);
-    }
-    return indivLedBlink(name.c_str(), Expression::ColorFormat(kCalibOrange));
+    return indivLedBlink(calibResultLedName(index, which).c_str(), Expression::ColorFormat(kCalibOrange));
 }
 
 unsigned int TavrinHUICalibration::allLedOff()
