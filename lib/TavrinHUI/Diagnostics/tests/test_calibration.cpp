@@ -138,8 +138,18 @@ TEST_F(CalibrationRun, FullCalibrationSurveysAgesSearchesMeasuresAndApplies)
     for (unsigned int point = 0; point < 4; ++point) {
         step(point == 0 ? 3 : point * 20 + 1, (point + 1) * 20);
         EXPECT_EQ(static_cast<int>(point), calib->adStep());
-        // The page confirms once the reading is in.
-        ASSERT_TRUE(turnUntil([&] { return calib->faderStatus()[17].adSurvey[point] == readings[point]; }, 100));
+        // The page confirms once every fader's reading is in.
+        ASSERT_TRUE(turnUntil(
+            [&] {
+                for (unsigned int i = 0; i < TavrinHUICalibration::kFaderCount; i = i == 0 ? 17 : i + 1) {
+                    const unsigned short want = i == 18 && point == 1 ? 100 : readings[point];
+                    if (calib->faderStatus()[i].adSurvey[point] != want) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            200));
         EXPECT_EQ(static_cast<int>(targets[point]), board(3).faderPosition(0));
     }
     step(81, 90);
