@@ -436,8 +436,12 @@ unsigned int TavrinHUIFaderIQC::setResultToMMS()
     return 0;
 }
 
-unsigned int TavrinHUIFaderIQC::dataChanged(const ModelFramework::IModelData& data, unsigned int)
+unsigned int TavrinHUIFaderIQC::dataChanged(const ModelFramework::IModelData& data, unsigned int kind)
 {
+    // A rebuilt model is no request of anybody's.
+    if (kind != ModelFramework::NOTIFY_VALUE_CHANGED) {
+        return 0;
+    }
     if (m_progressData != nullptr) {
         unsigned int err = 0;
         const JVariant value = m_progressData->value(false, nullptr, &err);

@@ -123,6 +123,7 @@ public:
         return VFaderIQCExec(static_cast<int>(id), argument);
     }
     unsigned int onTimer(unsigned int nowMs) override { return onVFaderIQCTimer(nowMs); }
+    using HUISYSTEM::HUIObject::onTimer;
 
     unsigned int setSubCPU(TavrinHUISubCPU* board);
     unsigned int setCurrentHUIObject(HUISYSTEM::HUIObject* object);
