@@ -379,3 +379,71 @@ TEST_F(FaderIqc, LeaveTurnsOffTheBoardsLedsAndRestoresTheDefaults)
     }
     EXPECT_EQ(IQC::commonParameter_Default1[13], system.board(TAVRIN::HUI_PNFD8_4).faderApplication()->commonParam(13));
 }
+
+TEST_F(FaderIqc, CommonSetsAndTimersOfTheRun)
+{
+    ASSERT_TRUE(enter("AgingCount=1\nAgingInterval=300\nPostAgingTime=500\nMaxSpeed=6\nDriveTimeout=2700\n")) << log;
+    PLIO::AppFader* fader = system.board(TAVRIN::HUI_PNFD8_4).faderApplication();
+    ASSERT_NE(nullptr, fader);
+    page(IQC::PROGRESS_START);
+    // Aging: the inspection set's drive time-out, the setting's speed.
+    EXPECT_EQ(6u, fader->commonParam(0));
+    EXPECT_EQ(5000u, fader->commonParam(13));
+    EXPECT_EQ(200u, iqc->timerInterval());
+    ASSERT_TRUE(runUntil([&] { return progress() == IQC::PROGRESS_MEASURING; })) << log;
+    // The start move at the set's own speed, then the measured drive.
+    EXPECT_EQ(7u, fader->commonParam(0));
+    EXPECT_EQ(400u, iqc->timerInterval());
+    ASSERT_TRUE(runUntil([&] { return iqc->measureCount() == 1; })) << log;
+    EXPECT_EQ(2700u, fader->commonParam(13));
+    ASSERT_TRUE(runUntil([&] { return progress() == IQC::PROGRESS_FINISHED; })) << log;
+}
+
+TEST_F(FaderIqc, StartPointZeroStartsAtTheBottom)
+{
+    ASSERT_TRUE(enter("AgingCount=0\nStartPoint=0\n")) << log;
+    page(IQC::PROGRESS_START);
+    EXPECT_EQ(100u, iqc->timerInterval());
+    ASSERT_TRUE(runUntil([&] { return progress() == IQC::PROGRESS_FINISHED; })) << log;
+    EXPECT_EQ(0u, isNG(0));
+}
+
+namespace {
+
+// A board whose fader application is version 1: the old record format.
+class FaderIqcOldBoard : public FaderIqc {
+protected:
+    void prepareBoards() override
+    {
+        for (unsigned char f = 0; f < 8; ++f) {
+            board().setMotor(f, zqtest::SubCpuBoard::Motor());
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(FaderIqcOldBoard, RunsWithTheOldRecords)
+{
+    ASSERT_TRUE(enter("AgingCount=1\nAgingInterval=300\nPostAgingTime=500\nDriveDuty=40\n")) << log;
+    // After the board's own start-up record.
+    ASSERT_TRUE(turnUntil([&] { return board().driveRecords(0).size() >= 2; }));
+    const zqtest::SubCpuBoard::DriveRecord entry = board().driveRecords(0).back();
+    // Minimum 35 % by the inspection's conversion in both bytes of a
+    // direction; no constant power.
+    EXPECT_EQ(91u, entry[4]);
+    EXPECT_EQ(91u, entry[6]);
+    EXPECT_EQ(91u, entry[11]);
+    EXPECT_EQ(91u, entry[13]);
+    EXPECT_EQ(0u, entry[0]);
+    EXPECT_EQ(0u, entry[20]);
+    ASSERT_TRUE(runToEnd()) << log;
+    EXPECT_EQ(0u, isNG(0));
+    // The measured drives: 40 % (103) as the one constant-power byte.
+    bool measured = false;
+    for (const zqtest::SubCpuBoard::DriveRecord& r : board().driveRecords(6)) {
+        measured = measured || r[0] == 103;
+    }
+    EXPECT_TRUE(measured);
+    EXPECT_EQ(3u, system.board(TAVRIN::HUI_PNFD8_4).faderApplication()->commonParam(1));
+}
