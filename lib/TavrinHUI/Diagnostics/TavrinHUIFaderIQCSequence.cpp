@@ -20,6 +20,32 @@ unsigned int seqChannel(unsigned int fader)
     return 25 + fader;
 }
 
+// The interface of the board's element "<stem>1" to "<stem>8" that is the
+// reporting element, with the key's or fader's place on the board.
+template <typename Face>
+Face* seqFindElement(const char* stem, const char* interfaceName, HUISYSTEM::IHUIElement& element,
+                     TavrinHUIFaderIQC::tagElementState_t* state)
+{
+    for (unsigned int i = 0; i < TavrinHUIFaderIQC::kFaders; ++i) {
+        HUISYSTEM::HUIEntityStack* stack =
+            HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(std::string(kSeqPrefix) + stem + std::to_string(i + 1)));
+        if (stack == nullptr) {
+            continue;
+        }
+        for (HUISYSTEM::IUnknownElement* unknown : stack->getElements()) {
+            Face* face = unknown != nullptr ? unknown->getElementAs<Face>(interfaceName) : nullptr;
+            if (face != nullptr && static_cast<HUISYSTEM::IHUIElement*>(face) == &element) {
+                if (state != nullptr) {
+                    state->boardPrefix = kSeqPrefix;
+                    state->index = static_cast<int>(i);
+                }
+                return face;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 unsigned int TavrinHUIFaderIQC::executionVFaderIQCCheck()
@@ -364,53 +390,13 @@ unsigned int TavrinHUIFaderIQC::setChStripSelLedOff()
 HUISYSTEM::ISwitchElement* TavrinHUIFaderIQC::findSwitchElement(HUISYSTEM::IHUIElement& element,
                                                                 tagElementState_t* state) const
 {
-    for (unsigned int i = 0; i < kFaders; ++i) {
-        HUISYSTEM::HUIEntityStack* stack =
-            HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(std::string(kSeqPrefix) + "Sel" + std::to_string(i + 1)));
-        if (stack == nullptr) {
-            continue;
-        }
-        for (HUISYSTEM::IUnknownElement* unknown : stack->getElements()) {
-            if (unknown == nullptr) {
-                continue;
-            }
-            HUISYSTEM::ISwitchElement* key = unknown->getElementAs<HUISYSTEM::ISwitchElement>("ISwitchElement");
-            if (key != nullptr && static_cast<HUISYSTEM::IHUIElement*>(key) == &element) {
-                if (state != nullptr) {
-                    state->boardPrefix = kSeqPrefix;
-                    state->index = static_cast<int>(i);
-                }
-                return key;
-            }
-        }
-    }
-    return nullptr;
+    return seqFindElement<HUISYSTEM::ISwitchElement>("Sel", "ISwitchElement", element, state);
 }
 
 HUISYSTEM::IFaderElement* TavrinHUIFaderIQC::findFaderElement(HUISYSTEM::IHUIElement& element,
                                                               tagElementState_t* state) const
 {
-    for (unsigned int i = 0; i < kFaders; ++i) {
-        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(
-            HUISYSTEM::HUIString(std::string(kSeqPrefix) + "Fader" + std::to_string(i + 1)));
-        if (stack == nullptr) {
-            continue;
-        }
-        for (HUISYSTEM::IUnknownElement* unknown : stack->getElements()) {
-            if (unknown == nullptr) {
-                continue;
-            }
-            HUISYSTEM::IFaderElement* fader = unknown->getElementAs<HUISYSTEM::IFaderElement>("IFaderElement");
-            if (fader != nullptr && static_cast<HUISYSTEM::IHUIElement*>(fader) == &element) {
-                if (state != nullptr) {
-                    state->boardPrefix = kSeqPrefix;
-                    state->index = static_cast<int>(i);
-                }
-                return fader;
-            }
-        }
-    }
-    return nullptr;
+    return seqFindElement<HUISYSTEM::IFaderElement>("Fader", "IFaderElement", element, state);
 }
 
 unsigned int TavrinHUIFaderIQC::elementStateChanged(HUISYSTEM::IHUIElement& element)
