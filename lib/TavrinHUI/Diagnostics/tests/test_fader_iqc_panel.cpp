@@ -198,7 +198,7 @@ TEST_F(FaderIqc, AFaderThatNeverArrivesFailsAtTheDriveTimeout)
 
 TEST_F(FaderIqc, AFaderAlreadyAtItsTargetWhileAgingIsExcluded)
 {
-    ASSERT_TRUE(enter("AgingCount=4\nAgingInterval=300\nPostAgingTime=100\n")) << log;
+    ASSERT_TRUE(enter("AgingCount=4\nAgingInterval=1000\nPostAgingTime=100\n")) << log;
     // Its sensor reads the down target whatever the knob does.
     zqtest::SubCpuBoard::Motor stuck;
     stuck.stuckAt = 20;
