@@ -447,3 +447,16 @@ TEST_F(FaderIqcOldBoard, RunsWithTheOldRecords)
     EXPECT_TRUE(measured);
     EXPECT_EQ(3u, system.board(TAVRIN::HUI_PNFD8_4).faderApplication()->commonParam(1));
 }
+
+TEST_F(FaderIqc, AStartDuringARunBeginsAgainWithTheFirstCycle)
+{
+    ASSERT_TRUE(enter("AgingCount=2\nAgingInterval=1000\nPostAgingTime=500\nDriveTimeout=3000\n")) << log;
+    page(IQC::PROGRESS_START);
+    ASSERT_TRUE(runUntil([&] { return iqc->agingCycle() == 1; }, 1000)) << log;
+    page(IQC::PROGRESS_START);
+    EXPECT_EQ(0, iqc->agingCycle());
+    EXPECT_EQ(IQC::STATE_AGING, iqc->state());
+    EXPECT_EQ(static_cast<unsigned int>(IQC::PROGRESS_AGING), progress());
+    ASSERT_TRUE(runUntil([&] { return progress() == IQC::PROGRESS_FINISHED; })) << log;
+    EXPECT_EQ(0u, isNG(0));
+}
