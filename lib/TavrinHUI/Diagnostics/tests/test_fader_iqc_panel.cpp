@@ -73,11 +73,13 @@ TEST_F(FaderIqc, EntryWithTheHeaderOnlySettingsSelectsAndParksEveryFader)
         EXPECT_EQ(10, board().faderPosition(static_cast<unsigned char>(i))) << i;
         // The inspection-default record, its minimum converted by the
         // inspection's own rule (34 % gives 88).
-        const std::vector<zqtest::SubCpuBoard::DriveRecord> records =
-            board().driveRecords(static_cast<unsigned char>(i));
-        ASSERT_FALSE(records.empty()) << i;
-        EXPECT_EQ(88u, records.back()[6]) << i;
-        EXPECT_EQ(0u, records.back()[10]) << i;
+        auto last = [&] {
+            const std::vector<zqtest::SubCpuBoard::DriveRecord> records =
+                board().driveRecords(static_cast<unsigned char>(i));
+            return records.empty() ? zqtest::SubCpuBoard::DriveRecord() : records.back();
+        };
+        EXPECT_TRUE(turnUntil([&] { return last()[6] == 88; }, 200)) << i;
+        EXPECT_EQ(0u, last()[10]) << i;
     }
     EXPECT_EQ(0, sim.badFrames());
 }
@@ -350,16 +352,20 @@ TEST_F(FaderIqc, IndividualSetToOneFaderWhateverItsSelection)
 {
     ASSERT_TRUE(enter("DriveDuty=35\n")) << log;
     select(3, false);
-    const size_t before = board().driveRecords(3).size();
     log += zqtest::captureLog(
         [&] { EXPECT_EQ(0u, iqc->setIndividualParameters(TAVRIN::VFADER_INDIVIDUAL_PARAM_IQC, 3, false)); });
-    ASSERT_TRUE(turnUntil([&] { return board().driveRecords(3).size() > before; }));
-    const zqtest::SubCpuBoard::DriveRecord r = board().driveRecords(3).back();
-    EXPECT_EQ(91u, r[10]);
+    // Records go out in order: the entry's first, then this one.
+    auto last = [&](unsigned char fader) {
+        const std::vector<zqtest::SubCpuBoard::DriveRecord> records = board().driveRecords(fader);
+        return records.empty() ? zqtest::SubCpuBoard::DriveRecord() : records.back();
+    };
+    ASSERT_TRUE(turnUntil([&] { return last(3)[10] == 91; }));
+    const zqtest::SubCpuBoard::DriveRecord r = last(3);
     EXPECT_EQ(91u, r[21]);
     EXPECT_EQ(153u, r[0]);
     // No other fader got it.
-    EXPECT_EQ(0u, board().driveRecords(2).back()[10]);
+    ASSERT_TRUE(turnUntil([&] { return !board().driveRecords(2).empty(); }));
+    EXPECT_EQ(0u, last(2)[10]);
 }
 
 TEST_F(FaderIqc, LeaveTurnsOffTheBoardsLedsAndRestoresTheDefaults)
