@@ -248,14 +248,16 @@ TEST_P(LayerOnPanel, SendsTargetAndMuteMastersReachTheLayer)
     }
     // The tree holds the target to 0..16; a bus of 17 that reaches the
     // layer anyway (from a parameter without that range) is kept but off.
-    if (model.strips > 0) {
-    ModelFramework::TempModelData wide;
-    ASSERT_EQ(0u, layer.modelData(wide, HUISYSTEM::HUIString("/ConsoleSetup/Common:0/SelectedCH:0")));
-    ASSERT_TRUE(wide.isValid());
-    ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(17u)) & 0x80000000u);
-    ASSERT_EQ(0u, layer.modelValueChanged(TavrinHUIViewLayerBase::SLOT_SENDS_TARGET, wide));
-    EXPECT_EQ(17u, layer.sendsOnFaderBus());
-    EXPECT_FALSE(layer.sendsOnFaderActive());
+    {
+        // Taken after the write: a temporary holds the shared data object
+        // only until another holder without observers releases it.
+        ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(17u)) & 0x80000000u);
+        ModelFramework::TempModelData wide;
+        ASSERT_EQ(0u, layer.modelData(wide, HUISYSTEM::HUIString("/ConsoleSetup/Common:0/SelectedCH:0")));
+        ASSERT_TRUE(wide.isValid());
+        ASSERT_EQ(0u, layer.modelValueChanged(TavrinHUIViewLayerBase::SLOT_SENDS_TARGET, wide));
+        EXPECT_EQ(17u, layer.sendsOnFaderBus());
+        EXPECT_FALSE(layer.sendsOnFaderActive());
     }
     ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {2}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
     ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {5}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
