@@ -2,6 +2,7 @@
 
 #include "TavrinHUI/HUIViewSection/TavrinHUIChNameNormalDisplay.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "ModelFramework/IModelDataCollection.h"
 #include "ModelFramework/TempModelData.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 

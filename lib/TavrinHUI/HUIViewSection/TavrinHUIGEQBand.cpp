@@ -70,10 +70,9 @@ void TavrinHUIGEQBand::construct()
     }
 }
 
-TavrinHUIGEQBand::~TavrinHUIGEQBand()
-{
-    (void)stopTimeoutTimer();
-}
+// The object's timers go with the object; the link control and the name
+// display are owned.
+TavrinHUIGEQBand::~TavrinHUIGEQBand() {}
 
 unsigned int TavrinHUIGEQBand::setStripNo(unsigned int stripNo)
 {

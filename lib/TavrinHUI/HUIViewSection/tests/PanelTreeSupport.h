@@ -17,11 +17,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace viewsectiontest {
+
+// The application object panel events for the GUI are posted through.
+inline QCoreApplication& coreApp()
+{
+    static int argc = 1;
+    static char name[] = "viewsection";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
+}
 
 class PanelTree {
 public:

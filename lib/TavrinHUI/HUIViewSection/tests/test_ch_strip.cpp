@@ -695,21 +695,11 @@ public:
     }
     std::vector<std::string> events;
 };
-
-QCoreApplication& guiHookApp()
-{
-    static int argc = 1;
-    static char name[] = "viewsection";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
 }  // namespace
 
 TEST_F(StripBench, AGuiHookedSelKeyTellsTheGuiAndShowsItsBlinkKinds)
 {
-    (void)guiHookApp();
+    (void)viewsectiontest::coreApp();
     GuiButtons gui;
     UIWidgets::HUIEventSenderCore::getInstance().reset();
     ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));

@@ -122,6 +122,8 @@ protected:
 
 TEST(GEQBandStrip, BoardPositionsElementNamesAndOneInitialize)
 {
+    // The display outlives the band's name display.
+    HUISYSTEM::HUIDisplay display(nullptr);
     TavrinHUIGEQBand band;
     for (unsigned int sheet : {0u, 5u}) {
         EXPECT_EQ(0x80000000u, band.setSheetID(sheet)) << sheet;
@@ -138,7 +140,6 @@ TEST(GEQBandStrip, BoardPositionsElementNamesAndOneInitialize)
     EXPECT_EQ(0x2000u, band.timerNo() & 0xF000u);
     EXPECT_NE(band.timerNo(), TavrinHUIGEQBand().timerNo());
 
-    HUISYSTEM::HUIDisplay display(nullptr);
     (void)band.setDisplay(&display);
     testing::internal::CaptureStdout();
     EXPECT_EQ(0u, band.initialize());
@@ -207,6 +208,15 @@ TEST_F(BandBench, TheFaderEditsTheGainWithTheStripCode)
     unsigned char tag = 0;
     (void)tree.read("/Mixing/Mix:2/GEQ:0/Band:10/Gain:0", &tag);
     EXPECT_EQ(17 + 97, tag);
+
+    // A change of the gain ends the time-out.
+    ASSERT_EQ(0u, band->startTimeoutTimer());
+    ASSERT_EQ(0u, band->startTimeoutTimer());
+    EXPECT_TRUE(band->isTimerRunning());
+    gain(10, 200);
+    tree.notify();
+    EXPECT_FALSE(band->isTimerRunning());
+    EXPECT_EQ(200, mix3Band10.getGain());
 }
 
 TEST_F(BandBench, WithNoBandLeftAFlatBandIsRefusedAndLockedTheOthersMove)

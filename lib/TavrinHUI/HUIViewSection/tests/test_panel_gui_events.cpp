@@ -11,6 +11,7 @@
 #include "UI/PLIO/ComPort/ICommPort.h"
 #include "UI/PLIO/ComPort/UnderPort.h"
 
+#include "PanelTreeSupport.h"
 #include "zqtest/LogCapture.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -29,16 +31,6 @@
 namespace {
 
 using namespace TAVRIN;
-
-QCoreApplication& guiSenderApp()
-{
-    static int argc = 1;
-    static char name[] = "viewsection";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
 
 // The GUI system as far as panel events go: records the encoder deltas.
 class RecordingGUISystem : public QObject {
@@ -72,7 +64,7 @@ class PanelGuiEvents : public testing::Test {
 protected:
     void SetUp() override
     {
-        (void)guiSenderApp();
+        (void)viewsectiontest::coreApp();
         UIWidgets::HUIEventSenderCore::getInstance().reset();
         ASSERT_TRUE(sim.valid());
         ASSERT_TRUE(folder.ready());
@@ -91,7 +83,7 @@ protected:
     }
     // Runs `body` while the thread runs; the thread's timers move only with
     // the stepped clock, so between steps the sender is the test's alone.
-    void runThread(GuiSenderServices& services, const std::function<void(TavrinHUIThread&)>& body)
+    void runThread(ITavrinHUIServiceFactory& services, const std::function<void(TavrinHUIThread&)>& body)
     {
         TavrinHUIThread hui(&services);
         ASSERT_EQ(0, hui.initialize("HUI", 0, 2, 20000, 20000, 100, 10, TMS::AbstractMessage::getNullDataMap()));
@@ -122,7 +114,7 @@ protected:
 
 TEST_F(PanelGuiEvents, TheThreadSendsHeldEventsToTheGuiSystem)
 {
-    RecordingGUISystem gui(&guiSenderApp());
+    RecordingGUISystem gui(&viewsectiontest::coreApp());
     GuiSenderServices services;
     runThread(services, [&](TavrinHUIThread& hui) {
         EXPECT_EQ(1, services.created);
@@ -160,17 +152,11 @@ TEST_F(PanelGuiEvents, WithoutAGuiSystemNothingIsSent)
 
 TEST_F(PanelGuiEvents, AFactoryWithoutASenderLeavesTheGuiAlone)
 {
-    RecordingGUISystem gui(&guiSenderApp());
+    RecordingGUISystem gui(&viewsectiontest::coreApp());
     panel_test::RecordingServices services;
-    TavrinHUIThread hui(&services);
-    ASSERT_EQ(0, hui.initialize("HUI", 0, 2, 20000, 20000, 100, 10, TMS::AbstractMessage::getNullDataMap()));
-    tavrintest::TestSystem system;
-    system.children.push_back(&hui);
-    (void)zqtest::captureLog([&] {
-        ASSERT_TRUE(system.startAll("System"));
+    runThread(services, [&](TavrinHUIThread& hui) {
         EXPECT_FALSE(hui.hasEventSender());
         passGuiPeriods(2);
-        (void)system.stop(TMS::AbstractMessage::getNullDataMap());
     });
     // The core was never given the receiver.
     EXPECT_EQ(0x80000000u, sender.sendEncoderEvent(knob, 1, 1, false, false));
