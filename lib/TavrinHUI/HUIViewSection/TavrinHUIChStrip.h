@@ -176,6 +176,15 @@ public:
     const TavrinHUIMeterSource& meter2() const { return m_Meter2; }
     bool encoderBound() const { return m_EncoderBound; }
 
+    // What the panel sections ask of a strip they blank or rebind.
+    // Parks the fader at a position of its own scale.
+    unsigned int setDefaultFaderPosi(unsigned int position);
+    // One look for the key whatever its parameter says: lit or dark.
+    unsigned int setSELDisable(bool lit);
+    unsigned int setCUEDisable(bool lit);
+    // Reads the auto-select preferences again.
+    unsigned int updateAutoSelInfo();
+
 private:
     struct ColorEntry {
         char name[10];
