@@ -8,7 +8,7 @@
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinChInfo.h"
-#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionDefaults.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinHUI/HUIViewSection/TavrinGEQBandInfo.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIDisplayViewParts.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIGEQBand.h"
@@ -22,7 +22,7 @@
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionGEQOnFader : public TavrinHUIViewSectionDefaults,
+class TavrinHUIViewSectionGEQOnFader : public TavrinHUIViewSectionBase,
                                        public HUISYSTEM::ITavrinHUIDisplayUpdateObserver,
                                        public ITavrinHUIGEQBandEventListener {
 public:

@@ -3,7 +3,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONMETER_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONMETER_H
 
-#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionDefaults.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "UI/HUIEntity/HUILed.h"
 #include "UI/HUIEntity/HUISwitch.h"
 
@@ -11,7 +11,7 @@
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionMeter : public TavrinHUIViewSectionDefaults {
+class TavrinHUIViewSectionMeter : public TavrinHUIViewSectionBase {
 public:
     static const unsigned int kLeds = 12;
     static const unsigned int kStereoKind = 7;
@@ -27,7 +27,7 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
-    using TavrinHUIViewSectionDefaults::entityChanged;
+    using TavrinHUIViewSectionBase::entityChanged;
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
     unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;

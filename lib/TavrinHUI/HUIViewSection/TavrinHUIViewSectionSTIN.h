@@ -7,12 +7,12 @@
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONSTIN_H
 
 #include "TavrinCore/TavrinChInfo.h"
-#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionDefaults.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionSTIN : public TavrinHUIViewSectionDefaults, public ITavrinHUIChStripSelChEventListener {
+class TavrinHUIViewSectionSTIN : public TavrinHUIViewSectionBase, public ITavrinHUIChStripSelChEventListener {
 public:
     static const unsigned int kStrips = 2;
     static const unsigned int kStripKind = 3;

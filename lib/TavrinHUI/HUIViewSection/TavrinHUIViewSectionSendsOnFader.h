@@ -9,7 +9,7 @@
 #include "FaderBank/faderbank_KindOfFaderBank.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinChInfo.h"
-#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionDefaults.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 #include "UI/HUIEntity/HUISwitch.h"
 
@@ -23,7 +23,7 @@ class FxModelAccess;
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionSendsOnFader : public TavrinHUIViewSectionDefaults {
+class TavrinHUIViewSectionSendsOnFader : public TavrinHUIViewSectionBase {
 public:
     static const unsigned int kAuxKeys = 14;
     static const unsigned int kTargetKeys = 16;
@@ -46,7 +46,7 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
-    using TavrinHUIViewSectionDefaults::entityChanged;
+    using TavrinHUIViewSectionBase::entityChanged;
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
     unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
     unsigned int setTapTempoObject(TavrinHUITapTempo* tapTempo) override;

@@ -6,7 +6,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONUSERDEFINEDKEY_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONUSERDEFINEDKEY_H
 
-#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionDefaults.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "UI/GUIWidget/HUIEventSender.h"
 #include "UI/HUIEntity/HUISwitch.h"
 
@@ -15,7 +15,7 @@
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionUserDefinedKey : public TavrinHUIViewSectionDefaults, public HUISYSTEM::IHUISwitchTimerObserver {
+class TavrinHUIViewSectionUserDefinedKey : public TavrinHUIViewSectionBase, public HUISYSTEM::IHUISwitchTimerObserver {
 public:
     struct SW_INFO {
         HUISYSTEM::HUISwitch* key;  // owned
@@ -39,7 +39,7 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
-    using TavrinHUIViewSectionDefaults::entityChanged;
+    using TavrinHUIViewSectionBase::entityChanged;
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
     unsigned int setTapTempoObject(TavrinHUITapTempo* tapTempo) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
