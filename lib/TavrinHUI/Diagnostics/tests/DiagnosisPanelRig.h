@@ -194,6 +194,9 @@ protected:
     void round(unsigned int ms = 10)
     {
         clock.advance(ms);
+        for (const TAVRIN::TavrinHUIBoardDescription& d : TAVRIN::gHUIBoards) {
+            (void)panel.board(d.address).deliverDue();
+        }
         (void)system.run(clock.ms());
         if (observer.subCpuEvent.exchange(false)) {
             (void)system.onReceiveSubCPUEvent();
@@ -378,6 +381,54 @@ protected:
         const unsigned int before = diag().elementReports();
         ASSERT_TRUE(boardNamed(boardPart(name)).turnEncoder(static_cast<unsigned char>(number), clicks));
         ASSERT_TRUE(turnUntil([&] { return diag().elementReports() > before; }, 2000)) << name;
+    }
+
+    // The number under which a board drives and reports a fader.
+    static unsigned char faderNumber(const std::string& name)
+    {
+        const TAVRIN::HUIElementsAssign& assign = assignOf(boardPart(name));
+        for (unsigned int i = 0; i < assign.faders.count; ++i) {
+            if (elementPart(name) == assign.faders.rows[i].name) {
+                return static_cast<unsigned char>(assign.faders.rows[i].fader);
+            }
+        }
+        ADD_FAILURE() << name;
+        return 0;
+    }
+    // A motor on the schedule for a fader; a good one reports its arrival
+    // alone.
+    void motor(const std::string& name, zqtest::SubCpuBoard::Motor m = goodMotor())
+    {
+        boardNamed(boardPart(name)).setMotor(faderNumber(name), m);
+    }
+    static zqtest::SubCpuBoard::Motor goodMotor()
+    {
+        zqtest::SubCpuBoard::Motor m;
+        m.reportsMoveTime = false;
+        m.fullTravelMs = 300;
+        return m;
+    }
+    // Fader reports as the fader application sends them, in one packet.
+    void faderReports(const std::string& name, const std::vector<unsigned char>& events, unsigned short at)
+    {
+        std::vector<unsigned char> body{0x10};
+        for (unsigned char event : events) {
+            body.insert(body.end(), {faderNumber(name), event, static_cast<unsigned char>(at >> 8),
+                                     static_cast<unsigned char>(at)});
+        }
+        const unsigned int before = diag().elementReports();
+        ASSERT_TRUE(sim.sendPackets(
+            {zqtest::SubCpuSimulator::packet(boardAddress(boardPart(name)), 0xC7, body)}));
+        ASSERT_TRUE(turnUntil([&] { return diag().elementReports() > before; }, 2000)) << name;
+    }
+    static unsigned char boardAddress(const std::string& board)
+    {
+        for (const TAVRIN::TavrinHUIBoardDescription& d : TAVRIN::gHUIBoards) {
+            if (board == d.name) {
+                return d.address;
+            }
+        }
+        return 0;
     }
 
     zqtest::SteppedClock clock{100000};
