@@ -23,8 +23,8 @@ extern const char* const TavrinLedTable_PNFD8[72];
 extern const char* const kDiagWalkRackKeys[15];
 extern const char* const kDiagWalkRackNavigation[3];
 
-// The fader board (1 to 4) that the n-th fader-board test (0 to 3) of a
-// model addresses.
+// The fader board (1 to 4) that the n-th fader-board switch test (0 to 3)
+// of a model addresses.
 unsigned int diagFaderBoardOfModel(int model, unsigned int test);
 // The 24-byte descriptor of a test image as the display takes it.
 inline const unsigned char* diagImage(const T_BITMAP& image)

@@ -85,24 +85,6 @@ const LedWalkRow kLedWalks[] = {
 
 }  // namespace
 
-// The fader board (1 to 4) that the n-th fader-board test (0 to 3) of a
-// model addresses: the smaller models carry the boards with the highest
-// numbers.
-unsigned int diagFaderBoardOfModel(int model, unsigned int test)
-{
-    static const unsigned int kBoards[4][4] = {{1, 2, 3, 4}, {2, 3, 4, 4}, {3, 4, 3, 4}, {1, 2, 3, 4}};
-    switch (model) {
-    case TavrinProductInfo::PRODUCT_ZQ8:
-        return kBoards[0][test & 3];
-    case TavrinProductInfo::PRODUCT_ZQ6:
-        return kBoards[1][test & 3];
-    case TavrinProductInfo::PRODUCT_ZQ4:
-        return kBoards[2][test & 3];
-    default:
-        return kBoards[3][test & 3];
-    }
-}
-
 unsigned int TavrinHUIDiagnostics::allLeds()
 {
     return allLedSpecColor(0xFFFFFFFFu);
@@ -138,11 +120,12 @@ unsigned int TavrinHUIDiagnostics::ledWalk(int id)
     const LedWalkRow& row = kLedWalks[id - ID_LED_PNL];
     unsigned int board = row.board;
     if (row.names == TavrinLedTable_PNFD8) {
-        // The walk of another model's board falls back to the first one.
+        // Unlike the switch tests, the third walk of a ZQ4 goes to the first
+        // board, and any other model walks the first board four times.
+        static const unsigned int kWalkBoards[3][4] = {{1, 2, 3, 4}, {2, 3, 4, 4}, {3, 4, 1, 4}};
         const int model = m_productType;
-        const bool known = model == TavrinProductInfo::PRODUCT_ZQ8 || model == TavrinProductInfo::PRODUCT_ZQ6 ||
-                           model == TavrinProductInfo::PRODUCT_ZQ4;
-        board = known ? diagFaderBoardOfModel(model, row.board - 1) : 1;
+        const bool known = model >= 1 && model <= 3;  // ZQ8, ZQ6, ZQ4
+        board = known ? kWalkBoards[model - 1][row.board - 1] : 1;
     }
     (void)setTimerInfo(kWalkStepMs, false);
     (void)setLEDTimerInfo(row.names, row.count, board, row.groupSize);

@@ -79,6 +79,24 @@ const int kEncoderBlink = 2;
 
 }  // namespace
 
+// The fader board (1 to 4) that the n-th fader-board test (0 to 3) of a
+// model addresses: the smaller models carry the boards with the highest
+// numbers.
+unsigned int diagFaderBoardOfModel(int model, unsigned int test)
+{
+    static const unsigned int kBoards[4][4] = {{1, 2, 3, 4}, {2, 3, 4, 4}, {3, 4, 3, 4}, {1, 2, 3, 4}};
+    switch (model) {
+    case TavrinProductInfo::PRODUCT_ZQ8:
+        return kBoards[0][test & 3];
+    case TavrinProductInfo::PRODUCT_ZQ6:
+        return kBoards[1][test & 3];
+    case TavrinProductInfo::PRODUCT_ZQ4:
+        return kBoards[2][test & 3];
+    default:
+        return kBoards[3][test & 3];
+    }
+}
+
 const char* diagName(const char* prefix, const char* name)
 {
     static std::mutex guard;
