@@ -63,8 +63,9 @@ public:
     }
     bool begin()
     {
-        return initialize("Diag", 0, 1, 20000, 20000, 100, 0, TMS::AbstractMessage::getNullDataMap()) == 0 &&
-               start(TMS::AbstractMessage::getNullDataMap()) == 0;
+        m_Begun = initialize("Diag", 0, 1, 20000, 20000, 100, 0, TMS::AbstractMessage::getNullDataMap()) == 0 &&
+                  start(TMS::AbstractMessage::getNullDataMap()) == 0;
+        return m_Begun;
     }
     int onReceiveMessage(const TMS::AbstractMessage& message) override
     {
@@ -84,6 +85,9 @@ public:
     // Every result sent before this call has arrived when it returns.
     std::vector<DiagReply> take()
     {
+        if (!m_Begun) {
+            return {};
+        }
         const unsigned int mark = ++m_Sent;
         TMS::AbstractMessage marker;
         (void)marker.initialize(TMS::MESSAGE_TYPE_USER, kMarker);
@@ -104,6 +108,7 @@ private:
     std::vector<DiagReply> m_Replies;
     unsigned int m_Marked = 0;
     unsigned int m_Sent = 0;
+    bool m_Begun = false;
 };
 
 // The tests' factory: the real diagnosis, no other service.
@@ -158,7 +163,10 @@ protected:
     {
         ASSERT_TRUE(sim.valid());
         ASSERT_TRUE(folder.ready());
-        ASSERT_TRUE(results.begin());
+        // A test that hosts the framework's own "Diag" thread goes without.
+        if (recordResults) {
+            ASSERT_TRUE(results.begin());
+        }
         COMM::setCommPortDevice(0, sim.path().c_str());
         PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
         TAVRIN::TavrinHUISystem::resetStartupCountersForTests();
@@ -441,6 +449,7 @@ protected:
     HUISYSTEM::PanelTimerController timers;
     TAVRIN::TavrinHUISystem system{&services};
     std::string lastLog;
+    bool recordResults = true;
 };
 
 }  // namespace diagpanel
