@@ -57,9 +57,12 @@ TEST_F(DiagnosisFaders, MasterFaderUpAndDownPasses)
     EXPECT_TRUE(lit("PNCOM/SelMaster"));
     ASSERT_EQ(1u, diag().faderEvents().size());
     EXPECT_STREQ("PNCOM/FaderMaster", diag().faderEvents()[0].faderName);
-    // Three seconds at the bottom, then up and down.
-    pass(2900);
-    EXPECT_EQ(1u, modes("PNCOM/FaderMaster").size());
+    // At the bottom: the expiry after three seconds is idle, the one after
+    // six sends the fader up.
+    pass(5900);
+    EXPECT_TRUE(diag().faderEvents()[0].sentDown);
+    pass(150);
+    EXPECT_FALSE(diag().faderEvents()[0].sentDown);
     const std::vector<DiagReply> replies = untilReply();
     ASSERT_EQ(1u, replies.size());
     EXPECT_EQ("FD_PNFD1", replies[0].command);
