@@ -613,19 +613,20 @@ unsigned int TavrinHUIDiagnostics::deleteUpdateFile()
 
 unsigned int TavrinHUIDiagnostics::resumeCommPort()
 {
-    unsigned int combined = 0;
-    for (TavrinHUISubCPU* board : m_subCPUs) {
-        combined |= board->resumeCommPort();
-    }
-    (void)sendPassFail(combined == 0 ? 1 : 0);
-    return combined;
+    return onEveryCommPort(&TavrinHUISubCPU::resumeCommPort);
 }
 
 unsigned int TavrinHUIDiagnostics::pauseCommPort()
 {
+    return onEveryCommPort(&TavrinHUISubCPU::pauseCommPort);
+}
+
+// Every board is asked; a board without a port fails the command.
+unsigned int TavrinHUIDiagnostics::onEveryCommPort(unsigned int (TavrinHUISubCPU::*operation)())
+{
     unsigned int combined = 0;
     for (TavrinHUISubCPU* board : m_subCPUs) {
-        combined |= board->pauseCommPort();
+        combined |= (board->*operation)();
     }
     (void)sendPassFail(combined == 0 ? 1 : 0);
     return combined;

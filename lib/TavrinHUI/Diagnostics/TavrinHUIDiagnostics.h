@@ -225,6 +225,7 @@ private:
     unsigned int diagStart();
     unsigned int diagEnd();
     unsigned int onTimerCommand(int id, unsigned int sequenceNo);
+    unsigned int onEveryCommPort(unsigned int (TavrinHUISubCPU::*operation)());
     unsigned int secondObserverManage(bool on);
     unsigned int elementSecondObserver(const char* name, bool on);
     unsigned int sendPanelEvent(HUISYSTEM::IHUIElement& element);

@@ -4,7 +4,11 @@
 // service tools.
 #include "DiagnosisPanelRig.h"
 
+#include "TavrinCore/TavrinFirmwareHolder.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIInputOwner.h"
+
+#include <fstream>
+#include <sys/stat.h>
 
 using namespace diagpanel;
 typedef TavrinProductInfo PI;
@@ -215,6 +219,50 @@ TEST_F(DiagnosisDispatch, TakeOverFollowsTheOneToolRuleInEveryOrder)
     EXPECT_EQ(held, owner.heldCount());
     EXPECT_TRUE(request("DIAG_END", 10).empty());
     EXPECT_EQ(0u, owner.heldCount());
+}
+
+}  // namespace
+
+namespace {
+
+// A firmware file as the update reads it: bytes summing to 0 and the
+// trailer at the end.
+void writeImage(const std::string& path, bool valid)
+{
+    std::string bytes = "image";
+    bytes.append(TAVRIN::TavrinFirmwareHolder::kTrailer, sizeof(TAVRIN::TavrinFirmwareHolder::kTrailer));
+    unsigned char sum = 0;
+    for (char c : bytes) {
+        sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(c));
+    }
+    bytes.insert(bytes.begin(), static_cast<char>(valid ? 0x100 - sum : 1 - sum));
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST_F(DiagnosisDispatch, TesterProductRemovesOnlyValidUpdateFiles)
+{
+    startModel(PI::PRODUCT_ZQ8);
+    const std::string firmware = PI::getInstance().firmwarePath();
+    (void)mkdir(firmware.c_str(), 0755);
+    writeImage(firmware + "/ZQPN_V123.bin", true);
+    writeImage(firmware + "/ZQREC_V123.bin", false);
+    const std::vector<DiagReply> replies = request("PRODUCT_TESTER", 3);
+    ASSERT_EQ(1u, replies.size());
+    EXPECT_EQ(1u, replies[0].result);
+    EXPECT_EQ(PI::PRODUCT_ZQ8, PI::getInstance().productType());
+    EXPECT_FALSE(std::ifstream(firmware + "/ZQPN_V123.bin").good()) << firmware << "\n" << lastLog;
+    EXPECT_TRUE(std::ifstream(firmware + "/ZQREC_V123.bin").good());
+}
+
+TEST_F(DiagnosisDispatch, PortCommandsAskEveryBoard)
+{
+    startModel(PI::PRODUCT_ZQ8);
+    for (const char* command : {"I2C_DISABLE", "I2C_ENABLE"}) {
+        const std::vector<DiagReply> replies = request(command, 4);
+        ASSERT_EQ(1u, replies.size()) << command;
+        EXPECT_EQ(command, replies[0].command);
+        EXPECT_GE(1u, replies[0].result);
+    }
 }
 
 }  // namespace
