@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -111,7 +112,22 @@ private:
     bool m_Begun = false;
 };
 
-// The tests' factory: the real diagnosis, no other service.
+// The foot switch input as the tests set it.
+class DiagFootSwitch : public TAVRIN::ITavrinHUIFootSw {
+public:
+    explicit DiagFootSwitch(std::atomic<bool>& pressed) : m_Pressed(pressed) {}
+    unsigned int initialize() override { return 0; }
+    unsigned int open() override { return 0; }
+    unsigned int close() override { return 0; }
+    unsigned int finalize() override { return 0; }
+    bool getFootSwOnOff() override { return m_Pressed.load(); }
+
+private:
+    std::atomic<bool>& m_Pressed;
+};
+
+// The tests' factory: the real diagnosis and a foot switch, no other
+// service.
 class DiagnosisServices : public TAVRIN::ITavrinHUIServiceFactory {
 public:
     TAVRIN::ITavrinHUIDiagnostics* createDiagnostics() override
@@ -123,11 +139,12 @@ public:
     TAVRIN::ITavrinHUICalibrationService* createCalibration() override { return nullptr; }
     TAVRIN::ITavrinHUICalibrationService* createFaderIQC() override { return nullptr; }
     TAVRIN::ITavrinHUICalibrationService* createChColorCalibration() override { return nullptr; }
-    TAVRIN::ITavrinHUIFootSw* createFootSw() override { return nullptr; }
+    TAVRIN::ITavrinHUIFootSw* createFootSw() override { return new DiagFootSwitch(footPressed); }
     TAVRIN::ITavrinHUIPanelEventForGUI* createPanelEventForGUI() override { return nullptr; }
     HUISYSTEM::HUIView* createBaseLayer(HUISYSTEM::ViewInfo&, HUISYSTEM::HUIObject*) override { return nullptr; }
 
     TavrinHUIDiagnostics* diagnosis = nullptr;  // owned by the panel system
+    std::atomic<bool> footPressed{false};
 };
 
 class QuietPanelObserver : public HUISYSTEM::IHUIEventObserver {

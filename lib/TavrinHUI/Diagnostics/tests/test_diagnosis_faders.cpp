@@ -122,13 +122,23 @@ TEST_F(DiagnosisFaders, FailedFadersAreListedAndKeepTheirLedsLit)
     EXPECT_EQ(0x0010, diag().faderEvents()[4].status);
 }
 
-TEST_F(DiagnosisFaders, FaderTestWithoutItsBoardStaysOpen)
+TEST_F(DiagnosisFaders, FadersOfABoardThatIsNotThereAllFail)
 {
+    // A rack has no fader boards: no fader reports, each move waits out its
+    // two seconds, and every fader is listed.
     begin(PI::PRODUCT_ZQRACK);
     EXPECT_TRUE(request("FD_PNFD8", 5).empty());
-    EXPECT_TRUE(diag().faderEvents().empty() || diag().currentCommand() == 86);
+    ASSERT_EQ(8u, diag().faderEvents().size());
     pass(7000);
     EXPECT_TRUE(results.take().empty());
+    const std::vector<DiagReply> replies = untilReply(60000);
+    ASSERT_EQ(1u, replies.size());
+    EXPECT_EQ(0u, replies[0].result);
+    std::string all = "FaderError = ";
+    for (int i = 1; i <= 8; ++i) {
+        all += "PNFD8_4/Fader" + std::to_string(i) + ",";
+    }
+    EXPECT_EQ(all, replies[0].text);
 }
 
 TEST_F(DiagnosisFaders, TimerCommandDuringAFaderTestLetsItFinishUnderItsOwnName)

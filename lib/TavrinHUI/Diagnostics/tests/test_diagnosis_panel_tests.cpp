@@ -130,6 +130,28 @@ TEST_F(DiagnosisPanelTests, SwitchTestCountsOnlyKeysWorkedOnTheirOwn)
     EXPECT_TRUE(results.take().empty());
 }
 
+TEST_F(DiagnosisPanelTests, FootSwitchTestLightsHomeOfTheModelsMainBoard)
+{
+    begin(PI::PRODUCT_ZQ8);
+    EXPECT_TRUE(request("FSW", 4).empty());
+    EXPECT_TRUE(lit("PNCOM/Home"));
+    services.footPressed = true;
+    pass(30);
+    EXPECT_TRUE(lit("PNCOM/Home"));
+    services.footPressed = false;
+    pass(30);
+    EXPECT_FALSE(lit("PNCOM/Home"));
+    const std::vector<DiagReply> replies = results.take();
+    ASSERT_EQ(1u, replies.size());
+    EXPECT_EQ("FSW", replies[0].command);
+    EXPECT_EQ(1u, replies[0].result);
+    // On a rack, the model read at the command picks the rack's Home.
+    (void)PI::getInstance().setProductType(PI::PRODUCT_ZQRACK, false);
+    EXPECT_TRUE(request("FSW", 5).empty());
+    EXPECT_TRUE(lit("PLCOM/Home"));
+    EXPECT_FALSE(lit("PNCOM/Home"));
+}
+
 TEST_F(DiagnosisPanelTests, FaderBoardSwitchTestOfAZQ4TestsItsFirstBoardAgain)
 {
     begin(PI::PRODUCT_ZQ4);
