@@ -219,8 +219,14 @@ protected:
     void round(unsigned int ms = 10)
     {
         clock.advance(ms);
+        size_t delivered = 0;
         for (const TAVRIN::TavrinHUIBoardDescription& d : TAVRIN::gHUIBoards) {
-            (void)panel.board(d.address).deliverDue();
+            delivered += panel.board(d.address).deliverDue();
+        }
+        // A motor's report that fell due is taken in within this turn: the
+        // link's thread gets the real time it needs.
+        if (delivered != 0) {
+            (void)zqtest::waitUntil([&] { return observer.subCpuEvent.load(); }, 1000, 1);
         }
         (void)system.run(clock.ms());
         if (observer.subCpuEvent.exchange(false)) {
@@ -244,11 +250,13 @@ protected:
         }
         return false;
     }
-    // Turns for `ms` of panel time.
+    // Turns for `ms` of panel time, giving the link's thread real time to
+    // carry the commands and reports (a fader's move is timed in panel time).
     void pass(unsigned int ms)
     {
         for (unsigned int t = 0; t < ms; t += 10) {
             round();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
     // Lets what is on its way from the boards arrive (real time for the

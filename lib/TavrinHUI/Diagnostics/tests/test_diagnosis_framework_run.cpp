@@ -188,6 +188,16 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
+    // Serves until the condition holds (real time for the threads between).
+    bool serveUntil(const std::function<bool()>& condition)
+    {
+        return zqtest::waitUntil(
+            [&] {
+                serve();
+                return condition();
+            },
+            10000, 1);
+    }
     // Keys worked by hand while the panel thread keeps serving.
     void clickServed(const std::string& name)
     {
@@ -224,8 +234,7 @@ TEST_F(DiagnosisFrameworkRun, PanelCategoriesPassFailAndAbort)
 
     // A switch test passes when the operator has worked every key.
     ask("SW_PNL");
-    serveFor(50);
-    EXPECT_TRUE(lit("PNCOM/SelStIn1"));
+    EXPECT_TRUE(serveUntil([&] { return lit("PNCOM/SelStIn1"); }));
     for (const char* name : {"PNCOM/SelStIn1", "PNCOM/SelStIn2", "PNCOM/CueStIn1", "PNCOM/CueStIn2",
                              "PNCOM/OnStIn1", "PNCOM/OnStIn2"}) {
         clickServed(name);
@@ -244,19 +253,16 @@ TEST_F(DiagnosisFrameworkRun, PanelCategoriesPassFailAndAbort)
     // The operator aborts a test that waits for keys: the console ends it
     // as not processed, and the panel goes dark.
     ask("SW_PNC");
-    serveFor(50);
-    EXPECT_TRUE(lit("PNCOM/Home"));
+    EXPECT_TRUE(serveUntil([&] { return lit("PNCOM/Home"); }));
     ask("ABORT");
     ASSERT_TRUE(verdictFor("SW_PNC"));
     EXPECT_EQ(2, verdict("SW_PNC")->result);
-    serveFor(50);
-    EXPECT_EQ(0u, litCount());
+    EXPECT_TRUE(serveUntil([&] { return litCount() == 0; }));
     EXPECT_FALSE(diag().isTimerRunning());
 
     ask("DIAG_END");
-    serveFor(100);
+    EXPECT_TRUE(serveUntil([&] { return !diag().holdsPanel(); }));
     EXPECT_FALSE(framework.console.isDiagnosisOpen());
-    EXPECT_FALSE(diag().holdsPanel());
     EXPECT_EQ(0u, system.inputOwner().heldCount());
 }
 
