@@ -11,10 +11,10 @@ namespace TAVRIN {
 
 namespace {
 
-const unsigned int kBacklightStepMs = 40;
+const unsigned int kDiagBacklightStepMs = 40;
 const char* const kDiagTouchAndTurn = "PNCOM/Razuv&Azod";
 
-enum : unsigned char { kImageDiagonal = 1, kImageAllOn = 2, kImageCheckered = 3, kImageGrey = 4, kImageAllOff = 5 };
+enum : unsigned char { kDiagImageDiagonal = 1, kDiagImageAllOn = 2, kDiagImageCheckered = 3, kDiagImageGrey = 4, kDiagImageAllOff = 5 };
 
 }  // namespace
 
@@ -26,7 +26,7 @@ unsigned int TavrinHUIDiagnostics::lcdBacklight()
     m_lcdEvents.clear();
     const bool rack = modelNow() == TavrinProductInfo::PRODUCT_ZQRACK;
     m_lcdEvents.push_back({rack ? "PLCOM/MainLCD" : "PNCOM/MainLCD", 0});
-    (void)setTimerInfo(kBacklightStepMs, false);
+    (void)setTimerInfo(kDiagBacklightStepMs, false);
     return startTimer();
 }
 
@@ -60,10 +60,10 @@ unsigned int TavrinHUIDiagnostics::chName(int id)
 unsigned int TavrinHUIDiagnostics::initChNameDiag(const char* displayName)
 {
     m_miniLcdEvents.clear();
-    m_miniLcdEvents.push_back({displayName, kImageDiagonal});
+    m_miniLcdEvents.push_back({displayName, kDiagImageDiagonal});
     if (HUISYSTEM::IOLEDCtrlElement* oled = findOLED(displayName)) {
         (void)oled->drawRegionBitmap(kDiagImageRegion, diagImage(sAllON), kDiagImageDescriptorSize);
-        m_miniLcdEvents.back().pattern = kImageAllOn;
+        m_miniLcdEvents.back().pattern = kDiagImageAllOn;
     }
     // The knob comes to this test only while the diagnosis holds the
     // panel's inputs: taking it alone would bypass the tool that holds them.
@@ -93,25 +93,25 @@ unsigned int TavrinHUIDiagnostics::changeChName()
     const unsigned char* image = nullptr;
     unsigned char next = record.pattern;
     switch (record.pattern) {
-    case kImageDiagonal:
+    case kDiagImageDiagonal:
         image = diagImage(sAllON);
-        next = kImageAllOn;
+        next = kDiagImageAllOn;
         break;
-    case kImageAllOn:
+    case kDiagImageAllOn:
         image = diagImage(sAllOFF);
-        next = kImageAllOff;
+        next = kDiagImageAllOff;
         break;
-    case kImageAllOff:
+    case kDiagImageAllOff:
         image = diagImage(sCheckered);
-        next = kImageCheckered;
+        next = kDiagImageCheckered;
         break;
-    case kImageCheckered:
+    case kDiagImageCheckered:
         image = diagImage(sDiagonal);
-        next = kImageDiagonal;
+        next = kDiagImageDiagonal;
         break;
-    case kImageGrey:
+    case kDiagImageGrey:
         image = diagImage(s16GS);
-        next = kImageDiagonal;
+        next = kDiagImageDiagonal;
         break;
     default:
         return 0;

@@ -20,26 +20,26 @@ namespace TAVRIN {
 
 namespace {
 
-const int kFaderTop = 1003;
-const int kFaderBottom = 20;
-const unsigned int kFaderMaster = 32;
-const unsigned int kFaderStartMs = 3000;
-const unsigned int kFaderStepMs = 2000;
-const unsigned int kFaderReportMs = 20;
-const unsigned short kFaderArrived = 0x0010;
+const int kDiagFaderTop = 1003;
+const int kDiagFaderBottom = 20;
+const unsigned int kDiagFaderMaster = 32;
+const unsigned int kDiagFaderStartMs = 3000;
+const unsigned int kDiagFaderStepMs = 2000;
+const unsigned int kDiagFaderReportMs = 20;
+const unsigned short kDiagFaderArrived = 0x0010;
 
-const char* const kFaderCalibNames[4] = {"FaderCalib/Fader/UpDuty", "FaderCalib/Fader/DownDuty",
+const char* const kDiagFaderCalibNames[4] = {"FaderCalib/Fader/UpDuty", "FaderCalib/Fader/DownDuty",
                                          "FaderCalib/Fader/UpMaxDuty", "FaderCalib/Fader/DownMaxDuty"};
 
-const char* faderNameOf(unsigned int n)
+const char* diagFaderNameOf(unsigned int n)
 {
     return diagName("", tavrinFaderElementName(n).c_str());
 }
 
-const char* selLedOf(unsigned int n)
+const char* diagSelLedOf(unsigned int n)
 {
     static const char* const kSel[8] = {"Sel1", "Sel2", "Sel3", "Sel4", "Sel5", "Sel6", "Sel7", "Sel8"};
-    return n >= kFaderMaster ? "PNCOM/SelMaster" : diagName(SubCpuTable[n / 8 + 1], kSel[n % 8]);
+    return n >= kDiagFaderMaster ? "PNCOM/SelMaster" : diagName(SubCpuTable[n / 8 + 1], kSel[n % 8]);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ unsigned int TavrinHUIDiagnostics::calibrationChannel(unsigned int faderNo, unsi
 {
     // The calibration data keeps the master in row 0 and the model's
     // channel faders from row 1, counted from its first fader board.
-    if (faderNo >= kFaderMaster || faderNo < firstFader) {
+    if (faderNo >= kDiagFaderMaster || faderNo < firstFader) {
         return 0;
     }
     return faderNo - firstFader + 1;
@@ -56,7 +56,7 @@ unsigned int TavrinHUIDiagnostics::calibrationChannel(unsigned int faderNo, unsi
 
 unsigned int TavrinHUIDiagnostics::faderPNFD1()
 {
-    return startFaderTest("PNCOM", kFaderMaster, kFaderMaster + 1, "TavrinHUIDiagnostics::faderPNFD1() - fader : %d\n");
+    return startFaderTest("PNCOM", kDiagFaderMaster, kDiagFaderMaster + 1, "TavrinHUIDiagnostics::faderPNFD1() - fader : %d\n");
 }
 
 unsigned int TavrinHUIDiagnostics::faderPNFD8()
@@ -77,7 +77,7 @@ unsigned int TavrinHUIDiagnostics::faderTOTAL()
     default:
         break;
     }
-    return startFaderTest(nullptr, first, kFaderMaster + 1, nullptr);
+    return startFaderTest(nullptr, first, kDiagFaderMaster + 1, nullptr);
 }
 
 unsigned int TavrinHUIDiagnostics::startFaderTest(const char* boardName, unsigned int first, unsigned int end,
@@ -94,7 +94,7 @@ unsigned int TavrinHUIDiagnostics::startFaderTest(const char* boardName, unsigne
     }
     std::vector<const char*> leds;
     for (unsigned int n = first; n < end; ++n) {
-        leds.push_back(selLedOf(n));
+        leds.push_back(diagSelLedOf(n));
     }
     (void)setLEDForDiagTest(leds.data(), static_cast<unsigned int>(leds.size()));
     m_faderEvents.clear();
@@ -113,15 +113,15 @@ unsigned int TavrinHUIDiagnostics::startFaderTest(const char* boardName, unsigne
             J_DEVICELOG("TavrinHUIDiagnostics::faderTOTAL() - fader[%d] : %d\n", static_cast<int>(n),
                         newFormat ? 1 : 0);
         }
-        const char* name = faderNameOf(n);
+        const char* name = diagFaderNameOf(n);
         HUISYSTEM::IFaderElement* element = findFader(name);
-        m_faderEvents.push_back({element, name, selLedOf(n), kFaderTop, kFaderBottom, 0, false, true, false});
+        m_faderEvents.push_back({element, name, diagSelLedOf(n), kDiagFaderTop, kDiagFaderBottom, 0, false, true, false});
         (void)setIndividualParameters(element, n, newFormat);
-        (void)setIndivFaderPosition(element, kFaderBottom, 0);
+        (void)setIndivFaderPosition(element, kDiagFaderBottom, 0);
     }
     m_faderCursor = 0;
     m_faderEnd = static_cast<unsigned char>(end);
-    (void)setTimerInfo(kFaderStartMs, true);
+    (void)setTimerInfo(kDiagFaderStartMs, true);
     return startTimer();
 }
 
@@ -190,7 +190,7 @@ unsigned int TavrinHUIDiagnostics::faderTimer()
             ++m_faderNext;
             ++m_faderCursor;
         }
-        (void)setTimerInfo(kFaderStepMs, true);
+        (void)setTimerInfo(kDiagFaderStepMs, true);
         (void)startTimer();
         m_faderMoving = true;
         return kFailed;
@@ -219,14 +219,14 @@ unsigned int TavrinHUIDiagnostics::faderDiagExec(HUISYSTEM::IHUIElement& element
         if (!record.sentDown) {
             record.status = status;
             std::printf("to upper : status[%d] = 0x%02X\n", static_cast<int>(i), static_cast<unsigned int>(status));
-            (void)setTimerInfo(kFaderReportMs, true);
+            (void)setTimerInfo(kDiagFaderReportMs, true);
             (void)startTimer();
         } else if (!record.downReported) {
             record.status = static_cast<unsigned short>(record.status | status);
-            if (record.status == kFaderArrived) {
+            if (record.status == kDiagFaderArrived) {
                 (void)indivLedColor(record.ledName, 0);
                 record.passed = true;
-                (void)setTimerInfo(kFaderReportMs, true);
+                (void)setTimerInfo(kDiagFaderReportMs, true);
                 (void)startTimer();
             }
             record.downReported = true;
@@ -273,7 +273,7 @@ unsigned int TavrinHUIDiagnostics::setFaderCalibAddressList()
 {
     m_faderCalibAddresses.clear();
     MMSFUNC::FieldCollectionForZQ fields;
-    for (const char* name : kFaderCalibNames) {
+    for (const char* name : kDiagFaderCalibNames) {
         MMSFUNC::MMSAddress address;
         if (address.setAddress(&fields, MMSFUNC::FieldCollectionForZQ::FIELD_CALIBRATION, nullptr, name) != 0 ||
             !address.isValid()) {

@@ -63,20 +63,20 @@ const char* const kDiagWalkRackNavigation[3] = {
 };
 namespace {
 
-const unsigned int kWalkRed = 0x00FF0000u;
-const unsigned int kWalkGreen = 0x0000FF00u;
-const unsigned int kWalkBlue = 0x000000FFu;
-const unsigned int kWalkFull = 0xFFFFFFFFu;
-const unsigned int kWalkStepMs = 200;
+const unsigned int kDiagWalkRed = 0x00FF0000u;
+const unsigned int kDiagWalkGreen = 0x0000FF00u;
+const unsigned int kDiagWalkBlue = 0x000000FFu;
+const unsigned int kDiagWalkFull = 0xFFFFFFFFu;
+const unsigned int kDiagWalkStepMs = 200;
 
-struct LedWalkRow {
+struct diagLedWalkRow {
     const char* const* names;
     unsigned int count;
     unsigned int board;  // index in SubCpuTable; the fader boards go by model
     unsigned int groupSize;
 };
 
-const LedWalkRow kLedWalks[] = {
+const diagLedWalkRow kDiagLedWalks[] = {
     {kDiagWalkStereoInputs, 38, 0, 0}, {kDiagWalkCentre, 78, 0, 0},       {kDiagWalkMaster, 20, 0, 1},
     {kDiagWalkAuxFx, 9, 0, 0},         {TavrinLedTable_PNFD8, 72, 1, 8},  {TavrinLedTable_PNFD8, 72, 2, 8},
     {TavrinLedTable_PNFD8, 72, 3, 8},  {TavrinLedTable_PNFD8, 72, 4, 8},  {kDiagWalkRackKeys, 15, 5, 0},
@@ -117,7 +117,7 @@ unsigned int TavrinHUIDiagnostics::whiteLeds()
 
 unsigned int TavrinHUIDiagnostics::ledWalk(int id)
 {
-    const LedWalkRow& row = kLedWalks[id - ID_LED_PNL];
+    const diagLedWalkRow& row = kDiagLedWalks[id - ID_LED_PNL];
     unsigned int board = row.board;
     if (row.names == TavrinLedTable_PNFD8) {
         // Unlike the switch tests, the third walk of a ZQ4 goes to the first
@@ -127,7 +127,7 @@ unsigned int TavrinHUIDiagnostics::ledWalk(int id)
         const bool known = model >= 1 && model <= 3;  // ZQ8, ZQ6, ZQ4
         board = known ? kWalkBoards[model - 1][row.board - 1] : 1;
     }
-    (void)setTimerInfo(kWalkStepMs, false);
+    (void)setTimerInfo(kDiagWalkStepMs, false);
     (void)setLEDTimerInfo(row.names, row.count, board, row.groupSize);
     return startTimer();
 }
@@ -157,7 +157,7 @@ unsigned int TavrinHUIDiagnostics::lightInOrder()
     const auto advance = [this] { m_ledIndex = m_ledIndex > m_ledCount - 2 ? 0 : m_ledIndex + 1; };
 
     if (kind == 7) {
-        static const unsigned int kPhaseColours[3] = {kWalkRed, kWalkGreen, kWalkBlue};
+        static const unsigned int kPhaseColours[3] = {kDiagWalkRed, kDiagWalkGreen, kDiagWalkBlue};
         (void)indivLedColor(current.c_str(), kPhaseColours[m_ledColorPhase % 3]);
         // With a group of one, the same LED was shown in the colour before.
         const bool sameLed = m_ledColorPhase != 0 && m_ledGroupCounter == 0 && m_ledGroupSize <= 1;
@@ -175,17 +175,17 @@ unsigned int TavrinHUIDiagnostics::lightInOrder()
         }
     } else if (kind == 3) {
         if (m_ledColorPhase == 0) {
-            (void)indivLedColor(current.c_str(), kWalkRed);
+            (void)indivLedColor(current.c_str(), kDiagWalkRed);
             (void)indivLedColor(previous.c_str(), 0);
         } else if (m_ledColorPhase == 1) {
-            (void)indivLedColor(current.c_str(), kWalkGreen);
+            (void)indivLedColor(current.c_str(), kDiagWalkGreen);
             advance();
         } else {
             advance();
         }
         m_ledColorPhase = m_ledColorPhase == 0 ? 1 : 0;
     } else {
-        (void)indivLedColor(current.c_str(), kWalkFull);
+        (void)indivLedColor(current.c_str(), kDiagWalkFull);
         (void)indivLedColor(previous.c_str(), 0);
         advance();
     }

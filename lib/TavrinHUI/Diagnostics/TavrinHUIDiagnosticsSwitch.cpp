@@ -14,15 +14,15 @@ namespace TAVRIN {
 
 namespace {
 
-struct SwitchTestItem {
+struct diagSwitchTestItem {
     const char* switchName;
     const char* ledName;  // null: the switch's own LED
 };
 
-const SwitchTestItem kSwitchPNL[] = {{"PNCOM/SelStIn1", nullptr}, {"PNCOM/SelStIn2", nullptr},
+const diagSwitchTestItem kDiagSwitchPNL[] = {{"PNCOM/SelStIn1", nullptr}, {"PNCOM/SelStIn2", nullptr},
                                      {"PNCOM/CueStIn1", nullptr}, {"PNCOM/CueStIn2", nullptr},
                                      {"PNCOM/OnStIn1", nullptr},  {"PNCOM/OnStIn2", nullptr}};
-const SwitchTestItem kSwitchPNC[] = {
+const diagSwitchTestItem kDiagSwitchPNC[] = {
     {"PNCOM/Library", nullptr},   {"PNCOM/Home", nullptr},      {"PNCOM/Shift", nullptr},
     {"PNCOM/Menu", nullptr},      {"PNCOM/Input1", nullptr},    {"PNCOM/Input2", nullptr},
     {"PNCOM/Output", nullptr},    {"PNCOM/UDefKeyA", nullptr},  {"PNCOM/UDefKeyB", nullptr},
@@ -33,49 +33,49 @@ const SwitchTestItem kSwitchPNC[] = {
     {"PNCOM/CueClear", nullptr},  {"PNCOM/UDefKnobA", "PNCOM/MeterStereoL_1"},
     {"PNCOM/UDefKnobB", "PNCOM/MeterStereoL_2"}, {"PNCOM/UDefKnobC", "PNCOM/MeterStereoL_3"},
     {"PNCOM/UDefKnobD", "PNCOM/MeterStereoL_4"}, {"PNCOM/Razuv&Azod", "PNCOM/MeterStereoL_5"}};
-const SwitchTestItem kSwitchPNFD1[] = {
+const diagSwitchTestItem kDiagSwitchPNFD1[] = {
     {"PNCOM/SelMaster", nullptr}, {"PNCOM/CueMaster", nullptr}, {"PNCOM/OnMaster", nullptr},
     {"PNCOM/Aux1", nullptr},      {"PNCOM/Aux2", nullptr},      {"PNCOM/Aux3", nullptr},
     {"PNCOM/Aux4", nullptr},      {"PNCOM/Aux5", nullptr},      {"PNCOM/Aux6", nullptr},
     {"PNCOM/Aux7", nullptr},      {"PNCOM/Aux8", nullptr}};
-const SwitchTestItem kSwitchPNF[] = {{"PNCOM/Aux9/10", nullptr},  {"PNCOM/Aux11/12", nullptr},
+const diagSwitchTestItem kDiagSwitchPNF[] = {{"PNCOM/Aux9/10", nullptr},  {"PNCOM/Aux11/12", nullptr},
                                      {"PNCOM/Aux13/14", nullptr}, {"PNCOM/Aux15/16", nullptr},
                                      {"PNCOM/Aux17/18", nullptr}, {"PNCOM/Aux19/20", nullptr},
                                      {"PNCOM/FX1", nullptr},      {"PNCOM/FX2", nullptr},
                                      {"PNCOM/Tap", nullptr}};
-const SwitchTestItem kSwitchPNR[] = {
+const diagSwitchTestItem kDiagSwitchPNR[] = {
     {"PLCOM/Shift", nullptr},    {"PLCOM/Input", nullptr},     {"PLCOM/Group", nullptr},
     {"PLCOM/Output", nullptr},   {"PLCOM/Custom", nullptr},    {"PLCOM/UDefKeyA", nullptr},
     {"PLCOM/UDefKeyB", nullptr}, {"PLCOM/UDefKeyC", nullptr},  {"PLCOM/UDefKeyD", nullptr},
     {"PLCOM/UDefKeyE", nullptr}, {"PLCOM/UDefKeyF", nullptr},  {"PLCOM/MuteInput", nullptr},
     {"PLCOM/MuteFX", nullptr},   {"PLCOM/CueClear", nullptr},  {"PLCOM/Tap", nullptr}};
-const SwitchTestItem kSwitchPNB[] = {{"PLCOM/Library", nullptr}, {"PLCOM/Home", nullptr}, {"PLCOM/Menu", nullptr}};
-const SwitchTestItem kSwitchKNOB[] = {{"PLCOM/Razuv&Azod", "PLCOM/Shift"},
+const diagSwitchTestItem kDiagSwitchPNB[] = {{"PLCOM/Library", nullptr}, {"PLCOM/Home", nullptr}, {"PLCOM/Menu", nullptr}};
+const diagSwitchTestItem kDiagSwitchKNOB[] = {{"PLCOM/Razuv&Azod", "PLCOM/Shift"},
                                       {"PLCOM/UDefKnobA", "PLCOM/UDefKeyA"},
                                       {"PLCOM/UDefKnobB", "PLCOM/UDefKeyB"},
                                       {"PLCOM/UDefKnobC", "PLCOM/UDefKeyC"},
                                       {"PLCOM/UDefKnobD", "PLCOM/UDefKeyD"}};
 
-struct EncoderTestItem {
+struct diagEncoderTestItem {
     const char* encoderName;
     const char* ledName;
 };
 
-const EncoderTestItem kEncoderPNL[] = {{"PNCOM/LevelStInKnob1", "PNCOM/LevelStIn1_7"},
+const diagEncoderTestItem kDiagEncoderPNL[] = {{"PNCOM/LevelStInKnob1", "PNCOM/LevelStIn1_7"},
                                        {"PNCOM/LevelStInKnob2", "PNCOM/LevelStIn2_7"}};
-const EncoderTestItem kEncoderPNC[] = {
+const diagEncoderTestItem kDiagEncoderPNC[] = {
     {"PNCOM/UDefKnobA", "PNCOM/MeterStereoL_1"},  {"PNCOM/UDefKnobB", "PNCOM/MeterStereoL_2"},
     {"PNCOM/UDefKnobC", "PNCOM/MeterStereoL_3"},  {"PNCOM/UDefKnobD", "PNCOM/MeterStereoL_4"},
     {"PNCOM/LevelFXKnob1", "PNCOM/LevelFX1_7"},   {"PNCOM/LevelFXKnob2", "PNCOM/LevelFX2_7"},
     {"PNCOM/Razuv&Azod", "PNCOM/MeterStereoL_5"}};
-const EncoderTestItem kEncoderPNR[] = {{"PLCOM/Razuv&Azod", "PLCOM/Shift"},
+const diagEncoderTestItem kDiagEncoderPNR[] = {{"PLCOM/Razuv&Azod", "PLCOM/Shift"},
                                        {"PLCOM/UDefKnobA", "PLCOM/UDefKeyA"},
                                        {"PLCOM/UDefKnobB", "PLCOM/UDefKeyB"},
                                        {"PLCOM/UDefKnobC", "PLCOM/UDefKeyC"},
                                        {"PLCOM/UDefKnobD", "PLCOM/UDefKeyD"}};
 
-const int kEncoderThreshold = 24;
-const int kEncoderBlink = 2;
+const int kDiagEncoderThreshold = 24;
+const int kDiagEncoderBlink = 2;
 
 }  // namespace
 
@@ -107,8 +107,8 @@ const char* diagName(const char* prefix, const char* name)
 
 unsigned int TavrinHUIDiagnostics::switchTest(int id)
 {
-    std::vector<SwitchTestItem> items;
-    const auto take = [&items](const SwitchTestItem* rows, size_t count) {
+    std::vector<diagSwitchTestItem> items;
+    const auto take = [&items](const diagSwitchTestItem* rows, size_t count) {
         for (size_t i = 0; i < count; ++i) {
             items.push_back(rows[i]);
         }
@@ -125,32 +125,32 @@ unsigned int TavrinHUIDiagnostics::switchTest(int id)
     } else {
         switch (id) {
         case ID_SW_PNL:
-            take(kSwitchPNL, sizeof(kSwitchPNL) / sizeof(kSwitchPNL[0]));
+            take(kDiagSwitchPNL, sizeof(kDiagSwitchPNL) / sizeof(kDiagSwitchPNL[0]));
             break;
         case ID_SW_PNL + 1:
-            take(kSwitchPNC, sizeof(kSwitchPNC) / sizeof(kSwitchPNC[0]));
+            take(kDiagSwitchPNC, sizeof(kDiagSwitchPNC) / sizeof(kDiagSwitchPNC[0]));
             break;
         case ID_SW_PNL + 2:
-            take(kSwitchPNFD1, sizeof(kSwitchPNFD1) / sizeof(kSwitchPNFD1[0]));
+            take(kDiagSwitchPNFD1, sizeof(kDiagSwitchPNFD1) / sizeof(kDiagSwitchPNFD1[0]));
             break;
         case ID_SW_PNF:
-            take(kSwitchPNF, sizeof(kSwitchPNF) / sizeof(kSwitchPNF[0]));
+            take(kDiagSwitchPNF, sizeof(kDiagSwitchPNF) / sizeof(kDiagSwitchPNF[0]));
             break;
         case ID_SW_PNR:
-            take(kSwitchPNR, sizeof(kSwitchPNR) / sizeof(kSwitchPNR[0]));
+            take(kDiagSwitchPNR, sizeof(kDiagSwitchPNR) / sizeof(kDiagSwitchPNR[0]));
             break;
         case ID_SW_PNB:
-            take(kSwitchPNB, sizeof(kSwitchPNB) / sizeof(kSwitchPNB[0]));
+            take(kDiagSwitchPNB, sizeof(kDiagSwitchPNB) / sizeof(kDiagSwitchPNB[0]));
             break;
         case ID_SW_KNOB:
-            take(kSwitchKNOB, sizeof(kSwitchKNOB) / sizeof(kSwitchKNOB[0]));
+            take(kDiagSwitchKNOB, sizeof(kDiagSwitchKNOB) / sizeof(kDiagSwitchKNOB[0]));
             break;
         default:
             return 0;
         }
     }
     std::vector<const char*> leds;
-    for (const SwitchTestItem& item : items) {
+    for (const diagSwitchTestItem& item : items) {
         leds.push_back(item.ledName != nullptr ? item.ledName : item.switchName);
     }
     (void)setLEDForDiagTest(leds.data(), static_cast<unsigned int>(leds.size()));
@@ -202,14 +202,14 @@ unsigned int TavrinHUIDiagnostics::switchDiagExec(HUISYSTEM::IHUIElement& elemen
 
 unsigned int TavrinHUIDiagnostics::encoderTest(int id)
 {
-    const EncoderTestItem* rows = kEncoderPNL;
-    size_t count = sizeof(kEncoderPNL) / sizeof(kEncoderPNL[0]);
+    const diagEncoderTestItem* rows = kDiagEncoderPNL;
+    size_t count = sizeof(kDiagEncoderPNL) / sizeof(kDiagEncoderPNL[0]);
     if (id == ID_ENC_PNL + 1) {
-        rows = kEncoderPNC;
-        count = sizeof(kEncoderPNC) / sizeof(kEncoderPNC[0]);
+        rows = kDiagEncoderPNC;
+        count = sizeof(kDiagEncoderPNC) / sizeof(kDiagEncoderPNC[0]);
     } else if (id == ID_ENC_PNR) {
-        rows = kEncoderPNR;
-        count = sizeof(kEncoderPNR) / sizeof(kEncoderPNR[0]);
+        rows = kDiagEncoderPNR;
+        count = sizeof(kDiagEncoderPNR) / sizeof(kDiagEncoderPNR[0]);
     }
     std::vector<const char*> leds;
     for (size_t i = 0; i < count; ++i) {
@@ -223,7 +223,7 @@ unsigned int TavrinHUIDiagnostics::encoderTest(int id)
             // Whatever was turned before the test does not count.
             (void)encoder->lastticks(nullptr);
         }
-        m_encoderEvents.push_back({encoder, rows[i].ledName, kEncoderThreshold, 0, 0});
+        m_encoderEvents.push_back({encoder, rows[i].ledName, kDiagEncoderThreshold, 0, 0});
     }
     return 0;
 }
@@ -248,7 +248,7 @@ unsigned int TavrinHUIDiagnostics::encoderDiagExec(HUISYSTEM::IHUIElement& eleme
         if (record->ticks > record->threshold) {
             record->ticks = 0;
             record->state = 1;
-            (void)setLEDBlink(record->ledName, kEncoderBlink);
+            (void)setLEDBlink(record->ledName, kDiagEncoderBlink);
         }
     } else if (record->state == 1) {
         if (ticks < 0) {

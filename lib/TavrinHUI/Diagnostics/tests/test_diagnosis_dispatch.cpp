@@ -73,18 +73,18 @@ TEST_F(DiagnosisDispatch, CommandsOfOtherToolsAndUnlistedIdsAreNotProcessed)
     EXPECT_EQ(40u, diag().currentSequence());
 }
 
-struct ConnectCase {
+struct DiagConnectCase {
     unsigned int model;
     std::vector<unsigned int> boards;
     const char* command;
     unsigned int result;
 };
 
-class DiagnosisConnect : public DiagnosisPanel, public testing::WithParamInterface<ConnectCase> {};
+class DiagnosisConnect : public DiagnosisPanel, public testing::WithParamInterface<DiagConnectCase> {};
 
 TEST_P(DiagnosisConnect, ConnectionChecksCompareTheBoardsWithTheModel)
 {
-    const ConnectCase& c = GetParam();
+    const DiagConnectCase& c = GetParam();
     startPanel(c.model, c.boards);
     const std::vector<DiagReply> replies = request(c.command, 5);
     ASSERT_EQ(1u, replies.size());
@@ -97,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
     Models, DiagnosisConnect,
     testing::Values(
         // Four fader boards answer on a ZQ6: one too many.
-        ConnectCase{PI::PRODUCT_ZQ6, {HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4}, "PNFD_CONNECT", 0},
-        ConnectCase{PI::PRODUCT_ZQ6, {HUI_PNCOM, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4}, "PNFD_CONNECT", 1},
-        ConnectCase{PI::PRODUCT_ZQ4, {HUI_PNCOM, HUI_PNFD8_4}, "PNFD_CONNECT", 0},
-        ConnectCase{PI::PRODUCT_ZQRACK, {HUI_PLCOM}, "PNFD_CONNECT", 0},
+        DiagConnectCase{PI::PRODUCT_ZQ6, {HUI_PNCOM, HUI_PNFD8_1, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4}, "PNFD_CONNECT", 0},
+        DiagConnectCase{PI::PRODUCT_ZQ6, {HUI_PNCOM, HUI_PNFD8_2, HUI_PNFD8_3, HUI_PNFD8_4}, "PNFD_CONNECT", 1},
+        DiagConnectCase{PI::PRODUCT_ZQ4, {HUI_PNCOM, HUI_PNFD8_4}, "PNFD_CONNECT", 0},
+        DiagConnectCase{PI::PRODUCT_ZQRACK, {HUI_PLCOM}, "PNFD_CONNECT", 0},
         // The rack's main board is PLCOM.
-        ConnectCase{PI::PRODUCT_ZQRACK, {HUI_PLCOM}, "PNC_CONNECT", 1},
-        ConnectCase{PI::PRODUCT_ZQ8, {HUI_PLCOM}, "PNC_CONNECT", 0}));
+        DiagConnectCase{PI::PRODUCT_ZQRACK, {HUI_PLCOM}, "PNC_CONNECT", 1},
+        DiagConnectCase{PI::PRODUCT_ZQ8, {HUI_PLCOM}, "PNC_CONNECT", 0}));
 
 TEST_F(DiagnosisDispatch, TimerCommandPacesTheRunningWalkAndKeepsItsCommand)
 {
@@ -164,7 +164,7 @@ TEST_F(DiagnosisDispatch, ProductCommandChangesTheModelButNotTheOneTheDiagnosisS
 
 // A tool of the tests that holds the panel's inputs as the calibration
 // would.
-class OtherTool : public HUISYSTEM::IHUIElementObserver {
+class DiagOtherTool : public HUISYSTEM::IHUIElementObserver {
 public:
     unsigned int elementStateChanged(HUISYSTEM::IHUIElement&) override
     {
@@ -178,7 +178,7 @@ TEST_F(DiagnosisDispatch, TakeOverFollowsTheOneToolRuleInEveryOrder)
 {
     startModel(PI::PRODUCT_ZQ8);
     TAVRIN::TavrinHUIInputOwner& owner = system.inputOwner();
-    OtherTool other;
+    DiagOtherTool other;
     const std::vector<HUISYSTEM::HUIString> home{HUISYSTEM::HUIString("PNCOM/Home")};
 
     // The diagnosis first: the other tool is refused, DIAG_END gives back
@@ -227,7 +227,7 @@ namespace {
 
 // A firmware file as the update reads it: bytes summing to 0 and the
 // trailer at the end.
-void writeImage(const std::string& path, bool valid)
+void diagWriteImage(const std::string& path, bool valid)
 {
     std::string bytes = "image";
     bytes.append(TAVRIN::TavrinFirmwareHolder::kTrailer, sizeof(TAVRIN::TavrinFirmwareHolder::kTrailer));
@@ -244,8 +244,8 @@ TEST_F(DiagnosisDispatch, TesterProductRemovesOnlyValidUpdateFiles)
     startModel(PI::PRODUCT_ZQ8);
     const std::string firmware = PI::getInstance().firmwarePath();
     (void)mkdir(firmware.c_str(), 0755);
-    writeImage(firmware + "/ZQPN_V123.bin", true);
-    writeImage(firmware + "/ZQREC_V123.bin", false);
+    diagWriteImage(firmware + "/ZQPN_V123.bin", true);
+    diagWriteImage(firmware + "/ZQREC_V123.bin", false);
     const std::vector<DiagReply> replies = request("PRODUCT_TESTER", 3);
     ASSERT_EQ(1u, replies.size());
     EXPECT_EQ(1u, replies[0].result);

@@ -9,7 +9,7 @@
 
 using namespace diagpanel;
 typedef TavrinProductInfo PI;
-typedef zqtest::SubCpuBoard::Motor Motor;
+typedef zqtest::SubCpuBoard::Motor DiagMotor;
 
 namespace {
 
@@ -89,11 +89,11 @@ TEST_F(DiagnosisFaders, FailedFadersAreListedAndKeepTheirLedsLit)
     // Fader 3 reports 0x10 on the way up and 0x10 with 0x08 on the way
     // down; fader 7 arrives with 0x08 only. Fader 5 says nothing on the way
     // up and 0x10 first on the way down, then 0x08, which no longer counts.
-    Motor silent;
+    DiagMotor silent;
     silent.neverArrives = true;
     motor("PNFD8_4/Fader3", silent);
     motor("PNFD8_4/Fader5", silent);
-    Motor alternative = goodMotor();
+    DiagMotor alternative = goodMotor();
     alternative.arrivalEvent = zqtest::SubCpuBoard::EVENT_ARRIVED_ALT;
     motor("PNFD8_4/Fader7", alternative);
 

@@ -15,9 +15,9 @@ typedef TavrinProductInfo PI;
 
 namespace {
 
-class GuiRecorder : public QObject {
+class DiagGuiRecorder : public QObject {
 public:
-    GuiRecorder() { setObjectName(QStringLiteral("GUISystem")); }
+    DiagGuiRecorder() { setObjectName(QStringLiteral("GUISystem")); }
     bool event(QEvent* e) override
     {
         if (!UIWidgets::HUIEvent::isPanelType(e->type())) {
@@ -63,7 +63,7 @@ protected:
     char name[8] = "diag";
     char* argv[2] = {name, nullptr};
     QCoreApplication app{argc, argv};
-    GuiRecorder gui;
+    DiagGuiRecorder gui;
 };
 
 TEST_F(DiagnosisForwarding, KnobAndUserKeysReachTheGuiOutsideTheTestsOfTheirBoard)

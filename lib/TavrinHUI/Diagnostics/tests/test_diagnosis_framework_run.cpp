@@ -18,7 +18,7 @@ typedef TavrinProductInfo PI;
 namespace {
 
 // A terminal nobody types into; what the console prints is kept.
-class SilentTerminal : public DBGC::IDebugConsoleLowIO {
+class DiagRunTerminal : public DBGC::IDebugConsoleLowIO {
 public:
     unsigned int initialize(DBGC::IDebugConsoleLowIOCallback&) override { return 0; }
     unsigned int finalize() override { return 0; }
@@ -41,17 +41,17 @@ public:
     std::string printed;
 };
 
-class NoWakeup : public DiagFramework::IDiagConsoleCallback {
+class DiagRunNoWakeup : public DiagFramework::IDiagConsoleCallback {
 public:
     unsigned int onDiagConsoleWakeup(DiagFramework::DiagConsole&) override { return 0; }
 };
 
 // The framework's "Diag" thread: its console takes every request and step
 // answer on the thread's own task.
-class FrameworkThread : public TMS::AbstractThread {
+class DiagRunFramework : public TMS::AbstractThread {
 public:
-    FrameworkThread() : TMS::AbstractThread(5) {}
-    ~FrameworkThread() override
+    DiagRunFramework() : TMS::AbstractThread(5) {}
+    ~DiagRunFramework() override
     {
         if (getTaskId() != 0xFFFFu) {
             release();
@@ -79,16 +79,16 @@ public:
         return 0;
     }
     DiagFramework::DiagConsole console;
-    SilentTerminal terminal;
-    NoWakeup wakeup;
+    DiagRunTerminal terminal;
+    DiagRunNoWakeup wakeup;
 };
 
 // The panel thread's queue: the test thread, playing the panel thread,
 // takes the messages out and hands them to the panel system.
-class HuiQueue : public TMS::AbstractThread {
+class DiagRunHuiQueue : public TMS::AbstractThread {
 public:
-    HuiQueue() : TMS::AbstractThread(5) {}
-    ~HuiQueue() override
+    DiagRunHuiQueue() : TMS::AbstractThread(5) {}
+    ~DiagRunHuiQueue() override
     {
         if (getTaskId() != 0xFFFFu) {
             release();
@@ -119,7 +119,7 @@ public:
     std::deque<TMS::AbstractMessage> queue;
 };
 
-struct Verdict {
+struct DiagRunVerdict {
     std::string command;
     int result;
     std::string text;
@@ -161,7 +161,7 @@ protected:
     {
         for (unsigned int t = 0; t < ms; t += 10) {
             serve();
-            for (const Verdict& v : verdicts) {
+            for (const DiagRunVerdict& v : verdicts) {
                 if (v.command == command) {
                     return true;
                 }
@@ -172,9 +172,9 @@ protected:
         }
         return false;
     }
-    const Verdict* verdict(const std::string& command) const
+    const DiagRunVerdict* verdict(const std::string& command) const
     {
-        for (const Verdict& v : verdicts) {
+        for (const DiagRunVerdict& v : verdicts) {
             if (v.command == command) {
                 return &v;
             }
@@ -205,9 +205,9 @@ protected:
         serveFor(30);
     }
 
-    FrameworkThread framework;
-    HuiQueue hui;
-    std::vector<Verdict> verdicts;
+    DiagRunFramework framework;
+    DiagRunHuiQueue hui;
+    std::vector<DiagRunVerdict> verdicts;
 };
 
 TEST_F(DiagnosisFrameworkRun, PanelCategoriesPassFailAndAbort)
