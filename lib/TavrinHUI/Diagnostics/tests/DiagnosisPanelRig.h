@@ -32,6 +32,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -124,6 +125,42 @@ public:
 
 private:
     std::atomic<bool>& m_Pressed;
+};
+
+// The panel thread's queue: the test thread, playing the panel thread,
+// takes the messages out and hands them to the panel system.
+class DiagHuiQueue : public TMS::AbstractThread {
+public:
+    DiagHuiQueue() : TMS::AbstractThread(5) {}
+    ~DiagHuiQueue() override
+    {
+        if (getTaskId() != 0xFFFFu) {
+            release();
+        }
+    }
+    bool begin()
+    {
+        return initialize("HUI", 0, 1, 20000, 20000, 100, 0, TMS::AbstractMessage::getNullDataMap()) == 0 &&
+               start(TMS::AbstractMessage::getNullDataMap()) == 0;
+    }
+    int onReceiveMessage(const TMS::AbstractMessage& message) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        queue.push_back(message);
+        return 0;
+    }
+    bool next(TMS::AbstractMessage& out)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (queue.empty()) {
+            return false;
+        }
+        out = queue.front();
+        queue.pop_front();
+        return true;
+    }
+    std::mutex mutex;
+    std::deque<TMS::AbstractMessage> queue;
 };
 
 // The tests' factory: the real diagnosis and a foot switch, no other

@@ -83,42 +83,6 @@ public:
     DiagRunNoWakeup wakeup;
 };
 
-// The panel thread's queue: the test thread, playing the panel thread,
-// takes the messages out and hands them to the panel system.
-class DiagRunHuiQueue : public TMS::AbstractThread {
-public:
-    DiagRunHuiQueue() : TMS::AbstractThread(5) {}
-    ~DiagRunHuiQueue() override
-    {
-        if (getTaskId() != 0xFFFFu) {
-            release();
-        }
-    }
-    bool begin()
-    {
-        return initialize("HUI", 0, 1, 20000, 20000, 100, 0, TMS::AbstractMessage::getNullDataMap()) == 0 &&
-               start(TMS::AbstractMessage::getNullDataMap()) == 0;
-    }
-    int onReceiveMessage(const TMS::AbstractMessage& message) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        queue.push_back(message);
-        return 0;
-    }
-    bool next(TMS::AbstractMessage& out)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (queue.empty()) {
-            return false;
-        }
-        out = queue.front();
-        queue.pop_front();
-        return true;
-    }
-    std::mutex mutex;
-    std::deque<TMS::AbstractMessage> queue;
-};
-
 struct DiagRunVerdict {
     std::string command;
     int result;
@@ -206,7 +170,7 @@ protected:
     }
 
     DiagRunFramework framework;
-    DiagRunHuiQueue hui;
+    DiagHuiQueue hui;
     std::vector<DiagRunVerdict> verdicts;
 };
 
