@@ -2,7 +2,9 @@
 // of the command table, control words, unknown names and raw ids), result
 // messages, timer steps and key reports, with no thread to answer: nothing
 // may crash, the current command is never a control word and the records
-// of a test stay within the panel's size.
+// of a test stay within the panel's size. The product commands are left
+// out: they write the model file and remove update files in the working
+// folder.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +35,11 @@ struct FuzzPanel {
     std::vector<HUISYSTEM::AppSwitchElement*> keys;
 };
 
+bool fuzzWritesFiles(unsigned int id)
+{
+    return id >= 127 && id <= 133;
+}
+
 unsigned int fuzzWord(const uint8_t* data, size_t size, size_t& at)
 {
     unsigned int v = 0;
@@ -62,12 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 name = controls[arg % 5];
             }
             const int id = DiagFramework::DiagAccessor::getCommandId(name);
-            (void)diag.diagExec(static_cast<unsigned int>(id), arg);
+            if (!fuzzWritesFiles(static_cast<unsigned int>(id))) {
+                (void)diag.diagExec(static_cast<unsigned int>(id), arg);
+            }
             break;
         }
-        case 1:
-            (void)diag.diagExec(fuzzWord(data, size, at), arg);
+        case 1: {
+            const unsigned int id = fuzzWord(data, size, at);
+            if (!fuzzWritesFiles(id)) {
+                (void)diag.diagExec(id, arg);
+            }
             break;
+        }
         case 2:
             (void)diag.diagReply(arg, arg);
             break;
