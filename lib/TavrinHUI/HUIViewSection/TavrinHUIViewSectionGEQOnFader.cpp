@@ -619,46 +619,4 @@ unsigned int TavrinHUIViewSectionGEQOnFader::onTimer(unsigned int, unsigned int)
     return 0;
 }
 
-unsigned int TavrinHUIViewSectionGEQOnFader::entityChanged(const HUISYSTEM::HUISwitch&, SwitchReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionGEQOnFader::entityChanged(const HUISYSTEM::HUIFader&, FaderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionGEQOnFader::entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionGEQOnFader::faderMoved(const HUISYSTEM::HUIFader&, bool& cancel)
-{
-    cancel = false;
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionGEQOnFader::faderBankChanged(FaderBank::KindOfFaderBank, bool)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionGEQOnFader::setTapTempoObject(TavrinHUITapTempo*)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionGEQOnFader::setPowerSave(bool)
-{
-    return 0;
-}
-
-bool TavrinHUIViewSectionGEQOnFader::evaluateParameterAddress(const HUISYSTEM::HUIObject&,
-                                                              HUISYSTEM::HUIString&) const
-{
-    return true;
-}
-
 }  // namespace TAVRIN

@@ -8,7 +8,7 @@
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinChInfo.h"
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinHUI/HUIViewSection/TavrinGEQBandInfo.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIDisplayViewParts.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIGEQBand.h"
@@ -22,7 +22,7 @@
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionGEQOnFader : public IHUIViewSection,
+class TavrinHUIViewSectionGEQOnFader : public TavrinHUIViewSectionBase,
                                        public HUISYSTEM::ITavrinHUIDisplayUpdateObserver,
                                        public ITavrinHUIGEQBandEventListener {
 public:
@@ -40,15 +40,6 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
-    unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason) override;
-    unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& cancel) override;
-    unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
-    unsigned int setTapTempoObject(TavrinHUITapTempo* tapTempo) override;
-    unsigned int setPowerSave(bool on) override;
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject& requester,
-                                  HUISYSTEM::HUIString& address) const override;
     unsigned int update(bool redraw, bool treeWide) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
     unsigned int onTimer(unsigned int timerId, unsigned int count) override;

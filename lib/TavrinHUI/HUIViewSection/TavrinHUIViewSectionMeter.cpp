@@ -213,35 +213,4 @@ unsigned int TavrinHUIViewSectionMeter::entityChanged(const HUISYSTEM::HUISwitch
     return 0;
 }
 
-unsigned int TavrinHUIViewSectionMeter::entityChanged(const HUISYSTEM::HUIFader&, FaderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionMeter::entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionMeter::faderMoved(const HUISYSTEM::HUIFader&, bool& cancel)
-{
-    cancel = false;
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionMeter::setTapTempoObject(TavrinHUITapTempo*)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionMeter::setPowerSave(bool)
-{
-    return 0;
-}
-
-bool TavrinHUIViewSectionMeter::evaluateParameterAddress(const HUISYSTEM::HUIObject&, HUISYSTEM::HUIString&) const
-{
-    return true;
-}
-
 }  // namespace TAVRIN

@@ -3,7 +3,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONMETER_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONMETER_H
 
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "UI/HUIEntity/HUILed.h"
 #include "UI/HUIEntity/HUISwitch.h"
 
@@ -11,7 +11,7 @@
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionMeter : public IHUIViewSection {
+class TavrinHUIViewSectionMeter : public TavrinHUIViewSectionBase {
 public:
     static const unsigned int kLeds = 12;
     static const unsigned int kStereoKind = 7;
@@ -27,15 +27,9 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
+    using TavrinHUIViewSectionBase::entityChanged;
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason) override;
-    unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& cancel) override;
     unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
-    unsigned int setTapTempoObject(TavrinHUITapTempo* tapTempo) override;
-    unsigned int setPowerSave(bool on) override;
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject& requester,
-                                  HUISYSTEM::HUIString& address) const override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
     unsigned int onTimer(unsigned int timerId, unsigned int count) override;
 

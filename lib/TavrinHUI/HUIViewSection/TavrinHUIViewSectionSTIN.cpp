@@ -164,45 +164,4 @@ unsigned int TavrinHUIViewSectionSTIN::onTimer(unsigned int timerId, unsigned in
     return 0;
 }
 
-unsigned int TavrinHUIViewSectionSTIN::entityChanged(const HUISYSTEM::HUISwitch&, SwitchReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSTIN::entityChanged(const HUISYSTEM::HUIFader&, FaderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSTIN::entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSTIN::faderMoved(const HUISYSTEM::HUIFader&, bool& cancel)
-{
-    cancel = false;
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSTIN::faderBankChanged(FaderBank::KindOfFaderBank, bool)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSTIN::setTapTempoObject(TavrinHUITapTempo*)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSTIN::setPowerSave(bool)
-{
-    return 0;
-}
-
-bool TavrinHUIViewSectionSTIN::evaluateParameterAddress(const HUISYSTEM::HUIObject&, HUISYSTEM::HUIString&) const
-{
-    return true;
-}
-
 }  // namespace TAVRIN

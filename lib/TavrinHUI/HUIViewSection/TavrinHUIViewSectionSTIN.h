@@ -7,12 +7,12 @@
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONSTIN_H
 
 #include "TavrinCore/TavrinChInfo.h"
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIChStrip.h"
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionSTIN : public IHUIViewSection, public ITavrinHUIChStripSelChEventListener {
+class TavrinHUIViewSectionSTIN : public TavrinHUIViewSectionBase, public ITavrinHUIChStripSelChEventListener {
 public:
     static const unsigned int kStrips = 2;
     static const unsigned int kStripKind = 3;
@@ -26,15 +26,6 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
-    unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason) override;
-    unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& cancel) override;
-    unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
-    unsigned int setTapTempoObject(TavrinHUITapTempo* tapTempo) override;
-    unsigned int setPowerSave(bool on) override;
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject& requester,
-                                  HUISYSTEM::HUIString& address) const override;
     unsigned int onTimer(unsigned int timerId, unsigned int count) override;
 
     unsigned int selSWStateChanged(const TavrinChInfo& ch, unsigned int stripNo, bool pressed) override;

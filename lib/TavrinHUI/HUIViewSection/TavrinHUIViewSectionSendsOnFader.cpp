@@ -402,31 +402,4 @@ unsigned int TavrinHUIViewSectionSendsOnFader::setTapTempoObject(TavrinHUITapTem
     return 0;
 }
 
-unsigned int TavrinHUIViewSectionSendsOnFader::entityChanged(const HUISYSTEM::HUIFader&, FaderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSendsOnFader::entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSendsOnFader::faderMoved(const HUISYSTEM::HUIFader&, bool& cancel)
-{
-    cancel = false;
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionSendsOnFader::setPowerSave(bool)
-{
-    return 0;
-}
-
-bool TavrinHUIViewSectionSendsOnFader::evaluateParameterAddress(const HUISYSTEM::HUIObject&,
-                                                                HUISYSTEM::HUIString&) const
-{
-    return true;
-}
-
 }  // namespace TAVRIN

@@ -9,7 +9,7 @@
 #include "FaderBank/faderbank_KindOfFaderBank.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinChInfo.h"
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 #include "UI/HUIEntity/HUISwitch.h"
 
@@ -23,7 +23,7 @@ class FxModelAccess;
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionSendsOnFader : public IHUIViewSection {
+class TavrinHUIViewSectionSendsOnFader : public TavrinHUIViewSectionBase {
 public:
     static const unsigned int kAuxKeys = 14;
     static const unsigned int kTargetKeys = 16;
@@ -46,15 +46,10 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
+    using TavrinHUIViewSectionBase::entityChanged;
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason) override;
-    unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& cancel) override;
     unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
     unsigned int setTapTempoObject(TavrinHUITapTempo* tapTempo) override;
-    unsigned int setPowerSave(bool on) override;
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject& requester,
-                                  HUISYSTEM::HUIString& address) const override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
 
     // The section follows the target parameter itself.

@@ -332,36 +332,4 @@ unsigned int TavrinHUIViewSectionUserDefinedKey::setTapTempoObject(TavrinHUITapT
     return 0;
 }
 
-unsigned int TavrinHUIViewSectionUserDefinedKey::entityChanged(const HUISYSTEM::HUIFader&, FaderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionUserDefinedKey::entityChanged(const HUISYSTEM::HUIEncoder&, EncoderReason)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionUserDefinedKey::faderMoved(const HUISYSTEM::HUIFader&, bool& cancel)
-{
-    cancel = false;
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionUserDefinedKey::faderBankChanged(FaderBank::KindOfFaderBank, bool)
-{
-    return 0;
-}
-
-unsigned int TavrinHUIViewSectionUserDefinedKey::setPowerSave(bool)
-{
-    return 0;
-}
-
-bool TavrinHUIViewSectionUserDefinedKey::evaluateParameterAddress(const HUISYSTEM::HUIObject&,
-                                                                  HUISYSTEM::HUIString&) const
-{
-    return true;
-}
-
 }  // namespace TAVRIN

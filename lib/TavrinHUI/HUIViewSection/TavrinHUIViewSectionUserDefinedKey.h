@@ -6,7 +6,7 @@
 #ifndef TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONUSERDEFINEDKEY_H
 #define TAVRINHUI_HUIVIEWSECTION_TAVRINHUIVIEWSECTIONUSERDEFINEDKEY_H
 
-#include "TavrinHUI/HUIViewSection/IHUIViewSection.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionBase.h"
 #include "UI/GUIWidget/HUIEventSender.h"
 #include "UI/HUIEntity/HUISwitch.h"
 
@@ -15,7 +15,7 @@
 
 namespace TAVRIN {
 
-class TavrinHUIViewSectionUserDefinedKey : public IHUIViewSection, public HUISYSTEM::IHUISwitchTimerObserver {
+class TavrinHUIViewSectionUserDefinedKey : public TavrinHUIViewSectionBase, public HUISYSTEM::IHUISwitchTimerObserver {
 public:
     struct SW_INFO {
         HUISYSTEM::HUISwitch* key;  // owned
@@ -39,15 +39,9 @@ public:
 
     unsigned int initialize() override;
     unsigned int finalize() override;
+    using TavrinHUIViewSectionBase::entityChanged;
     unsigned int entityChanged(const HUISYSTEM::HUISwitch& sw, SwitchReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIFader& fader, FaderReason reason) override;
-    unsigned int entityChanged(const HUISYSTEM::HUIEncoder& encoder, EncoderReason reason) override;
-    unsigned int faderMoved(const HUISYSTEM::HUIFader& fader, bool& cancel) override;
-    unsigned int faderBankChanged(FaderBank::KindOfFaderBank kind, bool forced) override;
     unsigned int setTapTempoObject(TavrinHUITapTempo* tapTempo) override;
-    unsigned int setPowerSave(bool on) override;
-    bool evaluateParameterAddress(const HUISYSTEM::HUIObject& requester,
-                                  HUISYSTEM::HUIString& address) const override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
     unsigned int update(bool redraw, bool treeWide) override;
     unsigned int onTimerOfSwitch(HUISYSTEM::HUISwitch* sw) override;

@@ -29,7 +29,7 @@ enum TavrinHUILayerSection : unsigned int {
 
 const char* tavrinLayerSectionName(TavrinHUILayerSection role);
 
-// Null when the allocation fails or this build has no such section.
+// Null when the allocation fails.
 IHUIViewSection* tavrinMakeLayerSection(TavrinHUILayerSection role, FaderBank::KindOfFaderBank kind,
                                         unsigned int stripCount);
 // Each answers 0 for a role without the operation.

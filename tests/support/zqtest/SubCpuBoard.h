@@ -168,6 +168,7 @@ public:
         bool neverArrives = false;        // takes commands and never reports
         unsigned char arrivalEvent = EVENT_ARRIVED;
         bool otherEventOnArrival = false;  // an unknown event after each arrival
+        bool reportsMoveTime = true;       // the move-time report (0x20) before the arrival
         int stuckAt = -1;                  // a sensor that reads this whatever the knob does
         std::map<unsigned short, unsigned short> readings;  // A/D reading on arrival at a target
     };
@@ -499,7 +500,9 @@ private:
         if (motor.stuckAt >= 0) {
             reading = static_cast<unsigned short>(motor.stuckAt);
         }
-        schedule(now + travel, number, EVENT_MOVE_TIME, static_cast<unsigned short>(travel));
+        if (motor.reportsMoveTime) {
+            schedule(now + travel, number, EVENT_MOVE_TIME, static_cast<unsigned short>(travel));
+        }
         schedule(now + travel, number, motor.arrivalEvent, reading);
         if (motor.otherEventOnArrival) {
             schedule(now + travel, number, EVENT_OTHER, reading);

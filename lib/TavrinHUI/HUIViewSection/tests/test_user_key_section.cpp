@@ -23,16 +23,6 @@ namespace {
 
 using TAVRIN::TavrinHUIViewSectionUserDefinedKey;
 
-QCoreApplication& userKeyApp()
-{
-    static int argc = 1;
-    static char name[] = "userkeys";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
-
 // The GUI system as the panel sees it: one line per button event, "press
 // 11/2 @0" (type, kind/index, ms since the recording's start).
 class UserKeyReceiver : public QObject {
@@ -68,7 +58,7 @@ class UserKeyBench : public sectionbench::SectionBench {
 protected:
     void SetUp() override
     {
-        (void)userKeyApp();
+        (void)viewsectiontest::coreApp();
         UIWidgets::HUIEventSenderCore::getInstance().reset();
         SectionBench::SetUp();
         if (HasFatalFailure()) {

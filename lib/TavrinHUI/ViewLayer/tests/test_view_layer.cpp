@@ -9,7 +9,6 @@
 #include "ModelFramework/TempModelData.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionMaster.h"
 
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -27,13 +26,6 @@ protected:
     void TearDown() override { panel.close(); }
     layertest::LayerPanel panel;
 };
-
-// Whether this build has the section at all.
-bool built(TAVRIN::TavrinHUILayerSection role)
-{
-    std::unique_ptr<TAVRIN::IHUIViewSection> probe(TAVRIN::tavrinMakeLayerSection(role, FaderBank::Input1, 32));
-    return probe != nullptr;
-}
 
 const TAVRIN::HUIElementsAssign& boardOf(const LayerModel& model)
 {
@@ -83,18 +75,17 @@ TEST_P(LayerOnPanel, OpensWithTheSectionsOfTheModel)
     EXPECT_EQ(model.strips > 0, layer.section(TAVRIN::kSectionSTIN) != nullptr);
     EXPECT_NE(nullptr, layer.section(TAVRIN::kSectionMeter));
     EXPECT_EQ(TavrinHUIViewLayerBase::kNoBank == layer.previousBank(), model.strips == 0);
-    // The rack has six sections and no strips; every section this build
-    // has is made for a model that carries it.
+    // The rack has six sections and no strips.
     const TAVRIN::TavrinHUILayerSection rackless[] = {TAVRIN::kSectionSTIN, TAVRIN::kSectionFX,
                                                       TAVRIN::kSectionMaster, TAVRIN::kSectionGEQOnFader};
     for (unsigned int r = 0; r < TAVRIN::kLayerSectionRoles; ++r) {
         const auto role = static_cast<TAVRIN::TavrinHUILayerSection>(r);
         const bool onRack = std::find(std::begin(rackless), std::end(rackless), role) == std::end(rackless);
-        EXPECT_EQ(built(role) && (model.strips > 0 || onRack), layer.section(role) != nullptr)
+        EXPECT_EQ(model.strips > 0 || onRack, layer.section(role) != nullptr)
             << TAVRIN::tavrinLayerSectionName(role);
     }
     for (unsigned int kind = 0; kind < 5; ++kind) {
-        EXPECT_EQ(model.strips > 0 && built(TAVRIN::kSectionChStrip), layer.stripSection(kind) != nullptr);
+        EXPECT_EQ(model.strips > 0, layer.stripSection(kind) != nullptr);
     }
 }
 
@@ -151,9 +142,6 @@ TEST_P(LayerOnPanel, KnobsReachTheGuiWhileThePanelIsDark)
 TEST_P(LayerOnPanel, BankKeysMoveTheLayerToTheirBank)
 {
     const LayerModel& model = GetParam();
-    if (!built(TAVRIN::kSectionFaderBank)) {
-        GTEST_SKIP() << "no fader bank keys in this build";
-    }
     panel.resets.push_back([&] { (void)panel.console->set("ConsoleSetup", "FaderBank/SelectedBank", {}, JVariant(0u)); });
     TavrinHUIViewLayerBase& layer = panel.layer();
     zqtest::SubCpuBoard& board = commonBoard(panel, model);
@@ -201,9 +189,8 @@ TEST_P(LayerOnPanel, GEQOnFaderTakesTheFadersAndGivesThemBack)
     for (unsigned int kind = 0; kind < 5; ++kind) {
         EXPECT_FALSE(layer.stripSection(kind)->isVisible()) << kind;
     }
-    if (layer.section(TAVRIN::kSectionGEQOnFader) != nullptr) {
-        EXPECT_TRUE(layer.section(TAVRIN::kSectionGEQOnFader)->isVisible());
-    }
+    ASSERT_NE(nullptr, layer.section(TAVRIN::kSectionGEQOnFader));
+    EXPECT_TRUE(layer.section(TAVRIN::kSectionGEQOnFader)->isVisible());
     // Another target keeps GEQ on fader; a bank change meanwhile keeps the
     // strips hidden.
     ASSERT_EQ(0u, panel.write("ConsoleStatus", "Common/GEQOnFader/TargetGEQ", {}, JVariant(10u)) & 0x80000000u);
@@ -214,6 +201,7 @@ TEST_P(LayerOnPanel, GEQOnFaderTakesTheFadersAndGivesThemBack)
     }
     ASSERT_EQ(0u, panel.write("ConsoleStatus", "Common/GEQOnFader/TargetGEQ", {}, JVariant(0u)) & 0x80000000u);
     EXPECT_EQ(0u, layer.geqTarget());
+    EXPECT_FALSE(layer.section(TAVRIN::kSectionGEQOnFader)->isVisible());
     EXPECT_TRUE(layer.stripSection(FaderBank::Input2)->isVisible());
     EXPECT_FALSE(layer.stripSection(FaderBank::Input1)->isVisible());
     ASSERT_EQ(0u, layer.faderBankChanged(FaderBank::Input1));
@@ -260,20 +248,49 @@ TEST_P(LayerOnPanel, SendsTargetAndMuteMastersReachTheLayer)
     }
     // The tree holds the target to 0..16; a bus of 17 that reaches the
     // layer anyway (from a parameter without that range) is kept but off.
-    if (model.strips > 0) {
-    ModelFramework::TempModelData wide;
-    ASSERT_EQ(0u, layer.modelData(wide, HUISYSTEM::HUIString("/ConsoleSetup/Common:0/SelectedCH:0")));
-    ASSERT_TRUE(wide.isValid());
-    ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(17u)) & 0x80000000u);
-    ASSERT_EQ(0u, layer.modelValueChanged(TavrinHUIViewLayerBase::SLOT_SENDS_TARGET, wide));
-    EXPECT_EQ(17u, layer.sendsOnFaderBus());
-    EXPECT_FALSE(layer.sendsOnFaderActive());
+    {
+        // Taken after the write: a temporary holds the shared data object
+        // only until another holder without observers releases it.
+        ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(17u)) & 0x80000000u);
+        ModelFramework::TempModelData wide;
+        ASSERT_EQ(0u, layer.modelData(wide, HUISYSTEM::HUIString("/ConsoleSetup/Common:0/SelectedCH:0")));
+        ASSERT_TRUE(wide.isValid());
+        ASSERT_EQ(0u, layer.modelValueChanged(TavrinHUIViewLayerBase::SLOT_SENDS_TARGET, wide));
+        EXPECT_EQ(17u, layer.sendsOnFaderBus());
+        EXPECT_FALSE(layer.sendsOnFaderActive());
     }
     ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {2}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
     ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {5}, JVariant(static_cast<unsigned char>(1))) & 0x80000000u);
     EXPECT_EQ(model.strips > 0 ? 0x24u : 0u, layer.muteMasterMask());
     ASSERT_EQ(0u, panel.write("Setup", "MuteMaster/On", {2}, JVariant(static_cast<unsigned char>(0))) & 0x80000000u);
     EXPECT_EQ(model.strips > 0 ? 0x20u : 0u, layer.muteMasterMask());
+}
+
+TEST_P(LayerOnPanel, UserKeysReachTheGuiAsPanelEvents)
+{
+    const LayerModel& model = GetParam();
+    zqtest::SubCpuBoard& board = commonBoard(panel, model);
+    const unsigned char keyC = switchNumber(model, "UDefKeyC");
+    (void)panel.guiEvents();
+    std::vector<std::string> seen;
+    const auto collect = [&] {
+        for (const std::string& e : panel.guiEvents()) {
+            seen.push_back(e);
+        }
+    };
+    ASSERT_TRUE(board.pressKey(keyC, true));
+    ASSERT_TRUE(panel.turnUntil([&] {
+        collect();
+        return !seen.empty();
+    }));
+    ASSERT_TRUE(board.pressKey(keyC, false));
+    ASSERT_TRUE(panel.turnUntil([&] {
+        collect();
+        return std::find(seen.begin(), seen.end(), "0,0,11,0,2 release") != seen.end();
+    }));
+    EXPECT_EQ("0,0,11,0,2 press", seen.front());
+    // The foot switch reader has no pedal to scan: it never reads pressed.
+    EXPECT_EQ(0u, panel.console->get("Status", "FootSwitch/On", {}).toUInt32());
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, LayerOnPanel, testing::ValuesIn(layertest::layerModels()),
