@@ -180,6 +180,7 @@ public:
         view = diagtest::diagView<TAVRIN::View_Maintenance>(kView);
         if (view != nullptr) {
             panel = new PanelStandIn(*view);
+            panel->answers = standInAnswers;
         }
         settlePosted();
         return view;
@@ -193,6 +194,8 @@ public:
     }
     QPointer<TAVRIN::View_Maintenance> view;
     PanelStandIn* panel = nullptr;
+    // Off where the real panel system answers.
+    bool standInAnswers = true;
 
 private:
     diagtest::DiagModel m_model;
