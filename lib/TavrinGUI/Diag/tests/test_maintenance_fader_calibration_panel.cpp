@@ -22,11 +22,29 @@ namespace {
 
 const char* const kPageIsNg = "/Volatile/FaderCalib:0/Fader:%0/isNG:0";
 const char* const kPageSelected = "/Calibration/FaderCalib:0/Fader:%0/Selected:0";
+// The calibration items a pass writes, for every fader record.
+const char* const kPageItems[] = {"/Calibration/FaderCalib:0/Fader:%0/FactoryCalib:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/Selected:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/UpDuty:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/DownDuty:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/UpMaxDuty:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/DownMaxDuty:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/Position1:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/Position2:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/Position3:0",
+                                  "/Calibration/FaderCalib:0/Fader:%0/Position4:0",
+                                  kPageIsNg};
 
 class FaderCalibrationOnPanel : public ::testing::Test, public calib_test::CalibrationRig {
 protected:
     void SetUp() override
     {
+        // The tree outlives the test: what a pass stores is put back after.
+        for (const char* item : kPageItems) {
+            for (unsigned int i = 0; i < TAVRIN::TavrinHUICalibration::kFaderCount; ++i) {
+                kept.push_back(valueOf(at(item, i)));
+            }
+        }
         setUpRig();
         ASSERT_NO_FATAL_FAILURE(start(calib_test::zq4()));
         scheduleAll();
@@ -41,6 +59,13 @@ protected:
         diagtest::dropDiagViews({kView, "View_ConfirmFaderCalibration"});
         (void)turnUntil([] { return false; }, 5);
         tearDownRig();
+        auto value = kept.begin();
+        for (const char* item : kPageItems) {
+            for (unsigned int i = 0; i < TAVRIN::TavrinHUICalibration::kFaderCount && value != kept.end(); ++i) {
+                setUInt(at(item, i), *value++);
+            }
+        }
+        diagConsole().settle();
     }
     unsigned int progress() const { return valueOf(QString::fromLatin1(kProgressAddress)); }
     // Panel turns of `ms` simulated milliseconds, the page hearing of what
@@ -102,6 +127,7 @@ protected:
 
     MaintenanceFixture f{TAVRIN::TavrinProductInfo::PRODUCT_ZQ4};
     Widget_FaderCalibration* page = nullptr;
+    std::vector<unsigned int> kept;
 };
 
 }  // namespace
