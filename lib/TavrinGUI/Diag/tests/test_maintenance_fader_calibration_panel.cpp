@@ -153,12 +153,17 @@ TEST_F(FaderCalibrationOnPanel, RunsEndWithTheFailedFadersOnThePage)
     stalling.stalls = 100000;
     Motor weak;  // stalled at the low duties, backed off, retried and passed
     weak.minimumPower = Drive::convertDutyToValue(30);
+    typedef TAVRIN::TavrinHUICalibration C;
     const struct {
         const char* name;
         Motor motor;
         std::set<unsigned int> ng;
-    } cases[] = {{"all good", Motor(), {}}, {"too heavy", heavy, {1}}, {"stalling", stalling, {1}},
-                 {"weak", weak, {}}};
+        int upSearch;  // how fader 17's upward search ended
+        int upDuty;    // 0: not compared
+    } cases[] = {{"all good", Motor(), {}, C::SEARCH_FINISHED, 29},
+                 {"too heavy", heavy, {1}, C::SEARCH_EXCLUDED, 50},
+                 {"stalling", stalling, {1}, C::SEARCH_FAILED, 0},
+                 {"weak", weak, {}, C::SEARCH_FINISHED, 30}};
     bool first = true;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -177,7 +182,15 @@ TEST_F(FaderCalibrationOnPanel, RunsEndWithTheFailedFadersOnThePage)
         settlePosted();
         EXPECT_EQ(row.ng, ngOnPage());
         EXPECT_EQ(15u, page->getFaderCalibState());
-        EXPECT_EQ(!row.ng.empty(), calibError() != nullptr);
+        EXPECT_EQ(row.upSearch, calib->faderStatus()[17].searchState[0]);
+        if (row.upDuty != 0) {
+            EXPECT_EQ(row.upDuty, calib->faderStatus()[17].duty[0]);
+        }
+        const viewtest::Request* error = calibError();
+        ASSERT_EQ(!row.ng.empty(), error != nullptr);
+        if (error != nullptr) {
+            EXPECT_TRUE(error->posted);
+        }
         EXPECT_TRUE(button(3)->isEnabled());
         EXPECT_EQ(QStringLiteral("Press Apply or Cancel Button to Finish."), message());
         diagtest::dropDiagViews({"View_ConfirmFaderCalibration"});
