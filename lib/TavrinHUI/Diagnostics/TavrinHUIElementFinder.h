@@ -1,0 +1,97 @@
+// Panel elements by full name ("PNFD8_2/CHColor5"): the first element of
+// the name's stack that answers an interface, and the second-observer
+// registration of every element of a stack. The panel's tools look their
+// elements up this way instead of through entities, which belong to views.
+#ifndef TAVRINHUI_DIAGNOSTICS_TAVRINHUIELEMENTFINDER_H
+#define TAVRINHUI_DIAGNOSTICS_TAVRINHUIELEMENTFINDER_H
+
+#include "UI/HUISystem/hui_Element.h"
+#include "UI/HUISystem/hui_HUIEntity.h"
+#include "UI/HUISystem/hui_HUIString.h"
+
+#include <string>
+#include <vector>
+
+namespace TAVRIN {
+
+class TavrinHUIElementFinder {
+public:
+    template <typename T>
+    static T* find(const std::string& name, const char* interfaceName)
+    {
+        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
+        if (stack == nullptr) {
+            return nullptr;
+        }
+        // A copy: an element may change the stack while it is asked.
+        const std::vector<HUISYSTEM::IUnknownElement*> elements = stack->getElements();
+        for (HUISYSTEM::IUnknownElement* element : elements) {
+            if (element == nullptr) {
+                continue;
+            }
+            if (T* face = element->getElementAs<T>(interfaceName)) {
+                return face;
+            }
+        }
+        return nullptr;
+    }
+    static HUISYSTEM::ILEDElement* led(const std::string& name)
+    {
+        return find<HUISYSTEM::ILEDElement>(name, "ILEDElement");
+    }
+    static HUISYSTEM::IFaderElement* fader(const std::string& name)
+    {
+        return find<HUISYSTEM::IFaderElement>(name, "IFaderElement");
+    }
+    static HUISYSTEM::IOLEDCtrlElement* oled(const std::string& name)
+    {
+        return find<HUISYSTEM::IOLEDCtrlElement>(name, "IOLEDCtrlElement");
+    }
+    static HUISYSTEM::ILcdcElement* lcd(const std::string& name)
+    {
+        return find<HUISYSTEM::ILcdcElement>(name, "ILcdcElement");
+    }
+    // The switch face under name only when it is the very element given.
+    static HUISYSTEM::ISwitchElement* switchIs(const std::string& name, const HUISYSTEM::IHUIElement& element)
+    {
+        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
+        if (stack == nullptr) {
+            return nullptr;
+        }
+        const std::vector<HUISYSTEM::IUnknownElement*> elements = stack->getElements();
+        for (HUISYSTEM::IUnknownElement* e : elements) {
+            if (e == nullptr) {
+                continue;
+            }
+            HUISYSTEM::ISwitchElement* face = e->getElementAs<HUISYSTEM::ISwitchElement>("ISwitchElement");
+            if (face != nullptr && static_cast<const HUISYSTEM::IHUIElement*>(face) == &element) {
+                return face;
+            }
+        }
+        return nullptr;
+    }
+    // Registers (on) or withdraws the observer as second observer of every
+    // element under name; names without a stack are skipped.
+    static void secondObserver(const std::string& name, HUISYSTEM::IHUIElementObserver& observer, bool on)
+    {
+        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
+        if (stack == nullptr) {
+            return;
+        }
+        const std::vector<HUISYSTEM::IUnknownElement*> elements = stack->getElements();
+        for (HUISYSTEM::IUnknownElement* element : elements) {
+            if (element == nullptr) {
+                continue;
+            }
+            if (on) {
+                (void)element->registerSecondObserver(observer);
+            } else {
+                (void)element->unregisterSecondObserver(observer);
+            }
+        }
+    }
+};
+
+}  // namespace TAVRIN
+
+#endif
