@@ -43,7 +43,7 @@ HUISimpleChStrip::HUISimpleChStrip()
       m_SelectedSlot(0),
       m_SelectedStrip(kNoStrip),
       m_Initialized(false),
-      m_Holding(false),
+      m_Shown(false),
       m_Colors(),
       m_pCurrent(nullptr),
       m_pColorLed(nullptr),
@@ -51,12 +51,7 @@ HUISimpleChStrip::HUISimpleChStrip()
 {
 }
 
-HUISimpleChStrip::~HUISimpleChStrip()
-{
-    if (m_Holding) {
-        (void)unregistElementObserver(*this);
-    }
-}
+HUISimpleChStrip::~HUISimpleChStrip() {}
 
 unsigned int HUISimpleChStrip::setChStripNo(unsigned int number)
 {
@@ -149,19 +144,21 @@ unsigned int HUISimpleChStrip::initialize()
         (void)setParameterName(HUISYSTEM::HUIString(kChColorSelectedStrip), m_SelectedSlot, true);
         m_Initialized = true;
     }
-    (void)registElementObserver(*this);
+    m_Shown = true;
     return update(false, false);
 }
 
 unsigned int HUISimpleChStrip::finalize()
 {
+    // The LEDs keep what they show; an ended strip drives them no more.
     m_pCurrent = nullptr;
-    return unregistElementObserver(*this);
+    m_Shown = false;
+    return 0;
 }
 
 unsigned int HUISimpleChStrip::setColorNum(unsigned int record)
 {
-    if (record < COLOR_NUM) {
+    if (m_Shown && record < COLOR_NUM) {
         m_pCurrent = &m_Colors[record];
     }
     return update(false, false);
@@ -170,14 +167,14 @@ unsigned int HUISimpleChStrip::setColorNum(unsigned int record)
 void HUISimpleChStrip::showSelectedStrip(unsigned int value)
 {
     m_SelectedStrip = static_cast<unsigned short>(value & 0xFFu);
-    if (m_pSelLed != nullptr) {
+    if (m_Shown && m_pSelLed != nullptr) {
         (void)m_pSelLed->setColor(m_SelectedStrip == getModelChStripNo(m_StripNo) ? kChColorWhite : kChColorBlack);
     }
 }
 
 unsigned int HUISimpleChStrip::update(bool, bool)
 {
-    if (m_pCurrent != nullptr && m_pColorLed != nullptr) {
+    if (m_Shown && m_pCurrent != nullptr && m_pColorLed != nullptr) {
         typedef HUISYSTEM::ILEDElement L;
         (void)m_pColorLed->setLedBrightness(m_pCurrent->red, L::LED_RED);
         (void)m_pColorLed->setLedOnOff(true, L::LED_RED);
@@ -220,20 +217,6 @@ unsigned int HUISimpleChStrip::elementStateChanged(HUISYSTEM::IHUIElement& eleme
         value.setUInt32(getModelChStripNo(m_StripNo));
         (void)data->setValue(value, 0);
     }
-    return 0;
-}
-
-unsigned int HUISimpleChStrip::registElementObserver(HUISYSTEM::IHUIElementObserver& observer)
-{
-    TavrinHUIElementFinder::secondObserver(m_SelSwitchName, observer, true);
-    m_Holding = true;
-    return 0;
-}
-
-unsigned int HUISimpleChStrip::unregistElementObserver(HUISYSTEM::IHUIElementObserver& observer)
-{
-    TavrinHUIElementFinder::secondObserver(m_SelSwitchName, observer, false);
-    m_Holding = false;
     return 0;
 }
 

@@ -1,7 +1,8 @@
 // One strip of the channel colour calibration: its colour LED shows the
 // selected colour mixed from the strip's own calibrated red, green and
-// blue levels, and its Sel key (held as second observer) chooses the strip
-// whose levels the maintenance page edits.
+// blue levels, and its Sel key chooses the strip whose levels the
+// maintenance page edits. The controller holds the Sel keys for all strips
+// (one tool holds the panel's inputs) and hands each strip their events.
 #ifndef TAVRINHUI_DIAGNOSTICS_HUISIMPLECHSTRIP_H
 #define TAVRINHUI_DIAGNOSTICS_HUISIMPLECHSTRIP_H
 
@@ -33,6 +34,7 @@ public:
     unsigned int setCurrentHUIObject(HUISYSTEM::HUIObject* parent);
     unsigned int setSelSwitchAddress(const char* switchName, const char* ledName);
     unsigned int setChColorAddress(const char* name);
+    // The first call binds the levels and the selected strip.
     unsigned int initialize();
     unsigned int finalize();
     unsigned int setColorNum(unsigned int record);
@@ -46,6 +48,7 @@ public:
     // strips of boards the model lacks.
     static unsigned short getModelChStripNo(unsigned int strip);
 
+    const std::string& selSwitchName() const { return m_SelSwitchName; }
     unsigned short stripNo() const { return m_StripNo; }
     unsigned short selectedStrip() const { return m_SelectedStrip; }
     bool isInitialized() const { return m_Initialized; }
@@ -58,14 +61,12 @@ private:
     unsigned int initializeChColorInfo(const char* name, TavrinHUIChColor_t& record, unsigned int slot);
     unsigned int updateChColor(TavrinHUIChColor_t& record, unsigned int slot);
     void showSelectedStrip(unsigned int value);
-    unsigned int registElementObserver(HUISYSTEM::IHUIElementObserver& observer);
-    unsigned int unregistElementObserver(HUISYSTEM::IHUIElementObserver& observer);
 
     unsigned short m_StripNo;
     unsigned int m_SelectedSlot;
     unsigned short m_SelectedStrip;
     bool m_Initialized;
-    bool m_Holding;  // second observer of the Sel key
+    bool m_Shown;  // between initialize and finalize: drives its LEDs
     TavrinHUIChColor_t m_Colors[COLOR_NUM];
     TavrinHUIChColor_t* m_pCurrent;
     std::string m_ColorLedName;

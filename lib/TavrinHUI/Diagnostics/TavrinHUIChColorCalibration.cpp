@@ -2,9 +2,11 @@
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIElementFinder.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIInputOwner.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIElementNameTables.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISubCPU.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
+#include "jlib/jlib_log.h"
 
 namespace TAVRIN {
 
@@ -38,10 +40,42 @@ TavrinHUIChColorCalibration::TavrinHUIChColorCalibration()
 
 TavrinHUIChColorCalibration::~TavrinHUIChColorCalibration()
 {
+    releaseSelKeys();
     for (HUISimpleChStrip& strip : m_Strips) {
         (void)strip.finalize();
         (void)strip.setParent(nullptr);
     }
+}
+
+bool TavrinHUIChColorCalibration::takeSelKeys()
+{
+    TavrinHUIInputOwner* owner = TavrinHUIInputOwner::of(*this);
+    if (owner == nullptr) {
+        return false;
+    }
+    std::vector<HUISYSTEM::HUIString> names;
+    for (const HUISimpleChStrip& strip : m_Strips) {
+        names.push_back(HUISYSTEM::HUIString(strip.selSwitchName()));
+    }
+    return owner->acquire(*this, names) == 0;
+}
+
+void TavrinHUIChColorCalibration::releaseSelKeys()
+{
+    if (parent() == nullptr) {
+        return;
+    }
+    if (TavrinHUIInputOwner* owner = TavrinHUIInputOwner::of(*this)) {
+        (void)owner->release(*this);
+    }
+}
+
+unsigned int TavrinHUIChColorCalibration::elementStateChanged(HUISYSTEM::IHUIElement& element)
+{
+    for (HUISimpleChStrip& strip : m_Strips) {
+        (void)strip.elementStateChanged(element);
+    }
+    return 0;
 }
 
 unsigned int TavrinHUIChColorCalibration::setSubCPU(TavrinHUISubCPU& board)
@@ -99,6 +133,11 @@ unsigned int TavrinHUIChColorCalibration::calibrationExec(unsigned int runMode, 
         m_Initialized = true;
     }
     if (runMode == kCalibrationRunMode && start == 1) {
+        // Another tool holding the panel keeps it: no start on top of it.
+        if (!takeSelKeys()) {
+            J_DEVICELOG("[E] TavrinHUIChColorCalibration - the panel's inputs are held by another tool\n");
+            return 0;
+        }
         for (TavrinHUISubCPU* board : m_Boards) {
             (void)board->setLEDBrightness(kChColorLedGroup, kChColorLedLevel);
         }
@@ -112,6 +151,7 @@ unsigned int TavrinHUIChColorCalibration::calibrationExec(unsigned int runMode, 
         for (HUISimpleChStrip& strip : m_Strips) {
             (void)strip.finalize();
         }
+        releaseSelKeys();
         m_Active = false;
     }
     return 0;

@@ -16,7 +16,9 @@ namespace TAVRIN {
 
 class TavrinHUISubCPU;
 
-class TavrinHUIChColorCalibration : public HUISYSTEM::HUIObject, public ITavrinHUICalibrationService {
+class TavrinHUIChColorCalibration : public HUISYSTEM::HUIObject,
+                                    public HUISYSTEM::IHUIElementObserver,
+                                    public ITavrinHUICalibrationService {
 public:
     static const unsigned int kStripNum = 33;
     static const unsigned int kMasterStrip = 32;
@@ -37,6 +39,8 @@ public:
     unsigned int initialize();
     unsigned int update(bool forced, bool treeWide) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
+    // The Sel keys' events, for the strips.
+    unsigned int elementStateChanged(HUISYSTEM::IHUIElement& element) override;
     unsigned int indivLedColor(const std::string& name, const Expression::ColorFormat& colour);
     unsigned int allLedSpecColor(const Expression::ColorFormat& colour);
 
@@ -50,6 +54,8 @@ public:
 
 private:
     void applySelectedColor(unsigned int value);
+    bool takeSelKeys();
+    void releaseSelKeys();
 
     bool m_Initialized;
     bool m_Active;

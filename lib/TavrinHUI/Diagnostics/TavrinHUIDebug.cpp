@@ -5,7 +5,9 @@
 #include "TavrinCore/TavrinFirmwareHolder.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIElementFinder.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIFaderDrive.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIElementNameTables.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIInputOwner.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISubCPU.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
@@ -83,18 +85,6 @@ std::string boardPrefix(unsigned int index)
     return SubCpuTable[index];
 }
 
-// Drive records of the debug duty.
-void buildDebugDriveRecord(unsigned char duty, bool newFormat, unsigned char (&record)[23])
-{
-    std::memset(record, 0, sizeof(record));
-    record[0] = duty;
-    (void)newFormat;
-}
-unsigned int debugDutyOfValue(unsigned short value)
-{
-    return value / 10u;
-}
-
 bool isWord(const std::string& text, const char* upper, const char* lower)
 {
     return text == upper || (lower != nullptr && text == lower);
@@ -165,16 +155,14 @@ TavrinHUIDebug::TavrinHUIDebug()
       m_File(FSW_INVALID_HANDLE),
       m_SubVer(0),
       m_FaderControlType(false),
-      m_Holding(false),
+      m_pOwner(nullptr),
       m_Random([] { return std::rand(); })
 {
 }
 
 TavrinHUIDebug::~TavrinHUIDebug()
 {
-    if (m_Holding) {
-        (void)releaseInputs();
-    }
+    (void)releaseInputs();
 }
 
 void TavrinHUIDebug::resetSharedStateForTests()
@@ -262,18 +250,30 @@ void TavrinHUIDebug::forEachInput(const std::function<void(const std::string&)>&
     }
 }
 
+unsigned int TavrinHUIDebug::setInputOwner(TavrinHUIInputOwner& owner)
+{
+    m_pOwner = &owner;
+    return 0;
+}
+
 unsigned int TavrinHUIDebug::takeInputs()
 {
-    forEachInput([this](const std::string& name) { TavrinHUIElementFinder::secondObserver(name, *this, true); });
-    m_Holding = true;
-    return 0;
+    if (m_pOwner == nullptr) {
+        return kFail;
+    }
+    std::vector<HUISYSTEM::HUIString> names;
+    forEachInput([&names](const std::string& name) { names.push_back(HUISYSTEM::HUIString(name)); });
+    return m_pOwner->acquire(*this, names);
 }
 
 unsigned int TavrinHUIDebug::releaseInputs()
 {
-    forEachInput([this](const std::string& name) { TavrinHUIElementFinder::secondObserver(name, *this, false); });
-    m_Holding = false;
-    return 0;
+    return m_pOwner != nullptr ? m_pOwner->release(*this) : 0;
+}
+
+bool TavrinHUIDebug::holdsInputs() const
+{
+    return m_pOwner != nullptr && m_pOwner->holds(*this);
 }
 
 void TavrinHUIDebug::forEachFader(const std::function<void(HUISYSTEM::IFaderElement&)>& step) const
@@ -301,10 +301,12 @@ unsigned int TavrinHUIDebug::debugExec(const char* command, const char* p1, cons
     const std::string c = p3 != nullptr ? p3 : "";
 
     if (name == "START") {
-        if (!m_DebugMode) {
-            (void)takeInputs();
-            m_DebugMode = true;
+        // Debug mode holds every input; not while another tool holds them.
+        if (takeInputs() != 0) {
+            J_DEVICELOG("[E] TavrinHUIDebug START refused: the panel's inputs are held by another tool\n");
+            return 0;
         }
+        m_DebugMode = true;
         return 0;
     }
     if (name == "END") {
@@ -542,10 +544,13 @@ unsigned int TavrinHUIDebug::commandFaderMaxSpeed(const std::string& speed)
 
 unsigned int TavrinHUIDebug::setIndividualParameters(unsigned char duty)
 {
-    unsigned char record[23];
-    buildDebugDriveRecord(duty, m_FaderControlType, record);
+    unsigned char record[kIndivParamSize];
+    std::memcpy(record, m_FaderControlType ? individualParameter_Debug1 : individualParameter_Debug0, sizeof(record));
+    const unsigned char value = TavrinHUIFaderDrive::convertDutyToValue(duty);
+    (void)TavrinHUIFaderDrive::setConstPow(record, 0, value, m_FaderControlType);
+    (void)TavrinHUIFaderDrive::setConstPow(record, 1, value, m_FaderControlType);
     forEachFader([&record](HUISYSTEM::IFaderElement& fader) {
-        unsigned char copy[23];
+        unsigned char copy[kIndivParamSize];
         std::memcpy(copy, record, sizeof(copy));
         (void)fader.setIndivParameter(copy, 23);
     });
@@ -992,7 +997,7 @@ unsigned int TavrinHUIDebug::dumpCalibInfoMMS()
                 continue;
             }
             const unsigned int raw = value.toUInt32();
-            const int duty = static_cast<int>(debugDutyOfValue(static_cast<unsigned short>(raw)));
+            const int duty = static_cast<int>(TavrinHUIFaderDrive::convertValueToDuty(static_cast<unsigned char>(raw)));
             if (fader != 0 && i < 2) {
                 J_DEVICELOG(kRawLines[i], static_cast<int>(fader), duty, raw);
             } else {

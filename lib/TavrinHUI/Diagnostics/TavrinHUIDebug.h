@@ -63,6 +63,7 @@ public:
     unsigned int debugExec(const char* command, const char* p1, const char* p2, const char* p3) override;
     unsigned int setFaderControlType(bool newType) override;
     unsigned int onTimer(unsigned int nowMs) override;
+    unsigned int setInputOwner(TavrinHUIInputOwner& owner) override;
 
     unsigned int setSubVer(unsigned int value);
     // Registering as second observer swallows an input's events.
@@ -114,7 +115,7 @@ public:
     int moveCount() const { return m_MoveCount; }
     unsigned int moveCountLimit() const { return m_MoveCountLimit; }
     bool faderControlType() const { return m_FaderControlType; }
-    bool holdsInputs() const { return m_Holding; }
+    bool holdsInputs() const;
     size_t stressFaderCount() const { return m_StressFaders.size(); }
     size_t stressMeterLedCount() const { return m_StressMeterLeds.size(); }
     size_t stressChColorLedCount() const { return m_StressChColorLeds.size(); }
@@ -168,7 +169,7 @@ private:
     std::vector<TavrinHUISubCPU*> m_Boards;
     unsigned int m_SubVer;
     bool m_FaderControlType;
-    bool m_Holding;
+    TavrinHUIInputOwner* m_pOwner;
     std::function<int()> m_Random;
 };
 

@@ -1,6 +1,5 @@
 // Panel elements by full name ("PNFD8_2/CHColor5"): the first element of
-// the name's stack that answers an interface, and the second-observer
-// registration of every element of a stack. The panel's tools look their
+// the name's stack that answers an interface. The panel's tools look their
 // elements up this way instead of through entities, which belong to views.
 #ifndef TAVRINHUI_DIAGNOSTICS_TAVRINHUIELEMENTFINDER_H
 #define TAVRINHUI_DIAGNOSTICS_TAVRINHUIELEMENTFINDER_H
@@ -69,26 +68,6 @@ public:
             }
         }
         return nullptr;
-    }
-    // Registers (on) or withdraws the observer as second observer of every
-    // element under name; names without a stack are skipped.
-    static void secondObserver(const std::string& name, HUISYSTEM::IHUIElementObserver& observer, bool on)
-    {
-        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
-        if (stack == nullptr) {
-            return;
-        }
-        const std::vector<HUISYSTEM::IUnknownElement*> elements = stack->getElements();
-        for (HUISYSTEM::IUnknownElement* element : elements) {
-            if (element == nullptr) {
-                continue;
-            }
-            if (on) {
-                (void)element->registerSecondObserver(observer);
-            } else {
-                (void)element->unregisterSecondObserver(observer);
-            }
-        }
     }
 };
 

@@ -190,6 +190,9 @@ unsigned int TavrinHUISystem::initialize(HUISYSTEM::IHUIEventObserver& observer,
         }
         if (m_pDebug == nullptr) {
             m_pDebug = m_pServices->createDebug();
+            if (m_pDebug != nullptr) {
+                (void)m_pDebug->setInputOwner(m_InputOwner);
+            }
         }
         if (m_pCalibration == nullptr) {
             m_pCalibration = m_pServices->createCalibration();
@@ -300,6 +303,8 @@ unsigned int TavrinHUISystem::finalize()
     for (unsigned int id : {TIMER_STARTUP, TIMER_SYNC, TIMER_OLED}) {
         (void)getTimer(id).stop();
     }
+    // A tool that never said END gives the elements back before they go.
+    (void)m_InputOwner.releaseAll();
     (void)hide();
     if (m_pRouter != nullptr) {
         (void)m_pRouter->close();

@@ -12,6 +12,7 @@
 #include "TavrinCore/TavrinModelCores.h"
 #include "ModelFramework/ModelCoreCollection.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIInputOwner.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIPLIOChecker.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIServices.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISubCPU.h"
@@ -151,6 +152,8 @@ public:
     TavrinHUISubCPU& board(unsigned int index) { return m_Boards[index]; }
     TavrinOLED* oled() const { return m_pOLED; }
     ITavrinHUIServiceFactory* services() const { return m_pServices; }
+    // The one service tool that holds the panel's inputs.
+    TavrinHUIInputOwner& inputOwner() { return m_InputOwner; }
     const Expression::ExpressionCollection& expressions() const { return m_Expressions; }
 
     // The start-up counters are process-wide, as is the one panel.
@@ -218,6 +221,7 @@ private:
     TavrinModelCores m_ModelCores;  // installed in m_Models
     bool m_ModelCoreBuilt;
     unsigned char m_BrightnessBank;
+    TavrinHUIInputOwner m_InputOwner;
 };
 
 }  // namespace TAVRIN

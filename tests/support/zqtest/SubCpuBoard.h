@@ -5,11 +5,21 @@
 // and encoder state it was told is kept so that tests assert what the
 // board would show. Inputs (encoder turns, faders moved by hand, volume
 // knobs) are sent when a test asks.
+//
+// A fader given a motor schedule (setMotor) moves in simulated time
+// instead: its reports fall due on the OS wrapper's 1 ms count and go out
+// when the test calls deliverDue. The schedule says how fast it travels,
+// the drive power it needs, whether it stalls or never arrives, and what
+// its position sensor reads. Every drive record a fader is sent is kept.
 #ifndef ZQTEST_SUBCPUBOARD_H
 #define ZQTEST_SUBCPUBOARD_H
 
 #include "zqtest/SubCpuSimulator.h"
 
+#include "oswrap/oswrap.h"
+
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <set>
@@ -140,6 +150,79 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         return m_Moves;
+    }
+
+    // Fader report events and the status bits the panel makes of them.
+    enum FaderEvent : unsigned char {
+        EVENT_POSITION = 0,
+        EVENT_ARRIVED_ALT = 3,  // 0x08
+        EVENT_ARRIVED = 4,      // 0x10
+        EVENT_MOVE_TIME = 5,    // 0x20
+        EVENT_OTHER = 9,        // 0x100
+        EVENT_STALL = 17,       // 0x80
+    };
+    struct Motor {
+        unsigned int fullTravelMs = 400;  // 0 to 1023; the move time reported is its share
+        unsigned char minimumPower = 0;   // the drive record's minimum power it needs to move at all
+        unsigned int stalls = 0;          // so many next moves report a stall and stop short
+        bool neverArrives = false;        // takes commands and never reports
+        unsigned char arrivalEvent = EVENT_ARRIVED;
+        bool otherEventOnArrival = false;  // an unknown event after each arrival
+        int stuckAt = -1;                  // a sensor that reads this whatever the knob does
+        std::map<unsigned short, unsigned short> readings;  // A/D reading on arrival at a target
+    };
+    typedef std::array<unsigned char, 23> DriveRecord;
+
+    void setMotor(unsigned char fader, const Motor& motor)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Motors[fader] = motor;
+    }
+    Motor motor(unsigned char fader) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_Motors.find(fader);
+        return it == m_Motors.end() ? Motor() : it->second;
+    }
+    // Sends the scheduled reports due by the 1 ms count; their number.
+    size_t deliverDue()
+    {
+        std::vector<Bytes> due;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            const unsigned int now = nowMs();
+            for (auto it = m_Scheduled.begin(); it != m_Scheduled.end();) {
+                if (static_cast<int>(now - it->dueMs) >= 0) {
+                    due.push_back(SubCpuSimulator::packet(m_Address, 0xC7, it->body));
+                    it = m_Scheduled.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        if (!due.empty()) {
+            (void)m_Sim.sendPackets(due);
+        }
+        return due.size();
+    }
+    size_t scheduledReports() const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Scheduled.size();
+    }
+    // Every complete drive record sent to a fader, oldest first.
+    std::vector<DriveRecord> driveRecords(unsigned char fader) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_DriveRecords.find(fader);
+        return it == m_DriveRecords.end() ? std::vector<DriveRecord>() : it->second;
+    }
+    // The drive modes of the position commands, in order.
+    std::vector<unsigned char> driveModes(unsigned char fader) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_Modes.find(fader);
+        return it == m_Modes.end() ? std::vector<unsigned char>() : it->second;
     }
     // A hand moves the knob: the board reports where it is.
     bool moveFaderByHand(unsigned char fader, unsigned short position)
@@ -315,8 +398,97 @@ private:
         }
     }
 
+    static unsigned int nowMs()
+    {
+        unsigned int now = 0;
+        (void)oswrap_Get1msCount(&now);
+        return now;
+    }
+
+    bool newFaderFormat() const
+    {
+        auto it = m_BlockVersions.find(0xC7);
+        return it != m_BlockVersions.end() && it->second > 1;
+    }
+
+    // The minimum power of a direction in the fader's last drive record, by
+    // the format its application version reads (0 upward).
+    int minimumPowerOf(unsigned char number, int direction) const
+    {
+        auto it = m_Building.find(number);
+        if (it == m_Building.end()) {
+            return -1;
+        }
+        if (newFaderFormat()) {
+            return it->second[direction == 0 ? 6 : 17];
+        }
+        return it->second[direction == 0 ? 4 : 11];
+    }
+
+    void driveRecord(const Bytes& body)
+    {
+        if (body.size() < 2) {
+            return;
+        }
+        const unsigned char number = body[1];
+        DriveRecord& record = m_Building[number];
+        for (size_t at = 2; at + 2 <= body.size(); at += 2) {
+            if (body[at] < record.size()) {
+                record[body[at]] = body[at + 1];
+                if (body[at] == record.size() - 1) {
+                    m_DriveRecords[number].push_back(record);
+                }
+            }
+        }
+    }
+
+    void schedule(unsigned int dueMs, unsigned char number, unsigned char event, unsigned short value)
+    {
+        m_Scheduled.push_back({dueMs, faderReport(number, event, value)});
+    }
+
+    // A scheduled motor takes the command; its earlier reports are void.
+    void motorMove(unsigned char number, int from, unsigned short target, Motor& motor)
+    {
+        for (auto it = m_Scheduled.begin(); it != m_Scheduled.end();) {
+            it = it->body[1] == number ? m_Scheduled.erase(it) : it + 1;
+        }
+        const int direction = target >= from ? 0 : 1;
+        const int power = minimumPowerOf(number, direction);
+        if (motor.neverArrives || (power >= 0 && power < motor.minimumPower)) {
+            return;
+        }
+        const unsigned int travel = static_cast<unsigned int>(std::abs(target - from)) * motor.fullTravelMs / 1023u;
+        const unsigned int now = nowMs();
+        if (motor.stalls > 0) {
+            --motor.stalls;
+            const int stopped = from + (target - from) / 2;
+            m_Faders[number] = stopped;
+            schedule(now + travel / 2, number, EVENT_STALL, static_cast<unsigned short>(stopped));
+            return;
+        }
+        m_Faders[number] = target;
+        unsigned short reading = target;
+        auto r = motor.readings.find(target);
+        if (r != motor.readings.end()) {
+            reading = r->second;
+        }
+        if (motor.stuckAt >= 0) {
+            reading = static_cast<unsigned short>(motor.stuckAt);
+        }
+        schedule(now + travel, number, EVENT_MOVE_TIME, static_cast<unsigned short>(travel));
+        schedule(now + travel, number, motor.arrivalEvent, reading);
+        if (motor.otherEventOnArrival) {
+            schedule(now + travel, number, EVENT_OTHER, reading);
+        }
+    }
+
     std::vector<Bytes> fader(const Bytes& body)
     {
+        if (body[0] == 0x11) {
+            driveRecord(body);
+            return {};
+        }
         if (body[0] != 0x10) {
             return {};
         }
@@ -325,7 +497,13 @@ private:
             const unsigned char number = body[at];
             const unsigned short target = static_cast<unsigned short>(body[at + 2] << 8 | body[at + 3]);
             ++m_Moves;
+            m_Modes[number].push_back(body[at + 1]);
             const int from = m_Faders.count(number) != 0 ? m_Faders[number] : 0;
+            auto motor = m_Motors.find(number);
+            if (motor != m_Motors.end()) {
+                motorMove(number, from, target, motor->second);
+                continue;
+            }
             m_Faders[number] = target;
             // The motor reports its move time and then where it stopped.
             const unsigned short time = static_cast<unsigned short>(std::abs(target - from) / 4 + 1);
@@ -358,6 +536,15 @@ private:
     std::map<unsigned int, std::string> m_Texts;
     std::vector<unsigned char> m_MiniLcdCommands;
     int m_Moves = 0;
+    struct Scheduled {
+        unsigned int dueMs;
+        Bytes body;
+    };
+    std::map<unsigned char, Motor> m_Motors;
+    std::vector<Scheduled> m_Scheduled;
+    std::map<unsigned char, DriveRecord> m_Building;
+    std::map<unsigned char, std::vector<DriveRecord>> m_DriveRecords;
+    std::map<unsigned char, std::vector<unsigned char>> m_Modes;
 };
 
 }  // namespace zqtest
