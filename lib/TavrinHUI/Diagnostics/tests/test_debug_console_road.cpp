@@ -1,0 +1,155 @@
+// Debug commands typed into the debug console over loopback TCP reach the
+// panel's debug commands through the "HUI" thread, on the simulated panel:
+// in a child process inside a network namespace of its own (the console's
+// print channels end for good with its thread).
+#include <gtest/gtest.h>
+
+#include "ConsoleClient.h"
+#include "PanelServiceRecorder.h"
+#include "PanelTestSettings.h"
+#include "TavrinCore/TavrinFirmwareHolder.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIChColorCalibration.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIDebug.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIThread.h"
+#include "TavrinTestThreads.h"
+#include "UI/PLIO/ComPort/ICommPort.h"
+#include "UI/PLIO/ComPort/UnderPort.h"
+#include "dbgc/config/dbgc_DebugConsoleThread.h"
+
+#include "zqtest/SteppedClock.h"
+#include "zqtest/SubCpuPanel.h"
+#include "zqtest/SubCpuSimulator.h"
+
+#include <atomic>
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+using namespace TAVRIN;
+
+const unsigned short kRoadPort = 50083;
+
+// This folder's debug commands and colour calibration for the panel thread.
+class RoadServices : public panel_test::RecordingServices {
+public:
+    ITavrinHUIDebug* createDebug() override { return new TavrinHUIDebug(); }
+    ITavrinHUICalibrationService* createChColorCalibration() override { return new TavrinHUIChColorCalibration(); }
+};
+
+std::vector<unsigned char> roadImage(size_t size)
+{
+    std::vector<unsigned char> image(size);
+    for (size_t i = 0; i < size; ++i) {
+        image[i] = static_cast<unsigned char>(i * 5 + 3);
+    }
+    const size_t trailer = sizeof(TavrinFirmwareHolder::kTrailer);
+    std::copy(TavrinFirmwareHolder::kTrailer, TavrinFirmwareHolder::kTrailer + trailer,
+              image.end() - static_cast<long>(trailer));
+    unsigned char sum = 0;
+    for (size_t i = 1; i < size; ++i) {
+        sum = static_cast<unsigned char>(sum + image[i]);
+    }
+    image[0] = static_cast<unsigned char>(0u - sum);
+    return image;
+}
+
+int debugLinesReachThePanel()
+{
+    consoletest::Process process;
+    CONSOLE_CHECK(process.ok);
+    zqtest::SteppedClock clock(300000);
+    // Simulated time runs on while the test waits on real events.
+    std::atomic<bool> ticking{true};
+    std::thread ticker([&] {
+        while (ticking.load()) {
+            clock.advance(10);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    struct Stop {
+        std::atomic<bool>& flag;
+        std::thread& thread;
+        ~Stop()
+        {
+            flag.store(false);
+            thread.join();
+        }
+    } stop{ticking, ticker};
+
+    panel_test::PanelSettings folder;
+    CONSOLE_CHECK(folder.ready() && folder.load("FIRMWARE"));
+    CONSOLE_CHECK_EQ(0, mkdir(folder.path("SubCPUTestBin").c_str(), 0755));
+    const std::vector<unsigned char> image = roadImage(1500);
+    std::ofstream(folder.path(TavrinHUIDebug::kTestFirmwarePaths[0]), std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    std::ofstream(folder.path("outside.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+
+    zqtest::SubCpuSimulator sim;
+    CONSOLE_CHECK(sim.valid());
+    zqtest::SubCpuPanel panel(sim, panel_test::allBoardAddresses());
+    panel.setPresent(gHUIBoards[HUI_PNFD8_D].address, false);
+    panel.setPresent(gHUIBoards[HUI_PLCOM].address, false);
+    COMM::setCommPortDevice(0, sim.path().c_str());
+    PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
+    TavrinHUISystem::resetStartupCountersForTests();
+    TavrinHUIDebug::resetSharedStateForTests();
+
+    RoadServices services;
+    TavrinHUIThread hui(&services);
+    DBGC::DebugConsoleThread console(kRoadPort);
+    CONSOLE_CHECK_EQ(0, hui.initialize("HUI", 0, 2, 20000, 20000, 100, 10, TMS::AbstractMessage::getNullDataMap()));
+    CONSOLE_CHECK_EQ(0, console.initialize("DebugConsole", 0, 1, 20000, 20000, 100, 100,
+                                           TMS::AbstractMessage::getNullDataMap()));
+    int rc = 1;
+    {
+        tavrintest::TestSystem system;
+        system.children = {&console, &hui};
+        CONSOLE_CHECK(system.startAll("System"));
+        CONSOLE_CHECK(zqtest::waitUntil([&] { return hui.panelSystem().startupState() >= 5; }, 60000));
+        CONSOLE_CHECK_EQ(0u, console.startEtherConsole());
+        rc = [&]() -> int {
+            consoletest::Client user(kRoadPort);
+            CONSOLE_CHECK(user.connected);
+            CONSOLE_CHECK(user.takeUntil("Top>").find("Top>") != std::string::npos);
+            auto say = [&](const std::string& text) {
+                user.send(text + "\n");
+                return user.takeUntil("Top>");
+            };
+            zqtest::SubCpuBoard& fd1 = panel.board(gHUIBoards[HUI_PNFD8_1].address);
+            // Before START the level command does nothing.
+            (void)say("/hui LED PNFD8_1/CHColor1 100 BLUE");
+            (void)say("/hui START");
+            (void)say("/hui LED PNFD8_1/CHColor1 5000 GREEN");
+            CONSOLE_CHECK(zqtest::waitUntil([&] { return fd1.ledBrightness(23) == 4095; }));
+            CONSOLE_CHECK(fd1.ledBrightness(24) != 100);
+
+            // A file outside the firmware folders is refused and says so.
+            (void)say("/hui UPDATE PNFD8_1 ../outside.bin");
+            (void)say("/hui UPDATE PNFD8_1 outside.bin");
+            CONSOLE_CHECK(user.waitFor("refused a file outside the firmware folders.(outside.bin)"));
+            CONSOLE_CHECK(fd1.blockNumbers().empty());
+            // The test image goes to the board, with its check byte (0).
+            (void)say("/hui UPDATE PNFD8_1 1");
+            CONSOLE_CHECK(zqtest::waitUntil([&] { return fd1.updateEnded(); }, 60000));
+            std::vector<unsigned char> sent = image;
+            sent.push_back(0);
+            CONSOLE_CHECK(fd1.image() == sent);
+            (void)say("/hui END");
+            return 0;
+        }();
+        (void)console.stopEtherConsole();
+        (void)system.stop(TMS::AbstractMessage::getNullDataMap());
+    }
+    COMM::setCommPortDevice(0, nullptr);
+    return rc;
+}
+
+TEST(DebugConsoleRoad, LinesTypedOverTcpReachThePanelThroughTheHuiThread)
+{
+    RUN_IN_NETWORK_NAMESPACE(debugLinesReachThePanel);
+}
+
+}  // namespace
