@@ -24,8 +24,8 @@ class HUISimpleChStrip : public HUISYSTEM::HUIObject, public HUISYSTEM::IHUIElem
 public:
     // The eight colours in record order, then the no-colour record.
     enum { COLOR_NUM = 9, NO_COLOR = 8 };
-    static const unsigned int kSelectedStripSlot = 27;
-    static const unsigned short kNoStrip = 255;
+    static constexpr unsigned int kSelectedStripSlot = 27;
+    static constexpr unsigned short kNoStrip = 255;
 
     HUISimpleChStrip();
     ~HUISimpleChStrip() override;

@@ -20,10 +20,10 @@ class TavrinHUIChColorCalibration : public HUISYSTEM::HUIObject,
                                     public HUISYSTEM::IHUIElementObserver,
                                     public ITavrinHUICalibrationService {
 public:
-    static const unsigned int kStripNum = 33;
-    static const unsigned int kMasterStrip = 32;
-    static const unsigned int kSelectedColorSlot = 0;
-    static const unsigned int kCalibrationRunMode = 1;
+    static constexpr unsigned int kStripNum = 33;
+    static constexpr unsigned int kMasterStrip = 32;
+    static constexpr unsigned int kSelectedColorSlot = 0;
+    static constexpr unsigned int kCalibrationRunMode = 1;
 
     TavrinHUIChColorCalibration();
     ~TavrinHUIChColorCalibration() override;

@@ -809,7 +809,9 @@ bool TavrinHUIDebug::isUpdatePathAllowed(const std::string& path)
     if (plain.empty()) {
         return false;
     }
-    const std::string firmware = plainAbsolutePath(TavrinProductInfo::getInstance().firmwarePath());
+    // No firmware folder set is none, not the working folder.
+    const std::string setting = TavrinProductInfo::getInstance().firmwarePath();
+    const std::string firmware = setting.empty() ? std::string() : plainAbsolutePath(setting);
     const std::string testFolder = plainAbsolutePath(kTestFirmwareFolder);
     return isInside(plain, firmware) || isInside(plain, testFolder);
 }

@@ -40,20 +40,20 @@ public:
         MODE_LIGHTUP = 8,
         MODE_VERSION = 9
     };
-    static const unsigned int kFail = 0x80000000u;
-    static const unsigned int kFirmwareBufferSize = 524288;
+    static constexpr unsigned int kFail = 0x80000000u;
+    static constexpr unsigned int kFirmwareBufferSize = 524288;
     // One byte of the buffer is the check byte.
-    static const unsigned int kFirmwareFileMax = kFirmwareBufferSize - 1;
-    static const unsigned short kFaderTop = 1003;
-    static const unsigned short kFaderBottom = 20;
-    static const unsigned int kCommonParameterCount = 10;
+    static constexpr unsigned int kFirmwareFileMax = kFirmwareBufferSize - 1;
+    static constexpr unsigned short kFaderTop = 1003;
+    static constexpr unsigned short kFaderBottom = 20;
+    static constexpr unsigned int kCommonParameterCount = 10;
     static const unsigned short kCommonParameters[kCommonParameterCount];
     static const char* const kTestFirmwarePaths[2];
     static const char* const kTestFirmwareFolder;  // "SubCPUTestBin"
-    static const unsigned int kTaikyuMoves = 200000;
-    static const unsigned int kStepIntervalMs = 1000;
-    static const short kStressLevelMax = 4095;
-    static const short kStressLevelStep = 128;
+    static constexpr unsigned int kTaikyuMoves = 200000;
+    static constexpr unsigned int kStepIntervalMs = 1000;
+    static constexpr short kStressLevelMax = 4095;
+    static constexpr short kStressLevelStep = 128;
 
     TavrinHUIDebug();
     ~TavrinHUIDebug() override;
