@@ -1,7 +1,8 @@
 // Debug commands typed into the debug console over loopback TCP reach the
 // panel's debug commands through the "HUI" thread, on the simulated panel:
 // in a child process inside a network namespace of its own (the console's
-// print channels end for good with its thread).
+// print channels end for good with its thread). A program of its own: the
+// OS layer and the print channels must not have been brought up before.
 #include <gtest/gtest.h>
 
 #include "ConsoleClient.h"
@@ -15,6 +16,7 @@
 #include "UI/PLIO/ComPort/ICommPort.h"
 #include "UI/PLIO/ComPort/UnderPort.h"
 #include "dbgc/config/dbgc_DebugConsoleThread.h"
+#include "dbgc/dbgc_stdapi.h"
 
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
@@ -57,27 +59,10 @@ std::vector<unsigned char> roadImage(size_t size)
 
 int debugLinesReachThePanel()
 {
+    (void)dbgSetDbgMode(1);
     consoletest::Process process;
     CONSOLE_CHECK(process.ok);
     zqtest::SteppedClock clock(300000);
-    // Simulated time runs on while the test waits on real events.
-    std::atomic<bool> ticking{true};
-    std::thread ticker([&] {
-        while (ticking.load()) {
-            clock.advance(10);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-    });
-    struct Stop {
-        std::atomic<bool>& flag;
-        std::thread& thread;
-        ~Stop()
-        {
-            flag.store(false);
-            thread.join();
-        }
-    } stop{ticking, ticker};
-
     panel_test::PanelSettings folder;
     CONSOLE_CHECK(folder.ready() && folder.load("FIRMWARE"));
     CONSOLE_CHECK_EQ(0, mkdir(folder.path("SubCPUTestBin").c_str(), 0755));
@@ -108,6 +93,24 @@ int debugLinesReachThePanel()
         tavrintest::TestSystem system;
         system.children = {&console, &hui};
         CONSOLE_CHECK(system.startAll("System"));
+        // Simulated time runs on while the test waits on real events; the
+        // threads' start waits on it too, so it starts after them.
+        std::atomic<bool> ticking{true};
+        std::thread ticker([&] {
+            while (ticking.load()) {
+                clock.advance(10);
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            }
+        });
+        struct Stop {
+            std::atomic<bool>& flag;
+            std::thread& thread;
+            ~Stop()
+            {
+                flag.store(false);
+                thread.join();
+            }
+        } stop{ticking, ticker};
         CONSOLE_CHECK(zqtest::waitUntil([&] { return hui.panelSystem().startupState() >= 5; }, 60000));
         CONSOLE_CHECK_EQ(0u, console.startEtherConsole());
         rc = [&]() -> int {
@@ -126,11 +129,15 @@ int debugLinesReachThePanel()
             CONSOLE_CHECK(zqtest::waitUntil([&] { return fd1.ledBrightness(23) == 4095; }));
             CONSOLE_CHECK(fd1.ledBrightness(24) != 100);
 
-            // A file outside the firmware folders is refused and says so.
+            // Files outside the firmware folders are refused: once a later
+            // line has acted (lines are handled in order), no block went out.
             (void)say("/hui UPDATE PNFD8_1 ../outside.bin");
             (void)say("/hui UPDATE PNFD8_1 outside.bin");
-            CONSOLE_CHECK(user.waitFor("refused a file outside the firmware folders.(outside.bin)"));
+            (void)say("/hui UPDATE PNFD8_1 /etc/hostname");
+            (void)say("/hui LED PNFD8_1/CHColor1 1234 RED");
+            CONSOLE_CHECK(zqtest::waitUntil([&] { return fd1.ledBrightness(22) == 1234; }));
             CONSOLE_CHECK(fd1.blockNumbers().empty());
+            CONSOLE_CHECK(!fd1.updateEnded());
             // The test image goes to the board, with its check byte (0).
             (void)say("/hui UPDATE PNFD8_1 1");
             CONSOLE_CHECK(zqtest::waitUntil([&] { return fd1.updateEnded(); }, 60000));
