@@ -189,10 +189,7 @@ unsigned int TavrinHUIChColorCalibration::modelValueChanged(unsigned int slot, c
 
 unsigned int TavrinHUIChColorCalibration::indivLedColor(const std::string& name, const Expression::ColorFormat& colour)
 {
-    if (HUISYSTEM::ILEDElement* led = TavrinHUIElementFinder::led(name)) {
-        (void)led->setColor(colour);
-    }
-    return 0;
+    return TavrinHUIElementFinder::setLedColour(name, colour);
 }
 
 unsigned int TavrinHUIChColorCalibration::allLedSpecColor(const Expression::ColorFormat& colour)

@@ -379,10 +379,7 @@ unsigned int TavrinHUIDebug::debugExec(const char* command, const char* p1, cons
 
 unsigned int TavrinHUIDebug::indivLedColor(const std::string& name, const Expression::ColorFormat& colour)
 {
-    if (HUISYSTEM::ILEDElement* led = TavrinHUIElementFinder::led(name)) {
-        (void)led->setColor(colour);
-    }
-    return 0;
+    return TavrinHUIElementFinder::setLedColour(name, colour);
 }
 
 unsigned int TavrinHUIDebug::allLedSpecColor(const Expression::ColorFormat& colour)

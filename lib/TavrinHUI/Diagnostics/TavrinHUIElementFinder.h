@@ -18,21 +18,7 @@ public:
     template <typename T>
     static T* find(const std::string& name, const char* interfaceName)
     {
-        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
-        if (stack == nullptr) {
-            return nullptr;
-        }
-        // A copy: an element may change the stack while it is asked.
-        const std::vector<HUISYSTEM::IUnknownElement*> elements = stack->getElements();
-        for (HUISYSTEM::IUnknownElement* element : elements) {
-            if (element == nullptr) {
-                continue;
-            }
-            if (T* face = element->getElementAs<T>(interfaceName)) {
-                return face;
-            }
-        }
-        return nullptr;
+        return first<T>(name, interfaceName, [](T*) { return true; });
     }
     static HUISYSTEM::ILEDElement* led(const std::string& name)
     {
@@ -53,17 +39,35 @@ public:
     // The switch face under name only when it is the very element given.
     static HUISYSTEM::ISwitchElement* switchIs(const std::string& name, const HUISYSTEM::IHUIElement& element)
     {
+        return first<HUISYSTEM::ISwitchElement>(name, "ISwitchElement", [&element](HUISYSTEM::ISwitchElement* face) {
+            return static_cast<const HUISYSTEM::IHUIElement*>(face) == &element;
+        });
+    }
+    // The LED under name (if any) in a colour; 0.
+    static unsigned int setLedColour(const std::string& name, const Expression::ColorFormat& colour)
+    {
+        if (HUISYSTEM::ILEDElement* found = led(name)) {
+            (void)found->setColor(colour);
+        }
+        return 0;
+    }
+
+private:
+    template <typename T, typename Accept>
+    static T* first(const std::string& name, const char* interfaceName, Accept accept)
+    {
         HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
         if (stack == nullptr) {
             return nullptr;
         }
+        // A copy: an element may change the stack while it is asked.
         const std::vector<HUISYSTEM::IUnknownElement*> elements = stack->getElements();
-        for (HUISYSTEM::IUnknownElement* e : elements) {
-            if (e == nullptr) {
+        for (HUISYSTEM::IUnknownElement* element : elements) {
+            if (element == nullptr) {
                 continue;
             }
-            HUISYSTEM::ISwitchElement* face = e->getElementAs<HUISYSTEM::ISwitchElement>("ISwitchElement");
-            if (face != nullptr && static_cast<const HUISYSTEM::IHUIElement*>(face) == &element) {
+            T* face = element->getElementAs<T>(interfaceName);
+            if (face != nullptr && accept(face)) {
                 return face;
             }
         }

@@ -4,11 +4,11 @@
 // the stress run, firmware images from the working folder, versions, the
 // console model and the calibration dumps.
 #include "ChColorDebugPanel.h"
+#include "DebugTestImage.h"
 
 #include "TavrinCore/TavrinFirmwareHolder.h"
 #include "TavrinCore/TavrinProductInfo.h"
 
-#include <fstream>
 #include <random>
 #include <sys/stat.h>
 
@@ -23,30 +23,7 @@ unsigned short chColourLed(unsigned int position, unsigned int channel)
     return static_cast<unsigned short>(32 * (position - 1) + 22 + channel);
 }
 
-// A sub-CPU image the panel accepts: bytes that add up to 0 and the
-// family's trailer.
-std::vector<unsigned char> testImage(size_t size, unsigned char seed)
-{
-    std::vector<unsigned char> image(size);
-    for (size_t i = 0; i < size; ++i) {
-        image[i] = static_cast<unsigned char>(i * 13 + seed);
-    }
-    const size_t trailer = sizeof(TavrinFirmwareHolder::kTrailer);
-    std::copy(TavrinFirmwareHolder::kTrailer, TavrinFirmwareHolder::kTrailer + trailer,
-              image.end() - static_cast<long>(trailer));
-    unsigned char sum = 0;
-    for (size_t i = 1; i < size; ++i) {
-        sum = static_cast<unsigned char>(sum + image[i]);
-    }
-    image[0] = static_cast<unsigned char>(0u - sum);
-    return image;
-}
-
-void writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-}
+using ccdtest::debugTestImage;
 
 class DebugCommands : public testing::Test {
 protected:
@@ -297,10 +274,10 @@ protected:
     {
         DebugCommands::SetUp();
         ASSERT_EQ(0, mkdir(panel.folder.path("SubCPUTestBin").c_str(), 0755));
-        first = testImage(3000, 1);
-        second = testImage(2000, 2);
-        writeFile(panel.folder.path(TavrinHUIDebug::kTestFirmwarePaths[0]), first);
-        writeFile(panel.folder.path(TavrinHUIDebug::kTestFirmwarePaths[1]), second);
+        first = debugTestImage(3000, 1);
+        second = debugTestImage(2000, 2);
+        ccdtest::writeDebugTestFile(panel.folder.path(TavrinHUIDebug::kTestFirmwarePaths[0]), first);
+        ccdtest::writeDebugTestFile(panel.folder.path(TavrinHUIDebug::kTestFirmwarePaths[1]), second);
         (void)line("START");
     }
     // What a board received, once its update has ended.
@@ -341,9 +318,9 @@ TEST_F(DebugUpdate, FilesOutsideTheFirmwareFoldersAndBadImagesAreRefused)
 {
     // A valid image in the working folder itself, one above it, and the
     // firmware folder's own.
-    writeFile(panel.folder.path("loose.bin"), first);
+    ccdtest::writeDebugTestFile(panel.folder.path("loose.bin"), first);
     ASSERT_EQ(0, mkdir(panel.folder.path("Firmware").c_str(), 0755));
-    writeFile(panel.folder.path("Firmware/panel.bin"), second);
+    ccdtest::writeDebugTestFile(panel.folder.path("Firmware/panel.bin"), second);
     const std::string firmwareFolder = PI::getInstance().firmwarePath();
     EXPECT_TRUE(TavrinHUIDebug::isUpdatePathAllowed(firmwareFolder + "/panel.bin")) << firmwareFolder;
     const std::string absoluteTest = panel.folder.path(TavrinHUIDebug::kTestFirmwarePaths[1]);
@@ -357,18 +334,18 @@ TEST_F(DebugUpdate, FilesOutsideTheFirmwareFoldersAndBadImagesAreRefused)
     }
     // Too large for the buffer with its check byte, and one that fails the
     // image checks.
-    writeFile(panel.folder.path("SubCPUTestBin/large.bin"), testImage(TavrinHUIDebug::kFirmwareBufferSize, 3));
+    ccdtest::writeDebugTestFile(panel.folder.path("SubCPUTestBin/large.bin"), debugTestImage(TavrinHUIDebug::kFirmwareBufferSize, 3));
     std::vector<unsigned char> broken = first;
     broken[10] ^= 0x55;
-    writeFile(panel.folder.path("SubCPUTestBin/broken.bin"), broken);
+    ccdtest::writeDebugTestFile(panel.folder.path("SubCPUTestBin/broken.bin"), broken);
     EXPECT_NE(std::string::npos, line("UPDATE", "PNFD8_1", "SubCPUTestBin/large.bin").find("File too large"));
     EXPECT_NE(std::string::npos, line("UPDATE", "PNFD8_1", "SubCPUTestBin/broken.bin").find("invalid firmware image"));
     EXPECT_NE(std::string::npos, line("UPDATE", "PNFD8_1", "SubCPUTestBin/none.bin").find("File not found"));
     (void)panel.turnUntil([] { return false; }, 50);
     EXPECT_TRUE(panel.board(HUI_PNFD8_1).blockNumbers().empty());
     // The largest file that fits goes out.
-    const std::vector<unsigned char> largest = testImage(TavrinHUIDebug::kFirmwareFileMax, 4);
-    writeFile(panel.folder.path("Firmware/largest.bin"), largest);
+    const std::vector<unsigned char> largest = debugTestImage(TavrinHUIDebug::kFirmwareFileMax, 4);
+    ccdtest::writeDebugTestFile(panel.folder.path("Firmware/largest.bin"), largest);
     EXPECT_NE(std::string::npos, line("UPDATE", "PNFD8_3", (firmwareFolder + "/largest.bin").c_str()).find("firmware update of PNFD8_3"));
 }
 

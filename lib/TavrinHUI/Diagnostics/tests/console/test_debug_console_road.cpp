@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "ConsoleClient.h"
+#include "DebugTestImage.h"
 #include "PanelServiceRecorder.h"
 #include "PanelTestSettings.h"
-#include "TavrinCore/TavrinFirmwareHolder.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIChColorCalibration.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIDebug.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIThread.h"
@@ -23,7 +23,6 @@
 #include "zqtest/SubCpuSimulator.h"
 
 #include <atomic>
-#include <fstream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -40,23 +39,6 @@ public:
     ITavrinHUICalibrationService* createChColorCalibration() override { return new TavrinHUIChColorCalibration(); }
 };
 
-std::vector<unsigned char> roadImage(size_t size)
-{
-    std::vector<unsigned char> image(size);
-    for (size_t i = 0; i < size; ++i) {
-        image[i] = static_cast<unsigned char>(i * 5 + 3);
-    }
-    const size_t trailer = sizeof(TavrinFirmwareHolder::kTrailer);
-    std::copy(TavrinFirmwareHolder::kTrailer, TavrinFirmwareHolder::kTrailer + trailer,
-              image.end() - static_cast<long>(trailer));
-    unsigned char sum = 0;
-    for (size_t i = 1; i < size; ++i) {
-        sum = static_cast<unsigned char>(sum + image[i]);
-    }
-    image[0] = static_cast<unsigned char>(0u - sum);
-    return image;
-}
-
 int debugLinesReachThePanel()
 {
     (void)dbgSetDbgMode(1);
@@ -66,11 +48,9 @@ int debugLinesReachThePanel()
     panel_test::PanelSettings folder;
     CONSOLE_CHECK(folder.ready() && folder.load("FIRMWARE"));
     CONSOLE_CHECK_EQ(0, mkdir(folder.path("SubCPUTestBin").c_str(), 0755));
-    const std::vector<unsigned char> image = roadImage(1500);
-    std::ofstream(folder.path(TavrinHUIDebug::kTestFirmwarePaths[0]), std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    std::ofstream(folder.path("outside.bin"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    const std::vector<unsigned char> image = ccdtest::debugTestImage(1500, 3);
+    ccdtest::writeDebugTestFile(folder.path(TavrinHUIDebug::kTestFirmwarePaths[0]), image);
+    ccdtest::writeDebugTestFile(folder.path("outside.bin"), image);
 
     zqtest::SubCpuSimulator sim;
     CONSOLE_CHECK(sim.valid());
