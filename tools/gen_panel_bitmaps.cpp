@@ -40,6 +40,9 @@ std::vector<Mark> marks()
         {"sGateCompOff", 8, 14, {}},
         {"sRollOutLine", 64, 1, {std::string(64, '#')}},
         {"sRollOutLineOff", 64, 1, {}},
+        // The line under the GEQ-on-fader pop-up: drawn while the GEQ is off.
+        {"sGEQPopupSeparater_Off", 589, 1, {}},
+        {"sGEQPopupSeparater_On", 589, 1, {std::string(589, '#')}},
     };
 }
 

@@ -12,8 +12,9 @@ public:
     typedef unsigned int panelLEDStatus;
     enum : panelLEDStatus { LED_OFF = 0, LED_ON = 1 };
 
-    // Both return 0 whatever the tree reports: a refused or unknown
-    // address is dropped without a message.
+    // Both answer the tree's result: a refused write or an address the
+    // tree does not have answers its failure (0x80000000 and above), logged
+    // once per name; a failed read leaves state as it was.
     static unsigned int setLEDStatus(const char* name, panelLEDStatus state, unsigned char index);
     static unsigned int getLEDStatus(const char* name, panelLEDStatus& state, unsigned char index);
 };

@@ -16,6 +16,8 @@ extern const T_BITMAP sComp_GainReduction;
 extern const T_BITMAP sGateCompOff;
 extern const T_BITMAP sRollOutLine;
 extern const T_BITMAP sRollOutLineOff;
+extern const T_BITMAP sGEQPopupSeparater_Off;
+extern const T_BITMAP sGEQPopupSeparater_On;
 
 }  // namespace TAVRIN
 

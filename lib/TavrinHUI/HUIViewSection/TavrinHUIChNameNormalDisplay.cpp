@@ -168,8 +168,45 @@ void TavrinHUIChNameNormalDisplay::bindChannel(const TavrinChInfo& ch)
     }
     (void)m_Gate.setParameterName(nameText(base + "/Gate:0/On:0"), 2, true);
     (void)m_Comp.setParameterName(nameText(base + "/Comp:0/On:0"), 2, true);
+    setMeters(ch);
     (void)m_Name.setParameterName(nameText(base + "/Label:0/Name:0"), 0, true);
     (void)m_Level.setParameterName(nameText(base + "/Fader:0/Level:0"), 1, true);
+}
+
+void TavrinHUIChNameNormalDisplay::setMeters(const TavrinChInfo& ch)
+{
+    m_GateMark.source.set(ch, kGateMeterPoint);
+    m_CompMark.source.set(ch, kCompMeterPoint);
+    m_GateMark.refresh = true;
+    m_CompMark.refresh = true;
+}
+
+void TavrinHUIChNameNormalDisplay::viewReductionMark(ReductionMark& mark, Parts& part, const T_BITMAP& plainMark,
+                                                     const T_BITMAP& filledMark)
+{
+    const unsigned char value = mark.source.read();
+    if (value != mark.last || mark.refresh) {
+        const bool reducing = value != TavrinHUIMeterSource::kNoData;
+        if (reducing == mark.plain) {
+            (void)part.clearState();
+            (void)part.addState(JVariant(0), nameBitmap(sGateCompOff), false);
+            (void)part.addState(JVariant(1), nameBitmap(reducing ? filledMark : plainMark), false);
+            (void)part.update(false, false);
+            mark.plain = !reducing;
+        }
+        mark.refresh = false;
+    }
+    mark.last = value;
+}
+
+unsigned int TavrinHUIChNameNormalDisplay::viewMeter()
+{
+    if (!isVisible() || m_ChInfo.getCategory() <= 0) {
+        return 0;
+    }
+    viewReductionMark(m_GateMark, m_Gate, sGateOn, sGate_GainReduction);
+    viewReductionMark(m_CompMark, m_Comp, sCompOn, sComp_GainReduction);
+    return 0;
 }
 
 unsigned int TavrinHUIChNameNormalDisplay::finalize() { return 0; }
@@ -402,6 +439,7 @@ unsigned int TavrinHUIChNameNormalDisplay::setChInfo(const TavrinChInfo& ch, boo
     const bool plainComp = plainGate || c == 14;
     const std::string comp = plainComp ? "/Comp:0/On:0" : c == 4 ? "" : elementSuffix(8, m_SendsOnFader);
     (void)m_Comp.setParameterName(nameText(base + comp), 2, true);
+    setMeters(ch);
     if (rollOut != m_RollOutShown) {
         m_RollOutShown = rollOut;
         showRollOutLine(rollOut);

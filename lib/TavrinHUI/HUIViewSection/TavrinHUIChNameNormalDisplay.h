@@ -7,6 +7,8 @@
 #include "FaderBank/faderbank_KindOfFaderBank.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIDisplayViewParts.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIMeterSource.h"
+#include "miniLCD/DrawAPI/dis_api.h"
 
 #include <string>
 
@@ -38,7 +40,11 @@ public:
     }
     FaderBank::KindOfFaderBank faderBankSelect() const { return m_FaderBank; }
     unsigned int viewRollOutDrawing(bool on);
-    unsigned int viewMeter() { return 0; }
+    // Gate and compressor marks: filled while their meter shows gain
+    // reduction.
+    unsigned int viewMeter();
+    static const unsigned int kGateMeterPoint = 15;
+    static const unsigned int kCompMeterPoint = 20;
 
     unsigned int update(bool first, bool second) override;
     unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override;
@@ -60,6 +66,9 @@ public:
     static bool isOutPutCh(const TavrinChInfo& ch);
 
     bool rollOutShown() const { return m_RollOutShown; }
+    bool gateMarkPlain() const { return m_GateMark.plain; }
+    bool compMarkPlain() const { return m_CompMark.plain; }
+    const TavrinHUIMeterSource& gateMeter() const { return m_GateMark.source; }
     Parts& portNamePart() { return m_PortName; }
     Parts& phantomPart() { return m_Phantom; }
     Parts& gatePart() { return m_Gate; }
@@ -82,6 +91,15 @@ private:
     unsigned int readNumber(const std::string& address, bool* found = nullptr) const;
     unsigned int inputIndex(const TavrinChInfo& ch) const;
     void bindChannel(const TavrinChInfo& ch);
+    // One gain-reduction mark: where its meter is read and what it shows.
+    struct ReductionMark {
+        TavrinHUIMeterSource source;
+        unsigned char last = TavrinHUIMeterSource::kNoData;
+        bool plain = true;
+        bool refresh = false;
+    };
+    void setMeters(const TavrinChInfo& ch);
+    void viewReductionMark(ReductionMark& mark, Parts& part, const T_BITMAP& plainMark, const T_BITMAP& filledMark);
 
     bool m_SendsOnFader;
     unsigned int m_SendsTarget;
@@ -102,6 +120,8 @@ private:
     bool m_RollOutShown;
     bool m_FadingOn;
     FaderBank::KindOfFaderBank m_FaderBank = FaderBank::Input1;
+    ReductionMark m_GateMark;
+    ReductionMark m_CompMark;
 };
 
 }  // namespace TAVRIN

@@ -2,12 +2,14 @@
 
 #include "TavrinHUI/HUIViewSection/TavrinHUIChNameNormalDisplay.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
+#include "ModelFramework/IModelDataCollection.h"
 #include "ModelFramework/TempModelData.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace TAVRIN {
 
@@ -18,16 +20,25 @@ const Expression::ColorFormat kStripLit(0xFFFFFFFFu);
 const Expression::ColorFormat kStripDark(0u);
 const char* const kSelectedChAddress = "/ConsoleSetup/Common:0/SelectedCH:0";
 
-// Meter value to lit segments, for values 0 to 127 only.
+// Meter value to lit segments; values with the no-level bit (128 and up)
+// light nothing.
 struct StripMeterTable {
-    unsigned char segments[128];
+    signed char segments[256];
     StripMeterTable()
     {
-        for (unsigned int v = 0; v < 128; ++v) {
-            segments[v] = v >= 123 ? 3 : v >= 106 ? 2 : v >= 86 ? 1 : 0;
+        for (unsigned int v = 0; v < 256; ++v) {
+            segments[v] = static_cast<signed char>(v >= 128 ? 0 : v >= 123 ? 3 : v >= 106 ? 2 : v >= 86 ? 1 : 0);
         }
     }
 };
+
+const StripMeterTable& stripMeterTable()
+{
+    static const StripMeterTable table;
+    return table;
+}
+
+const unsigned char kStripMeterSegments = 3;
 
 const char* const kStripColorNames[TavrinHUIChStrip::kColorEntries] = {
     "Blue", "Orange", "Yellow", "Purple", "SkyBlue", "Pink", "Red", "Green", ""};
@@ -43,6 +54,13 @@ unsigned int TavrinHUIPanelTimerIds::nextStripTimerId()
     return kStripBase | counter;
 }
 
+unsigned int TavrinHUIPanelTimerIds::nextBandTimerId()
+{
+    static unsigned int counter = 0;
+    counter = counter % 0xFFFu + 1u;
+    return kBandBase | counter;
+}
+
 TavrinHUIChStrip::TavrinHUIChStrip()
     : HUIObject(nullptr),
       m_SelKey(nullptr),
@@ -52,6 +70,8 @@ TavrinHUIChStrip::TavrinHUIChStrip()
       m_Fader(nullptr),
       m_Encoder(nullptr),
       m_LevelIndicator(nullptr),
+      m_MeterIndicator(nullptr),
+      m_StereoMeter(false),
       m_EncoderBound(false),
       m_ChInfo(-1, -1, false),
       m_RollOut(false),
@@ -133,6 +153,7 @@ TavrinHUIChStrip::~TavrinHUIChStrip()
 namespace {
 const char* const kLevelUnlinkAddress = "/Volatile/Mono:0/LevelUnlink:0";
 const char* const kConsoleLockAddress = "/Volatile/ConsoleLock:0/Lock:0";
+const char* const kMonitorOnAddress = "/Setup/Monitor:0/Out:0/On:0";
 // Names no parameter: binds a slot to nothing.
 const char* const kNoParameterAddress = "/Mixing/dummy:0";
 const unsigned int kLevelLinkSlot = 9;
@@ -534,8 +555,7 @@ unsigned int TavrinHUIChStrip::fadingOff()
 
 unsigned int TavrinHUIChStrip::meterSegments(unsigned int value)
 {
-    static const StripMeterTable table;
-    return value < 128 ? table.segments[value] : 0u;
+    return value < 256 ? static_cast<unsigned int>(stripMeterTable().segments[value]) : 0u;
 }
 
 std::string TavrinHUIChStrip::mixingAddress(const TavrinChInfo& ch, unsigned int element)
@@ -614,10 +634,12 @@ unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, b
     const std::string part = channelPart(ch);
     (void)setParameterName(stripText("/ConsoleStatus/Fading:0/" + (part.empty() ? std::string("InvalidParam:0") : part + "/On:0")),
                            10, false);
+    m_StereoMeter = ch.isLRBundleModule() && category != 0;
     unsigned int result = setSELInfo(ch, nullptr);
     if (!(ch == previous)) {
         result |= setCueInfo(ch, nullptr);
     }
+    result |= setMeterInfo(ch, nullptr);
     result |= setOnInfo(ch, nullptr);
     result |= setChColorInfo(ch, nullptr);
     result |= setFaderInfo(ch, nullptr);
@@ -627,6 +649,65 @@ unsigned int TavrinHUIChStrip::setChInfo(const TavrinChInfo& ch, bool rollOut, b
     }
     (void)updateChName(ch, rollOut);
     return result;
+}
+
+void TavrinHUIChStrip::evaluateRightMeter(const TavrinChInfo& ch)
+{
+    const TavrinChInfo metered = TavrinHUIMeterSource::meteredChannel(ch);
+    TavrinChInfo partner;
+    bool linked = m_pLinkControl && m_pLinkControl->isStereoLink(metered);
+    if (linked && ch.getCategory() == TavrinChInfo::CHCAT_MONITOR) {
+        partner = TavrinChInfo(TavrinChInfo::CHCAT_MONITOR, 1, false);
+    } else if (linked) {
+        linked = m_pLinkControl->getStereoLinkPair(metered, partner) == 0 && partner.getCategory() > 0;
+    }
+    if (linked) {
+        m_Meter2.set(partner, TavrinHUIMeterLib::getInstance().getMeterPoint(partner));
+    } else {
+        m_Meter2.setNone();
+    }
+}
+
+unsigned int TavrinHUIChStrip::setMeterInfo(const TavrinChInfo& ch, const char* element)
+{
+    const TavrinChInfo metered = TavrinHUIMeterSource::meteredChannel(ch);
+    m_Meter1.set(metered, TavrinHUIMeterLib::getInstance().getMeterPoint(metered));
+    if (m_StereoMeter) {
+        evaluateRightMeter(ch);
+    }
+    const std::vector<Expression::ColorFormat> dark(kStripMeterSegments, kStripDark);
+    if (element != nullptr) {
+        (void)m_MeterIndicator.setPattern(dark);
+        (void)m_MeterIndicator.initialize(element, 0);
+        (void)m_MeterIndicator.setParent(this);
+        (void)m_MeterIndicator.setPattern(dark);
+        (void)m_MeterIndicator.setEnabled(true);
+        (void)m_MeterIndicator.setKindOfLED(1);
+    } else if (metered.getCategory() <= 0) {
+        // No channel (or none valid): the meter goes dark.
+        (void)m_MeterIndicator.setPattern(dark);
+    }
+    return 0;
+}
+
+unsigned int TavrinHUIChStrip::viewMeter()
+{
+    if (!isVisible() || m_ChInfo.getCategory() <= 0) {
+        return 0;
+    }
+    const TavrinHUIMeterLib& meters = TavrinHUIMeterLib::getInstance();
+    const signed char* table = stripMeterTable().segments;
+    if (m_StereoMeter) {
+        (void)meters.viewStereoMeter(m_MeterIndicator, table, kStripMeterSegments, m_Meter1.category, m_Meter1.index,
+                                     m_Meter2.category, m_Meter2.index, false);
+    } else {
+        (void)meters.viewMeter(m_MeterIndicator, m_Meter1.category, m_Meter1.index, table, kStripMeterSegments,
+                               false);
+    }
+    if (m_pNameDisplay) {
+        (void)m_pNameDisplay->viewMeter();
+    }
+    return 0;
 }
 
 void TavrinHUIChStrip::bindKey(HUISYSTEM::HUISwitch& key, const char* element, HUISYSTEM::HUISwitch::ButtonType type)
@@ -782,7 +863,10 @@ unsigned int TavrinHUIChStrip::setOnInfo(const TavrinChInfo& ch, const char* ele
             kFirstMuteGroupSlot + g, false);
     }
     unsigned int result = 0;
-    if (part.empty() || category == TavrinChInfo::CHCAT_DCA) {
+    if (category == TavrinChInfo::CHCAT_MONITOR) {
+        // The monitor's On is its output's, under the setup.
+        result = m_OnKey.setParameterName(kMonitorOnAddress, 0, true);
+    } else if (part.empty() || category == TavrinChInfo::CHCAT_DCA) {
         // A DCA's On is already bound in its DCA slot; one parameter in two
         // slots of a key would be released twice.
         (void)m_OnKey.setParameterName(none, 0, true);
@@ -938,7 +1022,14 @@ unsigned int TavrinHUIChStrip::update(bool first, bool second)
 unsigned int TavrinHUIChStrip::modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data)
 {
     const bool on = HUISYSTEM::ParameterAccessor::value(&data, nullptr).toUInt32() != 0;
-    if (slot == 3) {
+    if (slot == 0 || slot == 1) {
+        // The metering point changed: same meters, other place.
+        const TavrinChInfo metered = TavrinHUIMeterSource::meteredChannel(m_ChInfo);
+        m_Meter1.setPoint(TavrinHUIMeterLib::getInstance().getMeterPoint(metered));
+        if (m_StereoMeter) {
+            evaluateRightMeter(m_ChInfo);
+        }
+    } else if (slot == 3) {
         m_AutoSelInput = on;
     } else if (slot == 4) {
         m_AutoSelOutput = on;

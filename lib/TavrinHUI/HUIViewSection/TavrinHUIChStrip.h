@@ -7,6 +7,7 @@
 #include "FaderBank/faderbank_KindOfFaderBank.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIMeterSource.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
 #include "UI/HUIEntity/HUIDisplay.h"
 #include "UI/HUIEntity/HUIEncoder.h"
@@ -39,7 +40,9 @@ public:
     static const unsigned int kBandBase = 0x2000u;
     // 0x1001, 0x1002, ... wrapping inside the strip range.
     static unsigned int nextStripTimerId();
-    static unsigned int bandTimerId(unsigned int bandId) { return kBandBase | (bandId & 0xFFFu); }
+    // One id per band strip object, 0x2001, 0x2002, ... inside the band
+    // range: the view section builds its band strips without a band.
+    static unsigned int nextBandTimerId();
 };
 
 class TavrinHUIChStrip : public HUISYSTEM::HUIObject,
@@ -70,6 +73,11 @@ public:
     unsigned int setOnInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setFaderInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setChColorInfo(const TavrinChInfo& ch, const char* element);
+    // The three-segment meter; an L/R module shows the larger of its sides.
+    unsigned int setMeterInfo(const TavrinChInfo& ch, const char* element);
+    // The section's meter pass: the meter LEDs and the name display's
+    // gain-reduction marks.
+    unsigned int viewMeter();
     // The level encoder and its LED ring of FX and stereo-input strips.
     unsigned int setEncoderInfo(const TavrinChInfo& ch, const char* element);
     unsigned int setLevelIndicatorInfo(const TavrinChInfo& ch, const char* element);
@@ -162,7 +170,20 @@ public:
     HUISYSTEM::HUILed& colorLed() { return m_ColorLed; }
     HUISYSTEM::HUIEncoder& encoder() { return m_Encoder; }
     HUISYSTEM::HUIIndicator& levelIndicator() { return m_LevelIndicator; }
+    HUISYSTEM::HUIIndicator& meterIndicator() { return m_MeterIndicator; }
+    bool stereoMeter() const { return m_StereoMeter; }
+    const TavrinHUIMeterSource& meter1() const { return m_Meter1; }
+    const TavrinHUIMeterSource& meter2() const { return m_Meter2; }
     bool encoderBound() const { return m_EncoderBound; }
+
+    // What the panel sections ask of a strip they blank or rebind.
+    // Parks the fader at a position of its own scale.
+    unsigned int setDefaultFaderPosi(unsigned int position);
+    // One look for the key whatever its parameter says: lit or dark.
+    unsigned int setSELDisable(bool lit);
+    unsigned int setCUEDisable(bool lit);
+    // Reads the auto-select preferences again.
+    unsigned int updateAutoSelInfo();
 
 private:
     struct ColorEntry {
@@ -174,6 +195,7 @@ private:
     void bindKey(HUISYSTEM::HUISwitch& key, const char* element, HUISYSTEM::HUISwitch::ButtonType type);
     static void onOffStates(HUISYSTEM::HUISwitch& key);
     void loadCHColorCalibrationData();
+    void evaluateRightMeter(const TavrinChInfo& ch);
     void readAutoSelect();
     unsigned int onOnSwitchPressed(int category);
     unsigned int onOnSwitchReleased(int category);
@@ -204,6 +226,10 @@ private:
     HUISYSTEM::HUIFader m_Fader;
     HUISYSTEM::HUIEncoder m_Encoder;
     HUISYSTEM::HUIIndicator m_LevelIndicator;
+    HUISYSTEM::HUIIndicator m_MeterIndicator;
+    bool m_StereoMeter;
+    TavrinHUIMeterSource m_Meter1;
+    TavrinHUIMeterSource m_Meter2;
     bool m_EncoderBound;
     std::unique_ptr<TavrinHUIChNameNormalDisplay> m_pNameDisplay;
     TavrinChInfo m_ChInfo;

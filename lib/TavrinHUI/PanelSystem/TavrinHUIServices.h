@@ -69,6 +69,18 @@ public:
     virtual unsigned int endSendEvent() = 0;
 };
 
+// The GUI's panel-event sender (the GUI toolkit's, which the panel logic
+// does not link): the panel thread prepares it at start and sends its held
+// encoder, fader and touch events every 50 ms.
+class ITavrinHUIEventSender {
+public:
+    virtual ~ITavrinHUIEventSender() {}
+    // Panel events go to the application's "GUISystem" object (none when it
+    // has no such child), fast streams coalesced over intervalMs.
+    virtual unsigned int initialize(unsigned int intervalMs) = 0;
+    virtual unsigned int checkPendingEvent() = 0;
+};
+
 // Each creator may answer null: the panel system then goes without that
 // service. The panel system owns and deletes what it is given.
 class ITavrinHUIServiceFactory {
@@ -81,6 +93,8 @@ public:
     virtual ITavrinHUICalibrationService* createChColorCalibration() = 0;
     virtual ITavrinHUIFootSw* createFootSw() = 0;
     virtual ITavrinHUIPanelEventForGUI* createPanelEventForGUI() = 0;
+    // Owned by the panel thread; without one no panel event reaches the GUI.
+    virtual ITavrinHUIEventSender* createEventSender() { return nullptr; }
     // The panel's base view layer ("baseLayer").
     virtual HUISYSTEM::HUIView* createBaseLayer(HUISYSTEM::ViewInfo& info, HUISYSTEM::HUIObject* parent) = 0;
 };

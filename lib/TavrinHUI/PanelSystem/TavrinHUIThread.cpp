@@ -6,7 +6,9 @@
 namespace TAVRIN {
 
 TavrinHUIThread::TavrinHUIThread(ITavrinHUIServiceFactory* services)
-    : TavrinAppThread(1), m_System(services), m_SubCpuPending(false), m_Pacing(0), m_SubCpuHandled(0)
+    : TavrinAppThread(1),
+      m_pServices(services),
+      m_System(services), m_SubCpuPending(false), m_Pacing(0), m_SubCpuHandled(0)
 {
 }
 
@@ -15,6 +17,12 @@ TavrinHUIThread::~TavrinHUIThread() {}
 int TavrinHUIThread::onInitialize(const TMS::DataMap& dataMap)
 {
     const int result = TavrinAppThread::onInitialize(dataMap);
+    if (!m_pEventSender && m_pServices != nullptr) {
+        m_pEventSender.reset(m_pServices->createEventSender());
+    }
+    if (m_pEventSender) {
+        (void)m_pEventSender->initialize(kGuiCoalesceMs);
+    }
     (void)m_System.initialize(*this, &m_Timers);
     (void)timers().addTimer(TIMER_PANEL, kPanelPeriodMs, false, *this);
     (void)timers().addTimer(TIMER_GUI, kGuiPeriodMs, false, *this);
@@ -31,6 +39,7 @@ int TavrinHUIThread::onFinalize()
         (void)timers().deleteTimer(id, true);
     }
     (void)m_System.finalize();
+    m_pEventSender.reset();
     return result;
 }
 
@@ -52,6 +61,8 @@ int TavrinHUIThread::onTimer(unsigned int timerId, unsigned int count)
         }
         (void)m_Timers.trigger();
         (void)m_System.run(now);
+    } else if (timerId == TIMER_GUI && m_pEventSender) {
+        (void)m_pEventSender->checkPendingEvent();
     }
     return result;
 }

@@ -9,6 +9,9 @@
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
 
+#include <atomic>
+#include <memory>
+
 namespace TAVRIN {
 
 class TavrinHUIThread : public TavrinAppThread, public HUISYSTEM::IHUIEventObserver {
@@ -17,6 +20,8 @@ public:
     enum { TIMER_PANEL = 0, TIMER_GUI = 1 };
     static const unsigned int kPanelPeriodMs = 10;
     static const unsigned int kGuiPeriodMs = 50;
+    // Fast panel streams for the GUI are coalesced over this time.
+    static const unsigned int kGuiCoalesceMs = 30;
 
     explicit TavrinHUIThread(ITavrinHUIServiceFactory* services);
     ~TavrinHUIThread() override;
@@ -45,12 +50,15 @@ public:
     // The panel thread's own state, for the tests that drive it.
     TavrinHUISystem& panelSystem() { return m_System; }
     unsigned int subCpuEventsHandled() const { return m_SubCpuHandled.load(); }
+    bool hasEventSender() const { return m_pEventSender != nullptr; }
 
 private:
     unsigned int onReceiveDevInitEvent();
 
+    ITavrinHUIServiceFactory* m_pServices;
     TavrinHUISystem m_System;
     HUISYSTEM::PanelTimerController m_Timers;
+    std::unique_ptr<ITavrinHUIEventSender> m_pEventSender;
     bool m_SubCpuPending;
     unsigned char m_Pacing;
     std::atomic<unsigned int> m_SubCpuHandled;

@@ -83,8 +83,11 @@ public:
         }
     }
 
+    tavrintest::Console& fields() { return m_Fields; }
+
 private:
-    Console() : m_Fields(tavrintest::Console::get({"Mixing", "ConsoleSetup"}))
+    // ConsoleStatus carries the panel LED states.
+    Console() : m_Fields(tavrintest::Console::get({"Mixing", "ConsoleSetup", "ConsoleStatus"}))
     {
         // The DCA lists bind their addresses on first use, after the fields.
         (void)FaderBank::DCAChList::getInstance();

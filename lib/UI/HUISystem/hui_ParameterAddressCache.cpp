@@ -39,6 +39,21 @@ bool chooseSlotTarget(const HUIObject& owner, const HUIString& address, SlotTarg
     return true;
 }
 
+bool slotDataIsLive(const ModelFramework::IModelData* data)
+{
+    return data != nullptr && data->state() != ModelFramework::STATE_INVALID;
+}
+
+// This slot is one of the owner's: a second one holding the data shares it.
+bool heldByAnotherSlot(const HUIObject& owner, const ModelFramework::IModelData* data)
+{
+    unsigned int holders = 0;
+    for (unsigned int slot = 0; slot < owner.parameterList().size(); ++slot) {
+        holders += owner.modelData(slot) == data ? 1u : 0u;
+    }
+    return holders > 1;
+}
+
 }  // namespace
 
 ParameterAddressCache::ParameterAddressCache()
@@ -109,7 +124,10 @@ unsigned int ParameterAddressCache::set(HUIObject& owner, const HUIString& name)
     m_Name = name;
     HUIString evaluated = name;
     (void)evaluateParameterAddress(owner, evaluated);
-    if (evaluated == m_Resolved) {
+    // The same address is kept only while it still names live data: after
+    // the tree was released and rebuilt the old data is detached, and a slot
+    // that found nothing may find it now.
+    if (evaluated == m_Resolved && (!m_NumAddress.empty() || slotDataIsLive(m_pModelData))) {
         return RES_NONE;
     }
     if (isFailure(refreshCache(owner, evaluated))) {
@@ -163,7 +181,10 @@ unsigned int ParameterAddressCache::clearCache(HUIObject& owner, bool keepName)
     if (m_pCollection != nullptr && !m_NumAddress.empty()) {
         (void)m_pCollection->unregisterNodeObserver(owner, m_NumAddress.data(), m_NumAddress.size());
     }
-    if (m_pModelData != nullptr) {
+    // The owner observes a parameter once however many of its slots hold it,
+    // and the data goes with its last observer: while another slot still
+    // holds it, it stays.
+    if (m_pModelData != nullptr && !heldByAnotherSlot(owner, m_pModelData)) {
         (void)m_pModelData->unregisterObserver(owner);
         (void)m_pModelData->release();
     }

@@ -355,9 +355,11 @@ TEST(PanelLED, StatesGoToTheConsoleStatusOfTheirLED)
     EXPECT_EQ(3u, gui.getUInt("/ConsoleStatus/PanelLEDState:0/Edit:1"));
     EXPECT_EQ(0u, TavrinHUILEDAccessor::setLEDStatus("UserDefinedKeyC", 2, 1));
     EXPECT_EQ(2u, gui.getUInt("/ConsoleStatus/PanelLEDState:0/Bank:1/UserDefinedKey:2"));
-    // A key letter past F names no LED: nothing is written, nothing fails.
-    EXPECT_EQ(0u, TavrinHUILEDAccessor::setLEDStatus("UserDefinedKeyG", 2, 0));
-    EXPECT_EQ(0u, TavrinHUILEDAccessor::setLEDStatus("NoSuchLED", 2, 0));
+    // A key letter past F and an unknown name name no LED: nothing is
+    // written (key A keeps its state) and the write answers its failure.
+    EXPECT_NE(0u, TavrinHUILEDAccessor::setLEDStatus("UserDefinedKeyG", 2, 0) & 0x80000000u);
+    EXPECT_EQ(0u, gui.getUInt("/ConsoleStatus/PanelLEDState:0/Bank:0/UserDefinedKey:0"));
+    EXPECT_NE(0u, TavrinHUILEDAccessor::setLEDStatus("NoSuchLED", 2, 0) & 0x80000000u);
     (void)TavrinHUILEDAccessor::setLEDStatus("Edit", 0, 1);
     (void)TavrinHUILEDAccessor::setLEDStatus("UserDefinedKeyC", 0, 1);
 }

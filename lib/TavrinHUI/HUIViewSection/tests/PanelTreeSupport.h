@@ -9,6 +9,7 @@
 #include "ModelFramework/ModelCore.h"
 #include "ModelFramework/ModelCoreCollection.h"
 #include "TavrinCore/tests/TavrinTestConsole.h"
+#include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIFaderPositionLib.h"
 #include "UI/HUISystem/tests/PanelTestSupport.h"
 #include "UI/HUISystem/hui_OLEDElements.h"
@@ -16,11 +17,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace viewsectiontest {
+
+// The application object panel events for the GUI are posted through.
+inline QCoreApplication& coreApp()
+{
+    static int argc = 1;
+    static char name[] = "viewsection";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
+}
 
 class PanelTree {
 public:
@@ -94,6 +108,38 @@ public:
     HUISYSTEM::PNLMutex mutex{"HUISystem", nullptr};
     paneltest::CountingEventObserver observer;
     HUISYSTEM::HUISystem system;
+};
+
+// Sets meter-pool values for one test and puts the old ones back. The pool
+// lets a meter fall only by its fall step per write, so a value is written
+// until it is reached.
+class MeterPoolValues {
+public:
+    ~MeterPoolValues()
+    {
+        for (auto it = m_Saved.rbegin(); it != m_Saved.rend(); ++it) {
+            settle(it->category, it->index, it->value);
+        }
+    }
+    void set(unsigned int category, unsigned int index, unsigned char value)
+    {
+        m_Saved.push_back({category, index, TAVRIN::TavrinMeterPool::getInstance().getData(category, index)});
+        settle(category, index, value);
+    }
+
+private:
+    static void settle(unsigned int category, unsigned int index, unsigned char value)
+    {
+        TAVRIN::TavrinMeterPool& pool = TAVRIN::TavrinMeterPool::getInstance();
+        for (unsigned int i = 0; i < 512 && pool.getData(category, index) != value; ++i) {
+            (void)pool.setData(category, index, value, false);
+        }
+    }
+    struct Saved {
+        unsigned int category, index;
+        unsigned char value;
+    };
+    std::vector<Saved> m_Saved;
 };
 
 // Records the calls a display element passes on, with the font index and

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,9 +143,15 @@ TEST(ChStripTimers, StripsAndBandsTakeDisjointTimerIds)
     TavrinHUIChStrip second;
     EXPECT_EQ(0x1000u, first.timerId() & 0xF000u);
     EXPECT_EQ(first.timerId() % 0x1000u % 0xFFFu + 1u, second.timerId() & 0xFFFu);
+    // More band strips than a panel has, and each id once.
+    std::set<unsigned int> bandIds;
     for (unsigned int band = 0; band < 310; ++band) {
-        EXPECT_EQ(0x2000u, TAVRIN::TavrinHUIPanelTimerIds::bandTimerId(band) & 0xF000u);
+        const unsigned int id = TAVRIN::TavrinHUIPanelTimerIds::nextBandTimerId();
+        EXPECT_EQ(0x2000u, id & 0xF000u);
+        EXPECT_NE(0x2000u, id);
+        bandIds.insert(id);
     }
+    EXPECT_EQ(310u, bandIds.size());
 }
 
 TEST_F(StripBench, OnKeySwitchesTheInputAndItsLedFollows)
@@ -176,15 +183,41 @@ TEST_F(StripBench, OnKeyOfAChannelWithoutOnParameterWritesNothingAndStaysDark)
 {
     ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(3, 5, false), false, true));
     notify();
-    // A monitor strip has no On under the mixing tree: the press fails and
-    // the LED does not pretend it succeeded.
-    (void)strip->setChInfo(TavrinChInfo(11, 0, false), false, true);
+    // A group has no send to a stereo mix: in that sends-on-fader mode its
+    // press fails and the LED does not pretend it succeeded.
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(9));
+    (void)strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_GROUP, 0, false), false, true);
     notify();
+    EXPECT_EQ("/Mixing/Group:0/ToStMix:0/On:0", std::string(strip->onKey().parameterName(0).c_str()));
+    EXPECT_EQ(nullptr, strip->onKey().modelData(0));
     press(onKey, true);
     press(onKey, false);
     EXPECT_EQ(2u, strip->onSwitchStatus());
     EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
     EXPECT_EQ(0u, mixing("InputChannel/Fader/On", 5));
+    ASSERT_EQ(0u, strip->setSendsOnFaderMode(0));
+}
+
+TEST_F(StripBench, TheMonitorStripSwitchesTheMonitorOutput)
+{
+    (void)console->set("Setup", "Monitor/Out/On", {0}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_MONITOR, 0, false), false, true));
+    notify();
+    EXPECT_EQ("/Setup/Monitor:0/Out:0/On:0", std::string(strip->onKey().parameterName(0).c_str()));
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+    press(onKey, true);
+    press(onKey, false);
+    EXPECT_EQ(1, console->get("Setup", "Monitor/Out/On", {0}).toInt32());
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
+    press(onKey, true);
+    press(onKey, false);
+    EXPECT_EQ(0, console->get("Setup", "Monitor/Out/On", {0}).toInt32());
+    EXPECT_EQ(0u, static_cast<unsigned int>(onLed.color(nullptr)));
+    // Another writer switches it: the LED follows.
+    (void)console->set("Setup", "Monitor/Out/On", {0}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(onLed.color(nullptr)));
 }
 
 TEST_F(StripBench, SelReportsThePressAndLightsForTheSelectedChannel)
@@ -662,21 +695,11 @@ public:
     }
     std::vector<std::string> events;
 };
-
-QCoreApplication& guiHookApp()
-{
-    static int argc = 1;
-    static char name[] = "viewsection";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *app;
-}
 }  // namespace
 
 TEST_F(StripBench, AGuiHookedSelKeyTellsTheGuiAndShowsItsBlinkKinds)
 {
-    (void)guiHookApp();
+    (void)viewsectiontest::coreApp();
     GuiButtons gui;
     UIWidgets::HUIEventSenderCore::getInstance().reset();
     ASSERT_EQ(0u, UIWidgets::HUIEventSenderCore::getInstance().initialize(&gui, 30));
@@ -764,4 +787,107 @@ TEST_F(StripBench, SelBlinksWhileTheStereoPartnerIsSelected)
     select(right);
     EXPECT_EQ("blink 0", lastBlink(selLed));
     EXPECT_EQ(0u, static_cast<unsigned int>(selLed.color(nullptr)));
+}
+
+namespace {
+unsigned int litSegments(const HUISYSTEM::HUIIndicator& meter)
+{
+    unsigned int lit = 0;
+    for (const Expression::ColorFormat& c : meter.pattern()) {
+        lit += static_cast<unsigned int>(c) != 0 ? 1u : 0u;
+    }
+    return lit;
+}
+}  // namespace
+
+TEST_F(StripBench, TheMeterShowsThePoolLevelAtTheChosenPoint)
+{
+    std::vector<unsigned short> chain = {40, 41, 42};
+    ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Meter3", {ringLeds.getElement(16, 3, chain.data(), nullptr)}));
+    ASSERT_EQ(0u, strip->setMeterInfo(TavrinChInfo(0, 0, false), "STRIPT/Meter3"));
+    (void)console->set("Setup", "Meter/Input/Point", {}, JVariant(static_cast<unsigned char>(0)));
+    notify();
+
+    // The second input range is metered after the first: input 37 of 32.
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_INPUT_EXT, 5, false), false, true));
+    EXPECT_FALSE(strip->stereoMeter());
+    EXPECT_EQ(5 + TavrinChInfo::getInputChNum(), strip->meter1().index);
+    EXPECT_EQ(0u, strip->meter1().kind);
+    EXPECT_EQ(2u, strip->meter1().point);
+    const unsigned int category = TAVRIN::TavrinMeterPool::getCategory(0, 2);
+    EXPECT_EQ(category, strip->meter1().category);
+
+    viewsectiontest::MeterPoolValues pool;
+    const struct {
+        unsigned char value;
+        unsigned int lit;
+    } cases[] = {{85, 0}, {86, 1}, {122, 2}, {123, 3}, {127, 3}, {128 + 100, 0}};
+    for (const auto& c : cases) {
+        pool.set(category, strip->meter1().index, c.value);
+        ASSERT_EQ(0u, strip->viewMeter());
+        EXPECT_EQ(c.lit, litSegments(strip->meterIndicator())) << static_cast<int>(c.value);
+    }
+
+    // Another metering point: the same meter, read elsewhere.
+    (void)console->set("Setup", "Meter/Input/Point", {}, JVariant(static_cast<unsigned char>(1)));
+    notify();
+    EXPECT_EQ(23u, strip->meter1().point);
+    EXPECT_EQ(TAVRIN::TavrinMeterPool::getCategory(0, 23), strip->meter1().category);
+    pool.set(strip->meter1().category, strip->meter1().index, 110);
+    ASSERT_EQ(0u, strip->viewMeter());
+    EXPECT_EQ(2u, litSegments(strip->meterIndicator()));
+
+    // A strip without channel draws nothing and goes dark.
+    ASSERT_EQ(0u, strip->setChInfo(TavrinChInfo(0, 0, false), false, true));
+    ASSERT_EQ(0u, strip->viewMeter());
+    EXPECT_EQ(0u, litSegments(strip->meterIndicator()));
+}
+
+TEST_F(StripBench, SelOnASelectedLRModuleTurnsTheStripToItsOtherHalf)
+{
+    const TavrinChInfo left(TavrinChInfo::CHCAT_ST_IN, 0, false), right(TavrinChInfo::CHCAT_ST_IN, 1, false);
+    ASSERT_TRUE(left.isLRBundleModule());
+    const auto select = [&](const TavrinChInfo& ch) {
+        (void)console->set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(ch.toData()));
+        notify();
+    };
+    std::vector<unsigned short> chain = {40, 41, 42};
+    ASSERT_EQ(0, HUISYSTEM::_registElements("STRIPT", "Meter3", {ringLeds.getElement(16, 3, chain.data(), nullptr)}));
+    ASSERT_EQ(0u, strip->setMeterInfo(TavrinChInfo(0, 0, false), "STRIPT/Meter3"));
+    ASSERT_EQ(0u, strip->setChInfo(left, false, true));
+    // Both halves metered, the larger one shown.
+    EXPECT_TRUE(strip->stereoMeter());
+    EXPECT_EQ(0u, strip->meter1().index);
+    EXPECT_EQ(1u, strip->meter2().index);
+    EXPECT_EQ(1u, strip->meter2().kind);
+    {
+        viewsectiontest::MeterPoolValues pool;
+        pool.set(strip->meter1().category, 0, 90);
+        pool.set(strip->meter2().category, 1, 110);
+        ASSERT_EQ(0u, strip->viewMeter());
+        EXPECT_EQ(2u, litSegments(strip->meterIndicator()));
+    }
+    // Either half selected lights the key (the other half steadily).
+    select(right);
+    EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned int>(selLed.color(nullptr)));
+    EXPECT_EQ("blink 0", lastBlink(selLed));
+
+    // Not selected yet: the press only reports the shown half.
+    select(TavrinChInfo(3, 7, false));
+    press(selKey, true);
+    press(selKey, false);
+    EXPECT_TRUE(strip->chInfo() == left);
+    // Selected: the press turns the strip to the other half and reports it.
+    select(left);
+    press(selKey, true);
+    EXPECT_TRUE(strip->chInfo() == right);
+    press(selKey, false);
+    const std::string l = std::to_string(left.toData()), r = std::to_string(right.toData());
+    EXPECT_EQ((std::vector<std::string>{l + "/3 down", l + "/3 up", r + "/3 down", r + "/3 up"}), notes.presses);
+    EXPECT_EQ("/Mixing/StInChannel:1/Fader:0/Level:0", std::string(strip->fader().parameterName(0).c_str()));
+    // And back.
+    select(right);
+    press(selKey, true);
+    press(selKey, false);
+    EXPECT_TRUE(strip->chInfo() == left);
 }

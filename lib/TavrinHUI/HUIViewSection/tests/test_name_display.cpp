@@ -276,11 +276,13 @@ TEST_F(NameDisplayBench, GeqDisplaysShowBandFrequencyAndGain)
     ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_NONE, 0, 0)));
     EXPECT_EQ("", std::string(last.frequencyPart().lastText().c_str()));
 
-    set("Mixing", "Stereo/GEQ/Band/Gain", {1, 30}, JVariant(static_cast<short>(-600)));
-    set("Mixing", "Mix/GEQ/Band/Gain", {2, 17}, JVariant(static_cast<short>(350)));
+    // Bus, GEQ (one), band.
+    set("Mixing", "Stereo/GEQ/Band/Gain", {1, 0, 30}, JVariant(static_cast<short>(-600)));
+    set("Mixing", "Mix/GEQ/Band/Gain", {2, 0, 17}, JVariant(static_cast<short>(350)));
     ASSERT_EQ(0u, last.setBandInfo(TavrinGEQBandInfo(TAVRIN::GEQ_BAND_STEREO_R, 30, -600)));
     EXPECT_EQ("/Mixing/Stereo:1/GEQ:0/Band:30/Gain:0", std::string(last.gainPart().parameterName(1).c_str()));
     EXPECT_EQ("20.0k", std::string(last.frequencyPart().lastText().c_str()));
+    EXPECT_EQ("-6.00", std::string(last.gainPart().lastText().c_str()));
     for (unsigned char i = 0; i < 7; ++i) {
         ASSERT_EQ(0u, geq[i]->setBandInfo(TavrinGEQBandInfo(static_cast<TAVRIN::GEQBandChannel>(3), 10u + i * 2u, 0)));
     }
@@ -306,4 +308,64 @@ TEST_F(NameDisplayBench, GeqDisplaysShowBandFrequencyAndGain)
     for (auto& d : geq) {
         (void)d->finalize();
     }
+}
+
+namespace {
+// The pixels of one mark's area in a column.
+std::vector<QRgb> markPixels(const QImage& picture, int x)
+{
+    std::vector<QRgb> out;
+    for (int py = 0; py < 14; ++py) {
+        for (int px = x; px < x + 8; ++px) {
+            out.push_back(picture.pixel(px, py));
+        }
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(NameDisplayBench, GateAndCompressorMarksFillWhileTheyReduceGain)
+{
+    const TavrinChInfo input(3, 2, false), stereoIn(5, 1, false);
+    set("Mixing", "InputChannel/Gate/On", {2}, JVariant(static_cast<unsigned char>(1)));
+    set("Mixing", "InputChannel/Comp/On", {2}, JVariant(static_cast<unsigned char>(1)));
+    TavrinHUIChStrip& first = strip(0, 0);
+    TavrinHUIChStrip& second = strip(0, 1);
+    ASSERT_EQ(0u, first.setChInfo(input, false, true));
+    ASSERT_EQ(0u, second.setChInfo(stereoIn, false, true));
+    TavrinHUIChNameNormalDisplay& shown = *first.nameDisplay();
+    const unsigned int gate = shown.gateMeter().category;
+    ASSERT_EQ(TAVRIN::TavrinMeterPool::getCategory(0, 15), gate);
+    const unsigned int comp = TAVRIN::TavrinMeterPool::getCategory(0, 20);
+    viewsectiontest::MeterPoolValues pool;
+    const auto setPool = [&](unsigned int category, unsigned int index, unsigned char value) {
+        pool.set(category, index, value);
+    };
+
+    setPool(gate, 2, 126);
+    setPool(comp, 2, 126);
+    ASSERT_EQ(0u, first.viewMeter());
+    EXPECT_TRUE(shown.gateMarkPlain());
+    const QImage plain = picture(0);
+    setPool(gate, 2, 90);
+    ASSERT_EQ(0u, first.viewMeter());
+    EXPECT_FALSE(shown.gateMarkPlain());
+    EXPECT_TRUE(shown.compMarkPlain());
+    const QImage reducing = picture(0);
+    EXPECT_TRUE(keepPicture(reducing, "panel_names_gate_reduction"));
+    EXPECT_NE(markPixels(plain, 46), markPixels(reducing, 46));
+    EXPECT_EQ(markPixels(plain, 55), markPixels(reducing, 55));
+    // The same value again changes nothing; back to 126 the outline returns.
+    ASSERT_EQ(0u, first.viewMeter());
+    EXPECT_FALSE(shown.gateMarkPlain());
+    setPool(gate, 2, 126);
+    ASSERT_EQ(0u, first.viewMeter());
+    EXPECT_TRUE(shown.gateMarkPlain());
+    EXPECT_EQ(markPixels(plain, 46), markPixels(picture(0), 46));
+
+    // A stereo input has no compressor meter: no data, no reduction.
+    ASSERT_EQ(static_cast<unsigned int>(TAVRIN::TavrinMeterPool::kNoCategory),
+              TAVRIN::TavrinMeterPool::getCategory(1, 20));
+    ASSERT_EQ(0u, second.viewMeter());
+    EXPECT_TRUE(second.nameDisplay()->compMarkPlain());
 }

@@ -321,3 +321,30 @@ TEST_F(MeterOnBoard, StereoShowsTheLargerSideAndNoCategoryShowsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelOnTree, ARebuiltTreeReachesTheSlotsBoundBefore)
+{
+    ready();
+    HUISYSTEM::HUIObject probe(&system);
+    const HUISYSTEM::HUIString level("/Mixing/InputChannel:0/Fader:0/Level:0");
+    ASSERT_EQ(0u, probe.setParameterName(level, 0, false));
+    ModelFramework::IModelData* before = probe.modelData(0);
+    ASSERT_NE(nullptr, before);
+
+    // The tree goes and comes back; the panel binds its slots again.
+    (void)zqtest::captureLog([&] { EXPECT_EQ(0u, system.onChangeMMSStatus(2)); });
+    ready();
+    write("Brightness/Bank/PanelBrightness", {0, 0}, JVariant(static_cast<unsigned char>(7)));
+    EXPECT_EQ(expected(7), group(HUI_PNCOM, 1));
+    write("Brightness/Bank/PanelBrightness", {0, 0}, JVariant(static_cast<unsigned char>(12)));
+    EXPECT_EQ(expected(12), group(HUI_PNFD8_1, 1));
+
+    // The same address bound again takes the new tree's parameter.
+    ASSERT_EQ(0u, probe.setParameterName(level, 0, false));
+    ASSERT_NE(nullptr, probe.modelData(0));
+    EXPECT_NE(ModelFramework::STATE_INVALID, probe.modelData(0)->state());
+}
+
+}  // namespace

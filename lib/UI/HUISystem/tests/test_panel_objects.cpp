@@ -151,6 +151,34 @@ TEST(PanelObjects, ExpressionFollowsTheKindAndTheSameNameResolvesOnce)
     EXPECT_EQ(nullptr, object.modelData(2));
 }
 
+TEST(PanelObjects, OneParameterInTwoSlotsOutlivesEitherRebinding)
+{
+    Tree tree;
+    Probe object(&tree.root);
+    ASSERT_EQ(RES_NONE, object.setParameterName("Gain:0", 0, false));
+    ASSERT_EQ(RES_NONE, object.setParameterName("Gain:0", 4, false));
+    ModelFramework::IModelData* gain = object.modelData(0);
+    ASSERT_NE(nullptr, gain);
+    EXPECT_EQ(gain, object.modelData(4));
+
+    // Slot 0 moves on: slot 4 still holds the gain and hears it.
+    ASSERT_EQ(RES_NONE, object.setParameterName("Knob:0", 0, false));
+    ASSERT_EQ(gain, object.modelData(4));
+    EXPECT_EQ(0, gain->value(false, nullptr, nullptr).toInt32());
+    ASSERT_EQ(0u, tree.model.write("Gain:0", JVariant(7)));
+    ASSERT_EQ(0u, tree.model.core->notify());
+    EXPECT_EQ((std::vector<unsigned int>{4}), object.changes);
+    EXPECT_EQ(7, object.lastValue);
+
+    // Both slots on one parameter again, then the object goes.
+    ASSERT_EQ(RES_NONE, object.setParameterName("Knob:0", 4, false));
+    EXPECT_EQ(object.modelData(0), object.modelData(4));
+    ASSERT_EQ(RES_NONE, object.setParameterName("Gain:0", 0, false));
+    ASSERT_EQ(0u, tree.model.write("Knob:0", JVariant(3)));
+    ASSERT_EQ(0u, tree.model.core->notify());
+    EXPECT_EQ((std::vector<unsigned int>{4, 4}), object.changes);
+}
+
 TEST(PanelObjects, DollarAddressesUseTheNearestLocalCollection)
 {
     Tree tree;
