@@ -65,15 +65,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.valid());
-        for (unsigned int i : {TAVRIN::HUI_PNFD8_D, TAVRIN::HUI_PLCOM}) {
-            simulated.setPresent(TAVRIN::gHUIBoards[i].address, false);
+        // No board answers the start-up: the panel then records no board
+        // versions for the program (which other tests read), and its LED
+        // application and keys work all the same.
+        for (const TAVRIN::TavrinHUIBoardDescription& d : TAVRIN::gHUIBoards) {
+            simulated.setPresent(d.address, false);
         }
         COMM::setCommPortDevice(0, sim.path().c_str());
         PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
         TAVRIN::TavrinHUISystem::resetStartupCountersForTests();
         bool ok = false;
         const std::string log = zqtest::captureLog([&] {
-            ok = panel.initialize(observer, &timers) == 0 && turn([&] { return panel.startupState() >= 5; }, 200000) &&
+            ok = panel.initialize(observer, &timers) == 0 && turn([&] { return panel.startupState() >= 4; }, 200000) &&
                  panel.prepareOLED() == 0 && panel.buildHUIContents() == 0 && panel.onChangeMMSStatus(1) == 0 &&
                  panel.onChangeRunMode(0) == 0 && panel.onChangeRunMode(1) == 0;
         });
