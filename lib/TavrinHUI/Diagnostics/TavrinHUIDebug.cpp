@@ -321,7 +321,6 @@ unsigned int TavrinHUIDebug::debugExec(const char* command, const char* p1, cons
         DebugShared& shared = debugShared();
         if (!shared.packet) {
             (void)releaseInputs();
-            m_DebugMode = false;
             shared.packet = true;
         } else {
             shared.packet = false;
