@@ -96,11 +96,13 @@ int debugLinesReachThePanel()
         rc = [&]() -> int {
             consoletest::Client user(kRoadPort);
             CONSOLE_CHECK(user.connected);
-            CONSOLE_CHECK(user.takeUntil("Top>").find("Top>") != std::string::npos);
-            auto say = [&](const std::string& text) {
-                user.send(text + "\n");
-                return user.takeUntil("Top>");
-            };
+            // The panel thread's log lines reach the console too and may
+            // cut into its prompts: the lines are checked by what they do.
+            CONSOLE_CHECK(zqtest::waitUntil([&] {
+                (void)user.poll();
+                return !user.received.empty();
+            }));
+            auto say = [&](const std::string& text) { user.send(text + "\n"); };
             zqtest::SubCpuBoard& fd1 = panel.board(gHUIBoards[HUI_PNFD8_1].address);
             // Before START the level command does nothing.
             (void)say("/hui LED PNFD8_1/CHColor1 100 BLUE");
@@ -127,8 +129,10 @@ int debugLinesReachThePanel()
             (void)say("/hui END");
             return 0;
         }();
-        (void)console.stopEtherConsole();
+        // The TCP console is served on the console's thread: it stops once
+        // that thread has.
         (void)system.stop(TMS::AbstractMessage::getNullDataMap());
+        (void)console.stopEtherConsole();
     }
     COMM::setCommPortDevice(0, nullptr);
     return rc;
