@@ -1,5 +1,8 @@
 #include "TavrinHUI/ViewLayer/TavrinHUIServiceFactory.h"
 
+#include "TavrinHUI/Diagnostics/TavrinHUICalibration.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIFootSw.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIGUIEventSender.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIPanelEventForGUI.h"
@@ -8,6 +11,21 @@
 #include <new>
 
 namespace TAVRIN {
+
+ITavrinHUIDiagnostics* TavrinHUIServiceFactory::createDiagnostics()
+{
+    return new (std::nothrow) TavrinHUIDiagnostics();
+}
+
+ITavrinHUICalibrationService* TavrinHUIServiceFactory::createCalibration()
+{
+    return new (std::nothrow) TavrinHUICalibration();
+}
+
+ITavrinHUICalibrationService* TavrinHUIServiceFactory::createFaderIQC()
+{
+    return createTavrinHUIFaderIQC();
+}
 
 ITavrinHUIFootSw* TavrinHUIServiceFactory::createFootSw()
 {

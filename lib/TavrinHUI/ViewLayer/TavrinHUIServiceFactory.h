@@ -1,7 +1,7 @@
 // What the panel system gets from the layers above it: the base view
-// layer, the foot switch reader, the panel-event forwarder and the GUI's
-// event sender. The calibration, diagnosis, debug, inspection and colour
-// services live in their own library and are not made here.
+// layer, the foot switch reader, the panel-event forwarder, the GUI's event
+// sender and the service tools (diagnosis, debug commands, fader
+// calibration, fader inspection, colour calibration).
 #ifndef TAVRINHUI_VIEWLAYER_TAVRINHUISERVICEFACTORY_H
 #define TAVRINHUI_VIEWLAYER_TAVRINHUISERVICEFACTORY_H
 
@@ -11,10 +11,10 @@ namespace TAVRIN {
 
 class TavrinHUIServiceFactory : public ITavrinHUIServiceFactory {
 public:
-    ITavrinHUIDiagnostics* createDiagnostics() override { return nullptr; }
+    ITavrinHUIDiagnostics* createDiagnostics() override;
     ITavrinHUIDebug* createDebug() override { return nullptr; }
-    ITavrinHUICalibrationService* createCalibration() override { return nullptr; }
-    ITavrinHUICalibrationService* createFaderIQC() override { return nullptr; }
+    ITavrinHUICalibrationService* createCalibration() override;
+    ITavrinHUICalibrationService* createFaderIQC() override;
     ITavrinHUICalibrationService* createChColorCalibration() override { return nullptr; }
     ITavrinHUIFootSw* createFootSw() override;
     ITavrinHUIPanelEventForGUI* createPanelEventForGUI() override;

@@ -163,11 +163,12 @@ public:
     };
     struct Motor {
         unsigned int fullTravelMs = 400;  // 0 to 1023; the move time reported is its share
-        unsigned char minimumPower = 0;   // the drive record's minimum power it needs to move at all
+        unsigned char minimumPower = 0;   // the drive record's maximum power must reach this to move at all
         unsigned int stalls = 0;          // so many next moves report a stall and stop short
         bool neverArrives = false;        // takes commands and never reports
         unsigned char arrivalEvent = EVENT_ARRIVED;
         bool otherEventOnArrival = false;  // an unknown event after each arrival
+        bool reportsMoveTime = true;       // the move-time report (0x20) before the arrival
         int stuckAt = -1;                  // a sensor that reads this whatever the knob does
         std::map<unsigned short, unsigned short> readings;  // A/D reading on arrival at a target
     };
@@ -411,18 +412,19 @@ private:
         return it != m_BlockVersions.end() && it->second > 1;
     }
 
-    // The minimum power of a direction in the fader's last drive record, by
-    // the format its application version reads (0 upward).
-    int minimumPowerOf(unsigned char number, int direction) const
+    // The power the motor may use in a direction: the maximum power of the
+    // fader's last drive record, by the format its application version
+    // reads (0 upward); -1 before any record.
+    int drivePowerOf(unsigned char number, int direction) const
     {
         auto it = m_Building.find(number);
         if (it == m_Building.end()) {
             return -1;
         }
         if (newFaderFormat()) {
-            return it->second[direction == 0 ? 6 : 17];
+            return it->second[direction == 0 ? 0 : 11];
         }
-        return it->second[direction == 0 ? 4 : 11];
+        return it->second[direction == 0 ? 10 : 17];
     }
 
     void driveRecord(const Bytes& body)
@@ -447,27 +449,49 @@ private:
         m_Scheduled.push_back({dueMs, faderReport(number, event, value)});
     }
 
+    // Where a scheduled knob is on its way.
+    struct Motion {
+        unsigned int startMs;
+        int from;
+        int to;
+        unsigned int durationMs;
+        int at(unsigned int now) const
+        {
+            const unsigned int elapsed = now - startMs;
+            if (durationMs == 0 || elapsed >= durationMs) {
+                return to;
+            }
+            return from + static_cast<int>(static_cast<long long>(to - from) * elapsed / durationMs);
+        }
+    };
+
     // A scheduled motor takes the command; its earlier reports are void.
     void motorMove(unsigned char number, int from, unsigned short target, Motor& motor)
     {
         for (auto it = m_Scheduled.begin(); it != m_Scheduled.end();) {
             it = it->body[1] == number ? m_Scheduled.erase(it) : it + 1;
         }
+        // A knob still on its way starts the new move from where it is.
+        const unsigned int now = nowMs();
+        auto moving = m_Motion.find(number);
+        if (moving != m_Motion.end()) {
+            from = moving->second.at(now);
+        }
         const int direction = target >= from ? 0 : 1;
-        const int power = minimumPowerOf(number, direction);
+        const int power = drivePowerOf(number, direction);
         if (motor.neverArrives || (power >= 0 && power < motor.minimumPower)) {
+            m_Motion[number] = {now, from, from, 0};
             return;
         }
         const unsigned int travel = static_cast<unsigned int>(std::abs(target - from)) * motor.fullTravelMs / 1023u;
-        const unsigned int now = nowMs();
         if (motor.stalls > 0) {
             --motor.stalls;
             const int stopped = from + (target - from) / 2;
-            m_Faders[number] = stopped;
+            m_Motion[number] = {now, from, stopped, travel / 2};
             schedule(now + travel / 2, number, EVENT_STALL, static_cast<unsigned short>(stopped));
             return;
         }
-        m_Faders[number] = target;
+        m_Motion[number] = {now, from, target, travel};
         unsigned short reading = target;
         auto r = motor.readings.find(target);
         if (r != motor.readings.end()) {
@@ -476,7 +500,9 @@ private:
         if (motor.stuckAt >= 0) {
             reading = static_cast<unsigned short>(motor.stuckAt);
         }
-        schedule(now + travel, number, EVENT_MOVE_TIME, static_cast<unsigned short>(travel));
+        if (motor.reportsMoveTime) {
+            schedule(now + travel, number, EVENT_MOVE_TIME, static_cast<unsigned short>(travel));
+        }
         schedule(now + travel, number, motor.arrivalEvent, reading);
         if (motor.otherEventOnArrival) {
             schedule(now + travel, number, EVENT_OTHER, reading);
@@ -502,6 +528,7 @@ private:
             auto motor = m_Motors.find(number);
             if (motor != m_Motors.end()) {
                 motorMove(number, from, target, motor->second);
+                m_Faders[number] = target;
                 continue;
             }
             m_Faders[number] = target;
@@ -541,6 +568,7 @@ private:
         Bytes body;
     };
     std::map<unsigned char, Motor> m_Motors;
+    std::map<unsigned char, Motion> m_Motion;
     std::vector<Scheduled> m_Scheduled;
     std::map<unsigned char, DriveRecord> m_Building;
     std::map<unsigned char, std::vector<DriveRecord>> m_DriveRecords;

@@ -1,0 +1,6 @@
+#include "zqtest/ThreadSystemEnvironment.h"
+
+namespace {
+const ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new zqtest::ThreadSystemEnvironment);
+}
