@@ -45,6 +45,10 @@ protected:
                 kept.push_back(valueOf(at(item, i)));
             }
         }
+        // The value the console boots with: a 1 left by an earlier test
+        // would be no change when the page enters.
+        setUInt(QString::fromLatin1(kProgressAddress), 0);
+        diagConsole().settle();
         setUpRig();
         ASSERT_NO_FATAL_FAILURE(start(calib_test::zq4()));
         scheduleAll();
