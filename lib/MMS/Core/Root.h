@@ -18,6 +18,7 @@
 #include "MMS/Core/SharedRootInfo.h"
 #include "MMS/Core/StringMemoryFactory.h"
 #include "MMS/Core/TaskItemList.h"
+#include "MMS/Core/TextAddressCache.h"
 #include "MMS/Core/TreeNodeCollector.h"
 #include "jlib/JVariant.h"
 
@@ -300,6 +301,9 @@ public:
     // thread while the root's shape holds.
     unsigned int parseTextAddress(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
                                   const char* address, unsigned int length);
+    unsigned int parseAndRemember(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
+                                  const char* address, unsigned int length, bool cacheable, uint32_t hash,
+                                  unsigned int keyLength);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
                                 unsigned int length);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
@@ -437,6 +441,42 @@ inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, con
     unsigned char* area = clearDirty != 0 ? m_taskList.getTaskDirtyMem(taskId) : nullptr;
     return Collection::getPrmOnPath(*path, value, setTag, &address, area != nullptr ? clearDirty : 0, m_valueMem, area,
                                     m_setCategoryMem);
+}
+
+// Inline: a remembered address is found in a few dozen instructions, and
+// the calls down to the memory cost as much again.
+__attribute__((always_inline)) inline unsigned int Root::parseTextAddress(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
+                                           const char* address, unsigned int length)
+{
+    // What the text means ends at its first terminator.
+    unsigned int keyLength = 0;
+    uint32_t hash = 0;
+    const bool cacheable =
+        m_shapeStamp != 0 && address != nullptr && TextAddressCache::keyOf(address, length, &hash, &keyLength);
+    if (cacheable && TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth, capacity)) {
+        return MMS_OK;
+    }
+    return parseAndRemember(nodeIndex, depth, capacity, address, length, cacheable, hash, keyLength);
+}
+
+__attribute__((always_inline)) inline unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth,
+                                                                         const char* address, unsigned int length)
+{
+    if (nodeIndex == nullptr || depth == nullptr) return MMS_E_PARAM;
+    if (m_topCollection == nullptr) return MMS_E_STATUS;
+    const unsigned int result = parseTextAddress(nodeIndex, depth, MMS_MAX_DEPTH, address, length);
+    if (mmsFailed(result)) return result;
+    if (*depth == 0) nodeIndex[0] = 0;
+    return MMS_OK;
+}
+
+inline unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
+                                         unsigned int length, unsigned int channelCount)
+{
+    unsigned int result = convertAddress(nodeIndex, depth, address, length);
+    if (mmsFailed(result)) return result;
+    if (*depth > channelCount) return MMS_E_NOTEXIST;
+    return MMS_OK;
 }
 
 }  // namespace MMS
