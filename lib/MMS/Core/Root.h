@@ -197,9 +197,10 @@ public:
     unsigned int getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
                             const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
                             unsigned int taskId);
+    // Final: the base calls it without a look-up in the table, and inline.
     virtual unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
                                 const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
-                                unsigned int taskId);
+                                unsigned int taskId) final;
     virtual unsigned int getPrmArrayFast(JVariantArray* values, unsigned char* setTags, unsigned int capacity,
                                          const unsigned int* nodeIndex, const unsigned int* firstCh,
                                          const unsigned int* lastCh, unsigned int depth, unsigned char clearDirty,
@@ -477,6 +478,17 @@ inline unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* 
     if (mmsFailed(result)) return result;
     if (*depth > channelCount) return MMS_E_NOTEXIST;
     return MMS_OK;
+}
+
+inline unsigned int Root::getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
+                                 const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
+                                 unsigned int taskId)
+{
+    unsigned int nodes[MMS_MAX_DEPTH] = {0};
+    unsigned int depth = 0;
+    if (const unsigned int converted = convertAddress(nodes, &depth, address, length, chCount); mmsFailed(converted))
+        return converted;
+    return getPrmFast(value, setTag, nodes, chIndex, depth, clearDirty, taskId);
 }
 
 }  // namespace MMS
