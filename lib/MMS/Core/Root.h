@@ -429,9 +429,10 @@ inline unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* 
                                     m_valueMem, &holder, m_setCategoryMem, m_pluginSlots, notify);
 }
 
-inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
-                                     const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
-                                     unsigned int taskId)
+__attribute__((always_inline)) inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag,
+                                                                     const unsigned int* nodeIndex,
+                                                                     const unsigned int* chIndex, unsigned int depth,
+                                                                     unsigned char clearDirty, unsigned int taskId)
 {
     if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
     if (!readyWithTop()) return MMS_E_STATUS;
