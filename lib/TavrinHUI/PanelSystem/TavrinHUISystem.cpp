@@ -190,6 +190,9 @@ unsigned int TavrinHUISystem::initialize(HUISYSTEM::IHUIEventObserver& observer,
         }
         if (m_pDebug == nullptr) {
             m_pDebug = m_pServices->createDebug();
+            if (m_pDebug != nullptr) {
+                (void)m_pDebug->setInputOwner(m_InputOwner);
+            }
         }
         if (m_pCalibration == nullptr) {
             m_pCalibration = m_pServices->createCalibration();
