@@ -14,6 +14,7 @@ class ViewInfo;
 namespace TAVRIN {
 
 class TavrinHUISubCPU;
+class TavrinHUIInputOwner;
 
 class ITavrinHUIDiagnostics {
 public:
@@ -34,6 +35,9 @@ public:
     virtual unsigned int debugExec(const char* command, const char* p1, const char* p2, const char* p3) = 0;
     virtual unsigned int setFaderControlType(bool newType) = 0;
     virtual unsigned int onTimer(unsigned int nowMs) = 0;
+    // The debug commands get the boards only; START takes the inputs
+    // through the panel's one owner of them.
+    virtual unsigned int setInputOwner(TavrinHUIInputOwner&) { return 0; }
 };
 
 // Fader calibration (start 123, end 124), fader inspection (125, 126) and

@@ -190,6 +190,9 @@ unsigned int TavrinHUISystem::initialize(HUISYSTEM::IHUIEventObserver& observer,
         }
         if (m_pDebug == nullptr) {
             m_pDebug = m_pServices->createDebug();
+            if (m_pDebug != nullptr) {
+                (void)m_pDebug->setInputOwner(m_InputOwner);
+            }
         }
         if (m_pCalibration == nullptr) {
             m_pCalibration = m_pServices->createCalibration();
@@ -1222,10 +1225,16 @@ unsigned int TavrinHUISystem::onReceiveMessage(const TMS::AbstractMessage& messa
             (void)m_pDiag->diagExec(static_cast<unsigned int>(id), sequence);
         }
         const std::string name = command;
-        if (name == "DIAG_START") {
+        // Diagnosis is a mode of its own only from the normal mode: while a
+        // calibration, an inspection or an update runs, the diagnosis was
+        // refused the panel and that tool keeps its mode and its timer.
+        if (name == "DIAG_START" && m_OperationMode == OPMODE_NORMAL) {
             m_OperationMode = OPMODE_DIAG;
             forSixBoards([](TavrinHUISubCPU& board) { (void)board.setLEDBrightness(1, 20); });
-        } else if (name == "DIAG_END") {
+        } else if (name == "DIAG_START") {
+            J_DEVICELOG("[W] TavrinHUISystem::onReceiveMessage() - DIAG_START in operation mode = %d\n",
+                        static_cast<int>(m_OperationMode));
+        } else if (name == "DIAG_END" && m_OperationMode == OPMODE_DIAG) {
             m_OperationMode = OPMODE_NORMAL;
             std::printf("TavrinHUISystem::onReceiveMessage() - sendRefreshViewEvent\n");
             (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);

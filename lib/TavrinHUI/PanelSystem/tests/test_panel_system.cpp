@@ -426,6 +426,16 @@ TEST_F(PanelSystem, CalibrationModesStartAndEndOnce)
 
     ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_IQC_START));
     EXPECT_EQ(5u, system.operationMode());
+    // A diagnosis start and end meanwhile leave the inspection its mode
+    // (the mode chooses whose timer runs).
+    log = zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_START", 3)));
+        EXPECT_EQ(5u, system.operationMode());
+        ASSERT_EQ(0u, system.onReceiveMessage(panelMessage(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_END", 4)));
+        EXPECT_EQ(5u, system.operationMode());
+    });
+    EXPECT_NE(std::string::npos, log.find("DIAG_START in operation mode = 5")) << log;
+    EXPECT_EQ(std::string::npos, log.find("onReceiveMessage() - sendRefreshViewEvent")) << log;
     ASSERT_EQ(0u, system.onFaderCalibProgress(TavrinHUISystem::PROGRESS_IQC_END));
     EXPECT_EQ(1u, system.operationMode());
     EXPECT_EQ(1u, services.log.count("iqc exec 126 0"));
