@@ -3,6 +3,7 @@
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIDiagNames.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIElementFinder.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
 #include "TavrinHUI/TavrinHUIFaderBankFixed.h"
 #include "UI/GUIWidget/HUIEvent.h"
@@ -71,25 +72,6 @@ void tvStripsOfModel(unsigned int product, unsigned int& strips, unsigned int& o
         offset = 0;
         break;
     }
-}
-
-template <typename Face>
-Face* tvFirstFace(const HUISYSTEM::HUIString& name, const char* interfaceName)
-{
-    HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(name);
-    if (stack == nullptr) {
-        return nullptr;
-    }
-    const std::vector<HUISYSTEM::IUnknownElement*> elements = stack->getElements();
-    for (HUISYSTEM::IUnknownElement* element : elements) {
-        if (element == nullptr) {
-            continue;
-        }
-        if (Face* face = element->getElementAs<Face>(interfaceName)) {
-            return face;
-        }
-    }
-    return nullptr;
 }
 
 // The LED walk: every LED name of the common board, then every fader-board
@@ -717,12 +699,12 @@ unsigned int TestView::entityChanged(const HUISYSTEM::HUIEncoder& encoder,
 
 HUISYSTEM::ILEDElement* TestView::findLed(const HUISYSTEM::HUIString& name) const
 {
-    return tvFirstFace<HUISYSTEM::ILEDElement>(name, "ILEDElement");
+    return TavrinHUIElementFinder::led(name.c_str());
 }
 
 HUISYSTEM::IOLEDCtrlElement* TestView::findOLED(HUISYSTEM::HUIString name) const
 {
-    return tvFirstFace<HUISYSTEM::IOLEDCtrlElement>(name, "IOLEDCtrlElement");
+    return TavrinHUIElementFinder::oled(name.c_str());
 }
 
 unsigned int TestView::indivLedColor(const HUISYSTEM::HUIString& name, const Expression::ColorFormat& colour)

@@ -248,12 +248,12 @@ TEST_P(TestViewOnPanel, EventKeysAndKnobsArePostedToTheGUI)
     EXPECT_EQ((std::vector<std::string>{"2,0,8,0,0 press", "2,0,8,0,0 release"}), eventsAfter(2));
     ASSERT_TRUE(panel.turnKnob("PNCOM/UDefKnobD", -2));
     EXPECT_EQ((std::vector<std::string>{"0,0,12,0,3 turn -2"}), eventsAfter(1));
+    // A turn while the knob is pushed says so.
     key("PNCOM/UDefKnobB", true);
     ASSERT_TRUE(panel.turnKnob("PNCOM/UDefKnobB", 1));
-    panel.turns(20);
+    EXPECT_EQ((std::vector<std::string>{"0,0,12,0,1 press", "0,0,12,0,1 turn 1 pushed"}), eventsAfter(2));
     key("PNCOM/UDefKnobB", false);
-    EXPECT_EQ((std::vector<std::string>{"0,0,12,0,1 press", "0,0,12,0,1 turn 1 pushed", "0,0,12,0,1 release"}),
-              eventsAfter(3));
+    EXPECT_EQ((std::vector<std::string>{"0,0,12,0,1 release"}), eventsAfter(1));
 }
 
 TEST_P(TestViewOnPanel, KeysWriteTheirOwnParameters)
