@@ -133,9 +133,10 @@ run_fuzzers() {
     while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
     name=$(basename "$f")
     echo "== fuzz: $name (${secs}s)"
-    mkdir -p "build/fuzz/corpus/$name"
-    { "$f" -max_total_time="$secs" -print_final_stats=0 "build/fuzz/corpus/$name" \
-        >"build/fuzz/$name.log" 2>&1 || touch "build/fuzz/$name.failed"; } &
+    mkdir -p "build/fuzz/corpus/$name" "build/fuzz/artifacts/$name"
+    # Absolute paths: a harness may work in a folder of its own.
+    { "$f" -max_total_time="$secs" -print_final_stats=0 -artifact_prefix="$PWD/build/fuzz/artifacts/$name/" \
+        "$PWD/build/fuzz/corpus/$name" >"build/fuzz/$name.log" 2>&1 || touch "build/fuzz/$name.failed"; } &
   done
   wait
   for f in build/fuzz/*.failed; do

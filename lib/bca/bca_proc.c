@@ -476,7 +476,10 @@ bca_result_t bca_procEventAPICall(uint16_t argument)
         return r;
     }
     if (bca_procIsImmediateRespCommand(request->api_id)) {
-        return immediate(request, slot);
+        /* Answered from a copy: other tasks read the request table (a search
+         * by machine) while this task would write the answer into the slot. */
+        bca_api_param_t answer = *request;
+        return immediate(&answer, slot);
     }
     if (bca_vcomGetVcomState() == 2) {
         if (request->api_id == 44 || request->api_id == 45 || request->api_id == 46) {

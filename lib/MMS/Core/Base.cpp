@@ -864,14 +864,6 @@ unsigned int Base::checkPrm(JVariant* value, const char* root, const char* addre
     return r->checkPrm(value, address, length, checkOption);
 }
 
-unsigned int Base::getPrm(JVariant* value, unsigned char* setTag, const char* root, const char* address,
-                          unsigned int length, const unsigned int* chIndex, unsigned int chCount, unsigned char clear,
-                          unsigned int taskId)
-{
-    MMS_READY_ROOT(r, root);
-    return r->getPrm(value, setTag, address, length, chIndex, chCount, clear, taskId);
-}
-
 unsigned int Base::getPrmArrayFast(JVariantArray* values, unsigned char* setTags, unsigned int setTagCount,
                                    const char* root, const unsigned int* nodeIndex, const unsigned int* firstCh,
                                    const unsigned int* lastCh, unsigned int depth, unsigned char clear,

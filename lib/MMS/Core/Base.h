@@ -247,6 +247,15 @@ inline unsigned int Base::getPrmFast(JVariant* value, unsigned char* setTag, con
     return r->getPrmFast(value, setTag, nodeIndex, chIndex, depth, clear, taskId);
 }
 
+inline unsigned int Base::getPrm(JVariant* value, unsigned char* setTag, const char* root, const char* address,
+                                 unsigned int length, const unsigned int* chIndex, unsigned int chCount,
+                                 unsigned char clear, unsigned int taskId)
+{
+    Root* r = nullptr;
+    if (const unsigned int ready = readyRoot(root, &r); mmsFailed(ready)) return ready;
+    return r->getPrm(value, setTag, address, length, chIndex, chCount, clear, taskId);
+}
+
 }  // namespace MMS
 
 #endif  // MMS_CORE_BASE_H

@@ -18,6 +18,7 @@
 #include "MMS/Core/SharedRootInfo.h"
 #include "MMS/Core/StringMemoryFactory.h"
 #include "MMS/Core/TaskItemList.h"
+#include "MMS/Core/TextAddressCache.h"
 #include "MMS/Core/TreeNodeCollector.h"
 #include "jlib/JVariant.h"
 
@@ -196,9 +197,10 @@ public:
     unsigned int getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
                             const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
                             unsigned int taskId);
+    // Final: the base calls it without a look-up in the table, and inline.
     virtual unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
                                 const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
-                                unsigned int taskId);
+                                unsigned int taskId) final;
     virtual unsigned int getPrmArrayFast(JVariantArray* values, unsigned char* setTags, unsigned int capacity,
                                          const unsigned int* nodeIndex, const unsigned int* firstCh,
                                          const unsigned int* lastCh, unsigned int depth, unsigned char clearDirty,
@@ -300,6 +302,9 @@ public:
     // thread while the root's shape holds.
     unsigned int parseTextAddress(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
                                   const char* address, unsigned int length);
+    unsigned int parseAndRemember(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
+                                  const char* address, unsigned int length, bool cacheable, uint32_t hash,
+                                  unsigned int keyLength);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
                                 unsigned int length);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
@@ -424,9 +429,10 @@ inline unsigned int Root::setPrmFast(const JVariant& value, const unsigned int* 
                                     m_valueMem, &holder, m_setCategoryMem, m_pluginSlots, notify);
 }
 
-inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, const unsigned int* nodeIndex,
-                                     const unsigned int* chIndex, unsigned int depth, unsigned char clearDirty,
-                                     unsigned int taskId)
+__attribute__((always_inline)) inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag,
+                                                                     const unsigned int* nodeIndex,
+                                                                     const unsigned int* chIndex, unsigned int depth,
+                                                                     unsigned char clearDirty, unsigned int taskId)
 {
     if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
     if (!readyWithTop()) return MMS_E_STATUS;
@@ -437,6 +443,53 @@ inline unsigned int Root::getPrmFast(JVariant* value, unsigned char* setTag, con
     unsigned char* area = clearDirty != 0 ? m_taskList.getTaskDirtyMem(taskId) : nullptr;
     return Collection::getPrmOnPath(*path, value, setTag, &address, area != nullptr ? clearDirty : 0, m_valueMem, area,
                                     m_setCategoryMem);
+}
+
+// Inline: a remembered address is found in a few dozen instructions, and
+// the calls down to the memory cost as much again.
+__attribute__((always_inline)) inline unsigned int Root::parseTextAddress(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
+                                           const char* address, unsigned int length)
+{
+    // What the text means ends at its first terminator.
+    unsigned int keyLength = 0;
+    uint32_t hash = 0;
+    const bool cacheable =
+        m_shapeStamp != 0 && address != nullptr && TextAddressCache::keyOf(address, length, &hash, &keyLength);
+    if (cacheable && TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth, capacity)) {
+        return MMS_OK;
+    }
+    return parseAndRemember(nodeIndex, depth, capacity, address, length, cacheable, hash, keyLength);
+}
+
+__attribute__((always_inline)) inline unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth,
+                                                                         const char* address, unsigned int length)
+{
+    if (nodeIndex == nullptr || depth == nullptr) return MMS_E_PARAM;
+    if (m_topCollection == nullptr) return MMS_E_STATUS;
+    const unsigned int result = parseTextAddress(nodeIndex, depth, MMS_MAX_DEPTH, address, length);
+    if (mmsFailed(result)) return result;
+    if (*depth == 0) nodeIndex[0] = 0;
+    return MMS_OK;
+}
+
+inline unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
+                                         unsigned int length, unsigned int channelCount)
+{
+    unsigned int result = convertAddress(nodeIndex, depth, address, length);
+    if (mmsFailed(result)) return result;
+    if (*depth > channelCount) return MMS_E_NOTEXIST;
+    return MMS_OK;
+}
+
+inline unsigned int Root::getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
+                                 const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
+                                 unsigned int taskId)
+{
+    unsigned int nodes[MMS_MAX_DEPTH] = {0};
+    unsigned int depth = 0;
+    if (const unsigned int converted = convertAddress(nodes, &depth, address, length, chCount); mmsFailed(converted))
+        return converted;
+    return getPrmFast(value, setTag, nodes, chIndex, depth, clearDirty, taskId);
 }
 
 }  // namespace MMS

@@ -42,17 +42,10 @@ unsigned int Root::rootAddressChecker(const char** relative, unsigned int* relat
     return MMS_OK;
 }
 
-unsigned int Root::parseTextAddress(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
-                                    const char* address, unsigned int length)
+unsigned int Root::parseAndRemember(unsigned int* nodeIndex, unsigned int* depth, unsigned int capacity,
+                                    const char* address, unsigned int length, bool cacheable, uint32_t hash,
+                                    unsigned int keyLength)
 {
-    // What the text means ends at its first terminator.
-    unsigned int keyLength = 0;
-    uint32_t hash = 0;
-    const bool cacheable =
-        m_shapeStamp != 0 && address != nullptr && TextAddressCache::keyOf(address, length, &hash, &keyLength);
-    if (cacheable && TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth, capacity)) {
-        return MMS_OK;
-    }
     *depth = 0;
     const char* rest = nullptr;
     unsigned int restLength = 0;
@@ -63,26 +56,6 @@ unsigned int Root::parseTextAddress(unsigned int* nodeIndex, unsigned int* depth
         if (mmsFailed(result)) return result;
     }
     if (cacheable) TextAddressCache::store(m_shapeStamp, hash, address, keyLength, nodeIndex, *depth);
-    return MMS_OK;
-}
-
-unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
-                                  unsigned int length)
-{
-    if (nodeIndex == nullptr || depth == nullptr) return MMS_E_PARAM;
-    if (m_topCollection == nullptr) return MMS_E_STATUS;
-    const unsigned int result = parseTextAddress(nodeIndex, depth, MMS_MAX_DEPTH, address, length);
-    if (mmsFailed(result)) return result;
-    if (*depth == 0) nodeIndex[0] = 0;
-    return MMS_OK;
-}
-
-unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
-                                  unsigned int length, unsigned int channelCount)
-{
-    unsigned int result = convertAddress(nodeIndex, depth, address, length);
-    if (mmsFailed(result)) return result;
-    if (*depth > channelCount) return MMS_E_NOTEXIST;
     return MMS_OK;
 }
 

@@ -373,14 +373,6 @@ unsigned int Root::getPrmResolving(JVariant* value, unsigned char* setTag, const
     return m_topCollection->getPrm(value, setTag, &address, 0, clear, m_valueMem, area, 0, m_setCategoryMem);
 }
 
-unsigned int Root::getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
-                          const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
-                          unsigned int taskId)
-{
-    MMS_NODES_OR_RETURN(nodes, depth, address, length, chCount);
-    return getPrmFast(value, setTag, nodes, chIndex, depth, clearDirty, taskId);
-}
-
 unsigned int Root::getPrmArrayFast(JVariantArray* values, unsigned char* setTags, unsigned int capacity,
                                    const unsigned int* nodeIndex, const unsigned int* firstCh,
                                    const unsigned int* lastCh, unsigned int depth, unsigned char clearDirty,

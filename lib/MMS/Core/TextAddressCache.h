@@ -20,10 +20,11 @@ public:
 
     // The text's key: its bytes up to and with the first terminator within
     // length, and their hash. Nothing past the key is read: callers pass a
-    // bound, not the size of what the text lies in. The last bytes are
-    // gathered in a register (a short copy into a word loaded at once
-    // stalls for longer than the whole hash). False for a key longer than
-    // kMaxText.
+    // bound, not the size of what the text lies in. The last bytes of a key
+    // of eight or more come from one load overlapping the word before; those
+    // of a shorter key are gathered in a register (a short copy into a word
+    // loaded at once stalls for longer than the whole hash). False for a key
+    // longer than kMaxText.
     static bool keyOf(const char* text, unsigned int length, uint32_t* hash, unsigned int* keyLength)
     {
         const unsigned int bound = length < kMaxText ? length : kMaxText;
@@ -44,8 +45,13 @@ public:
         }
         if (i < key) {
             uint64_t word = 0;
-            for (unsigned int k = 0; i + k < key; ++k) {
-                word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i + k])) << (8u * k);
+            if (key >= 8) {
+                // The key's last eight bytes, those hashed above shifted out.
+                word = loadWord(text + key - 8) >> (8u * (8u - (key - i)));
+            } else {
+                for (unsigned int k = 0; i + k < key; ++k) {
+                    word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i + k])) << (8u * k);
+                }
             }
             h = (h ^ word) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 29;
@@ -64,7 +70,12 @@ public:
         if (e.stamp != stamp || e.hash != hash || e.length != length || e.depth > capacity ||
             std::memcmp(e.text, text, length) != 0)
             return false;
-        if (e.depth > 0) std::memcpy(nodeIndex, e.nodeIndex, sizeof(unsigned int) * e.depth);
+        // At most a few levels: a call to memcpy costs more than the copy.
+#pragma GCC unroll 8
+        for (unsigned int k = 0; k < kMaxAddressDepth; ++k) {
+            if (k == e.depth) break;
+            nodeIndex[k] = e.nodeIndex[k];
+        }
         *depth = e.depth;
         return true;
     }
@@ -83,11 +94,17 @@ public:
     }
 
 private:
-    // Eight bytes, the first in the lowest place on any host.
-    static uint64_t loadWord(const char* at)
+    static uint64_t rawWord(const char* at)
     {
         uint64_t word;
         std::memcpy(&word, at, 8);
+        return word;
+    }
+
+    // Eight bytes, the first in the lowest place on any host.
+    static uint64_t loadWord(const char* at)
+    {
+        uint64_t word = rawWord(at);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
         word = __builtin_bswap64(word);
 #endif

@@ -1,6 +1,8 @@
 #include "TavrinHUI/ViewLayer/TavrinHUIServiceFactory.h"
 
 #include "TavrinHUI/Diagnostics/TavrinHUICalibration.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIChColorCalibration.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIDebug.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUIFootSw.h"
@@ -15,6 +17,16 @@ namespace TAVRIN {
 ITavrinHUIDiagnostics* TavrinHUIServiceFactory::createDiagnostics()
 {
     return new (std::nothrow) TavrinHUIDiagnostics();
+}
+
+ITavrinHUIDebug* TavrinHUIServiceFactory::createDebug()
+{
+    return new (std::nothrow) TavrinHUIDebug();
+}
+
+ITavrinHUICalibrationService* TavrinHUIServiceFactory::createChColorCalibration()
+{
+    return new (std::nothrow) TavrinHUIChColorCalibration();
 }
 
 ITavrinHUICalibrationService* TavrinHUIServiceFactory::createCalibration()

@@ -12,10 +12,10 @@ namespace TAVRIN {
 class TavrinHUIServiceFactory : public ITavrinHUIServiceFactory {
 public:
     ITavrinHUIDiagnostics* createDiagnostics() override;
-    ITavrinHUIDebug* createDebug() override { return nullptr; }
+    ITavrinHUIDebug* createDebug() override;
     ITavrinHUICalibrationService* createCalibration() override;
     ITavrinHUICalibrationService* createFaderIQC() override;
-    ITavrinHUICalibrationService* createChColorCalibration() override { return nullptr; }
+    ITavrinHUICalibrationService* createChColorCalibration() override;
     ITavrinHUIFootSw* createFootSw() override;
     ITavrinHUIPanelEventForGUI* createPanelEventForGUI() override;
     ITavrinHUIEventSender* createEventSender() override;

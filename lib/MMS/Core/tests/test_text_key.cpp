@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "MMS/Core/ElementPathCache.h"
 #include "MMS/Core/TextAddressCache.h"
 
 using MMS::TextAddressCache;
@@ -85,6 +86,37 @@ TEST(TextKey, ReadsNothingPastTheTerminator)
         unsigned int key = 0;
         ASSERT_TRUE(TextAddressCache::keyOf(text.get(), 0xFFFFFFFFu, &hash, &key)) << n;
         EXPECT_EQ(n + 1, key);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A remembered text is found only by the same bytes: a text of the same
+// hash and length that differs in any one byte is refused, whatever its
+// length and wherever the byte lies.
+TEST(TextKey, RememberedTextIsFoundOnlyByTheSameBytes)
+{
+    const uint64_t stamp = MMS::ElementPathCache::newStamp();
+    const unsigned int nodes[] = {3, 1, 4};
+    for (unsigned int length = 1; length <= TextAddressCache::kMaxText; ++length) {
+        std::unique_ptr<char[]> text(new char[length]);
+        for (unsigned int i = 0; i < length; ++i) text[i] = static_cast<char>('a' + (i * 7) % 26);
+        const uint32_t hash = 0x5A000000u + length;
+        TextAddressCache::store(stamp, hash, text.get(), length, nodes, 3);
+        unsigned int found[MMS::kMaxAddressDepth] = {};
+        unsigned int depth = 0;
+        ASSERT_TRUE(TextAddressCache::find(stamp, hash, text.get(), length, found, &depth, 3)) << length;
+        EXPECT_EQ(3u, depth);
+        EXPECT_EQ(4u, found[2]);
+        for (unsigned int at = 0; at < length; ++at) {
+            std::unique_ptr<char[]> other(new char[length]);
+            std::memcpy(other.get(), text.get(), length);
+            other[at] = static_cast<char>(other[at] ^ 0x01);
+            EXPECT_FALSE(TextAddressCache::find(stamp, hash, other.get(), length, found, &depth, 3))
+                << length << " " << at;
+        }
     }
 }
 

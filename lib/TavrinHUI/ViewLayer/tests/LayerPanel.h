@@ -7,6 +7,8 @@
 
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/tests/TavrinTestConsole.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIElementsAssign.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 #include "TavrinHUI/PanelSystem/tests/PanelTestSettings.h"
 #include "TavrinHUI/ViewLayer/TavrinHUIServiceFactory.h"
@@ -227,6 +229,55 @@ public:
         return out;
     }
     TAVRIN::TavrinHUIViewLayerBase& layer() { return *services.layer; }
+
+    // Panel inputs by element name ("PNFD8_2/Sel1", "PNCOM/UDefKnobA"): the
+    // board of the name's prefix sends the key (or a knob's push) or a turn.
+    bool pressKey(const std::string& name, bool down)
+    {
+        const TAVRIN::TavrinHUIBoardDescription* board = boardOf(name);
+        const std::string element = name.substr(name.find('/') + 1);
+        if (board == nullptr) {
+            return false;
+        }
+        for (unsigned int i = 0; i < board->assign->switches.count; ++i) {
+            if (element == board->assign->switches.rows[i].name) {
+                return panel.board(board->address)
+                    .pressKey(static_cast<unsigned char>(board->assign->switches.rows[i].switchNo), down);
+            }
+        }
+        for (unsigned int i = 0; i < board->assign->encoders.count; ++i) {
+            if (element == board->assign->encoders.rows[i].name) {
+                return panel.board(board->address)
+                    .pressKey(static_cast<unsigned char>(board->assign->encoders.rows[i].switchNo), down);
+            }
+        }
+        ADD_FAILURE() << "no key " << name;
+        return false;
+    }
+    bool turnKnob(const std::string& name, signed char clicks)
+    {
+        const TAVRIN::TavrinHUIBoardDescription* board = boardOf(name);
+        const std::string element = name.substr(name.find('/') + 1);
+        for (unsigned int i = 0; board != nullptr && i < board->assign->encoders.count; ++i) {
+            if (element == board->assign->encoders.rows[i].name) {
+                return panel.board(board->address)
+                    .turnEncoder(static_cast<unsigned char>(board->assign->encoders.rows[i].encoder), clicks);
+            }
+        }
+        ADD_FAILURE() << "no knob " << name;
+        return false;
+    }
+    static const TAVRIN::TavrinHUIBoardDescription* boardOf(const std::string& name)
+    {
+        const std::string prefix = name.substr(0, name.find('/'));
+        for (const TAVRIN::TavrinHUIBoardDescription& board : TAVRIN::gHUIBoards) {
+            if (prefix == board.name && board.assign != nullptr) {
+                return &board;
+            }
+        }
+        ADD_FAILURE() << "no board for " << name;
+        return nullptr;
+    }
 
     zqtest::SteppedClock clock{100000};
     panel_test::PanelSettings folder;

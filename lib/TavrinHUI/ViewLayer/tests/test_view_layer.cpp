@@ -3,15 +3,20 @@
 #include "TavrinHUI/ViewLayer/TavrinHUIViewLayerBase.h"
 
 #include "LayerPanel.h"
+#include "ModelFramework/TempModelData.h"
+#include "TavrinHUI/Diagnostics/TavrinHUICalibration.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIChColorCalibration.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIDebug.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
+#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionMaster.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIElementsAssign.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_LcdElements.h"
-#include "ModelFramework/TempModelData.h"
-#include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionMaster.h"
-
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -291,6 +296,23 @@ TEST_P(LayerOnPanel, UserKeysReachTheGuiAsPanelEvents)
     EXPECT_EQ("0,0,11,0,2 press", seen.front());
     // The foot switch reader has no pedal to scan: it never reads pressed.
     EXPECT_EQ(0u, panel.console->get("Status", "FootSwitch/On", {}).toUInt32());
+}
+
+// The panel system is given the real tools, not stand-ins, and can delete
+// each without having used it.
+TEST(PanelServiceFactory, MakesTheRealServiceTools)
+{
+    TAVRIN::TavrinHUIServiceFactory factory;
+    std::unique_ptr<TAVRIN::ITavrinHUIDiagnostics> diagnosis(factory.createDiagnostics());
+    std::unique_ptr<TAVRIN::ITavrinHUIDebug> debug(factory.createDebug());
+    std::unique_ptr<TAVRIN::ITavrinHUICalibrationService> calibration(factory.createCalibration());
+    std::unique_ptr<TAVRIN::ITavrinHUICalibrationService> inspection(factory.createFaderIQC());
+    std::unique_ptr<TAVRIN::ITavrinHUICalibrationService> colour(factory.createChColorCalibration());
+    EXPECT_NE(nullptr, dynamic_cast<TAVRIN::TavrinHUIDiagnostics*>(diagnosis.get()));
+    EXPECT_NE(nullptr, dynamic_cast<TAVRIN::TavrinHUIDebug*>(debug.get()));
+    EXPECT_NE(nullptr, dynamic_cast<TAVRIN::TavrinHUICalibration*>(calibration.get()));
+    EXPECT_NE(nullptr, dynamic_cast<TAVRIN::TavrinHUIFaderIQC*>(inspection.get()));
+    EXPECT_NE(nullptr, dynamic_cast<TAVRIN::TavrinHUIChColorCalibration*>(colour.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, LayerOnPanel, testing::ValuesIn(layertest::layerModels()),
