@@ -78,6 +78,7 @@ TavrinHUIDiagnostics::TavrinHUIDiagnostics()
       m_touchAndTurn(nullptr),
       m_productType(0),
       m_holdsPanel(false),
+      m_active(false),
       m_elementReports(0)
 {
 }
@@ -163,6 +164,16 @@ unsigned int TavrinHUIDiagnostics::diagExec(unsigned int id, unsigned int sequen
     // keeps its command, its sequence number and what it has lit.
     if (command >= ID_TIMER_1 && command <= ID_TIMER_10) {
         return onTimerCommand(command, sequenceNo);
+    }
+    // One tool at a time: while another holds the panel, a start is refused
+    // before it touches the boards or the LEDs, and an end with no start
+    // before it leaves the other tool's boards and panel alone.
+    if (id == CMD_DIAG_START && !mayTakePanel()) {
+        J_DEVICELOG("TavrinHUIDiagnostics::diagExec() - DIAG_START refused: the panel's inputs are held by another tool\n");
+        return kFailed;
+    }
+    if (id == CMD_DIAG_END && !m_active) {
+        return 0;
     }
     if (!diagIsControlId(id)) {
         m_commandId = command;
@@ -298,11 +309,20 @@ unsigned int TavrinHUIDiagnostics::diagStart()
     }
     (void)registElementObserver();
     m_productType = modelNow();
+    m_active = true;
     return 0;
+}
+
+// Outside a panel there is no other tool to keep out.
+bool TavrinHUIDiagnostics::mayTakePanel()
+{
+    const TavrinHUIInputOwner* owner = TavrinHUIInputOwner::of(*this);
+    return owner == nullptr || owner->mayAcquire(*this);
 }
 
 unsigned int TavrinHUIDiagnostics::diagEnd()
 {
+    m_active = false;
     m_commandId = 0;
     m_sequenceNo = 0;
     for (TavrinHUISubCPU* board : m_subCPUs) {

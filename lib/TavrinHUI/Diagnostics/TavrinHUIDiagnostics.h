@@ -127,6 +127,7 @@ public:
     unsigned int timerInterval() const { return m_timerInterval; }
     unsigned int timerCommand() const { return m_timerCommand; }
     bool holdsPanel() const { return m_holdsPanel; }
+    bool isActive() const { return m_active; }
     unsigned int elementReports() const { return m_elementReports; }
     int productTypeAtStart() const { return m_productType; }
     size_t ledCount() const { return m_leds.size(); }
@@ -223,6 +224,7 @@ private:
     unsigned int dispatch(int id);
     unsigned int diagInit();
     unsigned int diagStart();
+    bool mayTakePanel();
     unsigned int diagEnd();
     unsigned int onTimerCommand(int id, unsigned int sequenceNo);
     unsigned int onEveryCommPort(unsigned int (TavrinHUISubCPU::*operation)());
@@ -266,6 +268,7 @@ private:
     int m_productType;
     UIWidgets::HUIEventSender m_eventSender;
     bool m_holdsPanel;  // second observer of the panel's inputs
+    bool m_active;      // from an accepted DIAG_START to its DIAG_END
     unsigned int m_elementReports;
 };
 

@@ -77,7 +77,8 @@ TavrinHUISubCPU::TavrinHUISubCPU()
       m_UpdateCount(0),
       m_PowerSave(false),
       m_ReadyForRestart(false),
-      m_UpdateFailed(false)
+      m_UpdateFailed(false),
+      m_FiltersSaved(false)
 {
 }
 
@@ -159,6 +160,7 @@ unsigned int TavrinHUISubCPU::finalize()
     m_pLcd = nullptr;
     m_pTouch = nullptr;
     m_pFader = nullptr;
+    m_FiltersSaved = false;
     m_pEncoder = nullptr;
     m_pSwitch = nullptr;
     m_pLed = nullptr;
@@ -546,10 +548,15 @@ unsigned int TavrinHUISubCPU::initFaderParamApp()
     return 0;
 }
 
+// A second entry before the exit keeps the filters saved by the first: the
+// filters in force then are the cleared ones.
 unsigned int TavrinHUISubCPU::onEnterDiagMode()
 {
     if (m_pFader != nullptr) {
-        m_pFader->saveFilter();
+        if (!m_FiltersSaved) {
+            m_pFader->saveFilter();
+            m_FiltersSaved = true;
+        }
         (void)m_pFader->clearAllFilter();
     }
     return 0;
@@ -557,9 +564,10 @@ unsigned int TavrinHUISubCPU::onEnterDiagMode()
 
 unsigned int TavrinHUISubCPU::onExitDiagMode()
 {
-    if (m_pFader != nullptr) {
+    if (m_pFader != nullptr && m_FiltersSaved) {
         m_pFader->restoreFilter();
     }
+    m_FiltersSaved = false;
     return 0;
 }
 

@@ -155,6 +155,7 @@ private:
     bool m_PowerSave;
     bool m_ReadyForRestart;
     bool m_UpdateFailed;
+    bool m_FiltersSaved;  // in a service mode: the filters of before are kept
 };
 
 }  // namespace TAVRIN

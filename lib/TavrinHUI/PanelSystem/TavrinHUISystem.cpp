@@ -1221,23 +1221,32 @@ unsigned int TavrinHUISystem::onReceiveMessage(const TMS::AbstractMessage& messa
                 nullptr);
             break;
         }
-        if (m_pDiag != nullptr) {
-            (void)m_pDiag->diagExec(static_cast<unsigned int>(id), sequence);
-        }
-        const std::string name = command;
-        // Diagnosis is a mode of its own only from the normal mode: while a
-        // calibration, an inspection or an update runs, the diagnosis was
-        // refused the panel and that tool keeps its mode and its timer.
-        if (name == "DIAG_START" && m_OperationMode == OPMODE_NORMAL) {
-            m_OperationMode = OPMODE_DIAG;
-            forSixBoards([](TavrinHUISubCPU& board) { (void)board.setLEDBrightness(1, 20); });
-        } else if (name == "DIAG_START") {
+        // Diagnosis takes the panel only from the normal mode (a repeated
+        // start aside): while a calibration, an inspection or an update
+        // runs, a start is refused before the diagnosis sees it, and that
+        // tool keeps its mode and its timer. The diagnosis itself refuses
+        // while the colour calibration or the debug commands hold the panel.
+        const bool start = id == DiagFramework::DiagAccessor::DIAG_START;
+        const bool end = id == DiagFramework::DiagAccessor::DIAG_END;
+        if (start && m_OperationMode != OPMODE_NORMAL && m_OperationMode != OPMODE_DIAG) {
             J_DEVICELOG("[W] TavrinHUISystem::onReceiveMessage() - DIAG_START in operation mode = %d\n",
                         static_cast<int>(m_OperationMode));
-        } else if (name == "DIAG_END" && m_OperationMode == OPMODE_DIAG) {
+            break;
+        }
+        const unsigned int rc =
+            m_pDiag != nullptr ? m_pDiag->diagExec(static_cast<unsigned int>(id), sequence) : 0;
+        if (start && rc == 0 && m_OperationMode == OPMODE_NORMAL) {
+            m_OperationMode = OPMODE_DIAG;
+            forSixBoards([](TavrinHUISubCPU& board) { (void)board.setLEDBrightness(1, 20); });
+        } else if (end && m_OperationMode == OPMODE_DIAG) {
             m_OperationMode = OPMODE_NORMAL;
             std::printf("TavrinHUISystem::onReceiveMessage() - sendRefreshViewEvent\n");
             (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);
+        } else if (end && (m_OperationMode == OPMODE_CALIBRATION || m_OperationMode == OPMODE_FADER_IQC) &&
+                   m_PrevOperationMode == OPMODE_DIAG) {
+            // Ended under a calibration or an inspection entered from it:
+            // their end returns to the normal mode, not to a finished one.
+            m_PrevOperationMode = OPMODE_NORMAL;
         }
         break;
     }

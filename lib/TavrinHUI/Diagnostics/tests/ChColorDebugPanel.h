@@ -1,13 +1,17 @@
 // The panel system on the console's tree and the simulated panel, with the
 // real channel colour calibration and debug commands from a factory of
-// these tests (the other services stay recording stand-ins). The panel is
+// these tests (the other services stay recording stand-ins unless a test
+// asks for every real tool before the start). The panel is
 // brought up for one console model and put in the run mode the colour
 // calibration starts in.
 #ifndef TAVRINHUI_DIAGNOSTICS_TESTS_CHCOLORDEBUGPANEL_H
 #define TAVRINHUI_DIAGNOSTICS_TESTS_CHCOLORDEBUGPANEL_H
 
+#include "TavrinHUI/Diagnostics/TavrinHUICalibration.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIChColorCalibration.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIDebug.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 
 #include "PanelServiceRecorder.h"
@@ -46,9 +50,38 @@ public:
         colour = new TAVRIN::TavrinHUIChColorCalibration();
         return colour;
     }
+    TAVRIN::ITavrinHUIDiagnostics* createDiagnostics() override
+    {
+        if (!everyTool) {
+            return panel_test::RecordingServices::createDiagnostics();
+        }
+        diagnosis = new TAVRIN::TavrinHUIDiagnostics();
+        return diagnosis;
+    }
+    TAVRIN::ITavrinHUICalibrationService* createCalibration() override
+    {
+        if (!everyTool) {
+            return panel_test::RecordingServices::createCalibration();
+        }
+        calibration = new TAVRIN::TavrinHUICalibration();
+        return calibration;
+    }
+    TAVRIN::ITavrinHUICalibrationService* createFaderIQC() override
+    {
+        if (!everyTool) {
+            return panel_test::RecordingServices::createFaderIQC();
+        }
+        inspection = dynamic_cast<TAVRIN::TavrinHUIFaderIQC*>(TAVRIN::createTavrinHUIFaderIQC());
+        return inspection;
+    }
+    // The diagnosis, the fader calibration and the inspection real too.
+    bool everyTool = false;
     // Owned by the panel system.
     TAVRIN::TavrinHUIDebug* realDebug = nullptr;
     TAVRIN::TavrinHUIChColorCalibration* colour = nullptr;
+    TAVRIN::TavrinHUIDiagnostics* diagnosis = nullptr;
+    TAVRIN::TavrinHUICalibration* calibration = nullptr;
+    TAVRIN::TavrinHUIFaderIQC* inspection = nullptr;
 };
 
 class ChColorDebugObserver : public HUISYSTEM::IHUIEventObserver {
