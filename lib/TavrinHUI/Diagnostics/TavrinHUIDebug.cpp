@@ -16,9 +16,11 @@
 #include "oswrap/oswrap.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TAVRIN {
@@ -119,6 +121,37 @@ std::string plainAbsolutePath(const std::string& path)
         at = end + 1;
     }
     return out;
+}
+
+// The path as the file system resolves it, links followed; for a file
+// that is not there, its folder resolved and its name kept. Empty when the
+// folder cannot be resolved, and for a link that leads nowhere (where it
+// would lead is not known until something is put there).
+std::string resolvedPath(const std::string& plain)
+{
+    char resolved[PATH_MAX];
+    if (realpath(plain.c_str(), resolved) != nullptr) {
+        return resolved;
+    }
+    struct stat entry;
+    if (errno != ENOENT || lstat(plain.c_str(), &entry) == 0) {
+        return std::string();
+    }
+    const size_t slash = plain.rfind('/');
+    const std::string folder = slash == 0 ? std::string("/") : plain.substr(0, slash);
+    if (slash == std::string::npos || realpath(folder.c_str(), resolved) == nullptr) {
+        return std::string();
+    }
+    const std::string base(resolved);
+    return (base == "/" ? std::string() : base) + plain.substr(slash);
+}
+
+// A folder as the file system resolves it; empty when it is not there.
+std::string resolvedFolder(const std::string& folder)
+{
+    const std::string plain = plainAbsolutePath(folder);
+    char resolved[PATH_MAX];
+    return !plain.empty() && realpath(plain.c_str(), resolved) != nullptr ? std::string(resolved) : std::string();
 }
 
 bool isInside(const std::string& path, const std::string& folder)
@@ -798,18 +831,30 @@ void TavrinHUIDebug::faderStressOnTimer()
 
 bool TavrinHUIDebug::isUpdatePathAllowed(const std::string& path)
 {
+    return !allowedUpdateFile(path).empty();
+}
+
+// Judged as the file system resolves the file and the folders: a link in a
+// folder that leads elsewhere is refused. The resolved path is the one
+// opened, so that what was judged is what is read.
+std::string TavrinHUIDebug::allowedUpdateFile(const std::string& path)
+{
     if (path.empty()) {
-        return false;
+        return std::string();
     }
     const std::string plain = plainAbsolutePath(path);
     if (plain.empty()) {
-        return false;
+        return std::string();
+    }
+    const std::string file = resolvedPath(plain);
+    if (file.empty()) {
+        return std::string();
     }
     // No firmware folder set is none, not the working folder.
     const std::string setting = TavrinProductInfo::getInstance().firmwarePath();
-    const std::string firmware = setting.empty() ? std::string() : plainAbsolutePath(setting);
-    const std::string testFolder = plainAbsolutePath(kTestFirmwareFolder);
-    return isInside(plain, firmware) || isInside(plain, testFolder);
+    const std::string firmware = setting.empty() ? std::string() : resolvedFolder(setting);
+    const std::string testFolder = resolvedFolder(kTestFirmwareFolder);
+    return isInside(file, firmware) || isInside(file, testFolder) ? file : std::string();
 }
 
 unsigned int TavrinHUIDebug::readFirmware(const std::string& path, unsigned int& length)
@@ -882,12 +927,13 @@ unsigned int TavrinHUIDebug::commandUpdate(const std::string& boardName, const s
         }
     }
     const std::string path = file == "1" ? kTestFirmwarePaths[0] : file == "2" ? kTestFirmwarePaths[1] : file;
-    if (!isUpdatePathAllowed(path)) {
+    const std::string allowed = allowedUpdateFile(path);
+    if (allowed.empty()) {
         J_DEVICELOG("[E] TavrinHUIDebug refused a file outside the firmware folders.(%s)\n", path.c_str());
         return kFail;
     }
     unsigned int length = 0;
-    const unsigned int rc = readFirmware(path, length);
+    const unsigned int rc = readFirmware(allowed, length);
     if (rc != 0) {
         return rc;
     }

@@ -91,8 +91,11 @@ public:
     // A level text limited to 0 to 4095, by its sign.
     static unsigned short readLevel(const std::string& text);
     // The file UPDATE may read: inside the firmware folder or the test
-    // firmware folder of the working folder, no "..".
+    // firmware folder of the working folder, no "..", and, with links
+    // followed, still inside. The second gives the resolved path, empty
+    // for a refused one.
     static bool isUpdatePathAllowed(const std::string& path);
+    static std::string allowedUpdateFile(const std::string& path);
 
     unsigned int allLedSpecColor(const Expression::ColorFormat& colour);
     unsigned int indivLedColor(const std::string& name, const Expression::ColorFormat& colour);

@@ -11,6 +11,7 @@
 
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -347,6 +348,50 @@ TEST_F(DebugUpdate, FilesOutsideTheFirmwareFoldersAndBadImagesAreRefused)
     const std::vector<unsigned char> largest = debugTestImage(TavrinHUIDebug::kFirmwareFileMax, 4);
     ccdtest::writeDebugTestFile(panel.folder.path("Firmware/largest.bin"), largest);
     EXPECT_NE(std::string::npos, line("UPDATE", "PNFD8_3", (firmwareFolder + "/largest.bin").c_str()).find("firmware update of PNFD8_3"));
+}
+
+// Links are judged by where they lead: one in either folder that leads out
+// of both is refused, dangling or not, and so is a path through a linked
+// folder; a plain file, and a link to a file inside, go out.
+TEST_F(DebugUpdate, LinksLeadingOutOfTheFoldersAreRefused)
+{
+    ASSERT_EQ(0, mkdir(panel.folder.path("Firmware").c_str(), 0755));
+    const std::string firmwareFolder = PI::getInstance().firmwarePath();  // "./Firmware"
+    ASSERT_EQ(0, mkdir(panel.folder.path("elsewhere").c_str(), 0755));
+    ccdtest::writeDebugTestFile(panel.folder.path("elsewhere/outside.bin"), first);
+    const std::string outside = panel.folder.path("elsewhere/outside.bin");
+    struct Link {
+        const char* at;
+        std::string to;
+    };
+    const Link refused[] = {
+        {"SubCPUTestBin/relative.bin", "../elsewhere/outside.bin"},
+        {"SubCPUTestBin/absolute.bin", outside},
+        {"Firmware/absolute.bin", outside},
+        {"SubCPUTestBin/dangling.bin", panel.folder.path("elsewhere/none.bin")},
+        {"SubCPUTestBin/folder", panel.folder.path("elsewhere")},
+    };
+    for (const Link& link : refused) {
+        ASSERT_EQ(0, symlink(link.to.c_str(), panel.folder.path(link.at).c_str())) << link.at;
+    }
+    for (const std::string& path : {std::string("SubCPUTestBin/relative.bin"), std::string("SubCPUTestBin/absolute.bin"),
+                                    panel.folder.path("SubCPUTestBin/absolute.bin"), firmwareFolder + "/absolute.bin",
+                                    std::string("SubCPUTestBin/dangling.bin"),
+                                    std::string("SubCPUTestBin/folder/outside.bin")}) {
+        EXPECT_FALSE(TavrinHUIDebug::isUpdatePathAllowed(path)) << path;
+        const std::string log = line("UPDATE", "PNFD8_1", path.c_str());
+        EXPECT_NE(std::string::npos, log.find("refused a file outside the firmware folders")) << path << log;
+        EXPECT_EQ(std::string::npos, log.find("firmware update of")) << path << log;
+    }
+    (void)panel.turnUntil([] { return false; }, 50);
+    EXPECT_TRUE(panel.board(HUI_PNFD8_1).blockNumbers().empty());
+
+    ccdtest::writeDebugTestFile(panel.folder.path("SubCPUTestBin/plain.bin"), second);
+    EXPECT_TRUE(TavrinHUIDebug::isUpdatePathAllowed("SubCPUTestBin/plain.bin"));
+    EXPECT_NE(std::string::npos, line("UPDATE", "PNFD8_2", "SubCPUTestBin/plain.bin").find("firmware update of PNFD8_2"));
+    EXPECT_EQ(withCheckByte(second), received(HUI_PNFD8_2));
+    ASSERT_EQ(0, symlink("../SubCPUTestBin/plain.bin", panel.folder.path("Firmware/inner.bin").c_str()));
+    EXPECT_TRUE(TavrinHUIDebug::isUpdatePathAllowed(firmwareFolder + "/inner.bin"));
 }
 
 class DebugVersionsOnPanel : public DebugCommands {
