@@ -8,6 +8,7 @@
 #include "LayerPanel.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "UI/GUIWidget/HUIEvent.h"
+#include "UI/GUIWidget/tests/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,9 @@ class TestViewHubApplication : public testing::Environment {
 public:
     void SetUp() override
     {
-        if (QCoreApplication::instance() != nullptr) {
-            return;
+        if (QCoreApplication::instance() == nullptr) {
+            (void)guitest::app();
         }
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "viewlayer_hub";
-        static char* argv[] = {name, nullptr};
-        static QApplication* app = new QApplication(argc, argv);
-        (void)app;
     }
 };
 
@@ -60,17 +53,16 @@ public:
         note("knob", event);
         return TAVRIN::TavrinGUISystem::invokeUserDefinedKnob(event);
     }
+    // "<entry> <press|release|turn n> <category>/<index>"
     void note(const char* entry, UIWidgets::HUIEvent& event)
     {
-        const QEvent::Type t = event.type();
-        std::string type = t == UIWidgets::HUIButtonEvent::ButtonPress     ? "press"
-                           : t == UIWidgets::HUIButtonEvent::ButtonRelease ? "release"
-                           : t == UIWidgets::HUIEncoderEvent::EncoderTick  ? "turn"
-                                                                           : "other";
-        if (t == UIWidgets::HUIEncoderEvent::EncoderTick) {
-            type += " " + std::to_string(static_cast<UIWidgets::HUIEncoderEvent&>(event).delta());
+        std::string line = entry;
+        if (event.type() == UIWidgets::HUIEncoderEvent::EncoderTick) {
+            line += " turn " + std::to_string(static_cast<UIWidgets::HUIEncoderEvent&>(event).delta());
+        } else {
+            line += event.type() == UIWidgets::HUIButtonEvent::ButtonPress ? " press" : " release";
         }
-        entries.push_back(std::string(entry) + " " + type + " " + std::to_string(event.panelId().category()) + "/" +
+        entries.push_back(line + " " + std::to_string(event.panelId().category()) + "/" +
                           std::to_string(event.panelId().index()));
     }
     std::vector<std::string> entries;
