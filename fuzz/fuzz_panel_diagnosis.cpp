@@ -1,43 +1,131 @@
-// The panel diagnosis on arbitrary sequences of diagnosis requests (names
-// of the command table, control words, unknown names and raw ids), result
-// messages, timer steps and key reports, with no thread to answer: nothing
-// may crash, the current command is never a control word and the records
-// of a test stay within the panel's size. The product commands are left
-// out: they write the model file and remove update files in the working
-// folder.
+// The panel diagnosis as the panel system drives it: arbitrary sequences of
+// diagnosis requests (names of the command table, control words, unknown
+// names and raw ids) and result messages through the panel system's
+// message handler, debug START, END and PACKET lines, the starts and ends
+// of the fader calibration and inspection modes, run-loop turns and key
+// reports, on a panel brought up once with no board attached. The product
+// commands (ids 127 to 133 and PRODUCT_TYPE) are left out: they write the
+// model file and remove update files in the working folder.
+//
+// Input: pairs of bytes (operation, argument).
+// Checks, beside memory safety: the current command is never a control
+// word and a test's records stay within the panel's size; one tool at a
+// time holds the panel's inputs, and the diagnosis holds them only while
+// it is started; the diagnosis mode means a started diagnosis, and a
+// started one only runs in its own mode or under a calibration or
+// inspection entered from it; while no diagnosis is started every board
+// has the fader filters it came up with.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "TMS/AbstractMessage.h"
 #include "TavrinCore/DiagAccessor.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIDebug.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
+#include "TavrinHUI/PanelSystem/TavrinHUIInputOwner.h"
+#include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_InputElements.h"
+#include "UI/HUISystem/hui_PanelTimerController.h"
+#include "UI/PLIO/AppFader.h"
+#include "UI/PLIO/ComPort/ICommPort.h"
 
 namespace {
 
-const char* const kFuzzKeys[] = {"SelStIn1", "SelStIn2", "CueStIn1", "Home", "Menu", "Razuv&Azod", "UDefKeyA"};
+using TAVRIN::TavrinHUISystem;
+
+// The real diagnosis and debug commands; no other service.
+class FuzzServices : public TAVRIN::ITavrinHUIServiceFactory {
+public:
+    TAVRIN::ITavrinHUIDiagnostics* createDiagnostics() override
+    {
+        diagnosis = new TAVRIN::TavrinHUIDiagnostics();
+        return diagnosis;
+    }
+    TAVRIN::ITavrinHUIDebug* createDebug() override
+    {
+        debug = new TAVRIN::TavrinHUIDebug();
+        return debug;
+    }
+    TAVRIN::ITavrinHUICalibrationService* createCalibration() override { return nullptr; }
+    TAVRIN::ITavrinHUICalibrationService* createFaderIQC() override { return nullptr; }
+    TAVRIN::ITavrinHUICalibrationService* createChColorCalibration() override { return nullptr; }
+    TAVRIN::ITavrinHUIFootSw* createFootSw() override { return nullptr; }
+    TAVRIN::ITavrinHUIPanelEventForGUI* createPanelEventForGUI() override { return nullptr; }
+    HUISYSTEM::HUIView* createBaseLayer(HUISYSTEM::ViewInfo&, HUISYSTEM::HUIObject*) override { return nullptr; }
+
+    TAVRIN::TavrinHUIDiagnostics* diagnosis = nullptr;  // owned by the panel system
+    TAVRIN::TavrinHUIDebug* debug = nullptr;
+};
+
+class FuzzObserver : public HUISYSTEM::IHUIEventObserver {
+public:
+    void onCheckedSubCPUConnections() override {}
+    void onFoundShortCutKeyOnBootTime(SHORTCUT) override {}
+    void onSentHUIEvent() override {}
+    void onReceivedSubCPUEvent() override {}
+    void onSentDevInitEvent() override {}
+};
+
+const char* const kFuzzKeys[] = {"PNCOM/Home", "PNCOM/Menu", "PNCOM/Razuv&Azod", "PNCOM/UDefKeyA",
+                                 "PNFD8_1/Sel1", "PNFD8_4/Cue8", "PLCOM/Home"};
 
 struct FuzzPanel {
-    FuzzPanel() : root(nullptr)
+    FuzzPanel()
     {
+        // No board answers: the port's device is not there.
+        COMM::setCommPortDevice(0, "/nonexistent/zq-fuzz-panel");
+        TAVRIN::TavrinHUIDebug::resetSharedStateForTests();
+        up = system.initialize(observer, &timers) == 0 && services.diagnosis != nullptr &&
+             services.debug != nullptr;
+        filters = boardFilters();
         for (const char* name : kFuzzKeys) {
-            keys.push_back(new HUISYSTEM::AppSwitchElement());
-            (void)HUISYSTEM::_registElements(HUISYSTEM::HUIString("PNCOM"), HUISYSTEM::HUIString(name),
-                                             std::vector<HUISYSTEM::IUnknownElement*>{keys.back()});
+            HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
+            for (HUISYSTEM::IUnknownElement* e : stack != nullptr ? stack->getElements()
+                                                                  : std::vector<HUISYSTEM::IUnknownElement*>()) {
+                if (auto* key = dynamic_cast<HUISYSTEM::AppSwitchElement*>(e)) {
+                    keys.push_back(key);
+                }
+            }
         }
-        (void)diag.setCurrentHUIObject(root);
     }
-    HUISYSTEM::HUIObject root;
-    TAVRIN::TavrinHUIDiagnostics diag;
+    std::vector<unsigned short> boardFilters()
+    {
+        std::vector<unsigned short> out;
+        for (unsigned int i = 0; i < TAVRIN::kHUIBoardCount; ++i) {
+            PLIO::AppFader* fader = system.board(i).faderApplication();
+            out.push_back(fader != nullptr ? fader->getFilter() : 0xFFFFu);
+        }
+        return out;
+    }
+    void message(unsigned int id, const char* command, unsigned int sequence)
+    {
+        TMS::AbstractMessage m;
+        (void)m.initialize(TMS::MESSAGE_TYPE_USER, id);
+        (void)m.addData("CommandName", command);
+        (void)m.addData("SequenceNo", sequence);
+        (void)m.addData("Parameter1", "");
+        (void)m.addData("Parameter2", "");
+        (void)m.addData("Parameter3", "");
+        (void)system.onReceiveMessage(m);
+    }
+
+    FuzzServices services;
+    FuzzObserver observer;
+    HUISYSTEM::PanelTimerController timers;
+    TavrinHUISystem system{&services};
+    bool up = false;
+    std::vector<unsigned short> filters;
     std::vector<HUISYSTEM::AppSwitchElement*> keys;
 };
 
-bool fuzzWritesFiles(unsigned int id)
+bool fuzzWritesFiles(int id)
 {
-    return id >= 127 && id <= 133;
+    return (id >= 127 && id <= 133) || id == TavrinHUISystem::kDiagProductType;
 }
 
 unsigned int fuzzWord(const uint8_t* data, size_t size, size_t& at)
@@ -49,63 +137,113 @@ unsigned int fuzzWord(const uint8_t* data, size_t size, size_t& at)
     return v;
 }
 
+void check(FuzzPanel& panel)
+{
+    TAVRIN::TavrinHUIDiagnostics& diag = *panel.services.diagnosis;
+    TAVRIN::TavrinHUIDebug& debug = *panel.services.debug;
+    const TAVRIN::TavrinHUIInputOwner& owner = panel.system.inputOwner();
+    const unsigned int current = static_cast<unsigned int>(diag.currentCommand());
+    if (current != 0xFFFFFFFFu && (current & 0x7FFF0000u) == 0x7FFF0000u) {
+        std::abort();
+    }
+    if (diag.faderEvents().size() > 33 || diag.switchEvents().size() > 27) {
+        std::abort();
+    }
+    // One tool at a time, and each knows whether it holds the panel.
+    if (diag.holdsPanel() != owner.holds(diag) || debug.holdsInputs() != owner.holds(debug) ||
+        (owner.holder() != nullptr && !owner.holds(diag) && !owner.holds(debug)) ||
+        (diag.holdsPanel() && !diag.isActive())) {
+        std::abort();
+    }
+    const unsigned int mode = panel.system.operationMode();
+    if (mode == TavrinHUISystem::OPMODE_DIAG && !diag.isActive()) {
+        std::abort();
+    }
+    if (diag.isActive() && mode != TavrinHUISystem::OPMODE_DIAG && mode != TavrinHUISystem::OPMODE_CALIBRATION &&
+        mode != TavrinHUISystem::OPMODE_FADER_IQC) {
+        std::abort();
+    }
+    if (!diag.isActive() && panel.boardFilters() != panel.filters) {
+        std::abort();
+    }
+}
+
+const unsigned int kProgress[] = {TavrinHUISystem::PROGRESS_CALIB_START, TavrinHUISystem::PROGRESS_CALIB_END,
+                                  TavrinHUISystem::PROGRESS_IQC_START, TavrinHUISystem::PROGRESS_IQC_END};
+const char* const kDebugWords[] = {"START", "END", "PACKET"};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static FuzzPanel* panel = new FuzzPanel();
-    TAVRIN::TavrinHUIDiagnostics& diag = panel->diag;
-    static unsigned int now = 0;
+    if (!panel->up) {
+        std::abort();
+    }
+    static unsigned int now = 100000;
     size_t at = 0;
     while (at < size) {
         const uint8_t op = data[at++];
         const uint8_t arg = at < size ? data[at++] : 0;
-        switch (op % 6) {
+        switch (op % 8) {
         case 0: {
-            // A request by name, as the panel system turns it into an id.
+            // A request by name.
             const char* name = DiagFramework::DiagAccessor::getCommandName(arg % 140);
-            const char* controls[] = {"DIAG_INIT", "DIAG_START", "ABORT", "DIAG_END", "NO_SUCH"};
+            const char* controls[] = {"DIAG_INIT", "DIAG_START", "ABORT", "DIAG_END", "NO_SUCH", "diag_start"};
             if (name == nullptr) {
-                name = controls[arg % 5];
+                name = controls[arg % 6];
             }
-            const int id = DiagFramework::DiagAccessor::getCommandId(name);
-            if (!fuzzWritesFiles(static_cast<unsigned int>(id))) {
-                (void)diag.diagExec(static_cast<unsigned int>(id), arg);
+            if (!fuzzWritesFiles(DiagFramework::DiagAccessor::getCommandId(name))) {
+                panel->message(TavrinHUISystem::MSG_DIAG_REQUEST, name, arg);
             }
             break;
         }
         case 1: {
+            // The control words most of all: they change who holds the panel.
+            const char* controls[] = {"DIAG_START", "DIAG_END", "DIAG_START", "DIAG_END", "DIAG_INIT", "ABORT"};
+            panel->message(TavrinHUISystem::MSG_DIAG_REQUEST, controls[arg % 6], arg);
+            break;
+        }
+        case 2: {
+            // A raw id, as a request names it.
             const unsigned int id = fuzzWord(data, size, at);
-            if (!fuzzWritesFiles(id)) {
-                (void)diag.diagExec(id, arg);
+            const char* name = DiagFramework::DiagAccessor::getCommandName(id);
+            if (name != nullptr && !fuzzWritesFiles(static_cast<int>(id))) {
+                panel->message(TavrinHUISystem::MSG_DIAG_REQUEST, name, arg);
             }
             break;
         }
-        case 2:
-            (void)diag.diagReply(arg, arg);
+        case 3: {
+            const char* name = DiagFramework::DiagAccessor::getCommandName(arg % 140);
+            panel->message(TavrinHUISystem::MSG_DIAG_REPLY, name != nullptr ? name : "DIAG_START", arg);
             break;
-        case 3:
+        }
+        case 4:
+            panel->message(TavrinHUISystem::MSG_DEBUG, kDebugWords[arg % 3], 0);
+            break;
+        case 5:
+            (void)panel->system.onFaderCalibProgress(kProgress[arg % 4]);
+            break;
+        case 6:
             now += static_cast<unsigned int>(arg) * 16u;
-            (void)diag.onDiagTimer(now);
+            (void)panel->system.run(now);
             break;
-        case 4: {
-            HUISYSTEM::AppSwitchElement* key = panel->keys[arg % panel->keys.size()];
-            (void)key->notify(!key->isConducted(nullptr), now);
-            (void)diag.elementStateChanged(static_cast<HUISYSTEM::ISwitchElement&>(*key));
-            break;
-        }
         default:
-            (void)diag.allLEDOff();
-            (void)diag.clearChName();
+            if (!panel->keys.empty()) {
+                HUISYSTEM::AppSwitchElement* key = panel->keys[arg % panel->keys.size()];
+                (void)key->notify(!key->isConducted(nullptr), now);
+            }
             break;
         }
-        const unsigned int current = static_cast<unsigned int>(diag.currentCommand());
-        if (current != 0xFFFFFFFFu && (current & 0x7FFF0000u) == 0x7FFF0000u) {
-            std::abort();
-        }
-        if (diag.faderEvents().size() > 33 || diag.switchEvents().size() > 27 || diag.holdsPanel()) {
-            std::abort();
-        }
+        check(*panel);
     }
+    // Every input starts on an idle panel.
+    panel->message(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_END", 0);
+    panel->message(TavrinHUISystem::MSG_DEBUG, "END", 0);
+    for (unsigned int progress : {TavrinHUISystem::PROGRESS_CALIB_END, TavrinHUISystem::PROGRESS_IQC_END}) {
+        (void)panel->system.onFaderCalibProgress(progress);
+    }
+    panel->message(TavrinHUISystem::MSG_DIAG_REQUEST, "DIAG_END", 0);
+    check(*panel);
     return 0;
 }
