@@ -1242,11 +1242,6 @@ unsigned int TavrinHUISystem::onReceiveMessage(const TMS::AbstractMessage& messa
             m_OperationMode = OPMODE_NORMAL;
             std::printf("TavrinHUISystem::onReceiveMessage() - sendRefreshViewEvent\n");
             (void)sendRefreshViewEvent(HUISYSTEM::HUIString(), true);
-        } else if (end && (m_OperationMode == OPMODE_CALIBRATION || m_OperationMode == OPMODE_FADER_IQC) &&
-                   m_PrevOperationMode == OPMODE_DIAG) {
-            // Ended under a calibration or an inspection entered from it:
-            // their end returns to the normal mode, not to a finished one.
-            m_PrevOperationMode = OPMODE_NORMAL;
         }
         break;
     }
