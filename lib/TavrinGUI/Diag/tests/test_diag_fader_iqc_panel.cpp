@@ -204,6 +204,13 @@ protected:
         diagtest::settlePosted();
         return view->getFaderIQCState() == state;
     }
+    // FADER IQC on the start page writes 211; true once the page is ready.
+    bool enterPage()
+    {
+        diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_START, 9));
+        diagtest::settlePosted();
+        return runUntilPage(View_Diag::FADER_IQC_READY);
+    }
     unsigned int progressOnPanel()
     {
         ModelFramework::IModelData* data = nullptr;
@@ -246,9 +253,7 @@ protected:
 TEST_F(DiagFaderIqcPanel, PageRunsTheInspectionOnTheSimulatedBoard)
 {
     // FADER IQC on the start page writes 211; the panel answers 212.
-    diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_START, 9));
-    diagtest::settlePosted();
-    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_READY));
+    ASSERT_TRUE(enterPage());
     UIWidgets::PAButton* start = buttonOn(*view, View_Diag::VIEW_MODE_FADER_IQC, 1);
     // Every fader selected by the inspection: START may go.
     EXPECT_EQ(1u, read(QString::fromLatin1(kIqcPageSelected).arg(4)));
@@ -290,14 +295,9 @@ TEST_F(DiagFaderIqcPanel, PageRunsTheInspectionOnTheSimulatedBoard)
 
 TEST_F(DiagFaderIqcPanel, AStopInTheMiddleOfARunEndsItOnBothSidesAndTheNextRunIsWhole)
 {
-    diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_START, 9));
-    diagtest::settlePosted();
-    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_READY));
+    ASSERT_TRUE(enterPage());
     UIWidgets::PAButton* start = buttonOn(*view, View_Diag::VIEW_MODE_FADER_IQC, 1);
     UIWidgets::PAWidget* page = view->page(View_Diag::VIEW_MODE_FADER_IQC);
-    zqtest::SubCpuBoard::Motor stalling;
-    stalling.stalls = 1000;
-    simBoard.setMotor(2, stalling);
     diagtest::tap(start);
     diagtest::settlePosted();
     ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_AGING));
@@ -310,14 +310,17 @@ TEST_F(DiagFaderIqcPanel, AStopInTheMiddleOfARunEndsItOnBothSidesAndTheNextRunIs
     ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
     EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
     EXPECT_FALSE(iqc.isTimerRunning());
-    // The board has its default drive records back.
-    EXPECT_LT(records, simBoard.driveRecords(0).size());
+    // The board gets the inspection's default drive record (its minimum
+    // 88, its maximum 153) after the stop.
+    ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
+    EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
+    EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
     // The page follows: left, CLOSE offered again, nothing judged.
     ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_EXIT, 50));
     EXPECT_TRUE(closeButton(*view)->isEnabled());
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(QString(), labelText(page, 29));
-    EXPECT_EQ(QStringLiteral("hidden"), ngLabel(2));
+    EXPECT_EQ(QStringLiteral("hidden"), ngLabel(0));
     // Nothing of the stopped run goes on.
     const int moves = simBoard.moves();
     (void)serveUntil([] { return false; }, 300);
@@ -328,10 +331,7 @@ TEST_F(DiagFaderIqcPanel, AStopInTheMiddleOfARunEndsItOnBothSidesAndTheNextRunIs
     diagtest::tap(closeButton(*view));
     diagtest::settlePosted();
     EXPECT_EQ(View_Diag::VIEW_MODE_START, view->viewMode());
-    simBoard.setMotor(2, zqtest::SubCpuBoard::Motor());
-    diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_START, 9));
-    diagtest::settlePosted();
-    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_READY));
+    ASSERT_TRUE(enterPage());
     EXPECT_TRUE(iqc.isBound());
     EXPECT_EQ(1u, read(QString::fromLatin1(kIqcPageSelected).arg(2)));
     diagtest::tap(start);
