@@ -59,9 +59,9 @@ public:
     }
     TAVRIN::ITavrinHUICalibrationService* createFaderIQC() override
     {
-        inspection = withInspection ? dynamic_cast<TAVRIN::TavrinHUIFaderIQC*>(TAVRIN::createTavrinHUIFaderIQC())
-                                    : nullptr;
-        return inspection;
+        TAVRIN::ITavrinHUICalibrationService* made = withInspection ? TAVRIN::createTavrinHUIFaderIQC() : nullptr;
+        inspection = dynamic_cast<TAVRIN::TavrinHUIFaderIQC*>(made);
+        return made;
     }
     TAVRIN::ITavrinHUICalibrationService* createChColorCalibration() override { return nullptr; }
     TAVRIN::ITavrinHUIFootSw* createFootSw() override { return nullptr; }
