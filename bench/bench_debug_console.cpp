@@ -59,11 +59,14 @@ void BM_SilentClientRatio(benchmark::State& state)
 {
     loopbench::ensureModule();
     (void)dbgSetDbgMode(1);
-    const uint16_t port = loopbench::freePort();
-    static DBGC::LowIOEtherServer channel(port);  // a print channel for the whole program
-    static const bool registered = dbgAddLowIO(channel) == 0;
-    Prepared prepared;
-    if (!registered || channel.initialize(prepared) != 0) {
+    // A print channel for the whole program, started once: a listener
+    // deleted is closed later by the socket task, so a channel started again
+    // at once would not get its port back.
+    static const uint16_t port = loopbench::freePort();
+    static DBGC::LowIOEtherServer channel(port);
+    static Prepared prepared;
+    static const bool ready = dbgAddLowIO(channel) == 0 && channel.initialize(prepared) == 0;
+    if (!ready) {
         state.SkipWithError("no channel");
         return;
     }
@@ -78,7 +81,11 @@ void BM_SilentClientRatio(benchmark::State& state)
         sa.sin_family = AF_INET;
         sa.sin_port = htons(port);
         sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        (void)connect(client, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+        if (connect(client, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0) {
+            close(client);
+            state.SkipWithError("the channel refused the client");
+            break;
+        }
         const int before = prepared.accepted;
         while (prepared.accepted == before) {
             (void)channel.runCallback();
@@ -89,7 +96,6 @@ void BM_SilentClientRatio(benchmark::State& state)
         (void)channel.runCallback();
     }
     (void)dbgSetDbgMode(0);
-    (void)channel.finalize();
     const double a = std::chrono::duration<double>(alone).count();
     const double c = std::chrono::duration<double>(withClient).count();
     state.counters["ratio"] = a > 0.0 ? c / a : 0.0;

@@ -62,8 +62,10 @@ std::vector<HUISYSTEM::HUIString> calibObservedElements()
     for (const char* key : kCalibOperatorKeys) {
         names.push_back(std::string("PNCOM/") + key);
     }
-    for (const char* knob : {"UDefKnobA", "UDefKnobB", "UDefKnobC", "UDefKnobD", "LevelStIn1", "LevelStIn2",
-                             "LevelFX1", "LevelFX2"}) {
+    // The level knobs by their encoder names: "LevelStIn1" and "LevelFX1"
+    // name the level rings beside them, and a ring holds back no turn.
+    for (const char* knob : {"UDefKnobA", "UDefKnobB", "UDefKnobC", "UDefKnobD", "LevelStInKnob1",
+                             "LevelStInKnob2", "LevelFXKnob1", "LevelFXKnob2"}) {
         names.push_back(std::string("PNCOM/") + knob);
     }
     for (unsigned int b = 1; b <= 4; ++b) {

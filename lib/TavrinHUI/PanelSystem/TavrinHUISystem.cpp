@@ -64,6 +64,15 @@ public:
     }
 };
 
+// Another service tool holds the panel's inputs, so `tool` would be
+// refused its start: the mode must then stay, for the mode chooses whose
+// timer runs.
+bool heldByAnotherTool(const TavrinHUIInputOwner& owner, ITavrinHUICalibrationService* tool)
+{
+    const HUISYSTEM::IHUIElementObserver* holder = owner.holder();
+    return holder != nullptr && holder != dynamic_cast<HUISYSTEM::IHUIElementObserver*>(tool);
+}
+
 }  // namespace
 
 TavrinHUISystem::TavrinHUISystem(ITavrinHUIServiceFactory* services)
@@ -373,6 +382,7 @@ unsigned int TavrinHUISystem::onFaderCalibProgress(unsigned int progress)
 {
     // A mode is entered only from the normal mode or diagnosis, and a
     // repeated start leaves the saved mode alone: the end then restores it.
+    // A start the one-tool rule refuses changes nothing, LEDs included.
     const bool inCalibMode = m_OperationMode == OPMODE_CALIBRATION || m_OperationMode == OPMODE_FADER_IQC;
     switch (progress) {
     case PROGRESS_CALIB_START:
@@ -380,6 +390,11 @@ unsigned int TavrinHUISystem::onFaderCalibProgress(unsigned int progress)
             J_DEVICELOG("[E] TavrinHUISystem::modelValueChanged( ) - mismatch operation mode = %d\n",
                         static_cast<int>(m_OperationMode));
             break;
+        }
+        if (heldByAnotherTool(m_InputOwner, m_pCalibration)) {
+            J_DEVICELOG("[E] TavrinHUISystem::modelValueChanged( ) - no fader calibration: the panel is held by "
+                        "another tool\n");
+            return 0;
         }
         m_PrevOperationMode = m_OperationMode;
         m_OperationMode = OPMODE_CALIBRATION;
@@ -404,6 +419,11 @@ unsigned int TavrinHUISystem::onFaderCalibProgress(unsigned int progress)
         if (inCalibMode) {
             J_DEVICELOG("operation mode = %d\n", static_cast<int>(m_OperationMode));
             break;
+        }
+        if (heldByAnotherTool(m_InputOwner, m_pFaderIQC)) {
+            J_DEVICELOG("[E] TavrinHUISystem::modelValueChanged( ) - no fader inspection: the panel is held by "
+                        "another tool\n");
+            return 0;
         }
         if (m_OperationMode != OPMODE_DIAG) {
             (void)hide();

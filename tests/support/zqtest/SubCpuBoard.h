@@ -225,6 +225,13 @@ public:
         auto it = m_Modes.find(fader);
         return it == m_Modes.end() ? std::vector<unsigned char>() : it->second;
     }
+    // The targets of the position commands, in the same order.
+    std::vector<unsigned short> driveTargets(unsigned char fader) const
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        auto it = m_Targets.find(fader);
+        return it == m_Targets.end() ? std::vector<unsigned short>() : it->second;
+    }
     // A hand moves the knob: the board reports where it is.
     bool moveFaderByHand(unsigned char fader, unsigned short position)
     {
@@ -524,6 +531,7 @@ private:
             const unsigned short target = static_cast<unsigned short>(body[at + 2] << 8 | body[at + 3]);
             ++m_Moves;
             m_Modes[number].push_back(body[at + 1]);
+            m_Targets[number].push_back(target);
             const int from = m_Faders.count(number) != 0 ? m_Faders[number] : 0;
             auto motor = m_Motors.find(number);
             if (motor != m_Motors.end()) {
@@ -573,6 +581,7 @@ private:
     std::map<unsigned char, DriveRecord> m_Building;
     std::map<unsigned char, std::vector<DriveRecord>> m_DriveRecords;
     std::map<unsigned char, std::vector<unsigned char>> m_Modes;
+    std::map<unsigned char, std::vector<unsigned short>> m_Targets;
 };
 
 }  // namespace zqtest

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <ostream>
@@ -502,6 +503,25 @@ public:
     }
 };
 ::testing::Environment* const g_KnownTexts = ::testing::AddGlobalTestEnvironment(new KnownHiddenTextsCheck);
+
+// The views still to build: registered without a maker, so the gallery
+// cannot open them. Listed in the test's output; a name here is no failure.
+TEST(GalleryRegistry, ListsTheViewsRegisteredWithoutAMaker)
+{
+    QStringList unmade;
+    QSet<QString> names;
+    for (unsigned int row = 0; row < TavrinClientGUI::kViewCount; ++row) {
+        const TavrinClientGUI::ViewRow& view = TavrinClientGUI::kViews[row];
+        EXPECT_FALSE(names.contains(QLatin1String(view.view))) << view.view << " is registered twice";
+        names.insert(QLatin1String(view.view));
+        if (view.make == nullptr) {
+            unmade << QString::fromLatin1("%1 (%2)").arg(QLatin1String(view.view), QLatin1String(view.layer));
+        }
+    }
+    std::printf("views registered without a maker: %d%s%s\n", int(unmade.size()), unmade.isEmpty() ? "" : ": ",
+                unmade.join(QStringLiteral(", ")).toLocal8Bit().constData());
+    ::testing::Test::RecordProperty("views_without_maker", unmade.join(QStringLiteral(", ")).toStdString());
+}
 
 // Rows with a maker on a layer no editor course holds are registered and
 // refuse to open, leaving nothing behind.

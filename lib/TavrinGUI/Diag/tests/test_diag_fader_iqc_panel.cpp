@@ -22,15 +22,16 @@
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuBoard.h"
 #include "zqtest/SubCpuSimulator.h"
+#include "zqtest/TempDir.h"
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 using namespace diagviewtest;
 
@@ -83,7 +84,12 @@ protected:
         view = openFreshDiagView();
         ASSERT_NE(nullptr, view);
         ASSERT_TRUE(sim.valid());
-        // The inspection's settings in the working folder of the test.
+        // The inspection reads its settings from the working folder: a
+        // folder of the test's own, not the one the program runs in.
+        char here[4096];
+        ASSERT_NE(nullptr, getcwd(here, sizeof(here)));
+        savedFolder = here;
+        ASSERT_EQ(0, chdir(workFolder.path().c_str()));
         std::ofstream(TAVRIN::kFaderIQCSettingsFile)
             << "[Setting]\nAgingCount=1\nAgingInterval=300\nPostAgingTime=500\nDriveTimeout=2500\n";
         simBoard.setBlockVersion(0xC7, 2);
@@ -117,7 +123,9 @@ protected:
     void TearDown() override
     {
         (void)iqc.exec(IQC::EXEC_LEAVE, 0);
-        (void)std::remove(TAVRIN::kFaderIQCSettingsFile);
+        if (!savedFolder.empty()) {
+            (void)chdir(savedFolder.c_str());
+        }
         (void)cores.release();
         MMSFUNC::FieldCollectionForZQ fields;
         for (unsigned int index : {MMSFUNC::FieldCollectionForZQ::FIELD_VOLATILE,
@@ -196,6 +204,13 @@ protected:
         diagtest::settlePosted();
         return view->getFaderIQCState() == state;
     }
+    // FADER IQC on the start page writes 211; true once the page is ready.
+    bool enterPage()
+    {
+        diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_START, 9));
+        diagtest::settlePosted();
+        return runUntilPage(View_Diag::FADER_IQC_READY);
+    }
     unsigned int progressOnPanel()
     {
         ModelFramework::IModelData* data = nullptr;
@@ -229,6 +244,8 @@ protected:
     TAVRIN::TavrinHUIFaderIQC iqc;
     unsigned int dispatched = 0;
     bool inspecting = false;
+    zqtest::TempDir workFolder{"zq_diag_iqc"};
+    std::string savedFolder;
 };
 
 }  // namespace
@@ -236,9 +253,7 @@ protected:
 TEST_F(DiagFaderIqcPanel, PageRunsTheInspectionOnTheSimulatedBoard)
 {
     // FADER IQC on the start page writes 211; the panel answers 212.
-    diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_START, 9));
-    diagtest::settlePosted();
-    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_READY));
+    ASSERT_TRUE(enterPage());
     UIWidgets::PAButton* start = buttonOn(*view, View_Diag::VIEW_MODE_FADER_IQC, 1);
     // Every fader selected by the inspection: START may go.
     EXPECT_EQ(1u, read(QString::fromLatin1(kIqcPageSelected).arg(4)));
@@ -276,4 +291,54 @@ TEST_F(DiagFaderIqcPanel, PageRunsTheInspectionOnTheSimulatedBoard)
     EXPECT_EQ(250u, read(QLatin1String(View_Diag::kProgress)));
     ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
     EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
+}
+
+TEST_F(DiagFaderIqcPanel, AStopInTheMiddleOfARunEndsItOnBothSidesAndTheNextRunIsWhole)
+{
+    ASSERT_TRUE(enterPage());
+    UIWidgets::PAButton* start = buttonOn(*view, View_Diag::VIEW_MODE_FADER_IQC, 1);
+    UIWidgets::PAWidget* page = view->page(View_Diag::VIEW_MODE_FADER_IQC);
+    diagtest::tap(start);
+    diagtest::settlePosted();
+    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_AGING));
+    // While the faders move the page offers no way out, so the stop is a
+    // leave written by another client of the tree.
+    EXPECT_FALSE(closeButton(*view)->isEnabled());
+    EXPECT_FALSE(start->isEnabled());
+    const size_t records = simBoard.driveRecords(0).size();
+    write(QLatin1String(View_Diag::kProgress), IQC::PROGRESS_LEAVE);
+    ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
+    EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
+    EXPECT_FALSE(iqc.isTimerRunning());
+    // The board gets the inspection's default drive record (its minimum
+    // 88, its maximum 153) after the stop.
+    ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
+    EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
+    EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
+    // The page follows: left, CLOSE offered again, nothing judged.
+    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_EXIT, 50));
+    EXPECT_TRUE(closeButton(*view)->isEnabled());
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_EQ(QString(), labelText(page, 29));
+    EXPECT_EQ(QStringLiteral("hidden"), ngLabel(0));
+    // Nothing of the stopped run goes on.
+    const int moves = simBoard.moves();
+    (void)serveUntil([] { return false; }, 300);
+    EXPECT_EQ(moves, simBoard.moves());
+    EXPECT_EQ(static_cast<unsigned int>(IQC::PROGRESS_LEAVE), read(QLatin1String(View_Diag::kProgress)));
+
+    // Out and in again: a whole run from its first step, every fader OK.
+    diagtest::tap(closeButton(*view));
+    diagtest::settlePosted();
+    EXPECT_EQ(View_Diag::VIEW_MODE_START, view->viewMode());
+    ASSERT_TRUE(enterPage());
+    EXPECT_TRUE(iqc.isBound());
+    EXPECT_EQ(1u, read(QString::fromLatin1(kIqcPageSelected).arg(2)));
+    diagtest::tap(start);
+    diagtest::settlePosted();
+    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_AGING, 300));
+    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_END, 8000));
+    for (unsigned int f = 0; f < IQC::kFaders; ++f) {
+        EXPECT_EQ(0u, read(QString::fromLatin1(kIqcPageNG).arg(f))) << f;
+    }
 }

@@ -1,5 +1,6 @@
 // The panel system in the console's firmware on the simulated boards of one
-// console model, with the fader calibration as its one service; whoever
+// console model, with the fader calibration as its service (and, when a
+// test asks, the real inspection and diagnosis beside it); whoever
 // builds the parameter tree (the core's test console, the GUI's) uses it.
 // The test thread plays the panel thread on a stepped clock: each turn
 // advances the clock, runs the panel, sends the boards' motor reports that
@@ -8,6 +9,8 @@
 #define TAVRINHUI_DIAGNOSTICS_TESTS_CALIBRATIONRIG_H
 
 #include "TavrinHUI/Diagnostics/TavrinHUICalibration.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
+#include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
 
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
@@ -39,23 +42,38 @@
 
 namespace calib_test {
 
-// Creates the calibration for the panel system, and nothing else.
+// Creates the calibration for the panel system and, when a test asks for
+// them before the start, the real inspection and diagnosis beside it.
 class CalibrationServices : public TAVRIN::ITavrinHUIServiceFactory {
 public:
-    TAVRIN::ITavrinHUIDiagnostics* createDiagnostics() override { return nullptr; }
+    TAVRIN::ITavrinHUIDiagnostics* createDiagnostics() override
+    {
+        diagnosis = withDiagnosis ? new TAVRIN::TavrinHUIDiagnostics() : nullptr;
+        return diagnosis;
+    }
     TAVRIN::ITavrinHUIDebug* createDebug() override { return nullptr; }
     TAVRIN::ITavrinHUICalibrationService* createCalibration() override
     {
         calibration = new TAVRIN::TavrinHUICalibration();
         return calibration;
     }
-    TAVRIN::ITavrinHUICalibrationService* createFaderIQC() override { return nullptr; }
+    TAVRIN::ITavrinHUICalibrationService* createFaderIQC() override
+    {
+        TAVRIN::ITavrinHUICalibrationService* made = withInspection ? TAVRIN::createTavrinHUIFaderIQC() : nullptr;
+        inspection = dynamic_cast<TAVRIN::TavrinHUIFaderIQC*>(made);
+        return made;
+    }
     TAVRIN::ITavrinHUICalibrationService* createChColorCalibration() override { return nullptr; }
     TAVRIN::ITavrinHUIFootSw* createFootSw() override { return nullptr; }
     TAVRIN::ITavrinHUIPanelEventForGUI* createPanelEventForGUI() override { return nullptr; }
     HUISYSTEM::HUIView* createBaseLayer(HUISYSTEM::ViewInfo&, HUISYSTEM::HUIObject*) override { return nullptr; }
 
+    bool withInspection = false;
+    bool withDiagnosis = false;
+    // Owned by the panel system.
     TAVRIN::TavrinHUICalibration* calibration = nullptr;
+    TAVRIN::TavrinHUIFaderIQC* inspection = nullptr;
+    TAVRIN::TavrinHUIDiagnostics* diagnosis = nullptr;
 };
 
 class CalibObserver : public HUISYSTEM::IHUIEventObserver {

@@ -83,6 +83,71 @@ TEST_F(Calibration, SelKeysToggleTheirFaderBeforeTheFirstPointOnly)
     EXPECT_EQ(kGreen, led("PNFD8_2/Sel3"));
 }
 
+// Stands where a section would observe a knob of the master section.
+struct CalibKnobSection : HUISYSTEM::IHUIElementObserver {
+    unsigned int elementStateChanged(HUISYSTEM::IHUIElement&) override
+    {
+        ++turns;
+        return 0;
+    }
+    int turns = 0;
+};
+
+TEST_F(Calibration, NoKnobTurnReachesItsSectionWhileACalibrationRuns)
+{
+    start(zq4());
+    scheduleAll();
+    const char* const knobs[] = {"UDefKnobA",      "UDefKnobB",      "UDefKnobC",    "UDefKnobD",
+                                 "LevelStInKnob1", "LevelStInKnob2", "LevelFXKnob1", "LevelFXKnob2"};
+    struct Knob {
+        HUISYSTEM::IEncoderElement* element;
+        unsigned char encoder;
+        CalibKnobSection section;
+    };
+    std::vector<Knob> all(sizeof(knobs) / sizeof(knobs[0]));
+    for (size_t k = 0; k < all.size(); ++k) {
+        const std::string name = std::string("PNCOM/") + knobs[k];
+        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name.c_str()));
+        ASSERT_TRUE(stack != nullptr && !stack->getElements().empty()) << name;
+        all[k].element = stack->getElements().front()->getElementAs<HUISYSTEM::IEncoderElement>("IEncoderElement");
+        ASSERT_NE(nullptr, all[k].element) << name;
+        ASSERT_EQ(0u, stack->getElements().front()->registerObserver(all[k].section)) << name;
+        bool found = false;
+        for (unsigned int i = 0; i < TAVRIN::gPNCOM_Assign.encoders.count; ++i) {
+            if (std::strcmp(TAVRIN::gPNCOM_Assign.encoders.rows[i].name, knobs[k]) == 0) {
+                all[k].encoder = static_cast<unsigned char>(TAVRIN::gPNCOM_Assign.encoders.rows[i].encoder);
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found) << name;
+    }
+    auto turn = [&](Knob& knob, signed char clicks) {
+        ASSERT_TRUE(board(0).turnEncoder(knob.encoder, clicks));
+        ASSERT_TRUE(zqtest::waitUntil([&] { return observer.subCpuEvent.load(); }, 2000, 0));
+        pump();
+    };
+
+    write(1);
+    ASSERT_TRUE(calib->holdsPanelInputs());
+    for (size_t k = 0; k < all.size(); ++k) {
+        turn(all[k], 3);
+        // The turn came in (the knob counts it), and went nowhere.
+        EXPECT_EQ(3u, all[k].element->lastticks(nullptr)) << knobs[k];
+        EXPECT_EQ(0, all[k].section.turns) << knobs[k];
+    }
+    // After the calibration every knob reaches its section again.
+    write(205);
+    for (size_t k = 0; k < all.size(); ++k) {
+        turn(all[k], -2);
+        EXPECT_LE(1, all[k].section.turns) << knobs[k];
+    }
+    for (size_t k = 0; k < all.size(); ++k) {
+        HUISYSTEM::HUIEntityStack* stack =
+            HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString((std::string("PNCOM/") + knobs[k]).c_str()));
+        (void)stack->getElements().front()->unregisterObserver(all[k].section);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -177,12 +177,23 @@ TEST_F(FaderIqc, AFaderThatStallsFailsTheUpDriveAndStaysSelected)
         EXPECT_EQ(0u, selected(i)) << i;
         EXPECT_EQ(0u, cue(i)) << i;
     }
-    // The failed up drive sent every taking-part fader to 1015 first.
-    bool recovered = false;
-    for (unsigned char m : board().driveModes(0)) {
-        recovered = recovered || m == 2;
+    // The failed up drive sent every taking-part fader to 1015 (mode 2)
+    // before the down drive; the parking at entry is a mode-2 move too, so
+    // the recovery is told by its target and its place in the run.
+    for (unsigned char f : {0, 1, 2, 7}) {
+        const std::vector<unsigned short> targets = board().driveTargets(f);
+        const std::vector<unsigned char> modes = board().driveModes(f);
+        ASSERT_EQ(targets.size(), modes.size()) << int(f);
+        const auto at = std::find(targets.begin(), targets.end(), IQC::POSITION_RECOVERY);
+        ASSERT_NE(targets.end(), at) << int(f);
+        const size_t i = static_cast<size_t>(at - targets.begin());
+        EXPECT_EQ(2, modes[i]) << int(f);
+        ASSERT_LT(0u, i) << int(f);
+        EXPECT_EQ(IQC::POSITION_AGING_UP, targets[i - 1]) << int(f);
+        ASSERT_LT(i + 1, targets.size()) << int(f);
+        EXPECT_EQ(0, targets[i + 1]) << int(f);
+        EXPECT_EQ(1, std::count(targets.begin(), targets.end(), IQC::POSITION_RECOVERY)) << int(f);
     }
-    EXPECT_TRUE(recovered);
 }
 
 TEST_F(FaderIqc, AFaderThatNeverArrivesFailsAtTheDriveTimeout)
