@@ -200,7 +200,7 @@ TEST_P(DiagnosisOneTool, EveryOrderOfStartsAndEndsKeepsOneToolOnThePanel)
     EXPECT_EQ(ended, state());
 
     // The diagnosis ends while the refused tool is still started: the
-    // tool's end brings back the normal mode, not a finished diagnosis.
+    // tool's late end leaves the normal mode and the boards alone.
     (void)diagRequest("DIAG_START", 5);
     tool.start(*this);
     (void)diagRequest("DIAG_END", 6);
