@@ -9,9 +9,11 @@
 #include "TavrinHUI/Diagnostics/TavrinHUIFaderIQCSettings.h"
 #include "UI/PLIO/AppFader.h"
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace onetool {
@@ -21,9 +23,11 @@ using ccdtest::ChColorDebugPanel;
 
 const unsigned int kNormal = 1, kDiag = 2, kCalibration = 3, kInspection = 5;
 const unsigned short kFiltersOfTheBoards = 0x88;
-// DIAG_END gives the boards sub-light and then fading; the one function
-// word the common board keeps is the last (fading on).
-const int kLedFunctionAfterDiagnosis = 2;
+// The LED function word the common board keeps (the last one it was
+// sent): 3 as the panel comes up; 2 in a diagnosis (after the diagnosis's
+// own words the panel's brightness step sends one) and after it (DIAG_END
+// gives sub-light, then fading).
+const int kLedFunctionIdle = 3, kLedFunctionInDiagnosis = 2, kLedFunctionAfterDiagnosis = 2;
 
 // What a start or end may change on the panel.
 struct PanelState {
@@ -64,7 +68,29 @@ public:
         ASSERT_NE(nullptr, panel.services.diagnosis);
         ASSERT_NE(nullptr, panel.services.calibration);
         ASSERT_NE(nullptr, panel.services.inspection);
-        settle();
+        ASSERT_TRUE(functionArrives(kLedFunctionIdle));
+    }
+    // A diagnosis that starts or ends: the boards' LED function follows.
+    void diagnosisStarts(unsigned int sequence)
+    {
+        (void)diagRequest("DIAG_START", sequence);
+        EXPECT_TRUE(functionArrives(kLedFunctionInDiagnosis)) << sequence;
+    }
+    void diagnosisEnds(unsigned int sequence)
+    {
+        (void)diagRequest("DIAG_END", sequence);
+        EXPECT_TRUE(functionArrives(kLedFunctionAfterDiagnosis)) << sequence;
+    }
+    bool functionArrives(int function)
+    {
+        for (int i = 0; i < 400; ++i) {
+            (void)zqtest::captureLog([&] { panel.round(); });
+            if (panel.board(HUI_PNCOM).ledFunction() == function) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
     }
     std::string diagRequest(const char* command, unsigned int sequence)
     {
@@ -95,10 +121,27 @@ public:
         (void)panel.panelSelMode(mode);
         settle();
     }
-    // What is on its way to the boards gets there.
+    // What is on its way to the boards gets there (the link has real time).
     void settle()
     {
-        (void)zqtest::captureLog([&] { (void)panel.turnUntil([] { return false; }, 10); });
+        for (int i = 0; i < 10; ++i) {
+            (void)zqtest::captureLog([&] { panel.round(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    // The state once what a start or end sent has reached the boards.
+    PanelState settledState()
+    {
+        PanelState before = state();
+        for (int i = 0; i < 20; ++i) {
+            settle();
+            const PanelState now = state();
+            if (now == before) {
+                return now;
+            }
+            before = now;
+        }
+        return before;
     }
     PanelState state()
     {
@@ -157,7 +200,7 @@ class DiagnosisOneTool : public DiagnosisTools, public testing::WithParamInterfa
 TEST_P(DiagnosisOneTool, EveryOrderOfStartsAndEndsKeepsOneToolOnThePanel)
 {
     const OtherTool& tool = GetParam();
-    const PanelState idle = state();
+    const PanelState idle = settledState();
     boardsWithFaders = idle.filters.size();
     ASSERT_EQ(5u, boardsWithFaders);
     ASSERT_EQ(filtersOf(kFiltersOfTheBoards), idle.filters);
@@ -167,7 +210,7 @@ TEST_P(DiagnosisOneTool, EveryOrderOfStartsAndEndsKeepsOneToolOnThePanel)
     // The other tool first: DIAG_START and DIAG_END change nothing, and the
     // tool's own end leaves the panel as it was before it.
     tool.start(*this);
-    const PanelState underTool = state();
+    const PanelState underTool = settledState();
     ASSERT_EQ(tool.observer(*this), underTool.holder);
     ASSERT_EQ(tool.mode, underTool.mode);
     EXPECT_EQ(filtersOf(tool.clearsFilters ? 0 : kFiltersOfTheBoards), underTool.filters);
@@ -183,27 +226,27 @@ TEST_P(DiagnosisOneTool, EveryOrderOfStartsAndEndsKeepsOneToolOnThePanel)
 
     // The diagnosis first: the tool stays out, and its end takes nothing
     // from the diagnosis.
-    (void)diagRequest("DIAG_START", 3);
-    const PanelState underDiag = state();
+    diagnosisStarts(3);
+    const PanelState underDiag = settledState();
     ASSERT_TRUE(underDiag.diagHolds);
     EXPECT_EQ(kDiag, underDiag.mode);
     EXPECT_EQ(filtersOf(0), underDiag.filters);
-    EXPECT_NE(idle.ledFunction, underDiag.ledFunction);  // no sub-light, no fading
+    EXPECT_EQ(kLedFunctionInDiagnosis, underDiag.ledFunction);
     tool.start(*this);
     EXPECT_TRUE(owner().holds(diag()));
     EXPECT_EQ(underDiag.held, owner().heldCount());
     EXPECT_EQ(filtersOf(0), state().filters);
     tool.end(*this);
     EXPECT_EQ(underDiag, state());
-    (void)diagRequest("DIAG_END", 4);
+    diagnosisEnds(4);
     const PanelState ended = afterDiagnosis(idle);
     EXPECT_EQ(ended, state());
 
     // The diagnosis ends while the refused tool is still started: the
     // tool's late end leaves the normal mode and the boards alone.
-    (void)diagRequest("DIAG_START", 5);
+    diagnosisStarts(5);
     tool.start(*this);
-    (void)diagRequest("DIAG_END", 6);
+    diagnosisEnds(6);
     EXPECT_FALSE(diag().isActive());
     EXPECT_EQ(nullptr, owner().holder());
     tool.end(*this);
@@ -240,24 +283,24 @@ INSTANTIATE_TEST_SUITE_P(Tools, DiagnosisOneTool, testing::ValuesIn(kOtherTools)
 // filters the boards had before the first.
 TEST_F(DiagnosisTools, RepeatedStartKeepsTheFiltersOfBeforeTheFirst)
 {
-    const PanelState idle = state();
+    const PanelState idle = settledState();
     boardsWithFaders = idle.filters.size();
     ASSERT_EQ(filtersOf(kFiltersOfTheBoards), idle.filters);
     for (unsigned int sequence : {1u, 2u, 3u}) {
-        (void)diagRequest("DIAG_START", sequence);
+        diagnosisStarts(sequence);
         EXPECT_EQ(filtersOf(0), state().filters) << sequence;
         EXPECT_TRUE(diag().holdsPanel());
     }
-    (void)diagRequest("DIAG_END", 4);
+    diagnosisEnds(4);
     const PanelState ended = afterDiagnosis(idle);
     EXPECT_EQ(ended, state());
     // An END again changes nothing, and a START and END after it work as
     // the first.
     (void)diagRequest("DIAG_END", 5);
     EXPECT_EQ(ended, state());
-    (void)diagRequest("DIAG_START", 6);
+    diagnosisStarts(6);
     EXPECT_EQ(filtersOf(0), state().filters);
-    (void)diagRequest("DIAG_END", 7);
+    diagnosisEnds(7);
     EXPECT_EQ(ended, state());
 }
 
