@@ -169,7 +169,8 @@ unsigned int TavrinHUIDiagnostics::diagExec(unsigned int id, unsigned int sequen
     // before it touches the boards or the LEDs, and an end with no start
     // before it leaves the other tool's boards and panel alone.
     if (id == CMD_DIAG_START && !mayTakePanel()) {
-        J_DEVICELOG("TavrinHUIDiagnostics::diagExec() - DIAG_START refused: the panel's inputs are held by another tool\n");
+        J_DEVICELOG("TavrinHUIDiagnostics::diagExec() - DIAG_START refused: the panel's inputs are held by "
+                    "another tool\n");
         return kFailed;
     }
     if (id == CMD_DIAG_END && !m_active) {

@@ -374,10 +374,10 @@ TEST_F(DebugUpdate, LinksLeadingOutOfTheFoldersAreRefused)
     for (const Link& link : refused) {
         ASSERT_EQ(0, symlink(link.to.c_str(), panel.folder.path(link.at).c_str())) << link.at;
     }
-    for (const std::string& path : {std::string("SubCPUTestBin/relative.bin"), std::string("SubCPUTestBin/absolute.bin"),
-                                    panel.folder.path("SubCPUTestBin/absolute.bin"), firmwareFolder + "/absolute.bin",
-                                    std::string("SubCPUTestBin/dangling.bin"),
-                                    std::string("SubCPUTestBin/folder/outside.bin")}) {
+    const std::vector<std::string> refusedPaths = {
+        "SubCPUTestBin/relative.bin", "SubCPUTestBin/absolute.bin", panel.folder.path("SubCPUTestBin/absolute.bin"),
+        firmwareFolder + "/absolute.bin", "SubCPUTestBin/dangling.bin", "SubCPUTestBin/folder/outside.bin"};
+    for (const std::string& path : refusedPaths) {
         EXPECT_FALSE(TavrinHUIDebug::isUpdatePathAllowed(path)) << path;
         const std::string log = line("UPDATE", "PNFD8_1", path.c_str());
         EXPECT_NE(std::string::npos, log.find("refused a file outside the firmware folders")) << path << log;
@@ -388,7 +388,8 @@ TEST_F(DebugUpdate, LinksLeadingOutOfTheFoldersAreRefused)
 
     ccdtest::writeDebugTestFile(panel.folder.path("SubCPUTestBin/plain.bin"), second);
     EXPECT_TRUE(TavrinHUIDebug::isUpdatePathAllowed("SubCPUTestBin/plain.bin"));
-    EXPECT_NE(std::string::npos, line("UPDATE", "PNFD8_2", "SubCPUTestBin/plain.bin").find("firmware update of PNFD8_2"));
+    EXPECT_NE(std::string::npos,
+              line("UPDATE", "PNFD8_2", "SubCPUTestBin/plain.bin").find("firmware update of PNFD8_2"));
     EXPECT_EQ(withCheckByte(second), received(HUI_PNFD8_2));
     ASSERT_EQ(0, symlink("../SubCPUTestBin/plain.bin", panel.folder.path("Firmware/inner.bin").c_str()));
     EXPECT_TRUE(TavrinHUIDebug::isUpdatePathAllowed(firmwareFolder + "/inner.bin"));
