@@ -12,6 +12,7 @@
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_InputElements.h"
+#include "UI/HUISystem/hui_LedElements.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
 #include "UI/PLIO/tests/PanelLinkSupport.h"
 
@@ -120,6 +121,17 @@ protected:
             }
             if (auto* led = e->getElementAs<HUISYSTEM::ILEDElement>("ILEDElement")) {
                 return static_cast<unsigned int>(led->color(nullptr));
+            }
+        }
+        return 0xDEADu;
+    }
+    // The blink type an element's LED is driven with; 0xDEAD when it has
+    // no LED of the board's own.
+    static unsigned int blink(const std::string& name)
+    {
+        for (HUISYSTEM::IUnknownElement* e : elements(name)) {
+            if (auto* led = dynamic_cast<HUISYSTEM::AppLedElement*>(e)) {
+                return static_cast<unsigned int>(led->slot(0).blinkType);
             }
         }
         return 0xDEADu;
