@@ -67,8 +67,8 @@ protected:
         // The brightness settings the sections follow.
         MMS::IField* field = tree.console->field("StaticSetup");
         ASSERT_NE(nullptr, field);
-        (void)field->subscribe(0, mftest::kGuiSubscriber, 1, false);
-        tree.cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, mftest::kGuiSubscriber));
+        (void)field->subscribe(0, viewsectiontest::kPanelSubscriber, 1, false);
+        tree.cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, viewsectiontest::kPanelSubscriber));
         (void)tree.models.addModelName("/StaticSetup");
         ASSERT_EQ(0u, tree.models.installModel(*tree.cores.back(), "/StaticSetup"));
     }
