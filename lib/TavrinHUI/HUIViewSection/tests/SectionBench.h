@@ -76,7 +76,8 @@ protected:
             MMS::IField* field = console->field(root);
             ASSERT_NE(nullptr, field) << root;
             (void)field->subscribe(0, viewsectiontest::kPanelSubscriber, 1, false);
-            tree.cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, viewsectiontest::kPanelSubscriber));
+            tree.cores.emplace_back(
+                new ModelFramework::ModelCore(*field, true, nullptr, viewsectiontest::kPanelSubscriber));
             const std::string name = std::string("/") + root;
             (void)tree.models.addModelName(name.c_str());
             ASSERT_EQ(0u, tree.models.installModel(*tree.cores.back(), name.c_str()));

@@ -68,7 +68,8 @@ protected:
         MMS::IField* field = tree.console->field("StaticSetup");
         ASSERT_NE(nullptr, field);
         (void)field->subscribe(0, viewsectiontest::kPanelSubscriber, 1, false);
-        tree.cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, viewsectiontest::kPanelSubscriber));
+        tree.cores.emplace_back(
+            new ModelFramework::ModelCore(*field, true, nullptr, viewsectiontest::kPanelSubscriber));
         (void)tree.models.addModelName("/StaticSetup");
         ASSERT_EQ(0u, tree.models.installModel(*tree.cores.back(), "/StaticSetup"));
     }

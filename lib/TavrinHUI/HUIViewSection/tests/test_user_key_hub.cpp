@@ -4,9 +4,9 @@
 // real one, whose keys act on the tree and light the panel's key.
 #include "TavrinHUI/HUIViewSection/TavrinHUIViewSectionUserDefinedKey.h"
 
-#include "TavrinCore/tests/TavrinTestConsole.h"
 #include "TavrinCore/TavrinAppThread.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "TavrinCore/tests/TavrinTestConsole.h"
 #include "TavrinGUI/ITavrinUDKeyManager.h"
 #include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/UserDefined/TavrinUDKeyManager.h"
@@ -190,7 +190,10 @@ protected:
         EXPECT_EQ(0u, write("ConsoleSetup", (control + "Parameter1").c_str(), at, text("SPECIFIC CH")) & 0x80000000u);
         EXPECT_EQ(0u, write("ConsoleSetup", (control + "Function").c_str(), at, text("CH ON")) & 0x80000000u);
     }
-    unsigned int on(unsigned int channel) { return console->get("Mixing", "InputChannel/Fader/On", {channel}).toUInt32(); }
+    unsigned int on(unsigned int channel)
+    {
+        return console->get("Mixing", "InputChannel/Fader/On", {channel}).toUInt32();
+    }
     // The hub takes the panel's events, the tree's notices reach the keys
     // through the hub's cores and the panel through its own.
     void deliver()
