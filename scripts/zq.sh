@@ -115,7 +115,8 @@ tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_t
             lib/TavrinAudioUnitRemote/Adaptor/TavrinAudioUnitRemoteAdaptor_tests
             lib/TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule_tests
             lib/TavrinAudioUnitRemote/TavrinAudioUnitRemote_tests lib/TavrinSlot/TavrinSlot_tests
-            lib/TavrinHUI/PanelSystem/TavrinHUISystem_tests)
+            lib/TavrinHUI/PanelSystem/TavrinHUISystem_tests lib/TavrinHUI/HUIViewSection/TavrinHUIViewSection_tests
+            lib/TavrinHUI/ViewLayer/TavrinHUIViewLayer_tests)
 run_tsan() {
   local t
   for t in "${tsan_tests[@]}"; do

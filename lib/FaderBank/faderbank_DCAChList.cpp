@@ -30,13 +30,18 @@ DCAChList& DCAChList::getInstance()
 DCAChList::DCAChList()
     : m_updateRequested(false), m_pModelDataCollection(nullptr), m_pMutex(nullptr), m_closed(false)
 {
+    resolveAddresses();
+    m_dcaStripChLists.resize(TAVRIN::TavrinChInfo::getDCAChNum());
+    (void)initialize();
+}
+
+void DCAChList::resolveAddresses()
+{
     MMSFUNC::FieldCollectionForZQ fields;
     (void)m_inputChAssignAddress.setAddress(&fields, kMixing, "Mixing", "InputChannel/DCAGroup/Assign");
     (void)m_stInChAssignAddress.setAddress(&fields, kMixing, "Mixing", "StInChannel/DCAGroup/Assign");
     (void)m_fxRtnChAssignAddress.setAddress(&fields, kMixing, "Mixing", "FxRtnChannel/DCAGroup/Assign");
     (void)m_selectedBankAddress.setAddress(&fields, kConsoleSetup, "ConsoleSetup", "FaderBank/SelectedBank");
-    m_dcaStripChLists.resize(TAVRIN::TavrinChInfo::getDCAChNum());
-    (void)initialize();
 }
 
 DCAChList::~DCAChList()
@@ -200,6 +205,9 @@ unsigned int DCAChList::setModelDataCollection(ModelFramework::IModelDataCollect
             return kFailed;
         }
         m_pModelDataCollection = model;
+        // The tree of the model bound now: the one there when the list was
+        // made may have been taken down and built again since.
+        resolveAddresses();
         return 0u;
     });
     if (bound != 0) {

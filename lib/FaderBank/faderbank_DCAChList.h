@@ -94,6 +94,7 @@ private:
     unsigned int locked(F f);
     template <typename Callback, typename Registered, typename Call>
     void callOutsideLock(const std::vector<Callback*>& callbacks, Registered registered, Call call);
+    void resolveAddresses();
     bool readAssign(MMSFUNC::MMSAddress& address, unsigned int channel, unsigned int dca);
     // Registers (or unregisters) the list as observer of its four nodes.
     void observeNodes(ModelFramework::IModelDataCollection& model, bool observe);

@@ -1,11 +1,10 @@
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
 
 #include <cstring>
-#include <mutex>
-#include <set>
 #include <string>
 
 #include "MMS/Core/MMSCommon.h"
+#include "TavrinHUI/TavrinHUIReportOnce.h"
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "dbgc/dbgc_stdapi.h"
@@ -53,15 +52,8 @@ unsigned int addressOf(MMSFUNC::MMSAddress& address, const MMSFUNC::FieldCollect
 // enough to find a missing parameter without flooding the log.
 unsigned int ledAccessFailed(const char* operation, const char* name, unsigned int rc)
 {
-    static std::mutex guard;
-    static std::set<std::string> reported;
     const std::string key = name != nullptr ? name : "";
-    bool first = false;
-    {
-        std::lock_guard<std::mutex> lock(guard);
-        first = reported.insert(key).second;
-    }
-    if (first) {
+    if (tavrinHUIFirstReport("LED " + key)) {
         (void)dbgPrintf("[E] TavrinHUILEDAccessor::%s() - LED \"%s\" failed (0x%08x)\n", operation, key.c_str(), rc);
     }
     return rc;

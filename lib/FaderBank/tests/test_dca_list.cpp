@@ -194,6 +194,20 @@ TEST_F(DCAListTest, FinalizeLetsTheModelGoAndOpenedAgainBindsAnew)
     console.notify();
 }
 
+// A list made before the tree's fields were known reads the tree that is
+// there when a model is bound, as after the tree is taken down and built
+// again.
+TEST_F(DCAListTest, BindingReadsTheTreeOfTheModel)
+{
+    (void)MMSFUNC::FieldCollectionForZQ::finalize();
+    list.reset(new DCAChList());
+    (void)MMSFUNC::FieldCollectionForZQ::initialize();
+    console.assign("InputChannel", 9, 2, 1);
+    ASSERT_EQ(0u, list->setModelDataCollection(&console.models));
+    EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(3, 9, false)}), list->getDCAStripChList(2));
+    (void)list->finalize();
+}
+
 TEST_F(DCAListTest, FinalizeWaitsForTheTaskThatHoldsTheLock)
 {
     fbtest::TaskThread holder;

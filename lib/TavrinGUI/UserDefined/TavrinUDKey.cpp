@@ -70,8 +70,8 @@ unsigned int TavrinUDKey::setLED(LedPattern pattern)
     if (m_id.category() != kKeyCategory || m_id.index() >= kKeyCount || pattern < LED_OFF || pattern > LED_ONE_SHOT) {
         return kFail;
     }
-    (void)TavrinHUILEDAccessor::setLEDStatus(kLedNames[m_id.index()], kLedStates[pattern], 0);
-    return 0;
+    // The accessor logs a refused LED once per name; the key answers it.
+    return TavrinHUILEDAccessor::setLEDStatus(kLedNames[m_id.index()], kLedStates[pattern], 0);
 }
 
 unsigned int TavrinUDKey::setModelDataCollection(ModelFramework::IModelDataCollection* collection)

@@ -447,7 +447,13 @@ unsigned int TavrinHUIDebug::commandLED(const std::string& name, const std::stri
     }
     if (name == "STATUS") {
         DebugShared& shared = debugShared();
-        (void)TavrinHUILEDAccessor::setLEDStatus("UserDefinedKeyA", kDebugStatusStates[shared.statusStep & 3u], 0);
+        const unsigned int written =
+            TavrinHUILEDAccessor::setLEDStatus("UserDefinedKeyA", kDebugStatusStates[shared.statusStep & 3u], 0);
+        if ((written & 0x80000000u) != 0) {
+            // The key still shows the last state: the next STATUS retries
+            // this one.
+            return written;
+        }
         shared.statusStep = static_cast<unsigned char>((shared.statusStep + 1) & 3u);
         return 0;
     }

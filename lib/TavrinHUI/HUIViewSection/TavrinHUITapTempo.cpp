@@ -1,6 +1,7 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUITapTempo.h"
 
 #include "ModelFramework/IModelData.h"
+#include "TavrinHUI/TavrinHUIReportOnce.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 
 #include <new>
@@ -161,6 +162,7 @@ unsigned int TavrinHUITapTempo::entityChanged(const HUISYSTEM::HUISwitch& key, S
             sum += m_History[position];
         }
         const unsigned int average = static_cast<unsigned int>(sum / m_HistoryCount);
+        const unsigned int previous = info.interval;
         const unsigned int lo = data != nullptr ? limit(data->minimumValue(nullptr), 0) : 0;
         const unsigned int hi = data != nullptr ? limit(data->maximumValue(nullptr), 0xFFFFFFFFu) : 0xFFFFFFFFu;
         if (average < lo) {
@@ -171,8 +173,12 @@ unsigned int TavrinHUITapTempo::entityChanged(const HUISYSTEM::HUISwitch& key, S
             info.interval = average;
         }
         ModelFramework::IModelData* target = modelData(kIntervalSlot);
-        if (m_pMainKey != nullptr && target != nullptr) {
-            (void)target->setValue(JVariant(info.interval), 0);
+        if (m_pMainKey != nullptr && target != nullptr &&
+            tavrinHUIWriteFailed(target->setValue(JVariant(info.interval), 0), "TavrinHUITapTempo::entityChanged()") &&
+            &info == m_pMainInfo) {
+            // The main key beats the tree's interval, which the refused
+            // write left as it was.
+            info.interval = previous;
         }
     }
     info.lastPress = stamp;

@@ -5,7 +5,7 @@
 #include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIMeterLib.h"
-#include "ModelFramework/IModelData.h"
+#include "TavrinHUI/TavrinHUIReportOnce.h"
 #include "UI/HUISystem/hui_ParameterAccessor.h"
 
 #include <vector>
@@ -208,7 +208,7 @@ unsigned int TavrinHUIViewSectionMeter::entityChanged(const HUISYSTEM::HUISwitch
     }
     ModelFramework::IModelData* cue = m_CueClear.modelData(0);
     if (cue != nullptr) {
-        (void)cue->setValue(JVariant(0), 0);
+        (void)tavrinHUIWriteFailed(cue->setValue(JVariant(0), 0), "TavrinHUIViewSectionMeter::entityChanged()");
     }
     return 0;
 }

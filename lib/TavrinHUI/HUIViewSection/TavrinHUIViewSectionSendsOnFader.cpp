@@ -4,6 +4,7 @@
 #include "ModelFramework/IModelData.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinHUI/HUIViewSection/TavrinHUITapTempo.h"
+#include "TavrinHUI/TavrinHUIReportOnce.h"
 
 #include <cstdio>
 #include <new>
@@ -326,8 +327,10 @@ unsigned int TavrinHUIViewSectionSendsOnFader::entityChanged(const HUISYSTEM::HU
         (void)setFromTargetBusToCue(0, true);
     }
     ModelFramework::IModelData* target = sw.modelData(0);
-    if (target != nullptr) {
-        (void)target->setValue(JVariant(bus), kKeyCode);
+    if (target != nullptr && tavrinHUIWriteFailed(target->setValue(JVariant(bus), kKeyCode),
+                                                  "TavrinHUIViewSectionSendsOnFader::entityChanged()")) {
+        // The tree kept its target bus: so does the mirror.
+        return 0;
     }
     m_TargetBus = bus;
     return 0;

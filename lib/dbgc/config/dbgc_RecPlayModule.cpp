@@ -11,6 +11,7 @@
 #include "TMS/AbstractMessage.h"
 #include "WMSG/WarningRequest.h"
 #include "dbgc/config/dbgc_DebugModules.h"
+#include "dbgc/dbgc_stdapi.h"
 #include "jlib/JVariant.h"
 #include "jlib/jlib_log.h"
 #include "jlib/jlib_makeVersion.h"

@@ -8,6 +8,8 @@
 #include "TavrinGUI/UserDefined/TavrinUDKeyChannel.h"
 #include "TavrinGUI/UserDefined/TavrinUDKeySwitches.h"
 #include "UI/GUIWidget/HUIEvent.h"
+#include "zqtest/LogCapture.h"
+#include "zqtest/RefusedRoot.h"
 
 namespace udkeys {
 namespace {
@@ -107,6 +109,22 @@ TEST_F(KeysTest, ChannelOnLatchesThroughPanelEvents)
     assign(3, "", "");
     EXPECT_EQ(0u, led(3));
     (void)c.set(on, JVariant(1));
+}
+
+TEST_F(KeysTest, ARefusedLedAnswersItsFailure)
+{
+    assign(3, "CH ON", "SPECIFIC CH", packed(3, 4));
+    TavrinUDKey* key = manager()->getUDKeyItem(panelOf(3));
+    ASSERT_NE(nullptr, key);
+    ASSERT_EQ(0u, key->setLED(TavrinUDKey::LED_OFF));
+    {
+        zqtest::RefusedRoot refused("ConsoleStatus");
+        (void)zqtest::captureLog([&] { EXPECT_NE(0u, key->setLED(TavrinUDKey::LED_ON) & 0x80000000u); });
+    }
+    EXPECT_EQ(0u, led(3));
+    EXPECT_EQ(0u, key->setLED(TavrinUDKey::LED_ON));
+    EXPECT_EQ(1u, led(3));
+    (void)key->setLED(TavrinUDKey::LED_OFF);
 }
 
 TEST_F(KeysTest, ALockedConsoleTakesNoKey)

@@ -8,6 +8,7 @@
 
 #include "TavrinCore/TavrinFirmwareHolder.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "zqtest/RefusedRoot.h"
 
 #include <random>
 #include <sys/stat.h>
@@ -137,6 +138,19 @@ TEST_F(DebugCommands, AllOnAllOffAndTheStatusCycle)
         states.push_back(userKeyState());
     }
     EXPECT_EQ((std::vector<unsigned int>{11, 8, 7, 10, 11}), states);
+
+    // A refused write leaves the key's state and the cycle where they were:
+    // the next STATUS shows the state that was refused.
+    const unsigned char step = TavrinHUIDebug::statusStep();
+    {
+        zqtest::RefusedRoot refused("ConsoleStatus");
+        (void)line("LED", "STATUS");
+        (void)line("LED", "STATUS");
+    }
+    EXPECT_EQ(11u, userKeyState());
+    EXPECT_EQ(step, TavrinHUIDebug::statusStep());
+    (void)line("LED", "STATUS");
+    EXPECT_EQ(8u, userKeyState());
 }
 
 TEST_F(DebugCommands, FaderMovesAndRefusals)

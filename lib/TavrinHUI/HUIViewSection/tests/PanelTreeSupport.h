@@ -36,6 +36,10 @@ inline QCoreApplication& coreApp()
     return *app;
 }
 
+// The panel thread's cores subscribe under an id of their own: the GUI
+// hub's facades take the GUI's, as on the console.
+const unsigned int kPanelSubscriber = 0x4000u;
+
 class PanelTree {
 public:
     // Call from SetUp (gtest assertions).
@@ -47,8 +51,8 @@ public:
             MMS::IField* field = console->field(root);
             ASSERT_NE(nullptr, field) << root;
             // The panel's cores see every other client's writes.
-            (void)field->subscribe(0, mftest::kGuiSubscriber, 1, false);
-            cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, mftest::kGuiSubscriber));
+            (void)field->subscribe(0, kPanelSubscriber, 1, false);
+            cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, kPanelSubscriber));
             const std::string name = std::string("/") + root;
             (void)models.addModelName(name.c_str());
             ASSERT_EQ(0u, models.installModel(*cores.back(), name.c_str()));

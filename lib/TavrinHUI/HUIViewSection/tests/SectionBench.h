@@ -75,8 +75,9 @@ protected:
         for (const char* root : {"FX", "StaticSetup"}) {
             MMS::IField* field = console->field(root);
             ASSERT_NE(nullptr, field) << root;
-            (void)field->subscribe(0, mftest::kGuiSubscriber, 1, false);
-            tree.cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, mftest::kGuiSubscriber));
+            (void)field->subscribe(0, viewsectiontest::kPanelSubscriber, 1, false);
+            tree.cores.emplace_back(
+                new ModelFramework::ModelCore(*field, true, nullptr, viewsectiontest::kPanelSubscriber));
             const std::string name = std::string("/") + root;
             (void)tree.models.addModelName(name.c_str());
             ASSERT_EQ(0u, tree.models.installModel(*tree.cores.back(), name.c_str()));

@@ -12,6 +12,7 @@
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_InputElements.h"
+#include "UI/HUISystem/hui_LedElements.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
 #include "UI/PLIO/tests/PanelLinkSupport.h"
 
@@ -66,8 +67,9 @@ protected:
         // The brightness settings the sections follow.
         MMS::IField* field = tree.console->field("StaticSetup");
         ASSERT_NE(nullptr, field);
-        (void)field->subscribe(0, mftest::kGuiSubscriber, 1, false);
-        tree.cores.emplace_back(new ModelFramework::ModelCore(*field, true, nullptr, mftest::kGuiSubscriber));
+        (void)field->subscribe(0, viewsectiontest::kPanelSubscriber, 1, false);
+        tree.cores.emplace_back(
+            new ModelFramework::ModelCore(*field, true, nullptr, viewsectiontest::kPanelSubscriber));
         (void)tree.models.addModelName("/StaticSetup");
         ASSERT_EQ(0u, tree.models.installModel(*tree.cores.back(), "/StaticSetup"));
     }
@@ -120,6 +122,17 @@ protected:
             }
             if (auto* led = e->getElementAs<HUISYSTEM::ILEDElement>("ILEDElement")) {
                 return static_cast<unsigned int>(led->color(nullptr));
+            }
+        }
+        return 0xDEADu;
+    }
+    // The blink type an element's LED is driven with; 0xDEAD when it has
+    // no LED of the board's own.
+    static unsigned int blink(const std::string& name)
+    {
+        for (HUISYSTEM::IUnknownElement* e : elements(name)) {
+            if (auto* led = dynamic_cast<HUISYSTEM::AppLedElement*>(e)) {
+                return static_cast<unsigned int>(led->slot(0).blinkType);
             }
         }
         return 0xDEADu;

@@ -6,6 +6,8 @@
 #include "TavrinCore/tests/TavrinTestConsole.h"
 
 #include "SectionBench.h"
+#include "zqtest/LogCapture.h"
+#include "zqtest/RefusedRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,30 @@ TEST_F(MeterBench, CueSwitchesToTheMonitorMeterAndCueClearEndsIt)
     press("PNCOM/CueClear", true);
     EXPECT_EQ(0, tree.read("/Volatile/Cue:0/ActiveCategory:0").toInt32());
     EXPECT_EQ(0u, key("PNCOM/CueClear").colour());
+}
+
+TEST_F(MeterBench, ARefusedCueClearLeavesTheCueMeter)
+{
+    open("PNCOM");
+    const unsigned int cue = TavrinMeterPool::getCategory(9, 23);
+    (void)write("Volatile", "Cue/ActiveCategory", {}, JVariant(3));
+    std::string log;
+    {
+        zqtest::RefusedRoot refused("Volatile");
+        log = zqtest::captureLog([&] {
+            for (int i = 0; i < 2; ++i) {
+                press("PNCOM/CueClear", true);
+                press("PNCOM/CueClear", false);
+            }
+        });
+    }
+    EXPECT_EQ(3, tree.read("/Volatile/Cue:0/ActiveCategory:0").toInt32());
+    EXPECT_EQ(cue, section->category(0));
+    EXPECT_EQ(0xFFFFFFFFu, key("PNCOM/CueClear").colour());
+    // Once per process, whatever test met it first.
+    EXPECT_LE(zqtest::countOf(log, "TavrinHUIViewSectionMeter::entityChanged()"), 1u) << log;
+    press("PNCOM/CueClear", true);
+    EXPECT_EQ(0, tree.read("/Volatile/Cue:0/ActiveCategory:0").toInt32());
 }
 
 TEST_F(MeterBench, BankChangeRereadsTheSettingsAndTheLockStopsTheKey)

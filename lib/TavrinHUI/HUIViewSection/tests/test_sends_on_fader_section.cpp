@@ -6,6 +6,8 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUITapTempo.h"
 
 #include "SectionBench.h"
+#include "zqtest/LogCapture.h"
+#include "zqtest/RefusedRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,29 @@ TEST_F(SofBench, TheTargetKeyTogglesTheModeAndBlinks)
     press("PNCOM/Tap", true);
     press("PNCOM/Tap", false);
     EXPECT_EQ(16u, readU(kSofTarget));
+}
+
+TEST_F(SofBench, ARefusedTargetWriteLeavesTheTarget)
+{
+    open();
+    pressBus(3);
+    ASSERT_EQ(3u, section->targetBus());
+    std::string log;
+    {
+        zqtest::RefusedRoot refused("ConsoleSetup");
+        log = zqtest::captureLog([&] {
+            pressBus(5);
+            pressBus(16);
+        });
+    }
+    EXPECT_EQ(3u, readU(kSofTarget));
+    EXPECT_EQ(3u, section->targetBus());
+    // Once per process, whatever test met it first.
+    EXPECT_LE(zqtest::countOf(log, "TavrinHUIViewSectionSendsOnFader::entityChanged()"), 1u) << log;
+    // Still bus 3: its key ends the mode.
+    pressBus(3);
+    EXPECT_EQ(0u, readU(kSofTarget));
+    EXPECT_EQ(0u, section->targetBus());
 }
 
 TEST_F(SofBench, FxTargetsTouchNeitherCueNorSelection)

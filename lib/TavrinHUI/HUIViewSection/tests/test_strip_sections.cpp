@@ -440,14 +440,17 @@ TEST_F(MasterStrip, TheBankLastChannelOrTheSendsTarget)
         unsigned int target;
         TavrinChInfo shown;
         unsigned int label;
-    } cases[] = {{9, TavrinChInfo(10, 0, false), 0xFF0F7FFFu},  {14, TavrinChInfo(10, 10, false), 0xFF0F7FFFu},
-                 {3, TavrinChInfo(9, 2, false), 0xFF0F7FFFu},   {0, TavrinChInfo(13, 0, false), 0u},
-                 {17, TavrinChInfo(13, 0, false), 0u}};
+        unsigned int blink;  // 2 blinking, 0 steady
+    } cases[] = {{9, TavrinChInfo(10, 0, false), 0xFF0F7FFFu, 2},  {14, TavrinChInfo(10, 10, false), 0xFF0F7FFFu, 2},
+                 {3, TavrinChInfo(9, 2, false), 0xFF0F7FFFu, 2},   {0, TavrinChInfo(13, 0, false), 0u, 0},
+                 {17, TavrinChInfo(13, 0, false), 0u, 0}};
+    EXPECT_EQ(0u, blink("PNCOM/MasterLabel"));
     for (const auto& c : cases) {
         EXPECT_EQ(0u, master->setSendsOnFaderMode(c.target != 0, c.target));
         EXPECT_EQ(c.shown, master->strip().chInfo()) << c.target;
         EXPECT_EQ(c.label, static_cast<unsigned int>(master->labelLed().color())) << c.target;
         EXPECT_EQ(c.label, colour("PNCOM/MasterLabel")) << c.target;
+        EXPECT_EQ(c.blink, blink("PNCOM/MasterLabel")) << c.target;
     }
     EXPECT_FALSE(master->sendsOn());
     EXPECT_EQ(0u, master->sendsTarget());
@@ -461,10 +464,12 @@ TEST_F(MasterStrip, TheBankLastChannelOrTheSendsTarget)
         EXPECT_EQ(0u, colour("PNCOM/CueMaster")) << target;
         EXPECT_EQ(0xFFFFFFFFu, colour("PNCOM/OnMaster")) << target;
         EXPECT_EQ(0xFF0F7FFFu, colour("PNCOM/MasterLabel")) << target;
+        EXPECT_EQ(2u, blink("PNCOM/MasterLabel")) << target;
     }
     EXPECT_EQ(0u, master->setSendsOnFaderMode(false, 0));
     EXPECT_EQ(TavrinChInfo(13, 0, false), master->strip().chInfo());
     EXPECT_EQ(0u, colour("PNCOM/MasterLabel"));
+    EXPECT_EQ(0u, blink("PNCOM/MasterLabel"));
 
     // A bank the collection does not know empties the strip.
     EXPECT_EQ(0u, master->faderBankChanged(FaderBank::KindOfFaderBank5, true));

@@ -3,6 +3,8 @@
 #include "TavrinHUI/HUIViewSection/TavrinHUITapTempo.h"
 
 #include "SectionBench.h"
+#include "zqtest/LogCapture.h"
+#include "zqtest/RefusedRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,33 @@ TEST_F(TapBench, ZeroIntervalNeverBeatsAndAWrittenZeroIsIgnored)
     }
     EXPECT_FALSE(zero.lit);
     EXPECT_EQ(0u, zero.beatTick);
+}
+
+TEST_F(TapBench, ARefusedIntervalWriteLeavesTheMainKeysBeat)
+{
+    HUISYSTEM::HUISwitch* main = makeKey("TAPT/Tap");
+    ASSERT_EQ(0u, tempo->registTapTempo(main, true));
+    clock.advance(5000);
+    tap("TAPT/Tap");
+    std::string log;
+    {
+        zqtest::RefusedRoot refused("ConsoleSetup");
+        log = zqtest::captureLog([&] {
+            for (int i = 0; i < 2; ++i) {
+                clock.advance(400);
+                tap("TAPT/Tap");
+            }
+        });
+    }
+    // The tree kept 500 and the main key beats what the tree holds.
+    EXPECT_EQ(500u, readU(kTapIntervalAddr));
+    EXPECT_EQ(500u, tempo->intervalInfo(main)->interval);
+    // Once per process, whatever test met it first.
+    EXPECT_LE(zqtest::countOf(log, "TavrinHUITapTempo::entityChanged()"), 1u) << log;
+    clock.advance(400);
+    tap("TAPT/Tap");
+    EXPECT_EQ(400u, readU(kTapIntervalAddr));
+    EXPECT_EQ(400u, tempo->intervalInfo(main)->interval);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "TavrinHUI/PanelSystem/TavrinHUIElementsAssign.h"
 #include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_LcdElements.h"
+#include "UI/HUISystem/hui_LedElements.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,48 @@ TEST_P(LayerOnPanel, UserKeysReachTheGuiAsPanelEvents)
     EXPECT_EQ("0,0,11,0,2 press", seen.front());
     // The foot switch reader has no pedal to scan: it never reads pressed.
     EXPECT_EQ(0u, panel.console->get("Status", "FootSwitch/On", {}).toUInt32());
+}
+
+// The fade of a key's LED as its element holds it: "slope/mode".
+std::string fadeOf(const std::string& element)
+{
+    HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(element.c_str()));
+    if (stack == nullptr) {
+        return "no element";
+    }
+    for (HUISYSTEM::IUnknownElement* e : stack->getElements()) {
+        if (auto* led = dynamic_cast<HUISYSTEM::AppLedElement*>(e)) {
+            return std::to_string(led->slot(0).fadeSlope) + "/" + std::to_string(led->slot(0).fadeMode);
+        }
+    }
+    return "no LED";
+}
+
+// The layer finalises its sections before it deletes them (on the rack the
+// six it has): the keys that the user-defined-key and sends-on-fader
+// sections gave the tap tempo are handed back, their LEDs fading again.
+TEST_P(LayerOnPanel, ClosingTheLayerFinalisesItsSections)
+{
+    const LayerModel& model = GetParam();
+    const std::string board = model.strips > 0 ? "PNCOM" : "PLCOM";
+    const std::string tapTempo = "TAP TEMPO";
+    ASSERT_EQ(0u, panel.write("ConsoleSetup", "UserDefinedKeys/Bank/Key/Function", {0, 0, 0},
+                              JVariant(tapTempo.c_str(), static_cast<unsigned int>(tapTempo.size()))) &
+                      0x80000000u);
+    panel.turns(5);
+    EXPECT_EQ("0/0", fadeOf(board + "/Tap"));
+    EXPECT_EQ("0/0", fadeOf(board + "/UDefKeyA"));
+    const std::string before = fadeOf(board + "/UDefKeyB");
+
+    HUISYSTEM::ViewHolder* holder = panel.system.viewHolder(HUISYSTEM::HUIString("baseLayer"));
+    ASSERT_NE(nullptr, holder);
+    (void)zqtest::captureLog([&] { (void)holder->destroy(); });
+    panel.services.layer = nullptr;
+    EXPECT_EQ(nullptr, holder->view());
+    EXPECT_EQ("100/3", fadeOf(board + "/Tap"));
+    EXPECT_EQ("100/3", fadeOf(board + "/UDefKeyA"));
+    // A key that never beat keeps its fade.
+    EXPECT_EQ(before, fadeOf(board + "/UDefKeyB"));
 }
 
 // The panel system is given the real tools, not stand-ins, and can delete
