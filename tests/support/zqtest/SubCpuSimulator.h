@@ -150,6 +150,9 @@ public:
     // Frames whose checksum did not hold or whose packets ran past their
     // payload: a well-behaved host sends none.
     int badFrames() const { return m_BadFrames.load(); }
+    // Every byte the host has written so far, parsed or not: a count that
+    // stops moving says the host's link has carried what it had queued.
+    size_t bytesRead() const { return m_BytesRead.load(); }
 
     bool waitForPackets(size_t count) const
     {
@@ -199,6 +202,7 @@ private:
             }
             input.insert(input.end(), buffer, buffer + n);
             parse(input);
+            m_BytesRead.fetch_add(static_cast<size_t>(n));
         }
     }
 
@@ -296,6 +300,7 @@ private:
     std::vector<Packet> m_Packets;
     std::vector<Bytes> m_Control;
     std::atomic<int> m_BadFrames{0};
+    std::atomic<size_t> m_BytesRead{0};
 };
 
 }  // namespace zqtest

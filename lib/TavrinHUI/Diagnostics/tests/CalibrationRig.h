@@ -169,6 +169,10 @@ protected:
     {
         clock.advance(ms);
         (void)system.run(clock.ms());
+        // The link's thread carries what the panel queued before the boards
+        // act on this moment: on a loaded machine a fixed pause lets the
+        // commands arrive a few simulated turns late.
+        settleLine();
         size_t sent = 0;
         for (unsigned int i = TAVRIN::HUI_PNCOM; i <= TAVRIN::HUI_PNFD8_4; ++i) {
             sent += panel.board(TAVRIN::gHUIBoards[i].address).deliverDue();
@@ -191,6 +195,19 @@ protected:
         }
         (void)timers.trigger();
         (void)system.onChangeMMSParam();
+    }
+    // Waits (real time, at most 50 ms) until no byte has reached the boards
+    // for two looks 200 us apart.
+    void settleLine()
+    {
+        size_t seen = sim.bytesRead();
+        int quiet = 0;
+        for (int i = 0; quiet < 2 && i < 250; ++i) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            const size_t now = sim.bytesRead();
+            quiet = now == seen ? quiet + 1 : 0;
+            seen = now;
+        }
     }
     bool turnUntil(const std::function<bool()>& condition, unsigned int most = 20000, unsigned int ms = 10)
     {
