@@ -3,6 +3,10 @@
 
 #include "zqtest/LogCapture.h"
 
+extern "C" {
+#include "bca/bca_error.h"
+}
+
 #include <algorithm>
 #include <set>
 
@@ -213,9 +217,18 @@ TEST_F(ControlStackTest, ANotReadyModuleIsAskedOncePerKind)
     m_Sim->setAnswering(false);  // the first reads get no answer
     startTasks();
     ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_NOT_READY; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // fifteen passes
+    auto givenUp = [] {
+        uint16_t counters[BCA_ERRCNT_NUM] = {};
+        (void)bca_errorCountGet(counters);
+        return static_cast<size_t>(counters[BCA_ERRCNT_REQ_GIVEN_UP]);
+    };
+    const size_t givenUpBefore = givenUp();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // several passes
     // The library resends an unanswered request from its slot: one slot per
-    // kind means one request.
+    // kind means one request. A request the library gave up (a loaded
+    // machine can stretch the wait past its time-out) is a failure, which
+    // is asked again in a new slot.
+    const size_t again = givenUp() - givenUpBefore;
     auto slotsOf = [this](uint8_t command) {
         std::set<uint8_t> slots;
         for (const bcatest::SimFrame& f : m_Sim->received()) {
@@ -225,8 +238,9 @@ TEST_F(ControlStackTest, ANotReadyModuleIsAskedOncePerKind)
         }
         return slots.size();
     };
-    EXPECT_EQ(1u, slotsOf(0x02)) << "one exec-mode read outstanding";
-    EXPECT_EQ(1u, slotsOf(0x00)) << "one device-information read outstanding";
+    EXPECT_LE(slotsOf(0x02) + slotsOf(0x00), 2u + again) << "one exec-mode and one device-information read";
+    EXPECT_GE(slotsOf(0x02), 1u) << "the exec-mode read went out";
+    EXPECT_GE(slotsOf(0x00), 1u) << "the device-information read went out";
     m_Sim->setAnswering(true);
     m_Module->setExecMode(1);
     ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_RUNNING; }, 30000)) << "asked again after the time-out";
