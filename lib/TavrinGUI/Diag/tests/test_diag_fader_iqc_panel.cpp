@@ -13,6 +13,7 @@
 #include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISubCPU.h"
+#include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
 #include "UI/PLIO/ComPort/CommPortMac.h"
 #include "UI/PLIO/ComPort/ICommPort.h"
@@ -75,6 +76,38 @@ public:
 private:
     std::atomic<bool> m_Panel{false};
     std::atomic<bool> m_Element{false};
+};
+
+// The usual observer of one of the board's keys: it hears the key only
+// while no tool holds the board.
+class IqcKeyWatcher : public HUISYSTEM::IHUIElementObserver {
+public:
+    explicit IqcKeyWatcher(const char* name)
+    {
+        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
+        for (HUISYSTEM::IUnknownElement* unknown : stack != nullptr ? stack->getElements()
+                                                                      : std::vector<HUISYSTEM::IUnknownElement*>()) {
+            if (unknown != nullptr && unknown->getElementAs<HUISYSTEM::ISwitchElement>("ISwitchElement") != nullptr) {
+                key = unknown;
+                registered = key->registerObserver(*this) == 0;
+                break;
+            }
+        }
+    }
+    ~IqcKeyWatcher() override
+    {
+        if (registered) {
+            (void)key->unregisterObserver(*this);
+        }
+    }
+    unsigned int elementStateChanged(HUISYSTEM::IHUIElement&) override
+    {
+        ++reports;
+        return 0;
+    }
+    HUISYSTEM::IUnknownElement* key = nullptr;
+    bool registered = false;
+    int reports = 0;
 };
 
 class DiagFaderIqcPanel : public ::testing::Test {
@@ -341,4 +374,43 @@ TEST_F(DiagFaderIqcPanel, AStopInTheMiddleOfARunEndsItOnBothSidesAndTheNextRunIs
     for (unsigned int f = 0; f < IQC::kFaders; ++f) {
         EXPECT_EQ(0u, read(QString::fromLatin1(kIqcPageNG).arg(f))) << f;
     }
+}
+
+// CLOSE is off while the faders move, but the view itself can be closed:
+// leaving with it must end the run on the panel as CLOSE would.
+TEST_F(DiagFaderIqcPanel, ClosingTheViewInTheMiddleOfARunLeavesTheInspection)
+{
+    ASSERT_TRUE(enterPage());
+    IqcKeyWatcher watcher("PNFD8_4/Sel1");
+    ASSERT_TRUE(watcher.registered);
+    diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_FADER_IQC, 1));
+    diagtest::settlePosted();
+    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_AGING));
+    // While the inspection holds the board its keys are its own.
+    ASSERT_TRUE(simBoard.pressKey(0, true));
+    (void)serveUntil([] { return false; }, 20);
+    ASSERT_TRUE(simBoard.pressKey(0, false));
+    (void)serveUntil([] { return false; }, 20);
+    EXPECT_EQ(0, watcher.reports);
+    const size_t records = simBoard.driveRecords(0).size();
+
+    diagtest::diagConsole().close("LayerDiag");
+    diagtest::settlePosted();
+    EXPECT_EQ(250u, read(QLatin1String(View_Diag::kProgress)));
+    ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
+    EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
+    EXPECT_FALSE(iqc.isTimerRunning());
+    // The board's inspection-default record (minimum 88, maximum 153).
+    ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
+    EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
+    EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
+    // Nothing of the run goes on, and the keys are the panel's again.
+    const int moves = simBoard.moves();
+    (void)serveUntil([] { return false; }, 300);
+    EXPECT_EQ(moves, simBoard.moves());
+    EXPECT_EQ(250u, read(QLatin1String(View_Diag::kProgress)));
+    ASSERT_TRUE(simBoard.pressKey(0, true));
+    EXPECT_TRUE(serveUntil([&] { return watcher.reports > 0; }, 50));
+    ASSERT_TRUE(simBoard.pressKey(0, false));
+    (void)serveUntil([] { return false; }, 5);
 }
