@@ -222,6 +222,21 @@ protected:
         }
         return false;
     }
+    // The inspection has left: unbound and idle, its timer stopped, the
+    // board given the inspection-default record (minimum 88, maximum 153)
+    // after the `records` it had, and no move follows.
+    void expectLeft(size_t records)
+    {
+        ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
+        EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
+        EXPECT_FALSE(iqc.isTimerRunning());
+        ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
+        EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
+        EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
+        const int moves = simBoard.moves();
+        (void)serveUntil([] { return false; }, 300);
+        EXPECT_EQ(moves, simBoard.moves());
+    }
     // Turns with the view settling now and then, until the view's state.
     bool runUntilPage(View_Diag::StateFaderIQC state, unsigned int most = 3000)
     {
@@ -340,24 +355,13 @@ TEST_F(DiagFaderIqcPanel, AStopInTheMiddleOfARunEndsItOnBothSidesAndTheNextRunIs
     EXPECT_FALSE(start->isEnabled());
     const size_t records = simBoard.driveRecords(0).size();
     write(QLatin1String(View_Diag::kProgress), IQC::PROGRESS_LEAVE);
-    ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
-    EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
-    EXPECT_FALSE(iqc.isTimerRunning());
-    // The board gets the inspection's default drive record (its minimum
-    // 88, its maximum 153) after the stop.
-    ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
-    EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
-    EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
+    ASSERT_NO_FATAL_FAILURE(expectLeft(records));
     // The page follows: left, CLOSE offered again, nothing judged.
     ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_EXIT, 50));
     EXPECT_TRUE(closeButton(*view)->isEnabled());
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(QString(), labelText(page, 29));
     EXPECT_EQ(QStringLiteral("hidden"), ngLabel(0));
-    // Nothing of the stopped run goes on.
-    const int moves = simBoard.moves();
-    (void)serveUntil([] { return false; }, 300);
-    EXPECT_EQ(moves, simBoard.moves());
     EXPECT_EQ(static_cast<unsigned int>(IQC::PROGRESS_LEAVE), read(QLatin1String(View_Diag::kProgress)));
 
     // Out and in again: a whole run from its first step, every fader OK.
@@ -397,18 +401,8 @@ TEST_F(DiagFaderIqcPanel, ClosingTheViewInTheMiddleOfARunLeavesTheInspection)
     diagtest::diagConsole().close("LayerDiag");
     diagtest::settlePosted();
     EXPECT_EQ(250u, read(QLatin1String(View_Diag::kProgress)));
-    ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
-    EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
-    EXPECT_FALSE(iqc.isTimerRunning());
-    // The board's inspection-default record (minimum 88, maximum 153).
-    ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
-    EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
-    EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
-    // Nothing of the run goes on, and the keys are the panel's again.
-    const int moves = simBoard.moves();
-    (void)serveUntil([] { return false; }, 300);
-    EXPECT_EQ(moves, simBoard.moves());
-    EXPECT_EQ(250u, read(QLatin1String(View_Diag::kProgress)));
+    ASSERT_NO_FATAL_FAILURE(expectLeft(records));
+    // The keys are the panel's again.
     ASSERT_TRUE(simBoard.pressKey(0, true));
     EXPECT_TRUE(serveUntil([&] { return watcher.reports > 0; }, 50));
     ASSERT_TRUE(simBoard.pressKey(0, false));
