@@ -183,6 +183,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (code > 255 && iqc.state() != before) {
                     std::abort();
                 }
+                // An entry answered with ready leaves no run going.
+                if (code == 211 && iqc.isBound() && iqc.progress() == 212 &&
+                    (iqc.isTimerRunning() || iqc.state() != TAVRIN::TavrinHUIFaderIQC::STATE_IDLE)) {
+                    std::abort();
+                }
                 break;
             }
             case 2:

@@ -316,6 +316,9 @@ private:
     void paintSelectionFrame(UIWidgets::PAWidget& page);
     unsigned int refreshVersionLines(unsigned int pncKind);
     void checkWaits();
+    // Leaving a fader page, by CLOSE or with the view, ends the panel's
+    // tool: otherwise its motors run on with nobody watching.
+    void leaveFaderPage();
     void cursorCheck(UIWidgets::PAWidget* page);
     unsigned int elapsed(unsigned int since) const;
 

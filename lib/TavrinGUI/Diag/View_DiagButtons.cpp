@@ -41,12 +41,7 @@ void View_Diag::pressToolBarButton(UIWidgets::PAButton* pButton)
     case VIEW_MODE_MEASURE:
     case VIEW_MODE_FADER_IQC:
     case VIEW_MODE_FADER_CALIB:
-        if (m_viewMode == VIEW_MODE_FADER_IQC) {
-            (void)setModelValue(250, QLatin1String(kProgress));
-        } else if (m_viewMode == VIEW_MODE_FADER_CALIB) {
-            (void)setModelValue(205, QLatin1String(kProgress));
-        }
-        m_panelWaiting = false;
+        leaveFaderPage();
         (void)setViewModeAndDiagTypeCategory(VIEW_MODE_START, DiagData::DIAG_TYPE_TOTAL,
                                              DiagData::DIAG_CATEGORY_VERSION);
         break;
@@ -54,6 +49,16 @@ void View_Diag::pressToolBarButton(UIWidgets::PAButton* pButton)
         break;
     }
     refresh();
+}
+
+void View_Diag::leaveFaderPage()
+{
+    if (m_viewMode == VIEW_MODE_FADER_IQC) {
+        (void)setModelValue(250, QLatin1String(kProgress));
+    } else if (m_viewMode == VIEW_MODE_FADER_CALIB) {
+        (void)setModelValue(205, QLatin1String(kProgress));
+    }
+    m_panelWaiting = false;
 }
 
 unsigned int View_Diag::openTest(DiagData::DiagType type, DiagData::DiagCategory category, bool refreshNow)

@@ -687,6 +687,7 @@ jerr_t View_Diag::eventClose()
 {
     (void)UIWidgets::View::eventClose();
     clearFocus();
+    leaveFaderPage();
     for (int* id : {&m_sequenceTimerId, &m_versionTimerId}) {
         if (*id > 0) {
             killTimer(*id);

@@ -189,6 +189,31 @@ void TavrinHUIFaderIQC::resetRun()
     m_timerHandler = nullptr;
 }
 
+void TavrinHUIFaderIQC::endRunForEntry()
+{
+    const bool driven = m_state != STATE_IDLE || m_timerRunning || m_agingCycle != 0 || m_measureCount != 0;
+    resetRun();
+    for (Status& s : m_status) {
+        HUISYSTEM::IFaderElement* element = s.faderElement;
+        s = Status();
+        s.faderElement = element;
+    }
+    if (driven) {
+        restoreDriveDefaults();
+    }
+}
+
+void TavrinHUIFaderIQC::restoreDriveDefaults()
+{
+    if (m_subCPU == nullptr) {
+        return;
+    }
+    unsigned short defaults[kCommonWords];
+    std::memcpy(defaults, getComParam(0), sizeof(defaults));
+    (void)m_subCPU->setFaderCommonParameter(defaults, kCommonBytes);
+    (void)setIndividualParameters(VFADER_INDIVIDUAL_PARAM_IQC_DEFAULT, kAllFaders, true);
+}
+
 unsigned int TavrinHUIFaderIQC::initialize()
 {
     if (m_subCPU == nullptr) {
@@ -253,12 +278,7 @@ unsigned int TavrinHUIFaderIQC::finalize()
     for (unsigned int i = 0; i < m_status.size(); ++i) {
         m_status[i].faderElement = getFaderElement(iqcBoardName(iqcNumbered("Fader", i + 1)));
     }
-    if (m_subCPU != nullptr) {
-        unsigned short defaults[kCommonWords];
-        std::memcpy(defaults, getComParam(0), sizeof(defaults));
-        (void)m_subCPU->setFaderCommonParameter(defaults, kCommonBytes);
-        (void)setIndividualParameters(VFADER_INDIVIDUAL_PARAM_IQC_DEFAULT, kAllFaders, true);
-    }
+    restoreDriveDefaults();
     (void)unregistElementObserver(this);
     m_switchEvents.clear();
     m_status.clear();

@@ -230,6 +230,11 @@ private:
     // The phase, the timer record and the run's counters as after
     // construction: nothing of a run left for the next entry.
     void resetRun();
+    // Every entry starts afresh: a run in hand ends, its verdicts go, and
+    // a board it drove gets the inspection's default sets back.
+    void endRunForEntry();
+    // The default common set and the inspection-default records.
+    void restoreDriveDefaults();
     bool anyFaderSelected() const;
     bool allAnswered() const;
     void rearm(unsigned int interval, TimerHandler handler);

@@ -71,6 +71,9 @@ unsigned int TavrinHUIFaderIQC::enter()
 {
     (void)allLedOff();
     if (m_progress == PROGRESS_ENTER) {
+        // Also while inspecting already: a run left going would drive the
+        // faders on behind "ready".
+        endRunForEntry();
         (void)setVFaderIQCAddressList();
         (void)setResultToMMS();
     }

@@ -13,6 +13,7 @@
 #include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISubCPU.h"
+#include "UI/HUISystem/hui_HUIEntity.h"
 #include "UI/HUISystem/hui_PanelTimerController.h"
 #include "UI/PLIO/ComPort/CommPortMac.h"
 #include "UI/PLIO/ComPort/ICommPort.h"
@@ -75,6 +76,38 @@ public:
 private:
     std::atomic<bool> m_Panel{false};
     std::atomic<bool> m_Element{false};
+};
+
+// The usual observer of one of the board's keys: it hears the key only
+// while no tool holds the board.
+class IqcKeyWatcher : public HUISYSTEM::IHUIElementObserver {
+public:
+    explicit IqcKeyWatcher(const char* name)
+    {
+        HUISYSTEM::HUIEntityStack* stack = HUISYSTEM::_getEntityStack(HUISYSTEM::HUIString(name));
+        for (HUISYSTEM::IUnknownElement* unknown : stack != nullptr ? stack->getElements()
+                                                                      : std::vector<HUISYSTEM::IUnknownElement*>()) {
+            if (unknown != nullptr && unknown->getElementAs<HUISYSTEM::ISwitchElement>("ISwitchElement") != nullptr) {
+                key = unknown;
+                registered = key->registerObserver(*this) == 0;
+                break;
+            }
+        }
+    }
+    ~IqcKeyWatcher() override
+    {
+        if (registered) {
+            (void)key->unregisterObserver(*this);
+        }
+    }
+    unsigned int elementStateChanged(HUISYSTEM::IHUIElement&) override
+    {
+        ++reports;
+        return 0;
+    }
+    HUISYSTEM::IUnknownElement* key = nullptr;
+    bool registered = false;
+    int reports = 0;
 };
 
 class DiagFaderIqcPanel : public ::testing::Test {
@@ -188,6 +221,21 @@ protected:
             }
         }
         return false;
+    }
+    // The inspection has left: unbound and idle, its timer stopped, the
+    // board given the inspection-default record (minimum 88, maximum 153)
+    // after the `records` it had, and no move follows.
+    void expectLeft(size_t records)
+    {
+        ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
+        EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
+        EXPECT_FALSE(iqc.isTimerRunning());
+        ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
+        EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
+        EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
+        const int moves = simBoard.moves();
+        (void)serveUntil([] { return false; }, 300);
+        EXPECT_EQ(moves, simBoard.moves());
     }
     // Turns with the view settling now and then, until the view's state.
     bool runUntilPage(View_Diag::StateFaderIQC state, unsigned int most = 3000)
@@ -307,24 +355,13 @@ TEST_F(DiagFaderIqcPanel, AStopInTheMiddleOfARunEndsItOnBothSidesAndTheNextRunIs
     EXPECT_FALSE(start->isEnabled());
     const size_t records = simBoard.driveRecords(0).size();
     write(QLatin1String(View_Diag::kProgress), IQC::PROGRESS_LEAVE);
-    ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
-    EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
-    EXPECT_FALSE(iqc.isTimerRunning());
-    // The board gets the inspection's default drive record (its minimum
-    // 88, its maximum 153) after the stop.
-    ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
-    EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
-    EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
+    ASSERT_NO_FATAL_FAILURE(expectLeft(records));
     // The page follows: left, CLOSE offered again, nothing judged.
     ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_EXIT, 50));
     EXPECT_TRUE(closeButton(*view)->isEnabled());
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(QString(), labelText(page, 29));
     EXPECT_EQ(QStringLiteral("hidden"), ngLabel(0));
-    // Nothing of the stopped run goes on.
-    const int moves = simBoard.moves();
-    (void)serveUntil([] { return false; }, 300);
-    EXPECT_EQ(moves, simBoard.moves());
     EXPECT_EQ(static_cast<unsigned int>(IQC::PROGRESS_LEAVE), read(QLatin1String(View_Diag::kProgress)));
 
     // Out and in again: a whole run from its first step, every fader OK.
@@ -341,4 +378,33 @@ TEST_F(DiagFaderIqcPanel, AStopInTheMiddleOfARunEndsItOnBothSidesAndTheNextRunIs
     for (unsigned int f = 0; f < IQC::kFaders; ++f) {
         EXPECT_EQ(0u, read(QString::fromLatin1(kIqcPageNG).arg(f))) << f;
     }
+}
+
+// CLOSE is off while the faders move, but the view itself can be closed:
+// leaving with it must end the run on the panel as CLOSE would.
+TEST_F(DiagFaderIqcPanel, ClosingTheViewInTheMiddleOfARunLeavesTheInspection)
+{
+    ASSERT_TRUE(enterPage());
+    IqcKeyWatcher watcher("PNFD8_4/Sel1");
+    ASSERT_TRUE(watcher.registered);
+    diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_FADER_IQC, 1));
+    diagtest::settlePosted();
+    ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_AGING));
+    // While the inspection holds the board its keys are its own.
+    ASSERT_TRUE(simBoard.pressKey(0, true));
+    (void)serveUntil([] { return false; }, 20);
+    ASSERT_TRUE(simBoard.pressKey(0, false));
+    (void)serveUntil([] { return false; }, 20);
+    EXPECT_EQ(0, watcher.reports);
+    const size_t records = simBoard.driveRecords(0).size();
+
+    diagtest::diagConsole().close("LayerDiag");
+    diagtest::settlePosted();
+    EXPECT_EQ(250u, read(QLatin1String(View_Diag::kProgress)));
+    ASSERT_NO_FATAL_FAILURE(expectLeft(records));
+    // The keys are the panel's again.
+    ASSERT_TRUE(simBoard.pressKey(0, true));
+    EXPECT_TRUE(serveUntil([&] { return watcher.reports > 0; }, 50));
+    ASSERT_TRUE(simBoard.pressKey(0, false));
+    (void)serveUntil([] { return false; }, 5);
 }

@@ -231,3 +231,27 @@ TEST_F(DiagFaderPages, PushOnADisabledChoiceDoesNothing)
     diagtest::settlePosted();
     EXPECT_EQ(1u, progress());
 }
+
+// Closing the view leaves the page it shows: a fader page writes the leave
+// value of its CLOSE, busy or not; other pages write nothing.
+TEST_F(DiagFaderPages, ClosingTheViewLeavesAFaderPageAsItsCloseWould)
+{
+    struct Case {
+        unsigned int startTag;  // 0: stay on the start page
+        unsigned int panelAnswer;
+        unsigned int afterClose;
+    };
+    const Case cases[] = {{9, 214, 250}, {9, 212, 250}, {10, 150, 205}, {10, 2, 205}, {8, 77, 77}, {0, 77, 77}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.startTag << " " << c.panelAnswer);
+        view = openFreshDiagView();
+        ASSERT_NE(nullptr, view);
+        if (c.startTag != 0) {
+            enter(c.startTag);
+        }
+        panel(c.panelAnswer);
+        diagtest::diagConsole().close("LayerDiag");
+        diagtest::settlePosted();
+        EXPECT_EQ(c.afterClose, progress());
+    }
+}

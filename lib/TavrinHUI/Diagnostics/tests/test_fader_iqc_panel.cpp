@@ -32,6 +32,13 @@ protected:
         page(IQC::PROGRESS_START);
         return runUntil([&] { return progress() == IQC::PROGRESS_FINISHED; }, most);
     }
+    // A fader whose motor never reports its arrival.
+    void neverArrives(unsigned char fader)
+    {
+        zqtest::SubCpuBoard::Motor silent;
+        silent.neverArrives = true;
+        board().setMotor(fader, silent);
+    }
     unsigned int sel(unsigned int i) { return colour("Sel" + std::to_string(i + 1)); }
     unsigned int cue(unsigned int i) { return colour("Cue" + std::to_string(i + 1)); }
     unsigned int on(unsigned int i) { return colour("On" + std::to_string(i + 1)); }
@@ -199,9 +206,7 @@ TEST_F(FaderIqc, AFaderThatStallsFailsTheUpDriveAndStaysSelected)
 TEST_F(FaderIqc, AFaderThatNeverArrivesFailsAtTheDriveTimeout)
 {
     ASSERT_TRUE(enter("AgingCount=0\nDriveTimeout=2500\n")) << log;
-    zqtest::SubCpuBoard::Motor silent;
-    silent.neverArrives = true;
-    board().setMotor(5, silent);
+    neverArrives(5);
     ASSERT_TRUE(runToEnd()) << log;
     EXPECT_EQ(2, iqc->faderStatus()[5].judgement[0]);
     EXPECT_EQ(1u, isNG(5));
@@ -382,9 +387,7 @@ TEST_F(FaderIqc, IndividualSetToOneFaderWhateverItsSelection)
 TEST_F(FaderIqc, LeaveTurnsOffTheBoardsLedsAndRestoresTheDefaults)
 {
     ASSERT_TRUE(enter("AgingCount=0\nDriveTimeout=2500\n")) << log;
-    zqtest::SubCpuBoard::Motor silent;
-    silent.neverArrives = true;
-    board().setMotor(0, silent);
+    neverArrives(0);
     ASSERT_TRUE(runToEnd()) << log;
     ASSERT_EQ(kIqcOrange, cue(0));
     page(IQC::PROGRESS_LEAVE);
@@ -476,4 +479,95 @@ TEST_F(FaderIqc, AStartDuringARunBeginsAgainWithTheFirstCycle)
     EXPECT_EQ(static_cast<unsigned int>(IQC::PROGRESS_AGING), progress());
     ASSERT_TRUE(runUntil([&] { return progress() == IQC::PROGRESS_FINISHED; })) << log;
     EXPECT_EQ(0u, isNG(0));
+}
+
+// The panel is inspecting already, so an entry request reaches only the
+// inspection: it must end the run in hand and enter afresh, not answer
+// "ready" with the run still driving the faders.
+TEST_F(FaderIqc, AnEntryRequestDuringARunEndsItAndEntersAfresh)
+{
+    ASSERT_TRUE(enter(kQuickRun)) << log;
+    PLIO::AppFader* fader = system.board(TAVRIN::HUI_PNFD8_4).faderApplication();
+    ASSERT_NE(nullptr, fader);
+    // Each case starts from the ready state the one before left.
+    for (unsigned int phase : {IQC::PROGRESS_AGING, IQC::PROGRESS_POST_AGING, IQC::PROGRESS_MEASURING}) {
+        SCOPED_TRACE(phase);
+        select(4, false);
+        page(IQC::PROGRESS_START);
+        ASSERT_TRUE(runUntil([&] { return progress() == phase; })) << log;
+        ASSERT_NE(IQC::commonParameter_Default1[13], fader->commonParam(13));
+        page(IQC::PROGRESS_ENTER);
+        EXPECT_EQ(static_cast<unsigned int>(IQC::PROGRESS_READY), progress());
+        EXPECT_EQ(IQC::STATE_IDLE, iqc->state());
+        EXPECT_FALSE(iqc->isTimerRunning());
+        EXPECT_EQ(0, iqc->agingCycle());
+        EXPECT_EQ(0, iqc->measureCount());
+        EXPECT_EQ(static_cast<unsigned int>(TavrinHUISystem::OPMODE_FADER_IQC), system.operationMode());
+        EXPECT_TRUE(system.inputOwner().holds(*iqc));
+        for (unsigned int i = 0; i < IQC::kFaders; ++i) {
+            EXPECT_EQ(1u, selected(i)) << i;
+            EXPECT_EQ(0u, isNG(i)) << i;
+        }
+        // The board's default common set, then the parking move at 10;
+        // nothing of the run follows.
+        EXPECT_EQ(IQC::commonParameter_Default1[13], fader->commonParam(13));
+        ASSERT_TRUE(turnUntil(
+            [&] {
+                for (unsigned char f = 0; f < IQC::kFaders; ++f) {
+                    if (board().faderPosition(f) != IQC::POSITION_PARK) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            200));
+        // The parking commands are through once the board has heard none
+        // for 30 turns; a run going on would keep sending.
+        int last = -1;
+        unsigned int quiet = 0;
+        ASSERT_TRUE(turnUntil(
+            [&] {
+                const int now = board().moves();
+                quiet = now == last ? quiet + 1 : 0;
+                last = now;
+                return quiet >= 30;
+            },
+            500));
+        seen.clear();
+        const int moves = board().moves();
+        passLogged(3000);
+        watch();
+        EXPECT_EQ((std::vector<unsigned int>{IQC::PROGRESS_READY}), seen);
+        EXPECT_EQ(moves, board().moves());
+        EXPECT_EQ(IQC::POSITION_PARK, board().faderPosition(0));
+    }
+    // A start after it is a whole run.
+    seen.clear();
+    ASSERT_TRUE(runToEnd()) << log;
+    EXPECT_EQ((std::vector<unsigned int>{213, 214, 215, 220, 230}), seen);
+    for (unsigned int i = 0; i < IQC::kFaders; ++i) {
+        EXPECT_EQ(0u, isNG(i)) << i;
+    }
+}
+
+// After a finished run too an entry request is a fresh entry: no verdict
+// of the run before is reported again.
+TEST_F(FaderIqc, AnEntryRequestAfterAFinishedRunClearsItsVerdicts)
+{
+    ASSERT_TRUE(enter("AgingCount=0\nDriveTimeout=2500\n")) << log;
+    neverArrives(5);
+    ASSERT_TRUE(runToEnd()) << log;
+    ASSERT_EQ(1u, isNG(5));
+    ASSERT_EQ(kIqcOrange, cue(5));
+    board().setMotor(5, zqtest::SubCpuBoard::Motor());
+    page(IQC::PROGRESS_ENTER);
+    EXPECT_EQ(static_cast<unsigned int>(IQC::PROGRESS_READY), progress());
+    for (unsigned int i = 0; i < IQC::kFaders; ++i) {
+        EXPECT_EQ(0u, isNG(i)) << i;
+        EXPECT_EQ(1u, selected(i)) << i;
+        EXPECT_EQ(0u, cue(i)) << i;
+        EXPECT_EQ(IQC::JUDGE_NONE, iqc->faderStatus()[i].judgement[0]) << i;
+    }
+    ASSERT_TRUE(runToEnd()) << log;
+    EXPECT_EQ(0u, isNG(5));
 }
