@@ -5,6 +5,7 @@
 // page edits, the levels the page turns show on the simulated LEDs, and
 // leaving the page ends the calibration and stores what was applied.
 #include "MaintenanceTestSupport.h"
+#include "TavrinHUI/PanelSystem/tests/PanelEventFlags.h"
 
 #include "PanelServiceRecorder.h"
 #include "TavrinGUI/Diag/Widget_ChColorCalibration.h"
@@ -40,16 +41,7 @@ public:
     TAVRIN::TavrinHUIChColorCalibration* colour = nullptr;  // owned by the panel system
 };
 
-class PagePanelObserver : public HUISYSTEM::IHUIEventObserver {
-public:
-    void onCheckedSubCPUConnections() override {}
-    void onFoundShortCutKeyOnBootTime(SHORTCUT) override {}
-    void onSentHUIEvent() override { huiEvent = true; }
-    void onReceivedSubCPUEvent() override { subCpuEvent = true; }
-    void onSentDevInitEvent() override {}
-    std::atomic<bool> huiEvent{false};
-    std::atomic<bool> subCpuEvent{false};
-};
+using PagePanelObserver = panel_test::PanelEventFlags;
 
 std::vector<unsigned char> pageBoardAddresses()
 {

@@ -9,6 +9,7 @@
 #define TAVRINHUI_DIAGNOSTICS_TESTS_CALIBRATIONRIG_H
 
 #include "TavrinHUI/Diagnostics/TavrinHUICalibration.h"
+#include "TavrinHUI/PanelSystem/tests/PanelEventFlags.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
 
@@ -76,16 +77,7 @@ public:
     TAVRIN::TavrinHUIDiagnostics* diagnosis = nullptr;
 };
 
-class CalibObserver : public HUISYSTEM::IHUIEventObserver {
-public:
-    void onCheckedSubCPUConnections() override {}
-    void onFoundShortCutKeyOnBootTime(SHORTCUT) override {}
-    void onSentHUIEvent() override { huiEvent = true; }
-    void onReceivedSubCPUEvent() override { subCpuEvent = true; }
-    void onSentDevInitEvent() override {}
-    std::atomic<bool> huiEvent{false};
-    std::atomic<bool> subCpuEvent{false};
-};
+using CalibObserver = panel_test::PanelEventFlags;
 
 struct Model {
     const char* name;

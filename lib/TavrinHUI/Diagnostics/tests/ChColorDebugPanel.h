@@ -8,6 +8,7 @@
 #define TAVRINHUI_DIAGNOSTICS_TESTS_CHCOLORDEBUGPANEL_H
 
 #include "TavrinHUI/Diagnostics/TavrinHUICalibration.h"
+#include "TavrinHUI/PanelSystem/tests/PanelEventFlags.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIChColorCalibration.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIDebug.h"
 #include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
@@ -84,16 +85,7 @@ public:
     TAVRIN::TavrinHUIFaderIQC* inspection = nullptr;
 };
 
-class ChColorDebugObserver : public HUISYSTEM::IHUIEventObserver {
-public:
-    void onCheckedSubCPUConnections() override {}
-    void onFoundShortCutKeyOnBootTime(SHORTCUT) override {}
-    void onSentHUIEvent() override { huiEvent = true; }
-    void onReceivedSubCPUEvent() override { subCpuEvent = true; }
-    void onSentDevInitEvent() override {}
-    std::atomic<bool> huiEvent{false};
-    std::atomic<bool> subCpuEvent{false};
-};
+using ChColorDebugObserver = panel_test::PanelEventFlags;
 
 // Boards of a model, by index of the panel system's boards.
 inline std::vector<unsigned int> boardsOfModel(unsigned int model)

@@ -7,6 +7,7 @@
 #define TAVRINHUI_DIAGNOSTICS_TESTS_DIAGNOSISPANELRIG_H
 
 #include "TavrinHUI/Diagnostics/TavrinHUIDiagnostics.h"
+#include "TavrinHUI/PanelSystem/tests/PanelEventFlags.h"
 
 #include "TMS/AbstractMessage.h"
 #include "TMS/AbstractThread.h"
@@ -184,16 +185,7 @@ public:
     std::atomic<bool> footPressed{false};
 };
 
-class QuietPanelObserver : public HUISYSTEM::IHUIEventObserver {
-public:
-    void onCheckedSubCPUConnections() override {}
-    void onFoundShortCutKeyOnBootTime(SHORTCUT) override {}
-    void onSentHUIEvent() override { huiEvent = true; }
-    void onReceivedSubCPUEvent() override { subCpuEvent = true; }
-    void onSentDevInitEvent() override {}
-    std::atomic<bool> huiEvent{false};
-    std::atomic<bool> subCpuEvent{false};
-};
+using QuietPanelObserver = panel_test::PanelEventFlags;
 
 // Which boards a model has on the simulated panel.
 inline std::vector<unsigned int> boardsOfModel(unsigned int model)

@@ -6,6 +6,7 @@
 #define TAVRINHUI_DIAGNOSTICS_TESTS_IQCPANELSUPPORT_H
 
 #include "TavrinHUI/Diagnostics/TavrinHUIFaderIQC.h"
+#include "TavrinHUI/PanelSystem/tests/PanelEventFlags.h"
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 
 #include "../../PanelSystem/tests/PanelTestSettings.h"
@@ -32,16 +33,7 @@
 
 namespace iqctest {
 
-class IqcObserver : public HUISYSTEM::IHUIEventObserver {
-public:
-    void onCheckedSubCPUConnections() override {}
-    void onFoundShortCutKeyOnBootTime(SHORTCUT) override {}
-    void onSentHUIEvent() override { huiEvent = true; }
-    void onReceivedSubCPUEvent() override { subCpuEvent = true; }
-    void onSentDevInitEvent() override {}
-    std::atomic<bool> huiEvent{false};
-    std::atomic<bool> subCpuEvent{false};
-};
+using IqcObserver = panel_test::PanelEventFlags;
 
 // Only the inspection: the panel goes without the other services.
 class IqcServices : public TAVRIN::ITavrinHUIServiceFactory {

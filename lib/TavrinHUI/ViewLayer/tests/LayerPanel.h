@@ -6,6 +6,7 @@
 #define TAVRINHUI_VIEWLAYER_TESTS_LAYERPANEL_H
 
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinHUI/PanelSystem/tests/PanelEventFlags.h"
 #include "TavrinCore/tests/TavrinTestConsole.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIBoards.h"
 #include "TavrinHUI/PanelSystem/TavrinHUIElementsAssign.h"
@@ -94,16 +95,7 @@ public:
     int layersMade = 0;
 };
 
-class LayerObserver : public HUISYSTEM::IHUIEventObserver {
-public:
-    void onCheckedSubCPUConnections() override {}
-    void onFoundShortCutKeyOnBootTime(SHORTCUT) override {}
-    void onSentHUIEvent() override { huiEvent = true; }
-    void onReceivedSubCPUEvent() override { subCpuEvent = true; }
-    void onSentDevInitEvent() override {}
-    std::atomic<bool> huiEvent{false};
-    std::atomic<bool> subCpuEvent{false};
-};
+using LayerObserver = panel_test::PanelEventFlags;
 
 struct LayerModel {
     const char* name;
