@@ -161,6 +161,18 @@ int oswrap_DelSem(unsigned short id) {
     return OSWRAP_E_OK;
 }
 
+namespace {
+// About 50 us of tries on a current x86 core.
+const int kSemSpinTries = 1000;
+inline void spinPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    __asm__ __volatile__("yield");
+#endif
+}
+}  // namespace
+
 // A semaphore's mutex exists for as long as the wrapper is up, whether the
 // semaphore is created or not: waiting and signalling touch that mutex
 // only, so they take no module lock.
@@ -169,6 +181,14 @@ int oswrap_WaiSem(unsigned short id) {
     if (!wrapperUp()) return OSWRAP_E_OBJ;
     SemRecord& s = g_sems[id];
     if (!s.mutexReady) return OSWRAP_E_SYS;
+    // Most semaphores guard a few microseconds of work (the socket layer's
+    // locks above all): trying a while before sleeping spares the waiter a
+    // sleep and the holder a wake-up, each of which costs tens of
+    // microseconds on a virtual machine.
+    for (int tries = 0; tries < kSemSpinTries; ++tries) {
+        if (pthread_mutex_trylock(&s.mutex) == 0) return OSWRAP_E_OK;
+        spinPause();
+    }
     // Fails (instead of hanging for ever) when the caller already holds it.
     return pthread_mutex_lock(&s.mutex) == 0 ? OSWRAP_E_OK : OSWRAP_E_SYS;
 }
