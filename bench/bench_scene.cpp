@@ -3,10 +3,11 @@
 // exporting the same field and importing the bytes back directly, measured
 // in the same run. Counters: "ratio" is our time over the baseline's; the
 // others say where one scene iteration's time goes (milliseconds each): the
-// two items made and set up, the store, the read, the recall, the time inside
-// the file layer's calls and, of it, the flush of the finished temporary file
-// and its rename over the old one; "fs_calls" counts the file layer's calls,
-// "ratio_without_flush" leaves out the flush and the rename.
+// two items made, set up and ended, the store, the read, the recall, each
+// with the part spent inside the file layer's calls ("_fs_ms"), the whole
+// time inside those calls and, of it, the flush of the finished temporary
+// file and its rename over the old one; "fs_calls" counts the file layer's
+// calls, "ratio_without_flush" leaves out the flush and the rename.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -176,19 +177,27 @@ void BM_SceneStoreRecall_vs_ExportImport(benchmark::State& state)
     double base = 0;
     // Where the scene's time goes: making, setting up and ending both items,
     // the store, the read and the recall.
-    double make = 0;
-    double store = 0;
-    double read = 0;
-    double recall = 0;
+    // Each with the time spent inside the file layer's calls.
+    struct Phase {
+        double time = 0;
+        double files = 0;
+    };
+    Phase make;
+    Phase store;
+    Phase read;
+    Phase recall;
     const FileLayerClock files;
     for (auto _ : state) {
         auto start = Clock::now();
         {
             auto step = start;
-            auto lap = [&step](double& into) {
+            double filesBefore = FileLayerClock::total();
+            auto lap = [&step, &filesBefore](Phase& into) {
                 const auto now = Clock::now();
-                into += std::chrono::duration<double>(now - step).count();
+                into.time += std::chrono::duration<double>(now - step).count();
                 step = now;
+                into.files += FileLayerClock::total() - filesBefore;
+                filesBefore = FileLayerClock::total();
             };
             bool ok = false;
             {
@@ -229,10 +238,14 @@ void BM_SceneStoreRecall_vs_ExportImport(benchmark::State& state)
         state.counters["scene_ms"] = benchmark::Counter(1000.0 * ours / state.iterations());
         state.counters["export_import_ms"] = benchmark::Counter(1000.0 * base / state.iterations());
         const double perIteration = 1000.0 / static_cast<double>(state.iterations());
-        state.counters["make_ms"] = benchmark::Counter(make * perIteration);
-        state.counters["store_ms"] = benchmark::Counter(store * perIteration);
-        state.counters["read_ms"] = benchmark::Counter(read * perIteration);
-        state.counters["recall_ms"] = benchmark::Counter(recall * perIteration);
+        const struct {
+            const char* name;
+            const Phase& phase;
+        } phases[] = {{"make", make}, {"store", store}, {"read", read}, {"recall", recall}};
+        for (const auto& row : phases) {
+            state.counters[std::string(row.name) + "_ms"] = benchmark::Counter(row.phase.time * perIteration);
+            state.counters[std::string(row.name) + "_fs_ms"] = benchmark::Counter(row.phase.files * perIteration);
+        }
         state.counters["fs_ms"] = benchmark::Counter(FileLayerClock::total() * perIteration);
         state.counters["flush_ms"] = benchmark::Counter(FileLayerClock::flush() * perIteration);
         state.counters["rename_ms"] = benchmark::Counter(FileLayerClock::rename() * perIteration);
