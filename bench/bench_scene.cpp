@@ -7,7 +7,8 @@
 // with the part spent inside the file layer's calls ("_fs_ms"), the whole
 // time inside those calls and, of it, the flush of the finished temporary
 // file and its rename over the old one; "fs_calls" counts the file layer's
-// calls, "ratio_without_flush" leaves out the flush and the rename.
+// calls, "ratio_without_flush" leaves out the flush and the rename,
+// "ratio_without_files" all the time inside the file layer.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -252,6 +253,7 @@ void BM_SceneStoreRecall_vs_ExportImport(benchmark::State& state)
         state.counters["fs_calls"] = benchmark::Counter(FileLayerClock::calls() / state.iterations());
         state.counters["ratio_without_flush"] =
             benchmark::Counter((ours - FileLayerClock::flush() - FileLayerClock::rename()) / base);
+        state.counters["ratio_without_files"] = benchmark::Counter((ours - FileLayerClock::total()) / base);
     }
 }
 BENCHMARK(BM_SceneStoreRecall_vs_ExportImport)->Unit(benchmark::kMillisecond)->Iterations(20);
