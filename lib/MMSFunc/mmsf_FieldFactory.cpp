@@ -32,16 +32,34 @@ unsigned int textSize(const char* text)
 // Parsing a descriptor costs far more than joining a root to a built tree,
 // and scene, library and project items are made one after another. A spare
 // is taken by one factory at a time (fields without lock object stay with
-// one thread); nothing writes into a template, so a spare is as new. Never
-// destroyed: instances may outlive the statics at the end of the process.
+// one thread); nothing writes into a template, so a spare is as new.
 struct SpareTemplates {
     std::mutex lock;
     std::map<std::string, MMS::IField*> fields;
+    bool closed = false;
 };
 
 SpareTemplates& spares()
 {
+    // Never destroyed itself: factories that are statics may give their
+    // template back at any point of the process's end.
     static SpareTemplates* const all = new SpareTemplates;
+    // At the end the spares go (no instance uses one); a template given back
+    // after that is destroyed at once.
+    static const struct Closer {
+        ~Closer()
+        {
+            std::map<std::string, MMS::IField*> gone;
+            {
+                const std::lock_guard<std::mutex> guard(all->lock);
+                all->closed = true;
+                gone.swap(all->fields);
+            }
+            for (auto& entry : gone) {
+                delete entry.second;
+            }
+        }
+    } closer;
     return *all;
 }
 
@@ -63,7 +81,7 @@ void giveSpare(const std::string& key, MMS::IField* field)
     SpareTemplates& all = spares();
     {
         const std::lock_guard<std::mutex> guard(all.lock);
-        if (all.fields.emplace(key, field).second) {
+        if (!all.closed && all.fields.emplace(key, field).second) {
             return;
         }
     }
