@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 namespace FILECACHE {
 
 namespace {
@@ -108,13 +112,20 @@ bool FileAccessor::DateTime::operator>=(const DateTime& other) const
 // ---------------------------------------------------------------------------
 // open file
 
-FileAccessor::FileAccessor() : m_Handle(nullptr) {}
+struct FileAccessor::Image {
+    unsigned char* bytes;
+    unsigned long long size;
+    unsigned long long position;
+};
 
-FileAccessor::FileAccessor(const FileAccessor& other) : m_Handle(other.m_Handle) {}
+FileAccessor::FileAccessor() : m_Handle(nullptr), m_Image(nullptr) {}
+
+FileAccessor::FileAccessor(const FileAccessor& other) : m_Handle(other.m_Handle), m_Image(other.m_Image) {}
 
 FileAccessor& FileAccessor::operator=(const FileAccessor& other)
 {
     m_Handle = other.m_Handle;
+    m_Image = other.m_Image;
     return *this;
 }
 
@@ -154,6 +165,12 @@ unsigned int FileAccessor::close()
     if (!isOpened()) {
         return RESULT_WRONG_STATE;
     }
+    if (m_Image != nullptr) {
+        std::free(m_Image->bytes);
+        delete m_Image;
+        m_Image = nullptr;
+        return FSW_OK;
+    }
     // The stream is gone whatever the close answered (a failed close is a
     // write that did not reach the disk): closing it again would free it twice.
     const unsigned int rc = fsw_close(&m_Handle);
@@ -167,7 +184,24 @@ unsigned int FileAccessor::read(void* buffer, unsigned int size, unsigned int* c
         return RESULT_WRONG_STATE;
     }
     unsigned int got = 0;
-    const unsigned int rc = fsw_read(buffer, &got, size, &m_Handle);
+    unsigned int rc = FSW_OK;
+    if (m_Image != nullptr) {
+        // As the stream answers: all asked for, or what is left and the end.
+        if (buffer == nullptr) {
+            rc = FSW_E_PARAM;
+        } else {
+            const unsigned long long left =
+                m_Image->position < m_Image->size ? m_Image->size - m_Image->position : 0;
+            got = left < size ? static_cast<unsigned int>(left) : size;
+            if (got != 0) {
+                std::memcpy(buffer, m_Image->bytes + m_Image->position, got);
+            }
+            m_Image->position += got;
+            rc = got == size ? FSW_OK : FSW_EOF;
+        }
+    } else {
+        rc = fsw_read(buffer, &got, size, &m_Handle);
+    }
     if (count != nullptr) {
         *count = got;
     }
@@ -180,7 +214,8 @@ unsigned int FileAccessor::write(const void* buffer, unsigned int size, unsigned
         return RESULT_WRONG_STATE;
     }
     unsigned int written = 0;
-    const unsigned int rc = fsw_write(buffer, &written, size, &m_Handle);
+    // A loaded file is read-only, as a stream opened for reading.
+    const unsigned int rc = m_Image != nullptr ? FSW_E_FAIL : fsw_write(buffer, &written, size, &m_Handle);
     if (count != nullptr) {
         *count = written;
     }
@@ -195,6 +230,18 @@ unsigned int FileAccessor::seek(SeekOrigin origin, int offset) const
     if (origin > ORIGIN_END) {
         return RESULT_INVALID_ARGUMENT;
     }
+    if (m_Image != nullptr) {
+        // Past the end is allowed, before the start is not.
+        const long long base = origin == ORIGIN_START ? 0
+                               : origin == ORIGIN_CURRENT ? static_cast<long long>(m_Image->position)
+                                                          : static_cast<long long>(m_Image->size);
+        const long long target = base + offset;
+        if (target < 0) {
+            return FSW_E_PARAM;
+        }
+        m_Image->position = static_cast<unsigned long long>(target);
+        return FSW_OK;
+    }
     return fsw_seek(offset, static_cast<int>(origin), &m_Handle);
 }
 
@@ -202,6 +249,9 @@ unsigned int FileAccessor::tell() const
 {
     if (!isOpened()) {
         return 0;
+    }
+    if (m_Image != nullptr) {
+        return m_Image->position > 0xFFFFFFFFull ? 0 : static_cast<unsigned int>(m_Image->position);
     }
     unsigned int position = 0;
     if (fsw_tell(&position, &m_Handle) != FSW_OK) {
@@ -212,7 +262,63 @@ unsigned int FileAccessor::tell() const
 
 bool FileAccessor::isOpened() const
 {
-    return m_Handle != nullptr && m_Handle != FSW_INVALID_HANDLE;
+    return m_Image != nullptr || (m_Handle != nullptr && m_Handle != FSW_INVALID_HANDLE);
+}
+
+unsigned int FileAccessor::loadWhole(unsigned int expected)
+{
+    if (!isOpened() || m_Image != nullptr) {
+        return RESULT_WRONG_STATE;
+    }
+    const unsigned int here = tell();
+    if (here > 0x7FFFFFFFu) {
+        // The position could not be given back after a failure.
+        return RESULT_WRONG_STATE;
+    }
+    unsigned int rc = fsw_seek(0, 0, &m_Handle);
+    if (rc != FSW_OK) {
+        return rc;
+    }
+    // One byte more than expected tells a file that grew since.
+    unsigned long long room = static_cast<unsigned long long>(expected) + 1;
+    unsigned long long size = 0;
+    unsigned char* bytes = nullptr;
+    for (;;) {
+        unsigned char* larger = room <= 0xFFFFFFFFull ? static_cast<unsigned char*>(std::realloc(bytes, room)) : nullptr;
+        if (larger == nullptr) {
+            rc = FSW_E_NOMEM;
+            break;
+        }
+        bytes = larger;
+        const unsigned long long ask = room - size;
+        unsigned int got = 0;
+        rc = fsw_read(bytes + size, &got, static_cast<unsigned int>(ask), &m_Handle);
+        size += got;
+        if (rc != FSW_OK) {
+            break;
+        }
+        room *= 2;
+    }
+    if (rc != FSW_EOF) {
+        std::free(bytes);
+        (void)fsw_seek(static_cast<int32_t>(here), 0, &m_Handle);
+        return (rc & 0x80000000u) != 0 ? rc : FSW_E_FAIL;
+    }
+    Image* image = new (std::nothrow) Image;
+    if (image == nullptr) {
+        std::free(bytes);
+        (void)fsw_seek(static_cast<int32_t>(here), 0, &m_Handle);
+        return FSW_E_NOMEM;
+    }
+    image->bytes = bytes;
+    image->size = size;
+    image->position = 0;
+    // Nothing was written through a stream that is read whole, so its close
+    // cannot lose anything.
+    (void)fsw_close(&m_Handle);
+    m_Handle = nullptr;
+    m_Image = image;
+    return FSW_OK;
 }
 
 // ---------------------------------------------------------------------------

@@ -75,6 +75,12 @@ public:
     unsigned int seek(SeekOrigin origin, int offset) const;
     unsigned int tell() const;
     bool isOpened() const;
+    // Reads the open file whole into memory (expected: its size as known)
+    // and lets it go; reads, seeks and tells answer from memory as they would
+    // from the file, at its start, and writes are refused, until close().
+    // Many small reads and seeks of one file then cost no file access. A
+    // failure leaves the file open where it was.
+    unsigned int loadWhole(unsigned int expected);
 
     static bool isExist(const char* path);
     static unsigned int size(const char* path);
@@ -97,7 +103,11 @@ public:
     static bool flushToDisk(const char* path);
 
 private:
+    struct Image;
+
     mutable T_FSW_HANDLE m_Handle;
+    // The loaded file, shared by copies like the handle; null when not loaded.
+    Image* m_Image;
 };
 
 } // namespace FILECACHE

@@ -52,6 +52,9 @@ bool matchRegisteredTag(const unsigned char* header, std::string& matched)
 
 const char* const TEMP_SUFFIX = ".tmp~";
 
+// Files up to this size are read whole when all their data are read.
+const unsigned int WHOLE_READ_LIMIT = 16u * 1024u * 1024u;
+
 } // namespace
 
 MBDF::MBDF()
@@ -293,6 +296,12 @@ unsigned int MBDF::readFile(const char* path, bool cacheData, volatile bool* sto
         return MBDF_RESULT_FILE_ACCESS;
     }
     const unsigned int fileSize = FileAccessor::size(p);
+    // Every block read whole: one read of the file instead of a read or a
+    // seek for each part of each block. Without the data only headers are
+    // read, and a large file is not held twice in memory.
+    if (cacheData && fileSize <= WHOLE_READ_LIMIT) {
+        (void)accessor.loadWhole(fileSize);
+    }
     clear();
 
     if (checkValidity && !checkStructure(accessor, fileSize)) {

@@ -34,9 +34,10 @@ bool isExportImage(const void* data, unsigned int size)
 
 } // namespace
 
-AbstractFilter::AbstractFilter() : m_Filter(nullptr), m_FilterSize(0), m_IsUsed(false) {}
+AbstractFilter::AbstractFilter() : m_Filter(nullptr), m_FilterSize(0), m_IsUsed(false), m_Cleared(false) {}
 
-AbstractFilter::AbstractFilter(const AbstractFilter& other) : m_Filter(nullptr), m_FilterSize(0), m_IsUsed(false)
+AbstractFilter::AbstractFilter(const AbstractFilter& other)
+    : m_Filter(nullptr), m_FilterSize(0), m_IsUsed(false), m_Cleared(false)
 {
     (void)copyImage(other);
 }
@@ -54,6 +55,7 @@ AbstractFilter::~AbstractFilter()
 
 void AbstractFilter::releaseImage()
 {
+    m_Cleared = false;
     delete[] m_Filter;
     m_Filter = nullptr;
     m_FilterSize = 0;
@@ -79,6 +81,7 @@ unsigned int AbstractFilter::initialize(FieldCollection* collection, unsigned in
         return kFailure;
     }
     m_FilterSize = size;
+    m_Cleared = false;
     unsigned int written = 0;
     const unsigned int rc =
         field->exportData(m_Filter, &written, size, nullptr, nullptr, 0, nullptr, 0, 1, 1, 0, 0, 1, nullptr);
@@ -88,13 +91,14 @@ unsigned int AbstractFilter::initialize(FieldCollection* collection, unsigned in
     if (setAll) {
         (void)MMS::FilterDataModifier::allSet(m_Filter, m_FilterSize, nullptr);
     } else {
-        (void)MMS::FilterDataModifier::allClear(m_Filter, m_FilterSize, nullptr);
+        m_Cleared = !failed(MMS::FilterDataModifier::allClear(m_Filter, m_FilterSize, nullptr));
     }
     return 0;
 }
 
 unsigned int AbstractFilter::setAll()
 {
+    m_Cleared = false;
     if (m_Filter == nullptr || failed(MMS::FilterDataModifier::allSet(m_Filter, m_FilterSize, nullptr))) {
         return kFailure;
     }
@@ -104,8 +108,14 @@ unsigned int AbstractFilter::setAll()
 
 unsigned int AbstractFilter::clearAll()
 {
-    if (m_Filter == nullptr || failed(MMS::FilterDataModifier::allClear(m_Filter, m_FilterSize, nullptr))) {
+    if (m_Filter == nullptr) {
         return kFailure;
+    }
+    if (!m_Cleared) {
+        if (failed(MMS::FilterDataModifier::allClear(m_Filter, m_FilterSize, nullptr))) {
+            return kFailure;
+        }
+        m_Cleared = true;
     }
     m_IsUsed = false;
     return 0;
@@ -134,6 +144,7 @@ unsigned int AbstractFilter::clear(const MMSAddress& address)
 
 unsigned int AbstractFilter::setFlag(unsigned int level, const MMSAddress& address, bool on)
 {
+    m_Cleared = false;
     const unsigned int length = address.vectorLen();
     for (unsigned int any = level; any < length; ++any) {
         if (!address.isAnyCh(any)) {
@@ -187,6 +198,7 @@ unsigned int AbstractFilter::merge(const AbstractFilter& other)
         m_IsUsed = used || other.isUsed();
         return 0;
     }
+    m_Cleared = false;
     const unsigned int rc = MMS::FilterDataModifier::orFilters(m_Filter, m_FilterSize, source, sourceSize);
     // A root that could not be merged would let a recall write what the
     // other filter keeps.
@@ -221,6 +233,7 @@ unsigned int AbstractFilter::copyImage(const AbstractFilter& other)
             }
         }
     }
+    m_Cleared = false;
     if (size != 0) {
         std::memcpy(m_Filter, source, size);
     }
@@ -246,6 +259,7 @@ unsigned int AbstractFilter::import(const void* data, unsigned int size)
             return kFailure;
         }
     }
+    m_Cleared = false;
     std::memcpy(m_Filter, data, size);
     m_FilterSize = size;
     m_IsUsed = true;

@@ -47,6 +47,9 @@ private:
     unsigned char* m_Filter;
     unsigned int m_FilterSize;
     bool m_IsUsed;
+    // The image is as clearAll left it: clearing it again changes nothing
+    // (a scene clears its filters at every refresh and every read).
+    bool m_Cleared;
 };
 
 // The filter that keeps nothing; one shared instance. Its operations do

@@ -2,8 +2,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 
+#include "FileCache/FileAccessor.h"
 #include "MMS/Core/Field.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
 #include "MMSFunc/mmsf_Internal.h"
@@ -23,6 +26,98 @@ const unsigned int kDefaultsNotWritten = 0x80000005u;
 unsigned int textSize(const char* text)
 {
     return text != nullptr ? static_cast<unsigned int>(std::strlen(text)) + 1 : 0;
+}
+
+// Templates built from descriptor texts, one spare for each name and text.
+// Parsing a descriptor costs far more than joining a root to a built tree,
+// and scene, library and project items are made one after another. A spare
+// is taken by one factory at a time (fields without lock object stay with
+// one thread); nothing writes into a template, so a spare is as new.
+struct SpareTemplates {
+    std::mutex lock;
+    std::map<std::string, MMS::IField*> fields;
+    bool closed = false;
+};
+
+SpareTemplates& spares()
+{
+    // Never destroyed itself: factories that are statics may give their
+    // template back at any point of the process's end.
+    static SpareTemplates* const all = new SpareTemplates;
+    // At the end the spares go (no instance uses one); a template given back
+    // after that is destroyed at once.
+    static const struct Closer {
+        ~Closer()
+        {
+            std::map<std::string, MMS::IField*> gone;
+            {
+                const std::lock_guard<std::mutex> guard(all->lock);
+                all->closed = true;
+                gone.swap(all->fields);
+            }
+            for (auto& entry : gone) {
+                delete entry.second;
+            }
+        }
+    } closer;
+    return *all;
+}
+
+MMS::IField* takeSpare(const std::string& key)
+{
+    SpareTemplates& all = spares();
+    const std::lock_guard<std::mutex> guard(all.lock);
+    const auto it = all.fields.find(key);
+    if (it == all.fields.end()) {
+        return nullptr;
+    }
+    MMS::IField* field = it->second;
+    all.fields.erase(it);
+    return field;
+}
+
+void giveSpare(const std::string& key, MMS::IField* field)
+{
+    SpareTemplates& all = spares();
+    {
+        const std::lock_guard<std::mutex> guard(all.lock);
+        if (!all.closed && all.fields.emplace(key, field).second) {
+            return;
+        }
+    }
+    delete field;
+}
+
+// The whole text of a descriptor file; false when it cannot be read.
+bool readText(const std::string& path, std::string& text)
+{
+    FILECACHE::FileAccessor file;
+    if (file.open(path.c_str(), FILECACHE::FileAccessor::OPEN_READONLY) != 0) {
+        return false;
+    }
+    text.clear();
+    char piece[4096];
+    for (;;) {
+        unsigned int count = 0;
+        const unsigned int rc = file.read(piece, sizeof(piece), &count);
+        text.append(piece, count);
+        if (failed(rc)) {
+            return false;
+        }
+        if (count < sizeof(piece)) {
+            // The reader answers 1 at the end of the file.
+            break;
+        }
+    }
+    return true;
+}
+
+std::string templateKey(const char* descName, const std::string& text)
+{
+    std::string key = descName != nullptr ? descName : "";
+    key.push_back('\0');
+    key += text;
+    return key;
 }
 
 } // namespace
@@ -86,20 +181,43 @@ FieldFactory::FolderFunction FieldFactory::defaultFolderFunction()
 
 void FieldFactory::dropTemplate()
 {
-    delete m_Template;
+    if (m_Template != nullptr && !m_TemplateKey.empty() && m_InstanceCount == 0) {
+        giveSpare(m_TemplateKey, m_Template);
+    } else {
+        delete m_Template;
+    }
     m_Template = nullptr;
+    m_TemplateKey.clear();
 }
 
 bool FieldFactory::loadTemplate()
 {
+    // The descriptor is read at every load (a file gone or changed is seen),
+    // and parsed only when this text was not built before.
+    std::string folder;
+    std::string text;
+    bool readable = true;
+    if (m_FileName != nullptr) {
+        const FolderFunction function = m_FolderFunction != nullptr ? m_FolderFunction : g_DefaultFolder.load();
+        folder = function != nullptr ? function(m_FileName) : std::string();
+        readable = readText(folder + "/" + m_FileName, text);
+    } else {
+        text.assign(m_Text, ::strnlen(m_Text, m_TextSize));
+    }
+    std::string key = readable ? templateKey(m_DescName, text) : std::string();
+    if (!key.empty()) {
+        m_Template = takeSpare(key);
+        if (m_Template != nullptr) {
+            m_TemplateKey.swap(key);
+            return true;
+        }
+    }
     m_Template = new (std::nothrow) MMS::Field(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (m_Template == nullptr) {
         return false;
     }
     unsigned int rc = 0;
     if (m_FileName != nullptr) {
-        const FolderFunction function = m_FolderFunction != nullptr ? m_FolderFunction : g_DefaultFolder.load();
-        const std::string folder = function != nullptr ? function(m_FileName) : std::string();
         rc = MMS::XmlParser::Parse(m_Template, m_DescName, textSize(m_DescName), kTemplateRoot, sizeof(kTemplateRoot),
                                    folder.c_str(), static_cast<unsigned int>(folder.size()) + 1, m_FileName,
                                    textSize(m_FileName), MMS::BUILD_OPTION_FINISH);
@@ -114,6 +232,7 @@ bool FieldFactory::loadTemplate()
         jlib_cfg_dbgbrk(__FILE__, __LINE__);
         return false;
     }
+    m_TemplateKey.swap(key);
     return true;
 }
 

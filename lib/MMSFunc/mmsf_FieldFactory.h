@@ -2,7 +2,10 @@
 // template field's first root (shared node tree, tags and string pool) and
 // starts with a copy of its values. The template is an existing field
 // (template mode) or one loaded on first use from a descriptor file or text
-// (descriptor mode), kept while an instance lives.
+// (descriptor mode), kept while an instance lives. A descriptor-mode factory
+// reads its descriptor at every load, but a text that this process built
+// before is not parsed again: the built template is handed back to the
+// process when its factory lets it go, and taken again for the same text.
 #ifndef MMSFUNC_MMSF_FIELDFACTORY_H
 #define MMSFUNC_MMSF_FIELDFACTORY_H
 
@@ -52,6 +55,7 @@ private:
 
     bool isDescriptorMode() const { return m_FileName != nullptr || m_Text != nullptr; }
     bool loadTemplate();
+    // Hands a loaded template back to the process (none alive may use it).
     void dropTemplate();
 
     MMS::IField* m_Template;
@@ -61,6 +65,9 @@ private:
     const char* m_Text;
     unsigned int m_TextSize;
     unsigned int m_InstanceCount;
+    // The descriptor name and text the loaded template was built from; empty
+    // when it is not to be handed back.
+    std::string m_TemplateKey;
 };
 
 } // namespace MMSFUNC

@@ -7,6 +7,8 @@ namespace test_FileAccessor {
 
 using FILECACHE::FileAccessor;
 using mbdftest::TempDir;
+using mbdftest::makeBytes;
+using mbdftest::writeBytes;
 
 TEST(FileAccessor, FileNameCheck)
 {
@@ -143,6 +145,93 @@ TEST(FileAccessor, TimeStampRoundTrip)
     EXPECT_EQ(set.second, got.second);
     EXPECT_EQ(0x8000F000u, FileAccessor::dateTime(path.c_str(), 3, &got, false));
     EXPECT_EQ(0x8000F000u, FileAccessor::setDateTime(path.c_str(), 3, set));
+}
+
+namespace {
+
+// One step on an accessor and what it answered.
+struct Step {
+    enum Kind { READ, SEEK, TELL, WRITE } kind;
+    unsigned int originOrSize;
+    int offset;
+};
+
+std::vector<std::string> run(FileAccessor& file, const std::vector<Step>& steps)
+{
+    std::vector<std::string> answers;
+    for (const Step& step : steps) {
+        std::string answer;
+        switch (step.kind) {
+        case Step::READ: {
+            std::string buffer(step.originOrSize + 1, '\xEE');
+            unsigned int count = 77;
+            const unsigned int rc = file.read(&buffer[0], step.originOrSize, &count);
+            answer = "read " + std::to_string(rc) + " " + std::to_string(count) + " " + buffer;
+            break;
+        }
+        case Step::SEEK:
+            answer = "seek " + std::to_string(file.seek(step.originOrSize, step.offset));
+            break;
+        case Step::TELL:
+            answer = "tell " + std::to_string(file.tell());
+            break;
+        case Step::WRITE: {
+            unsigned int count = 77;
+            const unsigned int rc = file.write("xy", 2, &count);
+            answer = "write " + std::to_string(rc) + " " + std::to_string(count);
+            break;
+        }
+        }
+        answers.push_back(answer + " at " + std::to_string(file.tell()));
+    }
+    return answers;
+}
+
+} // namespace
+
+TEST(FileAccessor, AFileReadWholeAnswersAsTheFile)
+{
+    // The same steps on the file and on its loaded copy give the same
+    // answers, bytes and positions, for files of several sizes, also when
+    // the size given is wrong.
+    TempDir dir;
+    const std::vector<Step> steps = {
+        {Step::TELL, 0, 0},       {Step::READ, 0, 0},       {Step::READ, 5, 0},
+        {Step::SEEK, 0, 3},       {Step::READ, 100, 0},     {Step::READ, 1, 0},
+        {Step::SEEK, 2, -4},      {Step::READ, 2, 0},       {Step::SEEK, 1, -100000},
+        {Step::TELL, 0, 0},       {Step::SEEK, 0, 100000},  {Step::READ, 3, 0},
+        {Step::TELL, 0, 0},       {Step::SEEK, 1, -99990},  {Step::READ, 4096, 0},
+        {Step::SEEK, 0, 4095},    {Step::READ, 3, 0},       {Step::SEEK, 2, 0},
+        {Step::READ, 1, 0},       {Step::SEEK, 0, 0},       {Step::SEEK, 3, 0},
+        {Step::READ, 9000, 0},    {Step::READ, 9000, 0},
+    };
+    const struct {
+        size_t size;
+        unsigned int expected;
+    } files[] = {{0, 0}, {1, 1}, {7, 7}, {4096, 4096}, {4097, 4097}, {10000, 10000}, {10000, 0}, {10000, 64},
+                 {20, 5000}};
+    for (const auto& f : files) {
+        const std::string path = dir / ("f" + std::to_string(f.size) + ".bin");
+        writeBytes(path, makeBytes(f.size, static_cast<unsigned>(f.size), true));
+        FileAccessor plain;
+        FileAccessor whole;
+        ASSERT_EQ(0u, plain.open(path.c_str(), FileAccessor::OPEN_READONLY));
+        ASSERT_EQ(0u, whole.open(path.c_str(), FileAccessor::OPEN_READONLY));
+        ASSERT_EQ(0u, whole.seek(FileAccessor::ORIGIN_START, 2));
+        ASSERT_EQ(0u, whole.loadWhole(f.expected)) << f.size;
+        EXPECT_EQ(0x80000003u, whole.loadWhole(f.expected)) << "loaded once";
+        EXPECT_EQ(run(plain, steps), run(whole, steps)) << f.size << " " << f.expected;
+        // Read-only, as the stream it was read from.
+        EXPECT_EQ(run(plain, {{Step::WRITE, 0, 0}}), run(whole, {{Step::WRITE, 0, 0}}));
+        EXPECT_TRUE(whole.isOpened());
+        EXPECT_EQ(0u, whole.close());
+        EXPECT_FALSE(whole.isOpened());
+        EXPECT_EQ(0x80000003u, whole.close());
+        EXPECT_EQ(0x80000003u, whole.read(nullptr, 1, nullptr));
+        EXPECT_EQ(0u, plain.close());
+    }
+    FileAccessor closed;
+    EXPECT_EQ(0x80000003u, closed.loadWhole(0));
 }
 
 }  // namespace test_FileAccessor

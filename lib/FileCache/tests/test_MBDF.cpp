@@ -369,3 +369,77 @@ TEST(MBDF, WriteReplacesOnlyWhenComplete)
 }
 
 }  // namespace test_MBDF
+
+namespace test_MBDF {
+
+TEST(MBDF, BlocksReadWholeOrPieceByPieceAreTheSameBytes)
+{
+    // Containers of every mix of option and data sizes around the 4-byte
+    // alignment, registered and unknown tags: reading with the data (the
+    // file taken whole) and without them, each block then loaded from the
+    // file, gives the headers, options and data that were written.
+    TempDir dir;
+    const std::string path = dir / "layouts.zqs";
+    static MBDFBlockFactory<MBDFAbstractBlock> generic;
+    ASSERT_EQ(0u, MBDF::addFactory("#LAYOUT", &generic));
+    const unsigned int sizes[] = {0, 1, 2, 3, 4, 5, 7, 8, 4095, 4096, 4097, 70001};
+    for (unsigned int round = 0; round < 6; ++round) {
+        struct Written {
+            std::string tag;
+            std::string option;
+            std::string data;
+        };
+        std::vector<Written> written;
+        std::string image = topBlockImage("Scene", "ZQ", 7);
+        for (unsigned int i = 0; i < 7; ++i) {
+            const unsigned int o = sizes[(round * 5 + i * 3) % 12] % 300;
+            const unsigned int d = sizes[(round * 7 + i * 5) % 12];
+            Written w{i % 3 == 0 ? std::string("#LAYOUT") : "#U" + std::to_string(round) + "_" + std::to_string(i),
+                      makeBytes(o, round * 10 + i, true), makeBytes(d, round * 20 + i, true)};
+            image += genericBlock(w.tag, w.option, w.data);
+            written.push_back(w);
+        }
+        image += endBlockImage();
+        writeBytes(path, image);
+
+        for (bool cacheData : {true, false}) {
+            MBDF container;
+            ASSERT_EQ(0u, container.readFile(path.c_str(), cacheData, nullptr, nullptr, false)) << round;
+            ASSERT_EQ(written.size(), container.blockNum());
+            EXPECT_TRUE(container.isValid());
+            EXPECT_EQ(image.size(), container.size());
+            unsigned int i = 0;
+            for (MBDF::iterator it = container.begin(); it != container.end(); ++it, ++i) {
+                if (!cacheData) {
+                    ASSERT_EQ(0u, container.cacheBlock(it, nullptr));
+                }
+                const MBDFAbstractBlock& block = container.block(it);
+                const Written& w = written[i];
+                const std::string expected = genericBlock(w.tag, w.option, w.data);
+                EXPECT_EQ(expected.substr(0, 36),
+                          std::string(reinterpret_cast<const char*>(block.fixedHeader()), 36))
+                    << round << " " << i;
+                ASSERT_EQ(w.option.size(), block.optionSize());
+                ASSERT_EQ(w.data.size(), block.dataSize());
+                if (!w.option.empty()) {
+                    EXPECT_EQ(padded(w.option),
+                              std::string(reinterpret_cast<const char*>(block.option()), padded(w.option).size()));
+                }
+                if (!w.data.empty()) {
+                    ASSERT_NE(nullptr, block.data()) << round << " " << i;
+                    EXPECT_EQ(padded(w.data),
+                              std::string(reinterpret_cast<const char*>(block.data()), padded(w.data).size()))
+                        << round << " " << i << " " << cacheData;
+                }
+            }
+            // Written back, the same file.
+            const std::string copy = dir / "copy.zqs";
+            if (cacheData) {
+                ASSERT_EQ(0u, container.writeFile(copy.c_str(), nullptr, nullptr));
+                EXPECT_EQ(image, readBytes(copy)) << round;
+            }
+        }
+    }
+}
+
+} // namespace test_MBDF

@@ -208,3 +208,80 @@ TEST(FieldFactory, InstanceOutlivingATemplateModeFactoryStaysUsable)
     delete preview;
     delete live;
 }
+
+namespace {
+
+// The mix descriptor with another default for "Version".
+std::string mixDescriptorWithVersion(unsigned int version)
+{
+    std::string text = mixDescriptor();
+    const std::string from = "<default>7</default>";
+    const size_t at = text.find(from);
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), "<default>" + std::to_string(version) + "</default>");
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(FieldFactory, ATemplateBuiltBeforeGivesEveryLoadFreshValues)
+{
+    // Factories of one text one after another and side by side: each load
+    // starts from the descriptor's values, never from what an earlier
+    // instance, or one of another factory, was given.
+    const std::string text = mixDescriptorWithVersion(11);
+    FieldFactory first("SceneInfo", text.c_str(), 0u);
+    FieldFactory second("SceneInfo", text.c_str(), 0u);
+    for (int round = 0; round < 3; ++round) {
+        MMS::IField* a = first.createInstance("Root", nullptr, round % 2 == 0);
+        ASSERT_NE(a, nullptr) << round;
+        EXPECT_EQ(getInt(a, "Version"), 11) << round;
+        EXPECT_EQ(getInt(a, "Channel/Level", {2, 1}), -100) << round;
+        ASSERT_EQ(set(a, "Version", JVariant(50u + round)), 0x100u);
+        ASSERT_EQ(set(a, "Channel/Level", JVariant(-1 - round), {2, 1}), 0x100u);
+
+        MMS::IField* b = second.createInstance("Root", nullptr, true);
+        ASSERT_NE(b, nullptr) << round;
+        EXPECT_EQ(getInt(b, "Version"), 11) << round;
+        ASSERT_EQ(set(b, "Version", JVariant(90u)), 0x100u);
+        EXPECT_EQ(getInt(a, "Version"), 50 + round) << "values of its own";
+        EXPECT_EQ(second.copyDefPrm(b, nullptr, nullptr), 0u);
+        EXPECT_EQ(getInt(b, "Version"), 11) << round;
+        EXPECT_EQ(first.copyDefPrm(a, nullptr, nullptr), 0u);
+        EXPECT_EQ(getInt(a, "Channel/Level", {2, 1}), -100) << round;
+
+        EXPECT_EQ(first.destroyInstance(a), 0u);
+        EXPECT_EQ(first.copyDefPrm(b, nullptr, nullptr), 0x80000000u) << "forgotten with its last instance";
+        EXPECT_EQ(second.destroyInstance(b), 0u);
+    }
+}
+
+TEST(FieldFactory, EveryLoadReadsTheDescriptorFileAgain)
+{
+    // The file changes between loads: each load builds from what the file
+    // holds then, also when an earlier text comes back.
+    TempDir dir;
+    g_DescriptorFolder = dir.path();
+    const std::string path = dir.file("mms_Changing.xml");
+    FieldFactory factory("SceneInfo", "mms_Changing.xml", &descriptorFolder);
+    const struct {
+        unsigned int version;
+        bool writeMore;
+    } rounds[] = {{7, false}, {9, false}, {7, false}, {7, true}, {12, false}};
+    for (const auto& round : rounds) {
+        std::string text = mixDescriptorWithVersion(round.version);
+        if (round.writeMore) {
+            // A text longer than one read of the file.
+            text += std::string(9000, ' ');
+        }
+        ASSERT_TRUE(writeFile(path, text));
+        MMS::IField* instance = factory.createInstance("Root", nullptr, true);
+        ASSERT_NE(instance, nullptr) << round.version;
+        EXPECT_EQ(getInt(instance, "Version"), static_cast<int>(round.version));
+        ASSERT_EQ(set(instance, "Version", JVariant(99u)), 0x100u);
+        EXPECT_EQ(factory.destroyInstance(instance), 0u);
+    }
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    EXPECT_EQ(factory.createInstance("Root", nullptr, true), nullptr) << "a file gone is not loaded";
+}

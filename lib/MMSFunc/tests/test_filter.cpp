@@ -1,5 +1,6 @@
 #include "MMSFuncTestSupport.h"
 
+#include <functional>
 #include <memory>
 
 #include "MMS/Core/DataAccessor.h"
@@ -217,4 +218,57 @@ TEST_F(FilterTest, ImportLoadsAStoredImageOrFails)
     AbstractFilter cut;
     EXPECT_EQ(cut.import(stored.filter(), stored.filterSize() - 1), 0x80000000u);
     EXPECT_EQ(cut.filter(), nullptr);
+}
+
+TEST_F(FilterTest, ClearingAgainAfterEveryChangeClearsEverything)
+{
+    // A cleared filter is changed in each way there is, then cleared again:
+    // every time the image is the all-recalled one, also when it was cleared
+    // twice in a row before the change.
+    AbstractFilter reference;
+    ASSERT_EQ(reference.initialize(&collection, 0, false), 0u);
+    const std::vector<unsigned char> cleared = image(reference);
+    AbstractFilter other;
+    ASSERT_EQ(other.initialize(&collection, 0, false), 0u);
+    ASSERT_EQ(other.set(address(mix, "Channel", {1})), 0u);
+    AbstractFilter otherKeepsAll;
+    ASSERT_EQ(otherKeepsAll.initialize(&collection, 0, true), 0u);
+
+    const struct {
+        const char* what;
+        std::function<unsigned int(AbstractFilter&)> change;
+    } changes[] = {
+        {"setAll", [](AbstractFilter& f) { return f.setAll(); }},
+        {"set", [this](AbstractFilter& f) { return f.set(address(mix, "Channel", {2})); }},
+        {"setFlag", [this](AbstractFilter& f) { return f.setFlag(0, address(mix, "Master", {0}), true); }},
+        {"merge", [&other](AbstractFilter& f) { return f.merge(other); }},
+        {"copy", [&otherKeepsAll](AbstractFilter& f) { return f.copy(otherKeepsAll); }},
+        {"assign", [&other](AbstractFilter& f) {
+             f = other;
+             return 0u;
+         }},
+        {"import", [&other](AbstractFilter& f) { return f.import(other.filter(), other.filterSize()); }},
+    };
+    for (bool startKeepingAll : {false, true}) {
+        AbstractFilter filter;
+        ASSERT_EQ(filter.initialize(&collection, 0, startKeepingAll), 0u);
+        for (const auto& c : changes) {
+            ASSERT_EQ(filter.clearAll(), 0u) << c.what;
+            ASSERT_EQ(filter.clearAll(), 0u) << c.what;
+            EXPECT_EQ(image(filter), cleared) << c.what;
+            EXPECT_FALSE(filter.isUsed());
+            ASSERT_EQ(c.change(filter), 0u) << c.what;
+            EXPECT_NE(image(filter), cleared) << c.what << " changes the image";
+            ASSERT_EQ(filter.clearAll(), 0u) << c.what;
+            EXPECT_EQ(image(filter), cleared) << c.what << " then cleared";
+            EXPECT_FALSE(filter.isUsed()) << c.what;
+        }
+    }
+    // A change that fails leaves the image cleared.
+    AbstractFilter filter;
+    ASSERT_EQ(filter.initialize(&collection, 0, false), 0u);
+    ASSERT_EQ(filter.clearAll(), 0u);
+    EXPECT_NE(filter.import(otherKeepsAll.filter(), otherKeepsAll.filterSize() - 1), 0u);
+    ASSERT_EQ(filter.clearAll(), 0u);
+    EXPECT_EQ(image(filter), cleared);
 }
