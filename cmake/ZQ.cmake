@@ -165,7 +165,9 @@ function(zq_gtest_whole exe)
     return()
   endif()
   add_test(NAME ${exe}.whole COMMAND bash ${PROJECT_SOURCE_DIR}/tests/gtest_whole.sh $<TARGET_FILE:${exe}>)
-  set_tests_properties(${exe}.whole PROPERTIES LABELS whole ENVIRONMENT "${A_ENVIRONMENT}")
+  # A whole run is the program twice over, and four times when a failure is
+  # replayed: more than the time-out of one shard.
+  set_tests_properties(${exe}.whole PROPERTIES LABELS whole ENVIRONMENT "${A_ENVIRONMENT}" TIMEOUT 900)
   if(A_LOCKS)
     set_tests_properties(${exe}.whole PROPERTIES RESOURCE_LOCK "${A_LOCKS}")
   endif()
