@@ -169,6 +169,12 @@ public:
     static bool isSafeName(const std::string& name);
 
 private:
+    // One field of the state record, read or written under the lock.
+    template <typename T>
+    T read(T RecPlayCache::*field) const;
+    template <typename T, typename V>
+    uint32_t store(T RecPlayCache::*field, const V& value);
+
     std::string folderPath(const char* folder) const;
     DirectoryEntry* findDirEntry(const char* folder);
     const DirectoryEntry* findDirEntry(const char* folder) const;
