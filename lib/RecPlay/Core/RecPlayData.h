@@ -179,6 +179,8 @@ private:
     DirectoryEntry* findDirEntry(const char* folder);
     const DirectoryEntry* findDirEntry(const char* folder) const;
     FileInfo* findByShortName(DirectoryEntry& entry, const char* shortName);
+    // The file of this short name in the folder's entry, or null.
+    FileInfo* findFile(const char* shortName, const char* folder);
     static std::string joinPath(const std::string& folder, const std::string& name);
     void addSampleContent();
 

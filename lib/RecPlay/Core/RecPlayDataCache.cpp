@@ -80,8 +80,7 @@ std::string RecPlayData::joinPath(const std::string& folder, const std::string& 
 
 RecPlayData::DirectoryEntry* RecPlayData::findDirEntry(const char* folder)
 {
-    auto it = m_EntryMap.find(folderPath(folder));
-    return it != m_EntryMap.end() ? &it->second : nullptr;
+    return const_cast<DirectoryEntry*>(static_cast<const RecPlayData*>(this)->findDirEntry(folder));
 }
 
 const RecPlayData::DirectoryEntry* RecPlayData::findDirEntry(const char* folder) const
@@ -98,6 +97,12 @@ FileInfo* RecPlayData::findByShortName(DirectoryEntry& entry, const char* shortN
         }
     }
     return nullptr;
+}
+
+FileInfo* RecPlayData::findFile(const char* shortName, const char* folder)
+{
+    DirectoryEntry* entry = shortName != nullptr ? findDirEntry(folder) : nullptr;
+    return entry != nullptr ? findByShortName(*entry, shortName) : nullptr;
 }
 
 bool RecPlayData::isSearchEnd(const char* folder) const
@@ -263,8 +268,11 @@ uint32_t RecPlayData::removeFileInfo(const char* shortName, const char* folder, 
     if (entry == nullptr) {
         return kResultFail;
     }
-    auto it = std::find_if(entry->m_Files.begin(), entry->m_Files.end(),
-                           [shortName](const FileInfo& file) { return file.m_ShortName == shortName; });
+    const auto find = [shortName](DirectoryEntry& in) {
+        return std::find_if(in.m_Files.begin(), in.m_Files.end(),
+                            [shortName](const FileInfo& file) { return file.m_ShortName == shortName; });
+    };
+    auto it = find(*entry);
     if (it == entry->m_Files.end()) {
         return kResultFail;
     }
@@ -276,8 +284,7 @@ uint32_t RecPlayData::removeFileInfo(const char* shortName, const char* folder, 
         if (entry == nullptr) {
             return kResultOk;
         }
-        it = std::find_if(entry->m_Files.begin(), entry->m_Files.end(),
-                          [shortName](const FileInfo& file) { return file.m_ShortName == shortName; });
+        it = find(*entry);
         if (it == entry->m_Files.end()) {
             return kResultOk;
         }
@@ -342,12 +349,8 @@ uint32_t RecPlayData::setUserFlag(const char* shortName, unsigned int flag, cons
 uint32_t RecPlayData::setMp3Info(const char* shortName, unsigned int samplingRate, unsigned char bits,
                                  unsigned int playTime, const char* folder)
 {
-    if (shortName == nullptr) {
-        return kResultFail;
-    }
     RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    FileInfo* file = entry != nullptr ? findByShortName(*entry, shortName) : nullptr;
+    FileInfo* file = findFile(shortName, folder);
     if (file == nullptr) {
         return kResultFail;
     }
@@ -357,23 +360,17 @@ uint32_t RecPlayData::setMp3Info(const char* shortName, unsigned int samplingRat
     return kResultOk;
 }
 
+// A WAV file's details are those of an MP3 file and its channel count.
 uint32_t RecPlayData::setPcmInfo(const char* shortName, unsigned char channels, unsigned int samplingRate,
                                  unsigned char bits, unsigned int playTime, const char* folder)
 {
-    if (shortName == nullptr) {
-        return kResultFail;
-    }
     RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    FileInfo* file = entry != nullptr ? findByShortName(*entry, shortName) : nullptr;
+    FileInfo* file = findFile(shortName, folder);
     if (file == nullptr) {
         return kResultFail;
     }
     file->m_Channels = channels;
-    file->m_SamplingRate = samplingRate;
-    file->m_Bits = bits;
-    file->m_PlayTime = playTime;
-    return kResultOk;
+    return setMp3Info(shortName, samplingRate, bits, playTime, folder);
 }
 
 uint32_t RecPlayData::setCurrentDirectory(const char* name)

@@ -157,6 +157,46 @@ TEST(RecorderCache, UserFlagsFollowShortNames)
     EXPECT_EQ(0x80000000u, data.setUserFlag("X.WAV", 1, nullptr));
 }
 
+// Song details go to the file of the short name, in the named folder or
+// the current one; a name that is not there changes nothing.
+TEST(RecorderCache, SongDetailsByShortName)
+{
+    RecPlayData data(nullptr, RecPlayData::kNoLimit);
+    (void)data.addFileInfo(file(4, "a.wav", "A.WAV"), nullptr);
+    (void)data.addFileInfo(file(5, "b.mp3", "B.MP3"), "/sub");
+    struct Row {
+        bool pcm;
+        const char* shortName;
+        const char* folder;
+        uint32_t expected;
+    };
+    const Row rows[] = {
+        {true, "A.WAV", nullptr, 0},
+        {true, "B.MP3", nullptr, 0x80000000u},
+        {true, nullptr, nullptr, 0x80000000u},
+        {false, "B.MP3", "/sub", 0},
+        {false, "A.WAV", "/sub", 0x80000000u},
+        {false, nullptr, "/sub", 0x80000000u},
+        {true, "A.WAV", "/none", 0x80000000u},
+    };
+    for (const Row& row : rows) {
+        const uint32_t result = row.pcm ? data.setPcmInfo(row.shortName, 2, 48000, 24, 300, row.folder)
+                                        : data.setMp3Info(row.shortName, 44100, 16, 200, row.folder);
+        EXPECT_EQ(row.expected, result) << (row.shortName != nullptr ? row.shortName : "null");
+    }
+    FileInfo out;
+    ASSERT_EQ(0u, data.getFileInfo(out, "a.wav", nullptr));
+    EXPECT_EQ(2, out.m_Channels);
+    EXPECT_EQ(48000u, out.m_SamplingRate);
+    EXPECT_EQ(24, out.m_Bits);
+    EXPECT_EQ(300u, out.m_PlayTime);
+    ASSERT_EQ(0u, data.getFileInfo(out, "b.mp3", "/sub"));
+    EXPECT_EQ(0, out.m_Channels);
+    EXPECT_EQ(44100u, out.m_SamplingRate);
+    EXPECT_EQ(16, out.m_Bits);
+    EXPECT_EQ(200u, out.m_PlayTime);
+}
+
 TEST(RecorderCache, RemoveCountsAndDropsSubfolderListing)
 {
     RecPlayData data(nullptr, RecPlayData::kNoLimit);
