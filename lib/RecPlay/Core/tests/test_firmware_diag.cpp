@@ -218,6 +218,42 @@ TEST_F(RecorderDiagnosis, AccessoryTestEndsIdle)
     EXPECT_EQ(1u, port.written.size());
 }
 
+// During a diagnosis, as in normal operation, an acknowledged request waits
+// for its answer and a refusal counts only for the request that still
+// waits for its acknowledgement.
+TEST_F(RecorderDiagnosis, AcknowledgementAndRefusalOfADiagnosisRequest)
+{
+    bringUp();
+    ASSERT_EQ(0u, manager->requestDiag(DiagFramework::DiagAccessor::DIAG_START, 1, data, callbacks));
+    answer();
+    ASSERT_EQ(0u, manager->requestDiag(38, 2, data, callbacks));
+    ASSERT_EQ(0x40u, commandOf(port.written.back()));
+    struct Step {
+        Bytes frame;
+        uint32_t waitState;
+    };
+    Bytes words;
+    appendU32(words, 1);
+    appendU32(words, 2);
+    const Step steps[] = {
+        {ack(0x40), 2},
+        {nak(0x40), 2},
+        {response(0x40, 0, words), 0},
+        {nak(0x40), 0},
+    };
+    EXPECT_EQ(1u, manager->waitState());
+    for (const Step& step : steps) {
+        (void)receive(step.frame);
+        EXPECT_EQ(step.waitState, manager->waitState());
+    }
+    ASSERT_EQ(0u, manager->requestDiag(38, 3, data, callbacks));
+    EXPECT_FALSE(manager->canRequest());
+    ASSERT_EQ(0u, receive(nak(0x40)));
+    EXPECT_EQ(0u, manager->waitState());
+    EXPECT_TRUE(manager->canRequest());
+    EXPECT_EQ(RecPlayCommandManager::MNG_DIAG, manager->state());
+}
+
 TEST_F(RecorderDiagnosis, PortTestWaitsForTheMuteNotification)
 {
     bringUp();
