@@ -179,6 +179,12 @@ private:
     DirectoryEntry* findDirEntry(const char* folder);
     const DirectoryEntry* findDirEntry(const char* folder) const;
     FileInfo* findByShortName(DirectoryEntry& entry, const char* shortName);
+    // A folder's entry read or changed under the lock; `missing` or a
+    // failure when the folder has none.
+    template <typename Result, typename Read>
+    Result readEntry(const char* folder, Result missing, Read read) const;
+    template <typename Change>
+    uint32_t changeEntry(const char* folder, Change change);
     // The file of this short name in the folder's entry, or null.
     FileInfo* findFile(const char* shortName, const char* folder);
     static std::string joinPath(const std::string& folder, const std::string& name);

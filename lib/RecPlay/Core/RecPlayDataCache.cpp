@@ -105,25 +105,40 @@ FileInfo* RecPlayData::findFile(const char* shortName, const char* folder)
     return entry != nullptr ? findByShortName(*entry, shortName) : nullptr;
 }
 
-bool RecPlayData::isSearchEnd(const char* folder) const
+template <typename Result, typename Read>
+Result RecPlayData::readEntry(const char* folder, Result missing, Read read) const
 {
     RecPlayLock lock(m_pMutex);
     const DirectoryEntry* entry = findDirEntry(folder);
-    return entry != nullptr && entry->m_SearchEnd;
+    return entry != nullptr ? read(*entry) : missing;
+}
+
+template <typename Change>
+uint32_t RecPlayData::changeEntry(const char* folder, Change change)
+{
+    RecPlayLock lock(m_pMutex);
+    DirectoryEntry* entry = findDirEntry(folder);
+    if (entry == nullptr) {
+        return kResultFail;
+    }
+    change(*entry);
+    return kResultOk;
+}
+
+bool RecPlayData::isSearchEnd(const char* folder) const
+{
+    return readEntry(folder, false, [](const DirectoryEntry& entry) { return entry.m_SearchEnd; });
 }
 
 unsigned int RecPlayData::getSongFileNum(const char* folder) const
 {
-    RecPlayLock lock(m_pMutex);
-    const DirectoryEntry* entry = findDirEntry(folder);
-    return entry != nullptr ? entry->m_SongFileNum : 0u;
+    return readEntry(folder, 0u, [](const DirectoryEntry& entry) { return entry.m_SongFileNum; });
 }
 
 unsigned int RecPlayData::getFileInfoNum(const char* folder) const
 {
-    RecPlayLock lock(m_pMutex);
-    const DirectoryEntry* entry = findDirEntry(folder);
-    return entry != nullptr ? static_cast<unsigned int>(entry->m_Files.size()) : 0u;
+    return readEntry(folder, 0u,
+                     [](const DirectoryEntry& entry) { return static_cast<unsigned int>(entry.m_Files.size()); });
 }
 
 uint32_t RecPlayData::getFileInfo(FileInfo& out, unsigned int index, const char* folder) const
@@ -406,24 +421,12 @@ uint32_t RecPlayData::setCurrentDirectory(const char* name)
 
 uint32_t RecPlayData::setSearchEnd(const char* folder)
 {
-    RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
-        return kResultFail;
-    }
-    entry->m_SearchEnd = true;
-    return kResultOk;
+    return changeEntry(folder, [](DirectoryEntry& entry) { entry.m_SearchEnd = true; });
 }
 
 uint32_t RecPlayData::clearFileList(const char* folder)
 {
-    RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
-        return kResultFail;
-    }
-    (void)entry->clearFiles();
-    return kResultOk;
+    return changeEntry(folder, [](DirectoryEntry& entry) { (void)entry.clearFiles(); });
 }
 
 uint32_t RecPlayData::clearEntryMap()
