@@ -172,7 +172,17 @@ TEST_F(RecorderFirmware, LostBlockIsResentAfterTheGiveUp)
     EXPECT_EQ(payloadOf(port.written[sent - 1]), payloadOf(port.written.back()));
 }
 
-typedef ManagerFixture RecorderDiagnosis;
+class RecorderDiagnosis : public ManagerFixture {
+protected:
+    // The module is up and the diagnosis has begun; nothing is written yet.
+    void startDiagnosis()
+    {
+        bringUp();
+        ASSERT_EQ(0u, manager->requestDiag(DiagFramework::DiagAccessor::DIAG_START, 1, data, callbacks));
+        answer();
+        port.written.clear();
+    }
+};
 
 TEST_F(RecorderDiagnosis, StartOnlyFromNormalOperation)
 {
@@ -196,10 +206,7 @@ TEST_F(RecorderDiagnosis, StartOnlyFromNormalOperation)
 
 TEST_F(RecorderDiagnosis, AccessoryTestEndsIdle)
 {
-    bringUp();
-    ASSERT_EQ(0u, manager->requestDiag(DiagFramework::DiagAccessor::DIAG_START, 1, data, callbacks));
-    answer();
-    port.written.clear();
+    startDiagnosis();
     ASSERT_EQ(0u, manager->requestDiag(39, 2, data, callbacks));
     answer();
     answer();
@@ -223,9 +230,7 @@ TEST_F(RecorderDiagnosis, AccessoryTestEndsIdle)
 // waits for its acknowledgement.
 TEST_F(RecorderDiagnosis, AcknowledgementAndRefusalOfADiagnosisRequest)
 {
-    bringUp();
-    ASSERT_EQ(0u, manager->requestDiag(DiagFramework::DiagAccessor::DIAG_START, 1, data, callbacks));
-    answer();
+    startDiagnosis();
     ASSERT_EQ(0u, manager->requestDiag(38, 2, data, callbacks));
     ASSERT_EQ(0x40u, commandOf(port.written.back()));
     struct Step {
@@ -256,10 +261,7 @@ TEST_F(RecorderDiagnosis, AcknowledgementAndRefusalOfADiagnosisRequest)
 
 TEST_F(RecorderDiagnosis, PortTestWaitsForTheMuteNotification)
 {
-    bringUp();
-    ASSERT_EQ(0u, manager->requestDiag(DiagFramework::DiagAccessor::DIAG_START, 1, data, callbacks));
-    answer();
-    port.written.clear();
+    startDiagnosis();
     ASSERT_EQ(0u, manager->requestDiag(42, 2, data, callbacks));
     EXPECT_TRUE(port.written.empty());
     ASSERT_EQ(0u, receive(notify(0xD3, Bytes{1})));
