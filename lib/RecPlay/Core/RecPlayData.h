@@ -179,8 +179,8 @@ private:
     DirectoryEntry* findDirEntry(const char* folder);
     const DirectoryEntry* findDirEntry(const char* folder) const;
     FileInfo* findByShortName(DirectoryEntry& entry, const char* shortName);
-    // A folder's entry read or changed under the lock; `missing` or a
-    // failure when the folder has none.
+    // A folder's entry read or changed under the lock; `missing`, or a
+    // failure, when the folder has none.
     template <typename Result, typename Read>
     Result readEntry(const char* folder, Result missing, Read read) const;
     template <typename Change>

@@ -118,11 +118,7 @@ uint32_t RecPlayData::changeEntry(const char* folder, Change change)
 {
     RecPlayLock lock(m_pMutex);
     DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
-        return kResultFail;
-    }
-    change(*entry);
-    return kResultOk;
+    return entry != nullptr ? change(*entry) : kResultFail;
 }
 
 bool RecPlayData::isSearchEnd(const char* folder) const
@@ -319,27 +315,24 @@ uint32_t RecPlayData::renameFile(const char* oldName, const char* newName, const
     if (oldName == nullptr || newName == nullptr || newShortName == nullptr) {
         return kResultFail;
     }
-    RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
+    return changeEntry(folder, [&](DirectoryEntry& entry) {
+        for (FileInfo& file : entry.m_Files) {
+            if (file.m_Name != oldName) {
+                continue;
+            }
+            uint32_t flag = 0;
+            auto stored = entry.m_UserFlags.find(file.m_ShortName);
+            if (stored != entry.m_UserFlags.end()) {
+                flag = stored->second;
+                entry.m_UserFlags.erase(stored);
+            }
+            entry.m_UserFlags.emplace(newShortName, flag);
+            file.m_Name = newName;
+            file.m_ShortName = newShortName;
+            return kResultOk;
+        }
         return kResultFail;
-    }
-    for (FileInfo& file : entry->m_Files) {
-        if (file.m_Name != oldName) {
-            continue;
-        }
-        uint32_t flag = 0;
-        auto stored = entry->m_UserFlags.find(file.m_ShortName);
-        if (stored != entry->m_UserFlags.end()) {
-            flag = stored->second;
-            entry->m_UserFlags.erase(stored);
-        }
-        entry->m_UserFlags.emplace(newShortName, flag);
-        file.m_Name = newName;
-        file.m_ShortName = newShortName;
-        return kResultOk;
-    }
-    return kResultFail;
+    });
 }
 
 uint32_t RecPlayData::setUserFlag(const char* shortName, unsigned int flag, const char* folder)
@@ -347,18 +340,15 @@ uint32_t RecPlayData::setUserFlag(const char* shortName, unsigned int flag, cons
     if (shortName == nullptr) {
         return kResultFail;
     }
-    RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
-        return kResultFail;
-    }
-    FileInfo* file = findByShortName(*entry, shortName);
-    if (file == nullptr) {
-        return kResultFail;
-    }
-    file->m_UserFlag = flag;
-    entry->m_UserFlags[shortName] = flag;
-    return kResultOk;
+    return changeEntry(folder, [&](DirectoryEntry& entry) {
+        FileInfo* file = findByShortName(entry, shortName);
+        if (file == nullptr) {
+            return kResultFail;
+        }
+        file->m_UserFlag = flag;
+        entry.m_UserFlags[shortName] = flag;
+        return kResultOk;
+    });
 }
 
 uint32_t RecPlayData::setMp3Info(const char* shortName, unsigned int samplingRate, unsigned char bits,
@@ -421,12 +411,18 @@ uint32_t RecPlayData::setCurrentDirectory(const char* name)
 
 uint32_t RecPlayData::setSearchEnd(const char* folder)
 {
-    return changeEntry(folder, [](DirectoryEntry& entry) { entry.m_SearchEnd = true; });
+    return changeEntry(folder, [](DirectoryEntry& entry) {
+        entry.m_SearchEnd = true;
+        return kResultOk;
+    });
 }
 
 uint32_t RecPlayData::clearFileList(const char* folder)
 {
-    return changeEntry(folder, [](DirectoryEntry& entry) { (void)entry.clearFiles(); });
+    return changeEntry(folder, [](DirectoryEntry& entry) {
+        (void)entry.clearFiles();
+        return kResultOk;
+    });
 }
 
 uint32_t RecPlayData::clearEntryMap()
