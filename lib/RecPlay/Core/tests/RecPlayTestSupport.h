@@ -135,6 +135,20 @@ inline Bytes shortName(const char* name)
     return field;
 }
 
+// What the recorder data holds of the last measurement.
+struct Measurement {
+    unsigned char target = 0;
+    unsigned char count = 0;
+    unsigned int results[4] = {};
+};
+template <typename Data>
+Measurement measurementOf(const Data& data)
+{
+    Measurement m;
+    (void)data.getMeasureResult(&m.target, &m.count, m.results);
+    return m;
+}
+
 // The 1 ms count the code under test reads, stepped by the test; the real
 // clock comes back when the object goes.
 class SteppedClock {

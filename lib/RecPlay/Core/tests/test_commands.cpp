@@ -343,13 +343,10 @@ TEST_F(RecorderCommands, ModeAnswersAndDebugCounts)
         RecPlayTest::appendU32(answer, 10 + i);
     }
     ASSERT_EQ(0u, decode(0x7F, 0, answer, type));
-    unsigned char target = 0;
-    unsigned char count = 0;
-    unsigned int results[4] = {};
-    (void)data.getMeasureResult(&target, &count, results);
-    EXPECT_EQ(3, target);
-    EXPECT_EQ(4, count);
-    EXPECT_EQ(13u, results[3]);
+    const RecPlayTest::Measurement measured = RecPlayTest::measurementOf(data);
+    EXPECT_EQ(3, measured.target);
+    EXPECT_EQ(4, measured.count);
+    EXPECT_EQ(13u, measured.results[3]);
 }
 
 // Answers and notifications whose decoders share their readers: each row

@@ -1,5 +1,6 @@
 #include "RecPlay/Core/RecPlayData.h"
 #include "RecPlay/Core/RecPlayMutex.h"
+#include "RecPlayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -89,13 +90,10 @@ TEST(RecorderData, MobileDeviceQueueAndMeasurements)
     ASSERT_EQ(0u, data.setMeasureResult(7, 4, four));
     const unsigned int five[5] = {9, 9, 9, 9, 9};
     EXPECT_EQ(0x80000000u, data.setMeasureResult(8, 5, five));
-    unsigned char target = 0;
-    unsigned char count = 0;
-    unsigned int results[4] = {};
-    (void)data.getMeasureResult(&target, &count, results);
-    EXPECT_EQ(7, target);
-    EXPECT_EQ(4, count);
-    EXPECT_EQ(4u, results[3]);
+    const RecPlayTest::Measurement measured = RecPlayTest::measurementOf(data);
+    EXPECT_EQ(7, measured.target);
+    EXPECT_EQ(4, measured.count);
+    EXPECT_EQ(4u, measured.results[3]);
 }
 
 TEST(RecorderData, StorageGoneClearsEverything)
