@@ -412,16 +412,9 @@ TEST_F(RecorderCommands, SharedAnswerReaders)
         EXPECT_EQ(row.type, type) << std::hex << int(row.id);
     }
 
-    FileInfo info;
-    ASSERT_EQ(0u, data.getFileInfo(info, "take.wav", nullptr));
-    EXPECT_EQ(2, info.m_Channels);
-    EXPECT_EQ(48000u, info.m_SamplingRate);
-    EXPECT_EQ(24, info.m_Bits);
-    EXPECT_EQ(300u, info.m_PlayTime);
-    ASSERT_EQ(0u, data.getFileInfo(info, "take.mp3", nullptr));
-    EXPECT_EQ(44100u, info.m_SamplingRate);
-    EXPECT_EQ(16, info.m_Bits);
-    EXPECT_EQ(200u, info.m_PlayTime);
+    using RecPlayTest::SongDetails;
+    EXPECT_EQ((SongDetails{2, 48000, 24, 300}), RecPlayTest::songDetailsOf(data, "take.wav", nullptr));
+    EXPECT_EQ((SongDetails{0, 44100, 16, 200}), RecPlayTest::songDetailsOf(data, "take.mp3", nullptr));
     EXPECT_EQ(RECPLAY_MODE_IOS, data.getMode());
     EXPECT_EQ(3u, data.getiOsConnect());
     MfiVersion mfi = {{0, 0, 0, 0}};

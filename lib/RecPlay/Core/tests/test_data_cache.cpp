@@ -182,17 +182,9 @@ TEST(RecorderCache, SongDetailsByShortName)
                                         : data.setMp3Info(row.shortName, 44100, 16, 200, row.folder);
         EXPECT_EQ(row.expected, result) << (row.shortName != nullptr ? row.shortName : "null");
     }
-    FileInfo out;
-    ASSERT_EQ(0u, data.getFileInfo(out, "a.wav", nullptr));
-    EXPECT_EQ(2, out.m_Channels);
-    EXPECT_EQ(48000u, out.m_SamplingRate);
-    EXPECT_EQ(24, out.m_Bits);
-    EXPECT_EQ(300u, out.m_PlayTime);
-    ASSERT_EQ(0u, data.getFileInfo(out, "b.mp3", "/sub"));
-    EXPECT_EQ(0, out.m_Channels);
-    EXPECT_EQ(44100u, out.m_SamplingRate);
-    EXPECT_EQ(16, out.m_Bits);
-    EXPECT_EQ(200u, out.m_PlayTime);
+    using RecPlayTest::SongDetails;
+    EXPECT_EQ((SongDetails{2, 48000, 24, 300}), RecPlayTest::songDetailsOf(data, "a.wav", nullptr));
+    EXPECT_EQ((SongDetails{0, 44100, 16, 200}), RecPlayTest::songDetailsOf(data, "b.mp3", "/sub"));
 }
 
 TEST(RecorderCache, RemoveCountsAndDropsSubfolderListing)
