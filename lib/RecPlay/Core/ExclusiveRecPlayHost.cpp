@@ -4,8 +4,16 @@
 #include "RecPlay/Core/RecPlayMutex.h"
 
 #include <new>
+#include <utility>
 
 namespace RecPlay {
+
+template <typename... Params, typename... Args>
+uint32_t ExclusiveRecPlayHost::locked(uint32_t (RecPlayHost::*operation)(Params...), Args&&... args)
+{
+    RecPlayLock lock(m_pMutex);
+    return (m_Host.*operation)(std::forward<Args>(args)...);
+}
 
 ExclusiveRecPlayHost::ExclusiveRecPlayHost() : m_pOwnData(nullptr), m_pMutex(nullptr) {}
 
@@ -50,288 +58,238 @@ uint64_t ExclusiveRecPlayHost::droppedBytes() const
 
 IRecPlayData* ExclusiveRecPlayHost::getRecPlayData() const
 {
-    IRecPlayData* data = nullptr;
-    {
-        RecPlayLock lock(m_pMutex);
-        data = m_Host.getRecPlayData();
-    }
-    return data;
+    RecPlayLock lock(m_pMutex);
+    return m_Host.getRecPlayData();
 }
 
 uint32_t ExclusiveRecPlayHost::registCallback(IRecPlayCallback& callback)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.registCallback(callback);
+    return locked(&RecPlayHost::registCallback, callback);
 }
 
 uint32_t ExclusiveRecPlayHost::unregistCallback(IRecPlayCallback& callback)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.unregistCallback(callback);
+    return locked(&RecPlayHost::unregistCallback, callback);
 }
 
 uint32_t ExclusiveRecPlayHost::requestSetUsbStrageVolumeName(const char* label)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestSetUsbStrageVolumeName(label);
+    return locked(&RecPlayHost::requestSetUsbStrageVolumeName, label);
 }
 
 uint32_t ExclusiveRecPlayHost::requestFormatUsbStrage(const char* label)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestFormatUsbStrage(label);
+    return locked(&RecPlayHost::requestFormatUsbStrage, label);
 }
 
 uint32_t ExclusiveRecPlayHost::requestRenameFile(const char* oldName, const char* newName)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestRenameFile(oldName, newName);
+    return locked(&RecPlayHost::requestRenameFile, oldName, newName);
 }
 
 uint32_t ExclusiveRecPlayHost::requestDeleteFile(const char* name)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestDeleteFile(name);
+    return locked(&RecPlayHost::requestDeleteFile, name);
 }
 
 uint32_t ExclusiveRecPlayHost::requestMakeDirectory(const char* name, const TimeInfo& time)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestMakeDirectory(name, time);
+    return locked(&RecPlayHost::requestMakeDirectory, name, time);
 }
 
 uint32_t ExclusiveRecPlayHost::requestDeleteDirectory(const char* name)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestDeleteDirectory(name);
+    return locked(&RecPlayHost::requestDeleteDirectory, name);
 }
 
 uint32_t ExclusiveRecPlayHost::requestRenameDirectory(const char* oldName, const char* newName)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestRenameDirectory(oldName, newName);
+    return locked(&RecPlayHost::requestRenameDirectory, oldName, newName);
 }
 
 uint32_t ExclusiveRecPlayHost::requestChangeCurrentDirectory(const char* name)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestChangeCurrentDirectory(name);
+    return locked(&RecPlayHost::requestChangeCurrentDirectory, name);
 }
 
 uint32_t ExclusiveRecPlayHost::requestSaveFile(const char* name)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestSaveFile(name);
+    return locked(&RecPlayHost::requestSaveFile, name);
 }
 
 uint32_t ExclusiveRecPlayHost::requestSetPcmOptionMetaData(const char* name, const char* text1, const char* text2)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestSetPcmOptionMetaData(name, text1, text2);
+    return locked(&RecPlayHost::requestSetPcmOptionMetaData, name, text1, text2);
 }
 
 uint32_t ExclusiveRecPlayHost::requestSetMp3OptionMetaData(const char* name, const char* text1, const char* text2)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestSetMp3OptionMetaData(name, text1, text2);
+    return locked(&RecPlayHost::requestSetMp3OptionMetaData, name, text1, text2);
 }
 
 uint32_t ExclusiveRecPlayHost::requestPlay(const char* name, bool start)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestPlay(name, start);
+    return locked(&RecPlayHost::requestPlay, name, start);
 }
 
 uint32_t ExclusiveRecPlayHost::requestPause()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestPause();
+    return locked(&RecPlayHost::requestPause);
 }
 
 uint32_t ExclusiveRecPlayHost::requestStop()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestStop();
+    return locked(&RecPlayHost::requestStop);
 }
 
 uint32_t ExclusiveRecPlayHost::requestChangePosition(unsigned int position)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestChangePosition(position);
+    return locked(&RecPlayHost::requestChangePosition, position);
 }
 
 uint32_t ExclusiveRecPlayHost::requestRecPcm(const char* name, const PcmMetaData& pcm, const PcmOptMetaData& opt, const TimeInfo& time)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestRecPcm(name, pcm, opt, time);
+    return locked(&RecPlayHost::requestRecPcm, name, pcm, opt, time);
 }
 
 uint32_t ExclusiveRecPlayHost::requestRecMp3(const char* name, const Mp3MetaData& mp3, const PcmOptMetaData& opt, const TimeInfo& time)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestRecMp3(name, mp3, opt, time);
+    return locked(&RecPlayHost::requestRecMp3, name, mp3, opt, time);
 }
 
 uint32_t ExclusiveRecPlayHost::requestFirmwareUpdate(unsigned char kind, unsigned int size)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestFirmwareUpdate(kind, size);
+    return locked(&RecPlayHost::requestFirmwareUpdate, kind, size);
 }
 
 uint32_t ExclusiveRecPlayHost::requestChangeMode(unsigned char mode)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestChangeMode(mode);
+    return locked(&RecPlayHost::requestChangeMode, mode);
 }
 
 uint32_t ExclusiveRecPlayHost::requestSendToiOS(const unsigned char* data, unsigned int length)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestSendToiOS(data, length);
+    return locked(&RecPlayHost::requestSendToiOS, data, length);
 }
 
 uint32_t ExclusiveRecPlayHost::requestSetVBUS(bool on)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestSetVBUS(on);
+    return locked(&RecPlayHost::requestSetVBUS, on);
 }
 
 uint32_t ExclusiveRecPlayHost::requestDebugGetOverrunStats()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestDebugGetOverrunStats();
+    return locked(&RecPlayHost::requestDebugGetOverrunStats);
 }
 
 uint32_t ExclusiveRecPlayHost::requestDebugGetUnderrunStats()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestDebugGetUnderrunStats();
+    return locked(&RecPlayHost::requestDebugGetUnderrunStats);
 }
 
 uint32_t ExclusiveRecPlayHost::requestDebugStartMeasure(unsigned char target)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestDebugStartMeasure(target);
+    return locked(&RecPlayHost::requestDebugStartMeasure, target);
 }
 
 uint32_t ExclusiveRecPlayHost::requestDebugStopMeasure(unsigned char target)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestDebugStopMeasure(target);
+    return locked(&RecPlayHost::requestDebugStopMeasure, target);
 }
 
 uint32_t ExclusiveRecPlayHost::setUserFlag(const char* name, unsigned int flag)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.setUserFlag(name, flag);
+    return locked(&RecPlayHost::setUserFlag, name, flag);
 }
 
 uint32_t ExclusiveRecPlayHost::clearFailureFlag(unsigned int bits)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.clearFailureFlag(bits);
+    return locked(&RecPlayHost::clearFailureFlag, bits);
 }
 
 uint32_t ExclusiveRecPlayHost::run()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.run();
+    return locked(&RecPlayHost::run);
 }
 
 uint32_t ExclusiveRecPlayHost::onTimer()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.onTimer();
+    return locked(&RecPlayHost::onTimer);
 }
 
 uint32_t ExclusiveRecPlayHost::onRunModeChange(unsigned int runMode)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.onRunModeChange(runMode);
+    return locked(&RecPlayHost::onRunModeChange, runMode);
 }
 
 uint32_t ExclusiveRecPlayHost::requestDiag(int id, unsigned int sequenceNo)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestDiag(id, sequenceNo);
+    return locked(&RecPlayHost::requestDiag, id, sequenceNo);
 }
 
 uint32_t ExclusiveRecPlayHost::replyDiag(int id, unsigned int sequenceNo, DiagFramework::DiagResult result)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.replyDiag(id, sequenceNo, result);
+    return locked(&RecPlayHost::replyDiag, id, sequenceNo, result);
 }
 
 uint32_t ExclusiveRecPlayHost::requestResumeUsbOverCurrent()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestResumeUsbOverCurrent();
+    return locked(&RecPlayHost::requestResumeUsbOverCurrent);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetUsbStrageVolumeName()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetUsbStrageVolumeName();
+    return locked(&RecPlayHost::requestGetUsbStrageVolumeName);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetUsbStrageInfo()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetUsbStrageInfo();
+    return locked(&RecPlayHost::requestGetUsbStrageInfo);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetFileList()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetFileList();
+    return locked(&RecPlayHost::requestGetFileList);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetCurrentDirectory()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetCurrentDirectory();
+    return locked(&RecPlayHost::requestGetCurrentDirectory);
 }
 
 uint32_t ExclusiveRecPlayHost::requestLoadFile(const char* name)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestLoadFile(name);
+    return locked(&RecPlayHost::requestLoadFile, name);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetPcmMetaData(const char* name)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetPcmMetaData(name);
+    return locked(&RecPlayHost::requestGetPcmMetaData, name);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetMp3MetaData(const char* name)
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetMp3MetaData(name);
+    return locked(&RecPlayHost::requestGetMp3MetaData, name);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetFirmwareVersion()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetFirmwareVersion();
+    return locked(&RecPlayHost::requestGetFirmwareVersion);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetMaxPacketLen()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetMaxPacketLen();
+    return locked(&RecPlayHost::requestGetMaxPacketLen);
 }
 
 uint32_t ExclusiveRecPlayHost::requestGetMfiVersion()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.requestGetMfiVersion();
+    return locked(&RecPlayHost::requestGetMfiVersion);
 }
 
 uint32_t ExclusiveRecPlayHost::detachPort()
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Host.detachPort();
+    return locked(&RecPlayHost::detachPort);
 }
 
 }  // namespace RecPlay

@@ -69,6 +69,10 @@ public:
     uint32_t detachPort();
 
 private:
+    // One operation of the wrapped host under the lock.
+    template <typename... Params, typename... Args>
+    uint32_t locked(uint32_t (RecPlayHost::*operation)(Params...), Args&&... args);
+
     RecPlayHost m_Host;
     RecPlayData* m_pOwnData;
     RecPlayMutex* m_pMutex;

@@ -138,6 +138,42 @@ void RecPlayCommandManager::endWait()
     m_TimeoutRunning = false;
 }
 
+void RecPlayCommandManager::awaitResponse()
+{
+    if (m_WaitState == 1) {
+        m_WaitState = 2;
+    }
+}
+
+bool RecPlayCommandManager::requestRefused()
+{
+    if (m_WaitState != 1) {
+        return false;
+    }
+    m_WaitState = 0;
+    return true;
+}
+
+IRecPlayCommand* RecPlayCommandManager::inFlightCommand() const
+{
+    return m_InFlightId >= 0 ? m_CmdHolder.get(static_cast<unsigned char>(m_InFlightId)) : nullptr;
+}
+
+void RecPlayCommandManager::queryModuleState()
+{
+    (void)requestBackground(0x05, std::vector<DataElem>(), nullptr);
+    (void)requestBackground(0x06, std::vector<DataElem>(), nullptr);
+    (void)requestBackground(0x56, std::vector<DataElem>(), nullptr);
+}
+
+void RecPlayCommandManager::readStorage(RecPlayData& data)
+{
+    (void)data.setWaitStorageFlag(true);
+    (void)data.setUsbStorageAccess(true);
+    (void)requestBackground(0x04, std::vector<DataElem>(), nullptr);
+    (void)requestBackground(0x10, std::vector<DataElem>(), nullptr);
+}
+
 uint32_t RecPlayCommandManager::onTimer(RecPlayData* data, const std::vector<IRecPlayCallback*>* callbacks)
 {
     if (!m_BgQueue.empty() && canRequest()) {
@@ -155,15 +191,12 @@ uint32_t RecPlayCommandManager::onTimer(RecPlayData* data, const std::vector<IRe
     }
     if (m_TimeoutRunning && now() - m_SendTime > kResponseTimeoutMs) {
         const bool wasUnanswered = m_WaitState != 0;
-        const int id = m_InFlightId;
         endWait();
-        if (id >= 0) {
-            if (IRecPlayCommand* command = m_CmdHolder.get(static_cast<unsigned char>(id))) {
-                if (wasUnanswered) {
-                    command->onRequestDropped();
-                } else {
-                    command->setAwaiting(false);
-                }
+        if (IRecPlayCommand* command = inFlightCommand()) {
+            if (wasUnanswered) {
+                command->onRequestDropped();
+            } else {
+                command->setAwaiting(false);
             }
         }
         if (m_MngState == MNG_FIRM_UPDATE && wasUnanswered) {
@@ -255,12 +288,9 @@ uint32_t RecPlayCommandManager::onReceiveMain(RecPlayData& data, std::vector<REC
         }
         return kResultOk;
     case RPP_TYPE_NAK:
-        if (m_WaitState == 1) {
-            m_WaitState = 0;
-            if (m_InFlightId >= 0) {
-                if (IRecPlayCommand* command = m_CmdHolder.get(static_cast<unsigned char>(m_InFlightId))) {
-                    command->onRequestDropped();
-                }
+        if (requestRefused()) {
+            if (IRecPlayCommand* command = inFlightCommand()) {
+                command->onRequestDropped();
             }
             // The client that waits for an answer hears that none comes.
             addType(types, TYPE_COMMAND_FAILED);
@@ -298,10 +328,7 @@ uint32_t RecPlayCommandManager::onReceiveMain(RecPlayData& data, std::vector<REC
             }
         } else if (id == 0x56) {
             if (data.getMode() == RECPLAY_MODE_USB && !data.isWaitStorageInfo()) {
-                (void)data.setWaitStorageFlag(true);
-                (void)data.setUsbStorageAccess(true);
-                (void)requestBackground(0x04, std::vector<DataElem>(), nullptr);
-                (void)requestBackground(0x10, std::vector<DataElem>(), nullptr);
+                readStorage(data);
             }
         }
         break;
@@ -311,10 +338,7 @@ uint32_t RecPlayCommandManager::onReceiveMain(RecPlayData& data, std::vector<REC
         if (result == kResultOk) {
             if (id == 0x81) {
                 if (data.getUsbStorageConnectState() != STORAGE_NONE) {
-                    (void)data.setWaitStorageFlag(true);
-                    (void)data.setUsbStorageAccess(true);
-                    (void)requestBackground(0x04, std::vector<DataElem>(), nullptr);
-                    (void)requestBackground(0x10, std::vector<DataElem>(), nullptr);
+                    readStorage(data);
                 }
             } else if (id == 0xB0) {
                 std::string name;

@@ -116,6 +116,16 @@ private:
 
     static uint32_t now();
     void endWait();
+    // The module took the request; its answer follows.
+    void awaitResponse();
+    // True when the refusal is of the request that awaits its acknowledgement.
+    bool requestRefused();
+    IRecPlayCommand* inFlightCommand() const;
+    // Storage and mobile-device connection and mode, asked in the background.
+    void queryModuleState();
+    // The storage's information and the current folder's listing are read anew.
+    void readStorage(RecPlayData& data);
+    void startPortTest();
     void releaseEntry(CmdInfo& entry);
     void enterMain(RecPlayData& data);
     void updateCheck(RecPlayData& data);

@@ -45,6 +45,13 @@ uint32_t RecPlayCommandManager::replyDiagResult(int id, unsigned int sequenceNo,
     return DiagFramework::DiagAccessor::replyDiagResult(id, sequenceNo, result, nullptr);
 }
 
+void RecPlayCommandManager::startPortTest()
+{
+    (void)requestByte(kIdMuteMFI, 1, true);
+    (void)requestByte(kIdIrqMFI, 0, true);
+    m_DiagInfo.m_PortTest = true;
+}
+
 void RecPlayCommandManager::enterMain(RecPlayData& data)
 {
     (void)data;
@@ -60,9 +67,7 @@ uint32_t RecPlayCommandManager::onReceiveWaitSub(RecPlayData& data, std::vector<
     }
     uint32_t result = kResultOk;
     if (header.type == RPP_TYPE_ACK) {
-        if (m_WaitState == 1) {
-            m_WaitState = 2;
-        }
+        awaitResponse();
     } else if (header.type == RPP_TYPE_NOTIFY && header.command == kIdStartNotify) {
         if (length == 0) {
             return kResultFail;
@@ -99,9 +104,7 @@ uint32_t RecPlayCommandManager::onReceiveWaitSub(RecPlayData& data, std::vector<
         } else {
             (void)m_Message.onUpdateChecked(false, 0);
         }
-        (void)requestBackground(0x05, std::vector<DataElem>(), nullptr);
-        (void)requestBackground(0x06, std::vector<DataElem>(), nullptr);
-        (void)requestBackground(0x56, std::vector<DataElem>(), nullptr);
+        queryModuleState();
     }
     return result;
 }
@@ -233,9 +236,7 @@ uint32_t RecPlayCommandManager::retryFirmBlock(RecPlayData* data)
     m_UpdateFailed = true;
     m_MngState = MNG_MAIN;
     (void)m_Message.onUpdateFinished(false);
-    (void)requestBackground(0x05, std::vector<DataElem>(), nullptr);
-    (void)requestBackground(0x06, std::vector<DataElem>(), nullptr);
-    (void)requestBackground(0x56, std::vector<DataElem>(), nullptr);
+    queryModuleState();
     (void)data;
     return kResultFail;
 }
@@ -249,13 +250,10 @@ uint32_t RecPlayCommandManager::onReceiveFirmUpdate(RecPlayData& data, std::vect
     }
     switch (header.type) {
     case RPP_TYPE_ACK:
-        if (m_WaitState == 1) {
-            m_WaitState = 2;
-        }
+        awaitResponse();
         break;
     case RPP_TYPE_NAK:
-        if (m_WaitState == 1) {
-            m_WaitState = 0;
+        if (requestRefused()) {
             (void)retryFirmBlock(&data);
         }
         break;
@@ -318,9 +316,7 @@ uint32_t RecPlayCommandManager::requestDiag(int id, unsigned int sequenceNo, Rec
         break;
     case DIAG_PIC_PORT:
         if (m_DiagInfo.m_Mute) {
-            (void)requestByte(kIdMuteMFI, 1, true);
-            (void)requestByte(kIdIrqMFI, 0, true);
-            m_DiagInfo.m_PortTest = true;
+            startPortTest();
         }
         break;
     case DIAG_PIC_UVLO:
@@ -380,16 +376,11 @@ uint32_t RecPlayCommandManager::onReceiveDiag(RecPlayData& data, std::vector<REC
     const unsigned int sequenceNo = m_DiagInfo.m_SequenceNo;
     switch (header.type) {
     case RPP_TYPE_ACK:
-        if (m_WaitState == 1) {
-            m_WaitState = 2;
-        }
+        awaitResponse();
         break;
     case RPP_TYPE_NAK:
-        if (m_WaitState == 1) {
-            m_WaitState = 0;
-            if (id != 0) {
-                (void)replyDiagResult(id, sequenceNo, DiagFramework::DIAG_FAIL);
-            }
+        if (requestRefused() && id != 0) {
+            (void)replyDiagResult(id, sequenceNo, DiagFramework::DIAG_FAIL);
         }
         break;
     case RPP_TYPE_RESPONSE: {
@@ -435,9 +426,7 @@ uint32_t RecPlayCommandManager::onReceiveDiag(RecPlayData& data, std::vector<REC
             if (header.command == 0xD3) {
                 m_DiagInfo.m_Mute = true;
                 if (id == DIAG_PIC_PORT && !m_DiagInfo.m_PortTest) {
-                    (void)requestByte(kIdMuteMFI, 1, true);
-                    (void)requestByte(kIdIrqMFI, 0, true);
-                    m_DiagInfo.m_PortTest = true;
+                    startPortTest();
                 }
             } else if (header.command == 0xD4 && id == DIAG_PIC_UVLO && payload[0] != 0) {
                 (void)replyDiagResult(id, sequenceNo, DiagFramework::DIAG_PASS);

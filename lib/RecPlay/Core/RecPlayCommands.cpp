@@ -40,91 +40,187 @@ bool readNumber(const DataElem& elem, unsigned int width, uint32_t& value)
     }
 }
 
-// A text of at most `width` bytes into a zero-filled field of `width` bytes.
-uint32_t encodeFixedText(unsigned char*& cursor, uint32_t& remaining, unsigned int& written, const DataElem& elem,
-                         unsigned int width, std::string* kept)
-{
-    if (elem.size > width || (elem.size > 0 && elem.data == nullptr)) {
-        return kResultFail;
+// Writes the fields of a request payload in order, adding their bytes to the
+// caller's count; the result gathers the failure of any field.
+class PayloadWriter {
+public:
+    PayloadWriter(unsigned char* buffer, unsigned int capacity, unsigned int& written)
+        : m_Cursor(buffer), m_Remaining(capacity), m_Written(written)
+    {
     }
-    unsigned char field[kShortNameSize + 1] = {};
-    if (elem.size > 0) {
-        std::memcpy(field, elem.data, elem.size);
-    }
-    if (kept != nullptr) {
-        kept->assign(reinterpret_cast<const char*>(field));
-    }
-    uint32_t w = written;
-    const uint32_t result = rpp_EncodeData(&cursor, &remaining, &w, field, width);
-    written = w;
-    return result;
-}
 
-// The count, then n big-endian units of the name's UTF-16 form, n being its
-// UTF-8 length. A count that does not fit its width fails the payload.
-uint32_t encodeCountedName(unsigned char*& cursor, uint32_t& remaining, unsigned int& written, const char* text,
-                           uint32_t length, bool wideCount)
-{
-    if (text == nullptr && length > 0) {
-        return kResultFail;
+    PayloadWriter& u8(uint8_t value)
+    {
+        return put([&](uint32_t* count) { return rpp_EncodeDataU8(&m_Cursor, &m_Remaining, count, value); });
     }
-    if ((!wideCount && length > 0xFF) || length > 0xFFFF || length * 2 > remaining) {
-        return kResultFail;
+    PayloadWriter& u16(uint16_t value)
+    {
+        return put([&](uint32_t* count) { return rpp_EncodeDataU16(&m_Cursor, &m_Remaining, count, value); });
     }
-    uint32_t w = written;
-    uint32_t result = wideCount ? rpp_EncodeDataU16(&cursor, &remaining, &w, static_cast<uint16_t>(length))
-                                : rpp_EncodeDataU8(&cursor, &remaining, &w, static_cast<uint8_t>(length));
-    if (length > 0) {
+    PayloadWriter& u32(uint32_t value)
+    {
+        return put([&](uint32_t* count) { return rpp_EncodeDataU32(&m_Cursor, &m_Remaining, count, value); });
+    }
+    PayloadWriter& bytes(const unsigned char* data, uint32_t size)
+    {
+        return put([&](uint32_t* count) { return rpp_EncodeData(&m_Cursor, &m_Remaining, count, data, size); });
+    }
+
+    // A text of at most `width` bytes into a zero-filled field of `width` bytes.
+    PayloadWriter& fixedText(const DataElem& elem, unsigned int width, std::string* kept)
+    {
+        if (elem.size > width || (elem.size > 0 && elem.data == nullptr)) {
+            return fail();
+        }
+        unsigned char field[kShortNameSize + 1] = {};
+        if (elem.size > 0) {
+            std::memcpy(field, elem.data, elem.size);
+        }
+        if (kept != nullptr) {
+            kept->assign(reinterpret_cast<const char*>(field));
+        }
+        return bytes(field, width);
+    }
+
+    // The count, then n big-endian units of the name's UTF-16 form, n being
+    // its UTF-8 length. A count that does not fit its width fails the payload.
+    PayloadWriter& countedName(const char* text, uint32_t length, bool wideCount)
+    {
+        if (text == nullptr && length > 0) {
+            return fail();
+        }
+        if ((!wideCount && length > 0xFF) || length > 0xFFFF || length * 2 > m_Remaining) {
+            return fail();
+        }
+        if (wideCount) {
+            (void)u16(static_cast<uint16_t>(length));
+        } else {
+            (void)u8(static_cast<uint8_t>(length));
+        }
+        if (length == 0) {
+            return *this;
+        }
         std::string copy(text, length);
         const uint32_t capacity = (length + 1) * 2;
         unsigned char* units = new (std::nothrow) unsigned char[capacity];
         if (units == nullptr) {
-            return kResultFail;
+            return fail();
         }
         std::memset(units, 0, capacity);
         if (RecPlayStringConverter::utf8to16(units, capacity, copy.c_str(), length) != kResultOk) {
             delete[] units;
-            return kResultFail;
+            return fail();
         }
         for (uint32_t i = 0; i < length; ++i) {
-            const uint16_t unit = static_cast<uint16_t>(units[2 * i] | (units[2 * i + 1] << 8));
-            result |= rpp_EncodeDataU16(&cursor, &remaining, &w, unit);
+            (void)u16(static_cast<uint16_t>(units[2 * i] | (units[2 * i + 1] << 8)));
         }
         delete[] units;
+        return *this;
     }
-    written = w;
-    return result;
-}
 
-uint32_t encodeTime(unsigned char*& cursor, uint32_t& remaining, unsigned int& written, const DataElem& elem,
-                    TimeInfo* kept)
+    PayloadWriter& time(const DataElem& elem, TimeInfo* kept)
+    {
+        if (elem.data == nullptr || elem.size != sizeof(TimeInfo)) {
+            return fail();
+        }
+        TimeInfo time;
+        std::memcpy(&time, elem.data, sizeof(time));
+        if (kept != nullptr) {
+            *kept = time;
+        }
+        return u16(time.year).u8(time.month).u8(time.day).u8(time.hour).u8(time.minute).u8(time.second);
+    }
+
+    PayloadWriter& fail()
+    {
+        m_Result |= kResultFail;
+        return *this;
+    }
+    bool ok() const { return m_Result == kResultOk; }
+    uint32_t result() const { return m_Result; }
+
+private:
+    template <typename Encode>
+    PayloadWriter& put(Encode encode)
+    {
+        uint32_t count = m_Written;
+        m_Result |= encode(&count);
+        m_Written = count;
+        return *this;
+    }
+
+    unsigned char* m_Cursor;
+    uint32_t m_Remaining;
+    unsigned int& m_Written;
+    uint32_t m_Result = kResultOk;
+};
+
+// Reads the fields of an answer in order; ok() tells whether every one of
+// them was there.
+class PayloadReader {
+public:
+    PayloadReader(const unsigned char* payload, unsigned int length) : m_Cursor(payload), m_Remaining(length) {}
+
+    PayloadReader& u8(uint8_t& value) { return check(rpp_DecodeDataU8(&value, &m_Cursor, &m_Remaining)); }
+    PayloadReader& u16(uint16_t& value) { return check(rpp_DecodeDataU16(&value, &m_Cursor, &m_Remaining)); }
+    PayloadReader& u32(uint32_t& value) { return check(rpp_DecodeDataU32(&value, &m_Cursor, &m_Remaining)); }
+    PayloadReader& bytes(unsigned char* out, uint32_t count)
+    {
+        return check(rpp_DecodeData(out, count, &m_Cursor, &m_Remaining));
+    }
+
+    // A 12-byte name field read as a zero-terminated text.
+    PayloadReader& shortName(std::string& out)
+    {
+        unsigned char field[kShortNameSize + 1] = {};
+        (void)bytes(field, kShortNameSize);
+        out.assign(reinterpret_cast<const char*>(field));
+        return *this;
+    }
+
+    PayloadReader& time(TimeInfo& out)
+    {
+        return u16(out.year).u8(out.month).u8(out.day).u8(out.hour).u8(out.minute).u8(out.second);
+    }
+
+    // `units` little-endian UTF-16 units as UTF-8; none leaves the text as it is.
+    PayloadReader& utf16(std::string& out, uint8_t units)
+    {
+        if (!m_Ok || units == 0) {
+            return *this;
+        }
+        if (m_Remaining < 2u * units || RecPlayStringConverter::utf16to8(out, m_Cursor, units, UTF16_LE) != kResultOk) {
+            m_Ok = false;
+            return *this;
+        }
+        m_Cursor += 2u * units;
+        m_Remaining -= 2u * units;
+        return *this;
+    }
+
+    bool ok() const { return m_Ok; }
+    const unsigned char* cursor() const { return m_Cursor; }
+    uint32_t remaining() const { return m_Remaining; }
+
+private:
+    PayloadReader& check(uint32_t result)
+    {
+        m_Ok = m_Ok && result == kResultOk;
+        return *this;
+    }
+
+    const unsigned char* m_Cursor;
+    uint32_t m_Remaining;
+    bool m_Ok = true;
+};
+
+uint32_t encodeName(unsigned char* buffer, unsigned int capacity, unsigned int& written,
+                    const std::vector<DataElem>& params, unsigned int width, std::string* kept)
 {
-    if (elem.data == nullptr || elem.size != sizeof(TimeInfo)) {
+    if (buffer == nullptr || params.empty() || capacity < width) {
         return kResultFail;
     }
-    TimeInfo time;
-    std::memcpy(&time, elem.data, sizeof(time));
-    if (kept != nullptr) {
-        *kept = time;
-    }
-    uint32_t w = written;
-    uint32_t result = rpp_EncodeDataU16(&cursor, &remaining, &w, time.year);
-    result |= rpp_EncodeDataU8(&cursor, &remaining, &w, time.month);
-    result |= rpp_EncodeDataU8(&cursor, &remaining, &w, time.day);
-    result |= rpp_EncodeDataU8(&cursor, &remaining, &w, time.hour);
-    result |= rpp_EncodeDataU8(&cursor, &remaining, &w, time.minute);
-    result |= rpp_EncodeDataU8(&cursor, &remaining, &w, time.second);
-    written = w;
-    return result;
-}
-
-// A 12-byte name field read as a zero-terminated text.
-uint32_t decodeShortName(std::string& out, const unsigned char*& cursor, uint32_t& remaining)
-{
-    unsigned char field[kShortNameSize + 1] = {};
-    const uint32_t result = rpp_DecodeData(field, kShortNameSize, &cursor, &remaining);
-    out.assign(reinterpret_cast<const char*>(field));
-    return result;
+    return PayloadWriter(buffer, capacity, written).fixedText(params[0], width, kept).result();
 }
 
 uint32_t encodeOneByte(unsigned char* buffer, unsigned int capacity, unsigned int& written,
@@ -134,12 +230,85 @@ uint32_t encodeOneByte(unsigned char* buffer, unsigned int capacity, unsigned in
     if (buffer == nullptr || params.empty() || !readNumber(params[0], 1, value)) {
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t w = written;
-    const uint32_t result = rpp_EncodeDataU8(&cursor, &remaining, &w, static_cast<uint8_t>(value));
-    written = w;
-    return result;
+    return PayloadWriter(buffer, capacity, written).u8(static_cast<uint8_t>(value)).result();
+}
+
+// An answer with a failure code fails its command; the client hears of it.
+bool refused(RECPLAY_CALLBACK_TYPE& callback, unsigned char result)
+{
+    callback = TYPE_COMMAND_FAILED;
+    return result != 0;
+}
+
+// Answers that carry nothing but their result code.
+uint32_t acknowledge(RECPLAY_CALLBACK_TYPE& callback, unsigned char result, RECPLAY_CALLBACK_TYPE onSuccess)
+{
+    if (refused(callback, result)) {
+        return kResultFail;
+    }
+    callback = onSuccess;
+    return kResultOk;
+}
+
+// The one byte of a successful answer.
+bool answerByte(RECPLAY_CALLBACK_TYPE& callback, unsigned char result, const unsigned char* payload,
+                unsigned int length, uint8_t& value)
+{
+    return !refused(callback, result) && PayloadReader(payload, length).u8(value).ok();
+}
+
+// The module's mode, asked for or announced; clients hear only of a change.
+uint32_t applyMode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, uint8_t wire)
+{
+    callback = TYPE_NONE;
+    const RECPLAY_MODE mode = RecPlayCommandSetMode::fromWire(wire);
+    if (mode != data.getMode()) {
+        (void)data.setMode(mode);
+        callback = TYPE_CHANGE_RECPLAY_MODE;
+    }
+    return kResultOk;
+}
+
+// The cache entry of a folder that the current one holds.
+uint32_t addSubfolder(RecPlayData& data, const std::string& name)
+{
+    std::string path = data.getCurrentDirectory();
+    if (path.empty()) {
+        return kResultFail;
+    }
+    if (path.back() != '/') {
+        path += "/";
+    }
+    return data.addDirEntry(path + name);
+}
+
+// The details of a WAV file (with its channel count) or of an MP3 file.
+uint32_t decodeSongInfo(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
+                        const unsigned char* payload, unsigned int length, bool withChannels)
+{
+    if (refused(callback, result)) {
+        return kResultFail;
+    }
+    std::string name;
+    uint8_t channels = 0;
+    uint32_t rate = 0;
+    uint8_t bits = 0;
+    uint16_t playTime = 0;
+    PayloadReader in(payload, length);
+    (void)in.shortName(name);
+    if (withChannels) {
+        (void)in.u8(channels);
+    }
+    if (!in.u32(rate).u8(bits).u16(playTime).ok()) {
+        return kResultFail;
+    }
+    if (withChannels) {
+        (void)data.setPcmInfo(name.c_str(), channels, rate, bits, playTime, nullptr);
+    } else {
+        (void)data.setMp3Info(name.c_str(), rate, bits, playTime, nullptr);
+    }
+    callback = TYPE_UPDATE_DIR_ENTRY;
+    return kResultOk;
 }
 
 }  // namespace
@@ -159,12 +328,7 @@ uint32_t IRecPlayCommand::decode(RECPLAY_CALLBACK_TYPE&, RecPlayData&, unsigned 
 uint32_t RecPlayCommandKeepLabel::encodeFixed(unsigned char* buffer, unsigned int capacity, unsigned int& written,
                                               const std::vector<DataElem>& params, unsigned int width)
 {
-    if (buffer == nullptr || params.empty() || capacity < width) {
-        return kResultFail;
-    }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    return encodeFixedText(cursor, remaining, written, params[0], width, &m_Kept);
+    return encodeName(buffer, capacity, written, params, width, &m_Kept);
 }
 
 // ---- 0x01 and 0x03: volume label -------------------------------------------
@@ -197,14 +361,11 @@ uint32_t RecPlayCommandGetVolumeName::decode(RECPLAY_CALLBACK_TYPE& callback, Re
         callback = TYPE_NONE;
         return kResultFail;
     }
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     unsigned char label[kLabelSize + 1] = {};
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (rpp_DecodeData(label, kLabelSize, &cursor, &remaining) != kResultOk ||
+    if (!PayloadReader(payload, length).bytes(label, kLabelSize).ok() ||
         data.setVolumeName(reinterpret_cast<const char*>(label)) != kResultOk) {
         return kResultFail;
     }
@@ -223,8 +384,7 @@ uint32_t RecPlayCommandGetStorageInfo::decode(RECPLAY_CALLBACK_TYPE& callback, R
         callback = TYPE_NONE;
         return kResultFail;
     }
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     unsigned char format[9] = {};
@@ -232,14 +392,7 @@ uint32_t RecPlayCommandGetStorageInfo::decode(RECPLAY_CALLBACK_TYPE& callback, R
     uint32_t total = 0;
     uint32_t unit = 0;
     uint8_t flags = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    uint32_t r = rpp_DecodeData(format, 8, &cursor, &remaining);
-    r |= rpp_DecodeDataU32(&used, &cursor, &remaining);
-    r |= rpp_DecodeDataU32(&total, &cursor, &remaining);
-    r |= rpp_DecodeDataU32(&unit, &cursor, &remaining);
-    r |= rpp_DecodeDataU8(&flags, &cursor, &remaining);
-    if (r != kResultOk) {
+    if (!PayloadReader(payload, length).bytes(format, 8).u32(used).u32(total).u32(unit).u8(flags).ok()) {
         return kResultFail;
     }
     if ((flags & 0x01) == 0) {
@@ -276,11 +429,8 @@ uint32_t RecPlayCommandGetStorageConnect::decode(RECPLAY_CALLBACK_TYPE& callback
                                                  unsigned char result, const unsigned char* payload,
                                                  unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
     uint8_t wire = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (result != 0 || rpp_DecodeDataU8(&wire, &cursor, &remaining) != kResultOk) {
+    if (!answerByte(callback, result, payload, length, wire)) {
         return kResultFail;
     }
     callback = TYPE_NONE;
@@ -307,11 +457,8 @@ uint32_t RecPlayCommandGetStorageConnect::decode(RECPLAY_CALLBACK_TYPE& callback
 uint32_t RecPlayCommandGetiOSConnect::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data,
                                              unsigned char result, const unsigned char* payload, unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
     uint8_t wire = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (result != 0 || rpp_DecodeDataU8(&wire, &cursor, &remaining) != kResultOk) {
+    if (!answerByte(callback, result, payload, length, wire)) {
         return kResultFail;
     }
     const IOS_CONNECT state = (wire >= 1 && wire <= 5) ? wire : 0u;
@@ -380,10 +527,9 @@ uint32_t RecPlayCommandGetFileList::decode(RECPLAY_CALLBACK_TYPE& callback, RecP
     }
     (void)data.setUsbStorageAccess(true);
     FileInfo info;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
+    PayloadReader in(payload, length);
     uint8_t wireType = 0;
-    if (rpp_DecodeDataU8(&wireType, &cursor, &remaining) != kResultOk) {
+    if (!in.u8(wireType).ok()) {
         return kResultFail;
     }
     toFileType(wireType, info);
@@ -392,30 +538,13 @@ uint32_t RecPlayCommandGetFileList::decode(RECPLAY_CALLBACK_TYPE& callback, RecP
         return kResultOk;
     }
     uint8_t units = 0;
-    if (rpp_DecodeDataU8(&units, &cursor, &remaining) != kResultOk) {
-        return kResultFail;
-    }
-    if (units > 0) {
-        if (remaining < 2u * units ||
-            RecPlayStringConverter::utf16to8(info.m_Name, cursor, units, UTF16_LE) != kResultOk) {
-            return kResultFail;
-        }
-        cursor += 2u * units;
-        remaining -= 2u * units;
-    }
-    if (decodeShortName(info.m_ShortName, cursor, remaining) != kResultOk) {
+    if (!in.u8(units).ok() || !in.utf16(info.m_Name, units).shortName(info.m_ShortName).ok()) {
         return kResultFail;
     }
     if (info.m_Name.empty()) {
         info.m_Name = info.m_ShortName;
     }
-    uint32_t r = rpp_DecodeDataU16(&info.m_Time.year, &cursor, &remaining);
-    r |= rpp_DecodeDataU8(&info.m_Time.month, &cursor, &remaining);
-    r |= rpp_DecodeDataU8(&info.m_Time.day, &cursor, &remaining);
-    r |= rpp_DecodeDataU8(&info.m_Time.hour, &cursor, &remaining);
-    r |= rpp_DecodeDataU8(&info.m_Time.minute, &cursor, &remaining);
-    r |= rpp_DecodeDataU8(&info.m_Time.second, &cursor, &remaining);
-    if (r != kResultOk) {
+    if (!in.time(info.m_Time).ok()) {
         return kResultFail;
     }
     if (info.isSongFile()) {
@@ -423,8 +552,7 @@ uint32_t RecPlayCommandGetFileList::decode(RECPLAY_CALLBACK_TYPE& callback, RecP
         for (int i = 0; i < 2; ++i) {
             uint8_t size = 0;
             uint8_t code = 0;
-            if ((rpp_DecodeDataU8(&size, &cursor, &remaining) | rpp_DecodeDataU8(&code, &cursor, &remaining)) !=
-                kResultOk) {
+            if (!in.u8(size).u8(code).ok()) {
                 return kResultFail;
             }
             if (size == 0) {
@@ -434,19 +562,13 @@ uint32_t RecPlayCommandGetFileList::decode(RECPLAY_CALLBACK_TYPE& callback, RecP
                 continue;
             }
             unsigned char text[256 + 1] = {};
-            if (rpp_DecodeData(text, size, &cursor, &remaining) != kResultOk ||
-                toUTF8(*texts[i], text, size, code) != kResultOk) {
+            if (!in.bytes(text, size).ok() || toUTF8(*texts[i], text, size, code) != kResultOk) {
                 return kResultFail;
             }
         }
         uint16_t playTime = 0;
         uint8_t bitRate = 0;
-        r = rpp_DecodeDataU16(&playTime, &cursor, &remaining);
-        r |= rpp_DecodeDataU8(&info.m_Channels, &cursor, &remaining);
-        r |= rpp_DecodeDataU32(&info.m_SamplingRate, &cursor, &remaining);
-        r |= rpp_DecodeDataU8(&info.m_Bits, &cursor, &remaining);
-        r |= rpp_DecodeDataU8(&bitRate, &cursor, &remaining);
-        if (r != kResultOk) {
+        if (!in.u16(playTime).u8(info.m_Channels).u32(info.m_SamplingRate).u8(info.m_Bits).u8(bitRate).ok()) {
             return kResultFail;
         }
         info.m_PlayTime = playTime;
@@ -466,17 +588,8 @@ uint32_t RecPlayCommandGetFileList::decode(RECPLAY_CALLBACK_TYPE& callback, RecP
         return kResultOk;
     }
     callback = TYPE_READING_DIR_ENTRY;
-    if (info.m_Type == 2) {
-        std::string path = data.getCurrentDirectory();
-        if (path.empty()) {
-            return kResultFail;
-        }
-        if (path.back() != '/') {
-            path += "/";
-        }
-        if (data.addDirEntry(path + info.m_Name) != kResultOk) {
-            return kResultFail;
-        }
+    if (info.m_Type == 2 && addSubfolder(data, info.m_Name) != kResultOk) {
+        return kResultFail;
     }
     return kResultOk;
 }
@@ -491,13 +604,11 @@ uint32_t RecPlayCommandRenameFile::encode(unsigned char* buffer, unsigned int ca
     }
     m_OldName.assign(reinterpret_cast<const char*>(params[0].data), params[0].size);
     m_NewName.assign(reinterpret_cast<const char*>(params[1].data), params[1].size);
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t result = encodeCountedName(cursor, remaining, written, m_OldName.c_str(), params[0].size, m_WideCount);
-    if (result == kResultOk) {
-        result |= encodeCountedName(cursor, remaining, written, m_NewName.c_str(), params[1].size, m_WideCount);
+    PayloadWriter out(buffer, capacity, written);
+    if (out.countedName(m_OldName.c_str(), params[0].size, m_WideCount).ok()) {
+        (void)out.countedName(m_NewName.c_str(), params[1].size, m_WideCount);
     }
-    return result;
+    return out.result();
 }
 
 uint32_t RecPlayCommandRenameFile::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
@@ -512,10 +623,9 @@ uint32_t RecPlayCommandRenameFile::decode(RECPLAY_CALLBACK_TYPE& callback, RecPl
         return kResultFail;
     }
     std::string shortName;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (decodeShortName(shortName, cursor, remaining) != kResultOk || !RecPlayData::isSafeName(shortName) ||
-        !RecPlayData::isSafeName(newName) || data.renameFile(oldName.c_str(), newName.c_str(), shortName.c_str(), nullptr) != kResultOk) {
+    if (!PayloadReader(payload, length).shortName(shortName).ok() || !RecPlayData::isSafeName(shortName) ||
+        !RecPlayData::isSafeName(newName) ||
+        data.renameFile(oldName.c_str(), newName.c_str(), shortName.c_str(), nullptr) != kResultOk) {
         return kResultFail;
     }
     callback = TYPE_UPDATE_DIR_ENTRY;
@@ -533,8 +643,7 @@ uint32_t RecPlayCommandDeleteFile::encode(unsigned char* buffer, unsigned int ca
 uint32_t RecPlayCommandDeleteFile::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                           const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     const std::string name = m_Kept;
@@ -552,26 +661,21 @@ uint32_t RecPlayCommandMakeDir::encode(unsigned char* buffer, unsigned int capac
         return kResultFail;
     }
     m_Name.assign(reinterpret_cast<const char*>(params[0].data), params[0].size);
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t result = encodeCountedName(cursor, remaining, written, m_Name.c_str(), params[0].size, true);
-    if (result == kResultOk) {
-        result |= encodeTime(cursor, remaining, written, params[1], &m_Time);
+    PayloadWriter out(buffer, capacity, written);
+    if (out.countedName(m_Name.c_str(), params[0].size, true).ok()) {
+        (void)out.time(params[1], &m_Time);
     }
-    return result;
+    return out.result();
 }
 
 uint32_t RecPlayCommandMakeDir::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                        const unsigned char* payload, unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     FileInfo info;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (decodeShortName(info.m_ShortName, cursor, remaining) != kResultOk) {
+    if (!PayloadReader(payload, length).shortName(info.m_ShortName).ok()) {
         return kResultFail;
     }
     if (!RecPlayData::isSafeName(m_Name) || !RecPlayData::isSafeName(info.m_ShortName)) {
@@ -580,17 +684,7 @@ uint32_t RecPlayCommandMakeDir::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayD
     info.m_Type = 2;
     info.m_Name = m_Name;
     info.m_Time = m_Time;
-    if (data.addFileInfo(info, nullptr) != kResultOk) {
-        return kResultFail;
-    }
-    std::string path = data.getCurrentDirectory();
-    if (path.empty()) {
-        return kResultFail;
-    }
-    if (path.back() != '/') {
-        path += "/";
-    }
-    if (data.addDirEntry(path + m_Name) != kResultOk) {
+    if (data.addFileInfo(info, nullptr) != kResultOk || addSubfolder(data, m_Name) != kResultOk) {
         return kResultFail;
     }
     m_Name.clear();
@@ -610,8 +704,7 @@ uint32_t RecPlayCommandSetCurrentDir::encode(unsigned char* buffer, unsigned int
 uint32_t RecPlayCommandSetCurrentDir::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data,
                                              unsigned char result, const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     const std::string name = m_Kept;
@@ -628,64 +721,19 @@ uint32_t RecPlayCommandSetCurrentDir::decode(RECPLAY_CALLBACK_TYPE& callback, Re
 uint32_t RecPlayCommandGetPcmInfo::encode(unsigned char* buffer, unsigned int capacity, unsigned int& written,
                                           const std::vector<DataElem>& params)
 {
-    if (buffer == nullptr || params.empty() || capacity < kShortNameSize) {
-        return kResultFail;
-    }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    return encodeFixedText(cursor, remaining, written, params[0], kShortNameSize, nullptr);
+    return encodeName(buffer, capacity, written, params, kShortNameSize, nullptr);
 }
 
 uint32_t RecPlayCommandGetPcmInfo::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                           const unsigned char* payload, unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
-        return kResultFail;
-    }
-    std::string name;
-    uint8_t channels = 0;
-    uint32_t rate = 0;
-    uint8_t bits = 0;
-    uint16_t playTime = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    uint32_t r = decodeShortName(name, cursor, remaining);
-    r |= rpp_DecodeDataU8(&channels, &cursor, &remaining);
-    r |= rpp_DecodeDataU32(&rate, &cursor, &remaining);
-    r |= rpp_DecodeDataU8(&bits, &cursor, &remaining);
-    r |= rpp_DecodeDataU16(&playTime, &cursor, &remaining);
-    if (r != kResultOk) {
-        return kResultFail;
-    }
-    (void)data.setPcmInfo(name.c_str(), channels, rate, bits, playTime, nullptr);
-    callback = TYPE_UPDATE_DIR_ENTRY;
-    return kResultOk;
+    return decodeSongInfo(callback, data, result, payload, length, true);
 }
 
 uint32_t RecPlayCommandGetMp3Info::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                           const unsigned char* payload, unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
-        return kResultFail;
-    }
-    std::string name;
-    uint32_t rate = 0;
-    uint8_t bits = 0;
-    uint16_t playTime = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    uint32_t r = decodeShortName(name, cursor, remaining);
-    r |= rpp_DecodeDataU32(&rate, &cursor, &remaining);
-    r |= rpp_DecodeDataU8(&bits, &cursor, &remaining);
-    r |= rpp_DecodeDataU16(&playTime, &cursor, &remaining);
-    if (r != kResultOk) {
-        return kResultFail;
-    }
-    (void)data.setMp3Info(name.c_str(), rate, bits, playTime, nullptr);
-    callback = TYPE_UPDATE_DIR_ENTRY;
-    return kResultOk;
+    return decodeSongInfo(callback, data, result, payload, length, false);
 }
 
 // ---- 0x30 to 0x34: transport --------------------------------------------------------
@@ -697,12 +745,10 @@ uint32_t RecPlayCommandPlay::encode(unsigned char* buffer, unsigned int capacity
     if (buffer == nullptr || capacity < kShortNameSize || params.size() < 2 || !readNumber(params[1], 1, flag)) {
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t result = encodeFixedText(cursor, remaining, written, params[0], kShortNameSize, &m_Name);
-    uint32_t w = written;
-    result |= rpp_EncodeDataU8(&cursor, &remaining, &w, static_cast<uint8_t>(flag));
-    written = w;
+    const uint32_t result = PayloadWriter(buffer, capacity, written)
+                                .fixedText(params[0], kShortNameSize, &m_Name)
+                                .u8(static_cast<uint8_t>(flag))
+                                .result();
     m_Start = flag != 0;
     return result;
 }
@@ -710,8 +756,7 @@ uint32_t RecPlayCommandPlay::encode(unsigned char* buffer, unsigned int capacity
 uint32_t RecPlayCommandPlay::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                     const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     callback = TYPE_NONE;
@@ -739,8 +784,7 @@ uint32_t RecPlayCommandPlay::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData
 uint32_t RecPlayCommandPause::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                      const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     callback = TYPE_NONE;
@@ -788,8 +832,7 @@ uint32_t RecPlayCommandStop::adjustPosition(RecPlayData& data)
 uint32_t RecPlayCommandStop::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                     const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     callback = TYPE_NONE;
@@ -817,23 +860,13 @@ uint32_t RecPlayCommandSetPlayPosition::encode(unsigned char* buffer, unsigned i
     if (buffer == nullptr || params.empty() || !readNumber(params[0], 2, position)) {
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t w = written;
-    const uint32_t result = rpp_EncodeDataU16(&cursor, &remaining, &w, static_cast<uint16_t>(position));
-    written = w;
-    return result;
+    return PayloadWriter(buffer, capacity, written).u16(static_cast<uint16_t>(position)).result();
 }
 
 uint32_t RecPlayCommandSetPlayPosition::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData&, unsigned char result,
                                                const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
-        return kResultFail;
-    }
-    callback = TYPE_UPDATE_DIR_ENTRY;
-    return kResultOk;
+    return acknowledge(callback, result, TYPE_UPDATE_DIR_ENTRY);
 }
 
 uint32_t RecPlayCommandRecPCM::encode(unsigned char* buffer, unsigned int capacity, unsigned int& written,
@@ -862,39 +895,27 @@ uint32_t RecPlayCommandRecPCM::encode(unsigned char* buffer, unsigned int capaci
     if (params[0].size > 0xFF || !pcmOk || !optOk || !timeOk) {
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t w = written;
-    uint32_t result = rpp_EncodeDataU8(&cursor, &remaining, &w, static_cast<uint8_t>(params[0].size));
+    PayloadWriter out(buffer, capacity, written);
+    (void)out.u8(static_cast<uint8_t>(params[0].size));
     if (params[0].size > 0) {
-        result |= rpp_EncodeData(&cursor, &remaining, &w, params[0].data, params[0].size);
+        (void)out.bytes(params[0].data, params[0].size);
     }
-    result |= rpp_EncodeDataU8(&cursor, &remaining, &w, pcm.channels);
-    result |= rpp_EncodeDataU32(&cursor, &remaining, &w, pcm.samplingRate);
-    result |= rpp_EncodeDataU8(&cursor, &remaining, &w, pcm.bits);
-    result |= rpp_EncodeDataU16(&cursor, &remaining, &w, pcm.playTime);
-    written = w;
-    if (result != kResultOk) {
+    if (!out.u8(pcm.channels).u32(pcm.samplingRate).u8(pcm.bits).u16(pcm.playTime).ok()) {
         return kResultFail;
     }
+    // The second text goes first on the wire.
     const PcmOptMetaData* opt = reinterpret_cast<const PcmOptMetaData*>(params[2].data);
-    result |= encodeCountedName(cursor, remaining, written, opt->text2.c_str(),
-                                static_cast<uint32_t>(opt->text2.size()), false);
-    if (result == kResultOk) {
-        result |= encodeCountedName(cursor, remaining, written, opt->text1.c_str(),
-                                    static_cast<uint32_t>(opt->text1.size()), false);
+    if (out.countedName(opt->text2.c_str(), static_cast<uint32_t>(opt->text2.size()), false).ok() &&
+        out.countedName(opt->text1.c_str(), static_cast<uint32_t>(opt->text1.size()), false).ok()) {
+        (void)out.time(params[3], nullptr);
     }
-    if (result == kResultOk) {
-        result |= encodeTime(cursor, remaining, written, params[3], nullptr);
-    }
-    return result;
+    return out.result();
 }
 
 uint32_t RecPlayCommandRecPCM::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                       const unsigned char* payload, unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     callback = TYPE_NONE;
@@ -905,9 +926,7 @@ uint32_t RecPlayCommandRecPCM::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayDa
     (void)data.setSongPosition(0);
     (void)data.setMaxSongPosition(0);
     std::string name;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (decodeShortName(name, cursor, remaining) != kResultOk) {
+    if (!PayloadReader(payload, length).shortName(name).ok()) {
         return kResultFail;
     }
     m_Pending.m_ShortName = name;
@@ -924,16 +943,12 @@ uint32_t RecPlayCommandGetFirmwareVersion::decode(RECPLAY_CALLBACK_TYPE& callbac
                                                   unsigned char result, const unsigned char* payload,
                                                   unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     uint32_t first = 0;
     uint32_t second = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if ((rpp_DecodeDataU32(&first, &cursor, &remaining) | rpp_DecodeDataU32(&second, &cursor, &remaining)) !=
-            kResultOk ||
+    if (!PayloadReader(payload, length).u32(first).u32(second).ok() ||
         data.setFirmwareVersion(first, second) != kResultOk) {
         return kResultFail;
     }
@@ -944,12 +959,7 @@ uint32_t RecPlayCommandGetFirmwareVersion::decode(RECPLAY_CALLBACK_TYPE& callbac
 uint32_t RecPlayCommandNoReply::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData&, unsigned char result,
                                        const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
-        return kResultFail;
-    }
-    callback = TYPE_NONE;
-    return kResultOk;
+    return acknowledge(callback, result, TYPE_NONE);
 }
 
 uint32_t RecPlayCommandStartFirmUpdate::encode(unsigned char* buffer, unsigned int capacity, unsigned int& written,
@@ -961,13 +971,7 @@ uint32_t RecPlayCommandStartFirmUpdate::encode(unsigned char* buffer, unsigned i
         !readNumber(params[1], 4, size)) {
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t w = written;
-    uint32_t result = rpp_EncodeDataU8(&cursor, &remaining, &w, static_cast<uint8_t>(kind));
-    result |= rpp_EncodeDataU32(&cursor, &remaining, &w, size);
-    written = w;
-    return result;
+    return PayloadWriter(buffer, capacity, written).u8(static_cast<uint8_t>(kind)).u32(size).result();
 }
 
 uint32_t RecPlayCommandSendFirmBlock::encode(unsigned char* buffer, unsigned int capacity, unsigned int& written,
@@ -981,32 +985,26 @@ uint32_t RecPlayCommandSendFirmBlock::encode(unsigned char* buffer, unsigned int
         params[3].size != size) {
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t w = written;
-    uint32_t result = rpp_EncodeDataU16(&cursor, &remaining, &w, static_cast<uint16_t>(count));
-    result |= rpp_EncodeDataU16(&cursor, &remaining, &w, static_cast<uint16_t>(number));
-    result |= rpp_EncodeDataU16(&cursor, &remaining, &w, static_cast<uint16_t>(size));
-    result |= rpp_EncodeData(&cursor, &remaining, &w, params[3].data, size);
-    written = w;
-    return result;
+    return PayloadWriter(buffer, capacity, written)
+        .u16(static_cast<uint16_t>(count))
+        .u16(static_cast<uint16_t>(number))
+        .u16(static_cast<uint16_t>(size))
+        .bytes(params[3].data, size)
+        .result();
 }
 
 uint32_t RecPlayCommandGetMfiVersion::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data,
                                              unsigned char result, const unsigned char* payload, unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     MfiVersion version = {{0, 0, 0, 0}};
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    uint32_t r = 0;
+    PayloadReader in(payload, length);
     for (uint8_t& b : version.bytes) {
-        r |= rpp_DecodeDataU8(&b, &cursor, &remaining);
+        (void)in.u8(b);
     }
-    if (r != kResultOk || data.setMfiVersion(version) != kResultOk) {
+    if (!in.ok() || data.setMfiVersion(version) != kResultOk) {
         return kResultFail;
     }
     callback = TYPE_UPDATE_DIR_ENTRY;
@@ -1052,11 +1050,7 @@ uint32_t RecPlayCommandSetMode::encode(unsigned char* buffer, unsigned int capac
     if (buffer == nullptr || params.empty() || !readNumber(params[0], 1, mode)) {
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t w = written;
-    const uint32_t result = rpp_EncodeDataU8(&cursor, &remaining, &w, toWire(mode));
-    written = w;
+    const uint32_t result = PayloadWriter(buffer, capacity, written).u8(toWire(mode)).result();
     if (result == kResultOk) {
         m_Mode = static_cast<RECPLAY_MODE>(mode);
     }
@@ -1066,8 +1060,7 @@ uint32_t RecPlayCommandSetMode::encode(unsigned char* buffer, unsigned int capac
 uint32_t RecPlayCommandSetMode::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                        const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     (void)data.setMode(m_Mode);
@@ -1081,9 +1074,7 @@ uint32_t RecPlayCommandGetMaxPacketLen::decode(RECPLAY_CALLBACK_TYPE& callback, 
 {
     callback = TYPE_NONE;
     uint16_t value = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (result != 0 || rpp_DecodeDataU16(&value, &cursor, &remaining) != kResultOk) {
+    if (result != 0 || !PayloadReader(payload, length).u16(value).ok()) {
         return kResultFail;
     }
     return data.setMaxPacketLen(value);
@@ -1095,15 +1086,12 @@ uint32_t RecPlayCommandSendToiOS::encode(unsigned char* buffer, unsigned int cap
     if (buffer == nullptr || params.empty() || params[0].data == nullptr || params[0].size > 0xFFFF) {
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t w = written;
-    uint32_t result = rpp_EncodeDataU16(&cursor, &remaining, &w, static_cast<uint16_t>(params[0].size));
+    PayloadWriter out(buffer, capacity, written);
+    (void)out.u16(static_cast<uint16_t>(params[0].size));
     if (params[0].size > 0) {
-        result |= rpp_EncodeData(&cursor, &remaining, &w, params[0].data, params[0].size);
+        (void)out.bytes(params[0].data, params[0].size);
     }
-    written = w;
-    return result;
+    return out.result();
 }
 
 uint32_t RecPlayCommandSetByte::encode(unsigned char* buffer, unsigned int capacity, unsigned int& written,
@@ -1115,38 +1103,23 @@ uint32_t RecPlayCommandSetByte::encode(unsigned char* buffer, unsigned int capac
 uint32_t RecPlayCommandSetVBUS::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData&, unsigned char result,
                                        const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
-        return kResultFail;
-    }
-    callback = TYPE_NONE;
-    return kResultOk;
+    return acknowledge(callback, result, TYPE_NONE);
 }
 
 uint32_t RecPlayCommandGetMode::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
                                        const unsigned char* payload, unsigned int length)
 {
-    callback = TYPE_COMMAND_FAILED;
     uint8_t wire = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (result != 0 || rpp_DecodeDataU8(&wire, &cursor, &remaining) != kResultOk) {
+    if (!answerByte(callback, result, payload, length, wire)) {
         return kResultFail;
     }
-    callback = TYPE_NONE;
-    const RECPLAY_MODE mode = RecPlayCommandSetMode::fromWire(wire);
-    if (mode != data.getMode()) {
-        (void)data.setMode(mode);
-        callback = TYPE_CHANGE_RECPLAY_MODE;
-    }
-    return kResultOk;
+    return applyMode(callback, data, wire);
 }
 
 uint32_t RecPlayCommandResumeOverCurrent::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data,
                                                  unsigned char result, const unsigned char*, unsigned int)
 {
-    callback = TYPE_COMMAND_FAILED;
-    if (result != 0) {
+    if (refused(callback, result)) {
         return kResultFail;
     }
     (void)data.clearFailureFlag(FAILURE_OVER_CURRENT);
@@ -1168,13 +1141,10 @@ uint32_t RecPlayCommandDebug::encode(unsigned char* buffer, unsigned int capacit
         (void)dbgPrintf("RecPlayCommand::encode : invalid data\n");
         return kResultFail;
     }
-    unsigned char* cursor = buffer;
-    uint32_t remaining = capacity;
-    uint32_t w = written;
-    uint32_t r = rpp_EncodeDataU8(&cursor, &remaining, &w, params[0].data[0]);
-    if (r != kResultOk) {
+    PayloadWriter out(buffer, capacity, written);
+    if (!out.u8(params[0].data[0]).ok()) {
         (void)dbgPrintf("RecPlayCommand::encode : failt ot get commandID\n");
-        return r;
+        return out.result();
     }
     (void)dbgPrintf("RecPlayCommand::encode : dbgCommnadID = %d\n", params[0].data[0]);
     if (params.size() < 2 || params[1].data == nullptr) {
@@ -1186,18 +1156,15 @@ uint32_t RecPlayCommandDebug::encode(unsigned char* buffer, unsigned int capacit
         return kResultFail;
     }
     const unsigned int count = params[1].data[0];
-    r = rpp_EncodeDataU8(&cursor, &remaining, &w, static_cast<uint8_t>(count));
-    if (r != kResultOk) {
+    if (!out.u8(static_cast<uint8_t>(count)).ok()) {
         (void)dbgPrintf("RecPlayCommand::encode : fail to set commandID to buffer\n");
-        return r;
+        return out.result();
     }
     (void)dbgPrintf("RecPlayCommand::encode : number of parameters = %d\n", count);
-    uint32_t result = kResultOk;
     for (unsigned int i = 0; i < count; ++i) {
         const size_t index = 2 + i;
         if (index >= params.size() || params[index].data == nullptr) {
             (void)dbgPrintf("RecPlayCommand::encode : invalid data\n");
-            written = w;
             return kResultFail;
         }
         const DataElem& elem = params[index];
@@ -1206,20 +1173,19 @@ uint32_t RecPlayCommandDebug::encode(unsigned char* buffer, unsigned int capacit
         if (elem.size == 1 || elem.size == 2 || elem.size == 4) {
             (void)readNumber(elem, elem.size, value);
             if (elem.size == 1) {
-                result |= rpp_EncodeDataU8(&cursor, &remaining, &w, static_cast<uint8_t>(value));
+                (void)out.u8(static_cast<uint8_t>(value));
             } else if (elem.size == 2) {
-                result |= rpp_EncodeDataU16(&cursor, &remaining, &w, static_cast<uint16_t>(value));
+                (void)out.u16(static_cast<uint16_t>(value));
             } else {
-                result |= rpp_EncodeDataU32(&cursor, &remaining, &w, value);
+                (void)out.u32(value);
             }
             (void)dbgPrintf("RecPlayCommand::encode : data = %d\n", value);
         } else {
             (void)dbgPrintf("RecPlayCommand::encode : invalid data size [%d]\n", elem.size);
-            result |= kResultFail;
+            (void)out.fail();
         }
     }
-    written = w;
-    return result;
+    return out.result();
 }
 
 uint32_t RecPlayCommandDebug::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char result,
@@ -1231,16 +1197,15 @@ uint32_t RecPlayCommandDebug::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayDat
         (void)dbgPrintf("RecPlayCommand::decode : replyResult = %d\n", result);
         return kResultFail;
     }
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
+    PayloadReader in(payload, length);
     uint8_t command = 0;
     uint8_t count = 0;
-    if (rpp_DecodeDataU8(&command, &cursor, &remaining) != kResultOk) {
+    if (!in.u8(command).ok()) {
         (void)dbgPrintf("RecPlayCommand::decode : fail to get commandID\n");
         return kResultFail;
     }
     (void)dbgPrintf("RecPlayCommand::decode : dbgCommandID = %d\n", command);
-    if (rpp_DecodeDataU8(&count, &cursor, &remaining) != kResultOk) {
+    if (!in.u8(count).ok()) {
         (void)dbgPrintf("RecPlayCommand::decode : fail to get number of paramters\n");
         return kResultFail;
     }
@@ -1256,7 +1221,7 @@ uint32_t RecPlayCommandDebug::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayDat
         }
         unsigned int counts[3] = {0, 0, 0};
         for (unsigned int& c : counts) {
-            if (rpp_DecodeDataU32(&c, &cursor, &remaining) != kResultOk) {
+            if (!in.u32(c).ok()) {
                 (void)dbgPrintf("RecPlayCommand::decode : fail to get error count\n");
                 return kResultFail;
             }
@@ -1271,7 +1236,7 @@ uint32_t RecPlayCommandDebug::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayDat
             return kResultFail;
         }
         uint8_t target = 0;
-        if (rpp_DecodeDataU8(&target, &cursor, &remaining) != kResultOk) {
+        if (!in.u8(target).ok()) {
             (void)dbgPrintf("RecPlayCommand::decode : fail to get targetID\n");
             return kResultFail;
         }
@@ -1285,14 +1250,14 @@ uint32_t RecPlayCommandDebug::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayDat
             return kResultFail;
         }
         uint8_t target = 0;
-        if (rpp_DecodeDataU8(&target, &cursor, &remaining) != kResultOk) {
+        if (!in.u8(target).ok()) {
             (void)dbgPrintf("RecPlayCommand::decode : fail to get targetID\n");
             return kResultFail;
         }
         (void)dbgPrintf("RecPlayCommand::decode : targetID = %d\n", target);
         unsigned int results[4] = {0, 0, 0, 0};
         for (unsigned int i = 0; i + 1 < count; ++i) {
-            if (rpp_DecodeDataU32(&results[i], &cursor, &remaining) != kResultOk) {
+            if (!in.u32(results[i]).ok()) {
                 (void)dbgPrintf("RecPlayCommand::decode : fail to get measurement results\n");
                 return kResultFail;
             }
@@ -1316,9 +1281,7 @@ uint32_t RecPlayCommandNotifyPosition::decode(RECPLAY_CALLBACK_TYPE& callback, R
 {
     callback = TYPE_NONE;
     uint16_t position = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (rpp_DecodeDataU16(&position, &cursor, &remaining) != kResultOk) {
+    if (!PayloadReader(payload, length).u16(position).ok()) {
         return kResultFail;
     }
     return data.setSongPosition(position);
@@ -1329,17 +1292,10 @@ uint32_t RecPlayCommandNotifyMode::decode(RECPLAY_CALLBACK_TYPE& callback, RecPl
 {
     callback = TYPE_NONE;
     uint8_t wire = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (rpp_DecodeDataU8(&wire, &cursor, &remaining) != kResultOk) {
+    if (!PayloadReader(payload, length).u8(wire).ok()) {
         return kResultFail;
     }
-    const RECPLAY_MODE mode = RecPlayCommandSetMode::fromWire(wire);
-    if (mode != data.getMode()) {
-        (void)data.setMode(mode);
-        callback = TYPE_CHANGE_RECPLAY_MODE;
-    }
-    return kResultOk;
+    return applyMode(callback, data, wire);
 }
 
 uint32_t RecPlayCommandNotifyiOSData::decode(RECPLAY_CALLBACK_TYPE& callback, RecPlayData& data, unsigned char,
@@ -1347,10 +1303,8 @@ uint32_t RecPlayCommandNotifyiOSData::decode(RECPLAY_CALLBACK_TYPE& callback, Re
 {
     callback = TYPE_NONE;
     uint16_t size = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (rpp_DecodeDataU16(&size, &cursor, &remaining) != kResultOk || remaining < size ||
-        data.addiOsData(cursor, size) != kResultOk) {
+    PayloadReader in(payload, length);
+    if (!in.u16(size).ok() || in.remaining() < size || data.addiOsData(in.cursor(), size) != kResultOk) {
         return kResultFail;
     }
     callback = TYPE_RECEIVE_IOS_DATA;
@@ -1362,9 +1316,7 @@ uint32_t RecPlayCommandNotifyFlag::decode(RECPLAY_CALLBACK_TYPE& callback, RecPl
 {
     callback = TYPE_NONE;
     uint8_t value = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (rpp_DecodeDataU8(&value, &cursor, &remaining) != kResultOk) {
+    if (!PayloadReader(payload, length).u8(value).ok()) {
         return kResultFail;
     }
     if ((value != 0) != (data.*m_Get)()) {
@@ -1400,9 +1352,7 @@ uint32_t RecPlayCommandNotifyFailure::decode(RECPLAY_CALLBACK_TYPE& callback, Re
 {
     callback = TYPE_NONE;
     uint8_t code = 0;
-    const unsigned char* cursor = payload;
-    uint32_t remaining = length;
-    if (rpp_DecodeDataU8(&code, &cursor, &remaining) != kResultOk || code >= 6) {
+    if (!PayloadReader(payload, length).u8(code).ok() || code >= 6) {
         return kResultFail;
     }
     (void)data.setFailureFlag(1u << code);

@@ -7,6 +7,21 @@
 
 namespace RecPlay {
 
+template <typename T>
+T RecPlayData::read(T RecPlayCache::*field) const
+{
+    RecPlayLock lock(m_pMutex);
+    return m_Cache.*field;
+}
+
+template <typename T, typename V>
+uint32_t RecPlayData::store(T RecPlayCache::*field, const V& value)
+{
+    RecPlayLock lock(m_pMutex);
+    m_Cache.*field = value;
+    return kResultOk;
+}
+
 RecPlayData::RecPlayData(RecPlayMutex* mutex, uint32_t songFileMax, bool withSample)
     : m_pMutex(mutex), m_SongFileMax(songFileMax)
 {
@@ -27,14 +42,12 @@ RecPlayData::~RecPlayData()
 
 RECPLAY_HOST_STATE RecPlayData::getState() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_State;
+    return read(&RecPlayCache::m_State);
 }
 
 RECPLAY_MODE RecPlayData::getMode() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_Mode;
+    return read(&RecPlayCache::m_Mode);
 }
 
 uint32_t RecPlayData::getVolumeName(char* buffer, unsigned int size) const
@@ -71,26 +84,22 @@ uint32_t RecPlayData::getAllocationUnitSize(unsigned int& size) const
 
 bool RecPlayData::isUsbStorageAccess() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_UsbStorageAccess;
+    return read(&RecPlayCache::m_UsbStorageAccess);
 }
 
 STORAGE_CONNECT RecPlayData::getUsbStorageConnectState() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_StorageConnect;
+    return read(&RecPlayCache::m_StorageConnect);
 }
 
 IOS_CONNECT RecPlayData::getiOsConnect() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_iOsConnect;
+    return read(&RecPlayCache::m_iOsConnect);
 }
 
 TRANSPORT RecPlayData::getTransport() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_Transport;
+    return read(&RecPlayCache::m_Transport);
 }
 
 uint32_t RecPlayData::getSongPosition(unsigned int& position, unsigned int& maximum) const
@@ -118,32 +127,27 @@ uint32_t RecPlayData::getMfiVersion(MfiVersion& out) const
 
 unsigned int RecPlayData::getMaxPacketLen() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_MaxPacketLen;
+    return read(&RecPlayCache::m_MaxPacketLen);
 }
 
 bool RecPlayData::getMuteState() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_Mute;
+    return read(&RecPlayCache::m_Mute);
 }
 
 bool RecPlayData::getUVLOState() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_UVLO;
+    return read(&RecPlayCache::m_UVLO);
 }
 
 bool RecPlayData::getVBUSState() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_VBUS;
+    return read(&RecPlayCache::m_VBUS);
 }
 
 unsigned int RecPlayData::getFailureFlag() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_FailureFlag;
+    return read(&RecPlayCache::m_FailureFlag);
 }
 
 unsigned int RecPlayData::getiOsDataSize() const
@@ -196,14 +200,12 @@ uint32_t RecPlayData::getMeasureResult(unsigned char* target, unsigned char* cou
 
 bool RecPlayData::isWaitStorageInfo() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_WaitStorageInfo;
+    return read(&RecPlayCache::m_WaitStorageInfo);
 }
 
 bool RecPlayData::isRec() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_IsRec;
+    return read(&RecPlayCache::m_IsRec);
 }
 
 uint32_t RecPlayData::getRecName(std::string& name) const
@@ -215,8 +217,7 @@ uint32_t RecPlayData::getRecName(std::string& name) const
 
 std::string RecPlayData::getVolumeName() const
 {
-    RecPlayLock lock(m_pMutex);
-    return m_Cache.m_VolumeName;
+    return read(&RecPlayCache::m_VolumeName);
 }
 
 uint32_t RecPlayData::getPlayTime(unsigned int& length, const std::string& shortName, const char* folder) const
@@ -238,16 +239,12 @@ uint32_t RecPlayData::getPlayTime(unsigned int& length, const std::string& short
 
 uint32_t RecPlayData::setState(RECPLAY_HOST_STATE state)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_State = state;
-    return kResultOk;
+    return store(&RecPlayCache::m_State, state);
 }
 
 uint32_t RecPlayData::setMode(RECPLAY_MODE mode)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_Mode = mode;
-    return kResultOk;
+    return store(&RecPlayCache::m_Mode, mode);
 }
 
 uint32_t RecPlayData::setVolumeName(const char* name)
@@ -255,9 +252,7 @@ uint32_t RecPlayData::setVolumeName(const char* name)
     if (name == nullptr) {
         return kResultFail;
     }
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_VolumeName = name;
-    return kResultOk;
+    return store(&RecPlayCache::m_VolumeName, name);
 }
 
 uint32_t RecPlayData::setFormatName(const char* name)
@@ -265,9 +260,7 @@ uint32_t RecPlayData::setFormatName(const char* name)
     if (name == nullptr) {
         return kResultFail;
     }
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_FormatName = name;
-    return kResultOk;
+    return store(&RecPlayCache::m_FormatName, name);
 }
 
 uint32_t RecPlayData::setUsbStorageInfo(unsigned int used, unsigned int total)
@@ -280,37 +273,27 @@ uint32_t RecPlayData::setUsbStorageInfo(unsigned int used, unsigned int total)
 
 uint32_t RecPlayData::setAllocationUnitSize(unsigned int size)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_AllocationUnitSize = size;
-    return kResultOk;
+    return store(&RecPlayCache::m_AllocationUnitSize, size);
 }
 
 uint32_t RecPlayData::setUsbStorageConnectState(STORAGE_CONNECT state)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_StorageConnect = state;
-    return kResultOk;
+    return store(&RecPlayCache::m_StorageConnect, state);
 }
 
 uint32_t RecPlayData::setWaitStorageFlag(bool wait)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_WaitStorageInfo = wait;
-    return kResultOk;
+    return store(&RecPlayCache::m_WaitStorageInfo, wait);
 }
 
 uint32_t RecPlayData::setUsbStorageAccess(bool access)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_UsbStorageAccess = access;
-    return kResultOk;
+    return store(&RecPlayCache::m_UsbStorageAccess, access);
 }
 
 uint32_t RecPlayData::setiOsConnect(IOS_CONNECT state)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_iOsConnect = state;
-    return kResultOk;
+    return store(&RecPlayCache::m_iOsConnect, state);
 }
 
 uint32_t RecPlayData::clearStorageInfo()
@@ -353,23 +336,17 @@ uint32_t RecPlayData::setTransport(TRANSPORT transport)
 
 uint32_t RecPlayData::setSongPosition(unsigned int position)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_SongPosition = position;
-    return kResultOk;
+    return store(&RecPlayCache::m_SongPosition, position);
 }
 
 uint32_t RecPlayData::setMaxSongPosition(unsigned int position)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_MaxSongPosition = position;
-    return kResultOk;
+    return store(&RecPlayCache::m_MaxSongPosition, position);
 }
 
 uint32_t RecPlayData::setRecName(const std::string& name)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_RecName = name;
-    return kResultOk;
+    return store(&RecPlayCache::m_RecName, name);
 }
 
 uint32_t RecPlayData::setFirmwareVersion(unsigned int first, unsigned int second)
@@ -382,37 +359,27 @@ uint32_t RecPlayData::setFirmwareVersion(unsigned int first, unsigned int second
 
 uint32_t RecPlayData::setMfiVersion(const MfiVersion& version)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_MfiVersion = version;
-    return kResultOk;
+    return store(&RecPlayCache::m_MfiVersion, version);
 }
 
 uint32_t RecPlayData::setMaxPacketLen(unsigned int length)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_MaxPacketLen = length;
-    return kResultOk;
+    return store(&RecPlayCache::m_MaxPacketLen, length);
 }
 
 uint32_t RecPlayData::setMuteState(bool on)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_Mute = on;
-    return kResultOk;
+    return store(&RecPlayCache::m_Mute, on);
 }
 
 uint32_t RecPlayData::setUVLOState(bool on)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_UVLO = on;
-    return kResultOk;
+    return store(&RecPlayCache::m_UVLO, on);
 }
 
 uint32_t RecPlayData::setVBUSState(bool on)
 {
-    RecPlayLock lock(m_pMutex);
-    m_Cache.m_VBUS = on;
-    return kResultOk;
+    return store(&RecPlayCache::m_VBUS, on);
 }
 
 uint32_t RecPlayData::setFailureFlag(unsigned int bits)

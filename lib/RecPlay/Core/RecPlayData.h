@@ -169,10 +169,24 @@ public:
     static bool isSafeName(const std::string& name);
 
 private:
+    // One field of the state record, read or written under the lock.
+    template <typename T>
+    T read(T RecPlayCache::*field) const;
+    template <typename T, typename V>
+    uint32_t store(T RecPlayCache::*field, const V& value);
+
     std::string folderPath(const char* folder) const;
     DirectoryEntry* findDirEntry(const char* folder);
     const DirectoryEntry* findDirEntry(const char* folder) const;
     FileInfo* findByShortName(DirectoryEntry& entry, const char* shortName);
+    // A folder's entry read or changed under the lock; `missing`, or a
+    // failure, when the folder has none.
+    template <typename Result, typename Read>
+    Result readEntry(const char* folder, Result missing, Read read) const;
+    template <typename Change>
+    uint32_t changeEntry(const char* folder, Change change);
+    // The file of this short name in the folder's entry, or null.
+    FileInfo* findFile(const char* shortName, const char* folder);
     static std::string joinPath(const std::string& folder, const std::string& name);
     void addSampleContent();
 

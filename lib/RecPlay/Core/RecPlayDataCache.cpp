@@ -80,8 +80,7 @@ std::string RecPlayData::joinPath(const std::string& folder, const std::string& 
 
 RecPlayData::DirectoryEntry* RecPlayData::findDirEntry(const char* folder)
 {
-    auto it = m_EntryMap.find(folderPath(folder));
-    return it != m_EntryMap.end() ? &it->second : nullptr;
+    return const_cast<DirectoryEntry*>(static_cast<const RecPlayData*>(this)->findDirEntry(folder));
 }
 
 const RecPlayData::DirectoryEntry* RecPlayData::findDirEntry(const char* folder) const
@@ -100,25 +99,42 @@ FileInfo* RecPlayData::findByShortName(DirectoryEntry& entry, const char* shortN
     return nullptr;
 }
 
-bool RecPlayData::isSearchEnd(const char* folder) const
+FileInfo* RecPlayData::findFile(const char* shortName, const char* folder)
+{
+    DirectoryEntry* entry = shortName != nullptr ? findDirEntry(folder) : nullptr;
+    return entry != nullptr ? findByShortName(*entry, shortName) : nullptr;
+}
+
+template <typename Result, typename Read>
+Result RecPlayData::readEntry(const char* folder, Result missing, Read read) const
 {
     RecPlayLock lock(m_pMutex);
     const DirectoryEntry* entry = findDirEntry(folder);
-    return entry != nullptr && entry->m_SearchEnd;
+    return entry != nullptr ? read(*entry) : missing;
+}
+
+template <typename Change>
+uint32_t RecPlayData::changeEntry(const char* folder, Change change)
+{
+    RecPlayLock lock(m_pMutex);
+    DirectoryEntry* entry = findDirEntry(folder);
+    return entry != nullptr ? change(*entry) : kResultFail;
+}
+
+bool RecPlayData::isSearchEnd(const char* folder) const
+{
+    return readEntry(folder, false, [](const DirectoryEntry& entry) { return entry.m_SearchEnd; });
 }
 
 unsigned int RecPlayData::getSongFileNum(const char* folder) const
 {
-    RecPlayLock lock(m_pMutex);
-    const DirectoryEntry* entry = findDirEntry(folder);
-    return entry != nullptr ? entry->m_SongFileNum : 0u;
+    return readEntry(folder, 0u, [](const DirectoryEntry& entry) { return entry.m_SongFileNum; });
 }
 
 unsigned int RecPlayData::getFileInfoNum(const char* folder) const
 {
-    RecPlayLock lock(m_pMutex);
-    const DirectoryEntry* entry = findDirEntry(folder);
-    return entry != nullptr ? static_cast<unsigned int>(entry->m_Files.size()) : 0u;
+    return readEntry(folder, 0u,
+                     [](const DirectoryEntry& entry) { return static_cast<unsigned int>(entry.m_Files.size()); });
 }
 
 uint32_t RecPlayData::getFileInfo(FileInfo& out, unsigned int index, const char* folder) const
@@ -263,8 +279,11 @@ uint32_t RecPlayData::removeFileInfo(const char* shortName, const char* folder, 
     if (entry == nullptr) {
         return kResultFail;
     }
-    auto it = std::find_if(entry->m_Files.begin(), entry->m_Files.end(),
-                           [shortName](const FileInfo& file) { return file.m_ShortName == shortName; });
+    const auto find = [shortName](DirectoryEntry& in) {
+        return std::find_if(in.m_Files.begin(), in.m_Files.end(),
+                            [shortName](const FileInfo& file) { return file.m_ShortName == shortName; });
+    };
+    auto it = find(*entry);
     if (it == entry->m_Files.end()) {
         return kResultFail;
     }
@@ -276,8 +295,7 @@ uint32_t RecPlayData::removeFileInfo(const char* shortName, const char* folder, 
         if (entry == nullptr) {
             return kResultOk;
         }
-        it = std::find_if(entry->m_Files.begin(), entry->m_Files.end(),
-                          [shortName](const FileInfo& file) { return file.m_ShortName == shortName; });
+        it = find(*entry);
         if (it == entry->m_Files.end()) {
             return kResultOk;
         }
@@ -297,27 +315,24 @@ uint32_t RecPlayData::renameFile(const char* oldName, const char* newName, const
     if (oldName == nullptr || newName == nullptr || newShortName == nullptr) {
         return kResultFail;
     }
-    RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
+    return changeEntry(folder, [&](DirectoryEntry& entry) {
+        for (FileInfo& file : entry.m_Files) {
+            if (file.m_Name != oldName) {
+                continue;
+            }
+            uint32_t flag = 0;
+            auto stored = entry.m_UserFlags.find(file.m_ShortName);
+            if (stored != entry.m_UserFlags.end()) {
+                flag = stored->second;
+                entry.m_UserFlags.erase(stored);
+            }
+            entry.m_UserFlags.emplace(newShortName, flag);
+            file.m_Name = newName;
+            file.m_ShortName = newShortName;
+            return kResultOk;
+        }
         return kResultFail;
-    }
-    for (FileInfo& file : entry->m_Files) {
-        if (file.m_Name != oldName) {
-            continue;
-        }
-        uint32_t flag = 0;
-        auto stored = entry->m_UserFlags.find(file.m_ShortName);
-        if (stored != entry->m_UserFlags.end()) {
-            flag = stored->second;
-            entry->m_UserFlags.erase(stored);
-        }
-        entry->m_UserFlags.emplace(newShortName, flag);
-        file.m_Name = newName;
-        file.m_ShortName = newShortName;
-        return kResultOk;
-    }
-    return kResultFail;
+    });
 }
 
 uint32_t RecPlayData::setUserFlag(const char* shortName, unsigned int flag, const char* folder)
@@ -325,29 +340,22 @@ uint32_t RecPlayData::setUserFlag(const char* shortName, unsigned int flag, cons
     if (shortName == nullptr) {
         return kResultFail;
     }
-    RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
-        return kResultFail;
-    }
-    FileInfo* file = findByShortName(*entry, shortName);
-    if (file == nullptr) {
-        return kResultFail;
-    }
-    file->m_UserFlag = flag;
-    entry->m_UserFlags[shortName] = flag;
-    return kResultOk;
+    return changeEntry(folder, [&](DirectoryEntry& entry) {
+        FileInfo* file = findByShortName(entry, shortName);
+        if (file == nullptr) {
+            return kResultFail;
+        }
+        file->m_UserFlag = flag;
+        entry.m_UserFlags[shortName] = flag;
+        return kResultOk;
+    });
 }
 
 uint32_t RecPlayData::setMp3Info(const char* shortName, unsigned int samplingRate, unsigned char bits,
                                  unsigned int playTime, const char* folder)
 {
-    if (shortName == nullptr) {
-        return kResultFail;
-    }
     RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    FileInfo* file = entry != nullptr ? findByShortName(*entry, shortName) : nullptr;
+    FileInfo* file = findFile(shortName, folder);
     if (file == nullptr) {
         return kResultFail;
     }
@@ -357,23 +365,17 @@ uint32_t RecPlayData::setMp3Info(const char* shortName, unsigned int samplingRat
     return kResultOk;
 }
 
+// A WAV file's details are those of an MP3 file and its channel count.
 uint32_t RecPlayData::setPcmInfo(const char* shortName, unsigned char channels, unsigned int samplingRate,
                                  unsigned char bits, unsigned int playTime, const char* folder)
 {
-    if (shortName == nullptr) {
-        return kResultFail;
-    }
     RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    FileInfo* file = entry != nullptr ? findByShortName(*entry, shortName) : nullptr;
+    FileInfo* file = findFile(shortName, folder);
     if (file == nullptr) {
         return kResultFail;
     }
     file->m_Channels = channels;
-    file->m_SamplingRate = samplingRate;
-    file->m_Bits = bits;
-    file->m_PlayTime = playTime;
-    return kResultOk;
+    return setMp3Info(shortName, samplingRate, bits, playTime, folder);
 }
 
 uint32_t RecPlayData::setCurrentDirectory(const char* name)
@@ -409,24 +411,18 @@ uint32_t RecPlayData::setCurrentDirectory(const char* name)
 
 uint32_t RecPlayData::setSearchEnd(const char* folder)
 {
-    RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
-        return kResultFail;
-    }
-    entry->m_SearchEnd = true;
-    return kResultOk;
+    return changeEntry(folder, [](DirectoryEntry& entry) {
+        entry.m_SearchEnd = true;
+        return kResultOk;
+    });
 }
 
 uint32_t RecPlayData::clearFileList(const char* folder)
 {
-    RecPlayLock lock(m_pMutex);
-    DirectoryEntry* entry = findDirEntry(folder);
-    if (entry == nullptr) {
-        return kResultFail;
-    }
-    (void)entry->clearFiles();
-    return kResultOk;
+    return changeEntry(folder, [](DirectoryEntry& entry) {
+        (void)entry.clearFiles();
+        return kResultOk;
+    });
 }
 
 uint32_t RecPlayData::clearEntryMap()

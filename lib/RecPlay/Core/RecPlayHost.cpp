@@ -10,6 +10,17 @@
 
 namespace RecPlay {
 
+namespace {
+
+// A record or number passed whole as its bytes.
+template <typename T>
+DataElem rawElem(const T& value)
+{
+    return DataElem{reinterpret_cast<const unsigned char*>(&value), sizeof(T)};
+}
+
+}  // namespace
+
 const std::vector<DataElem> RecPlayHost::m_NullElems;
 
 RecPlayHost::RecPlayHost() : m_pCommPort(nullptr), m_pData(nullptr), m_OwnsData(false), m_DroppedBytes(0) {}
@@ -203,6 +214,38 @@ DataElem RecPlayHost::textElem(const char* text)
     return DataElem{reinterpret_cast<const unsigned char*>(text), static_cast<uint32_t>(std::strlen(text))};
 }
 
+uint32_t RecPlayHost::requestText(unsigned char id, const char* text)
+{
+    return text != nullptr ? sendRequest(id, {textElem(text)}) : kResultFail;
+}
+
+uint32_t RecPlayHost::requestRename(unsigned char id, const char* oldName, const char* newName)
+{
+    if (oldName == nullptr || newName == nullptr) {
+        return kResultFail;
+    }
+    return sendRequest(id, {textElem(oldName), textElem(newName)});
+}
+
+uint32_t RecPlayHost::requestOptionMetaData(unsigned char id, const char* name, const char* text1, const char* text2)
+{
+    std::string shortName;
+    if (name == nullptr || text1 == nullptr || text2 == nullptr || getShortName(shortName, name) != kResultOk) {
+        return kResultFail;
+    }
+    return sendRequest(id, {textElem(shortName.c_str()), textElem(text1), textElem(text2)});
+}
+
+template <typename Meta>
+uint32_t RecPlayHost::requestRecord(unsigned char id, const char* name, const Meta& meta, const PcmOptMetaData& opt,
+                                    const TimeInfo& time)
+{
+    if (name == nullptr) {
+        return kResultFail;
+    }
+    return sendRequest(id, {textElem(name), rawElem(meta), rawElem(opt), rawElem(time)});
+}
+
 uint32_t RecPlayHost::requestByShortName(unsigned char id, const char* name)
 {
     std::string shortName;
@@ -214,20 +257,17 @@ uint32_t RecPlayHost::requestByShortName(unsigned char id, const char* name)
 
 uint32_t RecPlayHost::requestSetUsbStrageVolumeName(const char* label)
 {
-    return label != nullptr ? sendRequest(0x01, {textElem(label)}) : kResultFail;
+    return requestText(0x01, label);
 }
 
 uint32_t RecPlayHost::requestFormatUsbStrage(const char* label)
 {
-    return label != nullptr ? sendRequest(0x03, {textElem(label)}) : kResultFail;
+    return requestText(0x03, label);
 }
 
 uint32_t RecPlayHost::requestRenameFile(const char* oldName, const char* newName)
 {
-    if (oldName == nullptr || newName == nullptr) {
-        return kResultFail;
-    }
-    return sendRequest(0x11, {textElem(oldName), textElem(newName)});
+    return requestRename(0x11, oldName, newName);
 }
 
 uint32_t RecPlayHost::requestDeleteFile(const char* name)
@@ -240,7 +280,7 @@ uint32_t RecPlayHost::requestMakeDirectory(const char* name, const TimeInfo& tim
     if (name == nullptr) {
         return kResultFail;
     }
-    return sendRequest(0x13, {textElem(name), DataElem{reinterpret_cast<const unsigned char*>(&time), sizeof(time)}});
+    return sendRequest(0x13, {textElem(name), rawElem(time)});
 }
 
 uint32_t RecPlayHost::requestDeleteDirectory(const char* name)
@@ -250,10 +290,7 @@ uint32_t RecPlayHost::requestDeleteDirectory(const char* name)
 
 uint32_t RecPlayHost::requestRenameDirectory(const char* oldName, const char* newName)
 {
-    if (oldName == nullptr || newName == nullptr) {
-        return kResultFail;
-    }
-    return sendRequest(0x15, {textElem(oldName), textElem(newName)});
+    return requestRename(0x15, oldName, newName);
 }
 
 uint32_t RecPlayHost::requestChangeCurrentDirectory(const char* name)
@@ -269,25 +306,17 @@ uint32_t RecPlayHost::requestChangeCurrentDirectory(const char* name)
 
 uint32_t RecPlayHost::requestSaveFile(const char* name)
 {
-    return name != nullptr ? sendRequest(0x18, {textElem(name)}) : kResultFail;
+    return requestText(0x18, name);
 }
 
 uint32_t RecPlayHost::requestSetPcmOptionMetaData(const char* name, const char* text1, const char* text2)
 {
-    std::string shortName;
-    if (name == nullptr || text1 == nullptr || text2 == nullptr || getShortName(shortName, name) != kResultOk) {
-        return kResultFail;
-    }
-    return sendRequest(0x21, {textElem(shortName.c_str()), textElem(text1), textElem(text2)});
+    return requestOptionMetaData(0x21, name, text1, text2);
 }
 
 uint32_t RecPlayHost::requestSetMp3OptionMetaData(const char* name, const char* text1, const char* text2)
 {
-    std::string shortName;
-    if (name == nullptr || text1 == nullptr || text2 == nullptr || getShortName(shortName, name) != kResultOk) {
-        return kResultFail;
-    }
-    return sendRequest(0x23, {textElem(shortName.c_str()), textElem(text1), textElem(text2)});
+    return requestOptionMetaData(0x23, name, text1, text2);
 }
 
 uint32_t RecPlayHost::requestPlay(const char* name, bool start)
@@ -297,7 +326,7 @@ uint32_t RecPlayHost::requestPlay(const char* name, bool start)
         return kResultFail;
     }
     const unsigned char flag = start ? 1 : 0;
-    return sendRequest(0x30, {textElem(shortName.c_str()), DataElem{&flag, 1}});
+    return sendRequest(0x30, {textElem(shortName.c_str()), rawElem(flag)});
 }
 
 uint32_t RecPlayHost::requestPause()
@@ -313,40 +342,30 @@ uint32_t RecPlayHost::requestStop()
 uint32_t RecPlayHost::requestChangePosition(unsigned int position)
 {
     const uint16_t value = static_cast<uint16_t>(position & 0xFFFF);
-    return sendRequest(0x33, {DataElem{reinterpret_cast<const unsigned char*>(&value), sizeof(value)}});
+    return sendRequest(0x33, {rawElem(value)});
 }
 
 uint32_t RecPlayHost::requestRecPcm(const char* name, const PcmMetaData& pcm, const PcmOptMetaData& opt,
                                     const TimeInfo& time)
 {
-    if (name == nullptr) {
-        return kResultFail;
-    }
-    return sendRequest(0x34, {textElem(name), DataElem{reinterpret_cast<const unsigned char*>(&pcm), sizeof(pcm)},
-                              DataElem{reinterpret_cast<const unsigned char*>(&opt), sizeof(opt)},
-                              DataElem{reinterpret_cast<const unsigned char*>(&time), sizeof(time)}});
+    return requestRecord(0x34, name, pcm, opt, time);
 }
 
 uint32_t RecPlayHost::requestRecMp3(const char* name, const Mp3MetaData& mp3, const PcmOptMetaData& opt,
                                     const TimeInfo& time)
 {
-    if (name == nullptr) {
-        return kResultFail;
-    }
-    return sendRequest(0x35, {textElem(name), DataElem{reinterpret_cast<const unsigned char*>(&mp3), sizeof(mp3)},
-                              DataElem{reinterpret_cast<const unsigned char*>(&opt), sizeof(opt)},
-                              DataElem{reinterpret_cast<const unsigned char*>(&time), sizeof(time)}});
+    return requestRecord(0x35, name, mp3, opt, time);
 }
 
 uint32_t RecPlayHost::requestFirmwareUpdate(unsigned char kind, unsigned int size)
 {
     const uint32_t value = size;
-    return sendRequest(0x41, {DataElem{&kind, 1}, DataElem{reinterpret_cast<const unsigned char*>(&value), 4}});
+    return sendRequest(0x41, {rawElem(kind), rawElem(value)});
 }
 
 uint32_t RecPlayHost::requestChangeMode(unsigned char mode)
 {
-    return sendRequest(0x50, {DataElem{&mode, 1}});
+    return sendRequest(0x50, {rawElem(mode)});
 }
 
 uint32_t RecPlayHost::requestSendToiOS(const unsigned char* data, unsigned int length)
@@ -357,7 +376,7 @@ uint32_t RecPlayHost::requestSendToiOS(const unsigned char* data, unsigned int l
 uint32_t RecPlayHost::requestSetVBUS(bool on)
 {
     const unsigned char value = on ? 1 : 0;
-    return sendRequest(0x53, {DataElem{&value, 1}});
+    return sendRequest(0x53, {rawElem(value)});
 }
 
 uint32_t RecPlayHost::requestResumeUsbOverCurrent()
@@ -368,9 +387,9 @@ uint32_t RecPlayHost::requestResumeUsbOverCurrent()
 uint32_t RecPlayHost::requestDebug(unsigned char command, bool withTarget, unsigned char target)
 {
     const unsigned char count = withTarget ? 1 : 0;
-    std::vector<DataElem> elems{DataElem{&command, 1}, DataElem{&count, 1}};
+    std::vector<DataElem> elems{rawElem(command), rawElem(count)};
     if (withTarget) {
-        elems.push_back(DataElem{&target, 1});
+        elems.push_back(rawElem(target));
     }
     return sendRequest(0x7F, elems);
 }

@@ -88,6 +88,12 @@ public:
 
 private:
     static DataElem textElem(const char* text);
+    uint32_t requestText(unsigned char id, const char* text);
+    uint32_t requestRename(unsigned char id, const char* oldName, const char* newName);
+    uint32_t requestOptionMetaData(unsigned char id, const char* name, const char* text1, const char* text2);
+    template <typename Meta>
+    uint32_t requestRecord(unsigned char id, const char* name, const Meta& meta, const PcmOptMetaData& opt,
+                           const TimeInfo& time);
     uint32_t requestByShortName(unsigned char id, const char* name);
     uint32_t requestDebug(unsigned char command, bool withTarget, unsigned char target);
     void dropStalledBytes();

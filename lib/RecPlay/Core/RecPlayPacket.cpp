@@ -4,8 +4,37 @@
 #include <new>
 
 namespace {
+
 const uint32_t kOk = 0;
 const uint32_t kFail = 0x80000000u;
+
+// Numbers travel most significant byte first.
+template <typename T>
+uint32_t encodeBigEndian(uint8_t** cursor, uint32_t* remaining, uint32_t* written, T value)
+{
+    uint8_t bytes[sizeof(T)];
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        bytes[i] = static_cast<uint8_t>(value >> (8 * (sizeof(T) - 1 - i)));
+    }
+    return rpp_EncodeData(cursor, remaining, written, bytes, sizeof(T));
+}
+
+template <typename T>
+uint32_t decodeBigEndian(T* value, const uint8_t** cursor, uint32_t* remaining)
+{
+    if (value == nullptr) {
+        return kFail;
+    }
+    uint8_t bytes[sizeof(T)];
+    const uint32_t result = rpp_DecodeData(bytes, sizeof(T), cursor, remaining);
+    T number = 0;
+    for (uint8_t b : bytes) {
+        number = static_cast<T>((number << 8) | b);
+    }
+    *value = number;
+    return result;
+}
+
 }  // namespace
 
 extern "C" {
@@ -183,15 +212,12 @@ uint32_t rpp_EncodeDataU8(uint8_t** cursor, uint32_t* remaining, uint32_t* writt
 
 uint32_t rpp_EncodeDataU16(uint8_t** cursor, uint32_t* remaining, uint32_t* written, uint16_t value)
 {
-    const uint8_t bytes[2] = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
-    return rpp_EncodeData(cursor, remaining, written, bytes, 2);
+    return encodeBigEndian(cursor, remaining, written, value);
 }
 
 uint32_t rpp_EncodeDataU32(uint8_t** cursor, uint32_t* remaining, uint32_t* written, uint32_t value)
 {
-    const uint8_t bytes[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
-                              static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
-    return rpp_EncodeData(cursor, remaining, written, bytes, 4);
+    return encodeBigEndian(cursor, remaining, written, value);
 }
 
 uint32_t rpp_DecodeData(uint8_t* destination, uint32_t count, const uint8_t** cursor, uint32_t* remaining)
@@ -216,24 +242,12 @@ uint32_t rpp_DecodeDataU8(uint8_t* value, const uint8_t** cursor, uint32_t* rema
 
 uint32_t rpp_DecodeDataU16(uint16_t* value, const uint8_t** cursor, uint32_t* remaining)
 {
-    if (value == nullptr) {
-        return kFail;
-    }
-    uint8_t bytes[2];
-    const uint32_t result = rpp_DecodeData(bytes, 2, cursor, remaining);
-    *value = static_cast<uint16_t>((bytes[0] << 8) | bytes[1]);
-    return result;
+    return decodeBigEndian(value, cursor, remaining);
 }
 
 uint32_t rpp_DecodeDataU32(uint32_t* value, const uint8_t** cursor, uint32_t* remaining)
 {
-    if (value == nullptr) {
-        return kFail;
-    }
-    uint8_t bytes[4];
-    const uint32_t result = rpp_DecodeData(bytes, 4, cursor, remaining);
-    *value = (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) | bytes[3];
-    return result;
+    return decodeBigEndian(value, cursor, remaining);
 }
 
 }  // extern "C"

@@ -135,6 +135,43 @@ inline Bytes shortName(const char* name)
     return field;
 }
 
+// What the recorder data holds of the last measurement.
+struct Measurement {
+    unsigned char target = 0;
+    unsigned char count = 0;
+    unsigned int results[4] = {};
+};
+template <typename Data>
+Measurement measurementOf(const Data& data)
+{
+    Measurement m;
+    (void)data.getMeasureResult(&m.target, &m.count, m.results);
+    return m;
+}
+
+// The song details the recorder data holds of a file; all zero when the
+// file is not there.
+struct SongDetails {
+    unsigned int channels;
+    unsigned int samplingRate;
+    unsigned int bits;
+    unsigned int playTime;
+    bool operator==(const SongDetails& other) const
+    {
+        return channels == other.channels && samplingRate == other.samplingRate && bits == other.bits &&
+               playTime == other.playTime;
+    }
+};
+template <typename Data>
+SongDetails songDetailsOf(const Data& data, const char* name, const char* folder)
+{
+    RecPlay::FileInfo info;
+    if (data.getFileInfo(info, name, folder) != 0) {
+        return SongDetails{0, 0, 0, 0};
+    }
+    return SongDetails{info.m_Channels, info.m_SamplingRate, info.m_Bits, info.m_PlayTime};
+}
+
 // The 1 ms count the code under test reads, stepped by the test; the real
 // clock comes back when the object goes.
 class SteppedClock {

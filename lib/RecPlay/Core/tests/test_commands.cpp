@@ -343,13 +343,112 @@ TEST_F(RecorderCommands, ModeAnswersAndDebugCounts)
         RecPlayTest::appendU32(answer, 10 + i);
     }
     ASSERT_EQ(0u, decode(0x7F, 0, answer, type));
-    unsigned char target = 0;
-    unsigned char count = 0;
-    unsigned int results[4] = {};
-    (void)data.getMeasureResult(&target, &count, results);
-    EXPECT_EQ(3, target);
-    EXPECT_EQ(4, count);
-    EXPECT_EQ(13u, results[3]);
+    const RecPlayTest::Measurement measured = RecPlayTest::measurementOf(data);
+    EXPECT_EQ(3, measured.target);
+    EXPECT_EQ(4, measured.count);
+    EXPECT_EQ(13u, measured.results[3]);
+}
+
+// Answers and notifications whose decoders share their readers: each row
+// decodes in turn into the same data object.
+TEST_F(RecorderCommands, SharedAnswerReaders)
+{
+    FileInfo song;
+    song.m_Type = 4;
+    song.m_Name = "take.wav";
+    song.m_ShortName = "TAKE.WAV";
+    ASSERT_EQ(0u, data.addFileInfo(song, nullptr));
+    song.m_Type = 5;
+    song.m_Name = "take.mp3";
+    song.m_ShortName = "TAKE.MP3";
+    ASSERT_EQ(0u, data.addFileInfo(song, nullptr));
+
+    Bytes pcm = RecPlayTest::shortName("TAKE.WAV");
+    pcm.push_back(2);
+    RecPlayTest::appendU32(pcm, 48000);
+    pcm.push_back(24);
+    RecPlayTest::appendU16(pcm, 300);
+    Bytes mp3 = RecPlayTest::shortName("TAKE.MP3");
+    RecPlayTest::appendU32(mp3, 44100);
+    mp3.push_back(16);
+    RecPlayTest::appendU16(mp3, 200);
+    const Bytes cutPcm(pcm.begin(), pcm.end() - 1);
+
+    struct Row {
+        unsigned char id;
+        unsigned char result;
+        Bytes payload;
+        uint32_t expected;
+        RECPLAY_CALLBACK_TYPE type;
+    };
+    const uint32_t fail = 0x80000000u;
+    const Row rows[] = {
+        {0x20, 0, pcm, 0, TYPE_UPDATE_DIR_ENTRY},
+        {0x22, 0, mp3, 0, TYPE_UPDATE_DIR_ENTRY},
+        {0x20, 0, cutPcm, fail, TYPE_COMMAND_FAILED},
+        {0x22, 1, mp3, fail, TYPE_COMMAND_FAILED},
+        {0x56, 0, Bytes{0x01}, 0, TYPE_CHANGE_RECPLAY_MODE},
+        {0x56, 0, Bytes{0x01}, 0, TYPE_NONE},
+        {0x56, 1, Bytes{0x02}, fail, TYPE_COMMAND_FAILED},
+        {0xD1, 0, Bytes{0x02}, 0, TYPE_CHANGE_RECPLAY_MODE},
+        {0xD1, 0, Bytes(), fail, TYPE_NONE},
+        {0x06, 0, Bytes{3}, 0, TYPE_CHANGE_IOS_CONNECT},
+        {0x82, 0, Bytes{3}, 0, TYPE_NONE},
+        {0x06, 0, Bytes(), fail, TYPE_COMMAND_FAILED},
+        {0x53, 0, Bytes(), 0, TYPE_NONE},
+        {0x53, 1, Bytes(), fail, TYPE_COMMAND_FAILED},
+        {0x41, 0, Bytes(), 0, TYPE_NONE},
+        {0x42, 2, Bytes(), fail, TYPE_COMMAND_FAILED},
+        {0x33, 0, Bytes(), 0, TYPE_UPDATE_DIR_ENTRY},
+        {0x43, 0, Bytes{1, 2, 3}, fail, TYPE_COMMAND_FAILED},
+        {0x43, 0, Bytes{1, 2, 3, 4}, 0, TYPE_UPDATE_DIR_ENTRY},
+        {0x51, 0, Bytes{0x01, 0x00}, 0, TYPE_NONE},
+        {0xB1, 0, Bytes{0x00, 0x2A}, 0, TYPE_NONE},
+        {0xB1, 0, Bytes{0x00}, fail, TYPE_NONE},
+    };
+    for (const Row& row : rows) {
+        RECPLAY_CALLBACK_TYPE type = TYPE_NONE;
+        EXPECT_EQ(row.expected, decode(row.id, row.result, row.payload, type)) << std::hex << int(row.id);
+        EXPECT_EQ(row.type, type) << std::hex << int(row.id);
+    }
+
+    using RecPlayTest::SongDetails;
+    EXPECT_EQ((SongDetails{2, 48000, 24, 300}), RecPlayTest::songDetailsOf(data, "take.wav", nullptr));
+    EXPECT_EQ((SongDetails{0, 44100, 16, 200}), RecPlayTest::songDetailsOf(data, "take.mp3", nullptr));
+    EXPECT_EQ(RECPLAY_MODE_IOS, data.getMode());
+    EXPECT_EQ(3u, data.getiOsConnect());
+    MfiVersion mfi = {{0, 0, 0, 0}};
+    (void)data.getMfiVersion(mfi);
+    EXPECT_EQ(1, mfi.bytes[0]);
+    EXPECT_EQ(4, mfi.bytes[3]);
+    EXPECT_EQ(256u, data.getMaxPacketLen());
+    unsigned int position = 0;
+    unsigned int maximum = 0;
+    (void)data.getSongPosition(position, maximum);
+    EXPECT_EQ(42u, position);
+}
+
+// A new folder and a listed one both get their own cache entry below the
+// current folder.
+TEST_F(RecorderCommands, NewAndListedFoldersGetEntries)
+{
+    const TimeInfo time = {2026, 12, 19, 23, 50, 0};
+    bool ok = false;
+    (void)encode(0x13, {text("Takes"), raw(time)}, &ok);
+    ASSERT_TRUE(ok);
+    RECPLAY_CALLBACK_TYPE type = TYPE_NONE;
+    ASSERT_EQ(0u, decode(0x13, 0, RecPlayTest::shortName("TAKES"), type));
+    EXPECT_EQ(TYPE_UPDATE_DIR_ENTRY, type);
+    FileInfo info;
+    ASSERT_EQ(0u, data.getFileInfo(info, "Takes", nullptr));
+    EXPECT_EQ(2, info.m_Type);
+    EXPECT_EQ(2026, info.m_Time.year);
+    EXPECT_EQ(0u, data.setSearchEnd("/Takes"));
+
+    ASSERT_EQ(0u, decode(0x10, 0, fileRecord(0x02, "Mixes", "MIXES"), type));
+    EXPECT_EQ(TYPE_READING_DIR_ENTRY, type);
+    EXPECT_EQ(0u, data.setSearchEnd("/Mixes"));
+    EXPECT_EQ(0x80000000u, data.setSearchEnd("/Other"));
 }
 
 }  // namespace

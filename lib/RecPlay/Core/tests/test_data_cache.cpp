@@ -1,5 +1,6 @@
 #include "RecPlay/Core/RecPlayData.h"
 #include "RecPlay/Core/RecPlayMutex.h"
+#include "RecPlayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -89,13 +90,10 @@ TEST(RecorderData, MobileDeviceQueueAndMeasurements)
     ASSERT_EQ(0u, data.setMeasureResult(7, 4, four));
     const unsigned int five[5] = {9, 9, 9, 9, 9};
     EXPECT_EQ(0x80000000u, data.setMeasureResult(8, 5, five));
-    unsigned char target = 0;
-    unsigned char count = 0;
-    unsigned int results[4] = {};
-    (void)data.getMeasureResult(&target, &count, results);
-    EXPECT_EQ(7, target);
-    EXPECT_EQ(4, count);
-    EXPECT_EQ(4u, results[3]);
+    const RecPlayTest::Measurement measured = RecPlayTest::measurementOf(data);
+    EXPECT_EQ(7, measured.target);
+    EXPECT_EQ(4, measured.count);
+    EXPECT_EQ(4u, measured.results[3]);
 }
 
 TEST(RecorderData, StorageGoneClearsEverything)
@@ -155,6 +153,38 @@ TEST(RecorderCache, UserFlagsFollowShortNames)
     EXPECT_EQ("C.WAV", out.m_ShortName);
     EXPECT_EQ(0x80000000u, data.renameFile("a.wav", "d.wav", "D.WAV", nullptr));
     EXPECT_EQ(0x80000000u, data.setUserFlag("X.WAV", 1, nullptr));
+}
+
+// Song details go to the file of the short name, in the named folder or
+// the current one; a name that is not there changes nothing.
+TEST(RecorderCache, SongDetailsByShortName)
+{
+    RecPlayData data(nullptr, RecPlayData::kNoLimit);
+    (void)data.addFileInfo(file(4, "a.wav", "A.WAV"), nullptr);
+    (void)data.addFileInfo(file(5, "b.mp3", "B.MP3"), "/sub");
+    struct Row {
+        bool pcm;
+        const char* shortName;
+        const char* folder;
+        uint32_t expected;
+    };
+    const Row rows[] = {
+        {true, "A.WAV", nullptr, 0},
+        {true, "B.MP3", nullptr, 0x80000000u},
+        {true, nullptr, nullptr, 0x80000000u},
+        {false, "B.MP3", "/sub", 0},
+        {false, "A.WAV", "/sub", 0x80000000u},
+        {false, nullptr, "/sub", 0x80000000u},
+        {true, "A.WAV", "/none", 0x80000000u},
+    };
+    for (const Row& row : rows) {
+        const uint32_t result = row.pcm ? data.setPcmInfo(row.shortName, 2, 48000, 24, 300, row.folder)
+                                        : data.setMp3Info(row.shortName, 44100, 16, 200, row.folder);
+        EXPECT_EQ(row.expected, result) << (row.shortName != nullptr ? row.shortName : "null");
+    }
+    using RecPlayTest::SongDetails;
+    EXPECT_EQ((SongDetails{2, 48000, 24, 300}), RecPlayTest::songDetailsOf(data, "a.wav", nullptr));
+    EXPECT_EQ((SongDetails{0, 44100, 16, 200}), RecPlayTest::songDetailsOf(data, "b.mp3", "/sub"));
 }
 
 TEST(RecorderCache, RemoveCountsAndDropsSubfolderListing)

@@ -172,7 +172,17 @@ TEST_F(RecorderFirmware, LostBlockIsResentAfterTheGiveUp)
     EXPECT_EQ(payloadOf(port.written[sent - 1]), payloadOf(port.written.back()));
 }
 
-typedef ManagerFixture RecorderDiagnosis;
+class RecorderDiagnosis : public ManagerFixture {
+protected:
+    // The module is up and the diagnosis has begun; nothing is written yet.
+    void startDiagnosis()
+    {
+        bringUp();
+        ASSERT_EQ(0u, manager->requestDiag(DiagFramework::DiagAccessor::DIAG_START, 1, data, callbacks));
+        answer();
+        port.written.clear();
+    }
+};
 
 TEST_F(RecorderDiagnosis, StartOnlyFromNormalOperation)
 {
@@ -196,10 +206,7 @@ TEST_F(RecorderDiagnosis, StartOnlyFromNormalOperation)
 
 TEST_F(RecorderDiagnosis, AccessoryTestEndsIdle)
 {
-    bringUp();
-    ASSERT_EQ(0u, manager->requestDiag(DiagFramework::DiagAccessor::DIAG_START, 1, data, callbacks));
-    answer();
-    port.written.clear();
+    startDiagnosis();
     ASSERT_EQ(0u, manager->requestDiag(39, 2, data, callbacks));
     answer();
     answer();
@@ -218,12 +225,43 @@ TEST_F(RecorderDiagnosis, AccessoryTestEndsIdle)
     EXPECT_EQ(1u, port.written.size());
 }
 
+// During a diagnosis, as in normal operation, an acknowledged request waits
+// for its answer and a refusal counts only for the request that still
+// waits for its acknowledgement.
+TEST_F(RecorderDiagnosis, AcknowledgementAndRefusalOfADiagnosisRequest)
+{
+    startDiagnosis();
+    ASSERT_EQ(0u, manager->requestDiag(38, 2, data, callbacks));
+    ASSERT_EQ(0x40u, commandOf(port.written.back()));
+    struct Step {
+        Bytes frame;
+        uint32_t waitState;
+    };
+    Bytes words;
+    appendU32(words, 1);
+    appendU32(words, 2);
+    const Step steps[] = {
+        {ack(0x40), 2},
+        {nak(0x40), 2},
+        {response(0x40, 0, words), 0},
+        {nak(0x40), 0},
+    };
+    EXPECT_EQ(1u, manager->waitState());
+    for (const Step& step : steps) {
+        (void)receive(step.frame);
+        EXPECT_EQ(step.waitState, manager->waitState());
+    }
+    ASSERT_EQ(0u, manager->requestDiag(38, 3, data, callbacks));
+    EXPECT_FALSE(manager->canRequest());
+    ASSERT_EQ(0u, receive(nak(0x40)));
+    EXPECT_EQ(0u, manager->waitState());
+    EXPECT_TRUE(manager->canRequest());
+    EXPECT_EQ(RecPlayCommandManager::MNG_DIAG, manager->state());
+}
+
 TEST_F(RecorderDiagnosis, PortTestWaitsForTheMuteNotification)
 {
-    bringUp();
-    ASSERT_EQ(0u, manager->requestDiag(DiagFramework::DiagAccessor::DIAG_START, 1, data, callbacks));
-    answer();
-    port.written.clear();
+    startDiagnosis();
     ASSERT_EQ(0u, manager->requestDiag(42, 2, data, callbacks));
     EXPECT_TRUE(port.written.empty());
     ASSERT_EQ(0u, receive(notify(0xD3, Bytes{1})));

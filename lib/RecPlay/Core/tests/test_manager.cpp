@@ -7,7 +7,18 @@ namespace {
 using namespace RecPlay;
 using namespace RecPlayTest;
 
-typedef ManagerFixture RecorderManager;
+class RecorderManager : public ManagerFixture {
+protected:
+    // The storage is being read: its information first, then the listing.
+    void expectStorageRead()
+    {
+        EXPECT_TRUE(data.isWaitStorageInfo());
+        EXPECT_TRUE(data.isUsbStorageAccess());
+        port.written.clear();
+        drainQueue();
+        EXPECT_EQ((std::vector<unsigned int>{0x04, 0x10}), sentCommands());
+    }
+};
 
 TEST_F(RecorderManager, StartsWaitingForTheModuleThenQueriesItsState)
 {
@@ -200,6 +211,28 @@ TEST_F(RecorderManager, SendFailureLeavesNoRequestInFlight)
     EXPECT_EQ(0u, manager->waitState());
     port.refuseSend = false;
     EXPECT_EQ(0u, manager->request(0x31, {}));
+}
+
+// A mode answer that names USB storage and a storage that arrives both
+// start the same read of the storage.
+TEST_F(RecorderManager, ModeAnswerNamingUsbStorageReadsTheStorage)
+{
+    bringUp();
+    drainQueue();
+    ASSERT_EQ(0u, manager->request(0x56, {}));
+    ASSERT_EQ(0u, receive(ack(0x56)));
+    ASSERT_EQ(0u, receive(response(0x56, 0, Bytes{0x01})));
+    EXPECT_EQ(RECPLAY_MODE_USB, data.getMode());
+    expectStorageRead();
+}
+
+TEST_F(RecorderManager, ArrivingStorageIsRead)
+{
+    bringUp();
+    drainQueue();
+    ASSERT_EQ(0u, receive(notify(0x81, Bytes{0x01})));
+    EXPECT_EQ(STORAGE_CONNECT_1, data.getUsbStorageConnectState());
+    expectStorageRead();
 }
 
 }  // namespace
