@@ -50,6 +50,15 @@ public:
     virtual unsigned int setChInfo(const TavrinChInfo& chInfo);
     virtual unsigned int refreshCache();
     virtual unsigned int refreshConditions() { return 0; }
+    // Whether the thumbnail refreshes its conditions itself each time it is
+    // shown: a refresh while it is hidden can then wait for that.
+    virtual bool refreshesConditionsWhenShown() const { return false; }
+    // Its conditions refreshed now, or when it is next shown if it does so
+    // itself then.
+    unsigned int refreshConditionsWhenSeen()
+    {
+        return isVisible() || !refreshesConditionsWhenShown() ? refreshConditions() : 0;
+    }
     virtual bool canFocus() const { return false; }
     virtual void setFocus();
     virtual bool hasFocus() const;

@@ -393,7 +393,7 @@ unsigned int Widget_ChBar::changeThumbsSelected(bool selected)
 
 void Widget_ChBar::refreshThumb(Widget_AbstractModuleThumb& thumb, bool on, bool focusable)
 {
-    (void)thumb.refreshConditions();
+    (void)thumb.refreshConditionsWhenSeen();
     (void)thumb.refreshCache();
     (void)thumb.setSelected(on);
     if (!on) {
@@ -528,7 +528,7 @@ unsigned int Widget_ChBar::setCurrentModuleTypeFader(unsigned int moduleType)
 unsigned int Widget_ChBar::refreshThumbnailCache()
 {
     for (Widget_AbstractModuleThumb* thumb : allThumbnails()) {
-        (void)thumb->refreshConditions();
+        (void)thumb->refreshConditionsWhenSeen();
         (void)thumb->refreshCache();
     }
     return 0;

@@ -140,7 +140,14 @@ unsigned int Widget_ModuleThumbAssign::setChInfo(const TavrinChInfo& chInfo)
     for (size_t i = 0; i < sizeof(kParameters) / sizeof(kParameters[0]); ++i) {
         setParameterName(inputSide ? texts[i] : none, kParameters[i].index, false);
     }
-    refreshAddress(true);
+    // The rows were just resolved for the channel; the widgets inside
+    // follow it too.
+    for (QObject* child : children()) {
+        if (UIWidgets::PAWidget* widget = qobject_cast<UIWidgets::PAWidget*>(child)) {
+            (void)widget->refreshAddress(true);
+        }
+    }
+    update();
     return result;
 }
 

@@ -34,6 +34,7 @@ public:
 
     unsigned int setChInfo(const TavrinChInfo& chInfo) override;
     unsigned int refreshConditions() override;
+    bool refreshesConditionsWhenShown() const override { return true; }
     unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
     bool canFocus() const override { return false; }
     unsigned int updateMeter() override;

@@ -48,6 +48,7 @@ public:
 
     unsigned int setChInfo(const TavrinChInfo& chInfo) override;
     unsigned int refreshConditions() override;
+    bool refreshesConditionsWhenShown() const override { return true; }
     bool canFocus() const override { return true; }
     bool isExactMatchMeter(const QRegion& region) const override { return region == m_MeterRegion; }
     unsigned int updateMeter() override;
@@ -80,6 +81,7 @@ public:
 
     unsigned int setChInfo(const TavrinChInfo& chInfo) override;
     unsigned int refreshConditions() override;
+    bool refreshesConditionsWhenShown() const override { return true; }
     bool canFocus() const override { return true; }
     bool isExactMatchMeter(const QRegion& region) const override { return region == m_meterRegion; }
     unsigned int updateMeter() override;

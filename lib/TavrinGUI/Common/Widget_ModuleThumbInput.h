@@ -49,6 +49,7 @@ public:
 
     unsigned int setChInfo(const TavrinChInfo& chInfo) override;
     unsigned int refreshConditions() override;
+    bool refreshesConditionsWhenShown() const override { return true; }
     bool canFocus() const override { return isEnabled48V_AGain(); }
     bool hasFocus() const override;
     bool isExactMatchMeter(const QRegion& region) const override { return region == m_meterRegion; }

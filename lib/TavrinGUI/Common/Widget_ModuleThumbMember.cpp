@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QThread>
 
 #include "ModelFramework/IModelData.h"
@@ -30,7 +29,9 @@ QString memberAddressOf(const TavrinChInfo& channel)
 QString labelArray(int category, const char* item)
 {
     const QString first = memberAddressOf(TavrinChInfo(category, 0, false));
-    const int cut = first.indexOf(QRegularExpression(QStringLiteral(":[0-1]*")));
+    // Up to the first index: a plain search, not a pattern compiled for
+    // each of the list's six addresses as the thumbnail is made.
+    const int cut = first.indexOf(QLatin1Char(':'));
     return (cut >= 0 ? first.left(cut) : first) + QLatin1String("/Label/") + QLatin1String(item);
 }
 

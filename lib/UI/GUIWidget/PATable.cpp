@@ -22,8 +22,10 @@ PATable::PATable(QWidget* parent, Qt::Orientation orientation, unsigned count, I
 
 PATable::~PATable()
 {
-    // The content base is a member: take it out of the widget tree before Qt would delete it.
-    m_ContentBase.setParent(nullptr);
+    // The content base is a member: its own destructor, which runs before
+    // Qt deletes the table's children, takes it out of the tree and marks
+    // its place for repaint. Taking it out here instead made it a window of
+    // its own first, for which Qt walks the focus chain of the whole window.
 }
 
 unsigned PATable::createCells()

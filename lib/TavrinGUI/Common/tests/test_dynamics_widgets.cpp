@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 #include "TavrinGUI/Common/Widget_CompCurve.h"
 #include "TavrinGUI/Common/Widget_GateCurve.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGateComp.h"
@@ -329,6 +331,42 @@ TEST_F(DynamicsWidgets, CompThumbnailTextAndMarkerShowOneThreshold)
     // A group's meters read kind 4; a DCA's kind 25 (empty).
     (void)thumb.setChInfo(TavrinChInfo(7, 0, false));
     EXPECT_EQ(25u, thumb.meterGR()->meterAccessor().kind());
+}
+
+// A gate or compressor thumbnail reads its conditions again each time it is
+// shown: a change made while it was hidden (its notice not delivered, a
+// bar's refresh passing it by) shows once it is shown; shown, a refresh
+// applies at once.
+TEST_F(DynamicsWidgets, GateAndCompThumbnailsTakeWhatChangedWhileHiddenWhenShown)
+{
+    const TavrinChInfo channel(3, 2, false);
+    TAVRIN::Widget_ModuleThumbGate gate(base.get(), TAVRIN::Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR);
+    TAVRIN::Widget_ModuleThumbComp comp(base.get(), TAVRIN::Widget_AbstractModuleThumb::THUMBNAIL_CH_BAR,
+                                        TAVRIN::Widget_ModuleThumbComp::BACKGROUND_MODE_1);
+    struct Case {
+        TAVRIN::Widget_AbstractModuleThumb* thumb;
+        const char* on;
+        std::function<bool()> enabled;
+    };
+    const Case cases[] = {
+        {&gate, "/Mixing/InputChannel:2/Gate:0/On:0", [&] { return gate.thresholdLabel()->isEnabled(); }},
+        {&comp, "/Mixing/InputChannel:2/Comp:0/On:0", [&] { return comp.textThreshold()->isEnabled(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.on);
+        EXPECT_TRUE(c.thumb->refreshesConditionsWhenShown());
+        set(c.on, 0);
+        (void)c.thumb->setChInfo(channel);
+        EXPECT_FALSE(c.enabled());
+        set(c.on, 1);
+        (void)c.thumb->refreshConditionsWhenSeen();
+        c.thumb->show();
+        EXPECT_TRUE(c.enabled());
+        ASSERT_EQ(0u, gui.set(QString::fromLatin1(c.on), JVariant(0)));
+        (void)c.thumb->refreshConditionsWhenSeen();
+        EXPECT_FALSE(c.enabled());
+        gui.notify();
+    }
 }
 
 }  // namespace

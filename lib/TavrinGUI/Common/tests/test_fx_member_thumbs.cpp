@@ -329,6 +329,20 @@ TEST_F(FxMemberThumbs, MemberShowsTheRecallSafeOfItsDcaOnly)
     EXPECT_EQ(QString("#SEL_RECALL_SAFE/SafeOn:0"), address);
 }
 
+// The list binds the whole label arrays of the member kinds (names and
+// colours), each cut at its first index.
+TEST_F(FxMemberThumbs, MemberListBindsTheLabelArraysOfEachMemberKind)
+{
+    std::unique_ptr<TAVRIN::Widget_ModuleThumbMemberList> list(new TAVRIN::Widget_ModuleThumbMemberList(base.get()));
+    (void)list->setChInfo(TavrinChInfo(TavrinChInfo::CHCAT_DCA, 2, false));
+    const char* const expected[] = {"/Mixing/InputChannel/Label/Name", "/Mixing/InputChannel/Label/Color",
+                                    "/Mixing/StInChannel/Label/Name",  "/Mixing/StInChannel/Label/Color",
+                                    "/Mixing/FxRtnChannel/Label/Name", "/Mixing/FxRtnChannel/Label/Color"};
+    for (unsigned int i = 0; i < 6; ++i) {
+        EXPECT_EQ(QString(expected[i]), list->parameterName(2 + i)) << "slot " << 2 + i;
+    }
+}
+
 // The list follows the DCA's assignments; the DCA list calls it outside its
 // lock, so another thread can take that lock while the list updates.
 class ProbedMemberList : public TAVRIN::Widget_ModuleThumbMemberList {

@@ -5,6 +5,8 @@
 #include "GuiTestSupport.h"
 #include "WidgetEvents.h"
 
+#include <QPaintEvent>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include "UI/GUIWidget/HUIEvent.h"
@@ -223,4 +225,54 @@ TEST(TableTest, EncoderSelectsAndKeepsTheSelectionInView)
     PATable holes(&host, Qt::Horizontal, 3, gappy);
     EXPECT_EQ(2u, holes.cellCount());
     EXPECT_EQ(QSize(120, 40), holes.contentBase().size());
+}
+
+namespace {
+
+// The places a widget is asked to paint.
+class PaintedHost : public QWidget {
+public:
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override { painted += event->region(); }
+};
+
+} // namespace
+
+// A table deleted while shown: its content and cells go with it, the focus
+// leaves them, and the place it held is painted again.
+TEST(TableTest, DeletedWhileShownTakesItsCellsAndFocusAndIsPaintedOver)
+{
+    guitest::app();
+    PaintedHost host;
+    host.resize(200, 100);
+    Cells cells;
+    auto* table = new PATable(&host, Qt::Horizontal, 3, cells);
+    table->setGeometry(10, 10, 120, 40);
+    QPointer<PAWidget> content(&table->contentBase());
+    QList<QPointer<PATableCell>> made;
+    for (unsigned i = 0; i < table->cellCount(); ++i) {
+        made.append(table->tableCell(i));
+    }
+    host.show();
+    QCoreApplication::processEvents();
+    made[1]->setFocusPolicy(Qt::StrongFocus);
+    host.activateWindow();
+    made[1]->setFocus();
+    ASSERT_TRUE(made[1]->hasFocus());
+    host.painted = QRegion();
+
+    delete table;
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(content.isNull());
+    for (const QPointer<PATableCell>& cell : made) {
+        EXPECT_TRUE(cell.isNull());
+    }
+    EXPECT_EQ(0, cells.deleted); // the table's own deletion is not the owner's
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == nullptr || focus == &host);
+    EXPECT_TRUE(host.painted.contains(QRect(10, 10, 120, 40)));
+    EXPECT_TRUE(host.children().isEmpty());
 }
