@@ -231,6 +231,44 @@ TEST(DevctrlLocks, NestedSetHoldIsKeptUntilItsLastRelease) {
     }
 }
 
+std::atomic<int> g_getHooks{0};
+unsigned int countGetHook(uint64_t) {
+    g_getHooks.fetch_add(1);
+    return 0;
+}
+
+// The get hold, with and without hooks: reads of one task nest and a
+// writer waits for the last of them; a reader waits for a writer of
+// another task and then reads; the hooks hear every take and release.
+TEST(DevctrlLocks, GetHoldsNestAndWaitForAWriter) {
+    for (bool hooked : {false, true}) {
+        SCOPED_TRACE(hooked ? "hooks" : "no hooks");
+        g_getHooks = 0;
+        DeviceControl::PrmSemaphore sem(0, 0, hooked ? countGetHook : nullptr, hooked ? countGetHook : nullptr);
+        ASSERT_EQ(0u, sem.getPrmLock());
+        ASSERT_EQ(0u, sem.getPrmLock());
+        ASSERT_EQ(0u, sem.getPrmUnlock());
+        {
+            Contender writer(sem, &MMS::IMutex::setPrmLock, &MMS::IMutex::setPrmUnlock);
+            EXPECT_FALSE(writer.gotItSoon());
+            EXPECT_EQ(0u, sem.getPrmUnlock());
+            EXPECT_TRUE(writer.finish());
+        }
+        ASSERT_EQ(0u, sem.setPrmLock());
+        {
+            Contender reader(sem, &MMS::IMutex::getPrmLock, &MMS::IMutex::getPrmUnlock);
+            EXPECT_FALSE(reader.gotItSoon());
+            EXPECT_EQ(0u, sem.setPrmUnlock());
+            EXPECT_TRUE(reader.finish());
+        }
+        // Nothing held: another task writes at once.
+        Contender writer(sem, &MMS::IMutex::setPrmLock, &MMS::IMutex::setPrmUnlock);
+        EXPECT_TRUE(writer.finish());
+        // Reads 2 + 1 and writes 1 + 1 + 1, each a take and a release.
+        EXPECT_EQ(hooked ? 12 : 0, g_getHooks.load());
+    }
+}
+
 }  // namespace
 
 }  // namespace test_devctrl_locks
