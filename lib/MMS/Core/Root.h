@@ -201,6 +201,11 @@ public:
     virtual unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
                                 const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
                                 unsigned int taskId) final;
+    // getPrm with the text's key worked out ahead (by a caller that does it
+    // before it takes the field's lock).
+    unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
+                        const TextAddressCache::Key& key, const unsigned int* chIndex, unsigned int chCount,
+                        unsigned char clearDirty, unsigned int taskId);
     virtual unsigned int getPrmArrayFast(JVariantArray* values, unsigned char* setTags, unsigned int capacity,
                                          const unsigned int* nodeIndex, const unsigned int* firstCh,
                                          const unsigned int* lastCh, unsigned int depth, unsigned char clearDirty,
@@ -311,7 +316,7 @@ public:
     // memory of addresses when the text is remembered, else parsed into
     // nodes (MMS_MAX_DEPTH of them); null with *result failed.
     const unsigned int* readLevels(unsigned int* result, unsigned int* nodes, unsigned int* depth,
-                                   const char* address, unsigned int length);
+                                   const char* address, unsigned int length, const TextAddressCache::Key& key);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
                                 unsigned int length, unsigned int channelCount);
     unsigned int getChannelArrayNum(unsigned int* count, const unsigned int* firstCh, const unsigned int* lastCh,
@@ -480,22 +485,20 @@ __attribute__((always_inline)) inline unsigned int Root::convertAddress(unsigned
 
 __attribute__((always_inline)) inline const unsigned int* Root::readLevels(unsigned int* result, unsigned int* nodes,
                                                                           unsigned int* depth, const char* address,
-                                                                          unsigned int length)
+                                                                          unsigned int length,
+                                                                          const TextAddressCache::Key& key)
 {
     *result = MMS_OK;
     if (m_topCollection == nullptr) {
         *result = MMS_E_STATUS;
         return nullptr;
     }
-    unsigned int keyLength = 0;
-    uint32_t hash = 0;
-    const bool cacheable =
-        m_shapeStamp != 0 && address != nullptr && TextAddressCache::keyOf(address, length, &hash, &keyLength);
+    const bool cacheable = m_shapeStamp != 0 && key.valid;
     if (cacheable) {
-        const unsigned int* known = TextAddressCache::findLevels(m_shapeStamp, hash, address, keyLength, depth);
+        const unsigned int* known = TextAddressCache::findLevels(m_shapeStamp, key.hash, address, key.length, depth);
         if (known != nullptr) return known;
     }
-    *result = parseAndRemember(nodes, depth, MMS_MAX_DEPTH, address, length, cacheable, hash, keyLength);
+    *result = parseAndRemember(nodes, depth, MMS_MAX_DEPTH, address, length, cacheable, key.hash, key.length);
     if (mmsFailed(*result)) return nullptr;
     if (*depth == 0) nodes[0] = 0;
     return nodes;
@@ -514,6 +517,16 @@ inline unsigned int Root::getPrm(JVariant* value, unsigned char* setTag, const c
                                  const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
                                  unsigned int taskId)
 {
+    return getPrm(value, setTag, address, length, TextAddressCache::keyFor(address, length), chIndex, chCount,
+                  clearDirty, taskId);
+}
+
+__attribute__((always_inline)) inline unsigned int Root::getPrm(JVariant* value, unsigned char* setTag,
+                                                                 const char* address, unsigned int length,
+                                                                 const TextAddressCache::Key& key,
+                                                                 const unsigned int* chIndex, unsigned int chCount,
+                                                                 unsigned char clearDirty, unsigned int taskId)
+{
     // Filled by a parse only. A remembered text's levels are read where the
     // thread keeps them, without a copy: nothing on a get's way (the path's
     // look-up, the walk, the read) converts another text, so they hold
@@ -521,7 +534,7 @@ inline unsigned int Root::getPrm(JVariant* value, unsigned char* setTag, const c
     unsigned int nodes[MMS_MAX_DEPTH];
     unsigned int depth = 0;
     unsigned int converted = MMS_OK;
-    const unsigned int* levels = readLevels(&converted, nodes, &depth, address, length);
+    const unsigned int* levels = readLevels(&converted, nodes, &depth, address, length, key);
     if (mmsFailed(converted)) return converted;
     if (depth > chCount) return MMS_E_NOTEXIST;
     return getPrmFast(value, setTag, levels, chIndex, depth, clearDirty, taskId);

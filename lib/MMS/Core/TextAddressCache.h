@@ -61,6 +61,20 @@ public:
         return true;
     }
 
+    // A text's key worked out ahead, from the caller's bytes alone (no
+    // tree is read): false in valid when the text has none.
+    struct Key {
+        uint32_t hash;
+        unsigned int length;
+        bool valid;
+    };
+    static Key keyFor(const char* text, unsigned int length)
+    {
+        Key key{0, 0, false};
+        key.valid = text != nullptr && keyOf(text, length, &key.hash, &key.length);
+        return key;
+    }
+
     // The remembered levels of a key in the thread's memory (they hold
     // until the thread's next store), or null.
     static const unsigned int* findLevels(uint64_t stamp, uint32_t hash, const char* text, unsigned int length,
