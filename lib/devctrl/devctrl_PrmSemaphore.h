@@ -27,8 +27,8 @@ public:
     ~PrmSemaphore() override;
 
     // Inline: the parameter lock forwards here on every get and set.
-    unsigned int getPrmLock() override { return lockKind<SEM_GET>(); }
-    unsigned int getPrmUnlock() override { return unlockKind<SEM_GET>(); }
+    unsigned int getPrmLock() override { return lockGet(); }
+    unsigned int getPrmUnlock() override { return unlockGet(); }
     unsigned int getPrmTryLock() override { return 0; }
     unsigned int setPrmLock() override { return lockSet(); }
     unsigned int setPrmUnlock() override { return unlockSet(); }
@@ -55,6 +55,9 @@ private:
     // everything else goes on to lock / unlock.
     unsigned int lockSet();
     unsigned int unlockSet();
+    // The same for the get hold: a get takes and gives it back every time.
+    unsigned int lockGet();
+    unsigned int unlockGet();
     // lock and unlock for one category known at compile time: the hold
     // operations call these straight, without the category tests.
     template <unsigned int Category>
@@ -186,6 +189,34 @@ inline unsigned int PrmSemaphore::unlockKind()
         return result;
     }
     return refuseUnlock(c, self, owner);
+}
+
+// A get on the tree takes and gives back the get hold: on the common path
+// (known id, no writer, no hooks) the word and the records change as in
+// lockKind / unlockKind, without a call and without a stack frame. Any
+// other case has changed nothing and runs the full step out of line.
+inline unsigned int PrmSemaphore::lockGet()
+{
+    const std::memory_order relaxed = std::memory_order_relaxed;
+    if (__builtin_expect(PrmSemaphoreDetail::t_TaskId.known, true) && m_Lock.tryQuickReadLock()) {
+        const uint64_t self = PrmSemaphoreDetail::t_TaskId.id;
+        if (m_Owner[SEM_GET].load(relaxed) != self) m_Owner[SEM_GET].store(self, relaxed);
+        if (m_Nesting[SEM_GET].load(relaxed) != 0) m_Nesting[SEM_GET].store(0, relaxed);
+        return 0;
+    }
+    return lock(SEM_GET);
+}
+
+inline unsigned int PrmSemaphore::unlockGet()
+{
+    const std::memory_order relaxed = std::memory_order_relaxed;
+    if (__builtin_expect(PrmSemaphoreDetail::t_TaskId.known, true)) {
+        // Records first, as in releaseHold; the full step finds them cleared.
+        if (m_Owner[SEM_GET].load(relaxed) != kNoOwner) m_Owner[SEM_GET].store(kNoOwner, relaxed);
+        if (m_Nesting[SEM_GET].load(relaxed) != 0) m_Nesting[SEM_GET].store(0, relaxed);
+        if (m_Lock.tryQuickReadRelease()) return 0;
+    }
+    return unlock(SEM_GET);
 }
 
 // A set on the tree takes and gives back the set hold: on the common path

@@ -47,6 +47,9 @@ public:
     // holder's fast path needs no stack frame; false sends it to
     // WriteLock / WriteUnlock.
     bool tryQuickWriteLock(uint64_t taskId) { return quickWrite(taskId); }
+    // The same for a read hold and its release: false changes nothing.
+    bool tryQuickReadLock() { return quickRead(); }
+    bool tryQuickReadRelease() { return quickReadRelease(); }
     // Without hooks, taskId holds the only write hold: only the owner
     // changes that, so it still holds at releaseSoleWrite.
     bool holdsSoleWrite(uint64_t taskId) const

@@ -118,6 +118,8 @@ public:
     unsigned int getDumpFast(void* buffer, unsigned int* size, unsigned int capacity, unsigned char clearDirty, unsigned char byteOrder, unsigned int taskId) override;
     unsigned int getPrmFast(JVariant* value, unsigned char* setTag, const char* root, const unsigned int* nodeIndex, const unsigned int* chIndex, unsigned int depth, unsigned char clear, unsigned int taskId) override;
     unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* root, const char* address, unsigned int length, const unsigned int* chIndex, unsigned int chCount, unsigned char clear, unsigned int taskId) override;
+    // getPrm with the text's key worked out ahead.
+    unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* root, const char* address, unsigned int length, const TextAddressCache::Key& key, const unsigned int* chIndex, unsigned int chCount, unsigned char clear, unsigned int taskId);
     unsigned int getPrmArrayFast(JVariantArray* values, unsigned char* setTags, unsigned int setTagCount, const char* root, const unsigned int* nodeIndex, const unsigned int* firstCh, const unsigned int* lastCh, unsigned int depth, unsigned char clear, unsigned int taskId) override;
     unsigned int getPrmArray(JVariantArray* values, unsigned char* setTags, unsigned int setTagCount, const char* root, const char* address, unsigned int length, const unsigned int* firstCh, const unsigned int* lastCh, unsigned int chCount, unsigned char clear, unsigned int taskId) override;
     unsigned int getChangedPrmAddrFast(unsigned int* nodeOut, unsigned int* chOut, unsigned int* depthOut, unsigned int capacity, const char* root, const unsigned int* startNode, const unsigned int* startCh, unsigned int startDepth, unsigned char clear, unsigned int taskId) override;
@@ -251,9 +253,17 @@ inline unsigned int Base::getPrm(JVariant* value, unsigned char* setTag, const c
                                  unsigned int length, const unsigned int* chIndex, unsigned int chCount,
                                  unsigned char clear, unsigned int taskId)
 {
+    return getPrm(value, setTag, root, address, length, TextAddressCache::keyFor(address, length), chIndex, chCount,
+                  clear, taskId);
+}
+
+inline unsigned int Base::getPrm(JVariant* value, unsigned char* setTag, const char* root, const char* address,
+                                 unsigned int length, const TextAddressCache::Key& key, const unsigned int* chIndex,
+                                 unsigned int chCount, unsigned char clear, unsigned int taskId)
+{
     Root* r = nullptr;
     if (const unsigned int ready = readyRoot(root, &r); mmsFailed(ready)) return ready;
-    return r->getPrm(value, setTag, address, length, chIndex, chCount, clear, taskId);
+    return r->getPrm(value, setTag, address, length, key, chIndex, chCount, clear, taskId);
 }
 
 }  // namespace MMS

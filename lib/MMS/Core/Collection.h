@@ -245,8 +245,8 @@ public:
                                      const ProcessOption* pluginList, SetOrderNotifyWrapper* notify);
     // Inline: every get that finds its path runs it.
     static unsigned int getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value, unsigned char* setTag,
-                                     const T_FAST_ADDRESS* address, unsigned char clear, unsigned char* valueMem,
-                                     unsigned char* dirtyArea, unsigned char* setTagMem);
+                                     unsigned char clear, unsigned char* valueMem, unsigned char* dirtyArea,
+                                     unsigned char* setTagMem);
     unsigned int getPrm(JVariant* value, unsigned char* setTag, const T_FAST_ADDRESS* address, unsigned int depth,
                         unsigned char clear, unsigned char* valueBase, unsigned char* dirtyArea,
                         unsigned int dirtyBase, unsigned char* setTagBase);
@@ -592,11 +592,9 @@ inline unsigned int Collection::setPrmOnPath(const ElementPathCache::Entry& path
 }
 
 inline unsigned int Collection::getPrmOnPath(const ElementPathCache::Entry& path, JVariant* value,
-                                             unsigned char* setTag, const T_FAST_ADDRESS* address,
-                                             unsigned char clear, unsigned char* valueMem, unsigned char* dirtyArea,
-                                             unsigned char* setTagMem)
+                                             unsigned char* setTag, unsigned char clear, unsigned char* valueMem,
+                                             unsigned char* dirtyArea, unsigned char* setTagMem)
 {
-    (void)address;
     // Parameter::getPrm's steps; the path holds the element, so that its
     // address needs no check, and the element's bit is markBits[0].
     if (value == nullptr) {

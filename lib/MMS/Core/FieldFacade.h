@@ -14,6 +14,7 @@
 #include "MMS/Core/IField.h"
 #include "MMS/Core/MMSCommon.h"
 #include "MMS/Core/MutexLock.h"
+#include "MMS/Core/TextAddressCache.h"
 
 namespace MMS {
 
@@ -196,7 +197,13 @@ public:
     unsigned int getPrmFast(JVariant* value, unsigned char* setTag, const char* root, const unsigned int* nodeIndex, const unsigned int* chIndex, unsigned int depth, unsigned char clear, unsigned int taskId) override
     { MutexLock lock(m_Mutex, kGet); return m_Worker.getPrmFast(value, setTag, root, nodeIndex, chIndex, depth, clear, taskId); }
     unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* root, const char* address, unsigned int length, const unsigned int* chIndex, unsigned int chCount, unsigned char clear, unsigned int taskId) override
-    { MutexLock lock(m_Mutex, kGet); return m_Worker.getPrm(value, setTag, root, address, length, chIndex, chCount, clear, taskId); }
+    {
+        // The text's key is the caller's bytes alone: worked out before the
+        // lock is taken, it is ready when the hold is.
+        const TextAddressCache::Key key = TextAddressCache::keyFor(address, length);
+        MutexLock lock(m_Mutex, kGet);
+        return m_Worker.getPrm(value, setTag, root, address, length, key, chIndex, chCount, clear, taskId);
+    }
     unsigned int getPrmArrayFast(JVariantArray* values, unsigned char* setTags, unsigned int setTagCount, const char* root, const unsigned int* nodeIndex, const unsigned int* firstCh, const unsigned int* lastCh, unsigned int depth, unsigned char clear, unsigned int taskId) override
     { MutexLock lock(m_Mutex, kGet); return m_Worker.getPrmArrayFast(values, setTags, setTagCount, root, nodeIndex, firstCh, lastCh, depth, clear, taskId); }
     unsigned int getPrmArray(JVariantArray* values, unsigned char* setTags, unsigned int setTagCount, const char* root, const char* address, unsigned int length, const unsigned int* firstCh, const unsigned int* lastCh, unsigned int chCount, unsigned char clear, unsigned int taskId) override

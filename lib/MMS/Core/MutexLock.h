@@ -31,8 +31,9 @@ public:
             m_pMutex->getPrmLock();
         }
     }
-    // Gives back get, then set, then control.
-    virtual ~MutexLock()
+    // Gives back get, then set, then control. Not virtual: a guard on the
+    // stack is never deleted through a base.
+    ~MutexLock()
     {
         if (m_pMutex == nullptr) {
             return;

@@ -201,6 +201,11 @@ public:
     virtual unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
                                 const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
                                 unsigned int taskId) final;
+    // getPrm with the text's key worked out ahead (by a caller that does it
+    // before it takes the field's lock).
+    unsigned int getPrm(JVariant* value, unsigned char* setTag, const char* address, unsigned int length,
+                        const TextAddressCache::Key& key, const unsigned int* chIndex, unsigned int chCount,
+                        unsigned char clearDirty, unsigned int taskId);
     virtual unsigned int getPrmArrayFast(JVariantArray* values, unsigned char* setTags, unsigned int capacity,
                                          const unsigned int* nodeIndex, const unsigned int* firstCh,
                                          const unsigned int* lastCh, unsigned int depth, unsigned char clearDirty,
@@ -307,6 +312,11 @@ public:
                                   unsigned int keyLength);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
                                 unsigned int length);
+    // convertAddress for a read: the levels straight from the thread's
+    // memory of addresses when the text is remembered, else parsed into
+    // nodes (MMS_MAX_DEPTH of them); null with *result failed.
+    const unsigned int* readLevels(unsigned int* result, unsigned int* nodes, unsigned int* depth,
+                                   const char* address, unsigned int length, const TextAddressCache::Key& key);
     unsigned int convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
                                 unsigned int length, unsigned int channelCount);
     unsigned int getChannelArrayNum(unsigned int* count, const unsigned int* firstCh, const unsigned int* lastCh,
@@ -436,12 +446,13 @@ __attribute__((always_inline)) inline unsigned int Root::getPrmFast(JVariant* va
 {
     if (nodeIndex == nullptr || chIndex == nullptr || depth == 0) return MMS_E_NOTEXIST;
     if (!readyWithTop()) return MMS_E_STATUS;
-    const T_FAST_ADDRESS address(nodeIndex, chIndex, depth);
-    const ElementPathCache::Entry* path = knownPath(address);
-    if (path == nullptr) return getPrmResolving(value, setTag, address, clearDirty, taskId);
+    const ElementPathCache::Entry* path = knownPath(T_FAST_ADDRESS(nodeIndex, chIndex, depth));
+    // The address is made again only on the way that needs it in memory.
+    if (path == nullptr)
+        return getPrmResolving(value, setTag, T_FAST_ADDRESS(nodeIndex, chIndex, depth), clearDirty, taskId);
     // The reader's dirty area matters only to a read that clears its bit.
     unsigned char* area = clearDirty != 0 ? m_taskList.getTaskDirtyMem(taskId) : nullptr;
-    return Collection::getPrmOnPath(*path, value, setTag, &address, area != nullptr ? clearDirty : 0, m_valueMem, area,
+    return Collection::getPrmOnPath(*path, value, setTag, area != nullptr ? clearDirty : 0, m_valueMem, area,
                                     m_setCategoryMem);
 }
 
@@ -472,6 +483,27 @@ __attribute__((always_inline)) inline unsigned int Root::convertAddress(unsigned
     return MMS_OK;
 }
 
+__attribute__((always_inline)) inline const unsigned int* Root::readLevels(unsigned int* result, unsigned int* nodes,
+                                                                          unsigned int* depth, const char* address,
+                                                                          unsigned int length,
+                                                                          const TextAddressCache::Key& key)
+{
+    *result = MMS_OK;
+    if (m_topCollection == nullptr) {
+        *result = MMS_E_STATUS;
+        return nullptr;
+    }
+    const bool cacheable = m_shapeStamp != 0 && key.valid;
+    if (cacheable) {
+        const unsigned int* known = TextAddressCache::findLevels(m_shapeStamp, key.hash, address, key.length, depth);
+        if (known != nullptr) return known;
+    }
+    *result = parseAndRemember(nodes, depth, MMS_MAX_DEPTH, address, length, cacheable, key.hash, key.length);
+    if (mmsFailed(*result)) return nullptr;
+    if (*depth == 0) nodes[0] = 0;
+    return nodes;
+}
+
 inline unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth, const char* address,
                                          unsigned int length, unsigned int channelCount)
 {
@@ -485,11 +517,27 @@ inline unsigned int Root::getPrm(JVariant* value, unsigned char* setTag, const c
                                  const unsigned int* chIndex, unsigned int chCount, unsigned char clearDirty,
                                  unsigned int taskId)
 {
-    unsigned int nodes[MMS_MAX_DEPTH] = {0};
+    return getPrm(value, setTag, address, length, TextAddressCache::keyFor(address, length), chIndex, chCount,
+                  clearDirty, taskId);
+}
+
+__attribute__((always_inline)) inline unsigned int Root::getPrm(JVariant* value, unsigned char* setTag,
+                                                                 const char* address, unsigned int length,
+                                                                 const TextAddressCache::Key& key,
+                                                                 const unsigned int* chIndex, unsigned int chCount,
+                                                                 unsigned char clearDirty, unsigned int taskId)
+{
+    // Filled by a parse only. A remembered text's levels are read where the
+    // thread keeps them, without a copy: nothing on a get's way (the path's
+    // look-up, the walk, the read) converts another text, so they hold
+    // until the get ends.
+    unsigned int nodes[MMS_MAX_DEPTH];
     unsigned int depth = 0;
-    if (const unsigned int converted = convertAddress(nodes, &depth, address, length, chCount); mmsFailed(converted))
-        return converted;
-    return getPrmFast(value, setTag, nodes, chIndex, depth, clearDirty, taskId);
+    unsigned int converted = MMS_OK;
+    const unsigned int* levels = readLevels(&converted, nodes, &depth, address, length, key);
+    if (mmsFailed(converted)) return converted;
+    if (depth > chCount) return MMS_E_NOTEXIST;
+    return getPrmFast(value, setTag, levels, chIndex, depth, clearDirty, taskId);
 }
 
 }  // namespace MMS

@@ -368,7 +368,7 @@ unsigned int Root::getPrmResolving(JVariant* value, unsigned char* setTag, const
         (m_shapeStamp == 0 || m_valueMem == nullptr || address.depth > kMaxAddressDepth) ? nullptr
                                                                                          : resolveElementPath(address);
     if (path != nullptr) {
-        return Collection::getPrmOnPath(*path, value, setTag, &address, clear, m_valueMem, area, m_setCategoryMem);
+        return Collection::getPrmOnPath(*path, value, setTag, clear, m_valueMem, area, m_setCategoryMem);
     }
     return m_topCollection->getPrm(value, setTag, &address, 0, clear, m_valueMem, area, 0, m_setCategoryMem);
 }

@@ -37,46 +37,71 @@ public:
         } else {
             return false;
         }
-        uint64_t h = 0x9E3779B97F4A7C15ull;
-        unsigned int i = 0;
-        for (; i + 8 <= key; i += 8) {
-            h = (h ^ loadWord(text + i)) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 29;
-        }
-        if (i < key) {
+        // Each word times a multiplier of its own, summed: the products do
+        // not wait for one another (a chain of multiplies, one per word, was
+        // the longest wait of a remembered get), and a change of any one
+        // word changes the sum. The key's last eight bytes are one word of
+        // their own, overlapping the word before.
+        uint64_t h = 0;
+        if (key >= 8) {
+            unsigned int w = 0;
+            for (unsigned int i = 0; i + 8 < key; i += 8, ++w) h += loadWord(text + i) * kWordMul[w];
+            h += loadWord(text + key - 8) * kWordMul[kWords - 1];
+        } else {
             uint64_t word = 0;
-            if (key >= 8) {
-                // The key's last eight bytes, those hashed above shifted out.
-                word = loadWord(text + key - 8) >> (8u * (8u - (key - i)));
-            } else {
-                for (unsigned int k = 0; i + k < key; ++k) {
-                    word |= static_cast<uint64_t>(static_cast<unsigned char>(text[i + k])) << (8u * k);
-                }
+            for (unsigned int k = 0; k < key; ++k) {
+                word |= static_cast<uint64_t>(static_cast<unsigned char>(text[k])) << (8u * k);
             }
-            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 29;
+            h = word * kWordMul[kWords - 1];
         }
+        h ^= h >> 29;
         h = (h + key) * 0xC4CEB9FE1A85EC53ull;
         *hash = static_cast<uint32_t>(h >> 32);
         *keyLength = key;
         return true;
     }
 
+    // A text's key worked out ahead, from the caller's bytes alone (no
+    // tree is read): false in valid when the text has none.
+    struct Key {
+        uint32_t hash;
+        unsigned int length;
+        bool valid;
+    };
+    static Key keyFor(const char* text, unsigned int length)
+    {
+        Key key{0, 0, false};
+        key.valid = text != nullptr && keyOf(text, length, &key.hash, &key.length);
+        return key;
+    }
+
+    // The remembered levels of a key in the thread's memory (they hold
+    // until the thread's next store), or null.
+    static const unsigned int* findLevels(uint64_t stamp, uint32_t hash, const char* text, unsigned int length,
+                                          unsigned int* depth)
+    {
+        const Entry& e = t_Entries[hash >> (32u - kSlotBits)];
+        if (e.stamp != stamp || e.tag != tagOf(hash, length) || !sameKey(e.text, text, length)) return nullptr;
+        *depth = e.depth;
+        return e.nodeIndex;
+    }
+
     // A remembered address deeper than capacity is parsed again (and refused there).
     static bool find(uint64_t stamp, uint32_t hash, const char* text, unsigned int length, unsigned int* nodeIndex,
                      unsigned int* depth, unsigned int capacity)
     {
-        const Entry& e = t_Entries[hash >> (32u - kSlotBits)];
-        if (e.stamp != stamp || e.hash != hash || e.length != length || e.depth > capacity ||
-            std::memcmp(e.text, text, length) != 0)
-            return false;
-        // At most a few levels: a call to memcpy costs more than the copy.
-#pragma GCC unroll 8
-        for (unsigned int k = 0; k < kMaxAddressDepth; ++k) {
-            if (k == e.depth) break;
-            nodeIndex[k] = e.nodeIndex[k];
+        unsigned int levels = 0;
+        const unsigned int* known = findLevels(stamp, hash, text, length, &levels);
+        // Stored entries are never deeper than kMaxAddressDepth: a caller
+        // with room for that many needs no depth test.
+        if (known == nullptr || (capacity < kMaxAddressDepth && levels > capacity)) return false;
+        if (capacity >= kMaxAddressDepth) {
+            // Room for every level: one fixed copy, without a test per level.
+            std::memcpy(nodeIndex, known, sizeof(unsigned int) * kMaxAddressDepth);
+        } else {
+            for (unsigned int k = 0; k < levels; ++k) nodeIndex[k] = known[k];
         }
-        *depth = e.depth;
+        *depth = levels;
         return true;
     }
 
@@ -86,14 +111,51 @@ public:
         if (stamp == 0 || length > kMaxText || depth > kMaxAddressDepth) return;
         Entry& e = t_Entries[hash >> (32u - kSlotBits)];
         e.stamp = stamp;
-        e.hash = hash;
-        e.length = length;
+        e.tag = tagOf(hash, length);
         e.depth = depth;
         std::memcpy(e.text, text, length);
-        std::memcpy(e.nodeIndex, nodeIndex, sizeof(unsigned int) * depth);
+        // Levels past the depth are copied out too: they hold zeros.
+        for (unsigned int k = 0; k < kMaxAddressDepth; ++k) e.nodeIndex[k] = k < depth ? nodeIndex[k] : 0u;
     }
 
 private:
+    // Odd, one per word of a key of kMaxText bytes; the last for its last word.
+    static constexpr unsigned int kWords = (kMaxText + 7) / 8;
+    static constexpr uint64_t kWordMul[kWords] = {
+        0x9E3779B97F4A7C15ull, 0xFF51AFD7ED558CCDull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+        0xD6E8FEB86659FD93ull, 0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull, 0x27D4EB2F165667C5ull,
+        0x85EBCA77C2B2AE63ull, 0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull};
+    static uint64_t tagOf(uint32_t hash, unsigned int length)
+    {
+        return (static_cast<uint64_t>(hash) << 32) | length;
+    }
+
+    // The first length bytes of a and b are the same; both hold at least
+    // length bytes (at most kMaxText). Blocks overlapping at the end, not a
+    // call: a remembered key is short.
+    static bool sameKey(const char* a, const char* b, unsigned int length)
+    {
+        if (length >= 16) {
+            // Most addresses are 17 to 32 bytes: two blocks, no loop.
+            Block diff = rawBlock(a + length - 16) ^ rawBlock(b + length - 16);
+            if (length > 16) diff |= rawBlock(a) ^ rawBlock(b);
+            for (unsigned int i = 16; i + 16 < length; i += 16) diff |= rawBlock(a + i) ^ rawBlock(b + i);
+            return (diff[0] | diff[1]) == 0;
+        }
+        if (length >= 8) return ((rawWord(a) ^ rawWord(b)) | (rawWord(a + length - 8) ^ rawWord(b + length - 8))) == 0;
+        uint64_t diff = 0;
+        for (unsigned int i = 0; i < length; ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+        return diff == 0;
+    }
+
+    typedef uint64_t Block __attribute__((vector_size(16)));
+    static Block rawBlock(const char* at)
+    {
+        Block block;
+        std::memcpy(&block, at, sizeof(block));
+        return block;
+    }
+
     static uint64_t rawWord(const char* at)
     {
         uint64_t word;
@@ -113,8 +175,8 @@ private:
 
     struct Entry {
         uint64_t stamp;  // 0: empty
-        uint32_t hash;
-        unsigned int length;
+        // The key's hash above its length: one compare.
+        uint64_t tag;
         unsigned int depth;
         unsigned int nodeIndex[kMaxAddressDepth];
         char text[kMaxText];

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "dbgc/dbgc_DataLogger.h"
@@ -206,28 +207,58 @@ TEST(DevctrlLocks, ForceUnlockClearsTheRecords) {
     other.join();
 }
 
-std::atomic<int> g_setHooks{0};
+std::atomic<int> g_hookCalls{0};
 unsigned int countHook(uint64_t) {
-    g_setHooks.fetch_add(1);
+    g_hookCalls.fetch_add(1);
     return 0;
 }
 
-// The set hold is given back by the last of its releases only, with and
-// without hooks; the hooks hear one take and one release.
-TEST(DevctrlLocks, NestedSetHoldIsKeptUntilItsLastRelease) {
+// A nested hold is given back by the last of its releases only, with and
+// without hooks: the set hold against another writer, the get holds of one
+// task (reads nest) against a writer. The hooks hear every take and
+// release of the word: a nested set is one, each read its own.
+TEST(DevctrlLocks, NestedHoldIsKeptUntilItsLastRelease) {
+    typedef Contender::Step Step;
+    struct Case {
+        const char* name;
+        Step take;
+        Step give;
+        int hookCalls;
+    };
+    const Case cases[] = {{"set", &MMS::IMutex::setPrmLock, &MMS::IMutex::setPrmUnlock, 4},
+                          {"get", &MMS::IMutex::getPrmLock, &MMS::IMutex::getPrmUnlock, 6}};
+    for (const Case& c : cases) {
+        for (bool hooked : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (hooked ? " hooks" : " no hooks"));
+            g_hookCalls = 0;
+            DeviceControl::PrmSemaphore sem(0, 0, hooked ? countHook : nullptr, hooked ? countHook : nullptr);
+            ASSERT_EQ(0u, (sem.*c.take)());
+            ASSERT_EQ(0u, (sem.*c.take)());
+            ASSERT_EQ(0u, (sem.*c.give)());
+            Contender writer(sem, &MMS::IMutex::setPrmLock, &MMS::IMutex::setPrmUnlock);
+            EXPECT_FALSE(writer.gotItSoon());
+            EXPECT_EQ(0u, (sem.*c.give)());
+            EXPECT_TRUE(writer.finish());
+            EXPECT_EQ(hooked ? c.hookCalls : 0, g_hookCalls.load());
+        }
+    }
+    // One release too many of the set hold is refused.
+    DeviceControl::PrmSemaphore sem(0, 0, nullptr, nullptr);
+    EXPECT_EQ(kFail, sem.setPrmUnlock());
+}
+
+// A reader waits while another task writes, then reads; with hooks too.
+TEST(DevctrlLocks, ReaderWaitsForAWriterOfAnotherTask) {
     for (bool hooked : {false, true}) {
         SCOPED_TRACE(hooked ? "hooks" : "no hooks");
-        g_setHooks = 0;
+        g_hookCalls = 0;
         DeviceControl::PrmSemaphore sem(0, 0, hooked ? countHook : nullptr, hooked ? countHook : nullptr);
         ASSERT_EQ(0u, sem.setPrmLock());
-        ASSERT_EQ(0u, sem.setPrmLock());
-        ASSERT_EQ(0u, sem.setPrmUnlock());
-        Contender contender(sem, &MMS::IMutex::setPrmLock, &MMS::IMutex::setPrmUnlock);
-        EXPECT_FALSE(contender.gotItSoon());
+        Contender reader(sem, &MMS::IMutex::getPrmLock, &MMS::IMutex::getPrmUnlock);
+        EXPECT_FALSE(reader.gotItSoon());
         EXPECT_EQ(0u, sem.setPrmUnlock());
-        EXPECT_TRUE(contender.finish());
-        EXPECT_EQ(kFail, sem.setPrmUnlock());
-        EXPECT_EQ(hooked ? 4 : 0, g_setHooks.load());
+        EXPECT_TRUE(reader.finish());
+        EXPECT_EQ(hooked ? 4 : 0, g_hookCalls.load());
     }
 }
 

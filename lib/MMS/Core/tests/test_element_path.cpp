@@ -301,3 +301,115 @@ TEST(ElementPath, TextAddressFollowsTheRebuiltTree)
     EXPECT_FALSE(MMS::mmsFailed(result));
     EXPECT_EQ(40, get(field, "R", 1));
 }
+
+namespace {
+
+// Root "M": collection "Ch" of 8 elements holding two int16 parameters and
+// a collection "EQ" of 4 bands holding two more; `swapped` lists each pair
+// the other way round.
+void buildStrips(MMS::Field& field, bool swapped)
+{
+    unsigned int index = 0;
+    unsigned int top[] = {0}, ch[] = {0}, eq[] = {0, 2};
+    const char* chNames[2] = {"Level", "Pan"};
+    const char* eqNames[2] = {"Freq", "Gain"};
+    ASSERT_EQ(0u, field.createRoot("M", "M", 4, 8, 0));
+    ASSERT_EQ(0u, field.addCollectionFast(&index, "M", top, 0, "Ch", 8));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(0u, field.addPrmFast(&index, "M", ch, 1, chNames[swapped ? 1 - i : i], 1, MMS::MMS_TYPE_INT16,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0));
+    }
+    ASSERT_EQ(0u, field.addCollectionFast(&index, "M", ch, 1, "EQ", 4));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(0u, field.addPrmFast(&index, "M", eq, 2, eqNames[swapped ? 1 - i : i], 1, MMS::MMS_TYPE_INT16,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, 0));
+    }
+}
+
+}  // namespace
+
+// Gets by text of many addresses in turn (more than the thread remembers,
+// so that its memories of texts and of paths are overwritten on the way)
+// each read their own element, on every round, after the root is rebuilt
+// with its names in other places, and not at all once it is released.
+TEST(ElementPath, TextGetsOfManyAddressesReadTheirOwnElements)
+{
+    // The text, its value base and its last node as built and swapped.
+    struct Text {
+        const char* text;
+        int base;
+        unsigned int node[2];
+    };
+    const Text texts[] = {{"Ch/Level", 100, {0, 1}},
+                          {"/M/Ch/Pan", 200, {1, 0}},
+                          {"Ch/EQ/Freq", 300, {0, 1}},
+                          {"/M/Ch/EQ/Gain", 400, {1, 0}}};
+    MMS::Field field(nullptr, nullptr, nullptr, nullptr, nullptr);
+    // A channel parameter's own element is 0; an EQ parameter's is that of
+    // its band. Each element's value tells which it is.
+    auto at = [](unsigned int* channels, const Text& t, unsigned int strip, unsigned int band) {
+        const bool eq = t.base >= 300;
+        channels[0] = strip;
+        channels[1] = eq ? band : 0;
+        channels[2] = 0;
+        return t.base + 10 * static_cast<int>(strip) + (eq ? static_cast<int>(band) : 0);
+    };
+    // Set by fast address, so that a text read finds only what the tree says.
+    auto setAll = [&](int offset, bool swapped) {
+        unsigned int channels[3];
+        for (unsigned int strip = 0; strip < 8; ++strip) {
+            for (unsigned int band = 0; band < 4; ++band) {
+                for (const Text& t : texts) {
+                    const int value = offset + at(channels, t, strip, band);
+                    const bool eq = t.base >= 300;
+                    const unsigned int nodes[3] = {0, eq ? 2u : t.node[swapped], t.node[swapped]};
+                    ASSERT_FALSE(MMS::mmsFailed(field.setPrmFast(JVariant(value), "M", nodes, channels, eq ? 3 : 2,
+                                                                 0, 0, 0, 1, nullptr)))
+                        << t.text << " " << strip << " " << band;
+                }
+            }
+        }
+    };
+    auto readAll = [&](int offset) {
+        unsigned int channels[3];
+        for (int round = 0; round < 3; ++round) {
+            for (unsigned int band = 0; band < 4; ++band) {
+                for (unsigned int strip = 0; strip < 8; ++strip) {
+                    for (const Text& t : texts) {
+                        const int expected = offset + at(channels, t, strip, band);
+                        const unsigned int length = static_cast<unsigned int>(std::strlen(t.text)) + 1;
+                        JVariant value;
+                        const unsigned int result =
+                            field.getPrm(&value, nullptr, "M", t.text, length, channels, 3, round & 1, 2);
+                        ASSERT_FALSE(MMS::mmsFailed(result)) << t.text << " " << strip << " " << band;
+                        EXPECT_EQ(expected, value.toInt32()) << t.text << " " << strip << " " << band;
+                    }
+                }
+            }
+        }
+    };
+    ASSERT_EQ(0u, field.startBuild());
+    buildStrips(field, false);
+    ASSERT_EQ(0u, field.finishBuild(0));
+    ASSERT_EQ(0u, field.subscribe(0, 2, 1, false));
+    setAll(0, false);
+    readAll(0);
+
+    ASSERT_EQ(0u, field.startBuild());
+    ASSERT_EQ(0u, field.destroyRoot("M"));
+    ASSERT_EQ(0u, field.startBuild());
+    buildStrips(field, true);
+    ASSERT_EQ(0u, field.finishBuild(0));
+    setAll(1000, true);
+    readAll(1000);
+
+    ASSERT_EQ(0u, field.startBuild());
+    ASSERT_EQ(0u, field.destroyRoot("M"));
+    for (const Text& t : texts) {
+        const unsigned int channels[3] = {0, 0, 0};
+        JVariant value;
+        EXPECT_TRUE(MMS::mmsFailed(field.getPrm(&value, nullptr, "M", t.text,
+                                                static_cast<unsigned int>(std::strlen(t.text)) + 1, channels, 3, 0, 2)))
+            << t.text;
+    }
+}
