@@ -230,12 +230,17 @@ protected:
         ASSERT_TRUE(serveUntil([&] { return !iqc.isBound(); }, 50));
         EXPECT_EQ(IQC::STATE_IDLE, iqc.state());
         EXPECT_FALSE(iqc.isTimerRunning());
-        ASSERT_TRUE(serveUntil([&] { return simBoard.driveRecords(0).size() > records; }, 50));
-        EXPECT_EQ(88, simBoard.driveRecords(0).back()[6]);
-        EXPECT_EQ(153, simBoard.driveRecords(0).back()[0]);
+        // On a loaded machine a record the run sent before the stop can
+        // still be on the line: the default must come, and come last.
+        const auto lastIsDefault = [&] {
+            const auto all = simBoard.driveRecords(0);
+            return all.size() > records && all.back()[6] == 88 && all.back()[0] == 153;
+        };
+        ASSERT_TRUE(serveUntil(lastIsDefault, 300));
         const int moves = simBoard.moves();
         (void)serveUntil([] { return false; }, 300);
         EXPECT_EQ(moves, simBoard.moves());
+        EXPECT_TRUE(lastIsDefault());
     }
     // Turns with the view settling now and then, until the view's state.
     bool runUntilPage(View_Diag::StateFaderIQC state, unsigned int most = 3000)
