@@ -274,6 +274,12 @@ TEST_F(ChView, ThumbnailPressSelectsThenOpensTheModulePage)
     console.select(ch(3, 0));
     TAVRIN::Widget_AbstractModuleThumb* eq = view->mainThumbnails()[2];
     ASSERT_EQ(TAVRIN::CHVIEW_EQ, eq->tag());
+    // The module chosen outlives a test: start from the first thumbnail's,
+    // so that the first press only selects.
+    ASSERT_EQ(0u, console.set(kModule, JVariant(0)));
+    console.settle();
+    (void)view->updateThumbStatus();
+    ASSERT_FALSE(eq->isSelected());
     view->pressedThumbneils(eq);
     ASSERT_TRUE(waitFor([&] { return console.get(kModule).toInt32() == 3; }));
     EXPECT_EQ(QString("View_ChView"), console.current("LayerChView"));
