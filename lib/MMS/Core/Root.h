@@ -462,14 +462,12 @@ __attribute__((always_inline)) inline unsigned int Root::parseTextAddress(unsign
                                            const char* address, unsigned int length)
 {
     // What the text means ends at its first terminator.
-    unsigned int keyLength = 0;
-    uint32_t hash = 0;
-    const bool cacheable =
-        m_shapeStamp != 0 && address != nullptr && TextAddressCache::keyOf(address, length, &hash, &keyLength);
-    if (cacheable && TextAddressCache::find(m_shapeStamp, hash, address, keyLength, nodeIndex, depth, capacity)) {
+    const TextAddressCache::Key key = TextAddressCache::keyFor(address, length);
+    const bool cacheable = m_shapeStamp != 0 && key.valid;
+    if (cacheable && TextAddressCache::find(m_shapeStamp, key.hash, address, key.length, nodeIndex, depth, capacity)) {
         return MMS_OK;
     }
-    return parseAndRemember(nodeIndex, depth, capacity, address, length, cacheable, hash, keyLength);
+    return parseAndRemember(nodeIndex, depth, capacity, address, length, cacheable, key.hash, key.length);
 }
 
 __attribute__((always_inline)) inline unsigned int Root::convertAddress(unsigned int* nodeIndex, unsigned int* depth,

@@ -142,12 +142,7 @@ unsigned int Widget_ModuleThumbAssign::setChInfo(const TavrinChInfo& chInfo)
     }
     // The rows were just resolved for the channel; the widgets inside
     // follow it too.
-    for (QObject* child : children()) {
-        if (UIWidgets::PAWidget* widget = qobject_cast<UIWidgets::PAWidget*>(child)) {
-            (void)widget->refreshAddress(true);
-        }
-    }
-    update();
+    refreshChildAddresses(true);
     return result;
 }
 

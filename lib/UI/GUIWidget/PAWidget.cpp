@@ -173,6 +173,12 @@ unsigned PAWidget::refreshAddress(bool repaint)
     for (ParameterAddressCache& binding : m_Bindings) {
         (void)binding.refresh(*this);
     }
+    refreshChildAddresses(repaint);
+    return 0;
+}
+
+void PAWidget::refreshChildAddresses(bool repaint)
+{
     for (QObject* child : children()) {
         if (PAWidget* pa = qobject_cast<PAWidget*>(child)) {
             (void)pa->refreshAddress(repaint);
@@ -181,7 +187,6 @@ unsigned PAWidget::refreshAddress(bool repaint)
     if (repaint) {
         update();
     }
-    return 0;
 }
 
 ModelFramework::IModelData* PAWidget::modelData(unsigned index) const

@@ -77,6 +77,9 @@ public:
     QString parameterName(unsigned index) const;
     QStringList parameterList() const { return m_ParameterList; }
     unsigned refreshAddress(bool repaint);
+    // refreshAddress of the widgets inside only, for a widget that has just
+    // resolved its own bindings.
+    void refreshChildAddresses(bool repaint);
     ModelFramework::IModelData* modelData(unsigned index) const;
     Expression::IExpression* expression(unsigned index) const;
     unsigned setExpression(Expression::IExpression* expression, unsigned index, bool repaint);
