@@ -55,18 +55,33 @@ if(ZQ_TSAN)
   add_compile_options(-fsanitize=thread)
   add_link_options(-fsanitize=thread)
 endif()
+# The harnesses are built in the sanitizer tree beside the tests: the
+# libraries are compiled once for both, with coverage for the fuzzer (which
+# the test programs do without: the sanitizer runtime answers its hooks).
+set(ZQ_FUZZ_COVERAGE "")
 if(ZQ_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  set(ZQ_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+  if(NOT ZQ_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
 endif()
+
+# Libraries compiled file by file in a unity build too: a source of the
+# base libraries that misses an include its batch happened to provide
+# shows there.
+set(ZQ_FILE_BY_FILE "" CACHE STRING "Libraries compiled file by file in a unity build")
 
 function(zq_library name)
   cmake_parse_arguments(A "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/lib)
-  target_compile_options(${name} PRIVATE ${ZQ_WARNINGS})
+  target_compile_options(${name} PRIVATE ${ZQ_WARNINGS} ${ZQ_FUZZ_COVERAGE})
   target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_SYSTEM_DEPS})
+  if(name IN_LIST ZQ_FILE_BY_FILE)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
   set_property(GLOBAL APPEND PROPERTY ZQ_LIBRARIES ${name})
   # Which library a "<folder>/<file>.h" include belongs to (see zq_fuzz).
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/lib ${CMAKE_CURRENT_SOURCE_DIR})
@@ -118,11 +133,14 @@ if(ZQ_TESTS AND NOT TARGET zq_test_support)
   target_include_directories(zq_test_support INTERFACE ${PROJECT_SOURCE_DIR}/tests/support)
 endif()
 
+# zq_tests(LIB [SHARDS n] [DEPS ...]): LIB's tests/*.cpp as LIB_tests, with
+# zq_gtest's shards (SHARDS where a parameterised test makes many tests of
+# one TEST line).
 function(zq_tests lib)
   if(NOT ZQ_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT srcs)
     return()
@@ -132,7 +150,11 @@ function(zq_tests lib)
   target_compile_options(${exe} PRIVATE ${ZQ_WARNINGS})
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${lib} ${A_DEPS} zq_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  zq_gtest(${exe} ENVIRONMENT "ZQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  set(shards "")
+  if(A_SHARDS)
+    set(shards SHARDS ${A_SHARDS})
+  endif()
+  zq_gtest(${exe} ${shards} ENVIRONMENT "ZQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
 endfunction()
 
 # zq_gtest(PROGRAM [SHARDS n] [ENVIRONMENT NAME=VALUE ...])
@@ -142,10 +164,10 @@ endfunction()
 #   the tests themselves, above all under the sanitizers. SHARDS sets the
 #   number where a parameterised test makes many tests of one TEST line.
 #   Test programs carry line tables only in RelWithDebInfo: full debug info
-#   was about 40% of their compile time; backtraces keep file and line, the
-#   libraries keep full debug info. Their own code is optimised less (-O1):
-#   -O2 cost a third more compile time for drivers that only call the
-#   libraries, which stay at -O2 and are what the tests exercise.
+#   was about 40% of their compile time; backtraces keep file and line. Their
+#   own code is not optimised (-O0): -O1 cost a fifth more compile time for
+#   drivers that only call the libraries, which stay optimised and are what
+#   the tests exercise.
 set(ZQ_TEST_SHARD_SIZE 12 CACHE STRING "About how many tests CTest runs in one process")
 # Beside its shards each program runs whole once, shuffled and twice over
 # (tests/gtest_whole.sh, CTest label "whole"): the shards alone would not
@@ -172,7 +194,7 @@ function(zq_gtest_whole exe)
     set_tests_properties(${exe}.whole PROPERTIES RESOURCE_LOCK "${A_LOCKS}")
   endif()
 endfunction()
-set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
+set(ZQ_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g1> $<$<CONFIG:RelWithDebInfo>:-O0>)
 function(zq_gtest exe)
   cmake_parse_arguments(A "" "SHARDS" "ENVIRONMENT" ${ARGN})
   target_compile_options(${exe} PRIVATE ${ZQ_TEST_OPTIONS})
@@ -260,6 +282,7 @@ function(zq_fuzz name)
     zq_libraries_included(A_DEPS ${A_SOURCES})
   endif()
   add_executable(${name} ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${ZQ_FUZZ_COVERAGE})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_property(GLOBAL APPEND PROPERTY ZQ_FUZZERS ${name})

@@ -1,7 +1,8 @@
 // The mini LCDs' string decoders, UTF converters, escape sequences and
 // text measuring and drawing on arbitrary bytes. Strings end at a zero
-// byte placed at the end of an exact-size copy: no routine may read past
-// it, and every loop must end.
+// byte placed at the end of an exact-size copy (UTF-16 texts, of whole
+// units, at a zero unit): no routine may read past it, and every loop must
+// end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,8 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     std::memcpy(s, data + 1, n);
     s[n] = 0;
-    for (uint32_t enc = 0; enc < 5; ++enc) {
+    for (uint32_t enc = 0; enc < 3; ++enc) {
         walk(strdec_GetDecoder(enc, 3), s, n);
+    }
+    // The same bytes as UTF-16 units (the last one padded), then a zero unit.
+    const size_t whole = (n + 1) / 2 * 2;
+    uint8_t* text16 = static_cast<uint8_t*>(std::calloc(whole + 2, 1));
+    if (text16 == nullptr) {
+        std::free(s);
+        return 0;
+    }
+    std::memcpy(text16, data + 1, n);
+    for (uint32_t enc = 3; enc < 5; ++enc) {
+        walk(strdec_GetDecoder(enc, 3), text16, whole);
     }
     (void)MbsLen(s);
     (void)MbsChr(s, 0x82A0);
@@ -75,23 +87,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const T_STR_DECODER* dec = strdec_GetDecoder(pick % 5, 3 + (pick >> 7));
+    const bool wideText = pick % 5 >= 3 && dec != &sDefaultStrDecoder;
+    const uint8_t* text = wideText ? text16 : s;
     T_ESCAPE_SEQUENCE st{};
-    const uint8_t* after = lcd_GetMltEscapeSequence(&st, s, dec);
-    if (after < s || after > s + n) {
+    const uint8_t* after = lcd_GetMltEscapeSequence(&st, text, dec);
+    if (after < text || after > text + (wideText ? whole : n)) {
         std::abort();
     }
     const T_FONT_COLLECTION* fonts = MINILCD::getFontCollection((pick >> 3) % 15);
     T_OFFSET16 off{};
     T_SIZE16 sz{};
-    (void)lcd_GetMltTextOffsetAndSize(&off, &sz, fonts, s, dec);
+    (void)lcd_GetMltTextOffsetAndSize(&off, &sz, fonts, text, dec);
     T_IMAGEAREA area{};
     if (lcd_CreateImageArea(&area, 64, 24, (pick & 4) ? 16 : 1, 0, 0) == LCD_OK) {
         T_COLOR c{};
         (void)lcd_MakeColor(&c, 255, 255, 255);
-        (void)lcd_DrawMltText(&area, 2, 10, s, dec, fonts, &c, 255);
-        (void)lcd_DrawMltString(&area, -3, 30, s, dec, fonts, &c, 128, &st);
+        (void)lcd_DrawMltText(&area, 2, 10, text, dec, fonts, &c, 255);
+        (void)lcd_DrawMltString(&area, -3, 30, text, dec, fonts, &c, 128, &st);
         (void)lcd_DestroyImageArea(&area);
     }
+    std::free(text16);
     std::free(s);
     return 0;
 }

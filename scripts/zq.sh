@@ -19,6 +19,9 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-16G}
 # that other clones and build trees of the same sources hit the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+# The compiler's own dependency list (CMake asks for one) in place of a
+# preprocessor run per miss: a cold build pays for each source once.
+export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
@@ -83,6 +86,9 @@ build() {
   cmake --build "build/$1" -j "$jobs"
 }
 
+# Most tests spend their time waiting (animations, timers, the link): on a
+# machine of few cores twice as many run at once as there are jobs.
+ctest_jobs=$(( jobs < 8 ? jobs * 2 : jobs ))
 # CTest starts the longest tests first when it knows their times from an
 # earlier run; a fresh clone keeps them beside the compiler cache.
 ctest_costs=${ZQ_CTEST_COSTS:-$HOME/.cache/zq-ctest}
@@ -92,7 +98,9 @@ run_ctest() {
   if [ -f "$ctest_costs/$dir.txt" ] && [ ! -f "$costs" ]; then
     mkdir -p "$(dirname "$costs")" && cp "$ctest_costs/$dir.txt" "$costs"
   fi
-  (cd "build/$dir" && ctest -j "$jobs" --output-on-failure --timeout 300) || rc=$?
+  # The time-out only guards against a hang: a loaded machine runs a
+  # sanitizer shard several times slower than a quiet one.
+  (cd "build/$dir" && ctest -j "$ctest_jobs" --output-on-failure --timeout 900) || rc=$?
   if [ -f "$costs" ]; then
     mkdir -p "$ctest_costs" && cp "$costs" "$ctest_costs/$dir.txt"
   fi
@@ -105,7 +113,9 @@ run_ctest() {
 # Dante model's request ring, patch holder and slot-setup status model are
 # shared by the slot, module and GUI threads the same way, and so are the
 # rack caches with the "SCPCLI" task. The panel thread "HUI" shares its
-# boards with the panel link's own thread.
+# boards with the panel link's own thread. The TCP debug console is sent to
+# by every thread that prints while its own thread delivers the socket's
+# events.
 tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_tests lib/UI/PLIO/ComPort/PLIOComPort_tests
             lib/RecPlay/Core/RecPlayCore_tests lib/platform/RecorderModule/platformRecorderModule_tests
             lib/TavrinDante/TavrinDante_tests lib/bca/bca_tests
@@ -116,36 +126,63 @@ tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_t
             lib/TavrinAudioUnitRemote/Core/SCP/TavrinSCPClientModule_tests
             lib/TavrinAudioUnitRemote/TavrinAudioUnitRemote_tests lib/TavrinSlot/TavrinSlot_tests
             lib/TavrinHUI/PanelSystem/TavrinHUISystem_tests lib/TavrinHUI/HUIViewSection/TavrinHUIViewSection_tests
-            lib/TavrinHUI/ViewLayer/TavrinHUIViewLayer_tests)
-run_tsan() {
-  local t
-  for t in "${tsan_tests[@]}"; do
-    echo "== tsan: $(basename "$t")"
-    TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" "build/tsan/$t" --gtest_brief=1 || return 1
-  done
-}
-
-# Every harness for the same time, fuzz_jobs (default: jobs) at once.
-run_fuzzers() {
-  local secs=${ZQ_FUZZ_SECONDS:-20} f name status=0 at_once=${fuzz_jobs:-$jobs}
-  rm -f build/fuzz/*.failed
-  for f in build/fuzz/fuzz/fuzz_*; do
-    [ -x "$f" ] || continue
-    while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
-    name=$(basename "$f")
-    echo "== fuzz: $name (${secs}s)"
-    mkdir -p "build/fuzz/corpus/$name" "build/fuzz/artifacts/$name"
-    # Absolute paths: a harness may work in a folder of its own.
-    { "$f" -max_total_time="$secs" -print_final_stats=0 -artifact_prefix="$PWD/build/fuzz/artifacts/$name/" \
-        "$PWD/build/fuzz/corpus/$name" >"build/fuzz/$name.log" 2>&1 || touch "build/fuzz/$name.failed"; } &
+            lib/TavrinHUI/ViewLayer/TavrinHUIViewLayer_tests
+            lib/oswrap/oswrap_tests lib/TMS/TMS_tests lib/vsock/vsock_tests lib/VCom/VCom_tests
+            lib/JSDP/JSDP_tests lib/JMDP/JMDP_tests lib/FileCache/FileCache_tests
+            lib/MMS/Parser/XmlParser/MMSXmlParser_tests lib/MMSFunc/MMSFunc_tests lib/Expression/Expression_tests
+            lib/FaderBank/FaderBank_tests lib/WMSG/WMSG_tests lib/TavrinCore/TavrinCore_tests
+            lib/TavrinMMS/TavrinMMS_tests lib/TavrinMMS/TavrinMMS_core_tests lib/TavrinSCP/TavrinSCP_tests
+            lib/TavrinDante/Svc/TavrinDanteSvc_tests lib/comctrl/comctrl_tests lib/platform/platform_tests
+            lib/dbgc/dbgc_tests lib/dbgc/config/dbgcConfig_tests lib/DiagFramework/DiagFramework_tests
+            lib/TavrinHUI/Diagnostics/TavrinHUIDiagnostics_tests
+            lib/TavrinHUI/Diagnostics/TavrinHUIDiagnosticsConsole_tests)
+# each_at_once KIND DIR LINES RUN ITEM...: "RUN ITEM" for every item, as many
+# at once as there are jobs, each one's output kept in DIR/NAME.log; the last
+# LINES of a failed one are printed.
+each_at_once() {
+  local kind=$1 dir=$2 lines=$3 run=$4 item name status=0
+  shift 4
+  mkdir -p "$dir" && rm -f "$dir"/*.failed
+  for item in "$@"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    name=$(basename "$item")
+    echo "== $kind: $name"
+    { "$run" "$item" >"$dir/$name.log" 2>&1 || touch "$dir/$name.failed"; } &
   done
   wait
-  for f in build/fuzz/*.failed; do
-    [ -e "$f" ] || continue
-    name=$(basename "$f" .failed)
-    tail -50 "build/fuzz/$name.log"; echo "fuzzer $name failed"; status=1
+  for item in "$dir"/*.failed; do
+    [ -e "$item" ] || continue
+    name=$(basename "$item" .failed)
+    tail -"$lines" "$dir/$name.log"; echo "$kind run of $name failed"; status=1
   done
   return $status
+}
+
+tsan_one() {
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/tsan.supp" "build/tsan/$1" --gtest_brief=1
+}
+run_tsan() {
+  rm -rf build/tsan/logs
+  each_at_once tsan build/tsan/logs 80 tsan_one "${tsan_tests[@]}"
+}
+
+# Every harness for the same time. The harnesses are built in the sanitizer
+# tree, beside the tests.
+fuzz_dir=build/asan/fuzz
+fuzz_one() {
+  local name
+  name=$(basename "$1")
+  mkdir -p "$fuzz_dir/corpus/$name" "$fuzz_dir/artifacts/$name"
+  # Absolute paths: a harness may work in a folder of its own.
+  "$1" -max_total_time="${ZQ_FUZZ_SECONDS:-20}" -print_final_stats=0 \
+    -artifact_prefix="$PWD/$fuzz_dir/artifacts/$name/" "$PWD/$fuzz_dir/corpus/$name"
+}
+run_fuzzers() {
+  local harnesses=() f
+  for f in "$fuzz_dir"/fuzz_*; do
+    [ -x "$f" ] && harnesses+=("$f")
+  done
+  each_at_once fuzz "$fuzz_dir" 50 fuzz_one "${harnesses[@]}"
 }
 
 # background NAME COMMAND...: a step that runs beside the next ones; its
@@ -188,11 +225,15 @@ confine() {
   ZQ_CONFINED=1 exec unshare "${userns[@]}" --net -- bash "$0" "$@"
 }
 
+# Line tables are all a backtrace and a sanitizer report need; full debug
+# information was a fifth of the compile time.
+line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+
 cmd=${1:-}
 case "$cmd" in
   run)
     install_missing
-    build release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_BENCH=ON "${line_tables[@]}"
     exe=build/release/app/editor/ZQEditor
     if [ ! -x "$exe" ]; then
       echo "ZQ Editor is not built yet: the libraries are built, the editor program does not exist yet."
@@ -206,47 +247,44 @@ case "$cmd" in
   test)
     install_missing
     confine "$@"
-    # The sanitizer tree and its tests are the longest road. The release
-    # tests run while the sanitizer tree builds, at the same priority: most
-    # of their time is waiting (pop-up animations, timers, the link). The
-    # fuzz tree builds beside them at a lower priority; its fuzzers run
-    # beside the sanitizer tests, half as many at once as there are jobs,
-    # each for its full time, at a lower priority too: they take the
-    # processors the waiting tests leave idle.
+    # The release tests run while the sanitizer tree builds, at the same
+    # priority: most of their time is waiting (pop-up animations, timers,
+    # the link). The sanitizer tests then run beside the ThreadSanitizer
+    # build; the sanitizer tree builds the fuzz harnesses too, and they run
+    # from then on as many at once as there are jobs, each for its full
+    # time, at a lower priority: they take the processors the others leave
+    # idle.
     mkdir -p build/logs
     status=0
-    # Line tables are all a sanitizer report needs.
-    line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
-    step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+    # The benchmarks are built and run by "bench", in a tree of their own.
+    step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_BENCH=OFF "${line_tables[@]}" || exit 1
     background test-release run_ctest release
-    # The fuzz tree builds the harnesses and the libraries they include only.
-    configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_TESTS=OFF -DZQ_BENCH=OFF \
-              -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${line_tables[@]}"
-    background build-fuzz niced cmake --build build/fuzz -j "$jobs" --target zq_fuzzers
     # Clang builds the sanitizer tree in two thirds of GCC's time, and its
     # undefined-behaviour checks cover more (pointer overflow, enumerations).
     if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build/asan/CMakeCache.txt; then
       rm -rf build/asan  # made by GCC before
     fi
-    step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF \
+    rm -rf build/fuzz  # the harnesses' own tree of before
+    step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_FUZZ=ON -DZQ_BENCH=OFF \
          -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
          -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 || status=1
-    # The ThreadSanitizer tree compiles file by file: it also shows a source of
-    # the base libraries that misses an include its batch happened to provide.
-    configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF -DZQ_UNITY=OFF "${line_tables[@]}"
-    step build-tsan cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}" || status=1
     if [ $status -eq 0 ]; then
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 background test-asan run_ctest asan
-      background test-tsan run_tsan
-    fi
-    if finish build-fuzz; then
-      fuzz_jobs=$(( (jobs + 1) / 2 ))
       background fuzz niced run_fuzzers
+    fi
+    # The base libraries compile file by file here: a source that misses an
+    # include its batch happened to provide shows. -O1, as the thread
+    # sanitizer wants at least, at two thirds of -O2's compile time.
+    configure tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_TSAN=ON -DZQ_BENCH=OFF -DZQ_UNITY=ON \
+              "-DZQ_FILE_BY_FILE=jlib;oswrap;TMS;MMSCore;FileCache;MMSFunc" \
+              -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+    if step build-tsan cmake --build build/tsan -j "$jobs" --target "${tsan_tests[@]##*/}"; then
+      background test-tsan run_tsan
     else
       status=1
     fi
     for name in "${background_steps[@]}"; do
-      [ "$name" = build-fuzz ] || finish "$name" || status=1
+      finish "$name" || status=1
     done
     exit $status
     ;;

@@ -16,14 +16,16 @@ out=$("$exe" "$@" 2>&1)
 status=$?
 printf '%s\n' "$out"
 # A shard runs its tests in a fixed order: a failure that the same order
-# does not repeat leans on time under load, not on what ran before.
+# does not repeat leans on time under load, not on what ran before. The
+# replay only tells the two apart; the failure above stands either way.
 if [ "$status" -ne 0 ] && ! printf '%s\n' "$out" | grep -Eq '^==[0-9]+==ERROR: AddressSanitizer|: runtime error: '; then
   echo "== $exe: the shard failed (status $status); running it again in the same order"
   again=$("$exe" "$@" 2>&1)
   if [ $? -eq 0 ]; then
-    printf '%s\n' "$again"
-    echo "== $exe: the same order passed again: the failure above depends on timing, not on order"
-    exit 0
+    timing=1
+    echo "== $exe: the same order passed again: the failure above leans on timing, not on order; it still fails the shard"
+  else
+    echo "== $exe: the same order failed again"
   fi
 fi
 # A test's log line without its newline puts gtest's mark further along.
@@ -82,7 +84,9 @@ for t in $(comm -23 <(printf '%s\n' "$mine") <(printf '%s\n' "$passed")); do
     continue
   fi
   rc=1
-  if [ "$alone_status" -eq 0 ] && in_list "$t" "$alone_ok"; then
+  if [ "$alone_status" -eq 0 ] && in_list "$t" "$alone_ok" && [ -n "${timing:-}" ]; then
+    echo "== timing-dependent: $t did not pass in its shard (output above), passed when the shard ran again and passes alone:"
+  elif [ "$alone_status" -eq 0 ] && in_list "$t" "$alone_ok"; then
     echo "== order-dependent: $t did not pass in its shard (output above) but passes alone:"
   else
     echo "== failed in its shard and alone: $t"

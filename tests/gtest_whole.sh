@@ -13,12 +13,13 @@ echo "== $exe --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=$seed"
 rc=$?
 if [ "$rc" -ne 0 ]; then
   echo "== $exe failed whole (status $rc); replay: $exe --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=$seed"
-  # The seed fixes the order: a dependence on it fails again. A failure the
-  # same order does not repeat is a test that leans on time under load.
+  # The seed fixes the order: a dependence on it fails again. The replay
+  # only tells what kind of fault it is; the failure stands either way.
   echo "== replaying the same order"
   if "$exe" "$@" --gtest_shuffle --gtest_repeat=2 --gtest_random_seed="$seed" --gtest_brief=1; then
-    echo "== $exe: the same order passed on replay: the failure above depends on timing, not on order"
-    rc=0
+    echo "== $exe: the same order passed on replay: the failure above leans on timing, not on order; it still fails the run"
+  else
+    echo "== $exe: the same order failed again on replay"
   fi
 fi
 exit "$rc"

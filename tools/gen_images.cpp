@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include "TavrinGUI/MeterPageScale.h"
+
 namespace {
 
 struct Entry {
@@ -47,8 +49,22 @@ bool sliderGroove(const Entry& e)
     return e.path.startsWith(QLatin1String("Common/Slider/")) && e.path.contains(QLatin1String("_bar_"));
 }
 
-void drawFace(QPainter& p, const QRectF& r, const QColor& fill, bool pressed)
+// The bars and backgrounds of level meters, the compressor's input and
+// gain-reduction meters among them.
+bool meterBar(const Entry& e)
 {
+    static const QRegularExpression compMeter(QStringLiteral("/Comp/(Comp_\\d_(GR|In)|COMP_(gr|in))_"));
+    return e.path.contains(QLatin1String("meter"), Qt::CaseInsensitive) || e.path.contains(QLatin1String("lvlmtr")) ||
+           e.path.contains(compMeter);
+}
+
+void drawFace(QPainter& p, const QRectF& r, const QColor& fill, bool pressed, bool square = false)
+{
+    // Buttons paint opaquely: the corners outside the rounding are the
+    // outline's colour, not holes that show whatever was behind.
+    if (square) {
+        p.fillRect(r, kOutline);
+    }
     p.setPen(QPen(pressed ? fill.lighter(160) : kOutline, 2));
     p.setBrush(pressed ? fill.darker(140) : fill);
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
@@ -231,6 +247,34 @@ bool drawGraphScale(QPainter& p, const Entry& e)
             p.drawText(QRectF(left + 2, y - lineHeight, w + 1, lineHeight), Qt::AlignLeft | Qt::AlignBottom, caption);
         }
     }
+    return true;
+}
+
+// The meter page's scale beside a block's bars: a tick and its figure at
+// each level the caption names in dB, at the height the page's own scale
+// table gives that level above the row the bars stand on; "dB" below.
+bool drawMeterScale(QPainter& p, const Entry& e)
+{
+    p.fillRect(QRectF(0, 0, e.width, e.height), e.colour);
+    const QColor ink(0x8a, 0x8f, 0x98);
+    QFont font = p.font();
+    font.setPixelSize(9);
+    p.setFont(font);
+    const qreal lineHeight = QFontMetricsF(font).height();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const QString& mark : e.label.split(' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int db = mark.toInt(&ok);
+        const int level = 126 + db;
+        if (!ok || level < 0 || level >= int(TAVRIN::kMeterPageScaleCount)) {
+            return false;
+        }
+        const int y = TAVRIN::kMeterPageBarBase - TAVRIN::kMeterPageScale[level];
+        p.setPen(ink);
+        p.drawLine(QPoint(e.width - 6, y), QPoint(e.width - 1, y));
+        p.drawText(QRectF(0, y - lineHeight / 2, e.width - 8, lineHeight), Qt::AlignRight | Qt::AlignVCenter, mark);
+    }
+    p.drawText(QRectF(0, TAVRIN::kMeterPageBarBase + 4, e.width, lineHeight), Qt::AlignCenter, QStringLiteral("dB"));
     return true;
 }
 
@@ -559,10 +603,179 @@ bool drawGlyph(QPainter& p, const QString& key, const QColor& colour)
         p.drawRoundedRect(QRectF(5, 11, 14, 10), 1.5, 1.5);
     } else if (key == "user") {
         person(12, 1.0, false);
-    } else if (key == "info" || key == "error") {
+    } else if (key == "saveload") {
+        // A floppy disk: shutter above, label below.
+        p.drawPolygon(QPolygonF() << QPointF(3, 3) << QPointF(18, 3) << QPointF(21, 6) << QPointF(21, 21)
+                                  << QPointF(3, 21));
+        p.drawRect(QRectF(7, 3, 9, 6));
+        p.drawRect(QRectF(6.5, 13, 11, 8));
+        filled();
+        p.drawRect(QRectF(12.5, 4.5, 2, 3));
+    } else if (key == "preference") {
+        // A gear: eight teeth round a hub.
+        QPolygonF gear;
+        for (int t = 0; t < 8; ++t) {
+            const qreal at = t * 45.0;
+            for (const auto& corner : {std::make_pair(7.2, -16.0), std::make_pair(10.0, -9.0),
+                                       std::make_pair(10.0, 9.0), std::make_pair(7.2, 16.0)}) {
+                const qreal a = (at + corner.second) * 3.14159265 / 180;
+                gear << QPointF(12 + corner.first * std::cos(a), 12 + corner.first * std::sin(a));
+            }
+        }
+        p.drawPolygon(gear);
+        p.drawEllipse(QPointF(12, 12), 3, 3);
+    } else if (key == "userdefined") {
+        // A pad of assignable keys, one of them lit.
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                p.setBrush(row == 0 && col == 0 ? QBrush(colour) : QBrush(Qt::NoBrush));
+                p.drawRoundedRect(QRectF(2.5 + 7 * col, 5 + 8 * row, 5, 6), 1, 1);
+            }
+        }
+        p.setBrush(Qt::NoBrush);
+    } else if (key == "cfb") {
+        // A bank of faders.
+        const qreal caps[] = {14, 7, 11, 16};
+        for (int i = 0; i < 4; ++i) {
+            const qreal x = 4.5 + 5 * i;
+            p.drawLine(QPointF(x, 3), QPointF(x, 21));
+        }
+        filled();
+        for (int i = 0; i < 4; ++i) {
+            p.drawRect(QRectF(2.5 + 5 * i, caps[i], 4, 3));
+        }
+    } else if (key == "mixerconfig") {
+        // Sources joining a bus that leads out.
+        for (qreal x : {5.0, 12.0, 19.0}) {
+            p.drawLine(QPointF(x, 5), QPointF(x, 12));
+        }
+        p.drawLine(QPointF(3, 12), QPointF(21, 12));
+        p.drawLine(QPointF(12, 12), QPointF(12, 21));
+        arrowHead(QPointF(12, 21), 270);
+        filled();
+        for (qreal x : {5.0, 12.0, 19.0}) {
+            p.drawEllipse(QPointF(x, 4), 1.8, 1.8);
+        }
+    } else if (key == "omniout") {
+        // Output sockets.
+        for (const QPointF& at : {QPointF(7, 7.5), QPointF(17, 7.5), QPointF(7, 16.5), QPointF(17, 16.5)}) {
+            p.drawEllipse(at, 4, 4);
+        }
+        filled();
+        for (const QPointF& at : {QPointF(7, 7.5), QPointF(17, 7.5), QPointF(7, 16.5), QPointF(17, 16.5)}) {
+            p.drawEllipse(at, 1.2, 1.2);
+        }
+    } else if (key == "slotsetup") {
+        // An expansion card with its contacts.
+        p.drawRect(QRectF(3, 3, 18, 13));
+        p.drawRect(QRectF(8, 6, 8, 6));
+        for (qreal x = 5.5; x < 20; x += 3) {
+            p.drawLine(QPointF(x, 16), QPointF(x, 21));
+        }
+    } else if (key == "recallsafe" || key == "mutesafe") {
+        // A shield: a check for recall safe, a speaker for mute safe.
+        QPainterPath shield;
+        shield.moveTo(12, 2);
+        shield.lineTo(20.5, 5);
+        shield.lineTo(20.5, 11);
+        shield.cubicTo(20.5, 16.5, 16.5, 20, 12, 22);
+        shield.cubicTo(7.5, 20, 3.5, 16.5, 3.5, 11);
+        shield.lineTo(3.5, 5);
+        shield.closeSubpath();
+        p.drawPath(shield);
+        if (key == "recallsafe") {
+            p.drawPolyline(QPolygonF() << QPointF(8, 11.5) << QPointF(11, 14.5) << QPointF(16, 8.5));
+        } else {
+            filled();
+            p.drawPolygon(QPolygonF() << QPointF(8, 10) << QPointF(10.5, 10) << QPointF(14.5, 7) << QPointF(14.5, 17)
+                                      << QPointF(10.5, 14) << QPointF(8, 14));
+        }
+    } else if (key == "mute_group") {
+        // A speaker silenced.
+        p.drawPolygon(QPolygonF() << QPointF(3, 9) << QPointF(7, 9) << QPointF(12, 4.5) << QPointF(12, 19.5)
+                                  << QPointF(7, 15) << QPointF(3, 15));
+        p.drawLine(QPointF(15, 9), QPointF(21, 15));
+        p.drawLine(QPointF(21, 9), QPointF(15, 15));
+    } else if (key == "brightness") {
+        // A sun.
+        p.drawEllipse(QPointF(12, 12), 4.5, 4.5);
+        for (int i = 0; i < 8; ++i) {
+            QLineF ray(QPointF(12, 12), QPointF(22, 12));
+            ray.setAngle(45 * i);
+            ray.setP1(ray.pointAt(0.7));
+            p.drawLine(ray);
+        }
+    } else if (key == "network") {
+        // Three devices on one link.
+        p.drawRect(QRectF(8.5, 2.5, 7, 5));
+        p.drawRect(QRectF(2.5, 16.5, 7, 5));
+        p.drawRect(QRectF(14.5, 16.5, 7, 5));
+        p.drawLine(QPointF(12, 7.5), QPointF(12, 12));
+        p.drawPolyline(QPolygonF() << QPointF(6, 16.5) << QPointF(6, 12) << QPointF(18, 12) << QPointF(18, 16.5));
+    } else if (key == "time") {
+        p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        p.drawPolyline(QPolygonF() << QPointF(12, 6) << QPointF(12, 12) << QPointF(16.5, 14.5));
+    } else if (key == "log") {
+        // A page of lines.
+        p.drawPolygon(QPolygonF() << QPointF(5, 2.5) << QPointF(15, 2.5) << QPointF(19, 6.5) << QPointF(19, 21.5)
+                                  << QPointF(5, 21.5));
+        p.drawPolyline(QPolygonF() << QPointF(15, 2.5) << QPointF(15, 6.5) << QPointF(19, 6.5));
+        for (qreal y : {10.5, 14.0, 17.5}) {
+            p.drawLine(QPointF(8, y), QPointF(16, y));
+        }
+    } else if (key == "help") {
+        p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        QPainterPath hook;
+        hook.moveTo(9, 9.5);
+        hook.cubicTo(9, 5.5, 15, 5.5, 15, 9.5);
+        hook.cubicTo(15, 12, 12, 12, 12, 14.5);
+        p.drawPath(hook);
+        filled();
+        p.drawEllipse(QPointF(12, 17.5), 1.4, 1.4);
+    } else if (key == "useraccount") {
+        // A person beside the lines of an account.
+        person(8, 0.8, false);
+        for (qreal y : {9.0, 13.0, 17.0}) {
+            p.drawLine(QPointF(16, y), QPointF(22, y));
+        }
+    } else if (key == "switchuser") {
+        // A person and the arrow of a change round it.
+        person(9, 0.85, false);
+        p.drawArc(QRectF(12, 3, 9, 15), 90 * 16, -180 * 16);
+        arrowHead(QPointF(16.5, 18), 180);
+    } else if (key.contains(QLatin1String("duganlogo"))) {
+        // The automixer: a microphone inside a turning arrow.
+        p.drawArc(QRectF(2.5, 2.5, 19, 19), 60 * 16, 300 * 16);
+        arrowHead(QPointF(21.5, 12), 90);
+        p.drawRoundedRect(QRectF(9.5, 5.5, 5, 8), 2.5, 2.5);
+        p.drawArc(QRectF(8, 9, 8, 7), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(12, 16), QPointF(12, 18.5));
+    } else if (key == "inst") {
+        // An instrument at large: two beamed notes.
+        p.save();
+        filled();
+        for (const QPointF& head : {QPointF(7, 18), QPointF(17, 16)}) {
+            p.save();
+            p.translate(head);
+            p.rotate(-20);
+            p.drawEllipse(QPointF(0, 0), 3.2, 2.3);
+            p.restore();
+        }
+        p.drawPolygon(QPolygonF() << QPointF(9, 4.5) << QPointF(19.5, 2.5) << QPointF(19.5, 5.5) << QPointF(9, 7.5));
+        p.restore();
+        p.drawLine(QPointF(9.6, 17), QPointF(9.6, 5));
+        p.drawLine(QPointF(19.6, 15), QPointF(19.6, 3));
+    } else if (key == "ud_foot_title" || key == "ud_picker_title_foot") {
+        // A foot switch: a flat box with a round button on top.
+        p.drawRoundedRect(QRectF(2.5, 13, 19, 8), 2, 2);
+        p.drawLine(QPointF(7.5, 8.5), QPointF(7.5, 13));
+        p.drawLine(QPointF(16.5, 8.5), QPointF(16.5, 13));
+        p.drawEllipse(QRectF(7.5, 6.5, 9, 4));
+        p.drawArc(QRectF(7.5, 11, 9, 4), 180 * 16, 180 * 16);
+    } else if (key == "info" || key == "error" || key == "about") {
         // Message levels: an "i" or a cross in a ring.
         p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
-        if (key == "info") {
+        if (key != "error") {
             p.drawLine(QPointF(12, 10.5), QPointF(12, 17));
             filled();
             p.drawEllipse(QPointF(12, 7), 1.4, 1.4);
@@ -622,11 +835,38 @@ bool draw(const Entry& e, QImage& image)
 {
     image = QImage(e.width, e.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    if (e.look.endsWith(QLatin1String("-below"))) {
+        // The look from the caption's number of pixels down, clear above:
+        // a ground that starts under what a page lays over its top.
+        bool ok = false;
+        const int clear = e.label.toInt(&ok);
+        Entry lower = e;
+        lower.look.chop(6);
+        lower.label.clear();
+        lower.height = e.height - clear;
+        QImage part;
+        if (!ok || clear < 0 || lower.height <= 0 || lower.look.endsWith(QLatin1String("-below")) || !draw(lower, part)) {
+            return false;
+        }
+        QPainter(&image).drawImage(0, clear, part);
+        return true;
+    }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0, 0, e.width, e.height);
     if (e.look == "button" || e.look == "button-pressed") {
-        drawFace(p, r, e.colour, e.look == "button-pressed");
+        drawFace(p, r, e.colour, e.look == "button-pressed", true);
+    } else if (e.look == "button-glyph" || e.look == "button-glyph-pressed") {
+        // A button whose face shows a pictogram instead of letters.
+        const bool pressed = e.look == "button-glyph-pressed";
+        drawFace(p, r, e.colour, pressed, true);
+        const qreal side = qMin(e.width, e.height) * 0.7;
+        p.save();
+        p.translate((e.width - side) / 2.0, (e.height - side) / 2.0);
+        p.scale(side / 24.0, side / 24.0);
+        const bool drawn = drawGlyph(p, e.label, pressed ? QColor(0xf0, 0xa0, 0x20) : QColor(0xda, 0xda, 0xda));
+        p.restore();
+        return drawn;
     } else if (e.look == "knob" || e.look == "knob-pressed") {
         drawFace(p, r, e.colour, e.look == "knob-pressed");
         p.setPen(QPen(kOutline, 2));
@@ -638,12 +878,48 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         const qreal inset = sliderGroove(e) ? kTrackInset : 0;
-        p.drawRoundedRect(QRectF(e.width / 2.0 - 3, inset, 6, e.height - 2 * inset), 3, 3);
+        if (meterBar(e)) {
+            // Meters paint opaquely: their bars fill the image.
+            p.fillRect(r, e.colour);
+        } else {
+            p.drawRoundedRect(QRectF(e.width / 2.0 - 3, inset, 6, e.height - 2 * inset), 3, 3);
+        }
     } else if (e.look == "track-h" || e.look == "fill-h") {
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         const qreal inset = sliderGroove(e) ? kTrackInset : 0;
-        p.drawRoundedRect(QRectF(inset, e.height / 2.0 - 3, e.width - 2 * inset, 6), 3, 3);
+        if (meterBar(e)) {
+            p.fillRect(r, e.colour);
+        } else {
+            p.drawRoundedRect(QRectF(inset, e.height / 2.0 - 3, e.width - 2 * inset, 6), 3, 3);
+        }
+    } else if (e.look == "dial") {
+        // A rotary knob with its pointer, the caption (which knob) under it.
+        const qreal captionHeight = e.height * 0.28;
+        const qreal d = qMin<qreal>(e.width, e.height - captionHeight) - 4;
+        const QPointF centre(e.width / 2.0, 2 + d / 2);
+        p.setPen(QPen(e.colour.darker(170), 1.5, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i <= 10; ++i) {
+            QLineF tick(centre, centre + QPointF(d / 2, 0));
+            tick.setAngle(225 - 27 * i);
+            tick.setP1(tick.pointAt(0.84));
+            p.drawLine(tick);
+        }
+        p.setPen(QPen(e.colour, qMax(2.0, d / 22)));
+        p.setBrush(QColor(0x2c, 0x2f, 0x34));
+        p.drawEllipse(centre, d * 0.36, d * 0.36);
+        QLineF pointer(centre, centre + QPointF(d * 0.3, 0));
+        pointer.setAngle(90);
+        pointer.setP1(pointer.pointAt(0.3));
+        p.setPen(QPen(e.colour, qMax(2.0, d / 16), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(pointer);
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(int(qMin<qreal>(captionHeight * 0.8, 20)));
+        p.setFont(font);
+        p.setPen(e.colour);
+        p.drawText(QRectF(0, e.height - captionHeight - 2, e.width, captionHeight), Qt::AlignCenter, e.label);
+        return true;
     } else if (e.look == "frame") {
         // A focus ring: only the outline, the text box shows through.
         p.setPen(QPen(e.colour, 3));
@@ -712,6 +988,53 @@ bool draw(const Entry& e, QImage& image)
         p.setPen(Qt::NoPen);
         p.setBrush(e.colour);
         p.drawPolygon(tip);
+    } else if (e.look == "pagedot") {
+        // A page indicator: a round filled dot, as wide as it is high.
+        const qreal d = qMin(e.width, e.height) - 5;
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawEllipse(QPointF(e.width / 2.0, e.height / 2.0), d / 2, d / 2);
+        return true;
+    } else if (e.look == "marker-down") {
+        // A column's pointer over its heading: a triangle in the top half,
+        // clear of the heading's caption below it.
+        const qreal w = e.width, h = e.height * 0.5;
+        p.setPen(Qt::NoPen);
+        p.setBrush(e.colour);
+        p.drawPolygon(QPolygonF() << QPointF(w * 0.2, 2) << QPointF(w * 0.8, 2) << QPointF(w / 2, h));
+        return true;
+    } else if (e.look == "label-low") {
+        // A column heading under its pointer: the caption in the bottom
+        // 40 % of the image, as large as its width allows.
+        const QRectF area(0, e.height * 0.6, e.width, e.height * 0.4);
+        QFont font = p.font();
+        font.setBold(true);
+        int size = qMin(12, int(area.height() * 0.7));
+        font.setPixelSize(size);
+        while (size > 7 && QFontMetrics(font).horizontalAdvance(e.label) > e.width - 4) {
+            font.setPixelSize(--size);
+        }
+        p.setFont(font);
+        p.setPen(e.colour);
+        p.drawText(area, Qt::AlignCenter, e.label);
+        return true;
+    } else if (e.look == "arrows-v" || e.look == "arrows-h") {
+        // A focus overlay around a knob: its two marks at the ends, clear
+        // of the knob drawn over the middle.
+        const QStringList marks = e.label.split(' ', Qt::SkipEmptyParts);
+        QFont font = p.font();
+        font.setBold(true);
+        font.setPixelSize(qMax(9, qMin(e.height, e.width) / 5));
+        p.setFont(font);
+        p.setPen(e.colour);
+        const bool vertical = e.look == "arrows-v";
+        const qreal band = vertical ? e.height / 4.0 : e.width / 5.0;
+        for (int i = 0; i < marks.size() && i < 2; ++i) {
+            const QRectF at = vertical ? QRectF(0, i == 0 ? 0 : e.height - band, e.width, band)
+                                       : QRectF(i == 0 ? 0 : e.width - band, 0, band, e.height);
+            p.drawText(at, Qt::AlignCenter, marks[i]);
+        }
+        return true;
     } else if (e.look == "underline") {
         // A mark laid over a caption from part way down its line: only a
         // stripe below the middle, so the caption above stays readable.
@@ -722,6 +1045,17 @@ bool draw(const Entry& e, QImage& image)
     } else if (e.look == "solid") {
         // Bars and meter segments too thin for an outline.
         p.fillRect(r, e.colour);
+    } else if (e.look == "shade-top") {
+        // The top edge of a list under a header: a soft shadow over the top
+        // third only, so the first row's caption stays clear of it.
+        QLinearGradient fade(r.topLeft(), QPointF(0, e.height / 3.0));
+        QColor edge = e.colour;
+        edge.setAlpha(170);
+        QColor inner = e.colour;
+        inner.setAlpha(0);
+        fade.setColorAt(0, edge);
+        fade.setColorAt(1, inner);
+        p.fillRect(QRectF(0, 0, e.width, e.height / 3.0), fade);
     } else if (e.look == "shade-left" || e.look == "shade-right") {
         // The edge of a scrolling row: dark at the edge, fading inwards.
         QLinearGradient fade(r.topLeft(), r.topRight());
@@ -776,6 +1110,8 @@ bool draw(const Entry& e, QImage& image)
         return true;
     } else if (e.look == "graph") {
         return drawGraphScale(p, e);
+    } else if (e.look == "meterscale") {
+        return drawMeterScale(p, e);
     } else if (e.look == "tabs") {
         // A bar whose parts are buttons without captions of their own: the
         // caption names each part as "x,y,width,height:TEXT" ('_' a space).

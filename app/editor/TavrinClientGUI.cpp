@@ -15,6 +15,7 @@
 #include "TavrinApplication.h"
 #include "TavrinClientWindow.h"
 #include "TavrinEditorChStripCollectionFactory.h"
+#include "TavrinEditorConsoleSources.h"
 #include "TavrinEditorDragDrop.h"
 #include "EditorSyncCommand.h"
 #include "InputList/PeelParameterFacade.h"
@@ -245,6 +246,8 @@ TavrinClientGUI::TavrinClientGUI()
         connect(app, &TavrinApplication::fileOpen, this, &TavrinClientGUI::onFileOpen);
     }
     connect(this, &TavrinClientGUI::startLibraryDrag, this, &TavrinClientGUI::onLibraryDrag);
+    // Before the threads: the device-control thread's defaults read them.
+    TavrinEditorConsoleSources::install();
     (void)buildGUIContents();
     (void)transitionViews(GUIMODE_OPENING);
 }
@@ -256,6 +259,7 @@ TavrinClientGUI::~TavrinClientGUI()
     TavrinClientWindow* window = m_MainWindow;
     m_MainWindow = nullptr;
     delete window;
+    TavrinEditorConsoleSources::remove();
 }
 
 uint32_t TavrinClientGUI::registerViews(const LayerRow* layers, unsigned count)

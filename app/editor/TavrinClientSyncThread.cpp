@@ -228,6 +228,13 @@ unsigned int TavrinClientSyncThread::registMms()
     }
     for (unsigned int i = 0; i < TavrinFacadeCollection::getFacadeNum(); ++i) {
         DeviceControl::IFacade* facade = m_facadeCollection.getFacade(i);
+        // A field the link never synchronises (the static setup with the
+        // logged-in account, the accounts with their passwords and rights)
+        // is not offered to it: a console could otherwise write it.
+        const TavrinMMSConfig* config = getMMSConfig(i);
+        if (config == nullptr || config->syncMode == TavrinMMSConfig::SYNC_NONE) {
+            continue;
+        }
         if (facade != nullptr) {
             (void)m_pUnit->registMms(i, TavrinFacadeCollection::getFacadeName(i), facade,
                                      m_facadeCollection.getCommFilter(i), m_facadeCollection.getCommFilterSize(i),

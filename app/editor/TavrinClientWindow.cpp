@@ -37,6 +37,7 @@
 #include "TavrinCore/TavrinFactoryPresetOperator.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinEditorSelectMixerTypeDlg.h"
 #include "TavrinEditorAboutDlg.h"
 #include "TavrinEditorLegalDlg.h"
 #include "TavrinEditorWindow.h"
@@ -1110,8 +1111,20 @@ bool TavrinClientWindow::execLoadProc()
     if (path.isEmpty()) {
         return false;
     }
-    (void)loadZQF(path);
+    (void)loadChosenZQF(path);
     return true;
+}
+
+uint32_t TavrinClientWindow::loadChosenZQF(const QString& path)
+{
+    // The start asked already for the show of the command line; a show
+    // chosen later is asked about here, before anything is loaded.
+    const int made = TavrinEditorSelectMixerTypeDlg::projectModel(path);
+    const int inUse = int(TavrinProductInfo::getInstance().productType());
+    if (!TavrinEditorSelectMixerTypeDlg::confirmModel(this, made, inUse)) {
+        return 0x80000000u;
+    }
+    return loadZQF(path);
 }
 
 bool TavrinClientWindow::execSaveProc()
@@ -1159,7 +1172,7 @@ uint32_t TavrinClientWindow::execConfirmedSaveProc(CONFIRM_SAVE_TYPE type)
         (void)execLoadProc();
         break;
     case CONFIRM_OPEN_FILE:
-        (void)loadZQF(m_OpenedFilePath);
+        (void)loadChosenZQF(m_OpenedFilePath);
         break;
     case CONFIRM_INIT_ALL:
         (void)TavrinFactoryPresetOperator::initializeAllMemories();
@@ -1248,7 +1261,7 @@ void TavrinClientWindow::onFileOpenEvent(QString path)
     }
     m_OpenedFilePath = path;
     if (confirmSave(CONFIRM_OPEN_FILE)) {
-        (void)loadZQF(path);
+        (void)loadChosenZQF(path);
     }
 }
 

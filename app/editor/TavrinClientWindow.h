@@ -125,6 +125,9 @@ public:
     uint32_t execConfirmedSaveProc(CONFIRM_SAVE_TYPE type);
     bool execLoadProc();
     bool execSaveProc();
+    // Loads a show the user chose after the window started, once the user
+    // agreed when it was made for another model; 0x80000000 when not.
+    uint32_t loadChosenZQF(const QString& path);
     const QFileInfo& currentProjectFile() const { return m_CurrentProjectFile; }
     const QFileInfo& pendingProjectFile() const { return m_PendingProjectFile; }
     CONFIRM_SAVE_TYPE pendingConfirmation() const { return m_PendingConfirmation; }

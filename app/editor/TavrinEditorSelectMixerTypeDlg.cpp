@@ -92,24 +92,30 @@ TavrinEditorSelectMixerTypeDlg::TavrinEditorSelectMixerTypeDlg(QWidget* parent, 
     connect(start, &QPushButton::clicked, this, &TavrinEditorSelectMixerTypeDlg::startButtonClicked);
 }
 
+bool TavrinEditorSelectMixerTypeDlg::confirmModel(QWidget* parent, int made, int chosen)
+{
+    if (made == 0 || made == chosen) {
+        return true;
+    }
+    QString madeName;
+    QString chosenName;
+    for (const ModelRow& row : kModelRows) {
+        madeName = row.id == made ? QString::fromLatin1(row.model) : madeName;
+        chosenName = row.id == chosen ? QString::fromLatin1(row.model) : chosenName;
+    }
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    tr("This show was made for %1.").arg(madeName), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setInformativeText(tr("Load it on the %1 anyway?").arg(chosenName));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void TavrinEditorSelectMixerTypeDlg::startButtonClicked()
 {
     // What the chosen model has no room for would not survive the next
     // save: the show is loaded on another model only when the user says so.
-    if (m_ShowModel != 0 && m_Group->checkedId() != m_ShowModel) {
-        QString made;
-        QString chosen;
-        for (const ModelRow& row : kModelRows) {
-            made = row.id == m_ShowModel ? QString::fromLatin1(row.model) : made;
-            chosen = row.id == m_Group->checkedId() ? QString::fromLatin1(row.model) : chosen;
-        }
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        tr("This show was made for %1.").arg(made), QMessageBox::Yes | QMessageBox::No, this);
-        box.setInformativeText(tr("Load it on the %1 anyway?").arg(chosen));
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes) {
-            return;
-        }
+    if (!confirmModel(this, m_ShowModel, m_Group->checkedId())) {
+        return;
     }
     (void)TavrinProductInfo::getInstance().setProductType(uint32_t(m_Group->checkedId()), false);
     accept();

@@ -30,6 +30,10 @@ public:
     int showModel() const { return m_ShowModel; }
     // The model id a project file records, 0 when it cannot be read.
     static int projectModel(const QString& projectFilePath);
+    // Whether a show made for model `made` may be loaded on model `chosen`:
+    // true at once for the same model or an unknown one, else the user's
+    // answer to the question.
+    static bool confirmModel(QWidget* parent, int made, int chosen);
 
 public slots:
     void startButtonClicked();

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -108,6 +109,16 @@ void TavrinProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     painter->drawPixmap(QRectF(box), m_Picture,
                         QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale));
     painter->setCompositionMode(mode);
+}
+
+void TavrinProxyWidget::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsProxyWidget::mousePressEvent(event);
+    // A console widget may leave a press to its parents (a button waiting
+    // out its scroll time does). The scene gives the release only to the
+    // item that took the press: unless the proxy takes it, the release
+    // reaches no widget and the button stays pressed without acting.
+    event->accept();
 }
 
 bool TavrinGraphicsView::contextMenuEventProc(QContextMenuEvent* event)

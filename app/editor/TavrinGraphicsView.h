@@ -45,6 +45,9 @@ public:
     TavrinProxyWidget();
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+
 private:
     QPixmap m_Picture;
 };

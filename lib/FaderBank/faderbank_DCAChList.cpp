@@ -223,6 +223,34 @@ unsigned int DCAChList::setModelDataCollection(ModelFramework::IModelDataCollect
     return 0;
 }
 
+unsigned int DCAChList::treeBuilt()
+{
+    ModelFramework::IModelDataCollection* model = nullptr;
+    const unsigned int resolved = locked([&]() {
+        resolveAddresses();
+        model = m_pModelDataCollection;
+        return 0u;
+    });
+    if (resolved != 0) {
+        return kFailed;
+    }
+    if (model != nullptr) {
+        observeNodes(*model, true);
+    }
+    return requestUpdate();
+}
+
+unsigned int DCAChList::treeReleased()
+{
+    return locked([&]() {
+        for (MMSFUNC::MMSAddress* address :
+             {&m_inputChAssignAddress, &m_stInChAssignAddress, &m_fxRtnChAssignAddress, &m_selectedBankAddress}) {
+            (void)address->clear();
+        }
+        return 0u;
+    });
+}
+
 void DCAChList::observeNodes(ModelFramework::IModelDataCollection& model, bool observe)
 {
     const char* const nodes[] = {m_customSourceNode.c_str(), "/Mixing/InputChannel/DCAGroup/Assign",
@@ -358,7 +386,7 @@ unsigned int DCAChList::update()
         return kFailed;
     }
     JVariant value;
-    (void)m_selectedBankAddress.getValue(value);
+    (void)locked([&]() { return m_selectedBankAddress.getValue(value); });
     const KindOfFaderBank kind = exchangeBankSelect(value.toUInt32());
 
     std::vector<IFaderBankChangedCallback*> marked;

@@ -73,6 +73,15 @@ public:
     unsigned int unregisterFaderBankChangedCallBack(IFaderBankChangedCallback* callback);
 
     unsigned int setModelDataCollection(ModelFramework::IModelDataCollection* model);
+    // The parameter tree was built again: the list's addresses name the new
+    // tree's fields, a bound model's nodes are observed again (its old cores
+    // took their observer lists with them) and the lists are rebuilt at the
+    // next update. Every client that follows the tree calls it, with or
+    // without a bound model; 0, or 0x80000000 while the list is closed.
+    unsigned int treeBuilt();
+    // The tree is being taken down and its fields may go at any time: the
+    // list reads nothing of them until treeBuilt.
+    unsigned int treeReleased();
     unsigned int dataChanged(const ModelFramework::IModelDataCollection& model, const unsigned int* number,
                              size_t words, unsigned int reason) override;
     unsigned int requestUpdate();

@@ -35,8 +35,6 @@ void JsdpCallbackPair::callback(const netc_sock_cb_prm& parameter, bool& notify)
         m_pending.flags |= T_JSDP_VSOCK_CALLBACK_DATA::FLAG_RECEIVE;
         if (parameter.value < 0) {
             m_pending.receiveError = parameter.value;
-        } else {
-            ++m_pending.receiveCount;
         }
         notify = true;
     }
@@ -104,29 +102,22 @@ unsigned int T_JSDP_LINE_RX_INFO::action(int socket, const netc_addr& networkAdd
 {
     more = false;
     memset(&record, 0, sizeof record);
-    unsigned int result = 0;
-    if (receivedLength == 0 && pending > 0) {
-        const int got = vsock_wrappedSocketRecvUdp(socket, buffer, sizeof buffer, &source, -1);
-        if (got < 0) {
-            memset(&source, 0, sizeof source);
-            pending = 0;
-            return got == VSOCK_E_NODATA ? 0 : JSDP_E_SOCKET;
-        }
-        --pending;
-        receivedLength = got;
-        if (addrEqual(source.addr, networkAddress)) {
-            memset(&source, 0, sizeof source);  // our own packet
-        } else if (parsePacket(buffer, static_cast<unsigned int>(got), record) == 0) {
-            flags = record.rawFlags;
-            record.localAddress = networkAddress;
-            record.comAddress = source.addr;
-        } else {
-            memset(&record, 0, sizeof record);
-        }
-        receivedLength = 0;
+    const int got = vsock_wrappedSocketRecvUdp(socket, buffer, sizeof buffer, &source, -1);
+    if (got < 0) {
+        memset(&source, 0, sizeof source);
+        return got == VSOCK_E_NODATA ? 0 : JSDP_E_SOCKET;
     }
-    more = receivedLength == 0 && pending > 0;
-    return result;
+    more = true;
+    if (addrEqual(source.addr, networkAddress)) {
+        memset(&source, 0, sizeof source);  // our own packet
+    } else if (parsePacket(buffer, static_cast<unsigned int>(got), record) == 0) {
+        flags = record.rawFlags;
+        record.localAddress = networkAddress;
+        record.comAddress = source.addr;
+    } else {
+        memset(&record, 0, sizeof record);
+    }
+    return 0;
 }
 
 // ---- send line --------------------------------------------------------------------
@@ -222,7 +213,6 @@ unsigned int JsdpComm::initialize(unsigned short index, unsigned int capacity)
     m_socketId = -1;
     m_index = index;
     m_boundAddress = addrAny();
-    m_rx.initialize();
     return m_tx.initialize(capacity);
 }
 
@@ -244,7 +234,6 @@ void JsdpComm::reset()
             m_pair->setSockId(-1);
         }
     }
-    m_rx.reset();
     m_tx.reset();
 }
 
@@ -311,8 +300,7 @@ void JsdpComm::runSocketCallback(const JsdpCallbackDataSet& dataSet, bool& recei
     if (work == nullptr || m_socketId < 0 || work->socketId != m_socketId) {
         return;
     }
-    if (work->receiveCount > 0) {
-        m_rx.addReceiveCount(work->receiveCount);
+    if ((work->flags & T_JSDP_VSOCK_CALLBACK_DATA::FLAG_RECEIVE) != 0) {
         receive = true;
     }
     if ((work->flags & T_JSDP_VSOCK_CALLBACK_DATA::FLAG_SENT) != 0) {

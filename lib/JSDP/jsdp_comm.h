@@ -16,7 +16,6 @@ struct T_JSDP_VSOCK_CALLBACK_DATA {
     unsigned int flags = 0;
     int sendResult = 0;
     int receiveError = 0;
-    int receiveCount = 0;
 
     void setup(int id)
     {
@@ -28,7 +27,6 @@ struct T_JSDP_VSOCK_CALLBACK_DATA {
         flags = 0;
         sendResult = 0;
         receiveError = 0;
-        receiveCount = 0;
     }
 };
 
@@ -78,18 +76,13 @@ private:
 };
 
 struct T_JSDP_LINE_RX_INFO {
-    int pending = 0;
-    int receivedLength = 0;
     unsigned char buffer[kPacketBufferSize];
 
-    void initialize() { reset(); }
-    void reset()
-    {
-        pending = 0;
-        receivedLength = 0;
-    }
-    void addReceiveCount(int n) { pending += n; }
     // At most one datagram per call; a decoded packet fills record and flags.
+    // more stays set until the socket has none left: the socket's own store
+    // is read empty, not as many times as notices came, since a notice the
+    // socket task gives before the engine knows the socket's id is lost and
+    // its datagram would stay behind every later one.
     unsigned int action(int socket, const netc_addr& networkAddress, netc_endpoint& source, unsigned char& flags,
                         _JSDP_HOST_INFO& record, bool& more);
 };

@@ -123,7 +123,13 @@ std::string FileList::currentDir() const
 
 unsigned int FileList::chDir(const char* path, bool flag)
 {
-    return m_Dir.chDir(path, flag);
+    const unsigned int rc = m_Dir.chDir(path, flag);
+    // The items follow the folder in the same step: a reader between the
+    // two would take the old folder's files for the new one's.
+    if (!failed(rc)) {
+        rebuildItems();
+    }
+    return rc;
 }
 
 unsigned int FileList::makeDir(const char* name)
@@ -518,6 +524,12 @@ ListItemHandle FileList::item(const char* name) const
 unsigned int FileList::refresh()
 {
     (void)m_Dir.refresh();
+    rebuildItems();
+    return 0;
+}
+
+void FileList::rebuildItems()
+{
     clearItems();
     for (FILECACHE::VDir::iterator it = m_Dir.begin(); it != m_Dir.end() && itemNum() < m_ItemLimit; ++it) {
         FileItem* made = makeItem(*it);
@@ -525,7 +537,6 @@ unsigned int FileList::refresh()
             m_Items.push_back(made);
         }
     }
-    return 0;
 }
 
 unsigned int FileList::cyclicCheck(unsigned int)

@@ -106,6 +106,7 @@ private:
     int findIndex(const char* name) const;
     ProjectFile* newProjectFile(const char* folder) const;
     void clearItems();
+    void rebuildItems();
 
     FieldCollection* m_Collection;
     FILECACHE::VDir m_Dir;

@@ -205,13 +205,16 @@ unsigned int ProjectFile::readProjectFile(const char* name, bool unpack, volatil
     FILECACHE::IMBDFObserver& report = observer != nullptr ? *observer : dummy;
     std::string path = fullPath(name);
 
-    if (failed(m_Container.readAll(path.c_str(), false, nullptr, nullptr))) {
+    FILECACHE::FileAccessor accessor;
+    if (FILECACHE::FileAccessor::isDir(path.c_str()) ||
+        accessor.open(path.c_str(), FILECACHE::FileAccessor::OPEN_READONLY) != 0) {
         (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path.c_str(), kErrorAccess);
         return kUnreadable;
     }
-    FILECACHE::FileAccessor accessor;
-    if (accessor.open(path.c_str(), FILECACHE::FileAccessor::OPEN_READONLY) != 0) {
-        (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path.c_str(), kErrorAccess);
+    // The file opens: one that is no container (empty, text, cut short) is
+    // a file of a format this program does not read, not one it cannot reach.
+    if (failed(m_Container.readAll(path.c_str(), false, nullptr, nullptr))) {
+        (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_READ, path.c_str(), kErrorContents);
         return kUnreadable;
     }
     unsigned int rc = checkContainer(path, report);

@@ -288,6 +288,11 @@ unsigned int SceneList::store(const char* number, const char* title, const char*
     const ListItemHandle existing = find(number);
     std::string replacedName;
     if (existing.isValid()) {
+        // A protected scene is never stored over; nothing is touched yet.
+        const SceneItem* replaced = item(existing);
+        if (replaced != nullptr && replaced->isProtected()) {
+            return kProtected;
+        }
         const bool lastRecalled = existing == lastSceneItem();
         unsigned int rc = doRemove(existing, FILEOPERATION_STORE);
         if (failed(rc)) {

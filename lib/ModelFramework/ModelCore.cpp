@@ -813,11 +813,17 @@ unsigned int ModelCore::load(const char* path)
         std::fclose(file);
         return ERR_INVALIDARG;
     }
-    std::vector<unsigned char> buffer(static_cast<size_t>(length) + 1, 0);
-    const bool read = std::fread(buffer.data(), 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
+    // Exactly the file's bytes: a file cut short must fail the import's
+    // length check, not be made whole by padding.
+    std::vector<unsigned char> buffer(static_cast<size_t>(length));
+    const bool read = length == 0 ||
+                      std::fread(buffer.data(), 1, static_cast<size_t>(length), file) == static_cast<size_t>(length);
     std::fclose(file);
     if (!read) {
         return ERR_FILEOPEN;
+    }
+    if (buffer.empty()) {
+        return ERR_INVALIDARG;
     }
     const unsigned int rc =
         m_Field->importData(buffer.data(), static_cast<unsigned int>(buffer.size()), nullptr, 0, root(), nullptr, 0,

@@ -153,11 +153,16 @@ uint32_t ParameterAdaptor::setText(DeviceControl::IFacade* facade, const MMSAddr
     if (text.size() > 31 || failed(text.toAscii(ascii, sizeof ascii, &count, ' '))) {
         return kFailure;
     }
+    // A parameter that holds text takes the text as a quoted value is taken:
+    // the numeric expression's parse would turn a name into a number.
+    JVariant held;
+    if (read(held, facade, addr) == 0 && held.getType() == JVariant::TYPE_STRING) {
+        return setValue(facade, addr, factor, expression, attrib, textValue(ascii));
+    }
     JVariant value;
     if (failed(expression->fromText(value, ascii, static_cast<unsigned>(std::strlen(ascii)) + 1, attrib))) {
         return kBadIndex;
     }
-    // A text parameter takes the text; any other takes the parsed value.
     return write(facade, addr, factor, value, nullptr);
 }
 

@@ -6,7 +6,7 @@
 
 namespace TAVRIN {
 
-int TavrinChInfo::m_ProductType = 0;
+std::atomic<int> TavrinChInfo::m_ProductType{0};
 
 namespace {
 
@@ -420,10 +420,12 @@ bool TavrinChInfo::operator<(const TavrinChInfo& other) const
 
 int TavrinChInfo::getProductType()
 {
-    if (m_ProductType == 0) {
-        m_ProductType = static_cast<int>(TavrinProductInfo::getInstance().productType(TavrinProductInfo::GET_CURRENT));
+    int type = m_ProductType.load(std::memory_order_relaxed);
+    if (type == 0) {
+        type = static_cast<int>(TavrinProductInfo::getInstance().productType(TavrinProductInfo::GET_CURRENT));
+        m_ProductType.store(type, std::memory_order_relaxed);
     }
-    return m_ProductType;
+    return type;
 }
 
 unsigned int TavrinChInfo::getProductTableIndex()

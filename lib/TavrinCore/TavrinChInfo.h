@@ -6,6 +6,7 @@
 #ifndef TAVRINCORE_TAVRINCHINFO_H
 #define TAVRINCORE_TAVRINCHINFO_H
 
+#include <atomic>
 #include <string>
 
 namespace TAVRIN {
@@ -141,7 +142,7 @@ public:
     static int getProductType();
     // Forgets the model so the next question asks again (the model is
     // chosen once per run; tests switch it).
-    static void resetProductType() { m_ProductType = 0; }
+    static void resetProductType() { m_ProductType.store(0, std::memory_order_relaxed); }
     static unsigned int getProductTableIndex();
     static unsigned int getInputChNum(bool pair = false);
     static unsigned int getInputExtChNum(bool pair = false);
@@ -180,7 +181,9 @@ private:
     int m_Id;
     int m_Param;
 
-    static int m_ProductType;
+    // Cached on first use by whichever thread asks first; every thread reads
+    // it.
+    static std::atomic<int> m_ProductType;
 };
 
 // A shared identity that never changes: every mutator answers "nothing to

@@ -501,6 +501,11 @@ void TavrinCopyBuffer::setListSource(ITavrinListSource* source)
     g_Lists.store(source);
 }
 
+ITavrinListSource* TavrinCopyBuffer::listSource()
+{
+    return g_Lists.load();
+}
+
 unsigned int TavrinCopyBuffer::copyScene(TavrinSceneListFacade::SceneListCategory category, const char* number,
                                          bool append)
 {
@@ -649,7 +654,8 @@ unsigned int TavrinCopyBuffer::pasteFile()
     }
     const CopyBuffer::FileList buffered = m_pBuffer->m_FileList;
     MMSFUNC::IFileList* files = fileList();
-    unsigned int rc = 0;
+    // Without the storage's list nothing can be copied: that is no paste.
+    unsigned int rc = files == nullptr && !buffered.m_Names.empty() ? kFailed : 0;
     for (const std::string& name : buffered.m_Names) {
         MMSFUNC::ListItemHandle copied;
         if (files != nullptr && (files->copy(buffered.m_Dir.c_str(), name.c_str(), copied, false) & kFailed) != 0) {
@@ -684,6 +690,11 @@ bool TavrinCopyBuffer::canPasteFile(unsigned int* reason)
 void TavrinCopyBuffer::setUserLevelRights(ITavrinUserLevelRights* rights)
 {
     g_Rights.store(rights);
+}
+
+ITavrinUserLevelRights* TavrinCopyBuffer::userLevelRights()
+{
+    return g_Rights.load();
 }
 
 unsigned int TavrinCopyBuffer::initialize()

@@ -135,7 +135,9 @@ public:
     static unsigned int pasteFile();
     static bool canPasteFile(unsigned int* reason);
 
+    // Installed by the GUI system with the copy buffer; null: no lists.
     static void setListSource(ITavrinListSource* source);
+    static ITavrinListSource* listSource();
 
     // One user's rights (users 0 to 4) copied onto others; the factory
     // templates (0 to 2) of "Template.zqu".
@@ -144,7 +146,9 @@ public:
     static bool canPasteUserLevel(unsigned int user, unsigned int* reason);
     static unsigned int recallUserLevelTemplate(unsigned int templateIndex, unsigned int user);
 
+    // Installed by the GUI system with the copy buffer.
     static void setUserLevelRights(ITavrinUserLevelRights* rights);
+    static ITavrinUserLevelRights* userLevelRights();
 
     // The stereo-link partner of a channel: 0 and the partner, or a
     // failure when the channel is not linked.

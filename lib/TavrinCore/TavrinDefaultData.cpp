@@ -532,23 +532,24 @@ struct DefaultValueInfoMapOfTree : TavrinDefaultData::DefaultValueInfoMap {
 
 const TavrinDefaultData::DefaultValueInfoMap& TavrinDefaultData::defaultValueInfoMap()
 {
-    // Built on the first lookup of each tree, under one lock, so that two
-    // threads reading their first default never build it together. The maps
-    // of earlier trees stay to the end of the process: a reader may still
-    // be inside one.
+    // Built on the first lookup of each tree. Building resolves addresses
+    // under the tree's lock, which a caller may already hold: so it runs
+    // outside this lock, which only guards what is kept (two threads that
+    // build together keep the first map). The maps of earlier trees stay to
+    // the end of the process: a reader may still be inside one.
     static std::atomic<const DefaultValueInfoMapOfTree*> current{nullptr};
-    static std::mutex building;
+    static std::mutex keeping;
     static std::vector<std::unique_ptr<const DefaultValueInfoMapOfTree>> built;
     const unsigned int tree = MMSFUNC::FieldCollectionForZQ::generation();
     const DefaultValueInfoMapOfTree* map = current.load(std::memory_order_acquire);
     if (map != nullptr && map->generation == tree) {
         return *map;
     }
-    std::lock_guard<std::mutex> hold(building);
+    std::unique_ptr<const DefaultValueInfoMapOfTree> made(new DefaultValueInfoMapOfTree(tree));
+    std::lock_guard<std::mutex> hold(keeping);
     map = current.load(std::memory_order_acquire);
-    const unsigned int now = MMSFUNC::FieldCollectionForZQ::generation();
-    if (map == nullptr || map->generation != now) {
-        built.emplace_back(new DefaultValueInfoMapOfTree(now));
+    if (map == nullptr || map->generation != tree) {
+        built.push_back(std::move(made));
         map = built.back().get();
         current.store(map, std::memory_order_release);
     }

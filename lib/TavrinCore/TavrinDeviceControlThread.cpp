@@ -197,6 +197,7 @@ TavrinDeviceControlThread::TavrinDeviceControlThread()
       m_recallSafeChanged(0),
       m_libraryFilterChanged(0),
       m_lastSceneChanged(0),
+      m_lastSceneByRecall(false),
       m_sceneEdited(0),
       m_sceneEditEndPending(0),
       m_unloadableBackupNow(0),
@@ -376,6 +377,8 @@ unsigned int TavrinDeviceControlThread::startUp()
     (void)timers().getTimer(TIMER_LISTS).start();
 
     (void)applyTimeZone();
+    // The storage list is built here, after the product information.
+    (void)TavrinStorageMountChecker::getInstance().initialize(this);
     (void)initializeSceneLists(product.dataPath(TavrinProductInfo::DATADIR_SCENE_LIST, false).c_str(), this);
     (void)initializeLibraryLists(product.dataPath(TavrinProductInfo::DATADIR_LIBRARY, false).c_str(), this);
     (void)initializeFileLists(product.storagePath().c_str(), this);
@@ -779,7 +782,11 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParam()
         (void)refreshLibraryFilterCache();
     }
     if (m_lastSceneChanged != 0 && !isClient()) {
-        (void)sendSceneRecallNotice();
+        if (m_lastSceneByRecall) {
+            m_lastSceneByRecall = false;
+        } else {
+            (void)sendSceneRecallNotice();
+        }
     }
     if (m_userLevelChanged != 0) {
         (void)sendMemoryEvent(EVENT_USER_LEVEL);
@@ -1109,14 +1116,14 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
             JVariant last;
             (void)m_watched[ADDR_LAST_SCENE].getValue(last);
             lastChanged = textOf(last).substr(0, 20) != number.substr(0, 20);
-            (void)m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str());
+            lastChanged = (m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str()) & kFailed) == 0 && lastChanged;
             (void)WMSG::requestWarningMessage("WMID_RECALLED_SCENE", JVariant(number.c_str(), 64));
         }
         if (!isClient()) {
+            // Every recall that started ends with its own notice and factor.
             sendNotice("Sync", "Recall", "End", factor, number);
-            if (!lastChanged) {
-                sendNotice("SCPServer", "Recall", "End", factor, number);
-            }
+            sendNotice("SCPServer", "Recall", "End", factor, number);
+            m_lastSceneByRecall = lastChanged;
         }
         (void)resetEditFlag();
         (void)sendMemoryEvent(EVENT_RECALLED);
@@ -1437,10 +1444,9 @@ unsigned int TavrinDeviceControlThread::commandBackup(const TMS::AbstractMessage
 unsigned int TavrinDeviceControlThread::commandChangeDir(const TMS::AbstractMessage& message)
 {
     MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList();
-    if (list == nullptr) {
-        return 0;
-    }
-    const unsigned int result = list->chDir(textKey(message, "Path").c_str(), false);
+    // Without a storage's list there is no folder to change to.
+    const unsigned int result =
+        list != nullptr ? list->chDir(textKey(message, "Path").c_str(), false) : kFailed;
     if (failed(result)) {
         (void)outputLog("[E] TavrinDeviceControlThread::onReceiveMessage - change directory failed!\n");
     }
@@ -1450,24 +1456,28 @@ unsigned int TavrinDeviceControlThread::commandChangeDir(const TMS::AbstractMess
 unsigned int TavrinDeviceControlThread::commandSaveProject(const TMS::AbstractMessage& message)
 {
     MMSFUNC::ExclusiveFileList* list = TavrinFileListFacade::fileList();
-    if (list == nullptr) {
-        return 0;
-    }
-    unsigned int result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
-    volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
     const std::string name = textKey(message, "FileNameWithoutExtention");
     const std::string comment = textKey(message, "Comment");
-    unsigned int saved = 0;
+    unsigned int result = 0;
+    // Without a storage's list the save ends at once as a failure, so that
+    // the GUI waiting for it is not left waiting.
+    unsigned int saved = kFailed;
     SaveEndWatch watch(*this);
-    const std::string folder = hasKey(message, "Path") ? textKey(message, "Path") : list->currentDir();
-    if (hasKey(message, "Path")) {
-        saved = list->saveProject(folder.c_str(), name.c_str(), comment.c_str(), "", abort, &watch, 0, 0);
-    } else {
-        MMSFUNC::ListItemHandle replaced;
-        if (hasKey(message, "OldFileName")) {
-            replaced = list->item(textKey(message, "OldFileName").c_str());
+    const std::string folder = hasKey(message, "Path") ? textKey(message, "Path")
+                               : list != nullptr       ? list->currentDir()
+                                                       : std::string();
+    if (list != nullptr) {
+        result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
+        volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
+        if (hasKey(message, "Path")) {
+            saved = list->saveProject(folder.c_str(), name.c_str(), comment.c_str(), "", abort, &watch, 0, 0);
+        } else {
+            MMSFUNC::ListItemHandle replaced;
+            if (hasKey(message, "OldFileName")) {
+                replaced = list->item(textKey(message, "OldFileName").c_str());
+            }
+            saved = list->saveProject(nullptr, &replaced, name.c_str(), comment.c_str(), "", abort, &watch, 0, 0);
         }
-        saved = list->saveProject(nullptr, &replaced, name.c_str(), comment.c_str(), "", abort, &watch, 0, 0);
     }
     // Besides the progress reports, the outcome is logged and answered, so
     // that a save that never started is not taken for a success; one that

@@ -192,6 +192,9 @@ private:
     unsigned char m_recallSafeChanged;
     unsigned char m_libraryFilterChanged;
     unsigned char m_lastSceneChanged;
+    // A recall wrote "Scene/LastScene" and sent its own end notice: the
+    // change pass does not announce that change again.
+    bool m_lastSceneByRecall;
     unsigned char m_sceneEdited;
     unsigned char m_sceneEditEndPending;
     unsigned char m_unloadableBackupNow;

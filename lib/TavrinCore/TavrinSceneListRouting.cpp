@@ -3,6 +3,7 @@
 #include "TMS/AbstractMessage.h"
 #include "TMS/AbstractThread.h"
 #include "TMS/ThreadRepository.h"
+#include "TavrinCore/SyncStatusInfo.h"
 #include "TavrinCore/TavrinInternal.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "WMSG/WarningRequest.h"
@@ -16,7 +17,8 @@ namespace {
 const unsigned int kEditorOffline = 0;
 const unsigned int kEditorSynchronised = 6;
 
-std::atomic<TavrinSceneListRouting::SceneInitSyncFunction> g_SceneInitSync{nullptr};
+// The link's own count of scene banks still to transfer, in the tree.
+std::atomic<TavrinSceneListRouting::SceneInitSyncFunction> g_SceneInitSync{&isSceneInitSyncFinished};
 // Set only by "DeviceControl" around its own recall; read anywhere to
 // refuse a recall started from inside one.
 std::atomic<bool> g_RecallInProgress{false};
@@ -155,8 +157,7 @@ unsigned int TavrinSceneListRouting::undoForRecall(unsigned int factor, unsigned
 bool TavrinSceneListRouting::isOperatable()
 {
     SceneInitSyncFunction finished = g_SceneInitSync.load();
-    // Without a synchronisation there is nothing to wait for.
-    const bool operatable = finished == nullptr || (finished(false) && finished(true));
+    const bool operatable = finished(false) && finished(true);
     if (!operatable) {
         (void)WMSG::requestWarningMessage("WMID_SCENEOPE_REFUSED");
     }
@@ -165,7 +166,7 @@ bool TavrinSceneListRouting::isOperatable()
 
 void TavrinSceneListRouting::setSceneInitSyncSource(SceneInitSyncFunction function)
 {
-    g_SceneInitSync.store(function);
+    g_SceneInitSync.store(function != nullptr ? function : &isSceneInitSyncFinished);
 }
 
 bool TavrinSceneListRouting::isRecallInProgress()

@@ -35,6 +35,7 @@ public:
     unsigned int undoForRecall(unsigned int factor, unsigned int subscribeId, const LocalOperation& local) const;
     static bool isOperatable();
 
+    // Null restores the link's counts in the tree.
     static void setSceneInitSyncSource(SceneInitSyncFunction function);
     static bool isRecallInProgress();
 

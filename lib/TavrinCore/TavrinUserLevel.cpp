@@ -309,15 +309,20 @@ MMSFUNC::IUserLevelFilter* TavrinUserLevelFacade::filter()
 bool TavrinUserLevelFacade::isPermitted(const TavrinChInfo& channel, ChannelUserLevel right)
 {
     std::shared_lock<std::shared_timed_mutex> hold(g_state);
-    if (g_module == nullptr || right > CHANNEL_USER_LEVEL_ALL) {
+    // Before the user levels exist no write is filtered either: nothing to refuse.
+    if (g_module == nullptr) {
+        return true;
+    }
+    if (right > CHANNEL_USER_LEVEL_ALL) {
         return false;
     }
     unsigned int kindIndex = 0;
     unsigned int id = 0;
     const UserLevelKind* kind = kindOf(channel, kindIndex, id);
     if (kind == nullptr) {
-        // A channel without rights parameters (the monitor bus): nothing to restrict.
-        return channel.isValid();
+        // No channel, or one without rights parameters (the monitor bus):
+        // nothing to restrict.
+        return true;
     }
     if (right == CHANNEL_USER_LEVEL_WITH_SEND && !kind->withSend) {
         return true;  // the kind has no send right to withhold
@@ -341,8 +346,10 @@ bool TavrinUserLevelFacade::isPermitted(const TavrinChInfo& channel, ChannelUser
 bool TavrinUserLevelFacade::isPermitted(GeneralUserLevel right, unsigned int index)
 {
     std::shared_lock<std::shared_timed_mutex> hold(g_state);
+    // Before the user levels exist, and for a right this console does not
+    // know, there is nothing to withhold.
     if (g_module == nullptr || right >= kGeneralUserLevelNum) {
-        return false;
+        return true;
     }
     unsigned int account = 0;
     unsigned int value = 0;

@@ -1,7 +1,8 @@
 // User levels: the process-wide user-level data and filter, the start-up
-// login, and the rights questions of the stateless facade. Questions that
-// cannot be answered from the tree (not initialised, an unknown right, an
-// address the descriptors lack) are refused.
+// login, and the rights questions of the stateless facade. Before the user
+// levels are initialised, and for a channel or general right that has no
+// rights parameter, nothing is withheld; a right the tree cannot answer for
+// a known kind (an address the descriptors lack) is refused.
 #ifndef TAVRINCORE_TAVRINUSERLEVEL_H
 #define TAVRINCORE_TAVRINUSERLEVEL_H
 

@@ -19,7 +19,10 @@ TavrinDebugConsoleThread::TavrinDebugConsoleThread(unsigned short etherPort)
         return;  // no "UseDebugConsole": the window console prints into nothing
     }
     DBGC::LowIOQtGUI* io = static_cast<DBGC::LowIOQtGUI*>(getDebugConsoleForQtGUI());
-    (void)QObject::connect(io, &DBGC::LowIOQtGUI::sendString, window, &TavrinDebugConsoleWindow::output);
+    // Queued also for prints of the GUI thread itself: the window takes the
+    // output in the order the channel decided it.
+    (void)QObject::connect(io, &DBGC::LowIOQtGUI::sendString, window, &TavrinDebugConsoleWindow::output,
+                           Qt::QueuedConnection);
     (void)QObject::connect(window, &TavrinDebugConsoleWindow::keyInput, io, &DBGC::LowIOQtGUI::onKeyInput);
 }
 

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTextCodec>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -49,13 +51,16 @@ TavrinDebugConsoleWindow::TavrinDebugConsoleWindow(QWidget* parent)
     m_input->setFocus();
 }
 
-void TavrinDebugConsoleWindow::output(QByteArray outputData)
+void TavrinDebugConsoleWindow::output(QByteArray outputData, bool beforeOpenLine)
 {
-    const bool overwrite = m_output->overwriteMode();
-    m_output->moveCursor(QTextCursor::End);
-    m_output->setOverwriteMode(true);
-    m_output->insertPlainText(m_codec != nullptr ? m_codec->toUnicode(outputData) : QString::fromUtf8(outputData));
-    m_output->setOverwriteMode(overwrite);
+    // A cursor of its own: where the user has put the pane's cursor does not
+    // matter.
+    QTextCursor at(m_output->document());
+    at.movePosition(QTextCursor::End);
+    if (beforeOpenLine) {
+        at.movePosition(QTextCursor::StartOfBlock);
+    }
+    at.insertText(m_codec != nullptr ? m_codec->toUnicode(outputData) : QString::fromUtf8(outputData));
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
     m_input->setFocus();
 }

@@ -30,7 +30,9 @@ public slots:
     void newFile();
     void openFile(QString path);
     void openFile() { openFile(QString()); }
-    void output(QByteArray outputData);
+    // At the end of the pane, or before its last line, which the console
+    // has begun (its prompt).
+    void output(QByteArray outputData, bool beforeOpenLine = false);
     void editted();
     // Exit: closes the application's main window, which asks about saving
     // and shuts down in order; never quits on the spot.

@@ -30,6 +30,8 @@
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinCore/TavrinFacadeListSource.h"
+#include "TavrinCore/TavrinFacadeUserLevelRights.h"
 #include "TavrinCore/TavrinUpdateAccessor.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinHUI/TavrinChStripCollection.h"
@@ -153,8 +155,11 @@ TavrinGUISystem::TavrinGUISystem()
         (void)WMSG::WarningManager::getInstance()->initialize(m_warningTable);
         (void)WMSG::WarningManager::getInstance()->registCallback(this);
     }
-    // The one copy buffer of the process lives as long as the hub.
+    // The one copy buffer of the process lives as long as the hub, with the
+    // banks, the show-file list and the rights of the facades.
     (void)TavrinCopyBuffer::initialize();
+    TavrinCopyBuffer::setListSource(&TavrinFacadeListSource::getInstance());
+    TavrinCopyBuffer::setUserLevelRights(&TavrinFacadeUserLevelRights::getInstance());
 
     for (unsigned int i = 0; i < CATEGORY_NUM; ++i) {
         m_lastModule[i] = kInitialLastModule[i];
@@ -177,6 +182,8 @@ TavrinGUISystem::~TavrinGUISystem()
         application->removeEventFilter(this);
     }
     (void)TavrinCopyBuffer::finalize();
+    TavrinCopyBuffer::setListSource(nullptr);
+    TavrinCopyBuffer::setUserLevelRights(nullptr);
     if (m_warningTable != nullptr) {
         (void)WMSG::WarningManager::getInstance()->unregistCallback(this);
     }
@@ -433,7 +440,10 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
         if (m_chStripCollection != nullptr) {
             (void)m_chStripCollection->setModelDataCollection(modelDataCollection());
         }
-        (void)FaderBank::DCAChList::getInstance().setModelDataCollection(modelDataCollection());
+        // The first tree binds the list; a tree built again rebinds it.
+        if (FaderBank::DCAChList::getInstance().setModelDataCollection(modelDataCollection()) != 0) {
+            (void)FaderBank::DCAChList::getInstance().treeBuilt();
+        }
         if (m_dcaTimerId == 0) {
             m_dcaTimerId = startTimer(200, Qt::CoarseTimer);
         }
@@ -463,6 +473,7 @@ unsigned int TavrinGUISystem::onChangeMMSStatus(MMSSTAT state)
         // The keys hold parameters of the tree that goes now.
         delete m_udKeyManager;
         m_udKeyManager = nullptr;
+        (void)FaderBank::DCAChList::getInstance().treeReleased();
         (void)releaseModelCore();
         break;
     default:
@@ -1985,6 +1996,16 @@ void ITavrinUDKeyManager::setCreator(Creator creator)
 ITavrinUDKeyManager::Creator ITavrinUDKeyManager::creator()
 {
     return g_udKeyManagerCreator;
+}
+
+unsigned int logInAccount(UIWidgets::IGUISystem& system, unsigned int account)
+{
+    TavrinGUISystem* hub = dynamic_cast<TavrinGUISystem*>(&system);
+    if (hub == nullptr) {
+        return kFail;
+    }
+    return hub->setModelValuePrivilege(MMSFUNC::FieldCollectionForZQ::FIELD_STATICSETUP, nullptr,
+                                       "UserAccount/CurrentUserIndex", JVariant(account));
 }
 
 }  // namespace TAVRIN

@@ -339,6 +339,11 @@ private:
     void makeMMSExplorer();
 };
 
+// The login's write of the logged-in account: exempt from the user-level
+// filter, which refuses that parameter to every other writer. Fails when
+// the GUI system is not the console's hub.
+unsigned int logInAccount(UIWidgets::IGUISystem& system, unsigned int account);
+
 }  // namespace TAVRIN
 
 // Carried whole in a notification to the progress view.

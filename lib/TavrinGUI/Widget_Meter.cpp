@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "METERPOOL/MeterConvert.h"
+#include "TavrinGUI/MeterPageScale.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/StyleCollection.h"
 
@@ -101,16 +102,6 @@ const unsigned short kScaleI[127] = {
     60, 64, 67, 71, 75, 79, 82, 86, 90, 94, 97, 101, 105, 109, 112, 119,
     125, 131, 137, 144, 150, 156, 162, 169, 175, 181, 187, 192, 197, 201, 206,
 };
-const unsigned short kScaleJ[127] = {
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 1, 3, 4, 6, 7, 8, 10, 11, 13, 14, 15, 17, 18, 20,
-    21, 23, 24, 25, 27, 28, 30, 31, 32, 34, 35, 37, 38, 39, 41, 42,
-    45, 48, 51, 54, 56, 59, 62, 65, 68, 70, 73, 76, 79, 82, 85, 89,
-    94, 99, 103, 108, 113, 117, 122, 127, 132, 136, 141, 144, 148, 151, 155,
-};
 const unsigned short kScaleK[127] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -171,12 +162,12 @@ const Info kKinds[Widget_Meter::KIND_NUM] = {
     {kScaleG, 127, true, false, 8, 215, 0, -13},
     {kScaleH, 127, false, false, 8, 228, 0, 0},
     {kScaleI, 127, true, false, 8, 206, 0, -14},
-    {kScaleJ, 127, true, true, 0, 0, 0, 0},
-    {kScaleJ, 127, true, true, 0, 0, 0, 0},
-    {kScaleJ, 127, true, true, 0, 0, 0, 0},
-    {kScaleJ, 127, true, true, 0, 0, 0, 0},
-    {kScaleJ, 127, true, true, 0, 0, 0, 0},
-    {kScaleJ, 127, true, true, 0, 0, 0, 0},
+    {kMeterPageScale, kMeterPageScaleCount, true, true, 0, 0, 0, 0},
+    {kMeterPageScale, kMeterPageScaleCount, true, true, 0, 0, 0, 0},
+    {kMeterPageScale, kMeterPageScaleCount, true, true, 0, 0, 0, 0},
+    {kMeterPageScale, kMeterPageScaleCount, true, true, 0, 0, 0, 0},
+    {kMeterPageScale, kMeterPageScaleCount, true, true, 0, 0, 0, 0},
+    {kMeterPageScale, kMeterPageScaleCount, true, true, 0, 0, 0, 0},
     kEmpty,
     {kScaleK, 127, false, false, 5, 46, 0, 0},
     {kScaleL, 127, true, false, 6, 132, 0, -11},

@@ -189,13 +189,14 @@ unsigned int VComAbstractSocket::leaveCriticalSection() const
     return VComSigSem(lock.id);
 }
 
-unsigned int VComAbstractSocket::openSocket(unsigned int kind, const VComSocketAddress& local, unsigned short port)
+unsigned int VComAbstractSocket::openSocket(unsigned int kind, const VComSocketAddress& local, unsigned short port,
+                                            unsigned int backlog)
 {
     netc_sock_cre_prm prm{};
     prm.kind = kind;
     prm.port = port;
     (void)local.get(prm.local);
-    prm.reserved = 0;
+    prm.backlog = backlog;
     netc_sock_opt opt{};
     opt.flags = NETC_SOCK_OPT_CALLBACK;
     opt.callback = getVSockCallback();

@@ -108,7 +108,9 @@ protected:
     static unsigned int errorOccurred(SockErrType where, int code);
     // Creates a socket-layer socket of the kind and registers this object
     // under it. A socket the mapper refuses is deleted again.
-    unsigned int openSocket(unsigned int kind, const VComSocketAddress& local, unsigned short port);
+    // backlog: a listener's room for connections not yet accepted.
+    unsigned int openSocket(unsigned int kind, const VComSocketAddress& local, unsigned short port,
+                            unsigned int backlog = 0);
 
     unsigned int m_UserId;
     IVComWakeupFunction* m_pWakeupFunction;

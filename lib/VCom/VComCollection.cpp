@@ -25,6 +25,10 @@ VComCollection::~VComCollection()
     for (IVCom* com : m_ObjectList) {
         (void)com->stop();
     }
+    // The wrapper has few semaphores; every collection made takes one.
+    if (m_SemCreated) {
+        (void)VComDelSem(m_Sem);
+    }
 }
 
 void VComCollection::lock() const

@@ -18,6 +18,8 @@ unsigned int VComACreSem(unsigned short* id, const char* name)
     return static_cast<unsigned int>(oswrap_AcreSem(id, &cs));
 }
 
+unsigned int VComDelSem(unsigned short id) { return static_cast<unsigned int>(oswrap_DelSem(id)); }
+
 unsigned int VComWaiSem(unsigned short id)
 {
     (void)oswrap_WaiSem(id);

@@ -7,6 +7,7 @@ namespace VCOM {
 unsigned int VComGetTaskId(unsigned short* id);
 // A mutual-exclusion lock named name; the OS wrapper's result.
 unsigned int VComACreSem(unsigned short* id, const char* name);
+unsigned int VComDelSem(unsigned short id);
 unsigned int VComWaiSem(unsigned short id);
 unsigned int VComSigSem(unsigned short id);
 // Trace hook of the socket objects; the texts are discarded.

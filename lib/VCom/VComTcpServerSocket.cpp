@@ -1,5 +1,6 @@
 #include "VCom/VComTcpServerSocket.h"
 
+#include "VCom/VComSocketMapper.h"
 #include "VCom/VComSupport.h"
 #include "jlib/JHeap.h"
 
@@ -27,6 +28,7 @@ VComTcpServerSocket::~VComTcpServerSocket()
         JLIB::JDelete(m_pChildren);
         m_pChildren = nullptr;
     }
+    closeEndedListeners();
     (void)runDisconnect(true);
 }
 
@@ -40,6 +42,7 @@ unsigned int VComTcpServerSocket::start(unsigned int userId, IVComWakeupFunction
 unsigned int VComTcpServerSocket::stop()
 {
     closeWaiting();
+    closeListener();
     (void)VComAbstractTcpSocket::stop();
     setChildOwners(0, nullptr);
     return 0;
@@ -59,7 +62,9 @@ unsigned int VComTcpServerSocket::listen(const VComSocketAddress& local, unsigne
     if (m_State != kStateClosed) {
         return kVComWrongState;
     }
-    const unsigned int opened = openSocket(NETC_SOCK_TCP_SERVER, local, port);
+    // Peers that connect together wait in the system's queue for their
+    // accept, not for their connection request to be sent again.
+    const unsigned int opened = openSocket(NETC_SOCK_TCP_SERVER, local, port, m_CapacityOfConnection);
     if (opened != 0) {
         return opened;
     }
@@ -146,6 +151,7 @@ unsigned int VComTcpServerSocket::disconnect()
         }
     }
     closeWaiting();
+    closeEndedListeners();
     return onDisconnected(0);
 }
 
@@ -180,6 +186,31 @@ void VComTcpServerSocket::closeAccepted(int socketId)
 {
     (void)vsock_wrappedSocketShutdown(socketId, 2);
     (void)vsock_wrappedSocketDeleteSock(socketId);
+}
+
+void VComTcpServerSocket::closeListener()
+{
+    const int id = m_SocketId;
+    if (id < 0) {
+        return;
+    }
+    (void)getSocketMapper().deleteSocket(id);
+    (void)vsock_wrappedSocketShutdown(id, 2);
+    if (vsock_wrappedSocketDeleteSock(id) == VSOCK_E_OBJ) {
+        m_EndedListeners.push_back(id);
+    }
+    (void)reset();
+}
+
+void VComTcpServerSocket::closeEndedListeners()
+{
+    std::vector<int> kept;
+    for (int id : m_EndedListeners) {
+        if (vsock_wrappedSocketDeleteSock(id) == VSOCK_E_OBJ) {
+            kept.push_back(id);
+        }
+    }
+    m_EndedListeners.swap(kept);
 }
 
 void VComTcpServerSocket::closeWaiting()
@@ -274,6 +305,9 @@ unsigned int VComTcpServerSocket::runCallback(IVComCallback& callback)
     // that closes and at once connects again finds its seat free, however
     // late this pass runs.
     unsigned int result = runChildCallbacks(callback);
+    if (!m_EndedListeners.empty()) {
+        closeEndedListeners();
+    }
     bool placing = m_WaitingSocketId >= 0;
     if (copy.checkFlag(VComSocketCallbackParam::kAccepted)) {
         m_State = kStateOpen;

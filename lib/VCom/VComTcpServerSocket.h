@@ -8,6 +8,8 @@
 
 #include "VCom/VComTcpServerChildSocket.h"
 
+#include <vector>
+
 namespace VCOM {
 
 class VComTcpServerSocket : public VComAbstractTcpSocket {
@@ -38,6 +40,10 @@ private:
     bool placeAccepted(IVComCallback& callback);
     bool aBusyChildHasEnded() const;
     void closeWaiting();
+    // The socket layer keeps a listener while connections it accepted are
+    // open: one stopped meanwhile is let go once its last connection ends.
+    void closeListener();
+    void closeEndedListeners();
     // Runs the callbacks of every open connection; kVComFail when one failed.
     unsigned int runChildCallbacks(IVComCallback& callback);
     static void closeAccepted(int socketId);
@@ -51,6 +57,7 @@ private:
     // The accepted connection not yet placed (-1: none) and its peer.
     int m_WaitingSocketId;
     netc_endpoint m_WaitingEndpoint;
+    std::vector<int> m_EndedListeners;
 };
 
 }  // namespace VCOM

@@ -26,14 +26,10 @@ unsigned osClock()
     return count;
 }
 
+// Texts are UTF-8: a cut never leaves half a character behind.
 void copyCut(char* buffer, unsigned size, const char* text)
 {
-    size_t n = std::strlen(text);
-    if (n > size - 1) {
-        n = size - 1;
-    }
-    std::memcpy(buffer, text, n);
-    buffer[n] = '\0';
+    copyWholeCharacters(buffer, size, text);
 }
 
 // Puts every argument in once, into the placeholders of the row's text as

@@ -22,6 +22,26 @@ unsigned request(const char* id, std::initializer_list<const JVariant*> argument
     }
 }
 
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The bytes a sequence starting with `lead` takes; 1 for a stray byte.
+unsigned sequenceLength(unsigned char lead)
+{
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return 4;
+    }
+    return 1;
+}
+
 }  // namespace
 
 unsigned requestWarningMessage(const char* id)
@@ -96,6 +116,33 @@ unsigned addWarningLog(unsigned type, const char* text)
     DBGC::DataLogger::getInstance().push(DBGC::LOG_CATEGORY_WARNING, type, nullptr, 0, "%s", text);
     dbgPrintf("%-23s\t[%5d]:\t%s\n", "", 0, text);
     return 0;
+}
+
+void copyWholeCharacters(char* buffer, unsigned size, const char* text)
+{
+    if (buffer == nullptr || size == 0) {
+        return;
+    }
+    size_t n = text != nullptr ? std::strlen(text) : 0;
+    if (n > size - 1) {
+        n = size - 1;
+    }
+    // The last sequence starts after its continuation bytes (three at most);
+    // a lead byte wanting more than the bytes kept goes with them.
+    size_t start = n;
+    while (start > 0 && n - start < 3 && isContinuation(static_cast<unsigned char>(text[start - 1]))) {
+        --start;
+    }
+    if (start > 0) {
+        const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
+        if (lead >= 0xC0 && sequenceLength(lead) > n - start + 1) {
+            n = start - 1;
+        }
+    }
+    if (n > 0) {
+        std::memcpy(buffer, text, n);
+    }
+    buffer[n] = '\0';
 }
 
 }  // namespace WMSG

@@ -22,6 +22,10 @@ unsigned requestWarningString(const char* id, const char* text);
 unsigned defaultReplaceFunc(char* text, unsigned size, int index, const JVariant& value);
 // One record in the data logger and one debug line; the text is never a format.
 unsigned addWarningLog(unsigned type, const char* text);
+// Copies a UTF-8 text into a buffer of `size` bytes, zero-terminated,
+// ending at a character boundary: a sequence cut short (by this copy or
+// before it) is dropped whole.
+void copyWholeCharacters(char* buffer, unsigned size, const char* text);
 
 }  // namespace WMSG
 

@@ -271,7 +271,8 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
             uint8_t wanted = 0;
             uint8_t step = 0;
             *index = slot;
-            if (slot < BCA_REQ_SLOTS && bca_dataNeedTargInfoGet(slot, &wanted, &step) == BCA_OK && wanted &&
+            /* A stray answer has no mark to read; it is counted once, below. */
+            if (answerFitsSlot(frame, slot) && bca_dataNeedTargInfoGet(slot, &wanted, &step) == BCA_OK && wanted &&
                 command != 0x23 && command != 0x31) {
                 *flags = 0;
             } else {

@@ -412,6 +412,11 @@ int dbgAddLowIO(DBGC::IDebugConsoleLowIO& lowIO)
     return result;
 }
 
+bool dbgIsPrinting()
+{
+    return t_inOutput;
+}
+
 int dbgFinalize()
 {
     std::lock_guard<std::mutex> guard(g_createLock);

@@ -61,6 +61,10 @@ int dbgAddLowIO(DBGC::IDebugConsoleLowIO& lowIO);
 /* Empties the channel list and deletes the critical section for good.
    0x80000000 when the section was never created or its deletion failed. */
 int dbgFinalize();
+
+/* True while this thread's debug print is being sent to the channels: a
+   channel shared with a console tells prints from the console's own output. */
+bool dbgIsPrinting();
 #endif
 
 #endif /* DBGC_DBGC_STDAPI_H */

@@ -2,6 +2,8 @@
 
 #include "jlib/JHeap.h"
 
+#include <cstring>
+
 namespace MINILCD {
 
 TextRegion::~TextRegion()
@@ -20,13 +22,40 @@ unsigned int TextRegion::makeBuffer(unsigned long capacity)
         return MINILCD_ERR_ARG;
     }
     // A failed allocation is reported: the region would otherwise look made.
-    m_buffer = capacity > 0xFFFFFFu ? nullptr
-                                    : JLIB::JNew<char>(JLIB::HeapId(0), "char", static_cast<unsigned int>(capacity));
+    // One byte more than asked for: a UTF-16 text ends with a zero unit.
+    m_buffer = capacity > 0xFFFFFFu
+                   ? nullptr
+                   : JLIB::JNew<char>(JLIB::HeapId(0), "char", static_cast<unsigned int>(capacity + 1));
     if (m_buffer == nullptr) {
         return MINILCD_ERR_ALLOC;
     }
+    std::memset(m_buffer, 0, capacity + 1);
     m_capacity = capacity;
+    m_used = 0;
     return MINILCD_OK;
+}
+
+unsigned long TextRegion::textLimit() const
+{
+    // Whole units only, so that the terminator is a unit of its own.
+    return m_unit == 2 ? (m_capacity - 1) & ~1ul : m_capacity - 1;
+}
+
+void TextRegion::terminate()
+{
+    // A piece that ended within a unit gets the zero unit after that unit.
+    const unsigned long end = m_unit == 2 ? ((m_used + 1) & ~1ul) + 2 : m_used + 1;
+    for (unsigned long i = m_used; i < end; ++i) {
+        m_buffer[i] = 0;
+    }
+}
+
+bool TextRegion::endsText() const
+{
+    if (m_unit == 1) {
+        return m_buffer[m_used - 1] == 0;
+    }
+    return (m_used & 1) == 0 && m_buffer[m_used - 2] == 0 && m_buffer[m_used - 1] == 0;
 }
 
 unsigned int TextRegion::setFont(const T_FONT_COLLECTION* fonts, unsigned int encodingId, bool style1, bool style2,
@@ -40,6 +69,13 @@ unsigned int TextRegion::setFont(const T_FONT_COLLECTION* fonts, unsigned int en
     }
     m_fonts = fonts;
     m_decoder = strdec_GetDecoder(encodingId, fonts != nullptr ? fonts->ulCodeSet : 0);
+    m_unit = encodingId == 3 || encodingId == 4 ? 2 : 1;
+    if (m_buffer != nullptr) {
+        if (m_used > textLimit()) {
+            m_used = textLimit();
+        }
+        terminate();
+    }
     m_style1 = style1;
     m_style2 = style2;
     m_style3 = style3;
@@ -69,26 +105,30 @@ unsigned int TextRegion::drawText(const char* text, unsigned long length, bool r
         return MINILCD_ERR_ARG;
     }
     if (text != m_buffer) {
-        unsigned long used = 0;
-        if (!replace) {
-            while (used < m_capacity - 1 && m_buffer[used] != 0) {
-                ++used;
-            }
+        if (replace) {
+            m_used = 0;
         }
+        const unsigned long limit = textLimit();
+        // The text ends at its zero byte, or zero unit for UTF-16, which is
+        // the last byte read of it.
         for (unsigned long i = 0;; ++i) {
             if (length > 0 && i == length) {
-                if (used < m_capacity - 1) {
-                    m_buffer[used] = 0;
+                if (m_used < limit) {
+                    terminate();
                     return MINILCD_OK;  // the rest comes in a later piece
                 }
                 break;
             }
-            if (text[i] == 0 || used >= m_capacity - 1) {
+            if (m_used >= limit) {
                 break;
             }
-            m_buffer[used++] = text[i];
+            m_buffer[m_used++] = text[i];
+            if (endsText()) {
+                m_used -= m_unit;
+                break;
+            }
         }
-        m_buffer[used] = 0;
+        terminate();
     }
     T_IMAGEAREA area{};
     if (!clippedArea(&area)) {
@@ -96,6 +136,12 @@ unsigned int TextRegion::drawText(const char* text, unsigned long length, bool r
     }
     drawStored(area);
     return update();
+}
+
+bool TextRegion::atEnd(const uint8_t* position) const
+{
+    uint32_t bytes = 1;
+    return m_decoder->decode(position, &bytes) == 0;
 }
 
 void TextRegion::drawStored(T_IMAGEAREA& area)
@@ -120,7 +166,7 @@ void TextRegion::drawStored(T_IMAGEAREA& area)
     int lineX[kLines] = {};
     int n = 0;
     const uint8_t* rest = reinterpret_cast<const uint8_t*>(m_buffer);
-    while (n < kLines && rest != nullptr && *rest != 0) {
+    while (n < kLines && rest != nullptr && !atEnd(rest)) {
         T_OFFSET16 off{};
         T_SIZE16 size{};
         const uint8_t* next = lcd_GetMltStringOffsetAndSize(&off, &size, m_fonts, rest, m_decoder, &esc);

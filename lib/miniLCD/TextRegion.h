@@ -20,6 +20,12 @@ public:
 
 private:
     void drawStored(T_IMAGEAREA& area);
+    // Bytes of text the buffer holds before its terminator.
+    unsigned long textLimit() const;
+    void terminate();
+    // Whether the byte just stored ends the text.
+    bool endsText() const;
+    bool atEnd(const uint8_t* position) const;
 
     bool m_style1 = false;
     bool m_style2 = false;
@@ -33,6 +39,9 @@ private:
     const T_FONT_COLLECTION* m_fonts = nullptr;
     const T_STR_DECODER* m_decoder = &sDefaultStrDecoder;
     unsigned long m_capacity = 0;
+    // Bytes of text stored, and the bytes of one unit of the encoding.
+    unsigned long m_used = 0;
+    unsigned char m_unit = 1;
 };
 
 }  // namespace MINILCD

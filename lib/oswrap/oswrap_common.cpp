@@ -293,6 +293,7 @@ void resetObjectTables(bool initMutexes) {
         s.created = 0;
         s.count = 0;
         s.word2 = 0;
+        s.holder.store(0);
         copyName(s.name, nullptr);
     }
     for (FlagRecord& f : g_flags) {

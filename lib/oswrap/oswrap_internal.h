@@ -7,6 +7,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <cstdint>
 
 namespace oswrap_detail {
 
@@ -58,6 +59,9 @@ struct SemRecord {
     unsigned short created = 0;
     pthread_mutex_t mutex;
     bool mutexReady = false;
+    // The thread holding the mutex (its token), 0 when none: only the
+    // holder gives it back, so no unlock is ever tried by another thread.
+    std::atomic<uintptr_t> holder{0};
     unsigned int count = 0;
     unsigned int word2 = 0;
     char name[OSWRAP_NAME_LEN + 1] = {};

@@ -135,6 +135,15 @@ int createAuto(Record (&table)[OSWRAP_MAX_OBJ + 1], unsigned short* id, const Re
 
 // ---- Semaphores ------------------------------------------------------------------------
 
+namespace {
+// Tells the threads apart for the semaphores' holder: the address of a
+// variable of the calling thread, never 0.
+uintptr_t threadToken() {
+    static thread_local char s_token;
+    return reinterpret_cast<uintptr_t>(&s_token);
+}
+}  // namespace
+
 int oswrap_CreSem(unsigned short id, const T_OSF_CSEM* record) {
     if (!validObjId(id)) return OSWRAP_E_ID;
     return createFixed(g_sems, id, record, createSem);
@@ -151,9 +160,14 @@ int oswrap_DelSem(unsigned short id) {
     // The mutex outlives the semaphore and a later one on this id takes it
     // over: a holder that deletes gives it back, and while another thread
     // holds it the semaphore stays, so its id is not handed out locked.
-    if (s.mutexReady && pthread_mutex_unlock(&s.mutex) != 0) {
-        if (pthread_mutex_trylock(&s.mutex) != 0) return OSWRAP_E_OBJ;
-        pthread_mutex_unlock(&s.mutex);
+    if (s.mutexReady) {
+        if (s.holder.load() == threadToken()) {
+            s.holder.store(0);
+            pthread_mutex_unlock(&s.mutex);
+        } else {
+            if (pthread_mutex_trylock(&s.mutex) != 0) return OSWRAP_E_OBJ;
+            pthread_mutex_unlock(&s.mutex);
+        }
     }
     s.created = 0;
     s.count = 0;
@@ -186,11 +200,16 @@ int oswrap_WaiSem(unsigned short id) {
     // sleep and the holder a wake-up, each of which costs tens of
     // microseconds on a virtual machine.
     for (int tries = 0; tries < kSemSpinTries; ++tries) {
-        if (pthread_mutex_trylock(&s.mutex) == 0) return OSWRAP_E_OK;
+        if (pthread_mutex_trylock(&s.mutex) == 0) {
+            s.holder.store(threadToken());
+            return OSWRAP_E_OK;
+        }
         spinPause();
     }
     // Fails (instead of hanging for ever) when the caller already holds it.
-    return pthread_mutex_lock(&s.mutex) == 0 ? OSWRAP_E_OK : OSWRAP_E_SYS;
+    if (pthread_mutex_lock(&s.mutex) != 0) return OSWRAP_E_SYS;
+    s.holder.store(threadToken());
+    return OSWRAP_E_OK;
 }
 
 int oswrap_SigSem(unsigned short id) {
@@ -199,6 +218,8 @@ int oswrap_SigSem(unsigned short id) {
     SemRecord& s = g_sems[id];
     if (!s.mutexReady) return OSWRAP_E_SYS;
     // Fails when the caller does not hold it.
+    if (s.holder.load() != threadToken()) return OSWRAP_E_SYS;
+    s.holder.store(0);
     return pthread_mutex_unlock(&s.mutex) == 0 ? OSWRAP_E_OK : OSWRAP_E_SYS;
 }
 

@@ -58,7 +58,7 @@ typedef struct {
     uint32_t kind;
     uint16_t port;      /* UDP: port to bind (0 none); TCP server: listening port */
     netc_addr local;    /* IPv4 for UDP and TCP server; UDP: source and multicast interface */
-    uint32_t reserved;
+    uint32_t backlog;   /* TCP server: connections the system holds until they are accepted (0: one) */
 } netc_sock_cre_prm;
 
 #define NETC_SOCK_CB_ACCEPT   0u

@@ -334,6 +334,10 @@ int32_t closeSlot(vsock_sock_manage* mng, int id, void*)
         if (sock->u.listen.accept.liveConnections != 0) {
             return VSOCK_E_OBJ;
         }
+        // The task's poll keeps a closed descriptor alive until it returns,
+        // and a listener alive keeps its port: listening ends here, so that
+        // the port can be listened on again at once.
+        (void)vsock_wrap_shutdown(sock->descIndex, 2);
         rc = _sock_core_close(sock);
         break;
     case VSOCK_ROLE_TCP_ACCEPTED:

@@ -238,7 +238,7 @@ int32_t vsock_sock_createAccept(vsock_sock_manage* mng, int id, const netc_endpo
     sock->cre.kind = NETC_SOCK_TCP_CLIENT;
     sock->cre.port = peer->port;
     sock->cre.local = peer->addr;
-    sock->cre.reserved = 0;
+    sock->cre.backlog = 0;
     sock->descIndex = descIndex;
     sock->opt = listener->opt;
     sock->u.tcp.listener = listener;

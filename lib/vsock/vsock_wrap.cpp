@@ -174,7 +174,7 @@ int32_t openListener(int fd, const netc_sock_cre_prm* prm)
     if (bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) < 0) {
         return mapErrno(kBind, errno);
     }
-    if (listen(fd, 0) < 0) {
+    if (listen(fd, prm->backlog > 1 ? static_cast<int>(prm->backlog) : 1) < 0) {
         return mapErrno(kListen, errno);
     }
     return 0;

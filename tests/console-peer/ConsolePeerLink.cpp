@@ -379,6 +379,13 @@ std::string ConsolePeerLink::command(const std::string& line)
                                         : address.setValue(JVariant(static_cast<int>(std::stol(w[3]))));
         return (result & kFailed) != 0 ? "error" : "ok";
     }
+    // push <configuration>: a hostile console's association of a root with
+    // its own values written into the editor, whatever the root's sync mode.
+    if (w[0] == "push" && w.size() == 2) {
+        const unsigned int index = static_cast<unsigned int>(std::stoul(w[1]));
+        return (m_Unit.synchronizeMms(index, ComControl::SyncDirection_ServerToClient) & kFailed) != 0 ? "error"
+                                                                                                     : "ok";
+    }
     // digest <configuration>: the content digest of its root
     if (w[0] == "digest" && w.size() == 2) {
         const unsigned int index = static_cast<unsigned int>(std::stoul(w[1]));

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QStringList>
 #include <QThread>
@@ -15,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_ProjectFile.h"
+#include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestThreads.h"
 #include "zqtest/EventWait.h"
 
@@ -82,8 +86,9 @@ inline std::string text(const TMS::AbstractMessage& message, const char* key)
     return value != nullptr ? value : "";
 }
 
-// Processes events until condition holds or timeoutMs passes.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+// Processes events until condition holds or timeoutMs passes. The bound
+// only ends a hang: a loaded machine may take many seconds for an event.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
 {
     return zqtest::waitForEvents(condition, timeoutMs);
 }
@@ -96,6 +101,29 @@ inline unsigned value(TMS::AbstractThread& thread, const char* key)
 {
     JVariant v;
     return thread.getSysParam(v, key, 0) == 0 ? v.toUInt32() : 0xFFFFFFFFu;
+}
+
+// A show "Show.zqf" in folder, written by the project's own writer while
+// model was in use; its path, empty when it could not be written. The
+// model in use before stays in use.
+inline QString packShow(const QString& folder, uint32_t model)
+{
+    TAVRIN::TavrinProductInfo& info = TAVRIN::TavrinProductInfo::getInstance();
+    // The folders a show packs, as the parameter tree leaves them.
+    for (const char* sub : {"/Current", "/CurrentList", "/SceneList/BankA", "/SceneList/BankB", "/Library/BankA",
+                            "/Library/BankB"}) {
+        (void)QDir().mkpath(QString::fromStdString(info.dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false)) +
+                            sub);
+    }
+    const uint32_t before = info.productType();
+    (void)info.setProductType(model, false);
+    MMSFUNC::FieldCollectionForZQ collection;
+    MMSFUNC::ProjectFile writer;
+    const QByteArray where = folder.toUtf8();
+    const bool ok = writer.initialize(collection, where.constData()) == 0 &&
+                    writer.pack("Show.zqf", "", "", nullptr, nullptr, 0, 0) == 0;
+    (void)info.setProductType(before, false);
+    return ok ? folder + QStringLiteral("/Show.zqf") : QString();
 }
 
 } // namespace editortest

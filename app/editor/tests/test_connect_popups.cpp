@@ -228,8 +228,7 @@ TEST_F(ConnectPopups, ProgressIndicatorTurnsThroughTwelveFrames)
             sawLast = sawLast || std::string(indicator.state().info.background) ==
                                      ":/Common/Confirmation/cfm_progress_circle12";
             return sawLast && indicator.frame() == 1;
-        },
-        10000));
+        }));
     EXPECT_EQ(0u, indicator.stop());
     EXPECT_FALSE(indicator.isVisible() || indicator.isRunning());
 }

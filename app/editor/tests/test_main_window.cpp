@@ -57,7 +57,7 @@ protected:
 
     std::vector<TMS::AbstractMessage> sent(tavrintest::Worker& to, size_t count)
     {
-        (void)editortest::waitFor([&] { return to.messages().size() >= count; }, 3000);
+        (void)editortest::waitFor([&] { return to.messages().size() >= count; });
         return to.messages();
     }
 
@@ -326,6 +326,56 @@ TEST_F(MainWindow, SaveRequestsReachDeviceControlAndOtherSuffixesAreNotLoaded)
     EXPECT_EQ(0x80000000u, result);
     EXPECT_EQ("Unsupported File!", box.text);
     EXPECT_EQ(2u, editortest::threads().deviceControl.messages().size());
+}
+
+// A show made for another model than the one in use is loaded from the
+// File menu only once the user agrees; one of the same model at once.
+TEST_F(MainWindow, FileLoadAsksBeforeLoadingAnotherModelsShow)
+{
+    QTemporaryDir dir;
+    TAVRIN::TavrinProductInfo& info = TAVRIN::TavrinProductInfo::getInstance();
+    const struct {
+        uint32_t made;
+        const char* answer;
+        const char* asked;
+        bool loaded;
+    } cases[] = {{1, "&No", "This show was made for ZQ8.", false},
+                 {1, "&Yes", "This show was made for ZQ8.", true},
+                 {4, "", "", true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.answer);
+        const QString folder = dir.filePath(QString::fromLatin1(k.answer).remove('&') + QString::number(k.made));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString show = editortest::packShow(folder, k.made);
+        ASSERT_FALSE(show.isEmpty());
+        // A ZQ-RACK session; the dialog chooses the show, nothing is saved first.
+        ASSERT_EQ(0u, info.setProductType(4, false));
+        window->setProjectDialogs([](const QString&) { return 0; },
+                                  [&](bool, const QString&, const QString&, const QString&) { return show; });
+        const QFileInfo before = window->pendingProjectFile();
+        const editortest::BoxSeen box = editortest::answerBox(k.answer, [&] { window->onMenuFileLoad(); });
+        EXPECT_EQ(QString::fromLatin1(k.asked), box.text);
+        // The load is asked of the device control only once the user agreed.
+        EXPECT_EQ(k.loaded ? QFileInfo(show) : before, window->pendingProjectFile());
+    }
+    // A show the desktop asks to open is asked about the same way.
+    // (The window is active again, as once the save question has gone.)
+    const QString zq8 = dir.filePath("No1/Show.zqf");
+    const auto activate = [&] {
+        QEvent activated(QEvent::WindowActivate);
+        (void)QApplication::sendEvent(window, &activated);
+        return gui->isTavrinEnable();
+    };
+    ASSERT_TRUE(activate());
+    const QFileInfo before = window->pendingProjectFile();
+    editortest::BoxSeen box = editortest::answerBox("&No", [&] { window->onFileOpenEvent(zq8); });
+    EXPECT_EQ(QString("This show was made for ZQ8."), box.text);
+    EXPECT_EQ(before, window->pendingProjectFile());
+    ASSERT_TRUE(activate());
+    box = editortest::answerBox("&Yes", [&] { window->onFileOpenEvent(zq8); });
+    EXPECT_EQ(QString("This show was made for ZQ8."), box.text);
+    EXPECT_EQ(QFileInfo(zq8), window->pendingProjectFile());
+    (void)info.setProductType(1, false);
 }
 
 // The save name gets its suffix before the overwrite test, so saving "Old"

@@ -241,7 +241,7 @@ protected:
     }
     std::vector<std::string> commands(size_t expected)
     {
-        (void)editortest::waitFor([&] { return editortest::threads().sync.messages().size() >= expected; }, 2000);
+        (void)editortest::waitFor([&] { return editortest::threads().sync.messages().size() >= expected; });
         tavrintest::settle(50);
         std::vector<std::string> out;
         for (const TMS::AbstractMessage& m : editortest::threads().sync.messages()) {

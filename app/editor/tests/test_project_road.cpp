@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <deque>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorSetting.h"
 #include "TavrinGUI/TavrinGUIBridgeThread.h"
+#include "WMSG/WarningManager.h"
 
 using TAVRIN::TavrinClientGUI;
 using TAVRIN::TavrinClientSystemThread;
@@ -146,6 +149,59 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
     EXPECT_EQ("1 " + show("Show A") + " 0", last());
     EXPECT_TRUE(asked.isEmpty());
 
+    // Files that open but hold no show (cut short, text, empty) end the
+    // load with an error and say the format is not one the editor reads; the
+    // loaded show and its name stay.
+    struct Warnings : WMSG::IWarningMessageCallback {
+        unsigned onSetMessage(const char* id, unsigned, unsigned, const char*) override
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            ids << QString::fromLatin1(id);
+            return 0;
+        }
+        QStringList seen()
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            return ids;
+        }
+        std::mutex lock;
+        QStringList ids;
+    } warnings;
+    ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->registCallback(&warnings));
+    QFile good(show("Show A"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray whole = good.readAll();
+    good.close();
+    const struct {
+        const char* name;
+        QByteArray contents;
+    } damaged[] = {{"Cut", whole.left(whole.size() - 40)}, {"Text", "Scene list of the evening\n"}, {"Empty", ""}};
+    int count = 5;
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.name);
+        QFile bad(show(d.name));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        ASSERT_EQ(d.contents.size(), bad.write(d.contents));
+        bad.close();
+        ASSERT_TRUE(backToTheWindow());
+        answers.push_back(0);  // "Don't Save"
+        files.push_back(show(d.name));
+        fileAction(*window, "&Load")->trigger();
+        ASSERT_TRUE(ended(++count));
+        EXPECT_TRUE(last().startsWith("0 " + show(d.name) + " ")) << last().toStdString();
+        EXPECT_FALSE(last().endsWith(" 0")) << last().toStdString();
+        EXPECT_TRUE(editortest::waitFor([&] { return warnings.seen().contains("WMID_FILE_FORMAT_ERROR"); }))
+            << warnings.seen().join(" ").toStdString();
+        EXPECT_FALSE(warnings.seen().contains("WMID_FILE_ACCESS_ERROR"));
+        EXPECT_EQ("Show A - ZQ8 - ZQ Editor", window->windowTitle());
+        {
+            std::lock_guard<std::mutex> hold(warnings.lock);
+            warnings.ids.clear();
+        }
+    }
+    ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->unregistCallback(&warnings));
+    ASSERT_TRUE(backToTheWindow());
+
     // Exit, "Save" to a new file: the window stays until the save has
     // ended, then closes without a second question.
     asked.clear();
@@ -153,14 +209,14 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
     files.push_back(QDir(folder).filePath("Show C"));
     fileAction(*window, "&Exit")->trigger();
     EXPECT_EQ((QStringList{"Save to a File before Exiting ZQ Editor ?", "Save ZQF File"}), asked);
-    ASSERT_TRUE(ended(6));
+    ASSERT_TRUE(ended(9));
     EXPECT_EQ("1 " + show("Show C") + " 0", last());
     EXPECT_TRUE(editortest::waitFor([&] { return !window->isVisible(); }));
     EXPECT_EQ(2, asked.size());
     EXPECT_TRUE(QFileInfo(show("Show C")).isFile());
     EXPECT_EQ("Show C - ZQ8 - ZQ Editor", window->windowTitle());
     // One end per save and load.
-    EXPECT_EQ(6, ends.size()) << ends.join(" | ").toStdString();
+    EXPECT_EQ(9, ends.size()) << ends.join(" | ").toStdString();
 
     // Closing the last window stored the settings with the show's folder.
     gui.onCloseLastWindow();

@@ -150,6 +150,34 @@ bool waitForOutput(QProcess& editor, QByteArray& log, const char* text)
     return log.contains(text);
 }
 
+// The program's shown windows (a menu has no name to search by).
+QStringList programWindows()
+{
+    return xdotool({"search", "--onlyvisible", "--class", "^ZQ Editor$"}).split('\n', Qt::SkipEmptyParts);
+}
+
+// Opens the window's File menu and gives the menu's window once it is up,
+// clicked again while a busy program has not shown it: keys pressed before
+// go to the window under it.
+QString openFileMenu(const QString& window)
+{
+    const QStringList before = programWindows();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        (void)xdotool({"mousemove", "--window", window, "20", "10", "click", "1"});
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000) {
+            for (const QString& shown : programWindows()) {
+                if (!before.contains(shown)) {
+                    return shown;
+                }
+            }
+            QTest::qWait(250);
+        }
+    }
+    return QString();
+}
+
 // Presses the keys on the window until the window they open is up: a busy
 // program may miss keys given before it takes them.
 void pressUntil(const QString& window, const QString& keys, const QString& opens)
@@ -292,7 +320,7 @@ TEST(ScreenLimits, PerZoomOnA1440x900Screen)
     ASSERT_EQ(0u, window->setClientWindowLimitSize(true));
     EXPECT_EQ(QSize(1280, 700 + mb), window->minimumSize());
     // The delayed resize brings the window to the zoomed base size.
-    EXPECT_TRUE(editortest::waitFor([&] { return window->size() == QSize(1280, 700 + mb); }, 3000));
+    EXPECT_TRUE(editortest::waitFor([&] { return window->size() == QSize(1280, 700 + mb); }));
     EXPECT_EQ(122, window->getConsoleWidget()->x());
 }
 
@@ -392,8 +420,8 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
         EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(out)).filePath("main-window.png")));
     }
     // File > Exit, then "Don't Save" (Tab from the default "Save").
-    (void)xdotool({"mousemove", "--window", main, "20", "10", "click", "1"});
-    QTest::qWait(500);
+    const QString menu = openFileMenu(main);
+    ASSERT_FALSE(menu.isEmpty()) << lastWords(editor, "menu-failed.png");
     (void)xdotool({"key", "Up", "Return"});
     const QString question = findWindow("^ZQ Editor$");
     ASSERT_FALSE(question.isEmpty());

@@ -17,6 +17,7 @@
 #include "MMSFunc/mmsf_ProjectFile.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinEditorSelectMixerTypeDlg.h"
+#include "EditorTestSupport.h"
 
 using TAVRIN::TavrinEditorSelectMixerTypeDlg;
 
@@ -74,25 +75,6 @@ TEST(SelectMixerDialog, ClosingOtherwiseLeavesTheModelAlone)
 
 namespace {
 
-// A show written by the project's own writer while model was in use.
-QString packShow(const QTemporaryDir& folder, uint32_t model)
-{
-    // The folders a show packs, as the parameter tree leaves them.
-    for (const char* sub : {"/Current", "/CurrentList", "/SceneList/BankA", "/SceneList/BankB", "/Library/BankA",
-                            "/Library/BankB"}) {
-        (void)QDir().mkpath(
-            QString::fromStdString(info().dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false)) + sub);
-    }
-    (void)info().setProductType(model, false);
-    MMSFUNC::FieldCollectionForZQ collection;
-    MMSFUNC::ProjectFile writer;
-    const QByteArray where = folder.path().toUtf8();
-    const bool ok = writer.initialize(collection, where.constData()) == 0 &&
-                    writer.pack("Show.zqf", "", "", nullptr, nullptr, 0, 0) == 0;
-    (void)info().setProductType(1, false);
-    return ok ? folder.path() + QStringLiteral("/Show.zqf") : QString();
-}
-
 // Answers every question the dialog asks with the next of answers and
 // keeps its texts.
 struct Questions {
@@ -123,7 +105,7 @@ TEST(SelectMixerDialog, AShowPreselectsTheModelItWasMadeFor)
 {
     QTemporaryDir folder;
     for (uint32_t model : {2u, 4u, 1u}) {
-        const QString show = packShow(folder, model);
+        const QString show = editortest::packShow(folder.path(), model);
         ASSERT_FALSE(show.isEmpty());
         EXPECT_EQ(int(model), TavrinEditorSelectMixerTypeDlg::projectModel(show));
         TavrinEditorSelectMixerTypeDlg dialog(nullptr, show);
@@ -153,7 +135,7 @@ TEST(SelectMixerDialog, AShowPreselectsTheModelItWasMadeFor)
 TEST(SelectMixerDialog, AnotherModelIsTakenOnlyOnceTheUserConfirmsIt)
 {
     QTemporaryDir folder;
-    const QString show = packShow(folder, 1);
+    const QString show = editortest::packShow(folder.path(), 1);
     ASSERT_FALSE(show.isEmpty());
     TavrinEditorSelectMixerTypeDlg dialog(nullptr, show);
     dialog.show();

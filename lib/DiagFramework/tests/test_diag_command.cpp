@@ -24,7 +24,9 @@ TEST(DiagCommand, StepsAndResults)
         EXPECT_STREQ(threads[step], picPort.destThreadId()) << step;
         EXPECT_EQ(step == 2, picPort.isLastSequence()) << step;
         EXPECT_EQ(0u, picPort.setSequenceResult(DiagFramework::DIAG_RESULT_PASS, step == 1 ? nullptr : "m"));
-        if (step < 2) EXPECT_EQ(0u, picPort.proceedSequence());
+        if (step < 2) {
+            EXPECT_EQ(0u, picPort.proceedSequence());
+        }
     }
     EXPECT_EQ(DiagFramework::DIAG_RESULT_PASS, picPort.diagResult());
     EXPECT_EQ("m m", picPort.messageStr()) << "no text adds nothing";

@@ -150,6 +150,18 @@ public:
         return get(setup, "ConsoleSetup", path, channels).toUInt32();
     }
 
+    // New cores under the same names, as a rebuilt tree gives the hub: the
+    // node observers of the old ones go with them.
+    void replaceCores()
+    {
+        models.uninstallModel(*mixingCore);
+        models.uninstallModel(*setupCore);
+        mixingCore.reset(new ModelFramework::ModelCore(*mixing, true, nullptr, kGuiSubscriber));
+        setupCore.reset(new ModelFramework::ModelCore(*setup, true, nullptr, kGuiSubscriber));
+        models.installModel(*mixingCore, "/Mixing");
+        models.installModel(*setupCore, "/ConsoleSetup");
+    }
+
     // Takes a list or bank off the model's node observers of the DCA
     // list's addresses (the process's list never leaves; a test's must).
     void unobserve(ModelFramework::IModelNodeObserver& observer)

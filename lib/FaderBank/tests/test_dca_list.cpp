@@ -7,6 +7,7 @@
 
 #include "FaderBank/faderbank_DCAChList.h"
 #include "FaderBankTestSupport.h"
+#include "zqtest/Quiet.h"
 
 namespace test_dca_list {
 
@@ -208,6 +209,42 @@ TEST_F(DCAListTest, BindingReadsTheTreeOfTheModel)
     (void)list->finalize();
 }
 
+// The tree taken down and built again under a bound model (the hub keeps
+// its collection; the cores under it are new): while it is down the list
+// reads nothing, and once built again it reads the new tree and observes
+// the model's nodes again, which went with the old cores.
+TEST_F(DCAListTest, ATreeBuiltAgainIsReadAndObservedUnderTheBoundModel)
+{
+    DataCallback data;
+    ASSERT_EQ(0u, list->registerDataChangeCallBack(&data));
+    ASSERT_EQ(0u, list->setModelDataCollection(&console.models));
+    ASSERT_EQ(1, data.calls);
+
+    ASSERT_EQ(0u, list->treeReleased());
+    console.assign("InputChannel", 3, 4, 1);
+    (void)list->requestUpdate();
+    EXPECT_EQ(0u, list->update());
+    EXPECT_TRUE(list->getDCAStripChList(4).empty());  // nothing read of a tree that goes
+
+    (void)MMSFUNC::FieldCollectionForZQ::finalize();
+    console.replaceCores();
+    (void)MMSFUNC::FieldCollectionForZQ::initialize();
+    // The process's list, bound to the same model by other tests, is told too.
+    (void)DCAChList::getInstance().treeBuilt();
+    ASSERT_EQ(0u, list->treeBuilt());
+    EXPECT_EQ(0u, list->update());
+    EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(3, 3, false)}), list->getDCAStripChList(4));
+    const int before = data.calls;
+    console.assign("InputChannel", 8, 4, 1);
+    console.notify();
+    EXPECT_EQ(0u, list->update());
+    EXPECT_EQ(before + 1, data.calls);
+    EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(3, 3, false), TavrinChInfo(3, 8, false)}),
+              list->getDCAStripChList(4));
+    ASSERT_EQ(0u, list->unregisterDataChangeCallBack(&data));
+    (void)list->finalize();
+}
+
 TEST_F(DCAListTest, FinalizeWaitsForTheTaskThatHoldsTheLock)
 {
     fbtest::TaskThread holder;
@@ -217,7 +254,8 @@ TEST_F(DCAListTest, FinalizeWaitsForTheTaskThatHoldsTheLock)
         list->finalize();
         finished = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Asleep with nothing left to run: held at the lock, or done.
+    EXPECT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(finished.load());
     holder.run([&] { EXPECT_EQ(0u, list->endMutex()); });
     closer.join();

@@ -16,6 +16,7 @@
 #include "JMDP/jmdp_Server.h"
 #include "METERPOOL/MeterPool.h"
 #include "NetTestSupport.h"
+#include "zqtest/SteppedClock.h"
 
 namespace test_client_server {
 
@@ -164,6 +165,8 @@ struct Source : IServerMeterDataAccessor {
 
 TEST(JmdpServer, LifetimeCollectionAndBuffers)
 {
+    // Intervals and lifetimes read the OS wrapper's clock: the test steps it.
+    zqtest::SteppedClock clock;
     Source source;
     // Sends go to the loopback only.
     JMDPServer idle("127.0.0.1", freePort());
@@ -196,16 +199,21 @@ TEST(JmdpServer, LifetimeCollectionAndBuffers)
     EXPECT_EQ(4u, server.sendMeter(0));       // nothing more while busy
     EXPECT_EQ(0u, server.run(2));
     EXPECT_EQ(1u, source.encoded.size());
-    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }, 2000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }, 20000));
     EXPECT_EQ(0u, server.run(1));
     EXPECT_EQ(0u, server.busy());
     EXPECT_EQ(1u, server.sendIndex());
-    std::this_thread::sleep_for(std::chrono::milliseconds(220));
+    clock.advance(199);
+    server.run(2);
+    EXPECT_EQ(1u, source.encoded.size());
+    clock.advance(1);
     server.run(2);
     EXPECT_EQ(2u, source.encoded.size());
+    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 2; }, 20000));
+    EXPECT_EQ(0u, server.run(1));
 
     // A request not renewed within the lifetime (1 s) stops.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    clock.advance(801);
     server.run(2);
     EXPECT_FALSE(server.meters().at(0x010000).active);
     EXPECT_EQ(2u, source.encoded.size());
@@ -248,7 +256,7 @@ TEST(JmdpServer, FullBufferMovesToTheNextOne)
     EXPECT_EQ((w + 1) % JMDPServer::kBufferNum, server.writeIndex());
     EXPECT_EQ(2u, server.buffer(w).blockNum());
     EXPECT_EQ(1u, server.buffer(server.writeIndex()).blockNum());
-    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }, 2000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }, 20000));
     server.finalize();
 }
 

@@ -1,10 +1,12 @@
 // The model list: node trees, data files stored and recalled in the
-// working folder, file labels, and replacing a file only when confirmed.
+// working folder, file labels, replacing a file only when confirmed, and
+// refusing a file cut short.
 #include "ExplorerTestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "MMSExplorer/ModelParameterList.h"
 #include "zqtest/TempDir.h"
@@ -121,5 +123,34 @@ TEST_F(ExplorerModelList, FileLabelsAreOneNameComponent)
               QDir().entryList(QDir::Files, QDir::Name));
     for (const char* good : {"Live 2", "mix.v1"}) {
         EXPECT_TRUE(UI::ModelParameterList::validLabel(QString::fromUtf8(good))) << good;
+    }
+}
+
+TEST_F(ExplorerModelList, AFileShorterThanItsDataIsRefusedAndChangesNothing)
+{
+    ASSERT_EQ(0u, list.setModel(desk.collection));
+    list.setCurrentItem(list.topLevelItem(0));
+    list.askLabel = [](const QString&, QString& label) {
+        label = QStringLiteral("cut");
+        return true;
+    };
+    desk.write("Master/Level", {0, 1}, JVariant(-13));
+    box(0)->setCurrentIndex(1);
+    ASSERT_TRUE(QFile::exists("Desk - cut.jqp"));
+    const qint64 whole = QFileInfo(QStringLiteral("Desk - cut.jqp")).size();
+    ASSERT_GT(whole, 88);
+    EXPECT_EQ(0u, desk.collection.load((QDir::currentPath() + "/Desk - cut.jqp").toStdString()));
+
+    const qint64 cuts[] = {whole - 1, whole - 2, whole / 2, 88, 0};
+    for (qint64 size : cuts) {
+        SCOPED_TRACE(size);
+        QFile file(QStringLiteral("Desk - cut.jqp"));
+        ASSERT_TRUE(file.resize(size));
+        desk.write("Master/Level", {0, 1}, JVariant(7));
+        desk.write("InputChannel/Fader/Level", {2, 1, 0}, JVariant(-2));
+        EXPECT_EQ(QStringList({""}), list.recall());
+        EXPECT_EQ(0x80000002u, desk.collection.load((QDir::currentPath() + "/Desk - cut.jqp").toStdString()));
+        EXPECT_EQ(7, desk.read("Master/Level", {0, 1}).toInt32());
+        EXPECT_EQ(-2, desk.read("InputChannel/Fader/Level", {2, 1, 0}).toInt32());
     }
 }

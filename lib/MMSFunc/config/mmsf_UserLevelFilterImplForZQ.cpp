@@ -5,6 +5,7 @@
 
 #include "MMS/Core/IField.h"
 #include "MMSFunc/config/TavrinAddressSupport.h"
+#include "MMSFunc/config/mmsf_AccountAuthorityForZQ.h"
 #include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/config/mmsf_TavrinInputPortData.h"
 #include "MMSFunc/config/mmsf_TavrinModuleInfo.h"
@@ -257,7 +258,10 @@ const UserLevelFilterImplForZQ::GenTargetRow UserLevelFilterImplForZQ::m_GenUser
     {13, kSetup, "QuickConfig"},
     {13, kSetup, "QuickConfigWzOutput"},
     {13, kSetup, "HAControl"},
-    {14, kStaticSetup, "DateTime"},
+    // Time: the clock's zone and summer time (the clock itself is no
+    // parameter); the date and time formats stay free for every user.
+    {14, kStaticSetup, "DateTime/CityName"},
+    {14, kStaticSetup, "DateTime/SummerTime"},
     {15, kStaticSetup, "Brightness"},
     {16, kConsoleSetup, "FaderBank/CustomBankZQ8"},
     {16, kConsoleSetup, "FaderBank/CustomBankZQ6"},
@@ -371,6 +375,7 @@ unsigned int UserLevelFilterImplForZQ::initialize(FieldCollection& collection)
     (void)m_CurrentUser.setAddress(&collection, kStaticSetup, nullptr, "UserAccount/CurrentUserIndex");
     (void)m_Rights.setAddress(&collection, kSecurity, nullptr, "UserAccount/ZQ/UserLevel");
     (void)m_AccountType.setAddress(&collection, kSecurity, nullptr, "UserAccount/ZQ/Account/UserType");
+    (void)m_Password.setAddress(&collection, kSecurity, nullptr, "UserAccount/ZQ/Account/Password");
 
     m_FilterLists.clear();
     std::map<std::string, unsigned int> hints;
@@ -588,24 +593,35 @@ unsigned int UserLevelFilterImplForZQ::isPermitted(const MMSAddress& address, un
     return isPermitted(root, address.addrVector(), address.chVector(), address.vectorLen(), origin);
 }
 
-bool UserLevelFilterImplForZQ::isRightsQuery(const char* rootId, const unsigned int* nodes, unsigned int depth) const
+bool UserLevelFilterImplForZQ::reaches(const MMSAddress& node, unsigned int fieldIndex, const char* rootId,
+                                       const unsigned int* nodes, unsigned int depth) const
 {
-    const char* security = getRootId(kSecurity);
-    if (security == nullptr || std::strcmp(rootId, security) != 0) {
+    const char* root = getRootId(fieldIndex);
+    if (!node.isValid() || root == nullptr || std::strcmp(rootId, root) != 0) {
         return false;
     }
-    for (const MMSAddress* protectedNode : {&m_Rights, &m_AccountType}) {
-        if (!protectedNode->isValid()) {
-            continue;
-        }
-        const unsigned int levels = protectedNode->vectorLen();
-        // A query above the node (a whole-account write) reaches it too.
-        const unsigned int compared = depth < levels ? depth : levels;
-        if (std::memcmp(nodes, protectedNode->addrVector(), compared * sizeof(unsigned int)) == 0) {
-            return true;
-        }
+    const unsigned int levels = node.vectorLen();
+    // A query above the node (a whole-account write) reaches it too.
+    const unsigned int compared = depth < levels ? depth : levels;
+    return std::memcmp(nodes, node.addrVector(), compared * sizeof(unsigned int)) == 0;
+}
+
+bool UserLevelFilterImplForZQ::isRightsQuery(const char* rootId, const unsigned int* nodes, unsigned int depth) const
+{
+    return reaches(m_Rights, kSecurity, rootId, nodes, depth) || reaches(m_AccountType, kSecurity, rootId, nodes, depth);
+}
+
+bool UserLevelFilterImplForZQ::isPasswordWritable(const unsigned int* channels, unsigned int depth) const
+{
+    unsigned int user = 0;
+    if (!readCurrentUser(user)) {
+        return false;
     }
-    return false;
+    // Above the account level every account is written, the guest's too,
+    // whose password no one sets.
+    const unsigned int account = depth > kUserLevel ? channels[kUserLevel] : MMSAddress::CH_ANY;
+    return account != MMSAddress::CH_ANY &&
+           accountAuthority(ACCOUNT_ITEM_PASSWORD, user, account) == ACCOUNT_EDITABLE;
 }
 
 bool UserLevelFilterImplForZQ::isAdministrator() const
@@ -631,10 +647,19 @@ unsigned int UserLevelFilterImplForZQ::isPermitted(const char* rootId, const uns
     if (rootId == nullptr || nodes == nullptr || channels == nullptr || depth == 0) {
         return 1;
     }
-    if (m_Collection != nullptr && isRightsQuery(rootId, nodes, depth)) {
-        // No user raises their own rights: only the administrator changes
-        // rights and account types.
-        return isAdministrator() ? 1 : 0;
+    if (m_Collection != nullptr) {
+        if (isRightsQuery(rootId, nodes, depth)) {
+            // No user raises their own rights: only the administrator changes
+            // rights and account types.
+            return isAdministrator() ? 1 : 0;
+        }
+        if (reaches(m_Password, kSecurity, rootId, nodes, depth)) {
+            return isPasswordWritable(channels, depth) ? 1 : 0;
+        }
+        if (reaches(m_CurrentUser, kStaticSetup, rootId, nodes, depth)) {
+            // Only the login, whose write is exempt, changes the current user.
+            return 0;
+        }
     }
     auto list = m_FilterLists.find(rootId);
     if (list == m_FilterLists.end()) {

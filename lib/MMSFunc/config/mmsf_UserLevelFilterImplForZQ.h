@@ -1,6 +1,9 @@
 // The console family's user-level filter: the current user's rights (Security
 // field) turned into lists of forbidden subtrees per root, rebuilt by
-// refresh and looked up before every parameter write.
+// refresh and looked up before every parameter write. The accounts guard
+// themselves beside them: rights and account types only the administrator
+// changes, a password only the accounts that may set it, and the current
+// user no write but the login's exempt one.
 #ifndef MMSFUNC_CONFIG_MMSF_USERLEVELFILTERIMPLFORZQ_H
 #define MMSFUNC_CONFIG_MMSF_USERLEVELFILTERIMPLFORZQ_H
 
@@ -106,7 +109,11 @@ private:
     UserLevelFilterImplForZQ& operator=(const UserLevelFilterImplForZQ&) = delete;
 
     bool readCurrentUser(unsigned int& user) const;
+    // Whether a query on the root lies at, below or above the node.
+    bool reaches(const MMSAddress& node, unsigned int fieldIndex, const char* rootId, const unsigned int* nodes,
+                 unsigned int depth) const;
     bool isRightsQuery(const char* rootId, const unsigned int* nodes, unsigned int depth) const;
+    bool isPasswordWritable(const unsigned int* channels, unsigned int depth) const;
     bool isAdministrator() const;
 
     FieldCollection* m_Collection;
@@ -118,6 +125,7 @@ private:
     MMSAddress m_CurrentUser;
     MMSAddress m_Rights;       // "UserAccount/ZQ/UserLevel" of the Security field
     MMSAddress m_AccountType;  // "UserAccount/ZQ/Account/UserType"
+    MMSAddress m_Password;     // "UserAccount/ZQ/Account/Password"
     // Set while the current user index names no account: user writes to
     // the filtered roots are refused.
     bool m_NoUser;

@@ -8,6 +8,7 @@
 #include "MMSFuncTestSupport.h"
 #include "MMSFunc/mmsf_ExclusiveFileList.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
+#include "zqtest/Quiet.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ TEST(ExclusiveFileList, GuardsEveryCallOfTheInnerList)
         (void)list.size();
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Asleep with nothing left to run: held at the lock, or done.
+    EXPECT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(done.load());
     EXPECT_EQ(list.endEditPrm(handle, nullptr), 5u);
     other.join();

@@ -14,6 +14,7 @@
 #include "MMSFunc/mmsf_LibraryList.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
 #include "fsw/fsw.h"
+#include "zqtest/Quiet.h"
 
 namespace {
 
@@ -356,7 +357,8 @@ TEST_F(LibraryListTest, ExclusiveListGuardsAndRelays)
         (void)bankB.itemNum();
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Asleep with nothing left to run: held at the lock, or done.
+    EXPECT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(done.load());
     EXPECT_EQ(bankA.endEditPrm(h), 0u);
     other.join();

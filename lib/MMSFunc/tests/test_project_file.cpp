@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 
 #include "FileCache/MBDF.h"
@@ -377,10 +378,14 @@ TEST_F(ProjectFileTest, HostileFilesAreRefusedWithNothingWritten)
         unsigned int result;
         unsigned int error;
     };
+    // A file that opens but holds no show is reported as of a format not
+    // read here (0x80000003), not as one that cannot be reached.
     const std::vector<Damaged> damaged = {
-        {"truncated", cut, 0x8000000Bu, 0x80000004u},
-        {"oversize block", huge, 0x8000000Bu, 0x80000004u},
+        {"truncated", cut, 0x8000000Bu, 0x80000003u},
+        {"oversize block", huge, 0x8000000Bu, 0x80000003u},
         {"other product", other, 0x80000009u, 0x80000003u},
+        {"text", "Scene list of the evening\nA01 Opening\n", 0x8000000Bu, 0x80000003u},
+        {"empty", "", 0x8000000Bu, 0x80000003u},
     };
     for (const Damaged& d : damaged) {
         SCOPED_TRACE(d.what);
@@ -394,6 +399,15 @@ TEST_F(ProjectFileTest, HostileFilesAreRefusedWithNothingWritten)
         now.erase("./Storage/Good.zqf");
         now.erase("./Storage/Hostile.zqf");
         EXPECT_EQ(before, now);
+    }
+    // What cannot be opened at all: a missing file, a folder of that name.
+    ASSERT_EQ(0u, FILECACHE::FileAccessor::makeDir((storage() + "/Folder.zqf").c_str()));
+    for (const char* name : {"Missing.zqf", "Folder.zqf"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<ProjectFile> file = project();
+        Progress progress;
+        EXPECT_EQ(0x8000000Bu, file->readProjectFile(name, true, nullptr, &progress, nullptr, 0));
+        EXPECT_EQ(std::vector<unsigned int>{0x80000004u}, progress.errors);
     }
 }
 
@@ -634,6 +648,24 @@ TEST_F(FileListTest, OverwritingKeepsTheOldFileUntilTheNewOneIsComplete)
     EXPECT_EQ(0x80000000u, m_List.copy(nullptr, "Show.zqf", copied, true));
     ASSERT_EQ(0u, m_List.copy(nullptr, "Show.zqf", copied, false));
     EXPECT_EQ("Show (2).zqf", copied.fileName());
+}
+
+TEST_F(FileListTest, AFolderChangeListsTheNewFolderAtOnce)
+{
+    // Whoever reads the list right after the change, before any refresh,
+    // sees the new folder's files: never the old folder's under the new name.
+    ASSERT_TRUE(writeFile(storage() + "/top.txt", "x"));
+    ASSERT_EQ(0, mkdir((storage() + "/sub").c_str(), 0700));
+    ASSERT_TRUE(writeFile(storage() + "/sub/inner.txt", "x"));
+    ASSERT_EQ(0u, m_List.refresh());
+    ASSERT_EQ(0u, m_List.chDir("/sub", false));
+    EXPECT_EQ((std::vector<std::string>{"inner.txt"}), names());
+    ASSERT_EQ(0u, m_List.chDir("..", false));
+    std::vector<std::string> top = names();
+    std::sort(top.begin(), top.end());
+    EXPECT_EQ((std::vector<std::string>{"sub", "top.txt"}), top);
+    EXPECT_EQ(0x80000000u, m_List.chDir("/missing", false));
+    EXPECT_EQ(top.size(), names().size());
 }
 
 TEST_F(FileListTest, FullList)

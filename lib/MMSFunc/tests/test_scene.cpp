@@ -19,6 +19,7 @@
 #include "MMSFunc/mmsf_SceneItem.h"
 #include "MMSFunc/mmsf_SceneList.h"
 #include "zqtest/FileSizeLimit.h"
+#include "zqtest/Quiet.h"
 
 namespace {
 
@@ -526,6 +527,36 @@ TEST_F(SceneFixture, AStoreOnAFullDiskKeepsTheScene)
     ASSERT_EQ(list.store("A06", "Six", "", "", 0, 0, nullptr, nullptr), 0u);
 }
 
+TEST_F(SceneFixture, AProtectedSceneIsNeverStoredOver)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    SceneRecorder recorder;
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
+    ASSERT_EQ(list.store("A05", "Kept", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(list.store("A06", "Other", "", "", 0, 0, nullptr, nullptr), 0u);
+    ASSERT_EQ(list.setInfoPrm(list.find("A05"), "Info/Protect", nullptr, 0, JVariant(1), 0), 0u);
+    const std::string name = list.fileName(list.find("A05"));
+    const std::vector<unsigned char> bytes = mmsftest::readFile(bankA + "/" + name);
+    const bool storeUndo = list.isExistUndoFile(MMSFUNC::FILEOPERATION_STORE);
+
+    recorder.reports.clear();
+    EXPECT_EQ(list.store("A05", "New", "", "", 0, 0, nullptr, nullptr), 0x80000007u);
+    EXPECT_TRUE(recorder.reports.empty());
+    ASSERT_TRUE(list.find("A05").isValid());
+    EXPECT_EQ(list.fileName(list.find("A05")), name);
+    EXPECT_EQ(mmsftest::readFile(bankA + "/" + name), bytes);
+    EXPECT_EQ(list.isExistUndoFile(MMSFUNC::FILEOPERATION_STORE), storeUndo);
+    EXPECT_EQ(list.itemNum(), 2u);
+    JVariant title;
+    ASSERT_EQ(list.getInfoPrm(list.find("A05"), "Info/Title", nullptr, 0, title, 0), 0u);
+    EXPECT_STREQ("Kept", title.toString());
+
+    // Unprotected again, it is stored over as any other.
+    ASSERT_EQ(list.setInfoPrm(list.find("A05"), "Info/Protect", nullptr, 0, JVariant(0), 0), 0u);
+    EXPECT_EQ(list.store("A05", "New", "", "", 0, 0, nullptr, nullptr), 0u);
+}
+
 TEST_F(SceneFixture, EdgesOfTheBank)
 {
     ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
@@ -784,7 +815,8 @@ TEST_F(SceneFixture, ExclusiveBanksGuardRecallAndRelay)
         (void)b.size();
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Asleep with nothing left to run: held at the lock, or done.
+    EXPECT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(done.load());
     EXPECT_EQ(a.endEditPrm(four), 0u);
     other.join();

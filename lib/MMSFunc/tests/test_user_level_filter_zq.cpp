@@ -152,7 +152,8 @@ TEST_F(UserLevelFilterZQTest, GeneralRightsAndOtherRoots)
                     {6, "Oscillator", {}, false},
                     {3, "MuteSafe", {}, true},
                     {5, "UserAccount/ZQ/Account/UserName", {0, 0, 1, 0}, true},
-                    {4, "UserAccount/CurrentUserIndex", {}, true}});
+                    {4, "UserAccount/CurrentUserIndex", {}, false},
+                    {4, "DateTime/DateFormat", {}, true}});
     const unsigned int nodes[1] = {0};
     EXPECT_EQ(1u, filter.isPermitted(nullptr, nodes, nodes, 1, 0));
     EXPECT_EQ(1u, filter.isPermitted("Mixing", nodes, nodes, 0, 0));
@@ -170,7 +171,6 @@ TEST_F(UserLevelFilterZQTest, OnlyTheAdministratorChangesRights)
         {5, "UserAccount/ZQ/UserLevel", {0, 0, 1}, false},
         {5, "UserAccount/ZQ/Account/UserType", {0, 0, 1, 0}, false},
         {5, "UserAccount/ZQ/Account/UserName", {0, 0, 1, 0}, true},
-        {5, "UserAccount/ZQ/Account/Password", {0, 0, 1, 0}, true},
         {5, "UserAccount/ZQ/Account/Comment", {0, 0, 1, 0}, true},
     };
     expect(filter, rights);  // user 1 is a plain user
@@ -181,6 +181,69 @@ TEST_F(UserLevelFilterZQTest, OnlyTheAdministratorChangesRights)
         q.permitted = true;
     }
     expect(filter, asAdmin);
+}
+
+TEST_F(UserLevelFilterZQTest, AnAccountSetsOnlyThePasswordsItMay)
+{
+    struct Case {
+        unsigned int user;
+        std::vector<Query> queries;
+    };
+    const char* const password = "UserAccount/ZQ/Account/Password";
+    const std::vector<Case> cases = {
+        {3,
+         {{5, password, {0, 0, 3, 0}, true},
+          {5, password, {0, 0, 0, 0}, false},
+          {5, password, {0, 0, 4, 0}, false},
+          {5, password, {0, 0, 1, 0}, false},
+          {5, password, {0, 0, ANY_CH, 0}, false},
+          {5, "UserAccount/ZQ/Account", {0, 0, 3}, false},  // the whole account holds its type too
+          {5, "UserAccount/ZQ/Account", {0, 0, 0}, false},
+          {5, "UserAccount/ZQ", {0, 0}, false},
+          {5, "UserAccount/ZQ/Account/Comment", {0, 0, 0, 0}, true}}},
+        {0,
+         {{5, password, {0, 0, 0, 0}, true},
+          {5, password, {0, 0, 2, 0}, true},
+          {5, password, {0, 0, 4, 0}, true},
+          {5, password, {0, 0, 1, 0}, false},
+          {5, password, {0, 0, ANY_CH, 0}, false}}},
+        {1, {{5, password, {0, 0, 1, 0}, false}, {5, password, {0, 0, 2, 0}, false}}},
+        {4, {{5, password, {0, 0, 4, 0}, true}, {5, password, {0, 0, 2, 0}, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        user(c.user);
+        UserLevelFilterImplForZQ filter;
+        ASSERT_EQ(0u, filter.initialize(fields().collection));
+        expect(filter, c.queries);
+    }
+}
+
+TEST_F(UserLevelFilterZQTest, NoWriteButTheLoginsChangesTheCurrentUser)
+{
+    for (unsigned int u : {0u, 3u}) {
+        SCOPED_TRACE(u);
+        user(u);
+        accountType(u, "Administrator");
+        UserLevelFilterImplForZQ filter;
+        ASSERT_EQ(0u, filter.initialize(fields().collection));
+        expect(filter, {{4, "UserAccount/CurrentUserIndex", {}, false},
+                        {4, "UserAccount", {}, false},
+                        {4, "DateTime/TimeFormat", {}, true},
+                        {4, "Brightness/Select", {}, true}});
+    }
+}
+
+TEST_F(UserLevelFilterZQTest, TheTimeRightGuardsTheZoneAndLeavesTheFormatsFree)
+{
+    right("UserAccount/ZQ/UserLevel/General/Time", {0, 0, 1, 0}, 0);
+    UserLevelFilterImplForZQ filter;
+    ASSERT_EQ(0u, filter.initialize(fields().collection));
+    expect(filter, {{4, "DateTime/DateFormat", {}, true},
+                    {4, "DateTime/TimeFormat", {}, true},
+                    {4, "DateTime/CityName", {}, false},
+                    {4, "DateTime/SummerTime", {}, false},
+                    {4, "DateTime", {}, false}});  // the whole collection holds the zone
 }
 
 TEST_F(UserLevelFilterZQTest, UnknownUserAndWrongFormat)

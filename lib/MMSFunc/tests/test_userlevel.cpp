@@ -17,6 +17,7 @@
 #include "MMSFunc/mmsf_ImplFactory.h"
 #include "MMSFunc/mmsf_RecursiveMutex.h"
 #include "oswrap/oswrap.h"
+#include "zqtest/Quiet.h"
 
 namespace {
 
@@ -226,7 +227,8 @@ TEST_F(UserLevelTest, RecursiveMutexNestsAndExcludesOtherThreads)
         (void)filter.refresh();
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Asleep with nothing left to run: held at the lock, or done.
+    EXPECT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(done.load());
     EXPECT_EQ(g_Filter.refreshes.load(), before);
     ASSERT_EQ(mutex.end(), 0u);

@@ -234,8 +234,13 @@ uint32_t ScpBaseClient::run(uint8_t port, const uint8_t* bytes, uint32_t length,
     uint32_t result = kScpDecodeComplete;
     if (decoder->hasOverflowed()) {
         // A word or a line longer than the client reads is refused whole,
-        // never acted on cut.
+        // never acted on cut; as a reply it still ends the step awaiting it,
+        // so a rack whose answer does not fit is not waited for until the
+        // step times out.
         refuse("over-long word or line");
+        if (m_pFilter != nullptr) {
+            (void)m_pFilter->isFiltered(port, keys, data);
+        }
     } else if (data.size() > 0) {
         result = dispatch(port, keys, data);
     }

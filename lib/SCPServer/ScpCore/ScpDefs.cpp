@@ -1,5 +1,7 @@
 #include "SCPServer/ScpCore/ScpDefs.h"
 
+#include <atomic>
+
 #include "oswrap/oswrap.h"
 
 namespace SCP {
@@ -12,7 +14,9 @@ const char* const kErrorNames[] = {
     "NoPermission", "Overload", "Overflow", "Clipped",
 };
 
-JLIB::HeapId g_scpHeap(0);
+// The server's and the clients' threads read it, a host sets it: a console
+// that runs both in one process shares it.
+std::atomic<unsigned char> g_scpHeap{0};
 
 }  // namespace
 
@@ -25,8 +29,8 @@ const char* scpErrorName(uint32_t errorId)
     return kErrorNames[number];
 }
 
-JLIB::HeapId getScpHeapId() { return g_scpHeap; }
-void setScpHeapId(JLIB::HeapId heap) { g_scpHeap = heap; }
+JLIB::HeapId getScpHeapId() { return JLIB::HeapId(g_scpHeap.load(std::memory_order_relaxed)); }
+void setScpHeapId(JLIB::HeapId heap) { g_scpHeap.store(heap.getValue(), std::memory_order_relaxed); }
 
 uint32_t scpOverrideError(uint32_t current, uint32_t candidate)
 {

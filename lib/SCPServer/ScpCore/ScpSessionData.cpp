@@ -71,7 +71,9 @@ uint32_t ScpSessionData::initialize(uint32_t capacity)
     if (m_pDecoder != nullptr) {
         return 0x80000000u;
     }
-    if (m_meters.initialize(capacity) != 0) {
+    // A device without meters still serves every other command: its
+    // sessions answer meter requests with "UnknownAddress".
+    if (capacity != 0 && m_meters.initialize(capacity) != 0) {
         return 0x80000000u;
     }
     m_meterStatus = m_meters.begin();

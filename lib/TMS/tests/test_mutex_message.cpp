@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include "zqtest/Quiet.h"
 
 namespace test_mutex_message {
 
@@ -32,7 +33,8 @@ TEST(TMSMutex, RecursiveHoldsAndForeignRelease)
         foreignGot = (mutex.begin() == 0);  // blocks until the owner lets go
         mutex.end();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // Asleep, the other thread waits in begin().
+    ASSERT_TRUE(zqtest::waitForQuiet());
     EXPECT_EQ(0x80000005u, U(foreignEnd.load()));
     EXPECT_FALSE(foreignGot.load());
     EXPECT_EQ(me, mutex.ownerTaskId());

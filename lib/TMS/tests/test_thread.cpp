@@ -4,6 +4,8 @@
 #include "oswrap/oswrap.h"
 
 #include <gtest/gtest.h>
+#include "zqtest/Quiet.h"
+#include "zqtest/SteppedClock.h"
 
 namespace test_thread {
 
@@ -90,7 +92,7 @@ TEST(AbstractThread, SendEventBitsAndCoalescing)
     EXPECT_EQ(0, t.sendEvent(0));
     gate.open();
     ASSERT_TRUE(waitUntil([&] { return t.eventCount() >= 3; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(zqtest::waitForQuiet());  // whatever else it would serve, served
     EXPECT_EQ((std::vector<unsigned int>{0, 3, 31}), t.eventsCopy());
     t.holdMessages = nullptr;
     EXPECT_EQ(0, t.release());
@@ -201,13 +203,23 @@ TEST(AbstractThread, UserMessagesRefusedBeforeStop)
 
 TEST(AbstractThread, StopDefersEventsAndTimersUntilRun)
 {
+    zqtest::SteppedClock clock;
     RecordingThread t;
+    RecordingThread witness;  // runs, with the same tick
     ASSERT_EQ(0, t.init("Deferral", 20));
+    ASSERT_EQ(0, witness.init("DeferralWitness", 20));
     ASSERT_TRUE(waitUntil([&] { return t.getStatus() == STOP; }));
+    ASSERT_EQ(0, witness.start(kNoData));
     ASSERT_EQ(0, t.timers().addTimer(1, 20, false, t));
     ASSERT_EQ(0, t.timers().getTimer(1).start());
+    ASSERT_EQ(0, witness.timers().addTimer(1, 20, false, witness));
+    ASSERT_EQ(0, witness.timers().getTimer(1).start());
     ASSERT_EQ(0, t.sendEvent(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // The timer falls due; the tick that fires the witness's reaches the
+    // stopped thread in the same pass, and it has served what it would.
+    clock.advance(100);
+    ASSERT_TRUE(waitUntil([&] { return witness.timerCount() >= 1; }));
+    ASSERT_TRUE(zqtest::waitForQuiet());
     EXPECT_EQ(0u, t.eventCount());
     EXPECT_EQ(0u, t.timerCount());
 
@@ -217,6 +229,7 @@ TEST(AbstractThread, StopDefersEventsAndTimersUntilRun)
     EXPECT_EQ(5u, t.eventsCopy()[0]);
     ASSERT_TRUE(waitUntil([&] { return t.timerCount() >= 1; }));
     EXPECT_EQ(0, t.release());
+    EXPECT_EQ(0, witness.release());
 }
 
 TEST(AbstractThread, DeferredEventIsServedWithoutTimerTick)
@@ -225,7 +238,8 @@ TEST(AbstractThread, DeferredEventIsServedWithoutTimerTick)
     ASSERT_EQ(0, t.init("NoTick"));  // no timer tick: nothing else would wake it
     ASSERT_TRUE(waitUntil([&] { return t.getStatus() == STOP; }));
     ASSERT_EQ(0, t.sendEvent(2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(zqtest::waitForQuiet());  // the stopped thread has taken the event, and keeps it
+    EXPECT_EQ(0u, t.eventCount());
     ASSERT_EQ(0, t.start(kNoData));
     EXPECT_TRUE(waitUntil([&] { return t.eventCount() == 1; }));
     EXPECT_EQ(0, t.release());
@@ -246,7 +260,7 @@ TEST(AbstractThread, PauseDropsUserMessagesAndIsIgnoredInStop)
     ASSERT_EQ(0, t.sendMessage(userMessage(7)));
     ASSERT_EQ(0, t.sendEvent(1));
     ASSERT_EQ(0, t.start(kNoData));  // the request behind the dropped message
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(zqtest::waitForQuiet());
     EXPECT_EQ(0u, t.messageCount());
     EXPECT_TRUE(waitUntil([&] { return t.eventCount() == 1; }));  // deferred, not lost
     EXPECT_EQ(0, t.release());

@@ -2,6 +2,7 @@
 #include "TmsTestSupport.h"
 
 #include <gtest/gtest.h>
+#include "zqtest/SteppedClock.h"
 
 namespace test_timer {
 
@@ -124,6 +125,7 @@ TEST(ThreadTimerManager, ListOperations)
 
 TEST(ThreadTimerManager, ObserverMayRemoveTimersWhileTheListRuns)
 {
+    zqtest::SteppedClock clock;
     TMSMutex mutex("Timers2");
     ThreadTimerManager timers;
     ASSERT_EQ(0, timers.initialize(mutex));
@@ -143,8 +145,7 @@ TEST(ThreadTimerManager, ObserverMayRemoveTimersWhileTheListRuns)
     ASSERT_EQ(0, timers.addTimer(2, 1, false, remover));
     ASSERT_EQ(0, timers.getTimer(1).start());
     ASSERT_EQ(0, timers.getTimer(2).start());
-    ASSERT_TRUE(waitUntil([] { return true; }, 0));
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    clock.advance(5);
     EXPECT_EQ(0, timers.run());
     EXPECT_EQ(1, remover.calls);
     EXPECT_TRUE(timers.getTimer(1).isNull());

@@ -7,6 +7,7 @@
 #include "TavrinAudioUnitRemote/Core/DANTE/TavrinDantePatchHolder.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/TavrinQviVersion.h"
 #include "WMSG/WarningRequest.h"
+#include "jlib/jlib_log.h"
 #include "jlib/jlib_makeVersion.h"
 
 #include <cstring>
@@ -145,10 +146,17 @@ uint32_t TavrinSCPServerReporter::reportProperty(uint8_t factor, const SCP::ScpS
 uint32_t TavrinSCPServerReporter::packRackVersion(const char* text, unsigned int length)
 {
     unsigned char parts[3] = {0, 0, 0};
-    (void)TavrinQviVersion::SCPVerStr2Val(text, length, parts);
+    const uint32_t parsed = TavrinQviVersion::SCPVerStr2Val(text, length, parts);
     uint32_t code = 0;
-    if (parts[2] > 25 || jlib_encodeVersion(&code, 1, parts[0], parts[1] / 10, parts[1] % 10, 'a' + parts[2]) != 0)
+    if (parsed == TavrinQviVersion::kNotAVersion || parts[2] > 25 ||
+        jlib_encodeVersion(&code, 1, parts[0], parts[1] / 10, parts[1] % 10, 'a' + parts[2]) != 0) {
+        char shown[64] = {};
+        if (text != nullptr) {
+            std::memcpy(shown, text, ::strnlen(text, length < sizeof(shown) ? length : sizeof(shown) - 1));
+        }
+        J_DEVICELOG("[W] TavrinSCPServerReporter::packRackVersion - the rack's version \"%s\" is refused\n", shown);
         return 0;
+    }
     return code;
 }
 

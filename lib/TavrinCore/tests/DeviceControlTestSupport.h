@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include <functional>
+
 namespace tavrintest {
 
 class DeviceControlThread : public TAVRIN::TavrinDeviceControlThread {
@@ -32,18 +34,31 @@ public:
     int onReceiveMessage(const TMS::AbstractMessage& message) override
     {
         if (message.messageType() == TMS::MESSAGE_TYPE_USER && message.messageId() == kMarker) {
+            // The thread's own facades, as the thread itself sees them.
+            facadesBuilt.store(facadeCollection().getFacade(17) != nullptr, std::memory_order_relaxed);
             markersPassed.fetch_add(1, std::memory_order_release);
+            return 0;
+        }
+        if (message.messageType() == TMS::MESSAGE_TYPE_USER && message.messageId() == kRun) {
+            if (work) {
+                work();
+            }
             return 0;
         }
         return TAVRIN::TavrinDeviceControlThread::onReceiveMessage(message);
     }
     std::atomic<unsigned int> markersPassed{0};
+    // A user message of this id runs `work` on the thread, between its commands.
+    static constexpr unsigned int kRun = 0x5E771E02u;
+    std::function<void()> work;
+    std::atomic<bool> facadesBuilt{false};
 };
 
 // Starts one system with a device-control thread; stops it when destroyed.
 class RunningCore {
 public:
-    RunningCore()
+    // With the SCP server's thread, a console core's notices have a receiver.
+    explicit RunningCore(bool withScpServer = false)
     {
         EXPECT_EQ(0, control.initialize("DeviceControl", 0, 2, 20000, 20000, 200, 10,
                                         TMS::AbstractMessage::getNullDataMap()));
@@ -51,6 +66,10 @@ public:
         EXPECT_EQ(0, sync.init("Sync", 3));
         EXPECT_EQ(0, diag.init("Diag", 3));
         system.children = {&control, &gui, &sync, &diag};
+        if (withScpServer) {
+            EXPECT_EQ(0, scp.init("SCPServer", 3));
+            system.children.push_back(&scp);
+        }
         started = system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) ==
                       0 &&
                   system.start(TMS::AbstractMessage::getNullDataMap()) == 0 &&
@@ -63,6 +82,17 @@ public:
             stopped = true;
             (void)system.release();
         }
+    }
+    // Whether the device-control thread has built its own facades: asked
+    // on that thread, whose collection they are.
+    bool facadesBuilt()
+    {
+        const unsigned int before = control.markersPassed.load(std::memory_order_acquire);
+        TMS::AbstractMessage marker;
+        (void)marker.initialize(TMS::MESSAGE_TYPE_USER, DeviceControlThread::kMarker);
+        command(marker);
+        return waitUntil([&] { return control.markersPassed.load(std::memory_order_acquire) > before; }) &&
+               control.facadesBuilt.load(std::memory_order_relaxed);
     }
     unsigned int mmsState()
     {
@@ -115,6 +145,7 @@ public:
     Worker gui;
     Worker sync;
     Worker diag;
+    Worker scp{8};
     TestSystem system;
     bool started = false;
     bool stopped = false;
@@ -148,9 +179,10 @@ public:
         (void)TAVRIN::TavrinProductInfo::getInstance().finalize();
         TAVRIN::TavrinProductInfo::setResourcesFolder("");
     }
-    void writeSettings(const std::string& userDataPath)
+    void writeSettings(const std::string& userDataPath, const char* application = "EDITOR")
     {
-        writeFile(resources + "/SystemSetting.ini", "[ProductInfo]\nApplicationType = EDITOR\n[Setting]\n"
+        writeFile(resources + "/SystemSetting.ini", std::string("[ProductInfo]\nApplicationType = ") + application +
+                                                        "\n[Setting]\n"
                                                     "SystemDataPath = .\nEtherPort = zqnone0\nStoragePath = " +
                                                         storage + "\nUserDataPath = " + userDataPath + "\n");
         TAVRIN::TavrinProductInfo::setResourcesFolder(resources);

@@ -4,6 +4,8 @@
 #ifndef TAVRINCORE_TESTS_TAVRINTESTTHREADS_H
 #define TAVRINCORE_TESTS_TAVRINTESTTHREADS_H
 
+#include <gtest/gtest.h>
+
 #include "TMS/AbstractThread.h"
 #include "TMS/SystemThread.h"
 #include "TMS/ThreadRepository.h"
@@ -20,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "zqtest/Quiet.h"
 #include "zqtest/Wait.h"
 
 namespace tavrintest {
@@ -33,6 +36,12 @@ inline std::string messageText(const TMS::AbstractMessage& message, const char* 
     return value != nullptr ? value : "<none>";
 }
 
+// Waits until the threads have done what they were sent: once every other
+// thread sleeps, a message still to come would already be in.
+inline void settle()
+{
+    EXPECT_TRUE(zqtest::waitForQuiet()) << "the threads never came to rest";
+}
 // Gives messages that should not come a moment to arrive.
 inline void settle(unsigned int ms)
 {

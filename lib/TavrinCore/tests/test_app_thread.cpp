@@ -81,7 +81,7 @@ protected:
     }
     std::vector<std::string> settleCalls()
     {
-        settle(60);
+        settle();
         return app.take();
     }
 

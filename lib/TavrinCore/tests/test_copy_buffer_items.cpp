@@ -128,12 +128,14 @@ TEST_F(ClipboardItems, FilesMustStillExist)
     ASSERT_EQ(0u, CB::copyFile(nullptr, (folder / "a.zqp").c_str(), false));
     EXPECT_TRUE(CB::canPasteFile(&reason));
 
-    // Without a file list nothing is pasted; cut files leave the buffer.
-    EXPECT_EQ(0u, CB::pasteFile());
+    // Without a file list nothing is pasted, and the paste says so; cut
+    // files leave the buffer (they are still where they were).
+    EXPECT_EQ(0x80000000u, CB::pasteFile());
     EXPECT_EQ(CB::COPY_FILE, type());
     ASSERT_EQ(0u, CB::cutFile(dir.c_str(), "a.zqp", false));
-    EXPECT_EQ(0u, CB::pasteFile());
+    EXPECT_EQ(0x80000000u, CB::pasteFile());
     EXPECT_EQ(0u, type());
+    EXPECT_TRUE(tavrintest::exists((folder / "a.zqp").c_str()));
 
     // Another kind replaces the files.
     EXPECT_EQ(0x80000000u, CB::copyPreset(0, MMSFUNC::ListItemHandle(), false));

@@ -140,6 +140,72 @@ TEST_F(Commands, SceneStoreAndRecallRunOnTheThreadWithTheirCounters)
     EXPECT_FALSE(bankA()->find("A03").isValid());
 }
 
+TEST_F(Commands, EveryRecallOnAConsoleEndsWithItsEndNotice)
+{
+    folder.writeSettings(folder.user, "FIRMWARE");
+    RunningCore core(true);
+    ASSERT_EQ(1u, core.mmsState());
+    for (const char* number : {"A01", "A02"}) {
+        core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Store"},
+                                           {"Status", "Do"}, {"Number", number}, {"Title", number}}));
+    }
+    core.barrier();
+    ASSERT_EQ("A02", readText(core, 3, "Scene/LastScene"));
+
+    // A01 while A02 is the last scene, then A01 again: the last scene
+    // changes once and stays once; each recall ends with its own notice.
+    struct Step {
+        const char* number;
+        unsigned int factor;
+    } steps[] = {{"A01", 7}, {"A01", 9}, {"A02", 11}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.number);
+        const MMSFUNC::ListItemHandle handle = bankA()->find(step.number);
+        ASSERT_TRUE(handle.isValid());
+        core.scp.clearMessages();
+        core.sync.clearMessages();
+        core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Recall"},
+                                           {"Status", "Do"}, {"Factor", step.factor}, {"ListIndex", handle.index()},
+                                           {"FileName", handle.fileName().c_str()}}));
+        core.barrier();
+        ASSERT_TRUE(waitUntil([&] {
+            for (const TMS::AbstractMessage& m : core.scp.messages()) {
+                if (text(m, "Operation") == "Recall" && text(m, "Status") == "End") {
+                    return true;
+                }
+            }
+            return false;
+        }));
+        core.barrier();
+        for (Worker* receiver : {&core.scp, &core.sync}) {
+            std::vector<std::string> seen;
+            for (const TMS::AbstractMessage& m : receiver->messages()) {
+                if (text(m, "CommandName") == "Scene" && text(m, "Operation") == "Recall") {
+                    seen.push_back(text(m, "Status") + " " + text(m, "NumberString") + " " +
+                                   std::to_string(m.data("Factor").toUInt32()));
+                }
+            }
+            const std::string tail = std::string(" ") + step.number + " " + std::to_string(step.factor);
+            EXPECT_EQ((std::vector<std::string>{"Start" + tail, "End" + tail}), seen) << receiver->getThreadName();
+        }
+        EXPECT_EQ(step.number, readText(core, 3, "Scene/LastScene"));
+    }
+
+    // A change of the last scene that no recall made still reaches the SCP
+    // server through the change pass.
+    core.scp.clearMessages();
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Store"},
+                                       {"Status", "Do"}, {"Number", "A03"}, {"Title", "A03"}}));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TMS::AbstractMessage& m : core.scp.messages()) {
+            if (text(m, "Operation") == "Recall" && text(m, "Status") == "End" && text(m, "NumberString") == "A03") {
+                return true;
+            }
+        }
+        return false;
+    }));
+}
+
 namespace {
 
 // What the device-control thread reported to the GUI's notifier, in order.
@@ -254,3 +320,31 @@ TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
     core.stop();
 }
 
+
+// Without the show-file list (gone, as before it is made or after it is
+// released) a save ends at once as a failure, with its reply and its end
+// report, and a folder change does nothing.
+TEST_F(Commands, WithoutTheFileListASaveEndsAsAFailure)
+{
+    RecordedReports recorded;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    core.control.work = [] { (void)TAVRIN::finalizeFileLists(); };
+    TMS::AbstractMessage drop;
+    ASSERT_EQ(0u, drop.initialize(TMS::MESSAGE_TYPE_USER, DeviceControlThread::kRun));
+    core.command(drop);
+    core.barrier();
+    ASSERT_EQ(nullptr, TAVRIN::TavrinFileListFacade::fileList());
+    (void)takeReports();
+    core.command(RunningCore::message({{"CommandName", "ChangeDir"}, {"Path", "/sub"}}));
+    core.command(RunningCore::message({{"CommandName", "SaveProject"}, {"FileNameWithoutExtention", "show"},
+                                       {"Comment", "nowhere"}}));
+    core.barrier();
+    const std::vector<TMS::AbstractMessage> saved = replies(core.gui, "Re:SaveProject");
+    ASSERT_EQ(1u, saved.size());
+    EXPECT_EQ(0x80000000u, saved[0].data("Result").toUInt32() & 0x80000000u);
+    EXPECT_EQ("show", text(saved[0], "FileNameWithoutExtention"));
+    expectOneEnd(1, "/show.zqf", true);
+    EXPECT_FALSE(exists(folder.storage + "/show.zqf"));
+    core.stop();
+}

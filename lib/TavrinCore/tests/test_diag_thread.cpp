@@ -44,7 +44,7 @@ public:
 
     std::vector<std::string> take()
     {
-        settle(60);
+        settle();
         std::lock_guard<std::mutex> hold(m_lock);
         std::vector<std::string> taken;
         taken.swap(m_calls);

@@ -7,6 +7,7 @@
 #include "TavrinCore/TavrinEventArguments.h"
 #include "TavrinCore/TavrinEventExecutor.h"
 #include "TavrinCore/TavrinEventMaker.h"
+#include "TavrinCore/TavrinSceneListRouting.h"
 
 #include <gtest/gtest.h>
 
@@ -211,11 +212,14 @@ TEST(LinkEventExecutor, RoundTripsThroughARunningCore)
         EXPECT_TRUE(isSceneInitSyncFinished(true));
         EXPECT_EQ(0u, Executor::notifySyncStatus(242, (made.args + " SCN2INI:9").c_str(), true));
         EXPECT_FALSE(isSceneInitSyncFinished(true));
+        // Scene operations wait for it on their own.
+        EXPECT_FALSE(TAVRIN::TavrinSceneListRouting::isOperatable());
         EXPECT_TRUE(isLibraryInitSyncFinished(true));  // only requests outstanding
         EXPECT_TRUE(isSceneInitSyncFinished(false));
         EXPECT_EQ(0x80000000u, SyncStatusInfo().setToMMS(99, true));
         ASSERT_EQ(0u, SyncStatusInfo().setToMMS(2, true));
         EXPECT_TRUE(isSceneInitSyncFinished(true));
+        EXPECT_TRUE(TAVRIN::TavrinSceneListRouting::isOperatable());
 
         // A console's recall report of a stored scene reaches the thread.
         core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 1u}, {"Operation", "Store"},

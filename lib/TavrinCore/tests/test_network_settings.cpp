@@ -62,7 +62,7 @@ TEST(NetworkSettings, RequestsGoToSyncAndKeepTheValuesInForce)
                               "UserAccount/ZQ/UserLevel/General/Network");
     ASSERT_EQ(0u, right.setValue(JVariant(0u)));
     EXPECT_EQ(0x80000000u, settings.SetDHCPConfig("eth0"));
-    settle(50);
+    settle();
     EXPECT_EQ(3u, core.sync.messages().size());
 }
 

@@ -178,7 +178,7 @@ TEST_F(SceneRouting, ConnectedEditorAsksTheConsole)
     EXPECT_EQ("RecallUndo", messageText(messages[1], "Operation"));
     EXPECT_EQ("Start", messageText(messages[1], "Status"));
     EXPECT_EQ(std::vector<std::string>{"store"}, bank.ran);
-    tavrintest::settle(20);
+    tavrintest::settle();
     EXPECT_TRUE(control.messages().empty());
 
     // While connecting nothing is recalled; a store still is.

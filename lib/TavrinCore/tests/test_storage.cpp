@@ -296,7 +296,7 @@ TEST_F(StorageTest, AbortStopsTheFormatAndWhatItStarted)
     medium.formatDevice = "dev";
     ASSERT_EQ(0u, storage.requestFormat(medium, QStringLiteral("L")));
     pid_t sleeper = 0;
-    for (int i = 0; i < 500 && sleeper == 0; ++i) {
+    for (int i = 0; i < 6000 && sleeper == 0; ++i) {
         QCoreApplication::processEvents();
         FILE* file = fopen(child.c_str(), "r");
         if (file != nullptr) {
@@ -319,7 +319,7 @@ TEST_F(StorageTest, AbortStopsTheFormatAndWhatItStarted)
     EXPECT_EQ(QProcess::CrashExit, outcomes[0].status);
     EXPECT_FALSE(storage.isProcessing());
     bool gone = false;
-    for (int i = 0; i < 500 && !gone; ++i) {
+    for (int i = 0; i < 6000 && !gone; ++i) {
         gone = ::kill(sleeper, 0) != 0;
         usleep(10000);
     }

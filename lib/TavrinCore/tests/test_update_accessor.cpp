@@ -180,7 +180,7 @@ TEST_F(UpdateTest, OutsideUpdateModeFieldsChangeButNothingIsSent)
 
     // A deferred request always waits for the periodic call.
     EXPECT_EQ(Accessor::RESULT_QUEUED, main.requestStart(true));
-    tavrintest::settle(50);
+    tavrintest::settle();
     EXPECT_TRUE(slot.messages().empty());
     EXPECT_EQ(0u, cyclicProcessTavrinUpdate());
     const std::vector<TMS::AbstractMessage> requests = received(slot, 1);
@@ -271,7 +271,7 @@ TEST_F(UpdateTest, UpdateInformationIsRegisteredOnce)
                   return card.registerUpdateInfo(true, {{"FirmwareFilename", JVariant("card.bin", 64)}});
               }));
     EXPECT_STREQ("card.bin", card.getUpdateInfo("FirmwareFilename").toString());
-    tavrintest::settle(50);
+    tavrintest::settle();
     EXPECT_EQ(0u, sysParam(driver, "UpdateState/CARD"));
     EXPECT_EQ(kFail, onDriver([&] { return Accessor::get("nothing")->registerUpdateInfo(false, {}); }));
     EXPECT_TRUE(gui.messages().empty());
@@ -300,7 +300,7 @@ TEST_F(UpdateTest, AbortedCardUpdateEndsUpdateModeOnlyBeforeItBegan)
             ASSERT_EQ(0u, onDriver([&] { return Accessor::get(UPDATE_TARGET_CARD)->setStatus(step); }));
         }
         EXPECT_TRUE(waitUntil([&] { return sysParam(driver, "RunMode") == c.runMode; }));
-        tavrintest::settle(30);
+        tavrintest::settle();
         EXPECT_EQ(c.runMode, sysParam(driver, "RunMode"));
     }
 }
@@ -326,7 +326,7 @@ TEST_F(UpdateTest, FullRingQueuesAndPeriodicCallRetries)
     EXPECT_EQ(0u, cyclicProcessTavrinUpdate());
     EXPECT_EQ(0u, cyclicProcessTavrinUpdate());  // nothing left
     const std::vector<TMS::AbstractMessage> notices = received(gui, 4);
-    tavrintest::settle(30);
+    tavrintest::settle();
     ASSERT_EQ(4u, gui.messages().size());
     EXPECT_EQ(1u, notices[0].data("Numerator").toUInt32());
     EXPECT_EQ(2u, notices[1].data("Numerator").toUInt32());
@@ -351,7 +351,7 @@ TEST(UpdateAccessor, MissingReceivers)
     ASSERT_EQ(0, late.init("SlotControl"));
     ASSERT_EQ(0, late.start(TMS::AbstractMessage::getNullDataMap()));
     EXPECT_EQ(0u, cyclicProcessTavrinUpdate());
-    tavrintest::settle(50);
+    tavrintest::settle();
     EXPECT_TRUE(late.messages().empty());
     late.release();
 

@@ -1,5 +1,6 @@
 // User levels on a running core: the start-up login, the rights questions
-// with their masks and refusals, concurrent questions and the account dump.
+// with their masks, refusals and answers before the user levels exist,
+// concurrent questions and the account dump.
 #include "DeviceControlTestSupport.h"
 
 #include "MMSFunc/mmsf_MMSAddress.h"
@@ -48,7 +49,7 @@ TavrinChInfo channel(int category, int id)
 
 }  // namespace
 
-TEST(UserLevel, RightsFollowTheKindsMaskAndUnanswerableQuestionsAreRefused)
+TEST(UserLevel, RightsFollowTheKindsMaskAndNothingIsWithheldWithoutUserLevels)
 {
     CoreFolder folder;
     RunningCore core;
@@ -86,6 +87,7 @@ TEST(UserLevel, RightsFollowTheKindsMaskAndUnanswerableQuestionsAreRefused)
         {"extended input fader", channel(TavrinChInfo::CHCAT_INPUT_EXT, 1), CHANNEL_USER_LEVEL_FADER, true},
         {"monitor has no rights", channel(TavrinChInfo::CHCAT_MONITOR, 0), CHANNEL_USER_LEVEL_FADER, true},
         {"right out of range", channel(TavrinChInfo::CHCAT_DCA, 0), ChannelUserLevel(11), false},
+        {"no channel", TavrinChInfo(), CHANNEL_USER_LEVEL_FADER, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.permitted, facade.isPermitted(c.channel, c.right)) << c.name;
@@ -96,10 +98,11 @@ TEST(UserLevel, RightsFollowTheKindsMaskAndUnanswerableQuestionsAreRefused)
     EXPECT_TRUE(facade.isPermitted(GeneralUserLevel(3), 0));
     EXPECT_FALSE(facade.isPermitted(GeneralUserLevel(3), 1));
     EXPECT_TRUE(facade.isPermitted(GeneralUserLevel(22), 0));
-    EXPECT_FALSE(facade.isPermitted(GeneralUserLevel(23), 0));
+    EXPECT_TRUE(facade.isPermitted(GeneralUserLevel(23), 0));  // a right this console does not have
 
     // Another current user has rights of its own.
     MMSFUNC::MMSAddress user(&core.control.fieldCollection(), 4, nullptr, "UserAccount/CurrentUserIndex");
+    (void)user.ignoreUserLevelRestriction();  // as the login writes it
     ASSERT_EQ(0u, user.setValue(JVariant(1u)));
     EXPECT_TRUE(facade.isPermitted(GeneralUserLevel(3), 1));
     EXPECT_TRUE(facade.isPermitted(channel(TavrinChInfo::CHCAT_INPUT, 33), CHANNEL_USER_LEVEL_NAME));
@@ -107,8 +110,10 @@ TEST(UserLevel, RightsFollowTheKindsMaskAndUnanswerableQuestionsAreRefused)
     core.stop();
     EXPECT_EQ(0x80000000u, cyclicCheckUserLevel());
     EXPECT_EQ(nullptr, facade.filter());
-    EXPECT_FALSE(facade.isPermitted(channel(TavrinChInfo::CHCAT_MONITOR, 0), CHANNEL_USER_LEVEL_FADER));
-    EXPECT_FALSE(facade.isPermitted(GeneralUserLevel(0), 0));
+    // Without user levels nothing is withheld (no write is filtered either).
+    EXPECT_TRUE(facade.isPermitted(channel(TavrinChInfo::CHCAT_DCA, 0), CHANNEL_USER_LEVEL_HA));
+    EXPECT_TRUE(facade.isPermitted(GeneralUserLevel(0), 0));
+    EXPECT_TRUE(facade.isPermitted(GeneralUserLevel(21), 0));
     EXPECT_EQ(0x80000000u, executeStartupLogin());
     Console console;
     EXPECT_EQ(0x80000000u, debugPrintUserAccountInfo(console, 0));

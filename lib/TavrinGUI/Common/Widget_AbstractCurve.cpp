@@ -191,6 +191,15 @@ unsigned int Widget_AbstractCurve::drawLevelMeterPoint(QPainter& painter)
 void Widget_AbstractCurve::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (opaquePaint()) {
+        // An owner may make the widget larger than the graph's background:
+        // the rest is the ground it claims to paint.
+        const QRegion outside =
+            QRegion(rect()) - QRect(QPoint(0, 0), UIWidgets::DrawHelper::imageSize(m_Background));
+        for (const QRect& part : outside) {
+            painter.fillRect(part, palette().window());
+        }
+    }
     if (m_Cache != nullptr) {
         if (m_CacheDirty) {
             m_Cache->fill(Qt::transparent);

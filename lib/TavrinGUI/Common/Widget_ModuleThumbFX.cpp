@@ -2,6 +2,7 @@
 
 #include "FxAPI/EffectType.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,12 +15,37 @@
 #include "UI/GUIWidget/DrawHelper.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "UI/GUIWidget/PanelId.h"
+#include "UI/GUIWidget/StyleCollection.h"
 
 namespace TAVRIN {
 
 namespace {
 
 const int kBarLeft = 21;
+const int kNameLeft = 9;
+const int kNameWidth = 40;
+const int kNameGap = 4;
+
+// The name in its box, or, when it is wider, on to just short of the value
+// beside it; a name wider still (a wider font than the console's) is
+// narrowed to that room rather than cut.
+void drawName(QPainter& painter, int left, int valueLeft, const QString& name)
+{
+    const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(2));
+    const int width = metrics.horizontalAdvance(name) + 1;
+    const int room = std::max(kNameWidth, valueLeft - kNameGap - left);
+    if (width <= room) {
+        (void)UIWidgets::DrawHelper::drawText(painter, QRect(left, 5, std::max(kNameWidth, width), 14), name, 2,
+                                              Qt::white, Qt::AlignLeft, -1, nullptr);
+        return;
+    }
+    painter.save();
+    painter.translate(left, 0);
+    painter.scale(qreal(room) / width, 1);
+    (void)UIWidgets::DrawHelper::drawText(painter, QRect(0, 5, width, 14), name, 2, Qt::white, Qt::AlignLeft, -1,
+                                          nullptr);
+    painter.restore();
+}
 const int kBarTop = 35;
 
 struct ColourImage {
@@ -77,15 +103,19 @@ unsigned int Widget_ModuleThumbFX::registParameter()
     if (!nameAddress.isEmpty()) {
         setParameterName(nameAddress, MODEL_EFFECT_NAME, true);
     }
-    setParameterName(QStringLiteral("#FX_CH/Label:0/Color:0"), MODEL_RETURN_COLOR, true);
+    const QString none = QStringLiteral("");
+    // A rack's thumbnail stands for no channel: it binds only what the
+    // effect itself holds.
+    const bool channel = ChInfo().isValid();
+    const bool returnChannel = channel || m_kind == KIND_FX1 || m_kind == KIND_FX2;
+    setParameterName(returnChannel ? QStringLiteral("#FX_CH/Label:0/Color:0") : none, MODEL_RETURN_COLOR, true);
     setParameterName(QStringLiteral("/FX/#SEL_FX/Bypass:0"), MODEL_BYPASS, true);
     setParameterName(QStringLiteral("/FX/#SEL_FX/MixBalance:0"), MODEL_MIX_BALANCE, true);
-    setParameterName(QStringLiteral("#SEL_CH/Fader:0/On:0"), MODEL_CH_ON, true);
-    setParameterName(QStringLiteral("#SEL_CH/Fader:0/Level:0"), MODEL_CH_LEVEL, true);
+    setParameterName(channel ? QStringLiteral("#SEL_CH/Fader:0/On:0") : none, MODEL_CH_ON, true);
+    setParameterName(channel ? QStringLiteral("#SEL_CH/Fader:0/Level:0") : none, MODEL_CH_LEVEL, true);
     // The send, the channel's DCA assignments and the DCA faders count only
     // for a send, and only input-side channels are assigned to DCAs; a bus
     // has neither, so nothing is bound to addresses it lacks.
-    const QString none = QStringLiteral("");
     setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/Pre:0") : none, MODEL_SEND_PRE, true);
     setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/On:0") : none, MODEL_SEND_ON, true);
     setParameterName(m_sendMode ? QStringLiteral("#SEL_CH/#SEL_TOFX/Level:0") : none, MODEL_SEND_LEVEL, true);
@@ -291,15 +321,19 @@ unsigned int Widget_ModuleThumbFX::paintBody(QPainter& painter) const
     if (isBypassed()) {
         painter.setOpacity(0.3);
     }
-    (void)UIWidgets::DrawHelper::drawText(painter, QRect(9 + c, 5, 40, 14), m_name, 2, white, Qt::AlignLeft, -1,
-                                          nullptr);
+    const QRect valueRect(42 + 3 * (1 - c), 5, 44, 14);
+    const bool balance = !m_sendMode && effectType() != EFFECT_SINGLE_DELAY && effectType() != EFFECT_DELAY_REVERB;
+    const unsigned int valueSlot = m_sendMode ? MODEL_SEND_LEVEL : MODEL_MIX_BALANCE;
+    const QString value = (m_sendMode || balance) && modelData(valueSlot) != nullptr
+                              ? m_accessor.text(modelData(valueSlot), expression(valueSlot), 1)
+                              : QString();
+    const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(2));
+    drawName(painter, kNameLeft + c, valueRect.right() + 1 - (value.isEmpty() ? 0 : metrics.horizontalAdvance(value)),
+             m_name);
     (void)UIWidgets::DrawHelper::drawText(painter, QRect(9 + c, 20, 82, 14), effectName(), 2, white, Qt::AlignLeft,
                                           -1, nullptr);
-    const QRect valueRect(42 + 3 * (1 - c), 5, 44, 14);
     if (m_sendMode) {
-        const QString text = m_accessor.text(modelData(MODEL_SEND_LEVEL), expression(MODEL_SEND_LEVEL), 1);
-        (void)UIWidgets::DrawHelper::drawText(painter, valueRect, modelData(MODEL_SEND_LEVEL) ? text : QString(), 2,
-                                              white, Qt::AlignRight, -1, nullptr);
+        (void)UIWidgets::DrawHelper::drawText(painter, valueRect, value, 2, white, Qt::AlignRight, -1, nullptr);
         painter.setOpacity(1.0);
         const bool sendOn = modelData(MODEL_SEND_ON) != nullptr && modelValueBool(MODEL_SEND_ON);
         (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(kBarLeft, kBarTop),
@@ -319,10 +353,8 @@ unsigned int Widget_ModuleThumbFX::paintBody(QPainter& painter) const
         painter.setPen(dot);
         painter.setBrush(dot);
         painter.drawEllipse(QRect(11, 49, 5, 5));
-    } else if (effectType() != EFFECT_SINGLE_DELAY && effectType() != EFFECT_DELAY_REVERB) {
-        const QString text = m_accessor.text(modelData(MODEL_MIX_BALANCE), expression(MODEL_MIX_BALANCE), 1);
-        (void)UIWidgets::DrawHelper::drawText(painter, valueRect, modelData(MODEL_MIX_BALANCE) ? text : QString(), 2,
-                                              white, Qt::AlignRight, -1, nullptr);
+    } else if (balance) {
+        (void)UIWidgets::DrawHelper::drawText(painter, valueRect, value, 2, white, Qt::AlignRight, -1, nullptr);
         (void)UIWidgets::DrawHelper::drawText(painter, QRect(7 + 2 * c, 40, 12, 14), QStringLiteral("D"), 2, white,
                                               Qt::AlignCenter, -1, nullptr);
         (void)UIWidgets::DrawHelper::drawText(painter, QRect(76 - c, 40, 12, 14), QStringLiteral("W"), 2, white,

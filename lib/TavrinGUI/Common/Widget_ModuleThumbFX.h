@@ -65,9 +65,11 @@ public:
     QString actualSendLevelImage() const;
     QString dryWetImage() const;
     bool currentIsNominalPosition() const;
+    // Binds the effect's slots; setChInfo does it for a channel's
+    // thumbnail, a thumbnail of a rack without channel calls it itself.
+    unsigned int registParameter();
 
 private:
-    unsigned int registParameter();
     int level(unsigned int slot) const;
     unsigned int levelPOS(unsigned int slot, unsigned int resolution) const;
 

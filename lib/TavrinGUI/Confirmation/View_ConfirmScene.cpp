@@ -134,7 +134,7 @@ unsigned int View_ConfirmScene::exeStore()
     const unsigned int result = SceneItemCacheList::store(m_bank, number.constData(), title.constData(),
                                                           comment.constData());
     if (failed(result)) {
-        (void)WMSG::requestWarningMessage("WMID_CANNOT_STORE");
+        SceneItemCacheList::warnStoreFailure(result, number.constData());
         return result;
     }
     (void)setSelectedSceneNo();

@@ -11,6 +11,7 @@
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUIWidget/DrawHelper.h"
 #include "WMSG/WarningManager.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 
@@ -20,25 +21,6 @@ const unsigned int kIdBytes = 40;
 const char* const kIcons[] = {":/Common/Warning/wrg_icon_info", ":/Common/Warning/wrg_icon_warn",
                               ":/Common/Warning/wrg_icon_error"};
 
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// The bytes a sequence starting with `lead` takes; 1 for a stray byte.
-unsigned int sequenceLength(unsigned char lead)
-{
-    if ((lead & 0xE0) == 0xC0) {
-        return 2;
-    }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        return 4;
-    }
-    return 1;
-}
 
 }  // namespace
 
@@ -120,32 +102,6 @@ const char* View_SystemMessage::iconOf(unsigned int level)
     return kIcons[type < 3 ? type : 2];
 }
 
-void View_SystemMessage::copyWholeCharacters(char* buffer, unsigned int size, const char* text)
-{
-    if (buffer == nullptr || size == 0) {
-        return;
-    }
-    size_t n = text != nullptr ? std::strlen(text) : 0;
-    if (n > size - 1) {
-        n = size - 1;
-    }
-    // The last sequence starts after its continuation bytes (three at most);
-    // a lead byte wanting more than the bytes kept goes with them.
-    size_t start = n;
-    while (start > 0 && n - start < 3 && isContinuation(static_cast<unsigned char>(text[start - 1]))) {
-        --start;
-    }
-    if (start > 0) {
-        const unsigned char lead = static_cast<unsigned char>(text[start - 1]);
-        if (lead >= 0xC0 && sequenceLength(lead) > n - start + 1) {
-            n = start - 1;
-        }
-    }
-    if (n > 0) {
-        std::memcpy(buffer, text, n);
-    }
-    buffer[n] = '\0';
-}
 
 void View_SystemMessage::takePriorMessage()
 {
@@ -158,7 +114,7 @@ void View_SystemMessage::takePriorMessage()
     unsigned int displayTime = 0;
     char text[kTextBytes] = {0};
     (void)manager->getMessage(level, displayTime, text, sizeof(text), id);
-    copyWholeCharacters(m_text, sizeof(m_text), text);
+    WMSG::copyWholeCharacters(m_text, sizeof(m_text), text);
     m_level = level;
 }
 

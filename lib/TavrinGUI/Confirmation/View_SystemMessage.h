@@ -27,10 +27,6 @@ public:
     unsigned int shownLevel() const { return m_level; }
     // The icon for a message level: the display type's image.
     static const char* iconOf(unsigned int level);
-    // Copies a UTF-8 text into a buffer of `size` bytes, zero-terminated,
-    // ending at a character boundary: a sequence cut short (by this copy
-    // or before it) is dropped whole.
-    static void copyWholeCharacters(char* buffer, unsigned int size, const char* text);
     const QPropertyAnimation& slideAnimation() const { return m_slide; }
 
 public slots:

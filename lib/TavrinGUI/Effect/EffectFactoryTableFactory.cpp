@@ -63,7 +63,9 @@ struct Records {
         F::labelRow("", 0, {480, 71, 12, 16}, nullptr, 0, &bandLetters[2]),
         F::endRow()};
     // The content base takes the geometry and children of the type's table.
-    F::WidgetData contentTable[2] = {F::baseRow(nullptr, 0, {0, 0, 0, 0}, F::ROW_CLICKABLE | F::ROW_OPAQUE, nullptr),
+    // It draws nothing itself (the family's background lies under it), so
+    // it claims no opacity: what it would leave is the editor's picture.
+    F::WidgetData contentTable[2] = {F::baseRow(nullptr, 0, {0, 0, 0, 0}, F::ROW_CLICKABLE, nullptr),
                                      F::endRow()};
     F::WidgetData contentAreaRows[2] = {
         F::row(F::WIDGET_SCROLL_AREA, "BASE_MAIN_CONTENT", EffectFactoryTableFactory::ContentAreaTag,

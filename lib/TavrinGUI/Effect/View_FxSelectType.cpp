@@ -55,13 +55,8 @@ View_FxSelectType::View_FxSelectType(UIWidgets::ViewInfo& info, QWidget* parent)
         m_accessBound = true;
     }
     setObjectName(QStringLiteral("View_FxSelectType"));
-    (void)setTitle(QString());
-    if (UIWidgets::PALabel* title = findChild<UIWidgets::PALabel*>(QStringLiteral("TitleLabel"))) {
-        // The header shows the title image in place of a text.
-        (void)title->addState(JVariant(0), UIWidgets::PaintStateInfo::Image, ":/FX/FX_ttl_type");
-        title->setTitle(QString());
-        title->show();
-    }
+    // The header's black band with the title image on it.
+    (void)setTitle(QStringLiteral(":/FX/FX_ttl_type"));
     (void)setHeaderButtonType(HEADER_BUTTON_CLOSE);
     TavrinWidgetFactory factory;
     (void)factory.create(this, kLayout);

@@ -8,6 +8,7 @@
 #include "TavrinGUI/Entry/EntryText.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/Entry/Widget_SoftKeyboard.h"
+#include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -155,7 +156,7 @@ unsigned int View_KeyboardAuthorization::setUserAccountIndex()
     if (modelData(2) == nullptr) {
         return kFail;
     }
-    return setModelValue(JVariant(m_userAccountIndex), 2);
+    return logInAccount(getGUISystem(), m_userAccountIndex);
 }
 
 unsigned View_KeyboardAuthorization::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)

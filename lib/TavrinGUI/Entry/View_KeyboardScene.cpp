@@ -414,7 +414,7 @@ bool View_KeyboardScene::exeStore()
     const QByteArray number = m_sceneNumber.toLocal8Bit();
     const unsigned int result = SceneList::store(m_bank, number.constData(), title.constData(), comment.constData());
     if ((result & kFail) != 0) {
-        (void)WMSG::requestWarningMessage("WMID_CANNOT_STORE");
+        SceneList::warnStoreFailure(result, number.constData());
         return false;
     }
     (void)WMSG::requestWarningMessage("WMID_STORED_SCENE");

@@ -7,6 +7,7 @@
 #include "TMS/AbstractThread.h"
 #include "TMS/ThreadRepository.h"
 #include "TavrinCore/TavrinProductInfo.h"
+#include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUISystem/ViewInfo.h"
 #include "UI/GUISystem/ViewLayer.h"
@@ -15,7 +16,15 @@
 namespace TAVRIN {
 
 namespace {
-View_OpeningSplash::ContentsSource g_Source = nullptr;
+// The numbered pictures of the opening folder.
+QStringList openingFolderPages()
+{
+    QStringList pages;
+    (void)TavrinGUIHelper::getOpeningSplashContents(pages);
+    return pages;
+}
+
+View_OpeningSplash::ContentsSource g_Source = &openingFolderPages;
 const int kScreenWidth = 800;
 const int kScreenHeight = 480;
 const int kBandRows = 3;
@@ -23,7 +32,7 @@ const int kBandRows = 3;
 
 void View_OpeningSplash::setContentsSource(ContentsSource source)
 {
-    g_Source = source;
+    g_Source = source != nullptr ? source : &openingFolderPages;
 }
 
 View_OpeningSplash::View_OpeningSplash(UIWidgets::ViewInfo& info, QWidget* parent)
@@ -37,7 +46,7 @@ View_OpeningSplash::View_OpeningSplash(UIWidgets::ViewInfo& info, QWidget* paren
     setObjectName(QStringLiteral("View_OpeningSplash"));
     const QRect layer = getGUISystem().viewLayer(info.getLayerName()).rect();
     setFixedSize(layer.width(), layer.height());
-    if (TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_FIRMWARE && g_Source != nullptr) {
+    if (TavrinProductInfo::getInstance().applicationType() == TavrinProductInfo::APP_FIRMWARE) {
         m_PagePaths = g_Source();
     }
     if (m_PagePaths.isEmpty()) {

@@ -25,8 +25,8 @@ public:
     static const int kPageMs = 1500;
     static const int kFadeMs = 300;
 
-    // The pictures of the opening folder, in showing order; the GUI helper
-    // supplies them. Without a source there is no show.
+    // The pictures of the opening folder, in showing order, as the GUI
+    // helper lists them; null restores that.
     typedef QStringList (*ContentsSource)();
     static void setContentsSource(ContentsSource source);
 

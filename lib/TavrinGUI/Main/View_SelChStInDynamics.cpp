@@ -1,6 +1,7 @@
 #include "TavrinGUI/Main/View_SelChStInDynamics.h"
 
 #include <QPainter>
+#include <QPalette>
 
 #include "ModelFramework/IModelData.h"
 #include "TavrinGUI/Common/Widget_CompCurve.h"
@@ -96,6 +97,11 @@ const F::WidgetData kLevelerRows[] = {
 View_SelChStInDynamics::View_SelChStInDynamics(UIWidgets::ViewInfo& info, QWidget* parent)
     : View_AbstractSelCh(info, parent)
 {
+    // The page's black ground, which its opaque sliders and curve lay under
+    // their images too.
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, Qt::black);
+    setPalette(ground);
 }
 
 TavrinChInfo View_SelChStInDynamics::stereoInput() const
@@ -124,7 +130,7 @@ unsigned int View_SelChStInDynamics::ShowOrHideWidgetsOfAll(bool show)
 void View_SelChStInDynamics::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), palette().window());
 }
 
 QString View_SelChStInDynamics::dBText(const UIWidgets::PAWidget& label, unsigned int slot, bool closed)

@@ -8,6 +8,7 @@
 #include "MMSFunc/mmsf_MMSAddress.h"
 #include "TavrinGUI/Scene/ItemCacheSources.h"
 #include "TavrinGUI/Scene/ScenePrivate.h"
+#include "WMSG/WarningRequest.h"
 
 namespace TAVRIN {
 
@@ -429,7 +430,19 @@ unsigned int SceneItemCacheList::store(Bank bank, const char* number, const char
         return kFail;
     }
     const unsigned int pushed = pushFadingParams();
-    return (pushed | list->store(number, title, comment, nullptr, 0, 0, nullptr, nullptr)) & kFail;
+    const unsigned int stored = list->store(number, title, comment, nullptr, 0, 0, nullptr, nullptr);
+    // A protected scene's refusal keeps its own code: the page names the scene.
+    return (stored & kFail) != 0 ? stored : pushed & kFail;
+}
+
+void SceneItemCacheList::warnStoreFailure(unsigned int result, const char* number)
+{
+    if (result == 0x80000007u && number != nullptr) {
+        (void)WMSG::requestWarningMessage("WMID_READONLY_SCENE",
+                                          JVariant(number, static_cast<unsigned int>(std::strlen(number))));
+        return;
+    }
+    (void)WMSG::requestWarningMessage("WMID_CANNOT_STORE");
 }
 
 unsigned int SceneItemCacheList::recall(Bank bank, const MMSFUNC::ListItemHandle& handle)

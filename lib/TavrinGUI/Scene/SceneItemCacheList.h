@@ -59,6 +59,8 @@ public:
     static unsigned int getFadingParams(const JVariant& number, JVariant& fadeTimeText, unsigned int& fadeTime,
                                         bool& fadeOn);
     static unsigned int store(Bank bank, const char* number, const char* title, const char* comment);
+    // The message of a failed store: a protected scene is named as read only.
+    static void warnStoreFailure(unsigned int result, const char* number);
     static unsigned int recall(Bank bank, const MMSFUNC::ListItemHandle& handle);
     static unsigned int remove(MMSFUNC::ISceneList* list, const MMSFUNC::ListItemHandle& handle);
     static unsigned int remove(Bank bank, const MMSFUNC::ListItemHandle& handle);

@@ -122,6 +122,8 @@ void View_ServiceFadeTime::createBGBase(const QRect& rect, const char* image)
     (void)base->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, image);
     base->setGeometry(rect);
     base->setClickable(false);
+    // Shades are soft: what lies under them stays painted.
+    base->setOpaquePaint(false);
     base->setAttribute(Qt::WA_TransparentForMouseEvents);
     base->show();
 }

@@ -174,6 +174,8 @@ View_SettingRecallSafe::View_SettingRecallSafe(UIWidgets::ViewInfo& info, QWidge
         (void)shade->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, ":/Setting/RecallSafe/rcs_list_shade_top");
         shade->setGeometry(15, 168, 770, 12);
         shade->setClickable(false);
+        shade->setDebuggable(false);
+        shade->setOpaquePaint(false);
         shade->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_topShade = shade;
     }
@@ -372,6 +374,8 @@ unsigned int View_SettingRecallSafe::constructContentOnOff(UIWidgets::PAWidget* 
                                       m_page == RECALLSAFE_OUTPUT ? kOutputHeaders[c] : headerImage(rows.header[c]));
                 image->setGeometry(209 + 60 * static_cast<int>(c), 0, 60, 50);
                 image->setClickable(false);
+                // The heading's caption alone: the band behind it shows through.
+                image->setOpaquePaint(false);
                 image->show();
             }
             WidgetButtonForMultiBits* header = new (std::nothrow)

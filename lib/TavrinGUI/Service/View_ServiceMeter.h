@@ -16,6 +16,7 @@
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "TavrinCore/TavrinMeterPool.h"
+#include "TavrinGUI/MeterPageScale.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "TavrinGUI/View_AbstractService.h"
 #include "TavrinGUI/Widget_Meter.h"
@@ -65,7 +66,7 @@ public:
         TAG_NO_BLOCK = 127
     };
     // A bar stands on this row and is at most this many pixels high.
-    static const int kBarBottom = 230;
+    static const int kBarBottom = kMeterPageBarBase;
     static const int kBarHeight = 155;
     static const int kRefreshMs = 50;
     static const unsigned int kElementMax = 12;

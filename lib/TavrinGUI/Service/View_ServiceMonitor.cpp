@@ -289,7 +289,7 @@ struct OscillatorRows {
         rows[n++] = F::labelRow(nullptr, 0, {38, 79, 52, 31}, nullptr, 0, &kModeCaption);
         rows[n++] = F::labelRow(nullptr, 231, {304, 52, 90, 30}, nullptr, 0, &kWidthCaption);
         rows[n++] = F::labelRow(nullptr, 234, {304, 101, 90, 30}, nullptr, 0, &kIntervalCaption);
-        rows[n++] = F::labelRow(nullptr, 228, {304, 77, 90, 30}, nullptr, 0, &kFrequencyCaption);
+        rows[n++] = F::labelRow(nullptr, 228, {298, 77, 96, 30}, nullptr, 0, &kFrequencyCaption);
         rows[n++] = F::labelRow(nullptr, 0, {695, 22, 77, 23}, nullptr, 0, &kEmptySection);
         rows[n++] = F::buttonRow(nullptr, 201, {703, 51, 63, 42}, "/Volatile/Oscillator:0/On:0", nullptr, kClick,
                                  &kOscOn);

@@ -36,6 +36,14 @@ Widget_RackNavigationBar::Widget_RackNavigationBar(QWidget* parent)
     }
     setObjectName(QStringLiteral("Widget_RackNavigationBar"));
     setGeometry(parent->rect());
+    // The bar and its scroll area paint nothing of their own (no debug box
+    // either: the factory builds neither): the column's base shows where the
+    // content does not reach, not what was there before.
+    setOpaquePaint(false);
+    setDebuggable(false);
+    if (m_scrollArea != nullptr) {
+        m_scrollArea->setOpaquePaint(false);
+    }
     UIWidgets::PAWidgetFactory factory;
     (void)factory.create(this, kContentRow);
     m_content = findChild<UIWidgets::PAWidget*>(QStringLiteral("BaseContent"));
@@ -55,6 +63,9 @@ Widget_RackNavigationBar::Widget_RackNavigationBar(QWidget* parent)
         thumb->setClickable(true);
         (void)thumb->setButtonType(UIWidgets::PAButton::Push);
         thumb->setScrollWaitTime(300);
+        // No one here paints a thumbnail's background: the column shows
+        // through it.
+        thumb->setOpaquePaint(false);
         connect(thumb, &UIWidgets::PAButton::released, this, &Widget_RackNavigationBar::pressedThumb);
     }
     if (m_content->height() < y) {
@@ -77,11 +88,17 @@ Widget_AbstractModuleThumb* Widget_RackNavigationBar::createThumbnail(QWidget* p
     case 4:
         return new (std::nothrow) Widget_ModuleThumbGEQ(parent, number);
     case 8:
-        return new (std::nothrow) Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_FX, name, number,
-                                                       Widget_AbstractModuleThumb::THUMBNAIL_TYPE(0));
-    case 11:
-        return new (std::nothrow) Widget_ModuleThumbFX(parent, Widget_ModuleThumbFX::KIND_INS_FX, name, number,
-                                                       Widget_AbstractModuleThumb::THUMBNAIL_TYPE(0));
+    case 11: {
+        // No channel is given to a rack's thumbnail: it binds its effect
+        // itself, else it shows neither the effect's name nor its balance.
+        auto* thumb = new (std::nothrow) Widget_ModuleThumbFX(
+            parent, type == ModuleType(8) ? Widget_ModuleThumbFX::KIND_FX : Widget_ModuleThumbFX::KIND_INS_FX, name,
+            number, Widget_AbstractModuleThumb::THUMBNAIL_TYPE(0));
+        if (thumb != nullptr) {
+            (void)thumb->registParameter();
+        }
+        return thumb;
+    }
     default:
         return new (std::nothrow) Widget_AbstractModuleThumb(parent, number);
     }

@@ -22,7 +22,9 @@ const UIWidgets::PAButtonData kRackCue = looks::button(
     looks::state(0, 0, "#ffffff", 3, ":/Common/button/btA_off", ":/Common/button/btA_off_handled"),
     looks::state(1, 0, "#3d3d3d", 3, ":/Common/button/btA_on", ":/Common/button/btA_on_handled"));
 const F::WidgetData kRackRows[] = {
-    F::baseRow("BaseFX", 0, {82, 25, 500, 380}, F::ROW_OPAQUE, &kRackFxBase),
+    // The editor's own size: its Sync key reaches x 513 and its page keys
+    // y 413, which a box of 500 x 380 cut.
+    F::baseRow("BaseFX", 0, {78, 0, 516, 412}, F::ROW_OPAQUE, &kRackFxBase),
     F::baseRow("BaseMeter", 0, {594, 90, 49, 262}, F::ROW_OPAQUE, &kRackMeterBase),
     F::buttonRow(nullptr, 0, {589, 364, 58, 36}, "/Volatile/Cue:0/#SEL_FX/On:0", nullptr,
                  F::ROW_CLICKABLE | F::ROW_OPAQUE, &kRackCue),
@@ -116,6 +118,17 @@ unsigned int Widget_ServiceRackFX::reConstructWidget(bool show)
         // The type button of the editor opens the selection for this rack.
         if (UIWidgets::PAButton* type = m_editor->findChild<UIWidgets::PAButton*>(QStringLiteral("ButtonEffectType"))) {
             connect(type, &UIWidgets::PAButton::released, this, &Widget_ServiceRackFX::selectedEffectType);
+        }
+        // Its recall-safe arrow drawn where the effect page draws it, clear
+        // of the "R Safe" caption it would otherwise lie on.
+        if (UIWidgets::PAButton* launch = m_editor->findChild<UIWidgets::PAButton*>(QStringLiteral("ButtonLaunchRSafe"))) {
+            connect(launch, &UIWidgets::PAWidget::delegatePaintEvent, this,
+                    [](UIWidgets::PAWidget& widget, QPaintEvent&, bool& returnConsumed) {
+                        if (!looks::paintJumpArrow(widget, QPoint(13, 11), ":/Common/Button/bt_jump_off",
+                                                   ":/Common/Button/bt_jump_off_handled")) {
+                            returnConsumed = false;
+                        }
+                    });
         }
         if (show) {
             m_editor->setEnabled(true);

@@ -153,7 +153,7 @@ struct Records {
         main[n++] = F::baseRow("BaseWithOutput", 0, {27, 370, 358, 44}, 0, &withOutputBase);
         main[n++] = F::buttonRow("ButtonQuickConfig", 0, {29, 370, 154, 44}, kQuickConfigAddress, nullptr, kClick,
                                  &quickConfig);
-        main[n++] = F::labelRow("LabelWithOutput", 0, {253, 371, 115, 42}, nullptr, 0, &withOutputLabel);
+        main[n++] = F::labelRow("LabelWithOutput", 0, {253, 371, 125, 42}, nullptr, 0, &withOutputLabel);
         main[n++] = F::buttonRow("ButtonWithOutput", 0, {214, 372, 155, 40}, kWithOutputAddress, nullptr, kClick,
                                  &withOutput);
         main[n++] = F::buttonRow("ButtonHAControl", 0, {617, 370, 154, 44}, "/Setup/HAControl:0/On:0", nullptr,

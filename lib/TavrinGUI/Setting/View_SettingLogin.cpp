@@ -10,6 +10,7 @@
 #include "TavrinGUI/Setting/SettingAccounts.h"
 #include "TavrinGUI/Setting/Widget_UserAccountButton.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
+#include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
 #include "UI/GUISystem/IGUISystem.h"
 #include "UI/GUIWidget/DrawHelper.h"
@@ -184,7 +185,7 @@ void View_SettingLogin::onReleasedUserButton(UIWidgets::PAButton* pressed)
         return;
     }
     ModelFramework::IModelData* current = modelData(kLoginSlotUser);
-    if (current == nullptr || (current->setValue(JVariant(static_cast<int>(target)), 0) & kFail) != 0) {
+    if (current == nullptr || (logInAccount(gui, target) & kFail) != 0) {
         return;
     }
     (void)executeStartupLogin();

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "MMSFunc/config/mmsf_AccountAuthorityForZQ.h"
 #include "TavrinGUI/Main/MainLooks.h"
 #include "TavrinGUI/Setting/SettingAccounts.h"
 #include "TavrinGUI/Setting/Widget_StaticableLabel.h"
@@ -22,13 +23,6 @@ typedef View_SettingUserAccount V;
 const unsigned int kAccountSlotPassword = 0;
 const unsigned int kAccountSlotUser = 1;
 const unsigned int A = accounts::kAccountCount;
-
-// Rows: the logged-in account; columns: the selected account.
-const V::Authority E = V::EDITABLE, N = V::NOT_EDITABLE, X = V::FIXED;
-const V::Authority kUserName[A][A] = {{X, X, E, E, E}, {X, X, N, N, N}, {X, X, N, N, N}, {X, X, N, N, N}, {X, X, N, N, N}};
-const V::Authority kPassword[A][A] = {{E, X, E, E, E}, {N, X, N, N, N}, {N, X, E, N, N}, {N, X, N, E, N}, {N, X, N, N, E}};
-const V::Authority kComment[A][A] = {{X, E, E, E, E}, {X, E, N, N, N}, {X, N, E, N, N}, {X, N, N, E, N}, {X, N, N, N, E}};
-const V::Authority kUserLevel[A][A] = {{N, E, E, E, E}, {N, N, N, N, N}, {N, N, N, N, N}, {N, N, N, N, N}, {N, N, N, N, N}};
 
 const UIWidgets::PAImageStateData kNone = looks::base(0, nullptr);
 UIWidgets::PALabelData caption(const char* text, unsigned int alignment, const char* colour)
@@ -53,7 +47,7 @@ const UIWidgets::PAButtonData kEdit =
                   looks::state(1, 13, "#181818", 3, ":/Common/Button/bt_on", ":/Common/Button/bt_on_handled"));
 const F::WidgetData kAccountRows[] = {
     F::baseRow("BaseUserList", 0, {50, 80, 320, 322}, C, &kNone),
-    F::labelRow("LabelUserName", 0, {424, 115, 86, 28}, nullptr, 0, &kCaptionName),
+    F::labelRow("LabelUserName", 0, {424, 115, 90, 28}, nullptr, 0, &kCaptionName),
     F::labelRow("LabelPassword", 0, {424, 180, 86, 28}, nullptr, 0, &kCaptionPassword),
     F::labelRow("LabelComment", 0, {424, 247, 86, 28}, nullptr, 0, &kCaptionComment),
     F::labelRow("LabelUserLevel", 0, {424, 336, 90, 42}, nullptr, 0, &kCaptionLevel),
@@ -78,15 +72,8 @@ Widget_StaticableLabel::FRAME_STATE frameOf(V::Authority a)
 
 V::Authority View_SettingUserAccount::authority(Item item, unsigned int signedIn, unsigned int selected)
 {
-    if (signedIn >= A || selected >= A) {
-        return NOT_EDITABLE;
-    }
-    switch (item) {
-    case ITEM_USER_NAME: return kUserName[signedIn][selected];
-    case ITEM_PASSWORD: return kPassword[signedIn][selected];
-    case ITEM_COMMENT: return kComment[signedIn][selected];
-    default: return kUserLevel[signedIn][selected];
-    }
+    return static_cast<Authority>(
+        MMSFUNC::accountAuthority(static_cast<MMSFUNC::AccountItem>(item), signedIn, selected));
 }
 
 View_SettingUserAccount::View_SettingUserAccount(UIWidgets::ViewInfo& info, QWidget* parent)

@@ -109,6 +109,8 @@ View_SettingUserDefinedCore::View_SettingUserDefinedCore(UIWidgets::ViewInfo& in
     if (m_focusBar != nullptr) {
         m_focusBar->setObjectName(QStringLiteral("FocusBar"));
         m_focusBar->setClickable(false);
+        // Drawn only over the focused picker, and then translucent.
+        m_focusBar->setOpaquePaint(false);
         m_focusBar->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_focusBar->setGeometry(0, kFocusBarTop, 212, 18);
         connect(m_focusBar, &UIWidgets::PAWidget::delegatePaintEvent, this, &View_SettingUserDefinedCore::paintFocusBar);

@@ -6,18 +6,19 @@ namespace TAVRIN {
 
 namespace {
 
-Util_userDefinedKey g_catalogue;
-const char* kTitleImages[] = {":/Setting/UserDefined/ud_keys_title_a",
-                                  ":/Setting/UserDefined/ud_keys_title_b",
-                                  ":/Setting/UserDefined/ud_keys_title_c",
-                                  ":/Setting/UserDefined/ud_keys_title_d",
-                                  ":/Setting/UserDefined/ud_keys_title_e",
-                                  ":/Setting/UserDefined/ud_keys_title_f"};
+Util_userDefinedKey g_keyCatalogue;
+const char* kKeyTitleImages[] = {":/Setting/UserDefined/ud_keys_title_a",
+                                     ":/Setting/UserDefined/ud_keys_title_b",
+                                     ":/Setting/UserDefined/ud_keys_title_c",
+                                     ":/Setting/UserDefined/ud_keys_title_d",
+                                     ":/Setting/UserDefined/ud_keys_title_e",
+                                     ":/Setting/UserDefined/ud_keys_title_f"};
 }  // namespace
 
 View_SettingUserDefinedKey::View_SettingUserDefinedKey(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_SettingUserDefinedCore(info, parent, g_catalogue, popupRows(POPUP_KEY), 16,
-                                  static_cast<unsigned int>(sizeof(kTitleImages) / sizeof(kTitleImages[0])), kTitleImages)
+    : View_SettingUserDefinedCore(info, parent, g_keyCatalogue, popupRows(POPUP_KEY), 16,
+                                  static_cast<unsigned int>(sizeof(kKeyTitleImages) / sizeof(kKeyTitleImages[0])),
+                                  kKeyTitleImages)
 {
     setObjectName(QStringLiteral("View_SettingUserDefinedKey"));
     setParameterName(QStringLiteral("/ConsoleSetup/UserDefinedKeys:0/BankSelect:0"), 1, true);

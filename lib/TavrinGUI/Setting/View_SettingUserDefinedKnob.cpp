@@ -6,16 +6,17 @@ namespace TAVRIN {
 
 namespace {
 
-Util_userDefinedKnob g_catalogue;
-const char* kTitleImages[] = {":/Setting/UserDefined/ud_picker_title_knob_a",
-                                  ":/Setting/UserDefined/ud_picker_title_knob_b",
-                                  ":/Setting/UserDefined/ud_picker_title_knob_c",
-                                  ":/Setting/UserDefined/ud_picker_title_knob_d"};
+Util_userDefinedKnob g_knobCatalogue;
+const char* kKnobTitleImages[] = {":/Setting/UserDefined/ud_picker_title_knob_a",
+                                      ":/Setting/UserDefined/ud_picker_title_knob_b",
+                                      ":/Setting/UserDefined/ud_picker_title_knob_c",
+                                      ":/Setting/UserDefined/ud_picker_title_knob_d"};
 }  // namespace
 
 View_SettingUserDefinedKnob::View_SettingUserDefinedKnob(UIWidgets::ViewInfo& info, QWidget* parent)
-    : View_SettingUserDefinedCore(info, parent, g_catalogue, popupRows(POPUP_KNOB), 7,
-                                  static_cast<unsigned int>(sizeof(kTitleImages) / sizeof(kTitleImages[0])), kTitleImages)
+    : View_SettingUserDefinedCore(info, parent, g_knobCatalogue, popupRows(POPUP_KNOB), 7,
+                                  static_cast<unsigned int>(sizeof(kKnobTitleImages) / sizeof(kKnobTitleImages[0])),
+                                  kKnobTitleImages)
 {
     setObjectName(QStringLiteral("View_SettingUserDefinedKnob"));
     setParameterName(QStringLiteral("/ConsoleSetup/UserDefinedKnobs:0/BankSelect:0"), 1, true);

@@ -228,7 +228,8 @@ const TavrinContextMenuItemData kUserLevelMenu[] = {
      SLOT(menuTemp3())},
     {TavrinContextMenuItemData::KIND_END, nullptr, false, false, nullptr, nullptr}};
 
-// A header label that shows only its image.
+// A header label that shows only its image, which leaves the header band
+// around its pointer to the page behind.
 UIWidgets::PALabel* headerLabel(QWidget* parent, unsigned int tag, const QRect& rect, const char* image)
 {
     auto* label = new (std::nothrow) UIWidgets::PALabel(parent);
@@ -239,6 +240,7 @@ UIWidgets::PALabel* headerLabel(QWidget* parent, unsigned int tag, const QRect& 
     label->setGeometry(rect);
     (void)label->addState(JVariant(0u), UIWidgets::PaintStateInfo::Image, image);
     label->setClickable(false);
+    label->setOpaquePaint(false);
     label->show();
     return label;
 }

@@ -24,6 +24,26 @@ UIWidgets::PAButtonData menuButton(const char* title)
     return looks::button(UIWidgets::PAButton::Push, false, title, menuFace());
 }
 
+QStringList titleLines(const QString& title, unsigned int fontId, int width)
+{
+    QStringList lines;
+    for (const QString& given : title.split(QLatin1Char('\n'))) {
+        // A line too wide for the button breaks between words.
+        QString line;
+        for (const QString& word : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && !UIWidgets::DrawHelper::isInWidth(longer, fontId, width)) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 void paintMenuButton(UIWidgets::PAButton& button, const char* icon, const ButtonLook& look)
 {
     QPainter painter(&button);
@@ -36,10 +56,13 @@ void paintMenuButton(UIWidgets::PAButton& button, const char* icon, const Button
     QRect text = button.rect();
     text.setTop(look.iconTop + size.height() + look.titleGap);
     const QColor colour(QStringLiteral("#b4b4b4"));
-    for (const QString& line : button.title().split(QLatin1Char('\n'))) {
+    const QStringList lines = titleLines(button.title(), look.fontId, button.width());
+    // Lines closer together where the page's pitch would run off the button.
+    const int pitch = qMin(look.linePitch, text.height() / qMax(1, int(lines.size())) - 1);
+    for (const QString& line : lines) {
         (void)UIWidgets::DrawHelper::drawText(painter, text, line, look.fontId, colour,
-                                              Qt::AlignHCenter | Qt::AlignTop, look.linePitch, nullptr);
-        text.setTop(text.top() + look.linePitch);
+                                              Qt::AlignHCenter | Qt::AlignTop, pitch, nullptr);
+        text.setTop(text.top() + pitch);
     }
 }
 

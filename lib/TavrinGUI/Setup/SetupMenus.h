@@ -4,6 +4,8 @@
 #ifndef TAVRINGUI_SETUP_SETUPMENUS_H
 #define TAVRINGUI_SETUP_SETUPMENUS_H
 
+#include <QStringList>
+
 #include "TavrinGUI/Main/MainLooks.h"
 
 class QWidget;
@@ -32,6 +34,9 @@ struct ButtonLook {
     unsigned int fontId;
     int linePitch;
 };
+// A menu button's title as the lines it is drawn in: its own lines, each
+// broken between words where it would not fit the width.
+QStringList titleLines(const QString& title, unsigned int fontId, int width);
 // The icon ("_handled" appended while held) centred over the title, both at
 // 0.2 opacity when the button is disabled.
 void paintMenuButton(UIWidgets::PAButton& button, const char* icon, const ButtonLook& look);

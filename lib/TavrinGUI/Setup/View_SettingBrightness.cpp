@@ -104,7 +104,9 @@ View_SettingBrightness::View_SettingBrightness(UIWidgets::ViewInfo& info, QWidge
     const QObjectList before = children();
     TavrinWidgetFactory factory;
     (void)factory.create(this, rack ? kRackRows : kConsoleRows);
-    for (QObject* child : children()) {
+    // Raising reorders the list of children: walk a copy of it.
+    const QObjectList created = children();
+    for (QObject* child : created) {
         if (!before.contains(child) && child->isWidgetType()) {
             static_cast<QWidget*>(child)->raise();
         }

@@ -513,8 +513,7 @@ void View_SettingDateTime::mouseCheckbox(UIWidgets::PAWidget&, QMouseEvent& even
 unsigned int View_SettingDateTime::onDone()
 {
     // The clock, its zone and summer time are one setting under the Time
-    // right. The formats are written in any case; the tree itself keeps
-    // them from an account without the right.
+    // right. The formats are written in any case.
     const bool permitted = TavrinUserLevelFacade().isPermitted(kTimeRight, 0);
     const bool summerTime = m_summerTimeBox != nullptr && m_summerTimeBox->currentState() == 1;
     const bool changed = m_cityName != getTimeZone() || summerTime != getSummerTime() ||

@@ -26,6 +26,7 @@
 #include "TavrinGUI/TavrinView.h"
 #include "UI/GUIWidget/HUIEvent.h"
 #include "WMSG/WarningManager.h"
+#include "zqtest/Quiet.h"
 
 using namespace hubtest;
 
@@ -135,7 +136,10 @@ TEST_F(BridgeFixture, EventsMessagesAndSystemInformationCrossIntoTheGuiThread)
 {
     TMS::AbstractThread* gui = TMS::getThreadByName("GUIBridge");
     ASSERT_NE(nullptr, gui);
-    QTest::qWait(100);
+    // What the threads sent while starting is in before the log starts.
+    ASSERT_TRUE(zqtest::waitForQuiet());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     log().clear();
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(0, gui->sendEvent(0));
@@ -235,7 +239,7 @@ TEST_F(BridgeFixture, DiagnosisRequestsOpenViewsOrAreAnswered)
         diagThread.clearMessages();
         ASSERT_EQ(0, diag(c.name, 3).sendWithWaiting("GUIBridge"));
         if (c.result < 0) {
-            tavrintest::settle(100);
+            tavrintest::settle();
             EXPECT_TRUE(diagThread.messages().empty()) << c.name;
             continue;
         }

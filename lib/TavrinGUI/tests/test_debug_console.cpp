@@ -72,6 +72,25 @@ TEST(DebugConsole, LinesFilesAndOutput)
     EXPECT_TRUE(window.outputPane()->toPlainText().isEmpty());
 }
 
+// Printed lines go before the line the console has begun (its prompt and
+// what is typed after it), at the end when there is none.
+TEST(DebugConsole, PrintedLinesGoBeforeTheOpenLine)
+{
+    (void)app();
+    TavrinDebugConsoleWindow window(nullptr);
+    window.output("\nTop>", false);
+    window.output("Worker.cpp\t[ 12]:\t[i] one\n[i] two\n", true);
+    EXPECT_EQ(QString("\nWorker.cpp\t[ 12]:\t[i] one\n[i] two\nTop>"), window.outputPane()->toPlainText());
+    window.output("thread\n", false);
+    window.output("[i] three\n", true);
+    window.output("Thread>", false);
+    EXPECT_EQ(QString("\nWorker.cpp\t[ 12]:\t[i] one\n[i] two\nTop>thread\n[i] three\nThread>"),
+              window.outputPane()->toPlainText());
+    window.newFile();
+    window.output("[i] four\n", true);
+    EXPECT_EQ(QString("[i] four\n"), window.outputPane()->toPlainText());
+}
+
 TEST(DebugConsole, ExitAsksTheMainWindowInsteadOfQuitting)
 {
     (void)app();

@@ -7,6 +7,8 @@
 
 #include <thread>
 
+#include "../../TavrinCore/tests/TavrinTestConsole.h"
+#include "FaderBank/faderbank_DCAChList.h"
 #include "WMSG/WarningManager.h"
 #include "WMSG/WarningRequest.h"
 
@@ -247,4 +249,36 @@ TEST_F(HubFixture, WithoutModelCoresParameterAccessFails)
     EXPECT_EQ(0u, hub.onChangeMMSParam());
     EXPECT_EQ(0x80000000u, hub.updateFrameRate());
     EXPECT_EQ(0x80000000u, hub.UDKeyRefreshAllKeys());
+}
+
+// The tree taken down and built again under the hub (a project load): the
+// fader-bank DCA lists the hub bound read and observe the new tree.
+TEST_F(HubFixture, DCAListsFollowATreeBuiltAgain)
+{
+    using TAVRIN::TavrinChInfo;
+    FaderBank::DCAChList& list = FaderBank::DCAChList::getInstance();
+    ASSERT_EQ(0u, list.initialize());  // the program's earlier hubs closed it
+    tavrintest::Console* console = &tavrintest::Console::get(tavrintest::editorRoots());
+    (void)hub.facadeCollection().initialize("GUI", nullptr);
+    auto assigned = [&](unsigned int channel) {
+        ASSERT_EQ(0u, console->set("Mixing", "InputChannel/DCAGroup/Assign", {channel, 5, 0}, JVariant(1u)) &
+                          0x80000000u);
+        (void)hub.onChangeMMSParam();
+        ASSERT_EQ(0u, list.update());
+    };
+    ASSERT_EQ(0u, hub.onChangeMMSStatus(TAVRIN::MMSSTAT_READY));
+    assigned(2);
+    EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 2, false)}),
+              list.getDCAStripChList(5));
+
+    ASSERT_EQ(0u, hub.onChangeMMSStatus(TAVRIN::MMSSTAT_RELEASING));
+    tavrintest::Console::release();
+    console = &tavrintest::Console::get(tavrintest::editorRoots());
+    ASSERT_EQ(0u, hub.onChangeMMSStatus(TAVRIN::MMSSTAT_READY));
+    assigned(6);  // the new tree starts from its defaults
+    EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(TavrinChInfo::CHCAT_INPUT, 6, false)}),
+              list.getDCAStripChList(5));
+
+    ASSERT_EQ(0u, hub.onChangeMMSStatus(TAVRIN::MMSSTAT_RELEASING));
+    tavrintest::Console::release();
 }

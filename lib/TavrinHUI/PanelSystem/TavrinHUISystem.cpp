@@ -1,6 +1,7 @@
 #include "TavrinHUI/PanelSystem/TavrinHUISystem.h"
 
 #include "Expression/TavrinExpressionCollection.h"
+#include "FaderBank/faderbank_DCAChList.h"
 #include "TavrinCore/DiagAccessor.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinUpdateAccessor.h"
@@ -674,6 +675,10 @@ unsigned int TavrinHUISystem::onChangeMMSStatus(unsigned int status)
         const unsigned int result = buildModelCore();
         if ((result & kSystemFail) == 0) {
             m_ModelCoreBuilt = true;
+            // A tree built again: what the panel bound before holds the old
+            // tree's data, and the fader-bank lists name its fields.
+            (void)rebindAddress(false);
+            (void)FaderBank::DCAChList::getInstance().treeBuilt();
             if (m_ContentsAllowed && !m_ContentsBuilt) {
                 (void)buildHUIContents();
             }
@@ -682,6 +687,8 @@ unsigned int TavrinHUISystem::onChangeMMSStatus(unsigned int status)
         return result;
     }
     case MMS_RELEASING:
+        (void)releaseHUIContents();
+        (void)FaderBank::DCAChList::getInstance().treeReleased();
         (void)releaseModelCore();
         return 0;
     default:
@@ -1337,6 +1344,18 @@ unsigned int TavrinHUISystem::buildHUIContents()
     if (m_RunMode == 0) {
         (void)show();
     }
+    return 0;
+}
+
+unsigned int TavrinHUISystem::releaseHUIContents()
+{
+    if (!m_ContentsBuilt) {
+        return 0;
+    }
+    if (HUISYSTEM::ViewHolder* holder = viewHolder(HUISYSTEM::HUIString("baseLayer"))) {
+        (void)holder->destroy();
+    }
+    m_ContentsBuilt = false;
     return 0;
 }
 

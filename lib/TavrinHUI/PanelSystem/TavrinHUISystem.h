@@ -67,6 +67,10 @@ public:
     static const int kDiagProductType = 9;
     unsigned int onReceiveMessage(const TMS::AbstractMessage& message);
     unsigned int buildHUIContents();
+    // The contents read the tree through addresses of their own as well as
+    // their slots: they go with the tree, and the next tree builds them
+    // again.
+    unsigned int releaseHUIContents();
     unsigned int prepareOLED();
     unsigned int checkShortCutOnBootTime();
     unsigned int onReceiveSubCPUEvent();

@@ -2,12 +2,13 @@
 // priorities, the stack of switched-off cues, stereo partners, mode
 // changes, the rebuild, and the refreshes under the tree's locks.
 #include <atomic>
-#include <chrono>
+#include <future>
 #include <thread>
 
 #include "LinkTestConsole.h"
 #include "MMS/Core/IMutex.h"
 #include "TavrinMMS/TavrinCueStack.h"
+#include "zqtest/Quiet.h"
 
 namespace {
 
@@ -139,12 +140,12 @@ TEST(CueStack, RecallRefreshRunsUnderTheTreeLocks)
     MMS::IMutex* lock = c.fields[6]->getMutex();
     ASSERT_NE(nullptr, lock);
     std::atomic<bool> held{false}, done{false};
-    std::atomic<bool> release{false};
+    std::promise<void> release;
     std::thread writer([&] {
         (void)lock->ctrlLock();
         (void)lock->setPrmLock();
         held = true;
-        while (!release) std::this_thread::yield();
+        release.get_future().wait();
         (void)lock->setPrmUnlock();
         (void)lock->ctrlUnlock();
     });
@@ -153,9 +154,10 @@ TEST(CueStack, RecallRefreshRunsUnderTheTreeLocks)
         (void)c.manager->onRecalled();
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Asleep with nothing left to run: held at the lock, or done.
+    EXPECT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(done.load());
-    release = true;
+    release.set_value();
     writer.join();
     recall.join();
     EXPECT_TRUE(done.load());

@@ -3,6 +3,8 @@
 #include "ScpTree.h"
 
 #include "MMSFunc/config/mmsf_ConfigFunctions.h"
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
 #include "MMSFunc/mmsf_IUserLevelAccess.h"
 #include "MMSFunc/mmsf_IUserLevelFilter.h"
 #include "TavrinSCP/TavrinSCPParameterAdaptor.h"
@@ -265,6 +267,32 @@ TEST(ScpParameters, AWriteTheCurrentUserMayNotMakeIsRefusedAndChangesNothing)
               c->ask("set MIXER:Current/InCh/Fader/Level 0 0 -1000\n"));
 }
 
+// The remote control names no account parameter, and the guard every one
+// of its writes passes refuses the logged-in account to it as to any writer.
+TEST(ScpParameters, TheLoggedInAccountIsNoWriteOfTheRemoteControl)
+{
+    ScpConsole console;
+    auto c = console.connect();
+    const std::vector<std::string> before = exportAll(console);
+    EXPECT_EQ(0u, c->ask("set MIXER:Current/UserAccount/CurrentUserIndex 0 0 3\n").find("ERROR set"));
+    expectSameTree(before, exportAll(console));
+
+    MMSFUNC::FieldCollectionForZQ fields;
+    const TAVRIN::TavrinSCPWriteGuard guard;
+    const unsigned int channels[MMSFUNC::MMSAddress::MAX_DEPTH] = {0};
+    const struct {
+        unsigned int field;
+        const char* address;
+        bool permitted;
+    } rows[] = {{4, "UserAccount/CurrentUserIndex", false}, {0, "InputChannel/Fader/Level", true}};
+    for (const auto& row : rows) {
+        MMSFUNC::MMSAddress at(&fields, row.field, nullptr, row.address);
+        ASSERT_TRUE(at.isValid()) << row.address;
+        EXPECT_EQ(row.permitted, guard.isPermitted(row.field, at.addrVector(), channels, at.vectorLen(), 0))
+            << row.address;
+    }
+}
+
 TEST(ScpFactors, SessionsAndChangeOriginsMapBothWays)
 {
     const TAVRIN::TavrinSCPFactorConverter factors;
@@ -277,4 +305,36 @@ TEST(ScpFactors, SessionsAndChangeOriginsMapBothWays)
     }
     EXPECT_EQ(224, factors.scp2mms(0));
     EXPECT_EQ(238, factors.scp2mms(14));
+}
+
+// A text written as text is taken as it stands; a table's text must be one
+// of its names, a number's text is parsed.
+TEST(ScpParameters, TextsWrittenAsTextAreTakenAsTheyStand)
+{
+    ScpConsole console;
+    auto writer = console.connect();
+    auto watcher = console.connect();
+    expectAll(*writer, {
+        {"sett MIXER:Current/InCh/Label/Name 4 0 \"Vox 1\"\n", "OK sett MIXER:Current/InCh/Label/Name 4 0 \"Vox 1\" \"Vox 1\"\n"},
+        {"sett MIXER:Current/InCh/Label/Name 5 0 \"12\"\n", "OK sett MIXER:Current/InCh/Label/Name 5 0 \"12\" \"12\"\n"},
+        {"sett MIXER:Current/InCh/Label/Category 4 0 \"Drums\"\n",
+         "OK sett MIXER:Current/InCh/Label/Category 4 0 \"Drums\" \"Drums\"\n"},
+        {"sett MIXER:Current/InCh/Label/Color 4 0 \"Red\"\n", "OK sett MIXER:Current/InCh/Label/Color 4 0 \"Red\" \"Red\"\n"},
+        {"sett MIXER:Current/InCh/Label/Color 6 0 \"green\"\n",
+         "OKm sett MIXER:Current/InCh/Label/Color 6 0 \"Green\" \"Green\"\n"},
+        {"sett MIXER:Current/InCh/Label/Color 5 0 \"Mauve\"\n", "ERROR sett InvalidArgument\n"},
+        {"sett MIXER:Current/InCh/Label/Icon 4 0 \"Kick\"\n", "OK sett MIXER:Current/InCh/Label/Icon 4 0 \"Kick\" \"Kick\"\n"},
+        {"sett MIXER:Current/InCh/Fader/Level 4 0 \"-10.00\"\n",
+         "OK sett MIXER:Current/InCh/Fader/Level 4 0 \"-10.00\" -1000\n"},
+    });
+    EXPECT_STREQ("Vox 1", treeValue(console, kMixing, "Mixing", "InputChannel/Label/Name", {4}).toString());
+    EXPECT_STREQ("12", treeValue(console, kMixing, "Mixing", "InputChannel/Label/Name", {5}).toString());
+    EXPECT_STREQ("Drums", treeValue(console, kMixing, "Mixing", "InputChannel/Label/Category", {4}).toString());
+    EXPECT_STREQ("Red", treeValue(console, kMixing, "Mixing", "InputChannel/Label/Color", {4}).toString());
+    EXPECT_STREQ("Green", treeValue(console, kMixing, "Mixing", "InputChannel/Label/Color", {6}).toString());
+    EXPECT_STREQ("Blue", treeValue(console, kMixing, "Mixing", "InputChannel/Label/Color", {5}).toString());
+    EXPECT_EQ("NOTIFY set MIXER:Current/InCh/Label/Name 4 0 \"Vox 1\" \"Vox 1\"\n",
+              watcher->lineStarting("NOTIFY set MIXER:Current/InCh/Label/Name 4"));
+    EXPECT_EQ("NOTIFY set MIXER:Current/InCh/Label/Color 4 0 \"Red\" \"Red\"\n",
+              watcher->lineStarting("NOTIFY set MIXER:Current/InCh/Label/Color 4"));
 }

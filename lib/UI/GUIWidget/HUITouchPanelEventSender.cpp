@@ -9,10 +9,9 @@
 
 namespace UIWidgets {
 
-HUITouchPanelEventSender::HUITouchPanelEventSender()
-{
-    (void)initialize(0, 3, 4096, 4096, 256);
-}
+// Made empty: its owner sets it up with its own number of touch points,
+// which a set-up here (done once only) would refuse.
+HUITouchPanelEventSender::HUITouchPanelEventSender() = default;
 
 unsigned HUITouchPanelEventSender::initialize(unsigned char panel, unsigned char highestTouchId, unsigned width,
                                               unsigned height, unsigned pressureLevels)

@@ -515,6 +515,11 @@ void PASlider2::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
+    // A slider that claims to paint opaquely lays its ground first: its
+    // track and bar images need not cover its whole rectangle.
+    if (opaquePaint()) {
+        painter.fillRect(rect(), palette().window());
+    }
     paintBackground(painter);
     if (!isEnabled() || (m_UseModel && !modelData(0))) {
         painter.setOpacity(0.3);

@@ -393,18 +393,29 @@ unsigned int HUIObject::modelData(ModelFramework::TempModelData& out, const unsi
     return RES_NONE;
 }
 
-unsigned int HUIObject::refreshAddress(bool updateNow)
+template <typename Step>
+unsigned int HUIObject::walkSlots(Step step, bool updateNow)
 {
     for (ParameterAddressCache& slot : m_Slots) {
-        (void)slot.refresh(*this);
+        (void)step(slot, *this);
     }
     for (HUIObject* child : m_Children) {
-        (void)child->refreshAddress(updateNow);
+        (void)child->walkSlots(step, updateNow);
     }
     if (updateNow) {
         (void)update(true, true);
     }
     return RES_NONE;
+}
+
+unsigned int HUIObject::refreshAddress(bool updateNow)
+{
+    return walkSlots([](ParameterAddressCache& slot, HUIObject& owner) { return slot.refresh(owner); }, updateNow);
+}
+
+unsigned int HUIObject::rebindAddress(bool updateNow)
+{
+    return walkSlots([](ParameterAddressCache& slot, HUIObject& owner) { return slot.rebind(owner); }, updateNow);
 }
 
 unsigned int HUIObject::addTimer(unsigned int timerId, unsigned int periodMs, bool oneShot)

@@ -85,6 +85,9 @@ public:
     unsigned int modelData(ModelFramework::TempModelData& out, const HUIString& address) const;
     unsigned int modelData(ModelFramework::TempModelData& out, const unsigned int* address, size_t count) const;
     unsigned int refreshAddress(bool updateNow);
+    // The tree was built again: every slot of this object and of its
+    // descendants binds its address anew.
+    unsigned int rebindAddress(bool updateNow);
 
     void setCallbackTarget(HUIObject* target) { m_pCallbackTarget = target; }
     void setModelValueChangedHandler(ModelValueChangedHandler handler) { m_Handler = handler; }
@@ -106,6 +109,9 @@ private:
     HUIObject(const HUIObject&) = delete;
     HUIObject& operator=(const HUIObject&) = delete;
     unsigned int applyModelChange(unsigned int slot, const ModelFramework::IModelData& data);
+    // Runs step on every slot of this object, then on its descendants.
+    template <typename Step>
+    unsigned int walkSlots(Step step, bool updateNow);
     bool hasSlot(unsigned int slot) const { return slot < m_Slots.size(); }
 
     HUIObject* m_pParent;

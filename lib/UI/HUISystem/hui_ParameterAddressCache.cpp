@@ -145,6 +145,20 @@ unsigned int ParameterAddressCache::refresh(HUIObject& owner)
     return set(owner, HUIString(m_Name));
 }
 
+unsigned int ParameterAddressCache::rebind(HUIObject& owner)
+{
+    if (m_Name.isEmpty()) {
+        return RES_NONE;
+    }
+    HUIString evaluated = m_Name;
+    (void)evaluateParameterAddress(owner, evaluated);
+    if (isFailure(refreshCache(owner, evaluated))) {
+        return ERR_GENERAL;
+    }
+    m_Resolved = evaluated;
+    return RES_NONE;
+}
+
 unsigned int ParameterAddressCache::refreshCache(HUIObject& owner, const HUIString& address)
 {
     (void)clearCache(owner, true);

@@ -35,6 +35,10 @@ public:
 
     unsigned int set(HUIObject& owner, const HUIString& name);
     unsigned int refresh(HUIObject& owner);
+    // Binds the slot's address anew on the collections as they are now,
+    // whatever it held: after the tree was built again a parameter's old
+    // data is detached and a node's observer list went with its old core.
+    unsigned int rebind(HUIObject& owner);
     unsigned int clear(HUIObject& owner) { return clearCache(owner, false); }
     unsigned int refreshCache(HUIObject& owner, const HUIString& address);
     unsigned int clearCache(HUIObject& owner, bool keepName);

@@ -254,6 +254,7 @@ unsigned char AppControl::updateError() const
 
 bool AppControl::eventReset(bool)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     m_Handler = &AppControl::eventProcess;
     m_Pending = PENDING_PLIO_START | PENDING_PROFILE | PENDING_APP_START | PENDING_VERSIONS;
     m_NextVersionRequest = 2;

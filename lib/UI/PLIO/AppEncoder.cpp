@@ -131,6 +131,7 @@ bool AppEncoder::setObserver(IAppEncoderDiagnosticsObserver* observer, unsigned 
 
 bool AppEncoder::eventReset(bool)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     for (Encoder& record : m_Records) {
         record.modePending = true;
         record.ticks = 0;

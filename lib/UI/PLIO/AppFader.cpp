@@ -350,6 +350,7 @@ unsigned int AppFader::onSyncTimer(unsigned int)
 
 bool AppFader::eventReset(bool)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     m_Pending = PENDING_PARAMS | PENDING_MOVES;
     m_CommonDirty = -1;
     for (Fader& record : m_Records) {

@@ -79,6 +79,7 @@ bool AppLcd::setLcdBackLight(unsigned long lcd, unsigned char brightness)
 
 bool AppLcd::eventReset(bool)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     // A board that restarted shows its default brightness until told.
     for (const LCD& record : m_Records) {
         if (record.number < m_Count) {

@@ -405,7 +405,10 @@ bool AppLed::getOverallBrightness(float* brightness, unsigned char* current) con
 bool AppLed::checkUpdate()
 {
     HUISYSTEM::PNLMutexLocker lock(mutex());
-    if ((m_Pending & (KIND_LIGHT | KIND_GROUP | KIND_BRIGHTNESS | KIND_SUB | KIND_CURRENT | KIND_TABLE)) != 0) {
+    // A changed LED function is sent on its own: nothing else may follow to
+    // carry it.
+    if ((m_Pending & (KIND_LIGHT | KIND_GROUP | KIND_BRIGHTNESS | KIND_SUB | KIND_CURRENT | KIND_TABLE |
+                      KIND_FUNCTION)) != 0) {
         (void)updatePanel();
     }
     return true;
@@ -702,6 +705,9 @@ size_t AppLed::oneShotCount() const
 
 bool AppLed::eventReset(bool)
 {
+    // Also called by the board's owner when it restarts the board, beside
+    // the link's thread that drains the same kinds.
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     m_Pending |= KIND_LIGHT | KIND_GROUP | KIND_BRIGHTNESS | KIND_SUB | KIND_CURRENT | KIND_TABLE;
     for (Led* led : m_Leds) {
         led->lightDirty = 1;
@@ -804,6 +810,7 @@ int AppLed::drainLight(unsigned char* send, unsigned long capacity, unsigned lon
 bool AppLed::eventCommunication(unsigned char* send, unsigned long sendCapacity, unsigned long& sendLength,
                                 unsigned char const*, unsigned long, unsigned char& flags)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     flags = CoreStack::FLAG_MORE;
     if (send == nullptr || sendCapacity == 0) {
         return true;

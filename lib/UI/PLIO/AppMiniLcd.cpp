@@ -81,6 +81,7 @@ AppMiniLcd::~AppMiniLcd()
 
 bool AppMiniLcd::activateLcd(u8 lcd, u8 frameCount, u8 regionCount, unsigned short width, unsigned short height)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     if (lcd >= m_Lcds.size() || m_Lcds[lcd].active) {
         return false;
     }
@@ -120,6 +121,7 @@ bool AppMiniLcd::activateLcd(u8 lcd, u8 frameCount, u8 regionCount, unsigned sho
 HUISYSTEM::AppMiniLcdElement* AppMiniLcd::getLcdElement(u8 lcd, u8 frame, u8 regionCount, short x, short y,
                                                         unsigned short width, unsigned short height)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     if (lcd >= m_Lcds.size() || !m_Lcds[lcd].active) {
         return nullptr;
     }
@@ -557,6 +559,7 @@ bool AppMiniLcd::diag_SetBrightness(unsigned short led, unsigned short value)
 
 bool AppMiniLcd::eventReset(bool linkReset)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     if (linkReset) {
         m_CpuPending = 0x07;
     }

@@ -305,6 +305,7 @@ bool AppTouch::setObserver(IAppTouchDiagnosticsObserver* observer, unsigned long
 
 bool AppTouch::eventReset(bool)
 {
+    HUISYSTEM::PNLMutexLocker lock(mutex());
     m_PendingSettings |= 0x1F;
     (void)updatePanel();
     return true;

@@ -87,11 +87,7 @@ bool AppTouchPanel::initializeSender()
         return false;
     }
     if (!m_SenderReady) {
-        // The sender may have found the GUI system on its own when it was
-        // made: it then refuses a second initialise but takes a range.
-        m_SenderReady =
-            m_pSender->initialize(0, static_cast<unsigned char>(m_Records.size()), 4096, 4096, 256) == 0 ||
-            m_pSender->setRawRange(0, 0, 4095, 4095, 0, 255) == 0;
+        m_SenderReady = m_pSender->initialize(0, static_cast<unsigned char>(m_Records.size()), 4096, 4096, 256) == 0;
     }
     return m_SenderReady;
 }

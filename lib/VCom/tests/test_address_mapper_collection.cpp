@@ -3,6 +3,7 @@
 #include "VCom/VComCollection.h"
 #include "VCom/VComSocketMapper.h"
 #include "VCom/VComUdpSocket.h"
+#include "oswrap/oswrap.h"
 #include "vcom_test_support.h"
 
 #include <string.h>
@@ -105,6 +106,22 @@ TEST(VComCollection, RefusesASixtyFifthMember)
     }
     VComUdpSocket extra;
     EXPECT_EQ(0x80000000u, collection.addInstance(99, extra));
+}
+
+// Each collection takes one of the wrapper's semaphores for its lock and
+// gives it back when it goes: made again and again, every one still locks.
+TEST(VComCollection, EveryCollectionMadeHasItsLock)
+{
+    for (int i = 0; i < 2 * OSWRAP_MAX_OBJ; ++i) {
+        VComCollection collection;
+    }
+    unsigned short id = 0;
+    T_OSF_CSEM record{};
+    record.isemcnt = 1;
+    record.maxsem = 1;
+    record.name = "SEM_LEFT";
+    ASSERT_GE(oswrap_AcreSem(&id, &record), 0) << "no semaphore left";
+    EXPECT_EQ(OSWRAP_E_OK, oswrap_DelSem(id));
 }
 
 // Datagrams from another thread keep a member waking the collection while

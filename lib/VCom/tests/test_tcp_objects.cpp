@@ -9,12 +9,15 @@
 #include "vcom_test_support.h"
 #include "zqtest/Wait.h"
 
+#include <dirent.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <thread>
 
@@ -62,14 +65,31 @@ protected:
     {
         std::vector<unsigned char> all;
         unsigned char chunk[4096];
-        for (int spins = 0; all.size() < n && spins < 100000; ++spins) {
-            unsigned int got = 0;
-            session.receive(chunk, sizeof(chunk), got);
-            all.insert(all.end(), chunk, chunk + got);
-            if (got == 0) serverOwner.pumpOnce(server, 5);
-            clientOwner.pumpOnce(client, 0);
-        }
+        (void)zqtest::waitUntil(
+            [&] {
+                unsigned int got = 0;
+                session.receive(chunk, sizeof(chunk), got);
+                all.insert(all.end(), chunk, chunk + got);
+                if (got == 0) serverOwner.pumpOnce(server, 5);
+                clientOwner.pumpOnce(client, 0);
+                return all.size() >= n;
+            },
+            60000, 0);
         return all;
+    }
+
+    // Bytes each way over the client's connection, each read at the far
+    // end: an end the server had made of it would have come before them.
+    void exchange()
+    {
+        IVCom* session = server.getSession(1);
+        ASSERT_NE(nullptr, session);
+        const unsigned char bytes[3] = {7, 8, 9};
+        unsigned int sent = 0;
+        (void)client.send(bytes, 3, sent);
+        ASSERT_EQ(3u, readAll(*session, 3).size());
+        (void)session->send(bytes, 3, sent);
+        ASSERT_EQ(3u, readAll(client, 3).size());
     }
 
     uint16_t m_port = 0;
@@ -132,13 +152,16 @@ TEST_F(TcpObjects, SlowReaderHoldsChunksBackWithoutLosingBytes)
     std::vector<unsigned char> data(60000);
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<unsigned char>(i ^ (i >> 8));
     size_t offset = 0;
-    for (int spins = 0; offset < data.size() && spins < 2000; ++spins) {
-        unsigned int sent = 0;
-        client.send(data.data() + offset, static_cast<unsigned int>(data.size() - offset), sent);
-        offset += sent;
-        clientOwner.pumpOnce(client, 2);
-        serverOwner.pumpOnce(server, 2);
-    }
+    (void)zqtest::waitUntil(
+        [&] {
+            unsigned int sent = 0;
+            client.send(data.data() + offset, static_cast<unsigned int>(data.size() - offset), sent);
+            offset += sent;
+            clientOwner.pumpOnce(client, 2);
+            serverOwner.pumpOnce(server, 2);
+            return offset >= data.size();
+        },
+        60000, 0);
     std::vector<unsigned char> got = readAll(*session, data.size());
     EXPECT_EQ(data.size(), offset);
     EXPECT_TRUE(got == data);
@@ -152,11 +175,13 @@ TEST_F(TcpObjects, SecondConnectionBeyondCapacityIsClosedSilently)
     VComTcpClientSocket second;
     second.start(21, secondOwner);
     ASSERT_NO_FATAL_FAILURE(connectClient(second, secondOwner));
-    for (int i = 0; i < 200 && !secondOwner.has("disconnected"); ++i) {
-        serverOwner.pumpOnce(server, 2);
-        secondOwner.pumpOnce(second, 2);
-    }
-    EXPECT_TRUE(secondOwner.has("disconnected"));
+    EXPECT_TRUE(zqtest::waitUntil(
+        [&] {
+            serverOwner.pumpOnce(server, 2);
+            secondOwner.pumpOnce(second, 2);
+            return secondOwner.has("disconnected");
+        },
+        60000, 0));
     EXPECT_EQ(1u, serverOwner.count("accepted"));
 }
 
@@ -184,13 +209,10 @@ TEST_F(TcpObjects, AClientBackBeforeTheServersNextPassFindsItsSessionFree)
     ASSERT_TRUE(serverSees("connected", 1));
     // The end of the first connection and the second one both wait for the
     // server's next pass (a busy owner).
-    ASSERT_NO_FATAL_FAILURE(comeBackWhileTheServerIsBusy(serverOwner.wakeCalls, 2000));
+    ASSERT_NO_FATAL_FAILURE(comeBackWhileTheServerIsBusy(serverOwner.wakeCalls, 60000));
     EXPECT_EQ("disconnected", serverOwner.events[0].kind);
     EXPECT_TRUE(serverSees("connected", 1));
-    for (int i = 0; i < 20; ++i) {
-        serverOwner.pumpOnce(server, 2);
-        clientOwner.pumpOnce(client, 2);
-    }
+    ASSERT_NO_FATAL_FAILURE(exchange());
     EXPECT_TRUE(client.isConnected());
     EXPECT_EQ(1u, server.numOfConnection());
 }
@@ -218,7 +240,7 @@ TEST_F(TcpObjects, AClientBackWhileItsLastBytesWaitForTheServerFindsItsSessionFr
             ASSERT_EQ(kVComInProgress, client.send(bytes, later, sent));
             ASSERT_TRUE(clientOwner.pumpUntil(client, "sent"));
         }
-        ASSERT_NO_FATAL_FAILURE(comeBackWhileTheServerIsBusy(wakes, 5000));
+        ASSERT_NO_FATAL_FAILURE(comeBackWhileTheServerIsBusy(wakes, 60000));
         std::vector<std::string> kinds;
         for (const OwnerEvent& e : serverOwner.events) {
             if (e.kind != "received") kinds.push_back(e.kind);
@@ -227,10 +249,7 @@ TEST_F(TcpObjects, AClientBackWhileItsLastBytesWaitForTheServerFindsItsSessionFr
         EXPECT_EQ("disconnected", kinds[0]);
         EXPECT_EQ("accepted", kinds[1]);
         EXPECT_TRUE(serverSees("connected", 1));
-        for (int i = 0; i < 20; ++i) {
-            serverOwner.pumpOnce(server, 2);
-            clientOwner.pumpOnce(client, 2);
-        }
+        ASSERT_NO_FATAL_FAILURE(exchange());
         EXPECT_TRUE(client.isConnected());
         EXPECT_FALSE(clientOwner.has("disconnected"));
         EXPECT_EQ(1u, server.numOfConnection());
@@ -361,6 +380,55 @@ TEST_F(TcpObjects, SessionsOfAStoppedServerWakeOnlyItsNextOwner)
     EXPECT_EQ(11u, server.getSession(1)->getUserId());
 }
 
+// Descriptors of this process: the socket layer holds one per socket.
+size_t openDescriptors()
+{
+    size_t n = 0;
+    if (DIR* dir = opendir("/proc/self/fd")) {
+        while (readdir(dir) != nullptr) ++n;
+        closedir(dir);
+    }
+    return n;
+}
+
+// A server stopped while a session is open cannot close its listener yet:
+// the listener goes with the last session, whether the peer ends it or the
+// server object goes, so stopping and listening again uses nothing up.
+TEST(TcpServerLifetime, AListenerStoppedWithAnOpenSessionGoesWithTheSession)
+{
+    for (const bool peerEnds : {true, false}) {
+        SCOPED_TRACE(peerEnds ? "the peer ends the session" : "the server goes");
+        const size_t before = openDescriptors();
+        {
+            Owner owner;
+            Owner nextOwner;
+            VComTcpServerSocket server(1);
+            server.start(1, owner);
+            uint16_t port = 0;
+            ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
+            const int peer = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in sa{};
+            sa.sin_family = AF_INET;
+            sa.sin_port = htons(port);
+            sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            ASSERT_EQ(0, ::connect(peer, reinterpret_cast<sockaddr*>(&sa), sizeof(sa))) << errno;
+            ASSERT_TRUE(owner.pumpUntil(server, "connected", 1));
+            EXPECT_EQ(0u, server.stop());
+            server.start(2, nextOwner);
+            ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), 0));
+            close(peer);
+            if (peerEnds) {
+                ASSERT_TRUE(nextOwner.pumpUntil(server, "disconnected", 1));
+                // What is left: the listener in use.
+                EXPECT_TRUE(zqtest::waitUntil([&] { return openDescriptors() == before + 1; }, 20000))
+                    << openDescriptors() - before << " more than before";
+            }
+        }
+        EXPECT_TRUE(zqtest::waitUntil([&] { return openDescriptors() == before; }, 20000))
+            << openDescriptors() - before << " more than before";
+    }
+}
+
 // Owners come and go on a server whose session keeps receiving: once
 // stop() returns, the owner is neither being called nor called again, and
 // is deleted at once.
@@ -472,6 +540,83 @@ TEST_F(TcpObjects, FailedAcceptArmsTheNextOne)
     reservation.reset();
     ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
     ASSERT_TRUE(serverSees("connected", 1));
+}
+
+// The descriptor of this process's socket that listens on port, or -1.
+int listeningDescriptor(uint16_t port)
+{
+    for (int fd = 0; fd < 4096; ++fd) {
+        int listening = 0;
+        socklen_t length = sizeof(listening);
+        sockaddr_in local{};
+        socklen_t localLength = sizeof(local);
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) == 0 && listening != 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 && local.sin_family == AF_INET &&
+            ntohs(local.sin_port) == port) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Of a listening socket: connections waiting for their accept, and room for them.
+void acceptQueue(int fd, unsigned int& waiting, unsigned int& room)
+{
+    tcp_info info{};
+    socklen_t length = sizeof(info);
+    waiting = room = 0;
+    if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0) {
+        waiting = info.tcpi_unacked;
+        room = info.tcpi_sacked;
+    }
+}
+
+// Ten controllers connecting together while the server accepts none: the
+// ones not yet accepted wait in the listener's queue, which has room for the
+// server's whole capacity, so none waits for its request to be sent again;
+// the owner's passes then accept all ten.
+TEST(TcpServerQueue, PeersConnectingTogetherWaitForTheirAcceptInTheQueue)
+{
+    Owner owner;
+    VComTcpServerSocket server{10};
+    server.start(10, owner);
+    uint16_t port = 0;
+    ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
+    const int listener = listeningDescriptor(port);
+    ASSERT_GE(listener, 0);
+    unsigned int waiting = 0;
+    unsigned int room = 0;
+    acceptQueue(listener, waiting, room);
+    EXPECT_GE(room, 10u);
+
+    std::vector<int> peers;
+    for (int i = 0; i < 10; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(port);
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+        EXPECT_TRUE(rc == 0 || errno == EINPROGRESS) << errno;
+        peers.push_back(fd);
+    }
+    // One accept is armed by listen; every other connection has to wait.
+    EXPECT_TRUE(zqtest::waitUntil(
+        [&] {
+            acceptQueue(listener, waiting, room);
+            return waiting >= 9;
+        },
+        20000))
+        << waiting << " waiting";
+    EXPECT_TRUE(zqtest::waitUntil(
+        [&] {
+            owner.pumpOnce(server, 5);
+            return owner.count("accepted") == 10;
+        },
+        20000))
+        << owner.count("accepted");
+    EXPECT_EQ(10u, server.numOfConnection());
+    for (int fd : peers) close(fd);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the sender, failures that end in events and never block the socket.
 #include "VCom/VComUdpSocket.h"
 #include "vcom_test_support.h"
+#include "zqtest/Quiet.h"
 
 #include <string.h>
 
@@ -81,7 +82,7 @@ TEST_F(UdpObject, ArrivalsBeforeADeliveryPassMergeIntoOneEvent)
     ASSERT_TRUE(ownerA.pumpUntil(a, "sent"));
     ASSERT_EQ(kVComInProgress, a.send(two, 2, sent));
     ASSERT_TRUE(ownerA.pumpUntil(a, "sent"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // both are in the socket layer's ring
+    ASSERT_TRUE(zqtest::waitForQuiet());  // both are in the socket layer's ring
 
     ASSERT_EQ(0u, b.runCallback(ownerB));
     EXPECT_EQ(1u, ownerB.count("received"));

@@ -385,6 +385,63 @@ TEST_F(WarningManagerTest, TextLimitOfOneHundredCharacters)
     EXPECT_EQ(0x80000000u, defaultReplaceFunc(twice, sizeof twice, 3, JVariant(1)));
 }
 
+TEST(WholeCharacters, CopiesEndAtACharacterBoundary)
+{
+    const std::string umlauts = [] {
+        std::string text;
+        for (int i = 0; i < 100; ++i) {
+            text += "\xC3\xBC";
+        }
+        return text;
+    }();
+    const struct {
+        std::string text;
+        unsigned size;
+        std::string kept;
+    } cases[] = {{"plain", 128, "plain"},
+                 {umlauts, 128, umlauts.substr(0, 126)},
+                 {umlauts, 8, umlauts.substr(0, 6)},
+                 {umlauts, 101, umlauts.substr(0, 100)},
+                 {"abc\xC3", 128, "abc"},
+                 {"abc\xE2\x82", 128, "abc"},
+                 {"abc\xE2\x82\xAC", 128, "abc\xE2\x82\xAC"},
+                 {"abc\xE2\x82\xAC", 6, "abc"},
+                 {"ab\xF0\x9F\x8E\xB5", 6, "ab"},
+                 {"", 128, ""}};
+    for (const auto& row : cases) {
+        char buffer[128];
+        std::memset(buffer, 'x', sizeof(buffer));
+        copyWholeCharacters(buffer, row.size, row.text.c_str());
+        EXPECT_EQ(row.kept, std::string(buffer)) << row.text.size() << " bytes into " << row.size;
+    }
+}
+
+TEST_F(WarningManagerTest, TextsLongerThanTheLimitAreCutBetweenCharacters)
+{
+    // "x" and 60 two-byte characters: the hundredth byte is the first half
+    // of the fiftieth character, which goes whole.
+    std::string text = "x";
+    for (int i = 0; i < 60; ++i) {
+        text += "\xC3\xBC";
+    }
+    std::string kept = "x";
+    for (int i = 0; i < 49; ++i) {
+        kept += "\xC3\xBC";
+    }
+    ASSERT_EQ(0u, manager.setMessageStr("WMID_POPUP", text.c_str()));
+    EXPECT_EQ(kept, shown("WMID_POPUP"));
+    ASSERT_EQ(1u, callback.events.size());
+    EXPECT_EQ(kept, callback.events[0].text);
+
+    // A row text and an argument cut the same way; a euro sign is three bytes.
+    std::string euros;
+    for (int i = 0; i < 40; ++i) {
+        euros += "\xE2\x82\xAC";
+    }
+    ASSERT_EQ(0u, manager.setMessageStr("WMID_ONCE", euros.c_str()));
+    EXPECT_EQ(euros.substr(0, 99), shown("WMID_ONCE"));
+}
+
 TEST_F(WarningManagerTest, CallbacksRunOutsideTheLock)
 {
     EXPECT_EQ(0x80000000u, manager.registCallback(&callback));

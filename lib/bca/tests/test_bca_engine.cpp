@@ -157,6 +157,40 @@ TEST_F(BcaEngineTest, LateAnswerToAReusedSlotIsDropped)
     EXPECT_EQ(1u, forSecond);
 }
 
+// An answer for a slot that holds no request is dropped and counted once:
+// the answer that follows it is still delivered, and only to its request.
+TEST_F(BcaEngineTest, StrayAnswerIsDroppedAndCountedOnce)
+{
+    struct Case {
+        uint8_t category;
+        uint8_t status;
+    };
+    const Case cases[] = {{0x82, 0}, {0x82, 1}, {0x82, 4}, {0x82, 2}, {0x82, 0x85}, {0x81, 0}, {0x81, 3}, {0x81, 0x85}};
+    m_Sim->setAnswerPayload(0x11, {0x00, 0x00, 0x45});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << int(c.category) << " status " << int(c.status));
+        const uint16_t before = counter(BCA_ERRCNT_NO_REQUEST);
+        const size_t delivered = answers().size();
+        SimFrame stray;
+        stray.category = c.category;
+        stray.command = 0x10;
+        stray.index = 5;  // the request below takes slot 0
+        stray.status = c.status;
+        stray.payload = {0x00, 0x00, 0x01};
+        m_Sim->send(stray);
+        // Frames are handled in the order they came: once the next request
+        // is answered, the stray answer sent before it has been handled.
+        const uint16_t id = issue(request(269));
+        bca_result_t result = 1;
+        bca_api_param_t answer;
+        ASSERT_TRUE(zqtest::waitUntil([&] { return answerFor(id, &result, &answer); }));
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(0x45, answer.param.fs.fs);
+        EXPECT_EQ(delivered + 1, answers().size()) << "nothing was delivered for the stray answer";
+        EXPECT_EQ(before + 1, counter(BCA_ERRCNT_NO_REQUEST));
+    }
+}
+
 TEST_F(BcaEngineTest, RestartIsDetectedAndEndsAfter300TicksOrWhenTheModuleStarts)
 {
     SimFrame reboot;

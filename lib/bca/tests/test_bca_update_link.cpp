@@ -6,6 +6,7 @@
 
 #include "bca/bca_api.h"
 #include "bca/bca_update.h"
+#include "zqtest/Quiet.h"
 
 #include <cstring>
 
@@ -94,7 +95,7 @@ protected:
     void drain()
     {
         ASSERT_TRUE(zqtest::waitUntil([] { return bca_cmdQueueCount() == 0; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(zqtest::waitForQuiet());  // the last one taken is handled too
     }
 
     static bca_param_u whole(const Bytes& image)

@@ -15,6 +15,7 @@
 #include "TavrinSlot/DevHndl/SlotGpioAccessor.h"
 #include "bca/bca_data.h"
 #include "bca/bca_error.h"
+#include "bca/bca_host.h"
 #include "bca/bca_main.h"
 #include "bca/bca_proc.h"
 #include "bca/bca_vcom.h"
@@ -121,6 +122,58 @@ private:
     std::thread m_Thread;
 };
 
+// The OS wrapper's clock for the stack: it runs in real time until a test
+// holds it, and from then on moves only when the test steps it. While held
+// it counts the reads of one task, whose passes each read the clock.
+class StackClock {
+public:
+    void install()
+    {
+        s_Held.store(false);
+        s_Task.store(0);
+        s_TaskReads.store(0);
+        (void)oswrap_SetTimeCallback(&StackClock::read, nullptr);
+    }
+    void remove() { (void)oswrap_SetTimeCallback(nullptr, nullptr); }
+    void hold()
+    {
+        s_Now.store(realMs());
+        s_Held.store(true);
+    }
+    void advance(unsigned int ms) { s_Now.fetch_add(ms); }
+    void countReadsOf(unsigned short task)
+    {
+        s_TaskReads.store(0);
+        s_Task.store(task);
+    }
+    unsigned int taskReads() const { return s_TaskReads.load(); }
+
+private:
+    static unsigned int realMs()
+    {
+        struct timespec ts;
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return static_cast<unsigned int>(static_cast<unsigned long long>(ts.tv_sec) * 1000ull +
+                                         static_cast<unsigned long long>(ts.tv_nsec / 1000000));
+    }
+    static unsigned int read(void*)
+    {
+        if (!s_Held.load()) {
+            return realMs();
+        }
+        unsigned short self = 0;
+        if (s_Task.load() != 0 && oswrap_GetTskId(&self) == OSWRAP_E_OK && self == s_Task.load()) {
+            s_TaskReads.fetch_add(1);
+        }
+        return s_Now.load();
+    }
+    // Threads of the stack may read while the callback is taken away.
+    static inline std::atomic<bool> s_Held{false};
+    static inline std::atomic<unsigned int> s_Now{0};
+    static inline std::atomic<unsigned short> s_Task{0};
+    static inline std::atomic<unsigned int> s_TaskReads{0};
+};
+
 class ControlStackTest : public testing::Test {
 protected:
     static constexpr uint16_t kLibraryTask = 0x7201;
@@ -131,6 +184,7 @@ protected:
 
     void SetUp() override
     {
+        clock.install();
         resetControlLayer();
         (void)TAVRIN::SlotGpioAccessor::getInstance()->init();
         int ends[2] = {-1, -1};
@@ -205,6 +259,7 @@ protected:
         m_Model.reset();
         (void)TAVRIN::SlotGpioAccessor::getInstance()->init();
         resetControlLayer();
+        clock.remove();
     }
 
     void libraryTask()
@@ -218,11 +273,22 @@ protected:
             (void)bca_mainMessage(&message);
         }
     }
+    // The library's tick, as the host's own: as many ticks as the clock
+    // moved, so that a held clock times nothing out.
     void tickTask()
     {
+        unsigned int last = 0;
+        (void)oswrap_Get1msCount(&last);
         while (m_Running) {
-            (void)bca_msgSendCtrToBCA(BCA_MSG_TIMER, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            unsigned int now = 0;
+            (void)oswrap_Get1msCount(&now);
+            while (now - last >= BCA_TICK_MS && m_Running) {
+                if (bca_msgSendCtrToBCA(BCA_MSG_TIMER, 0) != BCA_OK) {
+                    break;  // the queue is full: the tick comes again
+                }
+                last += BCA_TICK_MS;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     // The slot thread's share: the alive lines are sampled on its period.
@@ -260,6 +326,7 @@ protected:
             << "the last power-on row reads the MAC address";
     }
 
+    StackClock clock;
     int m_HostFd = -1;
     std::unique_ptr<bcatest::BcaModuleSim> m_Sim;
     std::unique_ptr<DanteModule> m_Module;

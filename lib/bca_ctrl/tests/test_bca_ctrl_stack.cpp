@@ -116,11 +116,16 @@ TEST_F(ControlStackTest, ARestartedModuleAnnouncesItselfAndGetsItsRegistersAgain
     ASSERT_TRUE(zqtest::waitUntil([this] { return m_Module->regWrites().size() >= 20; }));
     m_Model->clear();
     m_Module->announceStart();
-    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x204); }));
-    const std::vector<uint16_t> kinds = m_Model->kinds();
-    ASSERT_GE(kinds.size(), 2u);
-    EXPECT_EQ(DANTE_EVENT_MODULE_UP, kinds[0]) << "the event comes before the device information";
-    EXPECT_EQ(0x204, kinds[1]);
+    // The power-on's last answers (the manufacturer the MAC address's answer
+    // sends) may still come in after the clear on a busy machine.
+    std::vector<uint16_t> kinds;
+    ASSERT_TRUE(zqtest::waitUntil([&] {
+        kinds = m_Model->kinds();
+        const auto up = std::find(kinds.begin(), kinds.end(), DANTE_EVENT_MODULE_UP);
+        return up != kinds.end() && std::find(up, kinds.end(), 0x204) != kinds.end();
+    }));
+    const auto up = std::find(kinds.begin(), kinds.end(), DANTE_EVENT_MODULE_UP);
+    EXPECT_TRUE(std::find(kinds.begin(), up, 0x204) == up) << "the event comes before the device information";
 
     // Dead and back: the switch rows are written once more.
     m_Module->setAlive(Alive::Dead);
@@ -215,34 +220,46 @@ TEST_F(ControlStackTest, ANotReadyModuleIsAskedOncePerKind)
 {
     m_Module->setExecMode(0);
     m_Sim->setAnswering(false);  // the first reads get no answer
+    // Held, the clock times nothing out: neither the library's resends nor
+    // the task's own life of a request. The library looks at the alive line
+    // every 20 ticks, and the task asks once it is seen: the ticks up to that
+    // look leave a request fewer than the 20 of its time-out.
+    clock.hold();
     startTasks();
-    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_NOT_READY; }));
-    auto givenUp = [] {
+    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_NOT_READY; }, 20000));
+    if (bca_mainGetDACAlive() != 1) {
+        clock.advance(20 * BCA_TICK_MS);
+    }
+    auto count = [](unsigned int which) {
         uint16_t counters[BCA_ERRCNT_NUM] = {};
         (void)bca_errorCountGet(counters);
-        return static_cast<size_t>(counters[BCA_ERRCNT_REQ_GIVEN_UP]);
+        return static_cast<size_t>(counters[which]);
     };
-    const size_t givenUpBefore = givenUp();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // several passes
-    // The library resends an unanswered request from its slot: one slot per
-    // kind means one request. A request the library gave up (a loaded
-    // machine can stretch the wait past its time-out) is a failure, which
-    // is asked again in a new slot.
-    const size_t again = givenUp() - givenUpBefore;
-    auto slotsOf = [this](uint8_t command) {
+    auto framesOf = [this](uint8_t command, bool distinctSlots) {
         std::set<uint8_t> slots;
+        size_t frames = 0;
         for (const bcatest::SimFrame& f : m_Sim->received()) {
             if (f.category == 2 && f.command == command) {
                 slots.insert(f.index);
+                ++frames;
             }
         }
-        return slots.size();
+        return distinctSlots ? slots.size() : frames;
     };
-    EXPECT_LE(slotsOf(0x02) + slotsOf(0x00), 2u + again) << "one exec-mode and one device-information read";
-    EXPECT_GE(slotsOf(0x02), 1u) << "the exec-mode read went out";
-    EXPECT_GE(slotsOf(0x00), 1u) << "the device-information read went out";
+    ASSERT_TRUE(zqtest::waitUntil([&] { return framesOf(0x02, false) >= 1 && framesOf(0x00, false) >= 1; }, 20000))
+        << "the exec-mode and device-information reads went out";
+    // Every pass of the task reads the clock: several passes, each of which
+    // could have asked again.
+    clock.countReadsOf(BCA_CTRL::getBcaCtrlTaskId());
+    ASSERT_TRUE(zqtest::waitUntil([this] { return clock.taskReads() >= 12; }, 20000)) << "the task makes passes";
+    EXPECT_EQ(1u, framesOf(0x02, false)) << "one exec-mode read";
+    EXPECT_EQ(1u, framesOf(0x00, false)) << "one device-information read";
+    EXPECT_EQ(0u, count(BCA_ERRCNT_REQ_GIVEN_UP));
+    EXPECT_EQ(0u, count(BCA_ERRCNT_REQ_RESENT));
+    // An answering module comes to running once time passes the request's life.
     m_Sim->setAnswering(true);
     m_Module->setExecMode(1);
+    clock.advance(BCA_CTRL::CBcaSequenceManager::kStartupRequestLifeMs);
     ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_RUNNING; }, 30000)) << "asked again after the time-out";
 }
 

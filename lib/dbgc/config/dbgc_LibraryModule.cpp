@@ -18,6 +18,9 @@ namespace DBGC {
 
 namespace {
 const unsigned int kLibFail = 0x80000000u;
+const char* const kMakerName = "Jolvar Corporation";
+// Bytes of "Info/Category" of a library preset.
+const size_t kCategoryMax = 16;
 
 const char* const kLibraryHelp[] = {
     "help | ?                                  : This help\n",
@@ -173,8 +176,11 @@ unsigned int listCommand(DebugConsole& console, unsigned int argc, const StringE
     if (command == "store" && argc >= 7) {
         const Channel channel = dbgLibraryChannelOf(argv[3], argv[4]);
         const MMSFUNC::ListItemHandle target = list->item(argv[2].dec2UInt());
+        // The maker's name as the category, as far as a preset's category
+        // holds it: a longer text would refuse the whole store.
+        const std::string category = std::string(kMakerName).substr(0, kCategoryMax);
         return list->store(nullptr, &target, channel.type, channel.index, argv[5].c_str(), argv[6].c_str(),
-                           "Jolvar Corporation", nullptr, 0, 0);
+                           category.c_str(), nullptr, 0, 0);
     }
     if (command == "remove" && argc >= 3) {
         const MMSFUNC::ListItemHandle handle = list->item(argv[2].dec2UInt());

@@ -24,6 +24,8 @@ LowIOEtherServer::LowIOEtherServer(unsigned short port, const char* address)
       m_callback(nullptr),
       m_socket(nullptr),
       m_dropping(false),
+      m_prepared(false),
+      m_received(false),
       m_dropped(0)
 {
 }
@@ -49,9 +51,10 @@ unsigned int LowIOEtherServer::initialize(IDebugConsoleLowIOCallback& callback)
     }
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
-        std::lock_guard<std::mutex> sendGuard(m_sendLock);
         m_socket = socket;
         m_dropping = false;
+        m_prepared = false;
+        m_received = false;
     }
     if ((started & kEtherFail) != 0 || (listening & kEtherFail) != 0) {
         jlib_cfg_dbgbrk("lib/dbgc/config/dbgc_LowIOEtherServer", __LINE__);
@@ -62,18 +65,14 @@ unsigned int LowIOEtherServer::initialize(IDebugConsoleLowIOCallback& callback)
 
 unsigned int LowIOEtherServer::finalize()
 {
-    VCOM::VComTcpServerSocket* socket = nullptr;
-    {
-        std::lock_guard<std::recursive_mutex> guard(m_lock);
-        std::lock_guard<std::mutex> sendGuard(m_sendLock);
-        socket = m_socket;
-        m_socket = nullptr;
-    }
-    if (socket != nullptr) {
-        // Deleting, not stopping: a stopped listener keeps its client and
-        // its port; the destructor closes both.
-        delete socket;
-    }
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    VCOM::VComTcpServerSocket* socket = m_socket;
+    m_socket = nullptr;
+    m_prepared = false;
+    m_received = false;
+    // Deleting, not stopping: a stopped listener keeps its client and its
+    // port; the destructor closes both.
+    delete socket;
     return 0;
 }
 
@@ -109,7 +108,7 @@ unsigned int LowIOEtherServer::send(const unsigned char* buffer, unsigned int si
     if (buffer == nullptr || size == 0) {
         return kEtherFail;
     }
-    std::lock_guard<std::mutex> guard(m_sendLock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     if (m_socket == nullptr) {
         return kEtherFail;
     }
@@ -138,15 +137,26 @@ unsigned int LowIOEtherServer::send(const unsigned char* buffer, unsigned int si
 
 unsigned int LowIOEtherServer::runCallback()
 {
-    VCOM::VComTcpServerSocket* socket = nullptr;
+    bool prepared = false;
+    bool received = false;
     {
         std::lock_guard<std::recursive_mutex> guard(m_lock);
-        socket = m_socket;
+        if (m_socket != nullptr) {
+            (void)m_socket->runCallback(*this);
+        }
+        prepared = m_prepared;
+        received = m_received;
+        m_prepared = false;
+        m_received = false;
     }
-    // finalize runs on this same thread (the owner's), so the socket lives
-    // through the delivery.
-    if (socket != nullptr) {
-        (void)socket->runCallback(*this);
+    IDebugConsoleLowIOCallback* callback = m_callback.load();
+    if (callback != nullptr) {
+        if (prepared) {
+            (void)callback->onLowIOPrepared(*this);
+        }
+        if (received) {
+            (void)callback->onLowIOReceived(*this);
+        }
     }
     return 0;
 }
@@ -175,25 +185,17 @@ unsigned int LowIOEtherServer::onDisconnected(unsigned int, signed char)
     return 0;
 }
 
+// The socket events come inside runCallback's pass, under the lock.
 unsigned int LowIOEtherServer::onAccepted(unsigned int, signed char, signed char)
 {
-    {
-        std::lock_guard<std::mutex> guard(m_sendLock);
-        m_dropping = false;
-    }
-    IDebugConsoleLowIOCallback* callback = m_callback.load();
-    if (callback != nullptr) {
-        (void)callback->onLowIOPrepared(*this);
-    }
+    m_dropping = false;
+    m_prepared = true;
     return 0;
 }
 
 unsigned int LowIOEtherServer::onReceived(unsigned int, signed char)
 {
-    IDebugConsoleLowIOCallback* callback = m_callback.load();
-    if (callback != nullptr) {
-        (void)callback->onLowIOReceived(*this);
-    }
+    m_received = true;
     return 0;
 }
 

@@ -54,14 +54,18 @@ private:
     const std::string m_address;
     std::atomic<IDebugConsoleLowIOCallback*> m_callback;
     VCOM::VComTcpServerSocket* m_socket;
-    // m_lock guards the socket for the owner's thread (finalize, receive,
-    // runCallback) and is never held while events are delivered; send has
-    // a lock of its own, so a thread that prints while a command runs
-    // cannot meet the command's thread in a lock cycle. Plain mutexes: any
-    // thread prints, also one without a task of the thread system.
+    // Guards the socket and everything the socket objects keep (their send
+    // queue and sending state, which any thread that prints reaches through
+    // send and the owner's delivery pass advances). The interpreter's events
+    // are called after the pass, without the lock: a command may take the
+    // debug-output section, which a thread that prints holds while it waits
+    // here. A standard mutex, not the thread system's: any thread prints,
+    // also one without a task of the thread system.
     std::recursive_mutex m_lock;
-    std::mutex m_sendLock;
     bool m_dropping;
+    // Events of the pass running now, for the interpreter after it.
+    bool m_prepared;
+    bool m_received;
     std::atomic<unsigned int> m_dropped;
 };
 

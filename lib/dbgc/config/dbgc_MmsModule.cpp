@@ -207,12 +207,39 @@ public:
         }
     }
     DeviceControl::IFacade* operator->() const { return m_facade; }
+    DeviceControl::IFacade& operator*() const { return *m_facade; }
     explicit operator bool() const { return m_facade != nullptr; }
 
 private:
     DeviceControl::IFacade* m_facade;
     const char* m_borrowed;
 };
+
+// Who is logged in changes only through the login: this console writes
+// neither the account index nor a collection holding it (nor, with no
+// address, the whole static setup).
+bool reachesLoggedInAccount(DeviceControl::IFacade& facade, const char* root, const char* path)
+{
+    char name[32] = {0};
+    if (failed(facade.getRootIdentifier(name, 0)) || strcmp(name, "StaticSetup") != 0) {
+        return false;
+    }
+    if (path == nullptr || *path == '\0') {
+        return true;
+    }
+    static const char kAccount[] = "UserAccount/CurrentUserIndex";
+    unsigned int account[kMaxIndices] = {0};
+    unsigned int accountDepth = 0;
+    unsigned int nodes[kMaxIndices] = {0};
+    unsigned int depth = 0;
+    if (failed(facade.cnvStrToFastAddr(account, &accountDepth, kMaxIndices, root, kAccount, sizeof kAccount)) ||
+        failed(facade.cnvStrToFastAddr(nodes, &depth, kMaxIndices, root, path,
+                                       static_cast<unsigned int>(strlen(path) + 1)))) {
+        return false;
+    }
+    const unsigned int compared = depth < accountDepth ? depth : accountDepth;
+    return memcmp(nodes, account, compared * sizeof(unsigned int)) == 0;
+}
 
 int32_t numberOf(const char* word)
 {
@@ -353,6 +380,10 @@ unsigned int cmdSet(unsigned int argc, const char* const* argv)
     if (!facade) {
         return kMmsFail;
     }
+    if (reachesLoggedInAccount(*facade, options.get('R'), address.path.c_str())) {
+        dbgPrintf("failed to set parameter.\n");
+        return kMmsFail;
+    }
     const unsigned int result = facade->setPrm(value, options.get('R'), address.path.c_str(), kAddressLimit,
                                                address.list(), address.count, 0, 1, 0, nullptr);
     if (failed(result)) {
@@ -472,7 +503,8 @@ unsigned int cmdImport(unsigned int argc, const char* const* argv)
     }
     MmsState& s = state();
     unsigned int result = kMmsFail;
-    if (s.hasExport && !s.exported.empty()) {
+    if (s.hasExport && !s.exported.empty() &&
+        !reachesLoggedInAccount(*facade, options.get('R'), given != nullptr ? address.path.c_str() : nullptr)) {
         result = facade->importData(s.exported.data(), static_cast<unsigned int>(s.exported.size()), nullptr, 0,
                                     options.get('R'), given != nullptr ? address.path.c_str() : nullptr,
                                     given != nullptr ? kAddressLimit : 0, address.list(), address.count,

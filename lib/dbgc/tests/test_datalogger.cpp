@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include "zqtest/Quiet.h"
 
 using namespace dbgctest;
 using DBGC::LOG_CATEGORY_DEVICELOG;
@@ -160,7 +161,8 @@ TEST_F(DbgcTest, BeginMutexHoldsOffOtherWritersButNotTheHolder)
         logger().push(LOG_CATEGORY_DEVICELOG, 1, "f", 2, "other");
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Asleep, the writer waits for the logger.
+    ASSERT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(done.load());
     EXPECT_EQ(1u, logger().size(LOG_CATEGORY_DEVICELOG));
     EXPECT_EQ(0u, logger().endMutex());

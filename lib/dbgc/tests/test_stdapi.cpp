@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "oswrap/oswrap.h"
+#include "zqtest/Quiet.h"
 
 using namespace dbgctest;
 using DBGC::LOG_CATEGORY_DEVICELOG;
@@ -227,10 +228,11 @@ TEST_F(DbgcTest, CriticalSectionBelongsToItsThread)
         dbgPrintf("out");
         printed = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Asleep, the other thread waits at the section.
+    ASSERT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(printed.load());
     EXPECT_EQ(0, dbgLeaveCriticalSection());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(zqtest::waitForQuiet());
     EXPECT_FALSE(printed.load());
     EXPECT_EQ(0, dbgLeaveCriticalSection());
     other.join();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -12,6 +12,9 @@
 #include "devctrl/devctrl_MMSMutex.h"
 #include "devctrl/devctrl_PrmSemaphore.h"
 #include "oswrap/oswrap.h"
+
+#include "zqtest/Quiet.h"
+#include "zqtest/Wait.h"
 
 namespace test_devctrl_locks {
 
@@ -51,10 +54,6 @@ unsigned int assertionCount() {
     return DBGC::DataLogger::getInstance().logCount(DBGC::LOG_CATEGORY_DEVICELOG);
 }
 
-void waitFor(const std::atomic<int>& value, int expected) {
-    for (int i = 0; i < 5000 && value.load() != expected; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
 
 // A task of its own that takes one hold of the lock and gives it back.
 class Contender {
@@ -67,9 +66,10 @@ public:
               (lock.*give)();
           }) {}
     ~Contender() { finish(); }
-    // Whether it has had the hold after 30 ms (so, while we hold it: no).
+    // Whether it has had the hold by the time it sleeps waiting for it (so,
+    // while we hold it: no).
     bool gotItSoon() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_TRUE(zqtest::waitForQuiet());
         return m_got.load() != 0;
     }
     // Waits for it; whether it has had the hold.
@@ -140,26 +140,27 @@ TEST(DevctrlLocks, WriterMayReadWhileItWrites) {
 TEST(DevctrlLocks, WriterWaitsForEveryReader) {
     DeviceControl::MMSMutex mutex;
     std::atomic<int> readers(0);
-    std::atomic<int> release(0);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
     std::atomic<int> written(0);
+    // The readers hold the lock until told, however long the test takes.
     auto reader = [&] {
         mutex.getPrmLock();
         readers.fetch_add(1);
-        waitFor(release, 1);
+        released.wait();
         mutex.getPrmUnlock();
     };
     std::thread r1(reader);
     std::thread r2(reader);
-    waitFor(readers, 2);
-    ASSERT_EQ(2, readers.load());  // both read at once
+    EXPECT_TRUE(zqtest::waitUntil([&] { return readers.load() == 2; }, 60000, 1));  // both read at once
     std::thread writer([&] {
         mutex.setPrmLock();
         written = 1;
         mutex.setPrmUnlock();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_TRUE(zqtest::waitForQuiet());  // the writer sleeps at the lock
     EXPECT_EQ(0, written.load());
-    release = 1;
+    release.set_value();
     r1.join();
     r2.join();
     writer.join();

@@ -68,6 +68,14 @@ uint32_t readUtf8(const uint8_t* p, uint32_t* bytes, uint32_t available)
     return value;
 }
 
+// A UTF-16 unit is two bytes, one of them zero for every Latin-1
+// character; only a zero unit ends the text.
+uint32_t readUtf16(uint32_t unit, uint32_t* bytes)
+{
+    *bytes = 2;
+    return unit == 0 ? 0 : mapUnicode(unit);
+}
+
 }  // namespace
 
 uint32_t strdec_GetCode_CharToChar(const uint8_t* p, uint32_t* bytes)
@@ -101,32 +109,12 @@ uint32_t strdec_GetCode_UTF8toLatin1AndShiftJis(const uint8_t* p, uint32_t* byte
 
 uint32_t strdec_GetCode_UTF16BEtoLatin1AndShiftJis(const uint8_t* p, uint32_t* bytes)
 {
-    // Region text is a byte string: its first zero byte ends it.
-    if (p[0] == 0) {
-        *bytes = 1;
-        return 0;
-    }
-    if (p[1] == 0) {
-        *bytes = 1;
-        return 0x7F;
-    }
-    *bytes = 2;
-    return mapUnicode(static_cast<uint32_t>(p[0]) << 8 | p[1]);
+    return readUtf16(static_cast<uint32_t>(p[0]) << 8 | p[1], bytes);
 }
 
 uint32_t strdec_GetCode_UTF16LEtoLatin1AndShiftJis(const uint8_t* p, uint32_t* bytes)
 {
-    // Region text is a byte string: its first zero byte ends it.
-    if (p[0] == 0) {
-        *bytes = 1;
-        return 0;
-    }
-    if (p[1] == 0) {
-        *bytes = 1;
-        return 0x7F;
-    }
-    *bytes = 2;
-    return mapUnicode(static_cast<uint32_t>(p[1]) << 8 | p[0]);
+    return readUtf16(static_cast<uint32_t>(p[1]) << 8 | p[0], bytes);
 }
 
 uint32_t strdec_GetStr_CharToChar(uint8_t* out, uint32_t code)

@@ -25,7 +25,8 @@ extern const T_STR_DECODER sDefaultStrDecoder;
 const T_STR_DECODER* strdec_GetDecoder(uint32_t encodingId, uint32_t codeSetId);
 
 // Decoders stop at the terminating zero: a sequence cut by it gives the
-// replacement code 0x7F and ends before the zero.
+// replacement code 0x7F and ends before the zero. The UTF-16 decoders read
+// whole units and end at a zero unit, so their text must end with one.
 uint32_t strdec_GetCode_CharToChar(const uint8_t* position, uint32_t* bytes);
 uint32_t strdec_GetCode_TcsToChar(const uint8_t* position, uint32_t* bytes);
 uint32_t strdec_GetCode_UTF8toLatin1AndShiftJis(const uint8_t* position, uint32_t* bytes);

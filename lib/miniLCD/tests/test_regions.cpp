@@ -218,3 +218,54 @@ TEST(Regions, BitmapRecordNeedsItsSizeAndPiecesAssembleByOffset)
     EXPECT_EQ(0u, b.drawBitmapPiece(0, packed2, sizeof packed2));
     EXPECT_EQ(9, l.px(0, 0));
 }
+
+// A UTF-16 text is read in units to its zero unit: its Latin-1 characters
+// carry a zero byte each and show as their single-byte forms do.
+TEST(Regions, Utf16TextShowsItsLatin1CharactersAndKeepsItsBound)
+{
+    const std::string latin1 = "A\xE9";
+    const std::string little("A\0\xE9\0\0\0", 6);
+    const std::string big("\0A\0\xE9\0\0", 6);
+    struct Drawn {
+        Layer layer;
+        TextRegion region;
+    };
+    auto draw = [](Drawn& d, unsigned int encoding, const std::string& bytes, unsigned long capacity) {
+        EXPECT_EQ(0u, d.region.initialize(d.layer.frame, 1, 0, 0, 100, 16));
+        EXPECT_EQ(0u, d.region.makeBuffer(capacity));
+        EXPECT_EQ(0u, d.region.setFont(&sFont_Mixer6x7, encoding, false, false, false));
+        (void)d.region.setColor(COLORPAT_NORMAL, false, false, BLINKSPEED_SLOW);
+        EXPECT_EQ(0u, d.region.drawText(bytes.data(), 0, true));
+    };
+    auto image = [](const Drawn& d) {
+        std::string pixels;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                pixels.push_back(static_cast<char>(d.layer.px(x, y)));
+            }
+        }
+        return pixels;
+    };
+    Drawn single, le, be, a;
+    draw(single, 0, latin1, 16);
+    draw(le, 4, little, 16);
+    draw(be, 3, big, 16);
+    draw(a, 0, "A", 16);
+    ASSERT_GT(single.layer.lit(0, 0, 99, 15), a.layer.lit(0, 0, 99, 15));  // the é shows
+    EXPECT_EQ(image(single), image(le));
+    EXPECT_EQ(image(single), image(be));
+
+    // In pieces split within a unit, as a packet transport may cut them.
+    Drawn pieces;
+    draw(pieces, 4, big, 16);
+    EXPECT_EQ(0u, pieces.region.drawText(little.data(), 1, true));
+    EXPECT_EQ(0u, pieces.region.drawText(little.data() + 1, 0, false));
+    EXPECT_EQ(image(single), image(pieces));
+
+    // Five bytes of room keep two whole units and the zero unit: "Aé" of a
+    // longer text, never a half unit.
+    Drawn bound;
+    draw(bound, 4, std::string("A\0\xE9\0B\0C\0\0\0", 10), 5);
+    EXPECT_EQ(0, std::memcmp(bound.region.getText(), "A\0\xE9\0\0\0", 6));
+    EXPECT_EQ(image(single), image(bound));
+}

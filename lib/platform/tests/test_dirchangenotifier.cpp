@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "zqtest/TempDir.h"
+#include "zqtest/Quiet.h"
 
 using PLATFORM::DirChangeNotifier;
 using PLATFORM::DirStreamId;
@@ -66,6 +68,45 @@ int openDescriptors()
     return count;
 }
 
+// Whether an inotify instance of this process watches the folder: the
+// kernel lists each watch with its inode in the descriptor's fdinfo.
+bool watched(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        return false;
+    }
+    char inode[40];
+    std::snprintf(inode, sizeof inode, " ino:%lx ", static_cast<unsigned long>(st.st_ino));
+    bool found = false;
+    DIR* dir = opendir("/proc/self/fdinfo");
+    while (dir != nullptr && !found) {
+        dirent* entry = readdir(dir);
+        if (entry == nullptr) {
+            break;
+        }
+        std::ifstream info(std::string("/proc/self/fdinfo/") + entry->d_name);
+        for (std::string line; !found && std::getline(info, line);) {
+            found = line.rfind("inotify wd:", 0) == 0 && line.find(inode) != std::string::npos;
+        }
+    }
+    if (dir != nullptr) {
+        closedir(dir);
+    }
+    return found;
+}
+
+bool waitWatched(const std::string& path)
+{
+    for (int i = 0; i < 3000; ++i) {
+        if (watched(path)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 void touch(const std::string& path, const char* text = "x")
 {
     std::ofstream(path) << text;
@@ -105,7 +146,7 @@ TEST_F(DirChangeNotifierTest, ReportsChangesInFolderAndDirectSubfolders)
     // A subfolder created while watching is watched too.
     ASSERT_EQ(mkdir((root + "/new").c_str(), 0755), 0);
     ASSERT_TRUE(waitFor(counter.calls, seen + 2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(waitWatched(root + "/new"));
     seen = counter.calls;
     touch(root + "/new/inner.txt");
     ASSERT_TRUE(waitFor(counter.calls, seen + 1));
@@ -118,7 +159,7 @@ TEST_F(DirChangeNotifierTest, ReportsChangesInFolderAndDirectSubfolders)
     // Nothing more after removal.
     seen = counter.calls;
     touch(root + "/b.txt");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(zqtest::waitForQuiet());
     EXPECT_EQ(counter.calls.load(), seen);
 }
 
@@ -132,7 +173,8 @@ TEST_F(DirChangeNotifierTest, DeeperLevelsAndUnrelatedFoldersDoNotCount)
     ASSERT_EQ(notifier.addStream((root + "/w").c_str(), onChange, &counter, &id), PLATFORM_OK);
     touch(root + "/other/x");
     touch(root + "/sibling");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A notice would wake the notifier's thread: once it sleeps, any is in.
+    EXPECT_TRUE(zqtest::waitForQuiet());
     EXPECT_EQ(counter.calls.load(), 0);
     ASSERT_EQ(notifier.removeStream(id), PLATFORM_OK);
 }
@@ -192,7 +234,7 @@ TEST_F(DirChangeNotifierTest, MissingFolderIsAttachedWhenItAppears)
     std::string cmd = "rm -rf '" + later + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     ASSERT_EQ(mkdir(later.c_str(), 0755), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_TRUE(waitWatched(later));
     int seen = counter.calls;
     touch(later + "/f");
     ASSERT_TRUE(waitFor(counter.calls, seen + 1));

@@ -2,6 +2,7 @@
 // receive with their reports, flow control, time-outs and closing.
 #include "vsock/vsock_internal.h"
 #include "vsock_test_support.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/Wait.h"
 
 #include <netinet/in.h>
@@ -44,6 +45,22 @@ protected:
         }
         ASSERT_TRUE(EventLog::instance().take(m_listener, NETC_SOCK_CB_ACCEPT, &m_accepted));
         ASSERT_GE(m_accepted, 0);
+    }
+
+    // A client of the listener on m_port that is no socket of the layer;
+    // its descriptor, or -1 when it did not connect.
+    int plainClient() const
+    {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(m_port);
+        sa.sin_addr.s_addr = htonl(0x7F000001);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0) {
+            close(fd);
+            return -1;
+        }
+        return fd;
     }
 
     // Receives exactly n bytes on id by arming one receive after another.
@@ -112,7 +129,9 @@ TEST_F(TcpLoopback, ClosingAConnectingClientReportsTheConnect)
     ASSERT_GE(m_client, 0);
     const netc_endpoint remote = loopback(ntohs(sa.sin_port));
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketConnect(m_client, &remote, -1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Once the socket task sleeps with the connect in its poll, a connect
+    // that had gone through would have been reported.
+    ASSERT_TRUE(zqtest::waitForQuiet());
     ASSERT_EQ(0u, EventLog::instance().count(m_client, NETC_SOCK_CB_CONNECT)) << "the connect did not stay pending";
     ASSERT_EQ(0, vsock_wrappedSocketDeleteSock(m_client));
     int32_t value = 0;
@@ -172,7 +191,7 @@ TEST_F(TcpLoopback, PeerCloseIsAZeroByteReceive)
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_accepted, m_buffers[0], sizeof(m_buffers[0]), -1));
     // The client's descriptor is in the task's poll when it is closed.
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketRecvTcp(m_client, m_buffers[1], sizeof(m_buffers[1]), -1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(zqtest::waitForQuiet());
     ASSERT_EQ(0, vsock_wrappedSocketDeleteSock(m_client));
     int32_t value = -1;
     ASSERT_TRUE(EventLog::instance().take(m_client, NETC_SOCK_CB_RECV_TCP, &value, 0));
@@ -217,6 +236,35 @@ TEST_F(TcpLoopback, ListenerWithALiveConnectionCannotBeClosed)
     m_listener = -1;
 }
 
+// The socket task's poll holds a listener's descriptor until it returns,
+// so a closed listener may live on in the kernel for a moment; a second
+// reference to the descriptor stands in for that poll here. A listener
+// made at once on the same port must still listen, and it alone accepts.
+TEST_F(TcpLoopback, ClosedListenerFreesItsPortAtOnceWhileItsDescriptorIsStillHeld)
+{
+    m_port = freePort(SOCK_STREAM);
+    m_listener = createSocket(NETC_SOCK_TCP_SERVER, m_port, ipv4(127, 0, 0, 1));
+    ASSERT_GE(m_listener, 0);
+    vsock_sock_manage* mng = nullptr;
+    ASSERT_EQ(0, vsock_wrappedSocketGetSocketManage(&mng));
+    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 1));
+    const int held = dup(vsock_wrapGetDescriptor(vsock_sockManageGetSocket(mng, m_listener)->descIndex));
+    ASSERT_EQ(0, vsock_sockManageLock(mng, 0, 0));
+    ASSERT_GE(held, 0);
+    EXPECT_EQ(0, vsock_wrappedSocketDeleteSock(m_listener));
+    m_listener = createSocket(NETC_SOCK_TCP_SERVER, m_port, ipv4(127, 0, 0, 1));
+    EXPECT_GE(m_listener, 0) << "the port is still taken by the closed listener";
+    if (m_listener >= 0) {
+        ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketAccept(m_listener, &m_peer, -1));
+        const int fd = plainClient();
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(EventLog::instance().take(m_listener, NETC_SOCK_CB_ACCEPT, &m_accepted));
+        EXPECT_GE(m_accepted, 0);
+        close(fd);
+    }
+    close(held);
+}
+
 TEST_F(TcpLoopback, AcceptWithNoFreeRecordClosesTheConnection)
 {
     m_port = freePort(SOCK_STREAM);
@@ -225,12 +273,8 @@ TEST_F(TcpLoopback, AcceptWithNoFreeRecordClosesTheConnection)
     std::unique_ptr<RecordReservation> reservation(new RecordReservation());
 
     ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketAccept(m_listener, &m_peer, -1));
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(m_port);
-    sa.sin_addr.s_addr = htonl(0x7F000001);
-    ASSERT_EQ(0, connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)));
+    const int fd = plainClient();
+    ASSERT_GE(fd, 0);
     int32_t value = 0;
     ASSERT_TRUE(EventLog::instance().take(m_listener, NETC_SOCK_CB_ACCEPT, &value));
     EXPECT_EQ(VSOCK_E_NORESOURCE, value);

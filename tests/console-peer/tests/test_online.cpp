@@ -204,6 +204,33 @@ TEST(OnlineEditor, DISABLED_ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive)
     EXPECT_EQ(TAVRIN::EDITORSTAT_SYNCHRONIZED, editor.editorState());
 }
 
+TEST(OnlineEditor, DISABLED_AConsoleWritesNeitherTheLoggedInAccountNorTheAccounts)
+{
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    // The editor's user logged in through the login's exempt write.
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress user(&fields, 4, nullptr, "UserAccount/CurrentUserIndex");
+    (void)user.ignoreUserLevelRestriction();
+    ASSERT_EQ(0u, user.setValue(JVariant(3u)));
+    ASSERT_TRUE(editor.online("c2VjcmV0"));
+    const std::string password = editorValue(5, "UserAccount/ZQ/Account/Password", 2, 0);
+
+    // The console's account data differ: administrator logged in, its own
+    // password. It pushes both roots at the editor as a hostile console
+    // would, then changes a fader: once that arrives, the pushes have too.
+    ASSERT_EQ("ok", peer("settext 5 UserAccount/ZQ/Account/Password QkFE 2=0"));
+    ASSERT_EQ("0", peer("get 4 UserAccount/CurrentUserIndex"));
+    ASSERT_EQ("ok", peer("push 4"));
+    ASSERT_EQ("ok", peer("push 5"));
+    ASSERT_EQ("ok", peer("set 0 InputChannel/Fader/Level -700 0=9"));
+    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Fader/Level", 0, 9) == "-700"; }, 10000));
+    EXPECT_EQ("3", editorValue(4, "UserAccount/CurrentUserIndex", 0, 0));
+    EXPECT_EQ(password, editorValue(5, "UserAccount/ZQ/Account/Password", 2, 0));
+    EXPECT_EQ(TAVRIN::EDITORSTAT_SYNCHRONIZED, editor.editorState());
+}
+
 TEST(OnlineEditor, DISABLED_ASilentConsoleIsLeftWithTheShowIntact)
 {
     TMS::TMSystem threads;
@@ -307,6 +334,11 @@ TEST(Online, AnotherEditorTakesPrecedence)
 TEST(Online, ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive)
 {
     RUN_WITH_PEER("OnlineEditor.DISABLED_ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive", "--password c2VjcmV0");
+}
+
+TEST(Online, AConsoleWritesNeitherTheLoggedInAccountNorTheAccounts)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_AConsoleWritesNeitherTheLoggedInAccountNorTheAccounts", "--password c2VjcmV0");
 }
 
 TEST(Online, ASilentConsoleIsLeftWithTheShowIntact)

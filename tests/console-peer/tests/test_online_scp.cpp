@@ -126,6 +126,15 @@ TEST(OnlineScp, DISABLED_ControllersAndDiscoveryAgainstTheConsole)
     EXPECT_EQ("NOTIFY set MIXER:Current/InCh/Fader/Level 2 0 -1200 \"-12.00\"\n",
               watcher->lineStarting("NOTIFY set MIXER:Current/InCh/Fader/Level"));
     EXPECT_EQ("-1200", peer("get 0 InputChannel/Fader/Level 0=2"));
+    // A name written as text is the name the console then holds.
+    EXPECT_EQ("OK sett MIXER:Current/InCh/Label/Name 4 0 \"Vox 1\" \"Vox 1\"\n",
+              writer->ask("sett MIXER:Current/InCh/Label/Name 4 0 \"Vox 1\"\n", "OK sett"));
+    EXPECT_EQ("NOTIFY set MIXER:Current/InCh/Label/Name 4 0 \"Vox 1\" \"Vox 1\"\n",
+              watcher->lineStarting("NOTIFY set MIXER:Current/InCh/Label/Name"));
+    EXPECT_EQ("Vox 1", peer("get 0 InputChannel/Label/Name 0=4"));
+    EXPECT_EQ("OK sett MIXER:Current/InCh/Label/Color 4 0 \"Red\" \"Red\"\n",
+              writer->ask("sett MIXER:Current/InCh/Label/Color 4 0 \"Red\"\n", "OK sett"));
+    EXPECT_EQ("Red", peer("get 0 InputChannel/Label/Color 0=4"));
 
     EXPECT_TRUE(waitFor([] { return consoleStatus() == 0; }, 20000)) << consoleStatus();
     std::vector<std::unique_ptr<ScpController>> more;

@@ -4,6 +4,7 @@
 #ifndef ZQTEST_EVENTWAIT_H
 #define ZQTEST_EVENTWAIT_H
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -22,6 +23,24 @@ inline bool waitForEvents(const std::function<bool()>& condition, int timeoutMs 
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+// Runs events until `object` has no timer of `intervalMs` left: a step the
+// object starts on a timer and ends by killing it when it fires (a hold, a
+// drag delay) has then been taken, however late the machine got to it.
+inline bool waitForTimerEnd(QObject* object, int intervalMs, int timeoutMs = 60000)
+{
+    return waitForEvents(
+        [&] {
+            for (const QAbstractEventDispatcher::TimerInfo& timer :
+                 QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+                if (timer.interval == intervalMs) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        timeoutMs);
 }
 
 }  // namespace zqtest

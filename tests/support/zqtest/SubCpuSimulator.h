@@ -5,6 +5,7 @@
 #ifndef ZQTEST_SUBCPUSIMULATOR_H
 #define ZQTEST_SUBCPUSIMULATOR_H
 
+#include "zqtest/Quiet.h"
 #include "zqtest/Wait.h"
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <poll.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -50,7 +52,10 @@ public:
             ::cfmakeraw(&settings);
             (void)::tcsetattr(m_Master, TCSANOW, &settings);
         }
-        if (::pipe2(m_Stop, O_CLOEXEC) != 0) {
+        // Reads that find nothing must not block: a read is also how the
+        // simulator makes the terminal hand over what the host wrote.
+        (void)::fcntl(m_Master, F_SETFL, ::fcntl(m_Master, F_GETFL) | O_NONBLOCK);
+        if (::pipe2(m_Stop, O_CLOEXEC) != 0 || ::pipe2(m_Sync, O_CLOEXEC | O_NONBLOCK) != 0) {
             closeMaster();
             return;
         }
@@ -64,7 +69,7 @@ public:
             (void)!::write(m_Stop[1], &byte, 1);
             m_Thread.join();
         }
-        for (int fd : m_Stop) {
+        for (int fd : {m_Stop[0], m_Stop[1], m_Sync[0], m_Sync[1]}) {
             if (fd >= 0) {
                 ::close(fd);
             }
@@ -159,6 +164,49 @@ public:
         return waitUntil([&] { return packets().size() >= count; });
     }
 
+    // Takes in everything the host has written so far and answers it. The
+    // terminal hands bytes from one end to the other outside this process,
+    // some time after the write; a read on this end makes it hand them over
+    // first. The number of answer frames written meanwhile, or -1 when the
+    // simulator's thread did not get to it.
+    int sync()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        const unsigned long asked = ++m_SyncAsked;
+        const int answersBefore = m_AnswerFrames;
+        const char byte = 0;
+        if (::write(m_Sync[1], &byte, 1) != 1 ||
+            !m_Synced.wait_for(lock, std::chrono::seconds(60), [&] { return m_SyncDone >= asked; })) {
+            return -1;
+        }
+        return m_AnswerFrames - answersBefore;
+    }
+
+    // Waits until the host has read all that was written to it and its
+    // threads sleep again, so what it read is handled too, whether or not it
+    // told of it. The terminal hands bytes over outside this process; a poll
+    // on the host's end makes it hand them over first, and that end's count
+    // is what the host has still to read.
+    bool readByHost()
+    {
+        const int end = ::open(m_Path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (end < 0) {
+            return false;
+        }
+        bool read = false;
+        for (int round = 0; round < 1000 && !read; ++round) {
+            struct pollfd handOver = {end, POLLIN, 0};
+            (void)::poll(&handOver, 1, 0);
+            int unread = 0;
+            if (::ioctl(end, FIONREAD, &unread) != 0 || !waitForQuiet()) {
+                break;
+            }
+            read = unread == 0;
+        }
+        ::close(end);
+        return read;
+    }
+
 private:
     void closeMaster()
     {
@@ -172,8 +220,8 @@ private:
     {
         Bytes input;
         for (;;) {
-            struct pollfd fds[2] = {{m_Master, POLLIN, 0}, {m_Stop[0], POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) {
+            struct pollfd fds[3] = {{m_Master, POLLIN, 0}, {m_Stop[0], POLLIN, 0}, {m_Sync[0], POLLIN, 0}};
+            if (::poll(fds, 3, -1) < 0) {
                 if (errno == EINTR) {
                     continue;
                 }
@@ -181,6 +229,19 @@ private:
             }
             if (fds[1].revents != 0) {
                 return;
+            }
+            if (fds[2].revents != 0) {
+                char drop[64];
+                while (::read(m_Sync[0], drop, sizeof(drop)) > 0) {
+                }
+                std::unique_lock<std::mutex> lock(m_Mutex);
+                const unsigned long asked = m_SyncAsked;
+                lock.unlock();
+                readAll(input);
+                lock.lock();
+                m_SyncDone = asked;
+                m_Synced.notify_all();
+                continue;
             }
             if ((fds[0].revents & POLLIN) == 0) {
                 // The slave side is closed (POLLHUP) until a port opens it.
@@ -190,9 +251,10 @@ private:
                 }
                 continue;
             }
-            unsigned char buffer[1024];
-            const ssize_t n = ::read(m_Master, buffer, sizeof(buffer));
-            if (n <= 0) {
+            if (readAll(input) > 0) {
+                continue;
+            }
+            {
                 // EIO while no port holds the terminal end.
                 struct pollfd stop = {m_Stop[0], POLLIN, 0};
                 if (::poll(&stop, 1, 5) > 0) {
@@ -200,9 +262,24 @@ private:
                 }
                 continue;
             }
+        }
+    }
+
+    // Reads and handles what has arrived, up to the first read that finds
+    // nothing; the bytes read.
+    size_t readAll(Bytes& input)
+    {
+        size_t total = 0;
+        for (;;) {
+            unsigned char buffer[1024];
+            const ssize_t n = ::read(m_Master, buffer, sizeof(buffer));
+            if (n <= 0) {
+                return total;
+            }
             input.insert(input.end(), buffer, buffer + n);
             parse(input);
             m_BytesRead.fetch_add(static_cast<size_t>(n));
+            total += static_cast<size_t>(n);
         }
     }
 
@@ -285,11 +362,18 @@ private:
         }
         if (!answers.empty()) {
             (void)sendPackets(answers);
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            ++m_AnswerFrames;
         }
     }
 
     int m_Master = -1;
     int m_Stop[2] = {-1, -1};
+    int m_Sync[2] = {-1, -1};
+    unsigned long m_SyncAsked = 0;
+    unsigned long m_SyncDone = 0;
+    int m_AnswerFrames = 0;
+    std::condition_variable m_Synced;
     std::string m_Path;
     std::thread m_Thread;
     mutable std::mutex m_Mutex;
@@ -302,6 +386,36 @@ private:
     std::atomic<int> m_BadFrames{0};
     std::atomic<size_t> m_BytesRead{0};
 };
+
+// A board's report (a key, a knob, a fader) is in once the host's link
+// thread has told of it: the terminal hands bytes over outside this process,
+// however late a loaded machine runs it, so a quiet line does not yet mean
+// the report was read. `told` is the flag the host's observer raises.
+inline bool reportIn(bool sent, const std::atomic<bool>& told)
+{
+    return sent && waitUntil([&] { return told.load(); }, 30000, 1);
+}
+
+// Waits until the host's link and the simulated boards have done with what
+// either sent: every other thread asleep, all the host wrote read and
+// answered, and the answers read and handled by the host. What the host
+// writes in turn starts another round.
+inline bool settleLine(SubCpuSimulator& sim)
+{
+    for (int round = 0; round < 100; ++round) {
+        if (!waitForQuiet()) {
+            return false;
+        }
+        const int answers = sim.sync();
+        if (answers <= 0) {
+            return answers == 0;
+        }
+        if (!sim.readByHost()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace zqtest
 

@@ -14,9 +14,13 @@
 #include <QTextStream>
 #include <QtTest/QTest>
 
+#include <regex>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "ConsoleClient.h"
+#include "ConsoleWindow.h"
 #include "EditorProcess.h"
 #include "TavrinClientGUI.h"
 #include "TavrinClientSystemThread.h"
@@ -135,6 +139,24 @@ private:
     TavrinClientSystemThread* m_system = nullptr;
 };
 
+// A console reply without the log lines the editor's threads print to the
+// console meanwhile: on a busy machine they come between a command and its
+// answer, and a line's source prefix (file, line number in brackets) and its
+// text ("[i] ...") are two writes that a reply's own text may come between.
+// A log line may also follow a prompt on its line: the source is a file
+// name, which takes nothing of the prompt before it.
+std::string withoutLog(const std::string& reply)
+{
+    static const std::regex prefix(R"([A-Za-z0-9_.+-]+ *\t\[ *[0-9]+\]:\t)");
+    static const std::regex text(R"((^|\n|>)\[[A-Za-z]\] [^\n]*\n)");
+    std::string rest = std::regex_replace(reply, prefix, "");
+    for (std::string before; before != rest;) {
+        before = rest;
+        rest = std::regex_replace(rest, text, "$1");
+    }
+    return rest;
+}
+
 bool connects()
 {
     Client probe(kPort);
@@ -167,7 +189,7 @@ int tcpConsoleFollowsDebugState()
     Client second(kPort);
     CONSOLE_CHECK(second.waitClosed());
     user.send("thread\r\n");
-    CONSOLE_CHECK_EQ(std::string("thread\r\nThread>\nThread>"), user.takeUntil("\nThread>\nThread>"));
+    CONSOLE_CHECK_EQ(std::string("thread\r\nThread>\nThread>"), withoutLog(user.takeUntil("\nThread>\nThread>")));
     user.send("tlist\n");
     const std::string list = user.takeUntil("Thread>");
     for (const char* name : {"  DebugConsole ", "  DeviceControl ", "  GUIBridge ", "  System "}) {
@@ -175,10 +197,11 @@ int tcpConsoleFollowsDebugState()
     }
     CONSOLE_CHECK(list.find("  DebugConsole ") < list.find("  DeviceControl "));
 
-    // Off: the port closes and the client is dropped.
+    // Off: the port closes and the client is dropped (the drop may come
+    // first).
     editor.debugState(0);
     CONSOLE_CHECK(user.waitClosed());
-    CONSOLE_CHECK(!connects());
+    CONSOLE_CHECK(zqtest::waitUntil([] { return !connects(); }));
 
     // On again: a new client is greeted at the console's current module.
     editor.debugState(1);
@@ -201,19 +224,38 @@ int windowWithUseDebugConsole()
     CONSOLE_CHECK(editor.ok);
     TAVRIN::TavrinDebugConsoleWindow* window = editor.gui().getDebugConsoleWindow();
     CONSOLE_CHECK(window != nullptr);
-    auto shown = [window](const char* text) {
-        return zqtest::waitForEvents([&] { return window->outputPane()->toPlainText().contains(QLatin1String(text)); },
-                                     10000);
+    // What the pane shows without the lines the editor's threads log there
+    // meanwhile: each is a line of its own.
+    auto pane = [window] {
+        return consoletest::Window::withoutLogLines(window->outputPane()->toPlainText().toStdString());
     };
-    CONSOLE_CHECK(shown("Debug Monitor"));
+    CONSOLE_CHECK(zqtest::waitForEvents([&] { return pane().find("Help Display\n\nTop>") != std::string::npos; },
+                                        60000));
     QLineEdit* input = window->findChild<QLineEdit*>();
     CONSOLE_CHECK(input != nullptr);
-    QTest::keyClicks(input, QStringLiteral("thread"));
-    QTest::keyClick(input, Qt::Key_Return);
-    CONSOLE_CHECK(shown("thread\nThread>"));
-    QTest::keyClicks(input, QStringLiteral("tlog DebugConsole 0 0"));
-    QTest::keyClick(input, Qt::Key_Return);
-    CONSOLE_CHECK(shown("[THREAD:DebugConsole]\n00)"));
+    // Types a line and gives the pane from the start of the line it was
+    // echoed on, once the prompt has come back after it.
+    auto reply = [&](const QString& line, const std::string& prompt) {
+        QTest::keyClicks(input, line);
+        QTest::keyClick(input, Qt::Key_Return);
+        const std::string echo = line.toStdString() + "\n";
+        std::string shown;
+        size_t at = std::string::npos;
+        const bool answered = zqtest::waitForEvents(
+            [&] {
+                shown = pane();
+                at = shown.rfind(echo);
+                return at != std::string::npos && shown.size() >= at + echo.size() + prompt.size() &&
+                       shown.compare(shown.size() - prompt.size(), prompt.size(), prompt) == 0;
+            },
+            60000);
+        if (!answered) return "<no prompt after the reply> " + shown;
+        return shown.substr(at == 0 ? 0 : shown.rfind('\n', at - 1) + 1);
+    };
+    // The echo follows the prompt on its line, the next prompt starts one.
+    CONSOLE_CHECK_EQ(std::string("Top>thread\nThread>"), reply(QStringLiteral("thread"), "Thread>"));
+    const std::string log = reply(QStringLiteral("tlog DebugConsole 0 0"), "\nThread>");
+    CONSOLE_CHECK(log.find("Thread>tlog DebugConsole 0 0\n[THREAD:DebugConsole]\n00)") == 0);
     return 0;
 }
 
@@ -237,7 +279,7 @@ int modulesOnTheRealTree()
     auto ask = [&](const std::string& line) {
         user.send(line + "\n");
         (void)user.takeUntil(line + "\n");
-        return user.takeUntil("Top>");
+        return withoutLog(user.takeUntil("Top>"));
     };
     const std::string failed = "Error: Module=scene";
 
@@ -276,6 +318,16 @@ int modulesOnTheRealTree()
     CONSOLE_CHECK(bankA.find("  0 : Seed ()") != std::string::npos);
     CONSOLE_CHECK_EQ(bankA, ask("/library LIST P"));
     CONSOLE_CHECK_EQ(ask("/library list u"), ask("/library list x"));
+    // Store over an entry and recall it, as from the library page: the
+    // maker's name goes into the category as far as it holds.
+    CONSOLE_CHECK_EQ(std::string("Top>"), ask("/library store p 0 ch 2 Console Stored"));
+    CONSOLE_CHECK_EQ(1u, presets->size());
+    CONSOLE_CHECK(ask("/library list p").find("  0 : Console (Stored)") != std::string::npos);
+    JVariant category;
+    (void)presets->getInfoPrm(presets->item(0u), "Info/Category", nullptr, 0, category, 0);
+    CONSOLE_CHECK_EQ(std::string("Jolvar Corporati"),
+                     std::string(category.toString() != nullptr ? category.toString() : ""));
+    CONSOLE_CHECK_EQ(std::string("Top>"), ask("/library recall p 0 ch 3 all"));
     CONSOLE_CHECK(ask("/library duplicate p 2").find("Error: Module=library") != std::string::npos);
     CONSOLE_CHECK(ask("/library copy p").find("Error: Module=library") != std::string::npos);
     CONSOLE_CHECK(ask("/library remove p 999").find("Error: Module=library") != std::string::npos);
@@ -348,11 +400,11 @@ int parameterTreeModule()
     Client user(kPort);
     (void)user.takeUntil("Top>");
     user.send("mms\n");
-    CONSOLE_CHECK_EQ(std::string("mms\nMms>"), user.takeUntil("Mms>"));
+    CONSOLE_CHECK_EQ(std::string("mms\nMms>"), withoutLog(user.takeUntil("Mms>")));
     auto ask = [&](const std::string& line) {
         user.send(line + "\n");
         (void)user.takeUntil(line + "\n");
-        return user.takeUntil("Mms>");
+        return withoutLog(user.takeUntil("Mms>"));
     };
     const std::string refused = "Error: Module=Mms";
 
@@ -387,6 +439,18 @@ int parameterTreeModule()
     CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ad InputChannel/Input/Gain:3,0,0 -1200"));
     CONSOLE_CHECK(ask("import -a InputChannel:3").find("InputChannel import success.") != std::string::npos);
     CONSOLE_CHECK_EQ(std::string("-600\nMms>"), ask("get InputChannel/Input/Gain:3,0,0"));
+
+    // Who is logged in changes only through the login: neither a set nor
+    // an import of the static setup writes it.
+    CONSOLE_CHECK_EQ(std::string("Facade: StaticSetup\nMms>"), ask("facade -s StaticSetup"));
+    CONSOLE_CHECK_EQ(std::string("0\nMms>"), ask("get UserAccount/CurrentUserIndex:0,0"));
+    CONSOLE_CHECK(ask("export -a UserAccount:0").find("UserAccount export success.") != std::string::npos);
+    out = ask("set -ad UserAccount/CurrentUserIndex:0,0 3");
+    CONSOLE_CHECK(out.find("failed to set parameter.") != std::string::npos && out.find(refused) != std::string::npos);
+    CONSOLE_CHECK(ask("import -a UserAccount:0").find("UserAccount import failure.") != std::string::npos);
+    CONSOLE_CHECK_EQ(std::string("0\nMms>"), ask("get UserAccount/CurrentUserIndex:0,0"));
+    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ad DateTime/TimeFormat:0,0 1"));
+    CONSOLE_CHECK_EQ(std::string("1\nMms>"), ask("get DateTime/TimeFormat:0,0"));
 
     // A password is never shown.
     CONSOLE_CHECK_EQ(std::string("Facade: Setup\nMms>"), ask("facade -s Setup"));

@@ -367,19 +367,20 @@ TEST(CellEditors, AChoiceInThePopupIsWrittenAndClosesTheEditor)
     view.setItemDelegateForColumn(0, &colour);
     view.show();
     view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view, 60000));
     view.edit(model.index(0, 0));
     auto* box = view.findChild<TavrinEditorComboBox*>();
     ASSERT_NE(nullptr, box);
     // The popup opens as soon as the editor has the focus.
-    QTRY_VERIFY(box->view()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }, 60000));
     EXPECT_GE(box->view()->minimumWidth(), box->view()->sizeHintForColumn(0));
     EXPECT_NE(nullptr, qobject_cast<TavrinEditorColorListItemDelegate*>(box->view()->itemDelegate()));
     EXPECT_EQ(30, box->view()->itemDelegate()->sizeHint(QStyleOptionViewItem(), box->model()->index(0, 0)).height());
     const int red = box->findData(QStringLiteral("Red"));
     box->view()->selectionModel()->setCurrentIndex(box->model()->index(red, 0), QItemSelectionModel::ClearAndSelect);
     box->hidePopup();
-    QTRY_COMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Red"));
-    QTRY_VERIFY(view.findChild<TavrinEditorComboBox*>() == nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.data(model.index(0, 0)).toString() == QStringLiteral("Red"); }, 60000))
+        << model.data(model.index(0, 0)).toString().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.findChild<TavrinEditorComboBox*>() == nullptr; }, 60000));
     view.setItemDelegateForColumn(0, nullptr);
 }

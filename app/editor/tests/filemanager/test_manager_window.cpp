@@ -88,14 +88,16 @@ protected:
         if (!window->isActiveWindow()) {
             window->show();
             window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 60000));
         }
         widget->setFocus();
         // After a popup the window may come back a little later.
-        ASSERT_TRUE(QTest::qWaitFor([widget]() {
-            widget->setFocus();
-            return widget->hasFocus();
-        }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [widget]() {
+                widget->setFocus();
+                return widget->hasFocus();
+            },
+            60000));
     }
     static QStringList files(const QString& folder)
     {
@@ -274,7 +276,7 @@ TEST_F(ManagerWindow, AMoveSelectsTheFolderOneCameFrom)
 TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
 {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
     TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     ASSERT_EQ(0u, page->updateCurrentPath(pc + QStringLiteral("/Sub")));
     // Ctrl+Up from a bank table does nothing; from the computer table it
@@ -304,7 +306,7 @@ TEST_F(ManagerWindow, KeysWorkOnlyWhereTheyBelong)
 TEST_F(ManagerWindow, DirDownOpensTheCurrentFolderRowOfTheComputerTable)
 {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
     TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
     QTableView* table = page->fileTable();
     int sub = -1;
@@ -830,7 +832,7 @@ TEST_F(SceneSlots, DropsOnASlotWriteFromThere)
     ASSERT_TRUE(shown->dropMimeData(&drag, Qt::CopyAction, 20, 0, QModelIndex()));
     EXPECT_EQ(QByteArray("intro"), slotContents("A20"));
     // Once the drop has returned, the written slot is selected.
-    QTRY_COMPARE(page->bankTable()->selectionModel()->selectedRows(0).size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->bankTable()->selectionModel()->selectedRows(0).size() == 1; }, 60000));
     EXPECT_EQ(20, page->bankTable()->selectionModel()->selectedRows(0).first().row());
     EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Intro.zqs")).isFile());
     // Presets never go into a scene bank.
@@ -881,7 +883,7 @@ TEST_F(ManagerWindow, WindowPicture)
     (void)banks->libraryA.presetFile("P2.zqp", "Locked", 1);
     window->libraryPage()->updateZQList();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
     const QImage picture = window->grab().toImage();
     EXPECT_EQ(window->size(), picture.size());
     const QByteArray folder = qgetenv("ZQ_SCREENSHOT_DIR");

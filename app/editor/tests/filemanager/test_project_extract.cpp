@@ -548,7 +548,7 @@ TEST_F(ExtractDialog, WindowPicture)
     const QString project = packShow();
     TAVRIN::TavrinEditorExtractProjectFileDlg dialog(nullptr, project);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 60000));
     (void)dialog.onMBDFProgressChanged(FILECACHE::IMBDFObserver::PROGRESS_READ, 2, 9, "Lead_Vox.zqp", "", false);
     const QImage picture = dialog.grab().toImage();
     EXPECT_EQ(dialog.size(), picture.size());

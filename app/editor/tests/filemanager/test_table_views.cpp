@@ -88,7 +88,7 @@ protected:
         page = window->libraryPage();
         ASSERT_EQ(0u, page->updateCurrentPath(pc));
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 60000));
     }
     void TearDown() override
     {
@@ -297,7 +297,8 @@ TEST_F(HeldKeyDrops, ALibraryBankTakesADropOnlyWhenAllOfItFits)
     EXPECT_EQ(1000, QDir(banks->libraryA.folder).entryList(QDir::Files).size());
     EXPECT_FALSE(dropOn(table, 0, *bass, Qt::AltModifier));
     EXPECT_TRUE(QFileInfo(pc + "/Bass.zqp").isFile());
-    QTRY_COMPARE(table->model()->rowCount(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->model()->rowCount() == 1000; }, 60000));
+    EXPECT_EQ(1000, table->model()->rowCount());
 }
 
 TEST_F(HeldKeyDrops, ASceneGoesToTheSlotUnderTheCursorUnlessAllTargetsAreLocked)
@@ -514,13 +515,13 @@ TEST_F(TableDrops, ASelectedRowStaysReadableWithoutTheFocus)
     fresh.selectRow(0);
     fresh.show();
     fresh.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh, 60000));
     fresh.viewport()->repaint();
     QWidget other;
     other.resize(50, 50);
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 60000));
     ASSERT_FALSE(fresh.isActiveWindow());
     for (QTableView* table : {static_cast<QTableView*>(&fresh), page->fileTable(), page->bankTable()}) {
         const QModelIndex index = firstText(table);

@@ -86,7 +86,7 @@ TEST(SearchField, ClearingRunsTheFindAgainAndReturnFinishesFirst)
     TavrinEditorSearchLineEdit field(nullptr);
     field.resize(200, 24);
     field.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field, 60000));
     QStringList fired;
     QObject::connect(&field, &QLineEdit::returnPressed, [&fired]() { fired << QStringLiteral("return"); });
     QObject::connect(&field, &QLineEdit::editingFinished, [&fired]() { fired << QStringLiteral("finished"); });
@@ -184,7 +184,7 @@ TEST(Splitter, TheHandleShowsItsGripOnlyWhenHorizontal)
         splitter.addWidget(new QWidget());
         splitter.resize(300, 200);
         splitter.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&splitter));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&splitter, 60000));
         auto* handle = dynamic_cast<TavrinEditorSplitterHandle*>(splitter.handle(1));
         ASSERT_NE(nullptr, handle);
         const QImage picture = handle->grab().toImage();

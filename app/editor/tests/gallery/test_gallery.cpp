@@ -1,14 +1,20 @@
-// Every view the editor's GUI root registers with a maker, opened on the
+// Every view the editor's GUI root registers with a maker, and the pages
+// it registers none for with holders of the test's own, opened on the
 // real parameter tree for each of the four console models: no parameter
 // address may stay unresolved, no image of the program may be missing and
-// no soft assertion may fire while it opens and shows. A picture of each
+// no soft assertion may fire while it opens and shows, every text must be
+// readable whole and every opaque widget painted. A picture of each
 // view and model is kept under the build tree. New rows of the registry are
 // covered as soon as they get a maker.
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QSet>
-#include <QFontMetrics>
 #include <QAbstractAnimation>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimeLine>
 #include <QTemporaryDir>
 #include <QPointer>
@@ -16,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <ostream>
@@ -26,6 +33,7 @@
 
 #include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
 #include "../EditorProcess.h"
+#include "PaintCheck.h"
 #include "../../../../lib/TavrinGUI/Confirmation/tests/ConfirmationOptions.h"
 #include "../../../../lib/TavrinGUI/Confirmation/tests/OperationOptions.h"
 #include "../../../../lib/TavrinGUI/Entry/tests/EntryOptions.h"
@@ -36,6 +44,7 @@
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/SelChModuleTypes.h"
+#include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
@@ -49,8 +58,22 @@
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
+#include "TavrinGUI/Service/View_ServiceRack.h"
+#include "TavrinGUI/Service/View_ServiceRecorder.h"
+#include "TavrinGUI/Setting/View_Lock.h"
+#include "TavrinGUI/Setting/View_SettingLoadFilter.h"
+#include "TavrinGUI/Setting/View_SettingLogin.h"
+#include "TavrinGUI/Setting/View_SettingPreference.h"
+#include "TavrinGUI/Setting/View_SettingSaveLoad.h"
+#include "TavrinGUI/Setting/View_SettingSlotSetup.h"
+#include "TavrinGUI/Setting/View_SettingUserAccount.h"
+#include "TavrinGUI/Setting/View_SettingUserLevel.h"
+#include "TavrinGUI/Setup/View_SettingBrightness.h"
+#include "TavrinGUI/Setup/View_SettingNetwork.h"
+#include "TavrinGUI/Setup/View_UserSettingMenu.h"
 #include "UI/GUISystem/ViewLayer.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "zqtest/EventWait.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAWidget.h"
 #include "UI/GUIWidget/ParameterAddressCache.h"
@@ -70,6 +93,31 @@ namespace {
 
 const char* const kModelNames[] = {"", "ZQ8", "ZQ6", "ZQ4", "ZQRACK"};
 
+template <class T>
+UIWidgets::ViewHolder* ownHolder(QObject* parent, const char* layer, const char* view, bool keep)
+{
+    return new UIWidgets::DefaultViewHolder<T>(parent, layer, view, keep);
+}
+
+// Pages the Parts give that this editor registers no holder for: opened
+// here with holders of the test's own, on the layers their Parts name.
+const TavrinClientGUI::ViewRow kUnregisteredViews[] = {
+    {"LayerService", "View_UserSettingMenu", true, &ownHolder<TAVRIN::View_UserSettingMenu>},
+    {"LayerService", "View_SettingUserLevel", true, &ownHolder<TAVRIN::View_SettingUserLevel>},
+    {"LayerService", "View_SettingUserAccount", true, &ownHolder<TAVRIN::View_SettingUserAccount>},
+    {"LayerService", "View_SettingLoadFilter", true, &ownHolder<TAVRIN::View_SettingLoadFilter>},
+    {"LayerService", "View_SettingSaveLoad", true, &ownHolder<TAVRIN::View_SettingSaveLoad>},
+    {"LayerService", "View_SettingPreference", true, &ownHolder<TAVRIN::View_SettingPreference>},
+    {"LayerService", "View_SettingLogin", true, &ownHolder<TAVRIN::View_SettingLogin>},
+    {"LayerService", "View_SettingBrightness", true, &ownHolder<TAVRIN::View_SettingBrightness>},
+    {"LayerService", "View_SettingNetwork", true, &ownHolder<TAVRIN::View_SettingNetwork>},
+    {"LayerService", "View_SettingSlotSetup", true, &ownHolder<TAVRIN::View_SettingSlotSetup>},
+    {"LayerService", "View_ServiceRack", true, &ownHolder<TAVRIN::View_ServiceRack>},
+    {"LayerService", "View_ServiceRecorder", true, &ownHolder<TAVRIN::View_ServiceRecorder>},
+    {"LayerLogin", "View_Lock", true, &ownHolder<TAVRIN::View_Lock>},
+};
+
+
 // The editor's GUI root with a record of the views that finished opening.
 class GalleryGUI : public TavrinClientGUI {
 public:
@@ -80,6 +128,37 @@ public:
     }
     QStringList opened;
 };
+
+// The images the generator draws a caption on ("label", "label-low",
+// "arrows", "plate" and "panel" lines with words after the colour), so that the text check sees
+// their captions where pages draw them.
+void noteCaptionImages()
+{
+    QFile list(QStringLiteral(ZQ_SOURCE_DIR "/tools/images.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<qint64, QString> captions;
+    QSet<qint64> images;
+    QTextStream in(&list);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        const QStringList f = line.split(QRegularExpression("\\s+"));
+        if (line.startsWith('#') || f.size() < 5) {
+            continue;
+        }
+        QPixmap buffer;
+        const QPixmap& image = UIWidgets::StyleCollection::getInstance().getImage(buffer, ":/" + f[0]);
+        if (image.isNull() || &image == &buffer) {
+            continue;
+        }
+        images.insert(image.cacheKey());
+        if (f.size() >= 6 &&
+            QStringList({"label", "label-low", "arrows-v", "arrows-h", "plate", "panel"}).contains(f[3])) {
+            captions.insert(image.cacheKey(), f.mid(5).join(' '));
+        }
+    }
+    gallerycheck::setCaptionImages(captions);
+    gallerycheck::setProgramImages(images);
+}
 
 // One process: a private home, the application, the images, the threads,
 // the product information, the parameter tree and a log of soft assertions.
@@ -97,6 +176,7 @@ public:
         (void)DBGC::DataLogger::getInstance().initialize(0, 16, 512);
         ASSERT_EQ(0u, TAVRIN::TavrinProductInfo::getInstance().initialize());
         (void)tavrintest::Console::get(tavrintest::editorRoots());
+        noteCaptionImages();
     }
     void TearDown() override
     {
@@ -138,6 +218,9 @@ GalleryGUI& rootFor(unsigned int model)
         (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(model, false);
         TAVRIN::TavrinChInfo::resetProductType();
         root.reset(new GalleryGUI());
+        for (const TavrinClientGUI::ViewRow& row : kUnregisteredViews) {
+            (void)root->addViewHolder(row.make(root.get(), row.layer, row.view, row.keep));
+        }
         // The tree is there: the root builds its cores, banks and lists.
         (void)root->facadeCollection().initialize("GUI", nullptr);
         // The value texts of every parameter kind, as the editor's start gives them.
@@ -200,116 +283,35 @@ QStringList unresolvedAddresses(UIWidgets::PAWidget& view)
     return found;
 }
 
-// Labels whose text a user cannot read whole: wider or taller than the
-// label, or under a sibling drawn after it. Each as "name: text (why)".
-QStringList hiddenTexts(UIWidgets::PAWidget& view)
-{
-    QStringList found;
-    for (UIWidgets::PALabel* label : view.findChildren<UIWidgets::PALabel*>()) {
-        if (!label->isVisibleTo(&view) || label->width() <= 0 || label->height() <= 0) {
-            continue;
-        }
-        const QString text = label->shownText();
-        if (text.trimmed().isEmpty() || text.startsWith(QLatin1String(":/"))) {
-            continue;
-        }
-        const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(label->titleFontId()));
-        const QRect inside(QPoint(0, 0), label->size());
-        const QRect used = metrics.boundingRect(inside, int(label->titleAlign()), text);
-        const QString name = label->objectName().isEmpty() ? QStringLiteral("(label)") : label->objectName();
-        if (used.width() > inside.width() + 1 || metrics.ascent() + metrics.descent() > inside.height() + 2) {
-            found << QString("%1: \"%2\" (%3 x %4 in %5 x %6)")
-                         .arg(name, text)
-                         .arg(used.width())
-                         .arg(metrics.ascent() + metrics.descent())
-                         .arg(inside.width())
-                         .arg(inside.height());
-            continue;
-        }
-        QWidget* parent = label->parentWidget();
-        if (parent == nullptr) {
-            continue;
-        }
-        // The ink of the text in the parent: its drawn rectangle, without the
-        // line's leading nor the blanks that leave room for an icon beside it.
-        int first = 0;
-        int last = text.size();
-        while (text[first].isSpace()) {
-            ++first;
-        }
-        while (text[last - 1].isSpace()) {
-            --last;
-        }
-        const int lead = metrics.horizontalAdvance(text.left(first));
-        const int trail = metrics.horizontalAdvance(text.mid(last));
-        const QRect ink = used.adjusted(lead, 0, -trail, 0).intersected(inside).translated(label->pos());
-        const QObjectList& siblings = parent->children();
-        for (int i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
-            auto* over = qobject_cast<QWidget*>(siblings[i]);
-            if (over == nullptr || !over->isVisibleTo(&view) || over->testAttribute(Qt::WA_TransparentForMouseEvents)) {
-                continue;
-            }
-            const QRect covered = over->geometry().intersected(ink);
-            if (covered.width() <= 2 || covered.height() <= 2) {
-                continue;
-            }
-            // A sibling's rectangle often holds more than it draws: the text
-            // counts as covered when the sibling's pixels change its ink.
-            QImage with(ink.size(), QImage::Format_ARGB32);
-            with.fill(Qt::black);
-            parent->render(&with, QPoint(), QRegion(ink));
-            over->hide();
-            QImage without(ink.size(), QImage::Format_ARGB32);
-            without.fill(Qt::black);
-            parent->render(&without, QPoint(), QRegion(ink));
-            over->show();
-            int changed = 0;
-            for (int y = 0; y < ink.height(); ++y) {
-                for (int x = 0; x < ink.width(); ++x) {
-                    changed += std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) > 48 ? 1 : 0;
-                }
-            }
-            if (changed > 6) {
-                found << QString("%1: \"%2\" (under %3)")
-                             .arg(name, text, over->objectName().isEmpty() ? QString::fromLatin1(
-                                                                                  over->metaObject()->className())
-                                                                            : over->objectName());
-                break;
-            }
-        }
-    }
-    return found;
-}
-
-// Texts a page may still hide, by view, label and kind ("cut": it does not
-// fit its label; "covered": a sibling draws over it), while its mend waits.
-// None today; a listed case that no longer shows must leave the list.
-struct KnownHiddenText {
+// Faults a page may still show, by view, widget and kind ("cut", "covered",
+// "unpainted"; see PaintCheck.h), while their mend waits. A listed case
+// that no longer shows must leave the list.
+struct KnownFault {
     const char* view;
-    const char* label;
+    const char* widget;
     const char* kind;
 };
-const std::vector<KnownHiddenText> kKnownHiddenTexts = {};
+const std::vector<KnownFault> kKnownFaults = {};
 
-// The findings of hiddenTexts as "label kind" keys.
-QSet<QString> hiddenTextKinds(const QStringList& found)
+// Soft assertions a page may still raise while it opens, by view and
+// "file:line" (the end of the path), while their mend waits.
+const std::vector<KnownFault> kKnownSoftAssertions = {};
+
+
+QString faultKey(const gallerycheck::Finding& f)
 {
-    QSet<QString> kinds;
-    for (const QString& f : found) {
-        kinds << f.section(':', 0, 0) + (f.contains(QLatin1String("\" (under ")) ? " covered" : " cut");
-    }
-    return kinds;
+    return f.widget + " " + f.kind;
 }
 
-QSet<QString> knownHiddenTextKinds(const QString& view)
+QSet<QString> knownFaultKeys(const QString& view)
 {
-    QSet<QString> kinds;
-    for (const KnownHiddenText& k : kKnownHiddenTexts) {
+    QSet<QString> keys;
+    for (const KnownFault& k : kKnownFaults) {
         if (view == QLatin1String(k.view)) {
-            kinds << QString::fromLatin1(k.label) + " " + k.kind;
+            keys << QString::fromLatin1(k.widget) + " " + k.kind;
         }
     }
-    return kinds;
+    return keys;
 }
 
 // Gallery cases run in this process.
@@ -320,7 +322,7 @@ size_t& galleryCasesRun()
 }
 
 // Whether a known case showed on at least one model: kept across the cases.
-QSet<QString>& seenKnownHiddenTexts()
+QSet<QString>& seenKnownFaults()
 {
     static QSet<QString> seen;
     return seen;
@@ -372,6 +374,24 @@ void selectChannelFor(const QString& view, const QMap<QString, QVariant>& option
     }
 }
 
+// The texts of a view as its widgets draw them: a thumbnail keeps a
+// picture of its body, and the check reads the texts it draws there.
+QList<gallerycheck::Finding> textFaultsUncached(QWidget& view)
+{
+    QList<TAVRIN::Widget_AbstractModuleThumb*> cached;
+    for (TAVRIN::Widget_AbstractModuleThumb* thumb : view.findChildren<TAVRIN::Widget_AbstractModuleThumb*>()) {
+        if (thumb->hasCache()) {
+            (void)thumb->setEnableCache(false);
+            cached << thumb;
+        }
+    }
+    const QList<gallerycheck::Finding> faults = gallerycheck::textFaults(view);
+    for (TAVRIN::Widget_AbstractModuleThumb* thumb : cached) {
+        (void)thumb->setEnableCache(true);
+    }
+    return faults;
+}
+
 struct Case {
     unsigned int row;
     unsigned int model;
@@ -394,13 +414,67 @@ bool onAnEditorCourse(const TavrinClientGUI::ViewRow& row)
     return false;
 }
 
+// Pages that show another face by a page parameter of their own: each face
+// is a case of its own, the parameter written before the page opens.
+struct Face {
+    const char* view;
+    const char* name;  // "" for the face the page opens with
+    const char* path;  // in the "ConsoleStatus" field
+    int value;
+};
+const Face kFaces[] = {
+    {"View_ServiceMonitor", "", "GUI/View_ServiceMonitor/Tab/Page", 0},
+    {"View_ServiceMonitor", "Oscillator", "GUI/View_ServiceMonitor/Tab/Page", 1},
+    {"View_SettingLoadFilter", "", "GUI/View_SettingLoadFilter/SelectMode", 0},
+    {"View_SettingLoadFilter", "Custom", "GUI/View_SettingLoadFilter/SelectMode", 1},
+};
+
+struct GalleryView {
+    const TavrinClientGUI::ViewRow* row;
+    const Face* face;  // none for a page of one face
+};
+
+// The gallery's views: the registered ones with a maker on an editor
+// course, then the unregistered ones above, each face of a page apart.
+const std::vector<GalleryView>& galleryViews()
+{
+    static const std::vector<GalleryView> views = [] {
+        std::vector<const TavrinClientGUI::ViewRow*> rows;
+        for (unsigned int row = 0; row < TavrinClientGUI::kViewCount; ++row) {
+            if (TavrinClientGUI::kViews[row].make != nullptr && onAnEditorCourse(TavrinClientGUI::kViews[row])) {
+                rows.push_back(&TavrinClientGUI::kViews[row]);
+            }
+        }
+        for (const TavrinClientGUI::ViewRow& row : kUnregisteredViews) {
+            rows.push_back(&row);
+        }
+        std::vector<GalleryView> out;
+        for (const TavrinClientGUI::ViewRow* row : rows) {
+            bool faced = false;
+            for (const Face& face : kFaces) {
+                if (std::strcmp(face.view, row->view) == 0) {
+                    out.push_back({row, &face});
+                    faced = true;
+                }
+            }
+            if (!faced) {
+                out.push_back({row, nullptr});
+            }
+        }
+        return out;
+    }();
+    return views;
+}
+
+std::string caseName(const GalleryView& view)
+{
+    return std::string(view.row->view) + (view.face != nullptr && *view.face->name != 0 ? std::string("_") + view.face->name : "");
+}
+
 std::vector<Case> cases()
 {
     std::vector<Case> out;
-    for (unsigned int row = 0; row < TavrinClientGUI::kViewCount; ++row) {
-        if (TavrinClientGUI::kViews[row].make == nullptr || !onAnEditorCourse(TavrinClientGUI::kViews[row])) {
-            continue;
-        }
+    for (unsigned int row = 0; row < galleryViews().size(); ++row) {
         for (unsigned int model = 1; model <= 4; ++model) {
             out.push_back({row, model});
         }
@@ -414,7 +488,8 @@ class Gallery : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Gallery, ViewOpensCleanly)
 {
-    const TavrinClientGUI::ViewRow& row = TavrinClientGUI::kViews[GetParam().row];
+    const GalleryView& shown = galleryViews()[GetParam().row];
+    const TavrinClientGUI::ViewRow& row = *shown.row;
     const unsigned int model = GetParam().model;
     GalleryGUI& root = rootFor(model);
     const QString name = QString::fromLatin1(row.view);
@@ -435,6 +510,11 @@ TEST_P(Gallery, ViewOpensCleanly)
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
     }
     selectChannelFor(name, options);
+    if (shown.face != nullptr) {
+        ASSERT_EQ(0u, tavrintest::Console::get({}).set("ConsoleStatus", shown.face->path, {}, JVariant(shown.face->value)) &
+                          0x80000000u)
+            << shown.face->path;
+    }
     // What the earlier cases posted (page changes, views sliding out) lands
     // before this view opens: a confirmation closes on a page change.
     QCoreApplication::sendPostedEvents();
@@ -457,19 +537,31 @@ TEST_P(Gallery, ViewOpensCleanly)
     EXPECT_EQ(QStringList(), unresolvedAddresses(*view)) << row.view << " on " << kModelNames[model];
     EXPECT_EQ(QStringList(), UIWidgets::StyleCollection::getInstance().missingImages())
         << row.view << " on " << kModelNames[model];
-    EXPECT_EQ(QStringList(), softAssertionsSince(before)) << row.view << " on " << kModelNames[model];
-    // Every text readable whole, but for the known cases above.
-    const QStringList hidden = hiddenTexts(*view);
-    const QSet<QString> known = knownHiddenTextKinds(name);
-    QStringList unexpected;
-    for (const QString& h : hidden) {
-        const QSet<QString> kind = hiddenTextKinds({h});
-        if (!known.contains(*kind.begin())) {
-            unexpected << h;
+    QStringList asserted = softAssertionsSince(before);
+    for (const KnownFault& k : kKnownSoftAssertions) {
+        if (name == QLatin1String(k.view)) {
+            const int was = asserted.size();
+            asserted.erase(std::remove_if(asserted.begin(), asserted.end(),
+                                          [&](const QString& at) { return at.endsWith(QLatin1String(k.widget)); }),
+                           asserted.end());
+            if (asserted.size() != was) {
+                seenKnownFaults() << name + " " + k.widget + " " + k.kind;
+            }
         }
     }
-    for (const QString& k : hiddenTextKinds(hidden)) {
-        seenKnownHiddenTexts() << name + " " + k;
+    EXPECT_EQ(QStringList(), asserted) << row.view << " on " << kModelNames[model];
+    // Every text readable whole and every opaque widget painted, but for
+    // the known cases above.
+    QList<gallerycheck::Finding> faults = textFaultsUncached(*view);
+    faults += gallerycheck::opaqueFaults(*view);
+    const QSet<QString> known = knownFaultKeys(name);
+    QStringList unexpected;
+    for (const gallerycheck::Finding& f : faults) {
+        if (known.contains(faultKey(f))) {
+            seenKnownFaults() << name + " " + faultKey(f);
+        } else {
+            unexpected << f.toString();
+        }
     }
     EXPECT_EQ(QStringList(), unexpected) << row.view << " on " << kModelNames[model];
     ++galleryCasesRun();
@@ -477,32 +569,35 @@ TEST_P(Gallery, ViewOpensCleanly)
     const QDir out(QString::fromLatin1(ZQ_GALLERY_DIR) + "/" + kModelNames[model]);
     ASSERT_TRUE(out.exists() || QDir().mkpath(out.path()));
     EXPECT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(out.filePath(name + ".png"))) << out.filePath(name + ".png").toStdString();
+    const QString file = QString::fromStdString(caseName(shown)) + ".png";
+    EXPECT_TRUE(picture.save(out.filePath(file))) << out.filePath(file).toStdString();
     (void)root.sendCloseViewEvent(QString::fromLatin1(row.layer), name, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredView, Gallery, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(TavrinClientGUI::kViews[info.param.row].view) + "_" +
+                             return caseName(galleryViews()[info.param.row]) + "_" +
                                     kModelNames[info.param.model];
                          });
 
-// The list of known hidden texts holds only cases that still show: checked
-// when every gallery case ran in this process (not under a filter or a shard).
-class KnownHiddenTextsCheck : public ::testing::Environment {
+// The list of known faults holds only cases that still show: checked when
+// every gallery case ran in this process (not under a filter or a shard).
+class KnownFaultsCheck : public ::testing::Environment {
 public:
     void TearDown() override
     {
         if (galleryCasesRun() != cases().size()) {
             return;
         }
-        for (const KnownHiddenText& k : kKnownHiddenTexts) {
-            const QString key = QString::fromLatin1(k.view) + " " + k.label + " " + k.kind;
-            EXPECT_TRUE(seenKnownHiddenTexts().contains(key)) << key.toStdString() << " no longer shows: remove it";
+        for (const std::vector<KnownFault>* list : {&kKnownFaults, &kKnownSoftAssertions}) {
+            for (const KnownFault& k : *list) {
+                const QString key = QString::fromLatin1(k.view) + " " + k.widget + " " + k.kind;
+                EXPECT_TRUE(seenKnownFaults().contains(key)) << key.toStdString() << " no longer shows: remove it";
+            }
         }
     }
 };
-::testing::Environment* const g_KnownTexts = ::testing::AddGlobalTestEnvironment(new KnownHiddenTextsCheck);
+::testing::Environment* const g_KnownFaults = ::testing::AddGlobalTestEnvironment(new KnownFaultsCheck);
 
 // The views still to build: registered without a maker, so the gallery
 // cannot open them. Listed in the test's output; a name here is no failure.
@@ -521,6 +616,76 @@ TEST(GalleryRegistry, ListsTheViewsRegisteredWithoutAMaker)
     std::printf("views registered without a maker: %d%s%s\n", int(unmade.size()), unmade.isEmpty() ? "" : ": ",
                 unmade.join(QStringLiteral(", ")).toLocal8Bit().constData());
     ::testing::Test::RecordProperty("views_without_maker", unmade.join(QStringLiteral(", ")).toStdString());
+}
+
+// ---- the text check itself ----
+
+namespace {
+
+// A row caption painted into a cache of the widget's own, as list rows do.
+class CachedCaption : public QWidget {
+public:
+    explicit CachedCaption(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPixmap cache(size());
+        cache.fill(Qt::transparent);
+        {
+            QPainter painter(&cache);
+            QFont font = painter.font();
+            font.setPixelSize(16);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(6, 6, width() - 12, height() - 12), Qt::AlignLeft | Qt::AlignTop, "CH1");
+        }
+        QPainter(this).drawPixmap(0, 0, cache);
+    }
+};
+
+// A strip laid over the top of the row.
+class Strip : public UIWidgets::PAWidget {
+public:
+    Strip(QWidget* parent, int alpha) : UIWidgets::PAWidget(parent), m_alpha(alpha) { setOpaquePaint(alpha == 255); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0x15, 0x17, 0x1a, m_alpha)); }
+
+private:
+    int m_alpha;
+};
+
+}  // namespace
+
+// A caption that reaches the check only as its widget's cached pixels is
+// covered where a band that takes no touch hides it; a shadow that only
+// darkens it, and a control laid over it on purpose, are no fault.
+TEST(GalleryPaintCheck, ACachedCaptionHiddenUnderABandIsCovered)
+{
+    const struct {
+        int alpha;
+        bool touchable;
+        bool covered;
+    } cases[] = {{255, false, true}, {40, false, false}, {255, true, false}};
+    for (const auto& k : cases) {
+        QWidget view;
+        view.setAutoFillBackground(true);
+        view.resize(200, 60);
+        new CachedCaption(&view);
+        view.findChild<QWidget*>()->setGeometry(0, 0, 200, 60);
+        auto* band = new Strip(&view, k.alpha);
+        band->setGeometry(0, 0, 200, 16);
+        band->setClickable(k.touchable);
+        band->setAttribute(Qt::WA_TransparentForMouseEvents, !k.touchable);
+        view.show();
+        QStringList covered;
+        for (const gallerycheck::Finding& f : gallerycheck::textFaults(view)) {
+            covered << f.toString();
+        }
+        EXPECT_EQ(k.covered ? 1 : 0, covered.size()) << k.alpha << " " << k.touchable << ": "
+                                                     << covered.join(", ").toStdString();
+    }
 }
 
 // Rows with a maker on a layer no editor course holds are registered and
@@ -703,10 +868,7 @@ TEST(GallerySetupMenu, SetupPageOpensItsPagesAndTheyReturnToIt)
     GalleryGUI& root = rootFor(1);
     const auto service = [&] { return root.viewLayer(QStringLiteral("LayerService")).currentViewName(); };
     const auto waitForPage = [&](const char* view) {
-        for (int waited = 0; waited < 3000 && service() != QLatin1String(view); waited += 10) {
-            QTest::qWait(10);
-        }
-        return service() == QLatin1String(view);
+        return zqtest::waitForEvents([&] { return service() == QLatin1String(view); }, 60000);
     };
     ASSERT_EQ(0u, root.sendOpenViewEvent(QStringLiteral("View_SettingMenu"), {}, true) & 0x80000000u);
     ASSERT_TRUE(waitForPage("View_SettingMenu"));

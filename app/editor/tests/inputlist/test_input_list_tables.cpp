@@ -317,7 +317,7 @@ TEST_P(Tables, PlainCellsLookAsTheStyleDrawsThem)
         ASSERT_NE(nullptr, qobject_cast<TavrinEditorInputListCellDelegate*>(ourNames));
         view.resize(1000, 400);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, 60000));
         QStyledItemDelegate style;
         QStyledItemDelegate styleNames;
         QAbstractItemDelegate* ourIds = view.itemDelegateForColumn(0);

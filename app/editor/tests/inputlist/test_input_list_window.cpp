@@ -19,6 +19,7 @@
 #include "InputList/TavrinEditorInputListWnd.h"
 #include "InputListTestSupport.h"
 #include "TavrinMMS/TavrinMMSLinkControl.h"
+#include "zqtest/EventWait.h"
 
 using namespace TAVRIN;
 using namespace inputlisttest;
@@ -33,7 +34,7 @@ protected:
         window = new TavrinEditorInputListWnd(nullptr);
         window->resize(1200, 700);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 60000));
     }
     void TearDown() override
     {
@@ -92,6 +93,14 @@ QString answerQuestion(const QString& answer, const std::function<void()>& step)
 QList<TavrinEditorInputListStLinkIcon*> linkIcons(TavrinEditorInputListTableView* view)
 {
     return view->viewport()->findChildren<TavrinEditorInputListStLinkIcon*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Where an overlay's icon sits: at the left of its row, centred on the row's
+// lower edge.
+QPoint iconPlace(TavrinEditorInputListTableView* overlay, TavrinEditorInputListStLinkIcon* icon)
+{
+    return QPoint(overlay->columnViewportPosition(0) + 1,
+                  overlay->rowViewportPosition(icon->row()) + overlay->rowHeight(0) - 31 / 2);
 }
 
 // Icons on top of their viewport: no other widget stacked above any of them.
@@ -237,11 +246,11 @@ TEST_P(Window, TheIconListCommitsAPickAndEscapeKeepsTheIcon)
     combo->setCurrentIndex(5);
     combo->showPopup();
     combo->hidePopup();
-    ASSERT_TRUE(closed.wait(2000));
+    ASSERT_TRUE(closed.wait(60000));
     EXPECT_EQ(QString("Kick"), dca->index(0, 1).data().toString());
     combo->setCurrentIndex(5);
     emit combo->activated(5);
-    ASSERT_TRUE(closed.wait(2000));
+    ASSERT_TRUE(closed.wait(60000));
     EXPECT_EQ(QString("Female"), dca->index(0, 1).data().toString());
     delete editor;
 }
@@ -260,7 +269,20 @@ TEST_P(Window, StereoLinkIconsShowOnTheOverlayAndTitlesOverEveryHeader)
             EXPECT_EQ(tab == 0, icon->isVisible());
         }
         window->tabWidget()->setCurrentIndex(tab);
-        QTest::qWait(20);
+        // The tab's layout and its icons' places come in posted events, on a
+        // busy machine in more than one pass.
+        (void)zqtest::waitForEvents(
+            [&] {
+                const QList<TavrinEditorInputListStLinkIcon*> under = linkIcons(main);
+                const QList<TavrinEditorInputListStLinkIcon*> over = linkIcons(overlay);
+                bool placed = page->isVisible() && under.size() == over.size();
+                for (int i = 0; placed && i < over.size(); ++i) {
+                    placed = under.at(i)->isHidden() && over.at(i)->isVisible() &&
+                             over.at(i)->pos() == iconPlace(overlay, over.at(i));
+                }
+                return placed;
+            },
+            60000);
         const QList<TavrinEditorInputListStLinkIcon*> under = linkIcons(main);
         const QList<TavrinEditorInputListStLinkIcon*> over = linkIcons(overlay);
         EXPECT_EQ(pairs[tab] > 0, !over.isEmpty()) << "tab " << tab;
@@ -272,9 +294,7 @@ TEST_P(Window, StereoLinkIconsShowOnTheOverlayAndTitlesOverEveryHeader)
             EXPECT_EQ(over.at(i)->row(), under.at(i)->row());
             EXPECT_NE(TavrinEditorInputListStLinkIcon::StateNone, over.at(i)->IconState());
             EXPECT_EQ(QSize(9, 31), over.at(i)->size());
-            const QPoint at(overlay->columnViewportPosition(0) + 1,
-                            overlay->rowViewportPosition(over.at(i)->row()) + overlay->rowHeight(0) - 31 / 2);
-            EXPECT_EQ(at, over.at(i)->pos());
+            EXPECT_EQ(iconPlace(overlay, over.at(i)), over.at(i)->pos());
         }
         EXPECT_TRUE(iconsOnTop(main));
         EXPECT_TRUE(iconsOnTop(overlay));
@@ -291,7 +311,7 @@ TEST_P(Window, StereoLinkIconsShowOnTheOverlayAndTitlesOverEveryHeader)
     // A refresh re-evaluates the input table's icons and shows every one of
     // them, those under the overlay too.
     window->tabWidget()->setCurrentIndex(0);
-    QTest::qWait(20);
+    ASSERT_TRUE(zqtest::waitForEvents([&] { return table(0)->isVisible(); }, 60000));
     window->updateView();
     for (TavrinEditorInputListStLinkIcon* icon : linkIcons(table(0))) {
         EXPECT_TRUE(icon->isVisible());

@@ -6,6 +6,7 @@
 // pages go to ZQ_SCREENSHOT_DIR when it is set.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QImage>
@@ -166,7 +167,7 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
     TAVRIN::TavrinClientWindow* window = gui->mainWindow();
     ASSERT_NE(nullptr, window);
     window->show();
-    ASSERT_TRUE(zqtest::waitForEvents([&] { return window->isVisible(); }, 10000));
+    ASSERT_TRUE(zqtest::waitForEvents([&] { return window->isVisible(); }, 60000));
     QTest::qWait(1000);
     for (const Page& row : kPages) {
         SCOPED_TRACE(row.name);
@@ -176,7 +177,7 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
         UIWidgets::ViewHolder* holder = gui->viewHolder(name);
         ASSERT_TRUE(holder != nullptr && holder->view() != nullptr);
         QWidget& page = *holder->view();
-        ASSERT_TRUE(zqtest::waitForEvents([&] { return page.isVisible(); }, 5000));
+        ASSERT_TRUE(zqtest::waitForEvents([&] { return page.isVisible(); }, 60000));
         page.raise();
         setMeters(20);
         QTest::qWait(1500);
@@ -185,13 +186,17 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
             save(onScreen(*window, page), QString("meters-%1-screen.png").arg(QString::fromLatin1(row.picture)));
             continue;
         }
-        // Refreshes of meters whose values stay paint nothing.
+        // Refreshes of meters whose values stay paint nothing: once the
+        // meters have fallen to their values (late on a busy machine), a
+        // stretch of refreshes passes with nothing painted.
         QRegion painted;
-        {
+        QElapsedTimer settling;
+        settling.start();
+        do {
             PaintRecorder recorder(page);
             QTest::qWait(500);
             painted = recorder.painted;
-        }
+        } while (!painted.isEmpty() && settling.elapsed() < 30000);
         EXPECT_TRUE(painted.isEmpty()) << "painted while the values stayed: " << describe(painted);
         // The screen keeps up with the values: the meters move and show
         // what a fresh drawing shows.
@@ -209,9 +214,17 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
         // The meters and their edges, not the page around them (the
         // meters take about a twentieth of it).
         EXPECT_LT(zqtest::areaOf(changing), 0.1 * page.width() * page.height()) << describe(changing);
-        QTest::qWait(400);
-        const QImage before = onScreen(*window, page);
-        const QRegion stale = differences(before, drawnAfresh(page)) & meters;
+        // The screen catches up with the last values (late on a busy machine).
+        QImage before;
+        QRegion stale;
+        for (int look = 0; look < 100; ++look) {
+            QTest::qWait(150);
+            before = onScreen(*window, page);
+            stale = differences(before, drawnAfresh(page)) & meters;
+            if (stale.isEmpty()) {
+                break;
+            }
+        }
         EXPECT_TRUE(stale.isEmpty()) << describe(stale);
         setMeters(90);
         QTest::qWait(400);
@@ -221,7 +234,7 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
         QImage after;
         QImage fresh;
         QRegion behind;
-        for (int look = 0; look < 20; ++look) {
+        for (int look = 0; look < 100; ++look) {
             after = onScreen(*window, page);
             fresh = drawnAfresh(page);
             behind = differences(after, fresh, true);

@@ -24,6 +24,7 @@
 #include "TavrinClientGUI.h"
 #include "TavrinClientWindow.h"
 #include "TavrinEditorMain.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "UI/GUISystem/ViewHolder.h"
 #include "UI/GUIWidget/PAButton.h"
 #include "View_EditorChStrip.h"
@@ -84,6 +85,9 @@ unsigned int stripsOf(const ModelRow& row, FaderBank::KindOfFaderBank kind)
     }
 }
 
+// Long: the bound only ends a hang, a loaded machine may take seconds.
+const int kLong = 60000;
+
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     return zqtest::waitForEvents(condition, timeoutMs);
@@ -139,6 +143,57 @@ void save(const QImage& image, const QString& name)
     }
 }
 
+// The oscillator's assignment to the mix bus of that number.
+unsigned int oscillatorAssign(unsigned int mix)
+{
+    MMSFUNC::FieldCollectionForZQ fields;
+    MMSFUNC::MMSAddress at;
+    (void)at.setAddress(&fields, 3, "Setup", "Oscillator/SendAssign/Mix");
+    (void)at.setCh(2, mix);
+    JVariant value;
+    (void)at.getValue(value);
+    return value.toUInt32();
+}
+
+// A click of the mouse on a widget of the console screen, through the
+// window's graphics view as a user gives it.
+void clickInWindow(TAVRIN::TavrinClientWindow& window, QWidget& widget)
+{
+    const QPoint at = inWindow(window, widget, QPoint(widget.width() / 2, widget.height() / 2));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at, 20);
+}
+
+// The oscillator's bus plates switch its assignment on and off when
+// clicked on the console screen.
+void clickOscillatorPlate(TAVRIN::TavrinClientGUI& gui, TAVRIN::TavrinClientWindow& window, const ModelRow& row)
+{
+    ASSERT_EQ(0u, gui.sendOpenViewEvent(QStringLiteral("View_ServiceMonitor"), {{"_TabPage", 1}}, false) & 0x80000000u);
+    UIWidgets::ViewHolder* holder = gui.viewHolder(QStringLiteral("View_ServiceMonitor"));
+    ASSERT_NE(nullptr, holder);
+    TAVRIN::Widget_ChNamePlate* plate = nullptr;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            UIWidgets::View* page = holder->view();
+            if (page == nullptr || !page->isVisible() || page->pos() != QPoint(0, 46)) {
+                return false;
+            }
+            for (TAVRIN::Widget_ChNamePlate* p : page->findChildren<TAVRIN::Widget_ChNamePlate*>()) {
+                plate = p->tag() == 206 && p->isVisible() ? p : plate;
+            }
+            return plate != nullptr;
+        },
+        kLong));
+    const auto assigned = [] { return oscillatorAssign(1); };
+    ASSERT_EQ(0u, assigned());
+    clickInWindow(window, *plate);
+    EXPECT_TRUE(waitFor([&] { return assigned() == 1u; }, kLong)) << "a click assigns the oscillator to AUX 2";
+    EXPECT_TRUE(waitFor([&] { return plate->isOnState(); }, kLong));
+    save(window.grab().toImage(), QString("oscillator-%1.png").arg(QString::fromLatin1(row.name)));
+    clickInWindow(window, *plate);
+    EXPECT_TRUE(waitFor([&] { return assigned() == 0u; }, kLong)) << "a second click takes it off";
+}
+
 // Everything the test does in the running program, on its own event loop.
 void driveMainWindow(const ModelRow& row)
 {
@@ -155,31 +210,39 @@ void driveMainWindow(const ModelRow& row)
         },
         120000));
     const int menuBar = window->menuBarHeight();
-    ASSERT_TRUE(waitFor([&] { return window->size() == QSize(1280, 700 + menuBar); }, 10000))
+    ASSERT_TRUE(waitFor([&] { return window->size() == QSize(1280, 700 + menuBar); }, kLong))
         << window->width() << "x" << window->height();
     TAVRIN::View_EditorChStrip* area = viewOf<TAVRIN::View_EditorChStrip>(*gui, "View_EditorChStrip");
     TAVRIN::View_EditorMasterStrip* master = viewOf<TAVRIN::View_EditorMasterStrip>(*gui, "View_EditorMasterStrip");
     TAVRIN::View_EditorFaderBank* banks = viewOf<TAVRIN::View_EditorFaderBank>(*gui, "View_EditorFaderBank");
     ASSERT_TRUE(area && master && banks);
     window->activateWindow();
-    QTest::qWait(200);
+    // The bank keys are shortcuts of the active window.
+    ASSERT_TRUE(waitFor([&] { return window->isActiveWindow(); }, kLong));
 
     for (const Bank& bank : kBanks) {
         SCOPED_TRACE(bank.name);
         QTest::keyClick(window->windowHandle(), bank.key, Qt::ControlModifier);
         const unsigned int strips = stripsOf(row, bank.kind);
         EXPECT_TRUE(waitFor([&] { return area->currentKind() == bank.kind && area->unit().strips().size() == strips; },
-                            10000))
+                            kLong))
             << area->currentKind() << " " << area->unit().strips().size();
         EXPECT_EQ(bank.kind == FaderBank::Group, area->dcaUnit().isVisible());
         EXPECT_EQ(5u, master->unit().strips().size());
         UIWidgets::PAButton* lit = banks->findChild<UIWidgets::PAButton*>(QString::fromLatin1(bank.button));
         ASSERT_NE(nullptr, lit);
         EXPECT_TRUE(lit->isOnState());
-        QTest::qWait(300);
-        const QImage shot = window->grab().toImage();
-        // Most of the surface under the console screen is drawn.
-        EXPECT_GT(drawnShare(shot, QRect(0, menuBar + 480, 1280, 220)), 0.5);
+        // Most of the surface under the console screen is drawn, late on a
+        // busy machine.
+        const QRect surface(0, menuBar + 480, 1280, 220);
+        QImage shot;
+        (void)waitFor(
+            [&] {
+                shot = window->grab().toImage();
+                return drawnShare(shot, surface) > 0.5;
+            },
+            kLong);
+        EXPECT_GT(drawnShare(shot, surface), 0.5);
         save(shot, QString("bank-%1-%2.png").arg(QString::fromLatin1(row.name), QString::fromLatin1(bank.name)));
     }
 
@@ -196,13 +259,15 @@ void driveMainWindow(const ModelRow& row)
         QTest::mouseMove(handle, knob - QPoint(0, dy), 10);
     }
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, knob - QPoint(0, 50), 10);
-    EXPECT_TRUE(waitFor([&] { return treeValue("InputChannel/Fader/Level").toInt32() != before.toInt32(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return treeValue("InputChannel/Fader/Level").toInt32() != before.toInt32(); }, kLong));
     const int after = treeValue("InputChannel/Fader/Level").toInt32();
     EXPECT_GT(after, before.toInt32());
-    EXPECT_TRUE(waitFor([&] { return strip->valueBox()->shownText() != textBefore; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return strip->valueBox()->shownText() != textBefore; }, kLong));
     EXPECT_NE(QString::fromUtf8("-\xE2\x88\x9E"), strip->valueBox()->shownText());
     QTest::qWait(300);
     save(window->grab().toImage(), QString("fader-%1.png").arg(QString::fromLatin1(row.name)));
+
+    clickOscillatorPlate(*gui, *window, row);
 }
 
 void startDriver()

@@ -18,6 +18,7 @@
 
 #include "../../../../lib/TavrinCore/tests/TavrinTestConsole.h"
 #include "TavrinClientGUI.h"
+#include "TavrinCore/TavrinUserLevel.h"
 #include "TavrinEditorChStripCollectionFactory.h"
 #include "TavrinGUI/TavrinExpressionTable.h"
 #include "TavrinGUI/TavrinGUISystem.h"
@@ -35,7 +36,8 @@ namespace surfacetest {
 
 using tavrintest::Model;
 
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+// The bound only ends a hang: a loaded machine may take many seconds.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
 {
     return zqtest::waitForEvents(condition, timeoutMs);
 }
@@ -114,6 +116,7 @@ public:
         m_Window.reset();
         (void)m_Hub->onChangeMMSStatus(TAVRIN::MMSSTAT_RELEASING);
         m_Hub.reset();
+        (void)TAVRIN::finalizeUserLevel();
     }
 
     tavrintest::Console& fields() { return *m_Fields; }
@@ -134,6 +137,9 @@ private:
     Surface()
     {
         m_Fields = &tavrintest::Console::get(tavrintest::editorRoots());
+        // The accounts' rights, as the device-control thread sets them up:
+        // the hub's copy buffer asks them.
+        (void)TAVRIN::initializeUserLevel();
         m_Hub.reset(new Hub());
         m_Hub->setParent(qApp);
         (void)m_Hub->onChangeMMSStatus(TAVRIN::MMSSTAT_READY);

@@ -85,6 +85,6 @@ TEST_F(LevelBox, AnUnreadableLevelIsRefusedWithAMessage)
     QTest::keyClick(&inner(), Qt::Key_Return);
     Surface::get().hub().deliver();
     EXPECT_EQ(-1000, level());
-    ASSERT_TRUE(waitFor([&] { return !raised.empty(); }, 2000));
+    ASSERT_TRUE(waitFor([&] { return !raised.empty(); }));
     (void)WMSG::WarningManager::getInstance()->unregistCallback(&listener);
 }

@@ -197,9 +197,19 @@ protected:
 
 TEST_F(ScpSession, DefaultsAndLimits)
 {
+    // Without meter addresses a session still reads commands; every meter
+    // index is unknown to it.
     SCP::ScpSessionData none;
-    EXPECT_EQ(0x80000000u, none.initialize(0));
-    EXPECT_EQ(0x80000000u, none.start());
+    EXPECT_EQ(0u, none.initialize(0));
+    EXPECT_NE(nullptr, dynamic_cast<SCP::ScpDecoderRAW*>(none.decoderPtr()));
+    EXPECT_EQ(0u, none.start());
+    EXPECT_EQ(0x80000005u, none.setMeterStart(0, 50));
+    EXPECT_EQ(0x80000005u, none.setMeterStop(0));
+    uint32_t index = 1, interval = 1;
+    bool due = true;
+    EXPECT_EQ(0u, none.resetMeterStatusIterator());
+    EXPECT_EQ(0x80000000u, none.popMeterStatus(index, interval, due));
+    EXPECT_FALSE(due);
 
     SCP::ScpSessionData s;
     ASSERT_EQ(0u, s.initialize(4));

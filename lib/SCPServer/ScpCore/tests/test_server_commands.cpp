@@ -39,6 +39,8 @@ const Exchange kRawExchanges[] = {
     {"get MIXER:Current/InCh/Fader/Level -1 0\n", "ERROR get InvalidArgument\n"},
     {"get MIXER:Current/InCh/Fader/Level 8 0\n", "ERROR get InvalidArgument\n"},
     {"get MIXER:Current/InCh/Fader/Level x 0\n", "ERROR get WrongFormat\n"},
+    // Words after the last field are not read: a command is its fields.
+    {"set MIXER:Current/InCh/Fader/Level 0 0 200 ; rm -rf /\n", "OK set MIXER:Current/InCh/Fader/Level 0 0 200 \"2\"\n"},
     {"set MIXER:Current/InCh/Fader/Level 0 0 100\n", "OK set MIXER:Current/InCh/Fader/Level 0 0 100 \"1\"\n"},
     {"set MIXER:Current/InCh/Fader/Level 0 0 5000\n", "OKm set MIXER:Current/InCh/Fader/Level 0 0 1000 \"10\"\n"},
     {"set MIXER:Current/InCh/Fader/Level all 0 5\n", "ERROR set WrongFormat\n"},

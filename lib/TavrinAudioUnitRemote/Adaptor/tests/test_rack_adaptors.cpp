@@ -7,6 +7,8 @@
 #include "TavrinAudioUnitRemote/Core/DANTE/CSlotSetupUiInfo_HL12R.h"
 #include "TavrinAudioUnitRemote/Core/DANTE/TavrinDantePatchHolder.h"
 
+#include "zqtest/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -237,6 +239,17 @@ TEST_F(RackAdaptors, VersionReportsPackAndWarnAboutOldWuqRacks)
                                                    racktestString("version")));
     EXPECT_EQ(7u, cache->GetModelVersion());
     EXPECT_EQ(0u, TavrinSCPServerReporter::packRackVersion("1.100.a", 8)) << "a minor above 99 cannot be packed";
+    // A text that is no version stores 0, not the parts read before it was
+    // refused, and says so.
+    for (const char* refused : {"3.300.c", "256.1.a"}) {
+        ASSERT_EQ(0u, cache->SetModelName("Wuq4836-E2"));
+        ASSERT_EQ(0u, cache->SetModelVersion(7));
+        const std::string log = zqtest::captureLog([&] {
+            EXPECT_EQ(0u, reporter.reportDeviceInfo(kUnit, racktestString(refused), racktestString("version")));
+        });
+        EXPECT_EQ(0u, cache->GetModelVersion()) << refused;
+        EXPECT_NE(std::string::npos, log.find("version \"" + std::string(refused) + "\" is refused")) << log;
+    }
 
     (void)cache->ClearActiveSenseReceived();
     EXPECT_EQ(0u, reporter.onHeartbeat(30));

@@ -82,7 +82,10 @@ uint32_t TavrinQviVersion::SCPVerStr2Val(const char* text, unsigned int length, 
         } else if (c >= '0' && c <= '9') {
             number[part] = number[part] * 10 + unsigned(c - '0');
             if (number[part] > 255) {
-                return kVersionFailed;  // not a version part; no wrap into a small one
+                // Not a version part: no wrap into a small one, and nothing
+                // read so far is kept.
+                value[0] = value[1] = value[2] = 0;
+                return kNotAVersion;
             }
             value[part] = static_cast<unsigned char>(number[part]);
         }

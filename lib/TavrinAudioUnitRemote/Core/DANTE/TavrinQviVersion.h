@@ -21,9 +21,13 @@ public:
     static uint32_t getQviVersionStr(unsigned int code, char* buffer, unsigned int size);
     static uint32_t getDanteAudinateVersionStr(unsigned int code, char* buffer, unsigned int size);
     static uint32_t getDanteJolvarFirmVersionStr(unsigned int code, char* buffer, unsigned int size);
+    // A text whose first or second part is above 255: no version at all.
+    static const uint32_t kNotAVersion = 0x80000004u;
+
     // Three dot-separated parts, the third given by its first character
     // (digit or letter); value must be zero on entry. A first or second part
-    // above 255 is refused.
+    // above 255 is refused with kNotAVersion and value zeroed, so that no
+    // part of it passes for a version.
     static uint32_t SCPVerStr2Val(const char* text, unsigned int length, unsigned char (&value)[3]);
 };
 

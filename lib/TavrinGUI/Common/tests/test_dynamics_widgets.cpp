@@ -3,6 +3,7 @@
 #include "GuiConsole.h"
 
 #include <QImage>
+#include <QPalette>
 
 #include <functional>
 
@@ -67,6 +68,37 @@ TEST_F(DynamicsWidgets, GraphAreaIsHeldAndScaled)
     EXPECT_DOUBLE_EQ(400.0 / 90.0, wide.horizontalScale());
     EXPECT_EQ(QString(":/SelChView/GateComp/gatecomp_graph_bg"), wide.backgroundImage());
     EXPECT_EQ(QString(":/GateComp/gatecomp_graph_bg"), narrow.backgroundImage());
+}
+
+// An owner may make a curve larger than its graph's background, as the
+// stereo-input pages do: the curve, opaque as every toolkit widget, lays
+// its palette's ground on the rest and leaves none of it to what lies behind.
+TEST_F(DynamicsWidgets, CurveLargerThanItsBackgroundPaintsItsGround)
+{
+    const QColor ground(0x11, 0x22, 0x33);
+    Widget_GateCurve curve(base.get(), Widget_AbstractCurve::VIEWTYPE_PAGE, Widget_GateCurve::type_ducking,
+                           QRectF(0, 3, 180, 180));
+    QPalette palette = curve.palette();
+    palette.setColor(QPalette::Window, ground);
+    curve.setPalette(palette);
+    curve.resize(220, 220);
+    ASSERT_TRUE(curve.opaquePaint());
+    QImage picture(curve.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    curve.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect graph(0, 0, 188, 182);  // the background image's size
+    int grounded = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!graph.contains(x, y)) {
+                ++(picture.pixel(x, y) == ground.rgb() ? grounded : elsewhere);
+            }
+        }
+    }
+    EXPECT_EQ(220 * 220 - 188 * 182, grounded);
+    EXPECT_EQ(0, elsewhere);
+    EXPECT_NE(ground.rgb(), picture.pixel(100, 100));
 }
 
 TEST_F(DynamicsWidgets, GateCurveJumpsAtTheThreshold)

@@ -3,10 +3,12 @@
 #ifndef TAVRINGUI_CONFIRMATION_TESTS_CONFIRMATIONTESTSUPPORT_H
 #define TAVRINGUI_CONFIRMATION_TESTS_CONFIRMATIONTESTSUPPORT_H
 
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include <QPointer>
 
+#include "TavrinGUI/Confirmation/ConfirmationViewHolder.h"
 #include "TavrinGUI/Confirmation/View_AbstractConfirmation.h"
 #include "UI/GUIWidget/PAButton.h"
 
@@ -14,6 +16,14 @@ namespace confirmtest {
 
 using viewtest::Console;
 using viewtest::waitFor;
+
+// Registers the holder of a confirmation, and a recording page, on a layer.
+template <class T>
+void addConfirmation(Console& c, const char* layer, const char* view, bool keep)
+{
+    (void)c.hub.addViewHolder(TAVRIN::confirmationHolder<T>(&c.hub, layer, view, keep));
+}
+void addPage(Console& c, const char* layer, const char* view);
 
 // A concrete confirmation of the base alone, as "View_ConfirmProbe".
 class Probe : public TAVRIN::View_AbstractConfirmation {
@@ -54,7 +64,7 @@ bool openConfirmation(const char* view, const QMap<QString, QVariant>& options =
 // Waits until a layer shows no view and the views that slid out are gone.
 bool closedOn(const char* layer);
 // Presses and releases a button as a touch would.
-void tap(UIWidgets::PAButton* button);
+using pagetest::tap;
 // The panel of a confirmation.
 QWidget* panel(TAVRIN::View_AbstractConfirmation& view);
 

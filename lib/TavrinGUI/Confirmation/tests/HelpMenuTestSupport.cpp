@@ -18,7 +18,7 @@
 
 namespace helpmenutest {
 
-Console& console()
+Console& helpConsole()
 {
     Console& c = Console::get();
     static bool registered = false;
@@ -103,7 +103,7 @@ bool copyCommittedHelp()
 
 void closeHelp()
 {
-    Console& c = console();
+    Console& c = helpConsole();
     for (int round = 0; round < 4 && !c.current("LayerHelp").isEmpty(); ++round) {
         if (auto* language = c.view<TAVRIN::View_HelpLanguage>("View_HelpLanguage")) {
             language->showHelp(nullptr);

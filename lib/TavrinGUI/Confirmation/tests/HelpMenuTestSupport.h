@@ -20,7 +20,7 @@ using viewtest::Console;
 // The console with the holders of this library's help views and context
 // menu, two menu pages on "LayerMain" ("View_MenuPageA", "View_MenuPageB")
 // and a recording stand-in for the start-up help confirmation.
-Console& console();
+Console& helpConsole();
 
 // A console view with a context menu of the rows a test gives it.
 class MenuPage : public TAVRIN::TavrinView {

@@ -17,7 +17,7 @@ using confirmtest::panel;
 using confirmtest::tap;
 using confirmtest::waitFor;
 
-const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+using pagetest::kCurrentUser;
 
 struct ViewRow {
     const char* layer;

@@ -31,20 +31,10 @@ unsigned int Probe::onCancel()
     return TAVRIN::View_AbstractConfirmation::onCancel();
 }
 
-namespace {
-
-template <class T>
-void add(Console& c, const char* layer, const char* view, bool keep)
-{
-    (void)c.hub.addViewHolder(TAVRIN::confirmationHolder<T>(&c.hub, layer, view, keep));
-}
-
 void addPage(Console& c, const char* layer, const char* view)
 {
     (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<viewtest::Page>(&c.hub, layer, view, true));
 }
-
-}  // namespace
 
 Console& console()
 {
@@ -52,14 +42,14 @@ Console& console()
     static bool registered = false;
     if (!registered) {
         registered = true;
-        add<Probe>(c, "LayerConfirmation", "View_ConfirmProbe", false);
-        add<TAVRIN::View_ConfirmScene>(c, "LayerConfirmation", "View_ConfirmScene", false);
-        add<TAVRIN::View_ConfirmLibrary>(c, "LayerConfirmation", "View_ConfirmLibrary", false);
-        add<TAVRIN::View_ConfirmProgressBarSaveLoad>(c, "LayerConfirmation", "View_ConfirmProgressBarSaveLoad", false);
+        addConfirmation<Probe>(c, "LayerConfirmation", "View_ConfirmProbe", false);
+        addConfirmation<TAVRIN::View_ConfirmScene>(c, "LayerConfirmation", "View_ConfirmScene", false);
+        addConfirmation<TAVRIN::View_ConfirmLibrary>(c, "LayerConfirmation", "View_ConfirmLibrary", false);
+        addConfirmation<TAVRIN::View_ConfirmProgressBarSaveLoad>(c, "LayerConfirmation", "View_ConfirmProgressBarSaveLoad", false);
         (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<TAVRIN::View_SystemMessage>(
             &c.hub, "LayerSysMessage", "View_SystemMessage", true));
         addPage(c, "LayerIncoming", "View_KeyboardScene");
-        add<TAVRIN::View_ConfirmSaveLoad>(c, "LayerConfirmation", "View_ConfirmSaveLoad", false);
+        addConfirmation<TAVRIN::View_ConfirmSaveLoad>(c, "LayerConfirmation", "View_ConfirmSaveLoad", false);
     }
     return c;
 }
@@ -99,12 +89,6 @@ bool closedOn(const char* layer)
     });
 }
 
-void tap(UIWidgets::PAButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    button->press();
-    button->release();
-}
 
 QWidget* panel(TAVRIN::View_AbstractConfirmation& view)
 {

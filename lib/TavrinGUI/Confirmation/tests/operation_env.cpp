@@ -48,12 +48,7 @@ namespace {
 template <class T>
 void add(Console& c, const ViewRow& row)
 {
-    (void)c.hub.addViewHolder(TAVRIN::confirmationHolder<T>(&c.hub, row.layer, row.view, row.keep));
-}
-
-void addPage(Console& c, const char* layer, const char* view)
-{
-    (void)c.hub.addViewHolder(new UIWidgets::DefaultViewHolder<viewtest::Page>(&c.hub, layer, view, true));
+    confirmtest::addConfirmation<T>(c, row.layer, row.view, row.keep);
 }
 
 }  // namespace
@@ -87,10 +82,10 @@ Console& opConsole()
         add<TAVRIN::View_ConfirmNetwork>(c, r[15]);
         add<TAVRIN::View_ConfirmQuickConfig>(c, r[16]);
         add<TAVRIN::View_ConfirmRecorder>(c, r[17]);
-        addPage(c, "LayerHelp", "View_HelpProbe");
-        addPage(c, "LayerIncoming", "View_KeyboardRecorder");
-        addPage(c, "LayerService", "View_SettingSlotSetup");
-        addPage(c, "LayerService", "View_SettingNetwork");
+        confirmtest::addPage(c, "LayerHelp", "View_HelpProbe");
+        confirmtest::addPage(c, "LayerIncoming", "View_KeyboardRecorder");
+        confirmtest::addPage(c, "LayerService", "View_SettingSlotSetup");
+        confirmtest::addPage(c, "LayerService", "View_SettingNetwork");
         (void)c.hub.addViewHolder(
             new UIWidgets::DefaultViewHolder<RefreshProbe>(&c.hub, "LayerMain", "View_ResetProbe", true));
     }

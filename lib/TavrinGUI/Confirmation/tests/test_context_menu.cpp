@@ -38,7 +38,7 @@ protected:
         EXPECT_TRUE(c.open("View_ContextMenu", {{"_CurrentView", page}}));
         return c.view<View_ContextMenu>("View_ContextMenu");
     }
-    Console& c = console();
+    Console& c = helpConsole();
 };
 
 TEST_F(ContextMenu, ItemsFillOneOrTwoColumnsFromTheScreenEdge)

@@ -19,7 +19,7 @@ using namespace confirmtest;
 namespace {
 
 // Beside the widgets' own, the images the views draw themselves.
-QStringList missingImages(QWidget& view)
+QStringList missingConfirmationImages(QWidget& view)
 {
     QStringList found = viewtest::missingImages(view);
     for (const char* image : {":/Common/Confirmation/cfm_bg", ":/Common/Confirmation/cfm_progressbar_fg",
@@ -88,7 +88,7 @@ protected:
     {
         const QStringList unresolved = viewtest::unresolvedAddresses(view);
         EXPECT_TRUE(unresolved.isEmpty()) << name.toStdString() << ":\n" << unresolved.join("\n").toStdString();
-        const QStringList images = missingImages(view);
+        const QStringList images = missingConfirmationImages(view);
         EXPECT_TRUE(images.isEmpty()) << name.toStdString() << ":\n" << images.join("\n").toStdString();
         const QStringList asserts = viewtest::softAssertions();
         EXPECT_TRUE(asserts.isEmpty()) << name.toStdString() << ":\n" << asserts.join("\n").toStdString();

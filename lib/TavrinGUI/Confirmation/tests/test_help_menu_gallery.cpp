@@ -54,7 +54,7 @@ protected:
         c.reset();
         model.reset();
     }
-    Console& c = console();
+    Console& c = helpConsole();
     std::unique_ptr<viewtest::Model> model;
 };
 

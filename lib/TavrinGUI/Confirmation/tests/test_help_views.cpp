@@ -68,7 +68,7 @@ protected:
         EXPECT_TRUE(c.open("View_HelpTutorial", options));
         return c.view<View_HelpTutorial>("View_HelpTutorial");
     }
-    Console& c = console();
+    Console& c = helpConsole();
     QString folder;
 };
 

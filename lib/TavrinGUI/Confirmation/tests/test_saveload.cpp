@@ -5,13 +5,17 @@
 // label and medium checked before any script runs.
 #include "ConfirmationTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimerEvent>
 
 #include <signal.h>
 
+#include "MMSFunc/mmsf_ExclusiveFileList.h"
 #include "TavrinCore/StorageInfoMetaType.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
+#include "TavrinCore/TavrinFileListFacade.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinCore/TavrinStorageMountChecker.h"
 #include "TavrinCore/TavrinStorageOperator.h"
@@ -278,6 +282,59 @@ TEST_F(SaveLoadConfirm, AskingViewClosesOnlyWhenTheOperationSucceeded)
     EXPECT_TRUE(progress->posted);
     EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }, 30000));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(c.folder.storage) + QStringLiteral("/Replaced.zqf")));
+}
+
+// A file copied in a sub-folder and pasted over one of its name at the
+// storage root, through "Replace": the root's file then holds the copy.
+TEST_F(SaveLoadConfirm, ReplacePastesTheCopiedFileOverTheOneOfItsName)
+{
+    const QString root = QString::fromStdString(c.folder.storage);
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("from")));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(write(root + QStringLiteral("/from/Show.zqf"), QByteArray("the copied show")));
+    ASSERT_TRUE(write(root + QStringLiteral("/Show.zqf"), QByteArray("the old show")));
+    MMSFUNC::ExclusiveFileList* files = TAVRIN::TavrinFileListFacade::fileList();
+    ASSERT_NE(nullptr, files);
+    ASSERT_EQ(0u, files->chDir("/", false));
+    (void)files->refresh();
+    ASSERT_EQ(0u, TAVRIN::TavrinCopyBuffer::copyFile((root + QStringLiteral("/from")).toUtf8().constData(),
+                                                     "Show.zqf", false));
+
+    ASSERT_TRUE(openConfirmation(kView, opts({{"_Mode", QStringLiteral("paste")}})));
+    EXPECT_EQ(QStringLiteral("File Already Exists. Replace it?"), view()->message());
+    c.warnings.clear();
+    tap(button("OKButton"));
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_PASTE"}, c.warnings.ids);
+    EXPECT_EQ(QByteArray("the copied show"), read(root + QStringLiteral("/Show.zqf")));
+
+    (void)TAVRIN::TavrinCopyBuffer::clear();
+    (void)QFile::remove(root + QStringLiteral("/Show.zqf"));
+    (void)QDir(root + QStringLiteral("/from")).removeRecursively();
+    (void)files->refresh();
+}
+
+// Without the show-file list nothing is pasted, and the user reads so.
+TEST_F(SaveLoadConfirm, PasteWithoutTheFileListFails)
+{
+    ASSERT_EQ(0u, TAVRIN::TavrinCopyBuffer::copyFile(c.folder.storage.c_str(), "Anything.zqf", false));
+    TAVRIN::ITavrinListSource* installed = TAVRIN::TavrinCopyBuffer::listSource();
+    ASSERT_NE(nullptr, installed);
+    TAVRIN::TavrinCopyBuffer::setListSource(nullptr);
+    ASSERT_TRUE(openConfirmation(kView, opts({{"_Mode", QStringLiteral("paste")}})));
+    c.warnings.clear();
+    tap(button("OKButton"));
+    TAVRIN::TavrinCopyBuffer::setListSource(installed);
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_EQ(QStringList{"WMID_OPERATION_FAILED"}, c.warnings.ids);
+    (void)TAVRIN::TavrinCopyBuffer::clear();
 }
 
 TEST_F(SaveLoadConfirm, CancelKeepsTheAskingView)

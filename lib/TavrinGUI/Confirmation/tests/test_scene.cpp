@@ -122,6 +122,42 @@ TEST_F(SceneConfirmation, StoreA05WritesTheBankSelectsItAndClosesTheKeyboard)
     EXPECT_TRUE(waitFor([&] { return sceneFiles() != before; })) << "no scene file changed";
 }
 
+TEST_F(SceneConfirmation, AProtectedSceneIsNotStoredOverAndNamedReadOnly)
+{
+    MMSFUNC::ISceneList* bank = sceneBank(0);
+    ASSERT_EQ(0u, bank->store("A05", "Kept", "", nullptr, 0, 0, nullptr, nullptr));
+    // As the scene page protects a scene: the edit's end writes the file, so
+    // the folder's late notice of the store reads the flag back in.
+    auto protect = [&](unsigned char on) {
+        const MMSFUNC::ListItemHandle handle = bank->find("A05");
+        return bank->beginEditPrm(handle) | bank->setInfoPrm(handle, "Info/Protect", nullptr, 0, JVariant(on), 0) |
+               bank->endEditPrm(handle);
+    };
+    ASSERT_EQ(0u, protect(1));
+    c.settle();
+    // Names only: a refused store leaves the bank's files as they are.
+    auto names = [] {
+        QStringList paths;
+        for (const QString& entry : sceneFiles()) {
+            paths << entry.section(QLatin1Char(' '), 0, -3);
+        }
+        return paths;
+    };
+    const QStringList before = names();
+    const QString file = QString::fromStdString(bank->fileName(bank->find("A05")));
+    c.warnings.clear();
+    openFromKeyboard(storeOptions("A05"));
+    tap(button("OKButton"));
+    c.settle();
+    EXPECT_EQ(QStringList{"WMID_READONLY_SCENE"}, c.warnings.ids);
+    EXPECT_EQ(QStringList{"SCENE #A05 is Read Only!"}, c.warnings.texts);
+    EXPECT_EQ(QStringLiteral("Kept"), titleOf("A05"));
+    EXPECT_EQ(before, names());
+    EXPECT_EQ(file, QString::fromStdString(bank->fileName(bank->find("A05"))));
+    EXPECT_EQ(QStringLiteral("View_KeyboardScene"), c.current("LayerIncoming"));
+    ASSERT_EQ(0u, protect(0));
+}
+
 TEST_F(SceneConfirmation, FailedStoreKeepsTheKeyboardOpen)
 {
     // A number no bank has: the scene list refuses it.

@@ -1,6 +1,6 @@
 // The message bar on the console: user messages raised through the warning
 // manager reach the real bar by the hub's tick and slide, a touch dismisses
-// the shown one, level icons, and texts cut only between characters.
+// the shown one, level icons, and texts the manager cut show whole characters.
 #include "ConfirmationTestSupport.h"
 
 #include <QMouseEvent>
@@ -102,39 +102,10 @@ TEST_F(MessageBar, LevelsChooseTheirIcons)
     }
 }
 
-TEST_F(MessageBar, TextsAreCutBetweenCharacters)
-{
-    const std::string umlauts = [] {
-        std::string text;
-        for (int i = 0; i < 100; ++i) {
-            text += "\xC3\xBC";
-        }
-        return text;
-    }();
-    const struct {
-        std::string text;
-        unsigned int size;
-        std::string kept;
-    } cases[] = {{"plain", 128, "plain"},
-                 {umlauts, 128, umlauts.substr(0, 126)},
-                 {umlauts, 8, umlauts.substr(0, 6)},
-                 {"abc\xC3", 128, "abc"},
-                 {"abc\xE2\x82", 128, "abc"},
-                 {"abc\xE2\x82\xAC", 128, "abc\xE2\x82\xAC"},
-                 {"ab\xF0\x9F\x8E\xB5", 6, "ab"},
-                 {"", 128, ""}};
-    for (const auto& row : cases) {
-        char buffer[View_SystemMessage::kTextBytes];
-        std::memset(buffer, 'x', sizeof(buffer));
-        View_SystemMessage::copyWholeCharacters(buffer, row.size, row.text.c_str());
-        EXPECT_EQ(row.kept, std::string(buffer)) << row.text.size() << " bytes into " << row.size;
-    }
-}
-
 TEST_F(MessageBar, MessageCutShortByTheManagerShowsWholeCharacters)
 {
     // A text given whole (as the console forwards them) is kept to 100
-    // bytes by the manager: the last umlaut loses a byte there.
+    // bytes by the manager, which drops the umlaut that would not fit whole.
     std::string text = "x";
     for (int i = 0; i < 60; ++i) {
         text += "\xC3\xBC";
@@ -145,4 +116,11 @@ TEST_F(MessageBar, MessageCutShortByTheManagerShowsWholeCharacters)
     EXPECT_TRUE(shownText.startsWith(QStringLiteral("xü")));
     EXPECT_FALSE(shownText.contains(QChar(0xFFFD))) << shownText.toStdString();
     EXPECT_EQ(49, shownText.count(QChar(0xFC)));
+    char listed[128] = {0};
+    unsigned int priority = 0;
+    unsigned int displayTime = 0;
+    ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->getMessage(priority, displayTime, listed, sizeof(listed),
+                                                                  "WMID_STORED_SCENE"));
+    EXPECT_EQ(shownText, QString::fromUtf8(listed));
+    EXPECT_EQ(99u, std::strlen(listed));
 }

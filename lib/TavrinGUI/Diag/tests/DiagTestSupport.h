@@ -19,6 +19,14 @@ using viewtest::waitFor;
 // The console with the diagnosis layers and confirmations (once per program).
 Console& diagConsole();
 
+// A base named before a panel rig's: the console, made on first use, takes
+// the working and resources folders for the program's life, so it must
+// exist before the rig's panel settings take them for the test.
+class DiagConsoleFirst {
+public:
+    DiagConsoleFirst() { (void)diagConsole(); }
+};
+
 // Registers a holder once per program; the view is made on its first opening.
 template <class T>
 void registerView(const char* layer, const char* view)
@@ -58,6 +66,9 @@ public:
     ~DiagModel();
 
 private:
+    // The console comes up first: its start reads the stored model, which
+    // would replace the one chosen here.
+    bool m_consoleUp;
     viewtest::Model m_model;
 };
 

@@ -116,7 +116,7 @@ void tap(UIWidgets::PAButton* button)
     button->release();
 }
 
-DiagModel::DiagModel(unsigned int type) : m_model(type)
+DiagModel::DiagModel(unsigned int type) : m_consoleUp((diagConsole(), true)), m_model(type)
 {
     (void)TAVRIN::DiagData::setDiagProductType(type);
 }

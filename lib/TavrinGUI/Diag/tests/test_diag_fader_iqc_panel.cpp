@@ -24,6 +24,7 @@
 #include "zqtest/SubCpuBoard.h"
 #include "zqtest/SubCpuSimulator.h"
 #include "zqtest/TempDir.h"
+#include "zqtest/Quiet.h"
 
 #include <atomic>
 #include <chrono>
@@ -72,6 +73,8 @@ public:
     }
     bool takePanel() { return m_Panel.exchange(false); }
     bool takeElement() { return m_Element.exchange(false); }
+    // Raised by the link's thread when a board's report is in.
+    const std::atomic<bool>& elementRequested() const { return m_Element; }
 
 private:
     std::atomic<bool> m_Panel{false};
@@ -181,7 +184,10 @@ protected:
     // then the view hears of what changed.
     void round()
     {
-        (void)simBoard.deliverDue();
+        // The board's reports that fell due are taken in within this turn.
+        if (simBoard.deliverDue() != 0) {
+            EXPECT_TRUE(sim.readByHost()) << "the host never read the board's reports";
+        }
         const bool element = requests.takeElement();
         const bool panel = requests.takePanel();
         if (element) {
@@ -210,7 +216,19 @@ protected:
         if (inspecting) {
             (void)iqc.onTimer(clock.ms());
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        // What the turn sent is taken in before the next.
+        EXPECT_TRUE(zqtest::waitForQuiet()) << "the threads never came to rest";
+        EXPECT_GE(sim.sync(), 0) << "the boards never took in the line";
+    }
+    // A board's report, taken in by the next turn once the link's thread
+    // has it.
+    bool reportIn(bool sent)
+    {
+        if (!zqtest::reportIn(sent, requests.elementRequested())) {
+            return false;
+        }
+        round();
+        return true;
     }
     bool serveUntil(const std::function<bool()>& condition, unsigned int most = 20000)
     {
@@ -396,9 +414,9 @@ TEST_F(DiagFaderIqcPanel, ClosingTheViewInTheMiddleOfARunLeavesTheInspection)
     diagtest::settlePosted();
     ASSERT_TRUE(runUntilPage(View_Diag::FADER_IQC_AGING));
     // While the inspection holds the board its keys are its own.
-    ASSERT_TRUE(simBoard.pressKey(0, true));
+    ASSERT_TRUE(reportIn(simBoard.pressKey(0, true)));
     (void)serveUntil([] { return false; }, 20);
-    ASSERT_TRUE(simBoard.pressKey(0, false));
+    ASSERT_TRUE(reportIn(simBoard.pressKey(0, false)));
     (void)serveUntil([] { return false; }, 20);
     EXPECT_EQ(0, watcher.reports);
     const size_t records = simBoard.driveRecords(0).size();
@@ -408,8 +426,8 @@ TEST_F(DiagFaderIqcPanel, ClosingTheViewInTheMiddleOfARunLeavesTheInspection)
     EXPECT_EQ(250u, read(QLatin1String(View_Diag::kProgress)));
     ASSERT_NO_FATAL_FAILURE(expectLeft(records));
     // The keys are the panel's again.
-    ASSERT_TRUE(simBoard.pressKey(0, true));
+    ASSERT_TRUE(reportIn(simBoard.pressKey(0, true)));
     EXPECT_TRUE(serveUntil([&] { return watcher.reports > 0; }, 50));
-    ASSERT_TRUE(simBoard.pressKey(0, false));
+    ASSERT_TRUE(reportIn(simBoard.pressKey(0, false)));
     (void)serveUntil([] { return false; }, 5);
 }

@@ -18,14 +18,7 @@ using TAVRIN::DiagData;
 
 namespace {
 
-// The view's console exists before the panel's settings take the working
-// folder.
-class DiagConsoleFirst {
-public:
-    DiagConsoleFirst() { (void)diagtest::diagConsole(); }
-};
-
-class DiagPanelRun : public DiagConsoleFirst, public diagpanel::DiagnosisPanel {
+class DiagPanelRun : public diagtest::DiagConsoleFirst, public diagpanel::DiagnosisPanel {
 protected:
     void SetUp() override
     {

@@ -21,6 +21,7 @@
 #include "zqtest/LogCapture.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
+#include "zqtest/Quiet.h"
 
 #include <chrono>
 #include <thread>
@@ -101,6 +102,8 @@ protected:
         for (unsigned int i = 0; i < most; ++i) {
             (void)oswrap_Get1msCount(&now);
             (void)panel.run(now);
+            // The link carries what the turn queued, and the boards' answers.
+            EXPECT_TRUE(zqtest::settleLine(sim)) << "the link never came to rest";
             if (observer.subCpuEvent.exchange(false)) {
                 (void)panel.onUserOperationDetected(now);
                 (void)panel.onReceiveSubCPUEvent();
@@ -113,9 +116,6 @@ protected:
             QCoreApplication::processEvents();
             if (condition()) {
                 return true;
-            }
-            if (i % 4 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
         }
         return false;
@@ -149,11 +149,12 @@ protected:
         UIWidgets::HUIEncoderEvent event(UIWidgets::PanelId(0, 0, 12, 0, knob), delta, 1, false);
         (void)QCoreApplication::sendEvent(&target, &event);
     }
+    // Each report is in before the panel's turns take it.
     void pressSel(unsigned int boardIndex, unsigned char key)
     {
-        (void)board(boardIndex).pressKey(key, true);
+        ASSERT_TRUE(zqtest::reportIn(board(boardIndex).pressKey(key, true), observer.subCpuEvent));
         (void)turn([] { return false; }, 30);
-        (void)board(boardIndex).pressKey(key, false);
+        ASSERT_TRUE(zqtest::reportIn(board(boardIndex).pressKey(key, false), observer.subCpuEvent));
         (void)turn([] { return false; }, 30);
     }
 

@@ -35,7 +35,9 @@ const char* const kPageItems[] = {"/Calibration/FaderCalib:0/Fader:%0/FactoryCal
                                   "/Calibration/FaderCalib:0/Fader:%0/Position4:0",
                                   kPageIsNg};
 
-class FaderCalibrationOnPanel : public ::testing::Test, public calib_test::CalibrationRig {
+class FaderCalibrationOnPanel : public ::testing::Test,
+                                private diagtest::DiagConsoleFirst,
+                                public calib_test::CalibrationRig {
 protected:
     void SetUp() override
     {

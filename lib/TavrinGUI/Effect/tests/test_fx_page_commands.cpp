@@ -212,8 +212,7 @@ TEST_F(FxPage, PageMemoryPerEffectAndType)
     UIWidgets::PASlider2* slider = page->widgetFx()->findChild<UIWidgets::PASlider2*>("ER_HPF");
     ASSERT_NE(nullptr, slider);
     slider->setFocus(Qt::OtherFocusReason);
-    QTest::qWait(20);
-    ASSERT_TRUE(page->isCurrentFocusedView());
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == slider && page->isCurrentFocusedView(); }));
     // Rebuilt for the same type: the page comes back with its focus.
     ASSERT_EQ(0u, page->changeEffectType(true));
     EXPECT_EQ(0u, page->popPageState());

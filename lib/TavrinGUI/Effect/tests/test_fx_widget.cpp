@@ -173,9 +173,48 @@ TEST_F(FxWidget, DelayTimeLabelsOpenTheKeypad)
     c.hub.requests.clear();
     c.warnings.clear();
     fx->releasedDelayTime(fx->findChild<TAVRIN::Widget_FocusableLabel*>("FLabelDelayLMS"));
-    QTest::qWait(50);
+    // A keypad posted anyway would be in by the time the refusal is.
+    ASSERT_TRUE(waitFor([&] { return !c.warnings.ids.isEmpty(); }));
+    c.settle();
     EXPECT_EQ(nullptr, c.hub.lastRequest("View_KeyboardDelayTime"));
     EXPECT_EQ(QStringList({"WMID_PERMISSION_DENIED"}), c.warnings.ids);
 }
 
 }  // namespace
+
+// Every widget of the editor that claims to paint its whole place opaquely
+// leaves no hole in what the editor shows of it, for every type.
+TEST_F(FxWidget, OpaqueWidgetsPaintTheirWholePlace)
+{
+    for (int type = 0; type < 20; ++type) {
+        const QByteArray name = EffectType::getInternalEffectName(type).toLatin1();
+        SCOPED_TRACE(name.constData());
+        Widget_Fx* fx = show(name.constData());
+        ASSERT_NE(nullptr, fx);
+        QList<QWidget*> widgets = fx->findChildren<QWidget*>();
+        widgets.prepend(fx);
+        for (QWidget* widget : widgets) {
+            if (!widget->testAttribute(Qt::WA_OpaquePaintEvent) || (widget != fx && !widget->isVisibleTo(fx))) {
+                continue;
+            }
+            QRect seen = widget->rect();
+            for (QWidget* at = widget; at != fx; at = at->parentWidget()) {
+                seen &= QRect(widget->mapFrom(at->parentWidget(), QPoint(0, 0)), at->parentWidget()->size());
+            }
+            QImage picture(widget->size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+            // A hole is a 2 x 2 square left unpainted: a rounded corner
+            // leaves single pixels.
+            const auto clear = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) < 250; };
+            int unpainted = 0;
+            for (int y = seen.top() + 1; y <= seen.bottom(); ++y) {
+                for (int x = seen.left() + 1; x <= seen.right(); ++x) {
+                    unpainted += clear(x, y) && clear(x - 1, y) && clear(x, y - 1) && clear(x - 1, y - 1) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(0, unpainted) << widget->metaObject()->className() << " "
+                                    << widget->objectName().toStdString();
+        }
+    }
+}

@@ -91,10 +91,16 @@ TEST_F(Base, CloseDuringTheSlideInReversesIt)
     ASSERT_TRUE(waitFor([&] { return probe->closed == 1; }));
     EXPECT_FALSE(probe->isVisible());
     probe->opened = probe->closed = 0;
-    ASSERT_TRUE(c.open("View_TestProbe"));
-    QTest::qWait(60);
+    // No events run between the opening and the close: the slide is still
+    // under way however long the machine takes, and is set halfway by hand.
+    ASSERT_EQ(0, c.hub.sendOpenViewEvent("View_TestProbe", QMap<QString, QVariant>(), false));
+    QPropertyAnimation* slide = probe->findChild<QPropertyAnimation*>();
+    ASSERT_NE(nullptr, slide);
+    ASSERT_EQ(QAbstractAnimation::Running, slide->state());
+    slide->setCurrentTime(slide->duration() / 2);
     const int halfway = probe->pos().y();
     EXPECT_GT(halfway, 46);
+    EXPECT_LT(halfway, 480);
     c.close("LayerIncoming");
     ASSERT_TRUE(waitFor([&] { return probe->closed == 1; }));
     EXPECT_EQ(0, probe->opened);
@@ -152,7 +158,8 @@ TEST_F(Base, RefusedOpeningNeverRunsItsOpenedSteps)
     ASSERT_TRUE(waitFor([&] { return probe->closed == 1; }));
     probe->opened = 0;
     EXPECT_FALSE(c.open("View_TestProbe", opts({{"_Refuse", true}})));
-    QTest::qWait(300);
+    // A slide started anyway would end here and run the opened steps.
+    c.finishSlides();
     EXPECT_EQ(0, probe->opened);
     EXPECT_FALSE(probe->isVisible());
     viewtest::clearSoftAssertions();

@@ -143,8 +143,10 @@ TEST_F(ValueEntries, PasswordChangeAsksTheOldPasswordUnlessTheAdministratorSetsA
         unsigned int current;
         unsigned int account;
         bool asksOld;
+        bool written;  // the account table lets the logged-in account set it
     };
-    const Case cases[] = {{0, 2, false}, {0, 4, false}, {0, 0, true}, {0, 1, true}, {2, 2, true}, {1, 3, true}};
+    const Case cases[] = {{0, 2, false, true}, {0, 4, false, true}, {0, 0, true, true},
+                          {0, 1, true, false}, {2, 2, true, true},  {1, 3, true, false}};
     for (const Case& k : cases) {
         ASSERT_EQ(0u, c.set(kCurrent, JVariant(k.current)));
         ASSERT_EQ(0u, c.set(passwordOf(k.account), TAVRIN::entry::textValue(digest("old1"))));
@@ -171,6 +173,16 @@ TEST_F(ValueEntries, PasswordChangeAsksTheOldPasswordUnlessTheAdministratorSetsA
             c.warnings.clear();
             waitLock(*view);
             (void)view->verifyEntry()->setText("new2");
+        }
+        if (!k.written) {
+            // The guest has no password, and a user sets only its own.
+            EXPECT_EQ(0x80000000u, view->confirm());
+            EXPECT_TRUE(c.warnings.ids.contains("WMID_PERMISSION_DENIED"));
+            EXPECT_EQ(digest("old1"), text(passwordOf(k.account)));
+            c.warnings.clear();
+            c.close("LayerIncoming");
+            ASSERT_TRUE(closedOn("LayerIncoming"));
+            continue;
         }
         EXPECT_EQ(0u, view->confirm());
         ASSERT_TRUE(closedOn("LayerIncoming"));

@@ -183,6 +183,24 @@ TEST_F(Splash, ConsoleWipesEachPageInOverThreeSteps)
     (void)system.sendCloseViewEvent("LayerLogin", "View_OpeningSplash", false);
 }
 
+// With no source of its own the console's show is the numbered pictures of
+// the product's opening folder.
+TEST_F(Splash, ConsoleShowsThePicturesOfTheOpeningFolder)
+{
+    applicationType("FIRMWARE", resources);
+    ASSERT_TRUE(QDir(resources.path()).mkpath("Opening"));
+    for (const char* name : {"00.png", "01.png", "notes.txt"}) {
+        QImage image(800, 480, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(QString(name).endsWith(".txt") || image.save(resources.filePath(QString("Opening/") + name)));
+    }
+    View_OpeningSplash* splash = open();
+    ASSERT_NE(nullptr, splash);
+    EXPECT_EQ(3000, splash->timeLine()->duration());
+    EXPECT_EQ(2, splash->loadedCount());
+    (void)system.sendCloseViewEvent("LayerLogin", "View_OpeningSplash", false);
+}
+
 TEST_F(Splash, PicturesLoadAtMostTenAheadAndFreeTwoBehind)
 {
     applicationType("FIRMWARE", resources);
@@ -220,7 +238,7 @@ TEST_F(Splash, ClosingDuringTheShowStopsEverythingWithoutAReport)
     EXPECT_EQ(QTimeLine::NotRunning, timeLine->state());
     EXPECT_EQ(0, splash->cacheTimerId());
     EXPECT_EQ(0, splash->finishTimerId());
-    tavrintest::settle(300);
+    tavrintest::settle();
     QApplication::processEvents();
     EXPECT_EQ(0u, bridge.guiState());
 }

@@ -57,18 +57,7 @@ Console& serviceConsole()
 
 bool openPage(const char* view, const QMap<QString, QVariant>& options)
 {
-    if (!serviceConsole().open(view, options)) {
-        return false;
-    }
-    UIWidgets::ViewHolder* holder = serviceConsole().hub.viewHolder(QString::fromLatin1(view));
-    if (holder == nullptr || holder->view() == nullptr) {
-        return false;
-    }
-    QWidget* widget = holder->view();
-    return waitFor([&] {
-        serviceConsole().finishSlides();
-        return widget->isVisible() && widget->pos() == QPoint(0, 46);
-    });
+    return pagetest::openShown(serviceConsole(), view, options, &pagetest::kPagePlace);
 }
 
 void dropPage(const char* view)
@@ -76,12 +65,6 @@ void dropPage(const char* view)
     serviceConsole().dropViews({view});
 }
 
-void tap(UIWidgets::PAButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    button->press();
-    button->release();
-}
 
 QRect menuRect(const TAVRIN::Widget_PopupMenu& menu)
 {

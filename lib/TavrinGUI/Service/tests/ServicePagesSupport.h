@@ -4,6 +4,7 @@
 #ifndef TAVRINGUI_SERVICE_TESTS_SERVICEPAGESSUPPORT_H
 #define TAVRINGUI_SERVICE_TESTS_SERVICEPAGESSUPPORT_H
 
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include <QImage>
@@ -17,7 +18,7 @@ namespace servicepages {
 using viewtest::Console;
 using viewtest::waitFor;
 
-const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+using pagetest::kCurrentUser;
 // A user level's general right, by its node name ("MonitorDelay", "Oscillator").
 QString generalRight(unsigned int level, const char* right);
 
@@ -32,7 +33,7 @@ T* pageOf(const char* view)
 }
 // Builds the page again on its next opening (for another console model).
 void dropPage(const char* view);
-void tap(UIWidgets::PAButton* button);
+using pagetest::tap;
 // Where a pop-up menu was placed, in its view.
 QRect menuRect(const TAVRIN::Widget_PopupMenu& menu);
 // A picture of a widget as it paints now.

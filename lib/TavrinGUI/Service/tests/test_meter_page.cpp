@@ -12,7 +12,7 @@ typedef View_ServiceMeter V;
 
 namespace {
 
-const char* const kPage = "View_ServiceMeter";
+const char* const kMeterPage = "View_ServiceMeter";
 const char* const kMode = "/ConsoleStatus/GUI:0/View_ServiceMeter:0/Tab:0/Page:0";
 const char* const kInputPoint = "/Setup/Meter:0/Input:0/Point:0";
 const char* const kOutputPoint = "/Setup/Meter:0/Output:0/Point:0";
@@ -34,14 +34,14 @@ protected:
     // A page built afresh for the model in use, opened.
     V* fresh(const QMap<QString, QVariant>& options = QMap<QString, QVariant>())
     {
-        dropPage(kPage);
+        dropPage(kMeterPage);
         return open(options);
     }
     V* open(const QMap<QString, QVariant>& options = QMap<QString, QVariant>())
     {
-        EXPECT_TRUE(openPage(kPage, options));
+        EXPECT_TRUE(openPage(kMeterPage, options));
         c.settle();
-        return pageOf<V>(kPage);
+        return pageOf<V>(kMeterPage);
     }
     void setMode(int mode)
     {
@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        dropPage(kPage);
+        dropPage(kMeterPage);
         c.reset();
         model.reset();
     }
@@ -78,10 +78,10 @@ protected:
 
 TEST_P(MeterPageModels, BlocksOfTheModelInEveryZoom)
 {
-    dropPage(kPage);
-    ASSERT_TRUE(openPage(kPage));
+    dropPage(kMeterPage);
+    ASSERT_TRUE(openPage(kMeterPage));
     c.settle();
-    V* v = pageOf<V>(kPage);
+    V* v = pageOf<V>(kMeterPage);
     ASSERT_NE(nullptr, v);
     const bool small = GetParam().type == TAVRIN::TavrinProductInfo::PRODUCT_ZQ4 ||
                        GetParam().type == TAVRIN::TavrinProductInfo::PRODUCT_ZQRACK;
@@ -128,7 +128,7 @@ TEST_F(MeterPage, TheDefaultCentreNamesABlockOnlyWhereTheModelHasIt)
         EXPECT_EQ(V::MODE_X1, v->shownMode()) << k.model;
         EXPECT_EQ(k.offset, offset(*v)) << k.model;
         c.close("LayerService");
-        dropPage(kPage);
+        dropPage(kMeterPage);
     }
 }
 
@@ -250,7 +250,7 @@ TEST_F(MeterPage, AStoredPointWithoutAnEntryShowsTheFirst)
     EXPECT_EQ(QString("PRE HPF"), v->inputButton()->title());
     EXPECT_EQ(2u, v->inputPoint());
     (void)c.set("/ConsoleStatus/GUI:0/View_ServiceMonitor:0/Tab:0/Page:0", JVariant(0u));
-    dropPage(kPage);
+    dropPage(kMeterPage);
 }
 
 TEST_F(MeterPage, ChannelRecordsFollowTheTree)

@@ -15,7 +15,7 @@ typedef View_ServiceMonitor M;
 
 namespace {
 
-const char* const kPage = "View_ServiceMonitor";
+const char* const kMonitorPage = "View_ServiceMonitor";
 const char* const kTab = "/ConsoleStatus/GUI:0/View_ServiceMonitor:0/Tab:0/Page:0";
 const char* const kCuePoint = "/Setup/Cue:0/Output:0/Point:0";
 const char* const kSource = "/Setup/Monitor:0/Source:0/Select:0";
@@ -44,13 +44,13 @@ protected:
     }
     M* open(const QMap<QString, QVariant>& options = QMap<QString, QVariant>())
     {
-        EXPECT_TRUE(openPage(kPage, options));
+        EXPECT_TRUE(openPage(kMonitorPage, options));
         c.settle();
-        return pageOf<M>(kPage);
+        return pageOf<M>(kMonitorPage);
     }
     M* fresh(const QMap<QString, QVariant>& options = QMap<QString, QVariant>())
     {
-        dropPage(kPage);
+        dropPage(kMonitorPage);
         return open(options);
     }
     static UIWidgets::PAButton* button(UIWidgets::PAWidget* container, unsigned int tag)
@@ -272,7 +272,7 @@ TEST_F(MonitorPage, TheRackHasOneStereoInputAndLightsOffForIt)
     ASSERT_EQ(0u, c.set(kSource, JVariant(9u)));
     c.settle();
     EXPECT_NE(plain, grabbed(*off).pixelColor(35, 10));
-    dropPage(kPage);
+    dropPage(kMonitorPage);
 }
 
 TEST_F(MonitorPage, TheOscillatorModeChoosesItsParameters)

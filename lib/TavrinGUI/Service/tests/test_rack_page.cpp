@@ -4,6 +4,7 @@
 
 #include "FxAPI/EffectType.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
+#include "TavrinGUI/Common/Widget_ModuleThumbFX.h"
 #include "TavrinGUI/Effect/Widget_Fx.h"
 #include "TavrinGUI/Service/View_ServiceRack.h"
 #include "TavrinGUI/Service/Widget_RackNavigationBar.h"
@@ -22,7 +23,8 @@ protected:
     void SetUp() override
     {
         ServiceTest::SetUp();
-        for (const char* name : {"/FX/FX:1/Param:0/PluginName:0", "/FX/InsFX:2/Param:0/PluginName:0"}) {
+        for (const char* name : {"/FX/FX:0/Param:0/PluginName:0", "/FX/FX:1/Param:0/PluginName:0",
+                                 "/FX/InsFX:2/Param:0/PluginName:0"}) {
             kept.push_back({QString::fromLatin1(name), c.get(QString::fromLatin1(name))});
         }
         dropPage("View_ServiceRack");
@@ -68,6 +70,42 @@ TEST_F(RackPage, SeventeenThumbnailsStackedInTheColumn)
     }
     EXPECT_EQ(std::max(y, 418), page->navigationBar()->content()->height());
     EXPECT_EQ(TAVRIN::ModuleType(22), page->rackType());
+}
+
+TEST_F(RackPage, ThumbnailsNameTheirEffectsAndTheColumnIsPaintedWhole)
+{
+    ASSERT_EQ(0u, c.set("/FX/FX:0/Param:0/PluginName:0", JVariant("ReverbHall", 32)));
+    ASSERT_EQ(0u, c.set("/FX/InsFX:2/Param:0/PluginName:0", JVariant("Chorus", 32)));
+    c.settle();
+    auto* fx1 = qobject_cast<TAVRIN::Widget_ModuleThumbFX*>(thumbs().at(0));
+    auto* aux13 = qobject_cast<TAVRIN::Widget_ModuleThumbFX*>(thumbs().at(4));
+    ASSERT_NE(nullptr, fx1);
+    ASSERT_NE(nullptr, aux13);
+    EXPECT_EQ(QString("ReverbHall"), fx1->effectName());
+    EXPECT_EQ(QString("Chorus"), aux13->effectName());
+    EXPECT_EQ(QStringList(), viewtest::unresolvedAddresses(*page));
+
+    // Drawn over a colour no part of the page uses: every pixel of the
+    // column is painted, and drawing the thumbnails asks nothing unbound.
+    viewtest::clearSoftAssertions();
+    for (Widget_AbstractModuleThumb* thumb : thumbs()) {
+        (void)thumb->refreshCache();
+    }
+    QWidget* column = page->findChild<QWidget*>(QStringLiteral("BaseNavigationBar"));
+    ASSERT_NE(nullptr, column);
+    QImage picture(column->size(), QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    column->render(&picture);
+    int unpainted = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            unpainted += picture.pixelColor(x, y) == QColor(Qt::magenta) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(0, unpainted);
+    // Right of the thumbnails' content the column's own light grey.
+    EXPECT_EQ(QColor("lightgray"), picture.pixelColor(picture.width() - 5, 5));
+    EXPECT_EQ(QStringList(), viewtest::softAssertions());
 }
 
 TEST_F(RackPage, ThumbnailsOpenTheirRacks)
@@ -140,4 +178,57 @@ TEST_F(RackPage, EffectTypeSelectionForTheOpenRack)
     press(2);
     EXPECT_EQ(TAVRIN::TavrinChInfo(10, 0, false), View_ServiceRack::rackChannel(TAVRIN::ModuleType(11), 0));
     EXPECT_EQ(TAVRIN::TavrinChInfo(6, 2, false), View_ServiceRack::rackChannel(TAVRIN::ModuleType(8), 1));
+}
+
+TEST_F(RackPage, TheOpenRacksEditorShowsItsKeysWholeAndItsCaptionsClear)
+{
+    // A tempo type: the editor has its Sync key and three page keys.
+    ASSERT_EQ(0u, c.set("/FX/FX:0/Param:0/PluginName:0", JVariant("StereoDelay", 32)));
+    c.settle();
+    press(0);
+    Widget_ServiceRackFX* fx1 = dynamic_cast<Widget_ServiceRackFX*>(page->rackWidget());
+    ASSERT_NE(nullptr, fx1);
+    ASSERT_NE(nullptr, fx1->editor());
+    QWidget* area = page->findChild<QWidget*>(QStringLiteral("BaseChangeView"));
+    ASSERT_NE(nullptr, area);
+    // Each key lies in what the page shows of the editor, but for at most
+    // the outer pixel of its frame.
+    QStringList keys;
+    for (UIWidgets::PAButton* key : fx1->editor()->findChildren<UIWidgets::PAButton*>()) {
+        if (!key->isVisibleTo(area)) {
+            continue;
+        }
+        keys << key->title();
+        QRect shown = QRect(key->mapTo(area, QPoint(0, 0)), key->size());
+        for (QWidget* at = key->parentWidget(); at != area; at = at->parentWidget()) {
+            shown &= QRect(at->mapTo(area, QPoint(0, 0)), at->size());
+        }
+        shown &= area->rect();
+        const QRect whole(key->mapTo(area, QPoint(0, 0)), key->size());
+        EXPECT_TRUE(shown.contains(whole.adjusted(1, 1, -1, -1))) << key->title().toStdString() << " shows only "
+                                                                  << shown.width() << "x" << shown.height() << " of "
+                                                                  << whole.width() << "x" << whole.height();
+    }
+    EXPECT_TRUE(keys.contains(QStringLiteral("Sync")));
+    EXPECT_TRUE(keys.contains(QStringLiteral("3")));
+
+    // The recall-safe arrow lies clear of the caption at its left, as on
+    // the effect page.
+    auto* launch = fx1->editor()->findChild<UIWidgets::PAButton*>(QStringLiteral("ButtonLaunchRSafe"));
+    ASSERT_NE(nullptr, launch);
+    QImage picture(launch->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    launch->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    int inked = 0;
+    int left = launch->width();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) > 128) {
+                ++inked;
+                left = std::min(left, x);
+            }
+        }
+    }
+    EXPECT_GT(inked, 0);
+    EXPECT_GE(left, 13);
 }

@@ -115,28 +115,28 @@ TEST_F(RecorderCell, ShowsTheTrimmedNameAndTheCheckBoxToggles)
 
 namespace {
 
-const char* const kPage = "View_ServiceRecorder";
-const char* const kPageParameter = "/ConsoleStatus/GUI:0/View_ServiceRecorder:0/Tab:0/Page:0";
+const char* const kRecorderPage = "View_ServiceRecorder";
+const char* const kRecorderPageParameter = "/ConsoleStatus/GUI:0/View_ServiceRecorder:0/Tab:0/Page:0";
 
 class RecorderPage : public ServiceTest {
 protected:
     void SetUp() override
     {
         ServiceTest::SetUp();
-        dropPage(kPage);
+        dropPage(kRecorderPage);
     }
     void TearDown() override
     {
         c.close("LayerService");
-        (void)c.set(kPageParameter, JVariant(0u));
-        dropPage(kPage);
+        (void)c.set(kRecorderPageParameter, JVariant(0u));
+        dropPage(kRecorderPage);
         ServiceTest::TearDown();
     }
     P* open(const QMap<QString, QVariant>& options = QMap<QString, QVariant>())
     {
-        EXPECT_TRUE(openPage(kPage, options));
+        EXPECT_TRUE(openPage(kRecorderPage, options));
         c.settle();
-        return pageOf<P>(kPage);
+        return pageOf<P>(kRecorderPage);
     }
 };
 
@@ -198,13 +198,13 @@ protected:
     {
         model.reset(new viewtest::Model(GetParam().type));
         c.reset();
-        dropPage(kPage);
+        dropPage(kRecorderPage);
     }
     void TearDown() override
     {
         c.close("LayerService");
-        (void)c.set(kPageParameter, JVariant(0u));
-        dropPage(kPage);
+        (void)c.set(kRecorderPageParameter, JVariant(0u));
+        dropPage(kRecorderPage);
         c.reset();
         model.reset();
     }
@@ -217,9 +217,9 @@ protected:
 void checkRecorderScreen(Console& c, unsigned int tab, const QString& picture)
 {
     viewtest::clearSoftAssertions();
-    ASSERT_TRUE(openPage(kPage, QMap<QString, QVariant>{{"_TabPage", tab}}));
+    ASSERT_TRUE(openPage(kRecorderPage, QMap<QString, QVariant>{{"_TabPage", tab}}));
     c.settle();
-    P* page = pageOf<P>(kPage);
+    P* page = pageOf<P>(kRecorderPage);
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(tab, page->viewMode());
     page->repaint();

@@ -7,7 +7,7 @@
 namespace slottest {
 
 namespace {
-const char* const kPages[] = {"View_SettingSlotSetup", "View_SettingSlotInformation"};
+const char* const kSlotPages[] = {"View_SettingSlotSetup", "View_SettingSlotInformation"};
 }
 
 Console& slotConsole()
@@ -24,34 +24,23 @@ Console& slotConsole()
     return c;
 }
 
-bool openPage(const char* view, const QMap<QString, QVariant>& options)
+bool openSlotPage(const char* view, const QMap<QString, QVariant>& options)
 {
-    if (!slotConsole().open(view, options)) {
-        return false;
-    }
-    UIWidgets::ViewHolder* holder = slotConsole().hub.viewHolder(QString::fromLatin1(view));
-    if (holder == nullptr || holder->view() == nullptr) {
-        return false;
-    }
-    QWidget* widget = holder->view();
-    return viewtest::waitFor([&] {
-        slotConsole().finishSlides();
-        return widget->isVisible();
-    });
+    return pagetest::openShown(slotConsole(), view, options);
 }
 
 void SlotPageTest::SetUp()
 {
     c.reset();
     c.close("LayerHelp");
-    c.dropViews({kPages[0], kPages[1]});
+    c.dropViews({kSlotPages[0], kSlotPages[1]});
 }
 
 void SlotPageTest::TearDown()
 {
     c.reset();
     c.close("LayerHelp");
-    c.dropViews({kPages[0], kPages[1]});
+    c.dropViews({kSlotPages[0], kSlotPages[1]});
     (void)c.set(QStringLiteral("/ConsoleStatus/GUI:0/View_SettingSlotSetup:0/Tab:0/Page:0"), JVariant(0u));
     (void)c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(0u));
     (void)c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(0u));

@@ -5,17 +5,19 @@
 #define TAVRINGUI_SETTING_TESTS_SLOTPAGESSUPPORT_H
 
 #include "SlotModelFeed.h"
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 namespace slottest {
 
 using viewtest::Console;
+using pagetest::tap;
 
 Console& slotConsole();
 // Opens a page at once and lets its slide end.
-bool openPage(const char* view, const QMap<QString, QVariant>& options = QMap<QString, QVariant>());
+bool openSlotPage(const char* view, const QMap<QString, QVariant>& options = QMap<QString, QVariant>());
 template <class T>
-T* pageOf(const char* view)
+T* slotPageOf(const char* view)
 {
     return slotConsole().view<T>(view);
 }

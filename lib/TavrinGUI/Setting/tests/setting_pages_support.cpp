@@ -43,30 +43,12 @@ Console& settingConsole()
 
 bool openPage(const char* view, const QMap<QString, QVariant>& options)
 {
-    Console& c = settingConsole();
-    if (!c.open(view, options)) {
-        return false;
-    }
-    UIWidgets::ViewHolder* holder = c.hub.viewHolder(QString::fromLatin1(view));
-    if (holder == nullptr || holder->view() == nullptr) {
-        return false;
-    }
-    QWidget* widget = holder->view();
-    return waitFor([&] {
-        c.finishSlides();
-        return widget->isVisible();
-    });
+    return pagetest::openShown(settingConsole(), view, options);
 }
 
 void dropPage(const char* view)
 {
-    Console& c = settingConsole();
-    c.hub.forgetFocusedView();
-    UIWidgets::ViewHolder* holder = c.hub.viewHolder(QString::fromLatin1(view));
-    if (holder != nullptr && holder->view() != nullptr) {
-        (void)c.hub.sendCloseViewEvent(holder->viewInfo().getLayerName(), QString::fromLatin1(view), false);
-        delete holder->view();
-    }
+    pagetest::dropBuilt(settingConsole(), view);
 }
 
 void settlePosted()
@@ -117,12 +99,6 @@ AccountsScope::~AccountsScope()
     c.settle();
 }
 
-void tap(UIWidgets::PAButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    button->press();
-    button->release();
-}
 
 ConsoleApplication::ConsoleApplication()
 {

@@ -8,6 +8,9 @@
 using TAVRIN::LogItemCache;
 using TAVRIN::Widget_LogListCell;
 
+using settingtest::CellSpy;
+using settingtest::mouse;
+
 namespace {
 
 LogItemCache item(int hour, int minute, int second, int category = 0, unsigned int kind = 1, const char* text = "")
@@ -24,31 +27,6 @@ LogItemCache item(int hour, int minute, int second, int category = 0, unsigned i
     i.message = text;
     return i;
 }
-
-void mouse(QWidget& w, QEvent::Type type, const QPoint& at)
-{
-    QMouseEvent event(type, at, type == QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &event);
-}
-
-// What a cell emitted, and the index it last gave.
-struct Spy {
-    explicit Spy(Widget_LogListCell& cell)
-    {
-        QObject::connect(&cell, &Widget_LogListCell::pressed, [this](UIWidgets::PAWidget*, jsize32_t i) {
-            ++pressed;
-            index = i;
-        });
-        QObject::connect(&cell, &Widget_LogListCell::released, [this](UIWidgets::PAWidget*, jsize32_t i) {
-            ++released;
-            index = i;
-        });
-    }
-    int pressed = 0;
-    int released = 0;
-    unsigned int index = 0xFFFFFFFFu;
-};
 
 }  // namespace
 
@@ -122,7 +100,7 @@ TEST(LogListCell, AQuickTapPressesAndReleasesAndAMoveOfMoreThanTenPixelsScrolls)
     } cases[] = {{QPoint(0, 0), 1}, {QPoint(6, 4), 1}, {QPoint(6, 5), 0}, {QPoint(-11, 0), 0}};
     for (const Case& k : cases) {
         Widget_LogListCell cell(nullptr, 5, nullptr);
-        Spy spy(cell);
+        CellSpy<Widget_LogListCell> spy(cell);
         const QPoint start(100, 12);
         mouse(cell, QEvent::MouseButtonPress, start);
         mouse(cell, QEvent::MouseMove, start + k.move);
@@ -139,7 +117,7 @@ TEST(LogListCell, AHeldTouchPressesAfterTheWaitAndReleasesOnLift)
 {
     settingtest::settingConsole();
     Widget_LogListCell cell(nullptr, 0, nullptr);
-    Spy spy(cell);
+    CellSpy<Widget_LogListCell> spy(cell);
     mouse(cell, QEvent::MouseButtonPress, QPoint(10, 10));
     EXPECT_EQ(0, spy.pressed);
     ASSERT_TRUE(settingtest::waitFor([&] { return spy.pressed == 1; }));

@@ -19,8 +19,6 @@ using TAVRIN::View_SettingLog;
 
 namespace {
 
-const char* const kConnect = "/Status/USBStorage:0/ConnectStatus:0";
-
 // The console's threads log too: the tests' own records begin with "~".
 void logWarning(const char* text)
 {
@@ -73,7 +71,7 @@ protected:
     {
         c.close("LayerService");
         dropPage("View_SettingLog");
-        (void)c.set(kConnect, JVariant(0));
+        (void)c.set(kUsbConnect, JVariant(0));
         c.hub.logPathAnswer.clear();
         (void)DBGC::DataLogger::getInstance().clear();
         c.reset();
@@ -186,7 +184,7 @@ TEST_F(LogPage, OnTheConsoleSaveWaitsForAMountedMedium)
         bool available;
     } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {0, false}};
     for (const Case& k : cases) {
-        ASSERT_EQ(0u, c.set(kConnect, JVariant(k.status)));
+        ASSERT_EQ(0u, c.set(kUsbConnect, JVariant(k.status)));
         c.settle();
         EXPECT_EQ(k.available, v->storageAvailable()) << k.status;
         ASSERT_TRUE(waitFor([&] { return v->saveButton()->isEnabled() == k.available; })) << k.status;
@@ -204,7 +202,7 @@ TEST_F(LogPage, TwoExportsOnTheConsoleNeverReplaceEachOther)
     logWarning("first");
     View_SettingLog* v = open();
     ASSERT_NE(nullptr, v);
-    ASSERT_EQ(0u, c.set(kConnect, JVariant(3)));
+    ASSERT_EQ(0u, c.set(kUsbConnect, JVariant(3)));
     c.settle();
     QDir storage(QString::fromStdString(c.folder.storage));
     for (const QString& old : storage.entryList({"ZQ_*"}, QDir::Files)) {

@@ -1,5 +1,6 @@
 // The preference items of each group, constructed on a page of the shared
 // console (no holder shows them in this program), for the four models.
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include "TavrinCore/TavrinProductInfo.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using TAVRIN::Widget_SettingPreference;
+using pagetest::tap;
 using viewtest::Console;
 
 const char* const kHomeMode = "/StaticSetup/Preference:0/HomeKey:0/Mode:0";
@@ -60,12 +62,6 @@ std::vector<unsigned int> lit(const Widget_SettingPreference& panel)
     return states;
 }
 
-void tap(UIWidgets::PAButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    button->press();
-    button->release();
-}
 
 TEST_F(PreferencePanel, HomeKeyButtonsMakeOneModeAndOneStaysLit)
 {

@@ -22,7 +22,6 @@
 #include "TavrinGUI/Setting/View_SettingSaveLoad.h"
 #include "TavrinGUI/Setting/Widget_FileListCell.h"
 #include "TavrinCore/StorageInfoMetaType.h"
-#include "TavrinCore/ITavrinListSource.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinGUI/Scene/FileItemCacheMetaType.h"
 #include "TavrinGUI/TavrinTable.h"
@@ -35,25 +34,6 @@ using TAVRIN::Widget_FileListCell;
 typedef View_SettingSaveLoad SL;
 
 namespace {
-
-const char* const kConnect = "/Status/USBStorage:0/ConnectStatus:0";
-
-void mouse(QWidget& w, QEvent::Type type, const QPoint& at)
-{
-    QMouseEvent event(type, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &event);
-}
-
-struct Spy {
-    explicit Spy(Widget_FileListCell& cell)
-    {
-        QObject::connect(&cell, &Widget_FileListCell::pressed, [this](UIWidgets::PAWidget*, jsize32_t) { ++pressed; });
-        QObject::connect(&cell, &Widget_FileListCell::released, [this](UIWidgets::PAWidget*, jsize32_t) { ++released; });
-    }
-    int pressed = 0;
-    int released = 0;
-};
 
 QStringList names(const View_SettingSaveLoad& v)
 {
@@ -78,7 +58,7 @@ protected:
         outside.reset(new zqtest::TempDir());
         ASSERT_EQ(0, ::symlink(outside->path().c_str(), (c.folder.storage + "/away").c_str()));
         rescan();
-        ASSERT_EQ(0u, c.set(kConnect, JVariant(2)));
+        ASSERT_EQ(0u, c.set(kUsbConnect, JVariant(2)));
         c.settle();
     }
     void TearDown() override
@@ -86,7 +66,7 @@ protected:
         c.close("LayerService");
         settlePosted();
         dropPage("View_SettingSaveLoad");
-        (void)c.set(kConnect, JVariant(0));
+        (void)c.set(kUsbConnect, JVariant(0));
         (void)TAVRIN::TavrinStorageMountChecker::getInstance().setStorageList({});
         (void)QFile::remove(storage + "/away");
         (void)QDir(storage + "/sub").removeRecursively();
@@ -117,12 +97,18 @@ protected:
         return pageOf<View_SettingSaveLoad>("View_SettingSaveLoad");
     }
     int indexOf(const View_SettingSaveLoad& v, const QString& name) { return names(v).indexOf(name); }
-    // Waits for the folder change that the device-control thread makes.
+    // Waits for the folder change that the device-control thread makes: the
+    // folder's name shows before its list does, so the wait is for the list
+    // to hold what the folder holds.
     bool inFolder(View_SettingSaveLoad& v, const QString& relative)
     {
+        QStringList held = QDir(storage + relative).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        held.sort();
         return waitFor([&] {
             c.settle();
-            return v.pretendCurDir() == relative && !v.blocked();
+            QStringList listed = names(v);
+            listed.sort();
+            return v.pretendCurDir() == relative && !v.blocked() && listed == held;
         });
     }
     void script(const char* name, const char* body)
@@ -152,7 +138,7 @@ TEST(FileListRow, ATapSelectsAndATapOnTheSelectedRowOpens)
         item.type = FileItemCache::TYPE_FOLDER;
         item.setSelected(k.selected);
         Widget_FileListCell cell(nullptr, 3, &item);
-        Spy spy(cell);
+        CellSpy<Widget_FileListCell> spy(cell);
         mouse(cell, QEvent::MouseButtonPress, QPoint(100, 20));
         mouse(cell, QEvent::MouseMove, QPoint(100, 20) + k.move);
         mouse(cell, QEvent::MouseButtonRelease, QPoint(100, 20) + k.move);
@@ -201,12 +187,14 @@ TEST_F(SaveLoad, OnlyAMountedMediumIsListed)
         bool mounted;
     } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, false}};
     for (const Case& k : cases) {
-        ASSERT_EQ(0u, c.set(kConnect, JVariant(k.status)));
+        ASSERT_EQ(0u, c.set(kUsbConnect, JVariant(k.status)));
         c.settle();
         EXPECT_EQ(k.mounted, v->mounted()) << k.status;
         EXPECT_EQ(k.mounted, !v->fileList().empty()) << k.status;
         EXPECT_EQ(k.mounted, v->button(SL::TAG_SAVE_AS)->isEnabled()) << k.status;
         if (!k.mounted) {
+            // The page writes its capacity when it paints.
+            v->repaint();
             EXPECT_EQ(QString("   0.0 KB     0 %"), v->label(SL::TAG_CAPACITY)->title());
             EXPECT_TRUE(v->label(SL::TAG_VOLUME_LABEL)->title().isEmpty());
             EXPECT_EQ(QString("/"), v->label(SL::TAG_CURRENT_DIR)->title());
@@ -419,15 +407,7 @@ TEST_F(SaveLoad, EditPassesTheNamesTheKindWantsAndProtectedFilesRefuse)
 
 TEST_F(SaveLoad, CopyAndPasteBetweenFoldersNeverOverwriteOrCopyOntoItself)
 {
-    // The copy buffer pastes through the show-file list it is given.
-    struct Lists : TAVRIN::ITavrinListSource {
-        MMSFUNC::ILibraryList* libraryList(unsigned int) override { return nullptr; }
-        MMSFUNC::IFileList* fileList() override { return TAVRIN::TavrinFileListFacade::fileList(); }
-    } lists;
-    struct Given {
-        explicit Given(TAVRIN::ITavrinListSource* s) { TAVRIN::TavrinCopyBuffer::setListSource(s); }
-        ~Given() { TAVRIN::TavrinCopyBuffer::setListSource(nullptr); }
-    } given(&lists);
+    // The copy buffer pastes through the show-file list the hub gave it.
     View_SettingSaveLoad* v = open();
     ASSERT_NE(nullptr, v);
     // A folder cannot be copied.
@@ -517,16 +497,20 @@ TEST_F(SaveLoad, FormatHandsOverTheMediumAndItsShortenedLabel)
 
 TEST_F(SaveLoad, APasteThatCopiedNothingSaysSo)
 {
-    // This build installs no file list in the copy buffer: its paste copies
-    // nothing and would answer success.
+    // A copy buffer without the show-file list copies nothing: the user
+    // reads a failure.
     View_SettingSaveLoad* v = open();
     ASSERT_NE(nullptr, v);
     (void)v->table()->setSelected(unsigned(indexOf(*v, "show.zqf")), false);
     v->menuCopy();
     ASSERT_EQ(0u, v->changeCurrentDir(unsigned(indexOf(*v, "sub"))));
     ASSERT_TRUE(inFolder(*v, "/sub"));
+    TAVRIN::ITavrinListSource* installed = TAVRIN::TavrinCopyBuffer::listSource();
+    ASSERT_NE(nullptr, installed);
+    TAVRIN::TavrinCopyBuffer::setListSource(nullptr);
     c.warnings.clear();
     v->menuPaste();
+    TAVRIN::TavrinCopyBuffer::setListSource(installed);
     EXPECT_EQ(QStringList{"WMID_OPERATION_FAILED"}, c.warnings.ids);
     EXPECT_FALSE(QFile::exists(storage + "/sub/show.zqf"));
     (void)TAVRIN::TavrinCopyBuffer::clear();

@@ -9,10 +9,7 @@ using namespace settingtest;
 
 namespace {
 
-struct PageRow {
-    const char* layer;
-    const char* view;
-};
+using pagetest::PageRow;
 const PageRow kSettingPages[] = {
     {"LayerService", "View_SettingLog"}, {"LayerService", "View_SettingLogin"}, {"LayerLogin", "View_Lock"},
     {"LayerService", "View_SettingUserLevel"}, {"LayerService", "View_SettingUserAccount"},

@@ -19,10 +19,10 @@ class SlotInformationPage : public SlotPageTest {
 protected:
     View_SettingSlotInformation* open()
     {
-        if (!openPage("View_SettingSlotInformation")) {
+        if (!openSlotPage("View_SettingSlotInformation")) {
             return nullptr;
         }
-        return pageOf<View_SettingSlotInformation>("View_SettingSlotInformation");
+        return slotPageOf<View_SettingSlotInformation>("View_SettingSlotInformation");
     }
     static std::pair<QString, QString> shown(View_SettingSlotInformation* page, const char* label)
     {
@@ -96,7 +96,7 @@ TEST_F(SlotInformationPage, NotificationsAndClosing)
 
 TEST_F(SlotInformationPage, ModelReportsReachThePopUpOverTheSlotSetupPage)
 {
-    ASSERT_TRUE(openPage("View_SettingSlotSetup"));
+    ASSERT_TRUE(openSlotPage("View_SettingSlotSetup"));
     View_SettingSlotInformation* page = open();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(look("Unlocked", "#fafafa"), shown(page, "DeviceLockValue"));

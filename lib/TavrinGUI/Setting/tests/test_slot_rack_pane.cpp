@@ -21,11 +21,11 @@ class SlotRackPane : public SlotPageTest {
 protected:
     View_SettingSlotSetup* open(unsigned int tab)
     {
-        if (!openPage("View_SettingSlotSetup", {{"_TabPage", tab}})) {
+        if (!openSlotPage("View_SettingSlotSetup", {{"_TabPage", tab}})) {
             return nullptr;
         }
         c.settle();
-        return pageOf<View_SettingSlotSetup>("View_SettingSlotSetup");
+        return slotPageOf<View_SettingSlotSetup>("View_SettingSlotSetup");
     }
     void connectRack(uint32_t target)
     {
@@ -42,11 +42,7 @@ protected:
     QList<Widget_ChIcon*> icons(View_SettingSlotSetup* page) { return page->findChildren<Widget_ChIcon*>(); }
 };
 
-QString text(const JVariant& value)
-{
-    const char* t = value.toString(nullptr);
-    return QString::fromUtf8(t != nullptr ? t : "");
-}
+using pagetest::textOf;
 
 }  // namespace
 
@@ -75,12 +71,12 @@ TEST_F(SlotRackPane, StatusMessageByPriority)
         fake.set(0, 12, JVariant(k.sysLed));
         fake.set(0, 13, JVariant(k.syncLed));
         fake.set(0, 7, JVariant(k.quickConfig));
-        EXPECT_EQ(QString::fromLatin1(k.message), text(page->getUnitStatusMessage(0)))
+        EXPECT_EQ(QString::fromLatin1(k.message), textOf(page->getUnitStatusMessage(0)))
             << k.connected << " " << k.error << " " << k.sysLed << " " << k.syncLed;
         EXPECT_EQ(*k.message == 0, page->getUnitStatus(0));
     }
-    EXPECT_EQ(QString(), text(View_SettingSlotSetup::convMessageIDToMessage("WMID_NO_SUCH_MESSAGE")));
-    EXPECT_EQ(QString(), text(page->getUnitStatusMessage(3)));
+    EXPECT_EQ(QString(), textOf(View_SettingSlotSetup::convMessageIDToMessage("WMID_NO_SUCH_MESSAGE")));
+    EXPECT_EQ(QString(), textOf(page->getUnitStatusMessage(3)));
 }
 
 TEST_F(SlotRackPane, ChannelMapShowsTheQuickConfigChannels)

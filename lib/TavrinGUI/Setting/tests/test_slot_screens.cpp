@@ -76,7 +76,7 @@ TEST_P(SlotScreens, SlotSetupEachTab)
 {
     for (unsigned int tab = 0; tab < 4; ++tab) {
         viewtest::clearSoftAssertions();
-        ASSERT_TRUE(openPage("View_SettingSlotSetup", {{"_TabPage", tab}})) << tab;
+        ASSERT_TRUE(openSlotPage("View_SettingSlotSetup", {{"_TabPage", tab}})) << tab;
         c.settle();
         UIWidgets::ViewHolder* holder = c.hub.viewHolder(QStringLiteral("View_SettingSlotSetup"));
         ASSERT_NE(nullptr, holder);
@@ -97,8 +97,8 @@ TEST_P(SlotScreens, SlotInformation)
     fake.set(3, 20, JVariant(2u));
     fake.set(3, 21, JVariant(2u));
     viewtest::clearSoftAssertions();
-    ASSERT_TRUE(openPage("View_SettingSlotSetup", {{"_TabPage", 0}}));
-    ASSERT_TRUE(openPage("View_SettingSlotInformation"));
+    ASSERT_TRUE(openSlotPage("View_SettingSlotSetup", {{"_TabPage", 0}}));
+    ASSERT_TRUE(openSlotPage("View_SettingSlotInformation"));
     c.settle();
     UIWidgets::ViewHolder* holder = c.hub.viewHolder(QStringLiteral("View_SettingSlotInformation"));
     ASSERT_NE(nullptr, holder);
@@ -119,9 +119,9 @@ TEST_P(SlotScreens, SlotSetupWithoutACard)
     ASSERT_EQ(0u, c.set(QStringLiteral("/Setup/QuickConfig:0/On:0"), JVariant(0u)));
     ASSERT_EQ(0u, c.set(QStringLiteral("/Setup/QuickConfigWzOutput:0/On:0"), JVariant(0u)));
     viewtest::clearSoftAssertions();
-    ASSERT_TRUE(openPage("View_SettingSlotSetup", {{"_TabPage", 0}}));
+    ASSERT_TRUE(openSlotPage("View_SettingSlotSetup", {{"_TabPage", 0}}));
     c.settle();
-    auto* page = pageOf<TAVRIN::View_SettingSlotSetup>("View_SettingSlotSetup");
+    auto* page = slotPageOf<TAVRIN::View_SettingSlotSetup>("View_SettingSlotSetup");
     ASSERT_NE(nullptr, page);
     page->repaint();
     EXPECT_EQ(0u, page->getZQCardType());

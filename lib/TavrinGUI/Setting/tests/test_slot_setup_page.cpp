@@ -17,12 +17,6 @@ namespace {
 const char* const kTab = "/ConsoleStatus/GUI:0/View_SettingSlotSetup:0/Tab:0/Page:0";
 const char* const kQuickConfig = "/Setup/QuickConfig:0/On:0";
 
-void tap(UIWidgets::PAButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    button->press();
-    button->release();
-}
 
 QMap<QString, QVariant> dataChanged(unsigned int target, unsigned int data, unsigned int result = 0)
 {
@@ -33,11 +27,11 @@ class SlotSetupPage : public SlotPageTest {
 protected:
     View_SettingSlotSetup* open(const QMap<QString, QVariant>& options = QMap<QString, QVariant>())
     {
-        if (!openPage("View_SettingSlotSetup", options)) {
+        if (!openSlotPage("View_SettingSlotSetup", options)) {
             return nullptr;
         }
         c.settle();
-        return pageOf<View_SettingSlotSetup>("View_SettingSlotSetup");
+        return slotPageOf<View_SettingSlotSetup>("View_SettingSlotSetup");
     }
     bool shown(View_SettingSlotSetup* page, const char* name)
     {

@@ -52,12 +52,12 @@ protected:
     }
     View_SettingSlotSetup* open()
     {
-        if (!openPage("View_SettingSlotSetup", {{"_TabPage", 3}})) {
+        if (!openSlotPage("View_SettingSlotSetup", {{"_TabPage", 3}})) {
             return nullptr;
         }
         c.settle();
         QCoreApplication::processEvents();
-        return pageOf<View_SettingSlotSetup>("View_SettingSlotSetup");
+        return slotPageOf<View_SettingSlotSetup>("View_SettingSlotSetup");
     }
     Widget_SlotQHSListCell* rowOf(View_SettingSlotSetup* page, uint32_t target)
     {

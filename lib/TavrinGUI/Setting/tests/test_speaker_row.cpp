@@ -42,8 +42,8 @@ protected:
         fake.speaker(5, "QHS24-E", 0x00A, TAVRIN::TavrinChInfo(9, 2, false), TAVRIN::TavrinChInfo(-1, -1, false));
         fake.set(5, SlotQHSItemCache::DATA_MUTE_ENABLED, JVariant(1u));
         fake.set(5, SlotQHSItemCache::DATA_MUTE_ON, JVariant(0u));
-        ASSERT_TRUE(openPage("View_SettingSlotSetup", {{"_TabPage", 0}}));
-        host = pageOf<TAVRIN::View_SettingSlotSetup>("View_SettingSlotSetup");
+        ASSERT_TRUE(openSlotPage("View_SettingSlotSetup", {{"_TabPage", 0}}));
+        host = slotPageOf<TAVRIN::View_SettingSlotSetup>("View_SettingSlotSetup");
         ASSERT_NE(nullptr, host);
         item.reset(new SlotQHSItemCache);
         item->setTarget(5);

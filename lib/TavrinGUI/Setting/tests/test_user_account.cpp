@@ -19,23 +19,6 @@ typedef View_SettingUserAccount V;
 
 namespace {
 
-void mouse(QWidget& w, QEvent::Type type, const QPoint& at)
-{
-    QMouseEvent event(type, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&w, &event);
-}
-
-struct Spy {
-    explicit Spy(Widget_UserAccountListCell& cell)
-    {
-        QObject::connect(&cell, &Widget_UserAccountListCell::pressed, [this](UIWidgets::PAWidget*, uint32_t) { ++pressed; });
-        QObject::connect(&cell, &Widget_UserAccountListCell::released, [this](UIWidgets::PAWidget*, uint32_t) { ++released; });
-    }
-    int pressed = 0;
-    int released = 0;
-};
-
 class UserAccount : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,7 +79,7 @@ TEST_F(UserAccount, AListRowSelectsOnATapOrAHoldAndScrollsOnAMove)
     } cases[] = {{QPoint(0, 0), 1}, {QPoint(6, 3), 1}, {QPoint(6, 4), 0}};
     for (const Case& k : cases) {
         Widget_UserAccountListCell cell(v, 2, 1);
-        Spy spy(cell);
+        CellSpy<Widget_UserAccountListCell> spy(cell);
         mouse(cell, QEvent::MouseButtonPress, QPoint(100, 20));
         mouse(cell, QEvent::MouseMove, QPoint(100, 20) + k.move);
         mouse(cell, QEvent::MouseButtonRelease, QPoint(100, 20) + k.move);
@@ -104,7 +87,7 @@ TEST_F(UserAccount, AListRowSelectsOnATapOrAHoldAndScrollsOnAMove)
         EXPECT_EQ(k.emitted, spy.released) << k.move.x() << "," << k.move.y();
     }
     Widget_UserAccountListCell held(v, 3, 2);
-    Spy spy(held);
+    CellSpy<Widget_UserAccountListCell> spy(held);
     mouse(held, QEvent::MouseButtonPress, QPoint(10, 10));
     ASSERT_TRUE(waitFor([&] { return spy.pressed == 1; }));
     mouse(held, QEvent::MouseMove, QPoint(40, 10));

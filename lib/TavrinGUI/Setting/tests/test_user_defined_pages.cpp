@@ -1,5 +1,6 @@
 // The user-defined controls page and its assignment pop-ups on the shared
 // console of the view tests.
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ using viewtest::Console;
 
 const char* const kTabPage = "/ConsoleStatus/GUI:0/View_SettingUserDefined:0/Tab:0/Page:0";
 const char* const kKeyBank = "/ConsoleSetup/UserDefinedKeys:0/BankSelect:0";
-const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+using pagetest::kCurrentUser;
 const char* const kPages[] = {"View_SettingUserDefined", "View_SettingUserDefinedKey", "View_SettingUserDefinedKnob",
                               "View_SettingUserDefinedFootSwitch"};
 
@@ -50,17 +51,13 @@ Console& pagesConsole()
     return c;
 }
 
-JVariant text(const QString& value)
+JVariant textValue(const QString& value)
 {
     const QByteArray bytes = value.toUtf8();
     return JVariant(bytes.constData(), static_cast<unsigned int>(bytes.size()));
 }
 
-QString textOf(const JVariant& value)
-{
-    const char* chars = value.toString();
-    return chars != nullptr ? QString::fromUtf8(chars) : QString();
-}
+using pagetest::textOf;
 
 QString keyAddress(unsigned int bank, unsigned int key, const char* field)
 {
@@ -90,7 +87,7 @@ protected:
         for (unsigned int bank = 0; bank < 2; ++bank) {
             for (unsigned int key = 0; key < 6; ++key) {
                 for (const char* field : {"Function", "Parameter1", "Parameter2", "Option"}) {
-                    (void)c.set(keyAddress(bank, key, field), text(QString()));
+                    (void)c.set(keyAddress(bank, key, field), textValue(QString()));
                 }
             }
         }
@@ -128,10 +125,10 @@ TEST_F(UserDefinedPages, TheTabPageOptionChoosesThePanels)
 
 TEST_F(UserDefinedPages, PanelsShowTheStoredAssignment)
 {
-    (void)c.set(keyAddress(0, 1, "Function"), text("SCENE"));
-    (void)c.set(keyAddress(0, 1, "Parameter1"), text("D RECALL STORE"));
-    (void)c.set(keyAddress(0, 1, "Parameter2"), text("B07"));
-    (void)c.set(keyAddress(0, 2, "Function"), text("BOGUS"));
+    (void)c.set(keyAddress(0, 1, "Function"), textValue("SCENE"));
+    (void)c.set(keyAddress(0, 1, "Parameter1"), textValue("D RECALL STORE"));
+    (void)c.set(keyAddress(0, 1, "Parameter2"), textValue("B07"));
+    (void)c.set(keyAddress(0, 2, "Function"), textValue("BOGUS"));
     (void)c.set(QString::fromLatin1(kTabPage), JVariant(0u));
     ASSERT_TRUE(openShown(c, "View_SettingUserDefined"));
     auto* page = c.view<View_SettingUserDefined>("View_SettingUserDefined");
@@ -175,10 +172,10 @@ TEST_F(UserDefinedPages, ATouchOpensThePopUpOnlyWithTheRight)
 TEST_F(UserDefinedPages, KeyDInBankOneEditsItsOwnAssignment)
 {
     (void)c.set(QString::fromLatin1(kKeyBank), JVariant(1u));
-    (void)c.set(keyAddress(1, 3, "Function"), text("EQ"));
-    (void)c.set(keyAddress(1, 3, "Parameter1"), text("BAND SELECT"));
-    (void)c.set(keyAddress(1, 3, "Parameter2"), text("Low-Mid"));
-    (void)c.set(keyAddress(1, 3, "Option"), text("kept"));
+    (void)c.set(keyAddress(1, 3, "Function"), textValue("EQ"));
+    (void)c.set(keyAddress(1, 3, "Parameter1"), textValue("BAND SELECT"));
+    (void)c.set(keyAddress(1, 3, "Parameter2"), textValue("Low-Mid"));
+    (void)c.set(keyAddress(1, 3, "Option"), textValue("kept"));
     c.settle();
     ASSERT_TRUE(openShown(c, "View_SettingUserDefinedKey", {{QStringLiteral("_Index"), 3u}}));
     auto* popup = c.view<View_SettingUserDefinedKey>("View_SettingUserDefinedKey");
@@ -206,8 +203,8 @@ TEST_F(UserDefinedPages, KeyDInBankOneEditsItsOwnAssignment)
 
 TEST_F(UserDefinedPages, OkWritesOnlyWhatTheUserChanged)
 {
-    (void)c.set(keyAddress(0, 0, "Function"), text("FUTURE FUNCTION"));
-    (void)c.set(keyAddress(0, 0, "Option"), text("Meter:View_ServiceMeter"));
+    (void)c.set(keyAddress(0, 0, "Function"), textValue("FUTURE FUNCTION"));
+    (void)c.set(keyAddress(0, 0, "Option"), textValue("Meter:View_ServiceMeter"));
     c.settle();
     ASSERT_TRUE(openShown(c, "View_SettingUserDefinedKey", {{QStringLiteral("_Index"), 0u}}));
     auto* popup = c.view<View_SettingUserDefinedKey>("View_SettingUserDefinedKey");
@@ -249,6 +246,25 @@ TEST_F(UserDefinedPages, TheKnobCyclesTheFocusThroughThePickers)
     EXPECT_EQ(popup->pickerFunc(), popup->focusedPicker());
 }
 
+// The focus bar is drawn only over a focused picker, and translucent: the
+// pop-up's background stays painted under it, with and without a focus.
+TEST_F(UserDefinedPages, TheFocusBarLeavesThePopUpPaintedUnderIt)
+{
+    for (const char* view : {"View_SettingUserDefinedKey", "View_SettingUserDefinedKnob",
+                             "View_SettingUserDefinedFootSwitch"}) {
+        ASSERT_TRUE(openShown(c, view, {{QStringLiteral("_Index"), 0u}})) << view;
+        auto* popup = c.view<View_SettingUserDefinedCore>(view);
+        ASSERT_NE(nullptr, popup) << view;
+        auto* bar = popup->findChild<UIWidgets::PAWidget*>(QStringLiteral("FocusBar"));
+        ASSERT_NE(nullptr, bar) << view;
+        EXPECT_EQ(0, viewtest::unpaintedPixels(*popup, bar->geometry())) << view << " without a focus";
+        popup->activateWindow();
+        ASSERT_EQ(0u, popup->setFocusedPicker(popup->pickerFunc())) << view;
+        EXPECT_EQ(0, viewtest::unpaintedPixels(*popup, bar->geometry())) << view << " over the function picker";
+        c.close("LayerIncoming");
+    }
+}
+
 // The page and its pop-ups on each console model, pictured.
 class UserDefinedGallery : public UserDefinedPages, public ::testing::WithParamInterface<viewtest::ModelCase> {};
 
@@ -257,9 +273,9 @@ TEST_P(UserDefinedGallery, PagesOpenCleanly)
     viewtest::Model model(GetParam().type);
     c.dropViews({"View_SettingUserDefined", "View_SettingUserDefinedKey", "View_SettingUserDefinedKnob",
                  "View_SettingUserDefinedFootSwitch"});
-    (void)c.set(keyAddress(0, 0, "Function"), text("CH ON"));
-    (void)c.set(keyAddress(0, 0, "Parameter1"), text("SPECIFIC CH"));
-    (void)c.set(keyAddress(0, 0, "Parameter2"), text(QString::number(TAVRIN::TavrinChInfo(3, 0, false).toData())));
+    (void)c.set(keyAddress(0, 0, "Function"), textValue("CH ON"));
+    (void)c.set(keyAddress(0, 0, "Parameter1"), textValue("SPECIFIC CH"));
+    (void)c.set(keyAddress(0, 0, "Parameter2"), textValue(QString::number(TAVRIN::TavrinChInfo(3, 0, false).toData())));
     c.settle();
     for (const char* view : kPages) {
         viewtest::clearSoftAssertions();

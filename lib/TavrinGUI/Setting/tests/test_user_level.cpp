@@ -179,6 +179,18 @@ TEST_F(UserLevel, PagesFollowTheTabAndOpeningAlwaysRebuilds)
     EXPECT_FALSE(v->table()->property("built").isValid());
 }
 
+// The column headings show only their pointers' images: the header band
+// behind them is painted on every page, the GENERAL one too.
+TEST_F(UserLevel, HeaderBandIsPaintedBehindTheHeadings)
+{
+    View_SettingUserLevel* v = open(2);
+    ASSERT_NE(nullptr, v);
+    for (unsigned int shown : {0u, 1u, 2u, 4u, 5u, 6u}) {
+        page(shown);
+        EXPECT_EQ(0, viewtest::unpaintedPixels(*v, QRect(0, 118, 800, 50))) << "page " << shown;
+    }
+}
+
 TEST_F(UserLevel, OutputHeadersBindOnlyTheRowsWithAButtonInTheirColumn)
 {
     View_SettingUserLevel* v = open(2);
@@ -285,15 +297,38 @@ TEST_F(UserLevel, TheMenuOffersPasteOnlyForACopyOfRights)
     EXPECT_TRUE(menu->getItem(View_SettingUserLevel::MENU_TEMP2)->isEnable());
     EXPECT_EQ(QString("Mid  Level"), menu->getItem(View_SettingUserLevel::MENU_TEMP2)->title());
     EXPECT_EQ(QString("Low  Level"), menu->getItem(View_SettingUserLevel::MENU_TEMP3)->title());
-    // This build's copy buffer has no user-level source: a copy fails, says
-    // so and leaves Paste off.
+    c.close("LayerService");
+    settlePosted();
+}
+
+// One account's rights copied on its page and pasted on another's, and a
+// factory template recalled, through the copy buffer the hub set up.
+TEST_F(UserLevel, RightsCopyOntoAnotherAccountAndTemplatesApply)
+{
+    ASSERT_EQ(0u, c.set(target(2, "InputChannel", 0), JVariant(0x15u)));
+    ASSERT_EQ(0u, c.set(target(1, "InputChannel", 0), JVariant(0x1FFu)));
+    c.settle();
+    View_SettingUserLevel* v = open(2);
+    ASSERT_NE(nullptr, v);
     c.warnings.clear();
     v->menuCopy();
-    EXPECT_EQ(QStringList{"WMID_OPERATION_FAILED"}, c.warnings.ids);
-    EXPECT_FALSE(menu->getItem(View_SettingUserLevel::MENU_PASTE)->isEnable());
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_COPY"}, c.warnings.ids);
+    EXPECT_TRUE(v->getContextMenu()->getItem(View_SettingUserLevel::MENU_PASTE)->isEnable());
+    c.close("LayerService");
+    settlePosted();
+
+    v = open(1);
+    ASSERT_NE(nullptr, v);
     c.warnings.clear();
     v->menuPaste();
-    EXPECT_TRUE(c.warnings.ids.isEmpty());
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_PASTE"}, c.warnings.ids);
+    c.settle();
+    EXPECT_EQ(0x15u, value(target(1, "InputChannel", 0)));
+
+    c.warnings.clear();
+    v->menuTemp1();
+    EXPECT_EQ(QStringList{"WMID_MENU_PERMISSION_APPLIED"}, c.warnings.ids);
+    ASSERT_EQ(0u, c.set(target(1, "InputChannel", 0), JVariant(0x1FFu)));
 }
 
 TEST_F(UserLevel, AChannelIsFoundOnItsPageAndRow)

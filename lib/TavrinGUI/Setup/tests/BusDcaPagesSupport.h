@@ -3,6 +3,7 @@
 #ifndef TAVRINGUI_SETUP_TESTS_BUSDCAPAGESSUPPORT_H
 #define TAVRINGUI_SETUP_TESTS_BUSDCAPAGESSUPPORT_H
 
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include "TavrinGUI/Setup/View_SettingBus.h"
@@ -11,7 +12,7 @@
 
 namespace busdcatest {
 
-const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+using pagetest::kCurrentUser;
 const char* const kBusRight = "/Security/UserAccount:0/ZQ:0/UserLevel:2/General:0/BusSetup:0";
 
 inline viewtest::Console& busDcaConsole()

@@ -29,37 +29,14 @@ Console& timeConsole()
 
 bool openPage(const char* view, const QMap<QString, QVariant>& options)
 {
-    if (!timeConsole().open(view, options)) {
-        return false;
-    }
-    UIWidgets::ViewHolder* holder = timeConsole().hub.viewHolder(QString::fromLatin1(view));
-    if (holder == nullptr || holder->view() == nullptr) {
-        return false;
-    }
-    QWidget* widget = holder->view();
-    return waitFor([&] {
-        timeConsole().finishSlides();
-        return widget->isVisible() && widget->pos() == QPoint(0, 46);
-    });
+    return pagetest::openShown(timeConsole(), view, options, &pagetest::kPagePlace);
 }
 
 void dropPage(const char* view)
 {
-    Console& c = timeConsole();
-    c.hub.forgetFocusedView();
-    UIWidgets::ViewHolder* holder = c.hub.viewHolder(QString::fromLatin1(view));
-    if (holder != nullptr && holder->view() != nullptr) {
-        (void)c.hub.sendCloseViewEvent(holder->viewInfo().getLayerName(), QString::fromLatin1(view), false);
-        delete holder->view();
-    }
+    pagetest::dropBuilt(timeConsole(), view);
 }
 
-void tap(UIWidgets::PAButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    button->press();
-    button->release();
-}
 
 FixedZone::FixedZone()
 {

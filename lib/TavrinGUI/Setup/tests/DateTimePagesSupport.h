@@ -4,6 +4,7 @@
 #ifndef TAVRINGUI_SETUP_TESTS_DATETIMEPAGESSUPPORT_H
 #define TAVRINGUI_SETUP_TESTS_DATETIMEPAGESSUPPORT_H
 
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include <string>
@@ -17,7 +18,7 @@ namespace timepages {
 using viewtest::Console;
 using viewtest::waitFor;
 
-const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+using pagetest::kCurrentUser;
 const char* const kTimeRightOf2 = "/Security/UserAccount:0/ZQ:0/UserLevel:2/General:0/Time:0";
 
 // The console with these pages registered (once per program).
@@ -31,7 +32,7 @@ T* pageOf(const char* view)
 }
 // Builds the page again on its next opening (for another console model).
 void dropPage(const char* view);
-void tap(UIWidgets::PAButton* button);
+using pagetest::tap;
 
 // A fixed local time; every clock and zone request is kept.
 class FakeClock : public TAVRIN::DateTimeClock {

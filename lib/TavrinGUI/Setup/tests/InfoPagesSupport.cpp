@@ -80,19 +80,7 @@ Console& infoConsole()
 
 bool openView(const char* view, const QMap<QString, QVariant>& options)
 {
-    Console& c = infoConsole();
-    if (!c.open(view, options)) {
-        return false;
-    }
-    UIWidgets::ViewHolder* holder = c.hub.viewHolder(QString::fromLatin1(view));
-    if (holder == nullptr || holder->view() == nullptr) {
-        return false;
-    }
-    QWidget* widget = holder->view();
-    return waitFor([&] {
-        c.finishSlides();
-        return widget->isVisible();
-    });
+    return pagetest::openShown(infoConsole(), view, options);
 }
 
 void closeLayer(const char* layer)
@@ -120,12 +108,6 @@ void signIn(unsigned int account)
     infoConsole().settle();
 }
 
-void tap(UIWidgets::PAButton* button)
-{
-    ASSERT_NE(nullptr, button);
-    button->press();
-    button->release();
-}
 
 bool debugState()
 {

@@ -5,6 +5,7 @@
 #ifndef TAVRINGUI_SETUP_TESTS_INFOPAGESSUPPORT_H
 #define TAVRINGUI_SETUP_TESTS_INFOPAGESSUPPORT_H
 
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include <map>
@@ -18,7 +19,7 @@ namespace infopages {
 using viewtest::Console;
 using viewtest::waitFor;
 
-const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+using pagetest::kCurrentUser;
 const char* const kNetworkRightOf2 = "/Security/UserAccount:0/ZQ:0/UserLevel:2/General:0/Network:0";
 
 Console& infoConsole();
@@ -41,7 +42,7 @@ T* viewOf(const char* view)
 void signIn(unsigned int account);
 // Closes a layer and waits until its view has slid out and is gone.
 void closeLayer(const char* layer);
-void tap(UIWidgets::PAButton* button);
+using pagetest::tap;
 
 // "DebugState" as the hub sees it, set through the bridge and waited for.
 bool debugState();

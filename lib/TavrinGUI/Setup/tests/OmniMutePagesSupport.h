@@ -4,6 +4,7 @@
 #ifndef TAVRINGUI_SETUP_TESTS_OMNIMUTEPAGESSUPPORT_H
 #define TAVRINGUI_SETUP_TESTS_OMNIMUTEPAGESSUPPORT_H
 
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include "ModelFramework/IModelData.h"
@@ -18,7 +19,7 @@
 
 namespace omnimutetest {
 
-const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+using pagetest::kCurrentUser;
 const char* const kPatchConfirm = "/ConsoleSetup/Preference:0/Confirmation:0/Patch:0";
 
 inline QString generalRight(const char* right)
@@ -74,7 +75,7 @@ T* openPage(const char* view)
     return c.view<T>(view);
 }
 
-inline void tap(UIWidgets::PAButton* button)
+inline void tapAndSettle(UIWidgets::PAButton* button)
 {
     ASSERT_NE(nullptr, button);
     button->press();
@@ -90,10 +91,7 @@ inline QString boundTo(const UIWidgets::PAWidget* widget, unsigned int slot = 0)
     return address != nullptr ? QString::fromLatin1(address) : QString();
 }
 
-inline unsigned int packed(int category, int id)
-{
-    return TAVRIN::TavrinChInfo(category, id, false).toData();
-}
+using pagetest::packed;
 
 }  // namespace omnimutetest
 

@@ -3,6 +3,7 @@
 #ifndef TAVRINGUI_SETUP_TESTS_SETTINGMENUTESTSUPPORT_H
 #define TAVRINGUI_SETUP_TESTS_SETTINGMENUTESTSUPPORT_H
 
+#include "PageTestSupport.h"
 #include "ViewsTestSupport.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@ class PAButton;
 
 namespace settingmenutest {
 
-const char* const kCurrentUser = "/StaticSetup/UserAccount:0/CurrentUserIndex:0";
+using pagetest::kCurrentUser;
 const char* const kServices = "/ConsoleStatus/GUI:0/View_ToolBar:0/Tab:0/Services:0";
 const char* const kPhantom = "/Setup/PhantomMaster:0/On:0";
 
@@ -24,7 +25,7 @@ QString rightOf(const char* right);
 viewtest::Console& menuConsole();
 
 // Signs an account in and waits until the pages follow.
-void signIn(unsigned int account);
+void menuSignIn(unsigned int account);
 
 // A named button of a view.
 UIWidgets::PAButton* buttonOf(QWidget& view, const char* name);

@@ -67,7 +67,7 @@ viewtest::Console& menuConsole()
     return c;
 }
 
-void signIn(unsigned int account)
+void menuSignIn(unsigned int account)
 {
     EXPECT_EQ(0u, menuConsole().set(QString::fromLatin1(kCurrentUser), JVariant(account)));
     menuConsole().settle();

@@ -220,7 +220,7 @@ TEST_F(DateTimePage, WithoutTheTimeRightOnlyTheFormatsAreWritten)
     EXPECT_TRUE(clock.zoneSets.empty());
     EXPECT_EQ(QString("Tokyo"), text(kCity));
     EXPECT_EQ(0u, c.get(kSummer).toUInt32());
-    EXPECT_EQ(0u, c.get(kDateFormat).toUInt32());
+    EXPECT_EQ(1u, c.get(kDateFormat).toUInt32());
     EXPECT_TRUE(waitFor([&] { return c.current("LayerIncoming").isEmpty(); }));
 
     // The same choices by the account once it holds the right.

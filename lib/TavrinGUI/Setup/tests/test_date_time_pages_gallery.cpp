@@ -7,10 +7,7 @@ using namespace timepages;
 
 namespace {
 
-struct PageRow {
-    const char* layer;
-    const char* view;
-};
+using pagetest::PageRow;
 const PageRow kTimePages[] = {{"LayerService", "View_SettingBrightness"},
                               {"LayerService", "View_SettingTime"},
                               {"LayerIncoming", "View_SettingDateTime"}};

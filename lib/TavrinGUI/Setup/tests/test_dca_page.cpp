@@ -12,7 +12,7 @@ using UIWidgets::PAButton;
 
 namespace {
 
-QString assign(int channel, int dca)
+QString dcaAssign(int channel, int dca)
 {
     return QStringLiteral("/Mixing/InputChannel:%1/DCAGroup:%2/Assign:0").arg(channel).arg(dca);
 }
@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(0u, c.set(View_SettingDCA::kSelectedDCA, JVariant(0u)));
         for (int dca : {2, 4}) {
             for (int ch = 0; ch < 40; ++ch) {
-                ASSERT_EQ(0u, c.set(assign(ch, dca), JVariant(0u)));
+                ASSERT_EQ(0u, c.set(dcaAssign(ch, dca), JVariant(0u)));
             }
             for (int fx = 0; fx < 4; ++fx) {
                 ASSERT_EQ(0u, c.set(fxAssign(fx, dca), JVariant(0u)));
@@ -112,21 +112,21 @@ TEST_F(DcaPage, SelectionRebindsTheGridAndTouchesAssign)
     EXPECT_EQ(2u, value(View_SettingDCA::kSelectedDCA));
     PAButton* ch6 = page->channelButton(105);
     EXPECT_EQ(QStringLiteral("/Mixing/InputChannel:5/DCAGroup:2/Assign:0"), boundTo(ch6));
-    EXPECT_EQ(assign(33, 2), boundTo(page->channelButton(133)));
+    EXPECT_EQ(dcaAssign(33, 2), boundTo(page->channelButton(133)));
     EXPECT_EQ("Clear DCA3", page->getContextMenu()->getItem(0)->title());
 
     tap(ch6);
-    EXPECT_EQ(1u, value(assign(5, 2)));
+    EXPECT_EQ(1u, value(dcaAssign(5, 2)));
     EXPECT_EQ(1, ch6->currentState());
     tap(ch6);
-    EXPECT_EQ(0u, value(assign(5, 2)));
+    EXPECT_EQ(0u, value(dcaAssign(5, 2)));
     EXPECT_EQ(0, ch6->currentState());
 
     // Another DCA: the grid shows its own assignments.
-    ASSERT_EQ(0u, c.set(assign(5, 4), JVariant(1u)));
+    ASSERT_EQ(0u, c.set(dcaAssign(5, 4), JVariant(1u)));
     ASSERT_EQ(0u, c.set(View_SettingDCA::kSelectedDCA, JVariant(4u)));
     c.settle();
-    EXPECT_EQ(assign(5, 4), boundTo(ch6));
+    EXPECT_EQ(dcaAssign(5, 4), boundTo(ch6));
     EXPECT_EQ(1, ch6->currentState());
     for (unsigned int j = 0; j < 8; ++j) {
         EXPECT_EQ(j == 4 ? 1 : 0, page->dcaButton(j)->currentState()) << j;
@@ -142,7 +142,7 @@ TEST_F(DcaPage, ThePressOnTheLitDcaKeepsItSelected)
     tap(page->dcaButton(2));
     EXPECT_EQ(2u, value(View_SettingDCA::kSelectedDCA));
     EXPECT_EQ(1, page->dcaButton(2)->currentState());
-    EXPECT_EQ(assign(5, 2), boundTo(page->channelButton(105)));
+    EXPECT_EQ(dcaAssign(5, 2), boundTo(page->channelButton(105)));
     EXPECT_TRUE(c.warnings.ids.isEmpty()) << c.warnings.ids.join(",").toStdString();
 }
 
@@ -161,10 +161,10 @@ TEST_F(DcaPage, ClearDcaRemovesEveryChannelAndReportsTheOutcome)
     for (const Case& row : cases) {
         ASSERT_EQ(0u, c.set(View_SettingDCA::kSelectedDCA, JVariant(4u)));
         for (int ch : {1, 7, 39}) {
-            ASSERT_EQ(0u, c.set(assign(ch, 4), JVariant(1u)));
+            ASSERT_EQ(0u, c.set(dcaAssign(ch, 4), JVariant(1u)));
         }
         ASSERT_EQ(0u, c.set(fxAssign(2, 4), JVariant(1u)));
-        ASSERT_EQ(0u, c.set(assign(7, 2), JVariant(1u)));
+        ASSERT_EQ(0u, c.set(dcaAssign(7, 2), JVariant(1u)));
         if (row.refuseCh2) {
             ASSERT_EQ(0u, c.set(kCh2Right, JVariant(0u)));
             busDcaSignIn(2u);
@@ -175,14 +175,14 @@ TEST_F(DcaPage, ClearDcaRemovesEveryChannelAndReportsTheOutcome)
         c.settle();
         EXPECT_EQ(1, c.warnings.ids.count(row.told)) << row.name << ": " << c.warnings.ids.join(",").toStdString();
         EXPECT_EQ(row.refuseCh2 ? 0 : 1, c.warnings.ids.count("WMID_MENU_GENERIC_CLEAR")) << row.name;
-        EXPECT_EQ(row.ch2After, value(assign(1, 4))) << row.name;
+        EXPECT_EQ(row.ch2After, value(dcaAssign(1, 4))) << row.name;
         EXPECT_EQ(row.ch2After, static_cast<unsigned int>(page->channelButton(101)->currentState())) << row.name;
         if (!row.refuseCh2) {
-            EXPECT_EQ(0u, value(assign(7, 4)));
-            EXPECT_EQ(0u, value(assign(39, 4)));
+            EXPECT_EQ(0u, value(dcaAssign(7, 4)));
+            EXPECT_EQ(0u, value(dcaAssign(39, 4)));
             EXPECT_EQ(0u, value(fxAssign(2, 4)));
         }
-        EXPECT_EQ(1u, value(assign(7, 2))) << "another DCA is left alone";
+        EXPECT_EQ(1u, value(dcaAssign(7, 2))) << "another DCA is left alone";
         if (row.refuseCh2) {
             busDcaSignIn(0u);
             ASSERT_EQ(0u, c.set(kCh2Right, JVariant(0x1FFu)));

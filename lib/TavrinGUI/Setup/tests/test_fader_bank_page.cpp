@@ -11,6 +11,7 @@
 #include "TavrinGUI/TavrinContextMenu.h"
 #include "TavrinGUI/TavrinContextMenuItem.h"
 #include "UI/GUISystem/ViewHolder.h"
+#include "UI/GUIWidget/PABase.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAScrollArea.h"
 
@@ -23,10 +24,7 @@ namespace {
 
 const unsigned int kRollOut = View_SettingFaderBank::kRollOutValue;
 
-unsigned int packed(int category, int id)
-{
-    return TavrinChInfo(category, id, false).toData();
-}
+using pagetest::packed;
 
 // The page made anew for the model in scope, opened.
 View_SettingFaderBank* remakeAndOpen(viewtest::Console& c)
@@ -70,7 +68,7 @@ protected:
     void SetUp() override
     {
         c.reset();
-        signIn(0);
+        menuSignIn(0);
         page = remakeAndOpen(c);
         ASSERT_NE(nullptr, page);
         for (unsigned int i = 0; i < page->stripCount(); ++i) {
@@ -88,7 +86,7 @@ protected:
         }
         select(0);
         c.close("LayerService");
-        signIn(0);
+        menuSignIn(0);
         EXPECT_EQ(0u, c.set(rightOf("CustomFaderBank"), JVariant(1u)));
         c.reset();
     }
@@ -101,6 +99,15 @@ protected:
     void setSource(unsigned int strip, unsigned int value)
     {
         ASSERT_EQ(0u, c.set(page->getModelAddressCustomFaderSource(strip), JVariant(value)));
+    }
+    // Opened anew with a strip selected that has the given source.
+    void reopenAt(unsigned int strip, unsigned int value)
+    {
+        setSource(strip, value);
+        select(strip);
+        c.close("LayerService");
+        EXPECT_TRUE(c.open("View_SettingFaderBank"));
+        c.settle();
     }
     void click(QWidget* widget)
     {
@@ -117,11 +124,7 @@ protected:
 
 TEST_F(FaderBankPage, OpeningScrollsToTheSelectedStripAndLightsItsSource)
 {
-    setSource(11, packed(TavrinChInfo::CHCAT_INPUT, 4));
-    select(11);
-    c.close("LayerService");
-    ASSERT_TRUE(c.open("View_SettingFaderBank"));
-    c.settle();
+    reopenAt(11, packed(TavrinChInfo::CHCAT_INPUT, 4));
     EXPECT_EQ(736, page->stripScrollArea()->offsetValue());
     EXPECT_EQ(QStringList({QString::number(packed(3, 4), 16)}), litChannels(*page));
     auto* strip = qobject_cast<Widget_ChNamePlate*>(
@@ -141,6 +144,30 @@ TEST_F(FaderBankPage, OpeningScrollsToTheSelectedStripAndLightsItsSource)
     QString title;
     EXPECT_EQ(0u, page->getBookmarkTitle(title));
     EXPECT_EQ(QStringLiteral("CUSTOM FADER BANK"), title);
+}
+
+// Opened for a source, the grid shows that source's row 3 pixels below the
+// shade at the grid's top edge: the shade is a soft shadow over that gap,
+// and the row's plates show whole under it.
+TEST_F(FaderBankPage, TheTopShadeLeavesTheFirstRowWhole)
+{
+    reopenAt(0, packed(TavrinChInfo::CHCAT_INPUT, 8));
+    Widget_ChNamePlate* plate = channelButton(*page, packed(TavrinChInfo::CHCAT_INPUT, 8));
+    ASSERT_NE(nullptr, plate);
+    EXPECT_EQ(plate->y() - 3, page->channelScrollArea()->offsetValue());
+    UIWidgets::PABase* shade = nullptr;
+    for (UIWidgets::PABase* base : page->findChildren<UIWidgets::PABase*>()) {
+        if (base->parentWidget() == page && base->geometry() == QRect(0, 57, 800, 10)) {
+            shade = base;
+        }
+    }
+    ASSERT_NE(nullptr, shade);
+    const QPoint at = plate->mapTo(page, QPoint(0, 0));
+    EXPECT_EQ(60, at.y());
+    // The shade's height of the row: the gap above it and the plate's top.
+    const int hidden = viewtest::pixelsChangedByHiding(*page, *shade, QRect(at.x(), 57, plate->width(), 10));
+    EXPECT_LE(hidden, 6);
+    EXPECT_FALSE(viewtest::saveScreen(QStringLiteral("View_SettingFaderBank_forASource")).isEmpty());
 }
 
 TEST_F(FaderBankPage, ChannelButtonsWriteTheSelectedStripAndTheLitOneWritesNothing)
@@ -227,9 +254,9 @@ TEST_F(FaderBankPage, ClearAllFollowsTheRightOfTheUserLoggedIn)
     EXPECT_EQ(QStringLiteral("Clear All"), clear->title());
     EXPECT_TRUE(clear->isEnable());
     ASSERT_EQ(0u, c.set(rightOf("CustomFaderBank"), JVariant(0u)));
-    signIn(2);
+    menuSignIn(2);
     EXPECT_FALSE(clear->isEnable());
-    signIn(0);
+    menuSignIn(0);
     EXPECT_TRUE(clear->isEnable());
     c.hub.requests.clear();
     page->menuClearBank();

@@ -9,10 +9,7 @@ using namespace infopages;
 
 namespace {
 
-struct PageRow {
-    const char* layer;
-    const char* view;
-};
+using pagetest::PageRow;
 const PageRow kInfoPages[] = {{"LayerService", "View_SettingAbout"},   {"LayerService", "View_SettingNetwork"},
                               {"LayerDiag", "View_UpdateFirmwares"},    {"LayerHelp", "View_TestFader"},
                               {"LayerHelp", "View_TestLcd"},            {"LayerHelp", "View_TestTouchDraw"},

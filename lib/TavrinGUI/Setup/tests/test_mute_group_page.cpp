@@ -18,7 +18,7 @@ namespace {
 
 const TavrinChInfo kCh12 = viewtest::ch(TavrinChInfo::CHCAT_INPUT, 11);
 
-QString assign(const char* kind, int channel, int group)
+QString muteAssign(const char* kind, int channel, int group)
 {
     return QStringLiteral("/Mixing/%1:%2/MuteGroup:%3/Assign:0").arg(QLatin1String(kind)).arg(channel).arg(group - 2);
 }
@@ -58,11 +58,11 @@ protected:
     {
         for (int g = 2; g <= 5; ++g) {
             for (int ch = 0; ch < 40; ++ch) {
-                ASSERT_EQ(0u, c.set(assign("InputChannel", ch, g), JVariant(0u)));
+                ASSERT_EQ(0u, c.set(muteAssign("InputChannel", ch, g), JVariant(0u)));
             }
             for (int ch = 0; ch < 4; ++ch) {
-                ASSERT_EQ(0u, c.set(assign("StInChannel", ch, g), JVariant(0u)));
-                ASSERT_EQ(0u, c.set(assign("FxRtnChannel", ch, g), JVariant(0u)));
+                ASSERT_EQ(0u, c.set(muteAssign("StInChannel", ch, g), JVariant(0u)));
+                ASSERT_EQ(0u, c.set(muteAssign("FxRtnChannel", ch, g), JVariant(0u)));
             }
         }
         for (int ch = 0; ch < 40; ++ch) {
@@ -142,12 +142,12 @@ TEST_F(MuteGroupPage, BindingsFollowTheCurrentGroup)
         QString stIn3;
         QString fx3;
         QString master;
-    } cases[] = {{4, "/Mixing/InputChannel:11/MuteGroup:2/Assign:0", assign("InputChannel", 32, 4),
-                  assign("StInChannel", 2, 4), assign("FxRtnChannel", 2, 4), "/Setup/MuteMaster:4/On:0"},
+    } cases[] = {{4, "/Mixing/InputChannel:11/MuteGroup:2/Assign:0", muteAssign("InputChannel", 32, 4),
+                  muteAssign("StInChannel", 2, 4), muteAssign("FxRtnChannel", 2, 4), "/Setup/MuteMaster:4/On:0"},
                  {6, "/Setup/MuteSafe:0/InputChannel:11/On:0", safe("InputChannel", 32), safe("StInChannel", 2),
                   safe("FxRtnChannel", 2), "/Setup/MuteMaster:6/On:0"},
-                 {3, assign("InputChannel", 11, 3), assign("InputChannel", 32, 3), assign("StInChannel", 2, 3),
-                  assign("FxRtnChannel", 2, 3), "/Setup/MuteMaster:3/On:0"}};
+                 {3, muteAssign("InputChannel", 11, 3), muteAssign("InputChannel", 32, 3), muteAssign("StInChannel", 2, 3),
+                  muteAssign("FxRtnChannel", 2, 3), "/Setup/MuteMaster:3/On:0"}};
     for (const auto& row : cases) {
         group(row.group);
         EXPECT_EQ(row.channel, boundTo(ch12)) << row.group;
@@ -158,7 +158,7 @@ TEST_F(MuteGroupPage, BindingsFollowTheCurrentGroup)
         EXPECT_EQ(row.group, page->groupPlate()->groupID());
     }
     // A change of the tree shows on the grid of the group it belongs to.
-    ASSERT_EQ(0u, c.set(assign("InputChannel", 11, 3), JVariant(1u)));
+    ASSERT_EQ(0u, c.set(muteAssign("InputChannel", 11, 3), JVariant(1u)));
     c.settle();
     EXPECT_EQ(1, ch12->currentState());
     group(5);
@@ -207,7 +207,7 @@ TEST_F(MuteGroupPage, TheStepButtonsWrapRoundTheGroupRange)
     } cases[] = {{0, "ChDec", 6}, {6, "ChInc", 0}, {3, "ChInc", 4}, {3, "ChDec", 2}};
     for (const auto& row : cases) {
         group(row.from);
-        tap(step(row.button));
+        tapAndSettle(step(row.button));
         EXPECT_EQ(row.to, value(View_SettingMuteGroupAssign::kCurrentGroup)) << row.from << row.button;
         EXPECT_EQ(row.to, page->groupPlate()->groupID());
     }
@@ -218,15 +218,15 @@ TEST_F(MuteGroupPage, ATouchAssignsOrSwitchesMuteSafeAndARefusedOneChangesNothin
     Widget_ChNamePlate* ch12 = page->channelButton(kCh12);
     ASSERT_NE(nullptr, ch12);
     group(4);
-    tap(ch12);
-    EXPECT_EQ(1u, value(assign("InputChannel", 11, 4)));
+    tapAndSettle(ch12);
+    EXPECT_EQ(1u, value(muteAssign("InputChannel", 11, 4)));
     EXPECT_EQ(1, ch12->currentState());
-    tap(ch12);
-    EXPECT_EQ(0u, value(assign("InputChannel", 11, 4)));
+    tapAndSettle(ch12);
+    EXPECT_EQ(0u, value(muteAssign("InputChannel", 11, 4)));
     group(6);
-    tap(ch12);
+    tapAndSettle(ch12);
     EXPECT_EQ(1u, value(safe("InputChannel", 11)));
-    EXPECT_EQ(0u, value(assign("InputChannel", 11, 4)));
+    EXPECT_EQ(0u, value(muteAssign("InputChannel", 11, 4)));
     EXPECT_EQ(1, ch12->currentState());
     EXPECT_TRUE(c.warnings.ids.isEmpty()) << c.warnings.ids.join(",").toStdString();
 
@@ -234,8 +234,8 @@ TEST_F(MuteGroupPage, ATouchAssignsOrSwitchesMuteSafeAndARefusedOneChangesNothin
     group(4);
     ASSERT_EQ(0u, c.set(inputRight(11), JVariant(0x0FFu)));
     signInAs(2);
-    tap(ch12);
-    EXPECT_EQ(0u, value(assign("InputChannel", 11, 4)));
+    tapAndSettle(ch12);
+    EXPECT_EQ(0u, value(muteAssign("InputChannel", 11, 4)));
     EXPECT_EQ(0, ch12->currentState());
     EXPECT_EQ(1, c.warnings.ids.count("WMID_PERMISSION_DENIED")) << c.warnings.ids.join(",").toStdString();
 }
@@ -243,7 +243,7 @@ TEST_F(MuteGroupPage, ATouchAssignsOrSwitchesMuteSafeAndARefusedOneChangesNothin
 TEST_F(MuteGroupPage, ThePencilOpensTheNameEntryUnderItsRight)
 {
     group(3);
-    tap(page->pencilButton());
+    tapAndSettle(page->pencilButton());
     const viewtest::Request* open = c.hub.lastRequest(QStringLiteral("View_KeyboardMuteGroupName"));
     ASSERT_NE(nullptr, open);
     EXPECT_FALSE(open->posted);
@@ -252,7 +252,7 @@ TEST_F(MuteGroupPage, ThePencilOpensTheNameEntryUnderItsRight)
     ASSERT_EQ(0u, c.set(generalRight("MuteGroupName"), JVariant(0u)));
     signInAs(2);
     c.warnings.clear();
-    tap(page->pencilButton());
+    tapAndSettle(page->pencilButton());
     EXPECT_EQ(nullptr, c.hub.lastRequest(QStringLiteral("View_KeyboardMuteGroupName")));
     EXPECT_EQ(QStringList({"WMID_PERMISSION_DENIED"}), c.warnings.ids);
 }
@@ -277,14 +277,14 @@ TEST_F(MuteGroupPage, ClearAllClearsUnderTheRightsAndReportsTheOutcome)
         group(row.group);
         const bool safeGroup = row.group == 6;
         const auto at = [&](const char* kind, int ch) {
-            return safeGroup ? safe(kind, ch) : assign(kind, ch, row.group < 2 ? 3 : int(row.group));
+            return safeGroup ? safe(kind, ch) : muteAssign(kind, ch, row.group < 2 ? 3 : int(row.group));
         };
         for (int ch : {1, 20, 39}) {
             ASSERT_EQ(0u, c.set(at("InputChannel", ch), JVariant(1u)));
         }
         ASSERT_EQ(0u, c.set(at("StInChannel", 2), JVariant(1u)));
         ASSERT_EQ(0u, c.set(at("FxRtnChannel", 0), JVariant(1u)));
-        ASSERT_EQ(0u, c.set(safeGroup ? assign("InputChannel", 20, 3) : safe("InputChannel", 20), JVariant(1u)));
+        ASSERT_EQ(0u, c.set(safeGroup ? muteAssign("InputChannel", 20, 3) : safe("InputChannel", 20), JVariant(1u)));
         if (row.withdrawn != nullptr) {
             ASSERT_EQ(0u, c.set(generalRight(row.withdrawn), JVariant(0u)));
         }
@@ -308,7 +308,7 @@ TEST_F(MuteGroupPage, ClearAllClearsUnderTheRightsAndReportsTheOutcome)
         if (row.group >= 2) {
             EXPECT_EQ(int(left), page->channelButton(viewtest::ch(3, 20))->currentState()) << row.name;
         }
-        EXPECT_EQ(1u, value(safeGroup ? assign("InputChannel", 20, 3) : safe("InputChannel", 20)))
+        EXPECT_EQ(1u, value(safeGroup ? muteAssign("InputChannel", 20, 3) : safe("InputChannel", 20)))
             << row.name << ": the other page is left alone";
         signInAs(0);
         if (row.withdrawn != nullptr) {
@@ -324,8 +324,8 @@ TEST_F(MuteGroupPage, ClearAllClearsUnderTheRightsAndReportsTheOutcome)
 TEST_F(MuteGroupPage, ClearAllIsClearedOnlyWhenEveryWriteWentThrough)
 {
     group(4);
-    ASSERT_EQ(0u, c.set(assign("InputChannel", 5, 4), JVariant(1u)));
-    ASSERT_EQ(0u, c.set(assign("InputChannel", 30, 4), JVariant(1u)));
+    ASSERT_EQ(0u, c.set(muteAssign("InputChannel", 5, 4), JVariant(1u)));
+    ASSERT_EQ(0u, c.set(muteAssign("InputChannel", 30, 4), JVariant(1u)));
     c.settle();
     // A button whose parameter the tree does not hold.
     Widget_ChNamePlate* ch12 = page->channelButton(kCh12);
@@ -336,10 +336,10 @@ TEST_F(MuteGroupPage, ClearAllIsClearedOnlyWhenEveryWriteWentThrough)
     page->menuClearAll();
     c.settle();
     EXPECT_EQ(QStringList({"WMID_OPERATION_FAILED"}), c.warnings.ids);
-    EXPECT_EQ(0u, value(assign("InputChannel", 5, 4)));
-    EXPECT_EQ(0u, value(assign("InputChannel", 30, 4)));
+    EXPECT_EQ(0u, value(muteAssign("InputChannel", 5, 4)));
+    EXPECT_EQ(0u, value(muteAssign("InputChannel", 30, 4)));
     // The page's own binding comes back with the next refresh.
     ch12->setParameterName(QStringLiteral("/#PRIFIX/InputChannel:11/#MUTEON_ADDRESS"), 0, false);
     group(5);
-    EXPECT_EQ(assign("InputChannel", 11, 5), boundTo(ch12));
+    EXPECT_EQ(muteAssign("InputChannel", 11, 5), boundTo(ch12));
 }

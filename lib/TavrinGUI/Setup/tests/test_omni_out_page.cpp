@@ -146,7 +146,7 @@ TEST_F(OmniOutPage, SelectingAnOutputScrollsToItsPageAndRebindsTheGrid)
         int offset;
     } cases[] = {{8, 736}, {0, 0}, {15, 736}, {7, 0}, {9, 736}};
     for (const auto& row : cases) {
-        tap(page->outputPlate(row.output));
+        tapAndSettle(page->outputPlate(row.output));
         EXPECT_EQ(row.output, c.get(View_SettingOmniOut::kSelectedOmniOut).toUInt32());
         EXPECT_EQ(row.offset, page->outputScrollArea().offsetValue()) << row.output;
         EXPECT_EQ(View_SettingOmniOut::outputSourceAddress(row.output), boundTo(plateOf(kAux1))) << row.output;
@@ -156,7 +156,7 @@ TEST_F(OmniOutPage, SelectingAnOutputScrollsToItsPageAndRebindsTheGrid)
     }
     // Output 9's source lights in the grid; an empty one lights no source.
     EXPECT_EQ(QStringList({QString::number(plateOf(packed(14, 2))->tag())}), lit());
-    tap(page->outputPlate(3));
+    tapAndSettle(page->outputPlate(3));
     EXPECT_EQ(QStringList({QString::number(plateOf(0)->tag())}), lit());
     // The selection survives closing the page.
     c.close("LayerService");
@@ -169,14 +169,14 @@ TEST_F(OmniOutPage, APressPatchesTheSelectedOutputAtOnceOrThroughTheConfirmation
 {
     // An output without a source is patched at once, whatever the preference.
     select(10);
-    tap(plateOf(packed(TavrinChInfo::CHCAT_AUX, 4)));
+    tapAndSettle(plateOf(packed(TavrinChInfo::CHCAT_AUX, 4)));
     EXPECT_EQ(packed(9, 4), source(10));
     EXPECT_EQ(viewtest::ch(9, 4), page->outputPlate(10)->chInfo());
     EXPECT_EQ(nullptr, c.hub.lastRequest(QStringLiteral("View_ConfirmChangePatchSelect")));
 
     // Another source over it asks first and changes nothing yet.
     Widget_ChNamePlate* stereoL = plateOf(packed(TavrinChInfo::CHCAT_STEREO, 0));
-    tap(stereoL);
+    tapAndSettle(stereoL);
     const viewtest::Request* ask = c.hub.lastRequest(QStringLiteral("View_ConfirmChangePatchSelect"));
     ASSERT_NE(nullptr, ask);
     EXPECT_TRUE(ask->posted);
@@ -200,13 +200,13 @@ TEST_F(OmniOutPage, APressPatchesTheSelectedOutputAtOnceOrThroughTheConfirmation
     // With the preference off the same press patches at once.
     ASSERT_EQ(0u, c.set(kPatchConfirm, JVariant(0u)));
     c.hub.requests.clear();
-    tap(plateOf(packed(TavrinChInfo::CHCAT_SUB, 0)));
+    tapAndSettle(plateOf(packed(TavrinChInfo::CHCAT_SUB, 0)));
     EXPECT_EQ(packed(12, 0), source(10));
     EXPECT_EQ(nullptr, c.hub.lastRequest(QStringLiteral("View_ConfirmChangePatchSelect")));
 
     // The no-source plate never asks.
     ASSERT_EQ(0u, c.set(kPatchConfirm, JVariant(1u)));
-    tap(plateOf(0));
+    tapAndSettle(plateOf(0));
     EXPECT_EQ(0u, source(10));
     EXPECT_EQ(nullptr, c.hub.lastRequest(QStringLiteral("View_ConfirmChangePatchSelect")));
     EXPECT_TRUE(c.warnings.ids.isEmpty()) << c.warnings.ids.join(",").toStdString();
@@ -229,7 +229,7 @@ TEST_F(OmniOutPage, APressOnTheLitSourceWritesNothing)
         QMetaObject::Connection after = QObject::connect(
             plate, &UIWidgets::PAButton::confirmStateChange, [&](UIWidgets::PAButton*, bool& ok) { allowed = ok; });
         QSignalSpy changed(plate, &UIWidgets::PAButton::stateChanged);
-        tap(plate);
+        tapAndSettle(plate);
         QObject::disconnect(after);
         EXPECT_FALSE(allowed) << row.name;
         EXPECT_EQ(0, changed.count()) << row.name;
@@ -252,7 +252,7 @@ TEST_F(OmniOutPage, TheOmniOutRightGuardsPatchingAndClearAll)
     EXPECT_FALSE(clear->isEnable());
     c.warnings.clear();
     for (unsigned int value : {packed(TavrinChInfo::CHCAT_AUX, 2), 0u}) {
-        tap(plateOf(value));
+        tapAndSettle(plateOf(value));
         EXPECT_EQ(kAux1, source(4));
     }
     EXPECT_EQ(2, c.warnings.ids.count("WMID_PERMISSION_DENIED")) << c.warnings.ids.join(",").toStdString();

@@ -54,13 +54,13 @@ protected:
     void SetUp() override
     {
         c.reset();
-        signIn(0);
+        menuSignIn(0);
     }
     void TearDown() override
     {
         c.close("LayerConfirmation");
         c.close("LayerService");
-        signIn(0);
+        menuSignIn(0);
         EXPECT_EQ(0u, c.set(rightOf("48V"), JVariant(1u)));
         EXPECT_EQ(0u, c.set(rightOf("Time"), JVariant(1u)));
         c.reset();
@@ -91,7 +91,7 @@ TEST_F(SettingMenu, EditorGreysOutExactlyThePagesItLacksWhateverTheRights)
 {
     // A plain user without the clock's right: the editor ignores rights here.
     ASSERT_EQ(0u, c.set(rightOf("Time"), JVariant(0u)));
-    signIn(2);
+    menuSignIn(2);
     View_SettingMenu* menu = openMenu();
     ASSERT_NE(nullptr, menu);
     QStringList disabled;
@@ -107,7 +107,7 @@ TEST_F(SettingMenu, EditorGreysOutExactlyThePagesItLacksWhateverTheRights)
     expected.sort();
     EXPECT_EQ(expected, disabled);
     // A user change re-reads nothing in the editor.
-    signIn(0);
+    menuSignIn(0);
     EXPECT_FALSE(buttonOf(*menu, "Time")->isEnabled());
 
     // Greyed out buttons are drawn at a fifth of their light.
@@ -195,7 +195,7 @@ TEST_F(SettingMenu, PhantomMasterSwitchesOnlyThroughItsConfirmationAndWithTheRig
 {
     const unsigned int was = c.get(kPhantom).toUInt32();
     ASSERT_EQ(0u, c.set(rightOf("48V"), JVariant(0u)));
-    signIn(2);
+    menuSignIn(2);
     View_SettingMenu* menu = openMenu();
     ASSERT_NE(nullptr, menu);
     UIWidgets::PAButton* phantom = buttonOf(*menu, "+48VMaster");
@@ -210,9 +210,9 @@ TEST_F(SettingMenu, PhantomMasterSwitchesOnlyThroughItsConfirmationAndWithTheRig
     EXPECT_TRUE(c.current("LayerConfirmation").isEmpty());
 
     // With the right: the confirmation opens, the button stays as it was.
-    signIn(0);
+    menuSignIn(0);
     ASSERT_EQ(0u, c.set(rightOf("48V"), JVariant(1u)));
-    signIn(2);
+    menuSignIn(2);
     c.warnings.clear();
     QTest::mouseClick(phantom, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     c.settle();
@@ -243,7 +243,7 @@ TEST_F(SettingMenu, OnAConsoleTheClockFollowsTheUserLoggedIn)
     remakeMenu();
     viewtest::Model model(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8);
     ASSERT_EQ(0u, c.set(rightOf("Time"), JVariant(0u)));
-    signIn(2);
+    menuSignIn(2);
     View_SettingMenu* menu = openMenu();
     ASSERT_NE(nullptr, menu);
     UIWidgets::PAButton* time = buttonOf(*menu, "Time");
@@ -253,9 +253,9 @@ TEST_F(SettingMenu, OnAConsoleTheClockFollowsTheUserLoggedIn)
         EXPECT_TRUE(buttonOf(*menu, name)->isEnabled()) << name;
     }
     // The administrator holds every right: the page follows at once.
-    signIn(0);
+    menuSignIn(0);
     EXPECT_TRUE(time->isEnabled());
-    signIn(2);
+    menuSignIn(2);
     EXPECT_FALSE(time->isEnabled());
     remakeMenu();
 }

@@ -25,6 +25,7 @@
 #include "UI/PLIO/ComPort/UnderPort.h"
 
 #include "zqtest/LogCapture.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
@@ -162,18 +163,17 @@ protected:
         clock.advance(ms);
         (void)system.run(clock.ms());
         // The link's thread carries what the panel queued before the boards
-        // act on this moment: on a loaded machine a fixed pause lets the
-        // commands arrive a few simulated turns late.
+        // act on this moment, and what they report before the panel's next.
         settleLine();
         size_t sent = 0;
         for (unsigned int i = TAVRIN::HUI_PNCOM; i <= TAVRIN::HUI_PNFD8_4; ++i) {
             sent += panel.board(TAVRIN::gHUIBoards[i].address).deliverDue();
         }
+        // What the boards report at this moment is in before the panel's next.
         if (sent != 0) {
-            (void)zqtest::waitUntil([&] { return observer.subCpuEvent.load(); }, 2000, 0);
+            ASSERT_TRUE(sim.readByHost()) << "the host never read the boards' reports";
         }
-        // The link's thread carries what the panel queued.
-        std::this_thread::sleep_for(std::chrono::microseconds(150));
+        settleLine();
         pump();
     }
     void pump()
@@ -188,19 +188,9 @@ protected:
         (void)timers.trigger();
         (void)system.onChangeMMSParam();
     }
-    // Waits (real time, at most 50 ms) until no byte has reached the boards
-    // for two looks 200 us apart.
-    void settleLine()
-    {
-        size_t seen = sim.bytesRead();
-        int quiet = 0;
-        for (int i = 0; quiet < 2 && i < 250; ++i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            const size_t now = sim.bytesRead();
-            quiet = now == seen ? quiet + 1 : 0;
-            seen = now;
-        }
-    }
+    // Waits until the link's thread and the boards have done what they
+    // were given: every byte on the line carried and taken in.
+    void settleLine() { ASSERT_TRUE(zqtest::settleLine(sim)) << "the link never came to rest"; }
     bool turnUntil(const std::function<bool()>& condition, unsigned int most = 20000, unsigned int ms = 10)
     {
         for (unsigned int i = 0; i < most; ++i) {
@@ -211,13 +201,15 @@ protected:
         }
         return false;
     }
-    // Lets the link settle in real time without simulated time passing.
+    // Lets the link settle without simulated time passing: what the panel
+    // answers to an event may bring more.
     void settle()
     {
         for (int i = 0; i < 20; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            settleLine();
             pump();
         }
+        settleLine();
     }
 
     // Board `b` (0 "PNCOM", 1 to 4 the fader boards) of the simulated panel.
@@ -275,8 +267,9 @@ protected:
         const TAVRIN::HUIElementsAssign& assign = b == 0 ? TAVRIN::gPNCOM_Assign : TAVRIN::gPNFD8_Assign;
         for (unsigned int i = 0; i < assign.switches.count; ++i) {
             if (std::strcmp(assign.switches.rows[i].name, name) == 0) {
-                ASSERT_TRUE(board(b).pressKey(static_cast<unsigned char>(assign.switches.rows[i].switchNo), pressed));
-                ASSERT_TRUE(zqtest::waitUntil([&] { return observer.subCpuEvent.load(); }, 2000, 0));
+                ASSERT_TRUE(zqtest::reportIn(
+                    board(b).pressKey(static_cast<unsigned char>(assign.switches.rows[i].switchNo), pressed),
+                    observer.subCpuEvent));
                 pump();
                 return;
             }

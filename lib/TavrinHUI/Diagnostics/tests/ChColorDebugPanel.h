@@ -23,6 +23,7 @@
 #include "UI/PLIO/ComPort/UnderPort.h"
 
 #include "zqtest/LogCapture.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
@@ -146,6 +147,8 @@ public:
     {
         clock.advance(10);
         (void)system.run(clock.ms());
+        // The link carries what the turn queued, and the boards' answers.
+        ASSERT_TRUE(zqtest::settleLine(sim)) << "the link never came to rest";
         if (observer.subCpuEvent.exchange(false)) {
             (void)system.onUserOperationDetected(clock.ms());
             (void)system.onReceiveSubCPUEvent();
@@ -162,9 +165,6 @@ public:
             round();
             if (condition()) {
                 return true;
-            }
-            if (i % 4 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
         }
         return false;
@@ -188,6 +188,16 @@ public:
         });
     }
     zqtest::SubCpuBoard& board(unsigned int index) { return panel.board(TAVRIN::gHUIBoards[index].address); }
+    // A board's key report, taken in by the panel's next turn once the
+    // link's thread has it.
+    bool pressKey(unsigned int index, unsigned char key, bool down)
+    {
+        if (!zqtest::reportIn(board(index).pressKey(key, down), observer.subCpuEvent)) {
+            return false;
+        }
+        round();
+        return true;
+    }
 
     zqtest::SteppedClock clock{100000};
     panel_test::PanelSettings folder;

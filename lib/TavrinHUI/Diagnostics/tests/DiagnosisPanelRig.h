@@ -23,6 +23,7 @@
 #include "UI/PLIO/ComPort/UnderPort.h"
 
 #include "zqtest/LogCapture.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
@@ -252,12 +253,14 @@ protected:
         for (const TAVRIN::TavrinHUIBoardDescription& d : TAVRIN::gHUIBoards) {
             delivered += panel.board(d.address).deliverDue();
         }
-        // A motor's report that fell due is taken in within this turn: the
-        // link's thread gets the real time it needs.
+        // A motor's report that fell due is taken in within this turn, and
+        // what the turn queued reaches the boards before the next.
         if (delivered != 0) {
-            (void)zqtest::waitUntil([&] { return observer.subCpuEvent.load(); }, 1000, 1);
+            ASSERT_TRUE(sim.readByHost()) << "the host never read the boards' reports";
         }
+        settleLine();
         (void)system.run(clock.ms());
+        settleLine();
         if (observer.subCpuEvent.exchange(false)) {
             (void)system.onReceiveSubCPUEvent();
         }
@@ -273,27 +276,24 @@ protected:
             if (condition()) {
                 return true;
             }
-            if (i % 4 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
         }
         return false;
     }
-    // Turns for `ms` of panel time, giving the link's thread real time to
-    // carry the commands and reports (a fader's move is timed in panel time).
+    // Turns for `ms` of panel time (a fader's move is timed in panel time).
     void pass(unsigned int ms)
     {
         for (unsigned int t = 0; t < ms; t += 10) {
             round();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
-    // Lets what is on its way from the boards arrive (real time for the
-    // link's thread, no panel time).
+    // Waits until the link's thread and the boards have done what they
+    // were given: every byte on the line carried and taken in.
+    void settleLine() { ASSERT_TRUE(zqtest::settleLine(sim)) << "the link never came to rest"; }
+    // Lets what is on its way from the boards arrive (no panel time).
     void settle()
     {
         for (int i = 0; i < 20; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            settleLine();
             (void)system.onReceiveSubCPUEvent();
             (void)system.onReceiveHUIEvent();
         }
@@ -421,7 +421,9 @@ protected:
             }
         }
         ASSERT_NE(nullptr, face) << name;
-        ASSERT_TRUE(boardNamed(boardPart(name)).pressKey(static_cast<unsigned char>(number), down));
+        ASSERT_TRUE(
+            zqtest::reportIn(boardNamed(boardPart(name)).pressKey(static_cast<unsigned char>(number), down),
+                             observer.subCpuEvent));
         ASSERT_TRUE(turnUntil([&] { return face->isConducted(nullptr) == down; }, 2000)) << name;
     }
     void click(const std::string& name)
@@ -441,7 +443,9 @@ protected:
         }
         ASSERT_NE(TAVRIN::kHUINoNumber, number) << name;
         const unsigned int before = diag().elementReports();
-        ASSERT_TRUE(boardNamed(boardPart(name)).turnEncoder(static_cast<unsigned char>(number), clicks));
+        ASSERT_TRUE(
+            zqtest::reportIn(boardNamed(boardPart(name)).turnEncoder(static_cast<unsigned char>(number), clicks),
+                             observer.subCpuEvent));
         ASSERT_TRUE(turnUntil([&] { return diag().elementReports() > before; }, 2000)) << name;
     }
 

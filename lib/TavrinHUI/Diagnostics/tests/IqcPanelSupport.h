@@ -17,9 +17,11 @@
 #include "UI/PLIO/ComPort/UnderPort.h"
 
 #include "zqtest/LogCapture.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
+#include "zqtest/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +102,14 @@ protected:
     void round()
     {
         clock.advance(10);
-        (void)board().deliverDue();
+        // The board's reports are taken in within this turn, and what the
+        // turn queued reaches the board before the next.
+        if (board().deliverDue() != 0) {
+            ASSERT_TRUE(sim.readByHost()) << "the host never read the board's reports";
+        }
+        ASSERT_TRUE(zqtest::settleLine(sim)) << "the link never came to rest";
         (void)system.run(clock.ms());
+        ASSERT_TRUE(zqtest::settleLine(sim)) << "the link never came to rest";
         if (observer.subCpuEvent.exchange(false)) {
             (void)system.onReceiveSubCPUEvent();
         }
@@ -111,6 +119,16 @@ protected:
         (void)timers.trigger();
         (void)system.onChangeMMSParam();
     }
+    // A board's report, taken in by the panel's next turn once the link's
+    // thread has it.
+    bool reportIn(bool sent)
+    {
+        if (!zqtest::reportIn(sent, observer.subCpuEvent)) {
+            return false;
+        }
+        round();
+        return true;
+    }
     bool turnUntil(const std::function<bool()>& condition, unsigned int most = 20000)
     {
         for (unsigned int i = 0; i < most; ++i) {
@@ -118,19 +136,14 @@ protected:
             if (condition()) {
                 return true;
             }
-            // The link's thread gets real time every turn, so that a command
-            // reaches the board within a turn or two of simulated time.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return false;
     }
-    // Simulated time passes with the panel turning; the link gets real
-    // time now and then.
+    // Simulated time passes with the panel turning.
     void pass(unsigned int ms)
     {
         for (unsigned int t = 0; t < ms; t += 10) {
             round();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
 

@@ -122,8 +122,7 @@ TEST_F(Calibration, NoKnobTurnReachesItsSectionWhileACalibrationRuns)
         ASSERT_TRUE(found) << name;
     }
     auto turn = [&](Knob& knob, signed char clicks) {
-        ASSERT_TRUE(board(0).turnEncoder(knob.encoder, clicks));
-        ASSERT_TRUE(zqtest::waitUntil([&] { return observer.subCpuEvent.load(); }, 2000, 0));
+        ASSERT_TRUE(zqtest::reportIn(board(0).turnEncoder(knob.encoder, clicks), observer.subCpuEvent));
         pump();
     };
 

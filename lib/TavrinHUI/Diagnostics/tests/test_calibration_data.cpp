@@ -47,10 +47,7 @@ protected:
     Record lastRecord(unsigned int index, size_t count = 0)
     {
         EXPECT_TRUE(turnUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return records(index).size() > count;
-            },
+            [&] { return records(index).size() > count; },
             500));
         return records(index).empty() ? Record() : records(index).back();
     }

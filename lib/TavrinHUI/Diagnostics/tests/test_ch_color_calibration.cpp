@@ -68,13 +68,7 @@ protected:
     }
     bool pressSel(unsigned int board, unsigned char key)
     {
-        if (!panel.board(board).pressKey(key, true)) {
-            return false;
-        }
-        const bool seen = panel.turnUntil([&] { return panel.observer.subCpuEvent.load() || true; }, 40);
-        (void)panel.board(board).pressKey(key, false);
-        (void)panel.turnUntil([] { return false; }, 40);
-        return seen;
+        return panel.pressKey(board, key, true) && panel.pressKey(board, key, false);
     }
 
     ChColorDebugPanel panel;

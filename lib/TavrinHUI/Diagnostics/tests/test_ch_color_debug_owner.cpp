@@ -25,11 +25,8 @@ protected:
     bool selSelects()
     {
         (void)panel.write("Volatile", "CHColorCalib/SelectedCHStrip", {}, JVariant(0u));
-        (void)panel.board(HUI_PNFD8_1).pressKey(8, true);
-        (void)panel.turnUntil([&] { return panel.read("Volatile", "CHColorCalib/SelectedCHStrip", {}) == 2; }, 60);
-        (void)panel.board(HUI_PNFD8_1).pressKey(8, false);
-        (void)panel.turnUntil([] { return false; }, 20);
-        return panel.read("Volatile", "CHColorCalib/SelectedCHStrip", {}) == 2;
+        return panel.pressKey(HUI_PNFD8_1, 8, true) && panel.pressKey(HUI_PNFD8_1, 8, false) &&
+               panel.read("Volatile", "CHColorCalib/SelectedCHStrip", {}) == 2;
     }
 
     ChColorDebugPanel panel;

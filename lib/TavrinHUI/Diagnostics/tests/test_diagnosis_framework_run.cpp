@@ -130,9 +130,6 @@ protected:
                     return true;
                 }
             }
-            if (t % 40 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(300));
-            }
         }
         return false;
     }
@@ -149,7 +146,6 @@ protected:
     {
         for (unsigned int t = 0; t < ms; t += 10) {
             serve();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
     // Serves until the condition holds (real time for the threads between).
@@ -160,7 +156,7 @@ protected:
                 serve();
                 return condition();
             },
-            10000, 1);
+            60000, 1);
     }
     // Keys worked by hand while the panel thread keeps serving.
     void clickServed(const std::string& name)

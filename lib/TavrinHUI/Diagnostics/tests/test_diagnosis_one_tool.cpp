@@ -28,6 +28,8 @@ const unsigned short kFiltersOfTheBoards = 0x88;
 // own words the panel's brightness step sends one) and after it (DIAG_END
 // gives sub-light, then fading).
 const int kLedFunctionIdle = 3, kLedFunctionInDiagnosis = 2, kLedFunctionAfterDiagnosis = 2;
+// A start within a diagnosis sends only its own words, fading off last.
+const int kLedFunctionAfterRepeatedStart = 0;
 
 // What a start or end may change on the panel.
 struct PanelState {
@@ -88,7 +90,6 @@ public:
             if (panel.board(HUI_PNCOM).ledFunction() == function) {
                 return true;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
     }
@@ -121,12 +122,11 @@ public:
         (void)panel.panelSelMode(mode);
         settle();
     }
-    // What is on its way to the boards gets there (the link has real time).
+    // What is on its way to the boards gets there (each turn waits for the link).
     void settle()
     {
         for (int i = 0; i < 10; ++i) {
             (void)zqtest::captureLog([&] { panel.round(); });
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     // The state once what a start or end sent has reached the boards.
@@ -287,7 +287,9 @@ TEST_F(DiagnosisTools, RepeatedStartKeepsTheFiltersOfBeforeTheFirst)
     boardsWithFaders = idle.filters.size();
     ASSERT_EQ(filtersOf(kFiltersOfTheBoards), idle.filters);
     for (unsigned int sequence : {1u, 2u, 3u}) {
-        diagnosisStarts(sequence);
+        (void)diagRequest("DIAG_START", sequence);
+        EXPECT_TRUE(functionArrives(sequence == 1 ? kLedFunctionInDiagnosis : kLedFunctionAfterRepeatedStart))
+            << sequence;
         EXPECT_EQ(filtersOf(0), state().filters) << sequence;
         EXPECT_TRUE(diag().holdsPanel());
     }

@@ -232,15 +232,15 @@ TEST_F(FaderIqc, SelectKeysToggleOnlyWhileIdle)
 {
     ASSERT_TRUE(enter("AgingCount=2\nAgingInterval=1000\n")) << log;
     // Sel3 (switch 16): press toggles, release changes nothing.
-    ASSERT_TRUE(board().pressKey(16, true));
+    ASSERT_TRUE(reportIn(board().pressKey(16, true)));
     ASSERT_TRUE(turnUntil([&] { return selected(2) == 0; }));
     EXPECT_EQ(0u, sel(2));
-    ASSERT_TRUE(board().pressKey(16, false));
+    ASSERT_TRUE(reportIn(board().pressKey(16, false)));
     passLogged(100);
     EXPECT_EQ(0u, selected(2));
     // Cue3 and On3 change nothing while the inspection holds the board.
-    ASSERT_TRUE(board().pressKey(17, true));
-    ASSERT_TRUE(board().pressKey(17, false));
+    ASSERT_TRUE(reportIn(board().pressKey(17, true)));
+    ASSERT_TRUE(reportIn(board().pressKey(17, false)));
     passLogged(100);
     EXPECT_EQ(0u, cue(2));
     // Another client's write selects again and lights the key.
@@ -249,9 +249,9 @@ TEST_F(FaderIqc, SelectKeysToggleOnlyWhileIdle)
     // Refused while aging.
     page(IQC::PROGRESS_START);
     ASSERT_TRUE(runUntil([&] { return progress() == IQC::PROGRESS_AGING; }, 100));
-    ASSERT_TRUE(board().pressKey(0, true));
+    ASSERT_TRUE(reportIn(board().pressKey(0, true)));
     passLogged(100);
-    ASSERT_TRUE(board().pressKey(0, false));
+    ASSERT_TRUE(reportIn(board().pressKey(0, false)));
     passLogged(100);
     EXPECT_EQ(1u, selected(0));
 }
@@ -340,7 +340,7 @@ TEST_F(FaderIqc, AnotherToolHoldingThePanelKeepsTheInspectionOut)
     // The inspection's leave gives back nothing of the other's.
     page(IQC::PROGRESS_LEAVE);
     EXPECT_TRUE(system.inputOwner().holds(other));
-    ASSERT_TRUE(board().pressKey(0, true));
+    ASSERT_TRUE(reportIn(board().pressKey(0, true)));
     ASSERT_TRUE(turnUntil([&] { return other.reports > 0; }));
     // Once the other tool has gone the inspection enters.
     (void)system.inputOwner().release(other);

@@ -13,6 +13,7 @@
 
 #include "PanelTreeSupport.h"
 #include "zqtest/LogCapture.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
@@ -95,12 +96,14 @@ protected:
             (void)system.stop(TMS::AbstractMessage::getNullDataMap());
         });
     }
-    // Lets the thread run its 50 ms work at least once.
+    // Stepped time passes `periods` of the thread's 50 ms work, a step at a
+    // time once the thread has done with the last (what must come of it is
+    // waited for by the test).
     void passGuiPeriods(unsigned int periods)
     {
         for (unsigned int i = 0; i < periods * 5; ++i) {
+            ASSERT_TRUE(zqtest::waitForQuiet());
             clock.advance(10);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 

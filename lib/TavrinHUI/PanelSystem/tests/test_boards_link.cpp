@@ -12,6 +12,7 @@
 #include "PanelTestSettings.h"
 
 #include "zqtest/LogCapture.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
@@ -113,15 +114,24 @@ protected:
             (void)board.onSyncTimer(stepMs, 0);
             (void)board.onSyncTimer(stepMs, 1);
         }
+        // Simulated time steps on only once what the boards were sent is in,
+        // answered, and taken by the port's thread: a loaded machine makes
+        // the boards late in real time, never in the panel's.
+        (void)zqtest::waitForQuiet();
+        (void)sim.sync();
+        (void)zqtest::waitForQuiet();
         clock.advance(stepMs);
         (void)timers.trigger();
     }
     bool serveUntil(const std::function<bool()>& condition, unsigned int stepMs = 10)
     {
-        return zqtest::waitUntil([&] {
-            panelRound(stepMs);
-            return condition();
-        });
+        // A long deadline: it only guards against a hang.
+        return zqtest::waitUntil(
+            [&] {
+                panelRound(stepMs);
+                return condition();
+            },
+            120000);
     }
     unsigned int connectionPattern() const
     {

@@ -19,6 +19,7 @@
 
 #include "zqtest/LogCapture.h"
 #include "zqtest/SteppedClock.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
 #include "zqtest/TempDir.h"
@@ -88,6 +89,8 @@ protected:
     {
         clock.advance(10);
         (void)active->run(clock.ms());
+        // The link carries what the turn queued, and the boards' answers.
+        ASSERT_TRUE(zqtest::settleLine(sim)) << "the link never came to rest";
         if (observer.subCpuEvent.exchange(false)) {
             (void)active->onUserOperationDetected(clock.ms());
             (void)active->onReceiveSubCPUEvent();
@@ -97,17 +100,13 @@ protected:
         }
         (void)timers.trigger();
     }
-    // Turns until the condition holds; the link's thread gets real time
-    // between turns.
+    // Turns until the condition holds.
     bool turnUntil(const std::function<bool()>& condition, unsigned int most = 20000)
     {
         for (unsigned int i = 0; i < most; ++i) {
             round();
             if (condition()) {
                 return true;
-            }
-            if (i % 4 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
         }
         return false;
@@ -178,7 +177,7 @@ TEST_P(PanelModels, StartUpDerivesTheModelAndBringsThePanelUp)
 
     // The Home key held at boot: reported once the normal run mode came.
     zqtest::SubCpuBoard& home = panel.board(gHUIBoards[c.homeBoard].address);
-    ASSERT_TRUE(home.pressKey(c.homeSwitch, true));
+    ASSERT_TRUE(zqtest::reportIn(home.pressKey(c.homeSwitch, true), observer.subCpuEvent));
     const std::string homeName = std::string(gHUIBoards[c.homeBoard].name) + "/Home";
     HUISYSTEM::ISwitchElement* key = TavrinHUISubCPU::getSwitchElementDirectory(homeName.c_str());
     ASSERT_NE(nullptr, key);
@@ -376,7 +375,7 @@ TEST_F(PanelSystem, PowerSaveAfterTheSetTimeWithoutOperation)
     ASSERT_TRUE(turnUntil([&] { return services.log.count("layer PowerSaveMode 1") == 1; }, 20));
 
     // Board input ends it.
-    ASSERT_TRUE(panel.board(gHUIBoards[HUI_PNCOM].address).pressKey(3, true));
+    ASSERT_TRUE(zqtest::reportIn(panel.board(gHUIBoards[HUI_PNCOM].address).pressKey(3, true), observer.subCpuEvent));
     (void)zqtest::captureLog([&] {
         ASSERT_TRUE(turnUntil([&] { return !system.isPowerSaveActive(); }));
     });

@@ -53,8 +53,13 @@ protected:
             if (condition()) {
                 return true;
             }
+            // Time steps on only once what the boards were sent is in,
+            // answered and taken: a loaded machine makes them late in real
+            // time, never in the panel's.
+            if (!zqtest::settleLine(sim)) {
+                return false;
+            }
             clock.advance(10);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         return condition();
     }

@@ -348,3 +348,50 @@ TEST_F(PanelOnTree, ARebuiltTreeReachesTheSlotsBoundBefore)
 }
 
 }  // namespace
+
+namespace {
+
+// A panel object below the system with one parameter slot and one node
+// slot: the values it is told, by slot.
+class BoundProbe : public HUISYSTEM::HUIObject {
+public:
+    explicit BoundProbe(HUISYSTEM::HUIObject* parent) : HUISYSTEM::HUIObject(parent) {}
+    unsigned int modelValueChanged(unsigned int slot, const ModelFramework::IModelData& data) override
+    {
+        const JVariant value = data.value(false, nullptr, nullptr);
+        bool ok = false;
+        told.push_back(std::to_string(slot) + "=" + std::to_string(value.toUInt32(&ok)));
+        return 0;
+    }
+    std::vector<std::string> told;
+};
+
+// The tree is taken down and built again (a project load), the panel
+// staying up: a slot bound before, by parameter or by node, hears the new
+// tree's values without being bound again by hand.
+TEST_F(PanelOnTree, SlotsBoundBeforeATreeRebuildHearTheNewTree)
+{
+    ready();
+    BoundProbe probe(&system);
+    ASSERT_EQ(0u, probe.setParameterName(HUISYSTEM::HUIString("/StaticSetup/Brightness:0/Bank:0/PanelBrightness:0"), 0,
+                                         false));
+    ASSERT_EQ(0u, probe.setParameterName(HUISYSTEM::HUIString("/StaticSetup/Brightness/Bank/ChColorBrightness"), 1,
+                                         false));
+    ASSERT_NE(nullptr, probe.modelData(0));
+    write("Brightness/Bank/PanelBrightness", {0, 0}, JVariant(static_cast<unsigned char>(4)));
+    write("Brightness/Bank/ChColorBrightness", {0, 1}, JVariant(static_cast<unsigned char>(6)));
+    EXPECT_EQ((std::vector<std::string>{"0=4", "1=6"}), probe.told);
+
+    (void)zqtest::captureLog([&] { EXPECT_EQ(0u, system.onChangeMMSStatus(2)); });
+    tavrintest::Console::release();
+    console = &tavrintest::Console::get(tavrintest::editorRoots());
+    ready();
+    probe.told.clear();
+    write("Brightness/Bank/PanelBrightness", {0, 0}, JVariant(static_cast<unsigned char>(8)));
+    write("Brightness/Bank/ChColorBrightness", {0, 1}, JVariant(static_cast<unsigned char>(2)));
+    EXPECT_EQ((std::vector<std::string>{"0=8", "1=2"}), probe.told);
+    ASSERT_NE(nullptr, probe.modelData(0));
+    EXPECT_NE(ModelFramework::STATE_INVALID, probe.modelData(0)->state());
+}
+
+}  // namespace

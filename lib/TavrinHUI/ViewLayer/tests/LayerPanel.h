@@ -22,6 +22,7 @@
 
 #include "zqtest/LogCapture.h"
 #include "zqtest/SteppedClock.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
 
@@ -123,8 +124,10 @@ inline std::vector<LayerModel> layerModels()
 class LayerPanel {
 public:
     // Call from SetUp (gtest assertions): the panel of the model up and
-    // running, the tree ready, the contents (the base layer) built.
-    void open(const LayerModel& model)
+    // running, the tree ready, the contents (the base layer) built: by hand,
+    // or as the panel thread builds them at its device-initialisation event
+    // (then the next tree builds them again too).
+    void open(const LayerModel& model, bool atDeviceInit = false)
     {
         (void)layerApp();
         ASSERT_TRUE(sim.valid());
@@ -144,8 +147,13 @@ public:
             ASSERT_EQ(0u, system.initialize(observer, &timers));
             ASSERT_TRUE(turnUntil([&] { return system.startupState() == 5; }));
             ASSERT_EQ(0u, system.onChangeMMSStatus(1));
-            ASSERT_EQ(0u, system.prepareOLED());
-            ASSERT_EQ(0u, system.buildHUIContents());
+            if (atDeviceInit) {
+                ASSERT_EQ(0u, system.onReceiveDevInitEvent());
+                ASSERT_TRUE(system.isContentsAllowed());
+            } else {
+                ASSERT_EQ(0u, system.prepareOLED());
+                ASSERT_EQ(0u, system.buildHUIContents());
+            }
         });
         ASSERT_EQ(model.product, TAVRIN::TavrinProductInfo::getInstance().productType()) << log;
         ASSERT_NE(nullptr, services.layer) << log;
@@ -161,11 +169,19 @@ public:
             (*reset)();
         }
     }
-    // One 10 ms turn of the panel thread.
-    void round()
+    // One 10 ms turn of the panel thread; false when the link did not come
+    // to rest, and the turns that wait stop there: every later turn would
+    // wait as long again, and the test would end in the runner's time-out
+    // instead of its failure.
+    bool round()
     {
         clock.advance(10);
         (void)system.run(clock.ms());
+        // The link carries what the turn queued, and the boards' answers.
+        if (!zqtest::settleLine(sim)) {
+            ADD_FAILURE() << "the link never came to rest";
+            return false;
+        }
         if (observer.subCpuEvent.exchange(false)) {
             (void)system.onUserOperationDetected(clock.ms());
             (void)system.onReceiveSubCPUEvent();
@@ -178,28 +194,35 @@ public:
         if (system.isModelCoreBuilt()) {
             (void)system.onChangeMMSParam();
         }
+        return true;
     }
-    // Turns until the condition holds; the link's thread gets real time
-    // between turns.
+    // Turns until the condition holds.
     bool turnUntil(const std::function<bool()>& condition, unsigned int most = 20000)
     {
         for (unsigned int i = 0; i < most; ++i) {
-            round();
+            if (!round()) {
+                return false;
+            }
             if (condition()) {
                 return true;
-            }
-            if (i % 4 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
         }
         return false;
     }
+    // A board's report, taken in by the panel's next turn once the link's
+    // thread has it.
+    bool reportIn(bool sent)
+    {
+        if (!zqtest::reportIn(sent, observer.subCpuEvent)) {
+            return false;
+        }
+        return round();
+    }
     void turns(unsigned int count)
     {
         for (unsigned int i = 0; i < count; ++i) {
-            round();
-            if (i % 4 == 0) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            if (!round()) {
+                return;
             }
         }
     }
@@ -233,14 +256,14 @@ public:
         }
         for (unsigned int i = 0; i < board->assign->switches.count; ++i) {
             if (element == board->assign->switches.rows[i].name) {
-                return panel.board(board->address)
-                    .pressKey(static_cast<unsigned char>(board->assign->switches.rows[i].switchNo), down);
+                return reportIn(panel.board(board->address)
+                                    .pressKey(static_cast<unsigned char>(board->assign->switches.rows[i].switchNo), down));
             }
         }
         for (unsigned int i = 0; i < board->assign->encoders.count; ++i) {
             if (element == board->assign->encoders.rows[i].name) {
-                return panel.board(board->address)
-                    .pressKey(static_cast<unsigned char>(board->assign->encoders.rows[i].switchNo), down);
+                return reportIn(panel.board(board->address)
+                                    .pressKey(static_cast<unsigned char>(board->assign->encoders.rows[i].switchNo), down));
             }
         }
         ADD_FAILURE() << "no key " << name;
@@ -252,8 +275,8 @@ public:
         const std::string element = name.substr(name.find('/') + 1);
         for (unsigned int i = 0; board != nullptr && i < board->assign->encoders.count; ++i) {
             if (element == board->assign->encoders.rows[i].name) {
-                return panel.board(board->address)
-                    .turnEncoder(static_cast<unsigned char>(board->assign->encoders.rows[i].encoder), clicks);
+                return reportIn(panel.board(board->address)
+                                    .turnEncoder(static_cast<unsigned char>(board->assign->encoders.rows[i].encoder), clicks));
             }
         }
         ADD_FAILURE() << "no knob " << name;

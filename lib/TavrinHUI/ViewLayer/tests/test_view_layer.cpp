@@ -121,10 +121,10 @@ TEST_P(LayerOnPanel, KnobsReachTheGuiWhileThePanelIsDark)
     zqtest::SubCpuBoard& board = commonBoard(panel, model);
     (void)zqtest::captureLog([&] { ASSERT_EQ(0u, panel.system.onChangeRunMode(1)); });
     (void)panel.guiEvents();
-    ASSERT_TRUE(board.pressKey(static_cast<unsigned char>(knob->switchNo), true));
+    ASSERT_TRUE(panel.reportIn(board.pressKey(static_cast<unsigned char>(knob->switchNo), true)));
     ASSERT_TRUE(panel.turnUntil([&] { return !panel.guiEvents().empty(); }));
     panel.clock.advance(100);
-    ASSERT_TRUE(board.turnEncoder(static_cast<unsigned char>(knob->encoder), 2));
+    ASSERT_TRUE(panel.reportIn(board.turnEncoder(static_cast<unsigned char>(knob->encoder), 2)));
     std::vector<std::string> seen;
     ASSERT_TRUE(panel.turnUntil([&] {
         for (const std::string& e : panel.guiEvents()) {
@@ -133,7 +133,7 @@ TEST_P(LayerOnPanel, KnobsReachTheGuiWhileThePanelIsDark)
         return !seen.empty();
     }));
     EXPECT_EQ("0,0,12,0,2 turn 2 pushed", seen.front());
-    ASSERT_TRUE(board.pressKey(static_cast<unsigned char>(knob->switchNo), false));
+    ASSERT_TRUE(panel.reportIn(board.pressKey(static_cast<unsigned char>(knob->switchNo), false)));
     seen.clear();
     ASSERT_TRUE(panel.turnUntil([&] {
         for (const std::string& e : panel.guiEvents()) {
@@ -153,7 +153,7 @@ TEST_P(LayerOnPanel, BankKeysMoveTheLayerToTheirBank)
     zqtest::SubCpuBoard& board = commonBoard(panel, model);
     EXPECT_EQ(0u, layer.currentBank());
     const unsigned char output = switchNumber(model, "Output");
-    ASSERT_TRUE(board.pressKey(output, true));
+    ASSERT_TRUE(panel.reportIn(board.pressKey(output, true)));
     if (model.strips == 0) {
         // The rack's layer has no strips to move: it stays as it opened.
         ASSERT_TRUE(panel.turnUntil(
@@ -161,11 +161,11 @@ TEST_P(LayerOnPanel, BankKeysMoveTheLayerToTheirBank)
         panel.turns(20);
         EXPECT_EQ(0u, layer.currentBank());
         EXPECT_EQ(TavrinHUIViewLayerBase::kNoBank, layer.previousBank());
-        ASSERT_TRUE(board.pressKey(output, false));
+        ASSERT_TRUE(panel.reportIn(board.pressKey(output, false)));
         return;
     }
     ASSERT_TRUE(panel.turnUntil([&] { return layer.currentBank() == FaderBank::Output; }, 3000)) << layer.currentBank();
-    ASSERT_TRUE(board.pressKey(output, false));
+    ASSERT_TRUE(panel.reportIn(board.pressKey(output, false)));
     panel.turns(10);
     EXPECT_FALSE(layer.bankChangePending());
     EXPECT_EQ(static_cast<unsigned int>(FaderBank::Output), layer.previousBank());
@@ -229,12 +229,12 @@ TEST_P(LayerOnPanel, SendsOnFaderTargetKeysReachTheMaster)
     ASSERT_NE(nullptr, master);
     zqtest::SubCpuBoard& board = commonBoard(panel, model);
     const unsigned char aux3 = switchNumber(model, "Aux3");
-    ASSERT_TRUE(board.pressKey(aux3, true));
+    ASSERT_TRUE(panel.reportIn(board.pressKey(aux3, true)));
     ASSERT_TRUE(panel.turnUntil([&] { return layer.sendsOnFaderBus() == 3; }, 3000)) << layer.sendsOnFaderBus();
     EXPECT_TRUE(layer.sendsOnFaderActive());
     EXPECT_TRUE(master->sendsOn());
     EXPECT_EQ(3u, master->sendsTarget());
-    ASSERT_TRUE(board.pressKey(aux3, false));
+    ASSERT_TRUE(panel.reportIn(board.pressKey(aux3, false)));
     panel.turns(10);
 }
 
@@ -284,12 +284,12 @@ TEST_P(LayerOnPanel, UserKeysReachTheGuiAsPanelEvents)
             seen.push_back(e);
         }
     };
-    ASSERT_TRUE(board.pressKey(keyC, true));
+    ASSERT_TRUE(panel.reportIn(board.pressKey(keyC, true)));
     ASSERT_TRUE(panel.turnUntil([&] {
         collect();
         return !seen.empty();
     }));
-    ASSERT_TRUE(board.pressKey(keyC, false));
+    ASSERT_TRUE(panel.reportIn(board.pressKey(keyC, false)));
     ASSERT_TRUE(panel.turnUntil([&] {
         collect();
         return std::find(seen.begin(), seen.end(), "0,0,11,0,2 release") != seen.end();

@@ -5,10 +5,12 @@
 #include "GuiTestSupport.h"
 #include "WidgetEvents.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPainter>
 
 #include "UI/GUIWidget/PAContainer.h"
 #include "UI/GUIWidget/PALineEdit.h"
+#include "zqtest/EventWait.h"
 
 using namespace UIWidgets;
 
@@ -97,7 +99,8 @@ TEST(LineEditTest, ReleasesTellPressHoldAndDragApart)
     QTest::mouseClick(&inner, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(1, released);
     QTest::mousePress(&inner, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QTest::qWait(PALineEdit::HoldTime + 150);
+    ASSERT_EQ(1, QAbstractEventDispatcher::instance()->registeredTimers(&edit).size());
+    ASSERT_TRUE(zqtest::waitForTimerEnd(&edit, PALineEdit::HoldTime));
     QTest::mouseRelease(&inner, Qt::LeftButton, Qt::NoModifier, QPoint(7, 6));
     ASSERT_EQ(1, held.size());
     EXPECT_EQ(QPoint(7, 6) + inner.pos(), held[0]);

@@ -128,6 +128,7 @@ TEST_F(PanelSenderTest, PotentiometerTouchSenseAndButtons)
 TEST_F(PanelSenderTest, TouchPanelHoldsEarlyMovesAndForgetsReleasedPoints)
 {
     HUITouchPanelEventSender touch;
+    ASSERT_EQ(0u, touch.initialize(0, 3, 4096, 4096, 256));
     EXPECT_EQ(0x80000000u, touch.setTouchPoint(4, HUITouchPoint::Pressed, 0, 0, 0, 0));
     EXPECT_EQ(0u, touch.setTouchPoint(0, HUITouchPoint::Pressed, 4095, 0, 128, 1));
     EXPECT_EQ(0u, touch.send());
@@ -151,4 +152,21 @@ TEST_F(PanelSenderTest, TouchPanelHoldsEarlyMovesAndForgetsReleasedPoints)
     EXPECT_TRUE(touch.touchPoints().empty());
     (void)touch.send();
     EXPECT_EQ(4u, receiver.batches.size());
+}
+
+// A sender made while the GUI system exists waits for its owner's set-up,
+// which takes the owner's number of touch points.
+TEST_F(PanelSenderTest, TouchPanelTakesItsOwnersNumberOfTouchPoints)
+{
+    HUITouchPanelEventSender touch;
+    EXPECT_EQ(0x80000000u, touch.setTouchPoint(0, HUITouchPoint::Pressed, 0, 0, 0, 0));
+    EXPECT_EQ(0x80000000u, touch.send());
+    ASSERT_EQ(0u, touch.initialize(0, 10, 4096, 4096, 256));
+    EXPECT_EQ(0x80000000u, touch.initialize(0, 3, 4096, 4096, 256));
+    EXPECT_EQ(0u, touch.setTouchPoint(9, HUITouchPoint::Pressed, 2048, 1024, 128, 1));
+    EXPECT_EQ(0x80000000u, touch.setTouchPoint(11, HUITouchPoint::Pressed, 0, 0, 0, 1));
+    EXPECT_EQ(0u, touch.send());
+    ASSERT_EQ(1u, receiver.batches.size());
+    ASSERT_EQ(1u, receiver.batches[0].count(9));
+    EXPECT_NEAR(0.5, receiver.batches[0].at(9).x(), 0.001);
 }

@@ -5,6 +5,8 @@
 #include "GuiTestSupport.h"
 #include "WidgetEvents.h"
 
+#include <QImage>
+#include <QPalette>
 #include <QSignalSpy>
 
 #include "UI/GUIWidget/HUIEvent.h"
@@ -181,4 +183,39 @@ TEST_F(SliderTest, DefaultLooksFillBlackAndUnboundPaintsDimmed)
     const QImage dim = unbound.grab().toImage();
     // The background is full strength, the bar is drawn at 0.3 over it.
     EXPECT_EQ(QColor(Qt::white), dim.pixelColor(2, 2));
+}
+
+// A slider claiming to paint opaquely covers its rectangle in its palette's
+// ground where no image reaches; one that does not claim it leaves the rest
+// to what lies behind.
+TEST_F(SliderTest, OpaqueSliderLaysItsGroundWhereNoImageReaches)
+{
+    QPalette ground = slider.palette();
+    ground.setColor(QPalette::Window, QColor(0x11, 0x22, 0x33));
+    slider.setPalette(ground);
+    // A groove and a bar that leave the rectangle clear, as slider images do.
+    slider.setStateBackground(UIWidgets::PaintStateInfo::Color, "transparent");
+    slider.setStateBar(UIWidgets::PaintStateInfo::Color, "transparent");
+    for (const bool opaque : {true, false}) {
+        slider.setOpaquePaint(opaque);
+        QImage picture(slider.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        slider.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        int clear = 0;
+        int grounded = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                clear += qAlpha(pixel) == 0 ? 1 : 0;
+                grounded += pixel == qRgb(0x11, 0x22, 0x33) ? 1 : 0;
+            }
+        }
+        if (opaque) {
+            EXPECT_EQ(0, clear);
+            EXPECT_GT(grounded, 0);
+        } else {
+            EXPECT_GT(clear, 0);
+            EXPECT_EQ(0, grounded);
+        }
+    }
 }

@@ -92,16 +92,19 @@ protected:
     // LED and fader checks, and the model's notices.
     bool serveUntil(const std::function<bool()>& condition)
     {
-        return waitUntil([&] {
-            owner.serve();
-            {
-                HUISYSTEM::PNLMutexLocker lock(leds.getMutex());
-                (void)leds.checkUpdate();
-                (void)faders.onSyncTimer(0);
-            }
-            (void)panel.model.core->notify();
-            return condition();
-        });
+        // Panel time stands still: the deadline only guards against a hang.
+        return waitUntil(
+            [&] {
+                owner.serve();
+                {
+                    HUISYSTEM::PNLMutexLocker lock(leds.getMutex());
+                    (void)leds.checkUpdate();
+                    (void)faders.onSyncTimer(0);
+                }
+                (void)panel.model.core->notify();
+                return condition();
+            },
+            60000);
     }
     bool key(bool down)
     {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <thread>
+#include "zqtest/Quiet.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ TEST(PanelMutex, LockerTakesAndReleases)
             HUISYSTEM::PNLMutexLocker inner(&mutex);
             got = true;
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Asleep, the other thread waits for the lock.
+        ASSERT_TRUE(zqtest::waitForQuiet());
         EXPECT_FALSE(got.load());
     }
     other.join();

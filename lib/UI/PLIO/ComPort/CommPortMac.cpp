@@ -341,7 +341,10 @@ unsigned int CommPortMac::receive(unsigned char* buffer, unsigned int size, unsi
     if (!m_Running.load() || buffer == nullptr || size == 0 || m_Fd < 0 || m_pReceiveQueue == nullptr) {
         return 0x80000000u;
     }
-    const ssize_t n = readDevice(buffer, size);
+    // Only what the queue can hold is read; the rest waits in the device.
+    // A full queue is read again once its frames have been taken.
+    const int room = CQueBuf::kSize - 1 - m_pReceiveQueue->GetQueCount();
+    const ssize_t n = room > 0 ? readDevice(buffer, size < static_cast<unsigned int>(room) ? size : room) : 0;
     if (n < 0) {
         received = 0;
         if (errno == EAGAIN) {
@@ -355,9 +358,12 @@ unsigned int CommPortMac::receive(unsigned char* buffer, unsigned int size, unsi
         m_DroppedBytes.fetch_add(static_cast<unsigned long>(n));
         J_DEVICELOG("[W] CommPortMac::receive - receive queue full, %d bytes dropped\n", static_cast<int>(n));
     }
+    // One frame's payload per call: the packets of a frame end with it, so a
+    // packet that claims more than its frame holds must not reach into the
+    // next frame's packets. Frames still queued are served on the next pass.
     unsigned int placed = 0;
     unsigned char command = 0;
-    while (m_Parser.parse(*m_pReceiveQueue, command) == 0) {
+    while (placed == 0 && m_Parser.parse(*m_pReceiveQueue, command) == 0) {
         const unsigned char* payload = m_Parser.payload();
         const unsigned int length = m_Parser.payloadLength();
         if (command != 0) {
@@ -379,8 +385,9 @@ unsigned int CommPortMac::receive(unsigned char* buffer, unsigned int size, unsi
             std::printf("]\n");
         }
     }
-    // Frames queued behind a bad one are served on the next pass of the
-    // loop rather than when the device next has bytes.
+    // Frames still queued (behind a bad one or the one handed on) are served
+    // on the next pass of the loop rather than when the device next has
+    // bytes.
     if (m_pReceiveQueue->GetQueCount() > 0) {
         m_QueuedLeft.store(true);
         poke(m_Pipes[PIPE_REARM][1]);

@@ -142,10 +142,26 @@ bool UnderPort::reset()
 
 namespace {
 
-std::atomic<bool>& startupSent()
+const unsigned int kStartupFrames = 4;
+const unsigned char kStartup[kStartupFrames][9] = {
+    {0x55, 0x32, 0x53, 0x00, 0x00, 0x02, 0x00, 0x00},
+    {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x03, 0xF9},
+    {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x02, 0xFA},
+    {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x01, 0xFB},
+};
+
+// The converter's start-up frames go out once per process, for all
+// wrappers: the next one due, and whether its failure has been logged.
+struct Startup {
+    std::mutex mutex;
+    unsigned int next = 0;
+    bool reported = false;
+};
+
+Startup& startup()
 {
-    static std::atomic<bool> s_sent(false);
-    return s_sent;
+    static Startup s_startup;
+    return s_startup;
 }
 
 }  // namespace
@@ -167,7 +183,34 @@ CommPortWrapperForUnderPort::~CommPortWrapperForUnderPort()
 
 void CommPortWrapperForUnderPort::resetStartupForTests()
 {
-    startupSent().store(false);
+    std::lock_guard<std::mutex> lock(startup().mutex);
+    startup().next = 0;
+    startup().reported = false;
+}
+
+bool CommPortWrapperForUnderPort::sendStartupFrames()
+{
+    Startup& state = startup();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    while (state.next < kStartupFrames) {
+        unsigned int sent = 0;
+        const unsigned int length = state.next == 0 ? 8 : 9;
+        const unsigned int result = m_Port.sendRaw(kStartup[state.next], length, sent);
+        if (result != 0 || sent != length) {
+            // A closed or busy port: the frames still due go out with the
+            // next sub-port made.
+            if (!state.reported) {
+                J_DEVICELOG("[E] CommPortWrapperForUnderPort::makeSubPort - start-up frame %u of %u not sent "
+                            "(0x%08X)!\n",
+                            state.next + 1, kStartupFrames, result);
+                state.reported = true;
+            }
+            return false;
+        }
+        ++state.next;
+    }
+    state.reported = false;
+    return true;
 }
 
 IUnderPort* CommPortWrapperForUnderPort::makeSubPort(unsigned char first, unsigned char second, unsigned char third)
@@ -178,18 +221,7 @@ IUnderPort* CommPortWrapperForUnderPort::makeSubPort(unsigned char first, unsign
     if (it != m_SubPorts.end()) {
         return it->second.port;
     }
-    if (!startupSent().exchange(true)) {
-        static const unsigned char kFrames[4][9] = {
-            {0x55, 0x32, 0x53, 0x00, 0x00, 0x02, 0x00, 0x00},
-            {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x03, 0xF9},
-            {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x02, 0xFA},
-            {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x01, 0xFB},
-        };
-        for (unsigned int i = 0; i < 4; ++i) {
-            unsigned int sent = 0;
-            (void)m_Port.sendRaw(kFrames[i], i == 0 ? 8 : 9, sent);
-        }
-    }
+    (void)sendStartupFrames();
     UnderPort* port = new (std::nothrow) UnderPort(*this);
     if (port == nullptr) {
         return nullptr;

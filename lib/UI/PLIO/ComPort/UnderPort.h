@@ -134,6 +134,9 @@ private:
         std::deque<std::vector<unsigned char>> pending;
     };
 
+    // Sends the converter's start-up frames still due; false (logged once)
+    // when the port did not take one.
+    bool sendStartupFrames();
     // Offers held-back packets; false when some sub-port still refuses.
     bool offerPending();
     void process(unsigned char const* data, unsigned long length);

@@ -197,6 +197,51 @@ TEST_F(BoardLink, StartUpVersionsAndTheLedShownByTheBoard)
     EXPECT_EQ(0, sim.badFrames());
 }
 
+// A board restarted as the panel does after a failed firmware update has
+// its LED state marked for sending by the panel thread (the board's owner
+// calls the LED reset directly) while the link's thread drains and sends
+// the marks of the restart before: both hold the applications' lock, and
+// after the last restart the board shows the LED as set. Each restart
+// comes once the link's thread has sent on, with no lock taken by the
+// panel thread in between.
+TEST_F(BoardLink, RestartsOfTheBoardAgainstItsSendsLeaveItsLedsShown)
+{
+    ASSERT_TRUE(started());
+    {
+        HUISYSTEM::PNLMutexLocker lock(board->leds.getMutex());
+        ASSERT_EQ(0u, board->key->setColor(Expression::ColorFormat(0x00FF0000u)));
+    }
+    ASSERT_TRUE(serveUntil([&] { return board_.ledLit(5); }));
+    const size_t before = sim.packets().size();
+    for (int restart = 0; restart < 60; ++restart) {
+        (void)board->control.resetApplicaiton();
+        owner.serve();
+        const size_t mark = sim.bytesRead();
+        (void)waitUntil([&] { return sim.bytesRead() >= mark + 28; }, 2000);
+        (void)board->leds.eventReset(true);
+        owner.serve();
+    }
+    ASSERT_TRUE(serveUntil(
+        [&] { return board->leds.pendingKinds() == 0 && (board->control.status() & 0x0F) == 0x0F; }));
+    EXPECT_GT(sim.packets().size(), before);
+    EXPECT_TRUE(board_.ledLit(5));
+    EXPECT_EQ(4080, board_.ledBrightness(5));
+    EXPECT_EQ(0, sim.badFrames());
+}
+
+// A changed LED function alone is a reason to send.
+TEST_F(BoardLink, ALedFunctionSetOnItsOwnReachesTheBoard)
+{
+    ASSERT_TRUE(started());
+    {
+        HUISYSTEM::PNLMutexLocker lock(board->leds.getMutex());
+        ASSERT_TRUE(board->leds.setLEDFunction(0, 1));
+        ASSERT_EQ(PLIO::AppLed::KIND_FUNCTION, board->leds.pendingKinds());
+    }
+    ASSERT_TRUE(serveUntil([&] { return board_.ledFunction() == 2; }));
+    EXPECT_EQ(0, board->leds.pendingKinds());
+}
+
 TEST_F(BoardLink, FaderMovedByItsElementAndByHand)
 {
     ASSERT_TRUE(started());

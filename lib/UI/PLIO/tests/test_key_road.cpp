@@ -95,6 +95,49 @@ TEST_F(KeyRoad, StartUpFramesThenTouchSettings)
     EXPECT_EQ(0, sim.badFrames());
 }
 
+// Sub-ports made before the port opens cannot send the converter's
+// start-up frames: that is logged, and they go out with the first sub-port
+// made once the port is open, once.
+TEST(PanelLinkStartUp, FramesTheClosedPortRefusedAreLoggedAndSentLater)
+{
+    plio_test::PanelLink link;
+    ASSERT_TRUE(link.sim.valid());
+    COMM::setCommPortDevice(0, link.sim.path().c_str());
+    link.port.reset(COMM::makeCommPort(0));
+    ASSERT_NE(nullptr, link.port);
+    link.wrapper.reset(new PLIO::CommPortWrapperForUnderPort(*link.port, link.owner));
+    PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
+    const std::string printed = zqtest::captureLog([&] {
+        ASSERT_NE(nullptr, link.wrapper->makeSubPort(0, 3, 0x3A));
+        ASSERT_NE(nullptr, link.wrapper->makeSubPort(0, 3, 0x3B));
+        std::fflush(stdout);
+    });
+    EXPECT_NE(std::string::npos, printed.find("start-up frame 1 of 4 not sent")) << printed;
+    EXPECT_EQ(printed.find("start-up frame"), printed.rfind("start-up frame")) << "logged once: " << printed;
+
+    ASSERT_EQ(0u, link.wrapper->open(0, 115200));
+    const std::string later = zqtest::captureLog([&] {
+        ASSERT_NE(nullptr, link.wrapper->makeSubPort(0, 3, 0x3C));
+        ASSERT_NE(nullptr, link.wrapper->makeSubPort(0, 3, 0x3D));
+        std::fflush(stdout);
+    });
+    EXPECT_EQ(std::string::npos, later.find("start-up frame")) << later;
+    ASSERT_TRUE(waitUntil([&] { return link.sim.controlFrames().size() >= 4; }));
+    const std::vector<Bytes> expected = {
+        {0x55, 0x32, 0x53, 0x00, 0x00, 0x02, 0x00, 0x00},
+        {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x03, 0xF9},
+        {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x02, 0xFA},
+        {0x55, 0x32, 0x53, 0x00, 0x00, 0x03, 0x04, 0x01, 0xFB},
+    };
+    // A byte count that no longer moves: nothing more went out.
+    const size_t total = 8 + 3 * 9;
+    ASSERT_TRUE(waitUntil([&] { return link.sim.bytesRead() >= total; }));
+    EXPECT_EQ(total, link.sim.bytesRead());
+    EXPECT_EQ(expected, link.sim.controlFrames());
+    link.closeLink();
+    link.releaseLink();
+}
+
 TEST_F(KeyRoad, KeyPressReachesItsElementThroughHostileLineNoise)
 {
     ASSERT_TRUE(sim.sendPackets({SubCpuSimulator::packet(0x3A, 0x00, {0x03})}));
@@ -114,9 +157,8 @@ TEST_F(KeyRoad, KeyPressReachesItsElementThroughHostileLineNoise)
         ASSERT_TRUE(sim.writeRaw({0x55, 0x32, 0x53, 0x03, 0x00, 0x00}));
         ASSERT_TRUE(sim.writeRaw(Bytes(700, 0x55)));
         ASSERT_TRUE(sim.writeRaw(SubCpuSimulator::frame(3, {0x3A, 10, 0x41, 0x10, 3, 0, 0, 0})));
-        // Payloads of frames read together are handed on back to back, so
-        // the short packet may take bytes of the frames behind it: ask for
-        // the version until an answer gets through on its own.
+        // The noise may leave the parser inside a frame that swallows the
+        // next ones: ask for the version until an answer gets through.
         ASSERT_TRUE(waitUntil([&] {
             (void)sim.sendPackets({SubCpuSimulator::packet(0x3A, 0x00, {0x04})});
             return board->stack.protocolVersion() == 4;
@@ -129,6 +171,24 @@ TEST_F(KeyRoad, KeyPressReachesItsElementThroughHostileLineNoise)
     EXPECT_EQ((std::vector<std::string>{"on", "off"}), board->recorder.events);
     EXPECT_EQ(4342u, board->key->timestamp(nullptr));
     EXPECT_NE(std::string::npos, printed.find("Illegal PLIO Packet Received!")) << printed;
+}
+
+// Frames that reach the port together are still cut apart: a packet that
+// claims more bytes than its frame holds is dropped with the rest of its
+// frame, and the key press in the frame behind it arrives.
+TEST_F(KeyRoad, APacketNeverReachesIntoTheNextFrame)
+{
+    Bytes both = SubCpuSimulator::frame(3, {0x3A, 10, 0x41, 0x10, 3, 1});
+    const Bytes press = SubCpuSimulator::frame(3, SubCpuSimulator::packet(0x3A, 0x41, {0x10, 3, 1}));
+    both.insert(both.end(), press.begin(), press.end());
+    const std::string printed = zqtest::captureLog([&] {
+        ASSERT_TRUE(sim.writeRaw(both));
+        (void)serveUntil([&] { return board->recorder.events.size() == 1; });
+        std::fflush(stdout);
+    });
+    ASSERT_EQ((std::vector<std::string>{"on"}), board->recorder.events);
+    EXPECT_NE(std::string::npos, printed.find("(readSize 6 packetSize 13")) << printed;
+    EXPECT_EQ(0u, wrapper->pendingPackets());
 }
 
 // Makes PLIO packets as if received, on the port's thread.

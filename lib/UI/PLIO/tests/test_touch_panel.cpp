@@ -44,7 +44,7 @@ public:
 };
 
 const Bytes kTouchOfId5 = {0x10, 0x15, 0x12, 0x34, 0x56, 0x40, 0, 0, 0x01, 0x00};
-// The same touch for id 2: the sender takes ids 0 to 3.
+// The same touch for id 2.
 const Bytes kTouchOfId2 = {0x10, 0x12, 0x12, 0x34, 0x56, 0x40, 0, 0, 0x01, 0x00};
 
 TEST(TouchPanelApp, EventsBecomeTouchPointsAndElementValues)
@@ -62,7 +62,13 @@ TEST(TouchPanelApp, EventsBecomeTouchPointsAndElementValues)
     ASSERT_EQ(1u, receiver.batches.size());
     ASSERT_EQ(1u, receiver.batches[0].count(2));
     EXPECT_EQ(UIWidgets::HUITouchPoint::Pressed, receiver.batches[0].at(2).status());
+    // Made while the GUI system exists, the sender still takes the
+    // application's six touch points: id 5 reaches the GUI.
     (void)exchange(panel, kTouchOfId5, false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(2u, receiver.batches.size());
+    ASSERT_EQ(1u, receiver.batches[1].count(5));
+    EXPECT_EQ(UIWidgets::HUITouchPoint::Pressed, receiver.batches[1].at(5).status());
     (void)panel.notifyUpdateElement();
     EXPECT_EQ(0x123, five->getXCoordinate());
     EXPECT_EQ(0x456, five->getYCoordinate());

@@ -27,10 +27,19 @@ public:
         // Any thread prints until the console is gone, which is after this
         // object: what the slot touches is shared with it.
         std::shared_ptr<Shown> shown = m_shown;
-        m_connection = QObject::connect(m_io, &DBGC::LowIOQtGUI::sendString, [shown](QByteArray data) {
-            std::lock_guard<std::mutex> guard(shown->lock);
-            shown->text.append(data.constData(), static_cast<size_t>(data.size()));
-        });
+        m_connection =
+            QObject::connect(m_io, &DBGC::LowIOQtGUI::sendString, [shown](QByteArray data, bool beforeOpenLine) {
+                std::lock_guard<std::mutex> guard(shown->lock);
+                show(shown->text, data, beforeOpenLine);
+            });
+    }
+    // Puts output of the channel where the window puts it: at the end, or
+    // before the last line.
+    static void show(std::string& text, const QByteArray& data, bool beforeOpenLine)
+    {
+        const size_t lastLine = text.rfind('\n');
+        const size_t at = !beforeOpenLine ? text.size() : lastLine == std::string::npos ? 0 : lastLine + 1;
+        text.insert(at, data.constData(), static_cast<size_t>(data.size()));
     }
     ~Window() { QObject::disconnect(m_connection); }
     void type(const char* line) { m_io->onKeyInput(QByteArray(line)); }
@@ -62,10 +71,23 @@ public:
         const size_t echo = shown.rfind(line);
         return echo == std::string::npos ? shown : shown.substr(echo);
     }
+    // The window shows printed lines whole: a log line is a line of its own
+    // that starts with its source (file, line number in brackets) or its
+    // kind ("[i] ").
     static std::string withoutLogLines(const std::string& text)
     {
-        static const std::regex logLine("[^\\n]*\t\\[ *[0-9]+\\]:\t[^\\n]*\\n");
-        return std::regex_replace(text, logLine, "");
+        static const std::regex logLine("([^\t\n]*\t\\[ *[0-9]+\\]:\t|\\[[A-Za-z]\\] )[^\n]*\n");
+        std::string rest;
+        for (size_t from = 0; from < text.size();) {
+            const size_t newline = text.find('\n', from);
+            const size_t end = newline == std::string::npos ? text.size() : newline + 1;
+            if (!std::regex_match(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                  text.begin() + static_cast<std::ptrdiff_t>(end), logLine)) {
+                rest.append(text, from, end - from);
+            }
+            from = end;
+        }
+        return rest;
     }
 
 private:

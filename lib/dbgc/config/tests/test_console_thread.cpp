@@ -66,7 +66,7 @@ int windowConsole()
     Host host;
     CONSOLE_CHECK(host.start());
     consoletest::Window& w = host.window;
-    const std::string banner = w.until("Top>");
+    const std::string banner = consoletest::Window::withoutLogLines(w.until("Top>"));
     CONSOLE_CHECK(banner.find("== JOLVAR --- Debug Monitor\n") != std::string::npos);
     CONSOLE_CHECK(banner.find("== [?]  Help Display\n\nTop>") != std::string::npos);
 

@@ -109,8 +109,8 @@ int oneClientAtATime()
     CONSOLE_CHECK_EQ(0x80000000u, rival.initialize(other));
     CONSOLE_CHECK_EQ(0u, io.finalize());
     CONSOLE_CHECK(third.waitClosed());
-    // The socket task lets the old listener go in its own time.
-    CONSOLE_CHECK(zqtest::waitUntil([&] { return rival.finalize() == 0 && rival.initialize(other) == 0; }));
+    CONSOLE_CHECK_EQ(0u, rival.finalize());
+    CONSOLE_CHECK_EQ(0u, rival.initialize(other));
     return 0;
 }
 
@@ -136,6 +136,50 @@ int listensOnLoopbackOnly()
     CONSOLE_CHECK(local.connected);
     CONSOLE_CHECK(serveUntil(io, [&] { return recorder.prepared == 1; }));
     return 0;
+}
+
+// Deleted and started again at once on the same port, with and without a
+// client, a listener the socket task still waits on included: every start
+// listens, and a client of the new listener is served.
+int restartsAtOnceOnTheSamePort()
+{
+    consoletest::Process process;
+    CONSOLE_CHECK(process.ok);
+    Recorder recorder;
+    LowIOEtherServer io(kPort);
+    CONSOLE_CHECK_EQ(0u, io.initialize(recorder));
+    for (int round = 0; round < 200; ++round) {
+        const bool withClient = round % 2 == 1;
+        if (withClient) {
+            Client client(kPort);
+            CONSOLE_CHECK(client.connected);
+            const int before = recorder.prepared;
+            CONSOLE_CHECK(serveUntil(io, [&] { return recorder.prepared == before + 1; }));
+            CONSOLE_CHECK(sendText(io, "round\n"));
+            CONSOLE_CHECK(serveUntil(io, [&] { return client.has("round\n"); }));
+            CONSOLE_CHECK_EQ(0u, io.finalize());
+            CONSOLE_CHECK(client.waitClosed());
+        } else {
+            CONSOLE_CHECK_EQ(0u, io.finalize());
+        }
+        if (io.initialize(recorder) != 0) {
+            fprintf(stderr, "round %d: no listener after a restart at once\n", round);
+            return 1;
+        }
+    }
+    Client last(kPort);
+    CONSOLE_CHECK(last.connected);
+    const int before = recorder.prepared;
+    CONSOLE_CHECK(serveUntil(io, [&] { return recorder.prepared == before + 1; }));
+    // initialize on a listening server replaces it at once too.
+    CONSOLE_CHECK_EQ(0u, io.initialize(recorder));
+    CONSOLE_CHECK(last.waitClosed());
+    return 0;
+}
+
+TEST(LowIOEtherServer, RestartsAtOnceOnTheSamePort)
+{
+    RUN_IN_NETWORK_NAMESPACE(restartsAtOnceOnTheSamePort);
 }
 
 TEST(LowIOEtherServer, ListensOnLoopbackOnly)
@@ -187,6 +231,48 @@ int silentClientStallsNobody()
 TEST(LowIOEtherServer, SilentClientStallsNobody)
 {
     RUN_IN_NETWORK_NAMESPACE(silentClientStallsNobody);
+}
+
+// A thread other than the owner's stops the server while the owner handles
+// what it received: the socket is gone only once no pass uses it, and the
+// owner's next reads and passes find it gone.
+int aStopFromAnotherThreadLeavesNothingDangling()
+{
+    consoletest::Process process;
+    CONSOLE_CHECK(process.ok);
+    LowIOEtherServer io(kPort);
+    struct Stopper : Recorder {
+        LowIOEtherServer* server = nullptr;
+        bool stopped = false;
+        bool readAfterStop = true;
+        unsigned int onLowIOReceived(DBGC::IDebugConsoleLowIO& lowIO) override
+        {
+            (void)Recorder::onLowIOReceived(lowIO);
+            if (!stopped) {
+                std::thread([this] { (void)server->finalize(); }).join();
+                stopped = true;
+                unsigned char byte = 0;
+                unsigned int n = 0;
+                readAfterStop = lowIO.receive(&byte, 1, &n) == 0;
+            }
+            return 0;
+        }
+    } stopper;
+    stopper.server = &io;
+    CONSOLE_CHECK_EQ(0u, io.initialize(stopper));
+    Client client(kPort);
+    CONSOLE_CHECK(client.connected);
+    client.send("x");
+    CONSOLE_CHECK(serveUntil(io, [&] { return stopper.stopped; }));
+    CONSOLE_CHECK(!stopper.readAfterStop);
+    CONSOLE_CHECK_EQ(0u, io.runCallback());
+    CONSOLE_CHECK(client.waitClosed());
+    return 0;
+}
+
+TEST(LowIOEtherServer, AStopFromAnotherThreadLeavesNothingDangling)
+{
+    RUN_IN_NETWORK_NAMESPACE(aStopFromAnotherThreadLeavesNothingDangling);
 }
 
 }  // namespace

@@ -53,7 +53,14 @@ TEST(StrDecoders, CodePairs)
         {sjis, "\x82", 0x7F, 1},                  // lead byte before the terminator
         {be, "\x30\x42", jlib_unicode2sjis(0x3042), 2},
         {le, "\x42\x30", jlib_unicode2sjis(0x3042), 2},
-        {le, "A", 0x7F, 1},
+        // A unit is two bytes: a Latin-1 character has a zero byte in it,
+        // and only a zero unit ends the text.
+        {le, "\xE9", 0xE9, 2},
+        {be, "\x00\xE9", 0xE9, 2},
+        {le, "A", 0x41, 2},
+        {be, "\x01\x00", jlib_unicode2sjis(0x100) == 0 ? 0x7Fu : jlib_unicode2sjis(0x100), 2},
+        {le, "\x00", 0, 2},
+        {be, "\x00", 0, 2},
     };
     for (const Case& c : cases) {
         uint32_t n = 0;

@@ -28,15 +28,15 @@ inline FieldPtr makeField()
     return FieldPtr(new (std::nothrow) MMS::Field(nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
-// CTest names the folder; a build with relative source paths cannot use __FILE__.
+// CTest names the folder, and so does the build for a run outside it: a
+// build with relative source paths cannot use __FILE__.
 inline std::string dataDir()
 {
     const char* fromCTest = std::getenv("ZQ_TEST_DATA");
     if (fromCTest != nullptr && *fromCTest != '\0') {
         return fromCTest;
     }
-    std::string file = __FILE__;
-    return file.substr(0, file.find_last_of('/')) + "/data";
+    return ZQ_TEST_DATA_DIR;
 }
 
 inline unsigned int parseText(MMS::IField* field, const std::string& text, const char* root = "Mixing",

@@ -46,8 +46,9 @@ TEST(TavrinQviVersion, RackVersionTexts)
         {"V1.02.a", 64, 0, {1, 2, 0}},          {"1.02", 64, 0x80000000u, {1, 2, 0}},
         {"1..b", 64, 0, {1, 0, 1}},             {"1.2..", 64, 0x80000000u, {1, 2, 0}},
         {"1.2.3", 64, 0, {1, 2, 3}},            {"V3.10.C", 64, 0, {3, 10, 2}},
-        {"3.300.a", 64, 0x80000000u, {3, 30, 0}},  // no wrap: 300 is not 44
-        {"256.1.a", 64, 0x80000000u, {25, 0, 0}},  {"1.2.3", 3, 0x80000000u, {1, 2, 0}},
+        // No wrap (300 is not 44), and no part of a refused text is kept.
+        {"3.300.c", 64, TavrinQviVersion::kNotAVersion, {0, 0, 0}},
+        {"256.1.a", 64, TavrinQviVersion::kNotAVersion, {0, 0, 0}},  {"1.2.3", 3, 0x80000000u, {1, 2, 0}},
     };
     for (const Case& c : cases) {
         unsigned char value[3] = {0, 0, 0};

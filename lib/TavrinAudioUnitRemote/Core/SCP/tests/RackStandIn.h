@@ -196,6 +196,7 @@ public:
     uint32_t getDeviceInfo(SCP::ScpString& value, const SCP::ScpString& tag) const override
     {
         const std::string t = standInText(tag);
+        if (t == "version") ++versionAsked;
         const std::string* answer = t == "version" ? &m_version : t == "deviceid" ? &m_unitId : t == "inputport" ? &m_ports : nullptr;
         static const std::string kOne = "1.0";
         if (answer == nullptr && (t == "protocolver" || t == "paramsetver")) answer = &kOne;
@@ -210,28 +211,35 @@ public:
         return 0;
     }
 
+    // One question for the version per negotiation.
+    mutable std::atomic<int> versionAsked{0};
+
 private:
     std::string m_unitId;
     std::string m_version;
     std::string m_ports;
 };
 
-// One input meter: the server gives every session room for its meters
-// and starts none without.
+// One input meter, or none for a rack that offers none.
 class RackMeters : public SCP::ScpMeter {
 public:
+    explicit RackMeters(bool offered) : m_offered(offered) {}
     uint32_t getIndexFromAddress(uint32_t& index, const SCP::ScpString& address) const override
     {
         index = 0;
-        return standInText(address) == "IO:Current/InCh/Meter" ? 0u : uint32_t(SCP::SCP_ERROR_UNKNOWN_ADDRESS);
+        return m_offered && standInText(address) == "IO:Current/InCh/Meter" ? 0u
+                                                                             : uint32_t(SCP::SCP_ERROR_UNKNOWN_ADDRESS);
     }
     uint32_t getAddress(SCP::ScpString& address, uint32_t index) const override
     {
-        if (index != 0) return SCP::SCP_ERROR_UNKNOWN_ADDRESS;
+        if (!m_offered || index != 0) return SCP::SCP_ERROR_UNKNOWN_ADDRESS;
         address = "IO:Current/InCh/Meter";
         return 0;
     }
-    uint32_t getAddressNum() const override { return 1; }
+    uint32_t getAddressNum() const override { return m_offered ? 1u : 0u; }
+
+private:
+    bool m_offered;
 };
 
 class StandInOwner : public VCOM::IVComWakeupFunction {
@@ -264,13 +272,14 @@ struct RackIdentity {
     std::string model;    // "Qvi2412-E"
     std::string version;  // "3.10.c"
     bool hostile = false;
+    bool meters = true;
 };
 
 class RackStandIn {
 public:
     explicit RackStandIn(const RackIdentity& identity, unsigned int firstAddress = 0)
         : id(identity), params(identity.model == "Qvi2412-E", identity.hostile),
-          device(identity.unitId, identity.version, identity.model == "Qvi2412-E" ? 16 : 32)
+          device(identity.unitId, identity.version, identity.model == "Qvi2412-E" ? 16 : 32), meters(identity.meters)
     {
         address = freeRackAddress(firstAddress);
         // The socket and server belong to the thread that drives them.
@@ -311,6 +320,7 @@ public:
     {
         return locked([&](RackParameters& p) { return p.valueAt(index, 0).text; });
     }
+    int negotiations() const { return device.versionAsked.load(); }
     int writes(uint32_t index, uint32_t x = 0)
     {
         return locked([&](RackParameters& p) { return p.writes[std::make_tuple(index, x)]; });

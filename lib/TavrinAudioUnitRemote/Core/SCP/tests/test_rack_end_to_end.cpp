@@ -7,6 +7,7 @@
 #include "ScriptedRack.h"
 
 #include "TavrinAudioUnitRemote/Adaptor/TavrinRemoteSCPAdaptor.h"
+#include "zqtest/LogCapture.h"
 #include "zqtest/Wait.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +230,48 @@ TEST_F(RackEndToEnd, OverLongLinesAreRefusedAndTheConsoleKeepsItsValues)
     EXPECT_TRUE(zqtest::waitUntil([&] { return RackConsole::gain(11) == 2000; })) << "the session goes on";
     EXPECT_EQ(0u, RackConsole::phantom(11));
     EXPECT_EQ(before, RackConsole::gain(10));
+}
+
+// Racks out of the ordinary are admitted all the same, once: one whose
+// version text is too long to read or is no version at all has version 0
+// and the refusal is logged; one that offers no meters is served.
+TEST_F(RackEndToEnd, UnusualRacksAreAdmittedInTheirFirstSession)
+{
+    ASSERT_TRUE(allRunning()) << running();
+    struct Case {
+        RackIdentity id;
+        uint32_t unit;
+        uint32_t version;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {{"J005", "Wuq4836-E", std::string(63, '7'), false}, 5, 0, "over-long word or line from the device refused"},
+        {{"J006", "Wuq4836-E", "3.300.c", false}, 6, 0, "the rack's version \"3.300.c\" is refused"},
+        {{"J007", "Wuq4836-E", "3.10.c", false, false}, 7, 0x56030A02u, ""},
+    };
+    unsigned int at = 1 + addressIndex(racks.back()->address);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.unitId);
+        std::unique_ptr<RackStandIn> rack;
+        const std::string log = zqtest::captureLog([&] {
+            rack.reset(new RackStandIn(c.id, at));
+            ASSERT_TRUE(rack->listening);
+            at = 1 + addressIndex(rack->address);
+            ASSERT_EQ(0u, module->enableSessionTarget(c.id.unitId, c.id.model, "Jolvar", false));
+            std::vector<TavrinJSDPListener::ServiceRecord> records;
+            discovery.getRemoteUnitList(records);
+            records.push_back(racktest::rackRecord(c.id.unitId, c.id.model, rack->address, 9));
+            discovery.set(records);
+            EXPECT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()) + 1; }, 20000))
+                << running();
+        });
+        Cache* cache = cacheOf(c.unit);
+        ASSERT_NE(nullptr, cache);
+        EXPECT_EQ(c.version, cache->GetModelVersion());
+        EXPECT_NE(std::string::npos, log.find(c.logged)) << log;
+        EXPECT_EQ(1, rack->negotiations()) << "admitted in its first session";
+        bool isStatic = false;
+        ASSERT_EQ(0u, module->disableSessionTarget(c.id.unitId, c.id.model, "Jolvar", isStatic));
+        EXPECT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()); }, 20000));
+    }
 }

@@ -165,6 +165,9 @@ public:
     QString current(const char* layer) { return hub.viewLayer(QString::fromLatin1(layer)).currentViewName(); }
 
     // The parameter tree through the hub's models, and the selected channel.
+    // The accounts (who is logged in, the passwords) are the tests' own
+    // setting-up: written past the user-level filter, as the login and the
+    // console's own account data are; a page's edit of them is not.
     unsigned int set(const QString& address, const JVariant& value);
     JVariant get(const QString& address);
     // Writes the selected channel and waits until views follow it.
@@ -214,6 +217,13 @@ void clearSoftAssertions();
 // Saves a picture of the console screen under the screenshot folder
 // (ZQ_SCREENSHOT_DIR, else the test's working folder) and returns its path.
 QString saveScreen(const QString& name);
+// Pixels of a part of a view (in the view) that a widget claiming to be
+// opaque there (the view too) leaves clear, its children's painting
+// included: on screen they keep whatever was shown before.
+int unpaintedPixels(QWidget& view, const QRect& part);
+// Pixels of a part of a view (in the view) whose grey changes by more than
+// a fifth of its range when a widget over it is hidden: what it hides there.
+int pixelsChangedByHiding(QWidget& view, QWidget& over, const QRect& part);
 
 // Selects a console model for a scope.
 class Model {

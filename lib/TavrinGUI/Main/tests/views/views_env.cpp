@@ -9,6 +9,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdlib>
+
+#include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/mmsf_MMSAddress.h"
 #include "ModelFramework/IModelDataCollection.h"
 #include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinProductInfo.h"
@@ -289,8 +293,48 @@ void Console::dropViews(std::initializer_list<const char*> names)
     }
 }
 
+namespace {
+
+// An address text with its indices ("/Security/UserAccount:0/.../Password:0")
+// as an exempt address of the GUI's fields; invalid when it names none.
+MMSFUNC::MMSAddress exemptAddress(const QString& address)
+{
+    const QStringList parts = address.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    MMSFUNC::MMSAddress made;
+    MMSFUNC::FieldCollectionForZQ fields;
+    if (parts.size() < 2) {
+        return made;
+    }
+    unsigned int field = 0;
+    for (; field < fields.fieldNum(); ++field) {
+        const MMSFUNC::FieldInfo* info = fields.fieldInfo(field);
+        if (info != nullptr && info->name != nullptr && parts[0] == QLatin1String(info->name)) {
+            break;
+        }
+    }
+    QStringList path;
+    std::vector<unsigned int> channels;
+    for (int i = 1; i < parts.size(); ++i) {
+        path << parts[i].section(QLatin1Char(':'), 0, 0);
+        channels.push_back(parts[i].section(QLatin1Char(':'), 1, 1).toUInt());
+    }
+    (void)made.setAddress(&fields, field, nullptr, path.join(QLatin1Char('/')).toUtf8().constData());
+    for (unsigned int level = 0; level < channels.size(); ++level) {
+        (void)made.setCh(level, channels[level]);
+    }
+    (void)made.ignoreUserLevelRestriction();
+    return made;
+}
+
+}  // namespace
+
 unsigned int Console::set(const QString& address, const JVariant& value)
 {
+    if (address.startsWith(QLatin1String("/StaticSetup/UserAccount")) ||
+        (address.startsWith(QLatin1String("/Security/UserAccount")) && address.contains(QLatin1String("/Password")))) {
+        MMSFUNC::MMSAddress exempt = exemptAddress(address);
+        return exempt.isValid() ? exempt.setValue(value) : 0x80000000u;
+    }
     return hub.setModelValue(address, value);
 }
 
@@ -480,13 +524,61 @@ QString saveScreen(const QString& name)
 {
     QString folder = qEnvironmentVariable("ZQ_SCREENSHOT_DIR");
     if (folder.isEmpty()) {
-        folder = QStringLiteral(ZQ_SCREENSHOT_DEFAULT);
+        // Beside the test program, in its build folder.
+        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screens");
     }
     (void)QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     Console& console = Console::get();
     const QPixmap shot = console.window->getRootWidget()->grab();
     return shot.save(path) ? path : QString();
+}
+
+int unpaintedPixels(QWidget& view, const QRect& part)
+{
+    QList<QWidget*> widgets = view.findChildren<QWidget*>();
+    widgets.prepend(&view);
+    int unpainted = 0;
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_OpaquePaintEvent) || (widget != &view && !widget->isVisibleTo(&view))) {
+            continue;
+        }
+        const QRect inWidget = QRect(widget->mapFrom(&view, part.topLeft()), part.size()) & widget->rect();
+        if (inWidget.isEmpty()) {
+            continue;
+        }
+        QImage picture(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = inWidget.top(); y <= inWidget.bottom(); ++y) {
+            for (int x = inWidget.left(); x <= inWidget.right(); ++x) {
+                unpainted += qAlpha(picture.pixel(x, y)) < 250 ? 1 : 0;
+            }
+        }
+    }
+    return unpainted;
+}
+
+int pixelsChangedByHiding(QWidget& view, QWidget& over, const QRect& part)
+{
+    const auto picture = [&] {
+        QImage image(part.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        view.render(&image, QPoint(), QRegion(part));
+        return image;
+    };
+    const QImage with = picture();
+    const bool shown = over.isVisible();
+    over.hide();
+    const QImage without = picture();
+    over.setVisible(shown);
+    int changed = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            changed += std::abs(qGray(with.pixel(x, y)) - qGray(without.pixel(x, y))) > 48 ? 1 : 0;
+        }
+    }
+    return changed;
 }
 
 }  // namespace viewtest

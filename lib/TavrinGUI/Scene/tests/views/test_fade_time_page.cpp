@@ -94,6 +94,17 @@ TEST_F(FadeTimePage, EveryModelGetsItsGridWithoutLooseEnds)
     }
 }
 
+// The shades along the grid's edges are soft shadows: the grid and the page
+// under them stay painted.
+TEST_F(FadeTimePage, ShadesLeaveTheGridPaintedUnderThem)
+{
+    View_ServiceFadeTime* page = open(true);
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(0, unpaintedPixels(*page, QRect(0, 57, 800, 10)));
+    EXPECT_EQ(0, unpaintedPixels(*page, QRect(11, 348, 778, 10)));
+    console.close("LayerLibrary");
+}
+
 TEST_F(FadeTimePage, PlatesWriteTheirFlagsAndPartnersFollow)
 {
     View_ServiceFadeTime* page = open(true);

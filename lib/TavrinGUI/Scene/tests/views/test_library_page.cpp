@@ -8,6 +8,7 @@
 
 #include "../FakeLists.h"
 #include "MMSFunc/mmsf_ILibraryList.h"
+#include "TavrinCore/TavrinCopyBuffer.h"
 #include "TavrinCore/TavrinLibraryListFacade.h"
 #include "TavrinGUI/Scene/ListItemHandleMetaType.h"
 #include "TavrinGUI/Scene/View_ServiceLibrary.h"
@@ -266,6 +267,30 @@ TEST_F(LibraryPage, StoreRecallProtectRateAndDelete)
     ASSERT_EQ(0u, List::remove(List::BANK_A, remove.value("_Handle").value<MMSFUNC::ListItemHandle>()));
     refresh();
     EXPECT_EQ(1u, page->libraryList().size());
+}
+
+// Copy and Paste on the page go through the real banks: a copied entry
+// makes Paste available, and pasting adds a second entry of that preset.
+TEST_F(LibraryPage, CopiedEntryPastesIntoTheBank)
+{
+    console.select(ch(TavrinChInfo::CHCAT_INPUT, 4));
+    store(ch(TavrinChInfo::CHCAT_INPUT, 4), "Snare");
+    View_ServiceLibrary* page = open();
+    ASSERT_NE(nullptr, page);
+    refresh();
+    ASSERT_EQ((std::vector<std::string>{"Snare"}), titles(*page));
+    selectRow(*page, 0);
+    console.warnings.clear();
+    page->menuCopy();
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_COPY"}, console.warnings.ids);
+    EXPECT_TRUE(page->enablePaste());
+    console.warnings.clear();
+    page->menuPaste();
+    EXPECT_EQ(QStringList{"WMID_MENU_GENERIC_PASTE"}, console.warnings.ids);
+    EXPECT_EQ(2u, bank(0)->size());
+    refresh();
+    EXPECT_EQ((std::vector<std::string>{"Snare", "Snare"}), titles(*page));
+    (void)TAVRIN::TavrinCopyBuffer::clear();
 }
 
 TEST_F(LibraryPage, ConflictsFiltersAndCategories)

@@ -11,6 +11,7 @@
 #include "TavrinGUI/Scene/Widget_SceneListCell.h"
 #include "TavrinGUI/Widget_Label.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "zqtest/EventWait.h"
 
 using TAVRIN::LibraryItemCache;
 using TAVRIN::SceneItemCache;
@@ -150,7 +151,7 @@ TEST_F(ListCells, LibraryRowRatesLocksAndDragsOnlyInTheEditor)
     const bool editor =
         TAVRIN::TavrinProductInfo::getInstance().applicationType() == TAVRIN::TavrinProductInfo::APP_EDITOR;
     press(cell, QPoint(100, 20));
-    QTest::qWait(QApplication::startDragTime() + 100);
+    ASSERT_TRUE(zqtest::waitForTimerEnd(&cell, QApplication::startDragTime()));
     moveEvent(cell, QPoint(150, 20));
     moveEvent(cell, QPoint(160, 20));
     release(cell, QPoint(160, 20));

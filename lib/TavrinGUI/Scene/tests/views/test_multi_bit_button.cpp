@@ -21,7 +21,7 @@ QString target(unsigned int channel)
 // A switch of 0 or 1: a mask of 2 asks for a value it cannot hold.
 const QString kWithSend = QStringLiteral("/Security/UserAccount:0/ZQ:0/UserLevel:2/Mix:0/WithSend:0");
 const QString kBrightness = QStringLiteral("/StaticSetup/Brightness:0/Bank:0/ScreenBrightness:0");
-const QString kDateFormat = QStringLiteral("/StaticSetup/DateTime:0/DateFormat:0");
+const QString kSummerTime = QStringLiteral("/StaticSetup/DateTime:0/SummerTime:0");
 const QString kCurrentUser = QStringLiteral("/StaticSetup/UserAccount:0/CurrentUserIndex:0");
 const QString kTimeRightOf2 = QStringLiteral("/Security/UserAccount:0/ZQ:0/UserLevel:2/General:0/Time:0");
 
@@ -43,7 +43,7 @@ protected:
         (void)console.set(kCurrentUser, JVariant(0u));
         (void)console.set(kTimeRightOf2, JVariant(1u));
         (void)console.set(kBrightness, JVariant(10u));
-        (void)console.set(kDateFormat, JVariant(0u));
+        (void)console.set(kSummerTime, JVariant(0u));
         console.reset();
     }
     unsigned int value(const QString& address) { return console.get(address).toUInt32(); }
@@ -132,19 +132,19 @@ TEST_F(MultiBitButton, ASwitchThatIsOnAtZeroSwitchesOffToo)
 TEST_F(MultiBitButton, ARefusedWriteLeavesEveryBitAsItWasAndChangesNothing)
 {
     // Account 2 may set the brightness but, without the time right, not the
-    // date format: the second binding is refused after the first was written.
+    // summer time: the second binding is refused after the first was written.
     B button(host, B::TYPE_USERLEVEL_ARROW, 0);
     (void)button.setParameterNameWithBitPotision(kBrightness, 4, 0, true);
-    (void)button.setParameterNameWithBitPotision(kDateFormat, 2, 1, true);
+    (void)button.setParameterNameWithBitPotision(kSummerTime, 1, 1, true);
     set(kBrightness, 10);
-    set(kDateFormat, 0);
+    set(kSummerTime, 0);
     set(kTimeRightOf2, 0);
     set(kCurrentUser, 2);
     QSignalSpy changed(&button, &UIWidgets::PAButton::stateChanged);
     EXPECT_NE(0u, button.changeState(1, false) & 0x80000000u);
     console.settle();
     EXPECT_EQ(10u, value(kBrightness));
-    EXPECT_EQ(0u, value(kDateFormat));
+    EXPECT_EQ(0u, value(kSummerTime));
     EXPECT_EQ(0, changed.count());
     // The first binding alone is the account's to write.
     B alone(host, B::TYPE_BUTTON, 0);

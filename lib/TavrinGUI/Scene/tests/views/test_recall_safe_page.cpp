@@ -7,6 +7,7 @@
 
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
 #include "TavrinGUI/Scene/WidgetButtonForMultiBits.h"
+#include "UI/GUIWidget/PABase.h"
 
 using namespace viewtest;
 using TAVRIN::TavrinChInfo;
@@ -117,4 +118,39 @@ TEST_F(RecallSafePage, OpeningForAChannelAndTheOmniOutTab)
     omni->release();
     console.settle();
     EXPECT_EQ(0u, console.get("/Setup/RecallSafe:0/ZQ:0/OutputPort:15/Patch:0/SafeOn:0").toUInt32());
+}
+
+// The shade at the top of the list lies over the first row: it paints a
+// soft shadow, claims no opacity, and leaves the first row's caption as it
+// is without it.
+TEST_F(RecallSafePage, TopShadeLeavesTheFirstRowReadable)
+{
+    View_SettingRecallSafe* page = open({});
+    ASSERT_NE(nullptr, page);
+    UIWidgets::PABase* shade = nullptr;
+    for (UIWidgets::PABase* base : page->findChildren<UIWidgets::PABase*>()) {
+        if (base->parentWidget() == page && base->geometry() == QRect(15, 168, 770, 12)) {
+            shade = base;
+        }
+    }
+    ASSERT_NE(nullptr, shade);
+    EXPECT_FALSE(shade->opaquePaint());
+    EXPECT_TRUE(shade->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The first row's caption: the left of the row, its top 12 pixels.
+    const QRect caption(42, 168, 60, 12);
+    const int darkened = pixelsChangedByHiding(*page, *shade, caption);
+    EXPECT_LE(darkened, 6);
+}
+
+// The column headings show only their captions: the band behind them is
+// painted wherever a heading leaves its image clear, on every tab.
+TEST_F(RecallSafePage, HeaderBandIsPaintedBehindTheHeadings)
+{
+    View_SettingRecallSafe* page = open({});
+    ASSERT_NE(nullptr, page);
+    for (unsigned int tab : {0u, 1u, 2u, 4u, 5u}) {
+        (void)console.set("/ConsoleStatus/GUI:0/View_SettingRecallSafe:0/Tab:0/Page:0", JVariant(tab));
+        console.settle();
+        EXPECT_EQ(0, unpaintedPixels(*page, QRect(0, 118, 800, 50))) << "tab " << tab;
+    }
 }

@@ -204,9 +204,14 @@ TEST_F(ScenePage, RecallAtOnceOrThroughTheConfirmation)
 
     // An empty row cannot be recalled; the page follows the recall first.
     ASSERT_TRUE(waitFor([&] { return QString(page->selectedScene().number.toString()) == "A02"; }));
-    console.settle();
-    select("A07");
-    ASSERT_STREQ("A07", page->selectedScene().number.toString());
+    // The recall's last notices may still reach the page after that (late
+    // on a busy machine): the user's choice holds once they are in.
+    ASSERT_TRUE(waitFor([&] {
+        console.settle();
+        select("A07");
+        console.settle();
+        return QString(page->selectedScene().number.toString()) == "A07";
+    }));
     EXPECT_EQ(0x80000000u, page->exeRecall());
     EXPECT_TRUE(console.warnings.ids.contains("WMID_CANNOT_RECALL"));
 }

@@ -18,6 +18,7 @@
 #include "dbgc/config/dbgc_DebugConsoleThread.h"
 #include "dbgc/dbgc_stdapi.h"
 
+#include "zqtest/Quiet.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
@@ -74,11 +75,16 @@ int debugLinesReachThePanel()
         system.children = {&console, &hui};
         CONSOLE_CHECK(system.startAll("System"));
         // Simulated time runs on while the test waits on real events; the
-        // threads' start waits on it too, so it starts after them.
+        // threads' start waits on it too, so it starts after them. A step
+        // comes only once every thread has done what the last one brought
+        // (a board's answer is in before the panel's time-out can run out);
+        // the pause after it only keeps the pace.
         std::atomic<bool> ticking{true};
         std::thread ticker([&] {
             while (ticking.load()) {
                 clock.advance(10);
+                (void)zqtest::waitForQuiet();
+                (void)sim.sync();  // what the panel wrote is in, and answered
                 std::this_thread::sleep_for(std::chrono::microseconds(300));
             }
         });
@@ -129,10 +135,10 @@ int debugLinesReachThePanel()
             (void)say("/hui END");
             return 0;
         }();
-        // The TCP console is served on the console's thread: it stops once
-        // that thread has.
+        // The TCP console is served on the console's thread: the thread's
+        // own end (its release, when it is destroyed) stops it, after its
+        // last pass.
         (void)system.stop(TMS::AbstractMessage::getNullDataMap());
-        (void)console.stopEtherConsole();
     }
     COMM::setCommPortDevice(0, nullptr);
     return rc;
