@@ -370,6 +370,9 @@ jerr_t View_FxSelectType::eventOpen(const QRect& rect, const QMap<QString, QVari
     if (m_scrollArea != nullptr) {
         const unsigned int row = calcEffectTypeToRow(EffectType::getEffectType(current));
         const unsigned int visible = unsigned(m_scrollArea->height()) / RowHeight;
+        // A glide left running from the last time would drag the grid away
+        // from the type in use.
+        m_scrollArea->stopAnimation(false);
         m_scrollArea->setOffsetValue(visible > row ? 0 : int(row * RowHeight) - 162);
     }
     return result;

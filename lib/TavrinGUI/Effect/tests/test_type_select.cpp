@@ -101,6 +101,24 @@ TEST_F(FxSelectType, GridScrollsToTheTypeInUse)
     }
 }
 
+TEST_F(FxSelectType, AGlideLeftFromTheLastOpeningDoesNotMoveTheGrid)
+{
+    // A touch ends in a glide to the nearest row; the pop-up may close before
+    // it has ended.
+    setPlugin("FX:0", "ReverbHall");
+    View_FxSelectType* view = open(args(0, 0, ch(6, 0)));
+    ASSERT_NE(nullptr, view);
+    view->scrollArea()->setOffsetValueWithAnimated(0, 5000, false);
+    ASSERT_TRUE(view->scrollArea()->isAnimating());
+    c.close("LayerIncoming");
+    setPlugin("FX:0", "MultiBandComp");
+    view = open(args(0, 0, ch(6, 0)));
+    ASSERT_NE(nullptr, view);
+    EXPECT_FALSE(view->scrollArea()->isAnimating());
+    EXPECT_EQ(825 - 346, view->scrollArea()->offsetValue());
+    c.close("LayerIncoming");
+}
+
 TEST_F(FxSelectType, ChoosingRenamesResetsAndCloses)
 {
     setPlugin("FX:1", "ReverbHall");
