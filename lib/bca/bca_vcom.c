@@ -23,7 +23,8 @@ typedef struct {
 
 static uint16_t s_vcomState;
 static uint16_t s_uartMonitor;
-static uint16_t s_assignedPort = 1;
+/* Set by the communication task's start; the library task's calls read it. */
+static _Atomic uint16_t s_assignedPort = 1;
 
 static vcom_ring_t s_txRing;
 static vcom_ring_t s_rxRing;

@@ -20,12 +20,18 @@ public:
     CBCA_CALLBACK* GetInsBcaCallback() { return &m_Callback; }
 
 protected:
-    // Kind := kind, request id := not issued, then the wrapper method.
+    // Kind := kind, request id := not issued, then the wrapper method. A
+    // request the library refused stays not issued: its id of 0 would read
+    // as answered at once, with the request's own bytes for the answer.
     uint32_t issue(T_DANTE_UPDATE_INFO* work, uint16_t kind, CBCA_API::Method method)
     {
         work->kind = kind;
         work->requestId = kReqNotIssued;
-        return (m_Api.*method)(&work->requestId, &work->param);
+        const uint32_t result = (m_Api.*method)(&work->requestId, &work->param);
+        if (result != kCtrlOk) {
+            work->requestId = kReqNotIssued;
+        }
+        return result;
     }
     // issue, and the answer kind when the library left nothing outstanding.
     uint32_t issueAnswered(T_DANTE_UPDATE_INFO* work, uint16_t kind, CBCA_API::Method method, uint16_t answerKind)

@@ -165,6 +165,27 @@ TEST_F(ControllerTest, ExecModeOneCarriesOutThePendingReset)
     EXPECT_EQ(0xFF, items().pendingReset);
 }
 
+TEST_F(ControllerTest, ARequestTheLibraryRefusesIsNotTakenForAnAnswer)
+{
+    // With the alive line down the library refuses every module request.
+    setAlive(false);
+    local()->SetBk2ExecMode(1);
+    local()->SetBk2LockStatus(1);
+    const uint32_t flagsBefore = local()->GetModelZQStartupUpdatedFlag();
+    T_DANTE_UPDATE_INFO w = work();
+    std::string log = zqtest::captureLog([&] { EXPECT_NE(0u, dev.request_GetExecMode(&w)); });
+    EXPECT_EQ(std::string::npos, log.find("ExecMode = 0x0")) << log;
+    EXPECT_EQ(1, local()->GetBk2ExecMode());
+    EXPECT_EQ(flagsBefore, local()->GetModelZQStartupUpdatedFlag()) << "the module still counts as unasked";
+    EXPECT_EQ(kReqNotIssued, w.requestId);
+    EXPECT_EQ(0x105, w.kind) << "not the answer's kind";
+
+    w = work();
+    EXPECT_NE(0u, dev.request_GetDeviceLockStatus(&w, 0));
+    EXPECT_EQ(1, local()->GetBk2LockStatus());
+    EXPECT_EQ(kReqNotIssued, w.requestId);
+}
+
 TEST_F(ControllerTest, AWantedSettingIsAppliedOnce)
 {
     local()->SetBcaCapabilityFlg(0x0010);
@@ -252,14 +273,16 @@ TEST_F(ControllerTest, ConnectionRequests)
     EXPECT_EQ(1, local()->GetBk2BrowseComp());
     EXPECT_EQ(4u, local()->GetModelZQStartupUpdatedFlag() & 4);
     EXPECT_EQ(0x80000000u, conn.update_CompBrowsing(&w, nullptr));
-    // Refused by the library.
+    // Refused by the library: not issued, so nothing is taken for an answer.
     bca_mainSetBCAstate(BCA_STATE_INITIAL);
     w = work();
-    (void)conn.request_GetDanteDeviceInfo(&w, 0);
-    EXPECT_EQ(0x204, w.kind);
+    EXPECT_NE(0u, conn.request_GetDanteDeviceInfo(&w, 0));
+    EXPECT_EQ(0x104, w.kind);
+    EXPECT_EQ(kReqNotIssued, w.requestId);
     w = work();
-    (void)conn.request_BK2Reflesh(&w, 0);
-    EXPECT_EQ(kKindNeverForwarded, w.kind);
+    EXPECT_NE(0u, conn.request_BK2Reflesh(&w, 0));
+    EXPECT_EQ(20, w.kind);
+    EXPECT_EQ(kReqNotIssued, w.requestId);
     bca_param_u yes{};
     yes.machine_yesno.value = 1;
     EXPECT_EQ(0u, conn.update_MonitorExtDevice(&yes));
