@@ -88,7 +88,12 @@ TEST(ScpScenes, AProtectedSceneIsNotOverwritten)
     console.onGui([] {
         MMSFUNC::ISceneList* bank = TAVRIN::TavrinSceneListFacade().sceneList(TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_B);
         ASSERT_NE(nullptr, bank);
-        EXPECT_EQ(0u, bank->setInfoPrm(bank->find("B03"), "Info/Protect", nullptr, 0, JVariant(1u), 0) & 0x80000000u);
+        // As the scene page protects a scene: the edit's end writes the file,
+        // so the folder's late notice of the store reads the flag back in.
+        const MMSFUNC::ListItemHandle handle = bank->find("B03");
+        EXPECT_EQ(0u, (bank->beginEditPrm(handle) | bank->setInfoPrm(handle, "Info/Protect", nullptr, 0, JVariant(1u), 0) |
+                       bank->endEditPrm(handle)) &
+                          0x80000000u);
     });
     EXPECT_EQ("ERROR ssupdate_ex ReadOnly\n", c->ask("ssupdate_ex scene_b 3\n"));
 }
