@@ -89,17 +89,21 @@ public:
         }
     }
     // The next line, or "" when none came.
+    // A minute only guards against a hang: a scene recall under the address
+    // sanitizer on a loaded machine can take more than ten seconds.
     std::string line()
     {
         std::string out;
-        (void)waitUntil([&] {
-            poll();
-            const size_t end = received.find('\n');
-            if (end == std::string::npos) return closed;
-            out = received.substr(0, end + 1);
-            received.erase(0, end + 1);
-            return true;
-        });
+        (void)waitUntil(
+            [&] {
+                poll();
+                const size_t end = received.find('\n');
+                if (end == std::string::npos) return closed;
+                out = received.substr(0, end + 1);
+                received.erase(0, end + 1);
+                return true;
+            },
+            60000);
         return out;
     }
     // The next line that starts with `prefix` (others are dropped); lines
