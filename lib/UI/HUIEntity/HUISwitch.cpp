@@ -256,11 +256,31 @@ unsigned int HUISwitch::unregistTimerEventObserver()
     return RES_NONE;
 }
 
+void HUISwitch::endPressUnheard()
+{
+    m_Pressed = false;
+    m_ChangedByPress = false;
+    m_PhysicallyPressed = false;
+    if (!m_Listeners.empty()) {
+        (void)timerEvent(IHUISwitchEventListener::SWITCH_RELEASED);
+    }
+}
+
 unsigned int HUISwitch::onTimer(unsigned int, unsigned int)
 {
-    if (m_pTimerObserver != nullptr) {
-        (void)m_pTimerObserver->onTimerOfSwitch(this);
+    if (m_pTimerObserver == nullptr) {
+        return RES_NONE;
     }
+    // A release that went to a service mode holding the element: the key
+    // is up, so the press is over.
+    if (m_Pressed && m_pSwitch != nullptr && !m_pSwitch->isConducted(nullptr)) {
+        endPressUnheard();
+        return RES_NONE;
+    }
+    if (m_InputLocked) {
+        return RES_NONE;
+    }
+    (void)m_pTimerObserver->onTimerOfSwitch(this);
     return RES_NONE;
 }
 
@@ -325,11 +345,15 @@ unsigned int HUISwitch::updateElement(IHUIElement& element)
     if (m_pSwitch == nullptr || dynamic_cast<ISwitchElement*>(&element) != m_pSwitch) {
         return ERR_FATAL;
     }
-    if (m_InputLocked) {
-        return RES_NONE;
-    }
     unsigned int code = 0;
     const bool conducted = m_pSwitch->isConducted(&code);
+    if (m_InputLocked) {
+        // A locked key tells nobody, but its release still ends the press.
+        if (m_Pressed && !conducted && !isFailure(code)) {
+            endPressUnheard();
+        }
+        return RES_NONE;
+    }
     if (isFailure(code)) {
         return ERR_FATAL;
     }

@@ -107,6 +107,8 @@ private:
     typedef std::pair<JVariant, LEDStateInfo> State;
 
     void notifyListeners(SwitchReason reason);
+    // Ends a press whose release reached no listener: silently.
+    void endPressUnheard();
     // Shows one state's look on the LED; `oneShotWhenHeld` lets blink types
     // 6 to 10 flash once per press.
     void showState(const LEDStateInfo& look, bool oneShotWhenHeld);

@@ -82,9 +82,30 @@ public:
     std::vector<std::string> events;
 };
 
-// The real factory; remembers the layer it made.
+// A foot pedal the test steps on: the panel system polls it every turn.
+class SimulatedPedal : public TAVRIN::ITavrinHUIFootSw {
+public:
+    explicit SimulatedPedal(const std::atomic<bool>& down) : m_Down(down) {}
+    unsigned int initialize() override { return 0; }
+    unsigned int open() override { return 0; }
+    unsigned int close() override { return 0; }
+    unsigned int finalize() override { return 0; }
+    bool getFootSwOnOff() override { return m_Down.load(); }
+
+private:
+    const std::atomic<bool>& m_Down;
+};
+
+// The real factory; remembers the layer it made. With `pedal` set the
+// panel has a foot pedal the test works.
 class LayerServices : public TAVRIN::TavrinHUIServiceFactory {
 public:
+    TAVRIN::ITavrinHUIFootSw* createFootSw() override
+    {
+        return pedal ? new SimulatedPedal(pedalDown) : TAVRIN::TavrinHUIServiceFactory::createFootSw();
+    }
+    bool pedal = false;
+    std::atomic<bool> pedalDown{false};
     HUISYSTEM::HUIView* createBaseLayer(HUISYSTEM::ViewInfo& info, HUISYSTEM::HUIObject* parent) override
     {
         HUISYSTEM::HUIView* view = TAVRIN::TavrinHUIServiceFactory::createBaseLayer(info, parent);
