@@ -230,10 +230,16 @@ unsigned int TavrinHUISystem::initialize(HUISYSTEM::IHUIEventObserver& observer,
         releaseServices();
         return kSystemFail;
     }
-    m_pObserver = &observer;
-
     TavrinProductInfo& info = TavrinProductInfo::getInstance();
-    (void)m_pRouter->open(info.huiPort(), info.huiBaudRate());
+    // No serial link, no panel: the port has said why; the system stays
+    // uninitialised, so a later start tries again.
+    if (HUISYSTEM::isFailure(m_pRouter->open(info.huiPort(), info.huiBaudRate()))) {
+        destroy(m_pRouter);
+        destroy(m_pPort);
+        releaseServices();
+        return kSystemFail;
+    }
+    m_pObserver = &observer;
 
     for (unsigned int i = 0; i < kHUIBoardCount; ++i) {
         const TavrinHUIBoardDescription& d = gHUIBoards[i];

@@ -252,6 +252,39 @@ TEST_F(PanelSystem, ExpressionsByParameterKind)
     EXPECT_NE(nullptr, dynamic_cast<Expression::PEQTypeExpression*>(panelKinds.get(39)));
 }
 
+// A serial port that cannot open fails the start: the port says why once,
+// the system stays uninitialised, and a later start opens the panel.
+TEST_F(PanelSystem, APortThatCannotOpenFailsTheStartAndALaterStartTriesAgain)
+{
+    settings("FIRMWARE");
+    onlyBoards({HUI_PLCOM});
+    zqtest::TempDir dir("zq_port");
+    ASSERT_FALSE(dir.path().empty());
+    const std::string absent = dir / "no-such-port";
+    COMM::setCommPortDevice(0, absent.c_str());
+    unsigned int started = 0;
+    std::string log = zqtest::captureLog([&] { started = system.initialize(observer, &timers); });
+    EXPECT_EQ(0x80000000u, started);
+    EXPECT_EQ(1u, zqtest::countOf(log, "serial open error")) << log;
+    EXPECT_EQ(0x80000000u, system.finalize());
+    // The panel thread's turns on the uninitialised system say nothing.
+    log = zqtest::captureLog([&] {
+        for (int i = 0; i < 300; ++i) {
+            round();
+        }
+    });
+    EXPECT_EQ(std::string::npos, log.find("[E]")) << log;
+    EXPECT_EQ(0u, system.startupState());
+
+    COMM::setCommPortDevice(0, sim.path().c_str());
+    log = zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.initialize(observer, &timers));
+        ASSERT_TRUE(turnUntil([&] { return system.startupState() == 5; }, 60000));
+    });
+    EXPECT_EQ(0u, zqtest::countOf(log, "serial open error")) << log;
+    EXPECT_EQ(0x20u, system.storedConnectionPattern());
+}
+
 TEST_F(PanelSystem, RefusalsBeforeInitialize)
 {
     EXPECT_EQ(0x80000000u, system.finalize());

@@ -12,6 +12,7 @@
 #include "UI/PLIO/ComPort/UnderPort.h"
 
 #include "zqtest/LogCapture.h"
+#include "zqtest/Quiet.h"
 #include "zqtest/SteppedClock.h"
 #include "zqtest/SubCpuPanel.h"
 #include "zqtest/SubCpuSimulator.h"
@@ -118,6 +119,35 @@ TEST_F(PanelThread, RunsTheSimulatedPanelAndPublishesItsState)
         EXPECT_EQ(0, sim.badFrames());
         (void)zqtest::captureLog([&] { (void)system.stop(TMS::AbstractMessage::getNullDataMap()); });
     }
+}
+
+// A panel whose port cannot open: the thread starts and stops as usual,
+// the panel stays down and the failure is in the log once.
+TEST_F(PanelThread, APortThatCannotOpenLeavesTheThreadRunningWithoutAPanel)
+{
+    zqtest::TempDir dir("zq_port");
+    ASSERT_FALSE(dir.path().empty());
+    const std::string absent = dir / "no-such-port";
+    COMM::setCommPortDevice(0, absent.c_str());
+    panel_test::RecordingServices services;
+    TavrinHUIThread hui(&services);
+    ASSERT_EQ(0, hui.initialize("HUI", 0, 2, 20000, 20000, 100, 10, TMS::AbstractMessage::getNullDataMap()));
+    tavrintest::TestSystem system;
+    system.children.push_back(&hui);
+    const std::string log = zqtest::captureLog([&] {
+        ASSERT_TRUE(system.startAll("System"));
+        // Ten seconds of the panel's time: start-up would have long passed.
+        for (unsigned int i = 0; i < 50; ++i) {
+            ASSERT_TRUE(zqtest::waitForQuiet());
+            clock.advance(200);
+        }
+        ASSERT_TRUE(zqtest::waitForQuiet());
+        EXPECT_EQ(0u, value(system, "HUIState"));
+        (void)system.stop(TMS::AbstractMessage::getNullDataMap());
+    });
+    EXPECT_EQ(1u, zqtest::countOf(log, "serial open error")) << log;
+    EXPECT_EQ(0u, services.log.count("layer open"));
+    EXPECT_EQ(0, sim.badFrames());
 }
 
 }  // namespace
