@@ -28,7 +28,7 @@ DCAChList& DCAChList::getInstance()
 }
 
 DCAChList::DCAChList()
-    : m_updateRequested(false), m_pModelDataCollection(nullptr), m_pMutex(nullptr), m_closed(false)
+    : m_updateRequested(false), m_pModelDataCollection(nullptr), m_modelTask(0), m_modelTaskKnown(false), m_observeRequested(false), m_pMutex(nullptr), m_closed(false)
 {
     resolveAddresses();
     m_dcaStripChLists.resize(TAVRIN::TavrinChInfo::getDCAChNum());
@@ -82,6 +82,7 @@ unsigned int DCAChList::finalize()
     // again is taken.
     ModelFramework::IModelDataCollection* model = m_pModelDataCollection;
     m_pModelDataCollection = nullptr;
+    m_observeRequested.store(false);
     if (held) {
         (void)mutex->end();
     }
@@ -200,11 +201,15 @@ unsigned int DCAChList::unregisterFaderBankChangedCallBack(IFaderBankChangedCall
 
 unsigned int DCAChList::setModelDataCollection(ModelFramework::IModelDataCollection* model)
 {
+    unsigned short task = 0;
+    const bool known = taskId(task);
     const unsigned int bound = locked([&]() {
         if (model == nullptr || m_pModelDataCollection != nullptr) {
             return kFailed;
         }
         m_pModelDataCollection = model;
+        m_modelTask = task;
+        m_modelTaskKnown = known;
         // The tree of the model bound now: the one there when the list was
         // made may have been taken down and built again since.
         resolveAddresses();
@@ -225,19 +230,38 @@ unsigned int DCAChList::setModelDataCollection(ModelFramework::IModelDataCollect
 
 unsigned int DCAChList::treeBuilt()
 {
-    ModelFramework::IModelDataCollection* model = nullptr;
     const unsigned int resolved = locked([&]() {
         resolveAddresses();
-        model = m_pModelDataCollection;
+        if (m_pModelDataCollection != nullptr) {
+            m_observeRequested.store(true);
+        }
         return 0u;
     });
     if (resolved != 0) {
         return kFailed;
     }
-    if (model != nullptr) {
-        observeNodes(*model, true);
+    if (ModelFramework::IModelDataCollection* model = ownModel()) {
+        if (m_observeRequested.exchange(false)) {
+            observeNodes(*model, true);
+        }
     }
     return requestUpdate();
+}
+
+ModelFramework::IModelDataCollection* DCAChList::ownModel()
+{
+    unsigned short task = 0;
+    if (!taskId(task)) {
+        return nullptr;
+    }
+    ModelFramework::IModelDataCollection* model = nullptr;
+    (void)locked([&]() {
+        if (!m_modelTaskKnown || m_modelTask == task) {
+            model = m_pModelDataCollection;
+        }
+        return 0u;
+    });
+    return model;
 }
 
 unsigned int DCAChList::treeReleased()
@@ -355,6 +379,13 @@ unsigned int DCAChList::requestFaderBankChanged()
 
 unsigned int DCAChList::update()
 {
+    if (m_observeRequested.load()) {
+        if (ModelFramework::IModelDataCollection* model = ownModel()) {
+            if (m_observeRequested.exchange(false)) {
+                observeNodes(*model, true);
+            }
+        }
+    }
     std::vector<IDataChangeCallback*> rebuilt;
     const unsigned int rebuild = locked([&]() {
         if (m_updateRequested.exchange(false)) {

@@ -107,11 +107,20 @@ private:
     bool readAssign(MMSFUNC::MMSAddress& address, unsigned int channel, unsigned int dca);
     // Registers (or unregisters) the list as observer of its four nodes.
     void observeNodes(ModelFramework::IModelDataCollection& model, bool observe);
+    // The bound model when the calling task is the one that bound it.
+    ModelFramework::IModelDataCollection* ownModel();
 
     std::vector<IDataChangeCallback*> m_dataChangeCallbacks;
     std::multimap<unsigned short, FaderBankChangedCallbackInfo> m_faderBankChangedCallbacks;
     std::atomic<bool> m_updateRequested;
     ModelFramework::IModelDataCollection* m_pModelDataCollection;
+    // The task that bound the model: its observer lists are that task's
+    // alone, so only it registers there.
+    unsigned short m_modelTask;
+    bool m_modelTaskKnown;
+    // Another task saw the tree built again: the model's task observes its
+    // nodes anew at its next update.
+    std::atomic<bool> m_observeRequested;
     // The custom bank's node observed since binding (it names the model).
     std::string m_customSourceNode;
     std::atomic<MMSFUNC::RecursiveMutex*> m_pMutex;

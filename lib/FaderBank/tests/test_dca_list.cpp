@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "FaderBank/faderbank_DCAChList.h"
 #include "FaderBankTestSupport.h"
@@ -241,6 +242,48 @@ TEST_F(DCAListTest, ATreeBuiltAgainIsReadAndObservedUnderTheBoundModel)
     EXPECT_EQ(before + 1, data.calls);
     EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(3, 3, false), TavrinChInfo(3, 8, false)}),
               list->getDCAStripChList(4));
+    ASSERT_EQ(0u, list->unregisterDataChangeCallBack(&data));
+    (void)list->finalize();
+}
+
+// The model's observer lists belong to the task that bound it: another
+// task that sees the tree built again (the panel's) leaves them alone while
+// the model's own task walks them, and the model's task observes the new
+// tree at its next update.
+TEST_F(DCAListTest, ATreeBuiltSeenByAnotherTaskIsObservedByTheModelsOwnTask)
+{
+    DataCallback data;
+    ASSERT_EQ(0u, list->registerDataChangeCallBack(&data));
+    ASSERT_EQ(0u, list->setModelDataCollection(&console.models));
+    (void)MMSFUNC::FieldCollectionForZQ::finalize();
+    console.replaceCores();
+    (void)MMSFUNC::FieldCollectionForZQ::initialize();
+    (void)DCAChList::getInstance().treeBuilt();
+
+    std::atomic<bool> go{false};
+    std::thread panel([&] {
+        while (!go.load()) {
+            std::this_thread::yield();
+        }
+        for (int i = 0; i < 50; ++i) {
+            (void)list->treeBuilt();
+        }
+    });
+    go.store(true);
+    // The model's task meanwhile: changes walk its observer lists.
+    for (unsigned int i = 0; i < 50; ++i) {
+        console.assign("InputChannel", 1, 5, (i + 1) % 2);
+        console.notify();
+    }
+    panel.join();
+
+    EXPECT_EQ(0u, list->update());
+    const int before = data.calls;
+    console.assign("InputChannel", 9, 5, 1);
+    console.notify();
+    EXPECT_EQ(0u, list->update());
+    EXPECT_EQ(before + 1, data.calls);
+    EXPECT_EQ((std::vector<TavrinChInfo>{TavrinChInfo(3, 9, false)}), list->getDCAStripChList(5));
     ASSERT_EQ(0u, list->unregisterDataChangeCallBack(&data));
     (void)list->finalize();
 }
