@@ -1,15 +1,18 @@
 // The mini LCDs' string decoders, UTF converters, escape sequences and
-// text measuring and drawing on arbitrary bytes. Strings end at a zero
-// byte placed at the end of an exact-size copy (UTF-16 texts, of whole
-// units, at a zero unit): no routine may read past it, and every loop must
-// end.
+// text measuring and drawing on arbitrary bytes, and a text region of each
+// encoding. Strings end at a zero byte placed at the end of an exact-size
+// copy (the decoders' UTF-16 texts, of whole units, at a zero unit); the
+// region takes the bytes of any length as they came: no routine may read
+// past them, and every loop must end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "miniLCD/DrawAPI/dis_font.h"
+#include "miniLCD/FrameBuff.h"
 #include "miniLCD/MiniLcdLib.h"
+#include "miniLCD/TextRegion.h"
 
 namespace {
 
@@ -105,6 +108,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)lcd_DrawMltText(&area, 2, 10, text, dec, fonts, &c, 255);
         (void)lcd_DrawMltString(&area, -3, 30, text, dec, fonts, &c, 128, &st);
         (void)lcd_DestroyImageArea(&area);
+    }
+
+    // The region: the text up to its zero byte, then the bytes alone in a
+    // block of exactly their size, given their length.
+    MINILCD::FrameBuff frame;
+    if (frame.initialize(0, 64, 24, (pick & 4) ? 16 : 8, nullptr) == 0 && frame.show() == 0) {
+        MINILCD::TextRegion region;
+        if (region.initialize(frame, 1, static_cast<short>(pick % 7) - 3, 0, 60, 20) == 0 &&
+            region.makeBuffer(1 + pick % 40) == 0 &&
+            region.setFont(fonts, pick % 5, (pick & 1) != 0, (pick & 2) != 0, (pick & 0x40) != 0) == 0) {
+            (void)region.drawText(reinterpret_cast<const char*>(s), 0, true);
+            char* exact = n > 0 ? static_cast<char*>(std::malloc(n)) : nullptr;
+            if (exact != nullptr) {
+                std::memcpy(exact, data + 1, n);
+                (void)region.drawText(exact, n, (pick & 0x20) != 0);
+                std::free(exact);
+            }
+            (void)region.onColorChanged();
+        }
     }
     std::free(text16);
     std::free(s);

@@ -170,12 +170,15 @@ run_tsan() {
 # tree, beside the tests.
 fuzz_dir=build/asan/fuzz
 fuzz_one() {
-  local name
+  local name seeds=()
   name=$(basename "$1")
   mkdir -p "$fuzz_dir/corpus/$name" "$fuzz_dir/artifacts/$name"
+  # Inputs kept in fuzz/seeds/<harness> (faults found by longer runs) are
+  # read beside the corpus; new inputs go to the corpus only.
+  [ -d "$root/fuzz/seeds/$name" ] && seeds=("$root/fuzz/seeds/$name")
   # Absolute paths: a harness may work in a folder of its own.
   "$1" -max_total_time="${ZQ_FUZZ_SECONDS:-20}" -print_final_stats=0 \
-    -artifact_prefix="$PWD/$fuzz_dir/artifacts/$name/" "$PWD/$fuzz_dir/corpus/$name"
+    -artifact_prefix="$PWD/$fuzz_dir/artifacts/$name/" "$PWD/$fuzz_dir/corpus/$name" "${seeds[@]}"
 }
 run_fuzzers() {
   local harnesses=() f

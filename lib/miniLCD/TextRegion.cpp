@@ -109,8 +109,10 @@ unsigned int TextRegion::drawText(const char* text, unsigned long length, bool r
             m_used = 0;
         }
         const unsigned long limit = textLimit();
-        // The text ends at its zero byte, or zero unit for UTF-16, which is
-        // the last byte read of it.
+        // A text of a given length ends at its zero byte, or zero unit for
+        // UTF-16, which is the last byte read of it. A text without a length
+        // ends at its first zero byte in every encoding: a UTF-16 text whose
+        // last byte is a lone zero has no byte after it to read.
         for (unsigned long i = 0;; ++i) {
             if (length > 0 && i == length) {
                 if (m_used < limit) {
@@ -120,6 +122,9 @@ unsigned int TextRegion::drawText(const char* text, unsigned long length, bool r
                 break;
             }
             if (m_used >= limit) {
+                break;
+            }
+            if (length == 0 && text[i] == 0) {
                 break;
             }
             m_buffer[m_used++] = text[i];

@@ -1,5 +1,6 @@
 // Font and glyph look-up, escape sequences, measuring and drawing text.
 #include <climits>
+#include <cstdint>
 
 #include "miniLCD/DrawAPI/dis_font.h"
 
@@ -56,6 +57,18 @@ void colorOf(T_COLOR* c, uint32_t rgb)
 }
 
 int32_t lineGap(const T_ESCAPE_SEQUENCE* s) { return (s->ulFlags & ESC_FLAG_LINEGAP) ? s->slLineGap : 1; }
+
+int64_t held(int64_t v, int64_t low, int64_t high) { return v < low ? low : v > high ? high : v; }
+
+// A line gap moves a pen on an LCD of 16-bit coordinates; a colour is
+// 0xRRGGBB. Larger numbers in a sequence are held to these.
+int32_t heldGap(int32_t v) { return static_cast<int32_t>(held(v, INT16_MIN, INT16_MAX)); }
+uint32_t heldColour(int32_t v) { return static_cast<uint32_t>(held(v, 0, 0xFFFFFF)); }
+
+// Pens move in 64 bits; a position handed to the drawing routines, far off
+// any image area either way, is held where their own sums cannot overflow.
+int32_t drawnAt(int64_t v) { return static_cast<int32_t>(held(v, -0x1000000, 0x1000000)); }
+uint16_t sizeOf(int64_t v) { return static_cast<uint16_t>(held(v, 0, UINT16_MAX)); }
 
 }  // namespace
 
@@ -217,7 +230,7 @@ const uint8_t* lcd_GetMltEscapeSequence(T_ESCAPE_SEQUENCE* state, const uint8_t*
             case 'N':
                 w.ulFlags |= ESC_FLAG_LINEGAP;
                 p = lcd_MltStrToInteger(&number, p, decoder, 10);
-                w.slLineGap = number;
+                w.slLineGap = heldGap(number);
                 break;
             case 'n':
                 w.ulFlags &= ~ESC_FLAG_LINEGAP;
@@ -226,7 +239,7 @@ const uint8_t* lcd_GetMltEscapeSequence(T_ESCAPE_SEQUENCE* state, const uint8_t*
             case 'F':
                 w.ulFlags |= ESC_FLAG_FOREGROUND;
                 p = lcd_MltStrToInteger(&number, p, decoder, 16);
-                w.ulForeground = static_cast<uint32_t>(number);
+                w.ulForeground = heldColour(number);
                 break;
             case 'f':
                 w.ulFlags &= ~ESC_FLAG_FOREGROUND;
@@ -235,7 +248,7 @@ const uint8_t* lcd_GetMltEscapeSequence(T_ESCAPE_SEQUENCE* state, const uint8_t*
             case 'G':
                 w.ulFlags |= ESC_FLAG_BACKGROUND;
                 p = lcd_MltStrToInteger(&number, p, decoder, 16);
-                w.ulBackground = static_cast<uint32_t>(number);
+                w.ulBackground = heldColour(number);
                 break;
             case 'g':
                 w.ulFlags &= ~ESC_FLAG_BACKGROUND;
@@ -294,8 +307,8 @@ const uint8_t* lcd_GetMltCharOffsetAndSize(T_OFFSET16* offset, T_SIZE16* size, c
 namespace {
 
 struct Extremes {
-    int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
-    void take(int32_t x, int32_t y)
+    int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+    void take(int64_t x, int64_t y)
     {
         minX = x < minX ? x : minX;
         maxX = x > maxX ? x : maxX;
@@ -316,8 +329,8 @@ const uint8_t* measure(T_OFFSET16* offset, T_SIZE16* size, const T_FONT_COLLECTI
     if (position == nullptr || decoder == nullptr) {
         return position;
     }
-    int32_t penX = 0;
-    int32_t penY = 0;
+    int64_t penX = 0;
+    int64_t penY = 0;
     Extremes ext;
     int32_t lineHeight = 0;
     bool first = true;
@@ -368,8 +381,8 @@ const uint8_t* measure(T_OFFSET16* offset, T_SIZE16* size, const T_FONT_COLLECTI
         ++glyphs;
     }
     if (size != nullptr && !first) {
-        size->width = static_cast<uint16_t>(ext.maxX - ext.minX);
-        size->height = static_cast<uint16_t>(ext.maxY - ext.minY + lineHeight);
+        size->width = sizeOf(ext.maxX - ext.minX);
+        size->height = sizeOf(ext.maxY - ext.minY + lineHeight);
     }
     return position;
 }
@@ -453,6 +466,8 @@ const uint8_t* drawLine(T_IMAGEAREA* area, int32_t x, int32_t y, const uint8_t* 
     if (state != nullptr) {
         p.state = *state;
     }
+    int64_t penX = x;
+    int64_t penY = y;
     uint32_t drawn = 0;
     for (;;) {
         position = lcd_GetMltEscapeSequence(&p.state, position, decoder);
@@ -472,9 +487,9 @@ const uint8_t* drawLine(T_IMAGEAREA* area, int32_t x, int32_t y, const uint8_t* 
         if (!lookUp(fonts, &p.state, c, &font, &g)) {
             return position;
         }
-        drawOne(p, font, g, x, y, true);
-        x += g.sbAdvanceX;
-        y += g.sbAdvanceY;
+        drawOne(p, font, g, drawnAt(penX), drawnAt(penY), true);
+        penX += g.sbAdvanceX;
+        penY += g.sbAdvanceY;
         position += n;
         ++drawn;
     }
@@ -526,8 +541,8 @@ const uint8_t* lcd_DrawMltText(T_IMAGEAREA* area, int32_t x, int32_t y, const ui
     }
     LCD_ASSERT(color != nullptr, kTextSource);
     Pen p{area, lcd_GetDrawAPI(area), color, level, T_ESCAPE_SEQUENCE{}};
-    int32_t penX = x;
-    int32_t penY = y;
+    int64_t penX = x;
+    int64_t penY = y;
     uint32_t pending = 0;
     bool lineStart = true;
     bool below = false;
@@ -561,11 +576,11 @@ const uint8_t* lcd_DrawMltText(T_IMAGEAREA* area, int32_t x, int32_t y, const ui
             position += n;
             continue;
         }
-        const bool cutRight = (lcd_IsGlyphClipped(area, penX, penY, &g) & LCD_CLIP_RIGHT) != 0;
+        const bool cutRight = (lcd_IsGlyphClipped(area, drawnAt(penX), drawnAt(penY), &g) & LCD_CLIP_RIGHT) != 0;
         // A glyph that does not fit even at a line's start is drawn cut:
         // wrapping it again would never end.
         const bool wrap = cutRight && !lineStart;
-        drawOne(p, font, g, penX, penY, !wrap);
+        drawOne(p, font, g, drawnAt(penX), drawnAt(penY), !wrap);
         if (wrap) {
             ++pending;
             continue;

@@ -219,8 +219,9 @@ TEST(Regions, BitmapRecordNeedsItsSizeAndPiecesAssembleByOffset)
     EXPECT_EQ(9, l.px(0, 0));
 }
 
-// A UTF-16 text is read in units to its zero unit: its Latin-1 characters
-// carry a zero byte each and show as their single-byte forms do.
+// A UTF-16 text of a given length is read in units to its zero unit: its
+// Latin-1 characters carry a zero byte each and show as their single-byte
+// forms do.
 TEST(Regions, Utf16TextShowsItsLatin1CharactersAndKeepsItsBound)
 {
     const std::string latin1 = "A\xE9";
@@ -235,7 +236,7 @@ TEST(Regions, Utf16TextShowsItsLatin1CharactersAndKeepsItsBound)
         EXPECT_EQ(0u, d.region.makeBuffer(capacity));
         EXPECT_EQ(0u, d.region.setFont(&sFont_Mixer6x7, encoding, false, false, false));
         (void)d.region.setColor(COLORPAT_NORMAL, false, false, BLINKSPEED_SLOW);
-        EXPECT_EQ(0u, d.region.drawText(bytes.data(), 0, true));
+        EXPECT_EQ(0u, d.region.drawText(bytes.c_str(), bytes.size() + 1, true));
     };
     auto image = [](const Drawn& d) {
         std::string pixels;
@@ -259,7 +260,7 @@ TEST(Regions, Utf16TextShowsItsLatin1CharactersAndKeepsItsBound)
     Drawn pieces;
     draw(pieces, 4, big, 16);
     EXPECT_EQ(0u, pieces.region.drawText(little.data(), 1, true));
-    EXPECT_EQ(0u, pieces.region.drawText(little.data() + 1, 0, false));
+    EXPECT_EQ(0u, pieces.region.drawText(little.data() + 1, little.size() - 1, false));
     EXPECT_EQ(image(single), image(pieces));
 
     // Five bytes of room keep two whole units and the zero unit: "Aé" of a
@@ -268,4 +269,39 @@ TEST(Regions, Utf16TextShowsItsLatin1CharactersAndKeepsItsBound)
     draw(bound, 4, std::string("A\0\xE9\0B\0C\0\0\0", 10), 5);
     EXPECT_EQ(0, std::memcmp(bound.region.getText(), "A\0\xE9\0\0\0", 6));
     EXPECT_EQ(image(single), image(bound));
+}
+
+// A text without a length ends at its first zero byte, in every encoding:
+// nothing after it is read, so a UTF-16 text whose last byte is a lone zero
+// (in a block of exactly its size) is not read past. What was taken is
+// stored as whole units and shown.
+TEST(Regions, TextWithoutLengthEndsAtItsFirstZeroByte)
+{
+    struct Case {
+        unsigned int encoding;
+        std::string bytes;  // the whole block, its last byte the zero
+        std::string stored;  // with the zero unit after it
+    };
+    const Case cases[] = {
+        {4, std::string("A\0", 2), std::string("A\0\0\0", 4)},
+        {4, std::string("\x42\x30\0", 3), std::string("\x42\x30\0\0", 4)},
+        {3, std::string("\x30\x42\0", 3), std::string("\x30\x42\0\0", 4)},
+        {3, std::string("\x30\x42\x30\0", 4), std::string("\x30\x42\x30\0\0\0", 6)},
+        {3, std::string("\0", 1), std::string("\0\0", 2)},
+        {0, std::string("AB\0", 3), std::string("AB\0", 3)},
+    };
+    for (const Case& c : cases) {
+        Layer l;
+        TextRegion t;
+        ASSERT_EQ(0u, t.initialize(l.frame, 1, 0, 0, 100, 16));
+        ASSERT_EQ(0u, t.makeBuffer(16));
+        ASSERT_EQ(0u, t.setFont(&sFont_Mixer6x7, c.encoding, false, false, false));
+        (void)t.setColor(COLORPAT_NORMAL, false, false, BLINKSPEED_SLOW);
+        char* exact = new char[c.bytes.size()];
+        std::memcpy(exact, c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(0u, t.drawText(exact, 0, true));
+        delete[] exact;
+        EXPECT_EQ(0, std::memcmp(t.getText(), c.stored.data(), c.stored.size())) << c.encoding << " " << c.bytes.size();
+        EXPECT_EQ(c.stored.size() > 2, l.lit(0, 0, 99, 15) > 0) << c.encoding << " " << c.bytes.size();
+    }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "AreaFixture.h"
 #include "miniLCD/DrawAPI/dis_font.h"
@@ -108,8 +109,12 @@ TEST(DisEscape, Sequences)
         {"\x1b[N3m", 5, ESC_FLAG_LINEGAP, 3},
         {"\x1b[N+3m", 6, ESC_FLAG_LINEGAP, 3},
         {"\x1b[N-2m", 6, ESC_FLAG_LINEGAP, -2},
-        {"\x1b[N99999999999999999999m", 24, ESC_FLAG_LINEGAP, 2147483647},
-        {"\x1b[N-99999999999999999999m", 25, ESC_FLAG_LINEGAP, -2147483647 - 1},
+        // A gap is held to what a pen on an LCD of 16-bit coordinates can move.
+        {"\x1b[N32767m", 9, ESC_FLAG_LINEGAP, 32767},
+        {"\x1b[N32768m", 9, ESC_FLAG_LINEGAP, 32767},
+        {"\x1b[N-32769m", 10, ESC_FLAG_LINEGAP, -32768},
+        {"\x1b[N99999999999999999999m", 24, ESC_FLAG_LINEGAP, 32767},
+        {"\x1b[N-99999999999999999999m", 25, ESC_FLAG_LINEGAP, -32768},
         {"\x1b", 0, 0, 0},
         {"\x1b[B", 0, 0, 0},
     };
@@ -124,6 +129,13 @@ TEST(DisEscape, Sequences)
     (void)lcd_GetMltEscapeSequence(&st, tu("\x1b[FFF0000m"), d);
     EXPECT_EQ(0xFF0000u, st.ulForeground);
     EXPECT_EQ(ESC_FLAG_FOREGROUND, st.ulFlags);
+    // Colours are held to 0xRRGGBB.
+    (void)lcd_GetMltEscapeSequence(&st, tu("\x1b[F1000000;GFFFFFFFFFFm"), d);
+    EXPECT_EQ(0xFFFFFFu, st.ulForeground);
+    EXPECT_EQ(0xFFFFFFu, st.ulBackground);
+    (void)lcd_GetMltEscapeSequence(&st, tu("\x1b[F-1;G-FFFFFFFFFFm"), d);
+    EXPECT_EQ(0u, st.ulForeground);
+    EXPECT_EQ(0u, st.ulBackground);
     (void)lcd_GetMltEscapeSequence(&st, tu("\x1b[m"), d);
     EXPECT_EQ(0u, st.ulFlags);
     EXPECT_EQ(0u, st.ulForeground);
@@ -210,4 +222,49 @@ TEST(DisText, DrawingStylesBoxesAndWrapping)
     // Without a collection nothing is drawn.
     const uint8_t* s = tu("AB");
     EXPECT_EQ(s, lcd_DrawMltString(&rev.a, 0, 7, s, d, nullptr, &white, 255, nullptr));
+}
+
+// Texts whose line gaps, held at their extremes, move the pen further than
+// a 32-bit pen can go: measuring and drawing stay defined (the address and
+// behaviour sanitizer tree stops at any overflow) and give the extremes.
+TEST(DisText, HugeLineGapsAndManyLinesStayInRange)
+{
+    const T_STR_DECODER* d = ascii();
+    const T_COLOR white = color(255, 255, 255);
+    // A gap of a 113-digit number, then new lines, in the font of 6 rows.
+    const std::string found = "z\x1b[N" + std::string(112, '3') + "1bmv;o\x1b\x1b" "B" + std::string(9, '\n') + "v;\n";
+    struct Case {
+        std::string text;
+        uint16_t width;
+        uint16_t height;
+    };
+    const Case cases[] = {
+        // "zv;o", two ESC glyphs and "B": six advances and the last width.
+        {found, 41, 0xFFFF},
+        {"A\x1b[N32767m" + std::string(70000, '\n') + "B", 6, 0xFFFF},
+        {"A\x1b[N-99999m" + std::string(70000, '\n') + "B", 6, 0xFFFF},
+        {"A\x1b[N-6m\nB", 6, 6},  // the second line on the first: -6 + 6
+    };
+    for (const Case& c : cases) {
+        const uint8_t* text = tu(c.text.c_str());
+        T_OFFSET16 off{};
+        T_SIZE16 size{};
+        EXPECT_EQ(text + c.text.size(), lcd_GetMltTextOffsetAndSize(&off, &size, &sFont_Mixer6x6, text, d));
+        EXPECT_EQ(c.width, size.width) << c.text.size();
+        EXPECT_EQ(c.height, size.height) << c.text.size();
+        EXPECT_EQ(-5, off.y);
+
+        // The first line is drawn; lines far below or above are not seen.
+        Area area(64, 24, 8);
+        EXPECT_EQ(text + c.text.size(), lcd_DrawMltText(&area.a, 2, 10, text, d, &sFont_Mixer6x6, &white, 255));
+        int firstLine = 0;
+        int elsewhere = 0;
+        for (const auto& px : area.set()) {
+            (px.second >= 5 && px.second <= 10 ? firstLine : elsewhere) += 1;
+        }
+        EXPECT_GT(firstLine, 0) << c.text.size();
+        if (c.height == 0xFFFF) {
+            EXPECT_EQ(0, elsewhere) << c.text.size();
+        }
+    }
 }
