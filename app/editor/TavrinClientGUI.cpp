@@ -565,6 +565,10 @@ void TavrinClientGUI::onReceiveMessage(TMS::AbstractMessage message)
         return;
     }
     const char* command = message.data("CommandName").toString();
+    if (command != nullptr && std::strcmp(command, "Re:Initialize") == 0) {
+        (void)memoryInitialized(message);
+        return;
+    }
     if (command == nullptr || std::strcmp(command, "Disconnected") != 0) {
         return;
     }
@@ -574,6 +578,18 @@ void TavrinClientGUI::onReceiveMessage(TMS::AbstractMessage message)
     (void)sendNotificationEvent(note, QStringLiteral("LayerEditorConnect"), QStringLiteral("View_EditorConnect"), true);
     (void)sendNotificationEvent(note, QStringLiteral("LayerEditorPopup"), QStringLiteral("View_EditorPopupConnect"),
                                 true);
+}
+
+unsigned int TavrinClientGUI::memoryInitialized(const TMS::AbstractMessage& reply)
+{
+    // Only the show's memories leave the loaded file behind; the system
+    // memory is not part of a show.
+    const char* target = reply.data("Target").toString();
+    const bool show = target != nullptr && (std::strcmp(target, "All") == 0 || std::strcmp(target, "Current") == 0);
+    if (!show || reply.data("Result").toUInt32() != 0 || m_MainWindow == nullptr) {
+        return UIWidgets::RES_IGNORED;
+    }
+    return m_MainWindow->leaveProjectFile();
 }
 
 unsigned int TavrinClientGUI::startDragEvent(const QString& filePath, const QString& title)

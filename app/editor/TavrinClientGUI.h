@@ -101,6 +101,9 @@ public:
     unsigned int onLibraryListChanged() override;
     unsigned int onSceneListChanged() override;
     unsigned int startDragEvent(const QString& filePath, const QString& title) override;
+    // The end of a memory initialisation: after one of the show's memories
+    // the main window no longer names the file loaded before.
+    unsigned int memoryInitialized(const TMS::AbstractMessage& reply);
     // Every input port of the slot becomes virtual (the console is gone).
     static uint32_t setAllInputportVirtual();
     uint32_t lastEditorState() const { return m_LastEditorState; }

@@ -344,6 +344,12 @@ uint32_t TavrinClientWindow::updateWindowTitle()
     return 0;
 }
 
+uint32_t TavrinClientWindow::leaveProjectFile()
+{
+    m_CurrentProjectFile = QFileInfo();
+    return updateWindowTitle();
+}
+
 void TavrinClientWindow::onScreenChanged(int screen)
 {
     if (screen == screenNumber()) {

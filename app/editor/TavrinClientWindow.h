@@ -129,6 +129,9 @@ public:
     // agreed when it was made for another model; 0x80000000 when not.
     uint32_t loadChosenZQF(const QString& path);
     const QFileInfo& currentProjectFile() const { return m_CurrentProjectFile; }
+    // The memory was initialised: it no longer holds the show of any file,
+    // so Save asks for a name and the title says so.
+    uint32_t leaveProjectFile();
     const QFileInfo& pendingProjectFile() const { return m_PendingProjectFile; }
     CONFIRM_SAVE_TYPE pendingConfirmation() const { return m_PendingConfirmation; }
     // The name a save writes: the chosen one with ".zqf" added when it has

@@ -3,8 +3,9 @@
 // files in a temporary folder, and the real "GUIBridge". Only the two
 // desktop dialogs (the save question and the file dialog) are answered by
 // the test. Save As names the show in the title, Save writes to it again
-// without asking, Load brings another show and its name, and Exit with
-// "Save" closes the window once the save has finished.
+// without asking, Load brings another show and its name, initialising the
+// memory leaves the loaded show's name behind, and Exit with "Save" closes
+// the window once the save has finished.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -34,14 +35,19 @@ using TAVRIN::TavrinClientWindow;
 
 namespace {
 
-QAction* fileAction(TavrinClientWindow& window, const QString& text)
+QAction* menuAction(QMenu* menu, const QString& text)
 {
-    for (QAction* action : window.menuFile()->actions()) {
+    for (QAction* action : menu->actions()) {
         if (action->text() == text) {
             return action;
         }
     }
     return nullptr;
+}
+
+QAction* fileAction(TavrinClientWindow& window, const QString& text)
+{
+    return menuAction(window.menuFile(), text);
 }
 
 } // namespace
@@ -202,6 +208,34 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
     ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->unregistCallback(&warnings));
     ASSERT_TRUE(backToTheWindow());
 
+    // Initialising either of the show's memories leaves a memory that is no
+    // show's: the title names none, as at the start, and Save asks for a
+    // name. Before each, the show is loaded again.
+    QAction* initialize = fileAction(*window, "&Initialize Memory");
+    ASSERT_NE(nullptr, initialize);
+    ASSERT_NE(nullptr, initialize->menu());
+    for (const char* memory : {"&All Memory", "&Current Memory"}) {
+        SCOPED_TRACE(memory);
+        if (window->windowTitle() != "Show A - ZQ8 - ZQ Editor") {
+            answers.push_back(0);  // "Don't Save"
+            files.push_back(show("Show A"));
+            fileAction(*window, "&Load")->trigger();
+            ASSERT_TRUE(ended(++count));
+            EXPECT_EQ("0 " + show("Show A") + " 0", last());
+            EXPECT_TRUE(editortest::waitFor([&] { return window->windowTitle() == "Show A - ZQ8 - ZQ Editor"; }));
+            ASSERT_TRUE(backToTheWindow());
+        }
+        QAction* action = menuAction(initialize->menu(), memory);
+        ASSERT_NE(nullptr, action);
+        answers.push_back(0);  // "Don't Save"
+        action->trigger();
+        EXPECT_TRUE(
+            editortest::waitFor([&] { return window->windowTitle() == "Untitled - ZQ8 - ZQ Editor"; }))
+            << window->windowTitle().toStdString();
+        EXPECT_FALSE(window->currentProjectFile().isFile());
+        ASSERT_TRUE(backToTheWindow());
+    }
+
     // Exit, "Save" to a new file: the window stays until the save has
     // ended, then closes without a second question.
     asked.clear();
@@ -209,14 +243,14 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
     files.push_back(QDir(folder).filePath("Show C"));
     fileAction(*window, "&Exit")->trigger();
     EXPECT_EQ((QStringList{"Save to a File before Exiting ZQ Editor ?", "Save ZQF File"}), asked);
-    ASSERT_TRUE(ended(9));
+    ASSERT_TRUE(ended(++count));
     EXPECT_EQ("1 " + show("Show C") + " 0", last());
     EXPECT_TRUE(editortest::waitFor([&] { return !window->isVisible(); }));
     EXPECT_EQ(2, asked.size());
     EXPECT_TRUE(QFileInfo(show("Show C")).isFile());
     EXPECT_EQ("Show C - ZQ8 - ZQ Editor", window->windowTitle());
     // One end per save and load.
-    EXPECT_EQ(9, ends.size()) << ends.join(" | ").toStdString();
+    EXPECT_EQ(count, ends.size()) << ends.join(" | ").toStdString();
 
     // Closing the last window stored the settings with the show's folder.
     gui.onCloseLastWindow();

@@ -23,6 +23,11 @@ const char* const kDuckerThreshold = "#SEL_STINCH/Ducker:0/Threshold:0";
 const char* const kDuckerRange = "#SEL_STINCH/Ducker:0/Range:0";
 const char* const kLevelerThreshold = "#SEL_STINCH/Leveler:0/Threshold:0";
 const char* const kLevelerGain = "#SEL_STINCH/Leveler:0/Gain:0";
+// The stereo inputs the pages work on, and the one whose modules decide
+// whether the leveller page shows its controls.
+const int kDuckerStIn = 2;
+const int kLevelerStIn = 0;
+const int kShownStIn = 2;
 // At and below this many dB the ducker's range reads as closed.
 const int kClosedRangeDB = -69;
 
@@ -104,17 +109,12 @@ View_SelChStInDynamics::View_SelChStInDynamics(UIWidgets::ViewInfo& info, QWidge
     setPalette(ground);
 }
 
-TavrinChInfo View_SelChStInDynamics::stereoInput() const
-{
-    return ChInfo().getCategory() == TavrinChInfo::CHCAT_ST_IN ? ChInfo() : TavrinChInfo();
-}
-
 bool View_SelChStInDynamics::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const
 {
     const bool result = View_AbstractSelCh::evaluateParameterAddress(widget, address);
-    const TavrinChInfo channel = stereoInput();
-    if (channel.isValid() && address.contains(QLatin1String(kStInPlaceholder))) {
-        address.replace(QLatin1String(kStInPlaceholder), QStringLiteral("/Mixing/StInChannel:%1").arg(channel.getId()));
+    const QString path = stereoInputPath();
+    if (!path.isEmpty() && address.contains(QLatin1String(kStInPlaceholder))) {
+        address.replace(QLatin1String(kStInPlaceholder), path);
     }
     return result;
 }
@@ -211,14 +211,29 @@ View_SelChDucker::View_SelChDucker(UIWidgets::ViewInfo& info, QWidget* parent)
 jerr_t View_SelChDucker::eventOpen(const QRect& rect, const QMap<QString, QVariant>& options)
 {
     const jerr_t result = View_SelChStInDynamics::eventOpen(rect, options);
-    m_channel = stereoInput();
+    takeChannel();
     return result;
+}
+
+void View_SelChDucker::takeChannel()
+{
+    const TavrinChInfo before = m_channel;
+    (void)m_channel.set(TavrinChInfo::CHCAT_ST_IN, kDuckerStIn, 0);
+    // Bound while the page had no channel: the addresses now have one.
+    if (!(before == m_channel)) {
+        (void)refreshAddress(true);
+    }
+}
+
+QString View_SelChDucker::stereoInputPath() const
+{
+    return m_channel.isValid() ? QStringLiteral("/Mixing/StInChannel:%1").arg(m_channel.getId()) : QString();
 }
 
 jerr_t View_SelChDucker::eventRefresh()
 {
     const jerr_t result = View_AbstractMain::eventRefresh();
-    m_channel = stereoInput();
+    takeChannel();
     (void)ShowOrHideWidgetsOfAll(m_channel.hasDuckerModule());
     if (m_curve != nullptr) {
         (void)m_curve->recalcGraphData();
@@ -289,11 +304,20 @@ View_SelChLeveler::View_SelChLeveler(UIWidgets::ViewInfo& info, QWidget* parent)
 jerr_t View_SelChLeveler::eventRefresh()
 {
     const jerr_t result = View_AbstractMain::eventRefresh();
-    (void)ShowOrHideWidgetsOfAll(stereoInput().hasLevelerModule());
+    // Shown when stereo inputs have a leveller; stereo input 2 answers for
+    // them all, as their module word follows from the category.
+    TavrinChInfo shown = ChInfo();
+    (void)shown.set(TavrinChInfo::CHCAT_ST_IN, kShownStIn, 0);
+    (void)ShowOrHideWidgetsOfAll(shown.hasLevelerModule());
     if (m_curve != nullptr) {
         (void)m_curve->recalcGraphData();
     }
     return result;
+}
+
+QString View_SelChLeveler::stereoInputPath() const
+{
+    return QStringLiteral("/Mixing/StInChannel:%1").arg(kLevelerStIn);
 }
 
 }  // namespace TAVRIN

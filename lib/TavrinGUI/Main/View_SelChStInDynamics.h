@@ -1,7 +1,8 @@
-// The ducker and leveller pages of the selected stereo input: each a curve,
-// sliders with their values in dB painted by the page, an on key and
-// meters drawn in plain colours. "#SEL_STINCH" in their addresses stands
-// for the selected stereo input.
+// The ducker and leveller pages: each a curve, sliders with their values in
+// dB painted by the page, an on key and meters drawn in plain colours.
+// "#SEL_STINCH" in their addresses stands for the one stereo input each page
+// works on, whichever channel is selected: stereo input 2 for the ducker,
+// stereo input 0 for the leveller.
 #ifndef TAVRINGUI_MAIN_VIEW_SELCHSTINDYNAMICS_H
 #define TAVRINGUI_MAIN_VIEW_SELCHSTINDYNAMICS_H
 
@@ -22,12 +23,10 @@ class View_SelChStInDynamics : public View_AbstractSelCh {
 public:
     View_SelChStInDynamics(UIWidgets::ViewInfo& info, QWidget* parent);
 
-    // The selected channel's address when it is a stereo input; otherwise
-    // the placeholder stays and the address binds nothing.
+    // The page's stereo input in place of "#SEL_STINCH"; while the page has
+    // none the placeholder stays and the address binds nothing.
     bool evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const override;
     unsigned int ShowOrHideWidgetsOfAll(bool show);
-    // The stereo input the page edits: the selected channel when it is one.
-    TavrinChInfo stereoInput() const;
     // A value label's text: the bound value in whole dB, or "-oodB" at and
     // below the closed range when `closed` is set.
     static QString dBText(const UIWidgets::PAWidget& label, unsigned int slot, bool closed);
@@ -40,6 +39,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Which parameter slot a value label of the tag shows, 0 for none.
     virtual unsigned int labelSlot(unsigned int tag) const = 0;
+    // The address of the stereo input the page works on, empty for none.
+    virtual QString stereoInputPath() const = 0;
     virtual bool closedRange(unsigned int) const { return false; }
 };
 
@@ -63,8 +64,12 @@ public slots:
 protected:
     unsigned int labelSlot(unsigned int tag) const override { return tag == 2 ? 1 : (tag == 3 ? 2 : 0); }
     bool closedRange(unsigned int tag) const override { return tag == 3; }
+    QString stereoInputPath() const override;
 
 private:
+    // From the first opening on: stereo input 2.
+    void takeChannel();
+
     Widget_GateCurve* m_curve;
     UIWidgets::PAButton* m_sourceButton;
     TavrinChInfo m_channel;
@@ -81,6 +86,7 @@ public:
 
 protected:
     unsigned int labelSlot(unsigned int tag) const override { return tag == 10 ? 1 : (tag == 11 ? 2 : 0); }
+    QString stereoInputPath() const override;
 
 private:
     Widget_CompCurve* m_curve;

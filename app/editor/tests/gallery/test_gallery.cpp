@@ -99,8 +99,8 @@ UIWidgets::ViewHolder* ownHolder(QObject* parent, const char* layer, const char*
     return new UIWidgets::DefaultViewHolder<T>(parent, layer, view, keep);
 }
 
-// Pages the Parts give that this editor registers no holder for: opened
-// here with holders of the test's own, on the layers their Parts name.
+// Console pages this editor registers no holder for: opened here with
+// holders of the test's own, on the layers the pages belong to.
 const TavrinClientGUI::ViewRow kUnregisteredViews[] = {
     {"LayerService", "View_UserSettingMenu", true, &ownHolder<TAVRIN::View_UserSettingMenu>},
     {"LayerService", "View_SettingUserLevel", true, &ownHolder<TAVRIN::View_SettingUserLevel>},

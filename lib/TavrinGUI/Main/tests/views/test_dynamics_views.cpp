@@ -195,66 +195,99 @@ TEST_F(DynamicsViews, GatePageFollowsItsChannel)
     (void)saveScreen(QStringLiteral("View_SelChGate"));
 }
 
-TEST_F(DynamicsViews, DuckerEditsTheSelectedStereoInput)
+// Where each binding of the page that names the stereo input placeholder
+// went: the addresses that do not begin with `path`.
+QStringList elsewhere(QWidget& view, const QString& path)
+{
+    QStringList found;
+    for (UIWidgets::PAWidget* widget : view.findChildren<UIWidgets::PAWidget*>()) {
+        for (unsigned int i = 0; i < widget->bindingCount(); ++i) {
+            if (!widget->parameterName(i).contains(QLatin1String("#SEL_STINCH"))) {
+                continue;
+            }
+            const QString resolved = widget->binding(i).resolvedAddress();
+            if (!resolved.startsWith(path) || widget->binding(i).modelData() == nullptr) {
+                found << QStringLiteral("%1[%2] %3").arg(widget->tag()).arg(i).arg(resolved);
+            }
+        }
+    }
+    return found;
+}
+
+TEST_F(DynamicsViews, DuckerWorksOnStereoInput2WhicheverIsSelected)
 {
     auto* view = open<TAVRIN::View_SelChDucker>("View_SelChDucker", ch(5, 1));
     ASSERT_NE(nullptr, view);
-    EXPECT_EQ(ch(5, 1), view->channel());
-    auto* threshold = byTag(view, 0);
-    ASSERT_NE(nullptr, threshold);
-    EXPECT_EQ(QString("/Mixing/StInChannel:1/Ducker:0/Threshold:0"), threshold->binding(0).resolvedAddress());
-    // Another stereo input takes the page with it.
-    console.select(ch(5, 3));
+    for (int selected : {1, 3, 0, 2}) {
+        SCOPED_TRACE(selected);
+        console.select(ch(5, selected));
+        console.settle();
+        ASSERT_TRUE(console.open("View_SelChDucker"));
+        console.settle();
+        EXPECT_EQ(ch(5, 2), view->channel());
+        const QStringList astray = elsewhere(*view, "/Mixing/StInChannel:2/");
+        EXPECT_TRUE(astray.isEmpty()) << astray.join(", ").toStdString();
+        EXPECT_TRUE(byTag(view, 0)->isVisibleTo(view));
+    }
+    // Another stereo input's ducker moves nothing on the page.
+    console.select(ch(5, 1));
     console.settle();
-    EXPECT_EQ(QString("/Mixing/StInChannel:3/Ducker:0/Threshold:0"), threshold->binding(0).resolvedAddress());
-    ASSERT_TRUE(console.open("View_SelChDucker"));
-    console.settle();
-    EXPECT_EQ(ch(5, 3), view->channel());
+    set("/Mixing/StInChannel:1/Ducker:0/Threshold:0", -1000);
+    set("/Mixing/StInChannel:2/Ducker:0/Threshold:0", -4550);
+    EXPECT_EQ(-45, view->curve()->threshold());
 
     const struct {
-        const char* address;
         int value;
         unsigned int tag;
         const char* text;
-    } cases[] = {{"/Mixing/StInChannel:3/Ducker:0/Range:0", -7000, 3, "-oodB"},
-                 {"/Mixing/StInChannel:3/Ducker:0/Range:0", -6999, 3, "-69dB"},
-                 {"/Mixing/StInChannel:3/Ducker:0/Range:0", -600, 3, "-6dB"},
-                 {"/Mixing/StInChannel:3/Ducker:0/Threshold:0", -4550, 2, "-45dB"}};
+    } cases[] = {{-7000, 3, "-oodB"}, {-6999, 3, "-69dB"}, {-600, 3, "-6dB"}, {-4550, 2, "-45dB"}};
     for (const auto& c : cases) {
-        set(c.address, c.value);
+        set(c.tag == 3 ? "/Mixing/StInChannel:2/Ducker:0/Range:0" : "/Mixing/StInChannel:2/Ducker:0/Threshold:0",
+            c.value);
         UIWidgets::PAWidget* label = byTag(view, c.tag);
         ASSERT_NE(nullptr, label);
         EXPECT_EQ(QString(c.text), TAVRIN::View_SelChStInDynamics::dBText(*label, c.tag == 2 ? 1 : 2, c.tag == 3))
             << c.value;
     }
-    EXPECT_EQ(-45, view->curve()->threshold());
     // The key-in source names its entry of the stereo input's list.
-    set("/Mixing/StInChannel:3/Ducker:0/KeyIn_ZQ:0/Source:0", 0x01050004);
+    set("/Mixing/StInChannel:2/Ducker:0/KeyIn_ZQ:0/Source:0", 0x01050004);
     EXPECT_EQ(QString("CH5"), view->sourceText());
     ASSERT_NE(nullptr, view->sourceButton());
-    const unsigned int source = console.get("/Mixing/StInChannel:3/Ducker:0/KeyIn_ZQ:0/Source:0").toUInt32();
+    const unsigned int source = console.get("/Mixing/StInChannel:2/Ducker:0/KeyIn_ZQ:0/Source:0").toUInt32();
     view->sourceButton()->press();
     view->sourceButton()->release();
     console.settle();
-    EXPECT_EQ(source, console.get("/Mixing/StInChannel:3/Ducker:0/KeyIn_ZQ:0/Source:0").toUInt32());
+    EXPECT_EQ(source, console.get("/Mixing/StInChannel:2/Ducker:0/KeyIn_ZQ:0/Source:0").toUInt32());
     (void)saveScreen(QStringLiteral("View_SelChDucker"));
 }
 
-TEST_F(DynamicsViews, LevellerEditsTheSelectedStereoInput)
+TEST_F(DynamicsViews, LevellerWorksOnStereoInput0WhicheverIsSelected)
 {
     auto* view = open<TAVRIN::View_SelChLeveler>("View_SelChLeveler", ch(5, 2));
     ASSERT_NE(nullptr, view);
-    EXPECT_TRUE(unresolvedAddresses(*view).isEmpty()) << unresolvedAddresses(*view).join(", ").toStdString();
+    for (int selected : {2, 3, 1, 0}) {
+        SCOPED_TRACE(selected);
+        console.select(ch(5, selected));
+        console.settle();
+        ASSERT_TRUE(console.open("View_SelChLeveler"));
+        console.settle();
+        const QStringList astray = elsewhere(*view, "/Mixing/StInChannel:0/");
+        EXPECT_TRUE(astray.isEmpty()) << astray.join(", ").toStdString();
+        EXPECT_TRUE(byTag(view, 0)->isVisibleTo(view));
+    }
     ASSERT_NE(nullptr, view->curve());
     EXPECT_EQ(TAVRIN::Widget_CompCurve::type_leveler, view->curve()->type());
-    set("/Mixing/StInChannel:2/Leveler:0/Gain:0", 1250);
+    console.select(ch(5, 3));
+    console.settle();
+    set("/Mixing/StInChannel:3/Leveler:0/Gain:0", 300);
+    set("/Mixing/StInChannel:0/Leveler:0/Gain:0", 1250);
     EXPECT_EQ(12, view->curve()->gain());
     EXPECT_EQ(15, view->curve()->ratio());
     EXPECT_EQ(5, view->curve()->knee());
     UIWidgets::PAWidget* gain = byTag(view, 11);
     ASSERT_NE(nullptr, gain);
     EXPECT_EQ(QString("12dB"), TAVRIN::View_SelChStInDynamics::dBText(*gain, 2, false));
-    set("/Mixing/StInChannel:2/Leveler:0/Threshold:0", -350);
+    set("/Mixing/StInChannel:0/Leveler:0/Threshold:0", -350);
     EXPECT_EQ(QString("-3dB"), TAVRIN::View_SelChStInDynamics::dBText(*byTag(view, 10), 1, false));
     (void)saveScreen(QStringLiteral("View_SelChLeveler"));
 }
