@@ -19,8 +19,8 @@ const unsigned int kEditorSynchronised = 6;
 
 // The link's own count of scene banks still to transfer, in the tree.
 std::atomic<TavrinSceneListRouting::SceneInitSyncFunction> g_SceneInitSync{&isSceneInitSyncFinished};
-// Set only by "DeviceControl" around its own recall; read anywhere to
-// refuse a recall started from inside one.
+// Set only by "DeviceControl" around its own recall, to refuse a recall
+// started from inside one.
 std::atomic<bool> g_RecallInProgress{false};
 
 TMS::AbstractMessage sceneCommand(const char* operation, const char* status)
@@ -73,16 +73,21 @@ unsigned int TavrinSceneListRouting::isOnlineClient(bool& online)
 namespace {
 
 // Runs the operation here when this is "DeviceControl", else sends it the
-// command. A recall marks itself so that none starts inside it.
+// command. A recall marks itself so that none starts inside it; one sent
+// from another thread queues behind the running one and starts after its
+// end, so it is not refused.
 unsigned int onDeviceControl(const TavrinSceneListRouting::LocalOperation& local,
                              const TMS::AbstractMessage& command, bool recall)
 {
     TMS::AbstractThread* control = TMS::getThreadByName("DeviceControl");
-    if (control->isNull() || (recall && g_RecallInProgress.load())) {
+    if (control->isNull()) {
         return kFailed;
     }
     if (TMS::getCurrentThread() != control) {
         return post(*control, command);
+    }
+    if (recall && g_RecallInProgress.load()) {
+        return kFailed;
     }
     if (recall) {
         g_RecallInProgress.store(true);

@@ -12,7 +12,9 @@
 #include "TavrinTestThreads.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <initializer_list>
+#include <mutex>
 #include <memory>
 #include <string>
 
@@ -47,11 +49,38 @@ public:
         }
         return TAVRIN::TavrinDeviceControlThread::onReceiveMessage(message);
     }
+    // While recalls are held, a recall that begins on this thread waits at
+    // its start, inside the recall and outside the scene lists' lock.
+    unsigned int onSceneListOperated(MMSFUNC::ISceneList* list, const MMSFUNC::ListItemHandle& item,
+                                     MMSFUNC::LIBRARY_ACTION action, unsigned int factor) override
+    {
+        if (action == MMSFUNC::LIBRARY_ACTION_RECALL_BEGIN) {
+            std::unique_lock<std::mutex> lock(m_HoldMutex);
+            if (m_HoldRecalls) {
+                recallsHeld.fetch_add(1);
+                m_Released.wait(lock, [this] { return !m_HoldRecalls; });
+            }
+        }
+        return TAVRIN::TavrinDeviceControlThread::onSceneListOperated(list, item, action, factor);
+    }
+    void holdRecalls(bool on)
+    {
+        std::lock_guard<std::mutex> lock(m_HoldMutex);
+        m_HoldRecalls = on;
+        m_Released.notify_all();
+    }
+    // Recalls that have waited at the hold so far.
+    std::atomic<int> recallsHeld{0};
     std::atomic<unsigned int> markersPassed{0};
     // A user message of this id runs `work` on the thread, between its commands.
     static constexpr unsigned int kRun = 0x5E771E02u;
     std::function<void()> work;
     std::atomic<bool> facadesBuilt{false};
+
+private:
+    std::mutex m_HoldMutex;
+    std::condition_variable m_Released;
+    bool m_HoldRecalls = false;
 };
 
 // Starts one system with a device-control thread; stops it when destroyed.

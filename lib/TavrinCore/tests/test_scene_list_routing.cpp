@@ -30,8 +30,8 @@ public:
                                 const MMSFUNC::ExternalInput*)
     {
         ran.push_back("recall");
-        if (nested) {
-            nestedResult = self->recall(MMSFUNC::ListItemHandle(), 0, nullptr, nullptr);
+        if (inside) {
+            inside();
         }
         return 0;
     }
@@ -44,9 +44,8 @@ public:
     std::string numberString(const MMSFUNC::ListItemHandle&) const { return "A05"; }
 
     std::vector<std::string> ran;
-    bool nested = false;
-    unsigned int nestedResult = 0;
-    RecordingList* self = nullptr;
+    // Runs inside the list's own recall.
+    std::function<void()> inside;
 };
 
 typedef TAVRIN::TavrinSceneListOn<RecordingList> Bank;
@@ -67,7 +66,6 @@ protected:
         ASSERT_EQ(0, sync.init("Sync"));
         system.children = {&control, &sync};
         ASSERT_TRUE(system.startAll("RoutingSystem"));
-        bank.self = &bank;
         handle.set(5, "A05.zqs");
     }
     void TearDown() override
@@ -150,10 +148,21 @@ TEST_F(SceneRouting, OfflineEditorRecallsThroughDeviceControl)
     EXPECT_EQ(11u, messages[1].data("SubscribeId").toUInt32());
     EXPECT_EQ(std::vector<std::string>{"store"}, bank.ran);
 
-    // On "DeviceControl" the list runs; a recall from inside a recall is refused.
-    bank.nested = true;
+    // On "DeviceControl" the list runs; a recall from inside a recall is
+    // refused, one asked meanwhile on another thread is sent to wait its turn.
+    unsigned int nested = 0, meanwhile = 0x80000000u;
+    bank.inside = [&] {
+        nested = bank.recall(handle, 0, nullptr, nullptr);
+        sync.run([&] { meanwhile = bank.recall(handle, 6, nullptr, nullptr); });
+    };
     control.run([&] { EXPECT_EQ(0u, bank.recall(handle, 0, nullptr, nullptr)); });
-    EXPECT_EQ(0x80000000u, bank.nestedResult);
+    bank.inside = nullptr;
+    EXPECT_EQ(0x80000000u, nested);
+    EXPECT_EQ(0u, meanwhile);
+    const auto queued = received(control, 3);
+    ASSERT_EQ(3u, queued.size());
+    EXPECT_EQ("Recall", messageText(queued[2], "Operation"));
+    EXPECT_EQ(6u, queued[2].data("Factor").toUInt32());
     EXPECT_FALSE(TAVRIN::TavrinSceneListRouting::isRecallInProgress());
     control.run([&] { EXPECT_EQ(0u, bank.undoForRecall(false, 0, 0)); });
     EXPECT_EQ(0u, bank.undoForRecall(true, 0, 0)); // a query is answered where asked

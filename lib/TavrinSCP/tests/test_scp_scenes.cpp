@@ -127,6 +127,30 @@ TEST(ScpScenes, ASceneStepRecallsTheNextStoredScene)
     }));
 }
 
+// A step asked while a slow recall is still under way is not refused: it
+// waits its turn on the device-control thread and then recalls the scene
+// before the one the first recall brought.
+TEST(ScpScenes, ASceneStepDuringASlowRecallRunsAfterIt)
+{
+    ScpConsole console;
+    auto c = console.connect();
+    setLastScene(console, "A00", 0);
+    store(console, {c.get()}, "scene_a", 2);
+    store(console, {c.get()}, "scene_a", 5);
+    struct Release {
+        ScpConsole& console;
+        ~Release() { console.control.holdRecalls(false); }
+    } release{console};
+    console.control.holdRecalls(true);
+    EXPECT_EQ("OK ssrecall_ex scene_a 5\n", c->ask("ssrecall_ex scene_a 5\n"));
+    ASSERT_TRUE(waitUntil([&] { return console.control.recallsHeld.load() == 1; }, 60000));
+    const std::string reply = c->ask("event mixer:lib/scene/recalldec\n");
+    EXPECT_EQ(0u, reply.find("OK event mixer:lib/scene/recalldec")) << reply;
+    console.control.holdRecalls(false);
+    EXPECT_EQ(0u, c->lineStarting("NOTIFY sscurrent_ex scene_a 5").find("NOTIFY sscurrent_ex scene_a 5"));
+    EXPECT_EQ(0u, c->lineStarting("NOTIFY sscurrent_ex scene_a 2").find("NOTIFY sscurrent_ex scene_a 2"));
+}
+
 // A loaded project replaced both banks: every session is told to read them.
 TEST(ScpScenes, ALoadedProjectIsAnnouncedForBothBanks)
 {
