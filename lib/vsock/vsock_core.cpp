@@ -7,7 +7,12 @@
 
 #include <string.h>
 
+#include <vector>
+
 namespace {
+
+// Accept failures seen by this thread under the manager lock, not logged yet.
+thread_local std::vector<int32_t> t_heldAcceptFailures;
 
 void wake() { (void)vsock_socketApiWrapperSetEvent(nullptr); }
 
@@ -255,9 +260,10 @@ int32_t onListenReadable(vsock_sock_manage* mng, int id, vsock_sock* sock, uint8
     int newIndex = -1;
     const int32_t rc = vsock_wrapAccept(sock->descIndex, &acc->peer, &newIndex);
     if (rc < 0) {
-        // The accept stays armed for the next connection; the task goes on.
+        // The accept stays armed for the next connection; the task goes on,
+        // and logs the failure once the lock is released.
         if (rc != VSOCK_E_PENDING) {
-            J_DEVICELOG("[W] vsock onListenReadable - accept failed (0x%08X)\n", static_cast<unsigned>(rc));
+            t_heldAcceptFailures.push_back(rc);
         }
         return rc;
     }
@@ -694,6 +700,15 @@ int32_t vsock_sock_core_recvTcp(vsock_sock_manage* mng, int id, void* buffer, ui
         return VSOCK_E_TIMEOUT;
     }
     return VSOCK_E_PENDING;
+}
+
+void vsock_writeHeldLog(void)
+{
+    std::vector<int32_t> failures;
+    failures.swap(t_heldAcceptFailures);
+    for (int32_t rc : failures) {
+        J_DEVICELOG("[W] vsock onListenReadable - accept failed (0x%08X)\n", static_cast<unsigned>(rc));
+    }
 }
 
 int32_t vsock_sock_core_peerEnded(vsock_sock_manage* mng, int id)

@@ -213,9 +213,13 @@ netc_sock_callback vsock_sock_getCallback(vsock_sock_manage* mng, int id);
 int32_t vsock_socketGetWaitEvent(const vsock_sock* sock, uint8_t* rd, uint8_t* wr, uint8_t* ex);
 int32_t vsock_socketManageSocketProcess(vsock_sock_manage* mng, int id, const uint8_t* rd, const uint8_t* wr,
                                         const uint8_t* ex);
-/* The same dispatch for a caller that holds the manager lock. */
+/* The same dispatch for a caller that holds the manager lock. Its log
+   lines wait for vsock_writeHeldLog, called once the lock is released: a
+   line goes to the debug print channels, and a channel (a TCP console)
+   sends through this layer, under a lock of its own. */
 int32_t vsock_socketManageSocketProcessLocked(vsock_sock_manage* mng, int id, const uint8_t* rd,
                                               const uint8_t* wr, const uint8_t* ex);
+void vsock_writeHeldLog(void);
 int32_t vsock_socketManageSocketClose(vsock_sock_manage* mng, int id, void* reserved);
 int32_t vsock_sockManageReset(vsock_sock_manage* mng);
 int32_t vsock_wrappedSocketGetSocketManage(vsock_sock_manage** mng);

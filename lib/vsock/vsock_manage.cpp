@@ -357,6 +357,7 @@ int32_t vsock_socketManageSocketProcess(vsock_sock_manage* mng, int id, const ui
     }
     const int32_t rc = vsock_socketManageSocketProcessLocked(mng, id, rd, wr, ex);
     (void)vsock_sockManageLock(mng, 0, 0);
+    vsock_writeHeldLog();
     return rc;
 }
 

@@ -188,6 +188,7 @@ int32_t vsock_socketTsk_dispatchEvents(void)
     (void)vsock_sockManageLock(mng, 0, 1);
     dispatchLocked(mng);
     (void)vsock_sockManageLock(mng, 0, 0);
+    vsock_writeHeldLog();
     return 0;
 }
 

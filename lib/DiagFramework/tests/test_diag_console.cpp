@@ -67,10 +67,7 @@ int diagnosisRun()
     CONSOLE_CHECK(device.init("DeviceControl", 2) == 0 && bridge.init("GUIBridge", 2) == 0 && hui.init("HUI", 2) == 0 &&
                   dsp.init("DSP", 2) == 0 && slot.init("SlotControl", 2) == 0 && recplay.init("RecPlay", 2) == 0);
     CONSOLE_CHECK(system.startAll("System"));
-    CONSOLE_CHECK(zqtest::waitUntil([] {
-        Client probe(kPort);
-        return probe.connected;
-    }));
+    CONSOLE_CHECK(zqtest::waitUntil([] { return consoletest::listening(kPort); }));
     Client station(kPort);
     CONSOLE_CHECK(station.takeUntil("Diagnostics ---###\n") == "####--- ZQ4/6/8 Diagnostics ---###\n");
     auto say = [&](const std::string& line, const std::string& until) {

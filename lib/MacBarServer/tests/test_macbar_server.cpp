@@ -45,10 +45,7 @@ int protocol()
     CONSOLE_CHECK(server.initialize("MacBarServer", 0, 0, 20000, 20000, 100, 100,
                                     TMS::AbstractMessage::getNullDataMap()) == 0);
     CONSOLE_CHECK(system.startAll("System"));
-    CONSOLE_CHECK(zqtest::waitUntil([] {
-        Client probe(kPort);
-        return probe.connected;
-    }));
+    CONSOLE_CHECK(zqtest::waitUntil([] { return consoletest::listening(kPort); }));
     Client station(kPort);
     CONSOLE_CHECK(station.connected);
     auto ask = [&](const std::string& line) {

@@ -159,8 +159,7 @@ std::string withoutLog(const std::string& reply)
 
 bool connects()
 {
-    Client probe(kPort);
-    return probe.connected;
+    return consoletest::listening(kPort);
 }
 
 int tcpConsoleFollowsDebugState()

@@ -9,6 +9,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +22,42 @@
 #include "zqtest/Wait.h"
 
 namespace consoletest {
+
+// Connects fd (made non-blocking) to port at to; false when refused or not
+// connected within boundMs: a blocking connect could sit for minutes in the
+// kernel's retries of a connection request nobody answers.
+inline bool connectWithin(int fd, unsigned short port, const char* to, int boundMs)
+{
+    (void)fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    (void)inet_pton(AF_INET, to, &sa.sin_addr);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0) return true;
+    if (errno != EINPROGRESS) return false;
+    pollfd p = {fd, POLLOUT, 0};
+    int ready = -1;
+    do {
+        ready = ::poll(&p, 1, boundMs);
+    } while (ready < 0 && errno == EINTR);
+    int error = -1;
+    socklen_t length = sizeof(error);
+    return ready == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+// The hang guard of a client's connect.
+const int kConnectBoundMs = 60000;
+// A probe's: a port probe is tried again by its caller.
+const int kProbeBoundMs = 5000;
+
+// Whether something listens on port: one connection, closed at once.
+inline bool listening(unsigned short port, const char* to = "127.0.0.1")
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const bool connected = fd >= 0 && connectWithin(fd, port, to, kProbeBoundMs);
+    if (fd >= 0) close(fd);
+    return connected;
+}
 
 class Client {
 public:
@@ -37,12 +74,7 @@ public:
             (void)inet_pton(AF_INET, from, &local.sin_addr);
             (void)bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local));
         }
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(port);
-        (void)inet_pton(AF_INET, to, &sa.sin_addr);
-        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
-        (void)fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+        connected = connectWithin(fd, port, to, kConnectBoundMs);
     }
     ~Client() { close(fd); }
     void send(const std::string& bytes) { (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }

@@ -1,0 +1,67 @@
+// The TCP console of the debug console thread, which holds one client, met
+// by port probes and clients in quick turns: a client that connects just
+// after a probe closed, or while the last session is ending, is greeted;
+// no connection is left waiting for good.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+
+#include <memory>
+#include <string>
+
+#include "ConsoleClient.h"
+#include "TavrinTestThreads.h"
+#include "dbgc/config/dbgc_DebugConsoleThread.h"
+
+namespace etherturns {
+
+const unsigned short kPort = 50002;
+const int kRounds = 40;
+const int kProbes = 1;
+
+int everyClientIsGreeted()
+{
+    consoletest::Process process;
+    CONSOLE_CHECK(process.ok);
+    DBGC::DebugConsoleThread console(kPort);
+    tavrintest::TestSystem system;
+    system.children = {&console};
+    CONSOLE_CHECK_EQ(0, console.initialize("DebugConsole", 0, 1, 20000, 20000, 100, 100,
+                                           TMS::AbstractMessage::getNullDataMap()));
+    CONSOLE_CHECK(system.startAll("System"));
+    CONSOLE_CHECK_EQ(0u, console.startEtherConsole());
+
+    for (int round = 0; round < kRounds; ++round) {
+        // Probes as the tests make them, then a user at once.
+        for (int probe = 0; probe < kProbes; ++probe) {
+            if (!consoletest::listening(kPort)) {
+                fprintf(stderr, "round %d: probe %d was not accepted\n", round, probe);
+                return 1;
+            }
+        }
+        std::unique_ptr<consoletest::Client> user(new consoletest::Client(kPort));
+        CONSOLE_CHECK(user->connected);
+        if (!user->waitFor("Top>")) {
+            fprintf(stderr, "round %d: no greeting after a probe; got [%s]\n", round, user->received.c_str());
+            return 1;
+        }
+        // The user leaves and the next connects while that session ends.
+        user.reset();
+        user.reset(new consoletest::Client(kPort));
+        CONSOLE_CHECK(user->connected);
+        if (!user->waitFor("Top>")) {
+            fprintf(stderr, "round %d: no greeting after a session ended; got [%s]\n", round,
+                    user->received.c_str());
+            return 1;
+        }
+    }
+    (void)system.stop(TMS::AbstractMessage::getNullDataMap());
+    return 0;
+}
+
+TEST(EtherConsoleTurns, EveryClientAfterAProbeOrAnEndingSessionIsGreeted)
+{
+    RUN_IN_NETWORK_NAMESPACE(everyClientIsGreeted);
+}
+
+}  // namespace etherturns
