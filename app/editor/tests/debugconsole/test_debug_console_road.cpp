@@ -35,6 +35,7 @@
 #include "EditorTestSupport.h"
 #include "TavrinGUI/TavrinDebugConsoleThread.h"
 #include "TavrinGUI/TavrinDebugConsoleWindow.h"
+#include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinTestThreads.h"
 #include "dbgc/dbgc_stdapi.h"
 #include "zqtest/EventWait.h"
@@ -366,12 +367,12 @@ TEST(EditorDebugConsole, ModulesOnTheRealTree)
     RUN_IN_NETWORK_NAMESPACE(modulesOnTheRealTree);
 }
 
-// The bytes of an export of the whole mixing field, taken by the test itself.
-std::string exportOfMixing()
+// The bytes of an export of a whole field, taken by the test itself.
+std::string exportOf(const char* field)
 {
     DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
     DeviceControl::IFacade* facade = nullptr;
-    if (broker.getFacade(&facade, "Mixing", false, 0, 1, 0) != 0 || facade == nullptr) return "<no facade>";
+    if (broker.getFacade(&facade, field, false, 0, 1, 0) != 0 || facade == nullptr) return "<no facade>";
     unsigned int size = 0;
     std::string bytes;
     if (facade->getExportDataSize(&size, nullptr, nullptr, 0, 0) != 0) {
@@ -384,8 +385,13 @@ std::string exportOfMixing()
             bytes.resize(size);
         }
     }
-    (void)broker.releaseFacade(&facade, "Mixing");
+    (void)broker.releaseFacade(&facade, field);
     return bytes;
+}
+
+std::string exportOfMixing()
+{
+    return exportOf("Mixing");
 }
 
 int parameterTreeModule()
@@ -451,6 +457,43 @@ int parameterTreeModule()
     CONSOLE_CHECK_EQ(std::string("0\nMms>"), ask("get UserAccount/CurrentUserIndex:0,0"));
     CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ad DateTime/TimeFormat:0,0 1"));
     CONSOLE_CHECK_EQ(std::string("1\nMms>"), ask("get DateTime/TimeFormat:0,0"));
+
+    // Nor does a reset to the defaults; and a password is written only as
+    // the password table lets the logged-in account (user 3: its own).
+    CONSOLE_CHECK_EQ(0u, TAVRIN::logInAccount(editor.gui(), 3));
+    CONSOLE_CHECK_EQ(std::string("3\nMms>"), ask("get UserAccount/CurrentUserIndex:0,0"));
+    out = ask("setDefault");
+    CONSOLE_CHECK(out.find("failed to setDefaultPrms.") != std::string::npos && out.find(refused) != std::string::npos);
+    CONSOLE_CHECK_EQ(std::string("3\nMms>"), ask("get UserAccount/CurrentUserIndex:0,0"));
+    CONSOLE_CHECK_EQ(std::string("1\nMms>"), ask("get DateTime/TimeFormat:0,0"));
+    CONSOLE_CHECK_EQ(std::string("Facade: Security\nMms>"), ask("facade -s Security"));
+    const std::string accounts = exportOf("Security");
+    CONSOLE_CHECK(accounts.size() > 100 && accounts[0] != '<');
+    CONSOLE_CHECK(ask("export -a UserAccount:0").find("UserAccount export success.") != std::string::npos);
+    struct Write {
+        const char* line;
+        const char* answer;
+    };
+    const Write refusedWrites[] = {
+        {"set -ap UserAccount/ZQ/Account/Password:0,0,0,0 x", "failed to set parameter."},
+        {"set -ap UserAccount/ZQ/Account/Password:0,0,1,0 x", "failed to set parameter."},
+        {"set -ap UserAccount/ZQ/Account/Password:0,0,2,0 x", "failed to set parameter."},
+        {"set -ap UserAccount/ZQ/Account/Password x", "failed to set parameter."},
+        {"import -a UserAccount:0", "UserAccount import failure."},
+        {"setDefault", "failed to setDefaultPrms."},
+    };
+    for (const Write& write : refusedWrites) {
+        out = ask(write.line);
+        CONSOLE_CHECK(out.find(write.answer) != std::string::npos && out.find(refused) != std::string::npos);
+    }
+    CONSOLE_CHECK(accounts == exportOf("Security"));
+    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ap UserAccount/ZQ/Account/Password:0,0,3,0 own"));
+    CONSOLE_CHECK(accounts != exportOf("Security"));
+    CONSOLE_CHECK_EQ(0u, TAVRIN::logInAccount(editor.gui(), 0));
+    // Other fields are reset as before.
+    CONSOLE_CHECK_EQ(std::string("Facade: Mixing\nMms>"), ask("facade -s Mixing"));
+    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("setDefault"));
+    CONSOLE_CHECK_EQ(std::string("0\nMms>"), ask("get InputChannel/Input/Gain:3,0,0"));
 
     // A password is never shown.
     CONSOLE_CHECK_EQ(std::string("Facade: Setup\nMms>"), ask("facade -s Setup"));
