@@ -490,10 +490,6 @@ int parameterTreeModule()
     CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ap UserAccount/ZQ/Account/Password:0,0,3,0 own"));
     CONSOLE_CHECK(accounts != exportOf("Security"));
     CONSOLE_CHECK_EQ(0u, TAVRIN::logInAccount(editor.gui(), 0));
-    // Other fields are reset as before.
-    CONSOLE_CHECK_EQ(std::string("Facade: Mixing\nMms>"), ask("facade -s Mixing"));
-    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("setDefault"));
-    CONSOLE_CHECK_EQ(std::string("0\nMms>"), ask("get InputChannel/Input/Gain:3,0,0"));
 
     // A password is never shown.
     CONSOLE_CHECK_EQ(std::string("Facade: Setup\nMms>"), ask("facade -s Setup"));
@@ -508,6 +504,14 @@ int parameterTreeModule()
     CONSOLE_CHECK(out.find("<get help>---------\n\nパラメータを取得します\n") == 0);
     CONSOLE_CHECK_EQ(std::string("<setDefault help>---------\n\n\n-----------------\nMms>"), ask("setDefault ?"));
     CONSOLE_CHECK(ask("?").find("import\tインポート操作\n\t\nt\t簡単な使い方\n") != std::string::npos);
+
+    // Other fields are reset as before (last: the whole mixing field's
+    // reset keeps the editor's threads printing for a while).
+    CONSOLE_CHECK(ask("facade -s Mixing").find("Facade: Mixing\n") != std::string::npos);
+    out = ask("setDefault");
+    CONSOLE_CHECK(out.find(refused) == std::string::npos && out.find("failed") == std::string::npos);
+    out = ask("get InputChannel/Input/Gain:3,0,0");
+    CONSOLE_CHECK(out.find("-600") == std::string::npos && out.find("0\nMms>") != std::string::npos);
     editor.debugState(0);
     return 0;
 }
