@@ -182,6 +182,8 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
     uint8_t status;
     uint16_t machine = 0xFFFF;
     unsigned int payload;
+    int cancelUpdate = 0; /* done only once the answer is known to fit its slot */
+    int clearDevices = 0;
     if (frame == NULL || flags == NULL || code == NULL || index == NULL) {
         return BCA_E_PARAMETER;
     }
@@ -258,9 +260,7 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
             *flags = 0x12;
             *index = slot;
             *code = (uint16_t)(0xC000 | status);
-            if (command == 0x80) {
-                (void)bca_updateCancelUpdate(0);
-            }
+            cancelUpdate = command == 0x80;
             if (command == 0x31 || command == 0x23) {
                 *flags |= BCA_ACT_ANSWER;
             }
@@ -281,9 +281,7 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
         } else if (status == 2 || status == 3) {
             *flags = BCA_ACT_TARGET_INFO;
             *index = slot;
-            if (command == 0x20 || command == 0x2C) {
-                (void)bca_dataClearDevTable();
-            }
+            clearDevices = command == 0x20 || command == 0x2C;
         } else if (status >= 0x80) {
             *flags = 0x12;
             *index = slot;
@@ -303,6 +301,13 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
         *flags = 0;
         *code = 0;
         *index = 0xFF;
+        return BCA_OK;
+    }
+    if (cancelUpdate) {
+        (void)bca_updateCancelUpdate(0);
+    }
+    if (clearDevices) {
+        (void)bca_dataClearDevTable();
     }
     return BCA_OK;
 }

@@ -234,12 +234,13 @@ uint32_t ScpBaseClient::run(uint8_t port, const uint8_t* bytes, uint32_t length,
     uint32_t result = kScpDecodeComplete;
     if (decoder->hasOverflowed()) {
         // A word or a line longer than the client reads is refused whole,
-        // never acted on cut; as a reply it still ends the step awaiting it,
-        // so a rack whose answer does not fit is not waited for until the
-        // step times out.
+        // never acted on cut. Only its first word, which a cut word can
+        // never equal, tells a reply: a refused reply still ends the step
+        // awaiting it, unanswered, so a rack whose answer does not fit is
+        // not waited for until the step times out.
         refuse("over-long word or line");
-        if (m_pFilter != nullptr) {
-            (void)m_pFilter->isFiltered(port, keys, data);
+        if (m_pFilter != nullptr && ScpClientCommand::getElementType(keys, data) == kScpClientReply) {
+            m_pFilter->onRefusedReply(port);
         }
     } else if (data.size() > 0) {
         result = dispatch(port, keys, data);
@@ -949,6 +950,19 @@ bool ScpClient::isFiltered(uint8_t, const ScpUnicodeStringTable& keys, const Scp
     }
     // Replies to the owner's own commands reach their classes too.
     return false;
+}
+
+void ScpClient::onRefusedReply(uint8_t)
+{
+    if (m_state != STATE_NEGOTIATING && m_state != STATE_ASSOCIATING) {
+        return;
+    }
+    const bool associating = m_state == STATE_ASSOCIATING;
+    if ((associating ? m_pAssociate : m_pNegotiate) == nullptr) {
+        return;
+    }
+    // Taken as the device's error answer to the step: the sequence goes on.
+    (void)processCommunication(m_step + 1, associating ? m_readFlag : true, associating);
 }
 
 bool ScpClient::isDataMatch(const ScpUnicodeStringTable& keys, const ScpUnicodeStringTable& data, int position,

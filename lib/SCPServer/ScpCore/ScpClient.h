@@ -65,6 +65,8 @@ public:
     virtual ~ScpReceiveFilter() {}
     // True: drop the line.
     virtual bool isFiltered(uint8_t port, const ScpUnicodeStringTable& keys, const ScpUnicodeStringTable& data) = 0;
+    // A reply refused whole (over-long): none of its words is read.
+    virtual void onRefusedReply(uint8_t port) = 0;
 };
 
 class IScpClient : public VCOM::IVComCallback, public IScpParameterCallback {
@@ -317,6 +319,7 @@ public:
     }
 
     bool isFiltered(uint8_t port, const ScpUnicodeStringTable& keys, const ScpUnicodeStringTable& data) override;
+    void onRefusedReply(uint8_t port) override;
 
     State getState() const { return static_cast<State>(m_state); }
     bool isConnected() const { return m_connected; }

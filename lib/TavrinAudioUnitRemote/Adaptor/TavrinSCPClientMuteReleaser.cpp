@@ -148,7 +148,8 @@ uint32_t TavrinSCPServerReporter::packRackVersion(const char* text, unsigned int
     unsigned char parts[3] = {0, 0, 0};
     const uint32_t parsed = TavrinQviVersion::SCPVerStr2Val(text, length, parts);
     uint32_t code = 0;
-    if (parsed == TavrinQviVersion::kNotAVersion || parts[2] > 25 ||
+    // Any refused text stores 0, never the parts read before it was refused.
+    if ((parsed & 0x80000000u) != 0 || parts[2] > 25 ||
         jlib_encodeVersion(&code, 1, parts[0], parts[1] / 10, parts[1] % 10, 'a' + parts[2]) != 0) {
         char shown[64] = {};
         if (text != nullptr) {

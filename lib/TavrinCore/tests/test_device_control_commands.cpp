@@ -348,3 +348,38 @@ TEST_F(Commands, WithoutTheFileListASaveEndsAsAFailure)
     EXPECT_FALSE(exists(folder.storage + "/show.zqf"));
     core.stop();
 }
+
+// A recall of the scene that already is the last scene changes nothing: it
+// leaves nothing behind that swallows the next change of the last scene.
+TEST_F(Commands, ARecallThatLeavesTheLastSceneLetsItsNextChangeBeTold)
+{
+    folder.writeSettings(folder.user, "FIRMWARE");
+    RunningCore core(true);
+    ASSERT_EQ(1u, core.mmsState());
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Store"},
+                                       {"Status", "Do"}, {"Number", "A01"}, {"Title", "A01"}}));
+    core.barrier();
+    ASSERT_EQ("A01", readText(core, 3, "Scene/LastScene"));
+    const MMSFUNC::ListItemHandle handle = bankA()->find("A01");
+    ASSERT_TRUE(handle.isValid());
+    const auto told = [&](const char* status, const char* number) {
+        for (const TMS::AbstractMessage& m : core.scp.messages()) {
+            if (text(m, "Operation") == "Recall" && text(m, "Status") == status && text(m, "NumberString") == number) {
+                return true;
+            }
+        }
+        return false;
+    };
+    core.scp.clearMessages();
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Recall"},
+                                       {"Status", "Do"}, {"Factor", 7u}, {"ListIndex", handle.index()},
+                                       {"FileName", handle.fileName().c_str()}}));
+    ASSERT_TRUE(waitUntil([&] { return told("End", "A01"); }));
+    core.barrier();
+    ASSERT_EQ("A01", readText(core, 3, "Scene/LastScene"));
+
+    core.scp.clearMessages();
+    MMSFUNC::MMSAddress last(&core.control.fieldCollection(), 3, nullptr, "Scene/LastScene");
+    ASSERT_EQ(0u, last.setValueStr("B05") & 0x80000000u);
+    EXPECT_TRUE(waitUntil([&] { return told("End", "B05"); })) << "the change is told";
+}

@@ -457,5 +457,57 @@ TEST_F(BcaUpdateLinkTest, DeviceListOneAtATimeArrivesWhole)
     EXPECT_TRUE(zqtest::waitUntil([&] { return acks() == 3; })) << "every piece is acknowledged";
 }
 
+// Answers that fit no request in flight (late, duplicate or for an empty
+// slot) are dropped before they act: the device table and a running update
+// stay; the same answers to the requests they fit still act.
+TEST_F(BcaUpdateLinkTest, StrayAnswersNeitherClearTheDevicesNorCancelTheUpdate)
+{
+    for (uint8_t i = 1; i <= 3; ++i) {
+        std::vector<uint8_t> payload{0, 0, 0, 3, 0, i, 0x10, i, 0x01};
+        payload.resize(payload.size() + BCA_LABEL_LEN, 0);
+        m_Sim->send({3, 0x2C, 0, 0, payload});
+    }
+    bca_result_t result = 1;
+    ASSERT_TRUE(zqtest::waitUntil([&] { return answerOf(0x218, 0, &result); }));
+    drain();
+    ASSERT_EQ(3, bca_dataDevTableCount());
+
+    const Bytes image = imageV3(3000, nullptr);
+    m_Sim->setBlockAnswers(BlockAnswers::Silent);
+    uint16_t id = 0;
+    const bca_param_u request = whole(image);
+    ASSERT_EQ(0, bca_dev_start_update(&request, &id));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return blocks().size() == 1; }));
+    drain();
+    const SimFrame strays[] = {
+        {0x82, 0x20, 5, 2, {0, 0, 0}},    // for an empty slot
+        {0x82, 0x2C, 5, 3, {0, 0, 0}},
+        {0x81, 0x80, 5, 0x85, {0, 0}},
+        {0x81, 0x80, 0, 0x85, {0, 0}},    // the start, answered again
+    };
+    const uint16_t dropped = counter(BCA_ERRCNT_NO_REQUEST);
+    for (const SimFrame& stray : strays) {
+        m_Sim->send(stray);
+    }
+    ASSERT_TRUE(zqtest::waitUntil([&] { return counter(BCA_ERRCNT_NO_REQUEST) == dropped + 4; }));
+    drain();
+    EXPECT_EQ(3, bca_dataDevTableCount()) << "a stray answer leaves the device table";
+    EXPECT_FALSE(reported(253));
+    uint16_t cancel = 0;
+    ASSERT_EQ(0, bca_dev_cancel_update(&cancel));
+    ASSERT_TRUE(zqtest::waitUntil([&] { return answerOf(0x24B, cancel, &result); }));
+    EXPECT_EQ(0, result) << "the update was still running";
+
+    // Fitting: a device-list read the module answers with status 2.
+    m_Sim->setStatus(0x2C, 2);
+    bca_api_param_t list;
+    std::memset(&list, 0, sizeof(list));
+    list.api_id = 278;
+    (void)issue(list);
+    EXPECT_TRUE(zqtest::waitUntil([] { return bca_dataDevTableCount() == 0; }));
+    drain();
+    EXPECT_EQ(dropped + 4, counter(BCA_ERRCNT_NO_REQUEST));
+}
+
 }  // namespace
 }  // namespace bcatest

@@ -13,6 +13,9 @@
 #include "jlib/JVariant.h"
 #include "jlib/jlib_log.h"
 #include "jlib/jlib_util.h"
+#include "MMSFunc/config/mmsf_ConfigFunctions.h"
+#include "MMSFunc/mmsf_IUserLevelAccess.h"
+#include "MMSFunc/mmsf_IUserLevelFilter.h"
 
 namespace DBGC {
 
@@ -215,30 +218,51 @@ private:
     const char* m_borrowed;
 };
 
-// Who is logged in changes only through the login: this console writes
-// neither the account index nor a collection holding it (nor, with no
-// address, the whole static setup).
-bool reachesLoggedInAccount(DeviceControl::IFacade& facade, const char* root, const char* path)
+// Whether an address of the facade's field reaches a node: a write above
+// the node (or of the whole field, with no address) reaches it too.
+bool reachesNode(DeviceControl::IFacade& facade, const char* root, const char* path, const char* field,
+                 const char* node, unsigned int* nodes, unsigned int* depth)
 {
     char name[32] = {0};
-    if (failed(facade.getRootIdentifier(name, 0)) || strcmp(name, "StaticSetup") != 0) {
+    if (failed(facade.getRootIdentifier(name, 0)) || strcmp(name, field) != 0) {
         return false;
     }
+    *depth = 0;
     if (path == nullptr || *path == '\0') {
         return true;
     }
-    static const char kAccount[] = "UserAccount/CurrentUserIndex";
-    unsigned int account[kMaxIndices] = {0};
-    unsigned int accountDepth = 0;
-    unsigned int nodes[kMaxIndices] = {0};
-    unsigned int depth = 0;
-    if (failed(facade.cnvStrToFastAddr(account, &accountDepth, kMaxIndices, root, kAccount, sizeof kAccount)) ||
-        failed(facade.cnvStrToFastAddr(nodes, &depth, kMaxIndices, root, path,
+    unsigned int target[kMaxIndices] = {0};
+    unsigned int targetDepth = 0;
+    if (failed(facade.cnvStrToFastAddr(target, &targetDepth, kMaxIndices, root, node,
+                                       static_cast<unsigned int>(strlen(node) + 1))) ||
+        failed(facade.cnvStrToFastAddr(nodes, depth, kMaxIndices, root, path,
                                        static_cast<unsigned int>(strlen(path) + 1)))) {
         return false;
     }
-    const unsigned int compared = depth < accountDepth ? depth : accountDepth;
-    return memcmp(nodes, account, compared * sizeof(unsigned int)) == 0;
+    const unsigned int compared = *depth < targetDepth ? *depth : targetDepth;
+    return memcmp(nodes, target, compared * sizeof(unsigned int)) == 0;
+}
+
+// What no writing command of this console changes: who is logged in (only
+// the login does), and a password the password table does not give the
+// logged-in account (a write of several accounts' passwords at once is
+// never given).
+bool refusesWrite(DeviceControl::IFacade& facade, const char* root, const char* path, const Address& address)
+{
+    unsigned int nodes[kMaxIndices] = {0};
+    unsigned int depth = 0;
+    if (reachesNode(facade, root, path, "StaticSetup", "UserAccount/CurrentUserIndex", nodes, &depth)) {
+        return true;
+    }
+    if (!reachesNode(facade, root, path, "Security", "UserAccount/ZQ/Account/Password", nodes, &depth)) {
+        return false;
+    }
+    MMSFUNC::IUserLevelAccess* access = MMSFUNC::userLevelAccess();
+    const MMSFUNC::IUserLevelFilter* filter = access != nullptr ? access->filter() : nullptr;
+    if (filter == nullptr || depth == 0 || address.count < depth) {
+        return true;
+    }
+    return !filter->isPermitted("Security", nodes, address.indices, depth, 0);
 }
 
 int32_t numberOf(const char* word)
@@ -380,7 +404,7 @@ unsigned int cmdSet(unsigned int argc, const char* const* argv)
     if (!facade) {
         return kMmsFail;
     }
-    if (reachesLoggedInAccount(*facade, options.get('R'), address.path.c_str())) {
+    if (refusesWrite(*facade, options.get('R'), address.path.c_str(), address)) {
         dbgPrintf("failed to set parameter.\n");
         return kMmsFail;
     }
@@ -427,7 +451,8 @@ unsigned int cmdSetDefault(unsigned int, const char* const*)
     if (!facade) {
         return kMmsFail;
     }
-    const unsigned int result = facade->setDefaultPrms(nullptr, 0, 1);
+    const unsigned int result =
+        refusesWrite(*facade, nullptr, nullptr, Address(nullptr)) ? kMmsFail : facade->setDefaultPrms(nullptr, 0, 1);
     if (failed(result)) {
         dbgPrintf("failed to setDefaultPrms.\n");
     }
@@ -504,7 +529,7 @@ unsigned int cmdImport(unsigned int argc, const char* const* argv)
     MmsState& s = state();
     unsigned int result = kMmsFail;
     if (s.hasExport && !s.exported.empty() &&
-        !reachesLoggedInAccount(*facade, options.get('R'), given != nullptr ? address.path.c_str() : nullptr)) {
+        !refusesWrite(*facade, options.get('R'), given != nullptr ? address.path.c_str() : nullptr, address)) {
         result = facade->importData(s.exported.data(), static_cast<unsigned int>(s.exported.size()), nullptr, 0,
                                     options.get('R'), given != nullptr ? address.path.c_str() : nullptr,
                                     given != nullptr ? kAddressLimit : 0, address.list(), address.count,

@@ -35,6 +35,7 @@
 #include "EditorTestSupport.h"
 #include "TavrinGUI/TavrinDebugConsoleThread.h"
 #include "TavrinGUI/TavrinDebugConsoleWindow.h"
+#include "TavrinGUI/TavrinGUISystem.h"
 #include "TavrinTestThreads.h"
 #include "dbgc/dbgc_stdapi.h"
 #include "zqtest/EventWait.h"
@@ -365,12 +366,12 @@ TEST(EditorDebugConsole, ModulesOnTheRealTree)
     RUN_IN_NETWORK_NAMESPACE(modulesOnTheRealTree);
 }
 
-// The bytes of an export of the whole mixing field, taken by the test itself.
-std::string exportOfMixing()
+// The bytes of an export of a whole field, taken by the test itself.
+std::string exportOf(const char* field)
 {
     DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
     DeviceControl::IFacade* facade = nullptr;
-    if (broker.getFacade(&facade, "Mixing", false, 0, 1, 0) != 0 || facade == nullptr) return "<no facade>";
+    if (broker.getFacade(&facade, field, false, 0, 1, 0) != 0 || facade == nullptr) return "<no facade>";
     unsigned int size = 0;
     std::string bytes;
     if (facade->getExportDataSize(&size, nullptr, nullptr, 0, 0) != 0) {
@@ -383,8 +384,13 @@ std::string exportOfMixing()
             bytes.resize(size);
         }
     }
-    (void)broker.releaseFacade(&facade, "Mixing");
+    (void)broker.releaseFacade(&facade, field);
     return bytes;
+}
+
+std::string exportOfMixing()
+{
+    return exportOf("Mixing");
 }
 
 int parameterTreeModule()
@@ -451,6 +457,39 @@ int parameterTreeModule()
     CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ad DateTime/TimeFormat:0,0 1"));
     CONSOLE_CHECK_EQ(std::string("1\nMms>"), ask("get DateTime/TimeFormat:0,0"));
 
+    // Nor does a reset to the defaults; and a password is written only as
+    // the password table lets the logged-in account (user 3: its own).
+    CONSOLE_CHECK_EQ(0u, TAVRIN::logInAccount(editor.gui(), 3));
+    CONSOLE_CHECK_EQ(std::string("3\nMms>"), ask("get UserAccount/CurrentUserIndex:0,0"));
+    out = ask("setDefault");
+    CONSOLE_CHECK(out.find("failed to setDefaultPrms.") != std::string::npos && out.find(refused) != std::string::npos);
+    CONSOLE_CHECK_EQ(std::string("3\nMms>"), ask("get UserAccount/CurrentUserIndex:0,0"));
+    CONSOLE_CHECK_EQ(std::string("1\nMms>"), ask("get DateTime/TimeFormat:0,0"));
+    CONSOLE_CHECK_EQ(std::string("Facade: Security\nMms>"), ask("facade -s Security"));
+    const std::string accounts = exportOf("Security");
+    CONSOLE_CHECK(accounts.size() > 100 && accounts[0] != '<');
+    CONSOLE_CHECK(ask("export -a UserAccount:0").find("UserAccount export success.") != std::string::npos);
+    struct Write {
+        const char* line;
+        const char* answer;
+    };
+    const Write refusedWrites[] = {
+        {"set -ap UserAccount/ZQ/Account/Password:0,0,0,0 x", "failed to set parameter."},
+        {"set -ap UserAccount/ZQ/Account/Password:0,0,1,0 x", "failed to set parameter."},
+        {"set -ap UserAccount/ZQ/Account/Password:0,0,2,0 x", "failed to set parameter."},
+        {"set -ap UserAccount/ZQ/Account/Password x", "failed to set parameter."},
+        {"import -a UserAccount:0", "UserAccount import failure."},
+        {"setDefault", "failed to setDefaultPrms."},
+    };
+    for (const Write& write : refusedWrites) {
+        out = ask(write.line);
+        CONSOLE_CHECK(out.find(write.answer) != std::string::npos && out.find(refused) != std::string::npos);
+    }
+    CONSOLE_CHECK(accounts == exportOf("Security"));
+    CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ap UserAccount/ZQ/Account/Password:0,0,3,0 own"));
+    CONSOLE_CHECK(accounts != exportOf("Security"));
+    CONSOLE_CHECK_EQ(0u, TAVRIN::logInAccount(editor.gui(), 0));
+
     // A password is never shown.
     CONSOLE_CHECK_EQ(std::string("Facade: Setup\nMms>"), ask("facade -s Setup"));
     CONSOLE_CHECK_EQ(std::string("Mms>"), ask("set -ap CommSession/ZivuduDod/Password:0,0,0 s3cr3tWord"));
@@ -464,6 +503,14 @@ int parameterTreeModule()
     CONSOLE_CHECK(out.find("<get help>---------\n\nパラメータを取得します\n") == 0);
     CONSOLE_CHECK_EQ(std::string("<setDefault help>---------\n\n\n-----------------\nMms>"), ask("setDefault ?"));
     CONSOLE_CHECK(ask("?").find("import\tインポート操作\n\t\nt\t簡単な使い方\n") != std::string::npos);
+
+    // Other fields are reset as before (last: the whole mixing field's
+    // reset keeps the editor's threads printing for a while).
+    CONSOLE_CHECK(ask("facade -s Mixing").find("Facade: Mixing\n") != std::string::npos);
+    out = ask("setDefault");
+    CONSOLE_CHECK(out.find(refused) == std::string::npos && out.find("failed") == std::string::npos);
+    out = ask("get InputChannel/Input/Gain:3,0,0");
+    CONSOLE_CHECK(out.find("-600") == std::string::npos && out.find("0\nMms>") != std::string::npos);
     editor.debugState(0);
     return 0;
 }

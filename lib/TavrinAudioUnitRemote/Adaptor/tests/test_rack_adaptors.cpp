@@ -241,7 +241,7 @@ TEST_F(RackAdaptors, VersionReportsPackAndWarnAboutOldWuqRacks)
     EXPECT_EQ(0u, TavrinSCPServerReporter::packRackVersion("1.100.a", 8)) << "a minor above 99 cannot be packed";
     // A text that is no version stores 0, not the parts read before it was
     // refused, and says so.
-    for (const char* refused : {"3.300.c", "256.1.a"}) {
+    for (const char* refused : {"3.300.c", "256.1.a", "1.02", "abc", "", "1.2..", "2.01"}) {
         ASSERT_EQ(0u, cache->SetModelName("Wuq4836-E2"));
         ASSERT_EQ(0u, cache->SetModelVersion(7));
         const std::string log = zqtest::captureLog([&] {

@@ -10,12 +10,17 @@
 #include <poll.h>
 
 #include <deque>
+#include <map>
 
 namespace racktest {
 
 class ScriptedRack {
 public:
-    explicit ScriptedRack(unsigned int firstAddress) : address(freeRackAddress(firstAddress))
+    // Answers read as in the table, except the lines given here, answered
+    // with the text given (whole lines, over-long ones included).
+    explicit ScriptedRack(unsigned int firstAddress, const std::string& unitId = "J004",
+                          std::map<std::string, std::string> answers = {})
+        : address(freeRackAddress(firstAddress)), m_unitId(unitId), m_answers(std::move(answers))
     {
         listenFd = socket(AF_INET, SOCK_STREAM, 0);
         const int on = 1;
@@ -44,19 +49,22 @@ public:
         outgoing.push_back(line);
     }
     bool associated() const { return gets.load() >= 40; }
+    int sessions() const { return accepted.load(); }
 
     std::string address;
     bool listening = false;
 
 private:
     // The answer to one line of the console.
-    static std::string answer(const std::string& line)
+    std::string answer(const std::string& line) const
     {
+        const auto given = m_answers.find(line);
+        if (given != m_answers.end()) return given->second;
         char a[64] = {}, b[64] = {};
         unsigned int x = 0, y = 0;
         if (std::sscanf(line.c_str(), "devinfo %63s", a) == 1) {
             const std::string tag = a;
-            const std::string value = tag == "deviceid" ? "J004" : tag == "version" ? "3.10.c" : tag == "inputport" ? "32" : "1.0";
+            const std::string value = tag == "deviceid" ? m_unitId : tag == "version" ? "3.10.c" : tag == "inputport" ? "32" : "1.0";
             return "OK devinfo " + tag + " \"" + value + "\"\n";
         }
         if (std::sscanf(line.c_str(), "devstatus %63s", a) == 1) return "OK devstatus " + std::string(a) + " \"normal\"\n";
@@ -76,7 +84,10 @@ private:
                 pollfd p{listenFd, POLLIN, 0};
                 if (poll(&p, 1, 5) > 0) {
                     peer = accept(listenFd, nullptr, nullptr);
-                    if (peer >= 0) (void)fcntl(peer, F_SETFL, fcntl(peer, F_GETFL) | O_NONBLOCK);
+                    if (peer >= 0) {
+                        (void)fcntl(peer, F_SETFL, fcntl(peer, F_GETFL) | O_NONBLOCK);
+                        ++accepted;
+                    }
                 }
                 continue;
             }
@@ -112,6 +123,9 @@ private:
         }
     }
 
+    const std::string m_unitId;
+    const std::map<std::string, std::string> m_answers;
+    std::atomic<int> accepted{0};
     int listenFd = -1;
     int peer = -1;
     unsigned int ticks = 0;

@@ -275,3 +275,48 @@ TEST_F(RackEndToEnd, UnusualRacksAreAdmittedInTheirFirstSession)
         EXPECT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()); }, 20000));
     }
 }
+
+// A connect step answered by a reply refused as over-long ends unanswered:
+// none of its words is read, whatever they are, and the rack is admitted in
+// its first session with version 0. A refused line that is no reply ends
+// nothing: the rack's own answer that follows does.
+TEST_F(RackEndToEnd, RefusedRepliesEndTheirConnectStepWithoutActing)
+{
+    ASSERT_TRUE(allRunning()) << running();
+    const std::string wordTooLong(300, 'd');
+    struct Case {
+        const char* unitId;
+        uint32_t unit;
+        std::string versionAnswer;
+        uint32_t version;
+    };
+    const Case cases[] = {
+        {"J008", 8, "OK " + wordTooLong + " version \"3.10.c\"\n", 0},
+        {"J009", 9, "OK devinfo " + wordTooLong + " \"3.10.c\"\n", 0},
+        {"J012", 0x12, "ERROR devinfo version " + wordTooLong + "\n", 0},
+        {"J013", 0x13, "OK devinfo version \"3.10." + wordTooLong + "\"\n", 0},
+        {"J014", 0x14, "NOTIFY devinfo version \"3.10." + wordTooLong + "\"\nOK devinfo version \"3.10.c\"\n",
+         0x56030A02u},
+    };
+    unsigned int at = 1 + addressIndex(racks.back()->address);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitId);
+        racktest::ScriptedRack rack(at, c.unitId, {{"devinfo version", c.versionAnswer}});
+        ASSERT_TRUE(rack.listening);
+        at = 1 + addressIndex(rack.address);
+        ASSERT_EQ(0u, module->enableSessionTarget(c.unitId, "Wuq4836-E", "Jolvar", false));
+        std::vector<TavrinJSDPListener::ServiceRecord> records;
+        discovery.getRemoteUnitList(records);
+        records.push_back(racktest::rackRecord(c.unitId, "Wuq4836-E", rack.address, 9));
+        discovery.set(records);
+        ASSERT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()) + 1; }, 60000))
+            << running();
+        Cache* cache = cacheOf(c.unit);
+        ASSERT_NE(nullptr, cache);
+        EXPECT_EQ(c.version, cache->GetModelVersion());
+        EXPECT_EQ(1, rack.sessions()) << "admitted in its first session";
+        bool isStatic = false;
+        ASSERT_EQ(0u, module->disableSessionTarget(c.unitId, "Wuq4836-E", "Jolvar", isStatic));
+        ASSERT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()); }, 60000));
+    }
+}
