@@ -69,7 +69,7 @@ TavrinJSDPListener::ServiceRecord console(const char* host, const char* address,
 QStringList syncCommands()
 {
     QStringList list;
-    for (const TMS::AbstractMessage& message : editortest::threads().sync.messages()) {
+    for (const TMS::AbstractMessage& message : editortest::threads().sync.drainedMessages()) {
         QString line = QString::fromStdString(editortest::text(message, "CommandName"));
         for (const char* key : {"TargetIP", "Direction", "Password"}) {
             if (message.data(key).isValid()) {

@@ -58,7 +58,7 @@ protected:
     std::vector<TMS::AbstractMessage> sent(tavrintest::Worker& to, size_t count)
     {
         (void)editortest::waitFor([&] { return to.messages().size() >= count; });
-        return to.messages();
+        return to.drainedMessages();
     }
 
     // Answers the next file dialog with path (cancels it when empty); asks
@@ -325,7 +325,7 @@ TEST_F(MainWindow, SaveRequestsReachDeviceControlAndOtherSuffixesAreNotLoaded)
         editortest::answerBox("OK", [&] { result = window->loadZQF(dir.filePath("scene.zqs")); });
     EXPECT_EQ(0x80000000u, result);
     EXPECT_EQ("Unsupported File!", box.text);
-    EXPECT_EQ(2u, editortest::threads().deviceControl.messages().size());
+    EXPECT_EQ(2u, editortest::threads().deviceControl.drainedMessages().size());
 }
 
 // A show made for another model than the one in use is loaded from the

@@ -244,7 +244,7 @@ protected:
         (void)editortest::waitFor([&] { return editortest::threads().sync.messages().size() >= expected; });
         tavrintest::settle(50);
         std::vector<std::string> out;
-        for (const TMS::AbstractMessage& m : editortest::threads().sync.messages()) {
+        for (const TMS::AbstractMessage& m : editortest::threads().sync.drainedMessages()) {
             out.push_back(editortest::text(m, "CommandName") + " " + editortest::text(m, "Interface"));
         }
         return out;

@@ -81,6 +81,7 @@ int diagnosisRun()
 
     // Closed: a command is refused and starts nothing.
     CONSOLE_CHECK_EQ(std::string("DIAG NOT STARTED! RTC\n"), say("RTC", "\n"));
+    CONSOLE_CHECK(device.drain());
     CONSOLE_CHECK(device.heard(DiagFramework::DIAG_MSG_REQUEST).empty());
     station.send("ECHO on\r\n");  // echoed from the next byte on: the LF
     CONSOLE_CHECK_EQ(std::string("\nDIAG_START\n"), say("DIAG_START", "DIAG_START\n"));

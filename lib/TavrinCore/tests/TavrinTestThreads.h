@@ -120,26 +120,45 @@ public:
         std::lock_guard<std::mutex> lock(m_Mutex);
         return m_Messages;
     }
-    // Forgets what has arrived. Messages are taken in order on the worker's
-    // task, so a marker sent behind the ones already on their way is seen
-    // only after they are: what an earlier step sent cannot arrive late.
-    void clearMessages()
+    // Waits until this thread has handled every message sent to it before
+    // now: messages are taken in order on the worker's task, so a marker
+    // sent behind them comes out after them. Where one thread forwards to
+    // another, drain the first, then the next. False when the worker is
+    // held or not running (it would not take the marker in) or the marker
+    // was refused or never came through.
+    bool drain()
     {
-        bool kept = false;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
-            kept = holdMessages;
-        }
-        // A held or paused worker would not take the marker in.
-        const TMS::ThreadStatus status = getStatus();
-        if (!kept && (status == TMS::STOP || status == TMS::RUN)) {
-            const unsigned int marker = ++m_DrainSent;
-            TMS::AbstractMessage drain;
-            if (drain.initialize(TMS::MESSAGE_TYPE_USER, 0) == 0 && drain.addData(kDrainKey, marker) == 0 &&
-                sendMessageWithWaiting(drain) == 0) {
-                (void)waitUntil([this, marker] { return m_Drained.load() == marker; });
+            if (holdMessages) {
+                return false;
             }
         }
+        const TMS::ThreadStatus status = getStatus();
+        if (status != TMS::STOP && status != TMS::RUN) {
+            return false;
+        }
+        const unsigned int marker = ++m_DrainSent;
+        TMS::AbstractMessage drain;
+        if (drain.initialize(TMS::MESSAGE_TYPE_USER, 0) != 0 || drain.addData(kDrainKey, marker) != 0 ||
+            sendMessageWithWaiting(drain) != 0) {
+            return false;
+        }
+        m_DrainQueued.store(marker);
+        return waitUntil([this, marker] { return m_Drained.load() >= marker; });
+    }
+    // The last marker of drain() that is in the worker's queue.
+    unsigned int drainsQueued() const { return m_DrainQueued.load(); }
+    // The messages handled so far, once everything sent before has been.
+    std::vector<TMS::AbstractMessage> drainedMessages()
+    {
+        EXPECT_TRUE(drain()) << getThreadName() << " never handled what it was sent";
+        return messages();
+    }
+    // Forgets what has arrived; what an earlier step sent cannot arrive late.
+    void clearMessages()
+    {
+        (void)drain();
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Messages.clear();
     }
@@ -148,6 +167,7 @@ private:
     static constexpr const char* kDrainKey = "TestWorkerDrain";
     std::atomic<unsigned int> m_DrainSent{0};
     std::atomic<unsigned int> m_Drained{0};
+    std::atomic<unsigned int> m_DrainQueued{0};
     std::mutex m_Mutex;
     std::condition_variable m_Released;
     bool holdMessages = false;

@@ -7,7 +7,10 @@
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "TavrinCore/TavrinFileListFacade.h"
 
+#include <chrono>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -81,7 +84,7 @@ TEST_F(Commands, InitializeAndBackupReplyWithTheirTargetsAndResults)
     EXPECT_EQ("System", text(backup, "Target"));
     EXPECT_EQ("", text(backup, "Reason"));
     EXPECT_EQ(0u, backup.data("Result").toUInt32());
-    EXPECT_EQ(2u, core.gui.messages().size());  // nothing for the unknown command
+    EXPECT_EQ(2u, core.gui.drainedMessages().size());  // nothing for the unknown command
     EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
 
     // "Current" resets the current memory and leaves the scene folder.
@@ -179,7 +182,7 @@ TEST_F(Commands, EveryRecallOnAConsoleEndsWithItsEndNotice)
         core.barrier();
         for (Worker* receiver : {&core.scp, &core.sync}) {
             std::vector<std::string> seen;
-            for (const TMS::AbstractMessage& m : receiver->messages()) {
+            for (const TMS::AbstractMessage& m : receiver->drainedMessages()) {
                 if (text(m, "CommandName") == "Scene" && text(m, "Operation") == "Recall") {
                     seen.push_back(text(m, "Status") + " " + text(m, "NumberString") + " " +
                                    std::to_string(m.data("Factor").toUInt32()));
@@ -304,7 +307,7 @@ TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
     EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
     expectOneEnd(0, folder.storage + "/show.zqf", false);
     std::vector<std::string> toSync;
-    for (const TMS::AbstractMessage& message : core.sync.messages()) {
+    for (const TMS::AbstractMessage& message : core.sync.drainedMessages()) {
         toSync.push_back(text(message, "CommandName"));
     }
     EXPECT_EQ((std::vector<std::string>{"Disconnect", "Connect"}), toSync);
@@ -314,12 +317,51 @@ TEST_F(Commands, AProjectIsSavedAndLoadedBetweenDisconnectAndConnect)
     core.command(RunningCore::message(
         {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "missing.zqf"}}));
     core.barrier();
-    EXPECT_EQ(2u, core.sync.messages().size());
+    EXPECT_EQ(2u, core.sync.drainedMessages().size());
     EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
     expectOneEnd(0, folder.storage + "/missing.zqf", true);
     core.stop();
 }
 
+
+// The load's steps reach "Sync" only after the device-control thread has
+// sent them: with "Sync" busy, the barrier has passed while nothing has been
+// taken there yet, and a drain through its own queue waits for both.
+TEST_F(Commands, TheSyncThreadIsReadOnceItHasHandledTheLoadsSteps)
+{
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    core.sync.clearMessages();
+    std::promise<void> entered;
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::thread busy([&] {
+        core.sync.run([&] {
+            entered.set_value();
+            open.wait();
+        });
+    });
+    const bool isBusy = entered.get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(isBusy);
+    core.command(RunningCore::message(
+        {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "missing.zqf"}}));
+    core.barrier();
+    EXPECT_TRUE(core.sync.messages().empty());
+    // Let "Sync" go once the drain's marker waits behind the steps.
+    const unsigned int queued = core.sync.drainsQueued();
+    std::thread opener([&] {
+        (void)waitUntil([&] { return core.sync.drainsQueued() > queued; });
+        gate.set_value();
+    });
+    std::vector<std::string> toSync;
+    for (const TMS::AbstractMessage& message : core.sync.drainedMessages()) {
+        toSync.push_back(text(message, "CommandName"));
+    }
+    opener.join();
+    busy.join();
+    EXPECT_EQ((std::vector<std::string>{"Disconnect", "Connect"}), toSync);
+    core.stop();
+}
 
 // Without the show-file list (gone, as before it is made or after it is
 // released) a save ends at once as a failure, with its reply and its end

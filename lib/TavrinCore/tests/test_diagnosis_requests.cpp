@@ -19,8 +19,6 @@ struct Reply {
     std::string text;
 };
 
-const unsigned int kMarkerId = 0x7FFEu;
-
 std::vector<Reply> ask(RunningCore& core, const char* command, unsigned int sequence)
 {
     core.diag.clearMessages();
@@ -30,24 +28,9 @@ std::vector<Reply> ask(RunningCore& core, const char* command, unsigned int sequ
     (void)request.addData("SequenceNo", sequence);
     EXPECT_EQ(0, request.sendWithWaiting("DeviceControl"));
     core.barrier();
-    // The replies travel to "Diag" on that thread's own queue: a marker sent
-    // now arrives after every one of them.
-    TMS::AbstractMessage marker;
-    (void)marker.initialize(TMS::MESSAGE_TYPE_USER, kMarkerId);
-    EXPECT_EQ(0, marker.sendWithWaiting("Diag"));
-    EXPECT_TRUE(waitUntil([&] {
-        for (const TMS::AbstractMessage& message : core.diag.messages()) {
-            if (message.messageId() == kMarkerId) {
-                return true;
-            }
-        }
-        return false;
-    }));
+    // The replies travel to "Diag" on that thread's own queue.
     std::vector<Reply> replies;
-    for (const TMS::AbstractMessage& message : core.diag.messages()) {
-        if (message.messageId() == kMarkerId) {
-            continue;
-        }
+    for (const TMS::AbstractMessage& message : core.diag.drainedMessages()) {
         const char* name = message.data("CommandName").toString();
         const char* text = message.data("Message").toString();
         replies.push_back({message.messageId(), name != nullptr ? name : "", message.data("SequenceNo").toUInt32(),
@@ -127,19 +110,8 @@ TEST(DiagnosisRequests, MenuRequestGoesToTheDiagThread)
     core.diag.clearMessages();
     EXPECT_EQ(0x80000000u, DiagAccessor::sendDiagRequest(nullptr));
     ASSERT_EQ(0u, DiagAccessor::sendDiagRequest("DIAG_START"));
-    TMS::AbstractMessage marker;
-    (void)marker.initialize(TMS::MESSAGE_TYPE_USER, kMarkerId);
-    ASSERT_EQ(0, marker.sendWithWaiting("Diag"));
-    ASSERT_TRUE(waitUntil([&] {
-        for (const TMS::AbstractMessage& message : core.diag.messages()) {
-            if (message.messageId() == kMarkerId) {
-                return true;
-            }
-        }
-        return false;
-    }));
-    const std::vector<TMS::AbstractMessage> got = core.diag.messages();
-    ASSERT_EQ(2u, got.size());
+    const std::vector<TMS::AbstractMessage> got = core.diag.drainedMessages();
+    ASSERT_EQ(1u, got.size());
     EXPECT_EQ(DiagAccessor::REQUEST_ID, got[0].messageId());
     EXPECT_STREQ("DIAG_START", got[0].data("CommandName").toString());
     EXPECT_EQ(0u, got[0].data("SequenceNo").toUInt32());

@@ -50,7 +50,8 @@ TEST(NetworkSettings, RequestsGoToSyncAndKeepTheValuesInForce)
     ASSERT_EQ(0u, settings.SetIsLinkUp("eth0", false));
 
     ASSERT_TRUE(waitUntil([&] { return core.sync.messages().size() >= 3; }));
-    const std::vector<TMS::AbstractMessage> sent = core.sync.messages();
+    const std::vector<TMS::AbstractMessage> sent = core.sync.drainedMessages();
+    ASSERT_EQ(3u, sent.size());
     EXPECT_STREQ("ConfigNetwork", sent[0].data("CommandName").toString());
     EXPECT_STREQ("192.168.0.2", sent[0].data("IPAddress").toString());
     EXPECT_EQ(0, sent[0].data("isDHCP").toInt32());

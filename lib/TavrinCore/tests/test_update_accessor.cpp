@@ -77,7 +77,7 @@ protected:
     std::vector<TMS::AbstractMessage> received(Worker& worker, size_t count)
     {
         EXPECT_TRUE(waitUntil([&] { return worker.messages().size() >= count; })) << worker.getThreadName();
-        return worker.messages();
+        return worker.drainedMessages();
     }
 
     Worker gui;

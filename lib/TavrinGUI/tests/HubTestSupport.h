@@ -42,9 +42,10 @@ inline QApplication& app()
     return *instance;
 }
 
-// Processes events until condition holds; false after timeoutMs. Qt's own
-// waiting checks only return from the test body here, they fail nothing.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
+// Processes events until condition holds; false after timeoutMs, a bound
+// that only ends a hang. Qt's own waiting checks only return from the test
+// body here, they fail nothing.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
 {
     for (int waited = 0; !condition(); waited += 10) {
         if (waited >= timeoutMs) {

@@ -54,7 +54,7 @@ public:
     }
 
     // Delivers com's events until an event of kind has been recorded.
-    bool pumpUntil(VCOM::IVCom& com, const std::string& kind, int session = -1, int boundMs = 10000)
+    bool pumpUntil(VCOM::IVCom& com, const std::string& kind, int session = -1, int boundMs = 60000)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
         for (;;) {

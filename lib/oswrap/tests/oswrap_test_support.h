@@ -22,8 +22,8 @@ protected:
     void TearDown() override { EXPECT_EQ(oswrap_exit(), OSWRAP_E_OK); }
 };
 
-// Polls pred every millisecond; generous bound for loaded machines.
-inline bool waitUntil(const std::function<bool()>& pred, int boundMs = 10000) {
+// Polls pred every millisecond; the bound only ends a hang.
+inline bool waitUntil(const std::function<bool()>& pred, int boundMs = 60000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
     while (!pred()) {
         if (std::chrono::steady_clock::now() > end) return false;

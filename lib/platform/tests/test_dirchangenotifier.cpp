@@ -43,10 +43,10 @@ void onChange(void* context)
     counter->calls++;
 }
 
-// Generous bound: the machine may be loaded.
+// The bound only ends a hang: a loaded machine may be slow.
 bool waitFor(const std::atomic<int>& value, int atLeast)
 {
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         if (value.load() >= atLeast) {
             return true;
         }

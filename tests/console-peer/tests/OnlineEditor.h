@@ -129,7 +129,7 @@ public:
     std::vector<std::string> reasons()
     {
         std::vector<std::string> found;
-        for (const TMS::AbstractMessage& message : bridge()->messages()) {
+        for (const TMS::AbstractMessage& message : bridge()->drainedMessages()) {
             const char* command = message.data("CommandName").toString();
             const char* reason = message.data("Reason").toString();
             if (command != nullptr && std::string(command) == "Disconnected") {

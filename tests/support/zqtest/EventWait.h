@@ -12,7 +12,7 @@
 
 namespace zqtest {
 
-inline bool waitForEvents(const std::function<bool()>& condition, int timeoutMs = 5000)
+inline bool waitForEvents(const std::function<bool()>& condition, int timeoutMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();

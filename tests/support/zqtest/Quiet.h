@@ -151,7 +151,7 @@ private:
     std::vector<Watched> m_Threads;
 };
 
-inline bool waitForQuiet(unsigned int timeoutMs = 30000)
+inline bool waitForQuiet(unsigned int timeoutMs = 60000)
 {
     static std::mutex guard;
     static ThreadWatch watch;

@@ -1,5 +1,5 @@
-// Polls a condition until it holds or the time is up; the bound is generous
-// because CI machines are loaded.
+// Polls a condition until it holds or the time is up. The default bound only
+// ends a hang: a loaded machine may take many seconds for what it waits for.
 #ifndef ZQTEST_WAIT_H
 #define ZQTEST_WAIT_H
 
@@ -9,7 +9,7 @@
 
 namespace zqtest {
 
-inline bool waitUntil(const std::function<bool()>& condition, unsigned int timeoutMs = 10000,
+inline bool waitUntil(const std::function<bool()>& condition, unsigned int timeoutMs = 60000,
                       unsigned int stepMs = 2)
 {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -349,7 +349,7 @@ int modulesOnTheRealTree()
     CONSOLE_CHECK(ask("/sync connect Anyone to").find("Error") == std::string::npos);
     // Messages arrive in order: a last one shows that nothing else came between.
     CONSOLE_CHECK(ask("/sync disconnect").find("Error") == std::string::npos);
-    CONSOLE_CHECK(zqtest::waitUntil([] { return g_sync->messages().size() >= 4; }));
+    CONSOLE_CHECK(g_sync->drain());
     const std::vector<TMS::AbstractMessage> sent = g_sync->messages();
     CONSOLE_CHECK_EQ(4u, sent.size());
     CONSOLE_CHECK_EQ(std::string("LibSync"), text(sent[0], "CommandName"));

@@ -41,7 +41,7 @@ public:
     void pump()
     {
         (void)diagtest::waitFor([] { return true; }, 0);
-        const std::vector<TMS::AbstractMessage> messages = m_diag.messages();
+        const std::vector<TMS::AbstractMessage> messages = m_diag.drainedMessages();
         for (; m_seen < messages.size(); ++m_seen) {
             const TMS::AbstractMessage message = messages[m_seen];
             m_diag.run([this, message] {
@@ -63,7 +63,6 @@ public:
     {
         diagtest::diagConsole().sync.run(
             [=] { (void)DiagFramework::DiagAccessor::replyDiagResult(command, 0, result, text); });
-        (void)diagtest::waitFor([&] { return m_diag.messages().size() > m_seen; }, 5000);
         pump();
     }
     const DiagFramework::DiagConsole& console() const { return m_console; }

@@ -40,7 +40,7 @@ UIWidgets::PAButton* buttonOn(View_Diag& view, View_Diag::ViewMode mode, unsigne
 UIWidgets::PAButton* closeButton(View_Diag& view);
 QString labelText(UIWidgets::PAWidget* page, unsigned int tag);
 // The command names of the requests (or of the messages with the id) the
-// "Diag" thread got since the last clear; results as "NAME=result".
+// "Diag" thread has handled since the last clear; results as "NAME=result".
 QStringList diagRequests();
 QStringList diagResults();
 void clearDiagRequests();

@@ -110,7 +110,7 @@ QString labelText(UIWidgets::PAWidget* page, unsigned int tag)
 QStringList diagRequests()
 {
     QStringList names;
-    for (const TMS::AbstractMessage& message : diagtest::diagConsole().diag.messages()) {
+    for (const TMS::AbstractMessage& message : diagtest::diagConsole().diag.drainedMessages()) {
         if (message.messageId() == DiagFramework::DIAG_MSG_REQUEST) {
             names << QString::fromLatin1(message.data("CommandName").toString());
         }
@@ -121,7 +121,7 @@ QStringList diagRequests()
 QStringList diagResults()
 {
     QStringList results;
-    for (const TMS::AbstractMessage& message : diagtest::diagConsole().diag.messages()) {
+    for (const TMS::AbstractMessage& message : diagtest::diagConsole().diag.drainedMessages()) {
         if (message.messageId() == DiagFramework::DIAG_MSG_RESULT) {
             results << QStringLiteral("%1=%2").arg(QString::fromLatin1(message.data("CommandName").toString()))
                            .arg(message.data("Result").toInt32());

@@ -32,7 +32,7 @@ protected:
         host.reset(new FrameworkHost());
         // The way in: the diagnosis starts as the setup menu starts it.
         diagtest::diagConsole().sync.run([] { (void)DiagAccessor::sendDiagRequest("DIAG_START"); });
-        ASSERT_TRUE(diagtest::waitFor([] { return diagRequests().contains(QStringLiteral("DIAG_START")); }, 5000));
+        ASSERT_TRUE(diagtest::waitFor([] { return diagRequests().contains(QStringLiteral("DIAG_START")); }));
         host->pump();
         ASSERT_TRUE(host->console().isDiagnosisOpen());
     }
@@ -56,8 +56,7 @@ protected:
             [&] {
                 host->pump();
                 return condition();
-            },
-            5000);
+            });
     }
     bool waitRuns(const char* name)
     {

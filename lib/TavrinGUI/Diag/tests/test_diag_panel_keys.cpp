@@ -70,7 +70,7 @@ TEST_F(DiagPanelKeys, MeasurementBreakRepliesAPass)
 {
     diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_START, 8));
     diagtest::tap(buttonOn(*view, View_Diag::VIEW_MODE_MEASURE, 5));
-    ASSERT_TRUE(diagtest::waitFor([] { return diagRequests().contains(QStringLiteral("STIN")); }, 5000));
+    ASSERT_TRUE(diagtest::waitFor([] { return diagRequests().contains(QStringLiteral("STIN")); }));
     TAVRIN::Widget_DiagPopupMessage* measure = view->popupMeasure();
     ASSERT_TRUE(measure->isVisible());
     EXPECT_EQ(QStringLiteral("[STIN]\nST IN 1-2 -> OMNI OUT 1-4"),
@@ -78,7 +78,7 @@ TEST_F(DiagPanelKeys, MeasurementBreakRepliesAPass)
     EXPECT_FALSE(closeButton(*view)->isEnabled());
     // A push on the disabled CLOSE through the encoder does nothing.
     diagtest::pushEncoder(*measure);
-    EXPECT_TRUE(diagtest::waitFor([] { return diagResults().contains(QStringLiteral("STIN=1")); }, 5000));
+    EXPECT_TRUE(diagtest::waitFor([] { return diagResults().contains(QStringLiteral("STIN=1")); }));
     EXPECT_TRUE(closeButton(*view)->isEnabled());
 }
 

@@ -59,7 +59,7 @@ protected:
         host->pump();
         serveHui();
     }
-    bool until(const std::function<bool()>& condition, int ms = 10000)
+    bool until(const std::function<bool()>& condition, int ms = 60000)
     {
         return diagtest::waitFor(
             [&] {
@@ -89,7 +89,7 @@ protected:
     }
     bool waitResult(int id, unsigned int value)
     {
-        return until([&] { return read(resultAddress(id)) == value; }, 60000);
+        return until([&] { return read(resultAddress(id)) == value; });
     }
     // A start page item (1 the whole console, 4 the fader boards, 5 the
     // main panel board), then a category of it.

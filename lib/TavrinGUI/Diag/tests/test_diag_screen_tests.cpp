@@ -28,7 +28,7 @@ protected:
     }
     bool reported(const char* text)
     {
-        return diagtest::waitFor([&] { return diagResults().contains(QLatin1String(text)); }, 5000);
+        return diagtest::waitFor([&] { return diagResults().contains(QLatin1String(text)); });
     }
     QString upperView() { return diagtest::diagConsole().current("LayerDiagUpper"); }
 };

@@ -45,7 +45,7 @@ protected:
     }
     bool requested(const char* name, int times = 1)
     {
-        return diagtest::waitFor([&] { return diagRequests().count(QLatin1String(name)) == times; }, 5000);
+        return diagtest::waitFor([&] { return diagRequests().count(QLatin1String(name)) == times; });
     }
     ToolkitClock clock;
     View_Diag* view = nullptr;
@@ -175,7 +175,7 @@ TEST_F(DiagSequence, JudgmentsAndOperationsAskTheOperator)
     EXPECT_EQ(View_Diag::STATE_WAIT_JUDGMENT, view->getDiagState());
     diagtest::pushEncoder(*judgment);
     EXPECT_FALSE(judgment->isVisible());
-    EXPECT_TRUE(diagtest::waitFor([] { return diagResults().contains(QStringLiteral("ALL_LEDS=1")); }, 5000));
+    EXPECT_TRUE(diagtest::waitFor([] { return diagResults().contains(QStringLiteral("ALL_LEDS=1")); }));
     EXPECT_EQ(View_Diag::STATE_WAIT_RESULT, view->getDiagState());
     tick();
     EXPECT_EQ(View_Diag::STATE_STOPPED, view->getDiagState());
@@ -291,8 +291,7 @@ TEST(DiagRequestQueue, FullRingQueuesInsteadOfWaiting)
         [&] {
             queue.flush();
             return queue.empty() && diagRequests().size() == 8;
-        },
-        5000));
+        }));
     QStringList expected;
     for (const char* name : names) {
         expected << QLatin1String(name);

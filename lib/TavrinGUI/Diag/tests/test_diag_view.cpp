@@ -153,7 +153,7 @@ TEST_F(DiagViewPages, OpeningForTheFaderInspectionWritesItsRequest)
     diagtest::diagConsole().close("LayerDiag");
     EXPECT_EQ(0, view->sequenceTimerId());
     EXPECT_EQ(0, view->versionTimerId());
-    EXPECT_TRUE(diagtest::waitFor([] { return diagRequests().contains(QStringLiteral("DIAG_END")); }, 5000));
+    EXPECT_TRUE(diagtest::waitFor([] { return diagRequests().contains(QStringLiteral("DIAG_END")); }));
 }
 
 TEST_F(DiagViewPages, TotalTestLeavesOutWhatTheModelLacks)

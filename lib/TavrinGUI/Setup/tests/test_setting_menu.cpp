@@ -285,16 +285,11 @@ TEST_F(SettingMenu, MaintenanceEntriesSetTheRunModeAndStartTheDiagnosis)
     c.diag.clearMessages();
     probe.setTag(23);
     menu->pressButton(&probe);
-    EXPECT_TRUE(viewtest::waitFor([&] {
-        for (const TMS::AbstractMessage& message : c.diag.messages()) {
-            const char* command = message.data("CommandName").toString();
-            if (message.messageId() == DiagFramework::DiagAccessor::REQUEST_ID && command != nullptr &&
-                QLatin1String(command) == QLatin1String("DIAG_START") && message.data("SequenceNo").toUInt32() == 0) {
-                return true;
-            }
-        }
-        return false;
-    }));
+    const std::vector<TMS::AbstractMessage> toDiag = c.diag.drainedMessages();
+    ASSERT_EQ(1u, toDiag.size());
+    EXPECT_EQ(DiagFramework::DiagAccessor::REQUEST_ID, toDiag[0].messageId());
+    EXPECT_STREQ("DIAG_START", toDiag[0].data("CommandName").toString());
+    EXPECT_EQ(0u, toDiag[0].data("SequenceNo").toUInt32());
     EXPECT_TRUE(c.hub.requests.empty());
 }
 

@@ -54,7 +54,7 @@ const unsigned int kAll = 0xFFFFFFFFu;
 QApplication& app();
 
 // Processes events until the condition holds; false after timeoutMs.
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000);
 
 inline TAVRIN::TavrinChInfo ch(int category, int id)
 {
