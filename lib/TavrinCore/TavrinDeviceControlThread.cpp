@@ -121,6 +121,12 @@ std::string textOf(const JVariant& value)
     return text != nullptr ? std::string(text) : std::to_string(value.toUInt32());
 }
 
+// Scene numbers as the last scene holds them: at most 20 characters.
+bool sameSceneNumber(const std::string& a, const std::string& b)
+{
+    return a.substr(0, 20) == b.substr(0, 20);
+}
+
 bool isDirectory(const std::string& path)
 {
     unsigned int attributes = 0;
@@ -197,7 +203,6 @@ TavrinDeviceControlThread::TavrinDeviceControlThread()
       m_recallSafeChanged(0),
       m_libraryFilterChanged(0),
       m_lastSceneChanged(0),
-      m_lastSceneByRecall(false),
       m_sceneEdited(0),
       m_sceneEditEndPending(0),
       m_unloadableBackupNow(0),
@@ -781,10 +786,15 @@ unsigned int TavrinDeviceControlThread::onChangeMMSParam()
     if (m_libraryFilterChanged != 0) {
         (void)refreshLibraryFilterCache();
     }
+    // This pass sees every change since the last one, so a recall's mark
+    // is settled here whatever the pass finds.
+    const std::string recalled = std::move(m_lastSceneOfRecall);
+    m_lastSceneOfRecall.clear();
     if (m_lastSceneChanged != 0 && !isClient()) {
-        if (m_lastSceneByRecall) {
-            m_lastSceneByRecall = false;
-        } else {
+        JVariant last;
+        const bool toldByRecall = !recalled.empty() && m_watched[ADDR_LAST_SCENE].getValue(last) == 0 &&
+                                  sameSceneNumber(textOf(last), recalled);
+        if (!toldByRecall) {
             (void)sendSceneRecallNotice();
         }
     }
@@ -1111,19 +1121,22 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
     case MMSFUNC::LIBRARY_ACTION_RECALL_END: {
         (void)incrementRecallCount(factor);
         (void)setRecallStatus(2);
-        bool lastChanged = false;
         if (!isOnlineClient()) {
             JVariant last;
             (void)m_watched[ADDR_LAST_SCENE].getValue(last);
-            lastChanged = textOf(last).substr(0, 20) != number.substr(0, 20);
-            lastChanged = (m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str()) & kFailed) == 0 && lastChanged;
+            const bool differs = !sameSceneNumber(textOf(last), number);
+            // Marked before the write: the change pass skips only this number,
+            // and nothing when the write changed nothing.
+            m_lastSceneOfRecall = differs && !isClient() ? number : std::string();
+            if ((m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str()) & kFailed) != 0) {
+                m_lastSceneOfRecall.clear();
+            }
             (void)WMSG::requestWarningMessage("WMID_RECALLED_SCENE", JVariant(number.c_str(), 64));
         }
         if (!isClient()) {
             // Every recall that started ends with its own notice and factor.
             sendNotice("Sync", "Recall", "End", factor, number);
             sendNotice("SCPServer", "Recall", "End", factor, number);
-            m_lastSceneByRecall = lastChanged;
         }
         (void)resetEditFlag();
         (void)sendMemoryEvent(EVENT_RECALLED);

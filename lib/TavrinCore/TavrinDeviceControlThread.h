@@ -192,9 +192,10 @@ private:
     unsigned char m_recallSafeChanged;
     unsigned char m_libraryFilterChanged;
     unsigned char m_lastSceneChanged;
-    // A recall wrote "Scene/LastScene" and sent its own end notice: the
-    // change pass does not announce that change again.
-    bool m_lastSceneByRecall;
+    // The number a recall wrote to "Scene/LastScene" and told in its own end
+    // notice; the next change pass does not announce it again. Recalls and
+    // passes both run on this thread.
+    std::string m_lastSceneOfRecall;
     unsigned char m_sceneEdited;
     unsigned char m_sceneEditEndPending;
     unsigned char m_unloadableBackupNow;
