@@ -928,20 +928,23 @@ bool draw(const Entry& e, QImage& image)
 {
     image = QImage(e.width, e.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (e.look.endsWith(QLatin1String("-below"))) {
-        // The look from the caption's number of pixels down, clear above:
-        // a ground that starts under what a page lays over its top.
+    const bool below = e.look.endsWith(QLatin1String("-below"));
+    if (below || e.look.endsWith(QLatin1String("-offset"))) {
+        // The look from the caption's number of pixels down (or right),
+        // clear above (or left): a ground that starts under what a page
+        // lays over its top, a mark drawn from a point left of what it marks.
         bool ok = false;
         const int clear = e.label.toInt(&ok);
-        Entry lower = e;
-        lower.look.chop(6);
-        lower.label.clear();
-        lower.height = e.height - clear;
-        QImage part;
-        if (!ok || clear < 0 || lower.height <= 0 || lower.look.endsWith(QLatin1String("-below")) || !draw(lower, part)) {
+        Entry part = e;
+        part.look.chop(below ? 6 : 7);
+        part.label.clear();
+        (below ? part.height : part.width) -= clear;
+        QImage drawn;
+        if (!ok || clear < 0 || part.height <= 0 || part.width <= 0 || part.look.endsWith(QLatin1String("-below")) ||
+            part.look.endsWith(QLatin1String("-offset")) || !draw(part, drawn)) {
             return false;
         }
-        QPainter(&image).drawImage(0, clear, part);
+        QPainter(&image).drawImage(below ? 0 : clear, below ? clear : 0, drawn);
         return true;
     }
     QPainter p(&image);
