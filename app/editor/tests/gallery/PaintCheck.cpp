@@ -600,7 +600,8 @@ void scanTexts(QWidget& view, QList<Finding>& found, QList<ShownText>& shown)
                 }
             }
             if (!covered) {
-                shown.push_back({name, text.text, text.ink.translated(QPointF(widget->mapTo(&view, QPoint(0, 0))))});
+                const QPointF at(widget->mapTo(&view, QPoint(0, 0)));
+                shown.push_back({name, text.text, text.ink.translated(at), text.glyphs.translated(at)});
             }
         }
     }
@@ -613,12 +614,14 @@ QList<Finding> textFaults(QWidget& view)
     QList<Finding> found;
     QList<ShownText> shown;
     scanTexts(view, found, shown);
-    // Two texts whose ink boxes meet: one is drawn over the other, and
-    // neither reads whole.
+    // Two texts whose ink boxes meet where both have ink: one is drawn over
+    // the other, and neither reads whole. The marks of a caption at two
+    // ends of what they frame have ink only at those ends.
     for (int i = 0; i < shown.size(); ++i) {
         for (int j = i + 1; j < shown.size(); ++j) {
             const QRectF both = shown[i].ink & shown[j].ink;
-            if (both.width() > 0 && both.height() > 0) {
+            if (both.width() > 0 && both.height() > 0 && shown[i].glyphs.intersects(both) &&
+                shown[j].glyphs.intersects(both)) {
                 found.push_back({shown[j].widget, shown[j].text, "overlaps",
                                  QString("over \"%1\" of %2").arg(shown[i].text, shown[i].widget)});
             }

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPainterPath>
 #include <QPair>
 #include <QRectF>
 #include <QSet>
@@ -34,11 +35,13 @@ struct Finding {
     QString toString() const;
 };
 
-// A text a user sees whole: its widget, the text and its ink in the view.
+// A text a user sees whole: its widget, the text, its ink's box and its
+// glyphs in the view.
 struct ShownText {
     QString widget;
     QString text;
     QRectF ink;
+    QPainterPath glyphs;
 };
 
 // Images that carry a caption, by their pixmaps' cache keys: where a widget
