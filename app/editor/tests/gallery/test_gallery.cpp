@@ -800,6 +800,27 @@ private:
     UIWidgets::PAButton* m_tab = nullptr;
 };
 
+// A value between the two marks of a focus overlay, a caption image.
+class MarkedValue : public QWidget {
+public:
+    MarkedValue(QWidget* parent, const QPixmap& marks) : QWidget(parent), m_marks(marks) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_marks);
+        QFont font = painter.font();
+        font.setPixelSize(12);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, m_marks.width(), m_marks.height()), Qt::AlignCenter, "20");
+    }
+
+private:
+    QPixmap m_marks;
+};
+
 QStringList kinds(const QList<gallerycheck::Finding>& found, const char* kind)
 {
     QStringList out;
@@ -830,6 +851,28 @@ TEST(GalleryPaintCheck, ACaptionDrawnOverAnotherTextOverlaps)
         const QStringList found = kinds(gallerycheck::textFaults(view), "overlaps");
         EXPECT_EQ(k.overlaps, found.size()) << k.gap << ": " << found.join(", ").toStdString();
     }
+}
+
+// The marks of a focus overlay above and below a knob's value share their
+// caption's box with it, not their ink: no overlap.
+TEST(GalleryPaintCheck, MarksAroundAValueDoNotOverlapIt)
+{
+    QPixmap marks(60, 60);
+    marks.fill(Qt::transparent);
+    {
+        QPainter painter(&marks);
+        painter.fillRect(QRect(26, 4, 8, 6), Qt::white);
+        painter.fillRect(QRect(26, 50, 8, 6), Qt::white);
+    }
+    gallerycheck::setCaptionImages({{marks.cacheKey(), QStringLiteral("^ v")}});
+    QWidget view;
+    view.setAutoFillBackground(true);
+    view.resize(60, 60);
+    (new MarkedValue(&view, marks))->setGeometry(0, 0, 60, 60);
+    view.show();
+    const QStringList found = kinds(gallerycheck::textFaults(view), "overlaps");
+    noteCaptionImages();
+    EXPECT_EQ(QStringList(), found);
 }
 
 // A tab whose selected look hides the caption its unselected look shows is
