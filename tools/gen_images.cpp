@@ -313,12 +313,11 @@ QString glyphKey(const QString& path)
 QString glyphCaption(const QString& key)
 {
     static const QHash<QString, QString> shortForms = {
-        {"tomtom", "TOM"}, {"floortom", "FTOM"}, {"drumkit", "KIT"}, {"perc", "PERC"}, {"mallets", "MLT"},
+        {"mallets", "MLT"},
         {"abass", "A.BS"}, {"ebass", "E.BS"}, {"bassamp", "B.AMP"}, {"aguitar", "A.GT"}, {"eguitar", "E.GT"},
         {"guitaramp", "G.AMP"}, {"trumpet", "TP"}, {"trombone", "TB"}, {"saxophone", "SAX"}, {"flute", "FL"},
-        {"strings", "STR"}, {"organ", "ORG"}, {"condenser", "CND"}, {"inst", "INST"}, {"directbox", "DI"},
-        {"foh", "FOH"}, {"inear", "IEM"}, {"effect", "FX"}, {"processor", "PROC"}, {"media1", "MED1"},
-        {"media2", "MED2"}, {"media3", "MED3"}, {"video", "VID"}, {"pc", "PC"}, {"audience", "AUD"}, {"speech", "TALK"}, {"money", "$"},
+        {"strings", "STR"}, {"organ", "ORG"}, {"inst", "INST"},
+        {"foh", "FOH"}, {"inear", "IEM"}, {"effect", "FX"}, {"processor", "PROC"}, {"speech", "TALK"},
         {"compare", "A/B"}, {"setall", "ALL"}, {"allnominal", "0dB"}, {"copyfaderlevel", "LVL"},
         {"host", "HOST"}, {"RTA", "RTA"}, {"USBiPad", "USB"}, {"slot", "SLOT"}, {"input", "IN"},
         {"stin", "ST IN"}, {"usb", "USB"}, {"playback", "PLAY"}, {"recorder_ipad", "iPad"},
@@ -743,7 +742,7 @@ bool drawGlyph(QPainter& p, const QString& key, const QColor& colour)
         person(9, 0.85, false);
         p.drawArc(QRectF(12, 3, 9, 15), 90 * 16, -180 * 16);
         arrowHead(QPointF(16.5, 18), 180);
-    } else if (key.contains(QLatin1String("duganlogo"))) {
+    } else if (key.contains(QLatin1String("duganlogo")) || key == "automixer_logo") {
         // The automixer: a microphone inside a turning arrow.
         p.drawArc(QRectF(2.5, 2.5, 19, 19), 60 * 16, 300 * 16);
         arrowHead(QPointF(21.5, 12), 90);
@@ -788,6 +787,100 @@ bool drawGlyph(QPainter& p, const QString& key, const QColor& colour)
         p.drawLine(QPointF(12, 8.5), QPointF(12, 14.5));
         filled();
         p.drawEllipse(QPointF(12, 17.5), 1.3, 1.3);
+    } else if (key == "tomtom" || key == "floortom") {
+        // A drum from the side: a rack tom on its arm, a floor tom on legs.
+        const bool floor = key == "floortom";
+        const qreal left = floor ? 4 : 5.5, right = floor ? 20 : 18.5, top = floor ? 4 : 6, bottom = floor ? 16 : 15;
+        p.drawEllipse(QRectF(left, top, right - left, 4));
+        p.drawLine(QPointF(left, top + 2), QPointF(left, bottom));
+        p.drawLine(QPointF(right, top + 2), QPointF(right, bottom));
+        p.drawArc(QRectF(left, bottom - 2, right - left, 4), 180 * 16, 180 * 16);
+        if (floor) {
+            p.drawLine(QPointF(left, 10), QPointF(2, 22));
+            p.drawLine(QPointF(right, 10), QPointF(22, 22));
+        } else {
+            p.drawLine(QPointF(12, bottom + 2), QPointF(12, 22));
+            p.drawLine(QPointF(12, 22), QPointF(7, 22));
+            p.drawLine(QPointF(12, 22), QPointF(17, 22));
+        }
+    } else if (key == "drumkit") {
+        // A kick drum between two cymbals, a tom on top.
+        p.drawEllipse(QPointF(12, 16), 5.5, 5.5);
+        p.drawEllipse(QPointF(12, 16), 1.6, 1.6);
+        p.drawEllipse(QRectF(8.5, 6, 7, 3));
+        p.drawLine(QPointF(1.5, 6), QPointF(7.5, 4.5));
+        p.drawLine(QPointF(22.5, 6), QPointF(16.5, 4.5));
+        p.drawLine(QPointF(4.5, 5.2), QPointF(4.5, 22));
+        p.drawLine(QPointF(19.5, 5.2), QPointF(19.5, 22));
+    } else if (key == "perc") {
+        // A tambourine: a ring with its jingles.
+        p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+        filled();
+        for (int i = 0; i < 6; ++i) {
+            const qreal a = (30 + 60 * i) * 3.14159265 / 180;
+            p.drawEllipse(QPointF(12 + 8.5 * std::cos(a), 12 + 8.5 * std::sin(a)), 2.2, 2.2);
+        }
+    } else if (key == "condenser") {
+        // A studio microphone: a wide grille in a mount on a stand.
+        p.drawRoundedRect(QRectF(7.5, 1.5, 9, 13), 4.5, 4.5);
+        for (qreal y : {5.0, 8.0, 11.0}) {
+            p.drawLine(QPointF(9, y), QPointF(15, y));
+        }
+        p.drawArc(QRectF(4.5, 4, 15, 14), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(12, 18), QPointF(12, 22));
+        p.drawLine(QPointF(8, 22), QPointF(16, 22));
+    } else if (key == "directbox") {
+        // A box a cable passes through, a socket at each side.
+        p.drawRoundedRect(QRectF(4.5, 6.5, 15, 11), 1.5, 1.5);
+        p.drawEllipse(QPointF(9, 12), 2.2, 2.2);
+        p.drawEllipse(QPointF(15, 12), 2.2, 2.2);
+        p.drawLine(QPointF(0.5, 12), QPointF(4.5, 12));
+        p.drawLine(QPointF(19.5, 12), QPointF(23.5, 12));
+    } else if (key == "media1") {
+        // A disc.
+        p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
+        p.drawArc(QRectF(6, 6, 12, 12), 100 * 16, 70 * 16);
+    } else if (key == "media2") {
+        // A cassette: two reels behind a window.
+        p.drawRoundedRect(QRectF(1.5, 5, 21, 14), 1.5, 1.5);
+        p.drawEllipse(QPointF(8, 11), 2.5, 2.5);
+        p.drawEllipse(QPointF(16, 11), 2.5, 2.5);
+        p.drawPolyline(QPolygonF() << QPointF(6, 19) << QPointF(7.5, 16) << QPointF(16.5, 16) << QPointF(18, 19));
+    } else if (key == "media3") {
+        // A pocket player: a screen above a wheel.
+        p.drawRoundedRect(QRectF(6, 1.5, 12, 21), 2, 2);
+        p.drawRect(QRectF(8.5, 4, 7, 6));
+        p.drawEllipse(QPointF(12, 16.5), 3.2, 3.2);
+    } else if (key == "pc") {
+        // A laptop.
+        p.drawRoundedRect(QRectF(4.5, 4, 15, 11), 1, 1);
+        p.drawPolygon(QPolygonF() << QPointF(2, 17.5) << QPointF(22, 17.5) << QPointF(20.5, 20.5) << QPointF(3.5, 20.5));
+    } else if (key == "video") {
+        // A camera: a body with its lens cone.
+        p.drawRoundedRect(QRectF(1.5, 7, 14, 10), 1.5, 1.5);
+        p.drawPolygon(QPolygonF() << QPointF(15.5, 10.5) << QPointF(22.5, 7) << QPointF(22.5, 17) << QPointF(15.5, 13.5));
+        p.drawEllipse(QPointF(6, 4.5), 2.5, 2.5);
+        p.drawEllipse(QPointF(11.5, 4.5), 2.5, 2.5);
+    } else if (key == "money") {
+        // A banknote with a coin's ring at its middle.
+        p.drawRect(QRectF(1.5, 6, 21, 12));
+        p.drawEllipse(QPointF(12, 12), 3.5, 3.5);
+        filled();
+        p.drawEllipse(QPointF(5, 12), 1.2, 1.2);
+        p.drawEllipse(QPointF(19, 12), 1.2, 1.2);
+    } else if (key == "audience") {
+        // A crowd: heads and shoulders in two rows.
+        for (const QPointF& head : {QPointF(8.5, 4.5), QPointF(15.5, 4.5)}) {
+            p.drawEllipse(head, 2, 2);
+        }
+        for (const QPointF& head : {QPointF(4.5, 13), QPointF(12, 12), QPointF(19.5, 13)}) {
+            p.drawEllipse(head, 2.4, 2.4);
+            QPainterPath shoulders;
+            shoulders.moveTo(head.x() - 4, 22);
+            shoulders.cubicTo(head.x() - 4, 16.5, head.x() + 4, 16.5, head.x() + 4, 22);
+            p.drawPath(shoulders);
+        }
     } else if (key == "allflat") {
         p.drawLine(QPointF(2, 12), QPointF(22, 12));
         p.drawLine(QPointF(2, 6), QPointF(2, 18));
@@ -835,20 +928,23 @@ bool draw(const Entry& e, QImage& image)
 {
     image = QImage(e.width, e.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (e.look.endsWith(QLatin1String("-below"))) {
-        // The look from the caption's number of pixels down, clear above:
-        // a ground that starts under what a page lays over its top.
+    const bool below = e.look.endsWith(QLatin1String("-below"));
+    if (below || e.look.endsWith(QLatin1String("-offset"))) {
+        // The look from the caption's number of pixels down (or right),
+        // clear above (or left): a ground that starts under what a page
+        // lays over its top, a mark drawn from a point left of what it marks.
         bool ok = false;
         const int clear = e.label.toInt(&ok);
-        Entry lower = e;
-        lower.look.chop(6);
-        lower.label.clear();
-        lower.height = e.height - clear;
-        QImage part;
-        if (!ok || clear < 0 || lower.height <= 0 || lower.look.endsWith(QLatin1String("-below")) || !draw(lower, part)) {
+        Entry part = e;
+        part.look.chop(below ? 6 : 7);
+        part.label.clear();
+        (below ? part.height : part.width) -= clear;
+        QImage drawn;
+        if (!ok || clear < 0 || part.height <= 0 || part.width <= 0 || part.look.endsWith(QLatin1String("-below")) ||
+            part.look.endsWith(QLatin1String("-offset")) || !draw(part, drawn)) {
             return false;
         }
-        QPainter(&image).drawImage(0, clear, part);
+        QPainter(&image).drawImage(below ? 0 : clear, below ? clear : 0, drawn);
         return true;
     }
     QPainter p(&image);

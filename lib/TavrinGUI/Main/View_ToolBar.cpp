@@ -1,6 +1,7 @@
 #include "TavrinGUI/Main/View_ToolBar.h"
 
 #include <QEasingCurve>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -440,7 +441,13 @@ void View_ToolBar::paintScene(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
                                           Qt::AlignLeft | Qt::AlignTop, -1, nullptr);
     painter.save();
     painter.setOpacity(0.3 + 0.7 * (1.0 - m_SceneTimeLine->currentValue()));
-    (void)UIWidgets::DrawHelper::drawText(painter, area.adjusted(0, 2, 0, 0), m_SceneText, 15, colour,
+    // The number's capitals start two pixels under the caption's line, whatever
+    // the fonts' heights: two pixels lower alone lays the caption over them.
+    const UIWidgets::StyleCollection& style = UIWidgets::StyleCollection::getInstance();
+    const QFontMetrics caption(style.getFont(2));
+    const QFontMetrics number(style.getFont(15));
+    const int numberTop = qMax(2, -2 + caption.ascent() + 2 - (number.ascent() - number.capHeight()));
+    (void)UIWidgets::DrawHelper::drawText(painter, area.adjusted(0, numberTop, 0, 0), m_SceneText, 15, colour,
                                           Qt::AlignLeft | Qt::AlignTop, -1, nullptr);
     painter.restore();
 

@@ -11,6 +11,7 @@
 #include <QTextItem>
 #include <QWidget>
 
+#include "UI/GUIWidget/PAButton.h"
 #include "UI/GUIWidget/PAWidget.h"
 
 #include <cmath>
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace gallerycheck {
+
+using UIWidgets::PAButton;
 
 namespace {
 
@@ -29,6 +32,12 @@ QHash<qint64, QString>& captionImages()
 {
     static QHash<qint64, QString> captions;
     return captions;
+}
+
+QHash<qint64, QList<QPair<QRectF, QString>>>& captionParts()
+{
+    static QHash<qint64, QList<QPair<QRectF, QString>>> parts;
+    return parts;
 }
 
 QSet<qint64>& programImages()
@@ -123,8 +132,13 @@ public:
         const QImage image = pixmap.toImage();
         addImage(r, image, source);
         const auto caption = captionImages().constFind(pixmap.cacheKey());
+        const auto parts = captionParts().constFind(pixmap.cacheKey());
         if (caption != captionImages().constEnd()) {
             addCaption(r, image, source, caption.value());
+        } else if (parts != captionParts().constEnd()) {
+            for (const QPair<QRectF, QString>& part : parts.value()) {
+                addCaption(r, image, source, part.second, part.first);
+            }
         } else if (!programImages().contains(pixmap.cacheKey()) && isWholeFace(r)) {
             const size_t before = texts.size();
             addCaption(r, image, source, QStringLiteral("(its cached painting)"));
@@ -165,9 +179,19 @@ private:
         return painter()->combinedTransform().mapRect(r) == face;
     }
     // A caption drawn as part of an image: its ink where the image lands.
-    void addCaption(const QRectF& r, const QImage& image, const QRectF& source, const QString& caption)
+    void addCaption(const QRectF& r, const QImage& image, const QRectF& source, const QString& caption,
+                    const QRectF& within = QRectF())
     {
-        const CaptionInk& ink = captionInk(image);
+        const CaptionInk& whole = captionInk(image);
+        CaptionInk inPart;
+        if (!within.isEmpty()) {
+            // One of several captions: the ink in its own part of the image.
+            QPainterPath part;
+            part.addRect(within);
+            inPart.pixels = whole.pixels.intersected(part);
+            inPart.box = inPart.pixels.boundingRect();
+        }
+        const CaptionInk& ink = within.isEmpty() ? whole : inPart;
         const QRectF from = source.isEmpty() ? QRectF(image.rect()) : source;
         if (ink.box.isEmpty() || from.width() <= 0 || from.height() <= 0 || !from.intersects(ink.box)) {
             return;
@@ -474,6 +498,11 @@ void setCaptionImages(const QHash<qint64, QString>& captions)
     captionImages() = captions;
 }
 
+void setCaptionParts(const QHash<qint64, QList<QPair<QRectF, QString>>>& parts)
+{
+    captionParts() = parts;
+}
+
 void setProgramImages(const QSet<qint64>& images)
 {
     programImages() = images;
@@ -485,9 +514,11 @@ QString Finding::toString() const
                           : QString("%1: \"%2\" (%3: %4)").arg(widget, text, kind, detail);
 }
 
-QList<Finding> textFaults(QWidget& view)
+namespace {
+
+// The faults of every text, and the texts a user sees whole, in the view.
+void scanTexts(QWidget& view, QList<Finding>& found, QList<ShownText>& shown)
 {
-    QList<Finding> found;
     for (QWidget* widget : shownWidgets(view)) {
         const QRect seen = visiblePart(*widget, view);
         if (seen.isEmpty()) {
@@ -557,14 +588,81 @@ QList<Finding> textFaults(QWidget& view)
             for (QWidget* over : drawnAfter(*widget, view, ink)) {
                 const QRect cover(over->mapTo(&view, QPoint(0, 0)), over->size());
                 const QRect under = cover.intersected(ink);
-                if (overScrollingEdge(*widget, view, cover)) {
+                // A disabled control dims its face and what shows through it:
+                // its disabled look, not a cover.
+                if (!over->isEnabled() || overScrollingEdge(*widget, view, cover)) {
                     continue;
                 }
                 if (under.width() > 2 && under.height() > 2 && changesInk(view, *over, ink)) {
                     found.push_back({name, text.text, "covered", "under " + nameOf(*over)});
+                    covered = true;
                     break;
                 }
             }
+            if (!covered) {
+                const QPointF at(widget->mapTo(&view, QPoint(0, 0)));
+                shown.push_back({name, text.text, text.ink.translated(at), text.glyphs.translated(at)});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+QList<Finding> textFaults(QWidget& view)
+{
+    QList<Finding> found;
+    QList<ShownText> shown;
+    scanTexts(view, found, shown);
+    // Two texts whose ink boxes meet where both have ink: one is drawn over
+    // the other, and neither reads whole. The marks of a caption at two
+    // ends of what they frame have ink only at those ends.
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRectF both = shown[i].ink & shown[j].ink;
+            if (both.width() > 0 && both.height() > 0 && shown[i].glyphs.intersects(both) &&
+                shown[j].glyphs.intersects(both)) {
+                found.push_back({shown[j].widget, shown[j].text, "overlaps",
+                                 QString("over \"%1\" of %2").arg(shown[i].text, shown[i].widget)});
+            }
+        }
+    }
+    return found;
+}
+
+QList<ShownText> shownTexts(QWidget& view)
+{
+    QList<Finding> found;
+    QList<ShownText> shown;
+    scanTexts(view, found, shown);
+    return shown;
+}
+
+QList<Finding> selectedLookFaults(QWidget& view, const std::function<void()>& unselect)
+{
+    QList<const PAButton*> on;
+    for (const PAButton* button : view.findChildren<PAButton*>()) {
+        if (button->isVisibleTo(&view) && button->isOnState()) {
+            on << button;
+        }
+    }
+    const QList<ShownText> selected = shownTexts(view);
+    unselect();
+    const QList<ShownText> unselected = shownTexts(view);
+    const auto textIn = [&view](const QList<ShownText>& texts, const PAButton& button) {
+        const QRectF face(button.mapTo(&view, QPoint(0, 0)), button.size());
+        for (const ShownText& text : texts) {
+            if (face.contains(text.ink.center())) {
+                return text.text;
+            }
+        }
+        return QString();
+    };
+    QList<Finding> found;
+    for (const PAButton* button : on) {
+        const QString was = textIn(unselected, *button);
+        if (!was.isEmpty() && textIn(selected, *button).isEmpty()) {
+            found.push_back({nameOf(*button), was, "unlabelled", "its selected look shows no text"});
         }
     }
     return found;

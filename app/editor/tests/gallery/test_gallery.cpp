@@ -130,13 +130,15 @@ public:
 };
 
 // The images the generator draws a caption on ("label", "label-low",
-// "arrows", "plate" and "panel" lines with words after the colour), so that the text check sees
-// their captions where pages draw them.
+// "arrows", "plate" and "panel" lines with words after the colour, and the
+// captions of each "tabs" line), so that the text check sees their captions
+// where pages draw them.
 void noteCaptionImages()
 {
     QFile list(QStringLiteral(ZQ_SOURCE_DIR "/tools/images.txt"));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
     QHash<qint64, QString> captions;
+    QHash<qint64, QList<QPair<QRectF, QString>>> parts;
     QSet<qint64> images;
     QTextStream in(&list);
     while (!in.atEnd()) {
@@ -151,12 +153,24 @@ void noteCaptionImages()
             continue;
         }
         images.insert(image.cacheKey());
-        if (f.size() >= 6 &&
+        if (f.size() >= 6 && f[3] == QLatin1String("tabs")) {
+            // "x,y,width,height:TEXT" for each tab, '_' a space.
+            QList<QPair<QRectF, QString>> tabs;
+            for (const QString& tab : f.mid(5)) {
+                const QStringList at = tab.section(':', 0, 0).split(',');
+                if (at.size() == 4) {
+                    tabs.append({QRectF(at[0].toDouble(), at[1].toDouble(), at[2].toDouble(), at[3].toDouble()),
+                                 tab.section(':', 1).replace('_', ' ')});
+                }
+            }
+            parts.insert(image.cacheKey(), tabs);
+        } else if (f.size() >= 6 &&
             QStringList({"label", "label-low", "arrows-v", "arrows-h", "plate", "panel"}).contains(f[3])) {
             captions.insert(image.cacheKey(), f.mid(5).join(' '));
         }
     }
     gallerycheck::setCaptionImages(captions);
+    gallerycheck::setCaptionParts(parts);
     gallerycheck::setProgramImages(images);
 }
 
@@ -427,7 +441,25 @@ const Face kFaces[] = {
     {"View_ServiceMonitor", "Oscillator", "GUI/View_ServiceMonitor/Tab/Page", 1},
     {"View_SettingLoadFilter", "", "GUI/View_SettingLoadFilter/SelectMode", 0},
     {"View_SettingLoadFilter", "Custom", "GUI/View_SettingLoadFilter/SelectMode", 1},
+    {"View_ToolBar", "", "GUI/View_ToolBar/Tab/Services", 0},
+    {"View_ToolBar", "Scene", "GUI/View_ToolBar/Tab/Services", 1},
+    {"View_ToolBar", "Meter", "GUI/View_ToolBar/Tab/Services", 2},
+    {"View_ToolBar", "Recorder", "GUI/View_ToolBar/Tab/Services", 4},
+    {"View_ToolBar", "Monitor", "GUI/View_ToolBar/Tab/Services", 5},
+    {"View_ToolBar", "System", "GUI/View_ToolBar/Tab/Services", 6},
+    {"View_ToolBar", "Account", "GUI/View_ToolBar/Tab/Services", 7},
 };
+
+// The face a page opens with: the first listed for it.
+const Face* firstFace(const Face& face)
+{
+    for (const Face& f : kFaces) {
+        if (std::strcmp(f.view, face.view) == 0) {
+            return &f;
+        }
+    }
+    return &face;
+}
 
 struct GalleryView {
     const TavrinClientGUI::ViewRow* row;
@@ -551,9 +583,20 @@ TEST_P(Gallery, ViewOpensCleanly)
     }
     EXPECT_EQ(QStringList(), asserted) << row.view << " on " << kModelNames[model];
     // Every text readable whole and every opaque widget painted, but for
-    // the known cases above.
+    // the known cases above. The images the view put into the style cache
+    // as it was built are known by their cached copies.
+    noteCaptionImages();
     QList<gallerycheck::Finding> faults = textFaultsUncached(*view);
     faults += gallerycheck::opaqueFaults(*view);
+    if (shown.face != nullptr && firstFace(*shown.face) != shown.face) {
+        // A face that selects a tab: its selected look against the look the
+        // page opens with, which the face's parameter goes back to.
+        const Face& first = *firstFace(*shown.face);
+        faults += gallerycheck::selectedLookFaults(*view, [&] {
+            (void)tavrintest::Console::get({}).set("ConsoleStatus", first.path, {}, JVariant(first.value));
+            QCoreApplication::processEvents();
+        });
+    }
     const QSet<QString> known = knownFaultKeys(name);
     QStringList unexpected;
     for (const gallerycheck::Finding& f : faults) {
@@ -685,6 +728,164 @@ TEST(GalleryPaintCheck, ACachedCaptionHiddenUnderABandIsCovered)
         }
         EXPECT_EQ(k.covered ? 1 : 0, covered.size()) << k.alpha << " " << k.touchable << ": "
                                                      << covered.join(", ").toStdString();
+    }
+}
+
+namespace {
+
+// Two captions one above the other, "gap" pixels between their boxes.
+class TwoCaptions : public QWidget {
+public:
+    TwoCaptions(QWidget* parent, int gap) : QWidget(parent), m_gap(gap) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QFont font = painter.font();
+        font.setPixelSize(12);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(10, 0, 100, 20), Qt::AlignLeft | Qt::AlignTop, "SCENE");
+        const int line = QFontMetrics(font).ascent();
+        font.setPixelSize(36);
+        painter.setFont(font);
+        // The capitals' top "gap" pixels under the caption's line.
+        const QFontMetrics number(font);
+        painter.drawText(QRect(10, line + m_gap - (number.ascent() - number.capHeight()), 100, 60),
+                         Qt::AlignLeft | Qt::AlignTop, "A00");
+    }
+
+private:
+    int m_gap;
+};
+
+// A bar with a tab's caption and the tab over it, which paints itself
+// selected with or without a window for the caption.
+class TabBar : public QWidget {
+public:
+    TabBar(bool window) : m_window(window)
+    {
+        resize(200, 40);
+        m_tab = new UIWidgets::PAButton(this, UIWidgets::PAButton::ToggleOnPress, QString(), 0);
+        m_tab->setObjectName("Tab");
+        m_tab->setUseModel(false);
+        m_tab->setOpaquePaint(false);
+        (void)m_tab->addState(JVariant(0), QStringLiteral("off"));
+        (void)m_tab->addState(JVariant(1), QStringLiteral("on"));
+        m_tab->setGeometry(50, 0, 100, 40);
+        connect(m_tab, &UIWidgets::PAWidget::delegatePaintEvent, this,
+                [this](UIWidgets::PAWidget& widget, QPaintEvent&, bool&) {
+                    if (m_tab->isOnState()) {
+                        QPainter(&widget).fillRect(QRect(0, m_window ? 16 : 0, 100, 40), QColor(0x2c, 0x4a, 0x66));
+                    }
+                });
+    }
+    UIWidgets::PAButton* tab() const { return m_tab; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        QFont font = painter.font();
+        font.setPixelSize(10);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(50, 3, 100, 12), Qt::AlignHCenter | Qt::AlignTop, "METER");
+    }
+
+private:
+    bool m_window;
+    UIWidgets::PAButton* m_tab = nullptr;
+};
+
+// A value between the two marks of a focus overlay, a caption image.
+class MarkedValue : public QWidget {
+public:
+    MarkedValue(QWidget* parent, const QPixmap& marks) : QWidget(parent), m_marks(marks) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_marks);
+        QFont font = painter.font();
+        font.setPixelSize(12);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, m_marks.width(), m_marks.height()), Qt::AlignCenter, "20");
+    }
+
+private:
+    QPixmap m_marks;
+};
+
+QStringList kinds(const QList<gallerycheck::Finding>& found, const char* kind)
+{
+    QStringList out;
+    for (const gallerycheck::Finding& f : found) {
+        if (f.kind == QLatin1String(kind)) {
+            out << f.toString();
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A caption drawn over the top of another text of the window is a fault;
+// one clear of it is none.
+TEST(GalleryPaintCheck, ACaptionDrawnOverAnotherTextOverlaps)
+{
+    const struct {
+        int gap;
+        int overlaps;
+    } cases[] = {{-4, 1}, {2, 0}};
+    for (const auto& k : cases) {
+        QWidget view;
+        view.setAutoFillBackground(true);
+        view.resize(200, 60);
+        (new TwoCaptions(&view, k.gap))->setGeometry(0, 0, 200, 60);
+        view.show();
+        const QStringList found = kinds(gallerycheck::textFaults(view), "overlaps");
+        EXPECT_EQ(k.overlaps, found.size()) << k.gap << ": " << found.join(", ").toStdString();
+    }
+}
+
+// The marks of a focus overlay above and below a knob's value share their
+// caption's box with it, not their ink: no overlap.
+TEST(GalleryPaintCheck, MarksAroundAValueDoNotOverlapIt)
+{
+    QPixmap marks(60, 60);
+    marks.fill(Qt::transparent);
+    {
+        QPainter painter(&marks);
+        painter.fillRect(QRect(26, 4, 8, 6), Qt::white);
+        painter.fillRect(QRect(26, 50, 8, 6), Qt::white);
+    }
+    gallerycheck::setCaptionImages({{marks.cacheKey(), QStringLiteral("^ v")}});
+    QWidget view;
+    view.setAutoFillBackground(true);
+    view.resize(60, 60);
+    (new MarkedValue(&view, marks))->setGeometry(0, 0, 60, 60);
+    view.show();
+    const QStringList found = kinds(gallerycheck::textFaults(view), "overlaps");
+    noteCaptionImages();
+    EXPECT_EQ(QStringList(), found);
+}
+
+// A tab whose selected look hides the caption its unselected look shows is
+// a fault; one that leaves the caption a window is none.
+TEST(GalleryPaintCheck, ASelectedTabWithoutItsCaptionIsUnlabelled)
+{
+    for (const bool window : {false, true}) {
+        TabBar bar(window);
+        bar.show();
+        ASSERT_EQ(0u, bar.tab()->changeState(1, false));
+        const QStringList found =
+            kinds(gallerycheck::selectedLookFaults(bar, [&] { (void)bar.tab()->changeState(0, false); }), "unlabelled");
+        EXPECT_EQ(window ? 0 : 1, found.size()) << window << ": " << found.join(", ").toStdString();
     }
 }
 
