@@ -3,7 +3,7 @@
 // names and raw ids) and result messages through the panel system's
 // message handler, debug START, END and PACKET lines, the starts and ends
 // of the fader calibration and inspection modes, run-loop turns and key
-// reports, on a panel brought up once with no board attached. The product
+// reports, on a panel brought up once on a line with no board on it. The product
 // commands (ids 127 to 133 and PRODUCT_TYPE) are left out: they write the
 // model file and remove update files in the working folder.
 //
@@ -15,10 +15,15 @@
 // started one only runs in its own mode or under a calibration or
 // inspection entered from it; while no diagnosis is started every board
 // has the fader filters it came up with.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TMS/AbstractMessage.h"
@@ -74,11 +79,33 @@ public:
 const char* const kFuzzKeys[] = {"PNCOM/Home", "PNCOM/Menu", "PNCOM/Razuv&Azod", "PNCOM/UDefKeyA",
                                  "PNFD8_1/Sel1", "PNFD8_4/Cue8", "PLCOM/Home"};
 
+// A pseudo-terminal with no board on it: the panel's port opens and nothing
+// answers; what the panel sends is read off and dropped, so the line never
+// fills. Its own end of the terminal stays open, so the reads block.
+struct SilentLine {
+    SilentLine()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) {
+            return;
+        }
+        path = ::ptsname(master);
+        held = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        std::thread([fd = master] {
+            char bytes[512];
+            while (::read(fd, bytes, sizeof(bytes)) >= 0 || errno == EINTR) {
+            }
+        }).detach();
+    }
+    int master = -1;
+    int held = -1;
+    std::string path;
+};
+
 struct FuzzPanel {
     FuzzPanel()
     {
-        // No board answers: the port's device is not there.
-        COMM::setCommPortDevice(0, "/nonexistent/zq-fuzz-panel");
+        COMM::setCommPortDevice(0, line.path.c_str());
         TAVRIN::TavrinHUIDebug::resetSharedStateForTests();
         up = system.initialize(observer, &timers) == 0 && services.diagnosis != nullptr &&
              services.debug != nullptr;
@@ -114,6 +141,7 @@ struct FuzzPanel {
         (void)system.onReceiveMessage(m);
     }
 
+    SilentLine line;
     FuzzServices services;
     FuzzObserver observer;
     HUISYSTEM::PanelTimerController timers;
