@@ -4,7 +4,14 @@
 #include "VCom/VComSupport.h"
 #include "jlib/JHeap.h"
 
+#include <sys/socket.h>
+
 namespace VCOM {
+
+namespace {
+// The least room of the listener's queue: bursts of peers beyond the capacity.
+const unsigned int kListenQueue = SOMAXCONN;
+}  // namespace
 
 VComTcpServerSocket::VComTcpServerSocket(unsigned int capacityOfConnection)
     : m_pChildren(JLIB::JNew<VComTcpServerChildSocket>(0, "VComTcpServerSocket::m_pChildren", capacityOfConnection)),
@@ -63,8 +70,11 @@ unsigned int VComTcpServerSocket::listen(const VComSocketAddress& local, unsigne
         return kVComWrongState;
     }
     // Peers that connect together wait in the system's queue for their
-    // accept, not for their connection request to be sent again.
-    const unsigned int opened = openSocket(NETC_SOCK_TCP_SERVER, local, port, m_CapacityOfConnection);
+    // accept, not for their connection request to be sent again: one
+    // connection is taken per armed accept, and a peer beyond the capacity
+    // must be taken too to be closed at once.
+    const unsigned int backlog = m_CapacityOfConnection > kListenQueue ? m_CapacityOfConnection : kListenQueue;
+    const unsigned int opened = openSocket(NETC_SOCK_TCP_SERVER, local, port, backlog);
     if (opened != 0) {
         return opened;
     }

@@ -571,52 +571,75 @@ void acceptQueue(int fd, unsigned int& waiting, unsigned int& room)
     }
 }
 
-// Ten controllers connecting together while the server accepts none: the
-// ones not yet accepted wait in the listener's queue, which has room for the
-// server's whole capacity, so none waits for its request to be sent again;
-// the owner's passes then accept all ten.
+// Peers connecting together while the server accepts none: the ones not yet
+// accepted wait in the listener's queue, so none waits for its request to
+// be sent again, also beyond the server's capacity (a console with one
+// session met by a burst of probes); the owner's passes then take every one:
+// the capacity's worth get a session, the rest are closed at once.
 TEST(TcpServerQueue, PeersConnectingTogetherWaitForTheirAcceptInTheQueue)
 {
-    Owner owner;
-    VComTcpServerSocket server{10};
-    server.start(10, owner);
-    uint16_t port = 0;
-    ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
-    const int listener = listeningDescriptor(port);
-    ASSERT_GE(listener, 0);
-    unsigned int waiting = 0;
-    unsigned int room = 0;
-    acceptQueue(listener, waiting, room);
-    EXPECT_GE(room, 10u);
+    struct Case {
+        unsigned int capacity;
+        unsigned int peers;
+    };
+    for (const Case c : {Case{10, 10}, Case{1, 5}}) {
+        SCOPED_TRACE("capacity " + std::to_string(c.capacity) + ", peers " + std::to_string(c.peers));
+        Owner owner;
+        VComTcpServerSocket server{c.capacity};
+        server.start(10, owner);
+        uint16_t port = 0;
+        ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
+        const int listener = listeningDescriptor(port);
+        ASSERT_GE(listener, 0);
+        unsigned int waiting = 0;
+        unsigned int room = 0;
+        acceptQueue(listener, waiting, room);
+        EXPECT_GE(room, c.peers);
 
-    std::vector<int> peers;
-    for (int i = 0; i < 10; ++i) {
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(port);
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
-        EXPECT_TRUE(rc == 0 || errno == EINPROGRESS) << errno;
-        peers.push_back(fd);
+        std::vector<int> peers;
+        for (unsigned int i = 0; i < c.peers; ++i) {
+            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in sa{};
+            sa.sin_family = AF_INET;
+            sa.sin_port = htons(port);
+            sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+            EXPECT_TRUE(rc == 0 || errno == EINPROGRESS) << errno;
+            peers.push_back(fd);
+        }
+        // One accept is armed by listen; every other connection has to wait.
+        EXPECT_TRUE(zqtest::waitUntil(
+            [&] {
+                acceptQueue(listener, waiting, room);
+                return waiting >= c.peers - 1;
+            },
+            60000))
+            << waiting << " waiting";
+        // Every peer beyond the capacity sees its connection end.
+        std::vector<bool> ended(peers.size(), false);
+        auto endedCount = [&] {
+            unsigned int n = 0;
+            for (size_t i = 0; i < peers.size(); ++i) {
+                char byte = 0;
+                if (!ended[i] && (recv(peers[i], &byte, 1, 0) == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))) {
+                    ended[i] = true;
+                }
+                n += ended[i] ? 1 : 0;
+            }
+            return n;
+        };
+        EXPECT_TRUE(zqtest::waitUntil(
+            [&] {
+                owner.pumpOnce(server, 5);
+                return owner.count("accepted") == c.capacity && endedCount() == c.peers - c.capacity;
+            },
+            60000))
+            << owner.count("accepted") << " accepted, " << endedCount() << " closed";
+        EXPECT_EQ(c.capacity, server.numOfConnection());
+        acceptQueue(listener, waiting, room);
+        EXPECT_EQ(0u, waiting);
+        for (int fd : peers) close(fd);
     }
-    // One accept is armed by listen; every other connection has to wait.
-    EXPECT_TRUE(zqtest::waitUntil(
-        [&] {
-            acceptQueue(listener, waiting, room);
-            return waiting >= 9;
-        },
-        20000))
-        << waiting << " waiting";
-    EXPECT_TRUE(zqtest::waitUntil(
-        [&] {
-            owner.pumpOnce(server, 5);
-            return owner.count("accepted") == 10;
-        },
-        20000))
-        << owner.count("accepted");
-    EXPECT_EQ(10u, server.numOfConnection());
-    for (int fd : peers) close(fd);
 }
 
 }  // namespace
