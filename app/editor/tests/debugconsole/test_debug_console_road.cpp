@@ -146,16 +146,37 @@ private:
 // text ("[i] ...") are two writes that a reply's own text may come between.
 // A log line may also follow a prompt on its line: the source is a file
 // name, which takes nothing of the prompt before it.
+// Other threads' log lines reach the client between any two bytes the
+// console writes, even inside the echo of a typed line. A line of the debug
+// output has its source name padded to 23 places (or a longer name) before
+// "\t[line]:\t"; the rest are "[i] ..." lines. Whole lines are taken out
+// wherever they start.
 std::string withoutLog(const std::string& reply)
 {
-    static const std::regex prefix(R"([A-Za-z0-9_.+-]+ *\t\[ *[0-9]+\]:\t)");
-    static const std::regex text(R"((^|\n|>)\[[A-Za-z]\] [^\n]*\n)");
-    std::string rest = std::regex_replace(reply, prefix, "");
+    static const std::regex sourced(R"((?:[A-Za-z0-9_.+ -]{23}|[A-Za-z0-9_.+-]{24,})\t\[ *[0-9]+\]:\t[^\n]*\n)");
+    static const std::regex plain(R"(\[[A-Za-z]\] [^\n]*\n)");
+    std::string rest = reply;
     for (std::string before; before != rest;) {
         before = rest;
-        rest = std::regex_replace(rest, text, "$1");
+        rest = std::regex_replace(std::regex_replace(rest, sourced, ""), plain, "");
     }
     return rest;
+}
+
+// What arrived up to and including text once the log lines are out of it.
+std::string takeReply(Client& client, const std::string& text)
+{
+    const bool found = zqtest::waitUntil(
+        [&] {
+            (void)client.poll();
+            client.received = withoutLog(client.received);
+            return client.received.find(text) != std::string::npos;
+        },
+        60000);
+    if (!found) {
+        return "<missing: " + text + "> got: " + client.received;
+    }
+    return client.takeUntil(text);
 }
 
 bool connects()
@@ -189,7 +210,7 @@ int tcpConsoleFollowsDebugState()
     Client second(kPort);
     CONSOLE_CHECK(second.waitClosed());
     user.send("thread\r\n");
-    CONSOLE_CHECK_EQ(std::string("thread\r\nThread>\nThread>"), withoutLog(user.takeUntil("\nThread>\nThread>")));
+    CONSOLE_CHECK_EQ(std::string("thread\r\nThread>\nThread>"), takeReply(user, "\nThread>\nThread>"));
     user.send("tlist\n");
     const std::string list = user.takeUntil("Thread>");
     for (const char* name : {"  DebugConsole ", "  DeviceControl ", "  GUIBridge ", "  System "}) {
@@ -278,8 +299,8 @@ int modulesOnTheRealTree()
     CONSOLE_CHECK(user.takeUntil("Top>").find("Debug Monitor") != std::string::npos);
     auto ask = [&](const std::string& line) {
         user.send(line + "\n");
-        (void)user.takeUntil(line + "\n");
-        return withoutLog(user.takeUntil("Top>"));
+        (void)takeReply(user, line + "\n");
+        return takeReply(user, "Top>");
     };
     const std::string failed = "Error: Module=scene";
 
@@ -405,11 +426,11 @@ int parameterTreeModule()
     Client user(kPort);
     (void)user.takeUntil("Top>");
     user.send("mms\n");
-    CONSOLE_CHECK_EQ(std::string("mms\nMms>"), withoutLog(user.takeUntil("Mms>")));
+    CONSOLE_CHECK_EQ(std::string("mms\nMms>"), takeReply(user, "Mms>"));
     auto ask = [&](const std::string& line) {
         user.send(line + "\n");
-        (void)user.takeUntil(line + "\n");
-        return withoutLog(user.takeUntil("Mms>"));
+        (void)takeReply(user, line + "\n");
+        return takeReply(user, "Mms>");
     };
     const std::string refused = "Error: Module=Mms";
 

@@ -131,10 +131,11 @@ TEST_F(PanelThread, APortThatCannotOpenLeavesTheThreadRunningWithoutAPanel)
     COMM::setCommPortDevice(0, absent.c_str());
     panel_test::RecordingServices services;
     TavrinHUIThread hui(&services);
-    ASSERT_EQ(0, hui.initialize("HUI", 0, 2, 20000, 20000, 100, 10, TMS::AbstractMessage::getNullDataMap()));
     tavrintest::TestSystem system;
     system.children.push_back(&hui);
+    // The thread may open the port as soon as it exists.
     const std::string log = zqtest::captureLog([&] {
+        ASSERT_EQ(0, hui.initialize("HUI", 0, 2, 20000, 20000, 100, 10, TMS::AbstractMessage::getNullDataMap()));
         ASSERT_TRUE(system.startAll("System"));
         // Ten seconds of the panel's time: start-up would have long passed.
         for (unsigned int i = 0; i < 50; ++i) {
