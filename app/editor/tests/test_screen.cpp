@@ -79,7 +79,7 @@ QString startEditor(QProcess& editor, const QTemporaryDir& home, const QStringLi
     editor.setProcessEnvironment(env);
     editor.setProcessChannelMode(QProcess::MergedChannels);
     editor.start(ZQ_EDITOR_EXE, arguments);
-    if (!editor.waitForStarted()) {
+    if (!editor.waitForStarted(60000)) {
         return QString();
     }
     return xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
