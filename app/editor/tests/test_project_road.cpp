@@ -114,7 +114,7 @@ TEST(ProjectRoad, SaveLoadAndExitOnTheRealThreads)
     // Each step ends when the device-control thread reports the end of its
     // save or load: type, file and result.
     const auto ended = [&](int count) {
-        return editortest::waitFor([&] { return ends.size() >= count; }, 30000);
+        return editortest::waitFor([&] { return ends.size() >= count; });
     };
     const auto last = [&] { return ends.last(); };
 

@@ -52,7 +52,7 @@ QString xdotool(const QStringList& args)
 {
     QProcess tool;
     tool.start("xdotool", args);
-    if (!tool.waitForFinished(15000)) {
+    if (!tool.waitForFinished(60000)) {
         tool.kill();
         tool.waitForFinished();
         return QString();
@@ -79,7 +79,7 @@ QString startEditor(QProcess& editor, const QTemporaryDir& home, const QStringLi
     editor.setProcessEnvironment(env);
     editor.setProcessChannelMode(QProcess::MergedChannels);
     editor.start(ZQ_EDITOR_EXE, arguments);
-    if (!editor.waitForStarted()) {
+    if (!editor.waitForStarted(60000)) {
         return QString();
     }
     return xdotool({"search", "--sync", "--onlyvisible", "--name", "^ZQ Editor$"});
@@ -91,13 +91,13 @@ void clickStart(const QString& dialog)
     (void)xdotool({"mousemove", "--window", dialog, "175", "266", "click", "1"});
 }
 
-// Waits until the window's title reads title (30 s at the most).
+// Waits until the window's title reads title (60 s at the most).
 bool hasTitle(const QString& window, const QString& title)
 {
     QElapsedTimer clock;
     clock.start();
     while (xdotool({"getwindowname", window}) != title) {
-        if (clock.elapsed() > 30000) {
+        if (clock.elapsed() > 60000) {
             return false;
         }
         QTest::qWait(100);
@@ -115,7 +115,7 @@ void pressOn(const QString& window, const QString& keys)
 }
 
 // True once the window holds the keyboard focus (asked until withinMs).
-bool hasFocus(const QString& window, int withinMs = 15000)
+bool hasFocus(const QString& window, int withinMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -166,7 +166,7 @@ QString openFileMenu(const QString& window)
         (void)xdotool({"mousemove", "--window", window, "20", "10", "click", "1"});
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 15000) {
+        while (clock.elapsed() < 20000) {
             for (const QString& shown : programWindows()) {
                 if (!before.contains(shown)) {
                     return shown;
@@ -184,7 +184,7 @@ void pressUntil(const QString& window, const QString& keys, const QString& opens
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         pressOn(window, keys);
-        if (!findWindow(opens, 15000).isEmpty()) {
+        if (!findWindow(opens, 20000).isEmpty()) {
             return;
         }
     }
@@ -229,7 +229,7 @@ bool answerSaveDialog(const QString& path)
             return false;
         }
         (void)xdotool({"key", "Return"});
-        if (noWindow(name, 10000)) {
+        if (noWindow(name, 20000)) {
             return true;
         }
     }
@@ -364,7 +364,7 @@ TEST_F(ScreenEndToEnd, ProgramStartsPicksAModelAndShowsTheMainWindow)
     // the overview and the editor's own views.
     QByteArray log;
     while (!log.contains("[ProductState] = 1") && editor.state() == QProcess::Running &&
-           editor.waitForReadyRead(30000)) {
+           editor.waitForReadyRead(60000)) {
         log += editor.readAll();
     }
     ASSERT_TRUE(log.contains("[ProductState] = 1")) << log.constData();

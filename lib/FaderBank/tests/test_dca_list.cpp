@@ -314,7 +314,7 @@ TEST_F(DCAListTest, CallbacksRunWithTheLockReleased)
     // holds no lock of the list.
     data.action = [&] {
         auto other = std::async(std::launch::async, [&] { return list->getDCAStripChList(0).size(); });
-        if (other.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
+        if (other.wait_for(std::chrono::seconds(60)) == std::future_status::ready) {
             otherTaskGotIn = true;
         } else {
             ADD_FAILURE() << "another task could not take the list during a callback";

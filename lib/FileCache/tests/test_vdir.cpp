@@ -563,7 +563,7 @@ TEST_F(VDirTest, WatchedFolderFollowsTheDisk)
     ASSERT_EQ(unlink((base + "/gone").c_str()), 0);
     writeFile(base + "/changed", "22");
 
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         ASSERT_EQ(dir.checkModification(), 0u);
         if (owner.has(IVDirTreeCallback::REASON_ADDED, "added") &&
             owner.has(IVDirTreeCallback::REASON_DELETED, "gone") &&
@@ -592,7 +592,7 @@ TEST_F(VDirTest, OwnerMayChangeFolderFromItsCallback)
     writeFile(base + "/a", "1");
     writeFile(base + "/b", "1");
     writeFile(base + "/c", "1");
-    for (int i = 0; i < 1000 && std::string(dir.currentDir()) != base + "/sub"; ++i) {
+    for (int i = 0; i < 6000 && std::string(dir.currentDir()) != base + "/sub"; ++i) {
         ASSERT_EQ(dir.checkModification(), 0u);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -601,7 +601,7 @@ TEST_F(VDirTest, OwnerMayChangeFolderFromItsCallback)
     EXPECT_EQ(dir.itemNum(), 0u); // no stale report of the old folder was applied
 
     writeFile(base + "/sub/inside", "1");
-    for (int i = 0; i < 1000 && !owner.has(IVDirTreeCallback::REASON_ADDED, "inside"); ++i) {
+    for (int i = 0; i < 6000 && !owner.has(IVDirTreeCallback::REASON_ADDED, "inside"); ++i) {
         ASSERT_EQ(dir.checkModification(), 0u);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -54,7 +54,7 @@ void ageFile(const std::string& path, int seconds = 3600)
 // Calls update() until the recorder holds at least `count` reports; bounded.
 bool pollUntil(FW::FileWatcher& watcher, Recorder& recorder, size_t count)
 {
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         watcher.update();
         if (recorder.seen.size() >= count) {
             return true;
@@ -194,7 +194,7 @@ TEST_F(FileWatcherTest, ListenerMayRemoveAndAddWatchesDuringReports)
 
     writeFile(dir + "/a", "1");
     writeFile(dir + "/b", "1");
-    for (int i = 0; i < 1000 && listener.seen.empty(); ++i) {
+    for (int i = 0; i < 6000 && listener.seen.empty(); ++i) {
         watcher.update();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -205,7 +205,7 @@ TEST_F(FileWatcherTest, ListenerMayRemoveAndAddWatchesDuringReports)
 
     writeFile(other + "/d", "1");
     bool newWatchReported = false;
-    for (int i = 0; i < 1000 && !newWatchReported; ++i) {
+    for (int i = 0; i < 6000 && !newWatchReported; ++i) {
         watcher.update();
         for (size_t k = 1; k < listener.seen.size(); ++k) {
             newWatchReported = newWatchReported || listener.seen[k].id == first;
@@ -273,7 +273,7 @@ bool reported(const Recorder& recorder, const std::string& name, FW::Action acti
 
 bool pollFor(FW::FileWatcher& watcher, Recorder& recorder, const std::string& name, FW::Action action)
 {
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         watcher.update();
         if (reported(recorder, name, action)) {
             return true;

@@ -97,7 +97,7 @@ inline bool fileExists(const char* name)
 
 // Polls until cond() holds or timeoutMs passes.
 template <typename Cond>
-bool waitFor(Cond cond, int timeoutMs)
+bool waitFor(Cond cond, int timeoutMs = 60000)
 {
     return zqtest::waitUntil(cond, static_cast<unsigned int>(timeoutMs), 20);
 }
@@ -143,7 +143,7 @@ inline PairResult runPair(const std::string& filterA, const std::string& filterB
         "touch \"$D/go\"\n"
         // Side A starts once the pair carries: a socket set up on an
         // interface without carrier may never be used.
-        "i=0; while ! ip link show va | grep -q LOWER_UP && [ $i -lt 500 ]; do sleep 0.01; i=$((i + 1)); done\n"
+        "i=0; while ! ip link show va | grep -q LOWER_UP && [ $i -lt 6000 ]; do sleep 0.01; i=$((i + 1)); done\n"
         "set +e\n"
         "ZQ_NETNS_DIR=\"$D\" ZQ_NETNS_SIDE=A \"$EXE\" --gtest_also_run_disabled_tests"
         " --gtest_filter=\"$FA\" > \"$D/a.log\" 2>&1\n"

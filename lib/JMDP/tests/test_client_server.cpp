@@ -128,7 +128,7 @@ TEST(JmdpClient, ReceivesInOrderAndSkipsRefusedDatagrams)
     sendTo(port, datagram(kLoopbackConsole, {{4}}));                       // block 1
     sendTo(port, oversized);                                                // beyond 1400 bytes
     sendTo(port, datagram(kLoopbackConsole, {{5}, {6}, {7}}));             // blocks 1 to 3
-    ASSERT_TRUE(zqtest::waitFor([&] { return c.signals >= 5; }, 5000)) << c.signals;
+    ASSERT_TRUE(zqtest::waitFor([&] { return c.signals >= 5; })) << c.signals;
 
     EXPECT_EQ(0x80000000u, client.receive());
     EXPECT_EQ((std::vector<unsigned int>{0x010000, 0x020000}), c.ids);
@@ -199,7 +199,7 @@ TEST(JmdpServer, LifetimeCollectionAndBuffers)
     EXPECT_EQ(4u, server.sendMeter(0));       // nothing more while busy
     EXPECT_EQ(0u, server.run(2));
     EXPECT_EQ(1u, source.encoded.size());
-    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }, 20000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }));
     EXPECT_EQ(0u, server.run(1));
     EXPECT_EQ(0u, server.busy());
     EXPECT_EQ(1u, server.sendIndex());
@@ -209,7 +209,7 @@ TEST(JmdpServer, LifetimeCollectionAndBuffers)
     clock.advance(1);
     server.run(2);
     EXPECT_EQ(2u, source.encoded.size());
-    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 2; }, 20000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 2; }));
     EXPECT_EQ(0u, server.run(1));
 
     // A request not renewed within the lifetime (1 s) stops.
@@ -256,7 +256,7 @@ TEST(JmdpServer, FullBufferMovesToTheNextOne)
     EXPECT_EQ((w + 1) % JMDPServer::kBufferNum, server.writeIndex());
     EXPECT_EQ(2u, server.buffer(w).blockNum());
     EXPECT_EQ(1u, server.buffer(server.writeIndex()).blockNum());
-    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }, 20000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }));
     server.finalize();
 }
 
@@ -315,8 +315,7 @@ TEST(JmdpPair, DISABLED_ClientSide)
                 EXPECT_EQ(0u, client.receive());
             }
             return writer.pool.getData(kCategory, 2) == 92 && writer.pool.getData(kCategory, 7) == 97;
-        },
-        15000);
+        });
     zqtest::touchFile("done");
     EXPECT_TRUE(arrived) << writer.signals << " datagrams signalled";
     EXPECT_EQ(0u, writer.pool.getData(kCategory, 1));  // outside the requested positions
@@ -328,7 +327,7 @@ TEST(JmdpPair, DISABLED_ServerSide)
     Levels levels;
     JMDPServer server(kGroup, kMeterPort);
     ASSERT_EQ(0u, server.initialize(&levels, zqtest::kSideB, SendProductId(10, 77, 0, 2, 0, 0, 0, 0), "ZQ", 10));
-    ASSERT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("client-ready"); }, 15000));
+    ASSERT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("client-ready"); }));
     ASSERT_EQ(0u, server.startMeter(MeterId(kCategory, 0, 0), 50, 2, 6));
     int handled = 0;
     ASSERT_TRUE(zqtest::waitFor(
@@ -337,8 +336,7 @@ TEST(JmdpPair, DISABLED_ServerSide)
             handled = levels.sent;
             server.run(sent ? (JMDPServer::RUN_SENT | JMDPServer::RUN_COLLECT) : JMDPServer::RUN_COLLECT);
             return zqtest::fileExists("done");
-        },
-        20000));
+        }));
     EXPECT_GT(levels.sent, 0);
     EXPECT_EQ(0u, server.finalize());
 }

@@ -253,7 +253,7 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     const _T_JSDP_NETWORK_SETUP_PROPERTY p = responderOn(port);
     int& id = engine.id;
     // The task attaches itself shortly after the start.
-    ASSERT_TRUE(waitFor([&] { return jsdp2_setup(&id, &p) != JSDP_E_MODE; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return jsdp2_setup(&id, &p) != JSDP_E_MODE; }));
     ASSERT_EQ(0, id);
     EXPECT_EQ(0u, jsdp_getNumOfHost(&count));
     EXPECT_EQ(0u, count);
@@ -265,7 +265,7 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     // The engine opens its socket at an interval step: the request goes
     // once the socket is bound, and waits in it until the task reads it,
     // however early it came.
-    ASSERT_TRUE(waitFor([port] { return udpPortBound(port); }, 20000));
+    ASSERT_TRUE(waitFor([port] { return udpPortBound(port); }));
     Peer listener(2);
     _JSDP_HOST_INFO answer;
     listener.send(port, name);
@@ -274,8 +274,8 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     EXPECT_EQ(1, answer.status);
     EXPECT_EQ(8, answer.nameLength);
     // Under load the host count has been seen to trail the notice.
-    ASSERT_TRUE(waitFor([] { return noticeCount(1) == 1; }, 20000));
-    ASSERT_TRUE(waitFor([] { return hostCount() == 1; }, 20000));
+    ASSERT_TRUE(waitFor([] { return noticeCount(1) == 1; }));
+    ASSERT_TRUE(waitFor([] { return hostCount() == 1; }));
     ASSERT_EQ(0u, jsdp_getHostInfo(0, &info));
     EXPECT_EQ(JSDP_ROLE_LISTENER, info.role);
     EXPECT_TRUE(addrEqual(v4(127, 0, 0, 2), info.comAddress));
@@ -297,7 +297,7 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     ASSERT_TRUE(crowd[0]->receive(20000));
     EXPECT_EQ(0, other.pending());
     EXPECT_EQ(0, self.pending());
-    ASSERT_TRUE(waitFor([] { return hostCount() == 2; }, 20000));
+    ASSERT_TRUE(waitFor([] { return hostCount() == 2; }));
 
     // An identical request only refreshes the host: answered, not told again.
     // A host has one answer on the way at a time; the listener's first has
@@ -315,7 +315,7 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     // A changed request of the listener is told again: once it is, the 33rd
     // request before it was read, and an answer to it sent.
     listener.send(port, name, 0x00, 'd');
-    ASSERT_TRUE(waitFor([] { return toldOf(2, 'd'); }, 20000));
+    ASSERT_TRUE(waitFor([] { return toldOf(2, 'd'); }));
     EXPECT_EQ(0, crowd.back()->pending());
     EXPECT_EQ(32u, hostCount());
     // Each host was told once on entry, the listener's identical request not.
@@ -336,19 +336,19 @@ TEST(JsdpEngine, ResponderEntersAndAgesListeners)
     // that ages the crowd.
     clock.advance(1);
     listener.send(port, name, 0x00, 'e');
-    ASSERT_TRUE(waitFor([] { return toldOf(2, 'e'); }, 20000));
+    ASSERT_TRUE(waitFor([] { return toldOf(2, 'e'); }));
     clock.advance(kHostTimeoutMs - 1);
-    ASSERT_TRUE(waitFor([] { return noticeCount(0) == 31; }, 20000));
+    ASSERT_TRUE(waitFor([] { return noticeCount(0) == 31; }));
     EXPECT_EQ(1u, hostCount());
     EXPECT_EQ(0u, noticesOf(2, 0));
     clock.advance(1);
-    ASSERT_TRUE(waitFor([] { return hostCount() == 0; }, 20000));
-    ASSERT_TRUE(waitFor([] { return noticeCount(0) == 32; }, 20000));
+    ASSERT_TRUE(waitFor([] { return hostCount() == 0; }));
+    ASSERT_TRUE(waitFor([] { return noticeCount(0) == 32; }));
     EXPECT_EQ(1u, noticesOf(2, 0));
     // The table has room again.
     crowd.back()->send(port, name);
     EXPECT_TRUE(crowd.back()->receive(20000));
-    ASSERT_TRUE(waitFor([] { return hostCount() == 1; }, 20000));
+    ASSERT_TRUE(waitFor([] { return hostCount() == 1; }));
 
     EXPECT_EQ(0u, jsdp2_clear(id));
     EXPECT_EQ(JSDP_E_PARAM, jsdp2_clear(id));
@@ -414,7 +414,7 @@ TEST(JsdpEngineSteps, ARequestTakenBeforeTheSocketIsKnownIsAnsweredAtOnce)
     g_beforeCallbackLock = [&] {
         const int before = g_callbacksOfSocketTask.load();
         listener.send(port, name);
-        told = waitFor([before] { return g_callbacksOfSocketTask.load() > before; }, 20000);
+        told = waitFor([before] { return g_callbacksOfSocketTask.load() > before; });
     };
     uint8_t receive = 0, send = 0, hostUpdate = 0;
     ASSERT_EQ(0u, jsdp_manageProcessInterval(&receive, &send, &hostUpdate));

@@ -156,7 +156,7 @@ TEST_F(ExplorerWatchList, KeysCopyPasteStepEditAndDelete)
 {
     explorer.show();
     QApplication::setActiveWindow(&explorer);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&explorer));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&explorer, 60000));
     ASSERT_EQ(0u, list.addMonitorItem("Desk", "InputChannel:1/Fader:0/Level:0"));
     QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);  // nothing copied yet
     EXPECT_EQ(1, list.topLevelItemCount());

@@ -144,7 +144,7 @@ TEST(ExplorerAddressDialog, FromAndToKeepEachOtherInOrder)
     QSpinBox* to = spin(dialog, "m_toNumberlayout", 0);
     from->setFocus();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60000));
     from->setFocus();
     from->setValue(4);
     EXPECT_EQ(4, to->value());

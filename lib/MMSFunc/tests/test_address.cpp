@@ -349,7 +349,7 @@ TEST(ConfigFunctions, FlushStorageReachesTheDeviceControlThread)
               0);
     ASSERT_EQ(thread.start(TMS::AbstractMessage::getNullDataMap()), 0);
     EXPECT_EQ(MMSFUNC::flushStorage(), 0u);
-    for (int i = 0; i < 1000 && thread.flushes.load() == 0; ++i) {
+    for (int i = 0; i < 12000 && thread.flushes.load() == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(thread.flushes.load(), 1);

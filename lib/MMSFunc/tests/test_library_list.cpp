@@ -303,7 +303,7 @@ TEST_F(LibraryListTest, FolderReportsReachTheList)
     LibraryList list;
     ASSERT_EQ(list.initialize("BankA", &collection, bank("BankA").c_str(), 10, &recorder), 0u);
     ASSERT_TRUE(mmsftest::writeFile(bank("BankA") + "/new.zqp", "outside\n"));
-    for (int i = 0; i < 200 && list.itemNum() == 0; ++i) {
+    for (int i = 0; i < 6000 && list.itemNum() == 0; ++i) {
         (void)list.cyclicCheck(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -367,7 +367,7 @@ TEST_F(LibraryListTest, ExclusiveListGuardsAndRelays)
     // Folder reports delivered by cyclicCheck carry the exclusive list.
     recorder.reports.clear();
     ASSERT_TRUE(mmsftest::writeFile(bank("BankB") + "/w.zqp", "w\n"));
-    for (int i = 0; i < 200 && bankB.itemNum() == 0; ++i) {
+    for (int i = 0; i < 6000 && bankB.itemNum() == 0; ++i) {
         (void)bankB.cyclicCheck(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

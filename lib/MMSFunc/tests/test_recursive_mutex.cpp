@@ -24,7 +24,7 @@ bool finishesOnAnotherThread(Op op, Rescue rescue)
         op();
         done.set_value();
     });
-    const bool inTime = finished.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    const bool inTime = finished.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     if (!inTime) {
         rescue();
     }

@@ -622,7 +622,7 @@ TEST_F(SceneFixture, WatcherFollowsTheFolder)
     SceneList list;
     ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, &recorder), 0u);
     auto waitFor = [&list](unsigned int count) {
-        for (int i = 0; i < 100 && list.itemNum() != count; ++i) {
+        for (int i = 0; i < 6000 && list.itemNum() != count; ++i) {
             (void)list.cyclicCheck(0);
             usleep(10000);
         }

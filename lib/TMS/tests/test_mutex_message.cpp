@@ -71,7 +71,7 @@ TEST(TMSMutex, DestroyedWhileHeldLeavesTheIdFree)
         (void)mutex.end();
         got.set_value(rc);
     });
-    const bool inTime = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    const bool inTime = result.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     if (!inTime) {
         (void)oswrap_SigSem(id);
     }

@@ -112,7 +112,7 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
     setSetup("QuickConfig/On", 1);
     (void)card->analyzeMmsParameterUpdate();
     ASSERT_TRUE(zqtest::waitUntil(
-        [&] { return cacheOfUnit(1) != nullptr && cacheOfUnit(2) != nullptr && cacheOfUnit(3) != nullptr; }, 15000))
+        [&] { return cacheOfUnit(1) != nullptr && cacheOfUnit(2) != nullptr && cacheOfUnit(3) != nullptr; }))
         << "the quick-config racks were connected and told their unit ids";
 
     // What the racks report reaches the slot-setup model through the card.
@@ -121,15 +121,13 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
         [&] {
             (void)card->analyzeScpParameterUpdate();
             return shown->GetSyncStatus() == 2 && shown->Get48VMaster() == 1;
-        },
-        15000));
+        }));
     rack1.change(6, 0, 5);
     EXPECT_TRUE(zqtest::waitUntil(
         [&] {
             (void)card->analyzeScpParameterUpdate();
             return shown->GetSyncStatus() == 5;
-        },
-        15000));
+        }));
 
     // The free quick-config racks took this console as their target, and
     // each change woke the card's thread.
@@ -151,8 +149,7 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
         [&] {
             (void)card->analyzeScpParameterUpdate();
             return second->GetSyncStatus() == 2;
-        },
-        15000));
+        }));
     RackCache* two = cacheOfUnit(2);
     RackCache* one = cacheOfUnit(1);
     ASSERT_TRUE(two != nullptr && one != nullptr);
@@ -169,8 +166,7 @@ TEST_F(CardWithRacks, QuickConfigRacksAreConnectedAndTheirStateReachesTheSlotSet
         [&] {
             (void)card->analyzeScpParameterUpdate();
             return third->GetSyncStatus() == 2;
-        },
-        15000));
+        }));
     hostile.change(6, 0, 99);
     RackCache* three = cacheOfUnit(3);
     ASSERT_NE(nullptr, three);

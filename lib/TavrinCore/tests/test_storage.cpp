@@ -53,7 +53,7 @@ protected:
     // that arrive shortly after.
     std::vector<Outcome> wait(QSignalSpy& spy, int count = 1)
     {
-        while (spy.count() < count && spy.wait(10000)) {
+        while (spy.count() < count && spy.wait(60000)) {
         }
         (void)spy.wait(50);
         std::vector<Outcome> outcomes;

@@ -70,7 +70,7 @@ protected:
         ASSERT_EQ(0u, hub.initialize(system, nullptr));
         EXPECT_EQ(0x80000000u, hub.initialize(system, nullptr));
         // The tree becomes ready: the hub builds its cores in the GUI thread.
-        ASSERT_TRUE(waitFor([&] { return hub.modelCore(15) != nullptr; }, 20000));
+        ASSERT_TRUE(waitFor([&] { return hub.modelCore(15) != nullptr; }));
     }
     void TearDown() override
     {
@@ -114,7 +114,7 @@ TEST_F(BridgeFixture, ModelCoresOverTheRealTreeAndParameterAccess)
         MMSFUNC::MMSAddress level(&fields, 0, nullptr, "InputChannel/Fader/Level");
         (void)level.setValue(JVariant(-1000));
     });
-    ASSERT_TRUE(waitFor([&] { return watcher.calls > before; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return watcher.calls > before; }));
     EXPECT_EQ(-1000, hub.getModelValue(address).toInt32());
     (void)data->unregisterObserver(watcher);
     (void)data->release();
@@ -163,7 +163,7 @@ TEST_F(BridgeFixture, EventsMessagesAndSystemInformationCrossIntoTheGuiThread)
     const int calls = hub.systemInfoCalls;
     ASSERT_EQ(0, system.setSysParam("DebugState", 0, JVariant(1u)));
     (void)system.flushSysParam();
-    ASSERT_TRUE(waitFor([&] { return hub.isCaptureEnabled(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return hub.isCaptureEnabled(); }));
     EXPECT_GT(hub.systemInfoCalls, calls);
     char id[40] = {0};
     (void)WMSG::WarningManager::getInstance()->getPriorMessageId(id, sizeof(id));
@@ -174,7 +174,7 @@ TEST_F(BridgeFixture, EventsMessagesAndSystemInformationCrossIntoTheGuiThread)
     ASSERT_EQ(0, system.setSysParam("RunMode", 0, JVariant(1u)));
     ASSERT_EQ(0, system.setSysParam("ProductState", 0, JVariant(1u)));
     (void)system.flushSysParam();
-    ASSERT_TRUE(waitFor([&] { return log().contains("mode 2"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return log().contains("mode 2"); }));
 }
 
 TEST_F(BridgeFixture, ScreenCapturesGoToNewFilesOnTheStorage)
@@ -225,7 +225,7 @@ TEST(CaptureFile, NamesAreNeverReused)
 TEST_F(BridgeFixture, DiagnosisRequestsOpenViewsOrAreAnswered)
 {
     ASSERT_EQ(0, diag("LCD", 7).sendWithWaiting("GUIBridge"));
-    ASSERT_TRUE(waitFor([&] { return !hub.openedViews().empty() && hub.openedViews().back().first == "View_DiagLcd"; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !hub.openedViews().empty() && hub.openedViews().back().first == "View_DiagLcd"; }));
     const auto options = hub.openedViews().back().second;
     EXPECT_EQ(48, options.value("_Diag_CommandId").toInt());
     EXPECT_EQ(7u, options.value("_Diag_SequenceNo").toUInt());
@@ -446,7 +446,7 @@ TEST_F(ExplorerBridgeFixture, TheExplorerShowsEveryModelCoreOnceTheTreeIsReady)
 {
     UI::MMSExplorer* explorer = hub.mmsExplorer();
     ASSERT_NE(nullptr, explorer);
-    ASSERT_TRUE(waitFor([&] { return explorer->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return explorer->isVisible(); }));
     UI::ModelParameterList* models = explorer->modelList();
     ASSERT_EQ(18, models->topLevelItemCount());
     QStringList names;
@@ -468,7 +468,7 @@ TEST_F(ExplorerBridgeFixture, TheExplorerShowsEveryModelCoreOnceTheTreeIsReady)
     EXPECT_EQ(-1200, hub.getModelValue("/Mixing/InputChannel:4/Fader:0/Level:0").toInt32());
     EXPECT_EQ(0u, row->currentDataInc());
     EXPECT_EQ(-1199, hub.getModelValue("/Mixing/InputChannel:4/Fader:0/Level:0").toInt32());
-    ASSERT_TRUE(waitFor([&] { return row->text(1) == "-1199"; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return row->text(1) == "-1199"; }));
     EXPECT_EQ(0u, explorer->refresh());
     models->setCurrentItem(models->topLevelItem(0));
     models->topLevelItem(0)->setExpanded(true);

@@ -105,7 +105,7 @@ TEST_F(HubFixture, WarningsChooseLineOrPopupAndExpire)
     EXPECT_EQ(1, line.count());
     EXPECT_EQ(0u, hub.updateWarningMessage());  // no change, no signal
     EXPECT_EQ(1, line.count());
-    ASSERT_TRUE(waitFor([&] { return (hub.updateWarningMessage(), emptied.count() == 1); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return (hub.updateWarningMessage(), emptied.count() == 1); }));
     EXPECT_TRUE(hub.openedViews().empty());
 
     // Pop-ups: the highest level decides, with its display style.

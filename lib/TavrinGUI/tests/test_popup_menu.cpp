@@ -146,7 +146,7 @@ TEST_F(PopupMenuTest, TapHoldDragAndCancel)
     EXPECT_EQ(2, chosen[0][0].toInt());
     EXPECT_EQ(2, menu.table()->selected());
     EXPECT_TRUE(menu.isVisible());
-    ASSERT_TRUE(hubtest::waitFor([&] { return !menu.isVisible(); }, 1000));
+    ASSERT_TRUE(hubtest::waitFor([&] { return !menu.isVisible(); }));
     EXPECT_EQ(0, canceled.size());
 
     // A hold lights the row before the release; moving the held finger
@@ -154,14 +154,14 @@ TEST_F(PopupMenuTest, TapHoldDragAndCancel)
     ASSERT_EQ(0u, menu.show(false));
     chosen.clear();
     send(cell(menu, 3), QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton);
-    ASSERT_TRUE(hubtest::waitFor([&] { return menu.table()->selected() == 3; }, 1000));
+    ASSERT_TRUE(hubtest::waitFor([&] { return menu.table()->selected() == 3; }));
     EXPECT_EQ(0, chosen.size());
     send(cell(menu, 3), QEvent::MouseMove, QPoint(60, 22), Qt::LeftButton);
     EXPECT_EQ(3, menu.table()->selected());
     send(cell(menu, 3), QEvent::MouseButtonRelease, QPoint(60, 22), Qt::NoButton);
     ASSERT_EQ(1, chosen.size());
     EXPECT_EQ(3, chosen[0][0].toInt());
-    ASSERT_TRUE(hubtest::waitFor([&] { return !menu.isVisible(); }, 1000));
+    ASSERT_TRUE(hubtest::waitFor([&] { return !menu.isVisible(); }));
 
     // A drag of 10 pixels only scrolls: nothing lights up, nothing is chosen.
     ASSERT_EQ(0u, menu.show(false));

@@ -118,7 +118,7 @@ TEST(JsdpWrapperPair, DISABLED_ListenerSide)
     ASSERT_EQ(0u, listener.addService("_jvqx-zq", "va"));
     ASSERT_EQ(0u, listener.addService("_jvqx", "va"));
     // Set-ups are refused until the engine's task has attached itself, a moment after the start.
-    ASSERT_TRUE(zqtest::waitFor([&] { return listener.refresh() == 0; }, 2000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return listener.refresh() == 0; }));
 
     std::vector<TavrinJSDPListener::ServiceRecord> consoles, others, all;
     const bool found = zqtest::waitFor(
@@ -126,8 +126,7 @@ TEST(JsdpWrapperPair, DISABLED_ListenerSide)
             listener.getServices(consoles, "_jvqx-zq");
             listener.getServices(others, "_jvqx");
             return consoles.size() == 1 && others.size() == 1;
-        },
-        15000);
+        });
     zqtest::touchFile("found");
     ASSERT_TRUE(found) << consoles.size() << " consoles, " << others.size() << " others";
     // Names match exactly: "_jvqx" is another service than "_jvqx-zq".
@@ -150,8 +149,7 @@ TEST(JsdpWrapperPair, DISABLED_ListenerSide)
         [&] {
             listener.getServices(all, nullptr);
             return all.empty();
-        },
-        15000));
+        }));
     EXPECT_GT(counter.notices, before);
     EXPECT_EQ(0u, listener.stop());
     EXPECT_EQ(0u, listener.removeService("_jvqx-zq", nullptr));
@@ -168,9 +166,9 @@ TEST(JsdpWrapperPair, DISABLED_ResponderSide)
     responder.setHostName("Console-1");
     ASSERT_EQ(0u, responder.addService("_jvqx-zq", "vb"));
     ASSERT_EQ(0u, responder.addService("_jvqx", "vb"));
-    ASSERT_TRUE(zqtest::waitFor([&] { return responder.refresh() == 0; }, 2000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return responder.refresh() == 0; }));
     EXPECT_EQ(0u, responder.setSessionEmpty("_jvqx-zq", "vb", true));
-    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("found"); }, 20000));
+    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("found"); }));
     EXPECT_EQ(0u, responder.stop());
     EXPECT_EQ(0u, responder.finalize());
 }
@@ -208,7 +206,7 @@ void runBothRoles(const char* self, const char* other, const char* iface, unsign
         role->setHostName(self);
         ASSERT_EQ(0u, role->addService("_jvq-scp", iface));
     }
-    ASSERT_TRUE(zqtest::waitFor([&] { return responder.refresh() == 0 && listener.refresh() == 0; }, 2000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return responder.refresh() == 0 && listener.refresh() == 0; }));
     EXPECT_EQ(0u, responder.setSessionEmpty("_jvq-scp", iface, full));
     std::vector<TavrinJSDPListener::ServiceRecord> found;
     const bool seen = zqtest::waitFor(
@@ -218,11 +216,10 @@ void runBothRoles(const char* self, const char* other, const char* iface, unsign
                 if (record.ipAddress == other && record.status == (full ? 0 : 1)) return true;
             }
             return false;
-        },
-        15000);
+        });
     zqtest::touchFile(doneMine);
     EXPECT_TRUE(seen) << found.size() << " services found";
-    EXPECT_TRUE(zqtest::waitFor([&] { return zqtest::fileExists(doneOther); }, 20000));
+    EXPECT_TRUE(zqtest::waitFor([&] { return zqtest::fileExists(doneOther); }));
     (void)responder.stop();
     (void)listener.stop();
     (void)responder.removeService("_jvq-scp", nullptr);

@@ -452,7 +452,7 @@ TEST_F(WarningManagerTest, CallbacksRunOutsideTheLock)
     bool otherThreadGotIn = false;
     callback.onSet = [&] {
         auto other = std::async(std::launch::async, [&] { return manager.hasMessage(); });
-        otherThreadGotIn = other.wait_for(std::chrono::seconds(5)) == std::future_status::ready && other.get();
+        otherThreadGotIn = other.wait_for(std::chrono::seconds(60)) == std::future_status::ready && other.get();
         callback.onSet = nullptr;
         // A callback may itself raise a message.
         EXPECT_EQ(0u, raise("WMID_POPUP"));

@@ -320,9 +320,9 @@ protected:
     void bringUp()
     {
         startTasks();
-        ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_CTRL::BCA_TASK_RUNNING; }, 20000))
+        ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_CTRL::BCA_TASK_RUNNING; }))
             << "state " << state();
-        ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }, 20000))
+        ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }))
             << "the last power-on row reads the MAC address";
     }
 

@@ -90,7 +90,7 @@ TEST_F(ControlStackTest, ADeadModuleIsResetAndComesBackToRunning)
     EXPECT_EQ(1u, m_Model->countOf(DANTE_EVENT_ALIVE_STOPPED)) << "one event for one death";
 
     m_Module->setAlive(Alive::Normal);
-    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }, 20000))
+    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }))
         << "browsed and its power-on information read again, state " << state();
     EXPECT_EQ(2u, m_Module->count(1, 0x24));
     EXPECT_EQ(BCA_TASK_RUNNING, state());
@@ -131,7 +131,7 @@ TEST_F(ControlStackTest, ARestartedModuleAnnouncesItselfAndGetsItsRegistersAgain
     m_Module->setAlive(Alive::Dead);
     ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_DEAD; }));
     m_Module->setAlive(Alive::Normal);
-    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Module->regWrites().size() >= 40; }, 20000))
+    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Module->regWrites().size() >= 40; }))
         << m_Module->regWrites().size();
 }
 
@@ -226,7 +226,7 @@ TEST_F(ControlStackTest, ANotReadyModuleIsAskedOncePerKind)
     // look leave a request fewer than the 20 of its time-out.
     clock.hold();
     startTasks();
-    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_NOT_READY; }, 20000));
+    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_NOT_READY; }));
     if (bca_mainGetDACAlive() != 1) {
         clock.advance(20 * BCA_TICK_MS);
     }
@@ -246,12 +246,12 @@ TEST_F(ControlStackTest, ANotReadyModuleIsAskedOncePerKind)
         }
         return distinctSlots ? slots.size() : frames;
     };
-    ASSERT_TRUE(zqtest::waitUntil([&] { return framesOf(0x02, false) >= 1 && framesOf(0x00, false) >= 1; }, 20000))
+    ASSERT_TRUE(zqtest::waitUntil([&] { return framesOf(0x02, false) >= 1 && framesOf(0x00, false) >= 1; }))
         << "the exec-mode and device-information reads went out";
     // Every pass of the task reads the clock: several passes, each of which
     // could have asked again.
     clock.countReadsOf(BCA_CTRL::getBcaCtrlTaskId());
-    ASSERT_TRUE(zqtest::waitUntil([this] { return clock.taskReads() >= 12; }, 20000)) << "the task makes passes";
+    ASSERT_TRUE(zqtest::waitUntil([this] { return clock.taskReads() >= 12; })) << "the task makes passes";
     EXPECT_EQ(1u, framesOf(0x02, false)) << "one exec-mode read";
     EXPECT_EQ(1u, framesOf(0x00, false)) << "one device-information read";
     EXPECT_EQ(0u, count(BCA_ERRCNT_REQ_GIVEN_UP));
@@ -260,7 +260,7 @@ TEST_F(ControlStackTest, ANotReadyModuleIsAskedOncePerKind)
     m_Sim->setAnswering(true);
     m_Module->setExecMode(1);
     clock.advance(BCA_CTRL::CBcaSequenceManager::kStartupRequestLifeMs);
-    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_RUNNING; }, 30000)) << "asked again after the time-out";
+    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_RUNNING; })) << "asked again after the time-out";
 }
 
 }  // namespace
@@ -410,7 +410,7 @@ TEST_F(ControlStackTest, ALibraryNotStartedMovesNoBytes)
     EXPECT_EQ(BCA_TASK_LIBRARY_STOPPED, state());
     EXPECT_TRUE(m_Sim->received().empty());
     bca_mainSetBCAstate(BCA_STATE_STARTED);
-    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_RUNNING; }, 20000)) << state();
+    ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_RUNNING; })) << state();
 }
 
 }  // namespace

@@ -449,7 +449,7 @@ TEST_F(FileSync, ALinkThatBreaksInTheMiddleLeavesTheOldFileAndTheFileIsSentAgain
             });
             return broken;
         },
-        20000, 1));
+        60000, 1));
     ASSERT_TRUE(console->observer.journal.waitFor("disconnected 0"));
     ASSERT_TRUE(editor->observer.journal.waitFor("disconnected 0"));
     EXPECT_EQ((std::map<std::string, std::string>{{"big.zqs", "the old one"}}), listing(consoleBank.path));

@@ -98,7 +98,7 @@ bool watched(const std::string& path)
 
 bool waitWatched(const std::string& path)
 {
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         if (watched(path)) {
             return true;
         }

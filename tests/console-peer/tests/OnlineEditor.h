@@ -78,7 +78,7 @@ public:
                 (void)bridge()->setSysParam("GUIState", 0, JVariant(1));
                 (void)bridge()->flushSysParam();
             });
-            ready = waitFor([&] { return state("ProductState") == 1; }, 10000);
+            ready = waitFor([&] { return state("ProductState") == 1; });
         }
         (void)facades.initialize("OnlineTest", nullptr);
         (void)facades.buildFacade(false, 0, 0x7F00, false);

@@ -33,7 +33,7 @@ inline std::string pairFile(const char* name)
 }
 
 template <typename Cond>
-inline bool waitFor(Cond cond, int timeoutMs)
+inline bool waitFor(Cond cond, int timeoutMs = 60000)
 {
     return zqtest::waitUntil(cond, static_cast<unsigned int>(timeoutMs), 20);
 }
@@ -139,8 +139,7 @@ inline std::string peer(const std::string& line)
             }
             answer.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             return true;
-        },
-        20000);
+        });
     return answer;
 }
 

@@ -163,8 +163,7 @@ TEST(Confinement, DISABLED_CaptureOnTheFarEnd)
 TEST(Confinement, DISABLED_EditorEnd)
 {
     const std::string capture = onlinepair::pairFile("capture.txt");
-    ASSERT_TRUE(onlinepair::waitFor([] { return access(onlinepair::pairFile("capturing").c_str(), F_OK) == 0; },
-                                    30000));
+    ASSERT_TRUE(onlinepair::waitFor([] { return access(onlinepair::pairFile("capturing").c_str(), F_OK) == 0; }));
     // The kernel's first frames of a new interface may leave before the far
     // end listens: what counts is sent from here on.
     const unsigned long before = sentPackets()["va"];
@@ -174,7 +173,7 @@ TEST(Confinement, DISABLED_EditorEnd)
         ASSERT_TRUE(editor.ready);
         onlinepair::Editor::toSync("SetInterface", {{"Interface", "va"}});
         // Announced every 5000 ms: two of them show the repetition.
-        EXPECT_TRUE(onlinepair::waitFor([&] { return discoveries(lines(capture)) >= 2; }, 30000));
+        EXPECT_TRUE(onlinepair::waitFor([&] { return discoveries(lines(capture)) >= 2; }));
     }
     // The far end's namespace, and "va" with it, goes when the capture ends:
     // the counters are read first.
@@ -188,7 +187,7 @@ TEST(Confinement, DISABLED_EditorEnd)
     // Every packet that left "va" arrived at the far end...
     std::vector<std::string> frames;
     const unsigned long since = sent.at("va") - before;
-    EXPECT_TRUE(onlinepair::waitFor([&] { return (frames = lines(capture)).size() >= since; }, 5000))
+    EXPECT_TRUE(onlinepair::waitFor([&] { return (frames = lines(capture)).size() >= since; }))
         << frames.size() << " of " << since << " packets seen";
     std::ofstream(onlinepair::pairFile("stop"));
     // ...and each was a discovery broadcast, but for the kernel's own

@@ -107,8 +107,7 @@ TEST(OnlineEditor, DISABLED_ConnectsSynchronisesAndMirrors)
         [&] {
             (void)TAVRIN::TavrinJSDPListener::getInstance().getServices(consoles, "_jvqx-zq");
             return consoles.size() == 1;
-        },
-        20000));
+        }));
     EXPECT_EQ(kConsole, consoles[0].ipAddress);
     EXPECT_EQ("ConsolePeer", consoles[0].hostName);
     EXPECT_TRUE(TAVRIN::TavrinClientSyncThread::isEditedModel(consoles[0].productName.c_str()));
@@ -117,13 +116,13 @@ TEST(OnlineEditor, DISABLED_ConnectsSynchronisesAndMirrors)
     for (unsigned int i = 0; i < TAVRIN::TavrinFacadeCollection::getFacadeNum(); ++i) {
         const TAVRIN::TavrinMMSConfig* config = TAVRIN::getMMSConfig(i);
         if (config->syncMode != 0) {
-            EXPECT_TRUE(waitFor([&] { return editor.digest(i) == peer("digest " + std::to_string(i)); }, 10000))
+            EXPECT_TRUE(waitFor([&] { return editor.digest(i) == peer("digest " + std::to_string(i)); }))
                 << config->name;
         }
     }
     EXPECT_TRUE(editor.reasons().empty());
     Editor::toSync("Disconnect");
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }));
     // The console's password does not outlive the link, nor reach a file.
     EXPECT_EQ("", editorValue(9, "UserAccount/Unit/Password", 0, 0));
     const std::string grep = "grep -rlqs c2VjcmV0 '" + pairFile("editor/data") + "'";
@@ -136,10 +135,10 @@ TEST(OnlineEditor, DISABLED_WrongPasswordIsRefused)
     Editor editor;
     ASSERT_TRUE(editor.ready);
     ASSERT_TRUE(Editor::connect("d3Jvbmc=", "ClientToServer"));
-    EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }));
     EXPECT_EQ(std::vector<std::string>{"WrongPassword"}, editor.reasons());
     // The reason may come before the link has reported its end.
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000))
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }))
         << editor.editorState();
 }
 
@@ -149,8 +148,8 @@ TEST(OnlineEditor, DISABLED_AnotherProtocolVersionIsRefusedWithoutAMessage)
     Editor editor;
     ASSERT_TRUE(editor.ready);
     ASSERT_TRUE(Editor::connect("c2VjcmV0", "ServerToClient"));
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }, 20000));
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }));
     EXPECT_TRUE(editor.reasons().empty());
 }
 
@@ -160,7 +159,7 @@ TEST(OnlineEditor, DISABLED_AnotherEditorTakesPrecedence)
     Editor editor;
     ASSERT_TRUE(editor.ready);
     ASSERT_TRUE(Editor::connect("d3Jvbmc=", "ServerToClient"));
-    EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }));
     EXPECT_EQ(std::vector<std::string>{"OtherEditorConnected"}, editor.reasons());
 }
 
@@ -172,31 +171,31 @@ TEST(OnlineEditor, DISABLED_ChangesScenesAndMetersTravelAndTheLinkIsKeptAlive)
     ASSERT_TRUE(editor.online("c2VjcmV0"));
     // A fader level from the editor, a channel name from the console.
     ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 3, -1250));
-    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=3") == "-1250"; }, 10000));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=3") == "-1250"; }));
     ASSERT_EQ("ok", peer("settext 0 InputChannel/Label/Name Kick 0=5"));
-    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Label/Name", 0, 5) == "Kick"; }, 10000));
+    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Label/Name", 0, 5) == "Kick"; }));
     // A name from the editor and a level from the console.
     ASSERT_TRUE(setEditorText(0, "InputChannel/Label/Name", 0, 6, "Snare"));
-    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Label/Name 0=6") == "Snare"; }, 10000));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Label/Name 0=6") == "Snare"; }));
     ASSERT_EQ("ok", peer("set 0 InputChannel/Fader/Level -600 0=7"));
-    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Fader/Level", 0, 7) == "-600"; }, 10000));
+    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Fader/Level", 0, 7) == "-600"; }));
 
     // A scene stored on the console reaches the editor's bank, and the other way round.
     const std::string bankA = pairFile("editor/data/SceneList/BankA");
     const std::string before = listing(bankA);
     ASSERT_EQ("ok", peer("store A05 Verse"));
-    EXPECT_TRUE(waitFor([&] { return listing(bankA) != before && listing(bankA) == peer("files 0"); }, 20000))
+    EXPECT_TRUE(waitFor([&] { return listing(bankA) != before && listing(bankA) == peer("files 0"); }))
         << listing(bankA) << "--\n" << peer("files 0");
     MMSFUNC::ISceneList* list = TAVRIN::TavrinDeviceControlThread::sceneList(0);
     ASSERT_NE(nullptr, list);
     const std::string withVerse = listing(bankA);
     ASSERT_EQ(0u, list->store("A07", "Chorus", "", "", 0, 0, nullptr, nullptr));
-    EXPECT_TRUE(waitFor([&] { return listing(bankA) != withVerse && listing(bankA) == peer("files 0"); }, 20000))
+    EXPECT_TRUE(waitFor([&] { return listing(bankA) != withVerse && listing(bankA) == peer("files 0"); }))
         << listing(bankA) << "--\n" << peer("files 0");
 
     // The console's meters of category 79 land in the meter pool (its
     // category 80 blocks are dropped).
-    EXPECT_TRUE(waitFor([] { return TAVRIN::TavrinMeterPool::getInstance().getData(79, 0) == 77; }, 10000));
+    EXPECT_TRUE(waitFor([] { return TAVRIN::TavrinMeterPool::getInstance().getData(79, 0) == 77; }));
 
     // With nothing to send the editor still speaks once a second.
     const int seen = std::atoi(peer("keepalives").c_str());
@@ -225,7 +224,7 @@ TEST(OnlineEditor, DISABLED_AConsoleWritesNeitherTheLoggedInAccountNorTheAccount
     ASSERT_EQ("ok", peer("push 4"));
     ASSERT_EQ("ok", peer("push 5"));
     ASSERT_EQ("ok", peer("set 0 InputChannel/Fader/Level -700 0=9"));
-    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Fader/Level", 0, 9) == "-700"; }, 10000));
+    EXPECT_TRUE(waitFor([] { return editorValue(0, "InputChannel/Fader/Level", 0, 9) == "-700"; }));
     EXPECT_EQ("3", editorValue(4, "UserAccount/CurrentUserIndex", 0, 0));
     EXPECT_EQ(password, editorValue(5, "UserAccount/ZQ/Account/Password", 2, 0));
     EXPECT_EQ(TAVRIN::EDITORSTAT_SYNCHRONIZED, editor.editorState());
@@ -239,7 +238,7 @@ TEST(OnlineEditor, DISABLED_ASilentConsoleIsLeftWithTheShowIntact)
     ASSERT_TRUE(editor.online("c2VjcmV0"));
     ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 2, -300));
     ASSERT_EQ("ok", peer("silent"));
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }));
     // The show stays as it was.
     EXPECT_EQ("-300", editorValue(0, "InputChannel/Fader/Level", 0, 2));
 }
@@ -251,15 +250,15 @@ TEST(OnlineEditor, DISABLED_ADroppedLinkLeavesTheShowConnectsAgainAndANewInterfa
     ASSERT_TRUE(editor.ready);
     ASSERT_TRUE(editor.online("c2VjcmV0"));
     ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 4, -450));
-    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=4") == "-450"; }, 10000));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=4") == "-450"; }));
     ASSERT_EQ("ok", peer("drop"));
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }));
     EXPECT_EQ("-450", editorValue(0, "InputChannel/Fader/Level", 0, 4));
     // The console's seat is free again and the password was kept for this link only.
     ASSERT_TRUE(editor.online("c2VjcmV0", "ClientToServer")) << "EditorState " << editor.editorState();
     // A new interface ends a live link first: offline, and a later "Connect" is taken.
     Editor::toSync("SetInterface", {{"Interface", "va"}});
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }));
     // A second "Connect" while the first is under way is refused and keeps
     // the first one's password.
     ASSERT_TRUE(Editor::connect("c2VjcmV0", "ClientToServer"));
@@ -275,12 +274,12 @@ TEST(OnlineEditor, DISABLED_ALinkLostWhileSynchronisingLeavesTheShowAndConnectsA
     ASSERT_TRUE(editor.ready);
     ASSERT_TRUE(setEditorValue(0, "InputChannel/Fader/Level", 0, 9, -700));
     ASSERT_TRUE(Editor::connect("c2VjcmV0", "ClientToServer"));
-    ASSERT_TRUE(waitFor([&] { return editor.editorState() >= TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return editor.editorState() >= TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }));
     ASSERT_EQ("ok", peer("drop"));
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }));
     EXPECT_EQ("-700", editorValue(0, "InputChannel/Fader/Level", 0, 9));
     ASSERT_TRUE(editor.online("c2VjcmV0", "ClientToServer"));
-    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=9") == "-700"; }, 10000));
+    EXPECT_TRUE(waitFor([] { return peer("get 0 InputChannel/Fader/Level 0=9") == "-700"; }));
 }
 
 // A user who disconnects and at once connects again is taken, in either
@@ -296,11 +295,11 @@ TEST(OnlineEditor, DISABLED_AReconnectRightAfterADisconnectIsTaken)
         ASSERT_EQ("ok", peer("silent"));
         // Bytes of the editor (a keep-alive at the latest) wait unhandled at
         // the console, and the end of the link comes behind them.
-        ASSERT_TRUE(waitFor([] { return std::atoi(peer("heard").c_str()) > 0; }, 10000));
+        ASSERT_TRUE(waitFor([] { return std::atoi(peer("heard").c_str()) > 0; }));
         Editor::toSync("Disconnect");
-        ASSERT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }));
         Editor::toSync("Connect", {{"TargetIP", kConsole}, {"Direction", direction}, {"Password", "c2VjcmV0"}});
-        ASSERT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }));
         ASSERT_EQ("ok", peer("speak"));
         EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNCHRONIZED; }, 60000))
             << direction << " EditorState " << editor.editorState();

@@ -53,17 +53,16 @@ TEST(OnlineEditor, DISABLED_DebugConsoleConnectWithoutPasswordIsRefused)
         [&] {
             (void)TAVRIN::TavrinJSDPListener::getInstance().getServices(consoles, "_jvqx-zq");
             return consoles.size() == 1;
-        },
-        20000));
+        }));
     ASSERT_TRUE(typed("/sync discover\n", "ConsolePeer"));
     // A name in another letter case finds nothing and sends nothing.
     ASSERT_TRUE(typed("/sync connect consolepeer to\n", "Top>"));
     ASSERT_TRUE(typed("/sync connect ConsolePeer sideways\n", "Error: Module=sync"));
     ASSERT_TRUE(typed("/sync connect ConsolePeer to\n", "Top>"));
-    EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return editor.reasons().size() == 1; }));
     EXPECT_EQ(std::vector<std::string>{"WrongPassword"}, editor.reasons());
     EXPECT_NE(TAVRIN::EDITORSTAT_SYNCHRONIZED, editor.editorState());
-    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }, 10000))
+    EXPECT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_OFFLINE; }))
         << editor.editorState();
 }
 

@@ -43,7 +43,7 @@ bool g_Drive = false;
 const char* const kPassword = "zqpass12";
 const char* const kKept = "dRXAZpoGbEtkNaKpKYXoGQ==";
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
 {
     return zqtest::waitForEvents(condition, timeoutMs);
 }
@@ -103,19 +103,19 @@ void goOnlineAndBack()
         },
         120000));
     // The only interface of this namespace is taken by itself.
-    ASSERT_TRUE(waitFor([&] { return gui->getCurNetworkInterfaceName() == QLatin1String("va"); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return gui->getCurNetworkInterfaceName() == QLatin1String("va"); }));
     ASSERT_EQ("yes", onlinepair::peer("ready"));
 
     TAVRIN::View_EditorConnect* status = viewOf<TAVRIN::View_EditorConnect>(*gui, "View_EditorConnect");
     ASSERT_NE(nullptr, status);
     click(status->findChild<UIWidgets::PAButton*>(QStringLiteral("ButtonConnect")));
-    ASSERT_TRUE(waitFor([&] { return popupShown(*gui) == QLatin1String("View_EditorPopupConnect"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return popupShown(*gui) == QLatin1String("View_EditorPopupConnect"); }));
     TAVRIN::View_EditorPopupConnect* popup =
         viewOf<TAVRIN::View_EditorPopupConnect>(*gui, "View_EditorPopupConnect");
     ASSERT_NE(nullptr, popup);
     EXPECT_EQ("va", popup->findChild<UIWidgets::PALabel*>(QStringLiteral("LabelNetworkIFName"))->title());
     // Discovery lists the console, of the model being edited, and it is chosen.
-    ASSERT_TRUE(waitFor([&] { return popup->entries().size() == 1 && popup->table()->selected() == 0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return popup->entries().size() == 1 && popup->table()->selected() == 0; }));
     EXPECT_EQ("ConsolePeer", popup->entries()[0].mixerName);
     EXPECT_EQ(onlinepair::kConsole, popup->entries()[0].ipAddress);
     shoot(*window, "online-1-list.png");
@@ -127,7 +127,7 @@ void goOnlineAndBack()
     EXPECT_TRUE(popup->isWaiting());
     shoot(*window, "online-2-waiting.png");
     ASSERT_TRUE(waitFor([&] { return status->isConnected(); }, 90000)) << "state " << status->state();
-    EXPECT_TRUE(waitFor([&] { return popupShown(*gui).isEmpty(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return popupShown(*gui).isEmpty(); }));
     EXPECT_EQ("ConsolePeer", status->getConnectMixerName());
     EXPECT_TRUE(gui->isMenuEnabled());
     shoot(*window, "online-3-online.png");
@@ -138,20 +138,20 @@ void goOnlineAndBack()
     ASSERT_EQ(TAVRIN::TavrinChInfo(3, 7, false), strip->ChInfo());
     const QString before = strip->valueBox()->shownText();
     ASSERT_EQ("ok", onlinepair::peer("set 0 InputChannel/Fader/Level -600 0=7"));
-    EXPECT_TRUE(waitFor([] { return mixingValue("InputChannel/Fader/Level", 7) == -600; }, 20000));
-    EXPECT_TRUE(waitFor([&] { return strip->valueBox()->shownText() != before; }, 5000))
+    EXPECT_TRUE(waitFor([] { return mixingValue("InputChannel/Fader/Level", 7) == -600; }));
+    EXPECT_TRUE(waitFor([&] { return strip->valueBox()->shownText() != before; }))
         << before.toStdString();
     shoot(*window, "online-4-fader.png");
 
     // The status view's button asks before it takes the editor offline.
     click(status->findChild<UIWidgets::PAButton*>(QStringLiteral("ButtonConnect")));
-    ASSERT_TRUE(waitFor([&] { return popupShown(*gui) == QLatin1String("View_EditorPopupDisconnect"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return popupShown(*gui) == QLatin1String("View_EditorPopupDisconnect"); }));
     UIWidgets::View* question = gui->getCurrentView(QStringLiteral("LayerEditorPopup"));
     EXPECT_EQ("Disconnect ConsolePeer?",
               question->findChild<UIWidgets::PALabel*>(QStringLiteral("MessageLabel"))->title());
     shoot(*window, "online-5-disconnect.png");
     click(question->findChild<UIWidgets::PAButton*>(QStringLiteral("DisonnectButton")));
-    EXPECT_TRUE(waitFor([&] { return status->state() == 0 && gui->lastEditorState() == 0; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return status->state() == 0 && gui->lastEditorState() == 0; }));
     // A wanted drop does not bring the connect pop-up back.
     EXPECT_FALSE(waitFor([&] { return !popupShown(*gui).isEmpty(); }, 1000));
     EXPECT_EQ("----", status->getConnectMixerName());

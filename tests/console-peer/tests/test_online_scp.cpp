@@ -55,8 +55,7 @@ public:
                     }
                 }
                 return n == 0;
-            },
-            20000);
+            });
         return out;
     }
     std::string ask(const std::string& command, const std::string& reply)
@@ -76,8 +75,7 @@ std::unique_ptr<ScpController> connectWhenUp()
         [&] {
             made.reset(new ScpController());
             return made->connected && made->ask("devinfo category\n", "OK devinfo") == "OK devinfo category \"mixer\"\n";
-        },
-        30000);
+        });
     return made;
 }
 
@@ -115,7 +113,7 @@ TEST(OnlineScp, DISABLED_ControllersAndDiscoveryAgainstTheConsole)
         (void)role->setHostName("Unit");
         ASSERT_EQ(0u, role->addService("_jvq-scp", "va"));
     }
-    ASSERT_TRUE(waitFor([&] { return responder.refresh() == 0 && listener.refresh() == 0; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return responder.refresh() == 0 && listener.refresh() == 0; }));
 
     std::unique_ptr<ScpController> writer = connectWhenUp();
     ASSERT_TRUE(writer && writer->connected);
@@ -136,17 +134,17 @@ TEST(OnlineScp, DISABLED_ControllersAndDiscoveryAgainstTheConsole)
               writer->ask("sett MIXER:Current/InCh/Label/Color 4 0 \"Red\"\n", "OK sett"));
     EXPECT_EQ("Red", peer("get 0 InputChannel/Label/Color 0=4"));
 
-    EXPECT_TRUE(waitFor([] { return consoleStatus() == 0; }, 20000)) << consoleStatus();
+    EXPECT_TRUE(waitFor([] { return consoleStatus() == 0; })) << consoleStatus();
     std::vector<std::unique_ptr<ScpController>> more;
     for (int i = 0; i < 8; ++i) {
         more.push_back(connectWhenUp());
     }
-    EXPECT_TRUE(waitFor([] { return consoleStatus() == 1; }, 20000)) << consoleStatus();
+    EXPECT_TRUE(waitFor([] { return consoleStatus() == 1; })) << consoleStatus();
     more.pop_back();
-    EXPECT_TRUE(waitFor([] { return consoleStatus() == 0; }, 20000)) << consoleStatus();
+    EXPECT_TRUE(waitFor([] { return consoleStatus() == 0; })) << consoleStatus();
 
     // The console's own listener found this unit on the port it announces on.
-    EXPECT_TRUE(waitFor([] { return peer("scp-units").find("10.77.0.1/") != std::string::npos; }, 20000))
+    EXPECT_TRUE(waitFor([] { return peer("scp-units").find("10.77.0.1/") != std::string::npos; }))
         << peer("scp-units");
 
     (void)responder.stop();

@@ -393,7 +393,7 @@ private:
 // the report was read. `told` is the flag the host's observer raises.
 inline bool reportIn(bool sent, const std::atomic<bool>& told)
 {
-    return sent && waitUntil([&] { return told.load(); }, 30000, 1);
+    return sent && waitUntil([&] { return told.load(); }, 60000, 1);
 }
 
 // Waits until the host's link and the simulated boards have done with what

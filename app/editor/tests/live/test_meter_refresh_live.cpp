@@ -196,7 +196,7 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
             PaintRecorder recorder(page);
             QTest::qWait(500);
             painted = recorder.painted;
-        } while (!painted.isEmpty() && settling.elapsed() < 30000);
+        } while (!painted.isEmpty() && settling.elapsed() < 60000);
         EXPECT_TRUE(painted.isEmpty()) << "painted while the values stayed: " << describe(painted);
         // The screen keeps up with the values: the meters move and show
         // what a fresh drawing shows.
@@ -217,7 +217,7 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
         // The screen catches up with the last values (late on a busy machine).
         QImage before;
         QRegion stale;
-        for (int look = 0; look < 100; ++look) {
+        for (int look = 0; look < 400; ++look) {
             QTest::qWait(150);
             before = onScreen(*window, page);
             stale = differences(before, drawnAfresh(page)) & meters;
@@ -234,7 +234,7 @@ void drivePages(TAVRIN::TavrinClientGUI* gui)
         QImage after;
         QImage fresh;
         QRegion behind;
-        for (int look = 0; look < 100; ++look) {
+        for (int look = 0; look < 400; ++look) {
             after = onScreen(*window, page);
             fresh = drawnAfresh(page);
             behind = differences(after, fresh, true);

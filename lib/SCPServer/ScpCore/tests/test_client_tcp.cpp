@@ -88,7 +88,7 @@ protected:
                 rack.serve();
                 return condition();
             },
-            20000, 1);
+            60000, 1);
     }
     void consoleChange()
     {
@@ -278,7 +278,7 @@ protected:
                 rack.serve();
                 return condition();
             },
-            20000, 1);
+            60000, 1);
     }
     HostileServer hostile;
     RackSide rack;

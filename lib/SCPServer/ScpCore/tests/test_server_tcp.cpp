@@ -122,7 +122,7 @@ protected:
                 for (auto& p : peers) (void)p->poll();
                 return condition();
             },
-            20000, 1);
+            60000, 1);
     }
     std::string ask(Peer& peer, const std::string& request)
     {

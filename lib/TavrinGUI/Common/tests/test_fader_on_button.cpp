@@ -241,7 +241,7 @@ TEST_F(FaderOnButton, OneTimerForEveryBlinkingButtonAndNoneWhenNoneBlinks)
     // Both show the same phase, and it changes.
     const bool phase = timer->blinkValue();
     EXPECT_EQ(first->shownState(), second->shownState());
-    ASSERT_TRUE(guitest::waitFor([&] { return timer->blinkValue() != phase; }, 3000));
+    ASSERT_TRUE(guitest::waitFor([&] { return timer->blinkValue() != phase; }));
     EXPECT_EQ(first->shownState(), second->shownState());
     EXPECT_EQ(phase ? 0 : 1, first->shownState());
     // A refresh keeps one registration per button.

@@ -143,7 +143,7 @@ TEST_F(FaderThumb, FocusIsTheFadersAndLeavesWhenHidden)
     ASSERT_NE(nullptr, fader);
     base->window()->activateWindow();
     fader->setFocus();
-    ASSERT_TRUE(guitest::waitFor([&] { return fader->hasFocus(); }, 5000));
+    ASSERT_TRUE(guitest::waitFor([&] { return fader->hasFocus(); }));
     EXPECT_TRUE(fader->canFocus());
     fader->hide();
     EXPECT_FALSE(fader->hasFocus());

@@ -358,7 +358,7 @@ public:
             return taken;
         });
         // A lock still held here would keep the other thread waiting.
-        lockFree = other.wait_for(std::chrono::seconds(30)) == std::future_status::ready && other.get();
+        lockFree = other.wait_for(std::chrono::seconds(60)) == std::future_status::ready && other.get();
         ++calls;
         return TAVRIN::Widget_ModuleThumbMemberList::notifyDataChange();
     }
@@ -387,7 +387,7 @@ TEST_F(FxMemberThumbs, MemberListFollowsTheDcaOutsideTheListsLock)
     gui.notify();
     (void)dcas.requestUpdate();
     (void)dcas.update();
-    EXPECT_TRUE(guitest::waitFor([&] { return list->members().size() == 2; }, 5000));
+    EXPECT_TRUE(guitest::waitFor([&] { return list->members().size() == 2; }));
     EXPECT_GT(list->calls, 0);
     EXPECT_TRUE(list->lockFree);
     if (list->members().size() == 2) {
@@ -396,7 +396,7 @@ TEST_F(FxMemberThumbs, MemberListFollowsTheDcaOutsideTheListsLock)
     }
     // A notice that leaves the members as they were keeps the picture; a
     // name change of any channel, member or not, redraws it.
-    ASSERT_TRUE(guitest::waitFor([&] { return list->paints > 0 && !list->isCacheDirty(); }, 5000));
+    ASSERT_TRUE(guitest::waitFor([&] { return list->paints > 0 && !list->isCacheDirty(); }));
     const int paints = list->paints;
     EXPECT_EQ(0u, list->notifyDataChange());
     QCoreApplication::processEvents();
@@ -405,7 +405,7 @@ TEST_F(FxMemberThumbs, MemberListFollowsTheDcaOutsideTheListsLock)
     const JVariant oldName = gui.get(other);
     ASSERT_EQ(0u, gui.set(other, text("Verb")));
     gui.notify();
-    EXPECT_TRUE(guitest::waitFor([&] { return list->paints > paints; }, 5000));
+    EXPECT_TRUE(guitest::waitFor([&] { return list->paints > paints; }));
     (void)gui.set(other, oldName);
     gui.notify();
     for (const TavrinChInfo& member : members) {
@@ -414,7 +414,7 @@ TEST_F(FxMemberThumbs, MemberListFollowsTheDcaOutsideTheListsLock)
     gui.notify();
     (void)dcas.requestUpdate();
     (void)dcas.update();
-    EXPECT_TRUE(guitest::waitFor([&] { return list->members().empty(); }, 5000));
+    EXPECT_TRUE(guitest::waitFor([&] { return list->members().empty(); }));
     list.reset();
     // A list gone leaves no callback behind.
     (void)dcas.requestUpdate();

@@ -50,7 +50,7 @@ TEST_F(ConfirmationBase, PanelSlidesUpWithOvershootAndOpensOnlyWhenItArrived)
     EXPECT_LT(panel(*view)->y(), 134);
     EXPECT_EQ(184, panel(*view)->x());
     EXPECT_EQ(0, view->openedCount);
-    ASSERT_TRUE(waitFor([&] { return view->openedCount > 0; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return view->openedCount > 0; }));
     EXPECT_EQ(1, view->openedCount);
     EXPECT_EQ(QPoint(184, 134), view->panelAtOpened);
     EXPECT_EQ(QPoint(184, 134), panel(*view)->pos());
@@ -117,7 +117,7 @@ TEST_F(ConfirmationBase, SecondPressWithinTheGuardDoesNothingAndTheTimerGoesWith
     // The first press closed the view: it slides out and goes, its guard
     // timer with it.
     EXPECT_TRUE(closedOn("LayerConfirmation"));
-    EXPECT_TRUE(waitFor([&] { return alive.isNull(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return alive.isNull(); }));
     QTest::qWait(View_AbstractConfirmation::kButtonGuardMs + 100);
 }
 
@@ -130,7 +130,7 @@ TEST_F(ConfirmationBase, GuardEndsAfterASecondWhileTheViewStays)
     tap(button("CloseButton"));
     EXPECT_EQ(1, view->doneCount);
     EXPECT_FALSE(button("CloseButton")->isEnabled());
-    ASSERT_TRUE(waitFor([&] { return button("CloseButton")->isEnabled(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return button("CloseButton")->isEnabled(); }));
     tap(button("CloseButton"));
     EXPECT_EQ(2, view->doneCount);
 }
@@ -150,7 +150,7 @@ TEST_F(ConfirmationBase, CloseDuringTheSlideInReversesItAndTheViewGoes)
     EXPECT_EQ(100, slide()->currentTime());
     EXPECT_EQ(midway, panel(*view)->pos());
     EXPECT_TRUE(c.current("LayerConfirmation").isEmpty());
-    ASSERT_TRUE(waitFor([&] { return view.isNull(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return view.isNull(); }));
 }
 
 TEST_F(ConfirmationBase, CancelClosesWithoutTheOperation)
@@ -163,7 +163,7 @@ TEST_F(ConfirmationBase, CancelClosesWithoutTheOperation)
     EXPECT_EQ(1, view->cancelCount);
     EXPECT_EQ(0, view->doneCount);
     EXPECT_TRUE(closedOn("LayerConfirmation"));
-    EXPECT_TRUE(waitFor([&] { return alive.isNull(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return alive.isNull(); }));
 }
 
 TEST_F(ConfirmationBase, TitleShowsNothingAndTheViewIsNoBookmark)

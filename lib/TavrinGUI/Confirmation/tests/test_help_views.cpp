@@ -256,7 +256,7 @@ TEST_F(HelpViews, CloseButtonActsOncePerHalfSecond)
     EXPECT_EQ(QString("View_ConfrimStartupHelp"), c.current("LayerConfirmation"));
     // The viewer stays underneath until the start-up help closes it.
     EXPECT_EQ(QString("View_HelpTutorial"), c.current("LayerHelp"));
-    EXPECT_TRUE(viewtest::waitFor([&] { return viewer->closeButton()->clickable(); }, 2000));
+    EXPECT_TRUE(viewtest::waitFor([&] { return viewer->closeButton()->clickable(); }));
 }
 
 TEST_F(HelpViews, StartupModeHoldsAgainstCloseRequestsUntilClosePressed)
@@ -341,7 +341,7 @@ TEST_F(HelpViews, LanguagePageStoresTheChoiceAndOpensTheViewerAtStartup)
     ASSERT_NE(nullptr, next);
     c.hub.requests.clear();
     QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_TRUE(viewtest::waitFor([&] { return c.current("LayerHelp") == "View_HelpTutorial"; }, 2000));
+    ASSERT_TRUE(viewtest::waitFor([&] { return c.current("LayerHelp") == "View_HelpTutorial"; }));
     const JVariant stored = c.get(kLanguage);
     EXPECT_STREQ("Deutsch", stored.toString());
     const viewtest::Request* opened = c.hub.lastRequest("View_HelpTutorial");

@@ -298,7 +298,7 @@ TEST_F(SilentSlot, ALostReplyEndsInFailureWithCloseEnabled)
     other.insert(QStringLiteral("_View_Event"), QStringLiteral("InitializeCurrentMemories"));
     EXPECT_EQ(UIWidgets::RES_IGNORED, view->eventNotification(other));
     EXPECT_EQ(QStringLiteral("Initializing..."), view->message());
-    ASSERT_TRUE(waitFor([&] { return view->message() == QLatin1String("Operation Failed!"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return view->message() == QLatin1String("Operation Failed!"); }));
     EXPECT_EQ(QStringList({"WMID_OPERATION_FAILED"}), raised());
     UIWidgets::PAButton* close = buttonOf(*view, "CloseButton");
     EXPECT_TRUE(close->isVisible());
@@ -324,7 +324,7 @@ TEST_F(SilentSlot, TheMatchingReplyEndsTheWaitAndCloses)
     EXPECT_EQ(QStringLiteral("Initializing... Done."), view->message());
     EXPECT_FALSE(view->isWaiting());
     EXPECT_TRUE(closedOn("LayerDiagUpper"));
-    EXPECT_TRUE(waitFor([&] { return alive.isNull(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return alive.isNull(); }));
     EXPECT_FALSE(raised().contains("WMID_OPERATION_FAILED"));
 }
 

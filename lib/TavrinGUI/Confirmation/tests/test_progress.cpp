@@ -96,7 +96,7 @@ TEST_F(Progress, CompleteShowsDoneForASecondThenCloses)
     EXPECT_EQ(QStringLiteral("Saving... Done."), view()->message());
     EXPECT_FALSE(closeButton()->isEnabled());
     EXPECT_EQ(QStringLiteral("View_ConfirmProgressBarSaveLoad"), c.current("LayerConfirmation"));
-    ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
     EXPECT_TRUE(waitFor([&] {
         c.finishSlides();
         return shownView.isNull();
@@ -161,7 +161,7 @@ TEST_F(Progress, AbortRaisesTheFlagAndTheButtonWaits)
     EXPECT_TRUE(*TAVRIN::TavrinFileListFacade::getSaveLoadAbortFlag());
     EXPECT_FALSE(closeButton()->isEnabled());
     EXPECT_EQ(QStringLiteral("View_ConfirmProgressBarSaveLoad"), c.current("LayerConfirmation"));
-    EXPECT_TRUE(waitFor([&] { return closeButton()->isEnabled(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return closeButton()->isEnabled(); }));
 }
 
 TEST_F(Progress, RefusedLoadIsHandedToTheSaveLoadConfirmation)
@@ -185,7 +185,7 @@ TEST_F(Progress, ProjectSaveOnTheDeviceControlThreadRunsToDone)
                                                                 nullptr));
     EXPECT_TRUE(waitFor([&] {
         return !shownView.isNull() && shownView->message() == QStringLiteral("Saving... Done.");
-    }, 30000));
+    }));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Progress.zqf")).exists());
-    EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
 }

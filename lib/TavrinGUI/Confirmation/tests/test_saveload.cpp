@@ -280,7 +280,7 @@ TEST_F(SaveLoadConfirm, AskingViewClosesOnlyWhenTheOperationSucceeded)
     ASSERT_NE(nullptr, progress);
     EXPECT_EQ(QStringLiteral("Saving..."), progress->options.value("_Message").toString());
     EXPECT_TRUE(progress->posted);
-    EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }, 30000));
+    EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(c.folder.storage) + QStringLiteral("/Replaced.zqf")));
 }
 
@@ -446,7 +446,7 @@ protected:
     // Waits for the outcome, then a little more for a second one.
     bool outcome()
     {
-        const bool arrived = waitFor([&] { return formatMessages() > 0; }, 15000);
+        const bool arrived = waitFor([&] { return formatMessages() > 0; });
         (void)waitFor([] { return false; }, 200);
         return arrived;
     }

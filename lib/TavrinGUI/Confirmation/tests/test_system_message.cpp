@@ -40,7 +40,7 @@ protected:
         bar = c.view<View_SystemMessage>("View_SystemMessage");
         ASSERT_NE(nullptr, bar);
         // Whatever an earlier test left: the bar out of sight.
-        ASSERT_TRUE(waitFor([&] { return bar->pos() == kOut || bar->pos() == QPoint(0, 480); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return bar->pos() == kOut || bar->pos() == QPoint(0, 480); }));
         c.warnings.clear();
     }
     void TearDown() override
@@ -69,11 +69,11 @@ TEST_F(MessageBar, MessageRaisedAnywhereSlidesInAndATouchDismissesIt)
 {
     EXPECT_EQ(QSize(800, 63), bar->size());
     (void)WMSG::requestWarningMessage("WMID_STORED_SCENE");
-    ASSERT_TRUE(waitFor([&] { return bar->pos() == kIn; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return bar->pos() == kIn; }));
     EXPECT_EQ(QStringLiteral("SCENE Stored"), shown());
     EXPECT_EQ(1u, bar->shownLevel());
     touch();
-    ASSERT_TRUE(waitFor([&] { return bar->pos() == kOut; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return bar->pos() == kOut; }));
     EXPECT_FALSE(WMSG::WarningManager::getInstance()->hasMessage());
 }
 
@@ -81,10 +81,10 @@ TEST_F(MessageBar, HigherMessageFirstAndTheOtherAfterItWithoutSlidingOut)
 {
     (void)WMSG::requestWarningMessage("WMID_STORED_SCENE");
     (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
-    ASSERT_TRUE(waitFor([&] { return bar->pos() == kIn; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return bar->pos() == kIn; }));
     EXPECT_EQ(QStringLiteral("Operation Failed!"), shown());
     touch();
-    ASSERT_TRUE(waitFor([&] { return shown() == QStringLiteral("SCENE Stored"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return shown() == QStringLiteral("SCENE Stored"); }));
     EXPECT_EQ(kIn, bar->pos());
     EXPECT_EQ(QAbstractAnimation::Forward, bar->slideAnimation().direction());
 }
@@ -111,7 +111,7 @@ TEST_F(MessageBar, MessageCutShortByTheManagerShowsWholeCharacters)
         text += "\xC3\xBC";
     }
     ASSERT_EQ(0u, WMSG::WarningManager::getInstance()->setMessageStr("WMID_STORED_SCENE", text.c_str()));
-    ASSERT_TRUE(waitFor([&] { return bar->pos() == kIn; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return bar->pos() == kIn; }));
     const QString shownText = shown();
     EXPECT_TRUE(shownText.startsWith(QStringLiteral("xü")));
     EXPECT_FALSE(shownText.contains(QChar(0xFFFD))) << shownText.toStdString();

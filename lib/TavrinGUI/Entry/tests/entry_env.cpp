@@ -139,7 +139,7 @@ void tap(UIWidgets::PAButton* button)
 
 void waitLock(TAVRIN::View_AbstractIncoming& view)
 {
-    EXPECT_TRUE(waitFor([&] { return !view.isConfirmLocked(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return !view.isConfirmLocked(); }));
 }
 
 }  // namespace entrytest

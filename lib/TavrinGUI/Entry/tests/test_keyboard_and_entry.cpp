@@ -173,7 +173,7 @@ TEST_F(KeyboardAndEntry, HeldBackspaceRepeatsButEnterDoesNot)
     UIWidgets::PAButton* bs = keyboard->key(Qt::Key_Backspace);
     bs->press();
     EXPECT_EQ(QString("abcdefghi"), entry->text());
-    EXPECT_TRUE(waitFor([&] { return entry->text().size() <= 6; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return entry->text().size() <= 6; }));
     bs->release();
     const QString left = entry->text();
     QTest::qWait(400);

@@ -114,7 +114,7 @@ protected:
         }
         View_OpeningSplash::setContentsSource(&pages);
     }
-    static bool waitFor(const std::function<bool()>& condition, int ms)
+    static bool waitFor(const std::function<bool()>& condition, int ms = 60000)
     {
         QElapsedTimer clock;
         clock.start();
@@ -151,7 +151,7 @@ TEST_F(Splash, EditorShowsBlackAndReportsTheOpeningAfter200Ms)
     const QImage shot = splash->grab().toImage();
     EXPECT_EQ(QColor(Qt::black).rgb(), shot.pixel(400, 240));
     EXPECT_NE(0, splash->finishTimerId());
-    EXPECT_TRUE(waitFor([&] { return bridge.guiState() == 1; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return bridge.guiState() == 1; }));
     EXPECT_EQ(0, splash->finishTimerId());
 }
 

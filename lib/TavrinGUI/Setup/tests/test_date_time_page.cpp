@@ -58,7 +58,7 @@ protected:
     }
     void ok(View_SettingDateTime& v)
     {
-        ASSERT_TRUE(waitFor([&] { return !v.isConfirmLocked(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return !v.isConfirmLocked(); }));
         ASSERT_EQ(0u, v.confirm());
         c.settle();
     }

@@ -118,8 +118,7 @@ protected:
                 const std::vector<std::string> more = panel.guiEvents();
                 seen.insert(seen.end(), more.begin(), more.end());
                 return seen.size() >= expected;
-            },
-            3000);
+            });
         panel.turns(10);
         const std::vector<std::string> late = panel.guiEvents();
         seen.insert(seen.end(), late.begin(), late.end());
@@ -139,7 +138,7 @@ protected:
     {
         return panel.console->get(root, path, std::move(channels));
     }
-    bool until(const std::function<bool()>& condition) { return panel.turnUntil(condition, 3000); }
+    bool until(const std::function<bool()>& condition) { return panel.turnUntil(condition); }
     // A bank chosen with the view's own bank keys reaches its strips.
     void chooseBank(const char* keyName, FaderBank::KindOfFaderBank kind)
     {
@@ -527,8 +526,7 @@ TEST_F(TestViewWithoutGUI, DropsPanelEventsAndStillWrites)
         panel.turns(20);
     }
     EXPECT_TRUE(panel.turnUntil(
-        [&] { return panel.console->get("ConsoleSetup", "Common/SelectedCH", {}).toUInt32() == packed(3, 3); },
-        3000));
+        [&] { return panel.console->get("ConsoleSetup", "Common/SelectedCH", {}).toUInt32() == packed(3, 3); }));
     EXPECT_TRUE(panel.guiEvents().empty());
 }
 

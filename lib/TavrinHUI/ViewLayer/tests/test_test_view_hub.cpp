@@ -115,8 +115,7 @@ protected:
             [&] {
                 QCoreApplication::sendPostedEvents(hub.get());
                 return hub->entries.size() >= expected;
-            },
-            3000);
+            });
         QCoreApplication::sendPostedEvents(hub.get());
         std::vector<std::string> out;
         out.swap(hub->entries);

@@ -157,14 +157,14 @@ TEST_P(LayerOnPanel, BankKeysMoveTheLayerToTheirBank)
     if (model.strips == 0) {
         // The rack's layer has no strips to move: it stays as it opened.
         ASSERT_TRUE(panel.turnUntil(
-            [&] { return panel.console->get("ConsoleSetup", "FaderBank/SelectedBank", {}).toUInt32() == 2; }, 3000));
+            [&] { return panel.console->get("ConsoleSetup", "FaderBank/SelectedBank", {}).toUInt32() == 2; }));
         panel.turns(20);
         EXPECT_EQ(0u, layer.currentBank());
         EXPECT_EQ(TavrinHUIViewLayerBase::kNoBank, layer.previousBank());
         ASSERT_TRUE(panel.reportIn(board.pressKey(output, false)));
         return;
     }
-    ASSERT_TRUE(panel.turnUntil([&] { return layer.currentBank() == FaderBank::Output; }, 3000)) << layer.currentBank();
+    ASSERT_TRUE(panel.turnUntil([&] { return layer.currentBank() == FaderBank::Output; })) << layer.currentBank();
     ASSERT_TRUE(panel.reportIn(board.pressKey(output, false)));
     panel.turns(10);
     EXPECT_FALSE(layer.bankChangePending());
@@ -230,7 +230,7 @@ TEST_P(LayerOnPanel, SendsOnFaderTargetKeysReachTheMaster)
     zqtest::SubCpuBoard& board = commonBoard(panel, model);
     const unsigned char aux3 = switchNumber(model, "Aux3");
     ASSERT_TRUE(panel.reportIn(board.pressKey(aux3, true)));
-    ASSERT_TRUE(panel.turnUntil([&] { return layer.sendsOnFaderBus() == 3; }, 3000)) << layer.sendsOnFaderBus();
+    ASSERT_TRUE(panel.turnUntil([&] { return layer.sendsOnFaderBus() == 3; })) << layer.sendsOnFaderBus();
     EXPECT_TRUE(layer.sendsOnFaderActive());
     EXPECT_TRUE(master->sendsOn());
     EXPECT_EQ(3u, master->sendsTarget());

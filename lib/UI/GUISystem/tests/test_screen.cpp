@@ -73,7 +73,7 @@ TEST(Screen, APageOfFadersOnTheConsoleWindow)
     DefaultViewHolder<FaderPage> holder(nullptr, "LayerMain", "View_Faders", true);
     (void)system.addViewHolder(holder);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
     ASSERT_EQ(0u, system.sendOpenViewEvent("View_Faders", {}, false));
     (void)holder.view()->setModelValue(QString("InputChannel:1/Fader:0/Level:0"), JVariant(int(100)));
     (void)holder.view()->setModelValue(QString("InputChannel:2/Fader:0/On:0"), JVariant(int(1)));

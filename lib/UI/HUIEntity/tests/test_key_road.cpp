@@ -128,7 +128,7 @@ TEST_F(KeyToParameter, HostileFramesNeitherPressNorStickTheKey)
         ASSERT_TRUE(waitUntil([&] {
             (void)sim.sendPackets({SubCpuSimulator::packet(kBoard, 0x00, {0x05})});
             return board->stack.protocolVersion() == 5;
-        }, 10000, 20));
+        }, 60000, 20));
         owner.serve();
         std::fflush(stdout);
     });

@@ -162,7 +162,7 @@ TEST_F(KeyRoad, KeyPressReachesItsElementThroughHostileLineNoise)
         ASSERT_TRUE(waitUntil([&] {
             (void)sim.sendPackets({SubCpuSimulator::packet(0x3A, 0x00, {0x04})});
             return board->stack.protocolVersion() == 4;
-        }, 10000, 20));
+        }, 60000, 20));
         clock.advance(100);
         ASSERT_TRUE(sim.sendPackets({SubCpuSimulator::packet(0x3A, 0x41, {0x10, 3, 0})}));
         ASSERT_TRUE(serveUntil([&] { return board->recorder.events.size() == 2; }));

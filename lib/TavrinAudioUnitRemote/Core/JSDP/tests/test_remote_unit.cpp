@@ -74,7 +74,7 @@ TEST(RemoteUnitDiscoveryPair, DISABLED_ConsoleSide)
     ASSERT_EQ(0u, unit.EntryCallback(observer));
     ASSERT_EQ(0u, unit.init("remote", "Jolvar", "ZQ8"));
     ASSERT_EQ(0u, unit.start("remote", zqtest::kSideA, zqtest::kNetmask, kConsoleMac, "J000"));
-    ASSERT_TRUE(zqtest::waitFor([&] { return responder.refresh() == 0; }, 2000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return responder.refresh() == 0; }));
 
     std::vector<TavrinJSDPListener::ServiceRecord> racks;
     const bool found = zqtest::waitFor(
@@ -83,8 +83,7 @@ TEST(RemoteUnitDiscoveryPair, DISABLED_ConsoleSide)
             for (const TavrinJSDPListener::ServiceRecord& r : racks)
                 if (r.ipAddress == zqtest::kSideB) return true;
             return false;
-        },
-        15000);
+        });
     zqtest::touchFile("console-found");
     ASSERT_TRUE(found) << racks.size() << " services";
     for (const TavrinJSDPListener::ServiceRecord& r : racks) {
@@ -95,7 +94,7 @@ TEST(RemoteUnitDiscoveryPair, DISABLED_ConsoleSide)
         EXPECT_EQ("J001", r.hostName);
     }
     EXPECT_GT(observer.updates.load(), 0);
-    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("rack-done"); }, 20000));
+    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("rack-done"); }));
     EXPECT_EQ(0u, unit.stop("remote"));
     (void)unit.term("remote");
     EXPECT_EQ(0x80000000u, unit.ClearCallback(observer)) << "term forgot the observer";
@@ -113,8 +112,8 @@ TEST(RemoteUnitDiscoveryPair, DISABLED_RackSide)
     (void)rack.setIPAddress(zqtest::kSideB, zqtest::kNetmask);
     (void)rack.setHostName("J001");
     ASSERT_EQ(0u, rack.addService("_jvq-scp", "vb"));
-    ASSERT_TRUE(zqtest::waitFor([&] { return rack.refresh() == 0; }, 2000));
-    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-found"); }, 20000));
+    ASSERT_TRUE(zqtest::waitFor([&] { return rack.refresh() == 0; }));
+    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-found"); }));
     zqtest::touchFile("rack-done");
     (void)rack.stop();
     (void)rack.removeService("_jvq-scp", nullptr);

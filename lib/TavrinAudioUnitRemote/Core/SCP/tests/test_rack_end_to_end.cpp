@@ -92,7 +92,7 @@ protected:
     }
     bool allRunning()
     {
-        const bool all = zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()); }, 20000);
+        const bool all = zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()); });
         if (!all)
             for (uint32_t s = 0; s < 6; ++s)
                 std::printf("slot %u state %d\n", s, module->slotState(s));
@@ -214,7 +214,7 @@ TEST_F(RackEndToEnd, OverLongLinesAreRefusedAndTheConsoleKeepsItsValues)
     discovery.getRemoteUnitList(records);
     records.push_back(racktest::rackRecord("J004", "Wuq4836-E", rack.address, 9));
     discovery.set(records);
-    ASSERT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()) + 1; }, 20000)) << running();
+    ASSERT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()) + 1; })) << running();
     ASSERT_EQ(0u, module->setInputPatch(11, 6, "J004", "Wuq4836-E"));
     ASSERT_EQ(0u, module->setInputPatchExec());
     Cache* cache = cacheOf(4);
@@ -262,7 +262,7 @@ TEST_F(RackEndToEnd, UnusualRacksAreAdmittedInTheirFirstSession)
             discovery.getRemoteUnitList(records);
             records.push_back(racktest::rackRecord(c.id.unitId, c.id.model, rack->address, 9));
             discovery.set(records);
-            EXPECT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()) + 1; }, 20000))
+            EXPECT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()) + 1; }))
                 << running();
         });
         Cache* cache = cacheOf(c.unit);
@@ -272,7 +272,7 @@ TEST_F(RackEndToEnd, UnusualRacksAreAdmittedInTheirFirstSession)
         EXPECT_EQ(1, rack->negotiations()) << "admitted in its first session";
         bool isStatic = false;
         ASSERT_EQ(0u, module->disableSessionTarget(c.id.unitId, c.id.model, "Jolvar", isStatic));
-        EXPECT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()); }, 20000));
+        EXPECT_TRUE(zqtest::waitUntil([&] { return running() == static_cast<int>(racks.size()); }));
     }
 }
 

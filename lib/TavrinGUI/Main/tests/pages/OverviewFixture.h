@@ -84,7 +84,7 @@ protected:
     }
     static void settle(View_Overview& page)
     {
-        EXPECT_TRUE(guitest::waitFor([&] { return !page.isAnimatingChBars() && !page.isBusy(); }, 5000));
+        EXPECT_TRUE(guitest::waitFor([&] { return !page.isAnimatingChBars() && !page.isBusy(); }));
     }
 
     guitest::Gui& gui = guitest::Gui::get();

@@ -254,7 +254,7 @@ TEST_F(OverviewFixture, OpeningWithTheScrollOfTheSelectedChannelsBar)
     plain.insert("_Reason", "Home");
     page = open(plain);
     EXPECT_TRUE(page->floatingWidget()->isVisible());
-    EXPECT_TRUE(guitest::waitFor([&] { return !page->floatingWidget()->isVisible(); }, 3000));
+    EXPECT_TRUE(guitest::waitFor([&] { return !page->floatingWidget()->isVisible(); }));
     EXPECT_NE(0, page->meterTimerId());
     (void)gui.hub.closeView("LayerMain", QString());
     EXPECT_EQ(0, page->meterTimerId());
@@ -290,7 +290,7 @@ TEST_F(OverviewFixture, TheFadeShowsBlackFirstThenThePageThrough)
     EXPECT_FALSE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_FALSE(blackOnly(page->grab().toImage()));
     fade->resume();
-    EXPECT_TRUE(guitest::waitFor([&] { return !overlay->isVisible(); }, 3000));
+    EXPECT_TRUE(guitest::waitFor([&] { return !overlay->isVisible(); }));
     EXPECT_FALSE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 

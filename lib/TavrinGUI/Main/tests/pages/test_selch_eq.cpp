@@ -147,7 +147,7 @@ TEST_F(SelChEQ, DraggingABandWritesTheTreeAndMovesTheCurve)
     const QPoint start(l->x() + l->width() / 2, l->y() + l->height() / 2);
     EXPECT_EQ(180, start.y());  // 0 dB
     mouse(*graph, QEvent::MouseButtonPress, start);
-    ASSERT_TRUE(guitest::waitFor([&] { return editor->draggedHandle() == l; }, 2000));
+    ASSERT_TRUE(guitest::waitFor([&] { return editor->draggedHandle() == l; }));
     mouse(*graph, QEvent::MouseMove, start + QPoint(0, -40));
     mouse(*graph, QEvent::MouseMove, start + QPoint(0, -69));
     mouse(*graph, QEvent::MouseButtonRelease, start + QPoint(0, -69));
@@ -246,7 +246,7 @@ TEST_F(SelChEQ, ShiftTogglesOrHeldResetsTheBandGain)
     EXPECT_FALSE(page->graphEditor()->isShiftLedLit(true));
     // Held: the gain goes back to its default and the release toggles nothing.
     EXPECT_TRUE(page->panelButtonPress(&press));
-    ASSERT_TRUE(guitest::waitFor([&] { return page->graphEditor()->shiftState() == 2; }, 3000));
+    ASSERT_TRUE(guitest::waitFor([&] { return page->graphEditor()->shiftState() == 2; }));
     EXPECT_TRUE(page->panelButtonRelease(&release));
     gui.notify();
     EXPECT_EQ(0, gui.get(gain).toInt32());

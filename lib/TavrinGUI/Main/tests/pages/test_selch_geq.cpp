@@ -321,7 +321,7 @@ TEST_F(SelChGEQ, ModuleShowsTheBusAndOpensThePageWhereItWas)
     EXPECT_EQ(strip->fader(20), strip->focusedSlider());
     const QImage picture = view->grab().toImage();
     EXPECT_TRUE(picture.save(QDir::temp().filePath(QStringLiteral("zq_selch_view_geq_module.png"))));
-    ASSERT_TRUE(guitest::waitFor([&] { return !strip->scroll()->isAnimating(); }, 3000));
+    ASSERT_TRUE(guitest::waitFor([&] { return !strip->scroll()->isAnimating(); }));
     gui.hub.opened.clear();
     (void)module->openView();
     QCoreApplication::processEvents();
@@ -446,7 +446,7 @@ TEST_F(SelChGEQ, OnTheConsoleTheFadersCarryTheShownBus)
     gui.notify();
     EXPECT_EQ(1u, gui.getUInt(onFader));
     (void)page->eventClose();
-    ASSERT_TRUE(guitest::waitFor([&] { return page->delayTimer() == 0; }, 2000));
+    ASSERT_TRUE(guitest::waitFor([&] { return page->delayTimer() == 0; }));
     gui.notify();
     EXPECT_EQ(0u, gui.getUInt(onFader));
     EXPECT_EQ(0u, gui.getUInt(target));

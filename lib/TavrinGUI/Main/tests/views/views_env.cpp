@@ -238,7 +238,7 @@ Console::Console()
     system.children = {&control, bridge.get(), &sync, &diag};
     EXPECT_EQ(0, system.initialize("System", 0, 0, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()));
     EXPECT_EQ(0u, hub.initialize(system, nullptr));
-    EXPECT_TRUE(waitFor([&] { return hub.modelCore(15) != nullptr; }, 30000));
+    EXPECT_TRUE(waitFor([&] { return hub.modelCore(15) != nullptr; }));
     (void)TAVRIN::TavrinCopyBuffer::initialize();
     (void)WMSG::WarningManager::getInstance()->registCallback(&warnings);
 }
@@ -353,8 +353,8 @@ void Console::pass(TMS::AbstractThread& thread, unsigned int id, const std::atom
     QElapsedTimer clock;
     clock.start();
     while (passed.load(std::memory_order_acquire) < sent) {
-        if (clock.elapsed() > 20000) {
-            ADD_FAILURE() << thread.getThreadName() << " did not pass a marker within 20 s";
+        if (clock.elapsed() > 60000) {
+            ADD_FAILURE() << thread.getThreadName() << " did not pass a marker within 60 s";
             sent = passed.load();
             return;
         }

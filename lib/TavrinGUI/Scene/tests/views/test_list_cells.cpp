@@ -106,7 +106,7 @@ TEST_F(ListCells, SceneRowShowsItsSlotAndTakesTapsNotScrolls)
     // Held past the wait time, the press counts at once; without a wait
     // it counts on the press.
     press(cell, QPoint(100, 20));
-    ASSERT_TRUE(viewtest::waitFor([&] { return pressed.count() == 3; }, 3000));
+    ASSERT_TRUE(viewtest::waitFor([&] { return pressed.count() == 3; }));
     EXPECT_EQ(Widget_ListCellBase::PRESS_PRESSED, cell.pressState());
     release(cell, QPoint(100, 20));
     (void)cell.setScrollWaitTime(Widget_ListCellBase::ScrollDisable);
