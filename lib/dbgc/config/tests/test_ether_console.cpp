@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ConsoleClient.h"
+#include "StartConsole.h"
 #include "TavrinTestThreads.h"
 #include "dbgc/config/dbgc_DebugConsoleThread.h"
 #include "dbgc/dbgc_stdapi.h"
@@ -108,10 +109,7 @@ int answersEveryLine()
     CONSOLE_CHECK(process.ok);
     DBGC::DebugConsoleThread console(kPort);
     tavrintest::TestSystem system;
-    system.children = {&console};
-    CONSOLE_CHECK_EQ(0, console.initialize("DebugConsole", 0, 1, 20000, 20000, 100, 100,
-                                           TMS::AbstractMessage::getNullDataMap()));
-    CONSOLE_CHECK(system.startAll("System"));
+    CONSOLE_CHECK(consoletest::startConsole(console, system));
 
     std::atomic<bool> stop{false};
     std::atomic<bool> go{false};

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ConsoleClient.h"
+#include "StartConsole.h"
 #include "TavrinTestThreads.h"
 #include "dbgc/config/dbgc_DebugConsoleThread.h"
 
@@ -25,10 +26,7 @@ int everyClientIsGreeted()
     CONSOLE_CHECK(process.ok);
     DBGC::DebugConsoleThread console(kPort);
     tavrintest::TestSystem system;
-    system.children = {&console};
-    CONSOLE_CHECK_EQ(0, console.initialize("DebugConsole", 0, 1, 20000, 20000, 100, 100,
-                                           TMS::AbstractMessage::getNullDataMap()));
-    CONSOLE_CHECK(system.startAll("System"));
+    CONSOLE_CHECK(consoletest::startConsole(console, system));
     CONSOLE_CHECK_EQ(0u, console.startEtherConsole());
 
     for (int round = 0; round < kRounds; ++round) {
