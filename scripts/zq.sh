@@ -12,9 +12,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=${ZQ_JOBS:-$(nproc)}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/zq-ccache}
-# Four build trees with debug info: a smaller cache evicted what the next
-# run needed.
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-16G}
+# A full run of the four build trees adds about 0.4 GB to the cache: room
+# for several versions of the sources, without the cache growing into the
+# disk a run needs.
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-3G}
 # Paths relative to the checkout and no working directory in the hash, so
 # that other clones and build trees of the same sources hit the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
@@ -54,8 +55,17 @@ step() {
     child_cpu
     awk -v n="$name" -v t0="$t0" -v t1="$(date +%s.%N)" -v c0="$c0" -v c1="$cpu" \
         'BEGIN { printf "== time: %-14s wall %5.0f s  cpu %6.0f s\n", n, t1 - t0, c1 - c0 }'
+    [ $rc -eq 0 ] || free_disk
     exit $rc
   )
+}
+# free_disk: the room left for the build trees and the tests' files. A full
+# disk fails every write at once, the tests' too: a failed step says how
+# much was left.
+free_disk() {
+  local tmp=${TMPDIR:-/tmp}
+  echo "== disk: $(df -Ph "$root" | awk 'NR == 2 { print $4 }') free for the build trees," \
+       "$(df -Ph "$tmp" | awk 'NR == 2 { print $4 }') in $tmp"
 }
 # niced COMMAND...: COMMAND (a function too) at a lower priority; only
 # inside a step, whose subshell it lowers.
@@ -259,16 +269,21 @@ case "$cmd" in
     # idle.
     mkdir -p build/logs
     status=0
+    # A run from empty trees takes about 6 GB.
+    free_disk
     # The benchmarks are built and run by "bench", in a tree of their own.
     step build-release build release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_BENCH=OFF "${line_tables[@]}" || exit 1
     background test-release run_ctest release
     # Clang builds the sanitizer tree in two thirds of GCC's time, and its
     # undefined-behaviour checks cover more (pointer overflow, enumerations).
-    if [ -f build/asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build/asan/CMakeCache.txt; then
-      rm -rf build/asan  # made by GCC before
+    if [ -f build/asan/CMakeCache.txt ] && { ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' build/asan/CMakeCache.txt ||
+                                             ! grep -q '^ZQ_SHARED_LIBS:BOOL=ON' build/asan/CMakeCache.txt; }; then
+      rm -rf build/asan  # made by GCC, or with static libraries, before
     fi
     rm -rf build/fuzz  # the harnesses' own tree of before
-    step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_FUZZ=ON -DZQ_BENCH=OFF \
+    # Shared libraries: a copy of the libraries in each of its programs made
+    # this tree four times its size.
+    step build-asan build asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_FUZZ=ON -DZQ_BENCH=OFF -DZQ_SHARED_LIBS=ON \
          -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
          -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 || status=1
     if [ $status -eq 0 ]; then
