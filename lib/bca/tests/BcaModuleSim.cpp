@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace bcatest {
@@ -17,7 +18,8 @@ bool writeAll(int fd, const uint8_t* data, size_t size)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
+        // The host may close its end while an answer is on its way.
+        const ssize_t n = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR) {
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -47,6 +48,12 @@ TEST(SlotUartLink, SocketPairCarriesBytesBothWaysAndReportsAGonePeer)
     ASSERT_EQ(0, platform_slotUartRead(ends[0], buffer, sizeof(buffer), &n));
     EXPECT_EQ(1u, n);
     EXPECT_EQ(-1, platform_slotUartRead(ends[0], buffer, sizeof(buffer), &n)) << "the peer is gone";
+    // Writing to the gone peer fails; it must not raise the signal that ends
+    // the program by default.
+    void (*before)(int) = std::signal(SIGPIPE, SIG_DFL);
+    EXPECT_EQ(-1, platform_slotUartWrite(ends[0], out, 3, &n));
+    EXPECT_EQ(0u, n);
+    std::signal(SIGPIPE, before);
     ASSERT_EQ(0, platform_slotUartDetach());
     ::close(ends[0]);
 }
