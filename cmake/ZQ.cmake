@@ -1,8 +1,9 @@
 # Helpers that keep each library and its tests to a few lines.
 #
-#   zq_library(NAME [DEPS a b ...] [SYSTEM_DEPS x y ...])
-#     A static library from every *.cpp / *.c in the current folder (not its
-#     sub-folders). Headers are included as "<folder under lib>/<file>.h".
+#   zq_library(NAME [AUTOMOC] [DEPS a b ...] [SYSTEM_DEPS x y ...])
+#     A library from every *.cpp / *.c in the current folder (not its
+#     sub-folders), static but with ZQ_SHARED_LIBS; AUTOMOC runs moc on it.
+#     Headers are included as "<folder under lib>/<file>.h".
 #   zq_tests(NAME [DEPS ...])
 #     One GoogleTest program from tests/*.cpp beside the library, registered
 #     with CTest in shards (zq_gtest).
@@ -70,15 +71,6 @@ function(zq_add_library name)
     target_link_libraries(${group} PUBLIC ${all_deps})
   endif()
 endfunction()
-# The target that compiles NAME's sources.
-function(zq_compiled out name)
-  zq_shared_group(group ${name})
-  if(group)
-    set(${out} ${name}_objects PARENT_SCOPE)
-  else()
-    set(${out} ${name} PARENT_SCOPE)
-  endif()
-endfunction()
 
 # lld links the test programs several times faster than the default linker,
 # and linking is most of a build whose objects come from the compiler cache.
@@ -143,12 +135,19 @@ endif()
 set(ZQ_FILE_BY_FILE "" CACHE STRING "Libraries compiled file by file in a unity build")
 
 function(zq_library name)
-  cmake_parse_arguments(A "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
+  cmake_parse_arguments(A "AUTOMOC" "" "DEPS;SYSTEM_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   zq_add_library(${name} SOURCES ${srcs} DEPS ${A_DEPS} ${A_SYSTEM_DEPS})
-  zq_compiled(target ${name})
+  zq_shared_group(group ${name})
+  set(target ${name})
+  if(group)
+    set(target ${name}_objects)  # the sources' own target
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/lib)
   target_compile_options(${target} PRIVATE ${ZQ_WARNINGS} ${ZQ_FUZZ_COVERAGE})
+  if(A_AUTOMOC)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
   if(name IN_LIST ZQ_FILE_BY_FILE)
     set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   endif()

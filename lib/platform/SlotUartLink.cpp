@@ -75,12 +75,11 @@ int platform_slotUartWrite(int fd, const unsigned char* data, unsigned int size,
     while (done < size) {
         // A socket whose peer has gone answers an error, not a signal that
         // would end the program; a pseudo-terminal is written as a file.
-        ssize_t n = socket ? ::send(fd, data + done, size - done, MSG_NOSIGNAL) : -1;
+        const ssize_t n = socket ? ::send(fd, data + done, size - done, MSG_NOSIGNAL)
+                                 : ::write(fd, data + done, size - done);
         if (n < 0 && socket && errno == ENOTSOCK) {
             socket = false;
-        }
-        if (!socket) {
-            n = ::write(fd, data + done, size - done);
+            continue;
         }
         if (n > 0) {
             done += static_cast<unsigned int>(n);
