@@ -330,8 +330,9 @@ TEST(AbstractThread, MessageFromOwnTaskIsHandledAtOnce)
     std::atomic<size_t> seenDuringSend{0};
     t.onMessage = [&](RecordingThread& self, const AbstractMessage& m) {
         if (m.messageId() == 1) {
-            inner = self.sendMessage(userMessage(2));
+            const int result = self.sendMessage(userMessage(2));
             seenDuringSend = self.messageCount();
+            inner = result;  // last: the test waits on it
         }
     };
     ASSERT_EQ(0, t.sendMessage(userMessage(1)));
