@@ -27,13 +27,20 @@ TEST(FieldCollectionForZQ, TableAndSharedFields)
     static DeviceControl::MMSMutex lock;
     DeviceControl::MMSInstanceBroker& broker = DeviceControl::MMSInstanceBroker::getInstance();
     (void)broker.initialize(lock, nullptr);
+    // A test before this one in the process may have built the whole
+    // console (held until exit): the table is then lent again with its
+    // field, and left lent as it was found.
     MMS::IField* setup = mmsftest::makeField(mmsftest::setupDescriptor(), "ConsoleStatus");
     ASSERT_NE(nullptr, setup);
-    if ((broker.registerMmsInstance(setup, "ConsoleStatus", DeviceControl::MMSInstanceBroker::PERMISSION_ALL, 0) &
-         0x80000000u) != 0) {
-        // Run in one process with the tests that build the whole console.
+    const bool own = broker.registerMmsInstance(setup, "ConsoleStatus",
+                                                DeviceControl::MMSInstanceBroker::PERMISSION_ALL, 0) == 0;
+    if (!own) {
         delete setup;
-        GTEST_SKIP() << "the broker holds the console's fields already";
+        setup = nullptr;
+        ASSERT_EQ(0u, broker.getField(&setup, "ConsoleStatus"));
+        MMS::IField* borrowed = setup;
+        ASSERT_EQ(0u, broker.releaseField(&borrowed, "ConsoleStatus"));
+        ASSERT_EQ(0u, FieldCollectionForZQ::finalize());
     }
     // Before initialize nothing is lent, although the broker holds the field.
     EXPECT_EQ(nullptr, early.field(17));
@@ -42,15 +49,21 @@ TEST(FieldCollectionForZQ, TableAndSharedFields)
     FieldCollectionForZQ late;
     EXPECT_EQ(setup, early.field(17));
     EXPECT_EQ(setup, late.field(17));
-    EXPECT_EQ(nullptr, late.field(0));
+    if (own) {
+        EXPECT_EQ(nullptr, late.field(0));  // no other field is registered
+    }
     EXPECT_EQ(nullptr, late.field(18));
 
     // Released by its only borrower, the slot reads null.
     ASSERT_EQ(0u, FieldCollectionForZQ::finalize());
     EXPECT_EQ(nullptr, late.field(17));
-    MMS::IField* out = nullptr;
-    (void)broker.unregisterMmsInstance(&out, "ConsoleStatus");
-    delete setup;
+    if (own) {
+        MMS::IField* out = nullptr;
+        (void)broker.unregisterMmsInstance(&out, "ConsoleStatus");
+        delete setup;
+    } else {
+        EXPECT_EQ(0u, FieldCollectionForZQ::initialize());
+    }
 }
 
 } // namespace
