@@ -3,6 +3,7 @@
 #define TAVRINGUI_MAIN_TESTS_PAGES_OVERVIEWFIXTURE_H
 
 #include <QMouseEvent>
+#include <QTimeLine>
 
 #include "GuiConsole.h"
 #include "ModelFramework/TempModelData.h"
@@ -57,6 +58,27 @@ protected:
         EXPECT_NE(nullptr, page);
         // The other banks' bars are built in idle time.
         while (page != nullptr && page->isCachingChBars()) {
+            QCoreApplication::processEvents();
+        }
+        return page;
+    }
+    // Opens the page with its fade held at its first frame: the fade runs
+    // on real time, so it is stopped before any event is handled (a loaded
+    // machine would end it while the bars are built).
+    View_Overview* openWithTheFadeHeld(QTimeLine*& fade)
+    {
+        QMap<QString, QVariant> options;
+        options.insert("_Reason", "Home");
+        EXPECT_EQ(0u, gui.hub.openView("View_Overview", options) & 0x80000000u);
+        View_Overview* page = qobject_cast<View_Overview*>(overviewHolder->view());
+        fade = page != nullptr ? page->findChild<QTimeLine*>() : nullptr;
+        if (fade == nullptr) {
+            return nullptr;
+        }
+        EXPECT_EQ(QTimeLine::Running, fade->state());
+        fade->stop();
+        fade->setCurrentTime(0);
+        while (page->isCachingChBars()) {
             QCoreApplication::processEvents();
         }
         return page;

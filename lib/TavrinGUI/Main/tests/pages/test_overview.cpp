@@ -250,10 +250,11 @@ TEST_F(OverviewFixture, OpeningWithTheScrollOfTheSelectedChannelsBar)
     EXPECT_EQ(0, page->rememberedVerticalOffset());
     // Not from a bookmark: the page fades in and reports itself open later.
     (void)gui.hub.closeView("LayerMain", QString());
-    QMap<QString, QVariant> plain;
-    plain.insert("_Reason", "Home");
-    page = open(plain);
+    QTimeLine* fade = nullptr;
+    page = openWithTheFadeHeld(fade);
+    ASSERT_NE(nullptr, page);
     EXPECT_TRUE(page->floatingWidget()->isVisible());
+    fade->resume();
     EXPECT_TRUE(guitest::waitFor([&] { return !page->floatingWidget()->isVisible(); }));
     EXPECT_NE(0, page->meterTimerId());
     (void)gui.hub.closeView("LayerMain", QString());
@@ -264,15 +265,10 @@ TEST_F(OverviewFixture, OpeningWithTheScrollOfTheSelectedChannelsBar)
 // shows through, and at its end the overlay is gone.
 TEST_F(OverviewFixture, TheFadeShowsBlackFirstThenThePageThrough)
 {
-    QMap<QString, QVariant> plain;
-    plain.insert("_Reason", "Home");
-    View_Overview* page = open(plain);
+    QTimeLine* fade = nullptr;
+    View_Overview* page = openWithTheFadeHeld(fade);
     ASSERT_NE(nullptr, page);
     UIWidgets::PAWidget* overlay = page->floatingWidget();
-    QTimeLine* fade = page->findChild<QTimeLine*>();
-    ASSERT_NE(nullptr, fade);
-    fade->stop();
-    fade->setCurrentTime(0);
     ASSERT_TRUE(overlay->isVisible());
     const auto blackOnly = [](const QImage& picture) {
         for (int y = 0; y < picture.height(); y += 7) {
