@@ -87,6 +87,9 @@ unsigned int VComSocketMapper::runCallback(int socketId, const netc_sock_cb_prm&
     enterCriticalSection();
     const int handle = SocketIdToHandle(socketId);
     if (handle < 0) {
+        if (prm.event == NETC_SOCK_CB_ACCEPT && prm.value >= 0) {
+            m_Orphans.push_back(prm.value);
+        }
         leaveCriticalSection();
         return 0x80000000u;
     }
@@ -102,6 +105,15 @@ unsigned int VComSocketMapper::runCallback(int socketId, const netc_sock_cb_prm&
     }
     leaveCriticalSection();
     return 0;
+}
+
+std::vector<int> VComSocketMapper::takeOrphans()
+{
+    std::vector<int> orphans;
+    enterCriticalSection();
+    orphans.swap(m_Orphans);
+    leaveCriticalSection();
+    return orphans;
 }
 
 }  // namespace VCOM

@@ -5,6 +5,8 @@
 
 #include "vsock/vsock.h"
 
+#include <vector>
+
 namespace VCOM {
 
 class VComAbstractSocket;
@@ -23,12 +25,17 @@ public:
     unsigned int runCallback(int socketId, const netc_sock_cb_prm& prm);
     unsigned int enterCriticalSection() const;
     unsigned int leaveCriticalSection() const;
+    // Connections accepted for a listener no longer in the table: nobody
+    // serves them, and each keeps its listener (and port) open. Closed by
+    // the caller, outside the socket layer's callbacks.
+    std::vector<int> takeOrphans();
 
     VComSocketMapper(const VComSocketMapper&) = delete;
     VComSocketMapper& operator=(const VComSocketMapper&) = delete;
 
 private:
     VComAbstractSocket* m_Slots[kSlots];
+    std::vector<int> m_Orphans;
     unsigned short m_Sem;
     bool m_SemCreated;
 };

@@ -35,6 +35,10 @@ VComTcpServerSocket::~VComTcpServerSocket()
         JLIB::JDelete(m_pChildren);
         m_pChildren = nullptr;
     }
+    closeListener();
+    // An ended listener's armed accept takes at most one more connection,
+    // for nobody; the second round closes it and that listener.
+    closeEndedListeners();
     closeEndedListeners();
     (void)runDisconnect(true);
 }
@@ -204,9 +208,18 @@ void VComTcpServerSocket::closeListener()
     if (id < 0) {
         return;
     }
-    (void)getSocketMapper().deleteSocket(id);
+    // Still in the mapper: a connection the socket task accepts meanwhile is
+    // reported to this object, whose closeWaiting closes it; then the
+    // listener closes, its accept being spent.
     (void)vsock_wrappedSocketShutdown(id, 2);
-    if (vsock_wrappedSocketDeleteSock(id) == VSOCK_E_OBJ) {
+    int32_t rc = vsock_wrappedSocketDeleteSock(id);
+    if (rc == VSOCK_E_OBJ) {
+        closeWaiting();
+        rc = vsock_wrappedSocketDeleteSock(id);
+    }
+    (void)getSocketMapper().deleteSocket(id);
+    if (rc == VSOCK_E_OBJ) {
+        // Open children hold it: it goes after the last of them.
         m_EndedListeners.push_back(id);
     }
     (void)reset();
@@ -214,6 +227,12 @@ void VComTcpServerSocket::closeListener()
 
 void VComTcpServerSocket::closeEndedListeners()
 {
+    if (m_EndedListeners.empty()) {
+        return;
+    }
+    for (int orphan : getSocketMapper().takeOrphans()) {
+        closeAccepted(orphan);
+    }
     std::vector<int> kept;
     for (int id : m_EndedListeners) {
         if (vsock_wrappedSocketDeleteSock(id) == VSOCK_E_OBJ) {
@@ -326,9 +345,16 @@ unsigned int VComTcpServerSocket::runCallback(IVComCallback& callback)
         m_WaitingEndpoint = copy.m_AcceptedEndpoint;
         placing = true;
     }
-    if (placing && placeAccepted(callback)) {
+    const bool closing = copy.checkFlag(VComSocketCallbackParam::kDisconnected);
+    if (placing && !closing && placeAccepted(callback)) {
         (void)accept();
         result |= runChildCallbacks(callback);
+    }
+    if (closing) {
+        // Closed here, not by the base: a connection accepted since
+        // disconnect() is not served, and must not keep the listener open.
+        closeWaiting();
+        closeListener();
     }
     if (static_cast<int>(runCallbackSub(callback, 0, copy)) < 0) {
         result = kVComFail;

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,6 +25,53 @@
 using namespace VCOM;
 
 namespace {
+
+// Descriptors of this process: the socket layer holds one per socket.
+size_t openDescriptors()
+{
+    size_t n = 0;
+    if (DIR* dir = opendir("/proc/self/fd")) {
+        while (readdir(dir) != nullptr) ++n;
+        closedir(dir);
+    }
+    return n;
+}
+
+// A loopback connection to port, bounded: the peer's descriptor (-1 when
+// refused or not made within boundMs).
+int connectPeer(uint16_t port, int boundMs = 60000)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0) return fd;
+    pollfd p = {fd, POLLOUT, 0};
+    int error = -1;
+    socklen_t length = sizeof(error);
+    if (errno == EINPROGRESS && ::poll(&p, 1, boundMs) == 1 &&
+        getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0) {
+        return fd;
+    }
+    close(fd);
+    return -1;
+}
+
+// Whether another socket can listen on port now.
+bool portIsFree(uint16_t port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    (void)setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0 && ::listen(fd, 1) == 0;
+    close(fd);
+    return free;
+}
 
 class TcpObjects : public ::testing::Test {
 protected:
@@ -290,6 +338,30 @@ TEST_F(TcpObjects, ServerDisconnectClosesEverySession)
     EXPECT_EQ(kVComWrongState, server.runCallback(serverOwner));
 }
 
+// A peer that connects between disconnect() and the pass that closes the
+// server is not served, and leaves the port free.
+TEST_F(TcpObjects, APeerConnectingWhileTheServerDisconnectsIsClosedWithIt)
+{
+    ASSERT_NO_FATAL_FAILURE(connectClient(client, clientOwner));
+    ASSERT_TRUE(serverSees("connected", 1));
+    const size_t accepted = serverOwner.count("accepted");
+    EXPECT_EQ(0u, server.disconnect());
+    const size_t withLate = openDescriptors() + 1;
+    const int late = connectPeer(m_port);
+    ASSERT_GE(late, 0) << errno;
+    // The socket layer has accepted it: one descriptor more.
+    ASSERT_TRUE(zqtest::waitUntil([&] { return openDescriptors() == withLate + 1; }));
+    ASSERT_TRUE(serverSees("disconnected", 0));
+    EXPECT_EQ(0u, server.numOfConnection());
+    EXPECT_EQ(accepted, serverOwner.count("accepted"));
+    char byte = 0;
+    pollfd p = {late, POLLIN, 0};
+    EXPECT_EQ(1, ::poll(&p, 1, 60000));
+    EXPECT_EQ(0, ::recv(late, &byte, 1, 0)) << errno;
+    EXPECT_TRUE(portIsFree(m_port));
+    close(late);
+}
+
 TEST_F(TcpObjects, RefusedConnectFailsAndTheClientCanTryAgain)
 {
     Owner owner;  // outlives the socket it serves
@@ -380,53 +452,105 @@ TEST_F(TcpObjects, SessionsOfAStoppedServerWakeOnlyItsNextOwner)
     EXPECT_EQ(11u, server.getSession(1)->getUserId());
 }
 
-// Descriptors of this process: the socket layer holds one per socket.
-size_t openDescriptors()
-{
-    size_t n = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
-        while (readdir(dir) != nullptr) ++n;
-        closedir(dir);
-    }
-    return n;
-}
-
 // A server stopped while a session is open cannot close its listener yet:
 // the listener goes with the last session, whether the peer ends it or the
-// server object goes, so stopping and listening again uses nothing up.
+// server object goes, so stopping and listening again uses nothing up. Its
+// accept may still be armed: a peer that connects to it meanwhile is taken
+// by the socket layer for nobody, and must not keep that listener (and its
+// port) for good.
 TEST(TcpServerLifetime, AListenerStoppedWithAnOpenSessionGoesWithTheSession)
 {
     for (const bool peerEnds : {true, false}) {
-        SCOPED_TRACE(peerEnds ? "the peer ends the session" : "the server goes");
-        const size_t before = openDescriptors();
-        {
-            Owner owner;
-            Owner nextOwner;
-            VComTcpServerSocket server(1);
-            server.start(1, owner);
+        for (const bool lateComer : {false, true}) {
+            SCOPED_TRACE(std::string(peerEnds ? "the peer ends the session" : "the server goes") +
+                         (lateComer ? ", a peer connects to the stopped listener" : ""));
+            const size_t before = openDescriptors();
             uint16_t port = 0;
-            ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
-            const int peer = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in sa{};
-            sa.sin_family = AF_INET;
-            sa.sin_port = htons(port);
-            sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            ASSERT_EQ(0, ::connect(peer, reinterpret_cast<sockaddr*>(&sa), sizeof(sa))) << errno;
-            ASSERT_TRUE(owner.pumpUntil(server, "connected", 1));
-            EXPECT_EQ(0u, server.stop());
-            server.start(2, nextOwner);
-            ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), 0));
-            close(peer);
-            if (peerEnds) {
-                ASSERT_TRUE(nextOwner.pumpUntil(server, "disconnected", 1));
-                // What is left: the listener in use.
-                EXPECT_TRUE(zqtest::waitUntil([&] { return openDescriptors() == before + 1; }, 20000))
-                    << openDescriptors() - before << " more than before";
+            {
+                Owner owner;
+                Owner nextOwner;
+                VComTcpServerSocket server(1);
+                server.start(1, owner);
+                ASSERT_EQ(kVComInProgress, listenOnFreePort(server, SOCK_STREAM, port));
+                const int peer = connectPeer(port);
+                ASSERT_GE(peer, 0) << errno;
+                ASSERT_TRUE(owner.pumpUntil(server, "connected", 1));
+                EXPECT_EQ(0u, server.stop());
+                server.start(2, nextOwner);
+                ASSERT_EQ(kVComInProgress, server.listen(loopbackAddress(), 0));
+                int late = -1;
+                if (lateComer) {
+                    const size_t withPeer = openDescriptors() + 1;
+                    late = connectPeer(port);
+                    ASSERT_GE(late, 0) << errno;
+                    // The socket layer has accepted it: one descriptor more.
+                    ASSERT_TRUE(zqtest::waitUntil([&] { return openDescriptors() == withPeer + 1; }))
+                        << openDescriptors() - withPeer;
+                }
+                close(peer);
+                if (peerEnds) {
+                    ASSERT_TRUE(nextOwner.pumpUntil(server, "disconnected", 1));
+                    // What is left: the listener in use.
+                    EXPECT_TRUE(zqtest::waitUntil([&] {
+                        nextOwner.pumpOnce(server, 0);
+                        return openDescriptors() == before + 1 + (late >= 0 ? 1 : 0);
+                    }))
+                        << openDescriptors() - before << " more than before";
+                    EXPECT_TRUE(portIsFree(port));
+                }
+                if (late >= 0) close(late);
             }
+            EXPECT_TRUE(zqtest::waitUntil([&] { return openDescriptors() == before; }))
+                << openDescriptors() - before << " more than before";
+            EXPECT_TRUE(portIsFree(port));
         }
-        EXPECT_TRUE(zqtest::waitUntil([&] { return openDescriptors() == before; }, 20000))
-            << openDescriptors() - before << " more than before";
     }
+}
+
+// A server that goes while its peers connect (a console turned off while a
+// probe knocks): a peer taken by the socket layer while the server closes
+// its sessions must not keep its listener, so the port can be listened on
+// again at once. Many sessions make the closing long enough for a knock.
+TEST(TcpServerLifetime, AServerGoingWhilePeersConnectLeavesItsPortFree)
+{
+    const unsigned int kSessions = 24;
+    const size_t before = openDescriptors();
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Owner owner;
+        std::unique_ptr<VComTcpServerSocket> server(new VComTcpServerSocket(kSessions));
+        server->start(1, owner);
+        uint16_t port = 0;
+        ASSERT_EQ(kVComInProgress, listenOnFreePort(*server, SOCK_STREAM, port));
+        std::vector<pollfd> sessions;
+        for (unsigned int i = 0; i < kSessions; ++i) {
+            const int fd = connectPeer(port);
+            ASSERT_GE(fd, 0) << errno;
+            sessions.push_back(pollfd{fd, POLLIN, 0});
+        }
+        ASSERT_TRUE(zqtest::waitUntil([&] {
+            owner.pumpOnce(*server, 5);
+            return server->numOfConnection() == kSessions;
+        }));
+        // Once the first session ends, knock until the port refuses.
+        std::thread knocker([&] {
+            (void)::poll(sessions.data(), sessions.size(), 60000);
+            for (int i = 0; i < 200; ++i) {
+                const int fd = connectPeer(port, 2000);
+                if (fd < 0) break;
+                close(fd);
+            }
+        });
+        server.reset();
+        knocker.join();
+        for (const pollfd& p : sessions) close(p.fd);
+        Owner nextOwner;
+        VComTcpServerSocket next(1);
+        next.start(2, nextOwner);
+        ASSERT_EQ(kVComInProgress, next.listen(loopbackAddress(), port));
+    }
+    EXPECT_TRUE(zqtest::waitUntil([&] { return openDescriptors() == before; }))
+        << openDescriptors() - before << " more than before";
 }
 
 // Owners come and go on a server whose session keeps receiving: once

@@ -56,7 +56,12 @@ unsigned int LowIOEtherServer::initialize(IDebugConsoleLowIOCallback& callback)
         m_prepared = false;
         m_received = false;
     }
-    if ((started & kEtherFail) != 0 || (listening & kEtherFail) != 0) {
+    // Each failure at its own line: the log tells which call it was.
+    if ((started & kEtherFail) != 0) {
+        jlib_cfg_dbgbrk("lib/dbgc/config/dbgc_LowIOEtherServer", __LINE__);
+        return kEtherFail;
+    }
+    if ((listening & kEtherFail) != 0) {
         jlib_cfg_dbgbrk("lib/dbgc/config/dbgc_LowIOEtherServer", __LINE__);
         return kEtherFail;
     }
