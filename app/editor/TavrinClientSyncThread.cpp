@@ -525,10 +525,16 @@ int TavrinClientSyncThread::onTimer(unsigned int timerId, unsigned int count)
     }
     (void)m_pUnit->periodicHandle(kPeriodMs);
     if (m_pUnit->isConnected()) {
+        // The unit's times before the count: with nothing received yet its
+        // time is the count of its own read, and a count read first would
+        // lie before it whenever the millisecond turned in between (a
+        // preempted thread), making a new link look silent for weeks.
+        const unsigned int received = m_pUnit->lastReceivedTime();
+        const unsigned int sent = m_pUnit->lastSentTime();
         const unsigned int now = get1msCount();
-        if (now - m_pUnit->lastReceivedTime() >= kSilenceMs) {
+        if (now - received >= kSilenceMs) {
             (void)disconnect();
-        } else if (now - m_pUnit->lastSentTime() >= kKeepAliveMs) {
+        } else if (now - sent >= kKeepAliveMs) {
             std::string key, args;
             (void)TavrinEventMaker::keepAliveEvent(key, args);
             (void)sendLinkEvent(key, args);

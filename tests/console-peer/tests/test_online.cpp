@@ -5,14 +5,18 @@
 // namespaces.
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <dirent.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,6 +38,7 @@
 #include "TavrinTestThreads.h"
 #include "comctrl/Core/comctrl_MmsSynchronizerProtocol.h"
 #include "devctrl/devctrl_IFacade.h"
+#include "oswrap/oswrap.h"
 
 namespace {
 
@@ -89,6 +94,67 @@ bool setEditorText(unsigned int field, const char* address, unsigned int level, 
     (void)at.setCh(level, channel);
     return at.setValueStr(text) == 0;
 }
+
+// The 1 ms count of a loaded machine as the sync thread sees it: each of
+// its reads lies at least 1 ms after every read before, as if the thread
+// had been preempted before each one. The count is one for all threads and
+// never goes back; apart from that it is the real one.
+class PreemptedSyncClock {
+public:
+    PreemptedSyncClock()
+    {
+        State& s = state();
+        unsigned int start = 0;
+        (void)oswrap_Get1msCount(&start);
+        s.base = start;
+        s.begun = std::chrono::steady_clock::now();
+        s.last.store(start);
+        s.sync.store(start);
+        (void)oswrap_SetTimeCallback(&PreemptedSyncClock::read, nullptr);
+    }
+    ~PreemptedSyncClock() { (void)oswrap_SetTimeCallback(nullptr, nullptr); }
+    PreemptedSyncClock(const PreemptedSyncClock&) = delete;
+    PreemptedSyncClock& operator=(const PreemptedSyncClock&) = delete;
+
+    // The count the sync thread read last.
+    static unsigned int syncCount() { return state().sync.load(); }
+
+private:
+    struct State {
+        unsigned int base = 0;
+        std::chrono::steady_clock::time_point begun;
+        std::atomic<unsigned int> last{0};
+        std::atomic<unsigned int> sync{0};
+    };
+    // Threads may still be reading while the clock is removed: it lives
+    // for the whole process.
+    static State& state()
+    {
+        static State value;
+        return value;
+    }
+    static unsigned int read(void*)
+    {
+        State& s = state();
+        const auto elapsed = std::chrono::steady_clock::now() - s.begun;
+        const unsigned int real =
+            s.base + static_cast<unsigned int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+        // The sync thread's task carries its thread's name.
+        char name[17] = {};
+        (void)prctl(PR_GET_NAME, name);
+        const bool sync = std::strcmp(name, "Sync") == 0;
+        unsigned int last = s.last.load();
+        unsigned int next = 0;
+        do {
+            const unsigned int floor = sync ? last + 1 : last;
+            next = static_cast<int>(real - floor) > 0 ? real : floor;
+        } while (!s.last.compare_exchange_weak(last, next));
+        if (sync) {
+            s.sync.store(next);
+        }
+        return next;
+    }
+};
 
 }  // namespace
 
@@ -307,6 +373,32 @@ TEST(OnlineEditor, DISABLED_AReconnectRightAfterADisconnectIsTaken)
     EXPECT_TRUE(editor.reasons().empty());
 }
 
+// A console that has said nothing yet on a new link is waited for, however
+// late the editor's thread gets to each reading of the clock.
+TEST(OnlineEditor, DISABLED_ANewLinkIsNotTakenForSilentBeforeTheConsoleSpeaks)
+{
+    PreemptedSyncClock clock;
+    TMS::TMSystem threads;
+    Editor editor;
+    ASSERT_TRUE(editor.ready);
+    ASSERT_TRUE(Editor::peerReady());
+    ASSERT_EQ("ok", peer("silent"));
+    ASSERT_TRUE(Editor::connect("c2VjcmV0", "ClientToServer"));
+    ASSERT_TRUE(waitFor([&] { return editor.editorState() == TAVRIN::EDITORSTAT_SYNC_TEMPORARILY; }));
+    // The link timer's checks run many times before the console answers.
+    const unsigned int since = PreemptedSyncClock::syncCount();
+    ASSERT_TRUE(waitFor([&] {
+        return PreemptedSyncClock::syncCount() - since >= 20 * TAVRIN::TavrinClientSyncThread::kPeriodMs;
+    }));
+    ASSERT_EQ("ok", peer("speak"));
+    EXPECT_TRUE(waitFor([&] {
+        const unsigned int state = editor.editorState();
+        return state == TAVRIN::EDITORSTAT_SYNCHRONIZED || state == TAVRIN::EDITORSTAT_OFFLINE;
+    }));
+    EXPECT_EQ(TAVRIN::EDITORSTAT_SYNCHRONIZED, editor.editorState());
+    EXPECT_TRUE(editor.reasons().empty());
+}
+
 // ---- the cases ----
 
 TEST(Online, ConnectsSynchronisesAndMirrors)
@@ -359,4 +451,9 @@ TEST(Online, ALinkLostWhileSynchronisingLeavesTheShowAndConnectsAgain)
 TEST(Online, AReconnectRightAfterADisconnectIsTaken)
 {
     RUN_WITH_PEER("OnlineEditor.DISABLED_AReconnectRightAfterADisconnectIsTaken", "--password c2VjcmV0");
+}
+
+TEST(Online, ANewLinkIsNotTakenForSilentBeforeTheConsoleSpeaks)
+{
+    RUN_WITH_PEER("OnlineEditor.DISABLED_ANewLinkIsNotTakenForSilentBeforeTheConsoleSpeaks", "--password c2VjcmV0");
 }
