@@ -371,16 +371,33 @@ uint32_t TavrinSCPClientParamReqApplicant::applyChangedParameter(bool enabled, S
         if (facade == nullptr)
             continue;
         const uint32_t passes = m_xCount * m_yCount;
-        for (uint32_t pass = 0; pass < passes; ++pass) {
-            unsigned int indices[5] = {};
-            unsigned int levels = 0;
-            if (applicantFailed(facade->getChangedPrmChFast(indices, &levels, 5, nullptr, m_fastAddress[k], nullptr, kLevels, 0)))
-                break;
+        unsigned int indices[5] = {};
+        unsigned int levels = 0;
+        JVariant value;
+        unsigned char treeFactor = 0;
+        // The console writes the tree on its own thread: a write between the
+        // read of an element and the clearing of its mark would lose the
+        // mark unseen. So the mark is cleared first and the value read
+        // again; a value that moved meanwhile is handled on the next round.
+        bool inHand = false;
+        auto clearMark = [&] {
             unsigned char flag = 0;
-            auto clearMark = [&] { (void)facade->isChangedFast(&flag, nullptr, m_fastAddress[k], indices, levels, 1); };
-            JVariant value;
-            unsigned char treeFactor = 0;
-            (void)facade->getPrmFast(&value, &treeFactor, nullptr, m_fastAddress[k], indices, levels, 0);
+            (void)facade->isChangedFast(&flag, nullptr, m_fastAddress[k], indices, levels, 1);
+            JVariant now;
+            unsigned char nowFactor = 0;
+            (void)facade->getPrmFast(&now, &nowFactor, nullptr, m_fastAddress[k], indices, levels, 0);
+            inHand = !(now == value) || nowFactor != treeFactor;
+            value = now;
+            treeFactor = nowFactor;
+        };
+        for (uint32_t pass = 0; pass < passes || inHand; ++pass) {
+            if (!inHand) {
+                if (applicantFailed(facade->getChangedPrmChFast(indices, &levels, 5, nullptr, m_fastAddress[k], nullptr,
+                                                                kLevels, 0)))
+                    break;
+                (void)facade->getPrmFast(&value, &treeFactor, nullptr, m_fastAddress[k], indices, levels, 0);
+            }
+            inHand = false;
             if (isScpClientWrite(treeFactor)) {
                 clearMark();
                 continue;
@@ -442,9 +459,9 @@ uint32_t TavrinSCPClientParamReqApplicant::applyChangedParameter(bool enabled, S
             const uint32_t mapped = checkSCPClientSendError(raw);
             if (mapped == kSent) {
                 storeSent(k, *cache, port, toSend);
-                clearMark();
                 (void)oswrap_svcStartOneshotTimerMs(timer, kPacingMs);
                 (void)setMMSRolloutDirty(k, unit, cache, port, channel);
+                clearMark();
                 continue;
             }
             if (mapped == kRetry) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace TAVRIN;
 using Module = TavrinSCPClientModule;
@@ -55,6 +57,22 @@ protected:
     Cache* cache = nullptr;
     racktest::RecordingRackClient client;
     T_OSF_SVC_MSTIMER timer;
+};
+
+// Runs a console write while its next set is being sent, as the console's
+// thread may while the SCP task sends.
+class WriteDuringSend : public racktest::RecordingRackClient {
+public:
+    uint32_t sendSET(uint32_t i, uint32_t x, uint32_t y, const JVariant& v) override
+    {
+        const uint32_t rc = RecordingRackClient::sendSET(i, x, y, v);
+        std::function<void()> now = std::move(write);
+        write = nullptr;
+        if (now)
+            now();
+        return rc;
+    }
+    std::function<void()> write;
 };
 
 }  // namespace
@@ -138,6 +156,22 @@ TEST_F(RackApplicant, ConsoleChangesGoToTheirRackButNotBack)
     client.sent.clear();
     EXPECT_EQ(0u, applicant().applyChangedParameter(true, clients, timers, Module::kSlots));
     EXPECT_TRUE(client.sent.empty()) << "every change mark was taken";
+}
+
+// The console's change that lands while the value before it goes out is
+// not cleared with that one's mark: the rack ends with the console's value.
+TEST_F(RackApplicant, AConsoleChangeDuringASendIsSentToo)
+{
+    ASSERT_NO_FATAL_FAILURE(patchValidInputs());
+    (void)console.facades.clearAllDirty();
+    WriteDuringSend rack;
+    SCP::IScpClient* clients[Module::kSlots] = {&rack};
+    T_OSF_SVC_MSTIMER* timers[Module::kSlots] = {&timer};
+    ASSERT_EQ(0u, RackConsole::setGain(2, 1800));
+    rack.write = [] { EXPECT_EQ(0u, RackConsole::setGain(2, 2400)); };
+    EXPECT_EQ(0u, applicant().applyChangedParameter(true, clients, timers, Module::kSlots));
+    EXPECT_EQ(0u, applicant().applyChangedParameter(true, clients, timers, Module::kSlots));
+    EXPECT_EQ((std::vector<SentRequest>{{"set", 0, 2, 0, "18"}, {"set", 0, 2, 0, "24"}}), rack.sent);
 }
 
 TEST_F(RackApplicant, RolloutWritesOneMarkedChannelPerCall)
