@@ -20,6 +20,9 @@ unsigned int localNowMs()
 
 bool usedId(unsigned short id) { return id != kReqNone && id != kReqNotIssued; }
 
+unsigned groupBegin(bool channel) { return channel ? 0 : CBcaLocalInfo::kChannelGroupEnd; }
+unsigned groupEnd(bool channel) { return channel ? CBcaLocalInfo::kChannelGroupEnd : CBcaLocalInfo::kStatusEntries; }
+
 }  // namespace
 
 CBcaLocalInfo::CBcaLocalInfo() { resetAll(); }
@@ -96,8 +99,8 @@ uint32_t CBcaLocalInfo::EntryBcaApiRequestStatus(EBCA_API_STATUS status, unsigne
 
 uint32_t CBcaLocalInfo::GetFreeBcaApiRequestIndex(unsigned short kind, unsigned char& index) const
 {
-    const unsigned first = isChannelKind(kind) ? 0 : kChannelGroupEnd;
-    for (unsigned i = first; i < first + kChannelGroupEnd; ++i) {
+    const bool channel = isChannelKind(kind);
+    for (unsigned i = groupBegin(channel); i < groupEnd(channel); ++i) {
         if (m_Status[i].request.request_id == 0) {
             index = static_cast<unsigned char>(i);
             return 0;
@@ -108,8 +111,8 @@ uint32_t CBcaLocalInfo::GetFreeBcaApiRequestIndex(unsigned short kind, unsigned 
 
 uint32_t CBcaLocalInfo::RemoveBcaApiRequestIndex(unsigned short kind)
 {
-    const unsigned first = isChannelKind(kind) ? 0 : kChannelGroupEnd;
-    for (unsigned i = first; i < first + kChannelGroupEnd; ++i) {
+    const bool channel = isChannelKind(kind);
+    for (unsigned i = groupBegin(channel); i < groupEnd(channel); ++i) {
         ++m_Status[i].retry;
         if (m_Status[i].retry >= kAgeLimit) {
             (void)ClearBcaApiRequestStatus(m_Status[i].request.request_id);

@@ -13,9 +13,12 @@ namespace BCA_CTRL {
 
 class CBcaLocalInfo {
 public:
-    static constexpr unsigned kStatusEntries = 32;
-    static constexpr unsigned kChannelGroupEnd = 16;  // entries 0..15 channel group, 16..31 general
-    static constexpr unsigned kErrorEntries = 8;
+    // The power-on reads alone are 24 general requests: the general group
+    // holds them all, and the error table every tracked request, so that a
+    // stall that times them out together leaves none of them unasked.
+    static constexpr unsigned kChannelGroupEnd = 16;  // entries 0..15 channel group, 16..47 general
+    static constexpr unsigned kStatusEntries = 48;
+    static constexpr unsigned kErrorEntries = kStatusEntries;
     static constexpr uint8_t kAgeLimit = 8;
     // A failed request waits this long for its retry before it is given up.
     static constexpr unsigned kErrorEntryLifeMs = 120000;

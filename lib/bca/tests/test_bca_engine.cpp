@@ -28,6 +28,13 @@ protected:
         }
         return false;
     }
+    // The engine calls back before it frees the request's slot: a request
+    // is gone only once the slot is free, which may come after the answer.
+    static bool requestGone(uint16_t id)
+    {
+        bca_api_param_t stored;
+        return bca_dataCommSearchByReqID(id, &stored) == -32741;
+    }
     unsigned int framesWith(uint8_t category, uint8_t command)
     {
         unsigned int n = 0;
@@ -49,8 +56,7 @@ TEST_F(BcaEngineTest, GetRequestIsAnsweredWithItsIdAndFreesItsSlot)
     EXPECT_EQ(0x20F, answer.api_id);
     EXPECT_EQ(0x45, answer.param.fs.fs);
     EXPECT_EQ(0xFF, answer.param.fs.second) << "a 3-byte payload has no second value";
-    bca_api_param_t gone;
-    EXPECT_EQ(-32741, bca_dataCommSearchByReqID(id, &gone));
+    EXPECT_TRUE(zqtest::waitUntil([&] { return requestGone(id); }));
     EXPECT_EQ(1u, framesWith(2, 0x11));
 }
 
@@ -76,8 +82,7 @@ TEST_F(BcaEngineTest, ModuleStatusesReachTheCallback)
         ASSERT_TRUE(zqtest::waitUntil([&] { return answerFor(id, &result, &answer); })) << c.api;
         EXPECT_EQ(c.result, result) << c.api;
         EXPECT_EQ(c.kind, answer.api_id) << c.api;
-        bca_api_param_t gone;
-        EXPECT_EQ(-32741, bca_dataCommSearchByReqID(id, &gone)) << c.api;
+        EXPECT_TRUE(zqtest::waitUntil([&] { return requestGone(id); })) << c.api;
         m_Sim->setStatus(c.command, 0);
     }
 }
@@ -101,8 +106,7 @@ TEST_F(BcaEngineTest, PromisedNotificationCompletesTheSetAndIsAcknowledged)
     EXPECT_EQ(0, result);
     EXPECT_EQ(0x20E, answer.api_id);
     ASSERT_TRUE(zqtest::waitUntil([&] { return framesWith(0x83, 0x10) == 1; })) << "acknowledged as 0x83";
-    bca_api_param_t gone;
-    EXPECT_EQ(-32741, bca_dataCommSearchByReqID(id, &gone));
+    EXPECT_TRUE(zqtest::waitUntil([&] { return requestGone(id); }));
 }
 
 TEST_F(BcaEngineTest, UnansweredRequestIsResentOnceThenTimedOut)
@@ -131,6 +135,7 @@ TEST_F(BcaEngineTest, LateAnswerToAReusedSlotIsDropped)
     ticks(40);
     ASSERT_TRUE(zqtest::waitUntil([&] { return answerFor(first, &result, &answer); }));
     EXPECT_EQ(-32763, result);
+    ASSERT_TRUE(zqtest::waitUntil([&] { return requestGone(first); }));
     const uint16_t second = issue(request(268));  // takes slot 0 again
     ASSERT_TRUE(zqtest::waitUntil([&] { return framesWith(2, 0x10) == 1; }));
     SimFrame late;

@@ -54,6 +54,9 @@ public:
     DanteModule& operator=(const DanteModule&) = delete;
 
     void setAlive(Alive a) { with([&] { m_Alive = a; }); }
+    // Once it has answered the next browsing, the module answers nothing
+    // until the simulator is told to answer again.
+    void goQuietAfterBrowsing() { with([&] { m_QuietAfterBrowsing = true; }); }
     void setExecMode(uint8_t mode) { with([&] { m_ExecMode = mode; }); }
     void setCapability(uint32_t c) { with([&] { m_Capability = c; }); }
     void setBrowseResult(uint8_t r) { with([&] { m_BrowseResult = r; }); }
@@ -279,6 +282,10 @@ private:
             done.payload.push_back(m_BrowseResult);
             after.push_back(started);
             after.push_back(done);
+            if (m_QuietAfterBrowsing) {
+                m_QuietAfterBrowsing = false;
+                m_Sim.setAnswering(false);  // this request's answer still goes out
+            }
             break;
         }
         default:
@@ -290,6 +297,7 @@ private:
     bcatest::BcaModuleSim& m_Sim;
     std::mutex m_Lock;
     Alive m_Alive = Alive::Normal;
+    bool m_QuietAfterBrowsing = false;
     uint8_t m_ExecMode = 1;
     uint32_t m_Capability = 0x0400221A;
     uint8_t m_BrowseResult = 1;

@@ -80,20 +80,22 @@ protected:
 
 TEST_F(BcaLocalInfoTest, AFullGroupRefusesAndAgesItsEntries)
 {
-    for (uint16_t id = 1; id <= 16; ++id) {
+    constexpr uint32_t general = CBcaLocalInfo::kStatusEntries - CBcaLocalInfo::kChannelGroupEnd;
+    ASSERT_GE(general, 24u) << "room for the power-on reads";
+    for (uint16_t id = 1; id <= general; ++id) {
         const bca_api_param_t r = request(269, id);
         ASSERT_EQ(0u, info.EntryBcaApiRequestStatus(BCA_API_STATUS_REQUESTED, 0, &r));
     }
-    EXPECT_EQ(16u, info.GetEntryApiReqCount());
+    EXPECT_EQ(general, info.GetEntryApiReqCount());
     EXPECT_EQ(0u, info.GetEntryChReqCount());
     const bca_api_param_t more = request(269, 100);
     // Each refusal raises every count from the first entry until one reaches 8.
     for (int refusal = 1; refusal < 8; ++refusal) {
         EXPECT_EQ(0x80000001u, info.EntryBcaApiRequestStatus(BCA_API_STATUS_REQUESTED, 0, &more));
-        EXPECT_EQ(16u, info.GetEntryApiReqCount());
+        EXPECT_EQ(general, info.GetEntryApiReqCount());
     }
     EXPECT_EQ(0x80000001u, info.EntryBcaApiRequestStatus(BCA_API_STATUS_REQUESTED, 0, &more));
-    EXPECT_EQ(15u, info.GetEntryApiReqCount()) << "the eighth refusal frees the first entry";
+    EXPECT_EQ(general - 1, info.GetEntryApiReqCount()) << "the eighth refusal frees the first entry";
     EXPECT_EQ(0u, info.EntryBcaApiRequestStatus(BCA_API_STATUS_REQUESTED, 0, &more));
     // The channel group is apart.
     const bca_api_param_t patch = request(286, 200);
@@ -126,13 +128,13 @@ TEST_F(BcaLocalInfoTest, TheErrorTableKeepsTheNewestFailurePerKindMachineAndChan
         ids.insert(out.request.request_id);
     }
     EXPECT_EQ((std::set<uint16_t>{2, 3, 4, 5}), ids);
-    // Eight distinct failures fill it.
-    for (uint16_t i = 0; i < 8; ++i) {
+    // As many distinct failures as requests can be tracked fill it.
+    for (uint16_t i = 0; i < CBcaLocalInfo::kStatusEntries; ++i) {
         const bca_api_param_t r = request(286, static_cast<uint16_t>(10 + i), 0, i);
         ASSERT_EQ(0u, info.EntryBcaApiRequestError(BCA_API_STATUS_REQUESTED, 1, &r));
     }
-    const bca_api_param_t ninth = request(286, 30, 0, 9);
-    EXPECT_EQ(0x80000001u, info.EntryBcaApiRequestError(BCA_API_STATUS_REQUESTED, 1, &ninth));
+    const bca_api_param_t more = request(286, 200, 0, 100);
+    EXPECT_EQ(0x80000001u, info.EntryBcaApiRequestError(BCA_API_STATUS_REQUESTED, 1, &more));
 }
 
 TEST_F(BcaLocalInfoTest, FailedRequestsAgeOutByTime)

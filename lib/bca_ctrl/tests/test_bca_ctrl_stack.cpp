@@ -77,6 +77,8 @@ TEST_F(ControlStackTest, ADeadModuleIsResetAndComesBackToRunning)
 {
     bringUp();
     m_Model->clear();
+    // A stall may have made the library send the browsing twice already.
+    const unsigned browsed = m_Module->count(1, 0x24);
     m_Module->setAlive(Alive::Dead);
     ASSERT_TRUE(zqtest::waitUntil([] { return state() == BCA_TASK_DEAD; }));
     ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(DANTE_EVENT_ALIVE_STOPPED); }));
@@ -86,16 +88,68 @@ TEST_F(ControlStackTest, ADeadModuleIsResetAndComesBackToRunning)
         << "a reset from the running state raises the module fault";
     EXPECT_TRUE(zqtest::waitUntil([] { return TAVRIN::SlotGpioAccessor::getInstance()->resetLevel() == 1; }))
         << "the reset line is released again";
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(1u, m_Model->countOf(DANTE_EVENT_ALIVE_STOPPED)) << "one event for one death";
+    // Dead until the library too has seen the alive line stop.
+    ASSERT_TRUE(zqtest::waitUntil([] { return bca_mainGetDACAlive() == 0; }));
 
     m_Module->setAlive(Alive::Normal);
     ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); }))
         << "browsed and its power-on information read again, state " << state();
-    EXPECT_EQ(2u, m_Module->count(1, 0x24));
+    EXPECT_GT(m_Module->count(1, 0x24), browsed);
+    EXPECT_EQ(1u, m_Model->countOf(DANTE_EVENT_ALIVE_STOPPED)) << "one event for one death";
     EXPECT_EQ(BCA_TASK_RUNNING, state());
     ASSERT_TRUE(zqtest::waitUntil([&] { return errGetErrorCode(8, &fault) == 0 && fault == 0; }));
     EXPECT_FALSE(m_Model->has(DANTE_EVENT_DAC_ERROR)) << "the reset module had not reported its capability yet";
+}
+
+// A stall that times out every power-on read at once (a loaded host gives
+// the library its missed ticks before the answers that came meanwhile):
+// each read is asked again and the power-on information arrives whole.
+TEST_F(ControlStackTest, PowerOnReadsTimedOutTogetherAreAllAskedAgain)
+{
+    m_Module->goQuietAfterBrowsing();
+    clock.hold();
+    startTasks();
+    // The library polls the alive line on its tick; nothing is asked of the
+    // module before, so these ticks time nothing out.
+    ASSERT_TRUE(zqtest::waitUntil([&] {
+        clock.advance(BCA_TICK_MS);
+        return bca_mainGetDACAlive() == 1;
+    }));
+    // The reads sent since the browsing; the MAC address is the last one.
+    const auto reads = [this] {
+        std::vector<SimFrame> out;
+        for (const SimFrame& f : m_Sim->received()) {
+            if (f.category == 1 && f.command == 0x24) {
+                out.clear();
+            } else if (f.category == 2) {
+                out.push_back(f);
+            }
+        }
+        return out;
+    };
+    std::vector<SimFrame> first;
+    ASSERT_TRUE(zqtest::waitUntil([&] {
+        first = reads();
+        return !first.empty() && first.back().command == 0x41;
+    }));
+    ASSERT_GE(first.size(), 20u);
+    const auto resent = [&] {
+        const std::vector<SimFrame> now = reads();
+        for (const SimFrame& f : first) {
+            const auto same = [&](const SimFrame& g) { return g.command == f.command && g.index == f.index; };
+            if (std::count_if(now.begin(), now.end(), same) < 2) {
+                return false;
+            }
+        }
+        return true;
+    };
+    clock.advance(20 * BCA_TICK_MS);
+    ASSERT_TRUE(zqtest::waitUntil(resent)) << "each resent once, unanswered";
+    m_Sim->setAnswering(true);
+    clock.advance(100 * BCA_TICK_MS);  // and all of them timed out
+    ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x236); })) << "state " << state();
+    EXPECT_TRUE(m_Model->has(0x20F) && m_Model->has(0x219) && m_Model->has(0x207));
+    EXPECT_EQ(BCA_TASK_RUNNING, state());
 }
 
 TEST_F(ControlStackTest, SafeModeIsReportedOnceAndTheModuleReset)
