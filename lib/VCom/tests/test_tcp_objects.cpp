@@ -42,11 +42,8 @@ size_t openDescriptors()
 int connectPeer(uint16_t port, int boundMs = 60000)
 {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(port);
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0) return fd;
+    const sockaddr_in sa = loopbackEndpoint(port);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof(sa)) == 0) return fd;
     pollfd p = {fd, POLLOUT, 0};
     int error = -1;
     socklen_t length = sizeof(error);
@@ -64,11 +61,8 @@ bool portIsFree(uint16_t port)
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
     (void)setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(port);
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool free = bind(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0 && ::listen(fd, 1) == 0;
+    const sockaddr_in sa = loopbackEndpoint(port);
+    const bool free = bind(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof(sa)) == 0 && ::listen(fd, 1) == 0;
     close(fd);
     return free;
 }
@@ -651,11 +645,8 @@ TEST_F(TcpObjects, FailedAcceptArmsTheNextOne)
 {
     std::unique_ptr<RecordReservation> reservation(new RecordReservation());
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(m_port);
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(0, ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)));
+    const sockaddr_in sa = loopbackEndpoint(m_port);
+    ASSERT_EQ(0, ::connect(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof(sa)));
     char byte;
     EXPECT_EQ(0, recv(fd, &byte, 1, 0)) << "no record: the connection is closed";
     close(fd);
@@ -723,11 +714,8 @@ TEST(TcpServerQueue, PeersConnectingTogetherWaitForTheirAcceptInTheQueue)
         std::vector<int> peers;
         for (unsigned int i = 0; i < c.peers; ++i) {
             const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            sockaddr_in sa{};
-            sa.sin_family = AF_INET;
-            sa.sin_port = htons(port);
-            sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            const int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa));
+            const sockaddr_in sa = loopbackEndpoint(port);
+            const int rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&sa), sizeof(sa));
             EXPECT_TRUE(rc == 0 || errno == EINPROGRESS) << errno;
             peers.push_back(fd);
         }

@@ -108,17 +108,24 @@ private:
     int m_wakes = 0;
 };
 
+// The loopback address at port, for the system's own sockets.
+inline sockaddr_in loopbackEndpoint(uint16_t port)
+{
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return sa;
+}
+
 // A loopback connection (TCP or UDP) to port that a thread of its own
 // keeps writing to until it goes, or a bounded count is reached.
 class LoopbackStream {
 public:
     LoopbackStream(int type, uint16_t port) : m_fd(socket(AF_INET, type, 0))
     {
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(port);
-        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
+        const sockaddr_in sa = loopbackEndpoint(port);
+        connected = ::connect(m_fd, reinterpret_cast<const sockaddr*>(&sa), sizeof(sa)) == 0;
         m_thread = std::thread([this] {
             for (int i = 0; i < 2000000 && !m_done; ++i) {
                 (void)::send(m_fd, "tick", 4, MSG_DONTWAIT | MSG_NOSIGNAL);
