@@ -330,7 +330,9 @@ function(zq_xvfb_test name)
     if(filter)
       set(args --gtest_filter=${filter})
     endif()
-    add_test(NAME ${test} COMMAND ${ZQ_XVFB_RUN} -a -s "-screen 0 ${A_SCREEN}x24" $<TARGET_FILE:${A_PROGRAM}> ${args})
+    # -r: no key repeats, which a loaded machine would make of keys that
+    # xdotool holds for a moment.
+    add_test(NAME ${test} COMMAND ${ZQ_XVFB_RUN} -a -s "-screen 0 ${A_SCREEN}x24 -r" $<TARGET_FILE:${A_PROGRAM}> ${args})
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "${A_ENVIRONMENT}")
   endforeach()
 endfunction()

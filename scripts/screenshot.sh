@@ -9,5 +9,5 @@ tests="$root/build/release/app/editor/ZQEditor_tests"
 [ -x "$tests" ] || { echo "build first: cmake --build build/release --target ZQEditor_tests"; exit 1; }
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=xcb ZQ_SCREEN_TESTS=1 ZQ_SCREENSHOT_DIR="$root/docs" \
-  xvfb-run -a -s "-screen 0 1440x900x24" "$tests" --gtest_filter=ScreenEndToEnd.*
+  xvfb-run -a -s "-screen 0 1440x900x24 -r" "$tests" --gtest_filter=ScreenEndToEnd.*
 echo "written: docs/model-dialog.png docs/main-window.png"

@@ -26,7 +26,7 @@ export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 packages=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
           qtbase5-dev libexpat1-dev zlib1g-dev xvfb fonts-mplus clang libclang-rt-14-dev
-          python3 iproute2 xdotool lld libsndfile1-dev
+          python3 iproute2 xdotool libxcb1-dev lld libsndfile1-dev
           libpng16-16 libexpat1 zlib1g)  # the about page's licence texts come from their copyright files
 
 install_missing() {

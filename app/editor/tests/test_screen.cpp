@@ -13,6 +13,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "EditorTestSupport.h"
 #include "TavrinClientGUI.h"
@@ -27,6 +32,27 @@ namespace {
 bool onScreen()
 {
     return qEnvironmentVariableIsSet("ZQ_SCREEN_TESTS") && QGuiApplication::platformName() == "xcb";
+}
+
+// Empty when the display repeats no held key, else what is wrong. A key
+// that xdotool presses and releases a moment later is held as long as
+// xdotool is kept off the CPU: on a busy machine that passes the repeat
+// delay, and a typed path or a Return arrives twice.
+std::string keyRepeatProblem()
+{
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> display(xcb_connect(nullptr, nullptr),
+                                                                                  xcb_disconnect);
+    if (xcb_connection_has_error(display.get()) != 0) {
+        return "no display to ask";
+    }
+    const std::unique_ptr<xcb_get_keyboard_control_reply_t, void (*)(void*)> control(
+        xcb_get_keyboard_control_reply(display.get(), xcb_get_keyboard_control(display.get()), nullptr), free);
+    if (!control) {
+        return "the display did not answer";
+    }
+    return control->global_auto_repeat == XCB_AUTO_REPEAT_MODE_OFF
+               ? std::string()
+               : "the display repeats held keys: start it with -r";
 }
 
 QString xdotool(const QStringList& args);
@@ -261,16 +287,22 @@ bool answerQuestion(const QStringList& keys)
     return true;
 }
 
-// Waits for the program to end by itself; kills it when it does not.
-bool ends(QProcess& editor)
+// Waits for the program to end by itself; kills it when it does not, and
+// then tells what the program wrote and what the screen showed.
+::testing::AssertionResult ends(QProcess& editor)
 {
     // Qt answers false when the end was already seen.
     const bool ended = editor.state() == QProcess::NotRunning || editor.waitForFinished(60000);
     if (!ended) {
+        const std::string words = lastWords(editor, "end-failed.png");
         editor.kill();
         editor.waitForFinished();
+        return ::testing::AssertionFailure() << "still running: " << words;
     }
-    return ended && editor.exitStatus() == QProcess::NormalExit && editor.exitCode() == 0;
+    if (editor.exitStatus() != QProcess::NormalExit || editor.exitCode() != 0) {
+        return ::testing::AssertionFailure() << "exit " << editor.exitCode() << ": " << editor.readAll().right(4000).toStdString();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // The real program on the virtual display, in a home folder of its own.
@@ -284,6 +316,8 @@ protected:
         if (xdotool({"version"}).isEmpty()) {
             GTEST_SKIP() << "needs xdotool";
         }
+        const std::string keys = keyRepeatProblem();
+        ASSERT_TRUE(keys.empty()) << keys;
     }
     QTemporaryDir home;
     QProcess editor;

@@ -154,6 +154,8 @@ TEST_F(SlotThreadTest, DanteRestartCheckPassesOnTheFirstTick)
     request("HL12R_DIAG");
     Verdict verdict = awaitVerdict(sequence);
     EXPECT_EQ(1u, verdict.result);
+    // The tick drops the command after it has sent the verdict.
+    settleSlot();
     EXPECT_EQ(-1, slot.pendingCommand());
 }
 
