@@ -19,6 +19,7 @@
 #include "platform/RecorderModule/RecorderModuleStandIn.h"
 #include "zqtest/TempDir.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <sndfile.h>
@@ -130,6 +131,14 @@ protected:
     {
         return waitFor([&] { return list->getPendingRequest() == L::PENDING_NONE && condition(); });
     }
+    // The host keeps one request in flight and refuses another meanwhile;
+    // its own reads of the storage may hold it, longer on a busy machine.
+    // A request the list refused changed nothing, so it is made again until
+    // it is taken.
+    bool taken(const std::function<unsigned int()>& request)
+    {
+        return waitFor([&] { return request() == 0; });
+    }
     const TAVRIN::RecorderItemCache& entry(const char* name)
     {
         return list->getItemCache(static_cast<unsigned int>(list->getFileIndex(QString::fromUtf8(name))));
@@ -163,7 +172,7 @@ TEST_F(RecorderHost, ListsMarksChangesFolderAndPublishes)
     EXPECT_FALSE(entry("a.wav").isMarked());
 
     QSignalSpy changed(list.get(), &L::changeCurDir);
-    ASSERT_EQ(0u, list->changeDirectory("takes"));
+    ASSERT_TRUE(taken([&] { return list->changeDirectory("takes"); }));
     EXPECT_EQ(L::kFailed, list->changeDirectory("takes"));  // one request at a time
     ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/takes") && list->size() == 2; }));
     // A name beyond ASCII reaches the host as the UTF-8 its cache keeps.
@@ -171,12 +180,12 @@ TEST_F(RecorderHost, ListsMarksChangesFolderAndPublishes)
         "\xC3\xB1"
         "and\xC3\xBA.wav");
     ASSERT_GE(list->getFileIndex(accented), 0);
-    EXPECT_EQ(0u, list->transportProc(L::CMD_PLAY, accented));
+    EXPECT_TRUE(taken([&] { return list->transportProc(L::CMD_PLAY, accented); }));
     ASSERT_TRUE(idleAnd([&] { return list->getTransport() == RecPlay::TRANSPORT_STOP; }));
     EXPECT_EQ(accented, list->getLastPlayFileName());
     EXPECT_EQ(1, changed.count());
     EXPECT_EQ(QStringLiteral("/takes"), QString::fromUtf8(c.get(status("PlayList:0/DirPath:0")).toString(nullptr)));
-    ASSERT_EQ(0u, list->execChangeDirectory(QStringLiteral(".."), 0));
+    ASSERT_TRUE(taken([&] { return list->execChangeDirectory(QStringLiteral(".."), 0); }));
     ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/") && list->size() == 3; }));
     // Another folder and back: every song is marked again.
     EXPECT_TRUE(entry("a.wav").isMarked());
@@ -192,7 +201,7 @@ TEST_F(RecorderHost, PlaysAndRecordsAFileReadBack)
     // The module plays a song through at once: the list hears the end.
     QSignalSpy transport(list.get(), &L::changeTransport);
     ASSERT_EQ(0u, list->setSelected(static_cast<unsigned int>(list->getFileIndex(QStringLiteral("a.wav")))));
-    ASSERT_EQ(0u, list->execTransportCommand(L::TRANSPORT_PLAY_OR_PAUSE));
+    ASSERT_TRUE(taken([&] { return list->execTransportCommand(L::TRANSPORT_PLAY_OR_PAUSE); }));
     EXPECT_EQ(L::kFailed, list->transportProc(L::CMD_PLAY, QStringLiteral("b.wav")));  // one at a time
     ASSERT_TRUE(idleAnd([&] { return transport.count() > 0 && list->getTransport() == RecPlay::TRANSPORT_STOP; }));
     EXPECT_EQ(QStringLiteral("a.wav"), list->getLastPlayFileName());
@@ -205,13 +214,13 @@ TEST_F(RecorderHost, PlaysAndRecordsAFileReadBack)
 
     // Record at once; the new file enters the list while it records.
     const size_t before = list->size();
-    ASSERT_EQ(0u, list->execTransportCommand(L::TRANSPORT_REC_AND_START));
+    ASSERT_TRUE(taken([&] { return list->execTransportCommand(L::TRANSPORT_REC_AND_START); }));
     ASSERT_TRUE(idleAnd([&] { return list->getRecState() == L::REC_RECORDING && list->size() == before + 1; }));
     const QString recorded = list->getLastPlayFileName();
     ASSERT_TRUE(recorded.endsWith(QStringLiteral(".wav")));
     EXPECT_EQ(unsigned(TAVRIN::RecorderItemCache::PLAY_RECORDING), entry(recorded.toUtf8().constData()).getPlayState());
     module->recordSeconds(2);
-    ASSERT_EQ(0u, list->execTransportCommand(L::TRANSPORT_STOP));
+    ASSERT_TRUE(taken([&] { return list->execTransportCommand(L::TRANSPORT_STOP); }));
     ASSERT_TRUE(idleAnd([&] { return list->getTransport() == RecPlay::TRANSPORT_STOP; }));
     EXPECT_EQ(L::REC_IDLE, list->getRecState());
 
@@ -225,8 +234,7 @@ TEST_F(RecorderHost, PlaysAndRecordsAFileReadBack)
 
     // Deleting it selects its neighbour and counts as done.
     c.warnings.clear();
-    // The host takes one request at a time: its own may be in flight.
-    ASSERT_TRUE(waitFor([&] { return list->deleteFile(recorded.toUtf8().constData()) == 0; }));
+    ASSERT_TRUE(taken([&] { return list->deleteFile(recorded.toUtf8().constData()); }));
     ASSERT_TRUE(idleAnd([&] { return list->getFileIndex(recorded) < 0; }))
         << list->getPendingRequest() << " " << c.warnings.ids.join(",").toStdString() << " "
         << names().join(",").toStdString() << " " << fs::exists(stick + "/" + recorded.toStdString());
@@ -307,7 +315,13 @@ TEST_F(RecorderHost, PageSortsFromItsHeadersAndEntersFolders)
     UIWidgets::PAWidget* up = titles->findChildByTag(P::TAG_DIR_UP, 0xFFFFFFFFu);
     ASSERT_NE(nullptr, up);
     EXPECT_FALSE(up->isEnabled());
-    page->selectFileEvent(static_cast<jsize32_t>(list->getFileIndex(QStringLiteral("takes"))));
+    // The touch leaves the request to the list, which the host may refuse
+    // while it is busy: touched again until the list waits for the folder.
+    ASSERT_TRUE(waitFor([&] {
+        page->selectFileEvent(static_cast<jsize32_t>(list->getFileIndex(QStringLiteral("takes"))));
+        return list->getPendingRequest() == L::PENDING_CHANGE_DIR ||
+               list->getCurrentDirPath() == QStringLiteral("/takes");
+    }));
     ASSERT_TRUE(idleAnd([&] { return list->getCurrentDirPath() == QStringLiteral("/takes") && list->size() == 2; }));
     c.settle();
     EXPECT_TRUE(up->isEnabled());
@@ -320,11 +334,17 @@ TEST_F(RecorderHost, PageSortsFromItsHeadersAndEntersFolders)
 TEST_F(RecorderHost, LinkEventsFromAnotherThreadAreCarriedOutInTheGuiThread)
 {
     TAVRIN::TavrinEventExecutor::setRecorder(list.get());
-    std::thread link([] {
-        (void)TAVRIN::TavrinEventExecutor::playList(0, "OPERATE:Sort MODE:Time DIR:1");
-        (void)TAVRIN::TavrinEventExecutor::transport(0, "OPERATE:Play FILENAME:b.wav NUMBER:2");
-    });
-    link.join();
+    // The link's play may meet a busy host, as a touch may: it is sent again
+    // until the list has taken it (a refused play changes nothing).
+    ASSERT_TRUE(waitFor([&] {
+        std::thread link([] {
+            (void)TAVRIN::TavrinEventExecutor::playList(0, "OPERATE:Sort MODE:Time DIR:1");
+            (void)TAVRIN::TavrinEventExecutor::transport(0, "OPERATE:Play FILENAME:b.wav NUMBER:2");
+        });
+        link.join();
+        QCoreApplication::sendPostedEvents();
+        return list->getLastPlayFileName() == QStringLiteral("b.wav");
+    }));
     ASSERT_TRUE(idleAnd([&] { return list->getLastPlayFileName() == QStringLiteral("b.wav"); }));
     EXPECT_TRUE(waitFor([&] {
         return QString::fromUtf8(c.get(status("PlayList:0/Current:0/FileName:0")).toString(nullptr)) ==
