@@ -5,6 +5,8 @@
 #include "TavrinCore/TavrinStorageOperator.h"
 #include "TavrinTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 using namespace TAVRIN;
 using tavrintest::TempDir;
@@ -28,6 +31,32 @@ typedef TavrinStorageOperator Op;
 std::string programResources()
 {
     return ZQ_RESOURCES_DIR;
+}
+
+// This process's children, each with its state and command line: a script
+// whose end was not heard of shows whether it still runs (R, S), never got
+// to run its script (the test program's own name) or ended unheard (Z).
+std::string children()
+{
+    std::string out;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(proc.filePath(entry + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // pid (name) state ppid ...: the name may hold spaces and brackets.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() < 2 || rest[1].toLongLong() != static_cast<long long>(::getpid())) {
+            continue;
+        }
+        QFile command(proc.filePath(entry + QStringLiteral("/cmdline")));
+        const QByteArray words =
+            command.open(QIODevice::ReadOnly) ? command.readAll().replace('\0', ' ') : QByteArray();
+        out += entry.toStdString() + " " + rest[0].toStdString() + " " + words.toStdString() + "\n";
+    }
+    return out.empty() ? "no child" : out;
 }
 
 struct Outcome {
@@ -54,6 +83,9 @@ protected:
     std::vector<Outcome> wait(QSignalSpy& spy, int count = 1)
     {
         while (spy.count() < count && spy.wait(60000)) {
+        }
+        if (spy.count() < count) {
+            ADD_FAILURE() << "the script's end was not heard of in 60 s; children:\n" << children();
         }
         (void)spy.wait(50);
         std::vector<Outcome> outcomes;
