@@ -94,6 +94,8 @@ int diagnosisRun()
     // Three steps: DSP, RecPlay, DSP; a failure in the second ends it.
     recplay.failing = true;
     CONSOLE_CHECK_EQ(std::string("PIC_PORT\nFAIL: PIC_PORT DSP RecPlay\n\n"), say("PIC_PORT", "\n\n"));
+    // A step thread replies before it records the request.
+    CONSOLE_CHECK(dsp.drain());
     CONSOLE_CHECK_EQ(1u, dsp.heard(DiagFramework::DIAG_MSG_REQUEST).count("PIC_PORT"));
     CONSOLE_CHECK(zqtest::waitUntil([&] { return dsp.heard(DiagFramework::DIAG_MSG_RESULT).count("PIC_PORT") == 1; }));
     CONSOLE_CHECK(zqtest::waitUntil([&] { return recplay.heard(DiagFramework::DIAG_MSG_RESULT).count("PIC_PORT") == 1; }));
