@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 using namespace TAVRIN;
@@ -33,9 +34,32 @@ std::string programResources()
     return ZQ_RESOURCES_DIR;
 }
 
-// This process's children, each with its state and command line: a script
-// whose end was not heard of shows whether it still runs (R, S), never got
-// to run its script (the test program's own name) or ended unheard (Z).
+QByteArray firstLine(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("?");
+}
+
+// The named fields of a /proc status-like file, "Name: value" each.
+std::string fields(const QString& path, std::initializer_list<const char*> names)
+{
+    QFile file(path);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    std::string out;
+    for (const char* name : names) {
+        const int at = text.indexOf(QByteArray("\n") + name + ':');
+        if (at >= 0) {
+            out += " " + text.mid(at + 1, text.indexOf('\n', at + 1) - at - 1).simplified().toStdString();
+        }
+    }
+    return out;
+}
+
+// What tells why a script's end was not heard of: this process's children,
+// each with its state, kernel wait and command line (still running: R, S, D;
+// never got to run its script: the test program's own name; ended unheard:
+// Z), its descriptors, its threads with the signals each has pending and
+// blocked, and the free memory.
 std::string children()
 {
     std::string out;
@@ -54,9 +78,34 @@ std::string children()
         QFile command(proc.filePath(entry + QStringLiteral("/cmdline")));
         const QByteArray words =
             command.open(QIODevice::ReadOnly) ? command.readAll().replace('\0', ' ') : QByteArray();
-        out += entry.toStdString() + " " + rest[0].toStdString() + " " + words.toStdString() + "\n";
+        out += entry.toStdString() + " " + rest[0].toStdString() + " wait " +
+               firstLine(proc.filePath(entry + QStringLiteral("/wchan"))).toStdString() + " " + words.toStdString() +
+               "\n";
     }
-    return out.empty() ? "no child" : out;
+    if (out.empty()) {
+        out = "no child\n";
+    }
+    // The end of a script is read from a pipe this process holds both ends of.
+    out += "descriptors";
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[128] = {};
+        const std::string link = fds.filePath(fd).toStdString();
+        if (::readlink(link.c_str(), target, sizeof(target) - 1) > 0) {
+            out += " " + fd.toStdString() + ":" + target;
+        }
+    }
+    out += "\n";
+    out += "process" + fields(QStringLiteral("/proc/self/status"), {"ShdPnd", "SigIgn", "SigCgt"}) + "\n";
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString at = tasks.filePath(task);
+        out += "thread " + task.toStdString() + " " + firstLine(at + QStringLiteral("/comm")).toStdString() +
+               " wait " + firstLine(at + QStringLiteral("/wchan")).toStdString() +
+               fields(at + QStringLiteral("/status"), {"State", "SigPnd", "SigBlk"}) + "\n";
+    }
+    return out + "memory" + fields(QStringLiteral("/proc/meminfo"), {"MemAvailable"}) + ", load " +
+           firstLine(QStringLiteral("/proc/loadavg")).toStdString();
 }
 
 struct Outcome {
