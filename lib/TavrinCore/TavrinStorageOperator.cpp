@@ -6,10 +6,81 @@
 #include "jlib/jlib_log.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <signal.h>
+#include <sys/types.h>
 #include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+// The fields of a process's status line after its name (state, parent,
+// ...); none when the process is gone.
+QList<QByteArray> statusFields(const QString& pid)
+{
+    QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return QList<QByteArray>();
+    }
+    // pid (name) state ppid ...: the name may hold spaces and brackets.
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end < 0 ? QList<QByteArray>() : line.mid(end + 2).split(' ');
+}
+
+// 'T' stopped, 'Z' ended, 0 gone, ...
+char processState(pid_t pid)
+{
+    const QList<QByteArray> fields = statusFields(QString::number(pid));
+    return fields.isEmpty() || fields.at(0).isEmpty() ? 0 : fields.at(0).at(0);
+}
+
+std::vector<pid_t> childrenOf(pid_t parent)
+{
+    std::vector<pid_t> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t pid = static_cast<pid_t>(entry.toInt(&number));
+        const QList<QByteArray> fields = number ? statusFields(entry) : QList<QByteArray>();
+        if (fields.size() >= 2 && fields.at(1).toLongLong() == static_cast<long long>(parent)) {
+            children.push_back(pid);
+        }
+    }
+    return children;
+}
+
+// Kills a process and everything it started. Each is stopped before its
+// children are looked for: a stopped process starts no more, and a child
+// that ends meanwhile stays a zombie of its stopped parent, so no number is
+// reused before it is killed.
+void killTree(pid_t root)
+{
+    std::vector<pid_t> tree(1, root);
+    for (size_t at = 0; at < tree.size(); ++at) {
+        if (::kill(tree[at], SIGSTOP) != 0) {
+            continue;
+        }
+        // A process in an uninterruptible wait stops when it leaves it.
+        for (int tries = 0; tries < 200; ++tries) {
+            const char state = processState(tree[at]);
+            if (state == 'T' || state == 't' || state == 'Z' || state == 0) {
+                break;
+            }
+            (void)::usleep(500);
+        }
+        const std::vector<pid_t> children = childrenOf(tree[at]);
+        tree.insert(tree.end(), children.begin(), children.end());
+    }
+    for (const pid_t pid : tree) {
+        (void)::kill(pid, SIGKILL);
+    }
+}
+
+}  // namespace
 
 namespace TAVRIN {
 
@@ -74,17 +145,12 @@ uint32_t TavrinStorageOperator::abortFormat()
     if (!isProcessing() || m_Script != QLatin1String(kFormatScript)) {
         return kFailed;
     }
-    const qint64 group = m_Process.processId();
-    if (group > 0) {
-        (void)::kill(static_cast<pid_t>(-group), SIGKILL);
+    const qint64 pid = m_Process.processId();
+    if (pid > 0) {
+        killTree(static_cast<pid_t>(pid));
     }
     m_Process.kill();
     return 0;
-}
-
-void TavrinStorageOperator::ScriptProcess::setupChildProcess()
-{
-    (void)::setpgid(0, 0);
 }
 
 bool TavrinStorageOperator::isProcessing() const

@@ -59,17 +59,13 @@ private slots:
     void finished(int exitCode, QProcess::ExitStatus exitStatus);
 
 private:
-    // A script runs in a process group of its own, so that stopping it
-    // also stops the programs it runs.
-    class ScriptProcess : public QProcess {
-    protected:
-        void setupChildProcess() override;
-    };
-
     uint32_t runScript(const QString& script, const QStringList& arguments);
     void closeFolder();
 
-    ScriptProcess m_Process;
+    // A plain QProcess: Qt learns of its end from a descriptor of the child.
+    // Of a subclass's it learns from the child signal, which another handler
+    // in the program can take and the thread sanitizer has lost.
+    QProcess m_Process;
     QString m_Script;
     bool m_LabelValid;
     QString m_VolumeLabel;

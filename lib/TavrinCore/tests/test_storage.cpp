@@ -134,7 +134,10 @@ protected:
         while (spy.count() < count && spy.wait(60000)) {
         }
         if (spy.count() < count) {
-            ADD_FAILURE() << "the script's end was not heard of in 60 s; children:\n" << children();
+            // To the error stream as well: a test may capture the output while it waits.
+            const std::string report = "the script's end was not heard of in 60 s; children:\n" + children();
+            std::fprintf(stderr, "%s\n", report.c_str());
+            ADD_FAILURE() << report;
         }
         (void)spy.wait(50);
         std::vector<Outcome> outcomes;
@@ -190,6 +193,31 @@ TEST_F(StorageTest, SizeOutputs)
         EXPECT_EQ(c.code != 0, printed.find("[E] StorageInfo::runScript - [diskinfo.sh] error occurred [code=3]!\n") !=
                                    std::string::npos);
     }
+}
+
+TEST_F(StorageTest, AScriptsEndIsHeardWhateverTheProgramDoesWithTheChildSignal)
+{
+    // The end of a script must not depend on the program's handling of the
+    // child signal, which a library may take over and which the thread
+    // sanitizer can lose for a program's first child.
+    tavrintest::WorkingFolder cwd(scripts.path());
+    QSignalSpy spy(&storage, &Op::onFinished);
+    for (const char* body : {"echo 4,3\n", "echo 6,5\n"}) {
+        SCOPED_TRACE(body);
+        script(Op::kSizeScript, body);
+        struct sigaction plain = {};
+        struct sigaction saved = {};
+        plain.sa_handler = SIG_DFL;
+        ASSERT_EQ(0, sigaction(SIGCHLD, &plain, &saved));
+        ASSERT_EQ(0u, storage.requestSize(medium));
+        const std::vector<Outcome> outcomes = wait(spy);
+        ASSERT_EQ(0, sigaction(SIGCHLD, &saved, nullptr));
+        ASSERT_EQ(1u, outcomes.size());
+        EXPECT_EQ(0, outcomes[0].code);
+        EXPECT_EQ(QProcess::NormalExit, outcomes[0].status);
+        EXPECT_TRUE(storage.isValidSize());
+    }
+    EXPECT_EQ(6u, storage.totalSize());
 }
 
 TEST_F(StorageTest, FormatAndLabel)
