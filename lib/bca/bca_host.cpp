@@ -51,12 +51,10 @@ void commTask()
     }
 }
 
-// Counts the 1 ms clock in whole ticks; a clock stepped by a test gives as
-// many ticks as it moved.
-void tickTask()
+// Counts the 1 ms clock in whole ticks from the host's start; a clock
+// stepped by a test gives as many ticks as it moved.
+void tickTask(unsigned int last)
 {
-    unsigned int last = 0;
-    (void)oswrap_Get1msCount(&last);
     while (!theHost().stop.load(std::memory_order_acquire)) {
         unsigned int now = 0;
         (void)oswrap_Get1msCount(&now);
@@ -86,7 +84,11 @@ uint32_t bca_hostStart(uint16_t libraryTaskId, uint16_t vcomTaskId)
     h.stop.store(false, std::memory_order_release);
     h.library = std::thread(libraryTask);
     h.comm = std::thread(commTask);
-    h.tick = std::thread(tickTask);
+    // Read here, not when the thread first runs: time that passes before a
+    // busy machine schedules it still counts.
+    unsigned int started = 0;
+    (void)oswrap_Get1msCount(&started);
+    h.tick = std::thread(tickTask, started);
     h.running = true;
     return 0;
 }

@@ -13,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <sys/socket.h>
@@ -90,6 +93,19 @@ protected:
         }
         return n;
     }
+    // A size request the module does not answer goes out, the clock moves
+    // 20 ticks (then `moved` runs), and it goes out again.
+    void resentAfterTwentyTicks(uint16_t* id, const std::function<void()>& moved = nullptr)
+    {
+        m_Sim->setAnswering(false);
+        ASSERT_EQ(0, bca_dev_get_fs(0x1001, id));
+        ASSERT_TRUE(zqtest::waitUntil([&] { return sent(0x11) == 1; }));
+        m_Clock.advance(20 * BCA_TICK_MS);
+        if (moved) {
+            moved();
+        }
+        ASSERT_TRUE(zqtest::waitUntil([&] { return sent(0x11) == 2; })) << "resent after 20 ticks";
+    }
     zqtest::SteppedClock m_Clock;
     int m_HostFd = -1;
     std::unique_ptr<BcaModuleSim> m_Sim;
@@ -107,16 +123,80 @@ TEST_F(BcaHostTest, RequestIsAnsweredThroughTheHostTasks)
 
 TEST_F(BcaHostTest, TimeOutsFollowTheSteppedClock)
 {
-    m_Sim->setAnswering(false);
     uint16_t id = 0;
-    ASSERT_EQ(0, bca_dev_get_fs(0x1001, &id));
-    ASSERT_TRUE(zqtest::waitUntil([&] { return sent(0x11) == 1; }));
-    m_Clock.advance(20 * BCA_TICK_MS);
-    ASSERT_TRUE(zqtest::waitUntil([&] { return sent(0x11) == 2; })) << "resent after 20 ticks";
+    ASSERT_NO_FATAL_FAILURE(resentAfterTwentyTicks(&id));
     m_Clock.advance(20 * BCA_TICK_MS);
     bca_result_t result = 1;
     ASSERT_TRUE(zqtest::waitUntil([&] { return answered(269, id, &result); }));
     EXPECT_EQ(-32763, result);
+}
+
+// The stepped clock, but a thread other than the test's that reads it waits
+// until the test lets it: a tick task that a busy machine runs late.
+class BcaHostLateTickTest : public BcaHostTest {
+protected:
+    BcaHostLateTickTest()
+    {
+        clock() = &m_Clock;
+        owner() = std::this_thread::get_id();
+        held() = true;
+        (void)oswrap_SetTimeCallback(&BcaHostLateTickTest::read, nullptr);
+    }
+    ~BcaHostLateTickTest() override { (void)oswrap_SetTimeCallback(nullptr, nullptr); }
+    // The host's stop waits for its tick task.
+    void TearDown() override
+    {
+        release();
+        BcaHostTest::TearDown();
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> hold(gate());
+        held() = false;
+        opened().notify_all();
+    }
+
+private:
+    static unsigned int read(void*)
+    {
+        if (std::this_thread::get_id() != owner()) {
+            std::unique_lock<std::mutex> hold(gate());
+            opened().wait(hold, [] { return !held(); });
+        }
+        return clock()->ms();
+    }
+    static zqtest::SteppedClock*& clock()
+    {
+        static zqtest::SteppedClock* stepped = nullptr;
+        return stepped;
+    }
+    static std::thread::id& owner()
+    {
+        static std::thread::id id;
+        return id;
+    }
+    static bool& held()
+    {
+        static bool value = false;
+        return value;
+    }
+    static std::mutex& gate()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::condition_variable& opened()
+    {
+        static std::condition_variable signal;
+        return signal;
+    }
+};
+
+TEST_F(BcaHostLateTickTest, TicksCountFromTheHostsStart)
+{
+    // The clock moves before the tick task has read it once.
+    uint16_t id = 0;
+    resentAfterTwentyTicks(&id, [this] { release(); });
 }
 
 TEST_F(BcaHostTest, UpdateBlockTimesOutOnTheSteppedClock)

@@ -2,7 +2,7 @@
 // sliding up or staying below, the knobs' events passed to the tips, the
 // close by click or by its timer, and the tips rebuilt from the knobs'
 // assignments.
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -314,19 +314,38 @@ TEST_F(KnobTipPopUp, KnobUseKeepsItOpenAndAKnobWithoutTipDoesNot)
     button(UIWidgets::HUIButtonEvent::ButtonPress, 0);
     ASSERT_TRUE(guitest::waitFor([this] { return isOpen(); }));
     ASSERT_TRUE(settled());
-    ASSERT_EQ(nullptr, view()->item(2));
-    QElapsedTimer clock;
-    clock.start();
-    // A release of the knob that reaches its tip two seconds on: the strip
-    // stays past three seconds from its opening.
-    ASSERT_FALSE(guitest::waitFor([] { return false; }, 2000));
+    View_UserDefinedKnobTip* tip = view();
+    ASSERT_NE(nullptr, tip);
+    ASSERT_NE(nullptr, tip->item(0));
+    ASSERT_EQ(nullptr, tip->item(2));
+    // The close timer taken off the event loop (the tip still holds it), so
+    // that only the tip's own start of it can put it back: what each knob
+    // event does to it shows without waiting on the clock.
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    const auto running = [loop, tip] {
+        for (const QAbstractEventDispatcher::TimerInfo& timer : loop->registeredTimers(tip)) {
+            if (timer.timerId == tip->closeTimerId()) {
+                return timer.interval;
+            }
+        }
+        return 0;
+    };
+    EXPECT_EQ(View_UserDefinedKnobTip::kCloseMs, running());
+    ASSERT_TRUE(loop->unregisterTimer(tip->closeTimerId()));
+    // A release of the knob reaches its tip: three seconds again from now.
     button(UIWidgets::HUIButtonEvent::ButtonRelease, 0);
-    ASSERT_FALSE(guitest::waitFor([this] { return !isOpen(); }, 1500));
-    EXPECT_GT(clock.elapsed(), 3000);
-    // The knob without a tip does not hold it: it closes three seconds after
-    // the last event that reached a tip.
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(View_UserDefinedKnobTip::kCloseMs, running());
+    // The knob without a tip does not hold it: the timer that runs is not
+    // started again, and the tip closes when it runs out.
+    ASSERT_TRUE(loop->unregisterTimer(tip->closeTimerId()));
     button(UIWidgets::HUIButtonEvent::ButtonPress, 2);
-    EXPECT_TRUE(guitest::waitFor([this] { return !isOpen(); }, 2500));
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(0, running());
+    ASSERT_NE(0, tip->closeTimerId());
+    QTimerEvent end(tip->closeTimerId());
+    (void)QCoreApplication::sendEvent(tip, &end);
+    EXPECT_TRUE(guitest::waitFor([this] { return !isOpen(); }));
 }
 
 }  // namespace
