@@ -74,7 +74,11 @@ std::unique_ptr<ScpController> connectWhenUp()
     (void)waitFor(
         [&] {
             made.reset(new ScpController());
-            return made->connected && made->ask("devinfo category\n", "OK devinfo") == "OK devinfo category \"mixer\"\n";
+            // The server answers before the console has loaded its parameters
+            // (a count of 0 then); a controller is taken once it has them.
+            return made->connected &&
+                   made->ask("devinfo category\n", "OK devinfo") == "OK devinfo category \"mixer\"\n" &&
+                   made->ask("prmnum\n", "OK prmnum") != "OK prmnum 0\n";
         });
     return made;
 }
