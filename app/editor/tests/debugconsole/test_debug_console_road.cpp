@@ -308,7 +308,12 @@ int modulesOnTheRealTree()
     MMSFUNC::ISceneList* userList =
         TAVRIN::TavrinSceneListFacade().sceneList(TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_B);
     CONSOLE_CHECK(userList != nullptr);
-    CONSOLE_CHECK(ask("/scene store u 3 a").find(failed) != std::string::npos);
+    // Its reply is printed when the check fails: it failed once on a loaded machine.
+    const std::string tooFew = ask("/scene store u 3 a");
+    if (tooFew.find(failed) == std::string::npos) {
+        fprintf(stderr, "the reply to a store with too few words: [%s]\n", tooFew.c_str());
+    }
+    CONSOLE_CHECK(tooFew.find(failed) != std::string::npos);
     CONSOLE_CHECK(!userList->find("B03").isValid());
     CONSOLE_CHECK(ask("/scene store u 3 a b").find("Error") == std::string::npos);
     CONSOLE_CHECK(userList->find("B03").isValid());
