@@ -85,7 +85,7 @@ std::string children()
     if (out.empty()) {
         out = "no child\n";
     }
-    // The end of a script is read from a pipe this process holds both ends of.
+    // A missing end descriptor (the child's pidfd) would show here.
     out += "descriptors";
     const QDir fds(QStringLiteral("/proc/self/fd"));
     for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
