@@ -35,6 +35,9 @@ thread_local bool t_inOutput = false;         // a channel that prints reaches s
 thread_local unsigned int t_logDepth = 0;
 // The name is copied: the caller's text need not outlive the head call.
 thread_local char t_logSource[256];
+// The head waits for its message: the console's own replies, echo and prompt
+// take no lock, so only a line sent in one piece keeps them out of it.
+thread_local char t_logHead[sizeof(t_logSource) + 16];
 thread_local bool t_logHasSource = false;
 thread_local unsigned int t_logLine = 0;
 
@@ -190,7 +193,7 @@ void logHead(const char* file, unsigned int line)
     if (id != kNoSemaphore && enterSection(id) >= 0) {
         ++t_logDepth;
     }
-    dbgPrintfRaw("%-23s\t[%5d]:\t", name, static_cast<int>(line));
+    snprintf(t_logHead, sizeof(t_logHead), "%-23s\t[%5d]:\t", name, static_cast<int>(line));
     jlib_strcpy_s(t_logSource, sizeof(t_logSource), name);
     t_logHasSource = true;
     t_logLine = line;
@@ -203,9 +206,23 @@ void logMessage(DBGC::LogCategory category, unsigned int code, const char* forma
     DBGC::DataLogger::getInstance().vpush(category, code, t_logHasSource ? t_logSource : nullptr, t_logLine, format,
                                           copy);
     va_end(copy);
-    if (format != nullptr) {
-        dbgVPrintfRaw(format, args);
+    if (g_dbgMode.load() != 0) {
+        char text[sizeof(t_logHead) + DBGC_PRINT_BUFFER_SIZE];
+        const size_t head = strlen(t_logHead);
+        memcpy(text, t_logHead, head + 1);
+        if (format != nullptr) {
+            va_list message;
+            va_copy(message, args);
+            const unsigned int result =
+                jlib_vsnprintf(text + head, DBGC_PRINT_BUFFER_SIZE, nullptr, format, message);
+            va_end(message);
+            if ((result & 0x80000000u) != 0) {
+                text[head] = '\0';
+            }
+        }
+        (void)output(text);
     }
+    t_logHead[0] = '\0';
     t_logHasSource = false;
     t_logLine = 0;
     if (t_logDepth > 0) {

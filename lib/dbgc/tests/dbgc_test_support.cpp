@@ -16,6 +16,8 @@ unsigned int RecordingLowIO::send(const unsigned char* data, unsigned int size, 
         } else {
             taken = takeNothing ? 0 : (size < maxPerSend ? size : maxPerSend);
             m_text.append(reinterpret_cast<const char*>(data), taken);
+            m_text += writeAfterSend;
+            writeAfterSend.clear();
         }
     }
     if (sent != nullptr) {
@@ -44,6 +46,7 @@ void RecordingLowIO::reset()
     refuse = false;
     takeNothing = false;
     printInSend = false;
+    writeAfterSend.clear();
 }
 
 std::string RecordingLowIO::text()

@@ -42,6 +42,9 @@ public:
     bool refuse = false;        // send fails (no connection)
     bool takeNothing = false;   // send succeeds with 0 bytes taken
     bool printInSend = false;   // the channel itself prints while sending
+    // Written once right after the next send, as another thread's write
+    // that takes no lock (the console's replies) lands between two sends.
+    std::string writeAfterSend;
 
 private:
     std::mutex m_mutex;

@@ -83,6 +83,27 @@ TEST_F(DbgcTest, LongSourceNamesArePrintedWhole)
     EXPECT_EQ(headOf(name, 123456) + "m\n", channelA().text());
 }
 
+// The console writes its replies without the lock: a log line must reach a
+// channel in one send, or a reply can land between its head and its text.
+TEST_F(DbgcTest, AReplyWrittenWithoutTheLockLandsBesideALogLineNotInsideIt)
+{
+    channelA().writeAfterSend = "Error: Module=scene\n";
+    CaptureStdout();
+    jlib_cfg_devicelog_head("lib/s/scene.cpp", 5);
+    jlib_cfg_devicelog_msg("[i] Scene::store - %s\n", "B03");
+    GetCapturedStdout();
+    EXPECT_EQ(headOf("scene.cpp", 5) + "[i] Scene::store - B03\nError: Module=scene\n", channelA().text());
+
+    // The text is cut as a print is, the head stays whole.
+    channelA().reset();
+    CaptureStdout();
+    jlib_cfg_devicelog_head("lib/s/scene.cpp", 6);
+    jlib_cfg_devicelog_msg("%s", std::string(600, 'y').c_str());
+    GetCapturedStdout();
+    EXPECT_EQ(headOf("scene.cpp", 6) + std::string(399, 'y'), channelA().text());
+    EXPECT_EQ(1, channelA().sends());
+}
+
 TEST_F(DbgcTest, HardErrorGoesIntoBothRings)
 {
     CaptureStdout();

@@ -142,15 +142,11 @@ private:
 
 // A console reply without the log lines the editor's threads print to the
 // console meanwhile: on a busy machine they come between a command and its
-// answer, and a line's source prefix (file, line number in brackets) and its
-// text ("[i] ...") are two writes that a reply's own text may come between.
-// A log line may also follow a prompt on its line: the source is a file
-// name, which takes nothing of the prompt before it.
-// Other threads' log lines reach the client between any two bytes the
-// console writes, even inside the echo of a typed line. A line of the debug
-// output has its source name padded to 23 places (or a longer name) before
-// "\t[line]:\t"; the rest are "[i] ..." lines. Whole lines are taken out
-// wherever they start.
+// answer. A log line reaches the client in one piece, but between any two
+// writes of the console, even inside the echo of a typed line or after a
+// prompt on its line. A line of the debug output has its source name padded
+// to 23 places (or a longer name) before "\t[line]:\t"; the rest are
+// "[i] ..." lines. Whole lines are taken out wherever they start.
 std::string withoutLog(const std::string& reply)
 {
     static const std::regex sourced(R"((?:[A-Za-z0-9_.+ -]{23}|[A-Za-z0-9_.+-]{24,})\t\[ *[0-9]+\]:\t[^\n]*\n)");
