@@ -163,16 +163,22 @@ int output(const char* text)
     return static_cast<int>(length);
 }
 
-int formatAndOutput(const char* format, va_list args)
+// A log line's head goes out with its text, in one piece; without a text
+// that can be formatted, the head alone.
+int formatAndOutput(const char* format, va_list args, const char* head = "")
 {
-    char buffer[DBGC_PRINT_BUFFER_SIZE];
-    buffer[0] = '\0';
+    char buffer[sizeof(t_logHead) + DBGC_PRINT_BUFFER_SIZE];
+    const size_t at = strlen(head);
+    memcpy(buffer, head, at + 1);
     va_list copy;
     va_copy(copy, args);
-    const unsigned int result = jlib_vsnprintf(buffer, sizeof(buffer), nullptr, format, copy);
+    const unsigned int result = jlib_vsnprintf(buffer + at, DBGC_PRINT_BUFFER_SIZE, nullptr, format, copy);
     va_end(copy);
     if ((result & 0x80000000u) != 0) {
-        return 0;
+        if (at == 0) {
+            return 0;
+        }
+        buffer[at] = '\0';
     }
     return output(buffer);
 }
@@ -207,20 +213,7 @@ void logMessage(DBGC::LogCategory category, unsigned int code, const char* forma
                                           copy);
     va_end(copy);
     if (g_dbgMode.load() != 0) {
-        char text[sizeof(t_logHead) + DBGC_PRINT_BUFFER_SIZE];
-        const size_t head = strlen(t_logHead);
-        memcpy(text, t_logHead, head + 1);
-        if (format != nullptr) {
-            va_list message;
-            va_copy(message, args);
-            const unsigned int result =
-                jlib_vsnprintf(text + head, DBGC_PRINT_BUFFER_SIZE, nullptr, format, message);
-            va_end(message);
-            if ((result & 0x80000000u) != 0) {
-                text[head] = '\0';
-            }
-        }
-        (void)output(text);
+        (void)formatAndOutput(format, args, t_logHead);
     }
     t_logHead[0] = '\0';
     t_logHasSource = false;
