@@ -156,8 +156,9 @@ unsigned WidgetButtonForMultiBits::changeState(int index, bool)
         }
         const unsigned int mask = it.value();
         const unsigned int value = data->value(false, nullptr, nullptr).toUInt32(nullptr);
-        // A binding on a value of 0 switches off by writing 1.
-        const unsigned int next = mask == 0 ? (on ? 0u : 1u) : ((value & ~mask) | (on ? mask : 0u));
+        // A binding of mask 0 stands for the whole (a value of 0): a release
+        // always chooses it; choosing a part is how it is left.
+        const unsigned int next = mask == 0 ? 0u : ((value & ~mask) | (on ? mask : 0u));
         if (next == value) {
             continue;
         }

@@ -18,8 +18,6 @@ QString target(unsigned int channel)
 {
     return QStringLiteral("/Security/UserAccount:0/ZQ:0/UserLevel:2/InputChannel:%1/Target:0").arg(channel);
 }
-// A switch of 0 or 1: a mask of 2 asks for a value it cannot hold.
-const QString kWithSend = QStringLiteral("/Security/UserAccount:0/ZQ:0/UserLevel:2/Mix:0/WithSend:0");
 const QString kBrightness = QStringLiteral("/StaticSetup/Brightness:0/Bank:0/ScreenBrightness:0");
 const QString kSummerTime = QStringLiteral("/StaticSetup/DateTime:0/SummerTime:0");
 const QString kCurrentUser = QStringLiteral("/StaticSetup/UserAccount:0/CurrentUserIndex:0");
@@ -39,7 +37,6 @@ protected:
         for (unsigned int ch = 0; ch < 2; ++ch) {
             (void)console.set(target(ch), JVariant(0x1FFu));
         }
-        (void)console.set(kWithSend, JVariant(1u));
         (void)console.set(kCurrentUser, JVariant(0u));
         (void)console.set(kTimeRightOf2, JVariant(1u));
         (void)console.set(kBrightness, JVariant(10u));
@@ -114,19 +111,27 @@ TEST_F(MultiBitButton, ReleasesSetEveryBindingFromPartialAndClearThemFromOn)
     EXPECT_TRUE(button.useModel());
 }
 
-TEST_F(MultiBitButton, ASwitchThatIsOnAtZeroSwitchesOffToo)
+// Mask 0 stands for the whole, a value of 0: a release always chooses it,
+// from on too, so a lit whole is never narrowed to one bit.
+TEST_F(MultiBitButton, AWholeBindingIsChosenByEveryRelease)
 {
     B button(host, B::TYPE_SAFE_ROUND, 0);
-    (void)button.setParameterNameWithBitPotision(kWithSend, 0, 0, true);
-    set(kWithSend, 0);
+    (void)button.setParameterNameWithBitPotision(target(0), 0, 0, true);
+    set(target(0), 0);
     EXPECT_EQ(B::LOOK_ON, button.look());
+    QSignalSpy changed(&button, &UIWidgets::PAButton::stateChanged);
     button.release();
     console.settle();
-    EXPECT_EQ(1u, value(kWithSend));
+    EXPECT_EQ(0u, value(target(0)));
+    EXPECT_EQ(B::LOOK_ON, button.look());
+    EXPECT_EQ(0, changed.count());
+    set(target(0), 0x120);
     EXPECT_EQ(B::LOOK_OFF, button.look());
     button.release();
     console.settle();
-    EXPECT_EQ(0u, value(kWithSend));
+    EXPECT_EQ(0u, value(target(0)));
+    EXPECT_EQ(B::LOOK_ON, button.look());
+    EXPECT_EQ(1, changed.count());
 }
 
 TEST_F(MultiBitButton, ARefusedWriteLeavesEveryBitAsItWasAndChangesNothing)

@@ -1,12 +1,14 @@
 // The recall-safe page on a running console core: its tabs rebuild the
 // table, an opening for a channel shows that channel's row, and the OMNI
-// OUT tab guards all sixteen output-port patches.
+// OUT tab guards all sixteen output-port patches; an ALL keeps a wholly safe
+// channel whole.
 #include "ViewsTestSupport.h"
 
 #include <QTest>
 
 #include "TavrinGUI/Scene/View_SettingRecallSafe.h"
 #include "TavrinGUI/Scene/WidgetButtonForMultiBits.h"
+#include "TavrinGUI/Scene/Widget_RecallSafeCell.h"
 #include "UI/GUIWidget/PABase.h"
 
 using namespace viewtest;
@@ -153,4 +155,73 @@ TEST_F(RecallSafePage, HeaderBandIsPaintedBehindTheHeadings)
         console.settle();
         EXPECT_EQ(0, unpaintedPixels(*page, QRect(0, 118, 800, 50))) << "tab " << tab;
     }
+}
+
+// A channel made wholly safe keeps its whole protection whichever ALL is
+// touched: the row's own and the column header write Target 0 either way.
+TEST_F(RecallSafePage, TouchingALitAllKeepsTheWholeChannelSafe)
+{
+    typedef TAVRIN::Widget_RecallSafeCell Cell;
+    const unsigned int inputs = TavrinChInfo::getInputAllChNum();
+    const unsigned int rows = inputs < 40 ? inputs : 40u;
+    for (unsigned int r = 0; r < rows; ++r) {
+        ASSERT_EQ(0u, console.set(Cell::makeRecallSafePreAddress(Cell::CH_INPUT, r) + "SafeOn:0", JVariant(1u)) &
+                          0x80000000u);
+        ASSERT_EQ(0u, console.set(Cell::makeRecallSafeAddress(Cell::CH_INPUT, r, false), JVariant(0u)) & 0x80000000u);
+    }
+    console.settle();
+    QMap<QString, QVariant> options;
+    options.insert("_Category", 0);
+    View_SettingRecallSafe* page = open(options);
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(rows, page->rowCount());
+    auto isAll = [](WidgetButtonForMultiBits* b) {
+        return b->bitPosition(0) == 0 && b->binding(0).resolvedAddress().endsWith("/Target:0");
+    };
+    auto targets = [&] {
+        std::vector<unsigned int> out;
+        for (unsigned int r = 0; r < rows; ++r) {
+            out.push_back(console.get(Cell::makeRecallSafeAddress(Cell::CH_INPUT, r, false)).toUInt32());
+        }
+        return out;
+    };
+    const std::vector<unsigned int> whole(rows, 0u);
+
+    std::vector<WidgetButtonForMultiBits*> rowAlls;
+    for (Cell* cell : page->findChildren<Cell*>()) {
+        for (WidgetButtonForMultiBits* b : cell->findChildren<WidgetButtonForMultiBits*>()) {
+            if (isAll(b)) {
+                rowAlls.push_back(b);
+            }
+        }
+    }
+    ASSERT_FALSE(rowAlls.empty());
+    for (WidgetButtonForMultiBits* all : rowAlls) {
+        EXPECT_EQ(WidgetButtonForMultiBits::LOOK_ON, all->look());
+        all->release();
+        console.settle();
+        EXPECT_EQ(whole, targets()) << all->binding(0).resolvedAddress().toStdString();
+    }
+
+    UIWidgets::PAWidget* contents = page->findChild<UIWidgets::PAWidget*>("ContentsBase");
+    ASSERT_NE(nullptr, contents);
+    WidgetButtonForMultiBits* header = nullptr;
+    for (WidgetButtonForMultiBits* b :
+         contents->findChildren<WidgetButtonForMultiBits*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (isAll(b)) {
+            header = b;
+        }
+    }
+    ASSERT_NE(nullptr, header);
+    for (int press = 0; press < 2; ++press) {
+        header->release();
+        console.settle();
+        EXPECT_EQ(whole, targets()) << "press " << press;
+    }
+    // From rows that differ the header makes every row whole again.
+    ASSERT_EQ(0u, console.set(Cell::makeRecallSafeAddress(Cell::CH_INPUT, 1, false), JVariant(0x120u)) & 0x80000000u);
+    console.settle();
+    header->release();
+    console.settle();
+    EXPECT_EQ(whole, targets());
 }
