@@ -14,6 +14,7 @@
 #include "MMSFunc/mmsf_ListItemHandle.h"
 #include "MMSFunc/mmsf_LoadItemSelector.h"
 #include "TavrinCore/DiagAccessor.h"
+#include "TavrinCore/ITavrinFaderBankLayoutSource.h"
 #include "TavrinCore/TavrinChInfo.h"
 #include "TavrinCore/TavrinDefaultData.h"
 #include "TavrinCore/TavrinDriverAPI.h"
@@ -659,6 +660,24 @@ unsigned int firstOf(int category)
     return TavrinChInfo(category, 0, false).toData();
 }
 
+// The stand-in for a bank's missing channel: the first of the bank's own
+// category when the model has one (the small models have no extended
+// inputs), else the first channel of the bank's strips on this model, else
+// the first input.
+unsigned int bankStandIn(unsigned int bank, int category)
+{
+    const unsigned int preferred = firstOf(category);
+    if (existsOnModel(preferred)) {
+        return preferred;
+    }
+    TavrinChInfo first(TavrinChInfo::CHCAT_NONE, -1, false);
+    ITavrinFaderBankLayoutSource* layouts = TavrinDefaultData::faderBankLayoutSource();
+    if (layouts != nullptr && layouts->getFirstChannel(bank, first) == 0 && existsOnModel(first.toData())) {
+        return first.toData();
+    }
+    return firstOf(TavrinChInfo::CHCAT_INPUT);
+}
+
 }  // namespace
 
 unsigned int TavrinDeviceControlThread::correctSelectedChannel()
@@ -679,7 +698,7 @@ unsigned int TavrinDeviceControlThread::correctSelectedChannel()
         if (existsOnModel(value.toUInt32())) {
             continue;
         }
-        unsigned int replacement = firstOf(b < 4 ? kBankCategories[b] : TavrinChInfo::CHCAT_INPUT);
+        unsigned int replacement = bankStandIn(b, b < 4 ? kBankCategories[b] : TavrinChInfo::CHCAT_INPUT);
         if (b == 4) {
             MMSFUNC::MMSAddress sources(&m_fieldCollection, 15, nullptr,
                                         model == TavrinProductInfo::PRODUCT_ZQ4
@@ -716,7 +735,7 @@ unsigned int TavrinDeviceControlThread::correctSelectedChannel()
             MMSFUNC::MMSAddress entry(banks);
             (void)entry.setCh(1, bank.toUInt32());
             JVariant packed;
-            if (entry.getValue(packed) == 0) {
+            if (entry.getValue(packed) == 0 && existsOnModel(packed.toUInt32())) {
                 replacement = packed.toUInt32();
             }
         }

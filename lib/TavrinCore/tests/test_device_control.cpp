@@ -464,6 +464,17 @@ TEST(FacadeCollection, BuildsEveryFacadeAndTheConsoleSetupFilterOnlyWhenAsked)
     EXPECT_EQ(nullptr, facades.getFacade(0));
 }
 
+namespace {
+
+MMSFUNC::MMSAddress bankEntry(RunningCore& core, unsigned int bank)
+{
+    MMSFUNC::MMSAddress entry(&core.control.fieldCollection(), 15, nullptr, "FaderBank/Bank/SelectedCH");
+    (void)entry.setCh(1, bank);
+    return entry;
+}
+
+} // namespace
+
 TEST(DeviceControlStart, SelectedChannelsTheSmallModelsLackAreReplaced)
 {
     typedef TAVRIN::TavrinChInfo Ch;
@@ -471,11 +482,6 @@ TEST(DeviceControlStart, SelectedChannelsTheSmallModelsLackAreReplaced)
     const unsigned int missingAux = Ch(Ch::CHCAT_AUX, 60, false).toData();
     const unsigned int secondInput = Ch(Ch::CHCAT_INPUT, 1, false).toData();
     const unsigned int missingInput = Ch(Ch::CHCAT_INPUT, 63, false).toData();
-    auto bankEntry = [](RunningCore& core, unsigned int bank) {
-        MMSFUNC::MMSAddress entry(&core.control.fieldCollection(), 15, nullptr, "FaderBank/Bank/SelectedCH");
-        (void)entry.setCh(1, bank);
-        return entry;
-    };
     for (TavrinProductInfo::ProductType model : {TavrinProductInfo::PRODUCT_ZQ8, TavrinProductInfo::PRODUCT_ZQ4}) {
         SCOPED_TRACE(model);
         ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false));
@@ -512,4 +518,63 @@ TEST(DeviceControlStart, SelectedChannelsTheSmallModelsLackAreReplaced)
                   readUInt(core, 15, "Common/SelectedCH"));
     }
     ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false));
+}
+
+// An extended input exists on the larger models only. Remembered by the
+// second input bank and followed by the selection, it is replaced on the
+// smaller ones by a channel they have, in every bank and in the selection.
+TEST(DeviceControlStart, EveryBankEntryAndTheSelectedChannelExistOnTheModelAfterStart)
+{
+    typedef TAVRIN::TavrinChInfo Ch;
+    CoreFolder folder;
+    const unsigned int extended = Ch(Ch::CHCAT_INPUT_EXT, 3, false).toData();
+    auto exists = [](unsigned int packed) { return Ch::isValid(packed) && Ch(packed).isValidForProduct(); };
+    for (TavrinProductInfo::ProductType model : {TavrinProductInfo::PRODUCT_ZQ8, TavrinProductInfo::PRODUCT_ZQ6,
+                                                 TavrinProductInfo::PRODUCT_ZQ4, TavrinProductInfo::PRODUCT_ZQRACK}) {
+        SCOPED_TRACE(model);
+        ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false));
+        Ch::resetProductType();
+        std::vector<unsigned int> stored;
+        {
+            RunningCore first;
+            ASSERT_EQ(1u, first.mmsState());
+            ASSERT_EQ(0u, bankEntry(first, 1).setValue(JVariant(extended)));
+            ASSERT_EQ(0u, writeUInt(first, 15, "Common/SelectedCH", extended));
+            ASSERT_EQ(0u, writeUInt(first, 15, "Preference/FaderBank/MemorizeSel", 1));
+            ASSERT_EQ(0u, writeUInt(first, 15, "FaderBank/SelectedBank", 1));
+            MMSFUNC::MMSAddress banks(&first.control.fieldCollection(), 15, nullptr, "FaderBank/Bank/SelectedCH");
+            for (unsigned int b = 0; b < banks.getChNum(1); ++b) {
+                JVariant value;
+                ASSERT_EQ(0u, bankEntry(first, b).getValue(value));
+                stored.push_back(value.toUInt32());
+            }
+        }
+        ASSERT_GT(stored.size(), 4u);
+        ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(model, false));
+        // Channel counts follow the model from here on.
+        Ch::resetProductType();
+        RunningCore core;
+        ASSERT_EQ(1u, core.mmsState());
+        const bool small = model == TavrinProductInfo::PRODUCT_ZQ4 || model == TavrinProductInfo::PRODUCT_ZQRACK;
+        EXPECT_EQ(!small, exists(extended));
+        std::vector<unsigned int> entries;
+        for (unsigned int b = 0; b < stored.size(); ++b) {
+            JVariant value;
+            ASSERT_EQ(0u, bankEntry(core, b).getValue(value));
+            entries.push_back(value.toUInt32());
+            if (small) {
+                EXPECT_TRUE(exists(entries.back())) << "bank " << b << ": " << std::hex << entries.back();
+            }
+        }
+        const unsigned int selected = readUInt(core, 15, "Common/SelectedCH");
+        if (small) {
+            EXPECT_TRUE(exists(selected)) << std::hex << selected;
+            EXPECT_EQ(entries[1], selected);
+        } else {
+            EXPECT_EQ(stored, entries);
+            EXPECT_EQ(extended, selected);
+        }
+    }
+    ASSERT_EQ(0u, TavrinProductInfo::getInstance().setProductType(TavrinProductInfo::PRODUCT_NONE, false));
+    Ch::resetProductType();
 }
