@@ -29,19 +29,19 @@ bool initSyncFinished(bool fromConsole, const char* list)
         !address.isValid()) {
         return true;
     }
-    unsigned int sum = 0;
+    // Counts come from the console as they are: no sum, which could wrap to 0.
     for (unsigned int c = 0; c < address.getChNum(kConnectionLevel); ++c) {
         for (unsigned int b = 0; b < address.getChNum(kBankLevel); ++b) {
             MMSFUNC::MMSAddress one(address);
             (void)one.setCh(kConnectionLevel, c);
             (void)one.setCh(kBankLevel, b);
             JVariant value;
-            if (one.getValue(value) == 0) {
-                sum += value.toUInt32();
+            if (one.getValue(value) == 0 && value.toUInt32() != 0) {
+                return false;
             }
         }
     }
-    return sum == 0;
+    return true;
 }
 
 }  // namespace

@@ -20,12 +20,17 @@ class SyncStatusInfo {
 public:
     enum : unsigned int { SCENE_A = 0, SCENE_B = 1, LIBRARY_A = 2, LIBRARY_B = 3, DIR_NUM = 4 };
 
-    unsigned int sceneInitSyncNum() const { return dirs[SCENE_A].initSyncNum + dirs[SCENE_B].initSyncNum; }
-    unsigned int sceneRequestedNum() const { return dirs[SCENE_A].requestedNum + dirs[SCENE_B].requestedNum; }
-    unsigned int libraryInitSyncNum() const { return dirs[LIBRARY_A].initSyncNum + dirs[LIBRARY_B].initSyncNum; }
+    // Sums of the two banks; a sum beyond 32 bits reads as the largest count,
+    // never as a small one.
+    unsigned int sceneInitSyncNum() const { return sum(dirs[SCENE_A].initSyncNum, dirs[SCENE_B].initSyncNum); }
+    unsigned int sceneRequestedNum() const { return sum(dirs[SCENE_A].requestedNum, dirs[SCENE_B].requestedNum); }
+    unsigned int libraryInitSyncNum() const
+    {
+        return sum(dirs[LIBRARY_A].initSyncNum, dirs[LIBRARY_B].initSyncNum);
+    }
     unsigned int libraryRequestedNum() const
     {
-        return dirs[LIBRARY_A].requestedNum + dirs[LIBRARY_B].requestedNum;
+        return sum(dirs[LIBRARY_A].requestedNum, dirs[LIBRARY_B].requestedNum);
     }
     bool isSceneInitSyncFinished() const { return sceneInitSyncNum() == 0; }
     bool isLibraryInitSyncFinished() const { return libraryInitSyncNum() == 0; }
@@ -36,9 +41,13 @@ public:
     unsigned int setToMMS(unsigned int connection, bool fromConsole) const;
 
     DirSyncStatusInfo dirs[DIR_NUM];
+
+private:
+    static unsigned int sum(unsigned int a, unsigned int b) { return a > 0xFFFFFFFFu - b ? 0xFFFFFFFFu : a + b; }
 };
 
-// A parameter that cannot be read counts as finished.
+// Finished when every count that can be read is 0; a parameter that cannot
+// be read counts as finished.
 bool isSceneInitSyncFinished(bool fromConsole);
 bool isLibraryInitSyncFinished(bool fromConsole);
 

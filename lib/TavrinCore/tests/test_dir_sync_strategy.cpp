@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace TAVRIN;
 
 TEST(DirSyncStrategy, OnlyFilesWithTheBankExtensionAreSent)
@@ -33,4 +35,31 @@ TEST(DirSyncStrategy, RecordsCompareEveryCount)
     EXPECT_NE(a, b);
     EXPECT_TRUE(b.isLibraryInitSyncFinished());
     EXPECT_EQ(1u, b.libraryRequestedNum());
+}
+
+// The sums of the two banks never wrap: large counts stay outstanding.
+TEST(DirSyncStrategy, SumsOfLargeCountsStayOutstanding)
+{
+    struct Case {
+        unsigned int a, b, sum;
+    } cases[] = {{0, 0, 0},
+                 {3, 4, 7},
+                 {0xFFFFFFFFu, 1, 0xFFFFFFFFu},
+                 {0x80000000u, 0x80000000u, 0xFFFFFFFFu},
+                 {0xFFFFFFFEu, 1, 0xFFFFFFFFu},
+                 {0, 0xFFFFFFFFu, 0xFFFFFFFFu}};
+    for (const Case& c : cases) {
+        SyncStatusInfo status;
+        status.dirs[SyncStatusInfo::SCENE_A] = {c.a, c.b};
+        status.dirs[SyncStatusInfo::SCENE_B] = {c.b, c.a};
+        status.dirs[SyncStatusInfo::LIBRARY_A] = {c.a, c.b};
+        status.dirs[SyncStatusInfo::LIBRARY_B] = {c.b, c.a};
+        const std::string what = std::to_string(c.a) + " + " + std::to_string(c.b);
+        EXPECT_EQ(c.sum, status.sceneInitSyncNum()) << what;
+        EXPECT_EQ(c.sum, status.sceneRequestedNum()) << what;
+        EXPECT_EQ(c.sum, status.libraryInitSyncNum()) << what;
+        EXPECT_EQ(c.sum, status.libraryRequestedNum()) << what;
+        EXPECT_EQ(c.sum == 0, status.isSceneInitSyncFinished()) << what;
+        EXPECT_EQ(c.sum == 0, status.isLibraryInitSyncFinished()) << what;
+    }
 }

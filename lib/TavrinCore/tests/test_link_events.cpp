@@ -259,3 +259,46 @@ TEST(LinkEventExecutor, RoundTripsThroughARunningCore)
         EXPECT_EQ(0u, Executor::keepAlive(240, "", true));
     }
 }
+
+// Outstanding counts as a console reports them, however large: the initial
+// synchronisation is finished only when every one of them is 0, on every
+// connection, and scene operations wait until it is.
+TEST(LinkEventExecutor, LargeSyncCountsNeverReadAsFinished)
+{
+    CoreFolder folder;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    struct Case {
+        unsigned int first[2];   // banks A and B, unit 241
+        unsigned int second[2];  // banks A and B, unit 242
+        bool finished;
+    } cases[] = {
+        {{0, 0}, {0, 0}, true},
+        {{0xFFFFFFFFu, 1}, {0, 0}, false},
+        {{0x80000000u, 0x80000000u}, {0, 0}, false},
+        {{0x80000000u, 0}, {0x80000000u, 0}, false},
+        {{0, 0xFFFFFFFFu}, {0, 1}, false},
+        {{0, 0}, {0, 7}, false},
+    };
+    for (const Case& c : cases) {
+        const unsigned int* counts[2] = {c.first, c.second};
+        for (unsigned int unit = 0; unit < 2; ++unit) {
+            SyncStatusInfo status;
+            for (unsigned int bank = 0; bank < 2; ++bank) {
+                status.dirs[SyncStatusInfo::SCENE_A + bank].initSyncNum = counts[unit][bank];
+                status.dirs[SyncStatusInfo::LIBRARY_A + bank].initSyncNum = counts[unit][bank];
+            }
+            const Made made = make([&](std::string& n, std::string& a) { return Maker::notifySyncStatus(n, a, status); });
+            ASSERT_EQ(0u, made.result);
+            ASSERT_EQ(0u, Executor::notifySyncStatus(241 + unit, made.args.c_str(), true)) << made.args;
+        }
+        const std::string what = std::to_string(c.first[0]) + " " + std::to_string(c.first[1]) + " / " +
+                                 std::to_string(c.second[0]) + " " + std::to_string(c.second[1]);
+        EXPECT_EQ(c.finished, isSceneInitSyncFinished(true)) << what;
+        EXPECT_EQ(c.finished, isLibraryInitSyncFinished(true)) << what;
+        EXPECT_EQ(c.finished, TAVRIN::TavrinSceneListRouting::isOperatable()) << what;
+    }
+    for (unsigned int connection : {1u, 2u}) {
+        ASSERT_EQ(0u, SyncStatusInfo().setToMMS(connection, true));
+    }
+}
