@@ -34,14 +34,18 @@ float spanRatio(const JVariant& value, const Expression::PrmAttribute& attribute
     return ratio > 1.0f ? 1.0f : ratio;
 }
 
-// minimum + truncate(span * ratio + 0.5), within the signed 32-bit range.
+// minimum + truncate(span * ratio + 0.5), kept in the range: single
+// precision rounds a wide span up (2147483647 becomes 2^31), which would
+// put the top of travel past the maximum or wrap it to the other end.
 JVariant valueAtRatio(const Expression::PrmAttribute& attributes, float ratio)
 {
     const int64_t minimum = JVariant(attributes.minimum).toInt32(nullptr);
     const int64_t maximum = JVariant(attributes.maximum).toInt32(nullptr);
     const float scaled = static_cast<float>(maximum - minimum) * ratio;
     const int64_t value = minimum + static_cast<int64_t>(static_cast<double>(scaled) + 0.5);
-    return JVariant(static_cast<int>(value));
+    const int64_t low = minimum < maximum ? minimum : maximum;
+    const int64_t high = minimum < maximum ? maximum : minimum;
+    return JVariant(static_cast<int>(value < low ? low : (value > high ? high : value)));
 }
 
 unsigned int scaleRatio(unsigned int top, float ratio)

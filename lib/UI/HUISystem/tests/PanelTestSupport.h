@@ -23,7 +23,7 @@ namespace paneltest {
 
 // Panel (depth 2):
 //   Wide 0..1000, Knob 0..100, Step -10..10, Flat 5..5, Gain -100..100 (kind 12),
-//   Ratio float 0..1
+//   Ratio float 0..1, Top 0..2147483647, Half 0..1073741823, Full -2147483648..2147483647
 //   Key[4]: On 0..30, Lock 0..1
 inline const char* panelDescriptor()
 {
@@ -40,6 +40,12 @@ inline const char* panelDescriptor()
            " <parameter name=\"Gain\" type=\"int32_t\"><minimum>-100</minimum><maximum>100</maximum>"
            "<default>0</default><kind>12</kind></parameter>\n"
            " <parameter name=\"Ratio\" type=\"float\"><maximum>1</maximum><default>0.5</default></parameter>\n"
+           " <parameter name=\"Top\" type=\"int32_t\"><minimum>0</minimum><maximum>2147483647</maximum>"
+           "<default>0</default></parameter>\n"
+           " <parameter name=\"Half\" type=\"int32_t\"><minimum>0</minimum><maximum>1073741823</maximum>"
+           "<default>0</default></parameter>\n"
+           " <parameter name=\"Full\" type=\"int32_t\"><minimum>-2147483648</minimum><maximum>2147483647</maximum>"
+           "<default>0</default></parameter>\n"
            " <collection name=\"Key\" arraysize=\"4\">\n"
            "  <parameter name=\"On\" type=\"int32_t\"><maximum>30</maximum><default>0</default></parameter>\n"
            "  <parameter name=\"Lock\" type=\"uint8_t\"><maximum>1</maximum><default>0</default></parameter>\n"

@@ -165,6 +165,40 @@ TEST_F(AccessorTest, RangesOfNoWidthAndValuesOutsideTheRangeStayInBounds)
     }
 }
 
+// Ranges as wide as 32 bits allow: single precision rounds their span up,
+// and the value at the top of travel stays at the maximum, never past it
+// or wrapped to the other end.
+TEST_F(AccessorTest, TheEndsOfTheWidestRangesStayInTheRange)
+{
+    struct Case {
+        const char* address;
+        int minimum;
+        int maximum;
+    } cases[] = {{"Top:0", 0, 2147483647}, {"Half:0", 0, 1073741823}, {"Full:0", -2147483647 - 1, 2147483647},
+                 {"Wide:0", 0, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        ModelFramework::IModelData* data = at(c.address, 0);
+        JVariant out;
+        ASSERT_EQ(RES_NONE, ParameterAccessor::positionToValue(out, data, nullptr, 1023, 1024));
+        EXPECT_EQ(c.maximum, out.toInt32());
+        ASSERT_EQ(RES_NONE, ParameterAccessor::positionToValue(out, data, nullptr, 0, 1024));
+        EXPECT_EQ(c.minimum, out.toInt32());
+        ASSERT_EQ(RES_NONE, ParameterAccessor::positionToValue(out, data, nullptr, 512, 1024));
+        EXPECT_GT(out.toInt32(), c.minimum);
+        EXPECT_LT(out.toInt32(), c.maximum);
+
+        ASSERT_EQ(0u, ParameterAccessor::setPosition(data, nullptr, 1023, 1024));
+        EXPECT_EQ(c.maximum, valueOf(c.address));
+        EXPECT_EQ(1023u, ParameterAccessor::position(data, nullptr, 1024, nullptr));
+        ASSERT_EQ(0u, ParameterAccessor::setDegree(data, nullptr, 330));
+        EXPECT_EQ(c.maximum, valueOf(c.address));
+        EXPECT_EQ(330u, ParameterAccessor::degree(data, nullptr, nullptr));
+        ASSERT_EQ(0u, ParameterAccessor::setDegree(data, nullptr, 30));
+        EXPECT_EQ(c.minimum, valueOf(c.address));
+    }
+}
+
 TEST_F(AccessorTest, TheExpressionDecidesWhenThereIsOne)
 {
     ModelFramework::IModelData* gain = at("Gain:0", 0);
