@@ -148,7 +148,7 @@ QVariant TavrinEditorAbstractFileModel::data(const QModelIndex& index, int role)
         if (role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole) {
             return row.fileInfo.fileName();
         }
-        return QVariant();
+        return role == Qt::DecorationRole ? QVariant(m_iconProvider.icon(row.fileInfo)) : QVariant();
     case COL_PROTECT:
         return role == Qt::DisplayRole || role == SortRole ? QVariant(row.info.protectState) : QVariant();
     default:
@@ -426,6 +426,11 @@ bool TavrinEditorAbstractFileModel::directoryUp()
 
 bool TavrinEditorAbstractFileModel::isListed(const QFileInfo& info) const
 {
+    // A link may lead out of the folder shown or back up into it; an edit
+    // of a listed link would rewrite its target.
+    if (info.isSymLink()) {
+        return false;
+    }
     if (info.isDir()) {
         return true;
     }
@@ -439,7 +444,8 @@ bool TavrinEditorAbstractFileModel::reload()
     QList<FileData> rows;
     if (dir.exists()) {
         const QFileInfoList entries =
-            dir.entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
+            dir.entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                              QDir::DirsFirst | QDir::Name);
         for (const QFileInfo& info : entries) {
             if (isListed(info)) {
                 FileData row;

@@ -6,6 +6,7 @@
 #define APP_EDITOR_FILEMANAGER_TAVRINEDITORFILEMODELS_H
 
 #include <QAbstractTableModel>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
@@ -91,7 +92,8 @@ public:
     bool reload();
     QString filePath(int row) const;
     const QStringList& nameFilters() const { return m_nameFilters; }
-    // The listing holds one of the given suffixes (lower case) or folders.
+    // The listing holds folders and files of the given suffixes (lower
+    // case), never symbolic links.
     bool isListed(const QFileInfo& info) const;
     bool startFileSystemWatch(bool notifyNow);
     bool stopFileSystemWatch();
@@ -128,6 +130,8 @@ private:
     QStringList m_headerList;
     QList<FileData> m_fileDataList;
     QString m_currentPath;
+    // The system icons of the file-name column.
+    QFileIconProvider m_iconProvider;
     QFileSystemWatcher* m_fileSystemWatcher;
 };
 

@@ -260,9 +260,9 @@ bool TavrinEditorSortFilterModelZQLib::canDropMimeData(const QMimeData* data, Qt
         action = bankAction(action);
         break;
     case TavrinEditorFileManagerMimeData::DRAG_FILE_KIND_LIBRARY:
-        // Presets dragged from a bank are only ever copied into a bank; a
-        // plain drop is that copy.
-        action = bankAction(action);
+        // Presets dragged from a bank are only ever copied into a bank, and
+        // only when asked for: a plain drop (a link) would fill the bank
+        // with duplicates.
         if (action != Qt::CopyAction) {
             return false;
         }

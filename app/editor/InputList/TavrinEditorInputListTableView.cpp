@@ -1308,12 +1308,11 @@ unsigned int TavrinEditorInputListTableView::pasteLines(const QList<QModelIndex>
     if (model() == nullptr) {
         return kFailure;
     }
+    // Each line is written whole; the model keeps what a cell can hold
+    // (a name its first eight bytes).
     if (lines.size() == 1) {
-        // One line of bounded length goes into every selected cell.
-        if (lines.first().size() <= TavrinEditorInputListModel::kMaxLineLength) {
-            for (const QModelIndex& cell : cells) {
-                (void)model()->setData(cell, QVariant(lines.first()), Qt::EditRole);
-            }
+        for (const QModelIndex& cell : cells) {
+            (void)model()->setData(cell, QVariant(lines.first()), Qt::EditRole);
         }
     } else {
         const QModelIndex first = cells.first();
@@ -1330,9 +1329,7 @@ unsigned int TavrinEditorInputListTableView::pasteLines(const QList<QModelIndex>
             if (isFixedStereoCategory(ch.getCategory()) && (ch.getId() % 2) == 1 && i >= 1) {
                 continue;
             }
-            if (lines.at(i).size() <= TavrinEditorInputListModel::kMaxLineLength) {
-                (void)model()->setData(cell, QVariant(lines.at(i)), Qt::EditRole);
-            }
+            (void)model()->setData(cell, QVariant(lines.at(i)), Qt::EditRole);
         }
     }
     viewport()->update();

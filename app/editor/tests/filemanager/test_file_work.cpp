@@ -5,6 +5,9 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QIcon>
+#include <QImage>
+#include <QMap>
 #include <QRegExp>
 #include <QTemporaryDir>
 
@@ -254,6 +257,82 @@ TEST_F(FileWork, CopiesNeverFollowLinksNorEnterThemselves)
     ASSERT_TRUE(FS::copyRecursively(tree, pc + QStringLiteral("/Merge")));
     EXPECT_EQ(QByteArray("a"), fmtest::readFile(pc + QStringLiteral("/Merge/a.zqs")));
     EXPECT_EQ(QByteArray("keep"), fmtest::readFile(pc + QStringLiteral("/Merge/keep.zqs")));
+}
+
+// The names a model lists in folder, in listing order, one blank apart.
+template <class Model>
+std::string listedNames(const QString& folder)
+{
+    Model model(nullptr);
+    QStringList names;
+    if (model.setCurrentPath(folder) && model.reload()) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            names << model.data(model.index(row, TavrinEditorAbstractFileModel::COL_FILENAME), Qt::DisplayRole)
+                         .toString();
+        }
+    }
+    return names.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(FileWork, FolderListingsLeaveOutSymbolicLinks)
+{
+    // A preset and a scene with a link to each, a link to a sub-folder,
+    // and a link inside it back up to the folder.
+    const QString show = pc + QStringLiteral("/Show");
+    ASSERT_TRUE(writeFile(show + QStringLiteral("/real.zqp"), "preset"));
+    ASSERT_TRUE(writeFile(show + QStringLiteral("/real.zqs"), "scene"));
+    ASSERT_TRUE(writeFile(show + QStringLiteral("/sub/inner.zqs"), "inner"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real.zqp"), show + QStringLiteral("/alias.zqp")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real.zqs"), show + QStringLiteral("/alias.zqs")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("sub"), show + QStringLiteral("/subalias")));
+    ASSERT_TRUE(QFile::link(show, show + QStringLiteral("/sub/loop")));
+
+    EXPECT_EQ("sub real.zqp", listedNames<TavrinEditorLibraryFileModel>(show));
+    EXPECT_EQ("sub real.zqs", listedNames<TavrinEditorSceneFileModel>(show));
+    EXPECT_EQ("", listedNames<TavrinEditorLibraryFileModel>(show + QStringLiteral("/sub")));
+    EXPECT_EQ("inner.zqs", listedNames<TavrinEditorSceneFileModel>(show + QStringLiteral("/sub")));
+}
+
+QImage decoration(const QAbstractItemModel& model, int row, int column)
+{
+    return model.data(model.index(row, column), Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+}
+
+TEST_F(FileWork, FileNamesShowTheSystemIconOfTheirEntry)
+{
+    const QString show = pc + QStringLiteral("/Icons");
+    ASSERT_TRUE(writeFile(show + QStringLiteral("/real.zqp"), "preset"));
+    ASSERT_TRUE(writeFile(show + QStringLiteral("/real.zqs"), "scene"));
+    ASSERT_TRUE(QDir().mkpath(show + QStringLiteral("/plain")));
+    // Folders named like items.
+    ASSERT_TRUE(QDir().mkpath(show + QStringLiteral("/x.zqp")));
+    ASSERT_TRUE(QDir().mkpath(show + QStringLiteral("/x.zqs")));
+    TavrinEditorLibraryFileModel library(nullptr);
+    TavrinEditorSceneFileModel scene(nullptr);
+    for (TavrinEditorAbstractFileModel* model :
+         std::initializer_list<TavrinEditorAbstractFileModel*>{&library, &scene}) {
+        ASSERT_TRUE(model->setCurrentPath(show));
+        ASSERT_TRUE(model->reload());
+        QMap<QString, int> rows;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            rows[QFileInfo(model->filePath(row)).fileName()] = row;
+        }
+        const QString item = QStringLiteral("real.") + (model == &library ? "zqp" : "zqs");
+        const QString itemFolder = QStringLiteral("x.") + (model == &library ? "zqp" : "zqs");
+        ASSERT_TRUE(rows.contains(item) && rows.contains(itemFolder) && rows.contains(QStringLiteral("plain")))
+            << rows.keys().join(QLatin1Char(' ')).toStdString();
+        const int name = TavrinEditorAbstractFileModel::COL_FILENAME;
+        const QImage folderIcon = decoration(*model, rows[QStringLiteral("plain")], name);
+        const QImage fileIcon = decoration(*model, rows[item], name);
+        ASSERT_FALSE(folderIcon.isNull());
+        ASSERT_FALSE(fileIcon.isNull());
+        EXPECT_NE(folderIcon, fileIcon);
+        EXPECT_EQ(folderIcon, decoration(*model, rows[itemFolder], name));
+        // The other columns show no icon.
+        EXPECT_FALSE(model->data(model->index(rows[item], TavrinEditorAbstractFileModel::COL_TITLE),
+                                 Qt::DecorationRole)
+                         .isValid());
+    }
 }
 
 // A show folder with a scene, a scene below it and a link to the first.

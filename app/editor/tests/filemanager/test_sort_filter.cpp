@@ -80,10 +80,10 @@ TEST_F(SortFilter, TheFileNameColumnListsFoldersFirstInBothDirections)
         Qt::SortOrder order;
         QStringList names;
     } cases[] = {
-        {1, Qt::AscendingOrder, {"Beta", "zeta", "Alpha.zqp", "b.zqp", "Link.zqp"}},
-        {1, Qt::DescendingOrder, {"zeta", "Beta", "Link.zqp", "b.zqp", "Alpha.zqp"}},
+        {1, Qt::AscendingOrder, {"Beta", "zeta", "Alpha.zqp", "b.zqp"}},
+        {1, Qt::DescendingOrder, {"zeta", "Beta", "b.zqp", "Alpha.zqp"}},
         // The check-box column never reorders.
-        {0, Qt::DescendingOrder, {"zeta", "Beta", "Link.zqp", "b.zqp", "Alpha.zqp"}},
+        {0, Qt::DescendingOrder, {"zeta", "Beta", "b.zqp", "Alpha.zqp"}},
     };
     for (const auto& c : cases) {
         proxy.sort(c.column, c.order);
@@ -142,7 +142,7 @@ TEST_F(SortFilter, ALibraryBankTakesOnlyPresetsItCanHold)
         {Drag::DRAG_FILE_KIND_PC, Qt::MoveAction, {{at("b.zqp"), "b.zqp", false}, {locked, "L.zqp", true}}, false},
         {Drag::DRAG_FILE_KIND_LIBRARY, Qt::CopyAction, {{at("b.zqp"), "b.zqp", false}}, true},
         {Drag::DRAG_FILE_KIND_LIBRARY, Qt::MoveAction, {{at("b.zqp"), "b.zqp", false}}, false},
-        {Drag::DRAG_FILE_KIND_LIBRARY, Qt::LinkAction, {{at("b.zqp"), "b.zqp", false}}, true},
+        {Drag::DRAG_FILE_KIND_LIBRARY, Qt::LinkAction, {{at("b.zqp"), "b.zqp", false}}, false},
         {Drag::DRAG_FILE_KIND_SCENE, Qt::CopyAction, {{at("b.zqp"), "b.zqp", false}}, false},
         {Drag::DRAG_FILE_KIND_PC, Qt::CopyAction, {{at("c.zqs"), "c.zqs", false}}, false},
         {Drag::DRAG_FILE_KIND_PC, Qt::CopyAction, {{at("Beta"), "Beta", false}}, false},
@@ -202,6 +202,35 @@ TEST_F(SortFilter, ADropOnALibraryBankNamesTheNewPresets)
     EXPECT_TRUE(QFileInfo(dropped.first()).isFile());
     EXPECT_EQ(0u, proxy.copyFiles({{dropped.first(), "x.zqp"}}, TavrinEditorFileClipboard::CLIP_MODE_COPY, made));
     EXPECT_EQ(1, made.size());
+}
+
+TEST_F(SortFilter, PresetsDraggedWithinTheBankAreCopiedOnlyWhenAskedFor)
+{
+    (void)banks->libraryA.presetFile("Kick.zqp", "Kick");
+    // The bank models belong to the proxy's parent.
+    QObject owner;
+    TavrinEditorSortFilterModelZQLib proxy(&owner);
+    ASSERT_EQ(0u, proxy.reload());
+    const QString kick = banks->libraryA.folder + QStringLiteral("/Kick.zqp");
+    Drag drag;
+    (void)drag.addFileList(Drag::DRAG_FILE_KIND_LIBRARY, {{kick, "Kick.zqp", false}});
+    QStringList dropped;
+    QObject::connect(&proxy, &TavrinEditorSortFilterModel::droppedFile,
+                     [&dropped](const QStringList& paths) { dropped = paths; });
+    // A link is the drop without a modifier key.
+    for (const Qt::DropAction refused : {Qt::MoveAction, Qt::LinkAction, Qt::IgnoreAction}) {
+        const fmtest::Snapshot before = fmtest::snapshot(m_root.path());
+        EXPECT_FALSE(proxy.canDropMimeData(&drag, refused, 0, 1, QModelIndex())) << refused;
+        EXPECT_FALSE(proxy.dropMimeData(&drag, refused, 0, 1, QModelIndex())) << refused;
+        EXPECT_EQ(before, fmtest::snapshot(m_root.path())) << refused;
+        EXPECT_TRUE(dropped.isEmpty()) << refused;
+    }
+    EXPECT_TRUE(proxy.canDropMimeData(&drag, Qt::CopyAction, 0, 1, QModelIndex()));
+    ASSERT_TRUE(proxy.dropMimeData(&drag, Qt::CopyAction, 0, 1, QModelIndex()));
+    ASSERT_EQ(1, dropped.size());
+    EXPECT_NE(kick, dropped.first());
+    EXPECT_EQ(fmtest::readFile(kick), fmtest::readFile(dropped.first()));
+    EXPECT_TRUE(QFileInfo(kick).isFile());
 }
 
 class SceneBank : public SortFilter {

@@ -263,11 +263,14 @@ TEST_F(HeldKeyDrops, ProtectedItemsAreCopiedButNeverMoved)
     EXPECT_FALSE(dropOn(page->bankTable(), -1, *locked, Qt::ControlModifier));
     EXPECT_FALSE(dropOn(page->bankTable(), -1, *lockedPC, Qt::ControlModifier));
     EXPECT_EQ(before, snapshot(root));
-    // A bank entry is only ever copied into a bank: a plain drop copies it.
+    // A bank entry is only ever copied into a bank, and only with Option
+    // held: a plain drop would fill the bank with duplicates.
     std::unique_ptr<Drag> free(
         drag(Drag::DRAG_FILE_KIND_LIBRARY, {{banks->libraryA.folder + "/L.zqp", "Locked.zqp", false}}));
     EXPECT_FALSE(dropOn(page->bankTable(), -1, *free, Qt::ControlModifier));
-    EXPECT_TRUE(dropOn(page->bankTable(), -1, *free, Qt::NoModifier));
+    EXPECT_FALSE(dropOn(page->bankTable(), -1, *free, Qt::NoModifier));
+    EXPECT_EQ(before, snapshot(root));
+    EXPECT_TRUE(dropOn(page->bankTable(), -1, *free, Qt::AltModifier));
     EXPECT_EQ(1, QDir(banks->libraryB.folder).entryList(QDir::Files).size());
     EXPECT_TRUE(QFileInfo(banks->libraryA.folder + "/L.zqp").isFile());
 }

@@ -193,6 +193,27 @@ TEST_P(Window, NamesTravelAsTextAndChannelsAsTheirOwnFormat)
     EXPECT_EQ(before, model(1)->index(0, 2).data().toString());
 }
 
+TEST_P(Window, ALongLineFromAnotherProgramIsCutByTheNameNotDropped)
+{
+    TavrinEditorInputListTableView* dca = table(2);
+    window->tabWidget()->setCurrentIndex(2);
+    const QString longLine = QStringLiteral("Overhead") + QString(1492, QLatin1Char('x'));
+    ASSERT_EQ(1500, longLine.size());
+    QApplication::clipboard()->setText(QStringLiteral("Kick\n") + longLine + QStringLiteral("\nSnare"));
+    click(dca, 0, 2);
+    window->actions().paste->trigger();
+    EXPECT_EQ(QString("Kick"), model(2)->index(0, 2).data().toString());
+    EXPECT_EQ(QString("Overhead"), model(2)->index(1, 2).data().toString());
+    EXPECT_EQ(QString("Snare"), model(2)->index(2, 2).data().toString());
+    // One such line goes into every selected cell.
+    QApplication::clipboard()->setText(QStringLiteral("Room") + longLine);
+    click(dca, 3, 2);
+    click(dca, 4, 2, Qt::ShiftModifier);
+    window->actions().paste->trigger();
+    EXPECT_EQ(QString("RoomOver"), model(2)->index(3, 2).data().toString());
+    EXPECT_EQ(QString("RoomOver"), model(2)->index(4, 2).data().toString());
+}
+
 TEST_P(Window, APastedSourceChangeIsAskedOnceAndCancelKeepsEverything)
 {
     TavrinEditorInputListTableView* input = table(0);
