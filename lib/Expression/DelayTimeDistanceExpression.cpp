@@ -30,6 +30,8 @@ unsigned DelayTimeDistanceExpression::incDec(JVariant& out, const JVariant& curr
         if (moved < 0) {
             moved = 0;
         }
+        // Fine steps are off the table, so only the range stops them.
+        (void)ExpressionForms::limitToRange(moved, attr);
         out = static_cast<unsigned>(clamp(truncate(moved + 0.5), 0, UINT32_MAX));
         return RESULT_OK;
     }

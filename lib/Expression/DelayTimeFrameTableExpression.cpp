@@ -35,7 +35,10 @@ unsigned DelayTimeFrameTableExpression::incDecFine(JVariant& out, const JVariant
     }
     unsigned us = static_cast<unsigned>(
         clamp(truncate(DelayTimeConversion::framesToMicroseconds(f, m_framesPerSecond)), 0, UINT32_MAX));
-    out = DelayTimeConversion::roundToStep(us, attr.step.toUInt32());
+    // Limited after the snap to the step, which may round past the maximum.
+    double snapped = DelayTimeConversion::roundToStep(us, attr.step.toUInt32());
+    (void)ExpressionForms::limitToRange(snapped, attr);
+    out = static_cast<unsigned>(snapped);
     return RESULT_OK;
 }
 

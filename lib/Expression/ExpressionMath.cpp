@@ -41,10 +41,15 @@ int32_t clampInt32(int64_t v)
     return static_cast<int32_t>(clamp(v, INT32_MIN, INT32_MAX));
 }
 
-double leadingNumber(const char* text, unsigned textLength)
+namespace {
+
+// Reads the number at the start of the text into x; answers how many digits
+// it took.
+unsigned scanLeadingNumber(const char* text, unsigned textLength, double& x)
 {
+    x = 0.0;
     if (text == nullptr) {
-        return 0.0;
+        return 0;
     }
     auto at = [&](unsigned i) -> char {
         return (textLength != 0 && i >= textLength) ? '\0' : text[i];
@@ -58,10 +63,11 @@ double leadingNumber(const char* text, unsigned textLength)
         negative = at(i) == '-';
         ++i;
     }
-    double x = 0.0;
+    unsigned digits = 0;
     while (at(i) >= '0' && at(i) <= '9') {
         x = x * 10.0 + (at(i) - '0');
         ++i;
+        ++digits;
     }
     if (at(i) == '.') {
         ++i;
@@ -70,9 +76,28 @@ double leadingNumber(const char* text, unsigned textLength)
             x += (at(i) - '0') * unit;
             unit *= 0.1;
             ++i;
+            ++digits;
         }
     }
-    return negative ? -x : x;
+    if (negative) {
+        x = -x;
+    }
+    return digits;
+}
+
+}  // namespace
+
+double leadingNumber(const char* text, unsigned textLength)
+{
+    double x;
+    (void)scanLeadingNumber(text, textLength, x);
+    return x;
+}
+
+bool startsWithNumber(const char* text, unsigned textLength)
+{
+    double x;
+    return scanLeadingNumber(text, textLength, x) != 0;
 }
 
 int64_t scaled(double x, unsigned scaling)

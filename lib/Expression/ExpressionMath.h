@@ -23,6 +23,9 @@ int64_t clamp(int64_t v, int64_t lo, int64_t hi);
 // point, digits), never past textLength characters (0: up to the text's
 // zero). No digits reads 0.
 double leadingNumber(const char* text, unsigned textLength);
+// Whether leadingNumber finds a digit (before or after the point), so that
+// its 0 is a number read and not the absence of one.
+bool startsWithNumber(const char* text, unsigned textLength);
 
 // A typed number times the scaling, rounded to the nearest stored unit.
 int64_t scaled(double x, unsigned scaling);

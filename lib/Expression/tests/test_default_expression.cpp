@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Expression/DefaultExpression.h"
+#include "Expression/ExpressionMath.h"
 #include "ExpressionTestSupport.h"
 
 namespace test_default_expression {
@@ -106,6 +107,25 @@ TEST(DefaultExpressionTest, TextToValueRoundsDecimals)
     JVariant out;
     EXPECT_EQ(0u, kLinear.fromText(out, "12345", 2, attr(0, 100000)));
     EXPECT_EQ(12, out.toInt32());
+}
+
+// The leading number reads 0 both for "0" and for no number at all; a
+// keypad tells the two apart before it writes.
+TEST(DefaultExpressionTest, LeadingNumberOrNone)
+{
+    const struct {
+        const char* text;
+        unsigned length;
+        bool number;
+        double value;
+    } cases[] = {{"", 0, false, 0},       {"abc", 0, false, 0}, {"x1", 0, false, 0},  {" \t", 0, false, 0},
+                 {"-", 0, false, 0},      {"+.", 0, false, 0},  {"0", 0, true, 0},    {"-0.0", 0, true, 0},
+                 {".5", 0, true, 0.5},    {" -3x", 0, true, -3}, {"12", 1, true, 1},  {"x12", 1, false, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.number, ExpressionMath::startsWithNumber(c.text, c.length)) << c.text;
+        EXPECT_DOUBLE_EQ(c.value, ExpressionMath::leadingNumber(c.text, c.length)) << c.text;
+    }
+    EXPECT_FALSE(ExpressionMath::startsWithNumber(nullptr, 3));
 }
 
 TEST(DefaultExpressionTest, DegreesAndRatios)

@@ -122,6 +122,44 @@ TEST(DelayExpressionsTest, FramesFollowTheSelectedRate)
     EXPECT_EQ(41660, step(frames, 0, 1, kDelay, FINENESS_NORMAL));
 }
 
+// A fine step stops at the parameter's maximum in every unit, at every
+// frame rate, and still moves away from it.
+TEST(DelayExpressionsTest, FineStepsStayWithinTheRange)
+{
+    FrameRateGuard guard;
+    const DelayTimeExpression ms;
+    const DelayTimeFeetExpression feet;
+    const DelayTimeMeterExpression metres;
+    const DelayTimeFrameExpression frames;
+    const PrmAttribute time = attr(0, 1000000, 10, 1000);  // as the delay descriptors give it
+    const struct {
+        const char* unit;
+        const IExpression* e;
+        unsigned frameRateType;
+        int nearTop;  // one step up from 999950
+    } units[] = {{"ms", &ms, 0, 999960},           {"feet", &feet, 0, 1000000},
+                 {"metres", &metres, 0, 1000000},  {"frames 30", &frames, 0, 1000000},
+                 {"frames 29.97", &frames, 2, 1000000}, {"frames 25", &frames, 4, 1000000},
+                 {"frames 24", &frames, 5, 1000000}};
+    const struct {
+        int from;
+        int count;
+        unsigned speed;
+    } beyond[] = {{1000000, 1, 1}, {990000, 1000, 5}, {0, 100000, 10}};
+    for (const auto& u : units) {
+        ASSERT_EQ(0u, DelayTimeFrameExpression::setFrameRateType(JVariant(u.frameRateType)));
+        EXPECT_EQ(u.nearTop, step(*u.e, 999950, 1, time)) << u.unit;
+        for (const auto& m : beyond) {
+            EXPECT_EQ(1000000, step(*u.e, m.from, m.count, time, FINENESS_FINE, m.speed))
+                << u.unit << " from " << m.from << " by " << m.count;
+        }
+        const int down = step(*u.e, 1000000, -1, time);
+        EXPECT_LT(down, 1000000) << u.unit;
+        EXPECT_GT(down, 990000) << u.unit;
+        EXPECT_EQ(0, step(*u.e, 0, -1, time)) << u.unit;
+    }
+}
+
 }  // namespace
 
 }  // namespace test_delay_expressions

@@ -4,6 +4,7 @@
 #include "Expression/DelayTimeExpression.h"
 #include "Expression/DelayTimeFrameExpression.h"
 #include "Expression/ExpressionCollection.h"
+#include "Expression/ExpressionMath.h"
 #include "FxAPI/fxapi_FxParamInfo.h"
 #include "TavrinGUI/Entry/Widget_LineEdit.h"
 #include "TavrinGUI/TavrinWidgetFactory.h"
@@ -81,13 +82,25 @@ unsigned int View_KeyboardValue::setValue()
     if (m_lineEdit == nullptr) {
         return 0x80000000u;
     }
+    const QString typed = m_lineEdit->text();
+    if (!holdsValue(typed)) {
+        return 0x80000000u;
+    }
     UIWidgets::ParameterAccessor accessor;
-    return accessor.setText(modelData(m_slot), entryExpression(), m_lineEdit->text());
+    return accessor.setText(modelData(m_slot), entryExpression(), typed);
 }
 
 const Expression::IExpression* View_KeyboardValue::entryExpression() const
 {
     return expression(m_slot);
+}
+
+bool View_KeyboardValue::holdsValue(const QString& typed) const
+{
+    // The plain expression reads a text without a number as 0, which would
+    // write 0 for an empty or mistyped entry.
+    const QByteArray bytes = typed.toUtf8();
+    return Expression::ExpressionMath::startsWithNumber(bytes.constData(), unsigned(bytes.size()));
 }
 
 unsigned int View_KeyboardValue::onDone()
@@ -292,6 +305,13 @@ const Expression::IExpression* View_KeyboardDelayTime::unitExpression(const QStr
 const Expression::IExpression* View_KeyboardDelayTime::entryExpression() const
 {
     return unitExpression(m_unit);
+}
+
+bool View_KeyboardDelayTime::holdsValue(const QString&) const
+{
+    // Each unit's expression decides: an empty text is refused in all of
+    // them, a distance or frame text is taken by its leading number.
+    return true;
 }
 
 bool View_KeyboardDelayTime::hasRequiredOptions(const QMap<QString, QVariant>& options)

@@ -22,7 +22,7 @@ public:
     unsigned int setDefaultFocus() override;
     unsigned int updateFocus(QWidget& widget) override;
     // Writes the typed text through the parameter's expression; 0x80000000
-    // without an entry.
+    // without an entry or for a text it cannot read.
     unsigned int setValue();
     Widget_LineEdit* entry() const { return m_lineEdit; }
     Widget_SoftKeyboard* keyboard() const { return m_softKeyboard; }
@@ -34,6 +34,9 @@ protected:
     // The expression that turns the value into text and back: the
     // parameter's own unless a keypad works in a unit of its own.
     virtual const Expression::IExpression* entryExpression() const;
+    // Whether the typed text holds a value to write: a number at its start.
+    // Without one OK writes nothing.
+    virtual bool holdsValue(const QString& typed) const;
 
     Widget_SoftKeyboard* m_softKeyboard;
     Widget_LineEdit* m_lineEdit;
@@ -131,6 +134,7 @@ public slots:
 protected:
     jerr_t takeOptions(const QMap<QString, QVariant>& options) override;
     const Expression::IExpression* entryExpression() const override;
+    bool holdsValue(const QString& typed) const override;
 
 private:
     unsigned int bindFxAccess();

@@ -44,8 +44,8 @@ TEST_F(ValueEntries, KeypadWritesThroughTheParametersExpression)
         const char* typed;
         int stored;  // trim in 1/100 dB
     };
-    // Within range, beyond both limits, unreadable and empty text.
-    const Case cases[] = {{"-6", -600}, {"25", 1000}, {"-99", -2000}, {"abc", 300}, {"", 300}};
+    // Within range and beyond both limits.
+    const Case cases[] = {{"-6", -600}, {"25", 1000}, {"-99", -2000}};
     for (const Case& k : cases) {
         ASSERT_EQ(0u, c.set(kTrim, JVariant(300)));
         c.settle();
@@ -56,6 +56,56 @@ TEST_F(ValueEntries, KeypadWritesThroughTheParametersExpression)
         EXPECT_EQ(0u, view->confirm());
         ASSERT_TRUE(closedOn("LayerIncoming"));
         EXPECT_EQ(k.stored, c.get(kTrim).toInt32()) << k.typed;
+    }
+    EXPECT_TRUE(c.warnings.ids.isEmpty());
+}
+
+// OK on an entry that holds no number writes nothing, whatever the
+// parameter's expression would make of it; a number still writes.
+TEST_F(ValueEntries, KeypadWritesNothingForAnEntryWithoutANumber)
+{
+    const TavrinChInfo input(TavrinChInfo::CHCAT_INPUT, 3, false);
+    const TavrinChInfo aux(TavrinChInfo::CHCAT_AUX, 2, false);
+    const auto channelOptions = [](const TavrinChInfo& ch) { return opts({{"_ChInfo", ch.toData()}}); };
+    const auto addressOptions = [](const char* address) { return opts({{"_MMSAddress", address}}); };
+    const QString inputGain = QString::fromStdString(input.toString(0)) + "/Input:0/Gain:0";
+    const QString outGain = QString::fromStdString(aux.toString(0)) + "/Output:0/Gain:0";
+    const char* const offset = "/ConsoleSetup/Preference:0/RTA:0/Offset:0";
+    const char* const weight = "/Mixing/InputChannel:3/AutoMixer:0/Weight:0";
+    struct Keypad {
+        const char* view;
+        const char* layer;
+        QString address;
+        QMap<QString, QVariant> options;
+        TavrinChInfo selected;
+    };
+    const Keypad keypads[] = {
+        {"View_KeyboardRTAOffset", "LayerIncoming", offset, addressOptions(offset), input},
+        {"View_KeyboardPFLTrim", "LayerIncoming", kTrim, addressOptions(kTrim), input},
+        {"View_KeyboardAutoMixerWeight", "LayerLibrarySub", weight, addressOptions(weight), input},
+        {"View_KeyboardInputGain", "LayerIncoming", inputGain, channelOptions(input), input},
+        {"View_KeyboardOutGain", "LayerIncoming", outGain, channelOptions(aux), aux},
+    };
+    struct Entry {
+        const char* typed;
+        int stored;  // in 1/100 dB, from -6 dB
+    };
+    const Entry entries[] = {{"", -600},  {"x1", -600}, {"abc", -600}, {" ", -600},   {"-", -600},
+                             {".", -600}, {"nan", -600}, {"-12", -1200}, {"-3", -300}};
+    for (const Keypad& k : keypads) {
+        c.select(k.selected);
+        for (const Entry& e : entries) {
+            ASSERT_EQ(0u, c.set(k.address, JVariant(-600))) << k.view;
+            c.settle();
+            ASSERT_TRUE(openPopup(k.view, k.options)) << k.view;
+            View_KeyboardValue* view = popup<View_KeyboardValue>(k.view);
+            (void)view->entry()->setText(QString());
+            typeText(*view->entry(), QString::fromLatin1(e.typed));
+            EXPECT_EQ(QString::fromLatin1(e.typed), view->entry()->text()) << k.view;
+            QTest::keyClick(&view->entry()->lineEdit()->innerEdit(), Qt::Key_Return);
+            ASSERT_TRUE(closedOn(k.layer)) << k.view;
+            EXPECT_EQ(e.stored, c.get(k.address).toInt32()) << k.view << " \"" << e.typed << "\"";
+        }
     }
     EXPECT_TRUE(c.warnings.ids.isEmpty());
 }
