@@ -13,6 +13,8 @@ namespace {
 const unsigned short kFaderHeldBits = 0x0004;
 const unsigned short kFaderNoMoveBits = 0x010C;
 const unsigned int kModelRefused = 0x8000000Bu;
+// The fader element's answer when it has sent the move to the board.
+const unsigned int kMoveSent = 1;
 
 Expression::PrmAttribute faderAttributes(const ModelFramework::IModelData* data)
 {
@@ -225,6 +227,17 @@ unsigned short HUIFader::toFader(unsigned int internal) const
     return m_pLib->internalDataToFader(0, static_cast<int>(m_Strip), static_cast<unsigned short>(internal));
 }
 
+unsigned int HUIFader::driveMotor(unsigned int position, bool forced)
+{
+    const unsigned int result = m_pFader->setPosition(toFader(position), 0, forced);
+    // The board answers a move with the knob's arrival; that report is the
+    // echo of this move, whatever started it, and no hand's.
+    if (result == kMoveSent) {
+        ++m_PendingMoves;
+    }
+    return result;
+}
+
 void HUIFader::armTimeOut()
 {
     if (m_TimeOutPending) {
@@ -321,7 +334,7 @@ unsigned int HUIFader::onTimer(unsigned int timerId, unsigned int)
         return RES_NONE;
     }
     if (m_pFader != nullptr && !m_GuardHolding) {
-        (void)m_pFader->setPosition(toFader(m_Position), 0, false);
+        (void)driveMotor(m_Position, false);
     }
     return RES_NONE;
 }
@@ -364,7 +377,6 @@ unsigned int HUIFader::modelValueChanged(unsigned int index, const ModelFramewor
     m_TimeOutPending = false;
     (void)getTimer(m_TimerId).stop();
     const unsigned int result = update(false, false);
-    ++m_PendingMoves;
     return isFailure(result) ? ERR_FATAL : RES_NONE;
 }
 
@@ -386,7 +398,7 @@ unsigned int HUIFader::update(bool forced, bool)
             m_Position = m_Default;
         }
         if (!m_GuardHolding) {
-            result = m_pFader->setPosition(toFader(m_Position), 0, forced);
+            result = driveMotor(m_Position, forced);
         }
     }
     return result;

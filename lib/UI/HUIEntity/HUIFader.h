@@ -73,6 +73,7 @@ private:
     unsigned int faderMoved();
     unsigned int touchSensed();
     void armTimeOut();
+    unsigned int driveMotor(unsigned int position, bool forced);
     unsigned short toFader(unsigned int internal) const;
     bool lockValue(const ModelFramework::IModelData& data) const;
 

@@ -90,20 +90,25 @@ protected:
         (void)key.notify(down, stamp);
         tree.notify();
     }
-    void faderReport(unsigned short value)
+    void faderReport(unsigned char event, unsigned short value)
     {
-        (void)plio_test::exchange(faders, {0x10, 0, 1, static_cast<unsigned char>(value >> 8),
+        (void)plio_test::exchange(faders, {0x10, 0, event, static_cast<unsigned char>(value >> 8),
                                            static_cast<unsigned char>(value)},
                                   false);
         (void)faders.notifyUpdateElement();
         tree.notify();
     }
-    // Moves the fader by hand well away from where the motor put it.
+    // Moves the fader by hand well away from where the motor put it, after
+    // the board has reported the knob's arrival from the motor's last move.
     void moveAway()
     {
-        (void)plio_test::exchange(faders);
+        const plio_test::Bytes sent = plio_test::exchange(faders).sent;
+        const bool moved = !sent.empty() && sent[0] == 0x10;
         const unsigned short at = faders.target(0);
-        faderReport(static_cast<unsigned short>(at > 600 ? at - 400 : at + 400));
+        if (moved) {
+            faderReport(0, at);
+        }
+        faderReport(1, static_cast<unsigned short>(at > 600 ? at - 400 : at + 400));
     }
     unsigned int onColour() { return static_cast<unsigned int>(leds[2].color(nullptr)); }
 

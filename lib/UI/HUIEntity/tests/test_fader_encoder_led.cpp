@@ -186,6 +186,13 @@ TEST_F(EntityBench, RefusedAndUnwrittenMovesGoBackAfterASecond)
     (void)panel.system.run();
     EXPECT_FALSE(fader.isTimeOutPending());
     EXPECT_EQ(held, sentTarget());
+    // The board reports the knob's arrival a little off the target, as a
+    // motor stops: the echo of the return, no hand's.
+    faderReport(0, static_cast<unsigned short>(held + 3));
+    EXPECT_EQ(-40, panel.model.read("Gain:0").toInt32());
+    EXPECT_FALSE(fader.isTimeOutPending());
+    EXPECT_EQ(held, fader.position());
+    EXPECT_TRUE(events.reasons.empty());
 
     // A listener refusing the move: back to the nominal position (0
     // without a position library).
@@ -195,6 +202,9 @@ TEST_F(EntityBench, RefusedAndUnwrittenMovesGoBackAfterASecond)
     clock.advance(1000);
     (void)panel.system.run();
     EXPECT_EQ(0, sentTarget());
+    // Its arrival is not refused again: no second return.
+    faderReport(0, 2);
+    EXPECT_FALSE(fader.isTimeOutPending());
 
     // Time-out cancelled: the knob stays where the hand left it.
     faderReport(1, 640);
@@ -220,11 +230,13 @@ TEST_F(EntityBench, DefaultPositionGuardModeTouchAndLock)
 
     ASSERT_EQ(RES_NONE, fader.setDefaultPosition(100));
     EXPECT_EQ(100, sentTarget());
+    faderReport(0, 100);
     faderReport(1, 400);
     EXPECT_EQ(0, panel.model.read("Gain:0").toInt32());
     clock.advance(1000);
     (void)panel.system.run();
     EXPECT_EQ(100, sentTarget());
+    faderReport(0, 100);
     (void)fader.clearDefaultPosition();
 
     (void)fader.setFaderGuardMode(true);
