@@ -581,8 +581,25 @@ TEST_P(Gallery, ViewOpensCleanly)
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
     }
     selectChannelFor(name, options);
+    // The icon goes back as it was for the cases after this one.
+    std::string iconPath;
+    JVariant icon;
+    struct RestoreIcon {
+        const std::string& path;
+        const JVariant& value;
+        unsigned int id;
+        ~RestoreIcon()
+        {
+            if (!path.empty()) {
+                (void)tavrintest::Console::get({}).set("Mixing", path.c_str(), {id}, value);
+            }
+        }
+    } restoreIcon{iconPath, icon, shown.channel != nullptr ? unsigned(shown.channel->id) : 0u};
     if (shown.channel != nullptr) {
         const TAVRIN::TavrinChInfo channel(shown.channel->category, shown.channel->id, false);
+        icon = tavrintest::Console::get({}).get("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
+                                                {unsigned(shown.channel->id)});
+        iconPath = std::string(shown.channel->node) + "/Label/Icon";
         ASSERT_EQ(0u, tavrintest::Console::get({}).set("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
                                                        {unsigned(shown.channel->id)},
                                                        JVariant(shown.channel->icon, unsigned(std::strlen(shown.channel->icon) + 1))) &
@@ -1235,9 +1252,22 @@ TEST_P(StripGallery, EveryStripReadsWhole)
                   {TavrinChInfo::CHCAT_AUX, "Mix", "Aux 1"}};
     std::unique_ptr<UIWidgets::PAWidget> host(new UIWidgets::PAWidget(overview));
     host->setAutoFillBackground(true);
+    // The names go back as they were for the cases after this one.
+    std::vector<std::pair<std::string, JVariant>> names;
+    struct Restore {
+        std::vector<std::pair<std::string, JVariant>>& names;
+        ~Restore()
+        {
+            for (const auto& name : names) {
+                (void)tavrintest::Console::get({}).set("Mixing", name.first.c_str(), {0}, name.second);
+            }
+        }
+    } restore{names};
     int x = 0;
     for (const auto& strip : strips) {
         const TavrinChInfo channel(strip.category, 0, false);
+        const std::string path = std::string(strip.node) + "/Label/Name";
+        names.emplace_back(path, tavrintest::Console::get({}).get("Mixing", path.c_str(), {0}));
         ASSERT_EQ(0u, tavrintest::Console::get({}).set("Mixing", (std::string(strip.node) + "/Label/Name").c_str(), {0},
                                                        JVariant(strip.name, unsigned(std::strlen(strip.name) + 1))) &
                           0x80000000u)
