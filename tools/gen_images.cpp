@@ -313,11 +313,6 @@ QString glyphKey(const QString& path)
 QString glyphCaption(const QString& key)
 {
     static const QHash<QString, QString> shortForms = {
-        {"mallets", "MLT"},
-        {"abass", "A.BS"}, {"ebass", "E.BS"}, {"bassamp", "B.AMP"}, {"aguitar", "A.GT"}, {"eguitar", "E.GT"},
-        {"guitaramp", "G.AMP"}, {"trumpet", "TP"}, {"trombone", "TB"}, {"saxophone", "SAX"}, {"flute", "FL"},
-        {"strings", "STR"}, {"organ", "ORG"}, {"inst", "INST"},
-        {"foh", "FOH"}, {"inear", "IEM"}, {"effect", "FX"}, {"processor", "PROC"}, {"speech", "TALK"},
         {"compare", "A/B"}, {"setall", "ALL"}, {"allnominal", "0dB"}, {"copyfaderlevel", "LVL"},
         {"host", "HOST"}, {"RTA", "RTA"}, {"USBiPad", "USB"}, {"slot", "SLOT"}, {"input", "IN"},
         {"stin", "ST IN"}, {"usb", "USB"}, {"playback", "PLAY"}, {"recorder_ipad", "iPad"},
@@ -881,6 +876,217 @@ bool drawGlyph(QPainter& p, const QString& key, const QColor& colour)
             shoulders.cubicTo(head.x() - 4, 16.5, head.x() + 4, 16.5, head.x() + 4, 22);
             p.drawPath(shoulders);
         }
+    } else if (key == "aguitar" || key == "eguitar" || key == "ebass") {
+        // A guitar aslant, its head up to the right: a round body with its
+        // sound hole, or a solid body with horns and pickups; the bass has
+        // the smaller body, the longer neck and one pickup.
+        const bool acoustic = key == "aguitar";
+        const bool bass = key == "ebass";
+        p.save();
+        p.translate(12, 12);
+        p.rotate(40);
+        p.translate(-12, -12);
+        QPainterPath body;
+        if (acoustic) {
+            body.addEllipse(QPointF(12, 17.5), 5.2, 4.8);
+            body.addEllipse(QPointF(12, 11.5), 3.8, 3.4);
+        } else {
+            body.addEllipse(QPointF(12, bass ? 18.5 : 17.5), bass ? 4.2 : 5, bass ? 3.8 : 4.5);
+            body.addEllipse(QPointF(bass ? 9.4 : 8.6, bass ? 15 : 13.2), 1.8, bass ? 2.2 : 2.6);
+            if (!bass) {
+                body.addEllipse(QPointF(15.4, 13.8), 1.7, 2);
+            }
+        }
+        p.drawPath(body.simplified());
+        const qreal neckFrom = acoustic ? 8.1 : bass ? 15 : 13;
+        p.drawLine(QPointF(12, neckFrom), QPointF(12, bass ? 0.5 : 2.5));
+        p.drawRoundedRect(QRectF(10.5, bass ? -2.5 : -0.5, 3, 3), 0.8, 0.8);
+        if (acoustic) {
+            p.drawEllipse(QPointF(12, 14.2), 1.4, 1.4);
+            p.drawLine(QPointF(10.3, 19.3), QPointF(13.7, 19.3));
+        } else {
+            filled();
+            p.drawRect(QRectF(10, bass ? 17.5 : 15.5, 4, 1.4));
+            if (!bass) {
+                p.drawRect(QRectF(10, 18.3, 4, 1.4));
+            }
+        }
+        p.restore();
+    } else if (key == "abass" || key == "strings") {
+        // A bowed instrument: an upright bass on its spike, or a violin
+        // held aslant beside its bow.
+        const bool bass = key == "abass";
+        p.save();
+        if (!bass) {
+            p.translate(9, 12);
+            p.rotate(-30);
+            p.scale(0.85, 0.85);
+            p.translate(-12, -12);
+        }
+        QPainterPath body;
+        body.addEllipse(QPointF(12, 15.5), 5.5, 4.5);
+        body.addEllipse(QPointF(12, 8.5), 4.5, 3.5);
+        p.drawPath(body.simplified());
+        p.drawLine(QPointF(12, 5), QPointF(12, 1));
+        p.drawLine(QPointF(10, 11), QPointF(10, 14.5));
+        p.drawLine(QPointF(14, 11), QPointF(14, 14.5));
+        p.drawLine(QPointF(12, 20), QPointF(12, 22.5));
+        p.restore();
+        if (!bass) {
+            p.drawLine(QPointF(15, 22), QPointF(21.5, 2));
+            p.drawLine(QPointF(16.5, 20.5), QPointF(21.5, 5));
+        }
+    } else if (key == "guitaramp" || key == "bassamp") {
+        // A guitar combo with one speaker and a handle; a bass head on its
+        // cabinet of two.
+        const bool bass = key == "bassamp";
+        if (bass) {
+            p.drawRect(QRectF(3, 2.5, 18, 5.5));
+            p.drawRect(QRectF(3, 9.5, 18, 12.5));
+            p.drawEllipse(QPointF(8, 15.8), 3.2, 3.2);
+            p.drawEllipse(QPointF(16, 15.8), 3.2, 3.2);
+        } else {
+            p.drawLine(QPointF(9, 4.5), QPointF(9, 3));
+            p.drawLine(QPointF(9, 3), QPointF(15, 3));
+            p.drawLine(QPointF(15, 3), QPointF(15, 4.5));
+            p.drawRect(QRectF(2.5, 4.5, 19, 17));
+            p.drawLine(QPointF(2.5, 9.5), QPointF(21.5, 9.5));
+            p.drawEllipse(QPointF(12, 15.5), 4, 4);
+        }
+        filled();
+        for (qreal x : {6.5, 10.0, 13.5, 17.0}) {
+            p.drawEllipse(QPointF(x, bass ? 5.25 : 7), 1, 1);
+        }
+    } else if (key == "organ") {
+        // Organ pipes over their chest.
+        const qreal tops[] = {10, 6, 2.5, 6, 10};
+        for (int i = 0; i < 5; ++i) {
+            const qreal x = 2.5 + 4 * i;
+            p.drawRect(QRectF(x, tops[i], 3, 16.5 - tops[i]));
+            p.drawLine(QPointF(x + 0.8, 14), QPointF(x + 2.2, 14));
+        }
+        p.drawRect(QRectF(1.5, 16.5, 21, 5));
+    } else if (key == "mallets") {
+        // Two mallets crossed over a bar.
+        p.drawLine(QPointF(5, 20), QPointF(15.5, 6.5));
+        p.drawLine(QPointF(19, 20), QPointF(8.5, 6.5));
+        p.drawRoundedRect(QRectF(2, 19, 20, 3), 1, 1);
+        filled();
+        p.drawEllipse(QPointF(16.8, 4.8), 2.6, 2.6);
+        p.drawEllipse(QPointF(7.2, 4.8), 2.6, 2.6);
+    } else if (key == "flute") {
+        // A flute aslant: the tube, its mouth hole and keys.
+        p.save();
+        p.translate(12, 12);
+        p.rotate(-40);
+        p.drawRoundedRect(QRectF(-12, -2, 24, 4), 2, 2);
+        filled();
+        p.drawEllipse(QPointF(-7.5, 0), 1.3, 0.9);
+        for (qreal x : {-1.5, 1.5, 4.5, 7.5}) {
+            p.drawEllipse(QPointF(x, 0), 0.9, 0.9);
+        }
+        p.restore();
+    } else if (key == "saxophone") {
+        // The curved body from the mouthpiece down to the upturned bell,
+        // keys along it.
+        QPainterPath body;
+        body.moveTo(6, 2);
+        body.quadTo(10, 2, 10.5, 6);
+        body.lineTo(10.5, 16);
+        body.cubicTo(10.5, 22.5, 18.5, 22.5, 18.5, 16);
+        body.lineTo(18.5, 13);
+        p.setPen(QPen(colour, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(body);
+        p.setPen(line);
+        p.drawLine(QPointF(15.5, 12), QPointF(21.5, 12));
+        filled();
+        for (qreal y : {8.5, 11.5, 14.5}) {
+            p.drawEllipse(QPointF(8, y), 1, 1);
+        }
+    } else if (key == "trombone") {
+        // The bell to the left over the long slide to the right.
+        p.drawPolygon(QPolygonF() << QPointF(2, 2.5) << QPointF(8, 6.3) << QPointF(8, 8.7) << QPointF(2, 12.5));
+        p.drawLine(QPointF(8, 7.5), QPointF(17, 7.5));
+        p.drawArc(QRectF(14.5, 7.5, 5, 5), -90 * 16, 180 * 16);
+        p.drawLine(QPointF(17, 12.5), QPointF(7, 12.5));
+        p.drawLine(QPointF(7, 12.5), QPointF(7, 17));
+        p.drawLine(QPointF(4, 17), QPointF(20, 17));
+        p.drawLine(QPointF(4, 21), QPointF(20, 21));
+        p.drawArc(QRectF(18, 17, 4, 4), -90 * 16, 180 * 16);
+    } else if (key == "trumpet") {
+        // Mouthpiece, three valves, the loop under them and the bell.
+        p.drawLine(QPointF(1.5, 10), QPointF(15, 10));
+        p.drawPolygon(QPolygonF() << QPointF(15, 8.8) << QPointF(22.5, 5) << QPointF(22.5, 15) << QPointF(15, 11.2));
+        p.drawRoundedRect(QRectF(5, 10, 10, 7), 3, 3);
+        for (qreal x : {7.5, 10.0, 12.5}) {
+            p.drawLine(QPointF(x, 5.5), QPointF(x, 10));
+            p.drawLine(QPointF(x - 1, 5), QPointF(x + 1, 5));
+        }
+    } else if (key == "speech") {
+        // A lectern with a microphone on its neck.
+        p.drawPolygon(QPolygonF() << QPointF(6, 13) << QPointF(18, 13) << QPointF(16, 22) << QPointF(8, 22));
+        p.drawLine(QPointF(4, 13), QPointF(20, 13));
+        QPainterPath neck;
+        neck.moveTo(14, 13);
+        neck.cubicTo(14, 8, 11, 8.5, 10, 6);
+        p.drawPath(neck);
+        p.save();
+        p.translate(9, 4.5);
+        p.rotate(-30);
+        p.drawRoundedRect(QRectF(-1.8, -3, 3.6, 5), 1.8, 1.8);
+        p.restore();
+    } else if (key == "effect") {
+        // A sound and its echoes fading.
+        QPolygonF wave;
+        for (qreal x = 1.5; x <= 22.5; x += 0.25) {
+            const qreal t = x - 1.5;
+            wave << QPointF(x, 12 - 10 * std::exp(-t / 11) * std::sin(t * 3.14159265 / 3.5));
+        }
+        p.drawPolyline(wave);
+    } else if (key == "processor") {
+        // Two rack units with their ears: displays and knobs.
+        for (const qreal top : {3.5, 12.5}) {
+            p.drawRect(QRectF(1.5, top, 21, 8));
+            p.drawRect(QRectF(6.5, top + 2, 6, 4));
+            p.drawEllipse(QPointF(15.8, top + 4), 1.3, 1.3);
+            p.drawEllipse(QPointF(19.2, top + 4), 1.3, 1.3);
+        }
+        filled();
+        for (const qreal y : {5.5, 9.5, 14.5, 18.5}) {
+            p.drawEllipse(QPointF(3.6, y), 0.7, 0.7);
+        }
+    } else if (key == "foh") {
+        // The main loudspeakers: a line array hung from its bar, curving in
+        // towards the audience below.
+        p.drawLine(QPointF(7, 1.5), QPointF(19, 1.5));
+        p.drawLine(QPointF(13, 1.5), QPointF(13, 3));
+        const qreal tilts[] = {0, 3, 8, 14};
+        QPointF at(13, 3);
+        for (const qreal tilt : tilts) {
+            p.save();
+            p.translate(at);
+            p.rotate(tilt);
+            p.drawRect(QRectF(-5.5, 0, 11, 3.6));
+            p.restore();
+            const qreal a = tilt * 3.14159265 / 180;
+            at += QPointF(-4.9 * std::sin(a), 4.9 * std::cos(a));
+        }
+    } else if (key == "inear") {
+        // In-ear monitors: two buds whose cables join and run down.
+        for (const qreal side : {-1.0, 1.0}) {
+            const QPointF bud(12 + 6 * side, 6);
+            p.drawEllipse(bud, 3.3, 3.3);
+            filled();
+            p.drawEllipse(bud + QPointF(-1.6 * side, -1.6), 1.1, 1.1);
+            p.setPen(line);
+            p.setBrush(Qt::NoBrush);
+            QPainterPath cable;
+            cable.moveTo(bud + QPointF(0, 3.3));
+            cable.cubicTo(bud + QPointF(0, 8), QPointF(12, 12), QPointF(12, 15));
+            p.drawPath(cable);
+        }
+        p.drawLine(QPointF(12, 15), QPointF(12, 22));
+        p.drawRect(QRectF(10.8, 14.5, 2.4, 2.5));
     } else if (key == "allflat") {
         p.drawLine(QPointF(2, 12), QPointF(22, 12));
         p.drawLine(QPointF(2, 6), QPointF(2, 18));

@@ -1,9 +1,11 @@
 #include "TavrinGUI/Common/Widget_ChNamePlate.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <new>
 
 #include "ModelFramework/IModelData.h"
@@ -478,9 +480,21 @@ void Widget_ChNamePlate::paintContents(QPainter& painter)
     if (m_Type != TypeSmall) {
         QColor colour;
         (void)TavrinGUIHelper::getChColor(colour, utf8(getColor()), TavrinGUIHelper::CH_COLOR_PALE);
+        // The icon stands right of the category text: a long one ("STIN1L")
+        // pushes it along, and where the plate has no room left for it the
+        // small icon stands there instead.
+        const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(unsigned(r[P_CATEGORY_FONT])));
+        const int textEnd = area.left() + r[P_TEXT_X] + metrics.horizontalAdvance(categoryText()) + 2;
+        const int x = std::max(area.left() + r[P_ICON_X], textEnd);
         QPixmap icon;
         if (TavrinGUIHelper::getColoredChIcon(icon, utf8(getIcon()), TavrinGUIHelper::CH_ICON_NORMAL, colour) == 0) {
-            painter.drawPixmap(r[P_ICON_X], r[P_ICON_Y], icon);
+            if (x + icon.width() <= area.right() + 1) {
+                painter.drawPixmap(x, r[P_ICON_Y], icon);
+            } else if (TavrinGUIHelper::getColoredChIcon(icon, utf8(getIcon()), TavrinGUIHelper::CH_ICON_SMALL,
+                                                         colour) == 0 &&
+                       x + icon.width() <= area.right() + 1) {
+                painter.drawPixmap(x, r[P_ICON_Y], icon);
+            }
         }
     }
     const QColor text = getTextColor();

@@ -141,7 +141,8 @@ const F::WidgetData kWidgets[] = {
     F::buttonRow("ChDec", TAG_CH_DEC, {13, 118, 60, 60}, nullptr, nullptr, C, &kStep),
     F::buttonRow("ChInc", TAG_CH_INC, {101, 118, 60, 60}, nullptr, nullptr, C, &kStep),
     F::labelRow(nullptr, 0, {0, 12, 800, 38}, nullptr, 0, &kTitleBar),
-    F::buttonRow(nullptr, TAG_ATTRIBUTE, {107, 49, 38, 42}, nullptr, nullptr, C, &kAttribute),
+    // Beside the name plate's top left, clear of its category text and icon.
+    F::buttonRow(nullptr, TAG_ATTRIBUTE, {3, 70, 38, 42}, nullptr, nullptr, C, &kAttribute),
     F::buttonRow("Close", TAG_CLOSE, {739, 11, 50, 54}, nullptr, nullptr, C, &kClose),
     F::buttonRow(nullptr, TAG_MUTE_SAFE, {161, 129, 158, 42}, "/Setup/MuteSafe:0/#SEL_CAT_CH/On:0", nullptr, C,
                  &kMuteSafe),

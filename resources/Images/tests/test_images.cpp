@@ -175,9 +175,9 @@ TEST(Images, MeterScaleTicksLieAtTheBarHeightsOfTheirLevels)
     EXPECT_GT(ink, 4);
 }
 
-// Icons that once were lettered show a pictogram: its ink spans most of the
-// icon's square (a caption is one line of text) and leaves the square's
-// corners clear (a knob face filled them).
+// Icons that once were lettered, the channel icons among them, show a
+// pictogram: its ink spans most of the icon's square (a caption is one line
+// of text) and leaves the square's corners clear (a knob face filled them).
 TEST(Images, SetupChannelAndKnobIconsArePictograms)
 {
     app();
@@ -195,9 +195,26 @@ TEST(Images, SetupChannelAndKnobIconsArePictograms)
         "Setting/UserDefined/ud_foot_title_icon", "Setting/UserDefined/ud_picker_title_foot",
         "Setting/UserDefined/ud_knobs_title_a", "Setting/UserDefined/ud_knobs_title_d",
         "Setting/UserDefined/ud_picker_title_knob_a", "Setting/UserDefined/ud_picker_title_knob_d"};
+    QStringList names;
     for (const char* name : icons) {
-        const QImage image(QStringLiteral(":/") + QLatin1String(name));
-        ASSERT_FALSE(image.isNull()) << name;
+        names << QLatin1String(name);
+    }
+    // Every channel icon, in each family and size it comes in.
+    const char* const channelIcons[] = {"aguitar", "eguitar", "abass",    "ebass",     "guitaramp", "bassamp",
+                                        "organ",   "mallets", "flute",    "saxophone", "trombone",  "trumpet",
+                                        "strings", "speech",  "effect",   "processor", "foh",       "inear"};
+    const char* const families[] = {"Common/ChIcon/ch_icon_small_%1", "Common/ChIcon/ch_icon_normal_%1",
+                                    "Common/ChIcon/ch_icon_large_%1", "Editor/ChStrip/ChPlate/ChIcons/chstrip_chicon_%1",
+                                    "Editor/SendsOnFader/ChIcons/sendsonfader_chicon_%1_on",
+                                    "Editor/SendsOnFader/ChIcons/sendsonfader_chicon_%1_off"};
+    for (const char* stem : channelIcons) {
+        for (const char* family : families) {
+            names << QString::fromLatin1(family).arg(QLatin1String(stem));
+        }
+    }
+    for (const QString& name : names) {
+        const QImage image(QStringLiteral(":/") + name);
+        ASSERT_FALSE(image.isNull()) << qPrintable(name);
         const int side = qMin(image.width(), image.height());
         const int left = (image.width() - side) / 2;
         int top = side;
@@ -210,9 +227,9 @@ TEST(Images, SetupChannelAndKnobIconsArePictograms)
                 }
             }
         }
-        EXPECT_GE(bottom - top + 1, side * 6 / 10) << name << ": ink rows " << top << " to " << bottom;
+        EXPECT_GE(bottom - top + 1, side * 6 / 10) << qPrintable(name) << ": ink rows " << top << " to " << bottom;
         for (const QPoint& corner : {QPoint(left, 0), QPoint(left + side - 1, 0)}) {
-            EXPECT_EQ(0, qAlpha(image.pixel(corner))) << name;
+            EXPECT_EQ(0, qAlpha(image.pixel(corner))) << qPrintable(name);
         }
     }
 }

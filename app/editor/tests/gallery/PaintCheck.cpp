@@ -110,6 +110,7 @@ public:
         QRectF clip;          // the painter's clip, or the whole widget
         QColor colour;
         bool cached = false;  // the ink of a cache of the widget's painting
+        qint64 image = 0;     // the image it is a caption of, if it is one
     };
     struct Image {
         QRectF target;  // in the widget
@@ -117,6 +118,7 @@ public:
         QRectF source;
         size_t textsBefore;
         QTransform toWidget;
+        bool cachedFace = false;  // a cache of the widget's own painting over its whole face
     };
 
     RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -131,6 +133,7 @@ public:
     {
         const QImage image = pixmap.toImage();
         addImage(r, image, source);
+        images.back().cachedFace = !programImages().contains(pixmap.cacheKey()) && isWholeFace(r);
         const auto caption = captionImages().constFind(pixmap.cacheKey());
         const auto parts = captionParts().constFind(pixmap.cacheKey());
         if (caption != captionImages().constEnd()) {
@@ -205,6 +208,7 @@ private:
                                  QTransform::fromTranslate(r.x(), r.y());
         Text text;
         text.text = caption;
+        text.image = image.cacheKey();
         text.glyphs = (place * painter()->combinedTransform()).map(shown);
         text.ink = text.glyphs.boundingRect();
         text.clip = painter()->hasClipping() ? painter()->combinedTransform().mapRect(painter()->clipBoundingRect())
@@ -401,6 +405,124 @@ bool imageCoversGlyphs(const RecordingEngine::Image& image, const RecordingEngin
     return covered > 3;
 }
 
+// The colour most of an image has.
+QRgb groundOf(const QImage& image)
+{
+    static QHash<qint64, QRgb> known;
+    const auto found = known.constFind(image.cacheKey());
+    if (found != known.constEnd()) {
+        return found.value();
+    }
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb ground = 0;
+    int most = -1;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    return known[image.cacheKey()] = ground;
+}
+
+// The pixel of an image under a point of the widget, if it lands there.
+bool pixelAt(const RecordingEngine::Image& image, const QPointF& at, QRgb& pixel)
+{
+    if (!image.target.contains(at) || image.image.isNull() || image.target.width() <= 0 ||
+        image.target.height() <= 0) {
+        return false;
+    }
+    const QRectF source = image.source.isEmpty() ? QRectF(image.image.rect()) : image.source;
+    const int sx = int(source.left() + (at.x() - image.target.left()) * source.width() / image.target.width());
+    const int sy = int(source.top() + (at.y() - image.target.top()) * source.height() / image.target.height());
+    if (!image.image.valid(sx, sy)) {
+        return false;
+    }
+    pixel = image.image.pixel(sx, sy);
+    return true;
+}
+
+bool isPictogram(const RecordingEngine::Image& image, const QSize& face);
+
+// Whether an image drawn before a text has ink under its glyphs: a
+// pictogram the text runs into, or a mark in a cache of the widget's own
+// painting (what differs there from the colour most of it has), not the
+// ground the text stands on.
+bool imageUnderGlyphs(const std::vector<RecordingEngine::Image>& images, size_t text,
+                      const RecordingEngine::Text& drawn, const QSize& face)
+{
+    const QRect box = drawn.ink.toAlignedRect();
+    for (const RecordingEngine::Image& image : images) {
+        // A pictogram that holds the whole text leaves it a place of its own
+        // (a knob's caption row).
+        if (image.textsBefore > text || !image.target.intersects(drawn.ink) || image.image.cacheKey() == drawn.image ||
+            (!image.cachedFace && (!isPictogram(image, face) || image.target.contains(drawn.ink)))) {
+            continue;
+        }
+        const QRgb ground = image.cachedFace ? groundOf(image.image) : 0;
+        int onInk = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QPointF centre(x + 0.5, y + 0.5);
+                QRgb pixel = 0;
+                if (drawn.glyphs.contains(centre) && pixelAt(image, centre, pixel) && qAlpha(pixel) > 128 &&
+                    (!image.cachedFace || std::abs(qGray(pixel) - qGray(ground)) > 48)) {
+                    ++onInk;
+                }
+            }
+        }
+        if (onInk > 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A pictogram: an image of opaque strokes on a clear ground, drawn whole
+// (not a slice of a stretched one) and smaller than the face it is on.
+bool isPictogram(const RecordingEngine::Image& image, const QSize& face)
+{
+    if (image.cachedFace || image.image.isNull() || image.target.width() >= face.width() ||
+        image.target.height() >= face.height() ||
+        (!image.source.isEmpty() && image.source != QRectF(image.image.rect()))) {
+        return false;
+    }
+    const QRect source = (image.source.isEmpty() ? QRectF(image.image.rect()) : image.source).toAlignedRect() &
+                         image.image.rect();
+    int clear = 0;
+    int solid = 0;
+    for (int y = source.top(); y <= source.bottom(); ++y) {
+        for (int x = source.left(); x <= source.right(); ++x) {
+            const int alpha = qAlpha(image.image.pixel(x, y));
+            clear += alpha < 32 ? 1 : 0;
+            solid += alpha > 200 ? 1 : 0;
+        }
+    }
+    const int all = source.width() * source.height();
+    return all > 0 && clear * 4 >= all && solid * 20 >= all;
+}
+
+// The opaque pixels of an image where it lands in the widget.
+QPainterPath opaquePixels(const RecordingEngine::Image& image)
+{
+    QPainterPath path;
+    const QRect target = image.target.toAlignedRect();
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        for (int x = target.left(); x <= target.right(); ++x) {
+            QRgb pixel = 0;
+            if (pixelAt(image, QPointF(x + 0.5, y + 0.5), pixel) && qAlpha(pixel) > 128) {
+                path.addRect(QRectF(x, y, 1, 1));
+            }
+        }
+    }
+    return path.simplified();
+}
+
 QImage renderRegion(QWidget& view, const QRect& region)
 {
     QImage picture(region.size(), QImage::Format_ARGB32);
@@ -584,6 +706,10 @@ void scanTexts(QWidget& view, QList<Finding>& found, QList<ShownText>& shown)
             if (covered) {
                 continue;
             }
+            if (imageUnderGlyphs(record.images, i, text, widget->size())) {
+                found.push_back({name, text.text, "overlaps", "over the ink of an image it draws before it"});
+                continue;
+            }
             const QRect ink = text.ink.toAlignedRect().intersected(seen).translated(widget->mapTo(&view, QPoint(0, 0)));
             for (QWidget* over : drawnAfter(*widget, view, ink)) {
                 const QRect cover(over->mapTo(&view, QPoint(0, 0)), over->size());
@@ -602,6 +728,35 @@ void scanTexts(QWidget& view, QList<Finding>& found, QList<ShownText>& shown)
             if (!covered) {
                 const QPointF at(widget->mapTo(&view, QPoint(0, 0)));
                 shown.push_back({name, text.text, text.ink.translated(at), text.glyphs.translated(at)});
+            }
+        }
+        // A pictogram a widget drawn after it lays itself over.
+        for (const RecordingEngine::Image& image : record.images) {
+            if (!isPictogram(image, widget->size())) {
+                continue;
+            }
+            const QPoint at = widget->mapTo(&view, QPoint(0, 0));
+            const QRect drawn = image.target.toAlignedRect().intersected(seen).translated(at);
+            if (drawn.isEmpty()) {
+                continue;
+            }
+            const QPainterPath strokes = opaquePixels(image).translated(QPointF(at));
+            const QRect face(at, widget->size());
+            for (QWidget* over : drawnAfter(*widget, view, drawn)) {
+                const QRect cover(over->mapTo(&view, QPoint(0, 0)), over->size());
+                const QRect under = cover.intersected(drawn);
+                // A control laid out within the widget (a handle on a
+                // graph, a tab over a bar) is part of its look; one across
+                // its edge is laid over it by mistake.
+                if (!over->isEnabled() || face.contains(cover) || under.width() <= 2 || under.height() <= 2 ||
+                    overScrollingEdge(*widget, view, cover)) {
+                    continue;
+                }
+                const InkChange change = inkChange(view, *over, under, &strokes);
+                if (change.changed > 6 && change.changed * 2 >= change.seen) {
+                    found.push_back({name, QStringLiteral("(an image)"), "covered", "under " + nameOf(*over)});
+                    break;
+                }
             }
         }
     }

@@ -46,6 +46,7 @@
 #include "TavrinGUI/Common/SelChModuleTypes.h"
 #include "TavrinGUI/Common/Widget_AbstractModuleThumb.h"
 #include "TavrinGUI/Common/Widget_ChBar.h"
+#include "TavrinGUI/Common/Widget_ChNamePlate.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbAutoMixer.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbDelay.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbInput.h"
@@ -55,6 +56,8 @@
 #include "Expression/IExpressionCollection.h"
 #include "TavrinGUI/TavrinExpressionTable.h"
 #include "TavrinGUI/Common/Widget_Skavrel.h"
+#include "Widget_EditorChStrip.h"
+#include "Widget_EditorChStripSlider.h"
 #include "TavrinGUI/TavrinGUIHelper.h"
 #include "UI/GUISystem/View.h"
 #include "UI/GUISystem/ViewHolder.h"
@@ -399,7 +402,19 @@ QList<gallerycheck::Finding> textFaultsUncached(QWidget& view)
             cached << thumb;
         }
     }
+    // A name plate keeps its picture at the size it was built with and
+    // paints directly at any other: one pixel taller for the check.
+    QList<TAVRIN::Widget_ChNamePlate*> plates;
+    for (TAVRIN::Widget_ChNamePlate* plate : view.findChildren<TAVRIN::Widget_ChNamePlate*>()) {
+        if (plate->isVisibleTo(&view)) {
+            plate->resize(plate->width(), plate->height() + 1);
+            plates << plate;
+        }
+    }
     const QList<gallerycheck::Finding> faults = gallerycheck::textFaults(view);
+    for (TAVRIN::Widget_ChNamePlate* plate : plates) {
+        plate->resize(plate->width(), plate->height() - 1);
+    }
     for (TAVRIN::Widget_AbstractModuleThumb* thumb : cached) {
         (void)thumb->setEnableCache(true);
     }
@@ -461,9 +476,26 @@ const Face* firstFace(const Face& face)
     return &face;
 }
 
+// Pages shown again on another selected channel whose plate carries an
+// icon beside a long category text: the stereo input with the media icon a
+// fresh console gives it, an input of two digits.
+struct ChannelFace {
+    const char* view;
+    const char* name;
+    int category;
+    int id;
+    const char* node;  // under "Mixing"
+    const char* icon;
+};
+const ChannelFace kChannelFaces[] = {
+    {"View_ChView", "Ch10", TAVRIN::TavrinChInfo::CHCAT_INPUT, 9, "InputChannel", "Media2"},
+    {"View_ServiceLibrary", "StIn", TAVRIN::TavrinChInfo::CHCAT_ST_IN, 0, "StInChannel", "Media3"},
+};
+
 struct GalleryView {
     const TavrinClientGUI::ViewRow* row;
     const Face* face;  // none for a page of one face
+    const ChannelFace* channel = nullptr;  // none for the channel the page is shown on first
 };
 
 // The gallery's views: the registered ones with a maker on an editor
@@ -492,6 +524,11 @@ const std::vector<GalleryView>& galleryViews()
             if (!faced) {
                 out.push_back({row, nullptr});
             }
+            for (const ChannelFace& channel : kChannelFaces) {
+                if (std::strcmp(channel.view, row->view) == 0) {
+                    out.push_back({row, nullptr, &channel});
+                }
+            }
         }
         return out;
     }();
@@ -500,7 +537,9 @@ const std::vector<GalleryView>& galleryViews()
 
 std::string caseName(const GalleryView& view)
 {
-    return std::string(view.row->view) + (view.face != nullptr && *view.face->name != 0 ? std::string("_") + view.face->name : "");
+    return std::string(view.row->view) +
+           (view.face != nullptr && *view.face->name != 0 ? std::string("_") + view.face->name : "") +
+           (view.channel != nullptr ? std::string("_") + view.channel->name : "");
 }
 
 std::vector<Case> cases()
@@ -542,6 +581,32 @@ TEST_P(Gallery, ViewOpensCleanly)
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
     }
     selectChannelFor(name, options);
+    // The icon goes back as it was for the cases after this one.
+    std::string iconPath;
+    JVariant icon;
+    struct RestoreIcon {
+        const std::string& path;
+        const JVariant& value;
+        unsigned int id;
+        ~RestoreIcon()
+        {
+            if (!path.empty()) {
+                (void)tavrintest::Console::get({}).set("Mixing", path.c_str(), {id}, value);
+            }
+        }
+    } restoreIcon{iconPath, icon, shown.channel != nullptr ? unsigned(shown.channel->id) : 0u};
+    if (shown.channel != nullptr) {
+        const TAVRIN::TavrinChInfo channel(shown.channel->category, shown.channel->id, false);
+        icon = tavrintest::Console::get({}).get("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
+                                                {unsigned(shown.channel->id)});
+        iconPath = std::string(shown.channel->node) + "/Label/Icon";
+        ASSERT_EQ(0u, tavrintest::Console::get({}).set("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
+                                                       {unsigned(shown.channel->id)},
+                                                       JVariant(shown.channel->icon, unsigned(std::strlen(shown.channel->icon) + 1))) &
+                          0x80000000u);
+        ASSERT_EQ(0u, tavrintest::Console::get({}).set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(channel.toData())) &
+                          0x80000000u);
+    }
     if (shown.face != nullptr) {
         ASSERT_EQ(0u, tavrintest::Console::get({}).set("ConsoleStatus", shown.face->path, {}, JVariant(shown.face->value)) &
                           0x80000000u)
@@ -875,6 +940,109 @@ TEST(GalleryPaintCheck, MarksAroundAValueDoNotOverlapIt)
     EXPECT_EQ(QStringList(), found);
 }
 
+namespace {
+
+// A pictogram: a ring on a clear ground.
+QPixmap ring()
+{
+    QPixmap icon(24, 24);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawEllipse(QPointF(12, 12), 9, 9);
+    return icon;
+}
+
+// A plate that draws a pictogram at "iconX", then a caption from x 4; with
+// "cached" both go into a cache of its painting first, then a caption is
+// drawn over the cache, as faders draw their names over their scale.
+class IconAndCaption : public QWidget {
+public:
+    IconAndCaption(QWidget* parent, int iconX, bool cached) : QWidget(parent), m_iconX(iconX), m_cached(cached) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QFont font = painter.font();
+        font.setPixelSize(16);
+        if (m_cached) {
+            QPixmap cache(size());
+            cache.fill(QColor(0x1c, 0x1d, 0x20));
+            QPainter(&cache).fillRect(QRect(m_iconX, 14, 30, 4), QColor(0xd8, 0xd8, 0xd8));
+            painter.drawPixmap(0, 0, cache);
+        } else {
+            painter.fillRect(rect(), QColor(0x1c, 0x1d, 0x20));
+            painter.drawPixmap(m_iconX, 4, ring());
+        }
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(4, 0, 200, 32), Qt::AlignLeft | Qt::AlignVCenter, "STIN1L");
+    }
+
+private:
+    int m_iconX;
+    bool m_cached;
+};
+
+}  // namespace
+
+// A caption that runs into a pictogram or a mark drawn before it overlaps
+// it; the ground it stands on, and a pictogram or mark clear of it, are no
+// fault.
+TEST(GalleryPaintCheck, ACaptionOverAnImageOrAMarkDrawnBeforeItOverlaps)
+{
+    const struct {
+        int iconX;
+        bool cached;
+        int overlaps;
+    } cases[] = {{30, false, 1}, {120, false, 0}, {6, true, 1}, {120, true, 0}};
+    for (const auto& k : cases) {
+        QWidget view;
+        view.setAutoFillBackground(true);
+        view.resize(160, 32);
+        (new IconAndCaption(&view, k.iconX, k.cached))->setGeometry(0, 0, 160, 32);
+        view.show();
+        const QStringList found = kinds(gallerycheck::textFaults(view), "overlaps");
+        EXPECT_EQ(k.overlaps, found.size()) << k.iconX << " " << k.cached << ": " << found.join(", ").toStdString();
+    }
+}
+
+namespace {
+
+// A plate that draws a pictogram on its face.
+class IconPlate : public QWidget {
+public:
+    explicit IconPlate(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xd8, 0xd8, 0xd8));
+        painter.drawPixmap(60, 4, ring());
+    }
+};
+
+}  // namespace
+
+// A control laid over a pictogram hides it: covered; one beside it is none.
+TEST(GalleryPaintCheck, AControlOverAPictogramCoversIt)
+{
+    for (const int x : {70, 100}) {
+        QWidget view;
+        view.setAutoFillBackground(true);
+        view.resize(140, 40);
+        (new IconPlate(&view))->setGeometry(0, 0, 90, 40);
+        auto* pencil = new Strip(&view, 255);
+        pencil->setGeometry(x, 0, 30, 20);
+        view.show();
+        const QStringList found = kinds(gallerycheck::textFaults(view), "covered");
+        EXPECT_EQ(x < 90 ? 1 : 0, found.size()) << x << ": " << found.join(", ").toStdString();
+    }
+}
+
 // A tab whose selected look hides the caption its unselected look shows is
 // a fault; one that leaves the caption a window is none.
 TEST(GalleryPaintCheck, ASelectedTabWithoutItsCaptionIsUnlabelled)
@@ -1055,6 +1223,76 @@ TEST_P(ThumbnailGallery, EveryThumbnailShowsCleanly)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachModel, ThumbnailGallery, ::testing::Values(1u, 2u, 3u, 4u),
+                         [](const ::testing::TestParamInfo<unsigned int>& info) {
+                             return std::string(kModelNames[info.param]);
+                         });
+
+// ---- the editor's fader strips ----
+
+class StripGallery : public ::testing::TestWithParam<unsigned int> {};
+
+// The editor's fader strips of the channel kinds, with the names a fresh
+// console gives them and a long input name: every name up a fader, on a
+// plate or in a box reads whole, clear of the fader's scale and icons.
+TEST_P(StripGallery, EveryStripReadsWhole)
+{
+    using TAVRIN::TavrinChInfo;
+    const unsigned int model = GetParam();
+    GalleryGUI& root = rootFor(model);
+    ASSERT_EQ(0u, root.sendOpenViewEvent(QStringLiteral("View_Overview"), {}, false) & 0x80000000u);
+    UIWidgets::View* overview = root.viewHolder(QStringLiteral("View_Overview"))->view();
+    ASSERT_NE(nullptr, overview);
+    const struct {
+        int category;
+        const char* node;
+        const char* name;
+    } strips[] = {{TavrinChInfo::CHCAT_INPUT, "InputChannel", "Kick In"},
+                  {TavrinChInfo::CHCAT_ST_IN, "StInChannel", "StIn 1"},
+                  {TavrinChInfo::CHCAT_DCA, "DCA", "DCA 1"},
+                  {TavrinChInfo::CHCAT_AUX, "Mix", "Aux 1"}};
+    std::unique_ptr<UIWidgets::PAWidget> host(new UIWidgets::PAWidget(overview));
+    host->setAutoFillBackground(true);
+    // The names go back as they were for the cases after this one.
+    std::vector<std::pair<std::string, JVariant>> names;
+    struct Restore {
+        std::vector<std::pair<std::string, JVariant>>& names;
+        ~Restore()
+        {
+            for (const auto& name : names) {
+                (void)tavrintest::Console::get({}).set("Mixing", name.first.c_str(), {0}, name.second);
+            }
+        }
+    } restore{names};
+    int x = 0;
+    for (const auto& strip : strips) {
+        const TavrinChInfo channel(strip.category, 0, false);
+        const std::string path = std::string(strip.node) + "/Label/Name";
+        names.emplace_back(path, tavrintest::Console::get({}).get("Mixing", path.c_str(), {0}));
+        ASSERT_EQ(0u, tavrintest::Console::get({}).set("Mixing", (std::string(strip.node) + "/Label/Name").c_str(), {0},
+                                                       JVariant(strip.name, unsigned(std::strlen(strip.name) + 1))) &
+                          0x80000000u)
+            << strip.name;
+        auto* shown = new TAVRIN::Widget_EditorChStrip(host.get(), channel.toData(), false);
+        shown->move(x, 0);
+        x += shown->fader()->width() + 2;
+        host->resize(x, std::max(host->height(), shown->height()));
+    }
+    host->show();
+    QCoreApplication::processEvents();
+    noteCaptionImages();
+    QStringList found;
+    for (const gallerycheck::Finding& f : textFaultsUncached(*host)) {
+        found << f.toString();
+    }
+    EXPECT_EQ(QStringList(), found) << kModelNames[model];
+    const QDir out(QString::fromLatin1(ZQ_GALLERY_DIR) + "/" + kModelNames[model]);
+    ASSERT_TRUE(out.exists() || QDir().mkpath(out.path()));
+    EXPECT_TRUE(host->grab().toImage().scaled(host->size() * 3).save(out.filePath("EditorStrips.png")));
+    host.reset();
+    (void)root.sendCloseViewEvent(QStringLiteral("LayerMain"), QStringLiteral("View_Overview"), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachModel, StripGallery, ::testing::Values(1u, 2u, 3u, 4u),
                          [](const ::testing::TestParamInfo<unsigned int>& info) {
                              return std::string(kModelNames[info.param]);
                          });
