@@ -13,8 +13,9 @@
 #include <QPointer>
 #include <QRect>
 
-#include <functional>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "TavrinGUI/Common/EqCoef.h"
@@ -27,6 +28,7 @@ class QPaintEvent;
 class QPainter;
 class QPixmap;
 class QPolygonF;
+class QRegion;
 class QTimeLine;
 class QTimer;
 class JVariant;
@@ -69,6 +71,16 @@ public:
         int gradientEnd;
         unsigned rememberSlot;
         float curveEndHz;
+        // The analyser's bars, cut from an image of them at full height that
+        // sits at the graph's bottom; without an image there is no analyser.
+        struct Analyser {
+            const char* image;
+            int firstX;  // in the image
+            int pitch;
+            int barWidth;
+            unsigned barHeight;  // of the loudest level
+            unsigned offsetSlot;
+        } analyser;
     };
     static const Look kModuleLook;
     static const Look kPageLook;
@@ -101,6 +113,11 @@ public:
     UIWidgets::PAButton* findNearbyHandle(const QPoint& point, bool enabledOnly) const;
     unsigned makeResolution(unsigned slot) const;
     unsigned toggleBackgroundMode();
+    // The analyser's bars show in background mode 1, never in the editor.
+    bool isAnalyserShown() const;
+    // A tick of the host view's meter timer: repaints the bars that moved
+    // while the analyser shows.
+    unsigned updateAnalyser();
 
     // Selection, readouts and the knob assignment.
     unsigned setSelectedHandle(UIWidgets::PAButton* handle);
@@ -172,6 +189,10 @@ private:
     int travelOf(unsigned tag) const;
     bool isBandPass(unsigned tag) const;
     void drawFilter(QPainter& painter, const QPolygonF& polygon, bool on, bool oneKnob);
+    using RtaHeights = std::array<uint8_t, EqEditRules::kRtaBands>;
+    // The bars' heights now; false without analyser data (all 0).
+    bool analyserHeights(RtaHeights& heights) const;
+    unsigned drawAnalyser(QPainter& painter, const QRegion& painted);
 
     UIWidgets::PAWidget& m_Host;
     UIWidgets::PAWidget& m_Graph;
@@ -195,6 +216,8 @@ private:
     QPoint m_PressPos;
     QPoint m_HandleStart;
     int m_BackgroundMode;
+    // The bar heights on screen (kRtaUnknown where a paint left them out).
+    RtaHeights m_RtaShown;
     int m_HpTravel;
     int m_LpTravel;
     int m_CacheTimer;
