@@ -147,7 +147,7 @@ const EqGraphEditor::Look EqGraphEditor::kModuleLook = {
     422,
     30,
     20000.0f,
-    {":/SelChView/EQ/EQ_foot_RTA", 3, 14, 11, 118, 31}};
+    {":/SelChView/EQ/EQ_foot_RTA", 3, 14, 11, 118, 31, 0}};
 
 const EqGraphEditor::Look EqGraphEditor::kPageLook = {
     QRect(21, 42, 600, 276),
@@ -160,7 +160,7 @@ const EqGraphEditor::Look EqGraphEditor::kPageLook = {
     600,
     31,
     20000.0f,
-    {nullptr, 0, 0, 0, 0, R::kNoSlot}};  // the page draws no analyser bars
+    {":/EQ/EQ_foot_RTA", 13, 20, 16, 160, 33, 50}};  // the page has no meter timer to follow
 
 EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& graph, const Look& look,
                              std::function<int()> category)
@@ -180,6 +180,8 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
       m_LpTravel(0),
       m_CacheTimer(0),
       m_PressTimer(0),
+      m_Open(false),
+      m_AnalyserTimer(0),
       m_PushState(0),
       m_ShiftState(0),
       m_ShiftTimer(new QTimer(this)),
@@ -572,7 +574,26 @@ unsigned EqGraphEditor::toggleBackgroundMode()
         m_BackgroundMode = 2;
     }
     m_Graph.update(m_Look.foot);
+    updateAnalyserTimer();
     return 0;
+}
+
+unsigned EqGraphEditor::setOpen(bool open)
+{
+    m_Open = open;
+    updateAnalyserTimer();
+    return 0;
+}
+
+void EqGraphEditor::updateAnalyserTimer()
+{
+    const bool run = m_Open && m_Look.analyser.timerMs > 0 && isAnalyserShown();
+    if (run && m_AnalyserTimer == 0) {
+        m_AnalyserTimer = startTimer(m_Look.analyser.timerMs);
+    } else if (!run && m_AnalyserTimer != 0) {
+        killTimer(m_AnalyserTimer);
+        m_AnalyserTimer = 0;
+    }
 }
 
 bool EqGraphEditor::isAnalyserShown() const
@@ -879,6 +900,8 @@ void EqGraphEditor::timerEvent(QTimerEvent* event)
         if (m_Graph.isVisible()) {
             (void)refreshGraphCache();
         }
+    } else if (event->timerId() == m_AnalyserTimer && m_AnalyserTimer != 0) {
+        (void)updateAnalyser();
     } else if (event->timerId() == m_PressTimer) {
         killTimer(m_PressTimer);
         m_PressTimer = 0;

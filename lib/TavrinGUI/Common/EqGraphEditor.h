@@ -80,6 +80,9 @@ public:
             int barWidth;
             unsigned barHeight;  // of the loudest level
             unsigned offsetSlot;
+            // The editor's own repaint timer while the host is open; 0 where
+            // the host's meter ticks drive updateAnalyser.
+            int timerMs;
         } analyser;
     };
     static const Look kModuleLook;
@@ -115,9 +118,13 @@ public:
     unsigned toggleBackgroundMode();
     // The analyser's bars show in background mode 1, never in the editor.
     bool isAnalyserShown() const;
-    // A tick of the host view's meter timer: repaints the bars that moved
-    // while the analyser shows.
+    // A tick of the host view's meter timer or of the analyser's own:
+    // repaints the bars that moved while the analyser shows.
     unsigned updateAnalyser();
+    // The host opened or closed: where the Look gives the analyser a timer
+    // of its own, it runs while the host is open and the analyser shows.
+    unsigned setOpen(bool open);
+    int analyserTimerId() const { return m_AnalyserTimer; }
 
     // Selection, readouts and the knob assignment.
     unsigned setSelectedHandle(UIWidgets::PAButton* handle);
@@ -193,6 +200,7 @@ private:
     // The bars' heights now; false without analyser data (all 0).
     bool analyserHeights(RtaHeights& heights) const;
     unsigned drawAnalyser(QPainter& painter, const QRegion& painted);
+    void updateAnalyserTimer();
 
     UIWidgets::PAWidget& m_Host;
     UIWidgets::PAWidget& m_Graph;
@@ -222,6 +230,8 @@ private:
     int m_LpTravel;
     int m_CacheTimer;
     int m_PressTimer;
+    bool m_Open;
+    int m_AnalyserTimer;
     unsigned m_PushState;   // 0 idle, 1 knob pressed, 2 pressed and turned
     unsigned m_ShiftState;  // 0 idle, 1 pressed, 2 held
     QPointer<UIWidgets::PAButton> m_ShiftTarget;
