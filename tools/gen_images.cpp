@@ -1147,10 +1147,13 @@ bool draw(const Entry& e, QImage& image)
             return false;
         }
         const int x0 = f[0].toInt(), pitch = f[1].toInt(), w = f[2].toInt(), n = f[3].toInt();
+        // The colour's alpha holds for every stop: the graph's grid and
+        // scale figures show through a bar.
+        const int alpha = e.colour.alpha();
         QLinearGradient rise(0, e.height, 0, 0);
         rise.setColorAt(0.0, e.colour);
-        rise.setColorAt(0.7, QColor(0xe0, 0xd0, 0x40));
-        rise.setColorAt(1.0, QColor(0xf0, 0x40, 0x30));
+        rise.setColorAt(0.7, QColor(0xe0, 0xd0, 0x40, alpha));
+        rise.setColorAt(1.0, QColor(0xf0, 0x40, 0x30, alpha));
         for (int i = 0; i < n; ++i) {
             p.fillRect(QRect(x0 + pitch * i, 0, w, e.height), rise);
         }
