@@ -1344,6 +1344,26 @@ bool draw(const Entry& e, QImage& image)
         p.setBrush(e.colour);
         const qreal thick = qMax(2, e.height / 5);
         p.drawRoundedRect(QRectF(0, e.height / 2, e.width, thick), thick / 2, thick / 2);
+    } else if (e.look == "rta") {
+        // An analyser's band bars at full height, which the graph reveals
+        // from the bottom by level: the caption gives "x pitch width count",
+        // the first bar's left edge, the bar pitch and width and the count.
+        const QStringList f = e.label.split(' ', Qt::SkipEmptyParts);
+        if (f.size() != 4) {
+            return false;
+        }
+        const int x0 = f[0].toInt(), pitch = f[1].toInt(), w = f[2].toInt(), n = f[3].toInt();
+        // The colour's alpha holds for every stop: the graph's grid and
+        // scale figures show through a bar.
+        const int alpha = e.colour.alpha();
+        QLinearGradient rise(0, e.height, 0, 0);
+        rise.setColorAt(0.0, e.colour);
+        rise.setColorAt(0.7, QColor(0xe0, 0xd0, 0x40, alpha));
+        rise.setColorAt(1.0, QColor(0xf0, 0x40, 0x30, alpha));
+        for (int i = 0; i < n; ++i) {
+            p.fillRect(QRect(x0 + pitch * i, 0, w, e.height), rise);
+        }
+        return true;
     } else if (e.look == "solid") {
         // Bars and meter segments too thin for an outline.
         p.fillRect(r, e.colour);

@@ -216,10 +216,10 @@ int pinchSteps(int stored, int distance)
     return (stored - distance) / 5;
 }
 
-unsigned rtaLevel(uint8_t level, unsigned offset)
+unsigned rtaLevel(uint8_t level, int offset)
 {
-    const unsigned sum = static_cast<unsigned>(level) + (offset > 255u ? 255u : offset);
-    return sum > kRtaMaxLevel ? kRtaMaxLevel : sum;
+    const long long sum = static_cast<long long>(level) + offset;
+    return sum < 0 ? 0u : sum > kRtaMaxLevel ? kRtaMaxLevel : static_cast<unsigned>(sum);
 }
 
 unsigned rtaHeight(unsigned level, unsigned maxHeight)

@@ -92,9 +92,12 @@ bool isDrag(Point press, Point now);
 // Q steps of a pinch: closing the fingers by 5 pixels is one step up.
 int pinchSteps(int stored, int distance);
 
-// Analyser: the byte plus the offset, saturated to 126 (a sum past 255
-// must not wrap into a low level).
-unsigned rtaLevel(uint8_t level, unsigned offset);
+// Analyser: the byte plus the offset, kept to 0..126: a sum past 255 must
+// not wrap into a low level, nor a sum below 0 into a high one. The offset
+// is the preference's signed value (0 or lower).
+unsigned rtaLevel(uint8_t level, int offset);
+// The bands of the analyser's meter category.
+const unsigned kRtaBands = 31;
 // The bar height of a level, 0..maxHeight, rising from level 66 to 125.
 unsigned rtaHeight(unsigned level, unsigned maxHeight);
 

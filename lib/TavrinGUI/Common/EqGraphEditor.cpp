@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QRegion>
 #include <QTimeLine>
 #include <QTimer>
 #include <QTimerEvent>
@@ -20,6 +21,7 @@
 #include "Expression/IExpression.h"
 #include "Expression/PrmAttribute.h"
 #include "ModelFramework/IModelData.h"
+#include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/CommonPrivate.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
@@ -46,6 +48,10 @@ const char* const kHandleImages[R::kHandleCount] = {"HPF", "LPF", "L", "LM", "HM
 const unsigned kEncoderElement = 8;
 const int kShiftHoldMs = 500;
 const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0098"}};
+const unsigned kRtaCategory = 61;  // the meter pool's analyser bands
+// A bar leaves out its lowest pixels: one no taller shows nothing.
+const unsigned kRtaFloor = 8;
+const uint8_t kRtaUnknown = 0xFF;  // taller than any bar
 
 // What a stroke with the curve pens can touch around its path: half the
 // pen and its square cap, and the antialiased edge.
@@ -140,7 +146,8 @@ const EqGraphEditor::Look EqGraphEditor::kModuleLook = {
      {":/SelChView/EQ/EQ_graph_on", ":/SelChView/EQ/EQ_graph_1knob"}},
     422,
     30,
-    20000.0f};
+    20000.0f,
+    {":/SelChView/EQ/EQ_foot_RTA", 3, 14, 11, 118, 31, 0}};
 
 const EqGraphEditor::Look EqGraphEditor::kPageLook = {
     QRect(21, 42, 600, 276),
@@ -152,7 +159,8 @@ const EqGraphEditor::Look EqGraphEditor::kPageLook = {
     {{":/EQ/EQ_graph_off", ":/EQ/EQ_graph_1knob_off"}, {":/EQ/EQ_graph_on", ":/EQ/EQ_graph_1knob"}},
     600,
     31,
-    20000.0f};
+    20000.0f,
+    {":/EQ/EQ_foot_RTA", 13, 20, 16, 160, 33, 50}};  // the page has no meter timer to follow
 
 EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& graph, const Look& look,
                              std::function<int()> category)
@@ -167,10 +175,13 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
       m_SelectedBeforePress(false),
       m_Moved(false),
       m_BackgroundMode(1),
+      m_RtaShown(),
       m_HpTravel(0),
       m_LpTravel(0),
       m_CacheTimer(0),
       m_PressTimer(0),
+      m_Open(false),
+      m_AnalyserTimer(0),
       m_PushState(0),
       m_ShiftState(0),
       m_ShiftTimer(new QTimer(this)),
@@ -563,6 +574,89 @@ unsigned EqGraphEditor::toggleBackgroundMode()
         m_BackgroundMode = 2;
     }
     m_Graph.update(m_Look.foot);
+    updateAnalyserTimer();
+    return 0;
+}
+
+unsigned EqGraphEditor::setOpen(bool open)
+{
+    m_Open = open;
+    updateAnalyserTimer();
+    return 0;
+}
+
+void EqGraphEditor::updateAnalyserTimer()
+{
+    const bool run = m_Open && m_Look.analyser.timerMs > 0 && isAnalyserShown();
+    if (run && m_AnalyserTimer == 0) {
+        m_AnalyserTimer = startTimer(m_Look.analyser.timerMs);
+    } else if (!run && m_AnalyserTimer != 0) {
+        killTimer(m_AnalyserTimer);
+        m_AnalyserTimer = 0;
+    }
+}
+
+bool EqGraphEditor::isAnalyserShown() const
+{
+    return m_BackgroundMode == 1 && m_Look.analyser.image != nullptr &&
+           TavrinProductInfo::getInstance().applicationType() != TavrinProductInfo::APP_EDITOR;
+}
+
+bool EqGraphEditor::analyserHeights(RtaHeights& heights) const
+{
+    heights.fill(0);
+    const TavrinMeterPool& pool = TavrinMeterPool::getInstance();
+    const unsigned char* levels = pool.getDataList(kRtaCategory);
+    const unsigned count = qMin(pool.getDataNum(kRtaCategory), R::kRtaBands);
+    if (levels == nullptr || count == 0) {
+        return false;
+    }
+    const int offset = m_Host.modelValueInt(m_Look.analyser.offsetSlot);
+    for (unsigned i = 0; i < count; ++i) {
+        heights[i] = static_cast<uint8_t>(R::rtaHeight(R::rtaLevel(levels[i], offset), m_Look.analyser.barHeight));
+    }
+    return true;
+}
+
+unsigned EqGraphEditor::updateAnalyser()
+{
+    if (!isAnalyserShown() || !m_Graph.isVisible()) {
+        return 0;
+    }
+    RtaHeights heights;
+    (void)analyserHeights(heights);
+    if (heights != m_RtaShown) {
+        m_Graph.update(m_Look.foot);
+    }
+    return 0;
+}
+
+unsigned EqGraphEditor::drawAnalyser(QPainter& painter, const QRegion& painted)
+{
+    RtaHeights heights;
+    const bool data = analyserHeights(heights);
+    // A paint that leaves out part of the foot leaves old bars there.
+    if (painted.intersected(m_Look.foot) == QRegion(m_Look.foot)) {
+        m_RtaShown = heights;
+    } else {
+        m_RtaShown.fill(kRtaUnknown);
+    }
+    if (!data) {
+        return R::kFail;
+    }
+    const Look::Analyser& a = m_Look.analyser;
+    QPixmap buffer;
+    const QPixmap& bars = UIWidgets::StyleCollection::getInstance().getImage(buffer, QString::fromLatin1(a.image));
+    const int top = m_Graph.height() - bars.height();
+    for (unsigned i = 0; i < R::kRtaBands; ++i) {
+        const int h = heights[i];
+        if (h <= static_cast<int>(kRtaFloor)) {
+            continue;
+        }
+        const QRect part(a.firstX + a.pitch * static_cast<int>(i), bars.height() - h, a.barWidth,
+                         h - static_cast<int>(kRtaFloor));
+        painter.drawPixmap(QPoint(m_Look.backgroundAt.x() + part.x(), top + part.y()), bars, part);
+    }
     return 0;
 }
 
@@ -806,6 +900,8 @@ void EqGraphEditor::timerEvent(QTimerEvent* event)
         if (m_Graph.isVisible()) {
             (void)refreshGraphCache();
         }
+    } else if (event->timerId() == m_AnalyserTimer && m_AnalyserTimer != 0) {
+        (void)updateAnalyser();
     } else if (event->timerId() == m_PressTimer) {
         killTimer(m_PressTimer);
         m_PressTimer = 0;
@@ -813,11 +909,16 @@ void EqGraphEditor::timerEvent(QTimerEvent* event)
     }
 }
 
-void EqGraphEditor::paintGraph(UIWidgets::PAWidget& widget, QPaintEvent&, bool& consumed)
+void EqGraphEditor::paintGraph(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& consumed)
 {
     consumed = true;
     QPainter painter(&widget);
     drawBackground(painter, m_Look.backgroundAt, m_Look.background);
+    if (isAnalyserShown()) {
+        (void)drawAnalyser(painter, event.region());
+    } else {
+        m_RtaShown.fill(0);
+    }
     if (m_BackgroundMode == 2) {
         const QPixmap piano(QString::fromLatin1(m_Look.piano));
         painter.drawPixmap(m_Look.backgroundAt.x(), widget.height() - piano.height(), piano);

@@ -13,8 +13,9 @@
 #include <QPointer>
 #include <QRect>
 
-#include <functional>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "TavrinGUI/Common/EqCoef.h"
@@ -27,6 +28,7 @@ class QPaintEvent;
 class QPainter;
 class QPixmap;
 class QPolygonF;
+class QRegion;
 class QTimeLine;
 class QTimer;
 class JVariant;
@@ -69,6 +71,19 @@ public:
         int gradientEnd;
         unsigned rememberSlot;
         float curveEndHz;
+        // The analyser's bars, cut from an image of them at full height that
+        // sits at the graph's bottom; without an image there is no analyser.
+        struct Analyser {
+            const char* image;
+            int firstX;  // in the image
+            int pitch;
+            int barWidth;
+            unsigned barHeight;  // of the loudest level
+            unsigned offsetSlot;
+            // The editor's own repaint timer while the host is open; 0 where
+            // the host's meter ticks drive updateAnalyser.
+            int timerMs;
+        } analyser;
     };
     static const Look kModuleLook;
     static const Look kPageLook;
@@ -101,6 +116,15 @@ public:
     UIWidgets::PAButton* findNearbyHandle(const QPoint& point, bool enabledOnly) const;
     unsigned makeResolution(unsigned slot) const;
     unsigned toggleBackgroundMode();
+    // The analyser's bars show in background mode 1, never in the editor.
+    bool isAnalyserShown() const;
+    // A tick of the host view's meter timer or of the analyser's own:
+    // repaints the bars that moved while the analyser shows.
+    unsigned updateAnalyser();
+    // The host opened or closed: where the Look gives the analyser a timer
+    // of its own, it runs while the host is open and the analyser shows.
+    unsigned setOpen(bool open);
+    int analyserTimerId() const { return m_AnalyserTimer; }
 
     // Selection, readouts and the knob assignment.
     unsigned setSelectedHandle(UIWidgets::PAButton* handle);
@@ -172,6 +196,11 @@ private:
     int travelOf(unsigned tag) const;
     bool isBandPass(unsigned tag) const;
     void drawFilter(QPainter& painter, const QPolygonF& polygon, bool on, bool oneKnob);
+    using RtaHeights = std::array<uint8_t, EqEditRules::kRtaBands>;
+    // The bars' heights now; false without analyser data (all 0).
+    bool analyserHeights(RtaHeights& heights) const;
+    unsigned drawAnalyser(QPainter& painter, const QRegion& painted);
+    void updateAnalyserTimer();
 
     UIWidgets::PAWidget& m_Host;
     UIWidgets::PAWidget& m_Graph;
@@ -195,10 +224,14 @@ private:
     QPoint m_PressPos;
     QPoint m_HandleStart;
     int m_BackgroundMode;
+    // The bar heights on screen (kRtaUnknown where a paint left them out).
+    RtaHeights m_RtaShown;
     int m_HpTravel;
     int m_LpTravel;
     int m_CacheTimer;
     int m_PressTimer;
+    bool m_Open;
+    int m_AnalyserTimer;
     unsigned m_PushState;   // 0 idle, 1 knob pressed, 2 pressed and turned
     unsigned m_ShiftState;  // 0 idle, 1 pressed, 2 held
     QPointer<UIWidgets::PAButton> m_ShiftTarget;

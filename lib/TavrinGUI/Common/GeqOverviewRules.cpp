@@ -277,7 +277,8 @@ bool bandPointY(int gain, int minimum, int maximum, float height, float& y)
 
 unsigned rtaBarHeight(uint8_t level, unsigned offset)
 {
-    return kRtaHeights[EqEditRules::rtaLevel(level, offset)];
+    // The offset carries the signed preference's bits.
+    return kRtaHeights[EqEditRules::rtaLevel(level, static_cast<int>(offset))];
 }
 
 }  // namespace GeqOverviewRules

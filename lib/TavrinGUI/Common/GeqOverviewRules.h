@@ -45,8 +45,8 @@ std::vector<std::pair<double, Stop>> gradientStops(double start, double end);
 // A band point's y for a gain within [minimum, maximum] over a height;
 // false (no point) when either bound is 0.
 bool bandPointY(int gain, int minimum, int maximum, float height, float& y);
-// The analyser bar of a level byte: the byte plus the offset saturated at
-// 126 (a sum past 255 must not wrap into a low level), then its height.
+// The analyser bar of a level byte: the byte plus the offset kept to
+// 0..126 (EqEditRules::rtaLevel), then its height.
 unsigned rtaBarHeight(uint8_t level, unsigned offset);
 
 // The two band strips: the page's (63-pixel faders behind a 31-pixel margin)

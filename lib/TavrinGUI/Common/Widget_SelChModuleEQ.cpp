@@ -150,6 +150,11 @@ unsigned int Widget_SelChModuleEQ::updateShiftLedStatus(bool off)
                                : Widget_SelChModuleAbstract::updateShiftLedStatus(off);
 }
 
+unsigned int Widget_SelChModuleEQ::updateMeter()
+{
+    return m_Editor != nullptr ? m_Editor->updateAnalyser() : 0;
+}
+
 unsigned int Widget_SelChModuleEQ::updateModeBase()
 {
     return m_Editor != nullptr ? m_Editor->updateModeBase() : kFail;

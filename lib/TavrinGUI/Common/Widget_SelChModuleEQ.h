@@ -32,6 +32,8 @@ public:
     unsigned int updateReadouts();
     unsigned int updateModeBase();
     unsigned int updateShiftLedStatus(bool off) override;
+    // The page's meter timer drives the graph's analyser.
+    unsigned int updateMeter() override;
     bool panelButtonPress(UIWidgets::HUIButtonEvent* event) override;
     bool panelButtonRelease(UIWidgets::HUIButtonEvent* event) override;
 

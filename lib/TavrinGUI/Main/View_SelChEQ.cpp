@@ -236,6 +236,7 @@ jerr_t View_SelChEQ::eventOpen(const QRect& rect, const QMap<QString, QVariant>&
     (void)setModelValue(JVariant(unsigned(R::ASSIGN_G)), PRM_KNOB_ASSIGN);
     if (m_Editor != nullptr) {
         (void)m_Editor->restoreRememberedBand();
+        (void)m_Editor->setOpen(true);
     }
     return result;
 }
@@ -251,6 +252,7 @@ jerr_t View_SelChEQ::eventRefresh()
 jerr_t View_SelChEQ::eventClose()
 {
     if (m_Editor != nullptr) {
+        (void)m_Editor->setOpen(false);
         (void)m_Editor->updateShiftLed(true);
     }
     return View_AbstractSelCh::eventClose();

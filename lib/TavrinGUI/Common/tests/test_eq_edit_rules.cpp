@@ -134,8 +134,12 @@ TEST(EqEditRules, AnalyserLevelsSaturate)
 {
     EXPECT_EQ(126u, rtaLevel(250, 10));  // no wrap to 4
     EXPECT_EQ(126u, rtaLevel(255, 255));
-    EXPECT_EQ(126u, rtaLevel(120, 0xFFFFFFFFu));
     EXPECT_EQ(80u, rtaLevel(70, 10));
+    // The offset preference is 0 or lower: it lowers the level, down to 0.
+    EXPECT_EQ(119u, rtaLevel(120, -1));
+    EXPECT_EQ(20u, rtaLevel(120, -100));
+    EXPECT_EQ(0u, rtaLevel(50, -100));  // no wrap to 206
+    EXPECT_EQ(0u, rtaLevel(255, -3000));
     EXPECT_EQ(0u, rtaHeight(65, 160));
     EXPECT_EQ(1u, rtaHeight(66, 160));
     EXPECT_EQ(34u, rtaHeight(80, 160));

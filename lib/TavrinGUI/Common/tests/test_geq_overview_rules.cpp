@@ -76,6 +76,8 @@ TEST(GeqOverviewRules, GradientPointsAndBars)
     EXPECT_EQ(38u, rtaBarHeight(100, 0));
     EXPECT_EQ(45u, rtaBarHeight(127, 0));
     EXPECT_EQ(45u, rtaBarHeight(250, 10));  // saturates; no wrap to 4
+    // The signed offset's bits: -100 takes 60 down to 0, not round to 216.
+    EXPECT_EQ(0u, rtaBarHeight(60, static_cast<unsigned>(-100)));
 }
 
 // ---- the module's strip, fader pages, focus and the knob
