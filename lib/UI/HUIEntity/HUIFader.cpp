@@ -13,8 +13,6 @@ namespace {
 const unsigned short kFaderHeldBits = 0x0004;
 const unsigned short kFaderNoMoveBits = 0x010C;
 const unsigned int kModelRefused = 0x8000000Bu;
-// The fader element's answer when it has sent the move to the board.
-const unsigned int kMoveSent = 1;
 
 Expression::PrmAttribute faderAttributes(const ModelFramework::IModelData* data)
 {
@@ -48,7 +46,6 @@ HUIFader::HUIFader(HUIView* view)
       m_Touched(false),
       m_pListener(nullptr),
       m_SourceTag(0),
-      m_PendingMoves(0),
       m_TimeOutPending(false),
       m_TimerId(kTimerBase),
       m_pLib(nullptr),
@@ -227,17 +224,6 @@ unsigned short HUIFader::toFader(unsigned int internal) const
     return m_pLib->internalDataToFader(0, static_cast<int>(m_Strip), static_cast<unsigned short>(internal));
 }
 
-unsigned int HUIFader::driveMotor(unsigned int position, bool forced)
-{
-    const unsigned int result = m_pFader->setPosition(toFader(position), 0, forced);
-    // The board answers a move with the knob's arrival; that report is the
-    // echo of this move, whatever started it, and no hand's.
-    if (result == kMoveSent) {
-        ++m_PendingMoves;
-    }
-    return result;
-}
-
 void HUIFader::armTimeOut()
 {
     if (m_TimeOutPending) {
@@ -279,8 +265,10 @@ unsigned int HUIFader::faderMoved()
     const unsigned int internal =
         m_pLib != nullptr ? m_pLib->faderDataToInternal(0, static_cast<int>(m_Strip), static_cast<unsigned short>(raw))
                           : raw;
-    if (m_PendingMoves != 0) {
-        m_PendingMoves = 0;
+    // The element counts every move sent to this motor, by this entity or
+    // by the element itself (a link reset, an entity leaving): the report
+    // after them is their echo, not a hand's.
+    if (m_pFader->takeMovesSent() != 0) {
         return RES_NONE;
     }
     if (internal == m_Position) {
@@ -334,7 +322,7 @@ unsigned int HUIFader::onTimer(unsigned int timerId, unsigned int)
         return RES_NONE;
     }
     if (m_pFader != nullptr && !m_GuardHolding) {
-        (void)driveMotor(m_Position, false);
+        (void)m_pFader->setPosition(toFader(m_Position), 0, false);
     }
     return RES_NONE;
 }
@@ -398,7 +386,7 @@ unsigned int HUIFader::update(bool forced, bool)
             m_Position = m_Default;
         }
         if (!m_GuardHolding) {
-            result = driveMotor(m_Position, forced);
+            result = m_pFader->setPosition(toFader(m_Position), 0, forced);
         }
     }
     return result;

@@ -73,7 +73,6 @@ private:
     unsigned int faderMoved();
     unsigned int touchSensed();
     void armTimeOut();
-    unsigned int driveMotor(unsigned int position, bool forced);
     unsigned short toFader(unsigned int internal) const;
     bool lockValue(const ModelFramework::IModelData& data) const;
 
@@ -84,7 +83,6 @@ private:
     bool m_Touched;
     IHUIFaderEventListener* m_pListener;
     unsigned char m_SourceTag;
-    unsigned int m_PendingMoves;
     bool m_TimeOutPending;
     unsigned int m_TimerId;
     IFaderPositionLib* m_pLib;

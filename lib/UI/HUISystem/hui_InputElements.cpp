@@ -106,8 +106,24 @@ AppFaderElement::AppFaderElement(unsigned long long fader, PLIO::AppFader_Privat
       m_Status(0),
       m_Mode(0),
       m_Indiv(),
-      m_pApp(app)
+      m_pApp(app),
+      m_MovesSent(0)
 {
+}
+
+// Every move this element sends is counted here once, whatever asked for
+// it, and only when the application took it.
+bool AppFaderElement::counted(bool sent)
+{
+    if (sent) {
+        ++m_MovesSent;
+    }
+    return sent;
+}
+
+unsigned int AppFaderElement::takeMovesSent()
+{
+    return m_MovesSent.exchange(0);
 }
 
 unsigned int AppFaderElement::unregisterObserver(IHUIElementObserver& observer)
@@ -119,7 +135,7 @@ unsigned int AppFaderElement::unregisterObserver(IHUIElementObserver& observer)
     if (m_pApp == nullptr) {
         return kElementInvalid;
     }
-    (void)m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(m_Target), true);
+    (void)counted(m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(m_Target), true));
     return 0;
 }
 
@@ -146,8 +162,9 @@ unsigned int AppFaderElement::setPosition(int position, unsigned char mode, bool
     }
     m_Target = position;
     m_Mode = mode;
-    return m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(position), mode) ? 1
-                                                                                                               : 0;
+    return counted(m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(position), mode))
+               ? 1
+               : 0;
 }
 
 unsigned int AppFaderElement::setIndivParameter(unsigned char* block, unsigned char length)
@@ -227,7 +244,9 @@ bool AppFaderElement::notify(unsigned int current, unsigned int moveTime, unsign
     m_MoveTime = moveTime;
     m_Status = status;
     if (IHUIElementObserver* second = m_Observers.second()) {
-        // A service mode moves the fader: the target stays.
+        // A service mode moves the fader: the target stays, and the reports
+        // it takes answer the moves sent meanwhile.
+        m_MovesSent = 0;
         (void)second->elementStateChanged(static_cast<IFaderElement&>(*this));
         return true;
     }
@@ -243,7 +262,7 @@ bool AppFaderElement::reset()
     if (m_pApp == nullptr) {
         return false;
     }
-    (void)m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(m_Target), false);
+    (void)counted(m_pApp->setPosition(static_cast<unsigned long>(m_Fader), static_cast<unsigned int>(m_Target), false));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // must take those reports for the echo of its own moves, not for a hand.
 #include "LayerPanel.h"
 #include "TavrinCore/TavrinChInfo.h"
+#include "UI/PLIO/AppFader.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,19 @@ protected:
         ASSERT_EQ(1u, panel.layer().geqTarget());
         settle();
     }
+    // The link to every board starts again: each fader application sends
+    // every fader's last position again, as after a reset of the link.
+    void resetLinks()
+    {
+        const int before = moves();
+        for (unsigned int board : GetParam().boards) {
+            if (PLIO::AppFader* app = panel.system.board(board).faderApplication()) {
+                (void)app->reset();
+            }
+        }
+        ASSERT_TRUE(panel.turnUntil([&] { return moves() > before; }));
+        settle();
+    }
     // The first fader board of the model: strips 1 to 8.
     zqtest::SubCpuBoard& firstFaderBoard()
     {
@@ -193,6 +207,37 @@ TEST_P(FaderEchoOnPanel, AHandMoveAfterTheMotorsStillWrites)
     std::map<std::string, int> expected = before;
     expected["InputChannel 1"] = panel.console->get("Mixing", "InputChannel/Fader/Level", {0}).toInt32();
     EXPECT_EQ(expected, levels());
+}
+
+TEST_P(FaderEchoOnPanel, ALinkResetMovesNoLevelAndSelectsNothing)
+{
+    ASSERT_EQ(0u, panel.write("ConsoleSetup", "Common/SelectedCH", {}, JVariant(packed(3, 5))) & 0x80000000u);
+    const std::map<std::string, int> before = setLevels();
+    settle();
+    ASSERT_EQ(before, levels());
+    for (const char* bank : {"Input1", "Output"}) {
+        if (std::string(bank) == "Output") {
+            showBank("Output", FaderBank::Output);
+            ASSERT_EQ(before, levels());
+        }
+        resetLinks();
+        const std::map<std::string, int> after = levels();
+        for (const auto& level : before) {
+            EXPECT_EQ(level.second, after.at(level.first)) << level.first << " bank " << bank;
+        }
+        EXPECT_EQ(packed(3, 5), selected()) << std::hex << selected() << " bank " << bank;
+    }
+    // A hand move after the reset is still written. Strip 1 of the input
+    // bank is input 1.
+    showBank("Input1", FaderBank::Input1);
+    resetLinks();
+    const int from = panel.console->get("Mixing", "InputChannel/Fader/Level", {0}).toInt32();
+    ASSERT_EQ(before.at("InputChannel 1"), from);
+    ASSERT_TRUE(panel.reportIn(firstFaderBoard().moveFaderByHand(0, 800)));
+    ASSERT_TRUE(panel.turnUntil(
+        [&] { return panel.console->get("Mixing", "InputChannel/Fader/Level", {0}).toInt32() != from; }));
+    EXPECT_LT(from, panel.console->get("Mixing", "InputChannel/Fader/Level", {0}).toInt32());
+    EXPECT_TRUE(panel.turnUntil([&] { return selected() == packed(3, 0); })) << std::hex << selected();
 }
 
 std::vector<LayerModel> faderModels()

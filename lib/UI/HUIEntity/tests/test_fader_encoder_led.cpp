@@ -246,8 +246,17 @@ TEST_F(EntityBench, DefaultPositionGuardModeTouchAndLock)
     EXPECT_EQ(2, events.reasons.back());
     (void)fader.update(true, false);
     EXPECT_EQ(0xFFFF, sentTarget());
-    faderReport(1, 340);
+    // The board answers the hold with the knob's arrival: its echo, not
+    // written; the hand's move after it is.
+    const int held = panel.model.read("Gain:0").toInt32();
+    events.reasons.clear();
+    faderReport(0, 333);
     EXPECT_FALSE(fader.isGuardHolding());
+    EXPECT_EQ(held, panel.model.read("Gain:0").toInt32());
+    EXPECT_TRUE(events.reasons.empty());
+    faderReport(1, 340);
+    EXPECT_NE(held, panel.model.read("Gain:0").toInt32());
+    EXPECT_EQ(std::vector<int>{0}, events.reasons);
     (void)fader.setFaderGuardMode(false);
 
     // Touch: only a change tells the listener.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -50,7 +51,7 @@ public:
     bool setPosition(unsigned long, unsigned int position, bool) override
     {
         sent.push_back(position);
-        return true;
+        return accept;
     }
     bool setPosition(unsigned long, unsigned int position, unsigned char) override
     {
@@ -124,6 +125,55 @@ TEST(MoreElements, FaderFollowsItsEntityNotAServiceMode)
     AppFaderElement orphan(6, nullptr);
     EXPECT_EQ(0x80000002u, orphan.setPosition(1, 0, true));
     EXPECT_FALSE(orphan.reset());
+}
+
+// Every move the element hands the application is counted once, whoever
+// asked for it; a move not sent, or refused, is not.
+TEST(MoreElements, FaderCountsEachMoveItSends)
+{
+    Faders app;
+    AppFaderElement fader(4, &app);
+    FaceRecorder entity;
+    ASSERT_EQ(0u, fader.registerObserver(entity));
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool accept;
+        unsigned int counted;
+    } cases[] = {
+        {"a move", [&] { (void)fader.setPosition(300, 0, false); }, true, 1},
+        {"the same target again", [&] { (void)fader.setPosition(300, 0, false); }, true, 0},
+        {"the same target forced", [&] { (void)fader.setPosition(300, 0, true); }, true, 1},
+        {"a refused move", [&] { (void)fader.setPosition(400, 0, false); }, false, 0},
+        {"a link reset", [&] { (void)fader.reset(); }, true, 1},
+        {"a refused link reset", [&] { (void)fader.reset(); }, false, 0},
+        {"two moves", [&] {
+             (void)fader.setPosition(500, 0, false);
+             (void)fader.setPosition(600, 0, false);
+         }, true, 2},
+        {"its entity leaving", [&] { (void)fader.unregisterObserver(entity); }, true, 1},
+    };
+    for (const auto& c : cases) {
+        app.accept = c.accept;
+        const size_t before = app.sent.size();
+        c.step();
+        EXPECT_EQ(c.counted, c.accept ? app.sent.size() - before : 0u) << c.what;
+        EXPECT_EQ(c.counted, fader.takeMovesSent()) << c.what;
+        EXPECT_EQ(0u, fader.takeMovesSent()) << c.what;
+    }
+    // The entity takes the count at its report; a service mode's reports
+    // answer the moves sent while it is attached.
+    app.accept = true;
+    ASSERT_EQ(0u, fader.registerObserver(entity));
+    (void)fader.setPosition(100, 0, false);
+    fader.notify(100, 5, 1);
+    EXPECT_EQ(1u, fader.takeMovesSent());
+    FaceRecorder calibration;
+    ASSERT_EQ(0u, fader.registerSecondObserver(calibration));
+    (void)fader.setPosition(900, 0, false);
+    fader.notify(900, 5, 1);
+    ASSERT_EQ(0u, fader.unregisterSecondObserver(calibration));
+    EXPECT_EQ(0u, fader.takeMovesSent());
 }
 
 TEST(MoreElements, VolumeAndTouchPanel)
