@@ -478,17 +478,28 @@ const Face* firstFace(const Face& face)
 
 // Pages shown again on another selected channel whose plate carries an
 // icon beside a long category text: the stereo input with the media icon a
-// fresh console gives it, an input of two digits.
+// fresh console gives it, an input of two digits; and the channel view on a
+// channel of every other kind it shows, none of which has a direct out.
 struct ChannelFace {
     const char* view;
     const char* name;
     int category;
     int id;
     const char* node;  // under "Mixing"
-    const char* icon;
+    const char* icon;  // none to keep the channel's own
 };
 const ChannelFace kChannelFaces[] = {
     {"View_ChView", "Ch10", TAVRIN::TavrinChInfo::CHCAT_INPUT, 9, "InputChannel", "Media2"},
+    {"View_ChView", "StIn", TAVRIN::TavrinChInfo::CHCAT_ST_IN, 0, "StInChannel", "Media3"},
+    {"View_ChView", "FxRtn", TAVRIN::TavrinChInfo::CHCAT_FX_RTN, 0, nullptr, nullptr},
+    {"View_ChView", "Dca", TAVRIN::TavrinChInfo::CHCAT_DCA, 0, nullptr, nullptr},
+    {"View_ChView", "Group", TAVRIN::TavrinChInfo::CHCAT_GROUP, 0, nullptr, nullptr},
+    {"View_ChView", "Aux", TAVRIN::TavrinChInfo::CHCAT_AUX, 0, nullptr, nullptr},
+    {"View_ChView", "StAux", TAVRIN::TavrinChInfo::CHCAT_AUX_EXT, 0, nullptr, nullptr},
+    {"View_ChView", "Monitor", TAVRIN::TavrinChInfo::CHCAT_MONITOR, 0, nullptr, nullptr},
+    {"View_ChView", "Sub", TAVRIN::TavrinChInfo::CHCAT_SUB, 0, nullptr, nullptr},
+    {"View_ChView", "Stereo", TAVRIN::TavrinChInfo::CHCAT_STEREO, 0, nullptr, nullptr},
+    {"View_ChView", "Matrix", TAVRIN::TavrinChInfo::CHCAT_MATRIX, 0, nullptr, nullptr},
     {"View_ServiceLibrary", "StIn", TAVRIN::TavrinChInfo::CHCAT_ST_IN, 0, "StInChannel", "Media3"},
 };
 
@@ -597,13 +608,17 @@ TEST_P(Gallery, ViewOpensCleanly)
     } restoreIcon{iconPath, icon, shown.channel != nullptr ? unsigned(shown.channel->id) : 0u};
     if (shown.channel != nullptr) {
         const TAVRIN::TavrinChInfo channel(shown.channel->category, shown.channel->id, false);
-        icon = tavrintest::Console::get({}).get("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
-                                                {unsigned(shown.channel->id)});
-        iconPath = std::string(shown.channel->node) + "/Label/Icon";
-        ASSERT_EQ(0u, tavrintest::Console::get({}).set("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
-                                                       {unsigned(shown.channel->id)},
-                                                       JVariant(shown.channel->icon, unsigned(std::strlen(shown.channel->icon) + 1))) &
+        ASSERT_TRUE(channel.isValidForProduct()) << shown.channel->name;
+        if (shown.channel->icon != nullptr) {
+            icon = tavrintest::Console::get({}).get("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
+                                                    {unsigned(shown.channel->id)});
+            iconPath = std::string(shown.channel->node) + "/Label/Icon";
+            ASSERT_EQ(0u,
+                      tavrintest::Console::get({}).set(
+                          "Mixing", iconPath.c_str(), {unsigned(shown.channel->id)},
+                          JVariant(shown.channel->icon, unsigned(std::strlen(shown.channel->icon) + 1))) &
                           0x80000000u);
+        }
         ASSERT_EQ(0u, tavrintest::Console::get({}).set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(channel.toData())) &
                           0x80000000u);
     }
