@@ -711,21 +711,27 @@ void scanTexts(QWidget& view, QList<Finding>& found, QList<ShownText>& shown)
                 continue;
             }
             const QRect ink = text.ink.toAlignedRect().intersected(seen).translated(widget->mapTo(&view, QPoint(0, 0)));
+            // A text under a band laid across the edge of a list it scrolls
+            // in is out of view until scrolled out from under it: no fault,
+            // and nothing drawn over the band meets it.
+            bool scrolledUnder = false;
             for (QWidget* over : drawnAfter(*widget, view, ink)) {
                 const QRect cover(over->mapTo(&view, QPoint(0, 0)), over->size());
                 const QRect under = cover.intersected(ink);
                 // A disabled control dims its face and what shows through it:
                 // its disabled look, not a cover.
-                if (!over->isEnabled() || overScrollingEdge(*widget, view, cover)) {
+                if (!over->isEnabled() || under.width() <= 2 || under.height() <= 2 || !changesInk(view, *over, ink)) {
                     continue;
                 }
-                if (under.width() > 2 && under.height() > 2 && changesInk(view, *over, ink)) {
-                    found.push_back({name, text.text, "covered", "under " + nameOf(*over)});
-                    covered = true;
-                    break;
+                if (overScrollingEdge(*widget, view, cover)) {
+                    scrolledUnder = true;
+                    continue;
                 }
+                found.push_back({name, text.text, "covered", "under " + nameOf(*over)});
+                covered = true;
+                break;
             }
-            if (!covered) {
+            if (!covered && !scrolledUnder) {
                 const QPointF at(widget->mapTo(&view, QPoint(0, 0)));
                 shown.push_back({name, text.text, text.ink.translated(at), text.glyphs.translated(at)});
             }
