@@ -46,16 +46,10 @@ QSet<qint64>& programImages()
     return images;
 }
 
-// Where the caption of an image lies: the pixels, clear of a border, that
-// differ from the colour most of the image has. Marks apart (arrows at two
-// ends) stay apart: what lies between them is no caption.
-struct CaptionInk {
-    QRectF box;
-    QPainterPath pixels;
-};
-const CaptionInk& captionInk(const QImage& image)
+// The colour most of an image has.
+QRgb groundOf(const QImage& image)
 {
-    static QHash<qint64, CaptionInk> known;
+    static QHash<qint64, QRgb> known;
     const auto found = known.constFind(image.cacheKey());
     if (found != known.constEnd()) {
         return found.value();
@@ -74,6 +68,24 @@ const CaptionInk& captionInk(const QImage& image)
             ground = it.key();
         }
     }
+    return known[image.cacheKey()] = ground;
+}
+
+// Where the caption of an image lies: the pixels, clear of a border, that
+// differ from the colour most of the image has. Marks apart (arrows at two
+// ends) stay apart: what lies between them is no caption.
+struct CaptionInk {
+    QRectF box;
+    QPainterPath pixels;
+};
+const CaptionInk& captionInk(const QImage& image)
+{
+    static QHash<qint64, CaptionInk> known;
+    const auto found = known.constFind(image.cacheKey());
+    if (found != known.constEnd()) {
+        return found.value();
+    }
+    const QRgb ground = groundOf(image);
     const auto inked = [&](int x, int y) {
         const QRgb c = image.pixel(x, y);
         return std::abs(qAlpha(c) - qAlpha(ground)) > 96 || std::abs(qGray(c) - qGray(ground)) > 48;
@@ -403,31 +415,6 @@ bool imageCoversGlyphs(const RecordingEngine::Image& image, const RecordingEngin
         }
     }
     return covered > 3;
-}
-
-// The colour most of an image has.
-QRgb groundOf(const QImage& image)
-{
-    static QHash<qint64, QRgb> known;
-    const auto found = known.constFind(image.cacheKey());
-    if (found != known.constEnd()) {
-        return found.value();
-    }
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb ground = 0;
-    int most = -1;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    }
-    return known[image.cacheKey()] = ground;
 }
 
 // The pixel of an image under a point of the widget, if it lands there.

@@ -748,6 +748,16 @@ TEST(GalleryRegistry, ListsTheViewsRegisteredWithoutAMaker)
 
 namespace {
 
+// A caption of the given pixel size from the top left of a box.
+void drawCaption(QPainter& painter, int pixels, const QColor& ink, const QRect& box, const char* text)
+{
+    QFont font = painter.font();
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
 // A row caption painted into a cache of the widget's own, as list rows do.
 class CachedCaption : public QWidget {
 public:
@@ -760,11 +770,7 @@ protected:
         cache.fill(Qt::transparent);
         {
             QPainter painter(&cache);
-            QFont font = painter.font();
-            font.setPixelSize(16);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            painter.drawText(QRect(6, 6, width() - 12, height() - 12), Qt::AlignLeft | Qt::AlignTop, "CH1");
+            drawCaption(painter, 16, Qt::white, QRect(6, 6, width() - 12, height() - 12), "CH1");
         }
         QPainter(this).drawPixmap(0, 0, cache);
     }
@@ -1073,11 +1079,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QFont font = painter.font();
-        font.setPixelSize(12);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(10, m_y, 60, 14), Qt::AlignLeft | Qt::AlignTop, "FX2");
+        drawCaption(painter, 12, Qt::white, QRect(10, m_y, 60, 14), "FX2");
     }
 
 private:
@@ -1094,11 +1096,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0xd8, 0xd8, 0xd8));
-        QFont font = painter.font();
-        font.setPixelSize(16);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(12, 6, 80, 20), Qt::AlignLeft | Qt::AlignTop, "Kick In");
+        drawCaption(painter, 16, Qt::black, QRect(12, 6, 80, 20), "Kick In");
     }
 };
 
