@@ -72,6 +72,29 @@ const unsigned char kGroups[7][12] = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 0, 1, 2, 1, 0, 0, 1, 2}, {1, 1, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1},
     {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
+// Channel kinds (categories 3 to 14) whose node holds a stereo relation:
+// DCA, GROUP, MONITOR and SUB never pair.
+const bool kPairs[12] = {true, true, true, true, false, false, true, true, false, false, true, true};
+
+// Whether the address names a part the channel lacks: a direct out where
+// the page shows none, a stereo relation on a channel that never pairs, a
+// fade on the monitor, whose level never fades.
+bool lacks(const TavrinChInfo& channel, const QString& address, bool directOutShown)
+{
+    const int category = channel.getCategory();
+    if (address.startsWith(QLatin1String("#SEL_CH/DirectOut:0/"))) {
+        return !directOutShown;
+    }
+    if (address.startsWith(QLatin1String("#SEL_CH/Signal:0/"))) {
+        return category < TavrinChInfo::CHCAT_INPUT || category > TavrinChInfo::CHCAT_MATRIX ||
+               !kPairs[category - TavrinChInfo::CHCAT_INPUT];
+    }
+    if (address.startsWith(QLatin1String("/ConsoleStatus/Fading:0/#FADER_SEL_CH/"))) {
+        return category == TavrinChInfo::CHCAT_MONITOR;
+    }
+    return false;
+}
+
 const UIWidgets::PAImageStateData kMeterBackground = looks::base(2, ":/ChView/ChView_bg_meter");
 const F::ChNamePlateData kChViewNamePlate = {-1, -1, 1, 0, 0, false, ":/Common/ChNamePlate/cnp_normal", 0};
 const UIWidgets::PAButtonData kStep = looks::button(2, false, nullptr, looks::state(0, 0, "white", 0, nullptr, nullptr));
@@ -418,6 +441,12 @@ bool View_ChView::evaluateParameterAddress(const UIWidgets::PAWidget& widget, QS
         return true;
     }
     const TavrinChInfo& channel = ChInfo();
+    // What the channel lacks is bound to nothing rather than to an address
+    // the console does not have.
+    if (lacks(channel, address, groupShown(GROUP_DIRECT_OUT))) {
+        address.clear();
+        return true;
+    }
     replaceSelCh(address);
     if (TavrinGUIHelper::hasMark(address, QLatin1String("#PAN"))) {
         const int category = channel.isValid() ? channel.getCategory() : -1;

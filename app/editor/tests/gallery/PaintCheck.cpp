@@ -46,16 +46,10 @@ QSet<qint64>& programImages()
     return images;
 }
 
-// Where the caption of an image lies: the pixels, clear of a border, that
-// differ from the colour most of the image has. Marks apart (arrows at two
-// ends) stay apart: what lies between them is no caption.
-struct CaptionInk {
-    QRectF box;
-    QPainterPath pixels;
-};
-const CaptionInk& captionInk(const QImage& image)
+// The colour most of an image has.
+QRgb groundOf(const QImage& image)
 {
-    static QHash<qint64, CaptionInk> known;
+    static QHash<qint64, QRgb> known;
     const auto found = known.constFind(image.cacheKey());
     if (found != known.constEnd()) {
         return found.value();
@@ -74,6 +68,24 @@ const CaptionInk& captionInk(const QImage& image)
             ground = it.key();
         }
     }
+    return known[image.cacheKey()] = ground;
+}
+
+// Where the caption of an image lies: the pixels, clear of a border, that
+// differ from the colour most of the image has. Marks apart (arrows at two
+// ends) stay apart: what lies between them is no caption.
+struct CaptionInk {
+    QRectF box;
+    QPainterPath pixels;
+};
+const CaptionInk& captionInk(const QImage& image)
+{
+    static QHash<qint64, CaptionInk> known;
+    const auto found = known.constFind(image.cacheKey());
+    if (found != known.constEnd()) {
+        return found.value();
+    }
+    const QRgb ground = groundOf(image);
     const auto inked = [&](int x, int y) {
         const QRgb c = image.pixel(x, y);
         return std::abs(qAlpha(c) - qAlpha(ground)) > 96 || std::abs(qGray(c) - qGray(ground)) > 48;
@@ -405,31 +417,6 @@ bool imageCoversGlyphs(const RecordingEngine::Image& image, const RecordingEngin
     return covered > 3;
 }
 
-// The colour most of an image has.
-QRgb groundOf(const QImage& image)
-{
-    static QHash<qint64, QRgb> known;
-    const auto found = known.constFind(image.cacheKey());
-    if (found != known.constEnd()) {
-        return found.value();
-    }
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb ground = 0;
-    int most = -1;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    }
-    return known[image.cacheKey()] = ground;
-}
-
 // The pixel of an image under a point of the widget, if it lands there.
 bool pixelAt(const RecordingEngine::Image& image, const QPointF& at, QRgb& pixel)
 {
@@ -711,21 +698,27 @@ void scanTexts(QWidget& view, QList<Finding>& found, QList<ShownText>& shown)
                 continue;
             }
             const QRect ink = text.ink.toAlignedRect().intersected(seen).translated(widget->mapTo(&view, QPoint(0, 0)));
+            // A text under a band laid across the edge of a list it scrolls
+            // in is out of view until scrolled out from under it: no fault,
+            // and nothing drawn over the band meets it.
+            bool scrolledUnder = false;
             for (QWidget* over : drawnAfter(*widget, view, ink)) {
                 const QRect cover(over->mapTo(&view, QPoint(0, 0)), over->size());
                 const QRect under = cover.intersected(ink);
                 // A disabled control dims its face and what shows through it:
                 // its disabled look, not a cover.
-                if (!over->isEnabled() || overScrollingEdge(*widget, view, cover)) {
+                if (!over->isEnabled() || under.width() <= 2 || under.height() <= 2 || !changesInk(view, *over, ink)) {
                     continue;
                 }
-                if (under.width() > 2 && under.height() > 2 && changesInk(view, *over, ink)) {
-                    found.push_back({name, text.text, "covered", "under " + nameOf(*over)});
-                    covered = true;
-                    break;
+                if (overScrollingEdge(*widget, view, cover)) {
+                    scrolledUnder = true;
+                    continue;
                 }
+                found.push_back({name, text.text, "covered", "under " + nameOf(*over)});
+                covered = true;
+                break;
             }
-            if (!covered) {
+            if (!covered && !scrolledUnder) {
                 const QPointF at(widget->mapTo(&view, QPoint(0, 0)));
                 shown.push_back({name, text.text, text.ink.translated(at), text.glyphs.translated(at)});
             }

@@ -478,18 +478,32 @@ const Face* firstFace(const Face& face)
 
 // Pages shown again on another selected channel whose plate carries an
 // icon beside a long category text: the stereo input with the media icon a
-// fresh console gives it, an input of two digits.
+// fresh console gives it, an input of two digits; the channel view on a
+// channel of every other kind it shows, none of which has a direct out; the
+// overview with a long name on its first plate.
 struct ChannelFace {
     const char* view;
     const char* name;
     int category;
     int id;
     const char* node;  // under "Mixing"
-    const char* icon;
+    const char* icon;   // none to keep the channel's own
+    const char* label;  // the name written; none to keep the channel's own
 };
 const ChannelFace kChannelFaces[] = {
-    {"View_ChView", "Ch10", TAVRIN::TavrinChInfo::CHCAT_INPUT, 9, "InputChannel", "Media2"},
-    {"View_ServiceLibrary", "StIn", TAVRIN::TavrinChInfo::CHCAT_ST_IN, 0, "StInChannel", "Media3"},
+    {"View_ChView", "Ch10", TAVRIN::TavrinChInfo::CHCAT_INPUT, 9, "InputChannel", "Media2", nullptr},
+    {"View_ChView", "StIn", TAVRIN::TavrinChInfo::CHCAT_ST_IN, 0, "StInChannel", "Media3", nullptr},
+    {"View_ChView", "FxRtn", TAVRIN::TavrinChInfo::CHCAT_FX_RTN, 0, nullptr, nullptr, nullptr},
+    {"View_ChView", "Dca", TAVRIN::TavrinChInfo::CHCAT_DCA, 0, nullptr, nullptr, nullptr},
+    {"View_ChView", "Group", TAVRIN::TavrinChInfo::CHCAT_GROUP, 0, nullptr, nullptr, nullptr},
+    {"View_ChView", "Aux", TAVRIN::TavrinChInfo::CHCAT_AUX, 0, nullptr, nullptr, nullptr},
+    {"View_ChView", "StAux", TAVRIN::TavrinChInfo::CHCAT_AUX_EXT, 0, nullptr, nullptr, nullptr},
+    {"View_ChView", "Monitor", TAVRIN::TavrinChInfo::CHCAT_MONITOR, 0, nullptr, nullptr, nullptr},
+    {"View_ChView", "Sub", TAVRIN::TavrinChInfo::CHCAT_SUB, 0, nullptr, nullptr, nullptr},
+    {"View_ChView", "Stereo", TAVRIN::TavrinChInfo::CHCAT_STEREO, 0, nullptr, nullptr, nullptr},
+    {"View_ChView", "Matrix", TAVRIN::TavrinChInfo::CHCAT_MATRIX, 0, nullptr, nullptr, nullptr},
+    {"View_ServiceLibrary", "StIn", TAVRIN::TavrinChInfo::CHCAT_ST_IN, 0, "StInChannel", "Media3", nullptr},
+    {"View_Overview", "KickIn", TAVRIN::TavrinChInfo::CHCAT_INPUT, 0, "InputChannel", nullptr, "Kick In"},
 };
 
 struct GalleryView {
@@ -581,29 +595,33 @@ TEST_P(Gallery, ViewOpensCleanly)
         options.insert(QStringLiteral("_Reason"), QStringLiteral("Bookmark"));
     }
     selectChannelFor(name, options);
-    // The icon goes back as it was for the cases after this one.
-    std::string iconPath;
-    JVariant icon;
-    struct RestoreIcon {
-        const std::string& path;
-        const JVariant& value;
+    // The icon and name go back as they were for the cases after this one.
+    std::vector<std::pair<std::string, JVariant>> written;
+    struct Restore {
+        std::vector<std::pair<std::string, JVariant>>& written;
         unsigned int id;
-        ~RestoreIcon()
+        ~Restore()
         {
-            if (!path.empty()) {
-                (void)tavrintest::Console::get({}).set("Mixing", path.c_str(), {id}, value);
+            for (const auto& label : written) {
+                (void)tavrintest::Console::get({}).set("Mixing", label.first.c_str(), {id}, label.second);
             }
         }
-    } restoreIcon{iconPath, icon, shown.channel != nullptr ? unsigned(shown.channel->id) : 0u};
+    } restore{written, shown.channel != nullptr ? unsigned(shown.channel->id) : 0u};
     if (shown.channel != nullptr) {
         const TAVRIN::TavrinChInfo channel(shown.channel->category, shown.channel->id, false);
-        icon = tavrintest::Console::get({}).get("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
-                                                {unsigned(shown.channel->id)});
-        iconPath = std::string(shown.channel->node) + "/Label/Icon";
-        ASSERT_EQ(0u, tavrintest::Console::get({}).set("Mixing", (std::string(shown.channel->node) + "/Label/Icon").c_str(),
-                                                       {unsigned(shown.channel->id)},
-                                                       JVariant(shown.channel->icon, unsigned(std::strlen(shown.channel->icon) + 1))) &
-                          0x80000000u);
+        ASSERT_TRUE(channel.isValidForProduct()) << shown.channel->name;
+        for (const auto& label : {std::make_pair("/Label/Icon", shown.channel->icon),
+                                  std::make_pair("/Label/Name", shown.channel->label)}) {
+            if (label.second == nullptr) {
+                continue;
+            }
+            const std::string path = std::string(shown.channel->node) + label.first;
+            written.emplace_back(path, tavrintest::Console::get({}).get("Mixing", path.c_str(), {unsigned(shown.channel->id)}));
+            ASSERT_EQ(0u, tavrintest::Console::get({}).set("Mixing", path.c_str(), {unsigned(shown.channel->id)},
+                                                           JVariant(label.second, unsigned(std::strlen(label.second) + 1))) &
+                              0x80000000u)
+                << path;
+        }
         ASSERT_EQ(0u, tavrintest::Console::get({}).set("ConsoleSetup", "Common/SelectedCH", {}, JVariant(channel.toData())) &
                           0x80000000u);
     }
@@ -730,6 +748,16 @@ TEST(GalleryRegistry, ListsTheViewsRegisteredWithoutAMaker)
 
 namespace {
 
+// A caption of the given pixel size from the top left of a box.
+void drawCaption(QPainter& painter, int pixels, const QColor& ink, const QRect& box, const char* text)
+{
+    QFont font = painter.font();
+    font.setPixelSize(pixels);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
 // A row caption painted into a cache of the widget's own, as list rows do.
 class CachedCaption : public QWidget {
 public:
@@ -742,11 +770,7 @@ protected:
         cache.fill(Qt::transparent);
         {
             QPainter painter(&cache);
-            QFont font = painter.font();
-            font.setPixelSize(16);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            painter.drawText(QRect(6, 6, width() - 12, height() - 12), Qt::AlignLeft | Qt::AlignTop, "CH1");
+            drawCaption(painter, 16, Qt::white, QRect(6, 6, width() - 12, height() - 12), "CH1");
         }
         QPainter(this).drawPixmap(0, 0, cache);
     }
@@ -1040,6 +1064,63 @@ TEST(GalleryPaintCheck, AControlOverAPictogramCoversIt)
         view.show();
         const QStringList found = kinds(gallerycheck::textFaults(view), "covered");
         EXPECT_EQ(x < 90 ? 1 : 0, found.size()) << x << ": " << found.join(", ").toStdString();
+    }
+}
+
+namespace {
+
+// A caption at "y" in a list taller than its window, as a channel bar's
+// lower thumbnails.
+class ListCaption : public QWidget {
+public:
+    ListCaption(QWidget* parent, int y) : QWidget(parent), m_y(y) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        drawCaption(painter, 12, Qt::white, QRect(10, m_y, 60, 14), "FX2");
+    }
+
+private:
+    int m_y;
+};
+
+// An opaque plate with a name on its face, laid over the list's window.
+class NamePlate : public QWidget {
+public:
+    explicit NamePlate(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xd8, 0xd8, 0xd8));
+        drawCaption(painter, 16, Qt::black, QRect(12, 6, 80, 20), "Kick In");
+    }
+};
+
+}  // namespace
+
+// A text of a list under a plate laid across the bottom of the list's
+// window is out of view until the list scrolls: neither covered nor met by
+// the plate's own name. Where the list ends in its window, the plate hides
+// the text for good.
+TEST(GalleryPaintCheck, ATextScrolledUnderAPlateIsOutOfView)
+{
+    for (const bool goesOn : {true, false}) {
+        QWidget view;
+        view.setAutoFillBackground(true);
+        view.resize(120, 100);
+        auto* window = new QWidget(&view);
+        window->setGeometry(0, 0, 120, 100);
+        (new ListCaption(window, 68))->setGeometry(0, 0, 120, goesOn ? 160 : 100);
+        (new NamePlate(&view))->setGeometry(0, 60, 120, 40);
+        view.show();
+        const QList<gallerycheck::Finding> found = gallerycheck::textFaults(view);
+        EXPECT_EQ(QStringList(), kinds(found, "overlaps")) << goesOn;
+        EXPECT_EQ(goesOn ? 0 : 1, kinds(found, "covered").size()) << goesOn << ": "
+                                                                 << kinds(found, "covered").join(", ").toStdString();
     }
 }
 

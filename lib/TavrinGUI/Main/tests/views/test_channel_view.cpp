@@ -245,6 +245,43 @@ TEST_F(ChView, PlaceholdersOfTheChannelView)
     }
 }
 
+// On every channel kind, the view and every widget it shows are bound to
+// parameters the console has, or to nothing: a channel without a direct
+// out, a stereo relation or a fade binds none of these.
+TEST_F(ChView, EveryBindingNamesAParameterTheChannelHas)
+{
+    const struct {
+        TavrinChInfo channel;
+        bool directOut, relation, fading;  // view slots 1, 3 and 5 bound
+    } cases[] = {
+        {ch(3, 0), true, true, true},    {ch(4, 1), false, true, true},  {ch(5, 1), false, true, true},
+        {ch(6, 0), false, true, true},   {ch(7, 0), false, false, true}, {ch(8, 0), false, false, true},
+        {ch(9, 0), false, true, true},   {ch(10, 0), false, true, true}, {ch(11, 0), false, false, false},
+        {ch(12, 0), false, false, true}, {ch(13, 0), false, true, true}, {ch(14, 0), false, true, true},
+    };
+    for (const auto& c : cases) {
+        console.select(c.channel);
+        ASSERT_TRUE(waitFor([&] { return view->ChInfo() == c.channel; }));
+        QList<UIWidgets::PAWidget*> widgets = view->findChildren<UIWidgets::PAWidget*>();
+        widgets.prepend(view);
+        for (UIWidgets::PAWidget* widget : widgets) {
+            if (widget != view && !widget->isVisibleTo(view)) {
+                continue;
+            }
+            for (unsigned int i = 0; i < widget->bindingCount(); ++i) {
+                const UIWidgets::ParameterAddressCache& binding = widget->binding(i);
+                EXPECT_TRUE(binding.resolvedAddress().isEmpty() || binding.modelData() != nullptr ||
+                            !binding.numAddress().empty())
+                    << c.channel.toString(4) << ": " << binding.parameter().toStdString() << " -> "
+                    << binding.resolvedAddress().toStdString();
+            }
+        }
+        EXPECT_EQ(c.directOut, view->binding(1).modelData() != nullptr) << c.channel.toString(4);
+        EXPECT_EQ(c.relation, view->binding(3).modelData() != nullptr) << c.channel.toString(4);
+        EXPECT_EQ(c.fading, view->binding(5).modelData() != nullptr) << c.channel.toString(4);
+    }
+}
+
 TEST_F(ChView, FaderFollowsTheFadingLevelDuringAFade)
 {
     console.select(ch(3, 3));
