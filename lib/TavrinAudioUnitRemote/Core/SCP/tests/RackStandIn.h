@@ -18,6 +18,7 @@
 #include <arpa/inet.h>
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -267,6 +268,14 @@ inline std::string freeRackAddress(unsigned int first)
     return "";
 }
 
+// The place of an address of freeRackAddress in its search.
+inline unsigned int rackAddressIndex(const std::string& address)
+{
+    unsigned int a = 0, b = 0, c = 0, d = 0;
+    (void)std::sscanf(address.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
+    return c * 250 + d - 2;
+}
+
 struct RackIdentity {
     std::string unitId;   // "J001"
     std::string model;    // "Qvi2412-E"
@@ -281,14 +290,26 @@ public:
         : id(identity), params(identity.model == "Qvi2412-E", identity.hostile),
           device(identity.unitId, identity.version, identity.model == "Qvi2412-E" ? 16 : 32), meters(identity.meters)
     {
-        address = freeRackAddress(firstAddress);
         // The socket and server belong to the thread that drives them.
-        thread = std::thread([this] {
+        thread = std::thread([this, firstAddress] {
             server = static_cast<SCP::ScpServer*>(SCP::createScpServer(JLIB::HeapId(0)));
-            listening = server != nullptr && !address.empty() && listener.start(1, owner) == 0 &&
-                        listener.listen(VCOM::VComSocketAddress(NETC_AF_INET, address.c_str()), 49280) ==
-                            VCOM::kVComInProgress &&
-                        server->initialize(nullptr, listener, device, params, meters) == 0;
+            // An address found free may be taken by another test program
+            // before this rack listens on it: the next one is tried.
+            unsigned int next = firstAddress;
+            for (unsigned int attempt = 0; server != nullptr && attempt < 20; ++attempt) {
+                address = freeRackAddress(next);
+                if (address.empty()) {
+                    break;
+                }
+                if (listener.start(1, owner) == 0 &&
+                    listener.listen(VCOM::VComSocketAddress(NETC_AF_INET, address.c_str()), 49280) ==
+                        VCOM::kVComInProgress) {
+                    listening = server->initialize(nullptr, listener, device, params, meters) == 0;
+                    break;
+                }
+                (void)listener.stop();
+                next = rackAddressIndex(address) + 1;
+            }
             ready.store(true);
             run();
             (void)listener.stop();

@@ -20,17 +20,27 @@ public:
     // with the text given (whole lines, over-long ones included).
     explicit ScriptedRack(unsigned int firstAddress, const std::string& unitId = "J004",
                           std::map<std::string, std::string> answers = {})
-        : address(freeRackAddress(firstAddress)), m_unitId(unitId), m_answers(std::move(answers))
+        : m_unitId(unitId), m_answers(std::move(answers))
     {
         listenFd = socket(AF_INET, SOCK_STREAM, 0);
         const int on = 1;
         (void)setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-        sockaddr_in sa{};
-        sa.sin_family = AF_INET;
-        sa.sin_port = htons(49280);
-        (void)inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
-        listening = !address.empty() && bind(listenFd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0 &&
-                    ::listen(listenFd, 2) == 0;
+        // An address found free may be taken by another test program
+        // before this rack binds it: the next one is tried.
+        unsigned int next = firstAddress;
+        for (unsigned int attempt = 0; attempt < 20 && !listening; ++attempt) {
+            address = freeRackAddress(next);
+            if (address.empty()) {
+                break;
+            }
+            sockaddr_in sa{};
+            sa.sin_family = AF_INET;
+            sa.sin_port = htons(49280);
+            (void)inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
+            listening = bind(listenFd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) == 0;
+            next = rackAddressIndex(address) + 1;
+        }
+        listening = listening && ::listen(listenFd, 2) == 0;
         thread = std::thread([this] { run(); });
     }
     ~ScriptedRack()

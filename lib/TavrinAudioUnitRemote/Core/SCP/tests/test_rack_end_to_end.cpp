@@ -60,12 +60,7 @@ protected:
         racks.clear();
         racktest::resetRackCaches();
     }
-    static unsigned int addressIndex(const std::string& address)
-    {
-        unsigned int a = 0, b = 0, c = 0, d = 0;
-        (void)std::sscanf(address.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
-        return c * 250 + d - 2;
-    }
+    static unsigned int addressIndex(const std::string& address) { return racktest::rackAddressIndex(address); }
     void publish()
     {
         std::vector<TavrinJSDPListener::ServiceRecord> records;
