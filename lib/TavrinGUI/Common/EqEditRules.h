@@ -96,7 +96,8 @@ int pinchSteps(int stored, int distance);
 // not wrap into a low level, nor a sum below 0 into a high one. The offset
 // is the preference's signed value (0 or lower).
 unsigned rtaLevel(uint8_t level, int offset);
-// The bands of the analyser's meter category.
+// The meter pool's analyser category and its bands.
+const unsigned kRtaCategory = 61;
 const unsigned kRtaBands = 31;
 // The bar height of a level, 0..maxHeight, rising from level 66 to 125.
 unsigned rtaHeight(unsigned level, unsigned maxHeight);

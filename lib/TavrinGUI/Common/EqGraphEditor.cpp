@@ -48,7 +48,6 @@ const char* const kHandleImages[R::kHandleCount] = {"HPF", "LPF", "L", "LM", "HM
 const unsigned kEncoderElement = 8;
 const int kShiftHoldMs = 500;
 const char* const kPenColours[2][2] = {{"#cbe4c5", "#efdde8"}, {"#33c600", "#ff0098"}};
-const unsigned kRtaCategory = 61;  // the meter pool's analyser bands
 // A bar leaves out its lowest pixels: one no taller shows nothing.
 const unsigned kRtaFloor = 8;
 const uint8_t kRtaUnknown = 0xFF;  // taller than any bar
@@ -606,8 +605,8 @@ bool EqGraphEditor::analyserHeights(RtaHeights& heights) const
 {
     heights.fill(0);
     const TavrinMeterPool& pool = TavrinMeterPool::getInstance();
-    const unsigned char* levels = pool.getDataList(kRtaCategory);
-    const unsigned count = qMin(pool.getDataNum(kRtaCategory), R::kRtaBands);
+    const unsigned char* levels = pool.getDataList(R::kRtaCategory);
+    const unsigned count = qMin(pool.getDataNum(R::kRtaCategory), R::kRtaBands);
     if (levels == nullptr || count == 0) {
         return false;
     }

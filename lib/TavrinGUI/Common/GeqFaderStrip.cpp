@@ -13,8 +13,10 @@
 
 #include "ModelFramework/IModelData.h"
 #include "ModelFramework/TempModelData.h"
+#include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinGUI/Common/CommonPrivate.h"
+#include "TavrinGUI/Common/EqEditRules.h"
 #include "TavrinGUI/TavrinGUIPrivate.h"
 #include "TavrinGUI/Widget_Slider.h"
 #include "TavrinHUI/TavrinHUILEDAccessor.h"
@@ -24,6 +26,7 @@
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PAScrollArea.h"
 #include "UI/GUIWidget/ParameterAccessor.h"
+#include "UI/GUIWidget/StyleCollection.h"
 #include "UI/GUIWidget/UIResults.h"
 #include "jlib/jlib_log.h"
 
@@ -35,6 +38,12 @@ namespace G = GeqOverviewRules;
 const unsigned kKnobElement = 8;
 const uint8_t kKnobFactor = 36;
 const char* const kGeqStripSource = "lib/TavrinGUI/Common/GeqFaderStrip";
+// Band i's bar stands at x = kRtaFirstX + kRtaPitch * i on the overview's
+// bottom and leaves out its lowest row.
+const int kRtaFirstX = 10;
+const int kRtaPitch = 18;
+const int kRtaWidth = 15;
+const int kRtaBottom = 57;
 
 }  // namespace
 
@@ -58,7 +67,8 @@ const GeqFaderStrip::Look GeqFaderStrip::kPageLook = {
     {":/GEQ/GEQ_knob", ":/GEQ/GEQ_knob_selected"},
     ":/GEQ/GEQ_knob_focus",
     ":/GEQ/GEQ_knob_focus_h",
-    ":/GEQ/GEQ_knob_focus_v"};
+    ":/GEQ/GEQ_knob_focus_v",
+    ":/GEQ/GEQ_bg_graph_RTA"};
 
 const GeqFaderStrip::Look GeqFaderStrip::kModuleLook = {
     &G::kModuleStrip,
@@ -81,7 +91,8 @@ const GeqFaderStrip::Look GeqFaderStrip::kModuleLook = {
     {":/SelChView/GEQ/GEQ_knob", ":/SelChView/GEQ/GEQ_knob_selected"},
     ":/SelChView/GEQ/GEQ_knob_focus",
     ":/SelChView/GEQ/GEQ_knob_focus_h",
-    ":/SelChView/GEQ/GEQ_knob_focus_v"};
+    ":/SelChView/GEQ/GEQ_knob_focus_v",
+    nullptr};  // the module's overview has no analyser
 
 GeqFaderStrip::GeqFaderStrip(UIWidgets::PAWidget& host, const Look& look, const Slots& bindings,
                              const G::FaderRangeTable& table, bool editor)
@@ -292,10 +303,41 @@ unsigned GeqFaderStrip::refreshGraphCache()
     return 0;
 }
 
+bool GeqFaderStrip::isRtaShown() const
+{
+    return m_Look.rta != nullptr &&
+           TavrinProductInfo::getInstance().applicationType() != TavrinProductInfo::APP_EDITOR;
+}
+
+unsigned GeqFaderStrip::drawGraphBackgroundRTA(QPainter& painter)
+{
+    const TavrinMeterPool& pool = TavrinMeterPool::getInstance();
+    const unsigned char* levels = pool.getDataList(EqEditRules::kRtaCategory);
+    const unsigned count = pool.getDataNum(EqEditRules::kRtaCategory);
+    if (levels == nullptr || count == 0) {
+        return kFail;
+    }
+    const unsigned offset = m_RtaOffset ? m_RtaOffset() : 0u;
+    QPixmap buffer;
+    const QPixmap& bars = UIWidgets::StyleCollection::getInstance().getImage(buffer, QString::fromLatin1(m_Look.rta));
+    for (unsigned i = 0; i < count; ++i) {
+        const int h = static_cast<int>(G::rtaBarHeight(levels[i], offset));
+        if (h <= 1) {
+            continue;
+        }
+        const QRect part(kRtaFirstX + kRtaPitch * static_cast<int>(i), kRtaBottom - h, kRtaWidth, h - 1);
+        painter.drawPixmap(part.topLeft(), bars, part);
+    }
+    return 0;
+}
+
 void GeqFaderStrip::paintGraphOverview(UIWidgets::PAWidget& widget, QPaintEvent&, bool&)
 {
     QPainter painter(&widget);
     (void)UIWidgets::DrawHelper::drawImage(painter, QPoint(0, 0), QString::fromLatin1(m_Look.graph));
+    if (isRtaShown()) {
+        (void)drawGraphBackgroundRTA(painter);
+    }
     (void)UIWidgets::DrawHelper::drawImageHorizontal3Parts(painter, m_Highlight, QString::fromLatin1(m_Look.highlight),
                                                            10, 10);
     if (m_Cache == nullptr || m_Cache->isNull()) {

@@ -73,6 +73,9 @@ public:
         const char* knobFocus;
         const char* knobFocusBand;  // knob assign 1
         const char* knobFocusGain;
+        // The analyser's bars at full height, laid under the curve on the
+        // console; none where the strip draws no analyser.
+        const char* rta;
     };
     static const Look kPageLook;
     static const Look kModuleLook;
@@ -113,6 +116,10 @@ public:
     void setSelectedBand(std::function<int()> selected) { m_SelectedBand = std::move(selected); }
     // The channel whose band gains the points read.
     void setChannelPath(const QString& path) { m_ChannelPath = path; }
+    // The level offset added to the analyser's values (0 without one).
+    void setRtaOffset(std::function<unsigned()> offset) { m_RtaOffset = std::move(offset); }
+    // The analyser's bars show on the console where the Look has them.
+    bool isRtaShown() const;
 
     unsigned getFaderDisplayRange(unsigned& first, unsigned& last, bool floorFirst) const;
     unsigned getFaderDisplayRangeRaw(double& first, double& last) const;
@@ -154,6 +161,7 @@ public slots:
 private:
     void makePolygon(QPolygonF& polygon, unsigned count, const double* values, float height) const;
     unsigned drawFreqPoint(QPainter& painter, unsigned count, float height);
+    unsigned drawGraphBackgroundRTA(QPainter& painter);
     bool readGain(unsigned band, int& gain) const;
     unsigned scrollTo(int offset, bool animated);
 
@@ -184,6 +192,7 @@ private:
     Widget_Slider* m_ShiftSlider;
     unsigned m_KnobAssign;
     std::function<int()> m_SelectedBand;
+    std::function<unsigned()> m_RtaOffset;
     QString m_ChannelPath;
 };
 

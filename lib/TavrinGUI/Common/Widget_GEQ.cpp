@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTimerEvent>
 
 #include <vector>
 
@@ -220,7 +221,8 @@ Widget_GEQ::Widget_GEQ(QWidget* parent, GEQType type, const TavrinChInfo& channe
       m_Callback(callback),
       m_Strip(nullptr),
       m_Upper(false),
-      m_Editor(isEditor())
+      m_Editor(isEditor()),
+      m_RtaTimer(0)
 {
     setObjectName(QStringLiteral("Widget_GEQ"));
     (void)m_LinkControl.initialize(m_Fields);
@@ -271,6 +273,7 @@ Widget_GEQ::Widget_GEQ(QWidget* parent, GEQType type, const TavrinChInfo& channe
         setParameterName(QLatin1String(kGeqBindings[slot]), slot, true);
     }
     m_Strip->setChannelPath(QString::fromStdString(m_ChInfo.toString(TavrinChInfo::STR_ADDRESS_WITH_ROOT)));
+    m_Strip->setRtaOffset([this] { return m_Callback != nullptr ? m_Callback->getRTAOffset() : 0u; });
     (void)setButtonRSafe();
 }
 
@@ -613,9 +616,46 @@ void Widget_GEQ::showEvent(QShowEvent* event)
     UIWidgets::PAWidget::showEvent(event);
     (void)refreshGraphCache();
     m_Upper = true;
+    (void)startTimerRTA();
     if (m_Strip != nullptr) {
         m_Strip->setKnobAssign(modelValueUInt(PRM_KNOB_ASSIGN));
     }
+}
+
+void Widget_GEQ::hideEvent(QHideEvent* event)
+{
+    UIWidgets::PAWidget::hideEvent(event);
+    deleteTimer(m_RtaTimer);
+}
+
+unsigned Widget_GEQ::startTimerRTA()
+{
+    // A show while shown must not leave a second timer behind.
+    deleteTimer(m_RtaTimer);
+    if (m_Strip != nullptr && m_Strip->isRtaShown()) {
+        m_RtaTimer = startTimer(50, Qt::CoarseTimer);
+    }
+    return m_RtaTimer != 0 ? 0 : kFail;
+}
+
+void Widget_GEQ::deleteTimer(int& timer)
+{
+    if (timer != 0) {
+        killTimer(timer);
+        timer = 0;
+    }
+}
+
+void Widget_GEQ::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_RtaTimer && m_RtaTimer != 0) {
+        // The bars only: the curve stays cached until it changes.
+        if (m_Strip != nullptr && m_Strip->overview() != nullptr) {
+            m_Strip->overview()->update();
+        }
+        return;
+    }
+    UIWidgets::PAWidget::timerEvent(event);
 }
 
 }  // namespace TAVRIN

@@ -72,6 +72,9 @@ public:
     unsigned setFaderInfo(unsigned page, unsigned startBand, unsigned endBand, unsigned focusBand);
     unsigned setSelectedBandFocus();
     unsigned updateShiftLedStatus(bool off);
+    // The analyser's repaint timer: runs while the widget shows, never in
+    // the editor; 0 when none runs.
+    int rtaTimerId() const { return m_RtaTimer; }
 
     bool evaluateParameterAddress(const UIWidgets::PAWidget& widget, QString& address) const override;
     unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
@@ -92,8 +95,12 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    unsigned startTimerRTA();
+    void deleteTimer(int& timer);
     unsigned selectChannel(int id);
     unsigned changeButton(const char* name, unsigned state, bool repaint);
 
@@ -105,6 +112,7 @@ private:
     TavrinMMSLinkControl m_LinkControl;
     bool m_Upper;
     bool m_Editor;
+    int m_RtaTimer;
 };
 
 }  // namespace TAVRIN

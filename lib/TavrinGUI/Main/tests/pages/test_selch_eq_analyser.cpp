@@ -1,8 +1,9 @@
-// The analyser background of the EQ graphs, fed by the console's meter
-// pool: on the selected-channel page's module, driven by that page's meter
-// timer, and on the EQ page, driven by its own 50 ms timer while it shows.
-// Each band's bar where it stands, a moved level redrawn on the next tick,
-// no repaints once another background shows, and none of it in the editor.
+// The analyser bars of the EQ graphs and of the graphic EQ's overview, fed
+// by the console's meter pool: on the selected-channel page's EQ module,
+// driven by that page's meter timer, and on the EQ and GEQ pages, driven by
+// their own 50 ms timers while they show. Each band's bar where it stands,
+// a moved level redrawn on the next tick, no repaints once another
+// background shows or the widget hides, and none of it in the editor.
 #include <QDir>
 #include <QPaintEvent>
 #include <QPointer>
@@ -15,8 +16,11 @@
 #include "TavrinCore/TavrinMeterPool.h"
 #include "TavrinGUI/Common/EqEditRules.h"
 #include "TavrinGUI/Common/EqGraphEditor.h"
+#include "TavrinGUI/Common/GeqFaderStrip.h"
+#include "TavrinGUI/Common/Widget_GEQ.h"
 #include "TavrinGUI/Common/Widget_SelChModuleEQ.h"
 #include "TavrinGUI/Main/View_SelChEQ.h"
+#include "TavrinGUI/Main/View_SelChGEQ.h"
 
 // Rectangles in failure messages as "x,y wxh".
 static void PrintTo(const QRect& r, std::ostream* out)
@@ -31,7 +35,7 @@ namespace R = TAVRIN::EqEditRules;
 
 namespace {
 
-const unsigned kRta = 61;
+const unsigned kRta = R::kRtaCategory;
 const char* const kOffset = "/ConsoleSetup/Preference:0/RTA:0/Offset:0";
 
 // The paints of a widget that cover a rectangle whole.
@@ -80,15 +84,48 @@ const Graph kGraphs[] = {
     {"Page", true, 13, 20, 16, 368, 160, 157, 134, 72, 10},
 };
 
-class EQAnalyser : public SelChFixture, public ::testing::WithParamInterface<Graph> {
+// Where two pictures differ, as one bounding rectangle per band column (a
+// pitch wide from x0 + pitch * i) and the count of differing pixels outside
+// them.
+std::vector<QRect> columnDifferences(const QImage& a, const QImage& b, int x0, int pitch, int& outside)
+{
+    std::vector<QRect> columns(R::kRtaBands);
+    outside = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) {
+                continue;
+            }
+            const int band = (x - x0) / pitch;
+            if (x < x0 || band >= static_cast<int>(R::kRtaBands)) {
+                ++outside;
+                continue;
+            }
+            columns[band] |= QRect(x, y, 1, 1);
+        }
+    }
+    return columns;
+}
+
+// A widget's own painting, without its children.
+QImage pictureOf(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    widget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// A page registered on the console GUI, the offset at 0 and the bands
+// cleared around each test.
+class AnalyserFixture : public SelChFixture {
 protected:
-    static void SetUpTestSuite()
+    template <class Page>
+    static void registerPage(const char* name)
     {
-        SelChFixture::SetUpTestSuite();
         guitest::Gui& g = guitest::Gui::get();
-        if (g.hub.viewHolder("View_SelChEQ") == nullptr) {
-            (void)g.hub.addViewHolder(
-                new UIWidgets::DefaultViewHolder<TAVRIN::View_SelChEQ>(&g.hub, "LayerMain", "View_SelChEQ", false));
+        if (g.hub.viewHolder(name) == nullptr) {
+            (void)g.hub.addViewHolder(new UIWidgets::DefaultViewHolder<Page>(&g.hub, "LayerMain", name, false));
         }
     }
     void SetUp() override
@@ -108,14 +145,26 @@ protected:
     }
     static void clearBands() { TavrinMeterPool::getInstance().meterDataTable(kRta)->clearAllData(); }
     // Rising levels show at once (falling ones drop by steps).
-    static void setBands(uint8_t level)
+    static void setBands(const std::vector<unsigned char>& levels)
     {
-        const std::vector<unsigned char> levels(R::kRtaBands, level);
+        ASSERT_EQ(R::kRtaBands, levels.size());
         ASSERT_EQ(0u, TavrinMeterPool::getInstance().setDataList(kRta, 0, levels.data(), R::kRtaBands, false));
     }
+    static void setBands(uint8_t level) { setBands(std::vector<unsigned char>(R::kRtaBands, level)); }
     static void setBand(unsigned band, uint8_t level)
     {
         ASSERT_EQ(0u, TavrinMeterPool::getInstance().setData(kRta, band, level, false));
+    }
+
+    JVariant offset;
+};
+
+class EQAnalyser : public AnalyserFixture, public ::testing::WithParamInterface<Graph> {
+protected:
+    static void SetUpTestSuite()
+    {
+        AnalyserFixture::SetUpTestSuite();
+        registerPage<TAVRIN::View_SelChEQ>("View_SelChEQ");
     }
 
     bool openGraph()
@@ -162,13 +211,7 @@ protected:
         QCoreApplication::processEvents();
     }
     // The graph's own painting, without its handles.
-    QImage picture() const
-    {
-        QImage image(graph->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        graph->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-        return image;
-    }
+    QImage picture() const { return pictureOf(*graph); }
     void toMode(int mode)
     {
         for (int i = 0; i < 3 && editor->backgroundMode() != mode; ++i) {
@@ -184,31 +227,11 @@ protected:
         return QRect(g.x0 + g.pitch * static_cast<int>(band), g.bottom - static_cast<int>(height), g.width,
                      static_cast<int>(height) - 8);
     }
-    // Where two pictures differ, as one bounding rectangle per band column
-    // (a pitch wide from x0 + pitch * i) and the count of differing pixels
-    // outside them.
     std::vector<QRect> differences(const QImage& a, const QImage& b, int& outside) const
     {
-        const Graph& g = GetParam();
-        std::vector<QRect> columns(R::kRtaBands);
-        outside = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.pixel(x, y) == b.pixel(x, y)) {
-                    continue;
-                }
-                const int band = (x - g.x0) / g.pitch;
-                if (x < g.x0 || band >= static_cast<int>(R::kRtaBands)) {
-                    ++outside;
-                    continue;
-                }
-                columns[band] |= QRect(x, y, 1, 1);
-            }
-        }
-        return columns;
+        return columnDifferences(a, b, GetParam().x0, GetParam().pitch, outside);
     }
 
-    JVariant offset;
     QPointer<QWidget> page;
     UIWidgets::PAWidget* graph = nullptr;
     EqGraphEditor* editor = nullptr;
@@ -337,3 +360,179 @@ TEST_P(EQAnalyser, TheEditorNeverShowsTheAnalyser)
 
 INSTANTIATE_TEST_SUITE_P(EachGraph, EQAnalyser, ::testing::ValuesIn(kGraphs),
                          [](const ::testing::TestParamInfo<Graph>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The GEQ page's overview: band i's bar of height h stands 15 pixels wide at
+// x = 18 i + 10 from y = 57 - h down, its lowest row left out (none for a
+// height of 1 or less).
+QRect geqBar(unsigned band, int height)
+{
+    return height > 1 ? QRect(10 + 18 * static_cast<int>(band), 57 - height, 15, height - 1) : QRect();
+}
+
+class GEQAnalyser : public AnalyserFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        AnalyserFixture::SetUpTestSuite();
+        registerPage<TAVRIN::View_SelChGEQ>("View_SelChGEQ");
+    }
+
+    bool openPage()
+    {
+        select(ch(TavrinChInfo::CHCAT_AUX, 0));
+        page = open<TAVRIN::View_SelChGEQ>("View_SelChGEQ");
+        if (page == nullptr) {
+            return false;
+        }
+        (void)page->eventRefresh();
+        gui.notify();
+        QCoreApplication::processEvents();
+        strip = page->geq().strip();
+        overview = strip != nullptr ? strip->overview() : nullptr;
+        return overview != nullptr && overview->isVisible();
+    }
+    // One turn of the analyser timer (its last id once it is stopped, which
+    // a stopped timer would not deliver: it must do nothing) and the paints
+    // it asked for.
+    void tick()
+    {
+        if (page->geq().rtaTimerId() != 0) {
+            rtaTimer = page->geq().rtaTimerId();
+        }
+        if (rtaTimer != 0) {
+            QTimerEvent event(rtaTimer);
+            QCoreApplication::sendEvent(&page->geq(), &event);
+        }
+        QCoreApplication::processEvents();
+    }
+    QImage picture() const { return pictureOf(*overview); }
+    std::vector<QRect> differences(const QImage& plain, int& outside) const
+    {
+        return columnDifferences(picture(), plain, 10, 18, outside);
+    }
+
+    QPointer<TAVRIN::View_SelChGEQ> page;
+    TAVRIN::GeqFaderStrip* strip = nullptr;
+    UIWidgets::PAWidget* overview = nullptr;
+    int rtaTimer = 0;
+};
+
+}  // namespace
+
+TEST_F(GEQAnalyser, OnTheConsoleEachBandDrawsItsBarAndOnlyThere)
+{
+    guitest::ApplicationType console("FIRMWARE");
+    ASSERT_TRUE(openPage());
+    const QImage plain = picture();
+
+    // A band's level at an offset (the preference, 0 or lower), and the
+    // height of its bar.
+    struct Case {
+        unsigned band;
+        uint8_t level;
+        int offset;
+        int height;
+    };
+    const Case cases[] = {
+        {0, 60, 0, 0},        // below the lowest bar
+        {1, 100, 0, 38},      // 37 rows from y 19
+        {2, 127, 0, 45},      // the tallest
+        {3, 126, 0, 45},
+        {4, 68, 0, 1},        // a bar of 1 shows nothing
+        {5, 69, 0, 2},        // one row
+        {6, 250, 0, 45},
+        {0, 200, -100, 38},   // the offset is added
+        {1, 250, -100, 45},
+        {2, 120, -100, 0},
+        {3, 50, -100, 0},     // kept to none: no wrap to 206
+        {0, 255, -3000, 0},
+    };
+    for (int shift : {0, -100, -3000}) {
+        (void)gui.set(kOffset, JVariant(shift));
+        gui.notify();
+        std::vector<unsigned char> levels(R::kRtaBands, 0);
+        std::vector<int> heights(R::kRtaBands, 0);
+        for (const Case& c : cases) {
+            if (c.offset == shift) {
+                levels[c.band] = c.level;
+                heights[c.band] = c.height;
+            }
+        }
+        clearBands();
+        setBands(levels);
+        tick();
+        if (shift == 0) {
+            EXPECT_TRUE(page->grab().save(QDir::temp().filePath(QStringLiteral("zq_selch_geq_analyser.png"))));
+        }
+        int outside = 0;
+        const std::vector<QRect> bars = differences(plain, outside);
+        EXPECT_EQ(0, outside) << shift;
+        for (unsigned band = 0; band < R::kRtaBands; ++band) {
+            EXPECT_EQ(geqBar(band, heights[band]), bars[band]) << "band " << band << ", offset " << shift;
+        }
+    }
+}
+
+TEST_F(GEQAnalyser, EachTickRepaintsTheBarsUntilTheWidgetHides)
+{
+    guitest::ApplicationType console("FIRMWARE");
+    ASSERT_TRUE(openPage());
+    EXPECT_NE(0, page->geq().rtaTimerId());
+    const QImage plain = picture();
+    setBands(100);
+    tick();
+    PaintLog paints(overview->rect());
+    overview->installEventFilter(&paints);
+
+    // Without a tick nothing repaints; a tick repaints the overview whole,
+    // a moved level shows there, and the curve is not worked out again.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, paints.covering);
+    setBand(4, 125);
+    tick();
+    EXPECT_EQ(1, paints.covering);
+    EXPECT_FALSE(strip->isDirty());
+    int outside = 0;
+    const std::vector<QRect> bars = differences(plain, outside);
+    EXPECT_EQ(geqBar(4, 45), bars[4]);
+    EXPECT_EQ(geqBar(5, 38), bars[5]);
+    paints.covering = 0;  // the pictures were paints too
+    tick();
+    EXPECT_EQ(1, paints.covering);
+
+    // A channel without a graphic EQ hides the widget: the timer stops.
+    select(ch(3, 0));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(page->geq().isVisible());
+    EXPECT_EQ(0, page->geq().rtaTimerId());
+    paints.covering = 0;
+    tick();
+    EXPECT_EQ(0, paints.covering);
+    // Shown again, it times the bars again.
+    select(ch(TavrinChInfo::CHCAT_AUX, 0));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->geq().isVisible());
+    EXPECT_NE(0, page->geq().rtaTimerId());
+    paints.covering = 0;
+    tick();
+    EXPECT_EQ(1, paints.covering);
+    overview->removeEventFilter(&paints);
+
+    // Leaving the page stops it too.
+    (void)gui.hub.closeView("LayerMain", QString());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(0, page->geq().rtaTimerId());
+}
+
+TEST_F(GEQAnalyser, TheEditorNeverDrawsTheBars)
+{
+    ASSERT_EQ(TAVRIN::TavrinProductInfo::APP_EDITOR, TAVRIN::TavrinProductInfo::getInstance().applicationType());
+    ASSERT_TRUE(openPage());
+    EXPECT_EQ(0, page->geq().rtaTimerId());
+    const QImage plain = picture();
+    setBands(120);
+    EXPECT_TRUE(plain == picture());
+}
