@@ -89,6 +89,17 @@ protected:
                           Qt::NoModifier);
         QCoreApplication::sendEvent(&graph, &event);
     }
+    // The page on a category-3 channel with band L at 0 dB selected, of
+    // the type given, and the one-knob EQ on or off.
+    View_SelChEQ* openOnBandL(unsigned type = 0, unsigned oneKnob = 0)
+    {
+        (void)gui.set(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Gain:0"), JVariant(0));
+        (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Type:0"), type);
+        (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/OneKnob:0/On:0"), oneKnob);
+        (void)gui.setUInt(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:3"), 2);
+        select(ch(3, 0));
+        return openPage();
+    }
     // Fingers on the graph's row y 30, above every handle at 0 dB and the
     // background strip: a finger the graph leaves to the mouse presses
     // nothing there, whenever the press delay runs out.
@@ -401,13 +412,8 @@ TEST_F(SelChEQ, TheMeterTextsShowTheirImages)
 TEST_F(SelChEQ, TwoFingersOnTheGraphStepTheSelectedBandsQ)
 {
     const QString q = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Q:0");
-    (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/OneKnob:0/On:0"), 0);
-    (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Type:0"), 0);
-    (void)gui.set(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Gain:0"), JVariant(0));
-    (void)gui.setUInt(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:3"), 2);
     (void)gui.setUInt(q, 1000);
-    select(ch(3, 0));
-    View_SelChEQ* page = openPage();
+    View_SelChEQ* page = openOnBandL();
     ASSERT_NE(nullptr, page);
     EqGraphEditor* editor = page->graphEditor();
     auto* graph = page->findChild<QWidget*>(QStringLiteral("Graph"));
@@ -500,10 +506,6 @@ TEST_F(SelChEQ, TwoFingersOnTheGraphStepTheSelectedBandsQ)
 TEST_F(SelChEQ, APinchLeavesQAloneWhereItHasNoQToStep)
 {
     const QString q = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Q:0");
-    const QString oneKnob = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/OneKnob:0/On:0");
-    const QString type = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Type:0");
-    (void)gui.set(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Gain:0"), JVariant(0));
-    (void)gui.setUInt(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:3"), 2);
     enum Case { ONE_KNOB, NONE_SELECTED, DRAGGED, Q_HIDDEN, NO_Q };
     const struct {
         Case what;
@@ -511,11 +513,8 @@ TEST_F(SelChEQ, APinchLeavesQAloneWhereItHasNoQToStep)
     } cases[] = {{ONE_KNOB, "one-knob EQ on"}, {NONE_SELECTED, "no band selected"}, {DRAGGED, "a band dragged"},
                  {Q_HIDDEN, "a shelf shows no Q"}, {NO_Q, "the high-pass has no Q"}};
     for (const auto& c : cases) {
-        (void)gui.setUInt(oneKnob, c.what == ONE_KNOB ? 1 : 0);
-        (void)gui.setUInt(type, c.what == Q_HIDDEN ? 1 : 0);
         (void)gui.setUInt(q, 1000);
-        select(ch(3, 0));
-        View_SelChEQ* page = openPage();
+        View_SelChEQ* page = openOnBandL(c.what == Q_HIDDEN ? 1 : 0, c.what == ONE_KNOB ? 1 : 0);
         ASSERT_NE(nullptr, page);
         EqGraphEditor* editor = page->graphEditor();
         auto* graph = page->findChild<QWidget*>(QStringLiteral("Graph"));
@@ -554,12 +553,7 @@ TEST_F(SelChEQ, APinchLeavesQAloneWhereItHasNoQToStep)
 TEST_F(SelChEQ, OneFingerDragsABandAsTheMouseDoes)
 {
     const QString gain = QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Gain:0");
-    (void)gui.set(gain, JVariant(0));
-    (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/BandL:0/Type:0"), 0);
-    (void)gui.setUInt(QStringLiteral("/Mixing/InputChannel:0/PEQ:0/Bank:0/OneKnob:0/On:0"), 0);
-    (void)gui.setUInt(QStringLiteral("/ConsoleStatus/GUI:0/PEQ:0/EQBandSelect:3"), 2);
-    select(ch(3, 0));
-    View_SelChEQ* page = openPage();
+    View_SelChEQ* page = openOnBandL();
     ASSERT_NE(nullptr, page);
     EqGraphEditor* editor = page->graphEditor();
     auto* graph = page->findChild<QWidget*>(QStringLiteral("Graph"));

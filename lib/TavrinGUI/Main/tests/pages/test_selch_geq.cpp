@@ -98,12 +98,22 @@ protected:
         }
         gui.notify();
     }
+    // The selected-channel page on AUX 1 and its GEQ module.
+    TAVRIN::Widget_SelChModuleGEQ* openModule()
+    {
+        select(ch(TavrinChInfo::CHCAT_AUX, 0));
+        view = open<TAVRIN::View_SelChView>("View_SelChView", {{QStringLiteral("_Reason"), QStringLiteral("Bookmark")}});
+        EXPECT_NE(nullptr, view);
+        gui.notify();
+        return view != nullptr ? view->findChild<TAVRIN::Widget_SelChModuleGEQ*>() : nullptr;
+    }
     static int scrollTarget(UIWidgets::PAScrollArea& scroll)
     {
         return scroll.isAnimating() ? scroll.animation().endValue().toInt() : scroll.offsetValue();
     }
 
     std::vector<std::pair<QString, JVariant>> saved;
+    TAVRIN::View_SelChView* view = nullptr;
 };
 
 TEST_F(SelChGEQ, MovingABandFaderWritesTheTreeAndChangesTheCurve)
@@ -151,11 +161,7 @@ TEST_F(SelChGEQ, MovingABandFaderWritesTheTreeAndChangesTheCurve)
 // highlight, where no band point is drawn.
 TEST_F(SelChGEQ, AFlatModuleOverviewDrawsOneLineAlongTheCentre)
 {
-    select(ch(TavrinChInfo::CHCAT_AUX, 0));
-    auto* view = open<TAVRIN::View_SelChView>("View_SelChView", {{QStringLiteral("_Reason"), QStringLiteral("Bookmark")}});
-    ASSERT_NE(nullptr, view);
-    gui.notify();
-    auto* module = view->findChild<TAVRIN::Widget_SelChModuleGEQ*>();
+    auto* module = openModule();
     ASSERT_NE(nullptr, module);
     GeqFaderStrip* strip = module->strip();
     ASSERT_NE(nullptr, strip);
@@ -347,11 +353,7 @@ TEST_F(SelChGEQ, OverviewPressesMoveTheHighlightAndTheStrip)
 
 TEST_F(SelChGEQ, ModuleShowsTheBusAndOpensThePageWhereItWas)
 {
-    select(ch(TavrinChInfo::CHCAT_AUX, 0));
-    auto* view = open<TAVRIN::View_SelChView>("View_SelChView", {{QStringLiteral("_Reason"), QStringLiteral("Bookmark")}});
-    ASSERT_NE(nullptr, view);
-    gui.notify();
-    auto* module = view->findChild<TAVRIN::Widget_SelChModuleGEQ*>();
+    auto* module = openModule();
     ASSERT_NE(nullptr, module);
     EXPECT_TRUE(module->isVisibleTo(view));
     EXPECT_EQ(QStringList(), unresolvedShown(*view));
