@@ -1,5 +1,7 @@
 #include "TavrinGUI/Common/EqEditRules.h"
 
+#include <cstring>
+
 namespace TAVRIN {
 
 namespace EqEditRules {
@@ -189,6 +191,25 @@ const char* oneKnobMode(int category, unsigned index)
     return category == 3 ? "Vocal" : "Loudness";
 }
 
+namespace {
+
+bool isMode(const char* mode, const char* name)
+{
+    return mode != nullptr && std::strcmp(mode, name) == 0;
+}
+
+}  // namespace
+
+bool isHandleEnabled(bool oneKnob, const char* mode, unsigned tag)
+{
+    return !oneKnob || (tag == HANDLE_HP && isMode(mode, "Intensity"));
+}
+
+bool isHpfSwitchEnabled(bool oneKnob, const char* mode)
+{
+    return !(oneKnob && isMode(mode, "Vocal"));
+}
+
 Point handleCentre(const Area& area, unsigned xPosition, bool hasGain, unsigned gainPosition)
 {
     const int half = area.height / 2;
@@ -211,9 +232,9 @@ bool isDrag(Point press, Point now)
     return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) > 10;
 }
 
-int pinchSteps(int stored, int distance)
+int pinchSteps(int stored, double distance)
 {
-    return (stored - distance) / 5;
+    return static_cast<int>((stored - distance) / 5.0);
 }
 
 unsigned rtaLevel(uint8_t level, int offset)

@@ -73,6 +73,11 @@ unsigned handleOfRememberedBand(unsigned value, IsShown isShownTag)
 // One-knob modes per category.
 unsigned oneKnobModeCount(int category);
 const char* oneKnobMode(int category, unsigned index);
+// What the one-knob EQ in a mode (its text, null when unknown) leaves to
+// the user: every handle while it is off; in "Intensity" the high-pass
+// handle still; the HPF switch except in "Vocal", which drives the filter.
+bool isHandleEnabled(bool oneKnob, const char* mode, unsigned tag);
+bool isHpfSwitchEnabled(bool oneKnob, const char* mode);
 
 // Graph area of the handles: value positions to the handle's centre and
 // back. The y position counts up from the bottom of the area.
@@ -90,7 +95,7 @@ inline unsigned gainPositionOf(const Area& area, Point inArea) { return unsigned
 // A press becomes a drag past a Manhattan distance of 10 pixels.
 bool isDrag(Point press, Point now);
 // Q steps of a pinch: closing the fingers by 5 pixels is one step up.
-int pinchSteps(int stored, int distance);
+int pinchSteps(int stored, double distance);
 
 // Analyser: the byte plus the offset, kept to 0..126: a sum past 255 must
 // not wrap into a low level, nor a sum below 0 into a high one. The offset

@@ -14,8 +14,8 @@
 #include <QTimeLine>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QTouchEvent>
 
-#include <cstring>
 #include <new>
 
 #include "Expression/IExpression.h"
@@ -173,6 +173,7 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
       m_Dirty(true),
       m_SelectedBeforePress(false),
       m_Moved(false),
+      m_PinchDistance(-1),
       m_BackgroundMode(1),
       m_RtaShown(),
       m_HpTravel(0),
@@ -201,6 +202,8 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
     }
     connect(&graph, &UIWidgets::PAWidget::delegatePaintEvent, this, &EqGraphEditor::paintGraph);
     connect(&graph, &UIWidgets::PAWidget::delegateMouseEvent, this, &EqGraphEditor::mouseGraph);
+    graph.setAttribute(Qt::WA_AcceptTouchEvents, true);
+    connect(&graph, &UIWidgets::PAWidget::delegateTouchEvent, this, &EqGraphEditor::touchGraph);
     for (unsigned tag = R::HANDLE_HP; tag <= R::HANDLE_H; ++tag) {
         const QString name = QString::fromLatin1(R::handleRow(tag)->name);
         auto* h = new (std::nothrow) UIWidgets::PAButton(&graph, UIWidgets::PAButton::Toggle, name, 0);
@@ -218,6 +221,8 @@ EqGraphEditor::EqGraphEditor(UIWidgets::PAWidget& host, UIWidgets::PAWidget& gra
         connect(h, &UIWidgets::PAWidget::delegateFocusEvent, this, &EqGraphEditor::focusHandle);
         connect(h, &UIWidgets::PAWidget::delegatePanelEncoderEvent, this, &EqGraphEditor::encoderHandle);
         connect(h, &UIWidgets::PAWidget::delegatePanelButtonEvent, this, &EqGraphEditor::panelHandle);
+        h->setAttribute(Qt::WA_AcceptTouchEvents, true);
+        connect(h, &UIWidgets::PAWidget::delegateTouchEvent, this, &EqGraphEditor::touchGraph);
         m_Handles.append(h);
     }
     m_Pulse->setUpdateInterval(kPulseUpdateMs);
@@ -776,13 +781,15 @@ unsigned EqGraphEditor::updateOneKnobMode()
     const bool oneKnob = isOneKnobOn();
     const JVariant mode = m_Host.modelValue(PRM_ONE_KNOB_MODE);
     const char* text = mode.isValid() ? mode.toString() : nullptr;
-    const bool intensity = text != nullptr && std::strcmp(text, "Intensity") == 0;
     for (UIWidgets::PAButton* h : m_Handles) {
-        const bool enabled = !oneKnob || (h->tag() == R::HANDLE_HP && intensity);
+        const bool enabled = R::isHandleEnabled(oneKnob, text, h->tag());
         h->setEnabled(enabled);
         if (enabled) {
             h->raise();
         }
+    }
+    if (auto* hpfOn = m_Host.findChild<UIWidgets::PAButton*>(QStringLiteral("HPFOn"))) {
+        hpfOn->setEnabled(R::isHpfSwitchEnabled(oneKnob, text));
     }
     if (oneKnob && m_Selected != nullptr) {
         (void)updateSelectedHandle(nullptr);
@@ -959,6 +966,10 @@ void EqGraphEditor::mouseGraph(UIWidgets::PAWidget&, QMouseEvent& event, bool& c
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        // No press starts while two fingers pinch.
+        if (m_PinchDistance >= 0) {
+            break;
+        }
         m_PressPos = event.pos();
         m_Moved = false;
         if (m_PressTimer == 0) {
@@ -1000,6 +1011,47 @@ void EqGraphEditor::mouseGraph(UIWidgets::PAWidget&, QMouseEvent& event, bool& c
         break;
     default:
         break;
+    }
+}
+
+void EqGraphEditor::touchGraph(UIWidgets::PAWidget&, QTouchEvent& event, bool& consumed)
+{
+    consumed = false;
+    const R::HandleRow* row = m_Selected != nullptr ? R::handleRow(m_Selected->tag()) : nullptr;
+    if (isOneKnobOn() || row == nullptr || m_Dragged != nullptr || !isChildShown("LabelQ") ||
+        row->qSlot == R::kNoSlot || m_Host.modelData(row->qSlot) == nullptr) {
+        return;
+    }
+    qreal x[2] = {0.0, 0.0};
+    int fingers = 0;
+    for (const QTouchEvent::TouchPoint& point : event.touchPoints()) {
+        if (point.state() != Qt::TouchPointReleased) {
+            if (fingers < 2) {
+                x[fingers] = point.pos().x();
+            }
+            ++fingers;
+        }
+    }
+    if (fingers != 2) {
+        m_PinchDistance = -1;
+        return;
+    }
+    consumed = true;
+    if (m_PressTimer != 0) {
+        killTimer(m_PressTimer);
+        m_PressTimer = 0;
+    }
+    const qreal distance = qAbs(x[0] - x[1]);
+    if (m_PinchDistance < 0) {
+        m_PinchDistance = static_cast<int>(distance);
+        return;
+    }
+    const int steps = R::pinchSteps(m_PinchDistance, distance);
+    if (steps != 0) {
+        UIWidgets::ParameterAccessor accessor;
+        (void)accessor.incDec(m_Host.modelData(row->qSlot), m_Host.expression(row->qSlot), steps, 0,
+                              Expression::FINENESS_NORMAL, 0);
+        m_PinchDistance = static_cast<int>(distance);
     }
 }
 

@@ -29,6 +29,7 @@ class QPainter;
 class QPixmap;
 class QPolygonF;
 class QRegion;
+class QTouchEvent;
 class QTimeLine;
 class QTimer;
 class JVariant;
@@ -173,6 +174,10 @@ signals:
 public slots:
     void paintGraph(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& consumed);
     void mouseGraph(UIWidgets::PAWidget& widget, QMouseEvent& event, bool& consumed);
+    // Two fingers on the graph or a handle step the selected band's Q by
+    // their horizontal distance; every other touch is left to the widget
+    // (and so to the mouse events made of it).
+    void touchGraph(UIWidgets::PAWidget& widget, QTouchEvent& event, bool& consumed);
     void paintHandle(UIWidgets::PAWidget& widget, QPaintEvent& event, bool& consumed);
     void focusHandle(UIWidgets::PAWidget& widget, QFocusEvent& event, bool& consumed);
     // The panel knob on the selected handle: turning steps what the knob
@@ -223,6 +228,7 @@ private:
     bool m_Moved;
     QPoint m_PressPos;
     QPoint m_HandleStart;
+    int m_PinchDistance;
     int m_BackgroundMode;
     // The bar heights on screen (kRtaUnknown where a paint left them out).
     RtaHeights m_RtaShown;

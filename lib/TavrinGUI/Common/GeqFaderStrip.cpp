@@ -53,6 +53,7 @@ const GeqFaderStrip::Look GeqFaderStrip::kPageLook = {
     18.0f,
     18.0f,
     17.0f,
+    true,
     18.0f,
     2.0f,
     QRectF(-3, -2, 4, 4),
@@ -76,6 +77,7 @@ const GeqFaderStrip::Look GeqFaderStrip::kModuleLook = {
     14.0f,
     10.5f,
     9.5f,
+    false,
     10.5f,
     1.0f,
     QRectF(-1.5, -1, 2, 2),
@@ -391,7 +393,8 @@ unsigned GeqFaderStrip::drawGraph(QPainter& painter)
         n = at20k;
     }
     const float height = static_cast<float>(m_Overview->height());
-    const float half = static_cast<float>(m_Overview->height() / 2);
+    // The curve's own 0 dB line: a flat shape is then one line.
+    const float half = m_Look.endsAtWholeHalf ? static_cast<float>(m_Overview->height() / 2) : height / 2.0f;
     QPolygonF polygon;
     makePolygon(polygon, n, m_GraphData.sum().data(), height);
     polygon.prepend(QPointF(m_Look.shapeStart, half));

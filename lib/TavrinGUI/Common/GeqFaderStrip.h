@@ -58,6 +58,9 @@ public:
         float curveX;      // curve point j at x = j + curveX
         float shapeStart;  // the closed shape's first and last x: start, n + shapeEnd
         float shapeEnd;
+        // The ends' y: the height's whole half, or its exact half, the
+        // curve's own 0 dB line (a flat shape is then one line).
+        bool endsAtWholeHalf;
         float bandX;       // band point i at x = i * n / 30 + bandX
         float lineWidth;
         QRectF point;      // a band point around (x, y), and the selected one

@@ -202,7 +202,7 @@ unsigned int Widget_ModuleThumbFX::effectType() const
 
 QString Widget_ModuleThumbFX::effectName() const
 {
-    return modelText(modelData(MODEL_EFFECT_NAME));
+    return EffectType::getEffectNameShort(static_cast<int>(effectType()));
 }
 
 bool Widget_ModuleThumbFX::isBypassed() const

@@ -183,11 +183,6 @@ unsigned int View_SelChEQ::refreshContents()
     }
     (void)m_Editor->refreshContents([this](const char* name, bool shown) { m_Editor->showChild(name, shown); });
     (void)updateModeBase();
-    if (auto* hpfOn = findChild<UIWidgets::PAButton*>(QStringLiteral("HPFOn"))) {
-        const JVariant mode = modelValue(9);
-        hpfOn->setEnabled(!(m_Editor->isOneKnobOn() && mode.isValid() && mode.toString() != nullptr &&
-                            QLatin1String(mode.toString()) == QLatin1String("Vocal")));
-    }
     if (!m_Editor->isOneKnobOn()) {
         (void)m_Editor->restoreRememberedBand();
     }

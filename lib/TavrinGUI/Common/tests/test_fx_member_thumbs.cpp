@@ -3,6 +3,8 @@
 // channels it serves and how it follows a change.
 #include "GuiConsole.h"
 
+#include <QFontMetrics>
+
 #include <atomic>
 #include <cstring>
 #include <chrono>
@@ -15,6 +17,8 @@
 #include "TavrinGUI/Common/Widget_ModuleThumbFX.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbGateComp.h"
 #include "TavrinGUI/Common/Widget_ModuleThumbMember.h"
+#include "FxAPI/EffectType.h"
+#include "UI/GUIWidget/StyleCollection.h"
 
 using TAVRIN::ModuleThumbFactory;
 using TAVRIN::TavrinChInfo;
@@ -258,12 +262,44 @@ TEST_F(FxMemberThumbs, InsertAndRackEffectsFollowTheirEffect)
     EXPECT_EQ(QString("/FX/FX:1/Bypass:0"), resolvedSlot(*rack, Widget_ModuleThumbFX::MODEL_BYPASS));
     (void)gui.set("/FX/FX:1/Param:0/PluginName:0", text("Delay->Reverb"));
     gui.notify();
-    EXPECT_EQ(QString("Delay->Reverb"), rack->effectName());
+    EXPECT_EQ(QString("DLY->REV"), rack->effectName());
     EXPECT_FALSE(rack->canFocus());
     (void)gui.set("/FX/FX:1/Param:0/PluginName:0", text("ReverbStage"));
     gui.notify();
     EXPECT_TRUE(rack->canFocus());
     (void)gui.set("/FX/InsFX:2/MixBalance:0", JVariant(static_cast<unsigned char>(100)));
+    gui.notify();
+}
+
+// The second line names the loaded effect by its short name, which fits
+// the line's 82 pixels for every type; a name of no type shows nothing.
+TEST_F(FxMemberThumbs, EffectsShowTheirShortNames)
+{
+    const char* const address = "/FX/FX:0/Param:0/PluginName:0";
+    const JVariant before = gui.get(address);
+    auto rack = make<Widget_ModuleThumbFX>(8, TavrinChInfo(TavrinChInfo::CHCAT_FX_RTN, 1, false));
+    ASSERT_NE(nullptr, rack);
+    ASSERT_EQ(QString(address), resolvedSlot(*rack, Widget_ModuleThumbFX::MODEL_EFFECT_NAME));
+    const struct {
+        const char* plugin;
+        const char* shown;
+    } rows[] = {{"ReverbHall", "REV"}, {"Delay->Reverb", "DLY->REV"}, {"MultiBandComp", "M.B.COMP"},
+                {"Chorus", "CHO"}, {"NoSuchEffect", ""}};
+    for (const auto& row : rows) {
+        (void)gui.set(address, text(row.plugin));
+        gui.notify();
+        EXPECT_EQ(QString(row.shown), rack->effectName()) << row.plugin;
+    }
+    const QFontMetrics metrics(UIWidgets::StyleCollection::getInstance().getFont(2));
+    for (int type = 0; type < 20; ++type) {
+        const QByteArray plugin = TAVRIN::EffectType::getInternalEffectName(type).toLatin1();
+        ASSERT_FALSE(plugin.isEmpty()) << type;
+        (void)gui.set(address, text(plugin.constData()));
+        gui.notify();
+        EXPECT_FALSE(rack->effectName().isEmpty()) << plugin.constData();
+        EXPECT_LE(metrics.horizontalAdvance(rack->effectName()), 82) << plugin.constData();
+    }
+    (void)gui.set(address, before);
     gui.notify();
 }
 

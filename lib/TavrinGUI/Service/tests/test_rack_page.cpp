@@ -81,8 +81,8 @@ TEST_F(RackPage, ThumbnailsNameTheirEffectsAndTheColumnIsPaintedWhole)
     auto* aux13 = qobject_cast<TAVRIN::Widget_ModuleThumbFX*>(thumbs().at(4));
     ASSERT_NE(nullptr, fx1);
     ASSERT_NE(nullptr, aux13);
-    EXPECT_EQ(QString("ReverbHall"), fx1->effectName());
-    EXPECT_EQ(QString("Chorus"), aux13->effectName());
+    EXPECT_EQ(QString("REV"), fx1->effectName());
+    EXPECT_EQ(QString("CHO"), aux13->effectName());
     EXPECT_EQ(QStringList(), viewtest::unresolvedAddresses(*page));
 
     // Drawn over a colour no part of the page uses: every pixel of the

@@ -5,6 +5,7 @@
 // Shift key, the overview's highlight, and the module's page options.
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <memory>
 
@@ -97,12 +98,22 @@ protected:
         }
         gui.notify();
     }
+    // The selected-channel page on AUX 1 and its GEQ module.
+    TAVRIN::Widget_SelChModuleGEQ* openModule()
+    {
+        select(ch(TavrinChInfo::CHCAT_AUX, 0));
+        view = open<TAVRIN::View_SelChView>("View_SelChView", {{QStringLiteral("_Reason"), QStringLiteral("Bookmark")}});
+        EXPECT_NE(nullptr, view);
+        gui.notify();
+        return view != nullptr ? view->findChild<TAVRIN::Widget_SelChModuleGEQ*>() : nullptr;
+    }
     static int scrollTarget(UIWidgets::PAScrollArea& scroll)
     {
         return scroll.isAnimating() ? scroll.animation().endValue().toInt() : scroll.offsetValue();
     }
 
     std::vector<std::pair<QString, JVariant>> saved;
+    TAVRIN::View_SelChView* view = nullptr;
 };
 
 TEST_F(SelChGEQ, MovingABandFaderWritesTheTreeAndChangesTheCurve)
@@ -143,6 +154,45 @@ TEST_F(SelChGEQ, MovingABandFaderWritesTheTreeAndChangesTheCurve)
     EXPECT_NE(flat, strip->graphData().sum());
     const QImage picture = page->grab().toImage();
     EXPECT_TRUE(picture.save(QDir::temp().filePath(QStringLiteral("zq_selch_geq_band_raised.png"))));
+}
+
+// A flat GEQ draws the module's overview shape as one line along the
+// centre (y 12.5 of 25): no second row, no fill. Columns right of the
+// highlight, where no band point is drawn.
+TEST_F(SelChGEQ, AFlatModuleOverviewDrawsOneLineAlongTheCentre)
+{
+    auto* module = openModule();
+    ASSERT_NE(nullptr, module);
+    GeqFaderStrip* strip = module->strip();
+    ASSERT_NE(nullptr, strip);
+    ASSERT_NE(nullptr, strip->overview());
+    ASSERT_EQ(25, strip->overview()->height());
+    QImage shape(strip->overview()->size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter painter(&shape);
+        ASSERT_EQ(0u, strip->drawGraph(painter));
+    }
+    for (double dB : strip->graphData().sum()) {
+        ASSERT_NEAR(0.0, dB, 1e-6);
+    }
+    const int from = strip->highlightRect().right() + 5;
+    const int to = shape.width() - 40;
+    ASSERT_LT(from, to);
+    int stray = 0;
+    int line = 0;
+    for (int x = from; x < to; ++x) {
+        for (int y = 0; y < shape.height(); ++y) {
+            const int alpha = qAlpha(shape.pixel(x, y));
+            if (y == 12) {
+                line += alpha == 255 ? 1 : 0;
+            } else {
+                stray += alpha != 0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(to - from, line);
+    EXPECT_EQ(0, stray);
 }
 
 TEST_F(SelChGEQ, AnotherBusChangeLeavesTheShownBusFocusAndScroll)
@@ -303,11 +353,7 @@ TEST_F(SelChGEQ, OverviewPressesMoveTheHighlightAndTheStrip)
 
 TEST_F(SelChGEQ, ModuleShowsTheBusAndOpensThePageWhereItWas)
 {
-    select(ch(TavrinChInfo::CHCAT_AUX, 0));
-    auto* view = open<TAVRIN::View_SelChView>("View_SelChView", {{QStringLiteral("_Reason"), QStringLiteral("Bookmark")}});
-    ASSERT_NE(nullptr, view);
-    gui.notify();
-    auto* module = view->findChild<TAVRIN::Widget_SelChModuleGEQ*>();
+    auto* module = openModule();
     ASSERT_NE(nullptr, module);
     EXPECT_TRUE(module->isVisibleTo(view));
     EXPECT_EQ(QStringList(), unresolvedShown(*view));
