@@ -1277,10 +1277,20 @@ void TavrinClientWindow::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    // The input list has no parent: left open it would keep the program
+    // running.
+    delete m_ManagerWnd.data();
+    m_ManagerWnd = nullptr;
+    delete m_InputListWnd.data();
+    m_InputListWnd = nullptr;
+    // The link thread may be busy synchronising: wait for room in its queue
+    // (bounded), or the console keeps the session until the link times out.
+    // It never waits on this thread: what it tells the GUI goes through the
+    // "GUIBridge" thread.
     TMS::AbstractMessage message;
     (void)message.initialize(TMS::MESSAGE_TYPE_USER, 0);
     (void)message.addData("CommandName", "Disconnect");
-    (void)message.send("Sync");
+    (void)message.sendWithWaiting("Sync");
     e->accept();
 }
 

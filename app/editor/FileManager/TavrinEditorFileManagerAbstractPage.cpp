@@ -198,6 +198,13 @@ unsigned int TavrinEditorFileManagerAbstractPage::setPageWidgets(const FileManag
     connect(m_widgets.tableViewZQ, &QWidget::customContextMenuRequested, this,
             &TavrinEditorFileManagerAbstractPage::onCustomMenuRequestedEventZQ);
 
+    // Tab walks both find fields, the path and both tables, and round.
+    QWidget::setTabOrder(m_widgets.lineEditFind, m_widgets.lineEditFindZQ);
+    QWidget::setTabOrder(m_widgets.lineEditFindZQ, m_widgets.lineEditPath);
+    QWidget::setTabOrder(m_widgets.lineEditPath, m_widgets.tableViewFile);
+    QWidget::setTabOrder(m_widgets.tableViewFile, m_widgets.tableViewZQ);
+    QWidget::setTabOrder(m_widgets.tableViewZQ, m_widgets.lineEditFind);
+
     // One menu for both tables, of the window's own actions, so it shows
     // what the tool bar enables.
     m_contextMenu = new QMenu(m_widgets.tableViewFile);
@@ -594,7 +601,15 @@ unsigned int TavrinEditorFileManagerAbstractPage::walkHistory()
 
 unsigned int TavrinEditorFileManagerAbstractPage::onMenuFind()
 {
-    QLineEdit* field = m_bankSide ? m_widgets.lineEditFindZQ : m_widgets.lineEditFind;
+    QLineEdit* field = nullptr;
+    if (m_widgets.tableViewFile->hasFocus() || m_widgets.lineEditPath->hasFocus()) {
+        field = m_widgets.lineEditFind;
+    } else if (m_widgets.tableViewZQ->hasFocus()) {
+        field = m_widgets.lineEditFindZQ;
+    }
+    if (field == nullptr) {
+        return kFailed;
+    }
     field->setFocus();
     field->selectAll();
     return 0;
@@ -646,52 +661,72 @@ unsigned int TavrinEditorFileManagerAbstractPage::selectPCFileList(const QString
         const bool marked = paths.contains(index.data(FilePathRole).toString());
         (void)proxy->setData(index, marked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
+    makeFirstSelectedCurrent(table);
+    table->setUpdatesEnabled(true);
+    return 0;
+}
+
+void TavrinEditorFileManagerAbstractPage::makeFirstSelectedCurrent(QTableView* table)
+{
+    QItemSelectionModel* selection = table->selectionModel();
     QModelIndexList rows = selection->selectedRows(0);
     if (rows.isEmpty()) {
         selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
-    } else {
-        std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-        selection->setCurrentIndex(rows.first(), QItemSelectionModel::Current);
-        table->scrollTo(rows.first(), QAbstractItemView::EnsureVisible);
+        return;
     }
-    table->setUpdatesEnabled(true);
-    return 0;
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    selection->setCurrentIndex(rows.first(), QItemSelectionModel::Current);
+    table->scrollTo(rows.first(), QAbstractItemView::EnsureVisible);
+}
+
+TavrinEditorFileManagerAbstractPage::TablePlace TavrinEditorFileManagerAbstractPage::notePlace(const QTableView* table,
+                                                                                             int pathRole,
+                                                                                             bool keepColumn)
+{
+    TablePlace place;
+    const QItemSelectionModel* selection = table->selectionModel();
+    for (const QModelIndex& row : selection->selectedRows(0)) {
+        place.paths << row.data(pathRole).toString();
+        place.first = place.first < 0 ? row.row() : std::min(place.first, row.row());
+    }
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid()) {
+        place.current = current.row();
+        place.currentColumn = keepColumn ? current.column() : 0;
+    }
+    return place;
+}
+
+void TavrinEditorFileManagerAbstractPage::restorePlace(QTableView* table, int pathRole, const TablePlace& place,
+                                                       const std::function<unsigned int(const QStringList&)>& select)
+{
+    (void)select(place.paths);
+    QAbstractItemModel* model = table->model();
+    const int rows = model->rowCount();
+    if (!place.paths.isEmpty() && table->selectionModel()->selectedRows(0).isEmpty()) {
+        // Everything selected went: the row that took the first one's
+        // place, or the new last row, is selected instead.
+        const int row = std::min(place.first, rows - 1);
+        if (row >= 0) {
+            (void)select({model->index(row, 0).data(pathRole).toString()});
+        }
+    } else if (place.current >= 0 && rows > 0) {
+        const QModelIndex index = model->index(std::min(place.current, rows - 1), place.currentColumn);
+        table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Current | QItemSelectionModel::NoUpdate);
+        table->scrollTo(index, QAbstractItemView::EnsureVisible);
+    }
 }
 
 unsigned int TavrinEditorFileManagerAbstractPage::updatePCFileList()
 {
     QTableView* table = m_widgets.tableViewFile;
-    QItemSelectionModel* selection = table == nullptr ? nullptr : table->selectionModel();
-    if (selection == nullptr || m_sortFilterModelPCFile == nullptr) {
+    if (table == nullptr || table->selectionModel() == nullptr || m_sortFilterModelPCFile == nullptr) {
         return kFailed;
     }
-    QSortFilterProxyModel* proxy = m_sortFilterModelPCFile;
-    QStringList paths;
-    int first = proxy->rowCount();
-    for (const QModelIndex& row : selection->selectedRows(0)) {
-        paths << proxy->mapToSource(row).data(FilePathRole).toString();
-        first = std::min(first, row.row());
-    }
-    int current = selection->currentIndex().isValid() ? selection->currentIndex().row() : -1;
-
+    const TablePlace place = notePlace(table, FilePathRole, false);
     (void)m_sortFilterModelPCFile->reload();
     table->reset();
-    (void)selectPCFileList(paths);
-
-    const int rows = proxy->rowCount();
-    if (!paths.isEmpty() && selection->selectedRows(0).isEmpty()) {
-        // Everything selected went: the row that took the first one's
-        // place, or the new last row, is selected instead.
-        first = std::min(first, rows - 1);
-        if (first >= 0) {
-            (void)selectPCFileList({proxy->index(first, 0).data(FilePathRole).toString()});
-        }
-    } else if (current >= 0 && rows > 0) {
-        current = std::min(current, rows - 1);
-        const QModelIndex index = proxy->index(current, 0);
-        selection->setCurrentIndex(index, QItemSelectionModel::Current | QItemSelectionModel::NoUpdate);
-        table->scrollTo(index, QAbstractItemView::EnsureVisible);
-    }
+    restorePlace(table, FilePathRole, place, [this](const QStringList& paths) { return selectPCFileList(paths); });
     updateMenus();
     return 0;
 }
@@ -886,9 +921,13 @@ unsigned int TavrinEditorFileManagerAbstractPage::onMenuDelete()
             paths.append(m_fileModel->filePath(row));
         }
         (void)m_fileModel->stopFileSystemWatch();
+        m_widgets.tableViewFile->setUpdatesEnabled(false);
         result = TavrinEditorFileTransfers::deletePaths(paths);
+        // The refresh keeps what is left selected, or the row in the first
+        // deleted one's place.
+        (void)updatePCFileList();
+        m_widgets.tableViewFile->setUpdatesEnabled(true);
         (void)m_fileModel->startFileSystemWatch(false);
-        (void)m_fileModel->reload();
     }
     if (result != 0) {
         tell(QStringLiteral("Some items could not be deleted."));

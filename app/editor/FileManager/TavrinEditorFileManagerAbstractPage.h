@@ -114,7 +114,8 @@ public:
     // Opens the current folder row of the computer side, or extracts the
     // current project file; only while that table has the focus.
     unsigned int onMenuDirDown();
-    // Puts the focus into the find field of the active side.
+    // Puts the focus into the find field of the side whose table or path
+    // field has the focus.
     unsigned int onMenuFind();
     // Runs the extraction dialog for the selected ".zqf" file of the
     // computer side.
@@ -191,6 +192,24 @@ protected:
     int firstSelectedBankRow() const;
     // Selects the bank rows given (source rows) after a reload.
     void selectBankRows(const QList<int>& rows);
+    // Where a table's selection stood before its listing is read again:
+    // the selected rows' paths (under pathRole), the lowest selected row
+    // and the current cell (column 0 unless keepColumn).
+    struct TablePlace {
+        QStringList paths;
+        int first = -1;
+        int current = -1;
+        int currentColumn = 0;
+    };
+    static TablePlace notePlace(const QTableView* table, int pathRole, bool keepColumn);
+    // After the reload: select selects the noted paths again; when none of
+    // them is left, the row that took the first one's place, or the new
+    // last row, is selected instead; otherwise the current row stays.
+    static void restorePlace(QTableView* table, int pathRole, const TablePlace& place,
+                             const std::function<unsigned int(const QStringList&)>& select);
+    // The lowest selected row becomes the current one (none without a
+    // selection), the selection as it is.
+    static void makeFirstSelectedCurrent(QTableView* table);
     // After a cut from a bank, the source entries leave their bank through
     // the bank's own list.
     bool removeFromSourceBank(const QStringList& sources);

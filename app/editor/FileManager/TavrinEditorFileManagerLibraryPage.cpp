@@ -68,13 +68,11 @@ unsigned int TavrinEditorFileManagerLibraryPage::updateZQList()
     if (m_sortFilterModelZQLib == nullptr || bankTable() == nullptr || bankTable()->selectionModel() == nullptr) {
         return kFailed;
     }
-    TavrinEditorAbstractZQModel* model = bankModel(m_bankIndex);
-    QStringList paths;
-    for (int row : selectedSourceRows(true)) {
-        paths.append(model->filePath(row));
-    }
+    const TablePlace place = notePlace(bankTable(), BankFilePathRole, true);
     (void)m_sortFilterModelZQLib->reload();
-    return selectZQLibList(paths);
+    restorePlace(bankTable(), BankFilePathRole, place,
+                 [this](const QStringList& paths) { return selectZQLibList(paths); });
+    return 0;
 }
 
 unsigned int TavrinEditorFileManagerLibraryPage::selectZQLibList(const QStringList& paths)
@@ -89,6 +87,7 @@ unsigned int TavrinEditorFileManagerLibraryPage::selectZQLibList(const QStringLi
         rows.append(model->rowOfPath(path));
     }
     selectBankRows(rows);
+    makeFirstSelectedCurrent(bankTable());
     return 0;
 }
 

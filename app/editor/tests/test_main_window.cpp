@@ -14,10 +14,12 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -490,4 +492,134 @@ TEST_F(MainWindow, InputListOpensFromTheMenuWhileTheTreeIsReady)
     (void)gui->onChangeMMSStatus(static_cast<TAVRIN::MMSSTAT>(2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(windows().isEmpty());
+}
+
+namespace {
+
+QAction* fileMenuAction(TavrinClientWindow& window, const QString& text)
+{
+    for (QAction* action : window.menuFile()->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QList<TAVRIN::TavrinEditorInputListWnd*> inputListWindows()
+{
+    QList<TAVRIN::TavrinEditorInputListWnd*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* list = qobject_cast<TAVRIN::TavrinEditorInputListWnd*>(widget)) {
+            found << list;
+        }
+    }
+    return found;
+}
+
+// The windows that keep the program running: Qt ends it when the last
+// shown window without a parent that quits on close has closed.
+QList<QWidget*> windowsKeepingTheProgram()
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->parentWidget() == nullptr && widget->testAttribute(Qt::WA_QuitOnClose)) {
+            found << widget;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Exit takes the manager window and the input list window with it, so no
+// window is left to keep the program running; a cancelled exit question
+// leaves all three as they were.
+TEST_F(MainWindow, ExitTakesTheManagerAndTheInputListWindowsWithIt)
+{
+    (void)gui->onChangeMMSStatus(static_cast<TAVRIN::MMSSTAT>(1));
+    QAction* inputList = fileMenuAction(*window, "&Input List");
+    QAction* manager = fileMenuAction(*window, "&Manage Library/Scene");
+    ASSERT_NE(nullptr, inputList);
+    ASSERT_NE(nullptr, manager);
+    inputList->trigger();
+    manager->trigger();
+    ASSERT_EQ(1, inputListWindows().size());
+    ASSERT_NE(nullptr, window->managerWindow());
+
+    (void)editortest::answerBox("Cancel", [&] { (void)window->close(); });
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(1, inputListWindows().size());
+    EXPECT_TRUE(inputListWindows().first()->isVisible());
+    ASSERT_NE(nullptr, window->managerWindow());
+    EXPECT_TRUE(window->managerWindow()->isVisible());
+    EXPECT_TRUE(sent(editortest::threads().sync, 0).empty());
+    EXPECT_EQ(2, windowsKeepingTheProgram().size());
+
+    (void)editortest::answerBox("Don't Save", [&] { (void)window->close(); });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(inputListWindows().isEmpty());
+    EXPECT_EQ(nullptr, window->managerWindow());
+    EXPECT_TRUE(windowsKeepingTheProgram().isEmpty());
+    const auto toSync = sent(editortest::threads().sync, 1);
+    ASSERT_EQ(1u, toSync.size());
+    EXPECT_EQ("Disconnect", editortest::text(toSync[0], "CommandName"));
+    (void)gui->onChangeMMSStatus(static_cast<TAVRIN::MMSSTAT>(2));
+}
+
+// While the link thread's queue is full (a synchronisation keeps it busy)
+// the exit waits for room: the console is still told that the editor left.
+TEST_F(MainWindow, ExitWaitsForRoomInTheLinkThreadsQueueToDisconnect)
+{
+    tavrintest::Worker& sync = editortest::threads().sync;
+    // A generous bound on the wait, only against a hang; the thread and the
+    // bound are given back whatever happens.
+    struct Restore {
+        tavrintest::Worker& sync;
+        TMS::ThreadWaitTimings saved;
+        ~Restore()
+        {
+            sync.hold(false);
+            TMS::AbstractThread::setWaitTimings(saved);
+        }
+    } restore{sync, TMS::AbstractThread::getWaitTimings()};
+    TMS::ThreadWaitTimings patient = restore.saved;
+    patient.messageRetryCount = 6000;
+    patient.messageRetryIntervalMs = 10;
+    TMS::AbstractThread::setWaitTimings(patient);
+
+    // The thread sits in one message while the others fill its queue.
+    TMS::AbstractMessage busy;
+    ASSERT_EQ(0, busy.initialize(TMS::MESSAGE_TYPE_USER, 0));
+    ASSERT_EQ(0, busy.addData("CommandName", "Busy"));
+    const int heldBefore = sync.held.load();
+    sync.hold(true);
+    ASSERT_EQ(0, busy.send(sync));
+    ASSERT_TRUE(tavrintest::waitUntil([&] { return sync.held.load() > heldBefore; }));
+    int queued = 1;
+    while (busy.send(sync) == 0) {
+        ++queued;
+        ASSERT_LT(queued, 100);
+    }
+    (void)sync.logger().clear();
+    // Room comes once the exit has found the queue full.
+    std::thread release([&sync] {
+        EXPECT_TRUE(tavrintest::waitUntil([&sync] {
+            char line[256];
+            for (unsigned int i = 0; i < sync.logger().size(); ++i) {
+                if (sync.logger().get(i, line, sizeof(line)) == 0 && std::strstr(line, "Busy!") != nullptr) {
+                    return true;
+                }
+            }
+            return false;
+        }));
+        sync.hold(false);
+    });
+
+    (void)editortest::answerBox("Don't Save", [&] { (void)window->close(); });
+    release.join();
+    EXPECT_FALSE(window->isVisible());
+    const auto toSync = sent(sync, static_cast<size_t>(queued) + 1);
+    ASSERT_EQ(static_cast<size_t>(queued) + 1, toSync.size());
+    EXPECT_EQ("Disconnect", editortest::text(toSync.back(), "CommandName"));
 }

@@ -146,10 +146,13 @@ Widget_ChNamePlateFadeTime* View_ServiceFadeTime::makeChannleButtonPlate(int slo
         return nullptr;
     }
     const TavrinChInfo channel(category, index, false);
-    Widget_ChNamePlateFadeTime* plate = new (std::nothrow) Widget_ChNamePlateFadeTime(m_content, channel, 0, corners);
+    Widget_ChNamePlateFadeTime* plate = new (std::nothrow)
+        Widget_ChNamePlateFadeTime(m_content, channel, Widget_ChNamePlate::TypeSmall, 0,
+                                   Widget_ChNamePlate::BackgroundPopup, false, ":/Common/ChNamePlate/cnp_small", 300);
     if (plate == nullptr) {
         return nullptr;
     }
+    (void)plate->setRoundedCorner(corners);
     plate->setGeometry(getChannelButtonGeometry(slot));
     plate->setObjectName(QStringLiteral("CHANNEL_BUTTON"));
     plate->setTag(channel.toData());

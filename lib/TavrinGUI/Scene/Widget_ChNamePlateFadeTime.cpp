@@ -7,13 +7,10 @@
 
 namespace TAVRIN {
 
-namespace {
-}
-
-Widget_ChNamePlateFadeTime::Widget_ChNamePlateFadeTime(QWidget* parent, const TavrinChInfo& channel,
-                                                       unsigned int type, unsigned int roundedCorners)
-    : Widget_ChNamePlate(parent, channel, type < TypeNum ? Type(type) : TypeSmall, roundedCorners, BackgroundMain, false,
-                         ":/Common/ChNamePlate/cnp_small", 0),
+Widget_ChNamePlateFadeTime::Widget_ChNamePlateFadeTime(QWidget* parent, const TavrinChInfo& channel, Type type,
+                                                       unsigned int roundedCorner, BackgroundType background,
+                                                       bool withJump, const char* styleName, int scrollWaitTime)
+    : Widget_ChNamePlate(parent, channel, type, roundedCorner, background, withJump, styleName, scrollWaitTime),
       m_cache(nullptr)
 {
 }
@@ -60,11 +57,14 @@ unsigned int Widget_ChNamePlateFadeTime::attachModel()
     return 0;
 }
 
+// The monitor keeps its own label whatever a scene holds.
+bool Widget_ChNamePlateFadeTime::showsScene() const
+{
+    return m_cache != nullptr && chInfo().getCategory() != TavrinChInfo::CHCAT_MONITOR;
+}
+
 JVariant Widget_ChNamePlateFadeTime::cached(const MMSFUNC::MMSAddress& address) const
 {
-    if (m_cache == nullptr || chInfo().getCategory() == TavrinChInfo::CHCAT_MONITOR) {
-        return JVariant("", 1);
-    }
     unsigned int result = 0;
     const JVariant value = m_cache->getValue(address, &result);
     return (result & kFail) == 0 && value.toString() != nullptr ? value : JVariant("", 1);
@@ -72,17 +72,17 @@ JVariant Widget_ChNamePlateFadeTime::cached(const MMSFUNC::MMSAddress& address) 
 
 JVariant Widget_ChNamePlateFadeTime::getName() const
 {
-    return cached(m_name);
+    return showsScene() ? cached(m_name) : Widget_ChNamePlate::getName();
 }
 
 JVariant Widget_ChNamePlateFadeTime::getColor() const
 {
-    return cached(m_color);
+    return showsScene() ? cached(m_color) : Widget_ChNamePlate::getColor();
 }
 
 JVariant Widget_ChNamePlateFadeTime::getIcon() const
 {
-    return cached(m_icon);
+    return showsScene() ? cached(m_icon) : Widget_ChNamePlate::getIcon();
 }
 
 }  // namespace TAVRIN

@@ -17,8 +17,8 @@ namespace TAVRIN {
 class Widget_ChNamePlateFadeTime : public Widget_ChNamePlate {
     Q_OBJECT
 public:
-    Widget_ChNamePlateFadeTime(QWidget* parent, const TavrinChInfo& channel, unsigned int type,
-                               unsigned int roundedCorners);
+    Widget_ChNamePlateFadeTime(QWidget* parent, const TavrinChInfo& channel, Type type, unsigned int roundedCorner,
+                               BackgroundType background, bool withJump, const char* styleName, int scrollWaitTime);
 
     unsigned int setFieldCache(MMSFUNC::FieldCache* cache);
     MMSFUNC::FieldCache* fieldCache() const { return m_cache; }
@@ -29,6 +29,7 @@ public:
 
 private:
     bool hasAddresses() const;
+    bool showsScene() const;
     JVariant cached(const MMSFUNC::MMSAddress& address) const;
 
     MMSFUNC::FieldCache* m_cache;

@@ -902,3 +902,128 @@ TEST_F(ManagerWindow, WindowPicture)
 }
 
 } // namespace
+
+// After a delete the row that took the first deleted row's place is selected
+// and current, or the new last row, so Delete, Copy and the arrow keys go on
+// from there; on the computer side and in a library bank alike.
+TEST_F(ManagerWindow, ADeleteSelectsTheRowThatTookTheFirstDeletedRowsPlace)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    const QString folder = pc + QStringLiteral("/List");
+    const auto name = [](const QModelIndex& index) {
+        return QFileInfo(index.data(FilePathRole).toString() + index.data(BankFilePathRole).toString()).fileName();
+    };
+    const auto fill = [&](bool bankSide) {
+        if (bankSide) {
+            for (const auto& entry : banks->libraryA.entries) {
+                (void)QFile::remove(banks->libraryA.folder + QLatin1Char('/') + QString::fromStdString(entry.file));
+            }
+            banks->libraryA.entries.clear();
+            for (int i = 1; i <= 5; ++i) {
+                (void)banks->libraryA.presetFile(QStringLiteral("f%1.zqp").arg(i).toStdString(),
+                                                 QStringLiteral("T%1").arg(i).toStdString());
+            }
+            return page->updateZQList();
+        }
+        (void)QDir(folder).removeRecursively();
+        for (int i = 1; i <= 5; ++i) {
+            (void)writeFile(folder + QStringLiteral("/f%1.zqp").arg(i), "p");
+        }
+        return page->updateCurrentPath(folder);
+    };
+    // Each row: the rows deleted and the one selected and current after.
+    const struct {
+        QStringList deleted;
+        QString after;
+    } cases[] = {
+        {{"f4.zqp", "f5.zqp"}, "f3.zqp"},
+        {{"f2.zqp", "f3.zqp"}, "f4.zqp"},
+        {{"f1.zqp"}, "f2.zqp"},
+        {{"f5.zqp"}, "f4.zqp"},
+    };
+    for (bool bankSide : {false, true}) {
+        QTableView* table = bankSide ? page->bankTable() : page->fileTable();
+        for (const auto& c : cases) {
+            const std::string label = (bankSide ? "bank: " : "computer: ") + c.deleted.join(',').toStdString();
+            ASSERT_EQ(0u, fill(bankSide)) << label;
+            ASSERT_EQ(5, table->model()->rowCount()) << label;
+            select(table, c.deleted);
+            page->setBankSideActive(bankSide);
+            EXPECT_EQ(0u, page->onMenuDelete()) << label;
+            EXPECT_EQ(3 + 2 - c.deleted.size(), table->model()->rowCount()) << label;
+            QStringList selected;
+            for (const QModelIndex& row : table->selectionModel()->selectedRows(0)) {
+                selected << name(row);
+            }
+            EXPECT_EQ(c.after.toStdString(), selected.join(',').toStdString()) << label;
+            EXPECT_EQ(c.after.toStdString(), name(table->selectionModel()->currentIndex()).toStdString()) << label;
+        }
+    }
+}
+
+// A delete that cannot remove every row says so; what it could not remove
+// stays selected.
+TEST_F(ManagerWindow, ADeleteThatFailsForOneRowSaysSoAndKeepsItSelected)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    // A folder that holds the user data folder is never deleted.
+    ASSERT_TRUE(QDir().mkpath(pc + QStringLiteral("/Holder/Data")));
+    TavrinEditorFileManagerFS::setUserDataFolder(pc + QStringLiteral("/Holder/Data"));
+    ASSERT_EQ(0u, page->updatePCFileList());
+    select(page->fileTable(), {QStringLiteral("Bass.zqp"), QStringLiteral("Holder")});
+    page->setBankSideActive(false);
+    EXPECT_NE(0u, page->onMenuDelete());
+    TavrinEditorFileManagerFS::setUserDataFolder(data);
+    EXPECT_EQ((QStringList{QStringLiteral("Delete?"), QStringLiteral("Some items could not be deleted.")}), messages);
+    EXPECT_FALSE(QFileInfo(pc + QStringLiteral("/Bass.zqp")).exists());
+    EXPECT_TRUE(QFileInfo(pc + QStringLiteral("/Holder/Data")).isDir());
+    const QModelIndexList selected = page->fileTable()->selectionModel()->selectedRows(0);
+    ASSERT_EQ(1, selected.size());
+    EXPECT_EQ(pc + QStringLiteral("/Holder"), selected.first().data(FilePathRole).toString());
+}
+
+// Find goes to the find field of the side whose table or path field has the
+// focus now, whichever table was used last; from a find field it stays.
+TEST_F(ManagerWindow, FindGoesToTheFindFieldOfTheSideThatHasTheFocus)
+{
+    TavrinEditorFileManagerAbstractPage* page = window->libraryPage();
+    const struct {
+        QWidget* from;
+        QWidget* to;
+    } cases[] = {
+        {page->fileTable(), page->findField(false)},
+        {page->pathField(), page->findField(false)},
+        {page->bankTable(), page->findField(true)},
+        {page->findField(false), page->findField(false)},
+        {page->findField(true), page->findField(true)},
+    };
+    for (bool bankUsedLast : {false, true}) {
+        for (const auto& c : cases) {
+            focus(bankUsedLast ? page->bankTable() : page->fileTable());
+            focus(c.from);
+            window->action("actionFind")->trigger();
+            EXPECT_EQ(c.to, QApplication::focusWidget())
+                << c.from->metaObject()->className() << (bankUsedLast ? " after the bank table" : "");
+        }
+    }
+}
+
+// Tab walks the find fields, the path field and the two tables and comes
+// back; Shift+Tab walks the other way.
+TEST_F(ManagerWindow, TabWalksBothFindFieldsThePathAndBothTables)
+{
+    for (TavrinEditorFileManagerAbstractPage* page : {window->libraryPage(), window->scenePage()}) {
+        window->tabs()->setCurrentIndex(page == window->libraryPage() ? 0 : 1);
+        const QList<QWidget*> cycle = {page->findField(false), page->findField(true), page->pathField(),
+                                       page->fileTable(), page->bankTable()};
+        focus(cycle.first());
+        for (int i = 1; i <= cycle.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(cycle.at(i % cycle.size()), QApplication::focusWidget()) << "Tab " << i;
+        }
+        for (int i = cycle.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(cycle.at(i), QApplication::focusWidget()) << "Shift+Tab to " << i;
+        }
+    }
+}

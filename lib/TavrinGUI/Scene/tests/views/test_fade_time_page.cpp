@@ -164,3 +164,71 @@ TEST_F(FadeTimePage, EditingAStoredSceneShowsItsNamesAndLinks)
     EXPECT_EQ(nullptr, first->fieldCache());
     (void)console.set("/Mixing/InputChannel:0/Label:0/Name:0", JVariant("", 1));
 }
+
+// What a plate shows comes from the console while a new scene is stored, from
+// the scene while a stored one is edited, and from the console again once the
+// scene's copy is taken away; the monitor always names itself.
+TEST_F(FadeTimePage, PlatesShowTheConsoleWhileStoringAndTheSceneWhileEditing)
+{
+    const QString label = QStringLiteral("/Mixing/InputChannel:0/Label:0/");
+    const auto setLabel = [&](const char* name, const char* color, const char* icon) {
+        ASSERT_EQ(0u, console.set(label + "Name:0", JVariant(name, 16)));
+        ASSERT_EQ(0u, console.set(label + "Color:0", JVariant(color, 16)));
+        ASSERT_EQ(0u, console.set(label + "Icon:0", JVariant(icon, 16)));
+        console.settle();
+    };
+    struct Shown {
+        std::string name, color, icon;
+    };
+    const auto shown = [](const Widget_ChNamePlateFadeTime& p) {
+        const auto text = [](const JVariant& v) { return std::string(v.toString() != nullptr ? v.toString() : ""); };
+        return Shown{text(p.getName()), text(p.getColor()), text(p.getIcon())};
+    };
+    const auto expect = [&](const Widget_ChNamePlateFadeTime& p, const Shown& want, const char* step) {
+        const Shown got = shown(p);
+        EXPECT_EQ(want.name, got.name) << step;
+        EXPECT_EQ(want.color, got.color) << step;
+        EXPECT_EQ(want.icon, got.icon) << step;
+        const QString colour = QString::fromStdString(want.color).toLower();
+        EXPECT_EQ(":/Common/ChNamePlate/cnp_small_color_" + colour.toStdString(), p.colorBarImage().toStdString())
+            << step;
+    };
+    setLabel("Kick", "Red", "Kick");
+    ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, "A11", "Looks", ""));
+    const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("A11", 4));
+    ASSERT_TRUE(handle.isValid());
+    setLabel("Snare", "Yellow", "Snare");
+    const Shown live{"Snare", "Yellow", "Snare"};
+
+    View_ServiceFadeTime* page = open(true);
+    ASSERT_NE(nullptr, page);
+    Widget_ChNamePlateFadeTime* first = plate(*page, TavrinChInfo(3, 0, false));
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(nullptr, first->fieldCache());
+    expect(*first, live, "storing");
+    // Every plate has the pop-up look and waits before it repeats.
+    for (Widget_ChNamePlateFadeTime* p : page->plates()) {
+        EXPECT_EQ(QStringLiteral(":/Common/ChNamePlate/cnp_small_popup_frame_round"), p->frameImage());
+        EXPECT_EQ(300u, p->scrollWaitTime());
+    }
+    console.close("LayerLibrary");
+
+    page = open(false, handle);
+    ASSERT_NE(nullptr, page);
+    ASSERT_NE(nullptr, page->sceneData());
+    ASSERT_EQ(page->sceneData(), first->fieldCache());
+    expect(*first, Shown{"Kick", "Red", "Kick"}, "editing");
+
+    // The monitor names itself, also with a scene's copy.
+    Widget_ChNamePlateFadeTime monitor(page, TavrinChInfo(TavrinChInfo::CHCAT_MONITOR, 0, false),
+                                       Widget_ChNamePlateFadeTime::TypeSmall, 0,
+                                       Widget_ChNamePlateFadeTime::BackgroundPopup, false,
+                                       ":/Common/ChNamePlate/cnp_small", 300);
+    (void)monitor.setFieldCache(page->sceneData());
+    expect(monitor, Shown{"MONITOR", "Purple", "Blank"}, "monitor");
+
+    (void)first->setFieldCache(nullptr);
+    expect(*first, live, "copy taken away");
+    console.close("LayerLibrary");
+    setLabel("", "Blue", "Blank");
+}
