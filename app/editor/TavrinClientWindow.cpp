@@ -1281,6 +1281,11 @@ void TavrinClientWindow::closeEvent(QCloseEvent* e)
     // running.
     delete m_ManagerWnd.data();
     m_ManagerWnd = nullptr;
+    if (m_InputListWnd != nullptr && m_InputListWnd->isVisible()) {
+        // Its own close keeps its geometry and confirmation switch for the
+        // settings stored at exit.
+        (void)m_InputListWnd->close();
+    }
     delete m_InputListWnd.data();
     m_InputListWnd = nullptr;
     // The link thread may be busy synchronising: wait for room in its queue

@@ -556,9 +556,15 @@ TEST_F(MainWindow, ExitTakesTheManagerAndTheInputListWindowsWithIt)
     EXPECT_TRUE(sent(editortest::threads().sync, 0).empty());
     EXPECT_EQ(2, windowsKeepingTheProgram().size());
 
+    TAVRIN::TavrinEditorSetting* setting = TAVRIN::TavrinEditorSetting::getInstance();
+    const QByteArray geometry = setting->preInputListGeometry();
+    (void)setting->setPreInputListGeometry(QByteArray());
     (void)editortest::answerBox("Don't Save", [&] { (void)window->close(); });
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(inputListWindows().isEmpty());
+    // The input list's window settings are kept as its own close keeps them.
+    EXPECT_FALSE(setting->preInputListGeometry().isEmpty());
+    (void)setting->setPreInputListGeometry(geometry);
     EXPECT_EQ(nullptr, window->managerWindow());
     EXPECT_TRUE(windowsKeepingTheProgram().isEmpty());
     const auto toSync = sent(editortest::threads().sync, 1);
