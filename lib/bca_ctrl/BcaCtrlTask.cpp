@@ -30,8 +30,6 @@ std::atomic<unsigned short> s_ControlTaskId{0};
 std::atomic<uint32_t> s_TaskState{BCA_TASK_NOT_ASSESSED};
 uint8_t s_SafeModeCount = 0;
 uint16_t s_Counters[4] = {};
-// The illegal exec mode the model was last told of (0: none).
-uint8_t s_ReportedIllegalMode = 0;
 T_DANTE_UPDATE_INFO s_Work;
 
 void clearWork() { std::memset(&s_Work, 0, sizeof(s_Work)); }
@@ -47,7 +45,6 @@ void resetBcaCtrlTaskData()
     s_TaskState = BCA_TASK_NOT_ASSESSED;
     s_SafeModeCount = 0;
     std::memset(s_Counters, 0, sizeof(s_Counters));
-    s_ReportedIllegalMode = 0;
     clearWork();
 }
 
@@ -117,6 +114,11 @@ uint32_t BCACtrlTask::onBCACtrlWakeup()
     if (state == previous) {
         return 0;
     }
+    if (state != BCA_TASK_RUNNING && state != BCA_TASK_POWER_ON_PENDING) {
+        // The module restarts or is not ready: the mode it comes back in is
+        // news, even the illegal one it was in before.
+        m_ReportedIllegalMode = 0;
+    }
     switch (state) {
     case BCA_TASK_NOT_READY:
     case BCA_TASK_LIBRARY_STOPPED:
@@ -179,7 +181,7 @@ uint32_t BCACtrlTask::BCACtrlCyclic()
         const uint8_t mode = GetInsBcaLocalInfo()->GetBk2ExecMode();
         if ((mode & kLegalModeMask) != 0) {
             // The model hears of an illegal mode once, when it changes.
-            if (mode != s_ReportedIllegalMode) {
+            if (mode != m_ReportedIllegalMode) {
                 static const struct {
                     uint8_t bit;
                     uint16_t event;
@@ -194,11 +196,11 @@ uint32_t BCACtrlTask::BCACtrlCyclic()
                     }
                 }
                 TASK_LOG(" # # ERROR! # #   BCA CONTROL TASK: ILLEGAL EXEC MODE = %d\n", mode);
-                s_ReportedIllegalMode = mode;
+                m_ReportedIllegalMode = mode;
             }
             (void)errSetErrorCode(kFaultCode, 1);
         } else {
-            s_ReportedIllegalMode = 0;
+            m_ReportedIllegalMode = 0;
             (void)errSetErrorCode(kFaultCode, 0);
         }
         static const uint16_t kPeriods[4] = {10, 125, 250, 500};

@@ -40,12 +40,14 @@ public:
 private:
     unsigned short m_TaskId = 0;
     uint8_t m_Flag = 0;
+    // The illegal exec mode the model was last told of (0: none).
+    uint8_t m_ReportedIllegalMode = 0;
 };
 
 unsigned short getBcaCtrlTaskId();
 // The task-wide state, for tests and diagnosis.
 uint32_t getBcaCtrlTaskState();
-// Back to program start (task state, counters, remembered exec mode).
+// Back to program start (task state, counters, work record).
 void resetBcaCtrlTaskData();
 
 }  // namespace BCA_CTRL

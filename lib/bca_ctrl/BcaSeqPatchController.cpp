@@ -1,6 +1,7 @@
 #include "bca_ctrl/BcaSeqPatchController.h"
 
 #include "TavrinDante/bca_plf.h"
+#include "bca/bca_prmchk.h"
 #include "jlib/jlib_log.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ CBcaSeqPatchController::CBcaSeqPatchController()
     initialize_AllSetPatchMultiInfo();
     initialize_AllGetDeviceChInfo();
     std::memset(&m_WorkCopy, 0, sizeof(m_WorkCopy));
+    std::memset(&m_EntryCheck, 0, sizeof(m_EntryCheck));
 }
 
 uint32_t CBcaSeqPatchController::entry_SetPatchMultiInfo(unsigned short machine, bca_param_set_patch_multi_t* out)
@@ -169,16 +171,7 @@ uint32_t CBcaSeqPatchController::request_SetPatch(Work* work, unsigned short mac
     if (work == nullptr) {
         return kCtrlFail;
     }
-    bca_param_set_patch_multi_t copy;
-    if (entry_SetPatchMultiInfo(machine, &copy) != 0) {
-        return kCtrlFail;
-    }
-    const uint16_t index = copy.count;
-    if (index >= BCA_PATCH_MULTI_MAX) {
-        jlib_cfg_dbgbrk("lib/bca_ctrl/CBcaSeqPatchController", __LINE__);
-        return kCtrlFail;
-    }
-    bca_patch_multi_entry_t& e = copy.entry[index];
+    bca_patch_multi_entry_t e{};
     e.rx_channel = static_cast<uint16_t>(rxChannel + 1);
     if (txMachine == 255 && txChannel == 255) {
         e.state = 0;
@@ -189,6 +182,21 @@ uint32_t CBcaSeqPatchController::request_SetPatch(Work* work, unsigned short mac
         e.tx_machine_id = txMachine;
         e.tx_channel = static_cast<uint16_t>(txChannel + 1);
     }
+    if (!moduleTakes(machine, e)) {
+        J_DEVICELOG(" # # ERROR! # #   SET PATCH REFUSED : MACHINE = 0x%04X, RX = %u, TX MACHINE = 0x%04X, TX = %u\n",
+                    machine, rxChannel, txMachine, txChannel);
+        return kCtrlBadArg;
+    }
+    bca_param_set_patch_multi_t copy;
+    if (entry_SetPatchMultiInfo(machine, &copy) != 0) {
+        return kCtrlFail;
+    }
+    const uint16_t index = copy.count;
+    if (index >= BCA_PATCH_MULTI_MAX) {
+        jlib_cfg_dbgbrk("lib/bca_ctrl/CBcaSeqPatchController", __LINE__);
+        return kCtrlFail;
+    }
+    copy.entry[index] = e;
     copy.count = static_cast<uint16_t>(index + 1);
     (void)update_SetPatchMultiInfo(machine, &copy);
     if (copy.count >= BCA_PATCH_MULTI_MAX) {
@@ -197,6 +205,18 @@ uint32_t CBcaSeqPatchController::request_SetPatch(Work* work, unsigned short mac
         return result;
     }
     return 0;
+}
+
+bool CBcaSeqPatchController::moduleTakes(unsigned short machine, const bca_patch_multi_entry_t& entry)
+{
+    // The module refuses a whole multi-patch request for one entry it cannot
+    // take: such an entry is held to the module's own rule on its own.
+    std::memset(&m_EntryCheck, 0, sizeof(m_EntryCheck));
+    m_EntryCheck.api_id = 25;
+    m_EntryCheck.param.set_patch_multi.machine_id = machine;
+    m_EntryCheck.param.set_patch_multi.count = 1;
+    m_EntryCheck.param.set_patch_multi.entry[0] = entry;
+    return bca_prmchkAPIArgs(&m_EntryCheck, 0) == BCA_OK;
 }
 
 uint32_t CBcaSeqPatchController::sendPending(Work* work, const bca_param_set_patch_multi_t& pending)

@@ -78,6 +78,8 @@ public:
 
 private:
     uint32_t sendPending(Work* work, const bca_param_set_patch_multi_t& pending);
+    // Whether the module would take this entry in a multi-patch request.
+    bool moduleTakes(unsigned short machine, const bca_patch_multi_entry_t& entry);
     uint32_t getChLabelBlock(Work* work, unsigned short machine, unsigned short first, unsigned short count,
                              unsigned char channelKind);
     // One flag list of a synchronisation step; false when it stopped early.
@@ -88,6 +90,7 @@ private:
     uint16_t m_OwnRx = 0;
     uint16_t m_OwnTx = 0;
     bca_seq_request_get_ch_info_t m_WorkCopy;
+    bca_api_param_t m_EntryCheck;  // the size of the largest record: off the task's stack
 };
 
 }  // namespace BCA_CTRL

@@ -459,6 +459,8 @@ bool RecorderItemCacheList::isBusy()
 
 void RecorderItemCacheList::failPending()
 {
+    // A recording the module refused or never answered has not started.
+    const bool startFailed = m_RecState == REC_STARTING;
     m_Pending = PENDING_NONE;
     m_DeleteIndex = -1;
     m_RenameIndex = -1;
@@ -467,6 +469,10 @@ void RecorderItemCacheList::failPending()
     m_LastPlayFileName.clear();
     m_LastCommand = CMD_NONE;
     (void)WMSG::requestWarningMessage("WMID_OPERATION_FAILED");
+    if (startFailed) {
+        (void)setRecState(REC_IDLE);
+        (void)updateCurrentSongRecordStatusManager();
+    }
     if (m_pStatusManager != nullptr) {
         (void)m_pStatusManager->updatePlayContinue(*this);
     }

@@ -270,6 +270,57 @@ TEST_F(ControlStackTest, PatchesAndLabelsAreSetAndReadBackInBlocks)
     EXPECT_STREQ("Vox", reinterpret_cast<const char*>(blocks[1]->param.dev_ch_label_multi.entry[3].label));
 }
 
+// The module refuses a whole multi-patch request for one entry it cannot
+// take: such a patch is refused alone and the patches beside it still go,
+// the one on the module's last channel too.
+TEST_F(ControlStackTest, APatchTheModuleCannotTakeIsRefusedAloneAndTheOthersGo)
+{
+    bringUp();
+    const auto patch = [](uint16_t rx, uint16_t txMachine, uint16_t tx) {
+        DANTE_CTRL::T_MODEL_UPDATE_INFO r = modelRequest(DANTE_CTRL::MODEL_UPDATE_SET_PATCH);
+        r.param.setPatch.txMachine = txMachine;
+        r.param.setPatch.txChannel = tx;
+        r.param.setPatch.rxMachine = 0;
+        r.param.setPatch.rxChannel = rx;
+        return r;
+    };
+    const struct {
+        const char* what;
+        uint16_t rx;
+        uint16_t tx;
+    } bad[] = {{"receive channel 300", 299, 3}, {"transmit channel 300", 10, 299}, {"receive channel 65535", 65535, 3}};
+    for (const auto& b : bad) {
+        m_Model->clear();
+        const unsigned sent = m_Module->count(1, 0x31);
+        const std::string log = zqtest::captureLog([&] {
+            ask(patch(0, 0x1001, 20));
+            ask(patch(1, 0x1001, 21));
+            ask(patch(b.rx, 0x1001, b.tx));
+            ask(patch(2, 0x1001, 22));
+            ask(patch(255, 0x1001, 255));  // channel 256 from channel 256
+            ask(modelRequest(DANTE_CTRL::MODEL_UPDATE_PATCH_START));
+            // Answered after the patches went: everything before it is done.
+            ask(modelRequest(DANTE_CTRL::MODEL_UPDATE_GET_FS));
+            ASSERT_TRUE(zqtest::waitUntil([this] { return m_Model->has(0x20F); })) << b.what;
+        });
+        EXPECT_NE(std::string::npos, log.find("SET PATCH REFUSED : MACHINE = 0x0000")) << b.what;
+        EXPECT_EQ(std::string::npos, log.find("SET PATCH MULTI REFUSED")) << b.what;
+        EXPECT_EQ(sent + 1, m_Module->count(1, 0x31)) << b.what << ": one request for the good ones";
+        std::map<std::pair<uint16_t, uint16_t>, DanteModule::Patch> patches = m_Module->patches();
+        for (uint16_t rx = 1; rx <= 3; ++rx) {
+            const auto it = patches.find(std::make_pair(uint16_t(0), rx));
+            ASSERT_NE(patches.end(), it) << b.what << " rx " << rx;
+            EXPECT_EQ(0x1001, it->second.txMachine);
+            EXPECT_EQ(20 + rx, it->second.txChannel) << b.what;
+        }
+        const auto last = patches.find(std::make_pair(uint16_t(0), uint16_t(256)));
+        ASSERT_NE(patches.end(), last) << b.what;
+        EXPECT_EQ(256, last->second.txChannel);
+        EXPECT_EQ(0u, patches.count(std::make_pair(uint16_t(0), uint16_t(b.rx + 1)))) << b.what;
+        EXPECT_EQ(4u, patches.size()) << b.what << ": nothing for the refused one";
+    }
+}
+
 TEST_F(ControlStackTest, ANotReadyModuleIsAskedOncePerKind)
 {
     m_Module->setExecMode(0);

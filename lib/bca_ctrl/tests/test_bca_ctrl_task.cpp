@@ -7,6 +7,7 @@
 #include "zqtest/Wait.h"
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace bcactrltest {
@@ -157,6 +158,53 @@ TEST_F(CtrlTaskStepTest, AnIllegalExecModeIsToldOnceAndLoggedAs136)
     (void)task.BCACtrlCyclic();
     (void)errGetErrorCode(8, &fault);
     EXPECT_EQ(0, fault);
+}
+
+TEST_F(CtrlTaskStepTest, AModuleThatRestartsInAnIllegalModeIsToldAgain)
+{
+    const struct {
+        const char* what;
+        std::function<void()> restart;
+    } restarts[] = {
+        {"dead and reset",
+         [&] {
+             setLine(kDead);
+             (void)task.onBCACtrlWakeup();
+             ASSERT_EQ(BCA_TASK_DEAD, getBcaCtrlTaskState());
+             setLine(kNormal);
+         }},
+        {"safe mode and reset",
+         [&] {
+             setLine(kSafe);
+             for (int pass = 0; pass < 4; ++pass) {
+                 (void)task.onBCACtrlWakeup();
+             }
+             ASSERT_EQ(BCA_TASK_SAFE_MODE, getBcaCtrlTaskState());
+             setLine(kNormal);
+         }},
+        {"rebooted",
+         [&] {
+             local()->initialize();  // what a reboot or its answer does
+             (void)task.onBCACtrlWakeup();
+             ASSERT_EQ(BCA_TASK_NOT_READY, getBcaCtrlTaskState());
+         }},
+    };
+    const std::vector<uint32_t> told{DANTE_EVENT_EXECMODE_VSOCK, DANTE_EVENT_EXECMODE_BROWSING};
+    for (const auto& r : restarts) {
+        toRunning();
+        (void)task.BCACtrlCyclic();  // a legal mode, after the last case's illegal one
+        local()->SetBk2ExecMode(0x88);
+        (void)zqtest::captureLog([&] { (void)task.BCACtrlCyclic(); });
+        ASSERT_EQ(told, events()) << r.what;
+        (void)zqtest::captureLog(r.restart);
+        toRunning();
+        local()->SetBk2ExecMode(0x88);
+        (void)zqtest::captureLog([&] {
+            (void)task.BCACtrlCyclic();
+            (void)task.BCACtrlCyclic();
+        });
+        EXPECT_EQ(told, events()) << r.what << ": told again after the restart, once";
+    }
 }
 
 TEST_F(CtrlTaskStepTest, EveryIllegalBitHasItsEvent)

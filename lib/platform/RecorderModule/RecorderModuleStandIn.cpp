@@ -97,7 +97,8 @@ std::string shortNameFor(const std::string& name, size_t n, bool folder)
 
 RecorderModuleStandIn::RecorderModuleStandIn(COMM::ICommPort* port, uint32_t firmwareVersion)
     : m_pPort(port), m_FirmwareVersion(firmwareVersion), m_pRecording(nullptr), m_RecordRate(0),
-      m_RecordChannels(0), m_DetachAfter(-1), m_Watch(0)
+      m_RecordChannels(0), m_DetachAfter(-1), m_Answering(true), m_HangAt(-1),
+      m_Watch(0)
 {
     if (m_pPort != nullptr) {
         (void)m_pPort->setObserver(*this);
@@ -246,6 +247,25 @@ void RecorderModuleStandIn::recordSeconds(unsigned int seconds)
     send(RPP_TYPE_NOTIFY, 0xB1, position);
 }
 
+void RecorderModuleStandIn::hangAtNext(uint8_t command)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    m_HangAt = command;
+}
+
+bool RecorderModuleStandIn::isHung()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    return !m_Answering;
+}
+
+void RecorderModuleStandIn::answerAgain()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    m_HangAt = -1;
+    m_Answering = true;
+}
+
 std::vector<uint8_t> RecorderModuleStandIn::firmwareImage()
 {
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
@@ -340,8 +360,15 @@ RecorderModuleStandIn::Bytes RecorderModuleStandIn::record(const Entry& entry)
 
 void RecorderModuleStandIn::handle(uint8_t id, const Bytes& payload)
 {
-    send(RPP_TYPE_ACK, id, Bytes());
     std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    if (id == m_HangAt) {
+        m_HangAt = -1;
+        m_Answering = false;
+    }
+    if (!m_Answering) {
+        return;
+    }
+    send(RPP_TYPE_ACK, id, Bytes());
     const bool mounted = !m_Root.empty();
     std::error_code error;
     switch (id) {

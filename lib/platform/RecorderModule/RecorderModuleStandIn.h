@@ -40,6 +40,12 @@ public:
     void detachDuringNextListing(unsigned int records);
     // A running recording gains this many seconds of silence.
     void recordSeconds(unsigned int seconds);
+    // The module hangs at the next request of this command: from it on,
+    // requests are read and get neither acknowledgement nor answer, until
+    // it answers again.
+    void hangAtNext(uint8_t command);
+    bool isHung();
+    void answerAgain();
     // Firmware blocks taken so far, in order.
     std::vector<uint8_t> firmwareImage();
 
@@ -84,6 +90,8 @@ private:
     std::string m_RecordShortName;
     Bytes m_Firmware;
     int m_DetachAfter;
+    bool m_Answering;
+    int m_HangAt;  // a command, or -1
     DirStreamId m_Watch;
     std::string m_WatchedPath;
 };

@@ -204,6 +204,19 @@ uint32_t CModelDanteManager::RequestBk2PatchStart() { return sendMachine(MODEL_U
 uint32_t CModelDanteManager::RequestBk2PatchSetting(uint16_t rxMachineId, uint16_t rxChannel, uint16_t txMachineId,
                                                     uint16_t txChannel)
 {
+    // A patch for no known receiver or channel is refused before anything
+    // is sent: once sent, it would go to the module beside good ones.
+    CGlobalDanteInfo* rx = GetInsDanteInfoByMachineID(rxMachineId);
+    if (rx == nullptr) {
+        J_DEVICELOG("[ERROR][MODEL][DANTE][PATCH]  RequestBk2PatchSetting : INVALID ARGUMENT ITEM ( rxMachineID = %d )\n",
+                    rxMachineId);
+        return kDanteFailed;
+    }
+    if (rxChannel >= kRxPatchNum) {
+        J_DEVICELOG("[ERROR][MODEL][DANTE][PATCH]  RequestBk2PatchSetting : RX[%d][%d] TX[%d][%d]\n", rxMachineId,
+                    rxChannel, txMachineId, txChannel);
+        return kDanteFailed;
+    }
     T_MODEL_UPDATE_INFO request{};
     request.kind = MODEL_UPDATE_SET_PATCH;
     request.param.setPatch = T_MODEL_UPDATE_SET_PATCH{txMachineId, txChannel, rxMachineId, rxChannel};
@@ -211,22 +224,12 @@ uint32_t CModelDanteManager::RequestBk2PatchSetting(uint16_t rxMachineId, uint16
     if (result != kDanteOk) {
         return result;
     }
-    CGlobalDanteInfo* rx = GetInsDanteInfoByMachineID(rxMachineId);
-    if (rx == nullptr) {
-        J_DEVICELOG("[ERROR][MODEL][DANTE][PATCH]  RequestBk2PatchSetting : INVALID ARGUMENT ITEM ( rxMachineID = %d )\n",
-                    rxMachineId);
-        return kDanteFailed;
-    }
     const bool release = txMachineId == kTxRelease || txChannel == kTxRelease;
-    const uint8_t index = rxChannel < kRxPatchNum ? uint8_t(rxChannel) : kRxPatchNum;
-    const uint32_t marked = rx->SetDantePatchStatus(index, 1) |
-                            rx->SetDantePatchMachineID(index, release ? kMachineNone : txMachineId) |
-                            rx->SetDantePatchChannelID(index, release ? 0xFFFF : txChannel);
-    if (marked != kDanteOk) {
-        J_DEVICELOG("[ERROR][MODEL][DANTE][PATCH]  RequestBk2PatchSetting : RX[%d][%d] TX[%d][%d]\n", rxMachineId,
-                    rxChannel, txMachineId, txChannel);
-        return kDanteFailed;
-    }
+    // The channel was checked above: marking its entry cannot fail.
+    const uint8_t index = uint8_t(rxChannel);
+    (void)rx->SetDantePatchStatus(index, 1);
+    (void)rx->SetDantePatchMachineID(index, release ? kMachineNone : txMachineId);
+    (void)rx->SetDantePatchChannelID(index, release ? 0xFFFF : txChannel);
     return kDanteOk;
 }
 

@@ -7,6 +7,7 @@
 
 #include "RecPlay/Core/IRecPlayData.h"
 #include "RecPlay/Core/IRecPlayHost.h"
+#include "RecPlay/Core/RecPlayCommandManager.h"
 #include "RecPlay/Core/TavrinRecPlayFacade.h"
 #include "RecPlay/Core/TavrinRecPlayThread.h"
 #include "TavrinCore/TavrinEventExecutor.h"
@@ -16,6 +17,7 @@
 #include "TavrinGUI/Service/View_ServiceRecorder.h"
 #include "TavrinGUI/TavrinTable.h"
 #include "UI/GUIWidget/PAButton.h"
+#include "oswrap/oswrap.h"
 #include "platform/RecorderModule/RecorderModuleStandIn.h"
 #include "zqtest/TempDir.h"
 
@@ -24,12 +26,15 @@
 
 #include <sndfile.h>
 
+#include <atomic>
 #include <fcntl.h>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <stdlib.h>
 #include <termios.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 using TAVRIN::RecorderItemCacheList;
@@ -240,6 +245,100 @@ TEST_F(RecorderHost, PlaysAndRecordsAFileReadBack)
         << names().join(",").toStdString() << " " << fs::exists(stick + "/" + recorded.toStdString());
     EXPECT_TRUE(c.warnings.ids.contains(QStringLiteral("WMID_MENU_GENERIC_DELETE")));
     EXPECT_FALSE(fs::exists(stick + "/" + recorded.toStdString()));
+}
+
+// The OS wrapper's clock at real speed, moved ahead when the test says; it
+// is taken away after the fixture has ended the recorder.
+class OffsetClock {
+public:
+    OffsetClock()
+    {
+        offset().store(0);
+        (void)oswrap_SetTimeCallback(&OffsetClock::read, nullptr);
+    }
+    ~OffsetClock() { (void)oswrap_SetTimeCallback(nullptr, nullptr); }
+    OffsetClock(const OffsetClock&) = delete;
+    OffsetClock& operator=(const OffsetClock&) = delete;
+    void advance(unsigned int ms) { offset().fetch_add(ms); }
+
+private:
+    static std::atomic<unsigned int>& offset()
+    {
+        static std::atomic<unsigned int> value{0};
+        return value;
+    }
+    static unsigned int read(void*)
+    {
+        struct timespec ts;
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        return static_cast<unsigned int>(static_cast<unsigned long long>(ts.tv_sec) * 1000ull +
+                                         static_cast<unsigned long long>(ts.tv_nsec / 1000000)) +
+               offset().load();
+    }
+};
+
+class RecorderHostOnClock : public RecorderHost {
+protected:
+    void SetUp() override
+    {
+        RecorderHost::SetUp();
+        // The process-wide list of earlier tests would hear this host's
+        // failures too and warn of them: it is taken off the host, and does
+        // not take it up again while the host lasts.
+        L& other = L::getInstance();
+        ASSERT_TRUE(QMetaObject::invokeMethod(&other, "watchHost"));
+        const std::shared_ptr<RecPlay::IRecPlayHost> host = TAVRIN::TavrinRecPlayFacade().getHost();
+        ASSERT_NE(nullptr, host);
+        (void)host->unregistCallback(other);
+    }
+    OffsetClock clock;  // made before the host, gone after it
+};
+
+// A recording start that fails, refused by the module or never answered by
+// it, leaves the recorder as it was before: the keys work again.
+TEST_F(RecorderHostOnClock, AFailedRecordingStartReturnsToIdle)
+{
+    const fs::path away = fs::path(stick).string() + ".away";
+    const struct {
+        const char* what;
+        std::function<void()> fail;     // before the start
+        std::function<void()> settle;   // once the start was taken
+        std::function<void()> restore;
+    } cases[] = {
+        {"refused: the folder is gone", [&] { fs::rename(stick, away); }, [] {}, [&] { fs::rename(away, stick); }},
+        // The start is lost; what the host sends after its give-up is answered.
+        {"silent module", [&] { module->hangAtNext(0x34); },
+         [&] {
+             ASSERT_TRUE(waitFor([&] { return module->isHung(); })) << "the start reached the module";
+             clock.advance(RecPlay::RecPlayCommandManager::kResponseTimeoutMs + 1);
+             module->answerAgain();
+         },
+         [] {}},
+    };
+    const auto failures = [&] { return c.warnings.ids.count(QStringLiteral("WMID_OPERATION_FAILED")); };
+    ASSERT_EQ(0u, list->setSelected(static_cast<unsigned int>(list->getFileIndex(QStringLiteral("a.wav")))));
+    for (const auto& k : cases) {
+        k.fail();
+        ASSERT_TRUE(taken([&] { return list->execTransportCommand(L::TRANSPORT_REC_AND_START); })) << k.what;
+        EXPECT_EQ(L::REC_STARTING, list->getRecState()) << k.what;
+        EXPECT_EQ(2u, c.get(status("Transport:0/RecState:0")).toUInt32(nullptr)) << k.what;
+        c.warnings.clear();  // a start the busy host refused has warned already
+        k.settle();
+        ASSERT_TRUE(idleAnd([&] { return list->getRecState() == L::REC_IDLE; }))
+            << k.what << ": rec state " << list->getRecState();
+        EXPECT_TRUE(waitFor([&] { return c.get(status("Transport:0/RecState:0")).toUInt32(nullptr) == 0u; })) << k.what;
+        EXPECT_EQ(1, failures()) << k.what << ": " << c.warnings.ids.join(",").toStdString();
+        k.restore();
+
+        // Play/Pause plays the selected song again, and a recording starts.
+        ASSERT_TRUE(taken([&] { return list->execTransportCommand(L::TRANSPORT_PLAY_OR_PAUSE); })) << k.what;
+        EXPECT_EQ(QStringLiteral("a.wav"), list->getLastPlayFileName()) << k.what;
+        ASSERT_TRUE(idleAnd([&] { return list->getTransport() == RecPlay::TRANSPORT_STOP; })) << k.what;
+        ASSERT_TRUE(taken([&] { return list->execTransportCommand(L::TRANSPORT_REC_AND_START); })) << k.what;
+        ASSERT_TRUE(idleAnd([&] { return list->getRecState() == L::REC_RECORDING; })) << k.what;
+        ASSERT_TRUE(taken([&] { return list->execTransportCommand(L::TRANSPORT_STOP); })) << k.what;
+        ASSERT_TRUE(idleAnd([&] { return list->getTransport() == RecPlay::TRANSPORT_STOP; })) << k.what;
+    }
 }
 
 TEST_F(RecorderHost, NothingIsKeptOfAHostThatEnded)

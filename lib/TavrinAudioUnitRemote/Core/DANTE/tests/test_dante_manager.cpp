@@ -111,6 +111,30 @@ TEST_F(DanteManagerTest, PatchReleaseMarksTheEntryRequestedWithoutSource)
     EXPECT_NE(std::string::npos, log.find("RX[4099][128] TX[0][1]"));
 }
 
+TEST_F(DanteManagerTest, APatchForNoSuchReceiverOrChannelIsRefusedBeforeAnythingIsSent)
+{
+    CGlobalDanteInfo* rack = model->GetInsRemoteDanteInfo(2);
+    ASSERT_EQ(0u, rack->SetMachineID(0x1003));
+    const struct {
+        uint16_t rxMachine;
+        uint16_t rxChannel;
+    } refused[] = {{0x2222, 1}, {0x1003, 128}, {0x1003, 300}, {0x1003, 65535}};
+    for (const auto& r : refused) {
+        (void)zqtest::captureLog([&] {
+            EXPECT_EQ(0x80000000u, model->RequestBk2PatchSetting(r.rxMachine, r.rxChannel, 0x1001, 3)) << r.rxChannel;
+        });
+        EXPECT_TRUE(drainRequests().empty()) << r.rxMachine << " " << r.rxChannel << ": nothing sent";
+    }
+    // The last channel the model keeps still goes, and is marked requested.
+    ASSERT_EQ(0u, model->RequestBk2PatchSetting(0x1003, 127, 0x1001, 3));
+    const std::vector<T_MODEL_UPDATE_INFO> requests = drainRequests();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ(127, requests[0].param.setPatch.rxChannel);
+    uint16_t status = 0;
+    ASSERT_EQ(0u, rack->GetDantePatchStatus(127, status));
+    EXPECT_EQ(1, status);
+}
+
 TEST_F(DanteManagerTest, FullRingIsReportedToTheRequester)
 {
     for (uint32_t i = 0; i < kModelUpdateRingSize; ++i) {
