@@ -20,6 +20,10 @@ const char* const TavrinSCPServerThread::kServiceName = "_jvq-scp";
 namespace {
 
 const int kThreadFailure = static_cast<int>(0x80000000u);
+// The change modes whose changes the thread's facades do not mark: none.
+// The other threads leave out the imports of recalls and loads, which they
+// learn of as a whole; every session must hear each value those change.
+const unsigned int kIgnoredChangeModes = 0;
 
 uint32_t scpParameterChanged(uint16_t taskId, uint8_t, uint32_t, uint32_t, uint32_t)
 {
@@ -136,7 +140,7 @@ int TavrinSCPServerThread::onChangeSystemInfo() { return TavrinAppThread::onChan
 unsigned int TavrinSCPServerThread::onChangeMMSStatus(MMSSTAT state)
 {
     if (state == MMSSTAT_READY) {
-        (void)m_facadeCollection.buildFacade(true, 2, 0, false);
+        (void)m_facadeCollection.buildFacade(true, kIgnoredChangeModes, 0, false);
         (void)m_wrapper.setCollection(&m_facadeCollection);
         m_inputLimit.bind(m_facadeCollection.getFacade(MMSFUNC::FieldCollectionForZQ::FIELD_MIXING));
         (void)m_parameters.start(&m_wrapper, &m_factorConverter, &m_snapshotAdaptor, &getExpressionCollection(),

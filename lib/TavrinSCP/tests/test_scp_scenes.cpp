@@ -6,6 +6,13 @@
 #include "SCPMMS/scpmms_ScpParameter.h"
 #include "TavrinCore/TavrinSceneListFacade.h"
 
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace scptest;
@@ -30,6 +37,91 @@ void store(ScpConsole&, std::vector<Controller*> sessions, const std::string& ca
         EXPECT_EQ(0u, session->lineStarting("NOTIFY sscurrent_ex " + category + " " + std::to_string(index))
                           .find("NOTIFY sscurrent_ex"));
     }
+}
+
+const std::string kFader1 = "MIXER:Current/InCh/Fader/Level 1 0 ";
+const std::string kFader2 = "MIXER:Current/InCh/Fader/Level 2 0 ";
+
+// Every line up to and with the first that starts with `prefix`; false
+// when it never came.
+bool readUntil(Controller& session, const std::string& prefix, std::vector<std::string>& seen)
+{
+    for (;;) {
+        std::string next;
+        if (!session.notifications.empty()) {
+            next = session.notifications.front();
+            session.notifications.erase(session.notifications.begin());
+        } else {
+            next = session.line();
+        }
+        if (next.empty()) return false;
+        seen.push_back(next);
+        if (next.compare(0, prefix.size(), prefix) == 0) return true;
+    }
+}
+
+// The values of `address` a session was told, in order: its own replies and
+// its notifications.
+std::vector<int> heard(const std::vector<std::string>& seen, const std::string& address)
+{
+    std::vector<int> values;
+    for (const std::string& line : seen) {
+        for (const char* head : {"NOTIFY set ", "OK set "}) {
+            const std::string prefix = head + address;
+            if (line.compare(0, prefix.size(), prefix) == 0) {
+                values.push_back(std::stoi(line.substr(prefix.size())));
+            }
+        }
+    }
+    return values;
+}
+
+void setFader(ScpConsole& console, unsigned int channel, int level)
+{
+    ASSERT_EQ(0u, setTree(console, kMixing, "Mixing", "InputChannel/Fader/Level", {channel}, JVariant(level)) &
+                      0x80000000u);
+}
+
+// A console write on channel 30 after the recall has ended. The check that
+// finds it finds the lower channels first, so a session that has heard of it
+// has heard of every fader change made before it.
+void markAfterRecall(ScpConsole& console, std::vector<Controller*> sessions, int level,
+                     std::vector<std::vector<std::string>>& seen)
+{
+    setFader(console, 30, level);
+    const std::string marker = "NOTIFY set MIXER:Current/InCh/Fader/Level 30 0 " + std::to_string(level) + " ";
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        EXPECT_TRUE(readUntil(*sessions[i], marker, seen[i])) << "session " << i;
+    }
+}
+
+// Scene A09 holding the faders of `channels` at -20 dB. The last scene
+// becomes A09 first, and the notice of that change is awaited, so that the
+// store changes it no more and the notice a session hears next is the store's.
+void storeA09(ScpConsole& console, const std::vector<Controller*>& sessions, std::initializer_list<unsigned int> channels)
+{
+    setLastScene(console, "A09", 0);
+    for (Controller* session : sessions) {
+        ASSERT_EQ(0u, session->lineStarting("NOTIFY sscurrent_ex scene_a 9").find("NOTIFY sscurrent_ex scene_a 9"));
+    }
+    for (unsigned int channel : channels) {
+        setFader(console, channel, -2000);
+    }
+    store(console, sessions, "scene_a", 9);
+}
+
+// A console and three controllers on it.
+struct ThreeSessions {
+    ScpConsole console;
+    std::unique_ptr<Controller> s0 = console.connect();
+    std::unique_ptr<Controller> s1 = console.connect();
+    std::unique_ptr<Controller> s2 = console.connect();
+    const std::vector<Controller*> sessions{s0.get(), s1.get(), s2.get()};
+};
+
+MMSFUNC::ISceneList* bankA()
+{
+    return TAVRIN::TavrinSceneListFacade().sceneList(TAVRIN::TavrinSceneListFacade::SCENE_LIST_BANK_A);
 }
 
 }  // namespace
@@ -198,4 +290,118 @@ TEST(ScpScenes, RecallAndStoreBeforeTheTreeIsUpFail)
     EXPECT_EQ(0x80000000u, parameters.recallSnapshot(0, category, 1));
     EXPECT_EQ(0x80000000u, parameters.updateSnapshot(0, category, 1));
     EXPECT_EQ(0u, parameters.getAddressNum());
+}
+
+// A recall, whoever asks for it, tells each session every value it
+// changed, once; a recall asked over SCP leaves out the session that asked.
+TEST(ScpScenes, ARecallTellsTheSessionsTheValuesItChanged)
+{
+    ThreeSessions three;
+    ScpConsole& console = three.console;
+    const std::vector<Controller*>& sessions = three.sessions;
+    storeA09(console, sessions, {1});
+
+    struct Route {
+        const char* name;
+        std::function<void()> recall;
+        bool askerTold;
+    };
+    const Route routes[] = {
+        {"ssrecall_ex", [&] { EXPECT_EQ("OK ssrecall_ex scene_a 9\n", three.s0->ask("ssrecall_ex scene_a 9\n")); }, false},
+        // A step recalls as the console does: nobody is left out.
+        {"scene step over SCP",
+         [&] {
+             setLastScene(console, "A08", 0);
+             EXPECT_EQ(0u, three.s0->ask("event mixer:lib/scene/recallinc\n").find("OK event"));
+         },
+         true},
+        // The scene page and the panel's user keys recall through the GUI's
+        // scene list.
+        {"GUI scene list",
+         [&] {
+             console.onGui([] {
+                 MMSFUNC::ISceneList* bank = bankA();
+                 ASSERT_NE(nullptr, bank);
+                 EXPECT_EQ(0u, bank->recall(bank->find("A09"), 0, nullptr, nullptr) & 0x80000000u);
+             });
+         },
+         true},
+    };
+    int marker = -1000;
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        setFader(console, 1, -3500);
+        std::vector<std::vector<std::string>> seen(sessions.size());
+        for (size_t i = 0; i < sessions.size(); ++i) {
+            ASSERT_TRUE(readUntil(*sessions[i], "NOTIFY set " + kFader1 + "-3500 ", seen[i]));
+            seen[i].clear();
+        }
+        route.recall();
+        ASSERT_TRUE(waitUntil(
+            [&] { return treeValue(console, kMixing, "Mixing", "InputChannel/Fader/Level", {1}).toInt32() == -2000; },
+            60000));
+        // Told without any later write.
+        for (size_t i = route.askerTold ? 0 : 1; i < sessions.size(); ++i) {
+            ASSERT_TRUE(!heard(seen[i], kFader1).empty() ||
+                        readUntil(*sessions[i], "NOTIFY set " + kFader1 + "-2000 ", seen[i]))
+                << "session " << i;
+        }
+        markAfterRecall(console, sessions, marker -= 100, seen);
+        for (size_t i = 0; i < sessions.size(); ++i) {
+            const bool told = i != 0 || route.askerTold;
+            EXPECT_EQ(told ? std::vector<int>{-2000} : std::vector<int>{}, heard(seen[i], kFader1)) << "session " << i;
+        }
+    }
+}
+
+// Sets made while a recall runs: whichever write stays, every session ends
+// up knowing it.
+TEST(ScpScenes, SetsRacingARecallLeaveEverySessionKnowingTheValueThatStayed)
+{
+    ThreeSessions three;
+    ScpConsole& console = three.console;
+    const std::vector<Controller*>& sessions = three.sessions;
+    storeA09(console, sessions, {1, 2});
+    std::vector<std::vector<std::string>> seen(sessions.size());
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        (void)sessions[i]->drain();
+    }
+
+    struct Release {
+        ScpConsole& console;
+        ~Release() { console.control.holdRecalls(false); }
+    } release{console};
+    // A set and its reply, in the order the session hears them.
+    const auto set = [&](size_t i, const std::string& address, int level) {
+        ASSERT_TRUE(sessions[i]->send("set " + address + std::to_string(level) + "\n"));
+        ASSERT_TRUE(readUntil(*sessions[i], "OK set " + address, seen[i]));
+    };
+    console.control.holdRecalls(true);
+    console.onGui([] { EXPECT_EQ(0u, bankA()->recall(bankA()->find("A09"), 0, nullptr, nullptr) & 0x80000000u); });
+    ASSERT_TRUE(waitUntil([&] { return console.control.recallsHeld.load() == 1; }, 60000));
+    // Before the scene's data is written, and heard by the others: the
+    // recall overwrites it.
+    set(1, kFader1, -3000);
+    for (size_t i : {0u, 2u}) {
+        ASSERT_TRUE(readUntil(*sessions[i], "NOTIFY set " + kFader1 + "-3000 ", seen[i])) << "session " << i;
+    }
+    console.control.holdRecalls(false);
+    // While it is written and after it has ended.
+    for (int level = -2990; level <= -2900; level += 10) {
+        set(2, kFader2, level);
+    }
+    // One import writes both faders.
+    ASSERT_TRUE(waitUntil(
+        [&] { return treeValue(console, kMixing, "Mixing", "InputChannel/Fader/Level", {1}).toInt32() == -2000; },
+        60000));
+    markAfterRecall(console, sessions, -1000, seen);
+    const int stayed1 = -2000;
+    const int stayed2 = treeValue(console, kMixing, "Mixing", "InputChannel/Fader/Level", {2}).toInt32();
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        for (const auto& fader : {std::make_pair(kFader1, stayed1), std::make_pair(kFader2, stayed2)}) {
+            const std::vector<int> values = heard(seen[i], fader.first);
+            ASSERT_FALSE(values.empty()) << "session " << i << " " << fader.first;
+            EXPECT_EQ(fader.second, values.back()) << "session " << i << " " << fader.first;
+        }
+    }
 }
