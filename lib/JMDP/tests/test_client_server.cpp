@@ -84,6 +84,13 @@ struct Collector : IClientMeterDataAccessor, IJMDPClientCallback {
     }
 };
 
+// A client of the loopback console on a port of its own.
+std::unique_ptr<JMDPClient> loopbackClient(Collector& c, unsigned short* port)
+{
+    return onFreePort<JMDPClient>(
+        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); }, port);
+}
+
 }  // namespace
 
 TEST(JmdpClient, InitializeReportsWhatCannotReceive)
@@ -103,8 +110,7 @@ TEST(JmdpClient, InitializeReportsWhatCannotReceive)
     EXPECT_FALSE(notGroup.isInitialized());
 
     // A port of its own: another program may take a port found free.
-    std::unique_ptr<JMDPClient> good = onFreePort<JMDPClient>(
-        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); });
+    std::unique_ptr<JMDPClient> good = loopbackClient(c, nullptr);
     ASSERT_TRUE(good);
     EXPECT_EQ(0, good->interfaceIndex());
     EXPECT_EQ(0u, good->receive());  // empty queue
@@ -117,8 +123,7 @@ TEST(JmdpClient, ReceivesInOrderAndSkipsRefusedDatagrams)
 {
     Collector c;
     unsigned short port = 0;
-    std::unique_ptr<JMDPClient> opened = onFreePort<JMDPClient>(
-        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); }, &port);
+    std::unique_ptr<JMDPClient> opened = loopbackClient(c, &port);
     ASSERT_TRUE(opened);
     JMDPClient& client = *opened;
 
@@ -145,8 +150,7 @@ TEST(JmdpClient, SetUpAgainAtOnceOnItsPortReceives)
 {
     Collector c;
     unsigned short port = 0;
-    std::unique_ptr<JMDPClient> opened = onFreePort<JMDPClient>(
-        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); }, &port);
+    std::unique_ptr<JMDPClient> opened = loopbackClient(c, &port);
     ASSERT_TRUE(opened);
     JMDPClient& client = *opened;
     for (int round = 0; round < 20; ++round) {
