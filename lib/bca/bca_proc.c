@@ -314,6 +314,18 @@ bca_result_t bca_parseUARTDataToAction(bca_uart_data_t* frame, uint16_t* flags, 
 
 /* ---- actions ---- */
 
+/* The module's progress notice ends the update (its state and its image
+   store) before the application hears it: an update started on the notice
+   is then taken. */
+static void endOnProgress(uint8_t progress)
+{
+    if (progress >= 240) {
+        (void)bca_updateFinishUpdate();
+    } else if (progress == 200) {
+        (void)bca_updateStopUpdateTimer();
+    }
+}
+
 bca_result_t bca_procRxActions(const bca_uart_data_t* frame, uint16_t flags, uint16_t code, uint8_t index)
 {
     bca_result_t result = (bca_result_t)code;
@@ -353,6 +365,9 @@ bca_result_t bca_procRxActions(const bca_uart_data_t* frame, uint16_t flags, uin
                 }
                 (void)bca_dataSetReqIDFromIdx(index, &s_answer);
             }
+            if (flags & BCA_ACT_PROGRESS) {
+                endOnProgress(s_answer.param.progress_update.progress);
+            }
             (void)bca_procCallBack(result, &s_answer);
         } else if (index != 0xFF && bca_parseGetRespAPIParam(index, &s_answer) == BCA_OK) {
             (void)bca_procCallBack(result, &s_answer);
@@ -374,14 +389,6 @@ bca_result_t bca_procRxActions(const bca_uart_data_t* frame, uint16_t flags, uin
     }
     if (flags & BCA_ACT_CONT_UPDATE) {
         (void)bca_vcomContUpdate();
-    }
-    if (flags & BCA_ACT_PROGRESS) {
-        const uint8_t progress = s_answer.param.progress_update.progress;
-        if (progress >= 240) {
-            (void)bca_updateFinishUpdate();
-        } else if (progress == 200) {
-            (void)bca_updateStopUpdateTimer();
-        }
     }
     if (flags & BCA_ACT_RESTART) {
         bca_param_dac_if_t status;

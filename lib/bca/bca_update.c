@@ -504,8 +504,9 @@ bca_result_t bca_vcomContUpdate(void)
         return bca_vcomBCASendUARTData();
     }
     if (r == BCA_E_UPDATE_DATA || r == BCA_E_DANTE_LOCKED || r == BCA_E_DAC_UNKNOWN) {
-        (void)bca_procCallBack(r, &s_progress);
+        /* Ended before it is told, so that an update started on the notice is taken. */
         (void)bca_updateInit();
+        (void)bca_procCallBack(r, &s_progress);
     }
     return r;
 }
@@ -524,10 +525,11 @@ bca_result_t bca_updateEventTimer(void)
     if (s_up.watchdog > 0) {
         --s_up.watchdog;
         if (s_up.watchdog == 0) {
-            if (bca_updateBuildProgressDAC(&s_progress, 0, BCA_PROGRESS_WATCHDOG) == BCA_OK) {
+            const int tell = bca_updateBuildProgressDAC(&s_progress, 0, BCA_PROGRESS_WATCHDOG) == BCA_OK;
+            (void)bca_updateInit();
+            if (tell) {
                 (void)bca_procCallBack(BCA_E_TIMEOUT, &s_progress);
             }
-            (void)bca_updateInit();
         }
     }
     return BCA_OK;

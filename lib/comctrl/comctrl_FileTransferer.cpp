@@ -417,13 +417,20 @@ unsigned int FileTransferer::prepare(bool receive, bool open, bool takeName, con
 
 unsigned int FileTransferer::finish(TmpOperation tmp, NotifyOperation notice, NotifyOption option)
 {
-    unsigned int result = 0;
+    unsigned int closed = 0;
     if (m_pAccessor != nullptr && m_pAccessor->isOpen(kHandle) == 1) {
-        (void)m_pAccessor->close(kHandle);
+        closed = fromAccessor(m_pAccessor->close(kHandle));
     }
     const bool receiving = m_Status == STATUS_PULL_STARTED || m_Status == STATUS_RECEIVING;
     const bool local = m_pAccessor != nullptr && m_pLocalFile != nullptr;
-    if (tmp == TMP_COMMIT && local && m_pLocalFile == m_TmpName) {
+    const bool commit = tmp == TMP_COMMIT && local && m_pLocalFile == m_TmpName;
+    unsigned int result = 0;
+    if (commit && resultFailed(closed)) {
+        // The last buffered bytes never reached the disk (a full disk shows
+        // only here): the file is not complete and must not take its name.
+        result = closed;
+        (void)m_pAccessor->remove(kHandle, m_TmpName);
+    } else if (commit) {
         result = fromAccessor(m_pAccessor->rename(kHandle, m_TmpName, m_FileName));
         if (result == kBusy) {
             // The data waits under a name of its own until the target is free;
@@ -440,12 +447,12 @@ unsigned int FileTransferer::finish(TmpOperation tmp, NotifyOperation notice, No
         } else {
             m_Incomplete.forget(m_FileName);
         }
-        if (resultFailed(result) && notice == NOTIFY_DONE) {
-            notice = NOTIFY_FAILED;
-            option.value = result;
-        }
     } else if ((tmp == TMP_DISCARD || tmp == TMP_DISCARD_ALL) && receiving && local) {
         (void)m_pAccessor->remove(kHandle, m_pLocalFile);
+    }
+    if (commit && resultFailed(result) && notice == NOTIFY_DONE) {
+        notice = NOTIFY_FAILED;
+        option.value = result;
     }
     if (tmp == TMP_DISCARD_ALL) {
         m_Incomplete.remove();

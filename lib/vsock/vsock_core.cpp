@@ -340,9 +340,8 @@ int32_t closeSlot(vsock_sock_manage* mng, int id, void*)
         if (sock->u.listen.accept.liveConnections != 0) {
             return VSOCK_E_OBJ;
         }
-        // The task's poll keeps a closed descriptor alive until it returns,
-        // and a listener alive keeps its port: listening ends here, so that
-        // the port can be listened on again at once.
+        // Any other reference to the descriptor would keep the listener,
+        // and its port, alive: listening ends here, whoever still holds it.
         (void)vsock_wrap_shutdown(sock->descIndex, 2);
         rc = _sock_core_close(sock);
         break;
@@ -384,9 +383,6 @@ int32_t closeSlot(vsock_sock_manage* mng, int id, void*)
     default:
         return VSOCK_E_OBJ;
     }
-    // A descriptor closed while the task polls it stays open in the kernel
-    // (no FIN, no release) until that poll returns: wake the task.
-    wake();
     // The descriptor is gone whatever close() answered, so the record is freed.
     sock->state = VSOCK_SOCK_FREE;
     sock->descIndex = -1;

@@ -163,10 +163,17 @@ int32_t vsock_wrapGetOwnerSocketInfo(int index, vsock_sock_manage** mng, int32_t
 int32_t vsock_socketApiWrapperResetWaitEvent(uint32_t* flag);
 int32_t vsock_socketApiWrapperAddWaitEvent(int index, const uint8_t* rd, const uint8_t* wr, const uint8_t* ex);
 int32_t vsock_socketApiWrapperGetEvent(int index, uint8_t* rd, uint8_t* wr, uint8_t* ex);
+/* The task, under the manager lock, once its poll array is built. */
+void vsock_socketApiWrapperBeginWait(void);
 int32_t vsock_socketApiWrapperWaitEvent(int32_t timeoutMs);
 int32_t vsock_socketApiWrapperSetEvent(const void* unused);
 
 int32_t vsock_wrapCreateSock(int* index, const netc_sock_cre_prm* prm, const netc_sock_opt* opt);
+/* Under the manager lock: returns once the task polls no descriptor it
+   took before the call (at once on the task itself, which is not polling). */
+void vsock_wrapLeavePoll(void);
+/* Closes the descriptor after vsock_wrapLeavePoll, so that its port is free
+   when this returns. */
 int32_t vsock_wrapDeleteSock(int index);
 int32_t vsock_wrapAccept(int index, netc_endpoint* peer, int* newIndex);
 int32_t vsock_wrapConnect(int index, const netc_endpoint* remote);

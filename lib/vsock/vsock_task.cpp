@@ -177,6 +177,7 @@ int32_t vsock_socketTsk_setWaitEvents(void)
             (void)vsock_socketApiWrapperAddWaitEvent(i, &rd, &wr, &ex);
         }
     }
+    vsock_socketApiWrapperBeginWait();
     (void)vsock_sockManageLock(mng, 0, 0);
     return 0;
 }

@@ -18,6 +18,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,23 @@ struct pollfd g_poll[VSOCK_POLL_MAX];
 int g_wake[2] = {-1, -1};
 bool g_tableReady = false;
 uint8_t g_drain[VSOCK_WAKE_DRAIN];
+
+// The task's poll holds a reference to every descriptor it waits on: one
+// closed meanwhile keeps its port bound until the poll returns. A close
+// therefore waits until the task has left the poll it entered with that
+// descriptor; the next poll is built without it.
+const unsigned int kLeavePollBoundMs = 5000;
+struct PollState {
+    std::mutex lock;
+    std::condition_variable left;
+    bool polling = false;
+};
+// Never destroyed: a program may end with its socket task still running.
+PollState& pollState()
+{
+    static PollState* const state = new PollState;
+    return *state;
+}
 
 // ---- errno mapping, one row per call ----
 enum Call { kSocket, kFcntl, kSockopt, kClose, kBind, kListen, kAccept, kConnect, kSend, kRecv, kShutdown };
@@ -352,9 +372,22 @@ int32_t vsock_socketApiWrapperGetEvent(int index, uint8_t* rd, uint8_t* wr, uint
     return 0;
 }
 
+void vsock_socketApiWrapperBeginWait(void)
+{
+    PollState& state = pollState();
+    std::lock_guard<std::mutex> hold(state.lock);
+    state.polling = true;
+}
+
 int32_t vsock_socketApiWrapperWaitEvent(int32_t timeoutMs)
 {
     const int n = poll(g_poll, VSOCK_POLL_MAX, timeoutMs);
+    PollState& state = pollState();
+    {
+        std::lock_guard<std::mutex> hold(state.lock);
+        state.polling = false;
+    }
+    state.left.notify_all();
     if (n < 0) {
         return VSOCK_E_SYSTEM;
     }
@@ -430,12 +463,27 @@ int32_t vsock_wrapCreateSock(int* index, const netc_sock_cre_prm* prm, const net
     return 0;
 }
 
+void vsock_wrapLeavePoll(void)
+{
+    PollState& state = pollState();
+    std::unique_lock<std::mutex> hold(state.lock);
+    if (!state.polling) {
+        return;
+    }
+    (void)vsock_socketApiWrapperSetEvent(nullptr);
+    // Bounded: a task that never answers must not hold every close. No log
+    // line here: the manager lock is held, and a log channel may send
+    // through this layer.
+    (void)state.left.wait_for(hold, std::chrono::milliseconds(kLeavePollBoundMs), [&] { return !state.polling; });
+}
+
 int32_t vsock_wrapDeleteSock(int index)
 {
     const int fd = entryFd(index);
     if (fd < 0) {
         return validIndex(index) ? VSOCK_E_NOTEXIST : VSOCK_E_PARAM;
     }
+    vsock_wrapLeavePoll();
     const int rc = close(fd);
     const int err = errno;
     freeEntry(index);

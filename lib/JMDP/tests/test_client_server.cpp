@@ -84,6 +84,13 @@ struct Collector : IClientMeterDataAccessor, IJMDPClientCallback {
     }
 };
 
+// A client of the loopback console on a port of its own.
+std::unique_ptr<JMDPClient> loopbackClient(Collector& c, unsigned short* port)
+{
+    return onFreePort<JMDPClient>(
+        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); }, port);
+}
+
 }  // namespace
 
 TEST(JmdpClient, InitializeReportsWhatCannotReceive)
@@ -102,9 +109,8 @@ TEST(JmdpClient, InitializeReportsWhatCannotReceive)
     EXPECT_EQ(0x80000000u, notGroup.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"));
     EXPECT_FALSE(notGroup.isInitialized());
 
-    // A port of its own: a port closed a moment ago may still be held by the socket task.
-    std::unique_ptr<JMDPClient> good = onFreePort<JMDPClient>(
-        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); });
+    // A port of its own: another program may take a port found free.
+    std::unique_ptr<JMDPClient> good = loopbackClient(c, nullptr);
     ASSERT_TRUE(good);
     EXPECT_EQ(0, good->interfaceIndex());
     EXPECT_EQ(0u, good->receive());  // empty queue
@@ -117,8 +123,7 @@ TEST(JmdpClient, ReceivesInOrderAndSkipsRefusedDatagrams)
 {
     Collector c;
     unsigned short port = 0;
-    std::unique_ptr<JMDPClient> opened = onFreePort<JMDPClient>(
-        kGroup, [&](JMDPClient& o) { return o.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ"); }, &port);
+    std::unique_ptr<JMDPClient> opened = loopbackClient(c, &port);
     ASSERT_TRUE(opened);
     JMDPClient& client = *opened;
 
@@ -138,6 +143,28 @@ TEST(JmdpClient, ReceivesInOrderAndSkipsRefusedDatagrams)
     c.ids.clear();
     EXPECT_EQ(0u, client.receive());  // and goes on after it
     EXPECT_EQ((std::vector<unsigned int>{0x010000, 0x020000, 0x030000}), c.ids);
+    EXPECT_EQ(0u, client.finalize());
+}
+
+TEST(JmdpClient, SetUpAgainAtOnceOnItsPortReceives)
+{
+    Collector c;
+    unsigned short port = 0;
+    std::unique_ptr<JMDPClient> opened = loopbackClient(c, &port);
+    ASSERT_TRUE(opened);
+    JMDPClient& client = *opened;
+    for (int round = 0; round < 20; ++round) {
+        // Set up again: the previous socket on the port is closed first.
+        if (round > 0) {
+            ASSERT_EQ(0u, client.initialize(&c, &c, "127.0.0.1", kLoopbackConsole, "ZQ")) << "round " << round;
+        }
+        const int before = c.signals;
+        sendTo(port, datagram(kLoopbackConsole, {{static_cast<unsigned char>(round)}}));
+        ASSERT_TRUE(zqtest::waitFor([&] { return c.signals > before; })) << "round " << round;
+        c.ids.clear();
+        EXPECT_EQ(0u, client.receive()) << round;
+        EXPECT_EQ((std::vector<unsigned int>{0x010000}), c.ids) << round;
+    }
     EXPECT_EQ(0u, client.finalize());
 }
 
@@ -258,6 +285,28 @@ TEST(JmdpServer, FullBufferMovesToTheNextOne)
     EXPECT_EQ(1u, server.buffer(server.writeIndex()).blockNum());
     ASSERT_TRUE(zqtest::waitFor([&] { return source.sent >= 1; }));
     server.finalize();
+}
+
+TEST(JmdpServer, SetUpAgainAtOnceOnItsPortSends)
+{
+    zqtest::SteppedClock clock;
+    Source source;
+    std::unique_ptr<JMDPServer> opened = onFreePort<JMDPServer>(
+        "127.0.0.1", [&](JMDPServer& o) { return o.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 10); });
+    ASSERT_TRUE(opened);
+    JMDPServer& server = *opened;
+    for (int round = 0; round < 20; ++round) {
+        // Set up again: the previous socket on the port is closed first.
+        if (round > 0) {
+            ASSERT_EQ(0u, server.initialize(&source, "127.0.0.1", kLoopbackConsole, "ZQ", 10)) << "round " << round;
+        }
+        const int before = source.sent;
+        ASSERT_EQ(0u, server.startMeter(MeterId(1, 0, 0), 100, 0, 4)) << round;
+        EXPECT_EQ(0u, server.run(2)) << round;
+        ASSERT_TRUE(zqtest::waitFor([&] { return source.sent > before; })) << "round " << round;
+        EXPECT_EQ(0u, server.run(1)) << round;
+    }
+    EXPECT_EQ(0u, server.finalize());
 }
 
 // ---- end to end in a private network: server on side B, client on side A ----

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -85,6 +86,7 @@ protected:
         (void)bca_dataInit();
         bca_mainSetBCAstate(BCA_STATE_INITIAL);
         s_Self = nullptr;
+        m_OnAnswer = nullptr;
     }
 
     // The communication task's cycle; the transmit step runs only after a
@@ -118,13 +120,19 @@ protected:
         if (self == nullptr || record == nullptr) {
             return;
         }
-        std::lock_guard<std::mutex> hold(self->m_Lock);
-        if (record->api_id == BCA_ANSWER_UART_MONITOR) {
-            const bca_param_uart_monitor_t m = record->param.uart_monitor;
-            self->m_Monitor.push_back(
-                {m.direction, m.error, m.argument, std::vector<uint8_t>(m.bytes, m.bytes + std::min<unsigned>(m.count, BCA_FRAME_MAX))});
-        } else {
+        {
+            std::lock_guard<std::mutex> hold(self->m_Lock);
+            if (record->api_id == BCA_ANSWER_UART_MONITOR) {
+                const bca_param_uart_monitor_t m = record->param.uart_monitor;
+                self->m_Monitor.push_back(
+                    {m.direction, m.error, m.argument, std::vector<uint8_t>(m.bytes, m.bytes + std::min<unsigned>(m.count, BCA_FRAME_MAX))});
+                return;
+            }
             self->m_Answers.push_back({result, *record});
+        }
+        // What the application does the moment it is told, on the library's task.
+        if (self->m_OnAnswer) {
+            self->m_OnAnswer(result, *record);
         }
     }
 
@@ -229,6 +237,8 @@ protected:
     std::mutex m_Lock;
     std::vector<MonitorNotice> m_Monitor;
     std::vector<Answer> m_Answers;
+    // Set before the tasks are given the work whose answers it sees.
+    std::function<void(bca_result_t, const bca_api_param_t&)> m_OnAnswer;
 };
 
 }  // namespace bcatest

@@ -149,6 +149,20 @@ TEST_F(BcaUpdateLinkTest, WholeImageReachesTheModuleBlockByBlock)
     Bytes image = imageV3(2500, nullptr);
     const Bytes original = image;
     m_Sim->setFinishNotice(true);
+    // An updater starts the next image the moment it hears the finish
+    // notice; the library waits with it until this update is checked.
+    const bca_param_u next = whole(original);
+    std::atomic<bca_result_t> startedOnNotice{1};
+    std::atomic<uint16_t> again{0};
+    m_OnAnswer = [&](bca_result_t, const bca_api_param_t& record) {
+        if (record.api_id == BCA_ANSWER_PROGRESS && record.param.progress_update.progress == 240 &&
+            startedOnNotice == 1) {
+            m_LibraryPaused = true;
+            uint16_t nextId = 0;
+            startedOnNotice = bca_dev_start_update(&next, &nextId);
+            again = nextId;
+        }
+    };
     uint16_t id = 0;
     const bca_param_u request = whole(image);
     ASSERT_EQ(0, bca_dev_start_update(&request, &id));
@@ -165,13 +179,16 @@ TEST_F(BcaUpdateLinkTest, WholeImageReachesTheModuleBlockByBlock)
     bca_api_param_t gone;
     EXPECT_EQ(-32741, bca_dataCommSearchByReqID(id, &gone)) << "the start request is answered";
 
-    // The notice finished the update: the next one starts.
-    uint16_t again = 0;
-    const bca_param_u next = whole(original);
-    ASSERT_EQ(0, bca_dev_start_update(&next, &again));
+    // The notice came after the update had ended: the next one, started
+    // on it, is taken.
+    ASSERT_EQ(0, startedOnNotice.load());
+    ASSERT_NE(0, again.load());
+    m_LibraryPaused = false;
     ASSERT_TRUE(zqtest::waitUntil([&] { return answerOf(0x24A, again, &result); }));
-    EXPECT_EQ(0, result);
+    ASSERT_EQ(0, result);
     ASSERT_TRUE(zqtest::waitUntil([&] { return blocks().size() == 6; }));
+    const std::vector<SimBlock> all = blocks();
+    EXPECT_TRUE(sameBlocks({all.begin() + 3, all.end()}, {{0x0000, 1024}, {0x0001, 1024}, {0x8002, 452}}));
 }
 
 TEST_F(BcaUpdateLinkTest, DividedImageKeepsTheModuleBusyBetweenParts)
@@ -311,6 +328,68 @@ TEST_F(BcaUpdateLinkTest, HostileBlockAnswers)
             bca_result_t r = 1;
             return answerOf(0x24B, 0, &r) || c.progress != 150;
         }));
+    }
+}
+
+TEST_F(BcaUpdateLinkTest, AnUpdateStartedOnTheNoticeThatEndsOneIsTaken)
+{
+    const struct {
+        const char* name;
+        BlockAnswers mode;
+        uint8_t status;  // of the first block's answer
+        uint8_t progress;
+    } cases[] = {
+        {"refused", BlockAnswers::Normal, 0x85, 141},
+        {"locked", BlockAnswers::Normal, 0x97, 140},
+        {"unanswered", BlockAnswers::Silent, 0, 253},
+    };
+    const Bytes image = imageV3(2200, nullptr);
+    const bca_param_u request = whole(image);
+    // Started from the notice itself; the library waits with it until the
+    // notice is checked.
+    std::atomic<int> ending{-1};
+    std::atomic<bca_result_t> startedOnNotice{1};
+    std::atomic<uint16_t> again{0};
+    m_OnAnswer = [&](bca_result_t, const bca_api_param_t& record) {
+        if (record.api_id == BCA_ANSWER_PROGRESS && record.param.progress_update.progress == ending &&
+            startedOnNotice == 1) {
+            m_LibraryPaused = true;
+            uint16_t nextId = 0;
+            startedOnNotice = bca_dev_start_update(&request, &nextId);
+            again = nextId;
+        }
+    };
+    for (const auto& c : cases) {
+        m_Sim->clearUpdate();
+        {
+            std::lock_guard<std::mutex> hold(m_Lock);
+            m_Answers.clear();
+        }
+        m_Sim->setBlockAnswers(c.mode);
+        if (c.status != 0) {
+            m_Sim->failBlock(0, c.status);
+        }
+        again = 0;
+        startedOnNotice = 1;
+        ending = c.progress;
+        uint16_t id = 0;
+        ASSERT_EQ(0, bca_dev_start_update(&request, &id)) << c.name;
+        if (c.mode == BlockAnswers::Silent) {
+            ASSERT_TRUE(zqtest::waitUntil([&] { return blocks().size() == 1; })) << c.name;
+            ticks(10);
+        }
+        ASSERT_TRUE(zqtest::waitUntil([&] { return startedOnNotice != 1; })) << c.name;
+        EXPECT_EQ(0, startedOnNotice.load()) << c.name;
+        m_Sim->setBlockAnswers(BlockAnswers::Normal);
+        m_LibraryPaused = false;
+        bca_result_t result = 1;
+        ASSERT_TRUE(zqtest::waitUntil([&] { return answerOf(0x24A, again, &result); })) << c.name;
+        ASSERT_EQ(0, result) << c.name;
+        // The next one runs to its end and is ended.
+        ASSERT_TRUE(zqtest::waitUntil([&] { return reported(150); })) << c.name;
+        uint16_t cancelled = again;
+        (void)bca_dev_cancel_update(&cancelled);
+        ASSERT_TRUE(zqtest::waitUntil([&] { return answerOf(0x24B, 0, &result); })) << c.name;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "comctrl/comctrl_ReceivedItemStrategy.h"
 #include "FileCache/VDir.h"
 #include "fsw/fsw.h"
+#include "zqtest/FileSizeLimit.h"
 #include "zqtest/TempDir.h"
 #include "zqtest/Wait.h"
 
@@ -244,6 +245,39 @@ TEST_F(FileSync, AReceivedFileWhoseNameIsBusyWaitsAndTheSenderHearsSo)
     ASSERT_TRUE(consoleMonitor.journal.waitFor("update a.zqs 2 0 last"));
     EXPECT_TRUE(pattern(3000, 3) == readFile(consoleFiles.file("a.zqs")));
     EXPECT_EQ(0u, listing(consoleFiles.path).count("TMP000FFIL_a.zqs"));
+}
+
+TEST_F(FileSync, AFileReceivedOnAFullDiskLeavesTheOldOneAndTheSenderHearsIt)
+{
+    const std::string fresh = pattern(8000, 7);
+    writeFile(editorFiles.file("a.zqs"), fresh);
+    writeFile(consoleFiles.file("a.zqs"), "the old one");
+    // Out of room before the first byte, half way and with only the last
+    // bytes still buffered when the file is closed.
+    for (const rlim_t room : zqtest::roomsShortOf(fresh.size())) {
+        editorMonitor.journal.clear();
+        zqtest::FileSizeLimit full(room);
+        ASSERT_TRUE(full.ok());
+        ASSERT_EQ(0u, editor->call([&] { return editor->unit.startFileTransfer(0, "a.zqs", kPush); })) << room;
+        // The push ends either way; only a failure is right.
+        std::string end;
+        ASSERT_TRUE(zqtest::waitUntil([&] {
+            const auto lines = editorMonitor.journal.lines();
+            end = lines.empty() ? "" : lines.back();
+            return end.rfind("cancel", 0) == 0 || end.find(" last") != std::string::npos;
+        })) << room;
+        EXPECT_EQ(0u, end.rfind("cancel a.zqs 1 8000200", 0)) << room << ": " << end;
+        const auto files = listing(consoleFiles.path);
+        EXPECT_EQ(1u, files.size()) << room;
+        EXPECT_TRUE(files.count("a.zqs") == 1 && files.at("a.zqs") == "the old one")
+            << room << ": " << readFile(consoleFiles.file("a.zqs")).size() << " bytes";
+    }
+    // With room again the next push lands.
+    editorMonitor.journal.clear();
+    ASSERT_EQ(0u, editor->call([&] { return editor->unit.startFileTransfer(0, "a.zqs", kPush); }));
+    ASSERT_TRUE(editorMonitor.journal.waitFor("update a.zqs 1 1856 last"));
+    EXPECT_TRUE(fresh == readFile(consoleFiles.file("a.zqs")));
+    EXPECT_EQ(1u, listing(consoleFiles.path).size());
 }
 
 TEST_F(FileSync, FilesAddedChangedAndRemovedReachTheOtherSide)

@@ -236,10 +236,9 @@ TEST_F(TcpLoopback, ListenerWithALiveConnectionCannotBeClosed)
     m_listener = -1;
 }
 
-// The socket task's poll holds a listener's descriptor until it returns,
-// so a closed listener may live on in the kernel for a moment; a second
-// reference to the descriptor stands in for that poll here. A listener
-// made at once on the same port must still listen, and it alone accepts.
+// Another reference to a listener's descriptor keeps the closed listener
+// alive in the kernel. A listener made at once on the same port must still
+// listen, and it alone accepts.
 TEST_F(TcpLoopback, ClosedListenerFreesItsPortAtOnceWhileItsDescriptorIsStillHeld)
 {
     m_port = freePort(SOCK_STREAM);

@@ -229,6 +229,26 @@ TEST_F(UdpLoopback, DescriptorLostBehindTheLayerIsReportedNotPolledForEver)
     m_b = -1;
 }
 
+TEST_F(UdpLoopback, AClosedPortIsFreeWhenTheCloseReturns)
+{
+    // Each round the task has just polled the socket for its datagram.
+    const uint8_t data[3] = {1, 2, 3};
+    const netc_endpoint dest = loopback(m_portB);
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_EQ(VSOCK_E_PENDING, vsock_wrappedSocketSendUdp(m_a, data, sizeof(data), &dest, -1)) << round;
+        int32_t value = 0;
+        ASSERT_TRUE(EventLog::instance().take(m_a, NETC_SOCK_CB_SEND_UDP, &value)) << round;
+        ASSERT_TRUE(EventLog::instance().take(m_b, NETC_SOCK_CB_RECV_UDP, &value)) << round;
+        uint8_t out[16];
+        netc_endpoint from{};
+        ASSERT_EQ(3, vsock_wrappedSocketRecvUdp(m_b, out, sizeof(out), &from, -1)) << round;
+        ASSERT_EQ(0, vsock_wrappedSocketDeleteSock(m_b)) << round;
+        m_b = createSocket(NETC_SOCK_UDP, m_portB, ipv4(127, 0, 0, 1));
+        ASSERT_GE(m_b, 0) << "round " << round;
+        EventLog::instance().clear();
+    }
+}
+
 TEST_F(UdpLoopback, MulticastMembershipFollowsTheOpenUdpSockets)
 {
     netc_addr group{};
