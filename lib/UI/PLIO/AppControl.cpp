@@ -18,6 +18,7 @@ enum : unsigned int {
     PENDING_CONDITION = 0x20,
     PENDING_APP_STOP = 0x40,
     PENDING_APP_PAUSE = 0x80,
+    PENDING_STARTUP = PENDING_PLIO_START | PENDING_PROFILE | PENDING_APP_START | PENDING_VERSIONS,
 };
 
 const unsigned char kUpdateCommand = 0x07;
@@ -148,7 +149,17 @@ unsigned int AppControl::request(unsigned int bit)
 
 unsigned int AppControl::issuePlioStart()
 {
-    return request(PENDING_PLIO_START);
+    HUISYSTEM::PNLMutexLocker lock(mutex());
+    if ((m_Status & STATUS_PROFILE) != 0) {
+        return request(PENDING_PLIO_START);
+    }
+    // A board that has not given its profile missed the start-up exchange
+    // (it powered up late or the line lost it): it gets the whole exchange
+    // again, as it only counts as connected once its profile is in.
+    if ((m_Pending & PENDING_VERSIONS) == 0) {
+        m_NextVersionRequest = 2;
+    }
+    return request(PENDING_STARTUP);
 }
 
 unsigned int AppControl::getApplicationVersion()
@@ -256,7 +267,7 @@ bool AppControl::eventReset(bool)
 {
     HUISYSTEM::PNLMutexLocker lock(mutex());
     m_Handler = &AppControl::eventProcess;
-    m_Pending = PENDING_PLIO_START | PENDING_PROFILE | PENDING_APP_START | PENDING_VERSIONS;
+    m_Pending = PENDING_STARTUP;
     m_NextVersionRequest = 2;
     m_Status = 0;
     m_Version = 0;
