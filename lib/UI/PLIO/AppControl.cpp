@@ -221,9 +221,17 @@ bool AppControl::firmwareUpdate(const unsigned char* image, unsigned long size, 
         // blocks half way.
         return false;
     }
+    if (m_UpdateFinished && m_pObserver != nullptr) {
+        // The last image went out whole but its report was not yet due; its
+        // observer hears of it now, before the new image takes its place.
+        IUpdateObserver* done = m_pObserver;
+        m_pObserver = nullptr;
+        done->eventUpdate(*this, m_UpdateError != 0 ? 0x80000000u : 0u);
+    }
     m_UpdateComplete = false;
     m_UpdateFinished = false;
     m_UpdateError = 0;
+    m_BlockNumber = 0;
     m_pUpdateData = image;
     m_Remaining = size;
     m_pObserver = observer;
