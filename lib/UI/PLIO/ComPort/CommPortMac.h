@@ -20,8 +20,9 @@ namespace COMM {
 
 class CommPortMac : public ICommPort {
 public:
-    static const unsigned int kStreamSize = 1024;
-    // A pass of the receive loop writes at most one chunk.
+    // Room for the largest frame a user builds (the recorder host's frames
+    // reach 2048 bytes); a pass of the receive loop writes one chunk.
+    static const unsigned int kStreamSize = 2048;
     static const unsigned int kChunkSize = 1024;
     static const unsigned int kFrameBuffer = 512;
     static const unsigned int kTriggers = 5;

@@ -313,9 +313,9 @@ TEST(CommPort, PairConnectsTwoPortsInProcess)
     for (size_t i = 0; i < big.size(); ++i) {
         big[i] = static_cast<unsigned char>(i);
     }
-    // The transmit stream takes at most 1024 bytes at a time.
+    // The transmit stream takes at most 2048 bytes at a time.
     unsigned int sent = 0;
-    EXPECT_EQ(0x80000000u, a->sendRaw(big.data(), 1025, sent));
+    EXPECT_EQ(0x80000000u, a->sendRaw(big.data(), 2049, sent));
     EXPECT_EQ(0u, sent);
     std::vector<unsigned char> got;
     size_t offset = 0;
