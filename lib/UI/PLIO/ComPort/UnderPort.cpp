@@ -239,7 +239,12 @@ IUnderPort* CommPortWrapperForUnderPort::makeSubPort(unsigned char first, unsign
 
 unsigned int CommPortWrapperForUnderPort::open(unsigned int port, unsigned int baudRate)
 {
-    return m_Port.open(port, baudRate);
+    const unsigned int result = m_Port.open(port, baudRate);
+    // A frame refused before the port was closed is offered again.
+    if (result == 0 && m_WriteRefused.exchange(false)) {
+        (void)m_Port.userTrigger(TRIGGER_WRITE);
+    }
+    return result;
 }
 
 unsigned int CommPortWrapperForUnderPort::close()

@@ -182,23 +182,23 @@ TEST_F(KeyRoad, ADamagedHeaderLosesNoKeyReportBehindIt)
     const Bytes release = SubCpuSimulator::frame(3, SubCpuSimulator::packet(0x3A, 0x41, {0x10, 3, 0}));
     const std::vector<Bytes> damaged = {{0x55, 0x32, 0x53, 0x03, 0x00, 0x00}, {0x55, 0x32, 0x53, 0x03, 0x7F, 0xFF}};
     std::vector<std::string> expected;
+    const auto arrives = [&](const std::vector<Bytes>& writes, const char* event) {
+        for (const Bytes& bytes : writes) {
+            if (!sim.writeRaw(bytes)) {
+                return false;
+            }
+        }
+        expected.push_back(event);
+        return serveUntil([&] { return board->recorder.events.size() == expected.size(); });
+    };
     for (const Bytes& head : damaged) {
         Bytes together = head;
         together.insert(together.end(), press.begin(), press.end());
-        ASSERT_TRUE(sim.writeRaw(together));
-        expected.push_back("on");
-        ASSERT_TRUE(serveUntil([&] { return board->recorder.events.size() == expected.size(); }));
-        ASSERT_TRUE(sim.writeRaw(release));
-        expected.push_back("off");
-        ASSERT_TRUE(serveUntil([&] { return board->recorder.events.size() == expected.size(); }));
+        ASSERT_TRUE(arrives({together}, "on"));
+        ASSERT_TRUE(arrives({release}, "off"));
         // The damaged header alone, then the press.
-        ASSERT_TRUE(sim.writeRaw(head));
-        ASSERT_TRUE(sim.writeRaw(press));
-        expected.push_back("on");
-        ASSERT_TRUE(serveUntil([&] { return board->recorder.events.size() == expected.size(); }));
-        ASSERT_TRUE(sim.writeRaw(release));
-        expected.push_back("off");
-        ASSERT_TRUE(serveUntil([&] { return board->recorder.events.size() == expected.size(); }));
+        ASSERT_TRUE(arrives({head, press}, "on"));
+        ASSERT_TRUE(arrives({release}, "off"));
     }
     EXPECT_EQ(expected, board->recorder.events);
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <poll.h>
@@ -218,84 +219,131 @@ public:
     unsigned int onUpdatePanelRequested() override { return 0; }
 };
 
-// Sub-ports keep sending onto a line nobody reads: once it is full the
-// link's thread sleeps with the frames it could not write, and when the far
-// end reads again every frame arrives, in each sub-port's order.
-TEST(CommPort, ADeafLineLeavesTheLinkAsleepAndLosesNoQueuedFrame)
-{
-    PseudoTerminal terminal(13);
-    ASSERT_GE(terminal.master, 0);
-    std::unique_ptr<COMM::ICommPort> port(COMM::makeCommPort(13));
-    PanelRequests requests;
-    PLIO::CommPortWrapperForUnderPort wrapper(*port, requests);
-    PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
-    ASSERT_EQ(0u, wrapper.open(0, 115200));
-    const unsigned char addresses[] = {0x30, 0x31, 0x32, 0x33};
-    std::vector<PLIO::IUnderPort*> subPorts;
-    for (unsigned char address : addresses) {
-        subPorts.push_back(wrapper.makeSubPort(0, 3, address));
-        ASSERT_NE(nullptr, subPorts.back());
-    }
-    const int probe = ::open(terminal.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(probe, 0);
-    // A sub-port's frame stays its own until it has gone out.
-    std::deque<std::vector<unsigned char>> frames;
-    std::map<unsigned char, std::vector<std::vector<unsigned char>>> accepted;
-    unsigned int serial = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        bool allRefused = true;
-        for (size_t i = 0; i < subPorts.size(); ++i) {
-            std::vector<unsigned char> frame(200, static_cast<unsigned char>(serial));
-            frame[0] = addresses[i];
-            frame[1] = static_cast<unsigned char>(serial >> 8);
-            frames.push_back(frame);
-            if (subPorts[i]->writeBuf(frames.back().data(), frames.back().size()) == 1) {
-                accepted[addresses[i]].push_back(frame);
-                ++serial;
-                allRefused = false;
-            } else {
-                frames.pop_back();
-            }
+// Four sub-ports of the panel link on a line nobody reads.
+class DeafLine : public testing::Test {
+protected:
+    typedef std::vector<unsigned char> Bytes;
+    void SetUp() override
+    {
+        ASSERT_GE(terminal.master, 0);
+        ASSERT_NE(nullptr, port);
+        PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
+        ASSERT_EQ(0u, wrapper.open(0, 115200));
+        for (unsigned char address : kAddresses) {
+            subPorts.push_back(wrapper.makeSubPort(0, 3, address));
+            ASSERT_NE(nullptr, subPorts.back());
         }
-        struct pollfd room = {probe, POLLOUT, 0};
-        return allRefused && ::poll(&room, 1, 0) == 0;
-    }));
-    ::close(probe);
-    EXPECT_TRUE(zqtest::waitForQuiet()) << "the link's thread keeps running on a full line";
+    }
+    void TearDown() override { (void)wrapper.close(); }
+    // The sub-ports send until the line takes no more bytes and each of
+    // them holds a frame the port refused.
+    bool fill()
+    {
+        const int probe = ::open(terminal.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0) {
+            return false;
+        }
+        const bool full = waitUntil([&] {
+            bool allRefused = true;
+            for (size_t i = 0; i < subPorts.size(); ++i) {
+                Bytes frame(200, static_cast<unsigned char>(serial));
+                frame[0] = kAddresses[i];
+                frame[1] = static_cast<unsigned char>(serial >> 8);
+                frames.push_back(frame);
+                if (subPorts[i]->writeBuf(frames.back().data(), frames.back().size()) == 1) {
+                    accepted[kAddresses[i]].push_back(frame);
+                    ++serial;
+                    allRefused = false;
+                } else {
+                    frames.pop_back();
+                }
+            }
+            struct pollfd room = {probe, POLLOUT, 0};
+            return allRefused && ::poll(&room, 1, 0) == 0;
+        });
+        ::close(probe);
+        return full;
+    }
+    // Reads the line until `done` says it has all it waits for; `done` may
+    // take what it has used off the front.
+    bool readUntil(const std::function<bool(Bytes&)>& done)
+    {
+        return waitUntil([&] {
+            unsigned char buffer[4096];
+            const int flags = ::fcntl(terminal.master, F_GETFL);
+            (void)::fcntl(terminal.master, F_SETFL, flags | O_NONBLOCK);
+            const ssize_t n = ::read(terminal.master, buffer, sizeof(buffer));
+            (void)::fcntl(terminal.master, F_SETFL, flags);
+            if (n > 0) {
+                line.insert(line.end(), buffer, buffer + n);
+            }
+            return done(line);
+        });
+    }
 
-    std::map<unsigned char, std::vector<std::vector<unsigned char>>> arrived;
+    static constexpr unsigned char kAddresses[4] = {0x30, 0x31, 0x32, 0x33};
+    PseudoTerminal terminal{13};
+    std::unique_ptr<COMM::ICommPort> port{COMM::makeCommPort(13)};
+    PanelRequests requests;
+    PLIO::CommPortWrapperForUnderPort wrapper{*port, requests};
+    std::vector<PLIO::IUnderPort*> subPorts;
+    // A sub-port's frame stays its own until it has gone out.
+    std::deque<Bytes> frames;
+    std::map<unsigned char, std::vector<Bytes>> accepted;
+    unsigned int serial = 0;
+    Bytes line;
+};
+
+constexpr unsigned char DeafLine::kAddresses[4];
+
+// Once the line is full the link's thread sleeps with the frames it could
+// not write; when the far end reads again every frame arrives, in each
+// sub-port's order.
+TEST_F(DeafLine, TheLinkSleepsAndLosesNoQueuedFrame)
+{
+    ASSERT_TRUE(fill());
+    EXPECT_TRUE(zqtest::waitForQuiet()) << "the link's thread keeps running on a full line";
     size_t expected = 0;
     for (const auto& entry : accepted) {
         expected += entry.second.size();
     }
+    std::map<unsigned char, std::vector<Bytes>> arrived;
     size_t count = 0;
-    std::vector<unsigned char> line;
-    ASSERT_TRUE(waitUntil([&] {
-        unsigned char buffer[4096];
-        const int flags = ::fcntl(terminal.master, F_GETFL);
-        (void)::fcntl(terminal.master, F_SETFL, flags | O_NONBLOCK);
-        const ssize_t n = ::read(terminal.master, buffer, sizeof(buffer));
-        (void)::fcntl(terminal.master, F_SETFL, flags);
-        if (n > 0) {
-            line.insert(line.end(), buffer, buffer + n);
-        }
-        // Whole frames off the front; the converter's own (command 0)
-        // are not the sub-ports'.
-        while (line.size() >= 6) {
-            const size_t l = static_cast<size_t>(line[4]) << 8 | line[5];
-            if (line.size() < 6 + l) {
+    ASSERT_TRUE(readUntil([&](Bytes& bytes) {
+        // Whole frames off the front; the converter's own (command 0) are
+        // not the sub-ports'.
+        while (bytes.size() >= 6) {
+            const size_t l = static_cast<size_t>(bytes[4]) << 8 | bytes[5];
+            if (bytes.size() < 6 + l) {
                 break;
             }
-            if (line[3] != 0) {
-                arrived[line[6]].emplace_back(line.begin() + 6, line.begin() + static_cast<long>(5 + l));
+            if (bytes[3] != 0) {
+                arrived[bytes[6]].emplace_back(bytes.begin() + 6, bytes.begin() + static_cast<long>(5 + l));
                 ++count;
             }
-            line.erase(line.begin(), line.begin() + static_cast<long>(6 + l));
+            bytes.erase(bytes.begin(), bytes.begin() + static_cast<long>(6 + l));
         }
         return count >= expected;
     }));
     EXPECT_EQ(accepted, arrived);
-    EXPECT_EQ(0u, wrapper.close());
+}
+
+// Closed while every sub-port waits with a refused frame: the close
+// returns, and once the link is open again those frames go out.
+TEST_F(DeafLine, RefusedFramesGoOutWhenTheLinkOpensAgain)
+{
+    ASSERT_TRUE(fill());
+    ASSERT_EQ(0u, wrapper.close());
+    ASSERT_EQ(0u, wrapper.open(0, 115200));
+    ASSERT_TRUE(readUntil([&](Bytes& bytes) {
+        for (const auto& entry : accepted) {
+            const Bytes& last = entry.second.back();
+            if (std::search(bytes.begin(), bytes.end(), last.begin(), last.end()) == bytes.end()) {
+                return false;
+            }
+        }
+        return true;
+    }));
 }
 
 TEST(CommPort, PairConnectsTwoPortsInProcess)
