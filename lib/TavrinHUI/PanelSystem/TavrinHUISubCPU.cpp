@@ -444,8 +444,10 @@ bool TavrinHUISubCPU::firmwareUpdate(const unsigned char* data, unsigned long si
     }
     std::printf("################### SubCPU Update (%s) ########################\n", m_pName);
     (void)m_pControl->setAutoUpdateRestart(false);
-    m_UpdateFailed = false;
+    // Reset after the start: an image that ended just before is reported
+    // as the new one starts, and the flag tells of the new one.
     const bool started = m_pControl->firmwareUpdate(data, size, this);
+    m_UpdateFailed = false;
     ++m_UpdateCount;
     return started;
 }

@@ -18,6 +18,7 @@ enum : unsigned int {
     PENDING_CONDITION = 0x20,
     PENDING_APP_STOP = 0x40,
     PENDING_APP_PAUSE = 0x80,
+    PENDING_STARTUP = PENDING_PLIO_START | PENDING_PROFILE | PENDING_APP_START | PENDING_VERSIONS,
 };
 
 const unsigned char kUpdateCommand = 0x07;
@@ -148,7 +149,17 @@ unsigned int AppControl::request(unsigned int bit)
 
 unsigned int AppControl::issuePlioStart()
 {
-    return request(PENDING_PLIO_START);
+    HUISYSTEM::PNLMutexLocker lock(mutex());
+    if ((m_Status & STATUS_PROFILE) != 0) {
+        return request(PENDING_PLIO_START);
+    }
+    // A board that has not given its profile missed the start-up exchange
+    // (it powered up late or the line lost it): it gets the whole exchange
+    // again, as it only counts as connected once its profile is in.
+    if ((m_Pending & PENDING_VERSIONS) == 0) {
+        m_NextVersionRequest = 2;
+    }
+    return request(PENDING_STARTUP);
 }
 
 unsigned int AppControl::getApplicationVersion()
@@ -210,9 +221,17 @@ bool AppControl::firmwareUpdate(const unsigned char* image, unsigned long size, 
         // blocks half way.
         return false;
     }
+    if (m_UpdateFinished && m_pObserver != nullptr) {
+        // The last image went out whole but its report was not yet due; its
+        // observer hears of it now, before the new image takes its place.
+        IUpdateObserver* done = m_pObserver;
+        m_pObserver = nullptr;
+        done->eventUpdate(*this, m_UpdateError != 0 ? 0x80000000u : 0u);
+    }
     m_UpdateComplete = false;
     m_UpdateFinished = false;
     m_UpdateError = 0;
+    m_BlockNumber = 0;
     m_pUpdateData = image;
     m_Remaining = size;
     m_pObserver = observer;
@@ -256,7 +275,7 @@ bool AppControl::eventReset(bool)
 {
     HUISYSTEM::PNLMutexLocker lock(mutex());
     m_Handler = &AppControl::eventProcess;
-    m_Pending = PENDING_PLIO_START | PENDING_PROFILE | PENDING_APP_START | PENDING_VERSIONS;
+    m_Pending = PENDING_STARTUP;
     m_NextVersionRequest = 2;
     m_Status = 0;
     m_Version = 0;

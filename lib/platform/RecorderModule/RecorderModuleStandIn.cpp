@@ -272,6 +272,12 @@ std::vector<uint8_t> RecorderModuleStandIn::firmwareImage()
     return m_Firmware;
 }
 
+std::vector<std::vector<uint8_t>> RecorderModuleStandIn::mobileDeviceData()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_Mutex);
+    return m_MobileData;
+}
+
 std::vector<RecorderModuleStandIn::Entry> RecorderModuleStandIn::entries(const std::string& path)
 {
     std::vector<Entry> list;
@@ -557,6 +563,17 @@ void RecorderModuleStandIn::handle(uint8_t id, const Bytes& payload)
     case 0x43:
         sendResponse(id, 0, Bytes{1, 0, 0, 0});
         break;
+    case 0x52: {
+        // Data for the mobile device: its count, then the bytes.
+        const size_t count = payload.size() >= 2 ? static_cast<size_t>(payload[0]) << 8 | payload[1] : 0;
+        if (payload.size() < 2 + count) {
+            sendResponse(id, 1);
+            break;
+        }
+        m_MobileData.emplace_back(payload.begin() + 2, payload.begin() + 2 + static_cast<long>(count));
+        sendResponse(id, 0);
+        break;
+    }
     default:
         sendResponse(id, 0);
         break;

@@ -48,6 +48,8 @@ public:
     void answerAgain();
     // Firmware blocks taken so far, in order.
     std::vector<uint8_t> firmwareImage();
+    // The data it was given for the mobile device, one entry per request.
+    std::vector<std::vector<uint8_t>> mobileDeviceData();
 
     unsigned int onCommPortSent(unsigned int port) override;
     unsigned int onCommPortReceived(unsigned int port) override;
@@ -89,6 +91,7 @@ private:
     unsigned int m_RecordChannels;
     std::string m_RecordShortName;
     Bytes m_Firmware;
+    std::vector<Bytes> m_MobileData;
     int m_DetachAfter;
     bool m_Answering;
     int m_HangAt;  // a command, or -1

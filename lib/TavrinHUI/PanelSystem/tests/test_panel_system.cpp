@@ -216,6 +216,27 @@ TEST_F(PanelSystem, NoBoardAnswering)
     EXPECT_EQ(1, observer.devInit);
 }
 
+// A board that powers up after the console software missed the start-up
+// exchange and the first detection; the next detection finds it.
+TEST_F(PanelSystem, ABoardThatAnswersAtTheSecondAttemptIsFound)
+{
+    settings("FIRMWARE");
+    onlyBoards({});
+    const std::string log = zqtest::captureLog([&] {
+        ASSERT_EQ(0u, system.initialize(observer, &timers));
+        // The first detection runs with nobody on the line.
+        ASSERT_TRUE(turnUntil([&] { return system.startupState() == 2; }));
+        panel.setPresent(gHUIBoards[HUI_PLCOM].address, true);
+        ASSERT_TRUE(turnUntil([&] { return system.startupState() == 5; }, 60000));
+    });
+    EXPECT_EQ(2u, zqtest::countOf(log, "[HUI] Panel detecting")) << log;
+    EXPECT_EQ(1u, zqtest::countOf(log, "PLCOM applications has started")) << log;
+    EXPECT_EQ(0x20u, system.storedConnectionPattern());
+    EXPECT_EQ(PI::PRODUCT_ZQRACK, PI::getInstance().productType(PI::GET_SUGGESTED));
+    EXPECT_TRUE(system.isConnectionProper());
+    EXPECT_EQ(0, sim.badFrames());
+}
+
 TEST_F(PanelSystem, EditorGoesStraightToTheApplications)
 {
     settings("EDITOR");

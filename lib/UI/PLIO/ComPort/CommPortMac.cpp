@@ -124,6 +124,9 @@ CommPortMac::CommPortMac(unsigned int portId, int adoptedFd)
       m_AdoptedFd(adoptedFd),
       m_HaveSavedSettings(false),
       m_SavedSettings(),
+      m_Chunk(),
+      m_ChunkLength(0),
+      m_ChunkWritten(0),
       m_AwaitRead(false),
       m_pReceiveQueue(new (std::nothrow) CQueBuf(10000, 32)),
       m_QueuedLeft(false),
@@ -178,6 +181,9 @@ unsigned int CommPortMac::open(unsigned int, unsigned int baudRate)
             return 0x80000000u;
         }
     }
+    // Writes never wait for the device: the receive thread waits for room
+    // in its select, beside the stop pipe.
+    (void)::fcntl(m_Fd, F_SETFL, ::fcntl(m_Fd, F_GETFL) | O_NONBLOCK);
     // A descriptor that is no terminal (a socket pair) keeps its settings.
     if (::tcgetattr(m_Fd, &m_SavedSettings) == 0) {
         m_HaveSavedSettings = true;
@@ -248,12 +254,16 @@ unsigned int CommPortMac::close()
     closePipes();
     if (m_Fd >= 0) {
         if (m_HaveSavedSettings) {
+            // Unsent bytes are dropped, so closing never waits for the line.
+            (void)::tcflush(m_Fd, TCIOFLUSH);
             (void)::tcsetattr(m_Fd, TCSANOW, &m_SavedSettings);
             m_HaveSavedSettings = false;
         }
         ::close(m_Fd);
         m_Fd = -1;
     }
+    m_ChunkLength = 0;
+    m_ChunkWritten = 0;
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Stream.clear();
     return 0;
@@ -326,6 +336,9 @@ ssize_t CommPortMac::readDevice(unsigned char* buffer, unsigned int size)
     ssize_t n = 0;
     if (::select(m_Fd + 1, &set, nullptr, nullptr, &none) > 0) {
         n = ::read(m_Fd, buffer, size);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            n = 0;  // taken by an earlier read after the select
+        }
     }
     const int readError = errno;
     const bool rearm = m_AwaitRead.exchange(false);
@@ -461,30 +474,39 @@ unsigned int CommPortMac::resumeDevice()
     return 0;
 }
 
+void CommPortMac::takeChunk()
+{
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ChunkLength = 0;
+    m_ChunkWritten = 0;
+    while (m_ChunkLength < kChunkSize && !m_Stream.empty()) {
+        m_Chunk[m_ChunkLength++] = m_Stream.front();
+        m_Stream.pop_front();
+    }
+}
+
 void CommPortMac::writeChunk()
 {
-    unsigned char stage[kStreamSize];
-    size_t count = 0;
-    bool more = false;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        while (count < kStreamSize && !m_Stream.empty()) {
-            stage[count++] = m_Stream.front();
-            m_Stream.pop_front();
+    while (m_ChunkWritten < m_ChunkLength) {
+        const ssize_t n = ::write(m_Fd, m_Chunk + m_ChunkWritten, m_ChunkLength - m_ChunkWritten);
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        more = !m_Stream.empty();
-    }
-    size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(m_Fd, stage + done, count - done);
+        if ((n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) || n == 0) {
+            return;  // the loop goes on once the device has room
+        }
         if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             J_DEVICELOG("[E] CommPortMac::sendQueuedMessage - unexpected error (errno = %d)!\n", errno);
             break;
         }
-        done += static_cast<size_t>(n);
+        m_ChunkWritten += static_cast<size_t>(n);
+    }
+    m_ChunkLength = 0;
+    m_ChunkWritten = 0;
+    bool more = false;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        more = !m_Stream.empty();
     }
     if (more) {
         poke(m_Pipes[PIPE_SEND][1]);
@@ -513,7 +535,16 @@ void CommPortMac::loop()
                 top = pipe[0];
             }
         }
-        if (::select(top + 1, &set, nullptr, nullptr, nullptr) < 0) {
+        fd_set room;
+        FD_ZERO(&room);
+        const bool chunkLeft = m_ChunkWritten < m_ChunkLength;
+        if (chunkLeft) {
+            FD_SET(m_Fd, &room);
+            if (m_Fd > top) {
+                top = m_Fd;
+            }
+        }
+        if (::select(top + 1, &set, chunkLeft ? &room : nullptr, nullptr, nullptr) < 0) {
             if (errno != EINTR) {
                 J_DEVICELOG("[E] CommPortMac::loop - select error!\n");
             }
@@ -541,7 +572,17 @@ void CommPortMac::loop()
             }
         }
         if (FD_ISSET(m_Pipes[PIPE_SEND][0], &set)) {
-            (void)!::read(m_Pipes[PIPE_SEND][0], &byte, 1);
+            unsigned char drain[16];
+            while (::read(m_Pipes[PIPE_SEND][0], drain, sizeof(drain)) > 0) {
+            }
+            // A chunk still waiting for room goes first; its end looks at
+            // the stream again.
+            if (!chunkLeft) {
+                takeChunk();
+                writeChunk();
+            }
+        }
+        if (chunkLeft && FD_ISSET(m_Fd, &room)) {
             writeChunk();
         }
         if (FD_ISSET(m_Pipes[PIPE_TRIGGER][0], &set)) {

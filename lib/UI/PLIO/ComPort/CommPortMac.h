@@ -20,7 +20,10 @@ namespace COMM {
 
 class CommPortMac : public ICommPort {
 public:
-    static const unsigned int kStreamSize = 1024;
+    // Room for the largest frame a user builds (the recorder host's frames
+    // reach 2048 bytes); a pass of the receive loop writes one chunk.
+    static const unsigned int kStreamSize = 2048;
+    static const unsigned int kChunkSize = 1024;
     static const unsigned int kFrameBuffer = 512;
     static const unsigned int kTriggers = 5;
 
@@ -52,6 +55,8 @@ private:
     enum { PIPE_SEND = 0, PIPE_TRIGGER = 1, PIPE_STOP = 2, PIPE_REARM = 3, PIPE_NUM = 4 };
 
     void loop();
+    void takeChunk();
+    // Writes what the device takes of the chunk without waiting for it.
     void writeChunk();
     void serveTriggers();
     void closePipes();
@@ -72,6 +77,12 @@ private:
     struct termios m_SavedSettings;
     std::mutex m_Mutex;
     std::deque<unsigned char> m_Stream;
+    // The chunk being written, on the receive thread: the device is opened
+    // non-blocking, so a line that takes no more bytes leaves the rest here
+    // while the loop still hears the stop pipe.
+    unsigned char m_Chunk[kChunkSize];
+    size_t m_ChunkLength;
+    size_t m_ChunkWritten;
     // Set once the observer was told of readable bytes; the device is not
     // watched again until it is read, so an observer that reads later on
     // another thread does not make the loop spin.

@@ -167,7 +167,14 @@ Startup& startup()
 }  // namespace
 
 CommPortWrapperForUnderPort::CommPortWrapperForUnderPort(COMM::ICommPort& port, ICommPortWrapperObserver& observer)
-    : m_Port(port), m_Observer(observer), m_Receive(), m_Dummy(), m_Display(false), m_pDummyIssuer(nullptr), m_PendingCount(0)
+    : m_Port(port),
+      m_Observer(observer),
+      m_Receive(),
+      m_Dummy(),
+      m_Display(false),
+      m_pDummyIssuer(nullptr),
+      m_PendingCount(0),
+      m_WriteRefused(false)
 {
     (void)m_Port.setObserver(*this);
 }
@@ -232,7 +239,12 @@ IUnderPort* CommPortWrapperForUnderPort::makeSubPort(unsigned char first, unsign
 
 unsigned int CommPortWrapperForUnderPort::open(unsigned int port, unsigned int baudRate)
 {
-    return m_Port.open(port, baudRate);
+    const unsigned int result = m_Port.open(port, baudRate);
+    // A frame refused before the port was closed is offered again.
+    if (result == 0 && m_WriteRefused.exchange(false)) {
+        (void)m_Port.userTrigger(TRIGGER_WRITE);
+    }
+    return result;
 }
 
 unsigned int CommPortWrapperForUnderPort::close()
@@ -288,6 +300,9 @@ unsigned int CommPortWrapperForUnderPort::resumeCommPort()
 
 unsigned int CommPortWrapperForUnderPort::onCommPortSent(unsigned int)
 {
+    if (m_WriteRefused.exchange(false)) {
+        (void)m_Port.userTrigger(TRIGGER_WRITE);
+    }
     return 0;
 }
 
@@ -403,7 +418,13 @@ unsigned int CommPortWrapperForUnderPort::onCommPortTriggered(unsigned int, unsi
             }
             unsigned int sent = 0;
             if (m_Port.send(data, static_cast<unsigned int>(length), sent) != 0) {
-                (void)m_Port.userTrigger(TRIGGER_WRITE);
+                // A closed port serves the trigger once it opens; an open
+                // one reports when it has written what it holds.
+                if (m_Port.isOpened()) {
+                    m_WriteRefused.store(true);
+                } else {
+                    (void)m_Port.userTrigger(TRIGGER_WRITE);
+                }
             } else {
                 (void)port->sendComplete();
             }

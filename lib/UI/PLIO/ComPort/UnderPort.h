@@ -151,6 +151,9 @@ private:
     std::atomic<bool> m_Display;
     std::atomic<IDummyPLIOEvent*> m_pDummyIssuer;
     std::atomic<size_t> m_PendingCount;
+    // A sub-port's frame the port refused: sent again once the port has
+    // written what it holds, not in a loop of triggers while it waits.
+    std::atomic<bool> m_WriteRefused;
 };
 
 }  // namespace PLIO

@@ -38,20 +38,22 @@ unsigned int U2SFrameParser::parse(CQueBuf& queue, unsigned char& command)
         if (queue.Deque(&byte, taken, 1) == 0) {
             return 0x80000000u;
         }
+        if (m_Stage == SEARCH && !m_HeaderFound) {
+            search(byte);
+            continue;
+        }
         m_Frame[m_Pos] = byte;
         bool finished = false;
         bool good = false;
         if (m_Stage == SEARCH) {
-            if (!m_HeaderFound) {
-                if (m_Pos >= 2 && isHeader(m_Frame[m_Pos - 2], m_Frame[m_Pos - 1], byte)) {
-                    m_HeadStart = m_Pos - 2;
-                    m_HeaderFound = true;
-                    m_AfterHeader = 0;
-                }
-            } else if (++m_AfterHeader == 3) {
+            if (++m_AfterHeader == 3) {
                 // Command, high and now low length byte.
                 m_Command = m_Frame[m_Pos - 2];
                 const unsigned int l = (static_cast<unsigned int>(m_Frame[m_Pos - 1]) << 8) | byte;
+                if (l == 0 || m_Pos + l >= kFrameSize) {
+                    dropHeader();
+                    continue;
+                }
                 m_End = m_Pos + l;
                 m_Stage = BODY;
             }
@@ -82,6 +84,35 @@ unsigned int U2SFrameParser::parse(CQueBuf& queue, unsigned char& command)
             m_LastLength = 0;
             return 0x80000000u;
         }
+    }
+}
+
+void U2SFrameParser::search(unsigned char byte)
+{
+    // Only the last two bytes can begin a header: noise never piles up in
+    // the frame buffer, and a header always starts at its first byte.
+    if (m_Pos == 3) {
+        m_Frame[0] = m_Frame[1];
+        m_Frame[1] = m_Frame[2];
+        m_Pos = 2;
+    }
+    m_Frame[m_Pos++] = byte;
+    if (m_Pos == 3 && isHeader(m_Frame[0], m_Frame[1], m_Frame[2])) {
+        m_HeadStart = 0;
+        m_HeaderFound = true;
+        m_AfterHeader = 0;
+    }
+}
+
+void U2SFrameParser::dropHeader()
+{
+    // A length of 0 or one the buffer cannot hold makes no frame: the search
+    // goes on with the bytes after the header's first three, which may
+    // themselves begin the next header.
+    const unsigned char rest[3] = {m_Frame[m_HeadStart + 3], m_Frame[m_HeadStart + 4], m_Frame[m_HeadStart + 5]};
+    reset();
+    for (unsigned char byte : rest) {
+        search(byte);
     }
 }
 

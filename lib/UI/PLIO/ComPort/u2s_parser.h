@@ -1,5 +1,6 @@
 // Incremental reader of U2S frames from the receive queue: bytes before a
-// header and a frame that does not end within 512 bytes are abandoned.
+// header are skipped, a header whose length makes no frame within 512
+// bytes is dropped at once, and the search goes on right after it.
 #ifndef UI_PLIO_COMPORT_U2S_PARSER_H
 #define UI_PLIO_COMPORT_U2S_PARSER_H
 
@@ -25,6 +26,8 @@ public:
 private:
     enum Stage { SEARCH, BODY };
     void reset();
+    void search(unsigned char byte);
+    void dropHeader();
     static bool isHeader(unsigned char a, unsigned char b, unsigned char c);
 
     unsigned char m_Frame[kFrameSize];

@@ -316,6 +316,29 @@ TEST_F(BoardLink, FirmwareUpdateOfTheWholeImage)
     EXPECT_EQ(0, sim.badFrames());
 }
 
+// A second image sent as soon as the first has gone out, before the first
+// was reported: it is numbered from block 0, and the first is reported.
+TEST_F(BoardLink, ASecondImageRightAfterTheFirstStartsAtBlock0)
+{
+    ASSERT_TRUE(started());
+    const Bytes first = image(500);
+    Bytes second = image(500);
+    std::reverse(second.begin(), second.end());
+    UpdateResults firstResults;
+    UpdateResults secondResults;
+    ASSERT_TRUE(board->control.firmwareUpdate(first.data(), first.size(), &firstResults));
+    // No time passes: the end is sent, its report not yet due.
+    ASSERT_TRUE(serveUntil([&] { return board_.updateEnded(); }));
+    ASSERT_EQ(first, board_.image());
+    ASSERT_TRUE(board->control.firmwareUpdate(second.data(), second.size(), &secondResults));
+    (void)zqtest::captureLog([&] { ASSERT_TRUE(serveUntil([&] { return !secondResults.results.empty(); }, 10)); });
+    EXPECT_EQ((std::vector<unsigned int>{0}), firstResults.results);
+    EXPECT_EQ((std::vector<unsigned int>{0}), secondResults.results);
+    EXPECT_EQ(second, board_.image());
+    EXPECT_EQ((std::vector<unsigned short>{0, 1, 0xFFFF}), board_.blockNumbers());
+    EXPECT_EQ(0, sim.badFrames());
+}
+
 TEST_F(BoardLink, FirmwareUpdateRefusedByTheBoard)
 {
     ASSERT_TRUE(started());

@@ -112,6 +112,25 @@ TEST_F(ControlApp, StartUpCommandsThenOneVersionRequestPerRegisteredBlock)
     EXPECT_EQ(0u, control.status());
 }
 
+// A board that never answered gets the whole start-up exchange with the
+// next PLIO start; a board whose profile is in only the PLIO start.
+TEST_F(ControlApp, PlioStartRepeatsTheStartUpExchangeUntilTheProfileIsIn)
+{
+    startUp();
+    (void)control.issuePlioStart();
+    std::vector<Bytes> sent;
+    for (Bytes packet = sendOnce(control); !packet.empty(); packet = sendOnce(control)) {
+        sent.push_back(packet);
+    }
+    EXPECT_EQ((std::vector<Bytes>{{0x01, 0x00}, {0x08, 0xFF}, {0x04, 0x00}, {0x06, 64}, {0x06, 65}, {0x06, 199}}),
+              sent);
+    (void)sendOnce(control, {0x04, 0x12, 0x00, 0x34});
+    ASSERT_EQ(0x02u, control.status() & 0x02u);
+    (void)control.issuePlioStart();
+    EXPECT_EQ((Bytes{0x01, 0x00}), sendOnce(control));
+    EXPECT_TRUE(sendOnce(control).empty());
+}
+
 TEST_F(ControlApp, RequestsAndTheirTargets)
 {
     startUp();

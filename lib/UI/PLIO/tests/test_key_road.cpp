@@ -173,6 +173,36 @@ TEST_F(KeyRoad, KeyPressReachesItsElementThroughHostileLineNoise)
     EXPECT_NE(std::string::npos, printed.find("Illegal PLIO Packet Received!")) << printed;
 }
 
+// A header that can make no frame (length 0, or longer than a frame can
+// be) is dropped at once: the press and the release right behind it both
+// arrive, whether they come with it or after it.
+TEST_F(KeyRoad, ADamagedHeaderLosesNoKeyReportBehindIt)
+{
+    const Bytes press = SubCpuSimulator::frame(3, SubCpuSimulator::packet(0x3A, 0x41, {0x10, 3, 1}));
+    const Bytes release = SubCpuSimulator::frame(3, SubCpuSimulator::packet(0x3A, 0x41, {0x10, 3, 0}));
+    const std::vector<Bytes> damaged = {{0x55, 0x32, 0x53, 0x03, 0x00, 0x00}, {0x55, 0x32, 0x53, 0x03, 0x7F, 0xFF}};
+    std::vector<std::string> expected;
+    const auto arrives = [&](const std::vector<Bytes>& writes, const char* event) {
+        for (const Bytes& bytes : writes) {
+            if (!sim.writeRaw(bytes)) {
+                return false;
+            }
+        }
+        expected.push_back(event);
+        return serveUntil([&] { return board->recorder.events.size() == expected.size(); });
+    };
+    for (const Bytes& head : damaged) {
+        Bytes together = head;
+        together.insert(together.end(), press.begin(), press.end());
+        ASSERT_TRUE(arrives({together}, "on"));
+        ASSERT_TRUE(arrives({release}, "off"));
+        // The damaged header alone, then the press.
+        ASSERT_TRUE(arrives({head, press}, "on"));
+        ASSERT_TRUE(arrives({release}, "off"));
+    }
+    EXPECT_EQ(expected, board->recorder.events);
+}
+
 // Frames that reach the port together are still cut apart: a packet that
 // claims more bytes than its frame holds is dropped with the rest of its
 // frame, and the key press in the frame behind it arrives.

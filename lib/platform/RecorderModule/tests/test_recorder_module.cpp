@@ -161,6 +161,53 @@ TEST_F(RecorderModule, ServesTheFolderAndRecordsRealFiles)
     EXPECT_FALSE(data->isSearchEnd("/takes"));
 }
 
+// The largest frames the host builds go out whole: a rename between two
+// names of 255 characters, and data for the mobile device that makes a
+// frame of 2048 bytes. One byte more is the host's to refuse.
+TEST_F(RecorderModule, TheLargestFramesGoOutWholeAndOneByteMoreIsRefusedByTheHost)
+{
+    const std::string oldName = std::string(251, 'a') + ".txt";
+    const std::string newName = std::string(251, 'b') + ".txt";
+    std::ofstream(stick + "/" + oldName) << "set list";
+    module->powerUp();
+    ASSERT_TRUE(waitUntil([&] { return data->getState() == RECPLAY_HOST_MAIN; }));
+    module->attach(stick);
+    FileInfo info;
+    ASSERT_TRUE(waitUntil([&] { return data->getFileInfo(info, oldName.c_str(), nullptr) == 0; }));
+    ASSERT_TRUE(whenFree([&] { return host->requestRenameFile(oldName.c_str(), newName.c_str()); }));
+    ASSERT_TRUE(waitUntil([&] { return data->getFileInfo(info, newName.c_str(), nullptr) == 0; }));
+    EXPECT_TRUE(fs::exists(stick + "/" + newName));
+    EXPECT_FALSE(fs::exists(stick + "/" + oldName));
+
+    // Header 8, count 2 and 2036 bytes that need no escape: 2046 bytes
+    // framed into 2048.
+    std::vector<unsigned char> largest(2036);
+    for (size_t i = 0; i < largest.size(); ++i) {
+        largest[i] = static_cast<unsigned char>(i % 0xC0);
+    }
+    ASSERT_TRUE(whenFree([&] { return host->requestSendToiOS(largest.data(), 2036); }));
+    ASSERT_TRUE(waitUntil([&] { return module->mobileDeviceData().size() == 1; }));
+    EXPECT_EQ(largest, module->mobileDeviceData()[0]);
+
+    // One byte that needs its escape makes the frame 2049 bytes. It is
+    // tried while the host is free (the small request right after it is
+    // taken) and refused every time.
+    std::vector<unsigned char> over = largest;
+    over[100] = 0xC0;
+    const std::vector<unsigned char> small = {1, 2, 3};
+    bool overTaken = false;
+    ASSERT_TRUE(waitUntil([&] {
+        if (host->requestSendToiOS(over.data(), 2036) == 0) {
+            overTaken = true;
+            return true;
+        }
+        return host->requestSendToiOS(small.data(), 3) == 0;
+    }));
+    EXPECT_FALSE(overTaken);
+    ASSERT_TRUE(waitUntil([&] { return module->mobileDeviceData().size() >= 2; }));
+    EXPECT_EQ((std::vector<std::vector<uint8_t>>{largest, small}), module->mobileDeviceData());
+}
+
 TEST_F(RecorderModule, AFolderThatAppearsIsMounted)
 {
     fs::remove(stick);

@@ -1,15 +1,23 @@
 #include "UI/PLIO/ComPort/CommPortMac.h"
+#include "UI/PLIO/ComPort/UnderPort.h"
 
+#include "zqtest/Quiet.h"
 #include "zqtest/Wait.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
+#include <functional>
+#include <map>
 #include <memory>
+#include <poll.h>
 #include <string>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -154,6 +162,190 @@ TEST(CommPort, TerminalCarriesRawBytesBothWays)
     EXPECT_FALSE(port->isOpened());
 }
 
+// The far end stops reading (a converter that takes no more bytes): the
+// line fills, and closing the port still returns at once, dropping what was
+// not written. The port opened again carries only what it is sent then.
+TEST(CommPort, CloseReturnsOnALineNobodyReads)
+{
+    PseudoTerminal terminal(12);
+    ASSERT_GE(terminal.master, 0);
+    std::unique_ptr<COMM::ICommPort> port(COMM::makeCommPort(12));
+    ASSERT_EQ(0u, port->open(7, 115200));
+    // Another look at the port's end of the line tells when it takes no
+    // more bytes.
+    const int probe = ::open(terminal.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(probe, 0);
+    const std::vector<unsigned char> chunk(1000, 0x5A);
+    ASSERT_TRUE(waitUntil([&] {
+        unsigned int sent = 0;
+        const bool refused = port->sendRaw(chunk.data(), static_cast<unsigned int>(chunk.size()), sent) != 0;
+        struct pollfd room = {probe, POLLOUT, 0};
+        return refused && ::poll(&room, 1, 0) == 0;
+    }));
+    ::close(probe);
+
+    std::atomic<bool> closed{false};
+    std::thread closer([&] {
+        (void)port->close();
+        closed.store(true);
+    });
+    const bool returned = waitUntil([&] { return closed.load(); });
+    // A port stuck on the line would be freed by reading it: the test ends
+    // either way.
+    while (!closed.load()) {
+        (void)terminal.readAvailable(1);
+    }
+    closer.join();
+    EXPECT_TRUE(returned) << "close waited for the far end to read";
+    EXPECT_FALSE(port->isOpened());
+
+    // Open again, it writes behind what the line still holds.
+    ASSERT_EQ(0u, port->open(7, 115200));
+    const std::vector<unsigned char> out = {1, 2, 3, 4};
+    unsigned int sent = 0;
+    ASSERT_EQ(0u, port->sendRaw(out.data(), 4, sent));
+    std::vector<unsigned char> line;
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<unsigned char> more = terminal.readAvailable(1);
+        line.insert(line.end(), more.begin(), more.end());
+        return line.size() >= 4 && std::vector<unsigned char>(line.end() - 4, line.end()) == out;
+    }));
+    EXPECT_EQ(line.size() - 4, static_cast<size_t>(std::count(line.begin(), line.end() - 4, 0x5A)));
+    EXPECT_EQ(0u, port->close());
+}
+
+class PanelRequests : public PLIO::ICommPortWrapperObserver {
+public:
+    unsigned int onUpdatePanelRequested() override { return 0; }
+};
+
+// Four sub-ports of the panel link on a line nobody reads.
+class DeafLine : public testing::Test {
+protected:
+    typedef std::vector<unsigned char> Bytes;
+    void SetUp() override
+    {
+        ASSERT_GE(terminal.master, 0);
+        ASSERT_NE(nullptr, port);
+        PLIO::CommPortWrapperForUnderPort::resetStartupForTests();
+        ASSERT_EQ(0u, wrapper.open(0, 115200));
+        for (unsigned char address : kAddresses) {
+            subPorts.push_back(wrapper.makeSubPort(0, 3, address));
+            ASSERT_NE(nullptr, subPorts.back());
+        }
+    }
+    void TearDown() override { (void)wrapper.close(); }
+    // The sub-ports send until the line takes no more bytes and each of
+    // them holds a frame the port refused.
+    bool fill()
+    {
+        const int probe = ::open(terminal.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0) {
+            return false;
+        }
+        const bool full = waitUntil([&] {
+            bool allRefused = true;
+            for (size_t i = 0; i < subPorts.size(); ++i) {
+                Bytes frame(200, static_cast<unsigned char>(serial));
+                frame[0] = kAddresses[i];
+                frame[1] = static_cast<unsigned char>(serial >> 8);
+                frames.push_back(frame);
+                if (subPorts[i]->writeBuf(frames.back().data(), frames.back().size()) == 1) {
+                    accepted[kAddresses[i]].push_back(frame);
+                    ++serial;
+                    allRefused = false;
+                } else {
+                    frames.pop_back();
+                }
+            }
+            struct pollfd room = {probe, POLLOUT, 0};
+            return allRefused && ::poll(&room, 1, 0) == 0;
+        });
+        ::close(probe);
+        return full;
+    }
+    // Reads the line until `done` says it has all it waits for; `done` may
+    // take what it has used off the front.
+    bool readUntil(const std::function<bool(Bytes&)>& done)
+    {
+        return waitUntil([&] {
+            unsigned char buffer[4096];
+            const int flags = ::fcntl(terminal.master, F_GETFL);
+            (void)::fcntl(terminal.master, F_SETFL, flags | O_NONBLOCK);
+            const ssize_t n = ::read(terminal.master, buffer, sizeof(buffer));
+            (void)::fcntl(terminal.master, F_SETFL, flags);
+            if (n > 0) {
+                line.insert(line.end(), buffer, buffer + n);
+            }
+            return done(line);
+        });
+    }
+
+    static constexpr unsigned char kAddresses[4] = {0x30, 0x31, 0x32, 0x33};
+    PseudoTerminal terminal{13};
+    std::unique_ptr<COMM::ICommPort> port{COMM::makeCommPort(13)};
+    PanelRequests requests;
+    PLIO::CommPortWrapperForUnderPort wrapper{*port, requests};
+    std::vector<PLIO::IUnderPort*> subPorts;
+    // A sub-port's frame stays its own until it has gone out.
+    std::deque<Bytes> frames;
+    std::map<unsigned char, std::vector<Bytes>> accepted;
+    unsigned int serial = 0;
+    Bytes line;
+};
+
+constexpr unsigned char DeafLine::kAddresses[4];
+
+// Once the line is full the link's thread sleeps with the frames it could
+// not write; when the far end reads again every frame arrives, in each
+// sub-port's order.
+TEST_F(DeafLine, TheLinkSleepsAndLosesNoQueuedFrame)
+{
+    ASSERT_TRUE(fill());
+    EXPECT_TRUE(zqtest::waitForQuiet()) << "the link's thread keeps running on a full line";
+    size_t expected = 0;
+    for (const auto& entry : accepted) {
+        expected += entry.second.size();
+    }
+    std::map<unsigned char, std::vector<Bytes>> arrived;
+    size_t count = 0;
+    ASSERT_TRUE(readUntil([&](Bytes& bytes) {
+        // Whole frames off the front; the converter's own (command 0) are
+        // not the sub-ports'.
+        while (bytes.size() >= 6) {
+            const size_t l = static_cast<size_t>(bytes[4]) << 8 | bytes[5];
+            if (bytes.size() < 6 + l) {
+                break;
+            }
+            if (bytes[3] != 0) {
+                arrived[bytes[6]].emplace_back(bytes.begin() + 6, bytes.begin() + static_cast<long>(5 + l));
+                ++count;
+            }
+            bytes.erase(bytes.begin(), bytes.begin() + static_cast<long>(6 + l));
+        }
+        return count >= expected;
+    }));
+    EXPECT_EQ(accepted, arrived);
+}
+
+// Closed while every sub-port waits with a refused frame: the close
+// returns, and once the link is open again those frames go out.
+TEST_F(DeafLine, RefusedFramesGoOutWhenTheLinkOpensAgain)
+{
+    ASSERT_TRUE(fill());
+    ASSERT_EQ(0u, wrapper.close());
+    ASSERT_EQ(0u, wrapper.open(0, 115200));
+    ASSERT_TRUE(readUntil([&](Bytes& bytes) {
+        for (const auto& entry : accepted) {
+            const Bytes& last = entry.second.back();
+            if (std::search(bytes.begin(), bytes.end(), last.begin(), last.end()) == bytes.end()) {
+                return false;
+            }
+        }
+        return true;
+    }));
+}
+
 TEST(CommPort, PairConnectsTwoPortsInProcess)
 {
     COMM::ICommPort* a = nullptr;
@@ -169,9 +361,9 @@ TEST(CommPort, PairConnectsTwoPortsInProcess)
     for (size_t i = 0; i < big.size(); ++i) {
         big[i] = static_cast<unsigned char>(i);
     }
-    // The transmit stream takes at most 1024 bytes at a time.
+    // The transmit stream takes at most 2048 bytes at a time.
     unsigned int sent = 0;
-    EXPECT_EQ(0x80000000u, a->sendRaw(big.data(), 1025, sent));
+    EXPECT_EQ(0x80000000u, a->sendRaw(big.data(), 2049, sent));
     EXPECT_EQ(0u, sent);
     std::vector<unsigned char> got;
     size_t offset = 0;

@@ -152,10 +152,9 @@ TEST(U2SParser, NoiseBadSumsAndGarbledHeaders)
     ASSERT_EQ(20u, good.size());
     Bytes all = noise;
     all.insert(all.end(), good.begin(), good.end());
-    // The first 512 bytes are abandoned; the next pass finds the frame.
-    EXPECT_TRUE(feeder.feed(all).empty());
-    EXPECT_EQ(88 + 20, feeder.queue.GetQueCount());
-    EXPECT_EQ(1u, feeder.feed({}).size());
+    // Noise does not fill the frame buffer: the frame behind it arrives.
+    EXPECT_EQ(std::vector<Bytes>{Bytes(13, 0x42)}, feeder.feed(all));
+    EXPECT_EQ(0, feeder.queue.GetQueCount());
 
     Bytes bad = frameOf({1, 2, 3}, 3);
     bad.back() ^= 0xFF;
@@ -172,15 +171,38 @@ TEST(U2SParser, NoiseBadSumsAndGarbledHeaders)
         ASSERT_EQ(1u, got.size());
         EXPECT_EQ(Bytes{7}, got[0]);
     }
-    // Length 0 never ends and is abandoned with the full buffer; the
-    // frame after it arrives once the parser is past it.
-    Feeder zero;
-    Bytes z = {0x55, 0x32, 0x53, 0x03, 0x00, 0x00};
-    z.insert(z.end(), 600, 0x00);
-    const Bytes after = frameOf({5}, 3);
-    z.insert(z.end(), after.begin(), after.end());
-    EXPECT_TRUE(zero.feed(z).empty());
-    EXPECT_EQ(1u, zero.feed({}).size());
+}
+
+// A header whose length makes no frame (0, or more than 512 bytes in all)
+// is dropped at once and the search goes on right after its "U2S"; the
+// frames around it arrive whole, also the largest one.
+TEST(U2SParser, AHeaderThatMakesNoFrameIsDroppedAtOnce)
+{
+    const Bytes before = frameOf({5}, 3);
+    const Bytes after = frameOf({6, 7}, 3);
+    const Bytes largest = frameOf(Bytes(505, 0x21), 3);
+    ASSERT_EQ(512u, largest.size());
+    const struct {
+        const char* name;
+        Bytes damaged;
+    } cases[] = {
+        {"length 0", {0x55, 0x32, 0x53, 0x03, 0x00, 0x00}},
+        {"length 0 behind noise", {0x11, 0x53, 0x55, 0x32, 0x53, 0x03, 0x00, 0x00}},
+        {"one byte too long", {0x55, 0x32, 0x53, 0x03, 0x01, 0xFB}},
+        {"length 0x7FFF", {0x55, 0x32, 0x53, 0x03, 0x7F, 0xFF}},
+        // The damaged header's command and length bytes begin the next one.
+        {"header in its length", {0x55, 0x32, 0x53, 0x55, 0x32, 0x53}},
+    };
+    for (const auto& c : cases) {
+        Feeder feeder;
+        Bytes all = before;
+        all.insert(all.end(), c.damaged.begin(), c.damaged.end());
+        all.insert(all.end(), after.begin(), after.end());
+        all.insert(all.end(), largest.begin(), largest.end());
+        const std::vector<Bytes> got = feeder.feed(all);
+        EXPECT_EQ((std::vector<Bytes>{{5}, {6, 7}, Bytes(505, 0x21)}), got) << c.name;
+        EXPECT_EQ(0, feeder.queue.GetQueCount()) << c.name;
+    }
 }
 
 TEST(CQueBuf, KeepsOneByteFree)
