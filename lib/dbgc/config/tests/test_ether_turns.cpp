@@ -26,8 +26,7 @@ int everyClientIsGreeted()
     CONSOLE_CHECK(process.ok);
     DBGC::DebugConsoleThread console(kPort);
     tavrintest::TestSystem system;
-    CONSOLE_CHECK(consoletest::startConsole(console, system));
-    CONSOLE_CHECK_EQ(0u, console.startEtherConsole());
+    CONSOLE_CHECK(consoletest::startEtherConsole(console, system));
 
     for (int round = 0; round < kRounds; ++round) {
         // Probes as the tests make them, then a user at once.
@@ -69,8 +68,7 @@ int halfLineThenReconnect()
     CONSOLE_CHECK(process.ok);
     DBGC::DebugConsoleThread console(kPort);
     tavrintest::TestSystem system;
-    CONSOLE_CHECK(consoletest::startConsole(console, system));
-    CONSOLE_CHECK_EQ(0u, console.startEtherConsole());
+    CONSOLE_CHECK(consoletest::startEtherConsole(console, system));
     {
         consoletest::Client left(kPort);
         CONSOLE_CHECK(left.waitFor("Top>"));

@@ -122,21 +122,40 @@ TEST(RemoteUnitDiscoveryPair, DISABLED_ConsoleSide)
     (void)responder.finalize();
 }
 
+namespace {
+
+// A Qvi2412-E rack on side B: announces "_jvq-scp" while it lives.
+class StandInRack {
+public:
+    // False when the discovery engine did not take the rack's service.
+    bool announce()
+    {
+        const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x10, 0x20, 0x01};
+        if (m_rack.initialize("Jolvar", "Qvi2412-E", nullptr) != 0) return false;
+        (void)m_rack.setMACAddress(mac, 6);
+        (void)m_rack.setIPAddress(zqtest::kSideB, zqtest::kNetmask);
+        (void)m_rack.setHostName("J001");
+        return m_rack.addService("_jvq-scp", "vb") == 0 && zqtest::waitFor([&] { return m_rack.refresh() == 0; });
+    }
+    ~StandInRack()
+    {
+        (void)m_rack.stop();
+        (void)m_rack.removeService("_jvq-scp", nullptr);
+        (void)m_rack.finalize();
+    }
+
+private:
+    TavrinJSDPResponder& m_rack = TavrinJSDPResponder::getInstance();
+};
+
+}  // namespace
+
 TEST(RemoteUnitDiscoveryPair, DISABLED_RackSide)
 {
-    const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x10, 0x20, 0x01};
-    TavrinJSDPResponder& rack = TavrinJSDPResponder::getInstance();
-    ASSERT_EQ(0u, rack.initialize("Jolvar", "Qvi2412-E", nullptr));
-    (void)rack.setMACAddress(mac, 6);
-    (void)rack.setIPAddress(zqtest::kSideB, zqtest::kNetmask);
-    (void)rack.setHostName("J001");
-    ASSERT_EQ(0u, rack.addService("_jvq-scp", "vb"));
-    ASSERT_TRUE(zqtest::waitFor([&] { return rack.refresh() == 0; }));
+    StandInRack rack;
+    ASSERT_TRUE(rack.announce());
     EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-found"); }));
     zqtest::touchFile("rack-done");
-    (void)rack.stop();
-    (void)rack.removeService("_jvq-scp", nullptr);
-    (void)rack.finalize();
 }
 
 TEST(RemoteUnitDiscoveryPair, ConsoleFindsTheRackWhileAnnouncingItself)
@@ -196,14 +215,8 @@ TEST(RemoteUnitDiscoveryPair, DISABLED_ConsoleStartsTwiceStopsAndStartsAgain)
 
 TEST(RemoteUnitDiscoveryPair, DISABLED_RackAnswersTheConsole)
 {
-    const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x10, 0x20, 0x02};
-    TavrinJSDPResponder& rack = TavrinJSDPResponder::getInstance();
-    ASSERT_EQ(0u, rack.initialize("Jolvar", "Qvi2412-E", nullptr));
-    (void)rack.setMACAddress(mac, 6);
-    (void)rack.setIPAddress(zqtest::kSideB, zqtest::kNetmask);
-    (void)rack.setHostName("J002");
-    ASSERT_EQ(0u, rack.addService("_jvq-scp", "vb"));
-    ASSERT_TRUE(zqtest::waitFor([&] { return rack.refresh() == 0; }));
+    StandInRack rack;
+    ASSERT_TRUE(rack.announce());
     ASSERT_TRUE(zqtest::waitFor([] { return listsScpAt(zqtest::kSideA); }));
     zqtest::touchFile("rack-hears-console");
     ASSERT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-stopped"); }));
@@ -212,9 +225,6 @@ TEST(RemoteUnitDiscoveryPair, DISABLED_RackAnswersTheConsole)
     ASSERT_TRUE(zqtest::waitFor([] { return listsScpAt(zqtest::kSideA); }));
     zqtest::touchFile("rack-hears-console-again");
     EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-done"); }));
-    (void)rack.stop();
-    (void)rack.removeService("_jvq-scp", nullptr);
-    (void)rack.finalize();
 }
 
 TEST(RemoteUnitDiscoveryPair, AStopAfterARepeatedStartSilencesTheConsole)
