@@ -121,12 +121,17 @@ unsigned int DiagConsole::output(const char* format, ...)
     return m_lowIO == nullptr ? kDiagFail : sendBytes(m_output, static_cast<unsigned int>(strlen(m_output)));
 }
 
-unsigned int DiagConsole::restart()
+void DiagConsole::clearLine()
 {
-    memset(m_output, 0, sizeof(m_output));
     memset(m_line, 0, sizeof(m_line));
     m_length = 0;
     m_overlong = false;
+}
+
+unsigned int DiagConsole::restart()
+{
+    memset(m_output, 0, sizeof(m_output));
+    clearLine();
     for (DiagCommand& command : m_commands) {
         (void)command.reset();
     }
@@ -181,9 +186,7 @@ unsigned int DiagConsole::parse()
             } else {
                 (void)analyze();
             }
-            m_length = 0;
-            m_line[0] = '\0';
-            m_overlong = false;
+            clearLine();
         }
     }
 }
@@ -378,6 +381,9 @@ unsigned int DiagConsole::onLowIOWakeup(DBGC::IDebugConsoleLowIO&)
 
 unsigned int DiagConsole::onLowIOPrepared(DBGC::IDebugConsoleLowIO&)
 {
+    // A new terminal: the last one's unfinished line must not become the
+    // start of this one's command. The run itself goes on.
+    clearLine();
     (void)output("####--- ZQ4/6/8 Diagnostics ---###\n");
     return 0;
 }

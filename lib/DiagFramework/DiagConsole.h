@@ -55,6 +55,7 @@ public:
     const std::vector<DBGC::StringElement>& clientThreadNames() const { return m_clients; }
 
 private:
+    void clearLine();
     unsigned int sendBytes(const char* data, unsigned int size);
     unsigned int toClients(const char* word);
 

@@ -594,11 +594,12 @@ void T_JSDP_MANAGE::resetHostTable()
 unsigned int T_JSDP_MANAGE::runSetup(bool& interval)
 {
     interval = false;
+    // The state is written by the threads that set services up, under the lock.
+    MainLock lock(*this);
     if (m_state != CLEARED) {
         interval = true;
         return 0;
     }
-    MainLock lock(*this);
     for (JsdpList<JsdpComm>::iterator it = m_commActive->begin(); it != m_commActive->end(); ++it) {
         it->reset();
     }

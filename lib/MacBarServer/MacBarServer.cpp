@@ -197,7 +197,9 @@ unsigned int MacBarServer::onLowIOWakeup(DBGC::IDebugConsoleLowIO&)
 
 unsigned int MacBarServer::onLowIOPrepared(DBGC::IDebugConsoleLowIO&)
 {
-    return 0;
+    // A new client: the last one's unfinished line must not become the
+    // start of this one's command.
+    return restart();
 }
 
 unsigned int MacBarServer::onLowIOReceived(DBGC::IDebugConsoleLowIO&)

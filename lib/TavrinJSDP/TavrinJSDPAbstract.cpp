@@ -137,6 +137,10 @@ unsigned int TavrinJSDPAbstract::initialize(const char* maker, const char* produ
 unsigned int TavrinJSDPAbstract::finalize()
 {
     std::lock_guard<std::recursive_mutex> hold(m_lock);
+    // Its own set-ups end here: an engine that another instance keeps
+    // running would go on announcing them, and one started again would give
+    // their ids to other services.
+    (void)stop();
     const uint32_t result = jsdp_cleanup();
     forgetIdentity();
     return (result & 0x80000000u) != 0 ? kFail : 0;
@@ -197,10 +201,8 @@ unsigned int TavrinJSDPAbstract::addService(const char* name, const char* interf
     if (name == nullptr || interfaceName == nullptr) {
         return kFail;
     }
-    ServiceList::iterator it = find(name, interfaceName);
-    if (it != m_services.end()) {
-        it->set(name, interfaceName);
-        return 0;
+    if (find(name, interfaceName) != m_services.end()) {
+        return 0;  // kept with its set-up, which the next start renews
     }
     try {
         ServiceInfo info;
@@ -218,10 +220,24 @@ unsigned int TavrinJSDPAbstract::removeService(const char* name, const char* int
     if (name == nullptr) {
         return kFail;
     }
+    unsigned int result = 0;
     for (ServiceList::iterator it = find(name, interfaceName); it != m_services.end(); it = find(name, interfaceName)) {
+        result |= clearService(*it);
         m_services.erase(it);
     }
-    return 0;
+    return result;
+}
+
+unsigned int TavrinJSDPAbstract::clearService(ServiceInfo& service)
+{
+    if (service.handle < 0) {
+        return 0;
+    }
+    const uint32_t cleared = jsdp2_clear(service.handle);
+    // Cleared, or unknown to the engine: either way the id names nothing of
+    // this service any more.
+    service.handle = -1;
+    return cleared != 0 ? kFail : 0;
 }
 
 unsigned int TavrinJSDPAbstract::start()
@@ -251,6 +267,9 @@ unsigned int TavrinJSDPAbstract::start()
         property.interval = kIntervalMs;
         property.extLength = static_cast<uint16_t>(ext.size());
         property.ext = ext.data();
+        // Set up again with the identity of now: the engine refuses a second
+        // set-up of one name on one network.
+        (void)clearService(service);
         const uint32_t r = jsdp2_setup(&service.handle, &property);
         if (r != 0) {
             result = kFail;
@@ -265,19 +284,20 @@ unsigned int TavrinJSDPAbstract::start()
 unsigned int TavrinJSDPAbstract::stop()
 {
     std::lock_guard<std::recursive_mutex> hold(m_lock);
+    unsigned int result = 0;
     for (ServiceInfo& service : m_services) {
-        (void)jsdp2_clear(service.handle);
-        service.handle = -1;
+        result |= clearService(service);
     }
-    return 0;
+    return result;
 }
 
 unsigned int TavrinJSDPAbstract::refresh()
 {
     std::lock_guard<std::recursive_mutex> hold(m_lock);
-    const unsigned int stopped = stop();
-    const unsigned int started = start();
-    return (stopped != 0 || started != 0) ? kFail : 0;
+    // A set-up the engine no longer knew is no reason to fail: what counts
+    // is that every service is set up anew.
+    (void)stop();
+    return start();
 }
 
 unsigned int TavrinJSDPAbstract::setSessionEmpty(const char* name, const char* interfaceName, bool empty)

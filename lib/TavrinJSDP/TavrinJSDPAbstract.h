@@ -39,8 +39,11 @@ public:
     unsigned int addService(const char* name, const char* interfaceName);
     ServiceList::iterator find(const char* name, const char* interfaceName);
     unsigned int removeService(const char* name, const char* interfaceName);
-    unsigned int start();
-    unsigned int stop();
+    // Sets every service up anew with the identity of now; 0x80000000 when
+    // the engine refused one.
+    [[nodiscard]] unsigned int start();
+    // Ends every set-up; 0x80000000 when the engine did not know one.
+    [[nodiscard]] unsigned int stop();
     unsigned int refresh();
     unsigned int setSessionEmpty(const char* name, const char* interfaceName, bool empty);
 
@@ -59,6 +62,9 @@ public:
 
 private:
     void forgetIdentity();
+    // Ends the service's set-up in the engine, if it has one; 0x80000000
+    // when the engine did not know it.
+    unsigned int clearService(ServiceInfo& service);
 
     // Several threads register and mark their services on the one object.
     mutable std::recursive_mutex m_lock;

@@ -71,15 +71,20 @@ unsigned int DebugConsole::finalize()
     return 0;
 }
 
+void DebugConsole::clearLine()
+{
+    memset(m_line, 0, sizeof(m_line));
+    m_length = 0;
+    m_overlong = false;
+}
+
 unsigned int DebugConsole::restart()
 {
     m_current = 0;
-    memset(m_line, 0, sizeof(m_line));
+    clearLine();
     memset(m_previous, 0, sizeof(m_previous));
     memset(m_output, 0, sizeof(m_output));
-    m_length = 0;
     m_previousLength = 0;
-    m_overlong = false;
     return 0;
 }
 
@@ -331,6 +336,9 @@ unsigned int DebugConsole::onLowIOWakeup(IDebugConsoleLowIO& /*lowIO*/)
 
 unsigned int DebugConsole::onLowIOPrepared(IDebugConsoleLowIO& /*lowIO*/)
 {
+    // A new client: the last one's unfinished line must not become the
+    // start of this one's command.
+    clearLine();
     (void)dbgOpening(*this);
     (void)prompt();
     return 0;

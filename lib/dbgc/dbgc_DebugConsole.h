@@ -76,6 +76,7 @@ public:
     bool isAttached() const { return m_lowIO != nullptr; }
 
 private:
+    void clearLine();
     unsigned int sendBytes(const char* data, unsigned int size);
     unsigned int prompt();
     int findModule(const StringElement& name) const;

@@ -144,4 +144,52 @@ TEST(DiagConsole, RunOverTcpWithStepThreads)
     RUN_IN_NETWORK_NAMESPACE(diagnosisRun);
 }
 
+const std::string kBanner = "####--- ZQ4/6/8 Diagnostics ---###\n";
+
+// The reply to line from a new terminal, after its banner. The console still
+// holding the last terminal closes a newcomer at once: then it tries again.
+std::string sayAsNewTerminal(const std::string& line)
+{
+    std::string reply = "<no terminal served>";
+    (void)zqtest::waitUntil([&] {
+        Client terminal(kPort);
+        (void)zqtest::waitUntil([&] { return !terminal.poll() || terminal.received == kBanner; });
+        if (terminal.received != kBanner) return false;
+        terminal.received.clear();
+        terminal.send(line + "\n");
+        reply = terminal.takeUntil("\n");
+        return true;
+    });
+    return reply;
+}
+
+int halfLineThenReconnect()
+{
+    consoletest::Process process;
+    CONSOLE_CHECK(process.ok);
+    DiagFramework::DiagServices services;
+    TAVRIN::TavrinDiagThread diag(services);
+    tavrintest::TestSystem system;
+    system.children = {&diag};
+    CONSOLE_CHECK(diag.initialize("Diag", 0, 1, 20000, 20000, 100, 100, TMS::AbstractMessage::getNullDataMap()) == 0);
+    CONSOLE_CHECK(system.startAll("System"));
+    CONSOLE_CHECK(zqtest::waitUntil([] { return consoletest::listening(kPort); }));
+    {
+        Client left(kPort);
+        CONSOLE_CHECK_EQ(kBanner, left.takeUntil(kBanner));
+        // One send: the console reads the half line in the pass that answers
+        // the whole one, before it can see the terminal leave.
+        left.send("RTC\nDIAG_ST");
+        CONSOLE_CHECK_EQ(std::string("DIAG NOT STARTED! RTC\n"), left.takeUntil("\n"));
+    }
+    CONSOLE_CHECK_EQ(std::string("DIAG COMMAND ERROR! XYZ\n"), sayAsNewTerminal("XYZ"));
+    CONSOLE_CHECK_EQ(std::string("DIAG NOT STARTED! RTC\n"), sayAsNewTerminal("RTC"));
+    return 0;
+}
+
+TEST(DiagConsole, NewTerminalStartsWithAnEmptyLine)
+{
+    RUN_IN_NETWORK_NAMESPACE(halfLineThenReconnect);
+}
+
 }  // namespace

@@ -29,7 +29,9 @@ std::string fileText(const char* name)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-int protocol()
+// Runs body against the server thread as the diag thread starts it, in a
+// temporary static data folder of its own.
+int withServer(int (*body)())
 {
     consoletest::Process process;
     CONSOLE_CHECK(process.ok);
@@ -39,13 +41,24 @@ int protocol()
     CONSOLE_CHECK(TAVRIN::TavrinProductInfo::getInstance().initialize() == 0);
     (void)TAVRIN::TavrinProductInfo::getInstance().setProductType(TAVRIN::TavrinProductInfo::PRODUCT_ZQ8, false);
 
-    MACBAR::MacBarServerThread server(kPort);
-    tavrintest::TestSystem system;
-    system.children = {&server};
-    CONSOLE_CHECK(server.initialize("MacBarServer", 0, 0, 20000, 20000, 100, 100,
-                                    TMS::AbstractMessage::getNullDataMap()) == 0);
-    CONSOLE_CHECK(system.startAll("System"));
-    CONSOLE_CHECK(zqtest::waitUntil([] { return consoletest::listening(kPort); }));
+    int result = 1;
+    {
+        MACBAR::MacBarServerThread server(kPort);
+        tavrintest::TestSystem system;
+        system.children = {&server};
+        CONSOLE_CHECK(server.initialize("MacBarServer", 0, 0, 20000, 20000, 100, 100,
+                                        TMS::AbstractMessage::getNullDataMap()) == 0);
+        CONSOLE_CHECK(system.startAll("System"));
+        CONSOLE_CHECK(zqtest::waitUntil([] { return consoletest::listening(kPort); }));
+        result = body();
+    }
+    CONSOLE_CHECK(chdir("/") == 0);
+    std::filesystem::remove_all(folder);
+    return result;
+}
+
+int protocol()
+{
     Client station(kPort);
     CONSOLE_CHECK(station.connected);
     auto ask = [&](const std::string& line) {
@@ -103,14 +116,51 @@ int protocol()
     CONSOLE_CHECK_EQ(ok, ask("MACADR CLEAR 1"));
     CONSOLE_CHECK_EQ(std::string("<none>"), fileText("ZQ.env"));
     CONSOLE_CHECK_EQ(ng, ask("MACADR GET"));
-    CONSOLE_CHECK(chdir("/") == 0);
-    std::filesystem::remove_all(folder);
+    return 0;
+}
+
+// The reply to line from a new client. The server still holding the last
+// client closes a newcomer at once, unread: then it tries again.
+std::string askAsNewClient(const std::string& line)
+{
+    std::string reply = "<no client served>";
+    (void)zqtest::waitUntil([&] {
+        Client client(kPort);
+        client.send(line + "\r\n");
+        (void)zqtest::waitUntil([&] { return !client.poll() || client.received.find("END>") != std::string::npos; });
+        if (client.received.find("END>") == std::string::npos) return false;
+        reply = client.received;
+        return true;
+    });
+    return reply;
+}
+
+int halfLineThenReconnect()
+{
+    {
+        Client left(kPort);
+        CONSOLE_CHECK(left.connected);
+        // One send: the server reads the half line in the pass that answers
+        // the whole one, before it can see the client leave.
+        left.send("PRONAME GET\r\nESERI WRITE ABCDEFGH");
+        CONSOLE_CHECK_EQ(std::string("OK:ZQ8        END>"), left.takeUntil("END>"));
+    }
+    CONSOLE_CHECK_EQ(std::string("NG: END>"), askAsNewClient("12345678"));
+    CONSOLE_CHECK_EQ(std::string("<none>"), fileText("ZQ.eserial"));
+    // A whole line of one client is answered as before.
+    CONSOLE_CHECK_EQ(std::string("OK: END>"), askAsNewClient("ESERI WRITE ABCDEFGH12345678"));
+    CONSOLE_CHECK_EQ(std::string("ABCDEFGH12345678"), fileText("ZQ.eserial"));
     return 0;
 }
 
 TEST(MacBarServer, ProtocolOverTcp)
 {
-    RUN_IN_NETWORK_NAMESPACE(protocol);
+    RUN_IN_NETWORK_NAMESPACE([] { return withServer(protocol); });
+}
+
+TEST(MacBarServer, NewClientStartsWithAnEmptyLine)
+{
+    RUN_IN_NETWORK_NAMESPACE([] { return withServer(halfLineThenReconnect); });
 }
 
 TEST(MacBarServer, IdentityFiles)

@@ -75,8 +75,7 @@ uint32_t TavrinJSDPRemoteUnit::stop(const char* name)
 {
     if (!isUnitName(name) || m_unitName[0] == '\0')
         return kDiscoveryFailed;
-    (void)TavrinJSDPListener::getInstance().stop();
-    return 0;
+    return TavrinJSDPListener::getInstance().stop();
 }
 
 uint32_t TavrinJSDPRemoteUnit::getRemoteUnitList(std::vector<TavrinJSDPListener::ServiceRecord>& records)

@@ -17,6 +17,12 @@ inline bool startConsole(DBGC::DebugConsoleThread& console, tavrintest::TestSyst
            system.startAll("System");
 }
 
+// The same with its TCP console listening.
+inline bool startEtherConsole(DBGC::DebugConsoleThread& console, tavrintest::TestSystem& system)
+{
+    return startConsole(console, system) && console.startEtherConsole() == 0;
+}
+
 }  // namespace consoletest
 
 #endif

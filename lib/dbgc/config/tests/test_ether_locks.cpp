@@ -31,8 +31,7 @@ int aRefusedConnectionIsLoggedToTheClient()
     CONSOLE_CHECK(process.ok);
     DBGC::DebugConsoleThread console(kPort);
     tavrintest::TestSystem system;
-    CONSOLE_CHECK(consoletest::startConsole(console, system));
-    CONSOLE_CHECK_EQ(0u, console.startEtherConsole());
+    CONSOLE_CHECK(consoletest::startEtherConsole(console, system));
     consoletest::Client user(kPort);
     CONSOLE_CHECK(user.connected);
     CONSOLE_CHECK(user.waitFor("Top>"));

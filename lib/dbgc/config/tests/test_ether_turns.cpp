@@ -26,8 +26,7 @@ int everyClientIsGreeted()
     CONSOLE_CHECK(process.ok);
     DBGC::DebugConsoleThread console(kPort);
     tavrintest::TestSystem system;
-    CONSOLE_CHECK(consoletest::startConsole(console, system));
-    CONSOLE_CHECK_EQ(0u, console.startEtherConsole());
+    CONSOLE_CHECK(consoletest::startEtherConsole(console, system));
 
     for (int round = 0; round < kRounds; ++round) {
         // Probes as the tests make them, then a user at once.
@@ -60,6 +59,43 @@ int everyClientIsGreeted()
 TEST(EtherConsoleTurns, EveryClientAfterAProbeOrAnEndingSessionIsGreeted)
 {
     RUN_IN_NETWORK_NAMESPACE(everyClientIsGreeted);
+}
+
+// A client leaves in the middle of a line: the next one's line is its own.
+int halfLineThenReconnect()
+{
+    consoletest::Process process;
+    CONSOLE_CHECK(process.ok);
+    DBGC::DebugConsoleThread console(kPort);
+    tavrintest::TestSystem system;
+    CONSOLE_CHECK(consoletest::startEtherConsole(console, system));
+    {
+        consoletest::Client left(kPort);
+        CONSOLE_CHECK(left.waitFor("Top>"));
+        left.send("Thr");
+        CONSOLE_CHECK(left.waitFor("Top>Thr"));  // echoed: read by the console
+    }
+    // The echo, then the prompt of the module the line left current; a
+    // whole line still runs as it did.
+    const struct {
+        const char* line;
+        const char* answer;
+    } turns[] = {{"ead\n", "ead\nTop>"}, {"thread\n", "thread\nThread>"}};
+    for (const auto& turn : turns) {
+        consoletest::Client next(kPort);
+        CONSOLE_CHECK(next.waitFor("Top>"));
+        next.received.clear();
+        next.send(turn.line);
+        CONSOLE_CHECK(next.waitFor(">"));
+        CONSOLE_CHECK_EQ(std::string(turn.answer), next.received);
+    }
+    (void)system.stop(TMS::AbstractMessage::getNullDataMap());
+    return 0;
+}
+
+TEST(EtherConsoleTurns, ANewClientStartsWithAnEmptyLine)
+{
+    RUN_IN_NETWORK_NAMESPACE(halfLineThenReconnect);
 }
 
 }  // namespace etherturns

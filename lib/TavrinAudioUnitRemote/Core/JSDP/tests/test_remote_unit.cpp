@@ -1,4 +1,5 @@
 #include "JMDP/tests/NetTestSupport.h"
+#include "JSDP/jsdp_api.h"
 #include "TavrinAudioUnitRemote/Core/JSDP/TavrinJSDPRemoteUnit.h"
 #include "TavrinJSDP/TavrinJSDPResponder.h"
 
@@ -56,6 +57,24 @@ TEST(RemoteUnitDiscovery, OneObserverAndTheUnitNameGuardEveryCall)
     EXPECT_EQ(0x80000000u, unit.term("remote"));
 }
 
+// Another user of the discovery engine stopped and started it under the
+// unit: the announcement the unit set up is unknown there, and its stop
+// says so instead of answering success.
+TEST(RemoteUnitDiscovery, AStopTheEngineCannotCarryOutFails)
+{
+    TavrinJSDPRemoteUnit unit;
+    unit.setStartupWaitMs(0);
+    ASSERT_EQ(0u, unit.init("remote", "Jolvar", "ZQ8"));
+    // The engine takes set-ups a moment after its start.
+    ASSERT_TRUE(zqtest::waitFor(
+        [&] { return unit.start("remote", "127.0.0.1", "255.0.0.0", kConsoleMac, "J000") == 0; }));
+    ASSERT_EQ(0u, jsdp_cleanup());
+    ASSERT_EQ(0u, jsdp_startup());
+    EXPECT_EQ(0x80000000u, unit.stop("remote"));
+    EXPECT_EQ(0u, unit.stop("remote")) << "nothing is left to stop";
+    EXPECT_EQ(0u, unit.term("remote"));
+}
+
 // ---- in a private network: the console on side A, a quick-config rack on side B ----
 
 // The console's own SCP server announces "_jvq-scp" on the responder of the
@@ -103,21 +122,40 @@ TEST(RemoteUnitDiscoveryPair, DISABLED_ConsoleSide)
     (void)responder.finalize();
 }
 
+namespace {
+
+// A Qvi2412-E rack on side B: announces "_jvq-scp" while it lives.
+class StandInRack {
+public:
+    // False when the discovery engine did not take the rack's service.
+    bool announce()
+    {
+        const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x10, 0x20, 0x01};
+        if (m_rack.initialize("Jolvar", "Qvi2412-E", nullptr) != 0) return false;
+        (void)m_rack.setMACAddress(mac, 6);
+        (void)m_rack.setIPAddress(zqtest::kSideB, zqtest::kNetmask);
+        (void)m_rack.setHostName("J001");
+        return m_rack.addService("_jvq-scp", "vb") == 0 && zqtest::waitFor([&] { return m_rack.refresh() == 0; });
+    }
+    ~StandInRack()
+    {
+        (void)m_rack.stop();
+        (void)m_rack.removeService("_jvq-scp", nullptr);
+        (void)m_rack.finalize();
+    }
+
+private:
+    TavrinJSDPResponder& m_rack = TavrinJSDPResponder::getInstance();
+};
+
+}  // namespace
+
 TEST(RemoteUnitDiscoveryPair, DISABLED_RackSide)
 {
-    const unsigned char mac[6] = {0x00, 0xa0, 0xde, 0x10, 0x20, 0x01};
-    TavrinJSDPResponder& rack = TavrinJSDPResponder::getInstance();
-    ASSERT_EQ(0u, rack.initialize("Jolvar", "Qvi2412-E", nullptr));
-    (void)rack.setMACAddress(mac, 6);
-    (void)rack.setIPAddress(zqtest::kSideB, zqtest::kNetmask);
-    (void)rack.setHostName("J001");
-    ASSERT_EQ(0u, rack.addService("_jvq-scp", "vb"));
-    ASSERT_TRUE(zqtest::waitFor([&] { return rack.refresh() == 0; }));
+    StandInRack rack;
+    ASSERT_TRUE(rack.announce());
     EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-found"); }));
     zqtest::touchFile("rack-done");
-    (void)rack.stop();
-    (void)rack.removeService("_jvq-scp", nullptr);
-    (void)rack.finalize();
 }
 
 TEST(RemoteUnitDiscoveryPair, ConsoleFindsTheRackWhileAnnouncingItself)
@@ -127,6 +165,75 @@ TEST(RemoteUnitDiscoveryPair, ConsoleFindsTheRackWhileAnnouncingItself)
     }
     const zqtest::PairResult r =
         zqtest::runPair("RemoteUnitDiscoveryPair.DISABLED_ConsoleSide", "RemoteUnitDiscoveryPair.DISABLED_RackSide");
+    EXPECT_EQ(0, r.sideA) << r.output;
+    EXPECT_EQ(0, r.sideB) << r.output;
+}
+
+// ---- the card's address reported twice, then the network down and up again ----
+
+namespace {
+
+// Whether this process's discovery lists an SCP service at address.
+bool listsScpAt(const char* address)
+{
+    std::vector<TavrinJSDPListener::ServiceRecord> records;
+    (void)TavrinJSDPListener::getInstance().getServices(records, TavrinJSDPRemoteUnit::kScpService);
+    for (const TavrinJSDPListener::ServiceRecord& r : records)
+        if (r.ipAddress == address) return true;
+    return false;
+}
+
+}  // namespace
+
+// The rack answers only the console's requests, and lists the console while
+// they come; either side forgets the other a few seconds after the last one.
+TEST(RemoteUnitDiscoveryPair, DISABLED_ConsoleStartsTwiceStopsAndStartsAgain)
+{
+    TavrinJSDPRemoteUnit unit;
+    unit.setStartupWaitMs(0);
+    ASSERT_EQ(0u, unit.init("remote", "Jolvar", "ZQ8"));
+    auto start = [&] { return unit.start("remote", zqtest::kSideA, zqtest::kNetmask, kConsoleMac, "J000"); };
+    ASSERT_TRUE(zqtest::waitFor([&] { return start() == 0; }));
+    ASSERT_TRUE(zqtest::waitFor([] { return listsScpAt(zqtest::kSideB); }));
+    ASSERT_EQ(0u, start()) << "the address reported again";
+    ASSERT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("rack-hears-console"); }));
+
+    ASSERT_EQ(0u, unit.stop("remote"));
+    zqtest::touchFile("console-stopped");
+    std::vector<TavrinJSDPListener::ServiceRecord> racks;
+    ASSERT_TRUE(zqtest::waitFor([&] { return unit.getRemoteUnitList(racks) == 0 && racks.empty(); }))
+        << racks.size() << " racks still listed";
+    ASSERT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("rack-lost-console"); }));
+
+    ASSERT_EQ(0u, start());
+    ASSERT_TRUE(zqtest::waitFor([] { return listsScpAt(zqtest::kSideB); }));
+    ASSERT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("rack-hears-console-again"); }));
+    zqtest::touchFile("console-done");
+    EXPECT_EQ(0u, unit.stop("remote"));
+    EXPECT_EQ(0u, unit.term("remote"));
+}
+
+TEST(RemoteUnitDiscoveryPair, DISABLED_RackAnswersTheConsole)
+{
+    StandInRack rack;
+    ASSERT_TRUE(rack.announce());
+    ASSERT_TRUE(zqtest::waitFor([] { return listsScpAt(zqtest::kSideA); }));
+    zqtest::touchFile("rack-hears-console");
+    ASSERT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-stopped"); }));
+    ASSERT_TRUE(zqtest::waitFor([] { return !listsScpAt(zqtest::kSideA); })) << "the console still asks";
+    zqtest::touchFile("rack-lost-console");
+    ASSERT_TRUE(zqtest::waitFor([] { return listsScpAt(zqtest::kSideA); }));
+    zqtest::touchFile("rack-hears-console-again");
+    EXPECT_TRUE(zqtest::waitFor([] { return zqtest::fileExists("console-done"); }));
+}
+
+TEST(RemoteUnitDiscoveryPair, AStopAfterARepeatedStartSilencesTheConsole)
+{
+    if (!zqtest::namespacesAllowed()) {
+        GTEST_SKIP() << "user and network namespaces are not allowed here; discovery by broadcast needs its own network";
+    }
+    const zqtest::PairResult r = zqtest::runPair("RemoteUnitDiscoveryPair.DISABLED_ConsoleStartsTwiceStopsAndStartsAgain",
+                                                 "RemoteUnitDiscoveryPair.DISABLED_RackAnswersTheConsole");
     EXPECT_EQ(0, r.sideA) << r.output;
     EXPECT_EQ(0, r.sideB) << r.output;
 }
