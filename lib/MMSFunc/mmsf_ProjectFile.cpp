@@ -1,5 +1,6 @@
 #include "MMSFunc/mmsf_ProjectFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -45,6 +46,8 @@ const char kStagingSuffix[] = ".unpacking";
 
 std::mutex g_PatternLock;
 ProjectFile::PatternMap g_Patterns;
+// Pattern name -> the file its folder must hold.
+ProjectFile::PatternMap g_Required;
 
 std::string stagingFolder(const std::string& folder)
 {
@@ -123,6 +126,20 @@ ProjectFile::PatternMap ProjectFile::unpackPatterns()
 {
     std::lock_guard<std::mutex> hold(g_PatternLock);
     return g_Patterns;
+}
+
+unsigned int ProjectFile::setRequiredFile(const std::string& pattern, const std::string& fileName)
+{
+    if (pattern.empty()) {
+        return kFailure;
+    }
+    std::lock_guard<std::mutex> hold(g_PatternLock);
+    if (fileName.empty()) {
+        (void)g_Required.erase(pattern);
+    } else {
+        g_Required[pattern] = fileName;
+    }
+    return 0;
 }
 
 unsigned int ProjectFile::initialize(FieldCollection& collection, const char* folder)
@@ -671,11 +688,27 @@ unsigned int ProjectFile::writeProjectFile(const char* name, volatile bool* stop
             return kFailure;
         }
     }
+    PatternMap required;
+    {
+        std::lock_guard<std::mutex> hold(g_PatternLock);
+        required = g_Required;
+    }
     bool ok = true;
     for (const auto& pattern : unpackPatterns()) {
         std::vector<Entry> entries;
         if (failed(listFolder(pattern.second, entries))) {
             ok = false;
+        }
+        const auto rule = required.find(pattern.first);
+        if (rule != required.end() &&
+            std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == rule->second; })) {
+            // A show without it would load as nothing; the file under `name` stays.
+            const std::string missing = FILECACHE::MBDFFileBlock::makeFullPath(pattern.second.c_str(),
+                                                                               rule->second.c_str());
+            J_DEVICELOG("[E] ProjectFile::writeProjectFile - the show lacks [%s]!\n", missing.c_str());
+            const std::string path = fullPath(name);
+            (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_WRITE, path.c_str(), kErrorAccess);
+            return kFailure;
         }
         for (const Entry& entry : entries) {
             FILECACHE::MBDFFileBlock block;

@@ -253,11 +253,21 @@ TEST_F(ProjectFileTest, FailedSavesKeepTheOldFile)
     };
     const std::string sub = folderOf("Scene:A") + "/Nested";
     const std::string bank = folderOf("Library:A");
+    // A memory backup gone, only its previous copy beside it: the show
+    // would load as nothing.
+    const auto moveAside = [](const std::string& backup) {
+        return Case{backup.c_str(), [=] { std::rename(backup.c_str(), (backup + ".old").c_str()); },
+                    [=] { std::rename((backup + ".old").c_str(), backup.c_str()); }, false};
+    };
+    const std::string current = folderOf("Current") + "/CurrentBackupFile.bup";
+    const std::string list = folderOf("SceneList") + "/CurrentListBackupFile.bup";
     const std::vector<Case> cases = {
         {"subfolder in a bank", [&] { mkdir(sub.c_str(), 0700); }, [&] { rmdir(sub.c_str()); }, false},
         {"missing bank folder", [&] { std::rename(bank.c_str(), (bank + ".away").c_str()); },
          [&] { std::rename((bank + ".away").c_str(), bank.c_str()); }, false},
         {"stopped", [] {}, [] {}, true},
+        moveAside(current),
+        moveAside(list),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,6 +285,14 @@ TEST_F(ProjectFileTest, FailedSavesKeepTheOldFile)
     }
     // Nothing but the one project file remains in the storage folder.
     EXPECT_EQ(1u, snapshot(storage()).size());
+
+    // The missing backup is told as an error of the file being written.
+    cases[3].inject();
+    Progress progress;
+    EXPECT_EQ(0x80000000u, file->pack("Show.zqf", "new", "o", nullptr, &progress, 0, 0));
+    EXPECT_EQ((std::vector<unsigned int>{0x80000004u}), progress.errors);
+    EXPECT_EQ((std::vector<std::string>{storage() + "/Show.zqf"}), progress.errorPaths);
+    cases[3].undo();
 }
 
 TEST_F(ProjectFileTest, InformationRewrite)

@@ -1,7 +1,7 @@
 // The save/load progress on the console: the hub's progress notifications
 // move its bar, the end shows " Done." for a second, an aborted, failed or
 // refused operation closes it, and a real project save on the device-control
-// thread drives it to the end.
+// thread drives it to the end, or ends it with its error on a full disk.
 #include "ConfirmationTestSupport.h"
 
 #include <QFileInfo>
@@ -10,6 +10,7 @@
 #include "TavrinGUI/Confirmation/View_ConfirmProgressBarSaveLoad.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PASlider2.h"
+#include "zqtest/FileSizeLimit.h"
 
 using namespace confirmtest;
 using TAVRIN::View_ConfirmProgressBarSaveLoad;
@@ -188,4 +189,28 @@ TEST_F(Progress, ProjectSaveOnTheDeviceControlThreadRunsToDone)
     }));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Progress.zqf")).exists());
     EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
+}
+
+// The disk fills before the memory backup a save carries is written: the
+// progress closes without " Done.", the user is told the file could not be
+// written instead of "Saving Finished", and no show is written.
+TEST_F(Progress, ASaveOnAFullDiskEndsWithItsErrorInsteadOfDone)
+{
+    const QString folder = QString::fromStdString(c.folder.storage);
+    const qint64 memory = QFileInfo(QString::fromStdString(c.folder.user + "/Current/CurrentBackupFile.bup")).size();
+    ASSERT_GT(memory, 0);
+    ASSERT_TRUE(openSaving());
+    QPointer<View_ConfirmProgressBarSaveLoad> shownView(view());
+    c.warnings.clear();
+    {
+        zqtest::FileSizeLimit full(static_cast<rlim_t>(memory / 2));
+        ASSERT_TRUE(full.ok());
+        ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::saveProjectFile(folder.toUtf8().constData(), "Full", nullptr,
+                                                                    nullptr));
+        EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
+    }
+    EXPECT_TRUE(shownView.isNull() || !shownView->message().endsWith(QStringLiteral(" Done.")));
+    c.settle();
+    EXPECT_EQ(QStringList{QStringLiteral("WMID_FILE_ACCESS_ERROR")}, c.warnings.ids);
+    EXPECT_FALSE(QFileInfo(folder + QStringLiteral("/Full.zqf")).exists());
 }
