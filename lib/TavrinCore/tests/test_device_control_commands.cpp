@@ -5,7 +5,9 @@
 
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
 #include "TavrinCore/TavrinFileListFacade.h"
+#include "TavrinCore/TavrinLibraryListFacade.h"
 #include "WMSG/WarningManager.h"
 #include "WMSG/WarningMessageTableStatic.h"
 #include "zqtest/FileSizeLimit.h"
@@ -548,5 +550,55 @@ TEST_F(Commands, ASaveOnAFullDiskFailsWithAMessageAndKeepsTheShow)
         {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "other.zqf"}}));
     core.barrier();
     EXPECT_EQ(1u, read(core, 3, "MixerConfiguration/Mode"));
+    core.stop();
+}
+
+// A scene and a preset stored just before a synchronisation from the
+// console, before any folder check has seen their files, go with the rest
+// of the banks: the refresh after the clearing does not find them again.
+// Nothing but the banks' files is removed.
+TEST_F(Commands, ASynchronisationClearsWhatWasStoredJustBeforeIt)
+{
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Store"},
+                                       {"Status", "Do"}, {"Number", "A01"}, {"Title", "Seen"}}));
+    core.barrier();
+    ASSERT_TRUE(bankA()->find("A01").isValid());
+    MMSFUNC::ILibraryList* library = TAVRIN::TavrinLibraryListFacade::libraryList(0);
+    ASSERT_NE(nullptr, library);
+    const std::string beside = folder.user + "/SceneList/keep.txt";
+    writeFile(beside, "beside the banks");
+
+    // The store and the synchronisation in one go on the thread: no folder
+    // check can run between them.
+    std::string scene;
+    std::string preset;
+    core.control.work = [&] {
+        if (bankA()->store("A02", "Fresh", "", "", 0, 0, nullptr, nullptr) != 0) {
+            return;
+        }
+        scene = bankA()->fileName(bankA()->find("A02"));
+        MMSFUNC::ListItemHandle stored;
+        if (library->store(&stored, nullptr, "CH", 0, "Fresh", "", nullptr, "", 0, 0) != 0) {
+            return;
+        }
+        preset = library->fileName(stored);
+        (void)core.control.onReceiveMessage(RunningCore::message(
+            {{"CommandName", "PrepareToSync"}, {"SyncDirection", "ServerToClient"}, {"UnitId", 0u}}));
+    };
+    TMS::AbstractMessage run;
+    ASSERT_EQ(0u, run.initialize(TMS::MESSAGE_TYPE_USER, DeviceControlThread::kRun));
+    core.command(run);
+    core.barrier();
+    ASSERT_FALSE(scene.empty());
+    ASSERT_FALSE(preset.empty());
+    EXPECT_FALSE(bankA()->find("A01").isValid());
+    EXPECT_FALSE(bankA()->find("A02").isValid());
+    EXPECT_EQ(0u, library->itemNum());
+    EXPECT_FALSE(exists(folder.user + "/SceneList/BankA/" + scene));
+    EXPECT_FALSE(exists(folder.user + "/Library/BankA/" + preset));
+    EXPECT_TRUE(exists(beside));
+    EXPECT_TRUE(exists(folder.user + "/Current/CurrentBackupFile.bup"));
     core.stop();
 }
