@@ -467,9 +467,10 @@ unsigned int ProjectFile::setInfoPrm(const char* address, const unsigned int* ch
 unsigned int ProjectFile::setInfoStringPrm(const char* address, const unsigned int* channels,
                                            unsigned int channelCount, const char* text, unsigned int factor)
 {
-    const char* shown = text != nullptr ? text : "";
     JVariant value;
-    (void)value.setString(shown, static_cast<unsigned int>(std::strlen(shown) + 1));
+    if (failed(makeInfoText(value, text))) {
+        return kFailure;
+    }
     return setInfoPrm(address, channels, channelCount, value, factor);
 }
 
