@@ -49,6 +49,21 @@ ProjectFile::PatternMap g_Patterns;
 // Pattern name -> the file its folder must hold.
 ProjectFile::PatternMap g_Required;
 
+// The pattern's entry of a table from now on, or none for an empty value.
+unsigned int setPatternEntry(ProjectFile::PatternMap& table, const std::string& pattern, const std::string& value)
+{
+    if (pattern.empty()) {
+        return kFailure;
+    }
+    std::lock_guard<std::mutex> hold(g_PatternLock);
+    if (value.empty()) {
+        (void)table.erase(pattern);
+    } else {
+        table[pattern] = value;
+    }
+    return 0;
+}
+
 std::string stagingFolder(const std::string& folder)
 {
     const std::string::size_type slash = folder.find_last_of('/');
@@ -110,16 +125,7 @@ unsigned int ProjectFile::addUnpackPattern(const std::string& pattern, const std
 
 unsigned int ProjectFile::setUnpackPattern(const std::string& pattern, const std::string& folder)
 {
-    if (pattern.empty()) {
-        return kFailure;
-    }
-    std::lock_guard<std::mutex> hold(g_PatternLock);
-    if (folder.empty()) {
-        (void)g_Patterns.erase(pattern);
-    } else {
-        g_Patterns[pattern] = folder;
-    }
-    return 0;
+    return setPatternEntry(g_Patterns, pattern, folder);
 }
 
 ProjectFile::PatternMap ProjectFile::unpackPatterns()
@@ -130,16 +136,7 @@ ProjectFile::PatternMap ProjectFile::unpackPatterns()
 
 unsigned int ProjectFile::setRequiredFile(const std::string& pattern, const std::string& fileName)
 {
-    if (pattern.empty()) {
-        return kFailure;
-    }
-    std::lock_guard<std::mutex> hold(g_PatternLock);
-    if (fileName.empty()) {
-        (void)g_Required.erase(pattern);
-    } else {
-        g_Required[pattern] = fileName;
-    }
-    return 0;
+    return setPatternEntry(g_Required, pattern, fileName);
 }
 
 unsigned int ProjectFile::initialize(FieldCollection& collection, const char* folder)

@@ -502,6 +502,12 @@ TEST_F(Commands, ASaveOnAFullDiskFailsWithAMessageAndKeepsTheShow)
         core.barrier();
         return replies(core.gui, "Re:SaveProject").back().data("Result").toUInt32();
     };
+    const auto load = [&](const char* name) {
+        core.command(RunningCore::message(
+            {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", name}}));
+        core.barrier();
+        return read(core, 3, "MixerConfiguration/Mode");
+    };
     ASSERT_EQ(0u, save("show", false));
     expectOneEnd(1, show, false);
     EXPECT_EQ((std::vector<std::string>{"WMID_FILE_SAVE_FINISH"}), raised.take());
@@ -534,11 +540,8 @@ TEST_F(Commands, ASaveOnAFullDiskFailsWithAMessageAndKeepsTheShow)
         }
     }
 
-    core.command(RunningCore::message(
-        {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "show.zqf"}}));
-    core.barrier();
+    EXPECT_EQ(0u, load("show.zqf"));
     expectOneEnd(0, show, false);
-    EXPECT_EQ(0u, read(core, 3, "MixerConfiguration/Mode"));
 
     write(core, 3, "MixerConfiguration/Mode", 1);
     EXPECT_EQ(0u, save("show", true));
@@ -546,10 +549,7 @@ TEST_F(Commands, ASaveOnAFullDiskFailsWithAMessageAndKeepsTheShow)
     EXPECT_EQ(0u, save("other", false));
     expectOneEnd(1, folder.storage + "/other.zqf", false);
     write(core, 3, "MixerConfiguration/Mode", 0);
-    core.command(RunningCore::message(
-        {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", "other.zqf"}}));
-    core.barrier();
-    EXPECT_EQ(1u, read(core, 3, "MixerConfiguration/Mode"));
+    EXPECT_EQ(1u, load("other.zqf"));
     core.stop();
 }
 

@@ -3,6 +3,7 @@
 // refused operation closes it, and a real project save on the device-control
 // thread drives it to the end, or ends it with its error on a full disk.
 #include "ConfirmationTestSupport.h"
+#include "OperationTestSupport.h"
 
 #include <QFileInfo>
 
@@ -10,6 +11,7 @@
 #include "TavrinGUI/Confirmation/View_ConfirmProgressBarSaveLoad.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PASlider2.h"
+#include "WMSG/WarningManager.h"
 #include "zqtest/FileSizeLimit.h"
 
 using namespace confirmtest;
@@ -196,6 +198,7 @@ TEST_F(Progress, ProjectSaveOnTheDeviceControlThreadRunsToDone)
 // written instead of "Saving Finished", and no show is written.
 TEST_F(Progress, ASaveOnAFullDiskEndsWithItsErrorInsteadOfDone)
 {
+    (void)optest::opConsole();  // with the pop-up of warnings
     const QString folder = QString::fromStdString(c.folder.storage);
     const qint64 memory = QFileInfo(QString::fromStdString(c.folder.user + "/Current/CurrentBackupFile.bup")).size();
     ASSERT_GT(memory, 0);
@@ -213,4 +216,12 @@ TEST_F(Progress, ASaveOnAFullDiskEndsWithItsErrorInsteadOfDone)
     c.settle();
     EXPECT_EQ(QStringList{QStringLiteral("WMID_FILE_ACCESS_ERROR")}, c.warnings.ids);
     EXPECT_FALSE(QFileInfo(folder + QStringLiteral("/Full.zqf")).exists());
+    // The error stays in front until the user closes it.
+    ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation") == QStringLiteral("View_ConfirmWarning"); }));
+    auto* warning = shown<TAVRIN::View_AbstractConfirmation>("View_ConfirmWarning");
+    ASSERT_NE(nullptr, warning);
+    EXPECT_EQ(QStringLiteral("Couldn't Access File."), warning->message());
+    c.close("LayerConfirmation");
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_TRUE(waitFor([&] { return !WMSG::WarningManager::getInstance()->hasMessage(); }));
 }
