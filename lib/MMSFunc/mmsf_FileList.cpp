@@ -311,9 +311,10 @@ unsigned int FileList::setInfoStringPrm(const ListItemHandle& handle, const char
                                         const unsigned int* channels, unsigned int channelCount, const char* text,
                                         unsigned int factor)
 {
-    const char* shown = text != nullptr ? text : "";
     JVariant value;
-    (void)value.setString(shown, static_cast<unsigned int>(std::strlen(shown) + 1));
+    if (failed(makeInfoText(value, text))) {
+        return kFailure;
+    }
     return setInfoPrm(handle, address, channels, channelCount, value, factor);
 }
 

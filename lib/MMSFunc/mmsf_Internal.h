@@ -2,7 +2,10 @@
 #ifndef MMSFUNC_MMSF_INTERNAL_H
 #define MMSFUNC_MMSF_INTERNAL_H
 
+#include <cstring>
+
 #include "MMS/Core/MMSCommon.h"
+#include "jlib/JVariant.h"
 
 namespace MMSFUNC {
 
@@ -25,6 +28,15 @@ constexpr unsigned int kHiddenAttribute = 0x08u;
 inline bool failed(unsigned int rc)
 {
     return MMS::mmsFailed(rc);
+}
+
+// A text value of `text` (null: the empty text) for an information write.
+// A text too long for a value fails here: the value would hold the base
+// library's stand-in text instead.
+[[nodiscard]] inline unsigned int makeInfoText(JVariant& value, const char* text)
+{
+    const char* shown = text != nullptr ? text : "";
+    return failed(value.setString(shown, static_cast<unsigned int>(std::strlen(shown) + 1))) ? kFailure : 0;
 }
 
 } // namespace MMSFUNC

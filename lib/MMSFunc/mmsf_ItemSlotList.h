@@ -132,6 +132,13 @@ protected:
         }
         return static_cast<unsigned int>(index);
     }
+    // Deletes every entry of the folder as it is on disk now: an item stored
+    // since the last folder check is there but not yet in the folder's list.
+    unsigned int removeAllFiles()
+    {
+        const unsigned int read = m_Folder.refresh();
+        return m_Folder.removeAll(true) | read;
+    }
     void stopWatchingAndClear()
     {
         if (m_Folder.isWatching()) {

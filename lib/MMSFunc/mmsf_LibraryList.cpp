@@ -280,7 +280,7 @@ unsigned int LibraryList::stopCheck()
 
 unsigned int LibraryList::clearAllItems()
 {
-    const unsigned int removed = m_Folder.removeAll(true);
+    const unsigned int removed = removeAllFiles();
     const unsigned int refreshed = refresh();
     return (failed(removed) || failed(refreshed)) ? kFailure : 0;
 }

@@ -1,5 +1,6 @@
 #include "MMSFunc/mmsf_ProjectFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -45,6 +46,23 @@ const char kStagingSuffix[] = ".unpacking";
 
 std::mutex g_PatternLock;
 ProjectFile::PatternMap g_Patterns;
+// Pattern name -> the file its folder must hold.
+ProjectFile::PatternMap g_Required;
+
+// The pattern's entry of a table from now on, or none for an empty value.
+unsigned int setPatternEntry(ProjectFile::PatternMap& table, const std::string& pattern, const std::string& value)
+{
+    if (pattern.empty()) {
+        return kFailure;
+    }
+    std::lock_guard<std::mutex> hold(g_PatternLock);
+    if (value.empty()) {
+        (void)table.erase(pattern);
+    } else {
+        table[pattern] = value;
+    }
+    return 0;
+}
 
 std::string stagingFolder(const std::string& folder)
 {
@@ -107,22 +125,18 @@ unsigned int ProjectFile::addUnpackPattern(const std::string& pattern, const std
 
 unsigned int ProjectFile::setUnpackPattern(const std::string& pattern, const std::string& folder)
 {
-    if (pattern.empty()) {
-        return kFailure;
-    }
-    std::lock_guard<std::mutex> hold(g_PatternLock);
-    if (folder.empty()) {
-        (void)g_Patterns.erase(pattern);
-    } else {
-        g_Patterns[pattern] = folder;
-    }
-    return 0;
+    return setPatternEntry(g_Patterns, pattern, folder);
 }
 
 ProjectFile::PatternMap ProjectFile::unpackPatterns()
 {
     std::lock_guard<std::mutex> hold(g_PatternLock);
     return g_Patterns;
+}
+
+unsigned int ProjectFile::setRequiredFile(const std::string& pattern, const std::string& fileName)
+{
+    return setPatternEntry(g_Required, pattern, fileName);
 }
 
 unsigned int ProjectFile::initialize(FieldCollection& collection, const char* folder)
@@ -450,9 +464,10 @@ unsigned int ProjectFile::setInfoPrm(const char* address, const unsigned int* ch
 unsigned int ProjectFile::setInfoStringPrm(const char* address, const unsigned int* channels,
                                            unsigned int channelCount, const char* text, unsigned int factor)
 {
-    const char* shown = text != nullptr ? text : "";
     JVariant value;
-    (void)value.setString(shown, static_cast<unsigned int>(std::strlen(shown) + 1));
+    if (failed(makeInfoText(value, text))) {
+        return kFailure;
+    }
     return setInfoPrm(address, channels, channelCount, value, factor);
 }
 
@@ -671,11 +686,27 @@ unsigned int ProjectFile::writeProjectFile(const char* name, volatile bool* stop
             return kFailure;
         }
     }
+    PatternMap required;
+    {
+        std::lock_guard<std::mutex> hold(g_PatternLock);
+        required = g_Required;
+    }
     bool ok = true;
     for (const auto& pattern : unpackPatterns()) {
         std::vector<Entry> entries;
         if (failed(listFolder(pattern.second, entries))) {
             ok = false;
+        }
+        const auto rule = required.find(pattern.first);
+        if (rule != required.end() &&
+            std::none_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == rule->second; })) {
+            // A show without it would load as nothing; the file under `name` stays.
+            const std::string missing = FILECACHE::MBDFFileBlock::makeFullPath(pattern.second.c_str(),
+                                                                               rule->second.c_str());
+            J_DEVICELOG("[E] ProjectFile::writeProjectFile - the show lacks [%s]!\n", missing.c_str());
+            const std::string path = fullPath(name);
+            (void)report.onMBDFErrorOccurred(FILECACHE::IMBDFObserver::PROGRESS_WRITE, path.c_str(), kErrorAccess);
+            return kFailure;
         }
         for (const Entry& entry : entries) {
             FILECACHE::MBDFFileBlock block;

@@ -51,6 +51,9 @@ public:
     // folder; 0x80000000 for an empty name.
     static unsigned int setUnpackPattern(const std::string& pattern, const std::string& folder);
     static PatternMap unpackPatterns();
+    // A file the pattern's folder must hold for a show to be written at all
+    // (an empty name drops the rule); 0x80000000 for an empty pattern.
+    static unsigned int setRequiredFile(const std::string& pattern, const std::string& fileName);
 
     unsigned int initialize(FieldCollection& collection, const char* folder);
     unsigned int importFromFile(const char* name);

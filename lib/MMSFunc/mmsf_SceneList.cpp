@@ -850,7 +850,7 @@ unsigned int SceneList::clearAllItems(bool keepList)
     if (watching) {
         (void)m_Folder.stopWatching();
     }
-    const unsigned int removed = m_Folder.removeAll(true);
+    const unsigned int removed = removeAllFiles();
     if (watching) {
         (void)m_Folder.startWatching(this, false);
     }

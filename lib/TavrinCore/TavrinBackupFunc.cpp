@@ -73,15 +73,24 @@ unsigned int TavrinBackupFunc::backupMMS()
     if (m_collection == nullptr) {
         return kFailed;
     }
+    // Written beside the file first: the file and its ".old" copy move
+    // only once the new one is complete, so a full disk loses neither.
+    const std::string fresh = m_fileName + ".new";
+    if ((m_backupFile.exportToFile(fresh.c_str()) & kFailed) != 0) {
+        dbgPrintf("[E] TavrinBackupFunc::backupMMS - Cannot backup memories!\n");
+        return kFailed;
+    }
     const std::string file = path();
     const std::string old = file + ".old";
+    const std::string written = m_directory + "/" + fresh;
     if (exists(old) && fsw_removeFile(old.c_str()) != 0) {
         dbgPrintf("[E] TavrinBackupFunc::backupMMS - Cannot remove old backup file!\n");
     }
     if (exists(file) && fsw_rename(file.c_str(), old.c_str()) != 0) {
         dbgPrintf("[E] TavrinBackupFunc::backupMMS - Cannot rename previous backup file!\n");
     }
-    if ((m_backupFile.exportToFile(m_fileName.c_str()) & kFailed) != 0) {
+    if (fsw_rename(written.c_str(), file.c_str()) != 0) {
+        (void)fsw_removeFile(written.c_str());
         dbgPrintf("[E] TavrinBackupFunc::backupMMS - Cannot backup memories!\n");
         return kFailed;
     }

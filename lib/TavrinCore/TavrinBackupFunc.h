@@ -1,6 +1,6 @@
 // One backup file of the tree: the fields of one backup mode, restored at
 // start-up with a fall-back to the previous copy (".old"), and written with
-// that copy rotated.
+// that copy rotated once the new file is complete.
 #ifndef TAVRINCORE_TAVRINBACKUPFUNC_H
 #define TAVRINCORE_TAVRINBACKUPFUNC_H
 
@@ -22,7 +22,9 @@ public:
     unsigned int initialize(MMSFUNC::BackupMode mode, MMSFUNC::FieldCollection* collection, const char* folder,
                             const char* fileName);
     unsigned int restoreMMS();
-    unsigned int backupMMS();
+    // 0, or 0x80000000 when the new file could not be written whole; the
+    // file and its ".old" copy are then as they were.
+    [[nodiscard]] unsigned int backupMMS();
     unsigned int backupMMSForcely();
     bool isDirty() const { return m_dirty; }
     unsigned int setDirty()

@@ -3,6 +3,7 @@
 #include "MMS/Core/Field.h"
 #include "MMS/Core/IField.h"
 #include "MMSFunc/config/mmsf_ConsoleFamilyImpls.h"
+#include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "MMSFunc/mmsf_IUserLevelFilter.h"
 #include "MMS/Parser/XmlParser/XmlParser.h"
 #include "TMS/ThreadRepository.h"
@@ -133,6 +134,10 @@ bool isDirectory(const std::string& path)
     unsigned int attributes = 0;
     return fsw_getAttribute(&attributes, path.c_str()) == 0 && (attributes & 0x80u) != 0;
 }
+
+// A save refused because the memory backup it carries could not be
+// written: told as an access error of the file.
+const unsigned int kMemoryNotWritten = 0x80000004u;
 
 // Passes a save's reports on to the thread and remembers whether its end was
 // among them: a save that fails before it writes anything ends without one,
@@ -414,8 +419,8 @@ unsigned int TavrinDeviceControlThread::restoreBackups()
         const char* name;
     };
     const Backup backups[] = {
-        {&m_currentBackup, 1, TavrinProductInfo::DATADIR_CURRENT, "CurrentBackupFile.bup"},
-        {&m_currentListBackup, 2, TavrinProductInfo::DATADIR_CURRENT_LIST, "CurrentListBackupFile.bup"},
+        {&m_currentBackup, 1, TavrinProductInfo::DATADIR_CURRENT, MMSFUNC::CURRENT_BACKUP_FILE},
+        {&m_currentListBackup, 2, TavrinProductInfo::DATADIR_CURRENT_LIST, MMSFUNC::CURRENT_LIST_BACKUP_FILE},
         {&m_unloadableBackup, 3, TavrinProductInfo::DATADIR_CURRENT_UNLOADABLE, "CurrentUnloadableBackupFile.bup"},
         {&m_systemBackup, 4, TavrinProductInfo::DATADIR_SYSTEM, "SystemBackupFile.bup"}};
     m_unrestoredBackups = 0;
@@ -1501,7 +1506,11 @@ unsigned int TavrinDeviceControlThread::commandSaveProject(const TMS::AbstractMe
     if (list != nullptr) {
         result = m_currentBackup.backupMMS() | m_currentListBackup.backupMMS();
         volatile bool* abort = TavrinFileListFacade::getSaveLoadAbortFlag();
-        if (hasKey(message, "Path")) {
+        if (failed(result)) {
+            // The show would carry an older memory or none: nothing is
+            // written, and the file it would replace stays.
+            saved = kMemoryNotWritten;
+        } else if (hasKey(message, "Path")) {
             saved = list->saveProject(folder.c_str(), name.c_str(), comment.c_str(), "", abort, &watch, 0, 0);
         } else {
             MMSFUNC::ListItemHandle replaced;

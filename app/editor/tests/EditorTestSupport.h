@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QStringList>
 #include <QThread>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
+#include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "MMSFunc/mmsf_ProjectFile.h"
 #include "TavrinCore/TavrinProductInfo.h"
 #include "TavrinTestThreads.h"
@@ -109,11 +111,20 @@ inline unsigned value(TMS::AbstractThread& thread, const char* key)
 inline QString packShow(const QString& folder, uint32_t model)
 {
     TAVRIN::TavrinProductInfo& info = TAVRIN::TavrinProductInfo::getInstance();
-    // The folders a show packs, as the parameter tree leaves them.
+    // The folders a show packs, as the parameter tree leaves them: with
+    // the two memory backups no show is written without.
+    const QString root = QString::fromStdString(info.dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false));
     for (const char* sub : {"/Current", "/CurrentList", "/SceneList/BankA", "/SceneList/BankB", "/Library/BankA",
                             "/Library/BankB"}) {
-        (void)QDir().mkpath(QString::fromStdString(info.dataPath(TAVRIN::TavrinProductInfo::DATADIR_ROOT, false)) +
-                            sub);
+        (void)QDir().mkpath(root + QString::fromLatin1(sub));
+    }
+    for (const QString& backup :
+         {root + QStringLiteral("/Current/") + QString::fromLatin1(MMSFUNC::CURRENT_BACKUP_FILE),
+          root + QStringLiteral("/CurrentList/") + QString::fromLatin1(MMSFUNC::CURRENT_LIST_BACKUP_FILE)}) {
+        QFile file(backup);
+        if (!file.exists() && file.open(QIODevice::WriteOnly)) {
+            (void)file.write("memory");
+        }
     }
     const uint32_t before = info.productType();
     (void)info.setProductType(model, false);

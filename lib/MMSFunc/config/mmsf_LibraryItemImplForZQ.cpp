@@ -45,14 +45,6 @@ const char* const kFieldTags[3] = {"Mixing", "Process", "FX"};
 // Label parameters of a channel and the information parameters they fill.
 const char* const kLabelSuffixes[4] = {"/Label/Category", "/Label/Name", "/Label/Color", "/Label/Icon"};
 
-JVariant text(const char* value)
-{
-    const char* shown = value != nullptr ? value : "";
-    JVariant v;
-    (void)v.setString(shown, static_cast<unsigned int>(std::strlen(shown) + 1));
-    return v;
-}
-
 JVariant unsignedValue(unsigned int value)
 {
     JVariant v;
@@ -153,7 +145,11 @@ unsigned int LibraryItemImplForZQ::setInfoPrm(const char* address, const unsigne
 unsigned int LibraryItemImplForZQ::setInfoStringPrm(const char* address, const unsigned int* channels,
                                                     unsigned int count, const char* value, unsigned int subscriber)
 {
-    return setInfoPrm(address, channels, count, text(value), subscriber);
+    JVariant text;
+    if (failed(makeInfoText(text, value))) {
+        return kFailure;
+    }
+    return setInfoPrm(address, channels, count, text, subscriber);
 }
 
 bool LibraryItemImplForZQ::isProtected() const

@@ -16,6 +16,7 @@
 #include "MMSFunc/config/mmsf_FieldCollectionForZQ.h"
 #include "MMSFunc/config/mmsf_FieldIndexForZQ.h"
 #include "MMSFunc/config/mmsf_LibraryItemImplForZQ.h"
+#include "MMSFunc/config/mmsf_UserDataFolders.h"
 #include "MMSFunc/mmsf_DataContainer.h"
 #include "MMSFunc/mmsf_DataConverter.h"
 #include "MMSFunc/mmsf_FieldFactory.h"
@@ -36,8 +37,6 @@ const unsigned int kSlotInputs = 64;
 const unsigned int kPhaseBounds[5] = {0, 100, 200, 400, 500};
 const char* const kLibraryPatterns[2] = {"Library:A", "Library:B"};
 const char* const kScenePatterns[2] = {"Scene:A", "Scene:B"};
-const char kCurrentBackup[] = "CurrentBackupFile.bup";
-const char kListBackup[] = "CurrentListBackupFile.bup";
 
 std::atomic<PreCheckNotifier> g_Notifier{nullptr};
 
@@ -609,8 +608,8 @@ unsigned int SelectedItemLoaderForZQ::loadScene(const std::string& mirror)
         const auto it = patterns.find(name);
         return it != patterns.end() ? it->second : std::string();
     };
-    cacheField(fileList, mirror + folderOf("SceneList") + "/" + kListBackup, "SceneList");
-    cacheField(fileStatus, mirror + folderOf("Current") + "/" + kCurrentBackup, "Scene");
+    cacheField(fileList, mirror + folderOf("SceneList") + "/" + CURRENT_LIST_BACKUP_FILE, "SceneList");
+    cacheField(fileStatus, mirror + folderOf("Current") + "/" + CURRENT_BACKUP_FILE, "Scene");
 
     const bool keep = keepsProtected();
     const bool all = selected(LoadItemSelectorForZQ::ITEM_ALL);
@@ -795,7 +794,7 @@ unsigned int SelectedItemLoaderForZQ::loadProject(std::string& projectPath, FILE
     }
     const auto current = patterns.find("Current");
     if (current != patterns.end()) {
-        const std::string backup = mirror.path + "/" + current->second + "/" + kCurrentBackup;
+        const std::string backup = mirror.path + "/" + current->second + "/" + CURRENT_BACKUP_FILE;
         if (FILECACHE::FileAccessor::isExist(backup.c_str())) {
             rc = loadCurrentSettings(backup);
             if (failed(rc)) {

@@ -6,6 +6,9 @@
 
 namespace MMSFUNC {
 
+const char* const CURRENT_BACKUP_FILE = "CurrentBackupFile.bup";
+const char* const CURRENT_LIST_BACKUP_FILE = "CurrentListBackupFile.bup";
+
 namespace {
 
 std::atomic<UserDataFolderFunction> g_Function{nullptr};
@@ -14,13 +17,17 @@ struct UnpackPattern {
     const char* name;
     unsigned int folder;
     const char* bank;
+    const char* required;
 };
 
 // Registration order; the map orders them by name anyway.
 const UnpackPattern kUnpackPatterns[] = {
-    {"Current", DATAFOLDER_CURRENT, nullptr},      {"SceneList", DATAFOLDER_CURRENT_LIST, nullptr},
-    {"Scene:A", DATAFOLDER_SCENE_LIST, "/BankA"},  {"Scene:B", DATAFOLDER_SCENE_LIST, "/BankB"},
-    {"Library:A", DATAFOLDER_LIBRARY, "/BankA"},   {"Library:B", DATAFOLDER_LIBRARY, "/BankB"},
+    {"Current", DATAFOLDER_CURRENT, nullptr, CURRENT_BACKUP_FILE},
+    {"SceneList", DATAFOLDER_CURRENT_LIST, nullptr, CURRENT_LIST_BACKUP_FILE},
+    {"Scene:A", DATAFOLDER_SCENE_LIST, "/BankA", nullptr},
+    {"Scene:B", DATAFOLDER_SCENE_LIST, "/BankB", nullptr},
+    {"Library:A", DATAFOLDER_LIBRARY, "/BankA", nullptr},
+    {"Library:B", DATAFOLDER_LIBRARY, "/BankB", nullptr},
 };
 
 } // namespace
@@ -51,6 +58,8 @@ unsigned int addUnpackPatternsToProjectFile()
             folder += pattern.bank;
         }
         (void)ProjectFile::setUnpackPattern(pattern.name, folder);
+        (void)ProjectFile::setRequiredFile(pattern.name,
+                                           !folder.empty() && pattern.required != nullptr ? pattern.required : "");
     }
     return 0;
 }

@@ -19,6 +19,11 @@ enum : unsigned int {
     DATAFOLDER_SYSTEM = 7
 };
 
+// The memory backups a show is made of: the current state in
+// DATAFOLDER_CURRENT, the scene-list state in DATAFOLDER_CURRENT_LIST.
+extern const char* const CURRENT_BACKUP_FILE;
+extern const char* const CURRENT_LIST_BACKUP_FILE;
+
 // With `factory` the factory preset form of the folder.
 typedef std::string (*UserDataFolderFunction)(unsigned int id, bool factory);
 
@@ -30,7 +35,7 @@ std::string userDataFolder(unsigned int id, bool factory = false);
 
 // Registers the six folders a project file carries with ProjectFile, as
 // the folder function gives them now (an empty one unregisters its
-// pattern); 0.
+// pattern), and the memory backups it cannot be written without; 0.
 unsigned int addUnpackPatternsToProjectFile();
 
 } // namespace MMSFUNC

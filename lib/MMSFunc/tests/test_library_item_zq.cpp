@@ -205,3 +205,50 @@ TEST_F(LibraryItemZQTest, AFlushOnAFullDiskKeepsThePreset)
     ASSERT_EQ(0u, reread->importFromFile("Wedge.zqp", true));
     EXPECT_EQ("Renamed", info(*reread, LibraryItemImplForZQ::ADDR_TITLE));
 }
+
+// A text of the information longer than its field holds fails the store
+// with nothing written, over an existing preset as well as for a new one;
+// so does one that no text value can hold (1,024 bytes and more), which is
+// not stored as the base library's stand-in text either.
+TEST_F(LibraryItemZQTest, AStoreWithATextTooLongToHoldFailsAndWritesNothing)
+{
+    struct Text {
+        const char* address;
+        size_t holds;
+    };
+    const Text texts[] = {{LibraryItemImplForZQ::ADDR_TITLE, 64},
+                          {LibraryItemImplForZQ::ADDR_COMMENT, 128},
+                          {LibraryItemImplForZQ::ADDR_OWNERNAME, 64},
+                          {LibraryItemImplForZQ::ADDR_CATEGORY, 16}};
+    std::unique_ptr<LibraryItemImplForZQ> kept = item();
+    ASSERT_EQ(0u, kept->store("CH", 1, "Keep.zqp", "Keep", "note", "Drums", "FOH", 0, 0));
+    const std::vector<unsigned char> keptFile = readFile(m_Dir.file("Keep.zqp"));
+    for (const Text& text : texts) {
+        for (size_t length : {text.holds, text.holds + 1, size_t(1023), size_t(1024), size_t(100000)}) {
+            SCOPED_TRACE(std::string(text.address) + " " + std::to_string(length));
+            const std::string longText(length, 'x');
+            const char* given[4] = {"Title", "note", "FOH", "Drums"};
+            given[&text - texts] = longText.c_str();
+            std::unique_ptr<LibraryItemImplForZQ> fresh = item();
+            const unsigned int stored = fresh->store("CH", 2, "New.zqp", given[0], given[1], given[3], given[2], 0, 0);
+            if (length == text.holds) {
+                EXPECT_EQ(0u, stored);
+                EXPECT_EQ(longText, info(*fresh, text.address));
+                ASSERT_EQ(0u, fresh->removeFile());
+                continue;
+            }
+            EXPECT_EQ(0x80000000u, stored);
+            EXPECT_FALSE(FILECACHE::FileAccessor::isExist(m_Dir.file("New.zqp").c_str()));
+            EXPECT_EQ(0x80000000u, kept->store("CH", 1, "Keep.zqp", given[0], given[1], given[3], given[2], 0, 0));
+            EXPECT_TRUE(readFile(m_Dir.file("Keep.zqp")) == keptFile);
+            EXPECT_EQ("Keep", info(*kept, LibraryItemImplForZQ::ADDR_TITLE));
+            EXPECT_EQ("Drums", info(*kept, LibraryItemImplForZQ::ADDR_CATEGORY));
+            EXPECT_EQ("Keep", mixText("InputChannel/Library/LastRecallPreset/Title", {1, 0}));
+            // An edit of the information is refused the same way.
+            (void)kept->isDirty(0, true);
+            EXPECT_EQ(0x80000000u, kept->setInfoStringPrm(text.address, nullptr, 0, longText.c_str(), 0));
+            EXPECT_FALSE(kept->isDirty(0, false));
+            EXPECT_EQ("Keep", info(*kept, LibraryItemImplForZQ::ADDR_TITLE));
+        }
+    }
+}

@@ -253,11 +253,21 @@ TEST_F(ProjectFileTest, FailedSavesKeepTheOldFile)
     };
     const std::string sub = folderOf("Scene:A") + "/Nested";
     const std::string bank = folderOf("Library:A");
+    // A memory backup gone, only its previous copy beside it: the show
+    // would load as nothing.
+    const auto moveAside = [](const std::string& backup) {
+        return Case{backup.c_str(), [=] { std::rename(backup.c_str(), (backup + ".old").c_str()); },
+                    [=] { std::rename((backup + ".old").c_str(), backup.c_str()); }, false};
+    };
+    const std::string current = folderOf("Current") + "/CurrentBackupFile.bup";
+    const std::string list = folderOf("SceneList") + "/CurrentListBackupFile.bup";
     const std::vector<Case> cases = {
         {"subfolder in a bank", [&] { mkdir(sub.c_str(), 0700); }, [&] { rmdir(sub.c_str()); }, false},
         {"missing bank folder", [&] { std::rename(bank.c_str(), (bank + ".away").c_str()); },
          [&] { std::rename((bank + ".away").c_str(), bank.c_str()); }, false},
         {"stopped", [] {}, [] {}, true},
+        moveAside(current),
+        moveAside(list),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,6 +285,50 @@ TEST_F(ProjectFileTest, FailedSavesKeepTheOldFile)
     }
     // Nothing but the one project file remains in the storage folder.
     EXPECT_EQ(1u, snapshot(storage()).size());
+
+    // The missing backup is told as an error of the file being written.
+    cases[3].inject();
+    Progress progress;
+    EXPECT_EQ(0x80000000u, file->pack("Show.zqf", "new", "o", nullptr, &progress, 0, 0));
+    EXPECT_EQ((std::vector<unsigned int>{0x80000004u}), progress.errors);
+    EXPECT_EQ((std::vector<std::string>{storage() + "/Show.zqf"}), progress.errorPaths);
+    cases[3].undo();
+}
+
+// A comment or owner longer than its field holds fails the save with
+// nothing written, up to one that no text value can hold (1,024 bytes and
+// more), which is not saved as the base library's stand-in text either.
+TEST_F(ProjectFileTest, ATextTooLongToHoldFailsTheSave)
+{
+    std::unique_ptr<ProjectFile> file = project();
+    ASSERT_EQ(0u, file->pack("Show.zqf", "old", "o", nullptr, nullptr, 0, 0));
+    const std::vector<unsigned char> old = readFile(storage() + "/Show.zqf");
+    const struct {
+        const char* address;
+        size_t holds;
+    } texts[] = {{ProjectFile::ADDR_COMMENT, 128}, {ProjectFile::ADDR_OWNERNAME, 64}};
+    for (const auto& text : texts) {
+        for (size_t length : {text.holds, text.holds + 1, size_t(1023), size_t(1024), size_t(100000)}) {
+            SCOPED_TRACE(std::string(text.address) + " " + std::to_string(length));
+            const std::string longText(length, 'x');
+            const bool comment = text.address == ProjectFile::ADDR_COMMENT;
+            const char* given[2] = {comment ? longText.c_str() : "new", comment ? "o" : longText.c_str()};
+            std::unique_ptr<ProjectFile> other = project();
+            if (length == text.holds) {
+                ASSERT_EQ(0u, other->pack("Other.zqf", given[0], given[1], nullptr, nullptr, 0, 0));
+                EXPECT_EQ(longText, info(*other, text.address));
+                ASSERT_EQ(0u, other->removeFile());
+                continue;
+            }
+            EXPECT_EQ(0x80000000u, other->pack("Other.zqf", given[0], given[1], nullptr, nullptr, 0, 0));
+            EXPECT_FALSE(FILECACHE::FileAccessor::isExist((storage() + "/Other.zqf").c_str()));
+            EXPECT_EQ(0x80000000u, file->pack("Show.zqf", given[0], given[1], nullptr, nullptr, 0, 0));
+            EXPECT_EQ(old, readFile(storage() + "/Show.zqf"));
+            EXPECT_EQ("old", info(*file, ProjectFile::ADDR_COMMENT));
+            EXPECT_EQ(0x80000000u, file->setInfoStringPrm(text.address, nullptr, 0, longText.c_str(), 0));
+            EXPECT_EQ("old", info(*file, ProjectFile::ADDR_COMMENT));
+        }
+    }
 }
 
 TEST_F(ProjectFileTest, InformationRewrite)

@@ -5,9 +5,15 @@
 
 #include "MMSFunc/mmsf_ISceneList.h"
 #include "MMSFunc/mmsf_ListItemHandle.h"
+#include "MMSFunc/mmsf_ILibraryList.h"
 #include "TavrinCore/TavrinFileListFacade.h"
+#include "TavrinCore/TavrinLibraryListFacade.h"
+#include "WMSG/WarningManager.h"
+#include "WMSG/WarningMessageTableStatic.h"
+#include "zqtest/FileSizeLimit.h"
 
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -424,4 +430,175 @@ TEST_F(Commands, ARecallThatLeavesTheLastSceneLetsItsNextChangeBeTold)
     MMSFUNC::MMSAddress last(&core.control.fieldCollection(), 3, nullptr, "Scene/LastScene");
     ASSERT_EQ(0u, last.setValueStr("B05") & 0x80000000u);
     EXPECT_TRUE(waitUntil([&] { return told("End", "B05"); })) << "the change is told";
+}
+
+namespace {
+
+// The file messages of a save or load that a user sees, by id.
+const WMSG::WarningMessage kFileRows[] = {
+    {"WMID_FILE_SAVE_FINISH", 1, 0, 1, 1000, false, nullptr, "Saving Finished"},
+    {"WMID_FILE_SAVE_ABORT", 2, 0, 3, 3000, false, nullptr, "Saving Aborted"},
+    {"WMID_FILE_LOAD_FINISH", 1, 0, 1, 3000, false, nullptr, "Loading Finished"},
+    {"WMID_FILE_LOAD_ABORT", 2, 0, 3, 3000, false, nullptr, "Loading Aborted"},
+    {"WMID_FILE_FORMAT_ERROR", 2, 0, 20, 0, false, nullptr, "Unsupported File Format!"},
+    {"WMID_FILE_ACCESS_ERROR", 2, 0, 20, 0, false, nullptr, "Couldn't Access File."},
+    {"WMID_FILE_OTHER_ERROR", 2, 0, 20, 0, false, nullptr, "File Error!"},
+};
+
+class RaisedMessages : public WMSG::IWarningMessageCallback {
+public:
+    RaisedMessages()
+    {
+        EXPECT_EQ(0u, m_Table.initialize("ENG", kFileRows, sizeof(kFileRows) / sizeof(kFileRows[0])));
+        EXPECT_EQ(0u, WMSG::WarningManager::getInstance()->initialize(&m_Table));
+        EXPECT_EQ(0u, WMSG::WarningManager::getInstance()->registCallback(this));
+    }
+    ~RaisedMessages() override
+    {
+        (void)WMSG::WarningManager::getInstance()->unregistCallback(this);
+        (void)WMSG::WarningManager::getInstance()->finalize();
+    }
+    unsigned onSetMessage(const char* id, unsigned, unsigned, const char*) override
+    {
+        const std::lock_guard<std::mutex> hold(m_Lock);
+        m_Ids.push_back(id != nullptr ? id : "");
+        return 0;
+    }
+    std::vector<std::string> take()
+    {
+        const std::lock_guard<std::mutex> hold(m_Lock);
+        std::vector<std::string> taken;
+        taken.swap(m_Ids);
+        return taken;
+    }
+
+private:
+    WMSG::WarningMessageTableStatic m_Table;
+    std::mutex m_Lock;
+    std::vector<std::string> m_Ids;
+};
+
+}  // namespace
+
+// The disk fills while a show is saved, at every stage of the memory
+// backup that goes into it: a save over the show and a new save both end
+// with an error message, write nothing and keep the memory backup that was
+// there; the show loads whole afterwards, and with room again a save works.
+TEST_F(Commands, ASaveOnAFullDiskFailsWithAMessageAndKeepsTheShow)
+{
+    RecordedReports recorded;
+    RaisedMessages raised;
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    write(core, 3, "MixerConfiguration/Mode", 0);
+    const std::string show = folder.storage + "/show.zqf";
+    const auto save = [&](const char* name, bool over) {
+        TMS::AbstractMessage message = over ? RunningCore::message({{"CommandName", "SaveProject"},
+                                                                    {"FileNameWithoutExtention", name},
+                                                                    {"OldFileName", "show.zqf"}})
+                                            : RunningCore::message({{"CommandName", "SaveProject"},
+                                                                    {"FileNameWithoutExtention", name}});
+        core.command(message);
+        core.barrier();
+        return replies(core.gui, "Re:SaveProject").back().data("Result").toUInt32();
+    };
+    const auto load = [&](const char* name) {
+        core.command(RunningCore::message(
+            {{"CommandName", "LoadProject"}, {"Path", folder.storage.c_str()}, {"FileName", name}}));
+        core.barrier();
+        return read(core, 3, "MixerConfiguration/Mode");
+    };
+    ASSERT_EQ(0u, save("show", false));
+    expectOneEnd(1, show, false);
+    EXPECT_EQ((std::vector<std::string>{"WMID_FILE_SAVE_FINISH"}), raised.take());
+    std::string saved;
+    ASSERT_TRUE(readFile(show, saved));
+    const std::string backup = folder.user + "/Current/CurrentBackupFile.bup";
+    std::string memory;
+    ASSERT_TRUE(readFile(backup, memory));
+
+    write(core, 3, "MixerConfiguration/Mode", 1);
+    for (rlim_t room : zqtest::roomsShortOf(memory.size())) {
+        SCOPED_TRACE(room);
+        for (bool over : {true, false}) {
+            SCOPED_TRACE(over ? "over the show" : "a new show");
+            std::string now;
+            {
+                zqtest::FileSizeLimit full(room);
+                ASSERT_TRUE(full.ok());
+                // Nothing can write it while the disk is full.
+                ASSERT_TRUE(readFile(backup, memory));
+                EXPECT_NE(0u, save(over ? "show" : "other", over) & 0x80000000u);
+                EXPECT_TRUE(readFile(backup, now));
+                EXPECT_TRUE(now == memory);
+            }
+            expectOneEnd(1, folder.storage + (over ? "/show.zqf" : "/other.zqf"), true);
+            EXPECT_EQ((std::vector<std::string>{"WMID_FILE_ACCESS_ERROR"}), raised.take());
+            EXPECT_TRUE(readFile(show, now));
+            EXPECT_TRUE(now == saved);
+            EXPECT_FALSE(exists(folder.storage + "/other.zqf"));
+        }
+    }
+
+    EXPECT_EQ(0u, load("show.zqf"));
+    expectOneEnd(0, show, false);
+
+    write(core, 3, "MixerConfiguration/Mode", 1);
+    EXPECT_EQ(0u, save("show", true));
+    expectOneEnd(1, show, false);
+    EXPECT_EQ(0u, save("other", false));
+    expectOneEnd(1, folder.storage + "/other.zqf", false);
+    write(core, 3, "MixerConfiguration/Mode", 0);
+    EXPECT_EQ(1u, load("other.zqf"));
+    core.stop();
+}
+
+// A scene and a preset stored just before a synchronisation from the
+// console, before any folder check has seen their files, go with the rest
+// of the banks: the refresh after the clearing does not find them again.
+// Nothing but the banks' files is removed.
+TEST_F(Commands, ASynchronisationClearsWhatWasStoredJustBeforeIt)
+{
+    RunningCore core;
+    ASSERT_EQ(1u, core.mmsState());
+    core.command(RunningCore::message({{"CommandName", "Scene"}, {"Category", 0u}, {"Operation", "Store"},
+                                       {"Status", "Do"}, {"Number", "A01"}, {"Title", "Seen"}}));
+    core.barrier();
+    ASSERT_TRUE(bankA()->find("A01").isValid());
+    MMSFUNC::ILibraryList* library = TAVRIN::TavrinLibraryListFacade::libraryList(0);
+    ASSERT_NE(nullptr, library);
+    const std::string beside = folder.user + "/SceneList/keep.txt";
+    writeFile(beside, "beside the banks");
+
+    // The store and the synchronisation in one go on the thread: no folder
+    // check can run between them.
+    std::string scene;
+    std::string preset;
+    core.control.work = [&] {
+        if (bankA()->store("A02", "Fresh", "", "", 0, 0, nullptr, nullptr) != 0) {
+            return;
+        }
+        scene = bankA()->fileName(bankA()->find("A02"));
+        MMSFUNC::ListItemHandle stored;
+        if (library->store(&stored, nullptr, "CH", 0, "Fresh", "", nullptr, "", 0, 0) != 0) {
+            return;
+        }
+        preset = library->fileName(stored);
+        (void)core.control.onReceiveMessage(RunningCore::message(
+            {{"CommandName", "PrepareToSync"}, {"SyncDirection", "ServerToClient"}, {"UnitId", 0u}}));
+    };
+    TMS::AbstractMessage run;
+    ASSERT_EQ(0u, run.initialize(TMS::MESSAGE_TYPE_USER, DeviceControlThread::kRun));
+    core.command(run);
+    core.barrier();
+    ASSERT_FALSE(scene.empty());
+    ASSERT_FALSE(preset.empty());
+    EXPECT_FALSE(bankA()->find("A01").isValid());
+    EXPECT_FALSE(bankA()->find("A02").isValid());
+    EXPECT_EQ(0u, library->itemNum());
+    EXPECT_FALSE(exists(folder.user + "/SceneList/BankA/" + scene));
+    EXPECT_FALSE(exists(folder.user + "/Library/BankA/" + preset));
+    EXPECT_TRUE(exists(beside));
+    EXPECT_TRUE(exists(folder.user + "/Current/CurrentBackupFile.bup"));
+    core.stop();
 }

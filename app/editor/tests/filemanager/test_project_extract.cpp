@@ -126,6 +126,7 @@ protected:
         ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/SceneList/BankB/B07.zqs"), "scene b"));
         ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/Library/BankB/Kick.zqp"), "preset"));
         ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/Current/CurrentBackupFile.bup"), "current"));
+        ASSERT_TRUE(writeFile(showRoot() + QStringLiteral("/CurrentList/CurrentListBackupFile.bup"), "list"));
         for (const char* folder : {"/Storage", "/Current", "/CurrentList", "/SceneList/BankA", "/SceneList/BankB",
                                    "/Library/BankA", "/Library/BankB"}) {
             ASSERT_TRUE(QDir().mkpath(showRoot() + QLatin1String(folder)));

@@ -1,8 +1,9 @@
 // The save/load progress on the console: the hub's progress notifications
 // move its bar, the end shows " Done." for a second, an aborted, failed or
 // refused operation closes it, and a real project save on the device-control
-// thread drives it to the end.
+// thread drives it to the end, or ends it with its error on a full disk.
 #include "ConfirmationTestSupport.h"
+#include "OperationTestSupport.h"
 
 #include <QFileInfo>
 
@@ -10,6 +11,8 @@
 #include "TavrinGUI/Confirmation/View_ConfirmProgressBarSaveLoad.h"
 #include "UI/GUIWidget/PALabel.h"
 #include "UI/GUIWidget/PASlider2.h"
+#include "WMSG/WarningManager.h"
+#include "zqtest/FileSizeLimit.h"
 
 using namespace confirmtest;
 using TAVRIN::View_ConfirmProgressBarSaveLoad;
@@ -188,4 +191,37 @@ TEST_F(Progress, ProjectSaveOnTheDeviceControlThreadRunsToDone)
     }));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/Progress.zqf")).exists());
     EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
+}
+
+// The disk fills before the memory backup a save carries is written: the
+// progress closes without " Done.", the user is told the file could not be
+// written instead of "Saving Finished", and no show is written.
+TEST_F(Progress, ASaveOnAFullDiskEndsWithItsErrorInsteadOfDone)
+{
+    (void)optest::opConsole();  // with the pop-up of warnings
+    const QString folder = QString::fromStdString(c.folder.storage);
+    const qint64 memory = QFileInfo(QString::fromStdString(c.folder.user + "/Current/CurrentBackupFile.bup")).size();
+    ASSERT_GT(memory, 0);
+    ASSERT_TRUE(openSaving());
+    QPointer<View_ConfirmProgressBarSaveLoad> shownView(view());
+    c.warnings.clear();
+    {
+        zqtest::FileSizeLimit full(static_cast<rlim_t>(memory / 2));
+        ASSERT_TRUE(full.ok());
+        ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::saveProjectFile(folder.toUtf8().constData(), "Full", nullptr,
+                                                                    nullptr));
+        EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
+    }
+    EXPECT_TRUE(shownView.isNull() || !shownView->message().endsWith(QStringLiteral(" Done.")));
+    c.settle();
+    EXPECT_EQ(QStringList{QStringLiteral("WMID_FILE_ACCESS_ERROR")}, c.warnings.ids);
+    EXPECT_FALSE(QFileInfo(folder + QStringLiteral("/Full.zqf")).exists());
+    // The error stays in front until the user closes it.
+    ASSERT_TRUE(waitFor([&] { return c.current("LayerConfirmation") == QStringLiteral("View_ConfirmWarning"); }));
+    auto* warning = shown<TAVRIN::View_AbstractConfirmation>("View_ConfirmWarning");
+    ASSERT_NE(nullptr, warning);
+    EXPECT_EQ(QStringLiteral("Couldn't Access File."), warning->message());
+    c.close("LayerConfirmation");
+    EXPECT_TRUE(closedOn("LayerConfirmation"));
+    EXPECT_TRUE(waitFor([&] { return !WMSG::WarningManager::getInstance()->hasMessage(); }));
 }
