@@ -452,9 +452,10 @@ unsigned int SceneItemImplForZQ::setInfoStringPrm(const char* address, const uns
                                                   unsigned int channelCount, const char* text,
                                                   unsigned int subscriberId)
 {
-    const char* value = text != nullptr ? text : "";
     JVariant variant;
-    (void)variant.setString(value, static_cast<unsigned int>(std::strlen(value)) + 1);
+    if (failed(makeInfoText(variant, text))) {
+        return kFailure;
+    }
     return setInfoPrm(address, channels, channelCount, variant, subscriberId);
 }
 

@@ -527,6 +527,49 @@ TEST_F(SceneFixture, AStoreOnAFullDiskKeepsTheScene)
     ASSERT_EQ(list.store("A06", "Six", "", "", 0, 0, nullptr, nullptr), 0u);
 }
 
+// A title, comment or owner longer than the scene can hold fails the store
+// and writes nothing, however long: never the base library's stand-in text.
+TEST_F(SceneFixture, ATextTooLongToHoldFailsTheStoreAndKeepsTheScene)
+{
+    ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
+    SceneList list;
+    ASSERT_EQ(list.initialize("BankA", collection, nullptr, nullptr, bankA.c_str(), 100, nullptr), 0u);
+    ASSERT_EQ(list.store("A05", "Old", "note", "me", 0, 0, nullptr, nullptr), 0u);
+    const std::string old = list.fileName(list.find("A05"));
+    const std::vector<unsigned char> bytes = mmsftest::readFile(bankA + "/" + old);
+    const struct {
+        const char* address;
+        size_t holds;
+    } texts[] = {{"Info/Title", 64}, {"Info/Comment", 128}, {"Info/OwnerName", 64}};
+    for (const auto& text : texts) {
+        for (size_t length : {text.holds + 1, size_t(1023), size_t(1024), size_t(100000)}) {
+            SCOPED_TRACE(std::string(text.address) + " " + std::to_string(length));
+            const std::string longText(length, 'x');
+            const char* given[3] = {"New", "", ""};
+            given[&text - texts] = longText.c_str();
+            EXPECT_EQ(list.store("A05", given[0], given[1], given[2], 0, 0, nullptr, nullptr) & 0x80000000u,
+                      0x80000000u);
+            EXPECT_EQ(list.store("A06", given[0], given[1], given[2], 0, 0, nullptr, nullptr) & 0x80000000u,
+                      0x80000000u);
+            EXPECT_FALSE(list.find("A06").isValid());
+            ASSERT_TRUE(list.find("A05").isValid());
+            EXPECT_EQ(list.fileName(list.find("A05")), old);
+            EXPECT_EQ(mmsftest::readFile(bankA + "/" + old), bytes);
+            SceneItem* item = list.item(list.find("A05"));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->setInfoStringPrm(text.address, nullptr, 0, longText.c_str(), 0), 0x80000000u);
+            JVariant title;
+            ASSERT_EQ(item->getInfoPrm("Info/Title", nullptr, 0, title, 0), 0u);
+            EXPECT_STREQ(title.toString(), "Old");
+        }
+    }
+    const std::string full(64, 't');
+    ASSERT_EQ(list.store("A06", full.c_str(), "", "", 0, 0, nullptr, nullptr), 0u);
+    JVariant title;
+    ASSERT_EQ(list.item(list.find("A06"))->getInfoPrm("Info/Title", nullptr, 0, title, 0), 0u);
+    EXPECT_EQ(std::string(title.toString()), full);
+}
+
 TEST_F(SceneFixture, AProtectedSceneIsNeverStoredOver)
 {
     ASSERT_EQ(mkdir(bankA.c_str(), 0755), 0);
