@@ -463,6 +463,17 @@ void setInputValues(ScpConsole& console, unsigned int channels, const std::map<S
     });
 }
 
+// A "NOTIFY set" line's value and where it is.
+bool parseSet(const std::string& line, ScpValue& key, int& value)
+{
+    std::istringstream words(line);
+    std::string notify, set, address;
+    unsigned int x = 0, y = 0;
+    if (!(words >> notify >> set >> address >> x >> y >> value) || notify != "NOTIFY" || set != "set") return false;
+    key = ScpValue(address, x, y);
+    return true;
+}
+
 // Reads notifications until the session has heard every value of `wanted`
 // with that value; what it heard of them goes into `heard`, in order.
 bool hearAll(Controller& session, const std::map<ScpValue, int>& wanted, std::map<ScpValue, std::vector<int>>& heard)
@@ -471,12 +482,9 @@ bool hearAll(Controller& session, const std::map<ScpValue, int>& wanted, std::ma
     while (missing > 0) {
         const std::string next = session.line();
         if (next.empty()) return false;
-        std::istringstream words(next);
-        std::string notify, set, address;
-        unsigned int x = 0, y = 0;
+        ScpValue key;
         int value = 0;
-        if (!(words >> notify >> set >> address >> x >> y >> value) || notify != "NOTIFY" || set != "set") continue;
-        const ScpValue key(address, x, y);
+        if (!parseSet(next, key, value)) continue;
         const auto it = wanted.find(key);
         if (it == wanted.end()) continue;
         std::vector<int>& values = heard[key];
@@ -533,12 +541,10 @@ TEST(ScpScenes, ARecallChangingMoreThanASendBufferHoldsTellsEachValueOnce)
         ASSERT_TRUE(readUntil(*sessions[i], "NOTIFY set MIXER:Current/Mix/Fader/Level 0 0 -1000 ", seen))
             << "session " << i;
         for (const std::string& line : seen) {
-            std::istringstream words(line);
-            std::string notify, set, address;
-            unsigned int x = 0, y = 0;
+            ScpValue key;
             int value = 0;
-            if (words >> notify >> set >> address >> x >> y >> value && scene.count(ScpValue(address, x, y)) != 0) {
-                heard[i][ScpValue(address, x, y)].push_back(value);
+            if (parseSet(line, key, value) && scene.count(key) != 0) {
+                heard[i][key].push_back(value);
             }
         }
         EXPECT_FALSE(sessions[i]->closed) << "session " << i;
