@@ -572,8 +572,8 @@ void ScpServer::keepChange(uint8_t index, uint32_t item, uint32_t x, uint32_t y)
     PendingInfo& pending = m_pPendingInfo[index];
     uint32_t at = 0;
     if (placeChange(item, x, y, at)) {
-        // Sent with its value of the moment, before the notifications that
-        // wait when it is already waiting.
+        // One already waiting goes out once, with its value of the moment;
+        // one found while notifications wait goes after them.
         if (!pending.changes.contains(at)) {
             (pending.heldSize > 0 ? pending.laterChanges : pending.changes).add(at);
         }
