@@ -142,6 +142,7 @@ tsan_tests=(lib/jlib/jlib_tests lib/MMS/Core/MMSCore_tests lib/devctrl/devctrl_t
             lib/MMS/Parser/XmlParser/MMSXmlParser_tests lib/MMSFunc/MMSFunc_tests lib/Expression/Expression_tests
             lib/FaderBank/FaderBank_tests lib/WMSG/WMSG_tests lib/TavrinCore/TavrinCore_tests
             lib/TavrinMMS/TavrinMMS_tests lib/TavrinMMS/TavrinMMS_core_tests lib/TavrinSCP/TavrinSCP_tests
+            lib/SCPServer/ScpCore/ScpCore_tests
             lib/TavrinDante/Svc/TavrinDanteSvc_tests lib/comctrl/comctrl_tests lib/platform/platform_tests
             lib/dbgc/dbgc_tests lib/dbgc/config/dbgcConfig_tests lib/DiagFramework/DiagFramework_tests
             lib/TavrinHUI/Diagnostics/TavrinHUIDiagnostics_tests

@@ -184,7 +184,10 @@ void ScpServer::forget(signed char sessionId)
         pending->size = 0;
         pending->isPending = false;
         pending->replySize = 0;
-        pending->changeCount = 0;
+        pending->changes.clear();
+        pending->laterChanges.clear();
+        pending->outsideCount = 0;
+        pending->heldSize = 0;
     }
     ScpSessionData* data = getChildSessionData(sessionId);
     if (data != nullptr) {
@@ -198,7 +201,8 @@ bool ScpServer::hasBacklog(uint8_t index) const
         return false;
     }
     const PendingInfo& pending = m_pPendingInfo[index];
-    return pending.replySize > 0 || pending.changeCount > 0;
+    return pending.replySize > 0 || pending.changes.count() > 0 || pending.outsideCount > 0 || pending.heldSize > 0 ||
+           pending.laterChanges.count() > 0;
 }
 
 void ScpServer::closeSession(uint8_t index, const char* why)
@@ -533,21 +537,60 @@ uint32_t ScpServer::sendChange(ScpSessionData& data, uint8_t index, uint32_t ite
     return sendToClient(index, m_sendStream.getPointer(), m_sendStream.getDataSize());
 }
 
+bool ScpServer::placeChange(uint32_t item, uint32_t x, uint32_t y, uint32_t& at)
+{
+    // Laid out afresh when a backlog starts: the parameter set's sizes are
+    // those of the console that runs now.
+    bool holding = false;
+    for (uint32_t i = 0; i < m_sessionCount; ++i) {
+        holding = holding || m_pPendingInfo[i].changes.count() > 0 || m_pPendingInfo[i].laterChanges.count() > 0;
+    }
+    if (!holding) {
+        const bool built = m_layout.build(*m_pParameter);
+        bool ready = built;
+        for (uint32_t i = 0; ready && i < m_sessionCount; ++i) {
+            PendingInfo& pending = m_pPendingInfo[i];
+            if (pending.changes.size() != m_layout.size()) {
+                ready = pending.changes.resize(m_layout.size()) && pending.laterChanges.resize(m_layout.size());
+            }
+        }
+        if (!ready) {
+            if (built) {
+                J_DEVICELOG("[w] SCP: no memory for the changes waiting for full send buffers\n");
+            }
+            for (uint32_t i = 0; i < m_sessionCount; ++i) {
+                (void)m_pPendingInfo[i].changes.resize(0);
+                (void)m_pPendingInfo[i].laterChanges.resize(0);
+            }
+        }
+    }
+    return m_layout.place(item, x, y, at) && at < m_pPendingInfo[0].changes.size();
+}
+
 void ScpServer::keepChange(uint8_t index, uint32_t item, uint32_t x, uint32_t y)
 {
     PendingInfo& pending = m_pPendingInfo[index];
-    for (uint32_t i = 0; i < pending.changeCount; ++i) {
-        const PendingInfo::Change& change = pending.changes[i];
+    uint32_t at = 0;
+    if (placeChange(item, x, y, at)) {
+        // One already waiting goes out once, with its value of the moment;
+        // one found while notifications wait goes after them.
+        if (!pending.changes.contains(at)) {
+            (pending.heldSize > 0 ? pending.laterChanges : pending.changes).add(at);
+        }
+        return;
+    }
+    for (uint32_t i = 0; i < pending.outsideCount; ++i) {
+        const PendingInfo::Change& change = pending.outside[i];
         if (change.index == item && change.x == x && change.y == y) {
-            return;  // sent with its value of the moment
+            return;
         }
     }
-    if (pending.changeCount >= kPendingChanges) {
-        pending.changeCount = 0;
+    if (pending.outsideCount >= kPendingChanges) {
+        pending.outsideCount = 0;
         closeSession(index, "too many changes waiting for a full send buffer");
         return;
     }
-    pending.changes[pending.changeCount++] = {item, x, y};
+    pending.outside[pending.outsideCount++] = {item, x, y};
 }
 
 uint32_t ScpServer::flushChanges(uint8_t index)
@@ -556,20 +599,84 @@ uint32_t ScpServer::flushChanges(uint8_t index)
         return 0;
     }
     PendingInfo& pending = m_pPendingInfo[index];
+    ScpSessionData& data = m_pChildSessionData[index];
     uint32_t done = 0;
     uint32_t result = 0;
-    while (done < pending.changeCount) {
-        const PendingInfo::Change& change = pending.changes[done];
-        const uint32_t rc = sendChange(m_pChildSessionData[index], index, change.index, change.x, change.y);
-        if (rc == kHeldBack) {
+    while (done < pending.outsideCount) {
+        const PendingInfo::Change& change = pending.outside[done];
+        if (sendChange(data, index, change.index, change.x, change.y) == kHeldBack) {
             result = kHeldBack;
             break;
         }
         ++done;
     }
     if (done > 0) {
-        std::memmove(pending.changes, pending.changes + done, (pending.changeCount - done) * sizeof(pending.changes[0]));
-        pending.changeCount -= done;
+        std::memmove(pending.outside, pending.outside + done, (pending.outsideCount - done) * sizeof(pending.outside[0]));
+        pending.outsideCount -= done;
+    }
+    if (result == kHeldBack) {
+        return result;
+    }
+    for (;;) {
+        uint32_t at = 0;
+        while (pending.changes.next(at)) {
+            uint32_t item = 0;
+            uint32_t x = 0;
+            uint32_t y = 0;
+            m_layout.address(at, item, x, y);
+            const uint32_t rc = sendChange(data, index, item, x, y);
+            if (rc == kHeldBack) {
+                return kHeldBack;
+            }
+            if (rc == kNoSocket) {
+                // The connection is gone: nothing of it is sent any more.
+                pending.changes.clear();
+                pending.laterChanges.clear();
+                pending.heldSize = 0;
+                return 0;
+            }
+            pending.changes.remove(at);
+        }
+        if (flushNotifications(index) == kHeldBack) {
+            return kHeldBack;
+        }
+        if (pending.laterChanges.count() == 0) {
+            return 0;
+        }
+        pending.changes.swap(pending.laterChanges);
+    }
+}
+
+void ScpServer::keepNotification(uint8_t index)
+{
+    PendingInfo& pending = m_pPendingInfo[index];
+    const uint32_t size = m_sendStream.getDataSize();
+    if (pending.heldSize + 2 + size > kHeldNotificationSize) {
+        closeSession(index, "too many notifications waiting for a full send buffer");
+        return;
+    }
+    pending.held[pending.heldSize] = static_cast<uint8_t>(size >> 8);
+    pending.held[pending.heldSize + 1] = static_cast<uint8_t>(size);
+    std::memcpy(pending.held + pending.heldSize + 2, m_sendStream.getPointer(), size);
+    pending.heldSize += 2 + size;
+}
+
+uint32_t ScpServer::flushNotifications(uint8_t index)
+{
+    PendingInfo& pending = m_pPendingInfo[index];
+    uint32_t done = 0;
+    uint32_t result = 0;
+    while (done < pending.heldSize) {
+        const uint32_t size = (uint32_t(pending.held[done]) << 8) | pending.held[done + 1];
+        if (sendToClient(index, pending.held + done + 2, size) == kHeldBack) {
+            result = kHeldBack;
+            break;
+        }
+        done += 2 + size;
+    }
+    if (done > 0) {
+        std::memmove(pending.held, pending.held + done, pending.heldSize - done);
+        pending.heldSize -= done;
     }
     return result;
 }
@@ -607,7 +714,8 @@ uint32_t ScpServer::sendNotification(uint8_t index, const ScpServerNotification&
     }
     rc = hasBacklog(index) ? kHeldBack : sendToClient(index, m_sendStream.getPointer(), m_sendStream.getDataSize());
     if (rc == kHeldBack) {
-        closeSession(index, "send buffer full for a notification");
+        // Behind the changes found before it, sent when the buffer has room.
+        keepNotification(index);
     }
     return rc == 0 ? 0 : notifyOutcome(rc);
 }

@@ -4,6 +4,7 @@
 #ifndef SCP_SCPSERVER_H
 #define SCP_SCPSERVER_H
 
+#include "SCPServer/ScpCore/ScpChangeSet.h"
 #include "SCPServer/ScpCore/ScpServerCommandFactory.h"
 #include "SCPServer/ScpCore/ScpServerNotifications.h"
 #include "VCom/IVCom.h"
@@ -28,7 +29,10 @@ class ScpServer : public IScpServer {
 public:
     static const uint32_t kReceiveSize = 1500;
     static const uint32_t kStreamSize = 1000;
+    // Changes of addresses outside the parameter set's sizes, kept in a list.
     static const uint32_t kPendingChanges = 64;
+    // Snapshot and device notifications waiting behind a backlog.
+    static const uint32_t kHeldNotificationSize = 4096;
     // Reads of one connection per wake-up: a peer that never stops sending
     // does not keep the others waiting.
     static const uint32_t kReadsPerWakeup = 8;
@@ -40,10 +44,17 @@ public:
         bool isPending;
         uint8_t reply[kStreamSize];  // reply of a command that has run
         uint32_t replySize;
+        // Coalesced parameter changes: every address of the parameter set
+        // has its place; those found while notifications wait go after them.
+        ScpChangeSet changes;
+        ScpChangeSet laterChanges;
         struct Change {
             uint32_t index, x, y;
-        } changes[kPendingChanges];  // coalesced parameter changes
-        uint32_t changeCount;
+        } outside[kPendingChanges];  // addresses the set has no place for
+        uint32_t outsideCount;
+        // Whole notifications, each after its 16-bit length, in order.
+        uint8_t held[kHeldNotificationSize];
+        uint32_t heldSize;
     };
 
     ScpServer();
@@ -93,11 +104,14 @@ private:
     uint32_t sendChange(ScpSessionData& data, uint8_t index, uint32_t item, uint32_t x, uint32_t y);
     uint32_t flushChanges(uint8_t index);
     void keepChange(uint8_t index, uint32_t item, uint32_t x, uint32_t y);
+    void keepNotification(uint8_t index);
+    uint32_t flushNotifications(uint8_t index);
+    bool placeChange(uint32_t item, uint32_t x, uint32_t y, uint32_t& at);
     void forget(signed char sessionId);
     void closeSession(uint8_t index, const char* why);
     bool hasBacklog(uint8_t index) const;
-    // One notification to one session; a session whose buffer cannot take
-    // it is closed, so that its controller reads the state again.
+    // One notification to one session; while the session's buffer cannot
+    // take it, it waits behind the changes found before it.
     uint32_t sendNotification(uint8_t index, const ScpServerNotification& notification);
 
     ScpParameterChangedFunction m_pfnParameterChanged;
@@ -115,6 +129,7 @@ private:
     ScpServerNotificationSETN m_notifySETN;
     PendingInfo* m_pPendingInfo;
     uint32_t m_idleLimit;
+    ScpAddressLayout m_layout;
 };
 
 }  // namespace SCP

@@ -8,7 +8,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <sstream>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -402,6 +405,156 @@ TEST(ScpScenes, SetsRacingARecallLeaveEverySessionKnowingTheValueThatStayed)
             const std::vector<int> values = heard(seen[i], fader.first);
             ASSERT_FALSE(values.empty()) << "session " << i << " " << fader.first;
             EXPECT_EQ(fader.second, values.back()) << "session " << i << " " << fader.first;
+        }
+    }
+}
+
+namespace {
+
+// One SCP value: its address, x and y.
+using ScpValue = std::tuple<std::string, unsigned int, unsigned int>;
+
+// Input values a scene holds, with their SCP addresses; the sends go to
+// the first eight mixes, whose SCP y is the mix.
+struct InputValue {
+    const char* path;
+    const char* scp;
+    unsigned int mixes;
+};
+const InputValue kInputValues[] = {
+    {"InputChannel/Fader/Level", "MIXER:Current/InCh/Fader/Level", 1},
+    {"InputChannel/ToMix/Level", "MIXER:Current/InCh/ToMix/Level", 8},
+    {"InputChannel/ToMix/Pan", "MIXER:Current/InCh/ToMix/Pan", 8},
+};
+
+void forEachInputValue(ScpConsole& console, unsigned int channels,
+                       const std::function<void(MMSFUNC::MMSAddress&, const ScpValue&)>& work)
+{
+    console.onGui([&] {
+        MMSFUNC::FieldCollectionForZQ fields;
+        for (const InputValue& kind : kInputValues) {
+            for (unsigned int channel = 0; channel < channels; ++channel) {
+                for (unsigned int mix = 0; mix < kind.mixes; ++mix) {
+                    MMSFUNC::MMSAddress address(&fields, kMixing, "Mixing", kind.path);
+                    unsigned int indices[5] = {channel, mix, 0, 0, 0};
+                    (void)address.setChVector(indices, 5);
+                    work(address, ScpValue(kind.scp, channel, mix));
+                }
+            }
+        }
+    });
+}
+
+std::map<ScpValue, int> inputValues(ScpConsole& console, unsigned int channels)
+{
+    std::map<ScpValue, int> values;
+    forEachInputValue(console, channels, [&](MMSFUNC::MMSAddress& address, const ScpValue& key) {
+        JVariant value;
+        EXPECT_EQ(0u, address.getValue(value) & 0x80000000u);
+        values[key] = value.toInt32();
+    });
+    return values;
+}
+
+void setInputValues(ScpConsole& console, unsigned int channels, const std::map<ScpValue, int>& values)
+{
+    forEachInputValue(console, channels, [&](MMSFUNC::MMSAddress& address, const ScpValue& key) {
+        EXPECT_EQ(0u, address.setValue(JVariant(values.at(key)), 0, 1, 0, 0) & 0x80000000u);
+    });
+}
+
+// A "NOTIFY set" line's value and where it is.
+bool parseSet(const std::string& line, ScpValue& key, int& value)
+{
+    std::istringstream words(line);
+    std::string notify, set, address;
+    unsigned int x = 0, y = 0;
+    if (!(words >> notify >> set >> address >> x >> y >> value) || notify != "NOTIFY" || set != "set") return false;
+    key = ScpValue(address, x, y);
+    return true;
+}
+
+// Reads notifications until the session has heard every value of `wanted`
+// with that value; what it heard of them goes into `heard`, in order.
+bool hearAll(Controller& session, const std::map<ScpValue, int>& wanted, std::map<ScpValue, std::vector<int>>& heard)
+{
+    size_t missing = wanted.size();
+    while (missing > 0) {
+        const std::string next = session.line();
+        if (next.empty()) return false;
+        ScpValue key;
+        int value = 0;
+        if (!parseSet(next, key, value)) continue;
+        const auto it = wanted.find(key);
+        if (it == wanted.end()) continue;
+        std::vector<int>& values = heard[key];
+        const bool had = !values.empty() && values.back() == it->second;
+        values.push_back(value);
+        const bool has = value == it->second;
+        missing += (had && !has) ? 1 : 0;
+        missing -= (!had && has) ? 1 : 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A recall that changes more values than a session's send buffer holds:
+// every session but the one that asked stays connected and hears each
+// changed value once, with the scene's value.
+TEST(ScpScenes, ARecallChangingMoreThanASendBufferHoldsTellsEachValueOnce)
+{
+    ThreeSessions three;
+    ScpConsole& console = three.console;
+    const std::vector<Controller*>& sessions = three.sessions;
+    storeA09(console, sessions, {});
+    // As many input channels as the parameter set serves.
+    unsigned int channels = 0;
+    while (channels < 256 &&
+           three.s0->ask("get MIXER:Current/InCh/Fader/Level " + std::to_string(channels) + " 0\n").find("OK") == 0) {
+        ++channels;
+    }
+    const std::map<ScpValue, int> scene = inputValues(console, channels);
+    ASSERT_GT(scene.size(), 600u) << "far more than a send buffer's 15000 bytes of notifications";
+    std::map<ScpValue, int> changed;
+    int step = 0;
+    for (const auto& value : scene) {
+        const bool pan = std::get<0>(value.first) == "MIXER:Current/InCh/ToMix/Pan";
+        changed[value.first] = pan ? (value.second < 0 ? value.second + 10 : value.second - 10)
+                                   : -3000 - 10 * (step++ % 300);
+        if (changed[value.first] == value.second) changed[value.first] -= 10;
+    }
+    setInputValues(console, channels, changed);
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        std::map<ScpValue, std::vector<int>> before;
+        ASSERT_TRUE(hearAll(*sessions[i], changed, before)) << "session " << i;
+    }
+    EXPECT_EQ("OK ssrecall_ex scene_a 9\n", three.s0->ask("ssrecall_ex scene_a 9\n"));
+    std::vector<std::map<ScpValue, std::vector<int>>> heard(sessions.size());
+    for (size_t i = 1; i < sessions.size(); ++i) {
+        ASSERT_TRUE(hearAll(*sessions[i], scene, heard[i])) << "session " << i;
+    }
+    // A later console write: whatever was still to come has come before it.
+    ASSERT_EQ(0u, setTree(console, kMixing, "Mixing", "Mix/Fader/Level", {0}, JVariant(-1000)) & 0x80000000u);
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        std::vector<std::string> seen;
+        ASSERT_TRUE(readUntil(*sessions[i], "NOTIFY set MIXER:Current/Mix/Fader/Level 0 0 -1000 ", seen))
+            << "session " << i;
+        for (const std::string& line : seen) {
+            ScpValue key;
+            int value = 0;
+            if (parseSet(line, key, value) && scene.count(key) != 0) {
+                heard[i][key].push_back(value);
+            }
+        }
+        EXPECT_FALSE(sessions[i]->closed) << "session " << i;
+    }
+    EXPECT_TRUE(heard[0].empty()) << "the session that asked";
+    for (size_t i = 1; i < sessions.size(); ++i) {
+        for (const auto& level : scene) {
+            EXPECT_EQ(std::vector<int>{level.second}, heard[i][level.first])
+                << "session " << i << " " << std::get<0>(level.first) << " " << std::get<1>(level.first) << " "
+                << std::get<2>(level.first);
         }
     }
 }

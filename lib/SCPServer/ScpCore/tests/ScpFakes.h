@@ -98,10 +98,17 @@ const uint32_t kAddressCount = sizeof(kAddresses) / sizeof(kAddresses[0]);
 // scene banks of 100 snapshots each.
 class FakeParameters : public SCP::ScpParameter {
 public:
+    // Another address table, as a console with more parameters.
+    void setTable(const Address* table, uint32_t count)
+    {
+        m_table = table;
+        m_count = count;
+    }
+
     uint32_t getIndexFromAddress(uint32_t& index, const SCP::ScpString& address) const override
     {
-        for (uint32_t i = 0; i < kAddressCount; ++i) {
-            if (address.compare(kAddresses[i].text, JLIB::COMPARE_IGNORE_CASE)) {
+        for (uint32_t i = 0; i < m_count; ++i) {
+            if (address.compare(m_table[i].text, JLIB::COMPARE_IGNORE_CASE)) {
                 index = i;
                 return 0;
             }
@@ -110,16 +117,16 @@ public:
     }
     uint32_t getAddress(SCP::ScpString& address, uint32_t index) const override
     {
-        if (index >= kAddressCount) return SCP::SCP_ERROR_UNKNOWN_ADDRESS;
-        address = kAddresses[index].text;
+        if (index >= m_count) return SCP::SCP_ERROR_UNKNOWN_ADDRESS;
+        address = m_table[index].text;
         return 0;
     }
-    uint32_t getAddressNum() const override { return kAddressCount; }
+    uint32_t getAddressNum() const override { return m_count; }
     uint32_t getAttrib(SCP::ScpAddressAttrib& attrib, uint32_t index) const override
     {
         attrib.clear();
-        if (index >= kAddressCount) return SCP::SCP_ERROR_INVALID_ARGUMENT;
-        const Address& a = kAddresses[index];
+        if (index >= m_count) return SCP::SCP_ERROR_INVALID_ARGUMENT;
+        const Address& a = m_table[index];
         attrib.address = a.text;
         attrib.xCount = a.xCount;
         attrib.yCount = a.yCount;
@@ -137,7 +144,7 @@ public:
     {
         if (!inRange(index, x, y)) return SCP::SCP_ERROR_INVALID_ARGUMENT;
         ++writes;
-        const Address& a = kAddresses[index];
+        const Address& a = m_table[index];
         if (a.type == SCP::ScpAddressAttrib::TYPE_BINARY) {
             if (value.getType() != JVariant::TYPE_STRING) return SCP::SCP_ERROR_INVALID_ARGUMENT;
             return store(factor, index, x, y, Value{0, value.toString()});
@@ -157,7 +164,7 @@ public:
                       uint32_t resolution) override
     {
         if (!inRange(index, x, y) || resolution == 0) return SCP::SCP_ERROR_INVALID_ARGUMENT;
-        const Address& a = kAddresses[index];
+        const Address& a = m_table[index];
         const int64_t span = int64_t(a.maximum) - a.minimum;
         const uint32_t r = ratio > resolution ? resolution : ratio;
         const int v = static_cast<int>(a.minimum + span * r / resolution);
@@ -175,19 +182,19 @@ public:
     uint32_t setText(uint8_t factor, uint32_t index, uint32_t x, uint32_t y, const SCP::ScpString& text) override
     {
         if (!inRange(index, x, y)) return SCP::SCP_ERROR_INVALID_ARGUMENT;
-        if (kAddresses[index].type == SCP::ScpAddressAttrib::TYPE_BINARY) {
+        if (m_table[index].type == SCP::ScpAddressAttrib::TYPE_BINARY) {
             const std::string t = toStd(text);
             return setValue(factor, index, x, y, JVariant(t.c_str(), 64));
         }
         const std::string t = toStd(text);
         if (t.empty() || (t.find_first_not_of("-0123456789") != std::string::npos)) return SCP::SCP_ERROR_INVALID_ARGUMENT;
-        return setValue(factor, index, x, y, JVariant(std::stoi(t) * static_cast<int>(kAddresses[index].scaling)));
+        return setValue(factor, index, x, y, JVariant(std::stoi(t) * static_cast<int>(m_table[index].scaling)));
     }
     uint32_t getValue(uint8_t, JVariant& value, uint32_t index, uint32_t x, uint32_t y) const override
     {
         if (!inRange(index, x, y)) return SCP::SCP_ERROR_INVALID_ARGUMENT;
         const Value& v = valueAt(index, x, y);
-        if (kAddresses[index].type == SCP::ScpAddressAttrib::TYPE_BINARY) {
+        if (m_table[index].type == SCP::ScpAddressAttrib::TYPE_BINARY) {
             value = JVariant(v.text.c_str(), 64);
         } else {
             value = v.number;
@@ -198,7 +205,7 @@ public:
                       uint32_t y) const override
     {
         if (!inRange(index, x, y)) return SCP::SCP_ERROR_INVALID_ARGUMENT;
-        const Address& a = kAddresses[index];
+        const Address& a = m_table[index];
         const int64_t span = int64_t(a.maximum) - a.minimum;
         ratio = span == 0 ? 0 : static_cast<uint32_t>((valueAt(index, x, y).number - a.minimum) * resolution / span);
         return 0;
@@ -207,10 +214,10 @@ public:
     {
         if (!inRange(index, x, y)) return SCP::SCP_ERROR_INVALID_ARGUMENT;
         const Value& v = valueAt(index, x, y);
-        if (kAddresses[index].type == SCP::ScpAddressAttrib::TYPE_BINARY) {
+        if (m_table[index].type == SCP::ScpAddressAttrib::TYPE_BINARY) {
             text = fromStd(v.text);
         } else {
-            text = fromStd(std::to_string(v.number / static_cast<int>(kAddresses[index].scaling)));
+            text = fromStd(std::to_string(v.number / static_cast<int>(m_table[index].scaling)));
         }
         return 0;
     }
@@ -277,7 +284,7 @@ public:
     {
         auto it = values.find(std::make_tuple(index, x, y));
         if (it != values.end()) return it->second;
-        return Value{kAddresses[index].defaultValue, ""};
+        return Value{m_table[index].defaultValue, ""};
     }
     static std::string numberText(int bank, uint32_t index)
     {
@@ -299,10 +306,13 @@ public:
     int steps = 0;
 
 private:
-    static bool inRange(uint32_t index, uint32_t x, uint32_t y)
+    const Address* m_table = kAddresses;
+    uint32_t m_count = kAddressCount;
+
+    bool inRange(uint32_t index, uint32_t x, uint32_t y) const
     {
-        if (index >= kAddressCount) return false;
-        const Address& a = kAddresses[index];
+        if (index >= m_count) return false;
+        const Address& a = m_table[index];
         return x < (a.xCount == 0 ? 1 : a.xCount) && y < (a.yCount == 0 ? 1 : a.yCount);
     }
     static int bank(const SCP::ScpString& category)

@@ -158,22 +158,96 @@ TEST_F(ServerSessions, ChangesForAFullBufferAreKeptCoalescedAndSentLater)
     EXPECT_EQ(0, child(1).disconnects);
 }
 
-TEST_F(ServerSessions, TooManyWaitingChangesCloseTheConnection)
+TEST_F(ServerSessions, EveryAddressCanWaitForAFullBufferAndIsSentOnceWithItsLatestValue)
 {
     accept(1);
     child(1).room = 0;
+    std::string expected;
+    for (int round = 0; round < 3; ++round) {
+        for (uint32_t item : {0u, 3u}) {
+            const Address& a = kAddresses[item];
+            for (uint32_t x = 0; x < a.xCount; ++x) {
+                for (uint32_t y = 0; y < a.yCount; ++y) {
+                    params.values[std::make_tuple(item, x, y)] = {-100 * round - static_cast<int>(x * 3 + y), ""};
+                    (void)server->onFoundDirty(9, item, x, y);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(0, child(1).disconnects);
+    drain(1);
+    const std::string out = take(1);
+    for (uint32_t item : {0u, 3u}) {
+        const Address& a = kAddresses[item];
+        for (uint32_t x = 0; x < a.xCount; ++x) {
+            for (uint32_t y = 0; y < a.yCount; ++y) {
+                const int value = -200 - static_cast<int>(x * 3 + y);
+                const std::string line = "NOTIFY set " + std::string(a.text) + " " + std::to_string(x) + " " +
+                                         std::to_string(y) + " " + std::to_string(value) + " \"" +
+                                         std::to_string(value / 100) + "\"\n";
+                EXPECT_NE(std::string::npos, out.find(line)) << line;
+            }
+        }
+    }
+    EXPECT_EQ(8 + 12, std::count(out.begin(), out.end(), '\n')) << out;
+}
+
+TEST_F(ServerSessions, TooManyWaitingChangesOutsideTheAddressesCloseTheConnection)
+{
+    accept(1);
+    child(1).room = 0;
+    (void)server->onFoundDirty(9, 0, 0, 0);
     for (uint32_t i = 0; i <= SCP::ScpServer::kPendingChanges; ++i) {
-        (void)server->onFoundDirty(9, i, 0, 0);
+        (void)server->onFoundDirty(9, 0, 8 + i, 0);
     }
     EXPECT_EQ(1, child(1).disconnects) << "its controller reads the state again";
 }
 
-TEST_F(ServerSessions, SnapshotNotificationForAFullBufferClosesTheConnection)
+// A snapshot notice waits behind the changes found before it; changes found
+// while it waits follow it.
+TEST_F(ServerSessions, SnapshotNotificationForAFullBufferWaitsBehindTheChanges)
+{
+    accept(1);
+    accept(2);
+    child(1).room = 3;
+    (void)say(2, "set MIXER:Current/InCh/Fader/Level 5 0 100\n");
+    dirtyCheck();
+    (void)server->onSnapshotChanged(5, fromStd("scene_a"), 1, SCP::IScpParameterCallback::SS_RECALL_END);
+    (void)say(2, "set MIXER:Current/InCh/Fader/Level 0 0 200\nset MIXER:Current/InCh/Fader/Level 5 0 300\n");
+    dirtyCheck();
+    EXPECT_EQ("", take(1));
+    drain(1);
+    EXPECT_EQ("NOTIFY set MIXER:Current/InCh/Fader/Level 5 0 300 \"3\"\n"
+              "NOTIFY sscurrent_ex scene_a 1 unmodified\n"
+              "NOTIFY set MIXER:Current/InCh/Fader/Level 0 0 200 \"2\"\n",
+              take(1));
+    EXPECT_EQ(0, child(1).disconnects);
+}
+
+TEST_F(ServerSessions, TooManyWaitingNotificationsCloseTheConnection)
 {
     accept(1);
     child(1).room = 3;
+    for (int i = 0; i < 200 && child(1).disconnects == 0; ++i) {
+        (void)server->onSnapshotChanged(5, fromStd("scene_a"), 1, SCP::IScpParameterCallback::SS_RECALL_END);
+    }
+    EXPECT_EQ(1, child(1).disconnects) << "its controller reads the state again";
+}
+
+// What waited for an ended connection never reaches the next one.
+TEST_F(ServerSessions, TheBacklogOfAnEndedConnectionIsForgotten)
+{
+    accept(1);
+    child(1).room = 0;
+    for (uint32_t x = 0; x < 8; ++x) (void)server->onFoundDirty(9, 0, x, 0);
+    (void)server->onFoundDirty(9, kAddressCount + 1, 0, 0);
     (void)server->onSnapshotChanged(5, fromStd("scene_a"), 1, SCP::IScpParameterCallback::SS_RECALL_END);
-    EXPECT_EQ(1, child(1).disconnects);
+    hangUp(1);
+    accept(1);
+    drain(1);
+    EXPECT_EQ("", take(1));
+    EXPECT_EQ(0u, server->onFoundDirty(9, 2, 3, 0));
+    EXPECT_EQ("NOTIFY set MIXER:Current/InCh/Fader/On 3 0 1 \"1\"\n", take(1));
 }
 
 TEST_F(ServerSessions, IndicesFromOutsideAreChecked)

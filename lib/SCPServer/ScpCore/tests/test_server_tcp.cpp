@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using namespace scptest;
 
 namespace {
@@ -220,6 +222,95 @@ TEST_F(ServerOverTcp, SlowReaderIsHeldBackWithoutPartialLines)
         }
         return replies == n;
     }));
+}
+
+// A console with as many values as a recall between two unlike scenes
+// changes: far more notifications than a send buffer holds.
+const Address kWideAddresses[] = {
+    {"MIXER:Current/InCh/Fader/Level", 72, 1, -32768, 1000, -32768, "dB", SCP::ScpAddressAttrib::TYPE_INTEGER,
+     SCP::ScpAddressAttrib::UI_FADER, 100},
+    {"MIXER:Current/InCh/ToMix/Level", 72, 24, -32768, 1000, -32768, "dB", SCP::ScpAddressAttrib::TYPE_INTEGER,
+     SCP::ScpAddressAttrib::UI_KNOB, 100},
+    {"MIXER:Current/InCh/ToMix/Pan", 72, 24, -63, 63, 0, "", SCP::ScpAddressAttrib::TYPE_INTEGER,
+     SCP::ScpAddressAttrib::UI_KNOB, 1},
+};
+
+// Every change a session heard: (item, x, y) -> the values, in order.
+using Heard = std::map<std::tuple<uint32_t, uint32_t, uint32_t>, std::vector<int>>;
+
+void collect(Peer& peer, Heard& heard)
+{
+    std::string line;
+    while (peer.line(line)) {
+        std::istringstream words(line);
+        std::string notify, set, address;
+        uint32_t x = 0, y = 0;
+        int value = 0;
+        words >> notify >> set >> address >> x >> y >> value;
+        uint32_t item = 0;
+        while (item < 3 && address != kWideAddresses[item].text) ++item;
+        EXPECT_EQ("NOTIFY set", notify + " " + set) << line;
+        EXPECT_LT(item, 3u) << line;
+        heard[std::make_tuple(item, x, y)].push_back(value);
+    }
+}
+
+// One check finds thousands of changed values, some of them change again
+// before they could go out: every session stays, and hears each value
+// once, with the value it holds at the end; the one that reads only
+// afterwards keeps no one waiting.
+TEST_F(ServerOverTcp, AChangeBurstLargerThanTheSendBuffersReachesEverySessionOnce)
+{
+    params.setTable(kWideAddresses, 3);
+    Peer& a = connect();
+    Peer& b = connect();
+    Peer& slow = connect();
+    slow.reads = false;
+    std::map<std::tuple<uint32_t, uint32_t, uint32_t>, int> expected;
+    const auto write = [&](uint32_t item, uint32_t x, uint32_t y, int value) {
+        ASSERT_EQ(0u, params.setValue(200, item, x, y, JVariant(value)));
+        expected[std::make_tuple(item, x, y)] = value;
+    };
+    for (uint32_t x = 0; x < 72; ++x) {
+        write(0, x, 0, -100 - static_cast<int>(x));
+        for (uint32_t y = 0; y < 24; ++y) {
+            write(1, x, y, -1000 - static_cast<int>(x * 24 + y));
+            write(2, x, y, static_cast<int>((x + y) % 40) + 1);
+        }
+    }
+    uint32_t count = 0;
+    (void)params.checkDirty(count);
+    EXPECT_EQ(expected.size(), count);
+    // The pans, last in the check, change again while they wait.
+    for (uint32_t x = 0; x < 72; ++x) {
+        for (uint32_t y = 0; y < 24; ++y) write(2, x, y, -1 - static_cast<int>((x * 3 + y) % 50));
+    }
+    (void)params.checkDirty(count);
+    Heard heardA, heardB, heardSlow;
+    ASSERT_TRUE(serveUntil([&] {
+        collect(a, heardA);
+        collect(b, heardB);
+        return heardA.size() == expected.size() && heardB.size() == expected.size();
+    }));
+    slow.reads = true;
+    ASSERT_TRUE(serveUntil([&] {
+        collect(slow, heardSlow);
+        return heardSlow.size() == expected.size();
+    }));
+    // Nothing more comes: a reply after the rest shows it.
+    for (Peer* peer : {&a, &b, &slow}) {
+        EXPECT_EQ("OK prmnum 3\n", ask(*peer, "prmnum\n"));
+    }
+    for (const Heard* heard : {&heardA, &heardB, &heardSlow}) {
+        for (const auto& change : expected) {
+            const auto it = heard->find(change.first);
+            ASSERT_NE(heard->end(), it);
+            EXPECT_EQ(std::vector<int>{change.second}, it->second)
+                << std::get<0>(change.first) << " " << std::get<1>(change.first) << " " << std::get<2>(change.first);
+        }
+    }
+    EXPECT_FALSE(a.closed || b.closed || slow.closed);
+    EXPECT_EQ(3, started());
 }
 
 TEST_F(ServerOverTcp, TenSilentConnectionsAreDroppedAtTheIdleLimit)
