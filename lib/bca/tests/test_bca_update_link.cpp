@@ -159,8 +159,9 @@ TEST_F(BcaUpdateLinkTest, WholeImageReachesTheModuleBlockByBlock)
             startedOnNotice == 1) {
             m_LibraryPaused = true;
             uint16_t nextId = 0;
-            startedOnNotice = bca_dev_start_update(&next, &nextId);
+            const bca_result_t started = bca_dev_start_update(&next, &nextId);
             again = nextId;
+            startedOnNotice = started;  // last: the test reads both once it changes
         }
     };
     uint16_t id = 0;
@@ -180,7 +181,9 @@ TEST_F(BcaUpdateLinkTest, WholeImageReachesTheModuleBlockByBlock)
     EXPECT_EQ(-32741, bca_dataCommSearchByReqID(id, &gone)) << "the start request is answered";
 
     // The notice came after the update had ended: the next one, started
-    // on it, is taken.
+    // on it, is taken. The fixture records the notice before the updater
+    // hears it: wait for the updater.
+    ASSERT_TRUE(zqtest::waitUntil([&] { return startedOnNotice != 1; }));
     ASSERT_EQ(0, startedOnNotice.load());
     ASSERT_NE(0, again.load());
     m_LibraryPaused = false;
@@ -355,8 +358,9 @@ TEST_F(BcaUpdateLinkTest, AnUpdateStartedOnTheNoticeThatEndsOneIsTaken)
             startedOnNotice == 1) {
             m_LibraryPaused = true;
             uint16_t nextId = 0;
-            startedOnNotice = bca_dev_start_update(&request, &nextId);
+            const bca_result_t started = bca_dev_start_update(&request, &nextId);
             again = nextId;
+            startedOnNotice = started;  // last: the test reads both once it changes
         }
     };
     for (const auto& c : cases) {
