@@ -1157,12 +1157,14 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
             }
             (void)WMSG::requestWarningMessage("WMID_RECALLED_SCENE", JVariant(number.c_str(), 64));
         }
+        // Before the notices: whoever hears of the end reads the scene
+        // unmodified.
+        (void)resetEditFlag();
         if (!isClient()) {
             // Every recall that started ends with its own notice and factor.
             sendNotice("Sync", "Recall", "End", factor, number);
             sendNotice("SCPServer", "Recall", "End", factor, number);
         }
-        (void)resetEditFlag();
         (void)sendMemoryEvent(EVENT_RECALLED);
         break;
     }
@@ -1172,13 +1174,15 @@ unsigned int TavrinDeviceControlThread::onSceneListOperated(MMSFUNC::ISceneList*
         }
         break;
     case MMSFUNC::LIBRARY_ACTION_STORE_END:
+        // Before the notices: whoever hears of the store reads the stored
+        // scene as the current one, unmodified.
+        (void)m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str());
+        (void)resetEditFlag();
         if (!isClient()) {
             sendNotice("Sync", "Store", "End", factor, number);
             // SCP controllers learn that the slot is filled.
             sendNotice("SCPServer", "Store", "End", factor, number);
         }
-        (void)m_watched[ADDR_LAST_SCENE].setValueStr(number.c_str());
-        (void)resetEditFlag();
         m_sceneListFlags[bank] |= 1u;
         break;
     case MMSFUNC::LIBRARY_ACTION_RELOAD:

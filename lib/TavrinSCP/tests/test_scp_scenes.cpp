@@ -85,11 +85,11 @@ void setFader(ScpConsole& console, unsigned int channel, int level)
                       0x80000000u);
 }
 
-// A console write on channel 30 after the recall has ended. The check that
-// finds it finds the lower channels first, so a session that has heard of it
-// has heard of every fader change made before it.
-void markAfterRecall(ScpConsole& console, std::vector<Controller*> sessions, int level,
-                     std::vector<std::vector<std::string>>& seen)
+// A console write on channel 30 after the fader changes to be heard. The
+// check that finds it finds the lower channels first, so a session that has
+// heard of it has heard of every fader change made before it.
+void hearUpToMarker(ScpConsole& console, std::vector<Controller*> sessions, int level,
+                    std::vector<std::vector<std::string>>& seen)
 {
     setFader(console, 30, level);
     const std::string marker = "NOTIFY set MIXER:Current/InCh/Fader/Level 30 0 " + std::to_string(level) + " ";
@@ -172,6 +172,37 @@ TEST(ScpScenes, StoreAndRecallReachTheSessions)
     EXPECT_TRUE(waitUntil([&] {
         return treeValue(console, kMixing, "Mixing", "InputChannel/Fader/Level", {1}).toInt32() != -2000;
     }));
+}
+
+// Whoever hears that a store or a recall has ended reads the scene it left
+// as the current one, unmodified.
+TEST(ScpScenes, TheEndOfAStoreOrARecallIsHeardWithTheSceneItLeft)
+{
+    ScpConsole console;
+    auto s0 = console.connect();
+    auto s1 = console.connect();
+    const auto current = [&] {
+        const JVariant last = treeValue(console, kSetup, "Setup", "Scene/LastScene", {});
+        return std::make_pair(std::string(last.toString() != nullptr ? last.toString() : ""),
+                              treeValue(console, kSetup, "Setup", "Scene/EditFlag", {}).toUInt32());
+    };
+    setLastScene(console, "A03", 1);
+    for (Controller* session : {s0.get(), s1.get()}) {
+        EXPECT_EQ(0u, session->lineStarting("NOTIFY sscurrent_ex scene_a 3").find("NOTIFY sscurrent_ex"));
+    }
+    EXPECT_EQ("OK ssupdate_ex scene_a 4\n", s0->ask("ssupdate_ex scene_a 4\n"));
+    for (Controller* session : {s0.get(), s1.get()}) {
+        EXPECT_EQ("NOTIFY sscurrent_ex scene_a 4 unmodified\n", session->lineStarting("NOTIFY sscurrent_ex scene_a 4"));
+    }
+    EXPECT_EQ(std::make_pair(std::string("A04"), 0u), current());
+
+    ASSERT_EQ(0u, setTree(console, kSetup, "Setup", "Scene/EditFlag", {}, JVariant(1u)) & 0x80000000u);
+    EXPECT_EQ("OK ssrecall_ex scene_a 4\n", s1->ask("ssrecall_ex scene_a 4\n"));
+    // The store's own change of the last scene may still be told before
+    // the recall starts.
+    EXPECT_EQ("NOTIFY ssrecall_ex scene_a 4\n", s0->lineStarting("NOTIFY ssrecall_ex"));
+    EXPECT_EQ("NOTIFY sscurrent_ex scene_a 4 unmodified\n", s0->lineStarting("NOTIFY sscurrent_ex scene_a 4"));
+    EXPECT_EQ(std::make_pair(std::string("A04"), 0u), current());
 }
 
 TEST(ScpScenes, AProtectedSceneIsNotOverwritten)
@@ -334,9 +365,14 @@ TEST(ScpScenes, ARecallTellsTheSessionsTheValuesItChanged)
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
         setFader(console, 1, -3500);
+        // A check still due for the store's write may already send -3500,
+        // and the write's own check sends it again: heard up to a marker.
         std::vector<std::vector<std::string>> seen(sessions.size());
+        hearUpToMarker(console, sessions, marker -= 100, seen);
         for (size_t i = 0; i < sessions.size(); ++i) {
-            ASSERT_TRUE(readUntil(*sessions[i], "NOTIFY set " + kFader1 + "-3500 ", seen[i]));
+            const std::vector<int> before = heard(seen[i], kFader1);
+            ASSERT_FALSE(before.empty()) << "session " << i;
+            ASSERT_EQ(-3500, before.back()) << "session " << i;
             seen[i].clear();
         }
         route.recall();
@@ -349,7 +385,7 @@ TEST(ScpScenes, ARecallTellsTheSessionsTheValuesItChanged)
                         readUntil(*sessions[i], "NOTIFY set " + kFader1 + "-2000 ", seen[i]))
                 << "session " << i;
         }
-        markAfterRecall(console, sessions, marker -= 100, seen);
+        hearUpToMarker(console, sessions, marker -= 100, seen);
         for (size_t i = 0; i < sessions.size(); ++i) {
             const bool told = i != 0 || route.askerTold;
             EXPECT_EQ(told ? std::vector<int>{-2000} : std::vector<int>{}, heard(seen[i], kFader1)) << "session " << i;
@@ -397,7 +433,7 @@ TEST(ScpScenes, SetsRacingARecallLeaveEverySessionKnowingTheValueThatStayed)
     ASSERT_TRUE(waitUntil(
         [&] { return treeValue(console, kMixing, "Mixing", "InputChannel/Fader/Level", {1}).toInt32() == -2000; },
         60000));
-    markAfterRecall(console, sessions, -1000, seen);
+    hearUpToMarker(console, sessions, -1000, seen);
     const int stayed1 = -2000;
     const int stayed2 = treeValue(console, kMixing, "Mixing", "InputChannel/Fader/Level", {2}).toInt32();
     for (size_t i = 0; i < sessions.size(); ++i) {

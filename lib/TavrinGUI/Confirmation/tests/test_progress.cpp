@@ -210,7 +210,10 @@ TEST_F(Progress, ASaveOnAFullDiskEndsWithItsErrorInsteadOfDone)
         ASSERT_TRUE(full.ok());
         ASSERT_EQ(0u, TAVRIN::TavrinFileListFacade::saveProjectFile(folder.toUtf8().constData(), "Full", nullptr,
                                                                     nullptr));
-        EXPECT_TRUE(waitFor([&] { return c.current("LayerConfirmation").isEmpty(); }));
+        // The error may take the layer straight from the progress.
+        EXPECT_TRUE(waitFor([&] {
+            return c.current("LayerConfirmation") != QStringLiteral("View_ConfirmProgressBarSaveLoad");
+        }));
     }
     EXPECT_TRUE(shownView.isNull() || !shownView->message().endsWith(QStringLiteral(" Done.")));
     c.settle();
