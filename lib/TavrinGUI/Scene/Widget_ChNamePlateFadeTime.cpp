@@ -57,6 +57,16 @@ unsigned int Widget_ChNamePlateFadeTime::attachModel()
     return 0;
 }
 
+// With a stored scene only the fade flag (slot 0) is live: the console's
+// name, colour, icon and pan would repaint a plate that does not show them.
+unsigned Widget_ChNamePlateFadeTime::modelValueChanged(unsigned index, const ModelFramework::IModelData& data)
+{
+    if (m_cache != nullptr && index != PRM_STATE) {
+        return 0;
+    }
+    return Widget_ChNamePlate::modelValueChanged(index, data);
+}
+
 // The monitor keeps its own label whatever a scene holds.
 bool Widget_ChNamePlateFadeTime::showsScene() const
 {

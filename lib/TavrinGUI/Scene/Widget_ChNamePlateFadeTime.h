@@ -23,6 +23,7 @@ public:
     unsigned int setFieldCache(MMSFUNC::FieldCache* cache);
     MMSFUNC::FieldCache* fieldCache() const { return m_cache; }
     unsigned int attachModel() override;
+    unsigned modelValueChanged(unsigned index, const ModelFramework::IModelData& data) override;
     JVariant getName() const override;
     JVariant getColor() const override;
     JVariant getIcon() const override;

@@ -232,3 +232,54 @@ TEST_F(FadeTimePage, PlatesShowTheConsoleWhileStoringAndTheSceneWhileEditing)
     console.close("LayerLibrary");
     setLabel("", "Blue", "Blank");
 }
+
+namespace {
+
+// Paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+}  // namespace
+
+// A plate showing a stored scene repaints for its fade flag only: the
+// channel's live name and colour leave it as it is.
+TEST_F(FadeTimePage, APlateShowingASceneRepaintsForItsFlagOnly)
+{
+    ASSERT_EQ(0u, SceneItemCacheList::store(SceneItemCacheList::BANK_A, "A12", "Flags", ""));
+    const MMSFUNC::ListItemHandle handle = SceneItemCacheList::getHandle(JVariant("A12", 4));
+    ASSERT_TRUE(handle.isValid());
+    View_ServiceFadeTime* page = open(false, handle);
+    ASSERT_NE(nullptr, page);
+    const TavrinChInfo channel(3, 0, false);
+    Widget_ChNamePlateFadeTime* first = plate(*page, channel);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, first->fieldCache());
+    PaintCounter counter(first);
+    const QString label = QStringLiteral("/Mixing/InputChannel:0/Label:0/");
+    const auto paintsAfter = [&](const QString& address, const JVariant& value) {
+        counter.paints = 0;
+        EXPECT_EQ(0u, console.set(address, value)) << address.toStdString();
+        console.settle();
+        return counter.paints;
+    };
+    EXPECT_EQ(0, paintsAfter(label + "Name:0", JVariant("Live", 16)));
+    EXPECT_EQ(0, paintsAfter(label + "Color:0", JVariant("Green", 16)));
+    EXPECT_LT(0, paintsAfter(View_ServiceFadeTime::fadeFlagAddress(channel), JVariant(flag(channel) != 0 ? 0u : 1u)));
+    // Without the copy the plate follows the console again.
+    (void)first->setFieldCache(nullptr);
+    console.settle();
+    EXPECT_LT(0, paintsAfter(label + "Name:0", JVariant("Again", 16)));
+    console.close("LayerLibrary");
+    ASSERT_EQ(0u, console.set(label + "Name:0", JVariant("", 16)));
+    ASSERT_EQ(0u, console.set(label + "Color:0", JVariant("Blue", 16)));
+}
