@@ -150,6 +150,9 @@ static_assert(sizeof(T_MODEL_UPDATE_FIRMWARE) <= 40, "firmware segment fits the 
 // service (whose thread id owns the slots); 0x80000008 when the ring is full
 // (logged, nothing queued). Producer: the thread that runs the model.
 uint32_t QueueModelUpdateMessage(const T_MODEL_UPDATE_INFO* info);
+// Queues count requests in order, all or none: 0x80000008 (logged) when the
+// ring has room for fewer, and then nothing is queued. One wake per request.
+[[nodiscard]] uint32_t QueueModelUpdateMessages(const T_MODEL_UPDATE_INFO* infos, uint32_t count);
 // Takes the oldest request. 0; 0x80000000 when none is pending, for a null
 // pointer or without the slot service. Consumer: the control task.
 uint32_t GetModelUpdateMsgInfo(T_MODEL_UPDATE_INFO* info);

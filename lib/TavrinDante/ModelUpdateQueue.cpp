@@ -18,7 +18,12 @@ BCA::OwnerRing<T_MODEL_UPDATE_INFO, kModelUpdateRingSize>& modelUpdateRing()
 
 uint32_t QueueModelUpdateMessage(const T_MODEL_UPDATE_INFO* info)
 {
-    if (info == nullptr) {
+    return QueueModelUpdateMessages(info, 1);
+}
+
+uint32_t QueueModelUpdateMessages(const T_MODEL_UPDATE_INFO* infos, uint32_t count)
+{
+    if (infos == nullptr) {
         J_DEVICELOG(" # # ERROR! # #   DANTE_MGR_SEND_MODEL_UPDATE : INVALID ARGUMENT ITEM ( pInfo = NULL )\n");
         return 0x80000000u;
     }
@@ -26,13 +31,15 @@ uint32_t QueueModelUpdateMessage(const T_MODEL_UPDATE_INFO* info)
     if (owner == 0) {
         return 0x80000000u;
     }
-    const uint32_t result = modelUpdateRing().push(*info, owner);
+    const uint32_t result = modelUpdateRing().pushAll(infos, count, owner);
     if (result != 0) {
         J_DEVICELOG("[ERROR] SendModelUpdateMessage QUEUE FULL!!\n");
         return result;
     }
     if (BCA::IBCASvc* control = BCA::BCASvcCollection::getSvcPtr(BCA::BCA_SVC_CTRL)) {
-        (void)control->issueBCAEvent(kBcaEventModelUpdate);
+        for (uint32_t i = 0; i < count; ++i) {
+            (void)control->issueBCAEvent(kBcaEventModelUpdate);
+        }
     }
     return 0;
 }

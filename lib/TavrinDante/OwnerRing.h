@@ -44,6 +44,26 @@ public:
         return 0;
     }
 
+    // Producer side, all or nothing: 0, or kRingFull when fewer than count
+    // slots are free, and nothing is queued then. Only the consumer frees
+    // slots, so the free ones counted here stay free for the pushes.
+    uint32_t pushAll(const Record* records, uint32_t count, uint16_t owner)
+    {
+        if (count > Capacity) {
+            return kRingFull;
+        }
+        const uint32_t start = m_Write >= Capacity ? 0 : m_Write;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (m_Slots[(start + i) % Capacity].owner.load(std::memory_order_acquire) != 0) {
+                return kRingFull;
+            }
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            (void)push(records[i], owner);
+        }
+        return 0;
+    }
+
     // Consumer side. 0, or kRingEmpty when the slot at the read index is not
     // owned by owner.
     uint32_t pop(Record& out, uint16_t owner)

@@ -1,5 +1,7 @@
 #include "TavrinGUI/Widget_Picker.h"
 
+#include <cstdint>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -154,8 +156,10 @@ Widget_PickerCell* Widget_Picker::selectedCell() const
 
 unsigned int Widget_Picker::setSelected(int index, bool animated)
 {
-    const int cell = index + m_margin;
-    return setSelectedByOffsetedIndex(static_cast<unsigned int>(cell < 0 ? 0 : cell), animated);
+    // In 64 bits: an index near INT_MAX (the console's "none") must not wrap
+    // round to the first title; a non-negative sum of two ints fits an unsigned.
+    const int64_t cell = int64_t(index) + m_margin;
+    return setSelectedByOffsetedIndex(cell < 0 ? 0u : static_cast<unsigned int>(cell), animated);
 }
 
 unsigned int Widget_Picker::setSelectedByOffsetedIndex(unsigned int cellIndex, bool animated)

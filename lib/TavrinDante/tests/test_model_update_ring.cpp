@@ -1,4 +1,5 @@
 #include "TavrinDante/ModelUpdateInfo.h"
+#include "TavrinDante/OwnerRing.h"
 #include "TavrinDante/Svc/BCASvcCollection.h"
 #include "TavrinDante/Svc/tests/RecordingBCASvc.h"
 
@@ -93,6 +94,27 @@ TEST_F(ModelUpdateRingTest, The513thRequestFindsTheRingFullAndIsRefused)
     EXPECT_EQ(0x80000000u, GetModelUpdateMsgInfo(&out));
     // Room again once the consumer has caught up.
     EXPECT_EQ(0u, QueueModelUpdateMessage(&last));
+}
+
+TEST(OwnerRing, ABatchThatRunsPastTheEndWrapsOrIsRefusedWhole)
+{
+    BCA::OwnerRing<int, 4> ring;
+    const int batch[3] = {7, 8, 9};
+    int out = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(0u, ring.push(i, 1));
+        ASSERT_EQ(0u, ring.pop(out, 1));
+    }
+    // The write index is on the last slot: the batch takes it and the first two.
+    ASSERT_EQ(0u, ring.pushAll(batch, 3, 1));
+    EXPECT_EQ(BCA::kRingFull, ring.pushAll(batch, 2, 1)) << "room for one";
+    EXPECT_EQ(BCA::kRingFull, ring.pushAll(batch, 5, 1)) << "more than the ring holds";
+    ASSERT_EQ(0u, ring.push(10, 1));
+    for (int expected : {7, 8, 9, 10}) {
+        ASSERT_EQ(0u, ring.pop(out, 1));
+        EXPECT_EQ(expected, out);
+    }
+    EXPECT_EQ(BCA::kRingEmpty, ring.pop(out, 1));
 }
 
 TEST_F(ModelUpdateRingTest, WithoutTheSlotServiceNothingIsQueuedOrFetched)

@@ -2,6 +2,8 @@
 // selection and its signal, the encoder and the band's paint.
 #include "HubTestSupport.h"
 
+#include <climits>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,6 +77,24 @@ TEST(Picker, SelectionIsClampedCentredAndAnimated)
     EXPECT_EQ(0u, picker.replaceTitles(QStringList{"A", "B"}, 1));
     EXPECT_EQ(1, picker.getSelected());
     EXPECT_EQ(2, picker.titleCount());
+}
+
+TEST(Picker, AnIndexAtTheEndOfTheIntRangeSelectsTheLastTitle)
+{
+    (void)app();
+    Widget_Picker picker(nullptr);
+    ASSERT_EQ(0u, picker.initialize(QRect(0, 0, 120, 200), QSize(120, 40), kFive, 2));
+    ASSERT_EQ(2, picker.margin());
+    // INT_MAX is the console's "none"; adding the margin must not wrap round.
+    const struct {
+        int index, title, offset;
+    } cases[] = {{INT_MAX, 4, 160}, {INT_MAX - 1, 4, 160}, {INT_MIN, 0, 0}, {INT_MIN + 1, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(0u, picker.setSelected(2, false));
+        EXPECT_EQ(0u, picker.setSelected(c.index, false)) << c.index;
+        EXPECT_EQ(c.title, picker.getSelected()) << c.index;
+        EXPECT_EQ(c.offset, picker.table()->offsetValue()) << c.index;
+    }
 }
 
 TEST(Picker, TheBandIsPaintedInTheMiddle)

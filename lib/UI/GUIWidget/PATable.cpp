@@ -88,7 +88,10 @@ unsigned PATable::reload(unsigned count)
             (void)m_CallBack.modifyCell(this, i, m_Cells[int(i)]);
         }
     }
-    return align();
+    const unsigned aligned = align();
+    // A shorter content must not leave the view scrolled past its end.
+    setOffsetValue(offsetValue());
+    return aligned;
 }
 
 PATableCell* PATable::tableCell(unsigned index) const

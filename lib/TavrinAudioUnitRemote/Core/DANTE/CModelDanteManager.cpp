@@ -67,6 +67,11 @@ uint32_t CModelDanteManager::SendModelUpdateMessage(const T_MODEL_UPDATE_INFO* i
     return QueueModelUpdateMessage(info);
 }
 
+uint32_t CModelDanteManager::SendModelUpdateMessages(const T_MODEL_UPDATE_INFO* infos, uint32_t count)
+{
+    return QueueModelUpdateMessages(infos, count);
+}
+
 uint32_t CModelDanteManager::GetModelUpdateMsgInfo(T_MODEL_UPDATE_INFO* info)
 {
     return DANTE_CTRL::GetModelUpdateMsgInfo(info);
@@ -413,13 +418,17 @@ uint32_t CModelDanteManager::RequestFirmwareUpdateStart()
     if (m_Updater.getState() != FWUPDATE_READY) {
         return kDanteFailed;
     }
-    restartWatchTimer();
+    // Both ports or neither: the module must not prepare with a port still up.
+    T_MODEL_UPDATE_INFO portsDown[2]{};
     for (uint8_t port = 0; port < 2; ++port) {
-        T_MODEL_UPDATE_INFO request{};
-        request.kind = MODEL_UPDATE_PHY_DOWN;
-        request.param.port.port = port;
-        (void)SendModelUpdateMessage(&request);
+        portsDown[port].kind = MODEL_UPDATE_PHY_DOWN;
+        portsDown[port].param.port.port = port;
     }
+    const uint32_t queued = SendModelUpdateMessages(portsDown, 2);
+    if (queued != kDanteOk) {
+        return queued;
+    }
+    restartWatchTimer();
     return m_Updater.changeState(FWUPDATE_PREPARING);
 }
 

@@ -81,6 +81,8 @@ public:
     uint32_t sendMachine(uint32_t kind, uint16_t machineId);
     // Queues one request; see DANTE_CTRL::QueueModelUpdateMessage.
     uint32_t SendModelUpdateMessage(const T_MODEL_UPDATE_INFO* info);
+    // Queues all of them or none; see DANTE_CTRL::QueueModelUpdateMessages.
+    [[nodiscard]] uint32_t SendModelUpdateMessages(const T_MODEL_UPDATE_INFO* infos, uint32_t count);
     uint32_t GetModelUpdateMsgInfo(T_MODEL_UPDATE_INFO* info) override;
     // Drains and dispatches the pending update records; 0x80000000 at the end.
     uint32_t RecvDanteUpdateMessage();

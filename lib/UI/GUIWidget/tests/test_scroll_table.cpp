@@ -199,6 +199,31 @@ TEST(TableTest, CellsAlignSelectAndReload)
     EXPECT_EQ(QSize(80, 240), table.contentBase().size());
 }
 
+TEST(TableTest, AReloadKeepsTheOffsetWithinTheNewContent)
+{
+    guitest::app();
+    QWidget host;
+    host.resize(80, 100);
+    Cells cells;
+    // Scrolled to the end of 1000 rows of 40 in a view of 100, then reloaded.
+    const struct {
+        unsigned rows;
+        int offset;
+    } cases[] = {{2, 0}, {3, 20}, {5, 100}, {1000, 39900}, {0xFFFFFFFFu, 39900}};
+    for (const auto& c : cases) {
+        PATable table(&host, Qt::Vertical, 1000, cells);
+        table.setOffsetValue(1000 * 40);
+        ASSERT_EQ(39900, table.offsetValue());
+        (void)table.reload(c.rows);
+        EXPECT_EQ(c.offset, table.offsetValue()) << c.rows;
+        EXPECT_EQ(-c.offset, table.contentBase().y()) << c.rows;
+        const PATableCell* last = table.tableCell(table.cellCount() - 1);
+        ASSERT_NE(nullptr, last) << c.rows;
+        const QRect shown(last->mapTo(&table, QPoint(0, 0)), last->size());
+        EXPECT_TRUE(table.rect().contains(shown)) << c.rows << ": the last row is in view";
+    }
+}
+
 TEST(TableTest, EncoderSelectsAndKeepsTheSelectionInView)
 {
     guitest::app();

@@ -3,6 +3,7 @@
 #include "zqtest/SteppedClock.h"
 #include "zqtest/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -159,6 +160,41 @@ TEST_F(DanteFirmwareFlowTest, AnImageOfTwoSegmentsIsSentAndWritten)
     ASSERT_EQ(0u, progress(255));
     EXPECT_EQ(FWUPDATE_FINISHED, state());
     EXPECT_EQ(TAVRIN::UPDATE_STATUS_END_SUCCESS, accessor.getStatus());
+}
+
+TEST_F(DanteFirmwareFlowTest, AStartWithoutRoomForBothPortRequestsQueuesNeitherAndStaysReady)
+{
+    image("FWUpdate_HL12-R_v4000_ab123.dnt", 100);
+    for (uint32_t room : {0u, 1u, 2u}) {
+        TAVRIN::TavrinUpdateAccessor card{TAVRIN::UPDATE_TARGET_CARD};
+        model = std::make_unique<CModelDanteManager>(&card);
+        (void)zqtest::captureLog([&] { (void)model->SetupFirmwareUpdate(folder.path().c_str(), "FWUpdate_HL12-R_"); });
+        ASSERT_EQ(FWUPDATE_READY, state()) << room;
+        for (uint32_t i = 0; i < kModelUpdateRingSize - room; ++i) {
+            ASSERT_EQ(0u, model->RequestBk2Identify(uint16_t(i)));
+        }
+        uint32_t result = 0;
+        const std::string log = zqtest::captureLog([&] { result = model->RequestFirmwareUpdateStart(); });
+        const std::vector<T_MODEL_UPDATE_INFO> requests = drainRequests();
+        ASSERT_EQ(kModelUpdateRingSize - room + (room == 2 ? 2 : 0), requests.size()) << room;
+        const std::vector<uint32_t> kinds = kindsOf(requests);
+        const auto firstPortDown = std::find(kinds.begin(), kinds.end(), uint32_t(MODEL_UPDATE_PHY_DOWN));
+        if (room < 2) {
+            EXPECT_EQ(0x80000008u, result) << room;
+            EXPECT_NE(std::string::npos, log.find("QUEUE FULL")) << room;
+            EXPECT_EQ(FWUPDATE_READY, state()) << room;
+            EXPECT_EQ(TAVRIN::UPDATE_STATUS_READY, card.getStatus()) << room;
+            EXPECT_EQ(kinds.end(), firstPortDown) << room << ": nothing of the start queued";
+        } else {
+            EXPECT_EQ(0u, result);
+            EXPECT_EQ(FWUPDATE_PREPARING, state());
+            ASSERT_EQ(kinds.end() - 2, firstPortDown) << "both ports, after what was queued before";
+            EXPECT_EQ(uint32_t(MODEL_UPDATE_PHY_DOWN), kinds.back());
+            EXPECT_EQ(0, requests[requests.size() - 2].param.port.port);
+            EXPECT_EQ(1, requests[requests.size() - 1].param.port.port);
+        }
+        model.reset();
+    }
 }
 
 TEST_F(DanteFirmwareFlowTest, WithoutMonitoredDevicesTheTransferStartsAfter30Seconds)
